@@ -1,5 +1,6 @@
 #include "screens/tools/HelpRules.h"
 
+#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/tools/RCOMUPDAT.h"
@@ -7,10 +8,16 @@
 #include "platform/core/Config.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
+#include "platform/db/Errors.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCITEMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMMEMOCT.h"
+#include "records/master/RIMMANAMT.h"
 #include "records/master/RIMMEMOMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
 #include "records/master/RIMPLANPT.h"
 #include "records/master/RQVSITEMT.h"
 #include "records/statistics/RIMTONGMT.h"
@@ -23,6 +30,7 @@
 #include "screens/reception/ReceptionAmounts.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -655,6 +663,228 @@ QList<QStringList> StatusBoard(const BoardFilter& f)
                       BoardPeriod(r.CSTDAT.at(i), r.CSTDT2.at(i))});
     }
     return lines;
+}
+
+// ---- The immediate-notification list ----
+
+namespace {
+
+struct HelNoticeClass {
+    const char* code;
+    const char* name;
+    const char* banner;
+};
+const HelNoticeClass kHelNoticeClasses[NoticeClasses] = {
+    {"01", "흉부방사선", "1.폐종양     2.폐결핵(CT recom)     3.결절     4.ILD"},
+    {"02", "간장질환", "1.r-GTP : 400이상     2.S-GOT : 200이상     3.S-GPT : 200이상"},
+    {"03", "DMF, TCE, 납, DMAA",
+     "1.요중 총삼염화물     2.요중 n-MF     3.혈중 납     4.요중 N-메틸아세트아미드     판정이 C1 이상"},
+    {"04", "빈혈", "혈색소 (Hgb)     남: 10이하     여: 8이하"},
+};
+
+QString helVisitText(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                     const QString& exmknd, const QString& exmseq, const QString& orddat)
+{
+    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat}.join(QChar(0x1f));
+}
+
+QString helNoticeKey(const QString& patnum, const QString& exmknd, const QString& orddat)
+{
+    return QStringList{patnum, exmknd, orddat}.join(QChar(0x1f));
+}
+
+}  // namespace
+
+QString NoticeClassCode(int tab)
+{
+    return tab >= 0 && tab < NoticeClasses ? QLatin1String(kHelNoticeClasses[tab].code) : QString();
+}
+
+QString NoticeClassName(int tab)
+{
+    return tab >= 0 && tab < NoticeClasses ? QString::fromUtf8(kHelNoticeClasses[tab].name) : QString();
+}
+
+QString NoticeBanner(int tab)
+{
+    return tab >= 0 && tab < NoticeClasses ? QString::fromUtf8(kHelNoticeClasses[tab].banner) : QString();
+}
+
+QString NoticeResultText(const QString& noticeClass, const QList<NoticeFinding>& findings)
+{
+    QStringList lines;
+    for (const NoticeFinding& f : findings) {
+        QString line = f.EXMNME + QStringLiteral(": ") + f.RESLT1;
+        if (noticeClass == QLatin1String("03"))
+            line += u'(' + f.JUGTYP + u')';
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+bool AnaemiaFinding(const QString& reslt1, const QString& sex)
+{
+    bool ok = false;
+    const double v = reslt1.trimmed().toDouble(&ok);
+    return ok && v <= (sex == QLatin1String("M") ? 10.0 : 8.0);
+}
+
+QList<NoticeRow> ListNotices(const NoticeFilter& f)
+{
+    RIMRESVMT r;
+    const int n = r.ListImmediateNotifications(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD,
+                                               f.noticeClass, f.followUp);
+    if (n < 1)
+        return {};
+
+    // The result texts of the period's visits, one read for all of them.
+    QHash<QString, QString> readings;
+    QHash<QString, QList<NoticeFinding>> findings;
+    if (f.noticeClass == QLatin1String("01")) {
+        RIMEXAMMT x;
+        const int m = x.ListNotifiableReadingsInPeriod(f.from, f.to);
+        for (int i = 0; i < m; ++i) {
+            const QString key = helVisitText(x.PATNUM[i], x.EXMDAT[i], x.EXMSBK[i], x.EXMTYP[i], x.EXMKND[i],
+                                             x.EXMSEQ[i], x.ORDDAT[i]);
+            if (!readings.contains(key))
+                readings.insert(key, x.RESLT2[i]);
+        }
+    } else {
+        RIMEXAMMT x;
+        const int m = x.ListThresholdFindingsInPeriod(f.from, f.to, f.noticeClass);
+        for (int i = 0; i < m; ++i)
+            findings[helVisitText(x.PATNUM[i], x.EXMDAT[i], x.EXMSBK[i], x.EXMTYP[i], x.EXMKND[i], x.EXMSEQ[i],
+                                  x.ORDDAT[i])]
+                .append({x.EXMNME[i], x.RESLT1[i], x.JUGTYP[i]});
+    }
+    // The follow-up records of the class over the period, one read.
+    RIMMANAMT m;
+    QHash<QString, int> records;
+    const int k = m.ListInPeriod(f.from, f.to, f.noticeClass);
+    for (int i = 0; i < k; ++i)
+        records.insert(helNoticeKey(m.PATNUM[i], m.EXMKND[i], m.ORDDAT[i]), i);
+
+    const QDate today = QDate::currentDate();
+    QList<NoticeRow> out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        NoticeRow row;
+        row.visit = VisitDay::of(r.row(i));
+        row.PATNME = r.PATNME[i];
+        row.RESNO = r.RESNO[i];
+        try {
+            row.sex = SexAgeFromResidentNoOn(row.RESNO, 0, today);
+            row.age = SexAgeFromResidentNoOn(row.RESNO, 1, today);
+        } catch (const ::ConversionError&) {
+            // A resident number without a date of birth shows no age or sex.
+        }
+        row.PKGNME = r.PKGNME[i];
+        row.CUSTCD = r.CUSTCD[i];
+        row.CUSTNM = r.CUSTNM[i];
+        row.JUGDOT = r.JUGDOT[i];
+        row.EMPNUM = r.EMPNUM[i];
+        row.TELNO1 = r.TELNO1[i];
+        row.TELNO2 = r.TELNO2[i];
+        const VisitDay& v = row.visit;
+        const QString key = helVisitText(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
+        if (f.noticeClass == QLatin1String("01")) {
+            row.result = readings.value(key);
+        } else {
+            QList<NoticeFinding> lines = findings.value(key);
+            if (f.noticeClass == QLatin1String("04"))
+                lines.removeIf([&](const NoticeFinding& x) { return !AnaemiaFinding(x.RESLT1, row.sex); });
+            row.result = NoticeResultText(f.noticeClass, lines);
+        }
+        const auto rec = records.constFind(helNoticeKey(v.PATNUM, v.EXMKND, v.ORDDAT));
+        if (rec != records.constEnd()) {
+            const int j = *rec;
+            row.notified = true;
+            row.CALDAT = m.CALDAT[j];
+            row.REMARK = m.REMARK[j];
+            row.EDITID = m.EDITID[j];
+            row.USERNM = m.USERNM[j];
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+std::optional<std::array<QString, NoticeClasses>> CountNotices(const QString& from, const QString& to)
+{
+    RIMRESVMT r;
+    if (r.CountImmediateNotifications(from, to) < 1)
+        return std::nullopt;
+    return std::array<QString, NoticeClasses>{r.COUNT1.text(), r.COUNT2.text(), r.COUNT3.text(), r.COUNT4.text()};
+}
+
+bool SaveFollowUp(const FollowUpSave& s)
+{
+    const QString contact = s.CALNME.trimmed();
+    if (contact.isEmpty())
+        return false;
+    db::TransactionScope tx;
+    RIMCUSTMT().UpdateContact(s.CUSTCD, QStringLiteral("1"), contact, s.phone.trimmed());
+    if (RIMMANAMT().SelectByKey(s.PATNUM, s.EXMKND, s.ORDDAT, s.ORDTYP) < 1)
+        RIMMANAMT().Insert({.PATNUM = s.PATNUM,
+                            .EXMKND = s.EXMKND,
+                            .ORDDAT = s.ORDDAT,
+                            .ORDTYP = s.ORDTYP,
+                            .CALNME = contact,
+                            .CALDAT = s.CALDAT});
+    else
+        RIMMANAMT().Update(s.PATNUM, s.EXMKND, s.ORDDAT, s.ORDTYP, contact, s.CALDAT);
+    RIMMANAMT().UpdateRemark(s.PATNUM, s.EXMKND, s.ORDDAT, s.ORDTYP, s.REMARK.trimmed());
+    tx.commit();
+    return true;
+}
+
+bool CancelFollowUp(const QString& patnum, const QString& exmknd, const QString& orddat, const QString& ordtyp)
+{
+    db::TransactionScope tx;
+    if (RIMMANAMT().SelectByKey(patnum, exmknd, orddat, ordtyp) < 1)
+        return false;
+    RIMMANAMT().Delete(patnum, exmknd, orddat, ordtyp);
+    tx.commit();
+    return true;
+}
+
+QString InstitutionName()
+{
+    RIMOCODMT c;
+    return c.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0 ? c.DTLNME.text() : QString();
+}
+
+NoticeReportData LoadNoticeReport(const VisitDay& visit, const QString& patnme)
+{
+    NoticeReportData d;
+    d.PATNME = patnme;
+    RIMPATBAT p;
+    if (p.SelectByKey(visit.PATNUM, QString()) > 0) {
+        d.EMPNUM = p.EMPNUM.text();
+        d.DEPTNM = p.DEPTNM.text();
+        d.IPSADT = p.IPSADT.text();
+        d.phone = p.TELNO2.text().trimmed().isEmpty() ? p.TELNO1.text() : p.TELNO2.text();
+        d.RESNO = p.RESNO.text();
+        try {
+            d.sex = SexAgeFromResidentNo(d.RESNO, 0);
+        } catch (const ::ConversionError&) {
+        }
+    }
+    const QString xray = QStringLiteral("G2101");
+    if (RIMEXRAYT().ListNotifiableFindings(visit.PATNUM, visit.ORDDAT, xray) > 0)
+        d.results[0] = ReadTextIMEXAMMT(visit, QString(), xray, QStringLiteral("TXT2"));
+    for (int c = 1; c < NoticeClasses; ++c) {
+        RIMEXAMMT e;
+        const int n = e.ListThresholdFindings(visit, NoticeClassCode(c), d.sex);
+        QList<NoticeFinding> lines;
+        for (int i = 0; i < n; ++i)
+            lines.append({e.EXMNME[i], e.RESLT1[i], e.JUGTYP[i]});
+        d.results[c] = NoticeResultText(NoticeClassCode(c), lines);
+    }
+    for (int c = 0; c < NoticeClasses; ++c)
+        d.remarks[c] = ReadTextIMMANAMT(visit.PATNUM, visit.EXMKND, visit.ORDDAT, NoticeClassCode(c));
+    d.institution = InstitutionName();
+    return d;
 }
 
 }  // namespace hel

@@ -13,7 +13,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace hel {
@@ -216,5 +218,68 @@ enum BoardColumn {
 // One line per workplace and round of the filters (by workplace name, code and
 // round), each its cells as shown, the running number from 1.
 QList<QStringList> StatusBoard(const BoardFilter& f);
+
+// ---- The immediate-notification list ----
+// The four notice classes by tab index 0..3 ("01".."04").
+inline constexpr int NoticeClasses = 4;
+QString NoticeClassCode(int tab);
+// "흉부방사선", "간장질환", "DMF, TCE, 납, DMAA", "빈혈".
+QString NoticeClassName(int tab);
+// The banner over the class's list.
+QString NoticeBanner(int tab);
+
+// One finding line of a class: an item's name, its result and its judgement type.
+struct NoticeFinding {
+    QString EXMNME, RESLT1, JUGTYP;
+};
+// The result text of classes "02".."04": one line per finding, "name: result"
+// ("03": with "(JUGTYP)"), joined with "\n"; class "01" takes the reading itself.
+QString NoticeResultText(const QString& noticeClass, const QList<NoticeFinding>& findings);
+// Whether a haemoglobin result stays a finding for the sex ("M": up to 10, else up to 8).
+bool AnaemiaFinding(const QString& RESLT1, const QString& sex);
+
+struct NoticeFilter {
+    QString from, to;  // "yyyyMMdd", both included
+    QString EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD;  // empty: any
+    QString noticeClass;                              // "01".."04"
+    QString followUp;                                 // "Y" notified, "N" waiting, empty both
+};
+// A listed visit with what its row shows and carries.
+struct NoticeRow {
+    VisitDay visit;
+    QString PATNME, RESNO, age, sex, PKGNME, CUSTCD, CUSTNM, JUGDOT, EMPNUM, TELNO1, TELNO2;
+    QString result;  // with its line breaks
+    bool notified = false;  // a follow-up record of the class exists
+    QString CALDAT, REMARK, EDITID, USERNM;  // of that record
+};
+// The visits of the filter in list order with their result texts and follow-up
+// records; the findings and the records of the whole period are read once each.
+QList<NoticeRow> ListNotices(const NoticeFilter& f);
+// Per class the number of examinees still waiting; nothing when the count fails.
+std::optional<std::array<QString, NoticeClasses>> CountNotices(const QString& from, const QString& to);
+
+// A follow-up save of the loaded visit and class.
+struct FollowUpSave {
+    QString PATNUM, EXMKND, ORDDAT, ORDTYP;
+    QString CALNME, CALDAT, REMARK;  // contact person told, date, text
+    QString CUSTCD, phone;           // the workplace's first contact and phone become CALNME and phone
+};
+// The workplace contact, the record (inserted or updated) and its text, in one
+// transaction; false and nothing written without a contact person.
+bool SaveFollowUp(const FollowUpSave& s);
+// Removes the record of the visit and class in one transaction; false when there was none.
+bool CancelFollowUp(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP);
+
+// What the examinee's notification report prints besides the screen's texts.
+struct NoticeReportData {
+    QString PATNME, EMPNUM, RESNO, phone, IPSADT, DEPTNM, sex;
+    std::array<QString, NoticeClasses> results;  // empty: the class's section is left out
+    std::array<QString, NoticeClasses> remarks;  // the follow-up texts
+    QString institution;                         // "HOS"/"H01" name
+};
+// Reads the examinee, each class's result text of the visit and its follow-up text.
+NoticeReportData LoadNoticeReport(const VisitDay& visit, const QString& PATNME);
+// The institution's name (code "HOS"/"H01"); empty without the code.
+QString InstitutionName();
 
 }  // namespace hel
