@@ -522,10 +522,12 @@ void OrganTab::showValues(const canrow::Values& values, const QString& doctor)
             break;
         case canrow::Rule::Code:
             if (auto* c = get<QComboBox>(first)) {
-                if (stored.trimmed().isEmpty())
+                if (stored.trimmed().isEmpty()) {
                     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-                else
-                    kit::SelectCode(c, stored.trimmed());
+                } else if (!kit::SelectCode(c, stored.trimmed()) && claims_) {
+                    c->addItem(stored.trimmed(), stored.trimmed());
+                    c->setCurrentIndex(c->count() - 1);
+                }
             }
             if (first == judgementCombo_)
                 loadAdvice(stored.trimmed());
@@ -581,8 +583,9 @@ canrow::Input OrganTab::input() const
     canrow::Input in;
     in.values = values();
     in.text = get<QPlainTextEdit>(memo_)->toPlainText();
-    in.doctorChosen = get<QComboBox>(doctor_)->currentIndex() >= 0;
-    in.keepUndated = judging_;
+    in.doctorChosen = claims_ || get<QComboBox>(doctor_)->currentIndex() >= 0;
+    in.keepUndated = judging_ || claims_;
+    in.guard = guard();
     return in;
 }
 
@@ -959,7 +962,8 @@ void FindingTab::addFinding(const FindingBlock& b, const QString& today)
     if (!code.isEmpty()) {
         kit::BusyCursor busy;
         const canfind::Change ch = canfind::AddFinding(findings_, visit_, b.ORDTYP, code, name,
-                                                       part::digits(get<QLineEdit>(b.date)), sites(b), today);
+                                                       part::digits(get<QLineEdit>(b.date)), sites(b), today,
+                                                       guard());
         busy.release();
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
@@ -980,7 +984,7 @@ void FindingTab::removeFinding(const FindingBlock& b)
         return;
     const QString code = g->cells(10, r).trimmed(), name = g->cells(2, r).trimmed();
     kit::BusyCursor busy;
-    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code);
+    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code, {}, guard());
     busy.release();
     if (ch == canfind::Change::Judged)
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));

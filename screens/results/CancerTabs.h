@@ -54,6 +54,11 @@ public:
     // defaulting to the day after the judgement date. Set once, before use.
     void setJudging(bool judging) { judging_ = judging; }
     bool judging() const { return judging_; }
+    // The claim staff's build: every existing visit may be changed, the tests'
+    // answers are kept whatever their dates, no doctor is required, and a stored
+    // code the list lacks is added to it, so a save keeps it. Set once, before use.
+    void setClaims(bool claims) { claims_ = claims; }
+    canfind::Guard guard() const { return claims_ ? canfind::Guard::AnyStatus : canfind::Guard::Received; }
     // "수정" and "삭제" of the tab; the message for the status bar or a box.
     struct Outcome {
         QString message;
@@ -111,6 +116,7 @@ protected:
     ListDefaults defaults_;
     bool writable_ = false;
     bool judging_ = false;
+    bool claims_ = false;
     QHash<QObject*, std::function<void()>> clicks_;
     QHash<QObject*, QString> enterNext_;
     QString group_, target_, judgementCombo_, judgementEdit_;
