@@ -66,6 +66,7 @@ TREQ131F1::TREQ131F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     QWidget* const sheets[5] = {ui->TabSheet4, ui->TabSheet5, ui->TabSheet6, ui->TabSheet7, ui->TabSheet8};
     for (int i = 0; i < 5; ++i) {
         sheets[i]->layout()->addWidget(organs_[size_t(i)]);
+        organs_[size_t(i)]->setJudging(true);
         organs_[size_t(i)]->setClaims(true);
         connect(organs_[size_t(i)], &cantab::OrganTab::status, ui->StatusBar1,
                 [this](const QString& t) { ui->StatusBar1->showMessage(t); });

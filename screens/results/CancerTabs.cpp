@@ -565,7 +565,7 @@ void OrganTab::load(const VisitDay& v, const ListDefaults& defaults)
     if (auto* e = get<QLineEdit>(notified_); e && part::digits(e).isEmpty()) {
         QString notified = defaults.PRNDAT.trimmed();
         // The doctor's screen: the day after the judgement when nothing was printed.
-        if (judging_ && notified.isEmpty() && !defaults.JUGDAT.trimmed().isEmpty()) {
+        if (judging_ && !claims_ && notified.isEmpty() && !defaults.JUGDAT.trimmed().isEmpty()) {
             const QDate judged = QDate::fromString(defaults.JUGDAT.trimmed(), QStringLiteral("yyyyMMdd"));
             if (judged.isValid())
                 notified = judged.addDays(1).toString(QStringLiteral("yyyyMMdd"));

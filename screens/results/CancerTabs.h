@@ -54,9 +54,10 @@ public:
     // defaulting to the day after the judgement date. Set once, before use.
     void setJudging(bool judging) { judging_ = judging; }
     bool judging() const { return judging_; }
-    // The claim staff's build: every existing visit may be changed, the tests'
-    // answers are kept whatever their dates, no doctor is required, and a stored
-    // code the list lacks is added to it, so a save keeps it. Set once, before use.
+    // The claim staff's build (with the judging one, whose notification date it
+    // leaves to the opener): every existing visit may be changed, no doctor is
+    // required, a stored code the list lacks is added to it, so a save keeps it,
+    // and a breast reading picked on one side shows on both. Set once, before use.
     void setClaims(bool claims) { claims_ = claims; }
     canfind::Guard guard() const { return claims_ ? canfind::Guard::AnyStatus : canfind::Guard::Received; }
     // "수정" and "삭제" of the tab; the message for the status bar or a box.
