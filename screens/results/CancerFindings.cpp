@@ -123,6 +123,9 @@ std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QStr
         std::vector<FindingLine> lines;
         typename C::F f;
         const int n = f.ListFindings(VisitDay::of(v), ORDTYP);
+        // Every lesion row of the section in one read, by finding code.
+        typename C::L l;
+        const int m = n > 0 ? l.ListLesionsOfFinding(VisitDay::of(v), ORDTYP, {}) : 0;
         for (int i = 0; i < n; ++i) {
             FindingLine line;
             line.date = canfindDate(f.CANDAT[i]);
@@ -133,9 +136,9 @@ std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QStr
                 line.name += u'(' + d.parts.join(QStringLiteral(", ")) + u')';
             line.flags = d.flags;
             line.value = d.value;
-            typename C::L l;
-            const int m = l.ListLesionsOfFinding(VisitDay::of(v), ORDTYP, line.JUGCOD);
             for (int j = 0; j < m; ++j) {
+                if (l.JUGCOD[j].trimmed() != line.JUGCOD.trimmed())
+                    continue;
                 // Free-text readings of one class are told apart by their names.
                 if (line.JUGCOD.trimmed() == u"C99" && l.JUGNME[j].trimmed() != f.JUGNME[i].trimmed())
                     continue;
