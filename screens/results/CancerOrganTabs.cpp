@@ -1015,8 +1015,7 @@ void BreastTab::addReading()
     const auto r = reading(&refusal, &focus);
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);
-        focus->setFocus();
-        focus->selectAll();
+        focusShown(focus);
         return;
     }
     if (r) {
@@ -1122,10 +1121,8 @@ OrganTab::Outcome BreastTab::save(const QString& today)
     in.reading = reading(&refusal, &focus);
     // A refused reading keeps the whole tab unsaved.
     if (!refusal.isEmpty()) {
-        if (focus && writable_) {
-            focus->setFocus();
-            focus->selectAll();
-        }
+        if (focus && writable_)
+            focusShown(focus);
         return {writable_ ? refusal : QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."), true};
     }
     return store(in, today);

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -577,6 +578,16 @@ void OrganTab::load(const VisitDay& v, const ListDefaults& defaults)
 }
 
 void OrganTab::setWritable(bool writable) { writable_ = writable; }
+
+void OrganTab::focusShown(QLineEdit* e)
+{
+    for (QWidget* w = e; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* pages = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                pages->setCurrentWidget(w);
+    e->setFocus();
+    e->selectAll();
+}
 
 canrow::Input OrganTab::input() const
 {

@@ -110,6 +110,8 @@ protected:
     QWidget* closing(int n);
 
     static void setOpen(QLineEdit* e, bool open);
+    // The sub-pages that hold the edit shown, then the focus in it with its text selected.
+    static void focusShown(QLineEdit* e);
     static void setTicked(QCheckBox* b, bool ticked);
 
     canrow::OrganRow organ_;

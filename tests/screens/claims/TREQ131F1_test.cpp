@@ -43,7 +43,7 @@ protected:
              {std::tuple{"GC1", "C01", "정상"}, std::tuple{"GC1", "C02", "위염"}, std::tuple{"GC3", "C07", "위암"},
               std::tuple{"GCJ", "1", "정상"}, std::tuple{"MA1", "C01", "정상"}, std::tuple{"MA1", "C02", "종괴"},
               std::tuple{"MA1", "C03", "석회화"}, std::tuple{"UCJ", "1", "정상"}, std::tuple{"CDT", "D1", "김의사"},
-              std::tuple{"CAN", "GCJ", "위암"}})
+              std::tuple{"CAN", "GCJ", "위암"}, std::tuple{"MA1", "C99", "기타"}})
             code(group, dtlcod, name);
         put("IMCJUGPT", {{"GRPCOD", "GCJ"}, {"JUGCOD", "J1"}, {"JUGNME", "이상없음"}, {"JUGTYP", "1"},
                          {"USETYP", "Y"}, {"JUGTXT", "정기검진 권고"}});
@@ -57,8 +57,9 @@ protected:
     {
         put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", "Y"}});
     }
-    // A judged cancer visit with packages of the order types, stomach "Y1012"
-    // 10000 and screening 20000, cervix screening 5000.
+    // A judged cancer visit with packages of the order types: stomach "Y1012"
+    // 10000 and screening 20000, cervix "Y1012" 10000 and screening 5000, the
+    // others screening 5000.
     void visit(const QString& patnum, const QString& orddat, const QStringList& ordtyps)
     {
         put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", orddat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
@@ -74,9 +75,15 @@ protected:
                     .isEmpty()) {
                 put("IMPAKGMT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", pkg}, {"PKGNM2", pkg}, {"ORDTYP", t},
                                  {"ENDDAT", "99999999"}});
-                const QStringList items = t == u"1" ? QStringList{"Y1012", "G100"} : QStringList{"U" + t + "00"};
+                const QStringList items = t == u"1"   ? QStringList{"Y1012", "G100"}
+                                          : t == u"5" ? QStringList{"Y1012", "U500"}
+                                                      : QStringList{"U" + t + "00"};
                 for (const QString& item : items) {
                     put("IMPAKGDT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", pkg}, {"EXMCOD", item}});
+                    if (!column("QVSOCSD", "SELECT EXMCOD FROM QVSITEMT WHERE EXAMYY = '" + year +
+                                               "' AND EXMCOD = '" + item + "'")
+                             .isEmpty())
+                        continue;
                     put("QVSITEMT", {{"EXAMYY", year},
                                      {"EXMCOD", item},
                                      {"EXMNMK", "항목" + item},
@@ -170,9 +177,9 @@ TEST_P(Req131Screen, TheQuestionnaireKeyedByNumbersIsSavedWithTheClaimAmountsUnd
         const char* pkgamt;
         const char* insamt;
     };
-    // Stomach at 10%: before 20100809 consultation and screening reduced
-    // together, from then on the one consultation; the same sums here.
-    const Case cases[] = {{"P1", "20100808", "35,000", "32,000"}, {"P2", "20100809", "35,000", "32,000"}};
+    // Stomach at 10%: before 20100809 each cancer's consultation with its
+    // screening, 90% of the stomach's; from then on the one consultation at 90%.
+    const Case cases[] = {{"P1", "20100808", "45,000", "42,000"}, {"P2", "20100809", "35,000", "32,000"}};
     for (const Case& c : cases) {
         visit(c.patnum, c.orddat, {"1", "5"});
         open(c.patnum, c.orddat, "8001012123456");
@@ -315,6 +322,53 @@ TEST_P(Req131Screen, ABreastRowPickShowsThatReadingOnBothSides)
     get<QPushButton>("bbt_dele91")->click();
     EXPECT_EQ(column("QVSOCSD", "SELECT ORDTYP || JUGCOD || LESCOD FROM IMCANMNT ORDER BY ORDTYP, JUGCOD, LESCOD"),
               QStringList{"1C03C03"});
+}
+
+TEST_P(Req131Screen, EveryOrganTabOfAJudgedVisitIsSavedAndShownAgain)
+{
+    visit("P1", "20100809", {"1", "2", "3", "4", "5"});
+    open("P1", "20100809", "8001012123456");
+    struct Case {
+        const char *sheet, *organ, *table, *memo;
+    };
+    const Case cases[] = {{"TabSheet4", "위암", "IMCANGMT", "mm_gctext"},
+                          {"TabSheet5", "유방암", "IMCANMAT", "mm_matext"},
+                          {"TabSheet6", "대장암", "IMCANCCT", "mm_cotext"},
+                          {"TabSheet7", "간암", "IMCANHMT", "mm_hctext"},
+                          {"TabSheet8", "자궁경부암", "IMCANUMT", "mm_uctext"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(shown(c.sheet)) << c.sheet;
+        tabs()->setCurrentWidget(get<QWidget>(c.sheet));
+        EXPECT_EQ(get<QLabel>("pn_titnme")->text(), c.organ);
+        get<QPlainTextEdit>(c.memo)->setPlainText("추적검사 권고");
+        get<QPushButton>("bbt_update")->click();
+        EXPECT_EQ(status(), QString(c.organ) + " 결과 자료가 저장 되었습니다.");
+        get<QPushButton>("bbt_update")->click();
+        EXPECT_EQ(status(), QString(c.organ) + " 결과 자료가 수정 되었습니다.");
+        EXPECT_EQ(value(QString("SELECT JUGTXT || '/' || RLTDAT || '/' || JUGDAT FROM ") + c.table),
+                  "추적검사 권고/20100825/20100820")
+            << c.table;
+        // Shown again from the row: the text and the opener's dates.
+        tabs()->setCurrentWidget(get<QWidget>("TabSheet3"));
+        tabs()->setCurrentWidget(get<QWidget>(c.sheet));
+        EXPECT_EQ(get<QPlainTextEdit>(c.memo)->toPlainText(), "추적검사 권고") << c.sheet;
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+}
+
+TEST_P(Req131Screen, AFailedBreastCheckOfTheMainSaveShowsItsEdit)
+{
+    visit("P1", "20100809", {"2"});
+    open("P1", "20100809", "8001012123456");
+    tabs()->setCurrentWidget(get<QWidget>("TabSheet5"));
+    pick(get<QComboBox>("cbx_majug1"), "C99");
+    get<QCheckBox>("cbx_ma0101")->setChecked(true);
+    auto* pages = get<QTabWidget>("PageControl9");
+    pages->setCurrentWidget(get<QWidget>("TabSheet92"));
+    get<QPushButton>("bbt_update")->click();
+    EXPECT_EQ(messages_.value(0), "직접기입 - 판독소견이 없습니다.");
+    EXPECT_EQ(pages->currentWidget(), get<QWidget>("TabSheet91"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANMAT") + value("SELECT COUNT(*) FROM IMCANMNT"), "00");
 }
 
 TEST_P(Req131Screen, TheHealthCentreIsWrittenAsTyped)
