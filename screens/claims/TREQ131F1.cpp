@@ -52,7 +52,7 @@ TREQ131F1::TREQ131F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     g->resetTo(req131ResultHead);
     for (int c = 0; c < ResultColumns; ++c)
         g->setColumnHidden(c, c >= req131ResultHead.size());
-    for (const auto& [c, w] : {std::pair{0, 32}, {1, 110}, {2, 60}, {3, 60}, {4, 40}, {5, 36}})
+    for (const auto& [c, w] : {std::pair{0, 36}, {1, 96}, {2, 56}, {3, 56}, {4, 36}, {5, 34}})
         g->setColumnWidth(c, w);
 
     questionnaire_ = new canq::CancerQuestionnaire(ui->TabSheet3);
