@@ -12,6 +12,7 @@
 #include "platform/grid/StringGrid.h"
 #include "screens/claims/TREQ131F1Rules.h"
 #include "screens/results/CancerQuestionnaire.h"
+#include "screens/results/CancerTabParts.h"
 #include "screens/results/CancerTabs.h"
 #include "screens/results/TRLT014F1Rules.h"
 
@@ -85,9 +86,16 @@ TREQ131F1::TREQ131F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     f5->setContext(Qt::WindowShortcut);
     connect(f5, &QShortcut::activated, this, [this] { qvs::guarded([this] { bbt_SelectClick(); }); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        cantab::part::markPages(ui->PageControl1);
         if (!loading_)
             qvs::guarded([this] { PageControl1Change(); });
     });
+    cantab::part::markPages(ui->PageControl1);
+    // The shown questionnaire page is marked as the organs' sub-pages are.
+    if (auto* pages = questionnaire_->findChild<QTabWidget*>(QStringLiteral("PageControl2"))) {
+        connect(pages, &QTabWidget::currentChanged, pages, [pages](int) { cantab::part::markPages(pages); });
+        cantab::part::markPages(pages);
+    }
     connect(g, &QTableWidget::currentCellChanged, this, [this] { AdvStringGrid18Click(); });
 }
 
