@@ -1,0 +1,290 @@
+#include "day/DayFixture.h"
+
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "records/master/RIMPAKGDT.h"
+#include "records/master/RIMPAKGKT.h"
+#include "records/master/RIMPAKCMT.h"
+#include "screens/master/BaseCodes.h"
+#include "screens/master/ExamineeMaster.h"
+#include "screens/master/ItemMaster.h"
+#include "screens/master/TIMA031F1Rules.h"
+#include "screens/master/TIMA060F1Rules.h"
+#include "screens/master/TIMA070F1Rules.h"
+#include "screens/reception/BulkReservation.h"
+#include "screens/reception/TIMD010F1.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace day {
+
+namespace {
+
+// A resident number of someone `age` this year, born on 1 March, man or woman.
+QString residentNo(const QString& year, int age, bool male, int n)
+{
+    const int born = year.toInt() - age;
+    const QChar sex = born >= 2000 ? (male ? u'3' : u'4') : (male ? u'1' : u'2');
+    return QStringLiteral("%1").arg(born % 100, 2, 10, QLatin1Char('0')) + QStringLiteral("0301") + sex +
+           QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+std::vector<Person> People(const QString& year)
+{
+    std::vector<Person> out;
+    auto add = [&](int age, bool male, const char* workplace, const char* kind, const char* factor) {
+        const int n = int(out.size()) + 1;
+        out.push_back({residentNo(year, age, male, n), QStringLiteral("수검자%1").arg(n, 2, 10, QLatin1Char('0')),
+                       QString::fromLatin1(workplace), QString::fromLatin1(kind), QString::fromLatin1(factor)});
+    };
+    for (int i = 0; i < 8; ++i)  // general
+        add(30 + i, i % 2 == 0, "W0001", "01", "P0001");
+    for (int i = 0; i < 4; ++i)  // special, noise
+        add(35 + i, true, "W0001", "02", "N001");
+    add(40, true, "W0001", "01", "P0001+L001");  // life transition
+    add(66, false, "W0001", "01", "P0001+L001");
+    for (int i = 0; i < 3; ++i)  // cancer
+        add(50 + i, i != 1, "W0002", "04", "C001");
+    for (int i = 0; i < 3; ++i)  // oral beside the general checkup
+        add(45 + i, i == 0, "W0002", "01", "P0001+O001");
+    return out;
+}
+
+}  // namespace day
+
+void DayWalk::SetUp()
+{
+    DbTest::SetUp();
+    if (!ready())
+        return;
+    today = QDate::currentDate().toString("yyyyMMdd");
+    year = QString::number(QDate::currentDate().year());
+    people = day::People(year);
+    qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+    qvs::setQuestionSink([this](const QString& t) {
+        questions << t;
+        return true;
+    });
+}
+
+void DayWalk::TearDown()
+{
+    qvs::setMessageSink({});
+    qvs::setQuestionSink({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DbTest::TearDown();
+}
+
+QString DayWalk::value(const QString& sql, const db::Params& params)
+{
+    const db::ResultSet r = select("QVSOCSD", sql, params);
+    return r.rows ? r.at(0, 0) : QString();
+}
+
+VisitDay DayWalk::visitOf(const QString& resno) const
+{
+    const db::ResultSet r =
+        select("QVSOCSD",
+               "SELECT V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT FROM IMRESVMT V, "
+               "IMPATBAT P WHERE P.PATNUM = V.PATNUM AND P.RESNO = :RESNO",
+               {{"RESNO", db::Value::fromText(resno)}});
+    if (!r.rows)
+        return {};
+    return {r.at(0, 0), r.at(1, 0), r.at(2, 0), r.at(3, 0), r.at(4, 0), r.at(5, 0), r.at(6, 0)};
+}
+
+void DayWalk::storeMasters()
+{
+    // Base codes, as the code screen stores them.
+    struct Code {
+        const char *group, *code, *name;
+    };
+    const Code codes[] = {
+        {"SBK", "1", "상반기"},    {"TYP", "A", "일반"},       {"KND", "01", "일반검진"}, {"KND", "02", "특수검진"},
+        {"KND", "04", "암검진"},   {"KND", "07", "생애전환기"}, {"SEQ", "1", "1차"},       {"SEQ", "2", "2차"},
+        {"DOT", "D01", "김의사"},  {"QUS", "Q01", "문항"},      {"IND", "I01", "제조업"},   {"UPJ", "U01", "전자"},
+        {"JBG", "J01", "서울청"},  {"JDO", "G01", "박지도"},    {"SIZ", "1", "소규모"},
+    };
+    for (const Code& c : codes) {
+        IMOCODMTRow row{.GRPCOD = c.group, .DTLCOD = c.code, .DTLNME = QString::fromUtf8(c.name),
+                        .DTLTXT = QString::fromUtf8(c.name), .USETYP = "Y"};
+        ASSERT_EQ(ima010::InsertCode(row), ima010::CodeWrite::Inserted) << c.group << c.code;
+    }
+
+    // Items, as the item screen stores them.
+    struct Item {
+        const char *code, *name, *slip, *group;
+        int amount, insurance;
+        const char* type;  // result type
+    };
+    const Item items[] = {
+        {"B003017", "요비중", "L10", "01", 2000, 2000, "D"}, {"L2001", "혈색소", "L20", "01", 3000, 3000, "D"},
+        {"G2101", "흉부방사선", "R10", "02", 10000, 10000, "C"}, {"E100", "순음청력", "E10", "03", 9000, 9000, "D"},
+        {"L3001", "골밀도", "L30", "04", 8000, 8000, "D"},      {"C4001", "위내시경", "C10", "05", 40000, 36000, "C"},
+        {"OY001", "구강검진", "O10", "06", 6000, 6000, "C"},
+    };
+    for (const Item& i : items) {
+        QVSITEMTRow row{.EXAMYY = year, .EXMCOD = i.code, .EXMNMK = QString::fromUtf8(i.name),
+                        .EXMNME = QString::fromUtf8(i.name), .SLIPCD = i.slip,
+                        .EXMAMT = QString::number(i.amount), .INSAMT = QString::number(i.insurance),
+                        .NATAMT = "0", .RSLTYP = i.type, .USETYP = "Y", .PRNGRP = i.group};
+        ASSERT_EQ(itm::InsertItem(row), "") << i.code;
+    }
+
+    // Packages with their items and kinds, as the package screen stores them.
+    struct Package {
+        const char *code, *name, *kind;
+        QStringList items;
+    };
+    const Package packages[] = {
+        {"P0001", "일반검진", "01", {"B003017", "L2001", "G2101"}},
+        {"N001", "소음", "02", {"E100"}},
+        {"L001", "생애전환", "07", {"L3001"}},
+        {"C001", "위암", "04", {"C4001"}},
+        {"O001", "구강", "01", {"OY001"}},
+    };
+    for (const Package& p : packages) {
+        qint64 total = 0, insurance = 0;
+        for (const QString& code : p.items)
+            for (const Item& i : items)
+                if (code == QLatin1String(i.code)) {
+                    total += i.amount;
+                    insurance += i.insurance;
+                    RIMPAKGDT().Insert({.EXAMYY = year, .EXMSEQ = "1", .PKGCOD = p.code, .EXMCOD = code,
+                                        .EXMNME = QString::fromUtf8(i.name), .EXMAMT = QString::number(i.amount),
+                                        .INSAMT = QString::number(i.insurance), .RSLTYP = i.type,
+                                        .ORDTYP = "1", .USETYP = "Y"});
+                }
+        const ima031::SavedPackage saved = ima031::SavePackage(
+            {.EXAMYY = year, .EXMSEQ = "1", .PKGCOD = p.code, .PKGNME = QString::fromUtf8(p.name),
+             .PKGNM2 = QString::fromUtf8(p.name), .PKGAMT = QString::number(total),
+             .CSTAMT = QString::number(total - insurance), .INSAMT = QString::number(insurance), .PKGTYP = "1",
+             .ORDTYP = "1", .STADAT = year + "0101", .ENDDAT = "99999999"},
+            false);
+        ASSERT_TRUE(saved.inserted) << p.code;
+        RIMPAKGKT().Insert({.EXAMYY = year, .EXMKND = p.kind, .EXMSEQ = "1", .PKGCOD = p.code});
+    }
+
+    // Two workplaces, their contract packages taken from the year's offer.
+    struct Workplace {
+        const char *code, *name;
+    };
+    for (const Workplace& w : {Workplace{"W0001", "한국상사"}, Workplace{"W0002", "대한산업"}}) {
+        IMCUSTMTRow row{.CUSTCD = w.code, .CUSTNM = QString::fromUtf8(w.name), .INDCOD = "I01",
+                        .INDNME = "제조업", .UPJOCD = "U01", .UPJONM = "전자", .JBGSCD = "J01", .JBGSNM = "서울청",
+                        .JIDOCD = "G01", .JIDONM = "박지도", .SIZTYP = "1", .OPENNO = "12345678",
+                        .STADAT = year + "0101", .ENDDAT = year + "1231", .MANCNT = "12", .WOMCNT = "8"};
+        row.MANANO = QStringLiteral("M%1").arg(w.code);
+        ASSERT_FALSE(ima060::CheckWorkplace(row).refused()) << ima060::CheckWorkplace(row).message.toStdString();
+        const ima060::SavedWorkplace saved = ima060::SaveWorkplace(row, false, year, {"01", "02", "04", "07"});
+        ASSERT_TRUE(saved.inserted);
+        ASSERT_EQ(saved.packagesAdded, 5) << w.code;
+    }
+    // The workplace's own price of the general package.
+    const ima070::StoredAmounts stored = ima070::StoreContractAmounts(
+        "W0001", "01", {{.EXMSEQ = "1", .PKGCOD = "P0001", .PKGNME = "일반검진", .STADAT = today,
+                         .PKGAMT = "15,000", .INSAMT = "15,000", .CSTAMT = "0", .PKGTYP = "1"}});
+    ASSERT_EQ(stored.problem, "");
+    ASSERT_EQ(stored.written.size(), 1);
+
+    // The examinees, as the examinee screen stores them.
+    for (const day::Person& p : people) {
+        IMPATBATRow row{.RESNO = p.resno, .PATNME = p.name, .SEXTYP = p.resno.at(6).digitValue() % 2 ? "M" : "F",
+                        .BITDAT = ima050::BirthDateFromResidentNo(p.resno), .CUSTCD = p.workplace,
+                        .CUSTNM = value("SELECT CUSTNM FROM IMCUSTMT WHERE CUSTCD = :C",
+                                        {{"C", db::Value::fromText(p.workplace)}})};
+        const auto refused = ima050::CheckEntries(row, {});
+        ASSERT_FALSE(refused.has_value()) << p.name.toStdString() << " " << refused->message.toStdString() << " "
+                                          << p.resno.toStdString() << " " << row.BITDAT.toStdString();
+        const ima050::SaveOutcome saved = ima050::SaveExaminee(row, {}, {"A", year, {}, G_SiteCode});
+        ASSERT_EQ(saved.kind, ima050::Saved::Inserted) << p.name.toStdString();
+    }
+}
+
+void DayWalk::reserveAndReceive()
+{
+    // Each workplace's employee file, reserved line by line as the bulk screen does.
+    for (const char* code : {"W0001", "W0002"}) {
+        QStringList lines = {"주민등록번호,수진번호,사원명,사원번호,보험증번호,검진일자,검진종류,간염,유해인자,"
+                             "유해인자명,처리결과,사무직,부서명,입사일자,직급,직책,직종,참고사항,사업장부담,보험,"
+                             "우편번호,주소,동이하주소,전화번호,휴대전화,공정코드,작업공정명,진료의사,국고지원,"};
+        for (const day::Person& p : people) {
+            if (p.workplace != QLatin1String(code))
+                continue;
+            QStringList f(bulk::kEmployeeFields);
+            f[0] = p.resno.left(6) + u'-' + p.resno.mid(6);
+            f[2] = p.name;
+            f[3] = "E" + p.resno.right(3);
+            f[4] = "INS" + p.resno.right(4);
+            f[5] = QDate::currentDate().toString("yyyy-MM-dd");
+            f[6] = p.kind.mid(1);
+            f[7] = "대상";
+            f[8] = p.factor;
+            f[12] = "생산";
+            f[21] = "서울";
+            lines << f.join(',') + ',';
+        }
+        const QString path = QDir(dir_->path()).filePath(QStringLiteral("%1.csv").arg(code));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join("\r\n").toUtf8() + "\r\n");
+        file.close();
+
+        const bulk::FileLines read = bulk::ReadFieldFile(path, bulk::kEmployeeFields);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        const bulk::RunSetup run{.runDate = today, .EXAMYY = year, .SBK = "1", .TYP = "A", .SEQ = "1",
+                                 .CUSTCD = code, .CUSTNM = value("SELECT CUSTNM FROM IMCUSTMT WHERE CUSTCD = :C",
+                                                                {{"C", db::Value::fromText(QString::fromLatin1(code))}}),
+                                 .siteCode = G_SiteCode};
+        for (int i = 1; i < read.lines.size(); ++i) {
+            const QStringList row = bulk::NormalizeEmployeeRow(read.lines[i], today);
+            ASSERT_EQ(bulk::RowRefusal(row, i), "");
+            const bulk::ReserveOutcome out = bulk::ReserveEmployee(run, row, bulk::SplitFactors(row[8]));
+            ASSERT_EQ(out.result, bulk::Reserved::Done) << row[2].toStdString();
+            EXPECT_FALSE(out.newExaminee) << "the examinee master's number is kept";
+        }
+    }
+
+    // Reception at the desk, one examinee after the other. The print holder of
+    // the reception forms stays away here; the labels are printed on their own.
+    const qvs::DialogFactory printHolder = qvs::DialogRegistry::factory("IMD010F2");
+    qvs::DialogRegistry::remove("IMD010F2");
+    const qvs::DialogFactory packageDialog = qvs::DialogRegistry::factory("IMD017F1");
+    qvs::DialogRegistry::remove("IMD017F1");
+    {
+        TIMD010F1 desk;
+        desk.show();
+        for (const day::Person& p : people) {
+            const VisitDay k = visitOf(p.resno);
+            ASSERT_FALSE(k.PATNUM.isEmpty()) << p.name.toStdString();
+            // The clerk picks the examinee in the day's reservations.
+            auto* reserved = drive::get<QTableWidget>(&desk, "AdvStringGrid3");
+            int row = -1;
+            for (int r = 0; r < reserved->rowCount() && row < 0; ++r)
+                if (reserved->item(r, TIMD010F1::ReservedPatnum) &&
+                    reserved->item(r, TIMD010F1::ReservedPatnum)->text() == k.PATNUM)
+                    row = r;
+            ASSERT_GE(row, 0) << p.name.toStdString();
+            emit reserved->cellDoubleClicked(row, TIMD010F1::ReservedName);
+            ASSERT_EQ(drive::get<QLabel>(&desk, "pn_status")->text(), "A") << p.name.toStdString();
+            drive::click(&desk, "bbt_acpsav");
+            ASSERT_EQ(drive::get<QLabel>(&desk, "pn_status")->text(), "B")
+                << p.name.toStdString() << " " << messages.join(" / ").toStdString();
+        }
+    }
+    if (printHolder)
+        qvs::DialogRegistry::add("IMD010F2", printHolder);
+    if (packageDialog)
+        qvs::DialogRegistry::add("IMD017F1", packageDialog);
+}

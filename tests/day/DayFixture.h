@@ -1,0 +1,45 @@
+#pragma once
+// One day of the clinic on a fresh pair of databases: the masters stored
+// through the master screens' own saves, two workplaces with their contracts,
+// twenty examinees, then each step of the day in turn. Every step leaves what
+// the next one reads; the walk checks it there.
+#include "records/visit/VisitKey.h"
+#include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace day {
+
+// One examinee of the day as the employee file names it.
+struct Person {
+    QString resno, name, workplace, kind, factor;  // factor: the contract package reserved
+};
+
+// The twenty examinees: general, special with a noise hazard, cancer, oral and
+// the life-transition age, at the two workplaces.
+std::vector<Person> People(const QString& year);
+
+}  // namespace day
+
+class DayWalk : public DbTest {
+protected:
+    QStringList tables() const override { return allDeclaredTables(); }
+    void SetUp() override;
+    void TearDown() override;
+
+    // 1: codes, items, packages, workplaces with contracts, examinees.
+    void storeMasters();
+    // 2: the employee files of both workplaces reserved, each visit received at the desk.
+    void reserveAndReceive();
+
+    // The visit of an examinee of the day (by resident number).
+    VisitDay visitOf(const QString& resno) const;
+    static QString value(const QString& sql, const db::Params& params = {});
+
+    QString today, year;
+    std::vector<day::Person> people;
+    QStringList messages, questions;
+};

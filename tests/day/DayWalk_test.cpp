@@ -1,0 +1,43 @@
+// One clinic day through every step on both engines: after each step the walk
+// checks what the next one reads (statuses, numbers, rows, amounts).
+#include "day/DayFixture.h"
+
+#include <QHash>
+#include <QSet>
+
+TEST_P(DayWalk, OneDayThroughEveryStep)
+{
+    storeMasters();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 20);
+    EXPECT_EQ(count("QVSOCSD", "IMPAKCMT"), 10);
+
+    reserveAndReceive();
+    ASSERT_FALSE(HasFatalFailure());
+    // Every visit received: a reception number each, all different, in order of reception.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "20");
+    const QStringList numbers = column("QVSOCSD", "SELECT ORDSEQ FROM IMRESVMT ORDER BY ORDSEQ");
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 20);
+    EXPECT_EQ(numbers.value(0), "A" + year.mid(2) + "0000001");
+    EXPECT_EQ(numbers.value(19), "A" + year.mid(2) + "0000020");
+    // The item rows of each visit are its packages' items.
+    const QHash<QString, int> itemsOf = {{"P0001", 3}, {"N001", 1}, {"L001", 1}, {"C001", 1}, {"O001", 1}};
+    for (const day::Person& p : people) {
+        const VisitDay k = visitOf(p.resno);
+        int expected = 0;
+        for (const QString& package : p.factor.split('+'))
+            expected += itemsOf.value(package);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE PATNUM = :P AND ORDDAT = :D",
+                        {{"P", db::Value::fromText(k.PATNUM)}, {"D", db::Value::fromText(today)}}),
+                  QString::number(expected))
+            << p.name.toStdString();
+    }
+    // One charge row per visit, "접수자료", carrying the visit's amounts.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK = '접수자료'"), "20");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT V WHERE NOT EXISTS (SELECT 1 FROM IMMAGAMT M"
+                    " WHERE M.PATNUM = V.PATNUM AND M.EXMDAT = V.EXMDAT AND M.EXMKND = V.EXMKND"
+                    " AND M.PKGAMT = V.PKGAMT AND M.CSTAMT = V.CSTAMT AND M.INSAMT = V.INSAMT)"),
+              "0");
+}
+
+QVS_BOTH_ENGINES(DayWalk);
