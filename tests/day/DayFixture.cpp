@@ -1,6 +1,7 @@
 #include "day/DayFixture.h"
 
 #include "app/shell/DialogRegistry.h"
+#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "records/master/RIMPAKGDT.h"
@@ -14,6 +15,10 @@
 #include "screens/master/TIMA070F1Rules.h"
 #include "screens/reception/BulkReservation.h"
 #include "screens/reception/TIMD010F1.h"
+#include "screens/results/CsvImport.h"
+#include "screens/results/OmrImport.h"
+#include "screens/results/ResultEntry.h"
+#include "screens/results/ResultFiles.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -132,7 +137,9 @@ void DayWalk::storeMasters()
         {"B003017", "요비중", "L10", "01", 2000, 2000, "D"}, {"L2001", "혈색소", "L20", "01", 3000, 3000, "D"},
         {"G2101", "흉부방사선", "R10", "02", 10000, 10000, "C"}, {"E100", "순음청력", "E10", "03", 9000, 9000, "D"},
         {"L3001", "골밀도", "L30", "04", 8000, 8000, "D"},      {"C4001", "위내시경", "C10", "05", 40000, 36000, "C"},
-        {"OY001", "구강검진", "O10", "06", 6000, 6000, "C"},
+        {"OY001", "구강검진", "O10", "06", 6000, 6000, "C"},      {"HA001", "신장", "A10", "07", 0, 0, "D"},
+        {"HA002", "체중", "A10", "07", 0, 0, "D"},             {"HA003", "체질량지수", "A10", "07", 0, 0, "D"},
+        {"HB001", "수축기혈압", "A10", "07", 1000, 1000, "D"},  {"HB002", "이완기혈압", "A10", "07", 0, 0, "D"},
     };
     for (const Item& i : items) {
         QVSITEMTRow row{.EXAMYY = year, .EXMCOD = i.code, .EXMNMK = QString::fromUtf8(i.name),
@@ -148,7 +155,7 @@ void DayWalk::storeMasters()
         QStringList items;
     };
     const Package packages[] = {
-        {"P0001", "일반검진", "01", {"B003017", "L2001", "G2101"}},
+        {"P0001", "일반검진", "01", {"B003017", "L2001", "G2101", "HA001", "HA002", "HA003", "HB001", "HB002"}},
         {"N001", "소음", "02", {"E100"}},
         {"L001", "생애전환", "07", {"L3001"}},
         {"C001", "위암", "04", {"C4001"}},
@@ -287,4 +294,74 @@ void DayWalk::reserveAndReceive()
         qvs::DialogRegistry::add("IMD010F2", printHolder);
     if (packageDialog)
         qvs::DialogRegistry::add("IMD017F1", packageDialog);
+}
+
+QString DayWalk::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = QDir(dir_->path()).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    return path;
+}
+
+std::vector<VisitDay> DayWalk::visits() const
+{
+    std::vector<VisitDay> out;
+    for (const day::Person& p : people)
+        out.push_back(visitOf(p.resno));
+    return out;
+}
+
+void DayWalk::enterResults()
+{
+    const std::vector<VisitDay> day = visits();
+    // The OMR reader's file: a title line before each record; height, weight and
+    // blood pressure of every general checkup.
+    QStringList lines;
+    for (const VisitDay& k : day) {
+        if (k.EXMKND != u"01")
+            continue;
+        QStringList f(omr::kRecordFields + 1);
+        f[0] = k.PATNUM;
+        f[11] = "170.0";
+        f[12] = "72.25";
+        f[17] = "128";
+        f[18] = "84";
+        lines << "OMR" << f.join('\t');
+    }
+    QList<omr::Row> rows = omr::ReadRecords(results::ReadTextFile(writeFile("omr.txt", lines.join("\r\n").toUtf8())));
+    ASSERT_EQ(rows.size(), 13);
+    const omr::CheckResult checked = omr::Check(rows, year);
+    ASSERT_FALSE(checked.problem.has_value()) << checked.problem->message.toStdString();
+    for (const omr::Row& r : rows)
+        ASSERT_TRUE(omr::IsStored(r)) << r.value(1).toStdString();
+    ASSERT_EQ(omr::Save(rows, today, {}), 13);
+
+    // The one-item file: haemoglobin of the general checkups.
+    QStringList csv = {"수진번호,성명,검진일자,상하,형태,종류,차수,처방일자,크레아티닌,결과,비고"};
+    for (const VisitDay& k : day)
+        if (k.EXMKND == u"01")
+            csv << QStringList{k.PATNUM, "", fmt::Dashed(k.EXMDAT), k.EXMSBK, k.EXMTYP, k.EXMKND.mid(1), k.EXMSEQ,
+                               fmt::Dashed(k.ORDDAT), "", "13.8", ""}
+                       .join(',');
+    QList<csvconv::Row> lines2 = csvconv::ReadLines(results::ReadTextFile(writeFile("hb.csv", csv.join("\r\n").toUtf8())));
+    csvconv::Check(lines2);
+    ASSERT_EQ(csvconv::Save(lines2, "L2001"), 13);
+
+    // The rest typed on the entry screen's grid, then the judgement requested.
+    for (const VisitDay& k : day) {
+        const db::ResultSet open = select(
+            "QVSOCSD",
+            "SELECT CAST(E.ORDNUM AS INTEGER), E.EXMCOD, I.RSLTYP FROM IMEXAMMT E, QVSITEMT I WHERE I.EXAMYY = :Y "
+            "AND I.EXMCOD = E.EXMCOD AND E.PATNUM = :P AND E.ORDDAT = :D AND (E.RESLT1 IS NULL OR E.RESLT1 = '') "
+            "ORDER BY E.ORDNUM",
+            {{"Y", db::Value::fromText(year)}, {"P", db::Value::fromText(k.PATNUM)},
+             {"D", db::Value::fromText(k.ORDDAT)}});
+        std::vector<rlt011::ResultRow> typed;
+        for (int r = 0; r < open.rows; ++r)
+            typed.push_back({open.at(0, r), open.at(2, r) == u"C" ? QStringLiteral("정상") : QStringLiteral("1.010")});
+        ASSERT_EQ(rlt011::SaveResults(k, typed, {}), rlt011::Save::Done) << k.PATNUM.toStdString();
+        ASSERT_EQ(rlt011::RequestJudgement(k, today, "D01"), rlt011::Request::Done) << k.PATNUM.toStdString();
+    }
 }

@@ -34,6 +34,11 @@ protected:
     void storeMasters();
     // 2: the employee files of both workplaces reserved, each visit received at the desk.
     void reserveAndReceive();
+    // 3: the OMR file and the one-item file imported, the rest typed, the judgement requested.
+    void enterResults();
+
+    std::vector<VisitDay> visits() const;
+    QString writeFile(const QString& name, const QByteArray& bytes) const;
 
     // The visit of an examinee of the day (by resident number).
     VisitDay visitOf(const QString& resno) const;

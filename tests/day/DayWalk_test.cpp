@@ -21,10 +21,10 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(numbers.value(0), "A" + year.mid(2) + "0000001");
     EXPECT_EQ(numbers.value(19), "A" + year.mid(2) + "0000020");
     // The item rows of each visit are its packages' items.
-    const QHash<QString, int> itemsOf = {{"P0001", 3}, {"N001", 1}, {"L001", 1}, {"C001", 1}, {"O001", 1}};
+    const QHash<QString, int> itemsOf = {{"P0001", 8}, {"N001", 1}, {"L001", 1}, {"C001", 1}, {"O001", 1}};
     for (const day::Person& p : people) {
         const VisitDay k = visitOf(p.resno);
-        int expected = 0;
+        int expected = 0;  // the general package's body measurements come with it
         for (const QString& package : p.factor.split('+'))
             expected += itemsOf.value(package);
         EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE PATNUM = :P AND ORDDAT = :D",
@@ -38,6 +38,17 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
                     " WHERE M.PATNUM = V.PATNUM AND M.EXMDAT = V.EXMDAT AND M.EXMKND = V.EXMKND"
                     " AND M.PKGAMT = V.PKGAMT AND M.CSTAMT = V.CSTAMT AND M.INSAMT = V.INSAMT)"),
               "0");
+
+    enterResults();
+    ASSERT_FALSE(HasFatalFailure());
+    // Every item has its result; the body-mass index was derived from the OMR's
+    // height and weight; every visit waits for its judgement.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE RESLT1 IS NULL OR RESLT1 = ''"), "0");
+    EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'HA003'"), QStringList{"25"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'L2001'"), QStringList{"13.8"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B' AND JUGTYP = 'Y' AND REQDAT = :D",
+                    {{"D", db::Value::fromText(today)}}),
+              "20");
 }
 
 QVS_BOTH_ENGINES(DayWalk);
