@@ -9,13 +9,18 @@
 #include "records/master/RIMPAKCMT.h"
 #include "screens/master/BaseCodes.h"
 #include "screens/master/ExamineeMaster.h"
+#include "screens/master/FindingPatterns.h"
 #include "screens/master/ItemMaster.h"
+#include "screens/master/TIMA110F1Rules.h"
 #include "screens/master/TIMA031F1Rules.h"
 #include "screens/master/TIMA060F1Rules.h"
 #include "screens/master/TIMA070F1Rules.h"
 #include "screens/reception/BulkReservation.h"
 #include "screens/reception/TIMD010F1.h"
+#include "screens/results/AutoJudgement.h"
 #include "screens/results/CsvImport.h"
+#include "screens/results/Reexam.h"
+#include "screens/results/TJUG011F1Rules.h"
 #include "screens/results/OmrImport.h"
 #include "screens/results/ResultEntry.h"
 #include "screens/results/ResultFiles.h"
@@ -182,6 +187,31 @@ void DayWalk::storeMasters()
         ASSERT_TRUE(saved.inserted) << p.code;
         RIMPAKGKT().Insert({.EXAMYY = year, .EXMKND = p.kind, .EXMSEQ = "1", .PKGCOD = p.code});
     }
+
+    // The re-examination of the blood pressure, a round-two package.
+    RIMPAKGDT().Insert({.EXAMYY = year, .EXMSEQ = "2", .PKGCOD = "R0001", .EXMCOD = "HB001", .EXMNME = "수축기혈압",
+                        .EXMAMT = "1000", .INSAMT = "1000", .RSLTYP = "D", .ORDTYP = "1", .USETYP = "Y"});
+    ASSERT_TRUE(ima031::SavePackage({.EXAMYY = year, .EXMSEQ = "2", .PKGCOD = "R0001", .PKGNME = "혈압재검",
+                                     .PKGNM2 = "혈압재검", .PKGAMT = "1000", .CSTAMT = "0", .INSAMT = "1000",
+                                     .PKGTYP = "1", .ORDTYP = "1", .STADAT = year + "0101", .ENDDAT = "99999999"},
+                                    false)
+                    .inserted);
+
+    // Findings and the default rule set of the blood pressure, as the pattern and rule screens store them.
+    for (const auto& [code, name, type] : {std::tuple{"AAA111", "정상", "A"}, {"J0001", "혈압 주의", "B"},
+                                           {"J0002", "고혈압 의심", "R"}}) {
+        const fpat::Saved saved = fpat::SavePattern({.JUGCOD = code, .JUGNME = QString::fromUtf8(name),
+                                                     .JUGTXT = QString::fromUtf8(name), .JUGTYP = type,
+                                                     .USETYP = "Y"},
+                                                    false);
+        ASSERT_TRUE(saved.inserted) << code;
+    }
+    for (const auto& [type, code, low, high] : {std::tuple{"A", "AAA111", "0", "119"}, {"B", "J0001", "120", "139"},
+                                                {"R", "J0002", "140", "300"}})
+        ASSERT_FALSE(ima110::SaveRule({.EXAMYY = year, .CUSTCD = ima110::kDefaultSet, .EXMKND = "01", .EXMSEQ = "1",
+                                       .EXMCOD = "HB001", .JUGTYP = type, .JUGCOD = code, .MALELP = low,
+                                       .MALEHP = high, .FELELP = low, .FELEHP = high, .USETYP = "Y"})
+                          .isEmpty());
 
     // Two workplaces, their contract packages taken from the year's offer.
     struct Workplace {
@@ -364,4 +394,27 @@ void DayWalk::enterResults()
         ASSERT_EQ(rlt011::SaveResults(k, typed, {}), rlt011::Save::Done) << k.PATNUM.toStdString();
         ASSERT_EQ(rlt011::RequestJudgement(k, today, "D01"), rlt011::Request::Done) << k.PATNUM.toStdString();
     }
+}
+
+void DayWalk::judgeDay()
+{
+    // The automatic judgement of the day, as its dialog runs it.
+    const judge::RunResult run = judge::RunAutoJudgement({.fromDate = today, .toDate = today}, {});
+    ASSERT_EQ(run.error, "");
+    ASSERT_EQ(run.count, 20);
+    ASSERT_EQ(run.judged, 20);
+    ASSERT_TRUE(run.notJudged.isEmpty()) << run.notJudged.join(" / ").toStdString();
+
+    // The doctor confirms each visit on the judgement screen.
+    for (const VisitDay& k : visits()) {
+        const QString package = value("SELECT PKGCOD FROM IMRESVMT WHERE PATNUM = :P",
+                                      {{"P", db::Value::fromText(k.PATNUM)}});
+        ASSERT_EQ(jug011::ConfirmVisit(k, package, today, "D01"), jug011::Confirm::Done) << k.PATNUM.toStdString();
+    }
+
+    // One re-examination of the blood pressure, a week later.
+    const VisitDay first = visits().front();
+    const VisitKey second = reexam::InRound(first, "2");
+    reexam::AddPackageLines(second, year, {{"R0001", "혈압재검", "1", "1000", "0", "1000"}});
+    reexam::Reserve({first, first.ORDDAT, QDate::currentDate().addDays(7).toString("yyyyMMdd"), "W0001", year});
 }

@@ -36,6 +36,8 @@ protected:
     void reserveAndReceive();
     // 3: the OMR file and the one-item file imported, the rest typed, the judgement requested.
     void enterResults();
+    // 4: the automatic judgement, the doctor's confirmation, one re-examination reserved.
+    void judgeDay();
 
     std::vector<VisitDay> visits() const;
     QString writeFile(const QString& name, const QByteArray& bytes) const;

@@ -49,6 +49,20 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B' AND JUGTYP = 'Y' AND REQDAT = :D",
                     {{"D", db::Value::fromText(today)}}),
               "20");
+
+    judgeDay();
+    ASSERT_FALSE(HasFatalFailure());
+    // The blood pressure of 128 is "혈압 주의" on each of the 13 general checkups; every
+    // visit is confirmed by the doctor on the day.
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT PATNUM) FROM IMJUDGMT WHERE JUGCOD = 'J0001'"), "13");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE EXMSEQ = '1' AND STATUS = 'D' AND JUGDAT = :D AND "
+                    "JUGDOT = 'D01'",
+                    {{"D", db::Value::fromText(today)}}),
+              "20");
+    // The second round waits a week, priced from its package.
+    EXPECT_EQ(value("SELECT STATUS || ' ' || PKGCOD || ' ' || CAST(PKGAMT AS INTEGER) || ' ' || CAST(INSAMT AS "
+                    "INTEGER) FROM IMRESVMT WHERE EXMSEQ = '2'"),
+              "A P1 1000 1000");
 }
 
 QVS_BOTH_ENGINES(DayWalk);
