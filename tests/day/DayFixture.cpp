@@ -17,6 +17,9 @@
 #include "screens/master/TIMA070F1Rules.h"
 #include "screens/reception/BulkReservation.h"
 #include "screens/reception/TIMD010F1.h"
+#include "platform/report/Pdf.h"
+#include "reports/ResultReportPrint.h"
+#include "reports/TPRN020F1.h"
 #include "screens/results/AutoJudgement.h"
 #include "screens/results/CsvImport.h"
 #include "screens/results/Reexam.h"
@@ -25,9 +28,13 @@
 #include "screens/results/ResultEntry.h"
 #include "screens/results/ResultFiles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -417,4 +424,73 @@ void DayWalk::judgeDay()
     const VisitKey second = reexam::InRound(first, "2");
     reexam::AddPackageLines(second, year, {{"R0001", "혈압재검", "1", "1000", "0", "1000"}});
     reexam::Reserve({first, first.ORDDAT, QDate::currentDate().addDays(7).toString("yyyyMMdd"), "W0001", year});
+}
+
+namespace {
+
+QString dayTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+std::vector<DayWalk::PrintedReport> DayWalk::printReports(const QString& workplace)
+{
+    // The workplace's visits of the day as the result report screen lists them.
+    TPRN020F1 screen;
+    screen.show();
+    drive::get<QDateEdit>(&screen, "dtp_ToDate")->setDate(QDate::currentDate());
+    drive::get<QDateEdit>(&screen, "dtp_FromDate")->setDate(QDate::currentDate());
+    drive::get<QLineEdit>(&screen, "ed_cst")->setText(workplace);
+    drive::get<QLabel>(&screen, "pn_cst")->setText(workplace);
+    // Every visit of the workplace, with or without the consent to the use of its data.
+    drive::get<QCheckBox>(&screen, "cbx_agrtyp")->setChecked(false);
+    QMetaObject::invokeMethod(&screen, "bbt_SelectClick");
+    StringGrid* grid = drive::get<StringGrid>(&screen, "AdvStringGrid1");
+    QList<QStringList> rows;
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < resultreport::GridColumns; ++c)
+            cells << grid->cells(c, r);
+        if (cells[resultreport::ColPatnum].isEmpty())
+            continue;
+        cells[resultreport::ColMark] = QStringLiteral("◀");
+        rows << cells;
+    }
+
+    // Each visit's notice to a PDF of its own, read back page by page.
+    resultreport::PrintOptions o;
+    o.noticeDate = QDate::currentDate();
+    o.printKind = 2;
+    o.workplaceCode = workplace;
+    resultreport::ResultReportPrint print(o);
+    std::vector<PrintedReport> out;
+    print.setSender([&](const report::Document& doc, const resultreport::VisitValues& v) {
+        const QString pdf = QDir(dir_->path()).filePath(v.PATNUM + QStringLiteral(".pdf"));
+        const report::PdfResult w = report::writePdf(doc, pdf);
+        report::OutputResult r;
+        r.outcome = w.ok ? report::Outcome::Printed : report::Outcome::Failed;
+        r.pages = w.pages;
+        r.error = w.error;
+        out.push_back({v.PATNUM, pdf, w.pages, {}});
+        return r;
+    });
+    print.begin();
+    const resultreport::RunResult result = print.print(rows);
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.marked, int(rows.size()));
+    EXPECT_EQ(result.stamped, int(rows.size()));
+    for (PrintedReport& r : out) {
+        const QString info = dayTool("pdfinfo", {r.pdf});
+        const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+        EXPECT_EQ(pagesLine.match(info).captured(1).toInt(), r.pages) << r.PATNUM.toStdString();
+        for (int page = 1; page <= r.pages; ++page)
+            r.pageTexts << dayTool("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page),
+                                                 r.pdf, "-"});
+    }
+    return out;
 }

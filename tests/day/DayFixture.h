@@ -38,6 +38,13 @@ protected:
     void enterResults();
     // 4: the automatic judgement, the doctor's confirmation, one re-examination reserved.
     void judgeDay();
+    // 5: the result notices of a workplace's visits, each to a PDF, read back.
+    struct PrintedReport {
+        QString PATNUM, pdf;
+        int pages = 0;
+        QStringList pageTexts;
+    };
+    std::vector<PrintedReport> printReports(const QString& workplace);
 
     std::vector<VisitDay> visits() const;
     QString writeFile(const QString& name, const QByteArray& bytes) const;

@@ -1,6 +1,7 @@
 // One clinic day through every step on both engines: after each step the walk
 // checks what the next one reads (statuses, numbers, rows, amounts).
 #include "day/DayFixture.h"
+#include "reports/PdfPages.h"
 
 #include <QHash>
 #include <QSet>
@@ -63,6 +64,23 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(value("SELECT STATUS || ' ' || PKGCOD || ' ' || CAST(PKGAMT AS INTEGER) || ' ' || CAST(INSAMT AS "
                     "INTEGER) FROM IMRESVMT WHERE EXMSEQ = '2'"),
               "A P1 1000 1000");
+
+    PDFPAGES_REQUIRE_TOOLS();
+    std::vector<PrintedReport> printed = printReports("W0001");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<PrintedReport> second = printReports("W0002");
+    ASSERT_FALSE(HasFatalFailure());
+    printed.insert(printed.end(), second.begin(), second.end());
+    ASSERT_EQ(printed.size(), 20u);
+    for (const PrintedReport& r : printed) {
+        const QString name = value("SELECT PATNME FROM IMPATBAT WHERE PATNUM = :P", {{"P", db::Value::fromText(r.PATNUM)}});
+        EXPECT_GE(r.pages, 1) << r.PATNUM.toStdString();
+        EXPECT_TRUE(r.pageTexts.join("\n").contains(name)) << r.PATNUM.toStdString();
+    }
+    // Every notice printed is stamped with its notice date, two days after the judgement.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE EXMSEQ = '1' AND PRNDAT = :D",
+                    {{"D", db::Value::fromText(QDate::currentDate().addDays(2).toString("yyyyMMdd"))}}),
+              "20");
 }
 
 QVS_BOTH_ENGINES(DayWalk);
