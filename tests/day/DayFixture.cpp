@@ -1,6 +1,7 @@
 #include "day/DayFixture.h"
 
 #include "app/shell/DialogRegistry.h"
+#include "app/card/CardTerminal.h"
 #include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
@@ -16,6 +17,8 @@
 #include "screens/master/TIMA060F1Rules.h"
 #include "screens/master/TIMA070F1Rules.h"
 #include "screens/reception/BulkReservation.h"
+#include "screens/reception/PaymentRules.h"
+#include "screens/reception/TIMD015F2.h"
 #include "screens/reception/TIMD010F1.h"
 #include "platform/report/Pdf.h"
 #include "reports/ResultReportPrint.h"
@@ -39,7 +42,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTableWidget>
 
 namespace day {
@@ -75,6 +81,9 @@ std::vector<Person> People(const QString& year)
         add(50 + i, i != 1, "W0002", "04", "C001");
     for (int i = 0; i < 3; ++i)  // oral beside the general checkup
         add(45 + i, i == 0, "W0002", "01", "P0001+O001");
+    // Four pay their checkup at the desk: two general, two of the oral ones.
+    for (int i : {0, 1, 17, 18})
+        out[size_t(i)].paysAtDesk = true;
     return out;
 }
 
@@ -322,6 +331,8 @@ void DayWalk::reserveAndReceive()
             ASSERT_GE(row, 0) << p.name.toStdString();
             emit reserved->cellDoubleClicked(row, TIMD010F1::ReservedName);
             ASSERT_EQ(drive::get<QLabel>(&desk, "pn_status")->text(), "A") << p.name.toStdString();
+            if (p.paysAtDesk)
+                drive::get<QAbstractButton>(&desk, "rg_custyp_2")->click();
             drive::click(&desk, "bbt_acpsav");
             ASSERT_EQ(drive::get<QLabel>(&desk, "pn_status")->text(), "B")
                 << p.name.toStdString() << " " << messages.join(" / ").toStdString();
@@ -493,4 +504,91 @@ std::vector<DayWalk::PrintedReport> DayWalk::printReports(const QString& workpla
                                                  r.pdf, "-"});
     }
     return out;
+}
+
+namespace {
+
+card::ReplyFields dayApproval(const QString& number)
+{
+    card::ReplyFields f;
+    f.ANSCOD = "0000";
+    f.MEIPCD = "026";
+    f.MEIPNO = "0101";
+    f.CARDAT13 = QDate::currentDate().toString("yyMMdd") + " 101010";
+    f.CARDAP = number;
+    f.CARDNM = "비씨카드";
+    f.GAMGNO = "123456789";
+    f.MEIPNM = "비씨";
+    f.ANSMSG = "정상승인";
+    f.VANSEQ = "000000000077";
+    return f;
+}
+
+}  // namespace
+
+int DayWalk::takePayments()
+{
+    int receipts = 0;
+    pay::setAnswerer([](const QString&) { return true; });
+    receipt::setOutputSink([&receipts](const report::Document&, bool) { ++receipts; });
+    auto terminal = std::make_shared<card::FakeTerminal>("1234567");
+    card::installTerminal(terminal);
+
+    // The payment dialog of a visit, as the desk opens it.
+    auto open = [this](const day::Person& p) {
+        const VisitDay k = visitOf(p.resno);
+        QDialog* d = qvs::DialogRegistry::create("IMD015F1", nullptr);
+        EXPECT_NE(d, nullptr);
+        for (const auto& [name, v] : {std::pair{"PATNUM", k.PATNUM}, {"EXMDAT", k.EXMDAT}, {"EXMSBK", k.EXMSBK},
+                                      {"EXMTYP", k.EXMTYP}, {"EXMKND", k.EXMKND}, {"EXMSEQ", k.EXMSEQ},
+                                      {"PatName", p.name}, {"ResNo", p.resno}})
+            d->setProperty(name, v);
+        d->setProperty("SelDate", QDate::currentDate());
+        d->show();
+        return d;
+    };
+    auto cash = [](QDialog* d) { drive::click(d, "bbt_recsav"); };
+    std::vector<const day::Person*> paying;
+    for (const day::Person& p : people)
+        if (p.paysAtDesk)
+            paying.push_back(&p);
+    EXPECT_EQ(paying.size(), 4u);
+
+    // Cash.
+    QDialog* d = open(*paying[0]);
+    cash(d);
+    delete d;
+
+    // A card through the terminal: the card dialog signed and sent.
+    terminal->replyWith(card::FormatReply(dayApproval("30012345")));
+    d = open(*paying[1]);
+    drive::get<QRadioButton>(d, "rg_rcptyp_1")->click();
+    bool signedIn = false;
+    QTimer::singleShot(0, [&] {
+        auto* c = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!c)
+            return;
+        signedIn = true;
+        drive::get<QLineEdit>(c, "ed_cardtx")->setText("9410123456781234=2712");
+        drive::click(c, "bbt_signcl");
+        drive::click(c, "bbt_recsav");
+        if (c->isVisible())
+            c->reject();
+    });
+    drive::click(d, "bbt_recsav");
+    EXPECT_TRUE(signedIn);
+    delete d;
+
+    // Cash taken, cancelled at the examinee's wish, and taken again.
+    d = open(*paying[2]);
+    cash(d);
+    drive::click(d, "bbt_recdel");
+    cash(d);
+    delete d;
+    // The fourth leaves without paying: the amount stays outstanding.
+
+    card::installTerminal(nullptr);
+    receipt::setOutputSink({});
+    pay::setAnswerer({});
+    return receipts;
 }

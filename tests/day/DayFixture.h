@@ -16,6 +16,7 @@ namespace day {
 // One examinee of the day as the employee file names it.
 struct Person {
     QString resno, name, workplace, kind, factor;  // factor: the contract package reserved
+    bool paysAtDesk = false;                        // "수납": the examinee pays the workplace's share
 };
 
 // The twenty examinees: general, special with a noise hazard, cancer, oral and
@@ -45,6 +46,8 @@ protected:
         QStringList pageTexts;
     };
     std::vector<PrintedReport> printReports(const QString& workplace);
+    // 6: cash, a card through the terminal, a cancel and a second payment; the receipts printed.
+    int takePayments();
 
     std::vector<VisitDay> visits() const;
     QString writeFile(const QString& name, const QByteArray& bytes) const;

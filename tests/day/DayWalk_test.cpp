@@ -15,6 +15,8 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
 
     reserveAndReceive();
     ASSERT_FALSE(HasFatalFailure());
+    // The four who pay at the desk have an unpaid receipt of their share.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRECEMT WHERE RCPTYP = 'N' AND PKGAMT > 0"), "4");
     // Every visit received: a reception number each, all different, in order of reception.
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "20");
     const QStringList numbers = column("QVSOCSD", "SELECT ORDSEQ FROM IMRESVMT ORDER BY ORDSEQ");
@@ -81,6 +83,16 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE EXMSEQ = '1' AND PRNDAT = :D",
                     {{"D", db::Value::fromText(QDate::currentDate().addDays(2).toString("yyyyMMdd"))}}),
               "20");
+
+    EXPECT_EQ(takePayments(), 4);  // a receipt per payment, none for the cancel
+    // Three paid (cash, card, cash again), one outstanding; the charge rows net the cancel.
+    EXPECT_EQ(column("QVSOCSD", "SELECT RCPTYP || ' ' || CAST(CASAMT AS INTEGER) || ' ' || CAST(CARAMT AS INTEGER) "
+                                "FROM IMRECEMT ORDER BY PATNUM"),
+              (QStringList{"Y 16000 0", "Y 0 16000", "Y 16000 0", "N 0 0"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT REMARK FROM IMMAGAMT WHERE REMARK <> '접수자료' ORDER BY PATNUM, ORDNUM"),
+              (QStringList{"현금수납자료", "카드수납자료", "현금수납자료", "현금수납취소자료", "현금수납자료"}));
+    EXPECT_EQ(value("SELECT CAST(SUM(CASAMT + CARAMT) AS INTEGER) FROM IMMAGAMT"),
+              value("SELECT CAST(SUM(CASAMT + CARAMT) AS INTEGER) FROM IMRECEMT"));
 }
 
 QVS_BOTH_ENGINES(DayWalk);
