@@ -16,6 +16,11 @@
 #include "screens/master/TIMA031F1Rules.h"
 #include "screens/master/TIMA060F1Rules.h"
 #include "screens/master/TIMA070F1Rules.h"
+#include "records/claims/LedgerReceipts.h"
+#include "records/claims/RIMREQTMT.h"
+#include "records/claims/WorkplaceClaims.h"
+#include "screens/claims/TREQ010F1Rules.h"
+#include "screens/claims/TREQ050F1Rules.h"
 #include "screens/reception/BulkReservation.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/TIMD015F2.h"
@@ -234,7 +239,8 @@ void DayWalk::storeMasters()
         const char *code, *name;
     };
     for (const Workplace& w : {Workplace{"W0001", "한국상사"}, Workplace{"W0002", "대한산업"}}) {
-        IMCUSTMTRow row{.CUSTCD = w.code, .CUSTNM = QString::fromUtf8(w.name), .INDCOD = "I01",
+        IMCUSTMTRow row{.CUSTCD = w.code, .CUSTNM = QString::fromUtf8(w.name), .SAUPNO = "1048212345",
+                        .CEONME = "대표", .ADDRS1 = "서울", .TELNO1 = "02-123-4567", .INDCOD = "I01",
                         .INDNME = "제조업", .UPJOCD = "U01", .UPJONM = "전자", .JBGSCD = "J01", .JBGSNM = "서울청",
                         .JIDOCD = "G01", .JIDONM = "박지도", .SIZTYP = "1", .OPENNO = "12345678",
                         .STADAT = year + "0101", .ENDDAT = year + "1231", .MANCNT = "12", .WOMCNT = "8"};
@@ -591,4 +597,48 @@ int DayWalk::takePayments()
     receipt::setOutputSink({});
     pay::setAnswerer({});
     return receipts;
+}
+
+DayWalk::Invoice DayWalk::billWorkplace(const QString& workplace)
+{
+    Invoice out;
+    // The billing screen: each row of the workplace's unclaimed visits with a
+    // workplace share, its claimed amounts stored, then the claim.
+    const req010::BillingFilters filters{.ORDDAT = today, .ORDDT2 = today, .CUSTCD = workplace};
+    for (const req010::WorkplaceRow& w : req010::loadWorkplaces(filters)) {
+        if (!w.REQNUM.isEmpty() || w.workplaceAmount == 0)
+            continue;
+        std::vector<claims::BilledVisit> billed;
+        for (const req010::ExamineeRow& e : req010::loadExaminees(filters, w))
+            billed.push_back({e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
+                              QString::number(e.workplaceAmount)});
+        EXPECT_EQ(int(billed.size()), w.visits);
+        const QString sum = claims::storeClaimedAmounts(billed);
+        EXPECT_EQ(sum.toLongLong(), w.workplaceAmount);
+        const QString number = claims::createWorkplaceClaim(
+            {.REQDAT = today, .CUSTCD = w.CUSTCD, .CSTAMT = QString::number(w.workplaceAmount), .REQAMT = sum,
+             .REQCNT = QString::number(w.visits), .EXMKND = billed.back().EXMKND, .PKGCOD = w.PKGCOD,
+             .SAUPNO = w.CUSTCD},
+            billed);
+        EXPECT_FALSE(number.isEmpty());
+        out.claims << number;
+        out.claimed += sum.toLongLong();
+        out.visits += w.visits;
+    }
+
+    // The tax invoice screen: the claims moved down and the invoice issued from them.
+    const req050::WorkplaceClaims waiting = req050::loadWorkplaceClaims(today, today, workplace);
+    EXPECT_EQ(waiting.waiting.size(), size_t(out.claims.size()));
+    req050::markClaims(waiting.waiting, true);
+    RIMREQTMT invoice;
+    invoice.IssueFromClaims(today, "2", today, today, workplace, "1048212345");
+    out.TAXDAT = invoice.TAXDAT.text();
+    out.TAXNUM = invoice.TAXNUM.text();
+
+    // Its payment received on the ledger.
+    const claims::ReceiptResult received = claims::receiveOnInvoice(
+        out.TAXDAT, out.TAXNUM,
+        {.RECAMT = QString::number(out.claimed), .VATAMT = "0", .REDAMT = "0", .RECDAT = today, .RECTYP = "1"});
+    EXPECT_EQ(received, claims::ReceiptResult::Received);
+    return out;
 }

@@ -48,6 +48,14 @@ protected:
     std::vector<PrintedReport> printReports(const QString& workplace);
     // 6: cash, a card through the terminal, a cancel and a second payment; the receipts printed.
     int takePayments();
+    // 7: the workplace's claims, the tax invoice issued from them and its receipt.
+    struct Invoice {
+        QStringList claims;
+        qint64 claimed = 0;
+        int visits = 0;
+        QString TAXDAT, TAXNUM;
+    };
+    Invoice billWorkplace(const QString& workplace);
 
     std::vector<VisitDay> visits() const;
     QString writeFile(const QString& name, const QByteArray& bytes) const;

@@ -93,6 +93,21 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
               (QStringList{"현금수납자료", "카드수납자료", "현금수납자료", "현금수납취소자료", "현금수납자료"}));
     EXPECT_EQ(value("SELECT CAST(SUM(CASAMT + CARAMT) AS INTEGER) FROM IMMAGAMT"),
               value("SELECT CAST(SUM(CASAMT + CARAMT) AS INTEGER) FROM IMRECEMT"));
+
+    const Invoice invoice = billWorkplace("W0001");
+    ASSERT_FALSE(HasFatalFailure());
+    // The workplace is billed its share of every visit it pays for, once.
+    const QString share = value("SELECT CAST(SUM(CSTAMT + CADAMT) AS INTEGER) FROM IMRESVMT WHERE CUSTCD = 'W0001' "
+                                "AND EXMSEQ = '1'");
+    EXPECT_EQ(QString::number(invoice.claimed), share);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE CUSTCD = 'W0001' AND EXMSEQ = '1' AND CSTAMT > 0 AND "
+                    "(CRQNUM IS NULL OR CRQNUM = '')"),
+              "0");
+    EXPECT_EQ(value("SELECT CAST(SUM(CRQAMT) AS INTEGER) FROM IMRESVMT WHERE CUSTCD = 'W0001'"), share);
+    EXPECT_EQ(value("SELECT CAST(TAXAMT AS INTEGER) || ' ' || CAST(REQCNT AS INTEGER) || ' ' || RECDAT FROM IMREQTMT "
+                    "WHERE TAXDAT = :D AND TAXNUM = :N",
+                    {{"D", db::Value::fromText(invoice.TAXDAT)}, {"N", db::Value::fromText(invoice.TAXNUM)}}),
+              share + ' ' + QString::number(invoice.visits) + ' ' + today);
 }
 
 QVS_BOTH_ENGINES(DayWalk);
