@@ -19,6 +19,11 @@
 #include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/WorkplaceClaims.h"
+#include "platform/core/Config.h"
+#include "screens/claims/ClaimBuild.h"
+#include "screens/claims/ClaimLists.h"
+#include "screens/claims/ClaimRules.h"
+#include "screens/claims/ClaimUnits.h"
 #include "screens/claims/TREQ010F1Rules.h"
 #include "screens/claims/TREQ050F1Rules.h"
 #include "screens/reception/BulkReservation.h"
@@ -139,17 +144,17 @@ void DayWalk::storeMasters()
 {
     // Base codes, as the code screen stores them.
     struct Code {
-        const char *group, *code, *name;
+        const char *group, *code, *name, *type = "";
     };
     const Code codes[] = {
         {"SBK", "1", "상반기"},    {"TYP", "A", "일반"},       {"KND", "01", "일반검진"}, {"KND", "02", "특수검진"},
         {"KND", "04", "암검진"},   {"KND", "07", "생애전환기"}, {"SEQ", "1", "1차"},       {"SEQ", "2", "2차"},
-        {"DOT", "D01", "김의사"},  {"QUS", "Q01", "문항"},      {"IND", "I01", "제조업"},   {"UPJ", "U01", "전자"},
+        {"DOT", "D01", "김의사"},  {"HOS", "H01", "한빛병원", "12345678"},  {"QUS", "Q01", "문항"},      {"IND", "I01", "제조업"},   {"UPJ", "U01", "전자"},
         {"JBG", "J01", "서울청"},  {"JDO", "G01", "박지도"},    {"SIZ", "1", "소규모"},
     };
     for (const Code& c : codes) {
         IMOCODMTRow row{.GRPCOD = c.group, .DTLCOD = c.code, .DTLNME = QString::fromUtf8(c.name),
-                        .DTLTXT = QString::fromUtf8(c.name), .USETYP = "Y"};
+                        .DTLTXT = QString::fromUtf8(c.name), .DTLTYP = c.type, .USETYP = "Y"};
         ASSERT_EQ(ima010::InsertCode(row), ima010::CodeWrite::Inserted) << c.group << c.code;
     }
 
@@ -640,5 +645,43 @@ DayWalk::Invoice DayWalk::billWorkplace(const QString& workplace)
         out.TAXDAT, out.TAXNUM,
         {.RECAMT = QString::number(out.claimed), .VATAMT = "0", .REDAMT = "0", .RECDAT = today, .RECTYP = "1"});
     EXPECT_EQ(received, claims::ReceiptResult::Received);
+    return out;
+}
+
+DayWalk::InsurerClaim DayWalk::claimInsurer()
+{
+    InsurerClaim out;
+    using namespace insclaim;
+    const Family& general = familyOf(Kind::General);
+    // The first tab: the doctor sums of the day's unclaimed general checkups, each
+    // doctor row claimed with its visits.
+    const Filters f{.orddat = today, .orddt2 = today, .exmseq = "1", .examyy = year};
+    for (const DoctorRow& d : loadDoctorSums(general, f)) {
+        if (!d.reqnum.isEmpty())
+            continue;
+        const Candidates visits = loadCandidates(general, f, d);
+        NewClaim claim{.orddat = today, .orddt2 = today, .reqdat = today, .reqtyp = d.instp1,
+                       .cstamt = QString::number(d.insamt), .reqcnt = QString::number(d.visits),
+                       .withNumber = QString::number(visits.withNumber), .doctor = d.jugdot,
+                       .visits = claimVisits(visits)};
+        const Outcome o = createClaim(general, claim);
+        EXPECT_TRUE(o.ok) << o.message.toStdString();
+        out.claims << o.reqnum;
+        out.visits += o.visits;
+        out.total += o.total.toLongLong();
+    }
+
+    // The second tab: "생성" of each claim's records, then its files.
+    qvs::Config::setValue("DataFolder", dir_->path());
+    for (const ClaimRow& c : loadClaims(general, today, today, {})) {
+        const BuildRun built = buildGeneralClaim(c, {year, today, today, "W0001"});
+        EXPECT_TRUE(built.ok) << built.message.toStdString();
+        const FilePlan plan = planClaimFiles(general, c, year);
+        EXPECT_TRUE(plan.ok()) << plan.message.toStdString();
+        const FileRun run = writeClaimFiles(general, c, plan);
+        EXPECT_TRUE(run.ok) << run.message.toStdString();
+        for (const UnitFile& u : plan.files)
+            out.files << QDir(dir_->path()).filePath(QStringLiteral("InsFiles/") + u.name);
+    }
     return out;
 }

@@ -56,6 +56,13 @@ protected:
         QString TAXDAT, TAXNUM;
     };
     Invoice billWorkplace(const QString& workplace);
+    // 8: the insurer's general claim: doctor rows claimed, records built, files written.
+    struct InsurerClaim {
+        QStringList claims, files;
+        int visits = 0;
+        qint64 total = 0;
+    };
+    InsurerClaim claimInsurer();
 
     std::vector<VisitDay> visits() const;
     QString writeFile(const QString& name, const QByteArray& bytes) const;

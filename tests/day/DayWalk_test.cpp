@@ -1,7 +1,10 @@
 // One clinic day through every step on both engines: after each step the walk
 // checks what the next one reads (statuses, numbers, rows, amounts).
 #include "day/DayFixture.h"
+#include "platform/text/Cp949.h"
 #include "reports/PdfPages.h"
+
+#include <QFile>
 
 #include <QHash>
 #include <QSet>
@@ -108,6 +111,53 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
                     "WHERE TAXDAT = :D AND TAXNUM = :N",
                     {{"D", db::Value::fromText(invoice.TAXDAT)}, {"N", db::Value::fromText(invoice.TAXNUM)}}),
               share + ' ' + QString::number(invoice.visits) + ' ' + today);
+
+    const InsurerClaim claim = claimInsurer();
+    ASSERT_FALSE(HasFatalFailure());
+    // The special and life-transition checkups carry an insurer part: one claim of
+    // six visits, its total their insurer parts.
+    ASSERT_EQ(claim.claims.size(), 1);
+    EXPECT_EQ(claim.visits, 6);
+    const db::Params number{{"N", db::Value::fromText(claim.claims[0])}};
+    EXPECT_EQ(QString::number(claim.total),
+              value("SELECT CAST(SUM(INSAMT) AS INTEGER) FROM IMRESVMT WHERE URQNUM = :N", number));
+    EXPECT_EQ(value("SELECT CAST(SUM(URQAMT) AS INTEGER) FROM IMRESVMT WHERE URQNUM = :N", number),
+              QString::number(claim.total));
+    EXPECT_EQ(value("SELECT CAST(REQAMT AS INTEGER) FROM IMREQUMT WHERE REQGRP = '1' AND REQNUM = :N", number),
+              QString::number(claim.total));
+    const QStringList residents = column("QVSOCSD", "SELECT B.RESNO FROM IMRESVMT A, IMPATBAT B WHERE B.PATNUM = "
+                                                    "A.PATNUM AND A.URQNUM = '" + claim.claims[0] + "'");
+    // Each file's records against the layout: 900 bytes in code page 949 ending in "E",
+    // the unit header's count and amount those of its examinee records.
+    ASSERT_EQ(claim.files.size(), 1);
+    QFile file(claim.files[0]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    QList<QByteArray> records = bytes.split('\n');
+    records.removeLast();
+    qint64 count = 0;
+    for (QByteArray& r : records) {
+        ASSERT_TRUE(r.endsWith('\r'));
+        r.chop(1);
+        EXPECT_EQ(r.size(), 900) << r.left(30).toStdString();
+        EXPECT_EQ(r.back(), 'E');
+        EXPECT_EQ(cp949::encode(cp949::decode(r)), r);  // nothing outside the code page
+        EXPECT_EQ(r.mid(1, 4), year.toLatin1());
+        if (r.front() == '2') {
+            ++count;
+            EXPECT_TRUE(residents.contains(QString::fromLatin1(r.mid(5, 13)))) << r.mid(5, 13).toStdString();
+        }
+    }
+    ASSERT_FALSE(records.isEmpty());
+    const QByteArray& header = records.front();
+    EXPECT_EQ(header.left(1), "1");
+    EXPECT_EQ(header.mid(5, 8), "12345678");  // the institution
+    EXPECT_EQ(header.mid(23, 1), "T");
+    EXPECT_EQ(header.mid(24, 4).toInt(), count);
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(header.mid(28, 10).toLongLong(), claim.total);
+    EXPECT_EQ(header.mid(38, 8), today.toLatin1());
 }
 
 QVS_BOTH_ENGINES(DayWalk);
