@@ -25,6 +25,7 @@
 #include "screens/claims/ClaimRules.h"
 #include "screens/claims/ClaimUnits.h"
 #include "screens/claims/TREQ010F1Rules.h"
+#include "screens/claims/TREQ120F1.h"
 #include "screens/claims/TREQ050F1Rules.h"
 #include "screens/reception/BulkReservation.h"
 #include "screens/reception/PaymentRules.h"
@@ -57,6 +58,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTableWidget>
+#include <QTabWidget>
 
 namespace day {
 
@@ -83,8 +85,8 @@ std::vector<Person> People(const QString& year)
     };
     for (int i = 0; i < 8; ++i)  // general
         add(30 + i, i % 2 == 0, "W0001", "01", "P0001");
-    for (int i = 0; i < 4; ++i)  // special, noise
-        add(35 + i, true, "W0001", "02", "N001");
+    for (int i = 0; i < 4; ++i)  // special: the general checkup with the noise package
+        add(35 + i, true, "W0001", "01", "P0001+N001");
     add(40, true, "W0001", "01", "P0001+L001");  // life transition
     add(66, false, "W0001", "01", "P0001+L001");
     for (int i = 0; i < 3; ++i)  // cancer
@@ -150,7 +152,7 @@ void DayWalk::storeMasters()
         {"SBK", "1", "상반기"},    {"TYP", "A", "일반"},       {"KND", "01", "일반검진"}, {"KND", "02", "특수검진"},
         {"KND", "04", "암검진"},   {"KND", "07", "생애전환기"}, {"SEQ", "1", "1차"},       {"SEQ", "2", "2차"},
         {"DOT", "D01", "김의사"},  {"HOS", "H01", "한빛병원", "12345678"},  {"QUS", "Q01", "문항"},      {"IND", "I01", "제조업"},   {"UPJ", "U01", "전자"},
-        {"JBG", "J01", "서울청"},  {"JDO", "G01", "박지도"},    {"SIZ", "1", "소규모"},
+        {"JBG", "J01", "서울청"},  {"JDO", "01", "박지도"},    {"SIZ", "1", "소규모"},
     };
     for (const Code& c : codes) {
         IMOCODMTRow row{.GRPCOD = c.group, .DTLCOD = c.code, .DTLNME = QString::fromUtf8(c.name),
@@ -247,9 +249,11 @@ void DayWalk::storeMasters()
         IMCUSTMTRow row{.CUSTCD = w.code, .CUSTNM = QString::fromUtf8(w.name), .SAUPNO = "1048212345",
                         .CEONME = "대표", .ADDRS1 = "서울", .TELNO1 = "02-123-4567", .INDCOD = "I01",
                         .INDNME = "제조업", .UPJOCD = "U01", .UPJONM = "전자", .JBGSCD = "J01", .JBGSNM = "서울청",
-                        .JIDOCD = "G01", .JIDONM = "박지도", .SIZTYP = "1", .OPENNO = "12345678",
+                        .JIDOCD = "01", .JIDONM = "박지도", .SIZTYP = "1", .OPENNO = "12345678",
                         .STADAT = year + "0101", .ENDDAT = year + "1231", .MANCNT = "12", .WOMCNT = "8"};
         row.MANANO = QStringLiteral("M%1").arg(w.code);
+        row.REQTYP = "Y";  // its special checkups are transmitted
+        row.NATITP = "N";  // no state subsidy
         ASSERT_FALSE(ima060::CheckWorkplace(row).refused()) << ima060::CheckWorkplace(row).message.toStdString();
         const ima060::SavedWorkplace saved = ima060::SaveWorkplace(row, false, year, {"01", "02", "04", "07"});
         ASSERT_TRUE(saved.inserted);
@@ -390,12 +394,12 @@ void DayWalk::enterResults()
         lines << "OMR" << f.join('\t');
     }
     QList<omr::Row> rows = omr::ReadRecords(results::ReadTextFile(writeFile("omr.txt", lines.join("\r\n").toUtf8())));
-    ASSERT_EQ(rows.size(), 13);
+    ASSERT_EQ(rows.size(), 17);
     const omr::CheckResult checked = omr::Check(rows, year);
     ASSERT_FALSE(checked.problem.has_value()) << checked.problem->message.toStdString();
     for (const omr::Row& r : rows)
         ASSERT_TRUE(omr::IsStored(r)) << r.value(1).toStdString();
-    ASSERT_EQ(omr::Save(rows, today, {}), 13);
+    ASSERT_EQ(omr::Save(rows, today, {}), 17);
 
     // The one-item file: haemoglobin of the general checkups.
     QStringList csv = {"수진번호,성명,검진일자,상하,형태,종류,차수,처방일자,크레아티닌,결과,비고"};
@@ -406,7 +410,7 @@ void DayWalk::enterResults()
                        .join(',');
     QList<csvconv::Row> lines2 = csvconv::ReadLines(results::ReadTextFile(writeFile("hb.csv", csv.join("\r\n").toUtf8())));
     csvconv::Check(lines2);
-    ASSERT_EQ(csvconv::Save(lines2, "L2001"), 13);
+    ASSERT_EQ(csvconv::Save(lines2, "L2001"), 17);
 
     // The rest typed on the entry screen's grid, then the judgement requested.
     for (const VisitDay& k : day) {
@@ -684,4 +688,32 @@ DayWalk::InsurerClaim DayWalk::claimInsurer()
             out.files << QDir(dir_->path()).filePath(QStringLiteral("InsFiles/") + u.name);
     }
     return out;
+}
+
+QString DayWalk::writeTransmission(const QString& workplace)
+{
+    // The transmission screen's workplace tab over the day, the workplace chosen
+    // and its file made.
+    TREQ120F1 screen;
+    screen.show();
+    drive::get<QDateEdit>(&screen, "dtp_FromDate")->setDate(QDate::currentDate());
+    drive::get<QDateEdit>(&screen, "dtp_ToDate")->setDate(QDate::currentDate());
+    drive::get<QLineEdit>(&screen, "ed_curryy")->setText(year);
+    drive::get<QTabWidget>(&screen, "PageControl1")->setCurrentIndex(TREQ120F1::TabWorkplaces);
+    drive::click(&screen, "bbt_Select");
+    StringGrid* g = screen.grid(TREQ120F1::TabWorkplaces);
+    int row = -1;
+    for (int r = 1; r < g->rowCount() && row < 0; ++r)
+        if (g->cells(TREQ120F1::WpCustnm, r).trimmed() ==
+            value("SELECT CUSTNM FROM IMCUSTMT WHERE CUSTCD = :C", {{"C", db::Value::fromText(workplace)}}))
+            row = r;
+    EXPECT_GT(row, 0) << messages.join(" / ").toStdString();
+    if (row < 0)
+        return {};
+    g->setCurrentCell(row, 1);
+    screen.AdvStringGrid1Click();
+    drive::click(&screen, "bbt_savins");
+    const QString name = g->cells(TREQ120F1::WpFileName, row);
+    EXPECT_FALSE(name.isEmpty()) << messages.join(" / ").toStdString();
+    return QDir(dir_->path()).filePath(QStringLiteral("XmlFiles/") + today + u'/' + name);
 }

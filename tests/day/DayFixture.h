@@ -63,6 +63,8 @@ protected:
         qint64 total = 0;
     };
     InsurerClaim claimInsurer();
+    // 8: the special checkups' transmission file of a workplace; its path.
+    QString writeTransmission(const QString& workplace);
 
     std::vector<VisitDay> visits() const;
     QString writeFile(const QString& name, const QByteArray& bytes) const;

@@ -3,8 +3,10 @@
 #include "day/DayFixture.h"
 #include "platform/text/Cp949.h"
 #include "reports/PdfPages.h"
+#include "screens/claims/TransmissionXml.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <QHash>
 #include <QSet>
@@ -58,9 +60,9 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
 
     judgeDay();
     ASSERT_FALSE(HasFatalFailure());
-    // The blood pressure of 128 is "혈압 주의" on each of the 13 general checkups; every
+    // The blood pressure of 128 is "혈압 주의" on each of the 17 general checkups; every
     // visit is confirmed by the doctor on the day.
-    EXPECT_EQ(value("SELECT COUNT(DISTINCT PATNUM) FROM IMJUDGMT WHERE JUGCOD = 'J0001'"), "13");
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT PATNUM) FROM IMJUDGMT WHERE JUGCOD = 'J0001'"), "17");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE EXMSEQ = '1' AND STATUS = 'D' AND JUGDAT = :D AND "
                     "JUGDOT = 'D01'",
                     {{"D", db::Value::fromText(today)}}),
@@ -158,6 +160,40 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(count, 6);
     EXPECT_EQ(header.mid(28, 10).toLongLong(), claim.total);
     EXPECT_EQ(header.mid(38, 8), today.toLatin1());
+
+    // The transmission file of the day's checkups (the screen lists every workplace
+    // marked): the workplace section's elements in their order and widths, an
+    // examinee section per first-round general visit.
+    const QString xml = writeTransmission("W0001");
+    ASSERT_FALSE(HasFatalFailure());
+    QFile sent(xml);
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << xml.toStdString();
+    const QString text = cp949::decode(sent.readAll());
+    EXPECT_TRUE(text.startsWith(R"(<?xml version="1.0" encoding="euc-kr"?>)"));
+    qsizetype at = 0;
+    for (const trx::XmlElement& e : trx::WorkplaceElements()) {
+        const QString open = QStringLiteral("<%1>").arg(QLatin1String(e.name)),
+                      close = QStringLiteral("</%1>").arg(QLatin1String(e.name));
+        const qsizetype from = text.indexOf(open, at), to = text.indexOf(close, from);
+        ASSERT_GT(from, at - 1) << e.name;
+        ASSERT_GT(to, from) << e.name;
+        const QString inner = text.mid(from + open.size(), to - from - open.size());
+        if (e.width > 0)
+            EXPECT_EQ(cp949::encode(QString(inner).replace("&amp;", "&").replace("&lt;", "<")).size(), e.width)
+                << e.name;
+        at = to + close.size();
+    }
+    const QStringList transmitted = column("QVSOCSD", "SELECT B.RESNO FROM IMRESVMT A, IMPATBAT B WHERE B.PATNUM = "
+                                                      "A.PATNUM AND A.EXMKND = '01' AND A.EXMSEQ = '1'");
+    EXPECT_EQ(transmitted.size(), 17);
+    EXPECT_EQ(text.count("<COM_YEAR>" + year + "</COM_YEAR>"), 2);
+    EXPECT_EQ(text.count("<PER_GUMJIN_DATE>" + today + "</PER_GUMJIN_DATE>"), transmitted.size());
+    for (const QString& resno : transmitted)
+        EXPECT_TRUE(text.contains("<PER_SSN>" + resno + "</PER_SSN>")) << resno.toStdString();
+    // The visits carry the file's name.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE NFILNM = :F",
+                    {{"F", db::Value::fromText(QFileInfo(xml).fileName())}}),
+              QString::number(transmitted.size()));
 }
 
 QVS_BOTH_ENGINES(DayWalk);
