@@ -27,6 +27,7 @@
 #include "screens/claims/TREQ010F1Rules.h"
 #include "screens/claims/TREQ120F1.h"
 #include "screens/claims/TREQ050F1Rules.h"
+#include "screens/exchange/TCLO010F1.h"
 #include "screens/reception/BulkReservation.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/TIMD015F2.h"
@@ -716,4 +717,33 @@ QString DayWalk::writeTransmission(const QString& workplace)
     const QString name = g->cells(TREQ120F1::WpFileName, row);
     EXPECT_FALSE(name.isEmpty()) << messages.join(" / ").toStdString();
     return QDir(dir_->path()).filePath(QStringLiteral("XmlFiles/") + today + u'/' + name);
+}
+
+namespace {
+
+qint64 dayWon(const QWidget* screen, const char* panel)
+{
+    return drive::get<QLabel>(screen, QLatin1String(panel))->text().remove(u',').toLongLong();
+}
+
+}  // namespace
+
+DayWalk::Closing DayWalk::closeDay()
+{
+    Closing out;
+    TCLO010F1 screen;
+    screen.show();  // opens on today's receipts not yet closed
+    out.total = dayWon(&screen, "pn_patam41");
+    out.cash = dayWon(&screen, "pn_patam42");
+    out.card = dayWon(&screen, "pn_patam43");
+    out.unpaid = dayWon(&screen, "pn_patam44");
+    for (const int tab : {TCLO010F1::ReceiptsTab, TCLO010F1::ClaimsTab, TCLO010F1::DepositsTab}) {
+        drive::get<QTabWidget>(&screen, "PageControl1")->setCurrentIndex(tab);
+        messages.clear();
+        drive::click(&screen, "bbt_insert");
+        EXPECT_EQ(messages.value(0), fmt::Dashed(today) + " 마감 자료가 처리 되었습니다.!!!") << tab;
+    }
+    // What the list still shows as open after the closing.
+    out.openAfter = dayWon(&screen, "pn_patam42") + dayWon(&screen, "pn_patam43");
+    return out;
 }

@@ -65,6 +65,11 @@ protected:
     InsurerClaim claimInsurer();
     // 8: the special checkups' transmission file of a workplace; its path.
     QString writeTransmission(const QString& workplace);
+    // 9: the daily closing of receipts, claims and deposits; the receipts tab's totals before it.
+    struct Closing {
+        qint64 total = 0, cash = 0, card = 0, unpaid = 0, openAfter = 0;
+    };
+    Closing closeDay();
 
     std::vector<VisitDay> visits() const;
     QString writeFile(const QString& name, const QByteArray& bytes) const;

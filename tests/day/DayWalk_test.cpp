@@ -194,6 +194,38 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE NFILNM = :F",
                     {{"F", db::Value::fromText(QFileInfo(xml).fileName())}}),
               QString::number(transmitted.size()));
+
+    const Closing closing = closeDay();
+    ASSERT_FALSE(HasFatalFailure());
+    // The closing's totals are the day's receipts: cash and card as paid, the unpaid
+    // one outstanding; after it nothing paid is left open.
+    const auto sum = [](const char* sql) { return value(QString::fromLatin1(sql)).toLongLong(); };
+    EXPECT_EQ(closing.cash, sum("SELECT CAST(SUM(CASAMT) AS INTEGER) FROM IMRECEMT"));
+    EXPECT_EQ(closing.card, sum("SELECT CAST(SUM(CARAMT) AS INTEGER) FROM IMRECEMT"));
+    EXPECT_EQ(closing.cash, 32000);
+    EXPECT_EQ(closing.card, 16000);
+    EXPECT_EQ(closing.openAfter, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE (CASAMT <> 0 OR CARAMT <> 0) AND (MAGDAT IS NULL OR "
+                    "MAGDAT <> :D)",
+                    {{"D", db::Value::fromText(today)}}),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRECEMT WHERE RCPTYP = 'Y' AND (MAGDAT IS NULL OR MAGDAT <> :D)",
+                    {{"D", db::Value::fromText(today)}}),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMREQTMT WHERE MAGDAT IS NULL OR MAGDAT <> :D",
+                    {{"D", db::Value::fromText(today)}}),
+              "0");
+
+    // Every amount balances: the day's charges are the receipts paid, the
+    // workplaces' and the insurer's parts and what is still outstanding.
+    const qint64 charged = sum("SELECT CAST(SUM(PKGAMT + PADAMT + CADAMT) AS INTEGER) FROM IMRESVMT WHERE EXMSEQ = '1'");
+    const qint64 paid = sum("SELECT CAST(SUM(CASAMT + CARAMT) AS INTEGER) FROM IMRECEMT");
+    const qint64 outstanding = sum("SELECT CAST(SUM(PKGAMT - CSTAMT - INSAMT - CASAMT - CARAMT) AS INTEGER) FROM "
+                                   "IMRECEMT WHERE RCPTYP = 'N'");
+    const qint64 workplaces = sum("SELECT CAST(SUM(CSTAMT + CADAMT) AS INTEGER) FROM IMRESVMT WHERE EXMSEQ = '1'");
+    const qint64 insurer = sum("SELECT CAST(SUM(INSAMT) AS INTEGER) FROM IMRESVMT WHERE EXMSEQ = '1'");
+    EXPECT_EQ(outstanding, closing.unpaid);
+    EXPECT_EQ(charged, paid + outstanding + workplaces + insurer);
 }
 
 QVS_BOTH_ENGINES(DayWalk);
