@@ -7,36 +7,61 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <QHash>
 #include <QSet>
 
+namespace {
+
+QString dayTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page of a written report, read back with poppler; its page
+// count is the one the writer gave.
+QStringList pageTexts(const daywalk::PrintedReport& r)
+{
+    static const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+    EXPECT_EQ(pagesLine.match(dayTool("pdfinfo", {r.pdf})).captured(1).toInt(), r.pages) << r.PATNUM.toStdString();
+    QStringList pages;
+    for (int page = 1; page <= r.pages; ++page)
+        pages << dayTool("pdftotext",
+                         {"-layout", "-f", QString::number(page), "-l", QString::number(page), r.pdf, "-"});
+    return pages;
+}
+
+}  // namespace
+
 TEST_P(DayWalk, OneDayThroughEveryStep)
 {
-    storeMasters();
-    ASSERT_FALSE(HasFatalFailure());
+    DAY_STEP(day->storeMasters());
     EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 20);
     EXPECT_EQ(count("QVSOCSD", "IMPAKCMT"), 10);
 
-    reserveAndReceive();
-    ASSERT_FALSE(HasFatalFailure());
+    DAY_STEP(day->reserveAndReceive());
     // The four who pay at the desk have an unpaid receipt of their share.
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRECEMT WHERE RCPTYP = 'N' AND PKGAMT > 0"), "4");
     // Every visit received: a reception number each, all different, in order of reception.
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "20");
     const QStringList numbers = column("QVSOCSD", "SELECT ORDSEQ FROM IMRESVMT ORDER BY ORDSEQ");
     EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 20);
-    EXPECT_EQ(numbers.value(0), "A" + year.mid(2) + "0000001");
-    EXPECT_EQ(numbers.value(19), "A" + year.mid(2) + "0000020");
+    EXPECT_EQ(numbers.value(0), "A" + day->year.mid(2) + "0000001");
+    EXPECT_EQ(numbers.value(19), "A" + day->year.mid(2) + "0000020");
     // The item rows of each visit are its packages' items.
     const QHash<QString, int> itemsOf = {{"P0001", 8}, {"N001", 1}, {"L001", 1}, {"C001", 1}, {"O001", 1}};
-    for (const day::Person& p : people) {
-        const VisitDay k = visitOf(p.resno);
+    for (const daywalk::Person& p : day->people) {
+        const VisitDay k = day->visitOf(p.resno);
         int expected = 0;  // the general package's body measurements come with it
         for (const QString& package : p.factor.split('+'))
             expected += itemsOf.value(package);
         EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE PATNUM = :P AND ORDDAT = :D",
-                        {{"P", db::Value::fromText(k.PATNUM)}, {"D", db::Value::fromText(today)}}),
+                        {{"P", db::Value::fromText(k.PATNUM)}, {"D", db::Value::fromText(day->today)}}),
                   QString::number(expected))
             << p.name.toStdString();
     }
@@ -47,25 +72,23 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
                     " AND M.PKGAMT = V.PKGAMT AND M.CSTAMT = V.CSTAMT AND M.INSAMT = V.INSAMT)"),
               "0");
 
-    enterResults();
-    ASSERT_FALSE(HasFatalFailure());
+    DAY_STEP(day->enterResults());
     // Every item has its result; the body-mass index was derived from the OMR's
     // height and weight; every visit waits for its judgement.
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE RESLT1 IS NULL OR RESLT1 = ''"), "0");
     EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'HA003'"), QStringList{"25"});
     EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'L2001'"), QStringList{"13.8"});
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B' AND JUGTYP = 'Y' AND REQDAT = :D",
-                    {{"D", db::Value::fromText(today)}}),
+                    {{"D", db::Value::fromText(day->today)}}),
               "20");
 
-    judgeDay();
-    ASSERT_FALSE(HasFatalFailure());
+    DAY_STEP(day->judgeDay());
     // The blood pressure of 128 is "혈압 주의" on each of the 17 general checkups; every
     // visit is confirmed by the doctor on the day.
     EXPECT_EQ(value("SELECT COUNT(DISTINCT PATNUM) FROM IMJUDGMT WHERE JUGCOD = 'J0001'"), "17");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE EXMSEQ = '1' AND STATUS = 'D' AND JUGDAT = :D AND "
                     "JUGDOT = 'D01'",
-                    {{"D", db::Value::fromText(today)}}),
+                    {{"D", db::Value::fromText(day->today)}}),
               "20");
     // The second round waits a week, priced from its package.
     EXPECT_EQ(value("SELECT STATUS || ' ' || PKGCOD || ' ' || CAST(PKGAMT AS INTEGER) || ' ' || CAST(INSAMT AS "
@@ -73,23 +96,24 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
               "A P1 1000 1000");
 
     PDFPAGES_REQUIRE_TOOLS();
-    std::vector<PrintedReport> printed = printReports("W0001");
-    ASSERT_FALSE(HasFatalFailure());
-    const std::vector<PrintedReport> second = printReports("W0002");
-    ASSERT_FALSE(HasFatalFailure());
+    std::vector<daywalk::PrintedReport> printed, second;
+    DAY_STEP(printed = day->printReports("W0001"));
+    DAY_STEP(second = day->printReports("W0002"));
     printed.insert(printed.end(), second.begin(), second.end());
     ASSERT_EQ(printed.size(), 20u);
-    for (const PrintedReport& r : printed) {
+    for (const daywalk::PrintedReport& r : printed) {
         const QString name = value("SELECT PATNME FROM IMPATBAT WHERE PATNUM = :P", {{"P", db::Value::fromText(r.PATNUM)}});
         EXPECT_GE(r.pages, 1) << r.PATNUM.toStdString();
-        EXPECT_TRUE(r.pageTexts.join("\n").contains(name)) << r.PATNUM.toStdString();
+        EXPECT_TRUE(pageTexts(r).join("\n").contains(name)) << r.PATNUM.toStdString();
     }
     // Every notice printed is stamped with its notice date, two days after the judgement.
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE EXMSEQ = '1' AND PRNDAT = :D",
                     {{"D", db::Value::fromText(QDate::currentDate().addDays(2).toString("yyyyMMdd"))}}),
               "20");
 
-    EXPECT_EQ(takePayments(), 4);  // a receipt per payment, none for the cancel
+    int receipts = 0;
+    DAY_STEP(receipts = day->takePayments());
+    EXPECT_EQ(receipts, 4);  // a receipt per payment, none for the cancel
     // Three paid (cash, card, cash again), one outstanding; the charge rows net the cancel.
     EXPECT_EQ(column("QVSOCSD", "SELECT RCPTYP || ' ' || CAST(CASAMT AS INTEGER) || ' ' || CAST(CARAMT AS INTEGER) "
                                 "FROM IMRECEMT ORDER BY PATNUM"),
@@ -99,8 +123,8 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(value("SELECT CAST(SUM(CASAMT + CARAMT) AS INTEGER) FROM IMMAGAMT"),
               value("SELECT CAST(SUM(CASAMT + CARAMT) AS INTEGER) FROM IMRECEMT"));
 
-    const Invoice invoice = billWorkplace("W0001");
-    ASSERT_FALSE(HasFatalFailure());
+    daywalk::Invoice invoice;
+    DAY_STEP(invoice = day->billWorkplace("W0001"));
     // The workplace is billed its share of every visit it pays for, once.
     const QString share = value("SELECT CAST(SUM(CSTAMT + CADAMT) AS INTEGER) FROM IMRESVMT WHERE CUSTCD = 'W0001' "
                                 "AND EXMSEQ = '1'");
@@ -112,10 +136,10 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(value("SELECT CAST(TAXAMT AS INTEGER) || ' ' || CAST(REQCNT AS INTEGER) || ' ' || RECDAT FROM IMREQTMT "
                     "WHERE TAXDAT = :D AND TAXNUM = :N",
                     {{"D", db::Value::fromText(invoice.TAXDAT)}, {"N", db::Value::fromText(invoice.TAXNUM)}}),
-              share + ' ' + QString::number(invoice.visits) + ' ' + today);
+              share + ' ' + QString::number(invoice.visits) + ' ' + day->today);
 
-    const InsurerClaim claim = claimInsurer();
-    ASSERT_FALSE(HasFatalFailure());
+    daywalk::InsurerClaim claim;
+    DAY_STEP(claim = day->claimInsurer());
     // The special and life-transition checkups carry an insurer part: one claim of
     // six visits, its total their insurer parts.
     ASSERT_EQ(claim.claims.size(), 1);
@@ -145,7 +169,7 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
         EXPECT_EQ(r.size(), 900) << r.left(30).toStdString();
         EXPECT_EQ(r.back(), 'E');
         EXPECT_EQ(cp949::encode(cp949::decode(r)), r);  // nothing outside the code page
-        EXPECT_EQ(r.mid(1, 4), year.toLatin1());
+        EXPECT_EQ(r.mid(1, 4), day->year.toLatin1());
         if (r.front() == '2') {
             ++count;
             EXPECT_TRUE(residents.contains(QString::fromLatin1(r.mid(5, 13)))) << r.mid(5, 13).toStdString();
@@ -159,13 +183,13 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(header.mid(24, 4).toInt(), count);
     EXPECT_EQ(count, 6);
     EXPECT_EQ(header.mid(28, 10).toLongLong(), claim.total);
-    EXPECT_EQ(header.mid(38, 8), today.toLatin1());
+    EXPECT_EQ(header.mid(38, 8), day->today.toLatin1());
 
     // The transmission file of the day's checkups (the screen lists every workplace
     // marked): the workplace section's elements in their order and widths, an
     // examinee section per first-round general visit.
-    const QString xml = writeTransmission("W0001");
-    ASSERT_FALSE(HasFatalFailure());
+    QString xml;
+    DAY_STEP(xml = day->writeTransmission("W0001"));
     QFile sent(xml);
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << xml.toStdString();
     const QString text = cp949::decode(sent.readAll());
@@ -186,8 +210,8 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     const QStringList transmitted = column("QVSOCSD", "SELECT B.RESNO FROM IMRESVMT A, IMPATBAT B WHERE B.PATNUM = "
                                                       "A.PATNUM AND A.EXMKND = '01' AND A.EXMSEQ = '1'");
     EXPECT_EQ(transmitted.size(), 17);
-    EXPECT_EQ(text.count("<COM_YEAR>" + year + "</COM_YEAR>"), 2);
-    EXPECT_EQ(text.count("<PER_GUMJIN_DATE>" + today + "</PER_GUMJIN_DATE>"), transmitted.size());
+    EXPECT_EQ(text.count("<COM_YEAR>" + day->year + "</COM_YEAR>"), 2);
+    EXPECT_EQ(text.count("<PER_GUMJIN_DATE>" + day->today + "</PER_GUMJIN_DATE>"), transmitted.size());
     for (const QString& resno : transmitted)
         EXPECT_TRUE(text.contains("<PER_SSN>" + resno + "</PER_SSN>")) << resno.toStdString();
     // The visits carry the file's name.
@@ -195,8 +219,8 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
                     {{"F", db::Value::fromText(QFileInfo(xml).fileName())}}),
               QString::number(transmitted.size()));
 
-    const Closing closing = closeDay();
-    ASSERT_FALSE(HasFatalFailure());
+    daywalk::Closing closing;
+    DAY_STEP(closing = day->closeDay());
     // The closing's totals are the day's receipts: cash and card as paid, the unpaid
     // one outstanding; after it nothing paid is left open.
     const auto sum = [](const char* sql) { return value(QString::fromLatin1(sql)).toLongLong(); };
@@ -207,13 +231,13 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(closing.openAfter, 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE (CASAMT <> 0 OR CARAMT <> 0) AND (MAGDAT IS NULL OR "
                     "MAGDAT <> :D)",
-                    {{"D", db::Value::fromText(today)}}),
+                    {{"D", db::Value::fromText(day->today)}}),
               "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRECEMT WHERE RCPTYP = 'Y' AND (MAGDAT IS NULL OR MAGDAT <> :D)",
-                    {{"D", db::Value::fromText(today)}}),
+                    {{"D", db::Value::fromText(day->today)}}),
               "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMREQTMT WHERE MAGDAT IS NULL OR MAGDAT <> :D",
-                    {{"D", db::Value::fromText(today)}}),
+                    {{"D", db::Value::fromText(day->today)}}),
               "0");
 
     // Every amount balances: the day's charges are the receipts paid, the

@@ -1,67 +1,73 @@
-#include "day/DayFixture.h"
+#include "bench/DayWalk.h"
 
-#include "app/shell/DialogRegistry.h"
 #include "app/card/CardTerminal.h"
 #include "app/kit/Format.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Config.h"
 #include "platform/core/Settings.h"
-#include "records/master/RIMPAKGDT.h"
-#include "records/master/RIMPAKGKT.h"
-#include "records/master/RIMPAKCMT.h"
-#include "screens/master/BaseCodes.h"
-#include "screens/master/ExamineeMaster.h"
-#include "screens/master/FindingPatterns.h"
-#include "screens/master/ItemMaster.h"
-#include "screens/master/TIMA110F1Rules.h"
-#include "screens/master/TIMA031F1Rules.h"
-#include "screens/master/TIMA060F1Rules.h"
-#include "screens/master/TIMA070F1Rules.h"
+#include "platform/db/Databases.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Pdf.h"
 #include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/WorkplaceClaims.h"
-#include "platform/core/Config.h"
+#include "records/master/RIMPAKCMT.h"
+#include "records/master/RIMPAKGDT.h"
+#include "records/master/RIMPAKGKT.h"
+#include "reports/ResultReportPrint.h"
+#include "reports/TPRN020F1.h"
 #include "screens/claims/ClaimBuild.h"
 #include "screens/claims/ClaimLists.h"
 #include "screens/claims/ClaimRules.h"
 #include "screens/claims/ClaimUnits.h"
 #include "screens/claims/TREQ010F1Rules.h"
-#include "screens/claims/TREQ120F1.h"
 #include "screens/claims/TREQ050F1Rules.h"
+#include "screens/claims/TREQ120F1.h"
 #include "screens/exchange/TCLO010F1.h"
+#include "screens/master/BaseCodes.h"
+#include "screens/master/ExamineeMaster.h"
+#include "screens/master/FindingPatterns.h"
+#include "screens/master/ItemMaster.h"
+#include "screens/master/TIMA031F1Rules.h"
+#include "screens/master/TIMA060F1Rules.h"
+#include "screens/master/TIMA070F1Rules.h"
+#include "screens/master/TIMA110F1Rules.h"
 #include "screens/reception/BulkReservation.h"
 #include "screens/reception/PaymentRules.h"
-#include "screens/reception/TIMD015F2.h"
 #include "screens/reception/TIMD010F1.h"
-#include "platform/report/Pdf.h"
-#include "reports/ResultReportPrint.h"
-#include "reports/TPRN020F1.h"
+#include "screens/reception/TIMD015F2.h"
 #include "screens/results/AutoJudgement.h"
 #include "screens/results/CsvImport.h"
-#include "screens/results/Reexam.h"
-#include "screens/results/TJUG011F1Rules.h"
 #include "screens/results/OmrImport.h"
+#include "screens/results/Reexam.h"
 #include "screens/results/ResultEntry.h"
 #include "screens/results/ResultFiles.h"
+#include "screens/results/TJUG011F1Rules.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QTableWidget>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 
-namespace day {
+#include <algorithm>
+#include <sstream>
+
+namespace daywalk {
 
 namespace {
 
@@ -76,40 +82,105 @@ QString residentNo(const QString& year, int age, bool male, int n)
 
 }  // namespace
 
-std::vector<Person> People(const QString& year)
+std::vector<Person> People(const QString& year, int count, bool oneWorkplace)
 {
     std::vector<Person> out;
     auto add = [&](int age, bool male, const char* workplace, const char* kind, const char* factor) {
         const int n = int(out.size()) + 1;
         out.push_back({residentNo(year, age, male, n), QStringLiteral("수검자%1").arg(n, 2, 10, QLatin1Char('0')),
-                       QString::fromLatin1(workplace), QString::fromLatin1(kind), QString::fromLatin1(factor)});
+                       QString::fromLatin1(oneWorkplace ? "W0001" : workplace), QString::fromLatin1(kind),
+                       QString::fromLatin1(factor)});
     };
-    for (int i = 0; i < 8; ++i)  // general
-        add(30 + i, i % 2 == 0, "W0001", "01", "P0001");
-    for (int i = 0; i < 4; ++i)  // special: the general checkup with the noise package
-        add(35 + i, true, "W0001", "01", "P0001+N001");
-    add(40, true, "W0001", "01", "P0001+L001");  // life transition
-    add(66, false, "W0001", "01", "P0001+L001");
-    for (int i = 0; i < 3; ++i)  // cancer
-        add(50 + i, i != 1, "W0002", "04", "C001");
-    for (int i = 0; i < 3; ++i)  // oral beside the general checkup
-        add(45 + i, i == 0, "W0002", "01", "P0001+O001");
-    // Four pay their checkup at the desk: two general, two of the oral ones.
-    for (int i : {0, 1, 17, 18})
-        out[size_t(i)].paysAtDesk = true;
+    while (int(out.size()) < count) {
+        const size_t block = out.size();
+        for (int i = 0; i < 8; ++i)  // general
+            add(30 + i, i % 2 == 0, "W0001", "01", "P0001");
+        for (int i = 0; i < 4; ++i)  // special: the general checkup with the noise package
+            add(35 + i, true, "W0001", "01", "P0001+N001");
+        add(40, true, "W0001", "01", "P0001+L001");  // life transition
+        add(66, false, "W0001", "01", "P0001+L001");
+        for (int i = 0; i < 3; ++i)  // cancer
+            add(50 + i, i != 1, "W0002", "04", "C001");
+        for (int i = 0; i < 3; ++i)  // oral beside the general checkup
+            add(45 + i, i == 0, "W0002", "01", "P0001+O001");
+        // Four pay their checkup at the desk: two general, two of the oral ones.
+        for (int i : {0, 1, 17, 18})
+            out[block + size_t(i)].paysAtDesk = true;
+    }
+    out.resize(size_t(count));
     return out;
 }
 
-}  // namespace day
+namespace {
 
-void DayWalk::SetUp()
+// What stops a step: the condition and what the walk adds to it.
+class Need {
+public:
+    Need(bool ok, const char* condition, int line) : ok_(ok)
+    {
+        if (!ok)
+            text_ = "DayWalk.cpp:" + std::to_string(line) + ": " + condition;
+    }
+    Need(const Need&) = delete;
+    ~Need() noexcept(false)
+    {
+        if (!ok_)
+            throw Failure(text_);
+    }
+    Need& operator<<(const QString& s)
+    {
+        if (!ok_)
+            text_ += " " + s.toStdString();
+        return *this;
+    }
+    template <class T>
+    Need& operator<<(const T& v)
+    {
+        if (!ok_) {
+            std::ostringstream o;
+            o << v;
+            text_ += " " + o.str();
+        }
+        return *this;
+    }
+
+private:
+    bool ok_;
+    std::string text_;
+};
+
+// The message after it is made only when the condition fails.
+#define DAY_NEED(condition) \
+    if (condition) {        \
+    } else                  \
+        ::daywalk::Need(false, #condition, __LINE__)
+
+}  // namespace
+
+// The child of that object name; a missing one stops the walk.
+template <class T = QWidget>
+T* child(const QObject* in, const QString& name)
 {
-    DbTest::SetUp();
-    if (!ready())
-        return;
+    T* c = in ? in->findChild<T*>(name) : nullptr;
+    if (!c)
+        throw Failure("no control " + name.toStdString());
+    return c;
+}
+
+void press(const QObject* in, const QString& name) { child<QAbstractButton>(in, name)->click(); }
+
+db::ResultSet query(const QString& sql, const db::Params& params)
+{
+    db::ResultSet r;
+    db::Databases::session(QStringLiteral("QVSOCSD")).query(sql, params, r);
+    return r;
+}
+
+Day::Day(const QString& folder, std::vector<Person> who) : people(std::move(who)), folder_(folder)
+{
     today = QDate::currentDate().toString("yyyyMMdd");
     year = QString::number(QDate::currentDate().year());
-    people = day::People(year);
+    qvs::Config::setValue("DataFolder", folder_);
     qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
     qvs::setQuestionSink([this](const QString& t) {
         questions << t;
@@ -117,25 +188,29 @@ void DayWalk::SetUp()
     });
 }
 
-void DayWalk::TearDown()
+Day::~Day()
 {
     qvs::setMessageSink({});
     qvs::setQuestionSink({});
+    qvs::Config::setValue("DataFolder", QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DbTest::TearDown();
 }
 
-QString DayWalk::value(const QString& sql, const db::Params& params)
+QString Day::value(const QString& sql, const db::Params& params)
 {
-    const db::ResultSet r = select("QVSOCSD", sql, params);
+    const db::ResultSet r = query(sql, params);
     return r.rows ? r.at(0, 0) : QString();
 }
 
-VisitDay DayWalk::visitOf(const QString& resno) const
+QStringList Day::column(const QString& sql, const db::Params& params)
+{
+    return query(sql, params).column(0);
+}
+
+VisitDay Day::visitOf(const QString& resno) const
 {
     const db::ResultSet r =
-        select("QVSOCSD",
-               "SELECT V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT FROM IMRESVMT V, "
+        query("SELECT V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT FROM IMRESVMT V, "
                "IMPATBAT P WHERE P.PATNUM = V.PATNUM AND P.RESNO = :RESNO",
                {{"RESNO", db::Value::fromText(resno)}});
     if (!r.rows)
@@ -143,7 +218,7 @@ VisitDay DayWalk::visitOf(const QString& resno) const
     return {r.at(0, 0), r.at(1, 0), r.at(2, 0), r.at(3, 0), r.at(4, 0), r.at(5, 0), r.at(6, 0)};
 }
 
-void DayWalk::storeMasters()
+void Day::storeMasters()
 {
     // Base codes, as the code screen stores them.
     struct Code {
@@ -158,7 +233,7 @@ void DayWalk::storeMasters()
     for (const Code& c : codes) {
         IMOCODMTRow row{.GRPCOD = c.group, .DTLCOD = c.code, .DTLNME = QString::fromUtf8(c.name),
                         .DTLTXT = QString::fromUtf8(c.name), .DTLTYP = c.type, .USETYP = "Y"};
-        ASSERT_EQ(ima010::InsertCode(row), ima010::CodeWrite::Inserted) << c.group << c.code;
+        DAY_NEED((ima010::InsertCode(row)) == (ima010::CodeWrite::Inserted)) << c.group << c.code;
     }
 
     // Items, as the item screen stores them.
@@ -180,7 +255,7 @@ void DayWalk::storeMasters()
                         .EXMNME = QString::fromUtf8(i.name), .SLIPCD = i.slip,
                         .EXMAMT = QString::number(i.amount), .INSAMT = QString::number(i.insurance),
                         .NATAMT = "0", .RSLTYP = i.type, .USETYP = "Y", .PRNGRP = i.group};
-        ASSERT_EQ(itm::InsertItem(row), "") << i.code;
+        DAY_NEED((itm::InsertItem(row)) == ("")) << i.code;
     }
 
     // Packages with their items and kinds, as the package screen stores them.
@@ -213,14 +288,14 @@ void DayWalk::storeMasters()
              .CSTAMT = QString::number(total - insurance), .INSAMT = QString::number(insurance), .PKGTYP = "1",
              .ORDTYP = "1", .STADAT = year + "0101", .ENDDAT = "99999999"},
             false);
-        ASSERT_TRUE(saved.inserted) << p.code;
+        DAY_NEED(saved.inserted) << p.code;
         RIMPAKGKT().Insert({.EXAMYY = year, .EXMKND = p.kind, .EXMSEQ = "1", .PKGCOD = p.code});
     }
 
     // The re-examination of the blood pressure, a round-two package.
     RIMPAKGDT().Insert({.EXAMYY = year, .EXMSEQ = "2", .PKGCOD = "R0001", .EXMCOD = "HB001", .EXMNME = "수축기혈압",
                         .EXMAMT = "1000", .INSAMT = "1000", .RSLTYP = "D", .ORDTYP = "1", .USETYP = "Y"});
-    ASSERT_TRUE(ima031::SavePackage({.EXAMYY = year, .EXMSEQ = "2", .PKGCOD = "R0001", .PKGNME = "혈압재검",
+    DAY_NEED(ima031::SavePackage({.EXAMYY = year, .EXMSEQ = "2", .PKGCOD = "R0001", .PKGNME = "혈압재검",
                                      .PKGNM2 = "혈압재검", .PKGAMT = "1000", .CSTAMT = "0", .INSAMT = "1000",
                                      .PKGTYP = "1", .ORDTYP = "1", .STADAT = year + "0101", .ENDDAT = "99999999"},
                                     false)
@@ -233,14 +308,14 @@ void DayWalk::storeMasters()
                                                      .JUGTXT = QString::fromUtf8(name), .JUGTYP = type,
                                                      .USETYP = "Y"},
                                                     false);
-        ASSERT_TRUE(saved.inserted) << code;
+        DAY_NEED(saved.inserted) << code;
     }
     for (const auto& [type, code, low, high] : {std::tuple{"A", "AAA111", "0", "119"}, {"B", "J0001", "120", "139"},
                                                 {"R", "J0002", "140", "300"}})
-        ASSERT_FALSE(ima110::SaveRule({.EXAMYY = year, .CUSTCD = ima110::kDefaultSet, .EXMKND = "01", .EXMSEQ = "1",
+        DAY_NEED(!(ima110::SaveRule({.EXAMYY = year, .CUSTCD = ima110::kDefaultSet, .EXMKND = "01", .EXMSEQ = "1",
                                        .EXMCOD = "HB001", .JUGTYP = type, .JUGCOD = code, .MALELP = low,
                                        .MALEHP = high, .FELELP = low, .FELEHP = high, .USETYP = "Y"})
-                          .isEmpty());
+                          .isEmpty()));
 
     // Two workplaces, their contract packages taken from the year's offer.
     struct Workplace {
@@ -255,40 +330,40 @@ void DayWalk::storeMasters()
         row.MANANO = QStringLiteral("M%1").arg(w.code);
         row.REQTYP = "Y";  // its special checkups are transmitted
         row.NATITP = "N";  // no state subsidy
-        ASSERT_FALSE(ima060::CheckWorkplace(row).refused()) << ima060::CheckWorkplace(row).message.toStdString();
+        DAY_NEED(!(ima060::CheckWorkplace(row).refused())) << ima060::CheckWorkplace(row).message.toStdString();
         const ima060::SavedWorkplace saved = ima060::SaveWorkplace(row, false, year, {"01", "02", "04", "07"});
-        ASSERT_TRUE(saved.inserted);
-        ASSERT_EQ(saved.packagesAdded, 5) << w.code;
+        DAY_NEED(saved.inserted);
+        DAY_NEED((saved.packagesAdded) == (5)) << w.code;
     }
     // The workplace's own price of the general package.
     const ima070::StoredAmounts stored = ima070::StoreContractAmounts(
         "W0001", "01", {{.EXMSEQ = "1", .PKGCOD = "P0001", .PKGNME = "일반검진", .STADAT = today,
                          .PKGAMT = "15,000", .INSAMT = "15,000", .CSTAMT = "0", .PKGTYP = "1"}});
-    ASSERT_EQ(stored.problem, "");
-    ASSERT_EQ(stored.written.size(), 1);
+    DAY_NEED((stored.problem) == (""));
+    DAY_NEED((stored.written.size()) == (1));
 
     // The examinees, as the examinee screen stores them.
-    for (const day::Person& p : people) {
+    for (const Person& p : people) {
         IMPATBATRow row{.RESNO = p.resno, .PATNME = p.name, .SEXTYP = p.resno.at(6).digitValue() % 2 ? "M" : "F",
                         .BITDAT = ima050::BirthDateFromResidentNo(p.resno), .CUSTCD = p.workplace,
                         .CUSTNM = value("SELECT CUSTNM FROM IMCUSTMT WHERE CUSTCD = :C",
                                         {{"C", db::Value::fromText(p.workplace)}})};
         const auto refused = ima050::CheckEntries(row, {});
-        ASSERT_FALSE(refused.has_value()) << p.name.toStdString() << " " << refused->message.toStdString() << " "
+        DAY_NEED(!(refused.has_value())) << p.name.toStdString() << " " << refused->message.toStdString() << " "
                                           << p.resno.toStdString() << " " << row.BITDAT.toStdString();
         const ima050::SaveOutcome saved = ima050::SaveExaminee(row, {}, {"A", year, {}, G_SiteCode});
-        ASSERT_EQ(saved.kind, ima050::Saved::Inserted) << p.name.toStdString();
+        DAY_NEED((saved.kind) == (ima050::Saved::Inserted)) << p.name.toStdString();
     }
 }
 
-void DayWalk::reserveAndReceive()
+void Day::reserveAndReceive()
 {
     // Each workplace's employee file, reserved line by line as the bulk screen does.
     for (const char* code : {"W0001", "W0002"}) {
         QStringList lines = {"주민등록번호,수진번호,사원명,사원번호,보험증번호,검진일자,검진종류,간염,유해인자,"
                              "유해인자명,처리결과,사무직,부서명,입사일자,직급,직책,직종,참고사항,사업장부담,보험,"
                              "우편번호,주소,동이하주소,전화번호,휴대전화,공정코드,작업공정명,진료의사,국고지원,"};
-        for (const day::Person& p : people) {
+        for (const Person& p : people) {
             if (p.workplace != QLatin1String(code))
                 continue;
             QStringList f(bulk::kEmployeeFields);
@@ -304,24 +379,24 @@ void DayWalk::reserveAndReceive()
             f[21] = "서울";
             lines << f.join(',') + ',';
         }
-        const QString path = QDir(dir_->path()).filePath(QStringLiteral("%1.csv").arg(code));
+        const QString path = QDir(folder_).filePath(QStringLiteral("%1.csv").arg(code));
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        DAY_NEED(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(lines.join("\r\n").toUtf8() + "\r\n");
         file.close();
 
         const bulk::FileLines read = bulk::ReadFieldFile(path, bulk::kEmployeeFields);
-        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        DAY_NEED(read.ok) << read.error.toStdString();
         const bulk::RunSetup run{.runDate = today, .EXAMYY = year, .SBK = "1", .TYP = "A", .SEQ = "1",
                                  .CUSTCD = code, .CUSTNM = value("SELECT CUSTNM FROM IMCUSTMT WHERE CUSTCD = :C",
                                                                 {{"C", db::Value::fromText(QString::fromLatin1(code))}}),
                                  .siteCode = G_SiteCode};
         for (int i = 1; i < read.lines.size(); ++i) {
             const QStringList row = bulk::NormalizeEmployeeRow(read.lines[i], today);
-            ASSERT_EQ(bulk::RowRefusal(row, i), "");
+            DAY_NEED((bulk::RowRefusal(row, i)) == (""));
             const bulk::ReserveOutcome out = bulk::ReserveEmployee(run, row, bulk::SplitFactors(row[8]));
-            ASSERT_EQ(out.result, bulk::Reserved::Done) << row[2].toStdString();
-            EXPECT_FALSE(out.newExaminee) << "the examinee master's number is kept";
+            DAY_NEED((out.result) == (bulk::Reserved::Done)) << row[2].toStdString();
+            DAY_NEED(!(out.newExaminee)) << "the examinee master's number is kept";
         }
     }
 
@@ -334,23 +409,23 @@ void DayWalk::reserveAndReceive()
     {
         TIMD010F1 desk;
         desk.show();
-        for (const day::Person& p : people) {
+        for (const Person& p : people) {
             const VisitDay k = visitOf(p.resno);
-            ASSERT_FALSE(k.PATNUM.isEmpty()) << p.name.toStdString();
+            DAY_NEED(!(k.PATNUM.isEmpty())) << p.name.toStdString();
             // The clerk picks the examinee in the day's reservations.
-            auto* reserved = drive::get<QTableWidget>(&desk, "AdvStringGrid3");
+            auto* reserved = child<QTableWidget>(&desk, "AdvStringGrid3");
             int row = -1;
             for (int r = 0; r < reserved->rowCount() && row < 0; ++r)
                 if (reserved->item(r, TIMD010F1::ReservedPatnum) &&
                     reserved->item(r, TIMD010F1::ReservedPatnum)->text() == k.PATNUM)
                     row = r;
-            ASSERT_GE(row, 0) << p.name.toStdString();
+            DAY_NEED((row) >= (0)) << p.name.toStdString();
             emit reserved->cellDoubleClicked(row, TIMD010F1::ReservedName);
-            ASSERT_EQ(drive::get<QLabel>(&desk, "pn_status")->text(), "A") << p.name.toStdString();
+            DAY_NEED((child<QLabel>(&desk, "pn_status")->text()) == ("A")) << p.name.toStdString();
             if (p.paysAtDesk)
-                drive::get<QAbstractButton>(&desk, "rg_custyp_2")->click();
-            drive::click(&desk, "bbt_acpsav");
-            ASSERT_EQ(drive::get<QLabel>(&desk, "pn_status")->text(), "B")
+                child<QAbstractButton>(&desk, "rg_custyp_2")->click();
+            press(&desk, "bbt_acpsav");
+            DAY_NEED((child<QLabel>(&desk, "pn_status")->text()) == ("B"))
                 << p.name.toStdString() << " " << messages.join(" / ").toStdString();
         }
     }
@@ -360,26 +435,27 @@ void DayWalk::reserveAndReceive()
         qvs::DialogRegistry::add("IMD017F1", packageDialog);
 }
 
-QString DayWalk::writeFile(const QString& name, const QByteArray& bytes) const
+QString Day::writeFile(const QString& name, const QByteArray& bytes) const
 {
-    const QString path = QDir(dir_->path()).filePath(name);
+    const QString path = QDir(folder_).filePath(name);
     QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    DAY_NEED(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
     return path;
 }
 
-std::vector<VisitDay> DayWalk::visits() const
+std::vector<VisitDay> Day::visits() const
 {
     std::vector<VisitDay> out;
-    for (const day::Person& p : people)
+    for (const Person& p : people)
         out.push_back(visitOf(p.resno));
     return out;
 }
 
-void DayWalk::enterResults()
+void Day::enterResults()
 {
     const std::vector<VisitDay> day = visits();
+    const qsizetype general = std::count_if(day.begin(), day.end(), [](const VisitDay& k) { return k.EXMKND == u"01"; });
     // The OMR reader's file: a title line before each record; height, weight and
     // blood pressure of every general checkup.
     QStringList lines;
@@ -395,12 +471,12 @@ void DayWalk::enterResults()
         lines << "OMR" << f.join('\t');
     }
     QList<omr::Row> rows = omr::ReadRecords(results::ReadTextFile(writeFile("omr.txt", lines.join("\r\n").toUtf8())));
-    ASSERT_EQ(rows.size(), 17);
+    DAY_NEED((rows.size()) == (general));
     const omr::CheckResult checked = omr::Check(rows, year);
-    ASSERT_FALSE(checked.problem.has_value()) << checked.problem->message.toStdString();
+    DAY_NEED(!(checked.problem.has_value())) << checked.problem->message.toStdString();
     for (const omr::Row& r : rows)
-        ASSERT_TRUE(omr::IsStored(r)) << r.value(1).toStdString();
-    ASSERT_EQ(omr::Save(rows, today, {}), 17);
+        DAY_NEED(omr::IsStored(r)) << r.value(1).toStdString();
+    DAY_NEED((omr::Save(rows, today, {})) == (general));
 
     // The one-item file: haemoglobin of the general checkups.
     QStringList csv = {"수진번호,성명,검진일자,상하,형태,종류,차수,처방일자,크레아티닌,결과,비고"};
@@ -411,12 +487,11 @@ void DayWalk::enterResults()
                        .join(',');
     QList<csvconv::Row> lines2 = csvconv::ReadLines(results::ReadTextFile(writeFile("hb.csv", csv.join("\r\n").toUtf8())));
     csvconv::Check(lines2);
-    ASSERT_EQ(csvconv::Save(lines2, "L2001"), 17);
+    DAY_NEED((csvconv::Save(lines2, "L2001")) == (general));
 
     // The rest typed on the entry screen's grid, then the judgement requested.
     for (const VisitDay& k : day) {
-        const db::ResultSet open = select(
-            "QVSOCSD",
+        const db::ResultSet open = query(
             "SELECT CAST(E.ORDNUM AS INTEGER), E.EXMCOD, I.RSLTYP FROM IMEXAMMT E, QVSITEMT I WHERE I.EXAMYY = :Y "
             "AND I.EXMCOD = E.EXMCOD AND E.PATNUM = :P AND E.ORDDAT = :D AND (E.RESLT1 IS NULL OR E.RESLT1 = '') "
             "ORDER BY E.ORDNUM",
@@ -425,25 +500,25 @@ void DayWalk::enterResults()
         std::vector<rlt011::ResultRow> typed;
         for (int r = 0; r < open.rows; ++r)
             typed.push_back({open.at(0, r), open.at(2, r) == u"C" ? QStringLiteral("정상") : QStringLiteral("1.010")});
-        ASSERT_EQ(rlt011::SaveResults(k, typed, {}), rlt011::Save::Done) << k.PATNUM.toStdString();
-        ASSERT_EQ(rlt011::RequestJudgement(k, today, "D01"), rlt011::Request::Done) << k.PATNUM.toStdString();
+        DAY_NEED((rlt011::SaveResults(k, typed, {})) == (rlt011::Save::Done)) << k.PATNUM.toStdString();
+        DAY_NEED((rlt011::RequestJudgement(k, today, "D01")) == (rlt011::Request::Done)) << k.PATNUM.toStdString();
     }
 }
 
-void DayWalk::judgeDay()
+void Day::judgeDay()
 {
     // The automatic judgement of the day, as its dialog runs it.
     const judge::RunResult run = judge::RunAutoJudgement({.fromDate = today, .toDate = today}, {});
-    ASSERT_EQ(run.error, "");
-    ASSERT_EQ(run.count, 20);
-    ASSERT_EQ(run.judged, 20);
-    ASSERT_TRUE(run.notJudged.isEmpty()) << run.notJudged.join(" / ").toStdString();
+    DAY_NEED((run.error) == (""));
+    DAY_NEED((run.count) == (int(people.size())));
+    DAY_NEED((run.judged) == (int(people.size())));
+    DAY_NEED(run.notJudged.isEmpty()) << run.notJudged.join(" / ").toStdString();
 
     // The doctor confirms each visit on the judgement screen.
     for (const VisitDay& k : visits()) {
         const QString package = value("SELECT PKGCOD FROM IMRESVMT WHERE PATNUM = :P",
                                       {{"P", db::Value::fromText(k.PATNUM)}});
-        ASSERT_EQ(jug011::ConfirmVisit(k, package, today, "D01"), jug011::Confirm::Done) << k.PATNUM.toStdString();
+        DAY_NEED((jug011::ConfirmVisit(k, package, today, "D01")) == (jug011::Confirm::Done)) << k.PATNUM.toStdString();
     }
 
     // One re-examination of the blood pressure, a week later.
@@ -453,31 +528,19 @@ void DayWalk::judgeDay()
     reexam::Reserve({first, first.ORDDAT, QDate::currentDate().addDays(7).toString("yyyyMMdd"), "W0001", year});
 }
 
-namespace {
-
-QString dayTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-}  // namespace
-
-std::vector<DayWalk::PrintedReport> DayWalk::printReports(const QString& workplace)
+std::vector<PrintedReport> Day::printReports(const QString& workplace)
 {
     // The workplace's visits of the day as the result report screen lists them.
     TPRN020F1 screen;
     screen.show();
-    drive::get<QDateEdit>(&screen, "dtp_ToDate")->setDate(QDate::currentDate());
-    drive::get<QDateEdit>(&screen, "dtp_FromDate")->setDate(QDate::currentDate());
-    drive::get<QLineEdit>(&screen, "ed_cst")->setText(workplace);
-    drive::get<QLabel>(&screen, "pn_cst")->setText(workplace);
+    child<QDateEdit>(&screen, "dtp_ToDate")->setDate(QDate::currentDate());
+    child<QDateEdit>(&screen, "dtp_FromDate")->setDate(QDate::currentDate());
+    child<QLineEdit>(&screen, "ed_cst")->setText(workplace);
+    child<QLabel>(&screen, "pn_cst")->setText(workplace);
     // Every visit of the workplace, with or without the consent to the use of its data.
-    drive::get<QCheckBox>(&screen, "cbx_agrtyp")->setChecked(false);
+    child<QCheckBox>(&screen, "cbx_agrtyp")->setChecked(false);
     QMetaObject::invokeMethod(&screen, "bbt_SelectClick");
-    StringGrid* grid = drive::get<StringGrid>(&screen, "AdvStringGrid1");
+    StringGrid* grid = child<StringGrid>(&screen, "AdvStringGrid1");
     QList<QStringList> rows;
     for (int r = 1; r < grid->rowCount(); ++r) {
         QStringList cells;
@@ -489,7 +552,7 @@ std::vector<DayWalk::PrintedReport> DayWalk::printReports(const QString& workpla
         rows << cells;
     }
 
-    // Each visit's notice to a PDF of its own, read back page by page.
+    // Each visit's notice to a PDF of its own.
     resultreport::PrintOptions o;
     o.noticeDate = QDate::currentDate();
     o.printKind = 2;
@@ -497,28 +560,20 @@ std::vector<DayWalk::PrintedReport> DayWalk::printReports(const QString& workpla
     resultreport::ResultReportPrint print(o);
     std::vector<PrintedReport> out;
     print.setSender([&](const report::Document& doc, const resultreport::VisitValues& v) {
-        const QString pdf = QDir(dir_->path()).filePath(v.PATNUM + QStringLiteral(".pdf"));
+        const QString pdf = QDir(folder_).filePath(v.PATNUM + QStringLiteral(".pdf"));
         const report::PdfResult w = report::writePdf(doc, pdf);
         report::OutputResult r;
         r.outcome = w.ok ? report::Outcome::Printed : report::Outcome::Failed;
         r.pages = w.pages;
         r.error = w.error;
-        out.push_back({v.PATNUM, pdf, w.pages, {}});
+        out.push_back({v.PATNUM, pdf, w.pages});
         return r;
     });
     print.begin();
     const resultreport::RunResult result = print.print(rows);
-    EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.marked, int(rows.size()));
-    EXPECT_EQ(result.stamped, int(rows.size()));
-    for (PrintedReport& r : out) {
-        const QString info = dayTool("pdfinfo", {r.pdf});
-        const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
-        EXPECT_EQ(pagesLine.match(info).captured(1).toInt(), r.pages) << r.PATNUM.toStdString();
-        for (int page = 1; page <= r.pages; ++page)
-            r.pageTexts << dayTool("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page),
-                                                 r.pdf, "-"});
-    }
+    DAY_NEED((result.error) == (""));
+    DAY_NEED((result.marked) == (int(rows.size())));
+    DAY_NEED((result.stamped) == (int(rows.size())));
     return out;
 }
 
@@ -542,7 +597,7 @@ card::ReplyFields dayApproval(const QString& number)
 
 }  // namespace
 
-int DayWalk::takePayments()
+int Day::takePayments()
 {
     int receipts = 0;
     pay::setAnswerer([](const QString&) { return true; });
@@ -551,10 +606,10 @@ int DayWalk::takePayments()
     card::installTerminal(terminal);
 
     // The payment dialog of a visit, as the desk opens it.
-    auto open = [this](const day::Person& p) {
+    auto open = [this](const Person& p) {
         const VisitDay k = visitOf(p.resno);
         QDialog* d = qvs::DialogRegistry::create("IMD015F1", nullptr);
-        EXPECT_NE(d, nullptr);
+        DAY_NEED((d) != (nullptr));
         for (const auto& [name, v] : {std::pair{"PATNUM", k.PATNUM}, {"EXMDAT", k.EXMDAT}, {"EXMSBK", k.EXMSBK},
                                       {"EXMTYP", k.EXMTYP}, {"EXMKND", k.EXMKND}, {"EXMSEQ", k.EXMSEQ},
                                       {"PatName", p.name}, {"ResNo", p.resno}})
@@ -563,12 +618,12 @@ int DayWalk::takePayments()
         d->show();
         return d;
     };
-    auto cash = [](QDialog* d) { drive::click(d, "bbt_recsav"); };
-    std::vector<const day::Person*> paying;
-    for (const day::Person& p : people)
+    auto cash = [](QDialog* d) { press(d, "bbt_recsav"); };
+    std::vector<const Person*> paying;
+    for (const Person& p : people)
         if (p.paysAtDesk)
             paying.push_back(&p);
-    EXPECT_EQ(paying.size(), 4u);
+    DAY_NEED((paying.size()) >= (4u));
 
     // Cash.
     QDialog* d = open(*paying[0]);
@@ -578,27 +633,27 @@ int DayWalk::takePayments()
     // A card through the terminal: the card dialog signed and sent.
     terminal->replyWith(card::FormatReply(dayApproval("30012345")));
     d = open(*paying[1]);
-    drive::get<QRadioButton>(d, "rg_rcptyp_1")->click();
+    child<QRadioButton>(d, "rg_rcptyp_1")->click();
     bool signedIn = false;
     QTimer::singleShot(0, [&] {
         auto* c = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!c)
             return;
         signedIn = true;
-        drive::get<QLineEdit>(c, "ed_cardtx")->setText("9410123456781234=2712");
-        drive::click(c, "bbt_signcl");
-        drive::click(c, "bbt_recsav");
+        child<QLineEdit>(c, "ed_cardtx")->setText("9410123456781234=2712");
+        press(c, "bbt_signcl");
+        press(c, "bbt_recsav");
         if (c->isVisible())
             c->reject();
     });
-    drive::click(d, "bbt_recsav");
-    EXPECT_TRUE(signedIn);
+    press(d, "bbt_recsav");
+    DAY_NEED(signedIn);
     delete d;
 
     // Cash taken, cancelled at the examinee's wish, and taken again.
     d = open(*paying[2]);
     cash(d);
-    drive::click(d, "bbt_recdel");
+    press(d, "bbt_recdel");
     cash(d);
     delete d;
     // The fourth leaves without paying: the amount stays outstanding.
@@ -609,7 +664,7 @@ int DayWalk::takePayments()
     return receipts;
 }
 
-DayWalk::Invoice DayWalk::billWorkplace(const QString& workplace)
+Invoice Day::billWorkplace(const QString& workplace)
 {
     Invoice out;
     // The billing screen: each row of the workplace's unclaimed visits with a
@@ -622,15 +677,15 @@ DayWalk::Invoice DayWalk::billWorkplace(const QString& workplace)
         for (const req010::ExamineeRow& e : req010::loadExaminees(filters, w))
             billed.push_back({e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
                               QString::number(e.workplaceAmount)});
-        EXPECT_EQ(int(billed.size()), w.visits);
+        DAY_NEED((int(billed.size())) == (w.visits));
         const QString sum = claims::storeClaimedAmounts(billed);
-        EXPECT_EQ(sum.toLongLong(), w.workplaceAmount);
+        DAY_NEED((sum.toLongLong()) == (w.workplaceAmount));
         const QString number = claims::createWorkplaceClaim(
             {.REQDAT = today, .CUSTCD = w.CUSTCD, .CSTAMT = QString::number(w.workplaceAmount), .REQAMT = sum,
              .REQCNT = QString::number(w.visits), .EXMKND = billed.back().EXMKND, .PKGCOD = w.PKGCOD,
              .SAUPNO = w.CUSTCD},
             billed);
-        EXPECT_FALSE(number.isEmpty());
+        DAY_NEED(!(number.isEmpty()));
         out.claims << number;
         out.claimed += sum.toLongLong();
         out.visits += w.visits;
@@ -638,7 +693,7 @@ DayWalk::Invoice DayWalk::billWorkplace(const QString& workplace)
 
     // The tax invoice screen: the claims moved down and the invoice issued from them.
     const req050::WorkplaceClaims waiting = req050::loadWorkplaceClaims(today, today, workplace);
-    EXPECT_EQ(waiting.waiting.size(), size_t(out.claims.size()));
+    DAY_NEED((waiting.waiting.size()) == (size_t(out.claims.size())));
     req050::markClaims(waiting.waiting, true);
     RIMREQTMT invoice;
     invoice.IssueFromClaims(today, "2", today, today, workplace, "1048212345");
@@ -649,11 +704,11 @@ DayWalk::Invoice DayWalk::billWorkplace(const QString& workplace)
     const claims::ReceiptResult received = claims::receiveOnInvoice(
         out.TAXDAT, out.TAXNUM,
         {.RECAMT = QString::number(out.claimed), .VATAMT = "0", .REDAMT = "0", .RECDAT = today, .RECTYP = "1"});
-    EXPECT_EQ(received, claims::ReceiptResult::Received);
+    DAY_NEED((received) == (claims::ReceiptResult::Received));
     return out;
 }
 
-DayWalk::InsurerClaim DayWalk::claimInsurer()
+InsurerClaim Day::claimInsurer()
 {
     InsurerClaim out;
     using namespace insclaim;
@@ -670,65 +725,65 @@ DayWalk::InsurerClaim DayWalk::claimInsurer()
                        .withNumber = QString::number(visits.withNumber), .doctor = d.jugdot,
                        .visits = claimVisits(visits)};
         const Outcome o = createClaim(general, claim);
-        EXPECT_TRUE(o.ok) << o.message.toStdString();
+        DAY_NEED(o.ok) << o.message.toStdString();
         out.claims << o.reqnum;
         out.visits += o.visits;
         out.total += o.total.toLongLong();
     }
 
     // The second tab: "생성" of each claim's records, then its files.
-    qvs::Config::setValue("DataFolder", dir_->path());
+    qvs::Config::setValue("DataFolder", folder_);
     for (const ClaimRow& c : loadClaims(general, today, today, {})) {
         const BuildRun built = buildGeneralClaim(c, {year, today, today, "W0001"});
-        EXPECT_TRUE(built.ok) << built.message.toStdString();
+        DAY_NEED(built.ok) << built.message.toStdString();
         const FilePlan plan = planClaimFiles(general, c, year);
-        EXPECT_TRUE(plan.ok()) << plan.message.toStdString();
+        DAY_NEED(plan.ok()) << plan.message.toStdString();
         const FileRun run = writeClaimFiles(general, c, plan);
-        EXPECT_TRUE(run.ok) << run.message.toStdString();
+        DAY_NEED(run.ok) << run.message.toStdString();
         for (const UnitFile& u : plan.files)
-            out.files << QDir(dir_->path()).filePath(QStringLiteral("InsFiles/") + u.name);
+            out.files << QDir(folder_).filePath(QStringLiteral("InsFiles/") + u.name);
     }
     return out;
 }
 
-QString DayWalk::writeTransmission(const QString& workplace)
+QString Day::writeTransmission(const QString& workplace)
 {
     // The transmission screen's workplace tab over the day, the workplace chosen
     // and its file made.
     TREQ120F1 screen;
     screen.show();
-    drive::get<QDateEdit>(&screen, "dtp_FromDate")->setDate(QDate::currentDate());
-    drive::get<QDateEdit>(&screen, "dtp_ToDate")->setDate(QDate::currentDate());
-    drive::get<QLineEdit>(&screen, "ed_curryy")->setText(year);
-    drive::get<QTabWidget>(&screen, "PageControl1")->setCurrentIndex(TREQ120F1::TabWorkplaces);
-    drive::click(&screen, "bbt_Select");
+    child<QDateEdit>(&screen, "dtp_FromDate")->setDate(QDate::currentDate());
+    child<QDateEdit>(&screen, "dtp_ToDate")->setDate(QDate::currentDate());
+    child<QLineEdit>(&screen, "ed_curryy")->setText(year);
+    child<QTabWidget>(&screen, "PageControl1")->setCurrentIndex(TREQ120F1::TabWorkplaces);
+    press(&screen, "bbt_Select");
     StringGrid* g = screen.grid(TREQ120F1::TabWorkplaces);
     int row = -1;
     for (int r = 1; r < g->rowCount() && row < 0; ++r)
         if (g->cells(TREQ120F1::WpCustnm, r).trimmed() ==
             value("SELECT CUSTNM FROM IMCUSTMT WHERE CUSTCD = :C", {{"C", db::Value::fromText(workplace)}}))
             row = r;
-    EXPECT_GT(row, 0) << messages.join(" / ").toStdString();
+    DAY_NEED((row) > (0)) << messages.join(" / ").toStdString();
     if (row < 0)
         return {};
     g->setCurrentCell(row, 1);
     screen.AdvStringGrid1Click();
-    drive::click(&screen, "bbt_savins");
+    press(&screen, "bbt_savins");
     const QString name = g->cells(TREQ120F1::WpFileName, row);
-    EXPECT_FALSE(name.isEmpty()) << messages.join(" / ").toStdString();
-    return QDir(dir_->path()).filePath(QStringLiteral("XmlFiles/") + today + u'/' + name);
+    DAY_NEED(!(name.isEmpty())) << messages.join(" / ").toStdString();
+    return QDir(folder_).filePath(QStringLiteral("XmlFiles/") + today + u'/' + name);
 }
 
 namespace {
 
 qint64 dayWon(const QWidget* screen, const char* panel)
 {
-    return drive::get<QLabel>(screen, QLatin1String(panel))->text().remove(u',').toLongLong();
+    return child<QLabel>(screen, QLatin1String(panel))->text().remove(u',').toLongLong();
 }
 
 }  // namespace
 
-DayWalk::Closing DayWalk::closeDay()
+Closing Day::closeDay()
 {
     Closing out;
     TCLO010F1 screen;
@@ -738,12 +793,14 @@ DayWalk::Closing DayWalk::closeDay()
     out.card = dayWon(&screen, "pn_patam43");
     out.unpaid = dayWon(&screen, "pn_patam44");
     for (const int tab : {TCLO010F1::ReceiptsTab, TCLO010F1::ClaimsTab, TCLO010F1::DepositsTab}) {
-        drive::get<QTabWidget>(&screen, "PageControl1")->setCurrentIndex(tab);
+        child<QTabWidget>(&screen, "PageControl1")->setCurrentIndex(tab);
         messages.clear();
-        drive::click(&screen, "bbt_insert");
-        EXPECT_EQ(messages.value(0), fmt::Dashed(today) + " 마감 자료가 처리 되었습니다.!!!") << tab;
+        press(&screen, "bbt_insert");
+        DAY_NEED((messages.value(0)) == (fmt::Dashed(today) + " 마감 자료가 처리 되었습니다.!!!")) << tab;
     }
     // What the list still shows as open after the closing.
     out.openAfter = dayWon(&screen, "pn_patam42") + dayWon(&screen, "pn_patam43");
     return out;
 }
+
+}  // namespace daywalk
