@@ -358,6 +358,12 @@ void Day::storeMasters()
 
 void Day::reserveAndReceive()
 {
+    reserve();
+    receive();
+}
+
+void Day::reserve()
+{
     // Each workplace's employee file, reserved line by line as the bulk screen does.
     for (const char* code : {"W0001", "W0002"}) {
         QStringList lines = {"주민등록번호,수진번호,사원명,사원번호,보험증번호,검진일자,검진종류,간염,유해인자,"
@@ -400,6 +406,10 @@ void Day::reserveAndReceive()
         }
     }
 
+}
+
+void Day::receive()
+{
     // Reception at the desk, one examinee after the other. The print holder of
     // the reception forms stays away here; the labels are printed on their own.
     const qvs::DialogFactory printHolder = qvs::DialogRegistry::factory("IMD010F2");
@@ -507,13 +517,22 @@ void Day::enterResults()
 
 void Day::judgeDay()
 {
+    judgeAutomatically();
+    confirmAndReexamine();
+}
+
+void Day::judgeAutomatically()
+{
     // The automatic judgement of the day, as its dialog runs it.
     const judge::RunResult run = judge::RunAutoJudgement({.fromDate = today, .toDate = today}, {});
     DAY_NEED((run.error) == (""));
     DAY_NEED((run.count) == (int(people.size())));
     DAY_NEED((run.judged) == (int(people.size())));
     DAY_NEED(run.notJudged.isEmpty()) << run.notJudged.join(" / ").toStdString();
+}
 
+void Day::confirmAndReexamine()
+{
     // The doctor confirms each visit on the judgement screen.
     for (const VisitDay& k : visits()) {
         const QString package = value("SELECT PKGCOD FROM IMRESVMT WHERE PATNUM = :P",

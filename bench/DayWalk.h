@@ -69,10 +69,14 @@ public:
     void storeMasters();
     // 2: each workplace's employee file reserved, each visit received at the desk.
     void reserveAndReceive();
+    void reserve();
+    void receive();
     // 3: the OMR file and the one-item file imported, the rest typed, the judgement requested.
     void enterResults();
     // 4: the automatic judgement, the doctor's confirmation, one re-examination reserved.
     void judgeDay();
+    void judgeAutomatically();
+    void confirmAndReexamine();
     // 5: the result notices of a workplace's visits, each to a PDF of its own.
     std::vector<PrintedReport> printReports(const QString& workplace);
     // 6: cash, a card through the terminal, a cancel and a second payment; the receipts printed.
