@@ -5,6 +5,8 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
+#include "platform/core/LocalSettings.h"
+#include "platform/report/Printers.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/grid/StringGrid.h"
@@ -176,11 +178,28 @@ db::ResultSet query(const QString& sql, const db::Params& params)
     return r;
 }
 
-Day::Day(const QString& folder, std::vector<Person> who) : people(std::move(who)), folder_(folder)
+// The label printer of the day: every job kept as a count.
+class DayLabelPrinters : public report::PrinterSystem {
+public:
+    QStringList printers() const override { return {QStringLiteral("ZEBRA LABEL")}; }
+    QString defaultPrinter() const override { return QStringLiteral("ZEBRA LABEL"); }
+    report::PrintJob print(const QString&, const report::Document& doc, const QString& jobName) override
+    {
+        if (jobName == QStringLiteral("검체라벨"))
+            ++labels;
+        return {report::PrintJob::Done, int(doc.pages.size()), {}};
+    }
+    int labels = 0;
+};
+
+Day::Day(const QString& folder, std::vector<Person> who)
+    : people(std::move(who)), folder_(folder), printers_(std::make_unique<DayLabelPrinters>())
 {
+    report::setPrinterSystem(printers_.get());
     today = QDate::currentDate().toString("yyyyMMdd");
     year = QString::number(QDate::currentDate().year());
     qvs::Config::setValue("DataFolder", folder_);
+    qvs::writeLocalSetting("PRINT", "BarcodePrinter", "LABEL");
     qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
     qvs::setQuestionSink([this](const QString& t) {
         questions << t;
@@ -190,11 +209,14 @@ Day::Day(const QString& folder, std::vector<Person> who) : people(std::move(who)
 
 Day::~Day()
 {
+    report::setPrinterSystem(nullptr);
     qvs::setMessageSink({});
     qvs::setQuestionSink({});
     qvs::Config::setValue("DataFolder", QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+int Day::labelsPrinted() const { return printers_->labels; }
 
 QString Day::value(const QString& sql, const db::Params& params)
 {
@@ -256,6 +278,16 @@ void Day::storeMasters()
                         .EXMAMT = QString::number(i.amount), .INSAMT = QString::number(i.insurance),
                         .NATAMT = "0", .RSLTYP = i.type, .USETYP = "Y", .PRNGRP = i.group};
         DAY_NEED((itm::InsertItem(row)) == ("")) << i.code;
+    }
+
+    // The hospital's codes of the laboratory items: their tubes make the specimen labels.
+    for (const auto& [code, tube] : {std::pair{"B003017", "T02"}, {"L2001", "T01"}}) {
+        itm::Mapping m{.row = {.HOSCOD = "H01", .EXMCOD = code, .SOUCOD = QStringLiteral("H") + code,
+                               .SOUNME = code, .SLIPCD = "L10", .ROOMCD = "R01", .SPCCOD = "S01",
+                               .TUBCOD = tube, .SPCTYP = "1"},
+                       .slipName = "임상병리", .roomName = "채혈실", .specimenName = "혈액",
+                       .tubeName = QStringLiteral("튜브") + tube};
+        DAY_NEED(itm::InsertMapping(m).isEmpty()) << code;
     }
 
     // Packages with their items and kinds, as the package screen stores them.
@@ -435,6 +467,20 @@ void Day::receive()
             if (p.paysAtDesk)
                 child<QAbstractButton>(&desk, "rg_custyp_2")->click();
             press(&desk, "bbt_acpsav");
+            // The specimens collected and their labels printed from the desk's dialog.
+            bool collected = false;
+            QTimer::singleShot(0, [&collected] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                collected = true;
+                if (auto* b = d->findChild<QAbstractButton*>(QStringLiteral("bbt_acpsav")))
+                    b->click();
+                if (d->isVisible())
+                    d->reject();
+            });
+            press(&desk, "bbt_spcprn");
+            DAY_NEED(collected) << p.name;
             DAY_NEED((child<QLabel>(&desk, "pn_status")->text()) == ("B"))
                 << p.name.toStdString() << " " << messages.join(" / ").toStdString();
         }

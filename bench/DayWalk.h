@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -96,6 +97,8 @@ public:
     // The first cell, or the first column, of a statement on "QVSOCSD".
     static QString value(const QString& sql, const db::Params& params = {});
     static QStringList column(const QString& sql, const db::Params& params = {});
+    // The specimen labels the label printer took.
+    int labelsPrinted() const;
 
     QString today, year;
     std::vector<Person> people;
@@ -104,6 +107,7 @@ public:
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) const;
     QString folder_;
+    std::unique_ptr<class DayLabelPrinters> printers_;
 };
 
 }  // namespace daywalk

@@ -65,6 +65,12 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
                   QString::number(expected))
             << p.name.toStdString();
     }
+    // The specimens of each visit with laboratory items collected, a label per tube
+    // (urine and blood) on the label printer.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE EXMCOD IN ('B003017', 'L2001') AND (SPCNO1 IS NULL OR "
+                    "SPCNO1 = '')"),
+              "0");
+    EXPECT_EQ(day->labelsPrinted(), 2 * 17);
     // One charge row per visit, "접수자료", carrying the visit's amounts.
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK = '접수자료'"), "20");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT V WHERE NOT EXISTS (SELECT 1 FROM IMMAGAMT M"
