@@ -102,6 +102,7 @@ bool benchDay(const QString& engine, const db::ConnectionSpec& connection, int e
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each step's line as it ends
     QApplication app(argc, argv);
     const int examinees = benchDays(argc, argv, 2000);
     ResetSessionSettings();
