@@ -8,10 +8,14 @@
 #include "platform/grid/StringGrid.h"
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TJUG050F1.h"
+#include "app/kit/Format.h"
+#include "app/shell/TQVSIEXMF.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
@@ -27,7 +31,7 @@ protected:
         return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T" << "IMPOL04T" << "IMCJUGPT"
                                     << "IMCANGMT" << "IMCANGNT" << "IMPAKGMT" << "IMEXAMAT" << "IMPAKGDT" << "IMCANMAT"
                                     << "IMCANCCT" << "IMCANHMT" << "IMCANUMT" << "IMCANMNT" << "IMCANCNT" << "IMCANHNT"
-                                    << "IMOITEMT";
+                                    << "IMOITEMT" << "IMJUDG7T";
     }
     void SetUp() override
     {
@@ -90,7 +94,8 @@ protected:
     StringGrid* list_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QStringList asked_;
-    drive::QuestionSink questions_{&asked_};
+    bool answer_ = true;
+    drive::QuestionSink questions_{&asked_, &answer_};
 };
 
 TEST_P(TJUG050F1Screen, ListsRequestedCancerVisitsWithTheirMarksAndCounts)
@@ -261,6 +266,180 @@ TEST_P(TJUG050F1Screen, RowsAreMarkedByClicksAndTheHeaderSwitchesToTheExamineeSe
     EXPECT_FALSE(get<QWidget>("ed_pat")->isHidden());
     qobject_cast<TJUG050F1*>(w_.get())->Panel20Click();
     EXPECT_FALSE(filters->isHidden());
+}
+
+TEST_P(TJUG050F1Screen, ConfirmsAndWithdrawsTheCurrentVisitWithItsOrganStamps)
+{
+    if (!ready())
+        GTEST_SKIP();
+    put("IMCANUMT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", rkit::today()}});
+    openScreen();
+    get<QDateEdit>("dtp_jugdat")->setDate(QDate(2025, 3, 15));
+    const QString orddat = fmt::Dashed(rkit::today());
+    choose("P1");
+    // No answered: nothing written.
+    answer_ = false;
+    drive::click(w_.get(), "bbt_reslty");
+    EXPECT_EQ(asked_.value(0), QStringLiteral("수진P1님의 판정확정을 하시겠습니까?."));
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "B");
+    answer_ = true;
+    drive::click(w_.get(), "bbt_reslty");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(),
+              QStringLiteral("수진P1님의 ") + orddat + QStringLiteral(" 자료가 판정확정 되었습니다."));
+    EXPECT_EQ(cell("P1", TJUG050F1::JlJudged), QStringLiteral("○"));
+    EXPECT_EQ(cell("P1", TJUG050F1::JlJugdat), "2025-03-15");
+    EXPECT_EQ(cell("P1", TJUG050F1::JlStatus), "D");
+    EXPECT_EQ(value("SELECT STATUS || JUGDAT FROM IMRESVMT WHERE PATNUM = 'P1'"), "D20250315");
+    EXPECT_EQ(value("SELECT JUGDAT FROM IMCANUMT WHERE PATNUM = 'P1'"), "20250315");
+    EXPECT_FALSE(enabled("bbt_reslty"));
+    EXPECT_TRUE(enabled("bbt_resltn"));
+    EXPECT_FALSE(enabled("bbt_update"));  // judged: read-only
+
+    asked_.clear();
+    drive::click(w_.get(), "bbt_resltn");
+    EXPECT_EQ(asked_.value(0), QStringLiteral("수진P1님의 판정확정을 취소하시겠습니까?"));
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(),
+              QStringLiteral("수진P1님의 ") + orddat + QStringLiteral(" 자료가 판정확정취소 되었습니다."));
+    EXPECT_EQ(cell("P1", TJUG050F1::JlJudged), "");
+    EXPECT_EQ(cell("P1", TJUG050F1::JlJugdat), "");
+    EXPECT_EQ(cell("P1", TJUG050F1::JlStatus), "B");
+    EXPECT_EQ(value("SELECT STATUS || COALESCE(JUGDAT, '') FROM IMRESVMT WHERE PATNUM = 'P1'"), "B");
+    EXPECT_EQ(value("SELECT JUGDAT FROM IMCANUMT WHERE PATNUM = 'P1'"), "20250315");  // the stamp stays
+    EXPECT_TRUE(enabled("bbt_reslty"));
+    EXPECT_TRUE(enabled("bbt_update"));
+
+    // A claimed visit warns before its withdrawal, by the claim number stored.
+    asked_.clear();
+    choose("P2");
+    drive::click(w_.get(), "bbt_resltn");
+    EXPECT_EQ(asked_.value(0), QStringLiteral("이미 청구가 완료된 자료입니다.\r\n\r\n그래도 수진P2님의 판정확정을 "
+                                              "취소하시겠습니까?반드시 청구 담당자에게 통보바랍니다."));
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "B");
+    EXPECT_EQ(value("SELECT JUGDOT FROM IMRESVMT WHERE PATNUM = 'P2'"), "D1");
+
+    // Confirmed elsewhere meanwhile: not confirmed again, the list shows the stored date.
+    choose("P1");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D', JUGDAT = '20250101' WHERE PATNUM = 'P1'");
+    drive::click(w_.get(), "bbt_reslty");
+    EXPECT_EQ(value("SELECT JUGDAT FROM IMRESVMT WHERE PATNUM = 'P1'"), "20250101");
+    EXPECT_EQ(cell("P1", TJUG050F1::JlJugdat), "2025-01-01");
+    EXPECT_TRUE(enabled("bbt_resltn"));
+}
+
+TEST_P(TJUG050F1Screen, BulkConfirmationAndWithdrawalOfTheMarkedRows)
+{
+    if (!ready())
+        GTEST_SKIP();
+    cancerVisit("P5", "Y");
+    put("IMCANUMT", {{"PATNUM", "P5"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", rkit::today()}});
+    openScreen();
+    ASSERT_EQ(list_->rowCount(), 4);
+    get<QDateEdit>("dtp_jugdat")->setDate(QDate(2025, 3, 15));
+    auto* all = get<QPushButton>("bbt_jugall");
+    auto* allOff = get<QPushButton>("bbt_jugalc");
+    EXPECT_FALSE(all->isHidden());
+    EXPECT_FALSE(allOff->isHidden());
+    choose("P1");
+    EXPECT_TRUE(all->isEnabled());
+    EXPECT_TRUE(allOff->isEnabled());
+    auto rightClick = [&] {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2), all->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(all, &down);
+    };
+    auto marks = [&] {
+        QStringList m;
+        for (int r = 1; r < list_->rowCount(); ++r)
+            m << list_->cells(TJUG050F1::JlMark, r);
+        return m.join('|');
+    };
+    rightClick();
+    EXPECT_EQ(marks(), QStringLiteral("◀|◀|◀"));
+    EXPECT_EQ(get<QLabel>("pn_seltyp")->text(), "Y");
+    rightClick();
+    EXPECT_EQ(marks(), "||");
+    EXPECT_EQ(get<QLabel>("pn_seltyp")->text(), "N");
+    rightClick();
+
+    drive::click(w_.get(), "bbt_jugall");
+    EXPECT_EQ(asked_.value(0), QStringLiteral("판정을 일괄확정 하시겠습니까?."));
+    for (const char* p : {"P1", "P5"}) {
+        EXPECT_EQ(cell(p, TJUG050F1::JlJudged), QStringLiteral("○")) << p;
+        EXPECT_EQ(cell(p, TJUG050F1::JlJugdat), "2025-03-15") << p;
+        EXPECT_EQ(value(QStringLiteral("SELECT STATUS || JUGDAT FROM IMRESVMT WHERE PATNUM = '%1'").arg(p)),
+                  "D20250315")
+            << p;
+    }
+    EXPECT_EQ(value("SELECT JUGDAT FROM IMCANUMT WHERE PATNUM = 'P5'"), "20250315");  // stamped in bulk too
+    EXPECT_EQ(value("SELECT JUGDAT FROM IMRESVMT WHERE PATNUM = 'P2'"), "20250131");  // already confirmed: kept
+    const QString line = get<QStatusBar>("StatusBar1")->currentMessage();
+    EXPECT_TRUE(line.startsWith("3 ==> ")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" 자료가 판정확정 되었습니다."))) << line.toStdString();
+    EXPECT_TRUE(line.contains(fmt::Dashed(rkit::today()))) << line.toStdString();
+    EXPECT_FALSE(enabled("bbt_reslty"));  // the current visit is confirmed now
+
+    // Withdrawal: the claimed visits of the whole list are counted.
+    asked_.clear();
+    drive::click(w_.get(), "bbt_jugalc");
+    EXPECT_EQ(asked_.value(0), QStringLiteral("1건의 청구가 완료된 자료가 있습니다.\r\n\r\n그래도 판정을 일괄취소 "
+                                              "하시겠습니까?반드시 청구 담당자에게 통보바랍니다."));
+    for (const char* p : {"P1", "P2", "P5"}) {
+        EXPECT_EQ(cell(p, TJUG050F1::JlJudged), "") << p;
+        EXPECT_EQ(value(QStringLiteral("SELECT STATUS FROM IMRESVMT WHERE PATNUM = '%1'").arg(p)), "B") << p;
+    }
+    EXPECT_EQ(value("SELECT JUGDAT FROM IMCANUMT WHERE PATNUM = 'P5'"), "20250315");
+    EXPECT_TRUE(get<QStatusBar>("StatusBar1")->currentMessage().endsWith(QStringLiteral(" 자료가 판정취소 되었습니다.")));
+    // Without claims the short question.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CRQNUM = NULL");
+    asked_.clear();
+    drive::click(w_.get(), "bbt_jugalc");
+    EXPECT_EQ(asked_.value(0), QStringLiteral("판정을 일괄취소 하시겠습니까?"));
+}
+
+TEST_P(TJUG050F1Screen, BulkConfirmationStopsAtAFailingVisitAndNamesIt)
+{
+    if (!ready())
+        GTEST_SKIP();
+    openScreen();
+    exec("QVSOCSD", "DROP TABLE IMCANHMT");
+    choose("P1");
+    list_->setCells(TJUG050F1::JlMark, drive::rowWith(list_, TJUG050F1::JlPatnum, "P1"), QStringLiteral("◀"));
+    drive::click(w_.get(), "bbt_jugall");
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "B");
+    EXPECT_EQ(cell("P1", TJUG050F1::JlJudged), "");
+    EXPECT_TRUE(messages_.value(0).startsWith(QStringLiteral("ERROR : 수진P1님의 "))) << messages_.join('\n').toStdString();
+}
+
+TEST_P(TJUG050F1Screen, HistoryOpensOnceAndComesForwardWithTheCurrentExaminee)
+{
+    if (!ready())
+        GTEST_SKIP();
+    TQVSIEXMF main;
+    main.show();
+    QMdiArea* area = main.mdiArea();
+    QWidget* screen = main.openChild("JUG050F1");
+    ASSERT_NE(screen, nullptr);
+    auto* list = drive::get<StringGrid>(screen, "AdvStringGrid1");
+    auto histories = [&] {
+        QList<QWidget*> out;
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == u"IMD040F1")
+                out << sub->widget();
+        return out;
+    };
+    drive::clickCell(list, drive::rowWith(list, TJUG050F1::JlPatnum, "P1"), 3);
+    EXPECT_TRUE(drive::get<QPushButton>(screen, "bbt_history")->isEnabled());
+    drive::click(screen, "bbt_history");
+    ASSERT_EQ(histories().size(), 1);
+    EXPECT_EQ(histories()[0]->findChild<QLineEdit*>("ed_patnum")->text(), "P1");
+    drive::clickCell(list, drive::rowWith(list, TJUG050F1::JlPatnum, "P2"), 3);
+    drive::click(screen, "bbt_history");
+    ASSERT_EQ(histories().size(), 1);
+    EXPECT_EQ(histories()[0]->findChild<QLineEdit*>("ed_patnum")->text(), "P2");
+    for (QMdiSubWindow* sub : area->subWindowList())
+        sub->close();
 }
 
 QVS_BOTH_ENGINES(TJUG050F1Screen);
