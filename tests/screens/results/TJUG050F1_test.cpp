@@ -11,7 +11,9 @@
 #include "app/kit/Format.h"
 #include "app/shell/TQVSIEXMF.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMdiArea>
@@ -440,6 +442,85 @@ TEST_P(TJUG050F1Screen, HistoryOpensOnceAndComesForwardWithTheCurrentExaminee)
     EXPECT_EQ(histories()[0]->findChild<QLineEdit*>("ed_patnum")->text(), "P2");
     for (QMdiSubWindow* sub : area->subWindowList())
         sub->close();
+}
+
+TEST_P(TJUG050F1Screen, OrganTabStoresFindingsAndTheAdviceTakenAndTheSearchNarrowsTheList)
+{
+    if (!ready())
+        GTEST_SKIP();
+    code("GC1", "C01", QStringLiteral("정상"));
+    code("GC1", "C02", QStringLiteral("위염"));
+    code("GCJ", "1", QStringLiteral("정상"));
+    code("CAN", "GCJ", QStringLiteral("위암"));
+    put("IMCJUGPT", {{"GRPCOD", "GCJ"}, {"JUGCOD", "J1"}, {"JUGNME", QStringLiteral("이상없음")}, {"JUGTYP", "1"},
+                     {"USETYP", "Y"}, {"JUGTXT", QStringLiteral("정기검진 권고")}});
+    put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "G1"}, {"PKGNM2", QStringLiteral("위암")},
+                     {"ORDTYP", "1"}, {"ENDDAT", "99999999"}});
+    put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"PKGCOD", "G1"}, {"ORDDAT", rkit::today()}, {"EXAMYY", "2025"}});
+    openScreen();
+    choose("P1");
+    ASSERT_TRUE(tabs_->isTabVisible(TJUG050F1::PgStomach));
+    tabs_->setCurrentIndex(TJUG050F1::PgStomach);
+    auto pick = [](QComboBox* c, const QString& code) {
+        const int i = c->findData(code);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    auto rows = [&] { return column("QVSOCSD", "SELECT JUGCOD || LESCOD FROM IMCANGNT ORDER BY JUGCOD, LESCOD"); };
+
+    // A finding without sites is an "ETC" row; with sites, those rows alone.
+    pick(get<QComboBox>("cbx_gcjug1"), "C02");
+    drive::click(w_.get(), "bbt_save81");
+    EXPECT_EQ(rows(), QStringList{"C02ETC"});
+    get<QCheckBox>("cbx_gc0201")->setChecked(true);
+    get<QCheckBox>("cbx_gc0203")->setChecked(true);
+    drive::click(w_.get(), "bbt_save81");
+    EXPECT_EQ(rows(), (QStringList{"C02C01", "C02C03"}));
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("위염 자료가 추가 되었습니다."));
+    pick(get<QComboBox>("cbx_gcjug1"), "C01");
+    drive::click(w_.get(), "bbt_save81");
+    EXPECT_EQ(rows(), (QStringList{"C01NOR", "C02C01", "C02C03"}));
+    // Shown back from the grid, then removed.
+    for (const char* b : {"cbx_gc0201", "cbx_gc0203"})
+        get<QCheckBox>(b)->setChecked(false);
+    auto* findings = get<StringGrid>("AdvStringGrid4");
+    const int stored = findings->findRow(10, "C02");
+    ASSERT_GT(stored, 0);
+    findings->setCurrentCell(0, 0);
+    findings->setCurrentCell(stored, 0);
+    EXPECT_TRUE(get<QCheckBox>("cbx_gc0201")->isChecked());
+    EXPECT_TRUE(get<QCheckBox>("cbx_gc0203")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("cbx_gc0202")->isChecked());
+    drive::click(w_.get(), "bbt_dele81");
+    EXPECT_EQ(rows(), QStringList{"C01NOR"});
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("위염 자료가 제외 되었습니다."));
+
+    // The advice of the judgement chosen, taken by a double click and saved with the tab.
+    pick(get<QComboBox>("cbx_gcjug5"), "1");
+    auto* advice = get<StringGrid>("AdvStringGrid8");
+    ASSERT_EQ(advice->rowCount(), 2);
+    auto* pages = get<QTabWidget>("PageControl8");
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(advice))
+            pages->setCurrentIndex(i);
+    drive::clickCell(advice, 1, 2, true);
+    EXPECT_EQ(get<QLabel>("pn_gcjugc")->text(), "J1");
+    EXPECT_EQ(get<QPlainTextEdit>("mm_gctext")->toPlainText(), QStringLiteral("정기검진 권고"));
+    get<QComboBox>("cbx_docto1")->setCurrentIndex(get<QComboBox>("cbx_docto1")->findData("D1"));
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(value("SELECT JUGTYP || '/' || JUGCOD || '/' || JUGTXT FROM IMCANGMT WHERE PATNUM = 'P1'"),
+              QStringLiteral("1/J1/정기검진 권고"));
+
+    // The examinee search: one examinee found is taken at once and narrows the list.
+    qobject_cast<TJUG050F1*>(w_.get())->Panel20Click();
+    exec("QVSOCSD", "UPDATE IMPATBAT SET CUSTCD = 'W1', USETYP = 'Y'");
+    drive::type(w_.get(), "ed_pat", QStringLiteral("수진P2"));
+    drive::click(w_.get(), "bbt_pat");
+    EXPECT_EQ(get<QLineEdit>("ed_pat")->text(), "P2");
+    EXPECT_EQ(get<QLabel>("pn_pat")->text(), QStringLiteral("수진P2"));
+    ASSERT_EQ(list_->rowCount(), 2);
+    EXPECT_EQ(list_->cells(TJUG050F1::JlPatnum, 1), "P2");
 }
 
 QVS_BOTH_ENGINES(TJUG050F1Screen);
