@@ -523,6 +523,26 @@ TEST_P(TJUG050F1Screen, OrganTabStoresFindingsAndTheAdviceTakenAndTheSearchNarro
     EXPECT_EQ(list_->cells(TJUG050F1::JlPatnum, 1), "P2");
 }
 
+TEST_P(TJUG050F1Screen, ADoubleClickUnderTheListTogglesThePickPanelHeight)
+{
+    if (!ready())
+        GTEST_SKIP();
+    openScreen();
+    auto* panel = get<QWidget>("pn_viwtp2");
+    EXPECT_EQ(panel->maximumHeight(), 30);
+    auto* counts = get<QLabel>("pn_County");
+    auto dbl = [&] {
+        const QPointF at(2, 2);
+        QMouseEvent e(QEvent::MouseButtonDblClick, at, counts->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(counts, &e);
+    };
+    dbl();
+    EXPECT_EQ(panel->maximumHeight(), 55);
+    dbl();
+    EXPECT_EQ(panel->maximumHeight(), 30);
+}
+
 QVS_BOTH_ENGINES(TJUG050F1Screen);
 
 }  // namespace
