@@ -523,6 +523,110 @@ TEST_P(TJUG050F1Screen, OrganTabStoresFindingsAndTheAdviceTakenAndTheSearchNarro
     EXPECT_EQ(list_->cells(TJUG050F1::JlPatnum, 1), "P2");
 }
 
+TEST_P(TJUG050F1Screen, EveryFindingSectionStoresShowsAndRemovesItsLocations)
+{
+    if (!ready())
+        GTEST_SKIP();
+    for (const char* g : {"GC1", "CC1", "HC1", "MA1"}) {
+        code(g, "C01", QStringLiteral("정상"));
+        code(g, "C02", QStringLiteral("종괴"));
+        code(g, "C06", QStringLiteral("의심"));
+    }
+    for (const char* k : {"1", "2", "3", "4"}) {
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", QStringLiteral("G") + k},
+                         {"PKGNM2", QStringLiteral("암") + k}, {"ORDTYP", k}, {"ENDDAT", "99999999"}});
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "04"}, {"EXMSEQ", "1"}, {"PKGCOD", QStringLiteral("G") + k},
+                         {"ORDDAT", rkit::today()}, {"EXAMYY", "2025"}});
+    }
+    put("IMCANHMT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", rkit::today()}, {"HCCTP2", "2"}, {"HCCT21", "YYNNNNNN"}});
+    openScreen();
+    choose("P1");
+    auto pick = [](QComboBox* c, const QString& code) {
+        const int i = c->findData(code);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    struct Section {
+        int page;
+        const char *combo, *boxes, *add, *del, *grid, *table, *ORDTYP, *code;
+    } sections[] = {
+        {TJUG050F1::PgStomach, "cbx_gcjug1", "cbx_gc02", "bbt_save81", "bbt_dele81", "AdvStringGrid4", "IMCANGNT", "1", "C02"},
+        {TJUG050F1::PgStomach, "cbx_gcjug2", "cbx_gc04", "bbt_save82", "bbt_dele82", "AdvStringGrid7", "IMCANGNT", "2", "C02"},
+        {TJUG050F1::PgColorectal, "cbx_cojug1", "cbx_co03", "bbt_sav101", "bbt_del101", "AdvStringGrid12", "IMCANCNT", "1", "C02"},
+        {TJUG050F1::PgColorectal, "cbx_cojug2", "cbx_co05", "bbt_sav102", "bbt_del102", "AdvStringGrid13", "IMCANCNT", "2", "C02"},
+        {TJUG050F1::PgLiver, "cbx_hcjug1", "cbx_hc04", "bbt_sav111", "bbt_del111", "AdvStringGrid15", "IMCANHNT", "1", "C06"},
+    };
+    for (const Section& c : sections) {
+        SCOPED_TRACE(c.add);
+        tabs_->setCurrentIndex(c.page);
+        const QString box = QLatin1String(c.boxes);
+        auto rows = [&] {
+            return column("QVSOCSD", QStringLiteral("SELECT ORDTYP || JUGCOD || LESCOD FROM %1 ORDER BY ORDTYP, JUGCOD, "
+                                                    "LESCOD").arg(QLatin1String(c.table)));
+        };
+        const QString k = QLatin1String(c.ORDTYP) + QLatin1String(c.code);
+        // Without a location: one "ETC" row; with two, those two alone.
+        pick(get<QComboBox>(c.combo), c.code);
+        drive::click(w_.get(), c.add);
+        EXPECT_EQ(rows(), QStringList{k + "ETC"});
+        get<QCheckBox>(qPrintable(box + "01"))->setChecked(true);
+        get<QCheckBox>(qPrintable(box + "03"))->setChecked(true);
+        drive::click(w_.get(), c.add);
+        EXPECT_EQ(rows(), (QStringList{k + "C01", k + "C03"}));
+        // "C01" is one "NOR" row.
+        pick(get<QComboBox>(c.combo), "C01");
+        drive::click(w_.get(), c.add);
+        EXPECT_EQ(rows(), (QStringList{QLatin1String(c.ORDTYP) + QStringLiteral("C01NOR"), k + "C01", k + "C03"}));
+        // Shown back from the grid with its own locations.
+        for (const char* n : {"01", "03"})
+            get<QCheckBox>(qPrintable(box + n))->setChecked(false);
+        auto* g = get<StringGrid>(c.grid);
+        g->setCurrentCell(0, 0);
+        g->setCurrentCell(g->findRow(10, c.code), 0);
+        EXPECT_EQ(get<QComboBox>(c.combo)->currentData().toString(), c.code);
+        EXPECT_TRUE(get<QCheckBox>(qPrintable(box + "01"))->isChecked());
+        EXPECT_FALSE(get<QCheckBox>(qPrintable(box + "02"))->isChecked());
+        EXPECT_TRUE(get<QCheckBox>(qPrintable(box + "03"))->isChecked());
+        drive::click(w_.get(), c.del);
+        EXPECT_EQ(rows(), QStringList{QLatin1String(c.ORDTYP) + QStringLiteral("C01NOR")});
+        g->setCurrentCell(g->findRow(10, "C01"), 0);
+        drive::click(w_.get(), c.del);
+        EXPECT_TRUE(rows().isEmpty());
+    }
+    // The liver's suspected cancer took its details with it.
+    EXPECT_EQ(value("SELECT HCCTP2 || '/' || HCCT21 || '/' || HCCT22 FROM IMCANHMT"), "0/NNNNNNNN/0");
+
+    // The breast: both sides, no "ETC" row, "C01" one "NOR" row on the right.
+    tabs_->setCurrentIndex(TJUG050F1::PgBreast);
+    auto rows = [&] { return column("QVSOCSD", "SELECT ORDTYP || JUGCOD || LESCOD FROM IMCANMNT ORDER BY ORDTYP, LESCOD"); };
+    pick(get<QComboBox>("cbx_majug1"), "C02");
+    get<QCheckBox>("cbx_ma0101")->setChecked(true);
+    get<QCheckBox>("cbx_ma0204")->setChecked(true);
+    drive::click(w_.get(), "bbt_save91");
+    EXPECT_EQ(rows(), (QStringList{"1C02C01", "2C02C04"}));
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("종괴 자료가 추가 되었습니다."));
+    // Left with no location: its rows go, and the line says so.
+    get<QCheckBox>("cbx_ma0101")->setChecked(false);
+    get<QCheckBox>("cbx_ma0204")->setChecked(false);
+    drive::click(w_.get(), "bbt_save91");
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("종괴 자료가 제외 되었습니다."));
+    get<QCheckBox>("cbx_ma0203")->setChecked(true);
+    drive::click(w_.get(), "bbt_save91");
+    auto* left = get<StringGrid>("AdvStringGrid10");
+    left->setCurrentCell(0, 0);
+    get<QCheckBox>("cbx_ma0203")->setChecked(false);
+    left->setCurrentCell(1, 0);
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0203")->isChecked());
+    drive::click(w_.get(), "bbt_dele91");
+    EXPECT_TRUE(rows().isEmpty());
+    pick(get<QComboBox>("cbx_majug1"), "C01");
+    drive::click(w_.get(), "bbt_save91");
+    EXPECT_EQ(rows(), QStringList{"1C01NOR"});
+}
+
 TEST_P(TJUG050F1Screen, ADoubleClickUnderTheListTogglesThePickPanelHeight)
 {
     if (!ready())
