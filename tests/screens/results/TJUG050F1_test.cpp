@@ -627,6 +627,150 @@ TEST_P(TJUG050F1Screen, EveryFindingSectionStoresShowsAndRemovesItsLocations)
     EXPECT_EQ(rows(), QStringList{"1C01NOR"});
 }
 
+TEST_P(TJUG050F1Screen, ColonLiverAndCervixControlsOpenByCodeAndHepatitisRangesFollowTheSex)
+{
+    if (!ready())
+        GTEST_SKIP();
+    for (const char* g : {"CC1", "CC3", "HC1", "UC1", "UC2", "UC3"})
+        for (const char* c : {"C01", "C02", "C05", "C06", "C99"})
+            if (value(QStringLiteral("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = '%1' AND DTLCOD = '%2'").arg(g, c)) == "0")
+                code(g, c, QStringLiteral("코드") + c);
+    code("HCJ", "C19", QStringLiteral("간질환"));
+    code("HCJ", "C01", QStringLiteral("정상"));
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "C4872"}, {"EXMNMK", "HCV"}, {"MALELP", "0.1"}, {"MALEHP", "1.0"},
+                     {"FELELP", "0.2"}, {"FELEHP", ""}});
+    // P1 a man, P5 a woman.
+    examinee("P5", QStringLiteral("수진P5"), "9001012000005");
+    visit("P5", "B", "W1", "04");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = 'Y', EXAMYY = '2025', PKGCOD = 'P0004' WHERE PATNUM = 'P5'");
+    for (const char* p : {"P1", "P5"})
+        for (const char* k : {"3", "4"}) {
+            if (value(QStringLiteral("SELECT COUNT(*) FROM IMPAKGMT WHERE PKGCOD = 'G%1'").arg(k)) == "0")
+                put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", QStringLiteral("G") + k},
+                                 {"PKGNM2", QStringLiteral("암") + k}, {"ORDTYP", k}, {"ENDDAT", "99999999"}});
+            put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                             {"EXMKND", "04"}, {"EXMSEQ", "1"}, {"PKGCOD", QStringLiteral("G") + k},
+                             {"ORDDAT", rkit::today()}, {"EXAMYY", "2025"}});
+        }
+    openScreen();
+    choose("P1");
+    auto pick = [&](const char* combo, const QString& code) {
+        auto* c = get<QComboBox>(combo);
+        const int i = c->findData(code);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    auto on = [&](const char* name) { return get<QWidget>(name)->isEnabled(); };
+    struct Rule {
+        const char* combo;
+        const char* code;
+        std::vector<const char*> open, closed;
+    } rules[] = {
+        {"cbx_cojug1", "C02", {"ed_cojug1"}, {"cbx_co0201", "cbx_co0210"}},
+        {"cbx_cojug1", "C99", {"cbx_co0201", "cbx_co0210"}, {"ed_cojug1"}},
+        {"cbx_cojug2", "C02", {"ed_cojug2", "rg_cojug2"}, {"cbx_co0401"}},
+        {"cbx_cojug2", "C99", {"cbx_co0401", "cbx_co0410"}, {"ed_cojug2", "rg_cojug2"}},
+        {"cbx_cojug3", "C06", {"cbx_co0601", "cbx_co0611"}, {"cbx_co0701"}},
+        {"cbx_cojug3", "C99", {"cbx_co0701", "cbx_co0705"}, {"cbx_co0601"}},
+        {"cbx_hcjug1", "C05", {"cbx_hctp31", "cbx_hctp33"}, {"rg_hctp41", "cbx_hc0401", "cbx_hc0501"}},
+        {"cbx_hcjug1", "C06", {"rg_hctp41", "rg_hctp42", "cbx_hc0401", "cbx_hc0408"}, {"cbx_hctp31", "cbx_hc0501"}},
+        {"cbx_hcjug1", "C99", {"cbx_hc0501", "cbx_hc0505"}, {"cbx_hctp31", "rg_hctp41"}},
+        {"cbx_hcjug2", "C19", {"ed_hcjug2"}, {}},
+        {"cbx_hcjug2", "C01", {}, {"ed_hcjug2"}},
+    };
+    for (const Rule& r : rules) {
+        pick(r.combo, r.code);
+        for (const char* w : r.open)
+            EXPECT_TRUE(on(w)) << r.combo << " " << r.code << " " << w;
+        for (const char* w : r.closed)
+            EXPECT_FALSE(on(w)) << r.combo << " " << r.code << " " << w;
+    }
+    // A colon reading away from "C99" unticks its boxes; the liver's keeps its ticks.
+    pick("cbx_cojug1", "C99");
+    get<QCheckBox>("cbx_co0203")->setChecked(true);
+    pick("cbx_cojug1", "C02");
+    EXPECT_FALSE(get<QCheckBox>("cbx_co0203")->isChecked());
+    pick("cbx_hcjug1", "C06");
+    get<QCheckBox>("cbx_hc0402")->setChecked(true);
+    pick("cbx_hcjug1", "C05");
+    EXPECT_TRUE(get<QCheckBox>("cbx_hc0402")->isChecked());
+    EXPECT_FALSE(on("cbx_hc0402"));
+    // The occult blood test kind opens its values; the qualitative one empties them.
+    auto* kind = get<qview::QuestionGroup>("rg_cotyp1");
+    kind->setItemIndex(1);
+    EXPECT_TRUE(on("ed_co0101"));
+    get<QLineEdit>("ed_co0102")->setText("40");
+    kind->setItemIndex(0);
+    EXPECT_FALSE(on("ed_co0102"));
+    EXPECT_EQ(get<QLineEdit>("ed_co0102")->text(), "");
+
+    // Hepatitis C "정밀": the range of the examinee's sex; "일반" closes both edits.
+    tabs_->setCurrentIndex(TJUG050F1::PgLiver);
+    auto* hcv = get<qview::QuestionGroup>("rg_hctp21");
+    hcv->setItemIndex(1);
+    EXPECT_EQ(get<QLineEdit>("ed_hc0202")->text(), "0.1~1.0");
+    hcv->setItemIndex(0);
+    EXPECT_FALSE(on("ed_hc0202"));
+    EXPECT_EQ(get<QLineEdit>("ed_hc0202")->text(), "");
+    choose("P5");
+    tabs_->setCurrentIndex(TJUG050F1::PgLiver);
+    get<qview::QuestionGroup>("rg_hctp21")->setItemIndex(1);
+    EXPECT_EQ(get<QLineEdit>("ed_hc0202")->text(), "0.2");  // no high limit: the low one alone
+
+    // Cervix: a diagnosis by type opens its abnormality combos; "C01" of the squamous one its group.
+    choose("P1");
+    tabs_->setCurrentIndex(TJUG050F1::PgCervix);
+    pick("cbx_ucjug1", "C02");
+    EXPECT_TRUE(on("cbx_ucjug2"));
+    EXPECT_TRUE(on("cbx_ucjug3"));
+    EXPECT_FALSE(on("ed_ucjug1"));
+    pick("cbx_ucjug2", "C01");
+    EXPECT_TRUE(on("rg_ucjug2"));
+    pick("cbx_ucjug2", "C02");
+    EXPECT_FALSE(on("rg_ucjug2"));
+    pick("cbx_ucjug3", "C99");
+    EXPECT_TRUE(on("ed_ucjug3"));
+    pick("cbx_ucjug1", "C99");
+    EXPECT_TRUE(on("ed_ucjug1"));
+    EXPECT_FALSE(on("cbx_ucjug2"));
+    EXPECT_FALSE(on("ed_ucjug3"));
+    EXPECT_EQ(get<QComboBox>("cbx_ucjug2")->currentIndex(), 0);
+}
+
+TEST_P(TJUG050F1Screen, BreastMarkersShowTheirBoxes)
+{
+    if (!ready())
+        GTEST_SKIP();
+    put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "G2"}, {"PKGNM2", QStringLiteral("유방암")},
+                     {"ORDTYP", "2"}, {"ENDDAT", "99999999"}});
+    put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"PKGCOD", "G2"}, {"ORDDAT", rkit::today()}, {"EXAMYY", "2025"}});
+    openScreen();
+    choose("P1");
+    tabs_->setCurrentIndex(TJUG050F1::PgBreast);
+    auto red = [](QWidget* m) { return m->grab().toImage().pixelColor(10, 10) == QColor(Qt::red); };
+    auto press = [](QWidget* w) {
+        const QPointF at = QRectF(w->rect()).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &up);
+    };
+    for (const char* side : {"r", "l"})
+        for (int n = 1; n <= 6; ++n) {
+            const QString marker = QStringLiteral("sh_mam%1%2").arg(QLatin1String(side)).arg(n, 2, 10, QLatin1Char('0'));
+            const QString box = QStringLiteral("cbx_ma0%1%2").arg(side == QLatin1String("r") ? 1 : 2).arg(n, 2, 10, QLatin1Char('0'));
+            auto* m = get<QWidget>(qPrintable(marker));
+            press(m);
+            EXPECT_TRUE(get<QCheckBox>(qPrintable(box))->isChecked()) << marker.toStdString();
+            EXPECT_TRUE(red(m)) << marker.toStdString();
+            get<QCheckBox>(qPrintable(box))->setChecked(false);
+            EXPECT_FALSE(red(m)) << marker.toStdString();
+        }
+}
+
 TEST_P(TJUG050F1Screen, ADoubleClickUnderTheListTogglesThePickPanelHeight)
 {
     if (!ready())
