@@ -9,7 +9,9 @@
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TJUG050F1.h"
 #include "app/kit/Format.h"
+#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/TQVSIEXMF.h"
+#include "platform/core/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -454,6 +456,8 @@ TEST_P(TJUG050F1Screen, OrganTabStoresFindingsAndTheAdviceTakenAndTheSearchNarro
     code("CAN", "GCJ", QStringLiteral("위암"));
     put("IMCJUGPT", {{"GRPCOD", "GCJ"}, {"JUGCOD", "J1"}, {"JUGNME", QStringLiteral("이상없음")}, {"JUGTYP", "1"},
                      {"USETYP", "Y"}, {"JUGTXT", QStringLiteral("정기검진 권고")}});
+    put("IMCJUGPT", {{"GRPCOD", "GCJ"}, {"JUGCOD", "J2"}, {"JUGNME", QStringLiteral("위염")}, {"JUGTYP", "1"},
+                     {"USETYP", "Y"}, {"JUGTXT", QStringLiteral("추적검사 권고")}});
     put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "G1"}, {"PKGNM2", QStringLiteral("위암")},
                      {"ORDTYP", "1"}, {"ENDDAT", "99999999"}});
     put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
@@ -499,12 +503,36 @@ TEST_P(TJUG050F1Screen, OrganTabStoresFindingsAndTheAdviceTakenAndTheSearchNarro
     // The advice of the judgement chosen, taken by a double click and saved with the tab.
     pick(get<QComboBox>("cbx_gcjug5"), "1");
     auto* advice = get<StringGrid>("AdvStringGrid8");
-    ASSERT_EQ(advice->rowCount(), 2);
+    ASSERT_EQ(advice->rowCount(), 3);
     auto* pages = get<QTabWidget>("PageControl8");
     for (int i = 0; i < pages->count(); ++i)
         if (pages->widget(i)->isAncestorOf(advice))
             pages->setCurrentIndex(i);
-    drive::clickCell(advice, 1, 2, true);
+    // Found by a right click: the code search of cancer patterns of the group and judgement.
+    auto search = [&](const QString& chosen) {
+        drive::onNextModal([&, chosen](QWidget* d) {
+            auto* dlg = qobject_cast<TQVSCOMF1*>(d);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->SearchKind, 16);
+            EXPECT_EQ(dlg->SearchCode1, "GCJ");
+            EXPECT_EQ(dlg->SearchCode2, "1");
+            G_RetCode = chosen;
+            dlg->reject();
+        });
+        const QPoint at = advice->visualRect(advice->model()->index(1, 1)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, advice->viewport()->mapToGlobal(at), Qt::RightButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(advice->viewport(), &down);
+    };
+    advice->setCurrentCell(1, 0);
+    search("J2");
+    EXPECT_EQ(advice->cells(11, advice->currentRow()), "J2");
+    search("J9");  // not in the grid: the row stays
+    EXPECT_EQ(advice->cells(11, advice->currentRow()), "J2");
+    search("");
+    EXPECT_EQ(messages_.value(messages_.size() - 1), QStringLiteral("검색 정보가 없습니다."));
+    // Taken by a double click.
+    drive::clickCell(advice, advice->findRow(11, "J1"), 2, true);
     EXPECT_EQ(get<QLabel>("pn_gcjugc")->text(), "J1");
     EXPECT_EQ(get<QPlainTextEdit>("mm_gctext")->toPlainText(), QStringLiteral("정기검진 권고"));
     get<QComboBox>("cbx_docto1")->setCurrentIndex(get<QComboBox>("cbx_docto1")->findData("D1"));
