@@ -1,12 +1,17 @@
 // The care screen's visit list over a year of visits that all have a health
 // questionnaire: the list read with the names of its codes; and a visit's load
-// with its whole evaluation over code tables of an installation's size.
+// with its whole evaluation over code tables of an installation's size; the
+// automatic judgement of 300 listed visits, written twice (insert, then update);
+// the onset-risk lists over the year's assessed visits.
 #include "BenchData.h"
 #include "platform/db/Session.h"
 #include "records/clinical/RIMOBBQMT.h"
+#include "records/clinical/RIMORESLT.h"
 #include "records/clinical/RIMPOL00T.h"
 #include "records/master/RIMCUSTMT.h"
 #include "screens/outpatient/CareFindings.h"
+#include "screens/outpatient/CareJudgement.h"
+#include "screens/outpatient/TOUT030F1Rules.h"
 #include "screens/outpatient/TQVC080F1Rules.h"
 
 #include <QCoreApplication>
@@ -40,8 +45,18 @@ void fillCare(QList<vc080::CareVisit>& loaded)
             r.JUGDOT = QStringLiteral("D01");
         },
         [&](const IMRESVMTRow& r, int, int, int v) {
-            if (v % kCareYear.examinees < 200)
+            if (v % kCareYear.examinees < 200) {
                 fillCareResults(r, v / kCareYear.examinees, loaded);
+            } else {
+                // Assessed before: the onset-risk row the lists read.
+                IMORESLTRow o = bench::keyedBy<IMORESLTRow>(r);
+                o.ORDDAT = r.ORDDAT;
+                o.RSLT51 = v % 2 ? QStringLiteral("저 위험") : QStringLiteral("중등도 위험");
+                o.RSLT61 = QString::number(v % 20);
+                o.RSLT71 = QStringLiteral("저위험");
+                o.RSLT81 = o.RSLT82 = o.RSLT83 = o.RSLT84 = QStringLiteral("정상");
+                RIMORESLT().Insert(o);
+            }
             IMPOL00TRow q = bench::keyedBy<IMPOL00TRow>(r);
             q.ORDDAT = r.ORDDAT;
             q.QUE011 = QStringLiteral("2212222");
@@ -223,5 +238,46 @@ int main(int argc, char** argv)
                 static_cast<long long>(loaded.size()), int(std::size(kCareItems)));
     std::printf("  %-40s %8.1f %8.1f\n", "one visit, charts and code tables",
                 bench::best(timed, [&](int i) { sink += loadAndEvaluate(loaded[i]); }, 3), statements);
+
+    QList<vc080::ListRow> listed;
+    for (int i = 0; i < loaded.size() && listed.size() < 300; ++i) {
+        const vc080::CareVisit& v = loaded[i];
+        listed << vc080::ListRow{v.ORDDAT, v.PATNUM, QStringLiteral("수검자"), {}, {}, {}, v.EXMDAT, v.EXMSBK,
+                                 v.EXMTYP, v.EXMKND, v.EXMSEQ, v.RESNO, {}};
+    }
+    for (const char* pass : {"first run (inserts)", "second run (updates)"}) {
+        QElapsedTimer batch;
+        batch.start();
+        const long long beforeBatch = s.statementCount();
+        const vc080::JudgeRun run = vc080::JudgeVisits(listed);
+        std::printf("automatic judgement of %lld listed visits, %s: %.2f s, %d judged, %.1f statements a visit\n",
+                    static_cast<long long>(listed.size()), pass, double(batch.elapsed()) / 1000, run.judged,
+                    double(s.statementCount() - beforeBatch) / std::max<qsizetype>(1, listed.size()));
+        sink += run.judged;
+    }
+
+    // The onset-risk lists over the year: the workplaces, then one workplace's visits.
+    out030::Filter assessed{.fromDate = kCareYear.day(0), .toDate = kCareYear.day(kCareYear.days - 1)};
+    out030::Filter partnerGroup = assessed;
+    partnerGroup.CUSTCD = bench::workplace(1);
+    partnerGroup.partner = true;
+    const QString one = bench::workplace(3);
+    const long long beforeLists = s.statementCount();
+    const qsizetype places = out030::ListWorkplaces(assessed).size();
+    const qsizetype visits = out030::ListVisits(assessed, one, QStringLiteral("ORD"), QStringLiteral("D")).size();
+    std::printf("onset-risk lists: %lld workplaces, %lld visits of one (%lld statements); ms, best of 3:\n",
+                static_cast<long long>(places), static_cast<long long>(visits),
+                s.statementCount() - beforeLists);
+    const std::vector<Line> riskLines = {
+        {"the workplaces of the year", [&](int) { sink += out030::ListWorkplaces(assessed).size(); }},
+        {"the workplaces of one partner group", [&](int) { sink += out030::ListWorkplaces(partnerGroup).size(); }},
+        {"one workplace's visits, by date",
+         [&](int) { sink += out030::ListVisits(assessed, one, QStringLiteral("ORD"), QStringLiteral("D")).size(); }},
+        {"one workplace's visits, by name",
+         [&](int) { sink += out030::ListVisits(assessed, one, QStringLiteral("PNM"), QStringLiteral("A")).size(); }},
+        {"the printed period of one workplace", [&](int) { sink += out030::PrintPeriod(assessed, one).first.size(); }},
+    };
+    for (const Line& l : riskLines)
+        std::printf("  %-40s %8.1f\n", l.name, bench::best(rounds, l.call, 3));
     return sink < 0;
 }

@@ -6,7 +6,9 @@
 // kept sheet screens and both registers listing the year (each under 1 s); the
 // cancer report listing a year of 2,000 cancer visits (under 1 s) and printing
 // them all marked, each with its five organs' notices and record sheets (the breast
-// findings on both sides, a colonoscopy, an ultrasound), to PDF (under 10 minutes).
+// findings on both sides, a colonoscopy, an ultrasound), to PDF (under 10 minutes);
+// the student report listing a school's 2,000 judged visits (under 1 s) and
+// printing all three pages of each to PDF (under 10 minutes).
 //
 //   build/qvs_bench_result_report [file]
 #include <QApplication>
@@ -28,6 +30,9 @@
 #include "reports/TPRN060F1.h"
 #include "reports/TPRN150F1.h"
 #include "reports/TPRN160F1.h"
+#include "reports/TPRN100F1.h"
+#include "reports/SchoolSheetReads.h"
+#include "reports/StudentNotice.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -173,6 +178,63 @@ void fillCancer(db::Session& s)
     s.commit();
 }
 
+// 2,000 judged student visits of a school, each with the items of the health
+// page, a judgement line and an oral questionnaire row.
+void fillStudents(db::Session& s)
+{
+    const auto put = [&s](const char* sql, std::initializer_list<std::pair<const char*, QString>> texts) {
+        db::Params p;
+        for (const auto& [name, text] : texts)
+            p.push_back({QString::fromLatin1(name), db::Value::fromText(text)});
+        s.execute(QString::fromLatin1(sql), p);
+    };
+    s.begin();
+    put("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('KND', '08', :N, 'Y')",
+        {{"N", QStringLiteral("학생검진")}});
+    put("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTXT, DTLTYP, USETYP) VALUES ('CLA', 'M1', '', :T, '2', 'Y')",
+        {{"T", QStringLiteral("중1")}});
+    put("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, USETYP) VALUES ('S1', '1', :N, 'Y')",
+        {{"N", QStringLiteral("한국중학교")}});
+    const char* items[][3] = {{"HA001", "D", "160.2"}, {"HA002", "D", "52.1"}, {"HA003", "D", "20.3"},
+                              {"OHA04", "D", "15"},    {"OHA54", "D", "30"},  {"B003018", "W", "trace"},
+                              {"B20101", "W", "O"},    {"B20212", "W", "+"},  {"ON002", "T", "정상"},
+                              {"G2101", "T", "정상"}};
+    int seq = 0;
+    for (const auto& it : items)
+        put("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNME, EXMNMK, PRNGRP, PRNSEQ, EXMTYP, USETYP, RSLTYP) "
+            "VALUES ('2024', :C, :C, :C, 'G1', :S, 'Y', 'Y', :T)",
+            {{"C", QString::fromLatin1(it[0])}, {"S", QString::number(++seq)}, {"T", QString::fromLatin1(it[1])}});
+    for (int v = 0; v < kVisits; ++v) {
+        const QString pat = QStringLiteral("S%1").arg(v, 6, 10, QLatin1Char('0'));
+        const QString day = QStringLiteral("20240410");
+        put("INSERT INTO IMPATBAT (PATNUM, PATNME, RESNO, CUSTCD, CLASS1, CLASS2, CLASS3, ZIPCOD, ADDRS1) "
+            "VALUES (:P, :N, :R, 'S1', 'M1', :C, :K, '123456', :A)",
+            {{"P", pat}, {"N", QStringLiteral("학생%1").arg(v)}, {"R", QStringLiteral("100101%1").arg(3000000 + v)},
+             {"C", QString::number(1 + v % 10)}, {"K", QString::number(1 + v % 30)}, {"A", QStringLiteral("서울시")}});
+        put("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, CUSTCD, PKGCOD, "
+            "PKGNME, JUGDAT, JUGDOT, EXAMYY, PKGAMT) VALUES (:P, :D, '1', 'A', '08', '1', :D, 'D', 'S1', 'P0808', "
+            ":K, :D, 'D1', '2024', 0)",
+            {{"P", pat}, {"D", day}, {"K", QStringLiteral("학생")}});
+        put("INSERT INTO IMJUDGMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD, JUGTYP, JUGNME, "
+            "JUGTXT, PKGCOD, EXAMYY) VALUES (:P, :D, '1', 'A', '08', '1', :D, 'J1', 'B', :N, :T, 'OY501', '2024')",
+            {{"P", pat}, {"D", day}, {"N", QStringLiteral("치아우식")}, {"T", QStringLiteral("치과 진료")}});
+        put("INSERT INTO IMPOLTOT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, QUE211, QUE281) "
+            "VALUES (:P, :D, '1', 'A', '08', '1', :D, '212', '2YNNN')",
+            {{"P", pat}, {"D", day}});
+        int n = 0;
+        for (const auto& it : items) {
+            const bool text = it[1][0] == 'T';
+            put("INSERT INTO IMEXAMMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM, EXMCOD, "
+                "RSLTYP, RESLT1, RESLT2, USETYP, EXAMYY) VALUES (:P, :D, '1', 'A', '08', '1', :D, :O, :C, :T, :R1, "
+                ":R2, 'Y', '2024')",
+                {{"P", pat}, {"D", day}, {"O", QString::number(++n)}, {"C", QString::fromLatin1(it[0])},
+                 {"T", QString::fromLatin1(it[1])}, {"R1", text ? QString() : QString::fromUtf8(it[2])},
+                 {"R2", text ? QString::fromUtf8(it[2]) : QString()}});
+        }
+    }
+    s.commit();
+}
+
 // Runs the screen's query and gives its time in milliseconds and its data rows.
 template <class Screen>
 std::pair<double, int> timedQuery(Screen& screen, const char* gridName)
@@ -217,9 +279,10 @@ int main(int argc, char** argv)
                            "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT",
                            "IMJUDG7T", "IMOHRAMT", "IMRHRAMT", "IMPOL00T", "IMPOLL7T", "IMPOLO7T", "IMCANGMT",
                            "IMCANGNT", "IMCANMAT", "IMCANMNT", "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT",
-                           "IMCANUMT", "IMMEMOMT"});
+                           "IMCANUMT", "IMMEMOMT", "IMPOLTOT", "IMOCODST"});
     fill(s);
     fillCancer(s);
+    fillStudents(s);
 
     TPRN020F1 screen;
     screen.show();
@@ -318,8 +381,41 @@ int main(int argc, char** argv)
     std::printf("cancer report print of %d visits to PDF (%d pages, %d stamped): %.1f s (target under 600 s)%s\n",
                 cancerResult.run.marked, cancerPages, cancerResult.run.stamped, cancerS,
                 cancerResult.run.error.isEmpty() ? "" : " FAILED");
+    TPRN100F1 students;
+    students.show();
+    students.findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2024, 12, 31));
+    students.findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
+    students.findChild<QLineEdit*>("ed_cst")->setText(QStringLiteral("S1"));
+    students.findChild<QLabel*>("pn_cst")->setText(QStringLiteral("한국중학교"));
+    report("student report", timedQuery(students, "AdvStringGrid1"));
+    StringGrid* studentGrid = students.findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"));
+    QList<QPair<int, QStringList>> studentRows;
+    for (int r = 1; r < studentGrid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < schoolsheet::StudentColumns; ++c)
+            cells << studentGrid->cells(c, r);
+        studentRows.append({r, cells});
+    }
+    studentnotice::RunOptions so;
+    so.noticeDate = QDate(2024, 12, 31);
+    so.pageChoice = 0;
+    int studentPages = 0;
+    t.restart();
+    const resultreport::RunResult studentResult = studentnotice::PrintStudentNotices(
+        studentRows, so, [&](const report::Document& doc, const studentnotice::NoticeValues&) {
+            const report::PdfResult w = report::writePdf(doc, pdf);
+            report::OutputResult r;
+            r.outcome = w.ok ? report::Outcome::Printed : report::Outcome::Failed;
+            r.error = w.error;
+            studentPages += w.pages;
+            return r;
+        });
+    const double studentS = double(t.elapsed()) / 1000;
+    std::printf("student report print of %d visits to PDF (%d pages, %d stamped): %.1f s (target under 600 s)%s\n",
+                studentResult.marked, studentPages, studentResult.stamped, studentS,
+                studentResult.error.isEmpty() ? "" : " FAILED");
     return listMs < 1000 && printS < 600 && result.error.isEmpty() && listsFast && cancerS < 600 &&
-                   cancerResult.run.error.isEmpty()
+                   cancerResult.run.error.isEmpty() && studentS < 600 && studentResult.error.isEmpty()
                ? 0
                : 1;
 }

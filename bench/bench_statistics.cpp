@@ -4,13 +4,14 @@
 // Every operation runs for one workplace over the year and prints its row count,
 // its first rows and its time (target well under 1 s). Then the lists of the
 // statistics screens as they fill their grids, for every workplace unless said
-// (target under 1 s; the monthly screen's yearly workplace tab under 5 s). Runs on
+// (target under 1 s; the monthly screen's yearly workplace tab under 5 s), and the
+// aggregate tables of one workplace (under 3 s) with their disease page (under 1 s). Runs on
 // an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_statistics [days]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include "records/statistics/RIMTONGMT.h"
 #include "records/statistics/TIMJUDGMT.h"
 #include "records/statistics/TIMRESVMT.h"
+#include "platform/report/Layout.h"
+#include "reports/TPRN030F1Print.h"
 #include "screens/statistics/TTNG010F1Rules.h"
 #include "screens/statistics/TTNG050F1Rules.h"
 #include "screens/statistics/TTNG060F1Rules.h"
@@ -163,9 +166,22 @@ struct StatList {
     double target;              // seconds
 };
 
+// The aggregate tables of one workplace over the year, every kind.
+prn030::Loaded statAggregate(const QString& F, const QString& T, const QString& Y, const QString& W)
+{
+    prn030::RecordSource src;
+    prn030::Filters f;
+    f.from = F;
+    f.to = T;
+    f.CUSTCD = W;
+    f.EXAMYY = Y;
+    return prn030::Load(f, {T, QStringLiteral("doctor")}, src);
+}
+
 // The screens' lists over the year: every workplace, or the workplace W where said.
 void statScreenLists(const QString& F, const QString& T, const QString& Y, const QString& W)
 {
+    const prn030::Loaded aggregate = statAggregate(F, T, Y, W);
     const tng010::Filters workplaces{.from = F, .to = T, .seq = QStringLiteral("1"), .year = Y};
     const tng050::Filters monthly{.year = Y, .month = QStringLiteral("12")};
     const auto [yearFrom, yearTo] = tng050::YearPeriod(monthly);
@@ -198,6 +214,18 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
         {"finding lines, W10", [&] { return int(tng060::LoadFindingLines(findings, today).size()); }, 1},
         {"related disease with item results, W10",
          [&] { return int(tng070::LoadRelated(related).rows.size()); }, 1},
+        {"aggregate tables, W10", [&] { return int(statAggregate(F, T, Y, W).tables.diseases.rows()); }, 3},
+        {"aggregate disease page filled and laid out, W10",
+         [&] {
+             prn030::PrintInput in;
+             in.custnm = W;
+             in.pages = prn030::PrintInput::Special;
+             in.diseases = aggregate.tables.diseases;
+             const std::unique_ptr<report::Form> form = prn030::MakeDiseaseTable();
+             prn030::FillDiseasePage(*form, in);
+             return report::layout(*form).pageCount();
+         },
+         1},
         {"examinees per item, a month of every workplace",
          [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = QStringLiteral("20250131")}, {}).size()); },
          1},
@@ -584,6 +612,9 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The disease page is laid out with the fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return runDaysOnEachEngine(QStringLiteral("statistics"), argc, argv, statBench);
 }

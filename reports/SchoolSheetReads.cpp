@@ -7,7 +7,12 @@
 #include "app/kit/Codes.h"
 #include "records/clinical/RIMJOBSMT.h"
 #include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMOCODST.h"
+#include "records/clinical/RIMPOLTOT.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "reports/FirstRounds.h"
 #include "reports/SchoolSheetRules.h"
 
 namespace schoolsheet {
@@ -296,6 +301,142 @@ DormSheetValues ReadDormSheet(const VisitDay& day)
         lines << JudgementLine{judged.PKGCOD[i], judged.JUGTYP[i], judged.JUGNME[i], judged.JUGTXT[i]};
     v.findings = DormitoryFindings(lines);
     return v;
+}
+
+QList<QStringList> ListStudentVisits(const CivilFilter& f)
+{
+    const QDate from = f.PATNUM.isEmpty() ? f.from : f.from.addDays(-365);
+    const QString fromText = from.toString(QStringLiteral("yyyyMMdd")), toText = f.to.toString(QStringLiteral("yyyyMMdd"));
+    RIMRESVMT r;
+    const int n = r.ListForReport(fromText, toText, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, QStringLiteral("D"),
+                                  f.CUSTCD, f.PATNUM, {}, f.sortKey, f.direction);
+    QList<QStringList> rows;
+    if (n <= 0)
+        return rows;
+    const QHash<QString, QString> statusNames = kit::CodeNames(QStringLiteral("STU"));
+    const kit::VisitNames names = kit::VisitCodeNames();
+    struct ClassRow {
+        QString text, level;
+    };
+    QHash<QString, ClassRow> classes;
+    RIMOCODMT cla;
+    const int m = cla.ListCodes(QStringLiteral("CLA"), {}, QStringLiteral("COD"));
+    for (int i = 0; i < m; ++i)
+        classes.insert(cla.DTLCOD[i], {cla.DTLTXT[i], cla.DTLTYP[i]});
+    const resultreport::FirstRounds firsts =
+        resultreport::FirstRounds::read(r, n, fromText, toText, f.EXMSBK, f.EXMTYP, f.EXMKND, f.CUSTCD, f.PATNUM);
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QStringList c(StudentColumns);
+        c[StudentNumber] = QString::number(i + 1);
+        c[StudentExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
+        c[StudentPatnum] = r.PATNUM[i];
+        c[StudentName] = r.PATNME[i];
+        c[StudentSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
+        c[StudentAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        c[StudentStatus] = statusNames.value(r.STATUS[i]);
+        c[StudentPackageName] = r.PKGNME[i];
+        const auto cls = classes.constFind(r.CLASS1[i]);
+        const bool hasClass = cls != classes.constEnd();
+        c[StudentClass] = ClassText(hasClass, hasClass ? cls->text : QString(), r.CLASS2[i], r.CLASS3[i]);
+        c[StudentSchool] = r.CUSTNM[i];
+        c[StudentSbk] = names.sbk.value(r.EXMSBK[i]);
+        c[StudentTyp] = names.typ.value(r.EXMTYP[i]);
+        c[StudentKnd] = names.knd.value(r.EXMKND[i]);
+        c[StudentSeq] = names.seq.value(r.EXMSEQ[i]);
+        QString package = r.PKGCOD[i];
+        if (r.EXMSEQ[i] == u"2") {
+            const resultreport::FirstRound* first = firsts.of(r, i);
+            package = first ? first->package : QString();
+            c[StudentFirstRound] = first ? first->date : QString();
+        }
+        c[StudentPackage] = package;
+        c[StudentKinds] = resultreport::PackageKindNames(package, names.knd);
+        c[StudentExmdat] = r.EXMDAT[i];
+        c[StudentExmsbk] = r.EXMSBK[i];
+        c[StudentExmtyp] = r.EXMTYP[i];
+        c[StudentExmknd] = r.EXMKND[i];
+        c[StudentExmseq] = r.EXMSEQ[i];
+        c[StudentOrddat] = r.ORDDAT[i];
+        c[StudentOrdseq] = r.ORDSEQ[i];
+        c[StudentDoctor] = r.JUGDOT[i];
+        c[StudentJudgeDate] = r.JUGDAT[i].trimmed();
+        c[StudentLevel] = hasClass ? cls->level : QString();
+        rows << c;
+    }
+    return rows;
+}
+
+VisitDay StudentVisitOf(const QStringList& row)
+{
+    return {row.value(StudentPatnum), row.value(StudentExmdat), row.value(StudentExmsbk), row.value(StudentExmtyp),
+            row.value(StudentExmknd), row.value(StudentExmseq), row.value(StudentOrddat)};
+}
+
+StudentHealthPage ReadStudentHealth(const VisitDay& day, const QString& sex, const QString& age)
+{
+    RIMEXAMMT items;
+    const int n = items.ListResultsForReport(day, QStringLiteral("A"), {});
+    QList<StudentItem> list;
+    for (int i = 0; i < n; ++i)
+        list << StudentItem{items.EXMCOD[i], items.RSLTYP[i],
+                            items.RSLTYP[i] == u"T"
+                                ? ReadTextIMEXAMMT(day, {}, items.EXMCOD[i], QStringLiteral("TXT2"))
+                                : items.RESLT1[i].trimmed()};
+    StudentHealthPage page;
+    page.labels = StudentHealthLabels(list, day.EXMKND, [&sex, &age](const QString& bmi) {
+        RIMOCODST per;
+        return per.LookupBmiClassByAge(QStringLiteral("PER"), sex, age, bmi) > 0 ? per.DTLNME[0] : QString();
+    });
+    RIMJUDGMT judged;
+    const int m = judged.ListByJudgeClass(day, {});
+    QList<JudgementLine> lines;
+    for (int i = 0; i < m; ++i)
+        lines << JudgementLine{judged.PKGCOD[i], judged.JUGTYP[i], judged.JUGNME[i], judged.JUGTXT[i]};
+    const StudentMemos memos = StudentJudgementMemos(lines);
+    page.opinion = memos.opinion;
+    page.home = memos.home;
+    return page;
+}
+
+StudentOralPage ReadStudentOral(const VisitDay& day, const QString& schoolLevel)
+{
+    QHash<QString, QString> answers;
+    RIMPOLTOT row;
+    const bool found = row.SelectByKey(day) > 0;
+    if (found) {
+        const IMPOLTOTRow answered = row.row();
+        for (const auto& m : IMPOLTOTRow::members())
+            answers.insert(QLatin1String(m.name), answered.*(m.member));
+    }
+    const OralPage labels = OralPageLabels(answers, schoolLevel);
+    StudentOralPage page;
+    page.labels = labels.labels;
+    page.otherTeeth = labels.otherTeeth;
+    if (!found)
+        return page;
+    const auto add = [&day](QStringList& memo, const char* selector) {
+        if (const QString text = ReadTextIMPOLTOT(day, QLatin1String(selector)); !text.isEmpty())
+            memo << text;
+    };
+    add(page.opinion, "TXT2");
+    add(page.opinion, "TXT1");
+    add(page.home, "TXT4");
+    add(page.home, "TXT3");
+    return page;
+}
+
+StudentAddress ReadStudentAddress(const QString& patnum)
+{
+    StudentAddress a;
+    RIMPATBAT p;
+    if (p.SelectByKey(patnum, {}) <= 0)
+        return a;
+    a.birth = BirthDate(p.BITDAT, p.RESNO);
+    a.zip = p.ZIPCOD.text().trimmed();
+    a.addrs1 = p.ADDRS1;
+    a.addrs2 = p.ADDRS2;
+    return a;
 }
 
 }  // namespace schoolsheet

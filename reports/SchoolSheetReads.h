@@ -100,4 +100,41 @@ QStringList DormEditTexts(const QList<DormResult>& loaded);
 // number of results written.
 int SaveDormResults(const VisitDay& day, const QList<DormResult>& loaded, const QStringList& edits);
 
+// ---- Student notice ----
+
+// Columns of the student list: shown up to StudentSeq, then the hidden ones.
+enum StudentColumn {
+    StudentNumber = 0, StudentExamDate = 1, StudentPatnum = 2, StudentName = 3, StudentSex = 4, StudentAge = 5,
+    StudentStatus = 6, StudentPackageName = 7, StudentClass = 8, StudentSchool = 9, StudentSbk = 10,
+    StudentTyp = 11, StudentKnd = 12, StudentSeq = 13, StudentShown = 14,
+    StudentKinds = 18, StudentMark = 19, StudentExmdat = 20, StudentExmsbk = 21, StudentExmtyp = 22,
+    StudentExmknd = 23, StudentExmseq = 24, StudentOrddat = 25, StudentOrdseq = 26, StudentDoctor = 27,
+    StudentJudgeDate = 28, StudentLevel = 29, StudentFirstRound = 31, StudentPackage = 32, StudentColumns = 33
+};
+// The judged student visits of the period (an examinee's from a year earlier),
+// each StudentColumns cells; code names, classes and first rounds read once.
+QList<QStringList> ListStudentVisits(const CivilFilter& f);
+VisitDay StudentVisitOf(const QStringList& row);
+
+// The health page of a visit: its result labels by page-1 name and the memos.
+struct StudentHealthPage {
+    QHash<QString, QString> labels;
+    QStringList opinion, home;
+};
+// `sex` "M"/"F" and `age` for the "PER" class of a student's body-mass index.
+StudentHealthPage ReadStudentHealth(const VisitDay& day, const QString& sex, const QString& age);
+
+// The oral page of a visit by its school level, with the memos of the row.
+struct StudentOralPage {
+    QHash<QString, QString> labels;
+    QStringList otherTeeth, opinion, home;
+};
+StudentOralPage ReadStudentOral(const VisitDay& day, const QString& schoolLevel);
+
+// What the notice prints of the examinee: the birth date "YYYYMMDD" and the address.
+struct StudentAddress {
+    QString birth, zip, addrs1, addrs2;
+};
+StudentAddress ReadStudentAddress(const QString& patnum);
+
 }  // namespace schoolsheet

@@ -1,8 +1,11 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Rules of the civil-servant certificate, the student notice pages and the
 // dormitory sheet: plain functions the screens and their prints share.
@@ -79,6 +82,41 @@ QString BirthDate(const QString& bitdat, const QString& residentNo);
 
 // Pages of the page choice: 0 all three, 1 (school) pages 1 and 2, 2 (personal) page 3.
 QList<int> PagesOfChoice(int choice);
+
+// ---- Student health page ----
+
+// One report item of a visit: its code, result type and result (RESLT1, or the
+// long text of a "T" item).
+struct StudentItem {
+    QString exmcod, rsltyp, result;
+};
+// The result labels of the health page by page-1 name, each with its twin on the
+// mailing copy (page 3), in the order of the form.
+const QList<QPair<QString, QString>>& StudentHealthTwins();
+// Every result label of the health page (by page-1 name): the start values, then
+// the items in their order, each looked up in the table of its result type. The
+// body-mass index of the student kind "08" is classed by `studentBmiClass`
+// (the "PER" rows), of any other kind by ObesityClass.
+QHash<QString, QString> StudentHealthLabels(const QList<StudentItem>& items, const QString& exmknd,
+                                            const std::function<QString(const QString&)>& studentBmiClass);
+
+// ---- Student oral page ----
+
+// The oral page of one questionnaire row, by label: the circled digits with "●"
+// for the chosen answers, the tooth counts and details, the periodontal signs;
+// `answers` by column name (QUE211 .. QUE303), the blocks by the school level.
+// Without a row (`answers` empty) only the start values.
+struct OralPage {
+    QHash<QString, QString> labels;
+    QStringList otherTeeth;  // qm_val274
+};
+OralPage OralPageLabels(const QHash<QString, QString>& answers, const QString& schoolLevel);
+// The labels of the oral page, in the order of the form.
+const QStringList& OralPageLabelNames();
+
+// The grade, class and number of column 8: the "CLA" row's text, a blank,
+// CLASS2, "반 ", CLASS3, "번"; empty without the row.
+QString ClassText(bool hasRow, const QString& claText, const QString& class2, const QString& class3);
 
 // ---- Civil-servant certificate ----
 

@@ -138,26 +138,35 @@ namespace excel {
 
 bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells)
 {
+    return WriteSheets(fileName, {{QString(), cells}});
+}
+
+bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets)
+{
     return SaveWorkbook(fileName, [&](const QString& temp) {
         lxw_workbook* book = workbook_new(QFile::encodeName(temp).constData());
         if (!book)
             return false;
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
         lxw_format* wrap = workbook_add_format(book);
         format_set_text_wrap(wrap);
-        bool ok = sheet != nullptr;
-        for (const SheetCell& c : cells) {
-            if (!ok)
-                break;
-            if (c.text.isEmpty() || c.row < 1 || c.col < 1)
-                continue;
-            const auto row = lxw_row_t(c.row - 1);
-            const auto col = lxw_col_t(c.col - 1);
-            bool isNumber = false;
-            const double value = c.number ? QString(c.text).remove(u',').toDouble(&isNumber) : 0;
-            ok = (isNumber ? worksheet_write_number(sheet, row, col, value, nullptr)
-                           : worksheet_write_string(sheet, row, col, c.text.toUtf8().constData(),
-                                                    c.text.contains(u'\n') ? wrap : nullptr)) == LXW_NO_ERROR;
+        bool ok = true;
+        for (const Sheet& s : sheets) {
+            const QByteArray name = s.name.toUtf8();
+            lxw_worksheet* sheet = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
+            ok = ok && sheet != nullptr;
+            for (const SheetCell& c : s.cells) {
+                if (!ok)
+                    break;
+                if (c.text.isEmpty() || c.row < 1 || c.col < 1)
+                    continue;
+                const auto row = lxw_row_t(c.row - 1);
+                const auto col = lxw_col_t(c.col - 1);
+                bool isNumber = false;
+                const double value = c.number ? QString(c.text).remove(u',').toDouble(&isNumber) : 0;
+                ok = (isNumber ? worksheet_write_number(sheet, row, col, value, nullptr)
+                               : worksheet_write_string(sheet, row, col, c.text.toUtf8().constData(),
+                                                        c.text.contains(u'\n') ? wrap : nullptr)) == LXW_NO_ERROR;
+            }
         }
         const lxw_error closed = workbook_close(book);
         return ok && closed == LXW_NO_ERROR;

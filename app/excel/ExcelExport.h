@@ -41,6 +41,14 @@ struct SheetCell {
 // A workbook of one sheet holding the cells; false when it cannot be written
 // (an old file of that name then stays).
 bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
+// One sheet of a workbook: its tab name and cells.
+struct Sheet {
+    QString name;
+    QList<SheetCell> cells;
+};
+// A workbook of the sheets in their order; false when it cannot be written
+// (an old file of that name then stays).
+bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets);
 // The cells of a grid for a sheet: grid rows [firstRow, rowCount) and columns
 // [firstCol, lastCol] to sheet row r + rowOffset, column c + colOffset, the
 // text as shown; the title in row 1, column 4 first.

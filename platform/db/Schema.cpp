@@ -1,7 +1,10 @@
 #include "platform/db/Schema.h"
+
+#include <QSet>
 #include "platform/db/Errors.h"
 #include "platform/db/Session.h"
 #include <QByteArrayList>
+#include <QSet>
 #include <algorithm>
 #include <unordered_map>
 
@@ -455,6 +458,48 @@ bool Schema::exists(Session& s, const QString& table)
     return r.rows > 0;
 }
 
+namespace {
+
+// Upper-case table name -> its upper-case column names, of every table of the database.
+QHash<QString, QSet<QString>> storedColumns(Session& s)
+{
+    const char* sql = nullptr;
+    switch (s.engine()) {
+    case Engine::SQLite:
+        sql = "SELECT UPPER(m.name) AS T, UPPER(p.name) AS C FROM sqlite_master m, pragma_table_info(m.name) p "
+              "WHERE m.type = 'table'";
+        break;
+    case Engine::PostgreSQL:
+        sql = "SELECT UPPER(table_name) AS T, UPPER(column_name) AS C FROM information_schema.columns "
+              "WHERE table_schema = current_schema()";
+        break;
+    default: return {};
+    }
+    ResultSet r;
+    s.query(QString::fromLatin1(sql), {}, r);
+    QHash<QString, QSet<QString>> out;
+    for (int i = 0; i < r.rows; ++i)
+        out[r.at(0, i)].insert(r.at(1, i));
+    return out;
+}
+
+}  // namespace
+
+QStringList Table::addColumnStatements(Engine e, const QSet<QString>& stored) const
+{
+    const Dialect d(e);
+    QStringList out;
+    for (const ColumnDef& c : cols_) {
+        if (stored.contains(c.name.toUpper()))
+            continue;
+        const QString type = c.type == ColumnDef::Number     ? d.numberType()
+                             : c.type == ColumnDef::LongText ? d.longTextType()
+                                                             : d.textType(c.length);
+        out << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(name_, c.name, type);
+    }
+    return out;
+}
+
 void Schema::create(Session& s, const FirstFill& fill)
 {
     QStringList names;
@@ -485,11 +530,16 @@ void Schema::create(Session& s, const QStringList& names, const FirstFill& fill)
         bool trigramsReady = true;
         if (s.engine() == Engine::PostgreSQL)
             trigramsReady = ensureTrigramExtension(s, wanted);
+        // A database made by an earlier version gets the columns declared since.
+        const QHash<QString, QSet<QString>> stored = locked ? storedColumns(s) : QHash<QString, QSet<QString>>();
         for (const Table* t : wanted) {
             const bool existed = exists(s, t->name());
             if (!existed) {
                 s.run(t->createStatement(s.engine()));
                 created << t->name();
+            } else if (const auto cols = stored.constFind(t->name().toUpper()); cols != stored.cend()) {
+                for (const QString& add : t->addColumnStatements(s.engine(), *cols))
+                    s.run(add);
             }
             // A search index added to a table that has rows is filled once.
             const Table::Index* trg = t->trigramIndex();

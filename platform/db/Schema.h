@@ -8,6 +8,7 @@
 #include "platform/db/Dialect.h"
 #include <QString>
 #include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QStringList>
 #include <functional>
@@ -76,6 +77,9 @@ public:
     QStringList dataColumns() const;
 
     QString createStatement(Engine e) const;
+    // ALTER TABLE statements adding the declared columns missing from `stored`
+    // (upper-case names of the table's columns in a database).
+    QStringList addColumnStatements(Engine e, const QSet<QString>& stored) const;
     QStringList indexStatements(Engine e) const;
 
 private:

@@ -487,4 +487,38 @@ AdviceInput AdviceInputOf(const CareLoad& l, const QString& sex)
     return advice;
 }
 
+namespace {
+
+// Copy source and target, in the order of the load.
+const char* const kVc080CopyPairs[][2] = {
+    {"mm_judg02", "mm_view41"}, {"mm_judg03", "mm_view42"}, {"mm_judg04", "mm_view43"}, {"mm_judg05", "mm_view44"},
+    {"mm_jug411", "mm_viw411"}, {"mm_jug421", "mm_viw421"}, {"mm_jug431", "mm_viw431"}, {"mm_jug441", "mm_viw441"},
+    {"mm_rest01", "mm_rlt422"}, {"mm_rest02", "mm_rlt423"}, {"mm_rest03", "mm_rlt424"}, {"mm_rest04", "mm_rlt432"},
+    {"mm_rest05", "mm_rlt433"}, {"mm_rest06", "mm_rlt434"}, {"mm_rest07", "mm_rlt435"}};
+
+}  // namespace
+
+QStringList ReportCopySources()
+{
+    QStringList out;
+    for (const auto& pair : kVc080CopyPairs)
+        out << QLatin1String(pair[0]);
+    return out;
+}
+
+ControlTexts ReportCopies(const QHash<QString, QString>& shown, const QString& ecgText)
+{
+    ControlTexts x;
+    for (int i = 0; i < int(std::size(kVc080CopyPairs)); ++i) {
+        QString text = shown.value(QLatin1String(kVc080CopyPairs[i][0]));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (i < 4)  // the judgement texts trimmed, as one line each
+            text = text.trimmed();
+        // A memo's lines as it shows them; an empty memo has none.
+        x.memos.insert(QLatin1String(kVc080CopyPairs[i][1]), text.isEmpty() ? QStringList{} : text.split(u'\n'));
+    }
+    x.set({"pn_ekgtx2"}, ecgText);
+    return x;
+}
+
 }  // namespace vc080

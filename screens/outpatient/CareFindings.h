@@ -64,4 +64,13 @@ FindingInput FindingInputOf(const CareLoad& l, const Evaluation& e, const QStrin
 AppraisalInput AppraisalInputOf(const CareLoad& l, const Evaluation& e, int age);
 AdviceInput AdviceInputOf(const CareLoad& l, const QString& sex);
 
+// The memos whose texts the printed pages take as hidden copies.
+QStringList ReportCopySources();
+// The hidden copies of a loaded visit by control name, from the texts its memos
+// show (memo name to text): mm_view41..mm_view44 the trimmed judgement memos
+// mm_judg02..mm_judg05, mm_viw411..mm_viw441 the guidance memos mm_jug411..
+// mm_jug441, mm_rlt422..mm_rlt435 the risk memos mm_rest01..mm_rest07, each as
+// its lines; panel pn_ekgtx2 the ECG text.
+ControlTexts ReportCopies(const QHash<QString, QString>& shown, const QString& ecgText);
+
 }  // namespace vc080

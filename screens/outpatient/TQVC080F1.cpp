@@ -3,6 +3,10 @@
 #include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/CareEvaluation.h"
 #include "screens/outpatient/CareFindings.h"
+#include "screens/outpatient/CareJudgement.h"
+#include "screens/outpatient/CarePrint.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
@@ -117,7 +121,8 @@ QString vc080FactorCaption(int n)
 
 }  // namespace
 
-TQVC080F1::TQVC080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TQVC080F1)
+TQVC080F1::TQVC080F1(QWidget* parent)
+    : QWidget(parent), ui(new Ui::TQVC080F1), copies_(std::make_unique<vc080::ControlTexts>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -164,6 +169,38 @@ TQVC080F1::TQVC080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TQVC080F1)
 
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TQVC080F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TQVC080F1::bbt_deleteClick);
+    connect(ui->bbt_conver, &QPushButton::clicked, this, &TQVC080F1::bbt_converClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TQVC080F1::bbt_printClick);
+
+    // The picture pages, always previewed.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (FlowPictureOf(b->objectName()).page)
+            connect(b, &QPushButton::clicked, this,
+                    [this, name = b->objectName()] { showPictures(MakeFlowPage(FlowPictureOf(name))); });
+    for (int n = 1; n <= 5; ++n)
+        connect(findChild<QPushButton*>(QStringLiteral("bbt_vie50%1").arg(n)), &QPushButton::clicked, this,
+                [this, n] { showPictures(MakeLifestylePage(n)); });
+    // The risk-factor panels float over the screen while shown.
+    for (QWidget* p : {static_cast<QWidget*>(ui->pn_view01), static_cast<QWidget*>(ui->pn_view02)}) {
+        p->setParent(this);
+        p->hide();
+    }
+    for (QPushButton* b : {ui->bbt_view33, ui->FlatButton6, ui->FlatButton20})
+        connect(b, &QPushButton::clicked, this, [this] { showRiskPanel(ui->pn_view01); });
+    for (QPushButton* b : {ui->bbt_view44, ui->FlatButton8, ui->FlatButton23})
+        connect(b, &QPushButton::clicked, this, [this] { showRiskPanel(ui->pn_view02); });
+    connect(ui->FlatButton18, &QPushButton::clicked, this, [this] { hideRiskPanel(ui->pn_view02); });
+    connect(ui->FlatButton19, &QPushButton::clicked, this, [this] { hideRiskPanel(ui->pn_view01); });
+    // "[조치사항]" empties the guidance memo of its tab; the work-fitness caption clears the verdict.
+    const std::pair<QLabel*, QPlainTextEdit*> actions[] = {{ui->Label116, ui->mm_jug411}, {ui->Label121, ui->mm_jug421},
+                                                           {ui->Label128, ui->mm_jug431}, {ui->Label139, ui->mm_jug441}};
+    for (const auto& [label, memo] : actions)
+        kit::OnPress(this, label, [memo = memo] { memo->clear(); });
+    kit::OnPress(this, ui->Label35, [this] {
+        setItem(QStringLiteral("rg_rslt04"), -1);
+        fitnessChosen();
+    });
+    connect(ui->PageControl4, &QTabWidget::currentChanged, this, &TQVC080F1::PageControl4Change);
     kit::OnDoubleClick(this, ui->Panel39, [this] { ui->bbt_conver->setVisible(!ui->bbt_conver->isVisible()); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TQVC080F1::tabChanged);
 
@@ -200,6 +237,8 @@ TQVC080F1::~TQVC080F1() = default;
 QButtonGroup* TQVC080F1::group(const QString& name) const { return radios_.value(name); }
 
 QLabel* TQVC080F1::panel(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
+
+const vc080::ControlTexts& TQVC080F1::reportCopies() const { return *copies_; }
 
 int TQVC080F1::item(const QString& name) const
 {
@@ -251,6 +290,7 @@ void TQVC080F1::showEvent(QShowEvent* e)
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     ui->PageControl6->setCurrentIndex(0);
     ui->PageControl4->setCurrentIndex(0);
+    PageControl4Change();
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
@@ -428,6 +468,7 @@ void TQVC080F1::ClearExamineeFields()
 {
     const bool wasFilling = filling_;
     filling_ = true;
+    *copies_ = {};
     for (auto g = radios_.cbegin(); g != radios_.cend(); ++g)
         if (g.key() != u"rg_prntyp")
             setItem(g.key(), -1);
@@ -816,6 +857,11 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     for (int i = 0; i < 7; ++i)
         if (!l.riskTexts[size_t(i)].isEmpty())
             risks[i]->setPlainText(l.riskTexts[size_t(i)]);
+
+    QHash<QString, QString> shown;
+    for (const QString& name : ReportCopySources())
+        shown.insert(name, findChild<QPlainTextEdit*>(name)->toPlainText());
+    *copies_ = ReportCopies(shown, l.ecgText);
 }
 
 // ---- Save and delete ----
@@ -922,6 +968,129 @@ void TQVC080F1::bbt_deleteClick()
     }
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(QStringLiteral("▶ IMOBBQMT DELETE COMPLETE!..."));
+}
+
+// ---- Automatic judgement ----
+
+void TQVC080F1::bbt_converClick()
+{
+    const int row = ui->AdvStringGrid1->currentRow();
+    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("자동판정을 진행하시겠습니까?")))
+        return;
+    JudgeRun run;
+    {
+        kit::BusyCursor busy;
+        run = JudgeVisits(listed_, [this](const QString& line) { ui->StatusBar1->showMessage(line); });
+    }
+    qvs::showInformation(this, JudgeSummary(run));
+}
+
+// ---- Printing ----
+
+vc080::PrintSource TQVC080F1::printSource() const
+{
+    PrintSource s;
+    for (const QLabel* l : findChildren<QLabel*>())
+        if (!l->objectName().isEmpty())
+            s.texts.insert(l->objectName(), l->text());
+    for (const QPlainTextEdit* m : findChildren<QPlainTextEdit*>())
+        s.texts.insert(m->objectName(), m->toPlainText());
+    for (const QCheckBox* c : findChildren<QCheckBox*>())
+        s.checked.insert(c->objectName(), c->isChecked());
+    for (const QGroupBox* g : findChildren<QGroupBox*>())
+        if (g->objectName().startsWith(u"gb_"))
+            s.texts.insert(g->objectName(), g->title());
+    for (int i = 1; i <= 22; ++i)
+        if (const QWidget* p = findChild<QWidget*>(QStringLiteral("pn_jviw%1").arg(i, 2, 10, QChar(u'0'))))
+            s.visible.insert(p->objectName(), !p->isHidden());
+    // The hidden copies, and the memos the pages count by the lines they show at their widths.
+    for (auto m = copies_->memos.cbegin(); m != copies_->memos.cend(); ++m)
+        s.texts.insert(m.key(), m.value().join(u'\n'));
+    for (auto p = copies_->panels.cbegin(); p != copies_->panels.cend(); ++p)
+        s.texts.insert(p.key(), p.value());
+    for (int i = 1; i <= 4; ++i) {
+        const QString name = QStringLiteral("mm_view4%1").arg(i);
+        s.lines.insert(name, WrapLines(s.texts.value(name), font(), 505));
+    }
+    for (int i = 1; i <= 22; ++i)
+        if (const auto* m = findChild<QPlainTextEdit*>(QStringLiteral("mm_view%1").arg(i, 2, 10, QChar(u'0'))))
+            s.lines.insert(m->objectName(), WrapLines(m->toPlainText(), m->font(), 700));
+    for (int i = 1; i <= 7; ++i)
+        if (const auto* m = findChild<QPlainTextEdit*>(QStringLiteral("mm_rest0%1").arg(i)))
+            s.lines.insert(m->objectName(), WrapLines(m->toPlainText(), m->font(), i <= 3 ? 400 : 390));
+    s.fitness = item(QStringLiteral("rg_rslt04"));
+    s.tenYear = ui->ch_rsk->bars();
+    s.appraisal = ui->DBChart9->bars();
+    s.examined = visit_.ORDDAT;
+    const int row = ui->AdvStringGrid1->currentRow();
+    if (row >= 1 && row <= listed_.size())
+        s.doctor = listed_[row - 1].doctorName;
+    return s;
+}
+
+void TQVC080F1::bbt_printClick()
+{
+    const int row = ui->AdvStringGrid1->currentRow();
+    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    const PrintPage page = PageToPrint(item(QStringLiteral("rg_prntyp")) == 1,
+                                       ui->PageControl1->tabText(ui->PageControl1->currentIndex()));
+    std::unique_ptr<report::Form> form;
+    if (page == PrintPage::ResultSheet) {
+        form = MakeResultSheet();
+        FillResultSheet(*form, printSource());
+    } else if (page != PrintPage::None) {
+        form = MakeTabPage(page);
+        FillTabPage(*form, page, printSource());
+    }
+    if (!form)
+        return;
+    report::Output out;
+    out.preview = ui->cbx_prntyp->isChecked();
+    out.parent = this;
+    out.jobName = form->name();
+    out.showMessages = false;
+    // What did not print as designed (a missing logo or picture), and a failure, in one message.
+    if (const QString m = out.run(report::layout(*form)).message(); !m.isEmpty())
+        qvs::showMessage(this, m);
+}
+
+void TQVC080F1::showPictures(std::unique_ptr<report::Form> form)
+{
+    if (!form)
+        return;
+    report::Output out;
+    out.preview = true;
+    out.parent = this;
+    out.jobName = form->name();
+    out.showMessages = false;
+    // What did not print as designed (a missing logo or picture), and a failure, in one message.
+    if (const QString m = out.run(report::layout(*form)).message(); !m.isEmpty())
+        qvs::showMessage(this, m);
+}
+
+void TQVC080F1::showRiskPanel(QWidget* panel)
+{
+    panel->setGeometry(245, 135, 745, 465);
+    panel->raise();
+    panel->show();
+}
+
+void TQVC080F1::hideRiskPanel(QWidget* panel)
+{
+    panel->hide();
+    panel->setGeometry(10, 615, 745, 40);
+}
+
+void TQVC080F1::PageControl4Change()
+{
+    // The guideline glyph of the inner tab; without its picture the button shows its name.
+    const QPixmap glyph(PicturePath(GuidelineGlyph(ui->PageControl4->currentIndex())));
+    ui->bbt_vie512->setIcon(glyph.isNull() ? QIcon() : QIcon(glyph));
+    ui->bbt_vie512->setIconSize(glyph.isNull() ? QSize() : glyph.size().boundedTo(QSize(120, 40)));
+    ui->bbt_vie512->setText(glyph.isNull() ? QStringLiteral("진료지침") : QString());
 }
 
 // ---- Ten-year risk ----

@@ -14,8 +14,12 @@ class TQVC080F1;
 }
 namespace vc080 {
 struct ControlTexts;
+struct PrintSource;
 struct RiskFindings;
 }  // namespace vc080
+namespace report {
+class Form;
+}
 class QButtonGroup;
 class QLabel;
 
@@ -41,6 +45,10 @@ public:
     const vc080::CareVisit& loadedVisit() const { return visit_; }
     // The chosen item of a radio group by its name; -1 when unanswered.
     int item(const QString& group) const;
+    // What the printed pages take from the screen as it shows it now.
+    vc080::PrintSource printSource() const;
+    // The hidden copies of the loaded visit the printed pages read, by control name.
+    const vc080::ControlTexts& reportCopies() const;
 
 public slots:
     void bbt_SelectClick();
@@ -51,6 +59,9 @@ public slots:
     void AdvStringGrid1RightClick();
     void bbt_insertClick();
     void bbt_deleteClick();
+    void bbt_converClick();
+    void bbt_printClick();
+    void PageControl4Change();
     void ClearExamineeFields();
     void CalcTenYearRisk();
 
@@ -74,11 +85,15 @@ private:
     vc080::OutpatientAnswers answersOnScreen() const;
     IMORESLTRow onsetRiskOnScreen() const;
     QLabel* panel(const char* name) const;
+    void showPictures(std::unique_ptr<report::Form> form);
+    void showRiskPanel(QWidget* panel);
+    void hideRiskPanel(QWidget* panel);
 
     std::unique_ptr<Ui::TQVC080F1> ui;
     QHash<QString, QButtonGroup*> radios_;
     QList<vc080::ListRow> listed_;
     vc080::CareVisit visit_;
+    std::unique_ptr<vc080::ControlTexts> copies_;
     QHash<QString, QString> composed_;  // score texts of the loaded visit, by item code
     QString sex_;  // of the loaded visit, and its age at the examination date
     int age_ = 0;

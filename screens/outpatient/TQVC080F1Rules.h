@@ -156,6 +156,7 @@ struct CareLoad {
     OutpatientAnswers outpatient;
     QString physicianRemark;  // RLTTXT
     ResultGrid results;
+    QString ecgText;  // RESLT2 of item "E6541"
     Measures measures;
     bool castCounts = false;
     std::array<QString, 4> sheetTexts;  // stored RLTTX1..RLTTX4, empty when none

@@ -92,6 +92,7 @@ CareLoad LoadCareVisit(const CareVisit& v, const QString& sex, const QString& ag
     out.results = BuildResultGrid(inputs, sex, age);
     out.measures = DeriveMeasures(out.results.values);
     out.castCounts = CastCounts(out.results.values.urineCast);
+    out.ecgText = ReadTextIMEXAMMT2(VC080_KEY, {}, QStringLiteral("E6541"), QStringLiteral("TXT2"));
 
     if (RIMOBBRMT().SelectByKey(VC080_KEY) > 0) {
         out.hasSheetRow = true;

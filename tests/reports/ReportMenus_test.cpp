@@ -2,6 +2,12 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "reports/TPRN020F1.h"
 #include "reports/TPRN060F1.h"
+#include "reports/TPRN090F1.h"
+#include "reports/TPRN110F1.h"
+#include "reports/TPRN130F1.h"
+#include "reports/TPRN140F1.h"
+#include "reports/TPRN100F1.h"
+#include "reports/TPRN120F1.h"
 #include "reports/TPRN150F1.h"
 #include "reports/TPRN160F1.h"
 #include "reports/TPRN170F1.h"
@@ -50,6 +56,12 @@ TEST_P(ReportMenus, EachItemOpensItsScreenOnce)
         {"qv_PRN060F1", "봉합용 결과지", "PRN060F1",
          [](QWidget* w) { return dynamic_cast<TPRN060F1*>(w) && !dynamic_cast<TPRN080F1*>(w); }},
         {"qv_PRN080F1", "보관용 결과지", "PRN080F1", [](QWidget* w) { return dynamic_cast<TPRN080F1*>(w); }},
+        {"qv_PRN090F1", "보건증", "PRN090F1", [](QWidget* w) { return dynamic_cast<TPRN090F1*>(w); }},
+        {"qv_PRN100F1", "학생검건강검사 결과지", "PRN100F1", [](QWidget* w) { return dynamic_cast<TPRN100F1*>(w); }},
+        {"qv_PRN110F1", "판독 결과지", "PRN110F1", [](QWidget* w) { return dynamic_cast<TPRN110F1*>(w); }},
+        {"qv_PRN120F1", "전공의 수련지도", "PRN120F1", [](QWidget* w) { return dynamic_cast<TPRN120F1*>(w); }},
+        {"qv_PRN130F1", "구강 결과지", "PRN130F1", [](QWidget* w) { return dynamic_cast<TPRN130F1*>(w); }},
+        {"qv_PRN140F1", "확인서", "PRN140F1", [](QWidget* w) { return dynamic_cast<TPRN140F1*>(w); }},
         {"qv_PRN150F1", "검진결과 통보서", "PRN150F1", [](QWidget* w) { return dynamic_cast<TPRN150F1*>(w); }},
         {"qv_PRN160F1", "암검진 결과지", "PRN160F1", [](QWidget* w) { return dynamic_cast<TPRN160F1*>(w); }},
         {"qv_PRN170F1", "공무원검진 결과지", "PRN170F1", [](QWidget* w) { return dynamic_cast<TPRN170F1*>(w); }},

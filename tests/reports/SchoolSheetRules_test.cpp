@@ -153,3 +153,90 @@ TEST(SchoolSheetRules, DecisionTextsAndCertificateForms)
     EXPECT_FALSE(ss::JudgeDateReadable("20100230"));
     EXPECT_FALSE(ss::JudgeDateReadable("2010-03"));
 }
+
+TEST(SchoolSheetRules, StudentHealthLabelsByTheTableOfTheResultType)
+{
+    const auto labels = [](const QList<ss::StudentItem>& items, const char* kind = "08") {
+        return ss::StudentHealthLabels(items, QString::fromUtf8(kind),
+                                       [](const QString& bmi) { return "PER " + bmi; });
+    };
+    // Start values without any item.
+    const auto start = labels({});
+    EXPECT_EQ(start.value("ql_musval"), "없음");
+    EXPECT_EQ(start.value("ql_earval"), "정상");
+    EXPECT_EQ(start.value("ql_qustx4"), "양호");
+    EXPECT_EQ(start.value("ql_height"), "");
+    EXPECT_EQ(start.size(), ss::StudentHealthTwins().size());
+
+    const struct {
+        const char *code, *type, *result, *label, *printed, *kind;
+    } cases[] = {
+        {"HA003", "W", "24.9", "ql_bmival", "PER 24.9", "08"},   // the student's class
+        {"HA003", "W", "24.9", "ql_bmival", "정상체중", "01"},
+        {"HA003", "W", "큼", "ql_bmival", "", "01"},             // no number: no class
+        {"OHA54", "W", "25", "ql_earvar", "정상", "08"},
+        {"OHA54", "W", "26", "ql_earvar", "이상", "08"},
+        {"OHA54", "W", "측정불가", "ql_earvar", "측정불가", "08"},  // printed as stored
+        {"L01003010", "W", "2+", "ql_insvl3", "양성(+2)", "08"},
+        {"L01003010", "W", "++", "ql_insvl3", "++", "08"},
+        {"HA007", "W", "정상", "ql_bmivl2", "정상", "08"},
+        {"OY104", "T", "B형간염 항체 있음", "ql_hepval", "B형간염 항체 있음", "08"},
+        {"OY104", "W", "양성", "ql_hepval", "", "08"},            // a text item without type "T"
+        {"HA001", "T", "170", "ql_height", "", "08"},             // a value item of type "T"
+        {"OY0003", "T", "두통", "ql_musval", "없음", "08"},        // not printed
+    };
+    for (const auto& c : cases) {
+        const auto l = labels({{c.code, c.type, QString::fromUtf8(c.result)}}, c.kind);
+        EXPECT_EQ(l.value(c.label), QString::fromUtf8(c.printed)) << c.code << " " << c.result << " " << c.kind;
+    }
+    // Items sharing a label: the later one wins; the blood type joins in either order.
+    const auto shared = labels({{"C4802", "W", "-"}, {"OY104", "T", "면역"}, {"B20212", "W", "-"}, {"B20101", "W", "B"}});
+    EXPECT_EQ(shared.value("ql_hepval"), "면역");
+    EXPECT_EQ(shared.value("ql_bolval"), "B형/Rh(-)");
+}
+
+TEST(SchoolSheetRules, OralPageBySchoolLevel)
+{
+    const QHash<QString, QString> row = {{"QUE211", "100"}, {"QUE221", "203"}, {"QUE241", "2"},
+                                         {"QUE242", "궤양"}, {"QUE251", "3"}, {"QUE271", "2"},
+                                         {"QUE272", "왜소치"}, {"QUE281", "1NYNN"}, {"QUE282", "착색"},
+                                         {"QUE291", "2"}, {"QUE301", "2"}, {"QUE303", "1"},
+                                         {"QUE302", "매복"}};
+    const struct {
+        const char* level;
+        const char *val282, *val284, *val287, *val292, *val302, *val311, *val313;
+    } cases[] = {
+        {"1", "②", "", "", "②", "②", "①", ""},
+        {"2", "②", "●", "착색", "●", "②", "①", ""},
+        {"", "②", "●", "착색", "●", "②", "①", ""},
+        {"3", "②", "●", "착색", "●", "●", "●", "매복"},
+    };
+    for (const auto& c : cases) {
+        const ss::OralPage p = ss::OralPageLabels(row, QString::fromUtf8(c.level));
+        const auto at = [&p](const char* n) { return p.labels.value(QLatin1String(n)); };
+        // The common block, whatever the level.
+        EXPECT_EQ(at("ql_val211"), "●") << c.level;
+        EXPECT_EQ(at("ql_val213"), "");
+        EXPECT_EQ(at("ql_val222"), "●");
+        EXPECT_EQ(at("ql_val224"), "3");
+        EXPECT_EQ(at("ql_val242"), "●");
+        EXPECT_EQ(at("ql_val243"), "궤양");
+        EXPECT_EQ(at("ql_val253"), "●");
+        EXPECT_EQ(at("ql_val273"), "●");  // stored "2": the described condition, printed third
+        EXPECT_EQ(at("ql_val272"), "②");
+        EXPECT_EQ(p.otherTeeth, QStringList{"왜소치"});
+        EXPECT_EQ(at("ql_val281"), c.level == QString("1") ? "①" : "●") << c.level;
+        EXPECT_EQ(at("ql_val282"), QString::fromUtf8(c.val282)) << c.level;
+        EXPECT_EQ(at("ql_val284"), QString::fromUtf8(c.val284)) << c.level;
+        EXPECT_EQ(at("ql_val287"), QString::fromUtf8(c.val287)) << c.level;
+        EXPECT_EQ(at("ql_val292"), QString::fromUtf8(c.val292)) << c.level;
+        EXPECT_EQ(at("ql_val302"), QString::fromUtf8(c.val302)) << c.level;
+        EXPECT_EQ(at("ql_val311"), QString::fromUtf8(c.val311)) << c.level;
+        EXPECT_EQ(at("ql_val313"), QString::fromUtf8(c.val313)) << c.level;
+    }
+    // Without a row only the circled digits.
+    const ss::OralPage none = ss::OralPageLabels({}, QStringLiteral("3"));
+    EXPECT_EQ(none.labels.value("ql_val263"), "③");
+    EXPECT_EQ(none.labels.value("ql_val213"), "");
+    EXPECT_TRUE(none.otherTeeth.isEmpty());
+}

@@ -2,6 +2,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/Preview.h"
 #include "reports/SchoolSheetReads.h"
 #include "reports/TPRN200F1.h"
 #include "support/DbFixture.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace ss = schoolsheet;
 
@@ -150,6 +152,29 @@ TEST_P(DormScreen, MarkedRowsPrintTheirSheetsAndAreStamped)
     EXPECT_EQ(printed("P1"), "20250402");
     EXPECT_EQ(printed("P2"), "20250402");
     EXPECT_EQ(printed("P3"), "");
+    w->close();
+}
+
+TEST_P(DormScreen, APreviewClosedWithoutPrintingStampsNothing)
+{
+    TPRN200F1* w = open(true);
+    grid(w)->setCells(ss::DormMark, rowOf(w, "P1"), "◀");
+    w->findChild<QCheckBox*>("cbx_prntyp")->setChecked(true);
+    int previews = 0;
+    {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+                ++previews;
+                p->findChild<QPushButton*>("bbt_close")->click();
+            }
+        });
+        closer.start(20);
+        QMetaObject::invokeMethod(w, "bbt_printClick");
+    }
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(printed("P1"), "");
+    EXPECT_TRUE(messages_.join(u'\n').contains("가나다 (미리보기만 함)")) << messages_.join(u'\n').toStdString();
     w->close();
 }
 

@@ -28,7 +28,7 @@ QByteArray unzipEntry(const QString& zip, const QString& entry)
 }
 
 // The sheet's cells by reference ("C1" -> text), shared and inline strings resolved.
-QMap<QString, QString> readCells(const QString& file)
+QMap<QString, QString> readCells(const QString& file, int sheet = 1)
 {
     QStringList shared;
     QXmlStreamReader ss(unzipEntry(file, "xl/sharedStrings.xml"));
@@ -36,7 +36,7 @@ QMap<QString, QString> readCells(const QString& file)
         if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
             shared << ss.readElementText();
     QMap<QString, QString> cells;
-    QXmlStreamReader sh(unzipEntry(file, "xl/worksheets/sheet1.xml"));
+    QXmlStreamReader sh(unzipEntry(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
     QString ref, type;
     while (!sh.atEnd()) {
         if (sh.readNext() != QXmlStreamReader::StartElement)
@@ -81,6 +81,21 @@ TEST(ExcelExport, WorkbookPutsTitleAndCellsInTheirPlaces)
         {"B5", "0002"},
     };
     EXPECT_EQ(readCells(file), expected);
+}
+
+TEST(ExcelExport, SheetsAreWrittenInTheirOrderUnderTheirNames)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("three.xlsx");
+    ASSERT_TRUE(excel::WriteSheets(file, {{"일반", {{1, 4, "첫째"}, {8, 1, "'0012"}}},
+                                          {"특수", {{2, 2, "1,234", true}}},
+                                          {"현황", {}}}));
+    EXPECT_EQ(readCells(file, 1), (QMap<QString, QString>{{"D1", "첫째"}, {"A8", "'0012"}}));
+    EXPECT_EQ(readCells(file, 2), (QMap<QString, QString>{{"B2", "1234"}}));
+    EXPECT_TRUE(readCells(file, 3).isEmpty());
+    const QString book = QString::fromUtf8(unzipEntry(file, "xl/workbook.xml"));
+    const qsizetype a = book.indexOf("name=\"일반\""), b = book.indexOf("name=\"특수\""), c = book.indexOf("name=\"현황\"");
+    EXPECT_TRUE(a >= 0 && a < b && b < c) << book.toStdString();
 }
 
 TEST(ExcelExport, EmptyGridGivesOnlyTheTitle)

@@ -20,6 +20,11 @@ namespace {
 QVS_DECLARE_TABLE(QVSSAFET, QVSSAFET_COLUMNS);
 QVS_DEFINE_TABLE(QVSSAFET, QVSSAFET_COLUMNS, db::Stamps::Edit, "KEYCOL");
 
+// A table of a newer version: NOTE and AMOUNT were added after its first release.
+#define QVSSAFUP_COLUMNS(X) X(CODE, T4) X(NAME, T20) X(NOTE, L) X(AMOUNT, N)
+QVS_DECLARE_TABLE(QVSSAFUP, QVSSAFUP_COLUMNS);
+QVS_DEFINE_TABLE(QVSSAFUP, QVSSAFUP_COLUMNS, db::Stamps::Edit, "CODE");
+
 class RQVSSAFET : public QVSSAFETRecord {
 public:
     int Insert(const Row& row)
@@ -322,6 +327,22 @@ TEST_P(Safety, NumbersKeepTheirDigitsOrAreRefused)
         EXPECT_EQ(db::toNumber(back), db::toNumber(c.stored)) << c.amount << " came back as " << back.toStdString();
     }
     EXPECT_EQ(keys(), QStringList({"1", "2", "3"}));
+}
+
+TEST_P(Safety, ADatabaseOfAnEarlierVersionGetsTheColumnsDeclaredSinceAndKeepsItsRows)
+{
+    exec("QVSOCSD", "CREATE TABLE QVSSAFUP (CODE VARCHAR(4) NOT NULL, NAME VARCHAR(20), PRIMARY KEY (CODE))");
+    exec("QVSOCSD", "INSERT INTO QVSSAFUP (CODE, NAME) VALUES ('A1', '홍길동')");
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    db::Schema::create(s, {QStringLiteral("QVSSAFUP")});
+    db::Schema::create(s, {QStringLiteral("QVSSAFUP")});  // a second start adds nothing
+    exec("QVSOCSD", "UPDATE QVSSAFUP SET NOTE = 'x', AMOUNT = 12, EDITID = 'u1' WHERE CODE = 'A1'");
+    const db::ResultSet r = select("QVSOCSD", "SELECT CODE, NAME, NOTE, AMOUNT, EDITID FROM QVSSAFUP");
+    ASSERT_EQ(r.rows, 1);
+    EXPECT_EQ(r.at(1, 0), "홍길동");
+    EXPECT_EQ(r.at(2, 0), "x");
+    EXPECT_EQ(r.at(3, 0).toDouble(), 12);
+    EXPECT_EQ(r.at(4, 0), "u1");
 }
 
 QVS_BOTH_ENGINES(Safety);

@@ -430,3 +430,22 @@ TEST(CareClassPanels, TheClassesAndValuesGoToEveryTabThatShowsThem)
             EXPECT_EQ(e.texts.panel(panel), QString::fromUtf8(text)) << c.name << " " << panel;
     }
 }
+
+TEST(CareReportCopies, EachMemoCopiedAsItsLinesTheJudgementsTrimmed)
+{
+    QHash<QString, QString> shown{
+        {"mm_judg02", QStringLiteral("\n[대사증후군 : 유소견자]\n대사 위험 높음\n\n")},
+        {"mm_judg04", QStringLiteral("  ")},
+        {"mm_jug421", QStringLiteral("[혈압 : 1도 고혈압]\r\n혈압 (150/85) 관리\n")},
+        {"mm_rest01", QStringLiteral("◈ 연령(남 55세 초과)\n◈ 흡연")},
+        {"mm_rest07", QStringLiteral("◈ 스트레스")}};
+    EXPECT_EQ(vc080::ReportCopySources().size(), 15);
+    EXPECT_EQ(vc080findDump(vc080::ReportCopies(shown, QStringLiteral("동성리듬"))),
+              vc080findExpected({{"mm_view41", "[대사증후군 : 유소견자]|대사 위험 높음"},
+                                 {"mm_view42", ""}, {"mm_view43", ""}, {"mm_view44", ""},
+                                 {"mm_viw411", ""}, {"mm_viw421", "[혈압 : 1도 고혈압]|혈압 (150/85) 관리|"},
+                                 {"mm_viw431", ""}, {"mm_viw441", ""},
+                                 {"mm_rlt422", "◈ 연령(남 55세 초과)|◈ 흡연"}, {"mm_rlt423", ""}, {"mm_rlt424", ""},
+                                 {"mm_rlt432", ""}, {"mm_rlt433", ""}, {"mm_rlt434", ""},
+                                 {"mm_rlt435", "◈ 스트레스"}, {"pn_ekgtx2", "동성리듬"}}));
+}

@@ -55,6 +55,7 @@ TEST_P(CareStore, LoadReadsAnswersWithFallbackAndResultsAndWritesNothing)
     item("CIRABD", "허리둘레", "85", "D", "", "", 3);
     item("L0KC2411", "총콜레스테롤", "250", "D", "0", "199", 4);
     item("L010041", "원주", "10", "D", "", "", 5);
+    put("IMEXAMMT", {CARE_KEY, {"ORDNUM", "6"}, {"EXMCOD", "E6541"}, {"USETYP", "N"}, {"RESLT2", "동성리듬"}});
 
     const CareLoad l = LoadCareVisit(kCare, "M", "45");
     EXPECT_TRUE(l.hasGeneral && l.hasOutpatient);
@@ -74,6 +75,7 @@ TEST_P(CareStore, LoadReadsAnswersWithFallbackAndResultsAndWritesNothing)
     EXPECT_EQ(l.measures.bmi, "22.5");
     EXPECT_EQ(l.measures.waistInches, "33.5");
     EXPECT_TRUE(l.castCounts);
+    EXPECT_EQ(l.ecgText, "동성리듬");
     EXPECT_FALSE(l.hasSheetRow || l.hasRiskRow);
     EXPECT_EQ(rows("IMOBBQMT"), 1);
     EXPECT_EQ(rows("IMORESLT") + rows("IMOBBRMT") + rows("IMOBBRNT"), 0);

@@ -6,7 +6,9 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
+#include "platform/report/Preview.h"
 #include "screens/outpatient/CareBarChart.h"
+#include "screens/outpatient/CareFindings.h"
 #include "screens/outpatient/TQVC080F1.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -397,6 +400,9 @@ TEST_P(CareScreen, TheEvaluationTabsShowTheFindingsHistoryAndFactorPanelsOfTheLo
     put("IMOBBQMT", {VC080_KEY("P1"), {"QUE071", "1"}, {"QUE072", "NNNNNNYNNNNNNN"}});
     result("P1", "HB001", "수축기혈압", "150", "D");
     result("P1", "HB002", "이완기혈압", "85", "D");
+    result("P1", "E6541", "심전도", "", "T");
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT2 = :T WHERE EXMCOD = 'E6541'",
+         {{"T", db::Value::fromText(QStringLiteral("심방세동"))}});
     visit("P2", "라마바", "H0001");
 
     open();
@@ -417,6 +423,12 @@ TEST_P(CareScreen, TheEvaluationTabsShowTheFindingsHistoryAndFactorPanelsOfTheLo
     EXPECT_EQ(text("mm_judg03"), QStringLiteral("[혈압 : 치료중인 고혈압]\n약 복용 지속"));
     EXPECT_EQ(text("mm_jug421"), QStringLiteral("[혈압 : 치료중인 고혈압]\n약 복용 지속\n"));
     EXPECT_EQ(text("mm_view05"), QStringLiteral("약 복용 지속"));
+    // The hidden copies the printed pages read.
+    const vc080::ControlTexts& copies = screen_->reportCopies();
+    EXPECT_EQ(copies.lines("mm_view42"), (QStringList{QStringLiteral("[혈압 : 치료중인 고혈압]"), QStringLiteral("약 복용 지속")}));
+    EXPECT_EQ(copies.lines("mm_viw421").join(u'|'), QStringLiteral("[혈압 : 치료중인 고혈압]|약 복용 지속|"));
+    EXPECT_EQ(copies.lines("mm_rlt422"), text("mm_rest01").split(u'\n'));
+    EXPECT_EQ(copies.panel("pn_ekgtx2"), QStringLiteral("심방세동"));
     EXPECT_EQ(get<QGroupBox>("gb_view05")->title(), QStringLiteral("◈ 치료중인 고혈압 ◈"));
     // The classes on the other tabs.
     const std::pair<const char*, const char*> classes[] = {
@@ -441,6 +453,8 @@ TEST_P(CareScreen, TheEvaluationTabsShowTheFindingsHistoryAndFactorPanelsOfTheLo
     EXPECT_EQ(text("mm_judg03"), "");
     EXPECT_EQ(text("mm_rest10"), "");
     EXPECT_EQ(text("pn_r10501"), "");
+    EXPECT_EQ(screen_->reportCopies().panel("pn_ekgtx2"), "");
+    EXPECT_EQ(screen_->reportCopies().lines("mm_view42"), QStringList{});
     EXPECT_TRUE(get("pn_jviw05")->isHidden());
     EXPECT_EQ(get("pn_group")->height(), 140);  // the age only
 }
@@ -609,3 +623,169 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
 }
 
 QVS_BOTH_ENGINES(CareScreen);
+
+TEST_P(CareScreen, AutomaticJudgementWritesTheListedVisitsAndNamesThoseItCannotJudge)
+{
+    put("OCSCODMT", {{"GRPCOD", "KOS"}, {"DTLCOD", "K0001"}, {"DTLNME", "저 위험"}});
+    visit("P1", "가나다", "H0001", false);
+    put("IMPOL00T", {VC080_KEY("P1"), {"QUE011", "2222222"}, {"QUE012", "2222222"}, {"QUE021", "22222"},
+                     {"QUE041", "2"}, {"QUE051", "1"}, {"QUE061", "888"}});
+    result("P1", "HB001", "수축기혈압", "118", "D");
+    result("P1", "HB002", "이완기혈압", "78", "D");
+    visit("P2", "라마바", "H0001");  // its questionnaire row answers nothing
+
+    QStringList asked;
+    bool answer = false;
+    drive::QuestionSink questions(&asked, &answer);
+    open();
+    // Before any search the list has no visit: nothing is asked.
+    screen_->bbt_converClick();
+    EXPECT_EQ(asked, QStringList{});
+
+    screen_->AdvStringGrid1ClickCell(0, 2);
+    ASSERT_EQ(listedPatients(), (QStringList{"P1", "P2"}));
+    // The button shows after a double click on the bottom bar.
+    EXPECT_TRUE(get("bbt_conver")->isHidden());
+    QWidget* bar = get("Panel39");
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &twice);
+    ASSERT_FALSE(get("bbt_conver")->isHidden());
+
+    get<QPushButton>("bbt_conver")->click();  // answered No
+    EXPECT_EQ(asked, QStringList{QStringLiteral("자동판정을 진행하시겠습니까?")});
+    EXPECT_EQ(rows("IMORESLT") + rows("IMOBBQMT"), 0);
+
+    answer = true;
+    messages_.clear();
+    get<QPushButton>("bbt_conver")->click();
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(),
+              QStringLiteral("2 ==> 1 가나다(P1) 님의") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                  QStringLiteral(" 자료가 자동판정 되었습니다."));
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("1 건의 자료가 자동판정 되었습니다.")));
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("라마바(P2)")));
+    EXPECT_EQ(value("SELECT RSLT21 FROM IMORESLT WHERE PATNUM = 'P1'"), QStringLiteral("정상"));
+    EXPECT_EQ(value("SELECT RSLT51 FROM IMORESLT WHERE PATNUM = 'P1'"), QStringLiteral("저위험"));
+    EXPECT_EQ(value("SELECT RSLT02 FROM IMOBBQMT WHERE PATNUM = 'P1'"), "21");
+    EXPECT_EQ(rows("IMORESLT"), 1);
+    EXPECT_EQ(rows("IMOBBQMT"), 1);
+    EXPECT_EQ(text("pn_patnum"), "P1");  // the loaded visit stays
+}
+
+TEST_P(CareScreen, TheResultSheetPrintsTheLoadedVisitAsTheScreenShowsIt)
+{
+    put("OCSCODMT", {{"GRPCOD", "KOS"}, {"DTLCOD", "K0001"}, {"DTLNME", "저 위험"}});
+    visit("P1", "가나다", "H0001");
+    result("P1", "HB001", "수축기혈압", "118", "D");
+    result("P1", "HB002", "이완기혈압", "78", "D");
+    drive::FakePrinters printers;
+    open();
+    screen_->AdvStringGrid1ClickCell(0, 2);
+    ASSERT_EQ(listedPatients(), QStringList{"P1"});
+
+    // The page of a tab without one prints nothing.
+    get<QTabWidget>("PageControl1")->setCurrentWidget(get("TabSheet1"));
+    get<QPushButton>("bbt_print")->click();
+    EXPECT_TRUE(printers.jobs.empty());
+
+    choose("rg_prntyp", 1);
+    choose("rg_rslt04", 0);
+    get<QCheckBox>("cbx_que217")->setChecked(true);
+    get<QPushButton>("bbt_print")->click();
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const report::Document& doc = printers.jobs[0].doc;
+    ASSERT_EQ(doc.pageCount(), 2);
+    const auto lines = [&doc](int page, const char* name) {
+        const report::Item* item = doc.pages[page].first(QLatin1String(name));
+        return item ? item->lines.join(u'|') : QString();
+    };
+    EXPECT_EQ(lines(0, "ql_empno10"), "P1");
+    EXPECT_EQ(lines(0, "qm_judg1013"), QStringLiteral("◎ 판정내용 : 정상|"));
+    EXPECT_EQ(lines(1, "ql_rslt1011"), QStringLiteral("저 위험"));
+    EXPECT_EQ(lines(1, "ql_rslt1041"), QStringLiteral("● 통상근무     ○ 조건부근무     ○ 병가/휴직     ○ 작업전환"));
+    EXPECT_EQ(lines(1, "ql_rslt1057"), QStringLiteral("■ 스트레스관리"));
+    EXPECT_EQ(lines(1, "ql_rslt1051"), QStringLiteral("□ 금연"));
+
+    // "매뉴별": the page of the tab shown.
+    choose("rg_prntyp", 0);
+    const std::pair<const char*, const char*> tabs[] = {
+        {"TabSheet4", "QuickRep1"}, {"TabSheet8", "QuickRep5"}, {"TabSheet7", "QuickRep6"}, {"TabSheet3", "QuickRep7"},
+        {"TabSheet10", "QuickRep8"}, {"TabSheet9", "QuickRep9"}, {"TabSheet6", "QuickRep1"}};
+    for (const auto& [tab, report] : tabs) {
+        get<QTabWidget>("PageControl1")->setCurrentWidget(get(tab));
+        const size_t before = printers.jobs.size();
+        get<QPushButton>("bbt_print")->click();
+        ASSERT_EQ(printers.jobs.size(), before + 1) << tab;
+        EXPECT_EQ(printers.jobs.back().report(), QLatin1String(report)) << tab;
+    }
+    const report::Document& kosha = printers.jobs[2].doc;
+    EXPECT_EQ(kosha.pages[0].first("ql_rslt53")->lines.join(u'|'), QStringLiteral("저 위험"));
+    EXPECT_EQ(kosha.pages[0].first("ql_empno5")->lines.join(u'|'), "P1");
+    EXPECT_EQ(kosha.pages[0].first("ql_rst518")->lines.join(u'|'), QStringLiteral("좌심실비대(   )"));
+}
+
+TEST_P(CareScreen, ResultSheetHandlersRiskPanelsAndPicturePages)
+{
+    visit("P1", "가나다", "H0001");
+    open();
+    screen_->AdvStringGrid1ClickCell(0, 2);
+    ASSERT_EQ(listedPatients(), QStringList{"P1"});
+
+    // "[조치사항]" empties its tab's guidance memo only.
+    get<QPlainTextEdit>("mm_jug411")->setPlainText(QStringLiteral("허리 관리"));
+    get<QPlainTextEdit>("mm_jug421")->setPlainText(QStringLiteral("혈압 관리"));
+    press("Label116");
+    EXPECT_EQ(text("mm_jug411"), "");
+    EXPECT_EQ(text("mm_jug421"), QStringLiteral("혈압 관리"));
+    // The work-fitness caption clears the verdict and its text.
+    choose("rg_rslt04", 2);
+    EXPECT_EQ(text("mm_rslt04"), QStringLiteral("야간작업에서 주간작업으로 전환"));
+    press("Label35");
+    EXPECT_EQ(item("rg_rslt04"), -1);
+    EXPECT_EQ(text("mm_rslt04"), "");
+
+    // "RF" opens a risk panel over the screen; its close button puts it back hidden.
+    get<QPushButton>("FlatButton8")->click();
+    QWidget* lipids = get("pn_view02");
+    EXPECT_FALSE(lipids->isHidden());
+    EXPECT_EQ(lipids->geometry(), QRect(245, 135, 745, 465));
+    get<QPushButton>("FlatButton18")->click();
+    EXPECT_TRUE(lipids->isHidden());
+    EXPECT_EQ(lipids->geometry(), QRect(10, 615, 745, 40));
+    get<QPushButton>("bbt_view44")->click();
+    EXPECT_EQ(lipids->geometry(), QRect(245, 135, 745, 465));
+    get<QPushButton>("bbt_view33")->click();
+    EXPECT_FALSE(get("pn_view01")->isHidden());
+    get<QPushButton>("FlatButton19")->click();
+    EXPECT_TRUE(get("pn_view01")->isHidden());
+    // The "RF" buttons above the trend charts open the same panels.
+    get<QPushButton>("FlatButton20")->click();
+    EXPECT_FALSE(get("pn_view01")->isHidden());
+    get<QPushButton>("FlatButton19")->click();
+    get<QPushButton>("FlatButton18")->click();
+    get<QPushButton>("FlatButton23")->click();
+    EXPECT_EQ(lipids->geometry(), QRect(245, 135, 745, 465));
+
+    // Without the installation's pictures the glyph button shows its name, and a picture page
+    // previews with its place empty and the file named.
+    get<QTabWidget>("PageControl4")->setCurrentIndex(1);
+    EXPECT_EQ(get<QPushButton>("bbt_vie512")->text(), QStringLiteral("진료지침"));
+    int previews = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+            ++previews;
+            p->findChild<QPushButton*>("bbt_close")->click();
+        }
+    });
+    closer.start(20);
+    messages_.clear();
+    get<QPushButton>("bbt_view31")->click();
+    get<QPushButton>("bbt_vie504")->click();
+    closer.stop();
+    EXPECT_EQ(previews, 2);
+    ASSERT_EQ(messages_.size(), 2);
+    EXPECT_TRUE(messages_[0].contains("a_hypertension.jpg"));
+    EXPECT_TRUE(messages_[1].contains("a_diabetes12.jpg"));
+}

@@ -1,0 +1,180 @@
+#include "reports/ConfirmationLetter.h"
+
+#include "app/common/Utilities.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/report/Places.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "reports/ResultReportRules.h"
+#include "reports/StampPicture.h"
+
+namespace confirmation {
+
+namespace {
+
+using letterPlace = report::Place;
+constexpr letterPlace::Kind CLbl = letterPlace::Label, CMem = letterPlace::Memo, CImg = letterPlace::Image,
+                            CBox = letterPlace::Box;
+constexpr unsigned char CFix = letterPlace::Fixed;
+
+// One A4 page, millimetres from the band's top left.
+const letterPlace kLetterPlaces[] = {
+    {"QRImage1", 0, 0, 30, 14, CImg},
+    {"lb_title", 40, 10, 110, 14, CLbl, 0, " 확   인   서 "},
+    {"bx_head", 0, 34, 190, 26, CBox},
+    {"lb_custnm", 4, 37, 24, 6, CLbl, 0, "회 사 명"}, {"ql_custnm", 32, 37, 154, 6, CLbl, 0, nullptr, nullptr, {}, 0, 0, CFix},
+    {"lb_addres", 4, 45, 24, 6, CLbl, 0, "소 재 지"}, {"ql_addres", 32, 45, 154, 6, CLbl, 0, nullptr, nullptr, {}, 0, 0, CFix},
+    {"lb_telsno", 4, 53, 24, 6, CLbl, 0, "전화번호"}, {"ql_telsno", 32, 53, 154, 6, CLbl, 0, nullptr, nullptr, {}, 0, 0, CFix},
+    {"bx_memt01", 0, 64, 190, 24, CBox},
+    {"qm_memt01", 4, 67, 182, 18, CMem, 0, nullptr, nullptr, {}, 0, 0, letterPlace::Wrap},
+    {"bx_memt02", 0, 92, 190, 130, CBox},
+    {"qm_memt02", 4, 95, 182, 124, CMem, 0, nullptr, nullptr, {}, 0, 0, letterPlace::Wrap},
+    {"ql_prndat", 60, 230, 70, 7, CLbl, 0, nullptr, nullptr, report::Align::Center, 0, 0, CFix},
+    {"ql_hospnm", 40, 242, 110, 7, CLbl, 0, nullptr, nullptr, report::Align::Center, 0, 0, CFix},
+    {"ql_doctor", 40, 252, 110, 7, CLbl, 0, nullptr, nullptr, report::Align::Center, 0, 0, CFix},
+    {"QRImage3", 152, 246, 18, 18, CImg},
+    {"QRImage2", 172, 244, 18, 18, CImg},
+};
+
+}  // namespace
+
+QList<QStringList> ListConfirmationVisits(const schoolsheet::CivilFilter& f)
+{
+    RIMRESVMT r;
+    const int n = r.ListByPackagePattern(f.from.toString(QStringLiteral("yyyyMMdd")),
+                                         f.to.toString(QStringLiteral("yyyyMMdd")), f.EXMSBK, f.EXMTYP, f.EXMKND,
+                                         f.EXMSEQ, {}, f.CUSTCD, {}, f.sortKey, f.direction);
+    QList<QStringList> rows;
+    rows.reserve(qMax(n, 0));
+    for (int i = 0; i < n; ++i) {
+        QStringList c(ConfColumns);
+        c[ConfNumber] = QString::number(i + 1);
+        c[ConfExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
+        c[ConfPatnum] = r.PATNUM[i];
+        c[ConfName] = r.PATNME[i];
+        c[ConfSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
+        c[ConfAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        c[ConfExmdat] = r.EXMDAT[i];
+        c[ConfExmsbk] = r.EXMSBK[i];
+        c[ConfExmtyp] = r.EXMTYP[i];
+        c[ConfExmknd] = r.EXMKND[i];
+        c[ConfExmseq] = r.EXMSEQ[i];
+        c[ConfOrddat] = r.ORDDAT[i];
+        RIMRESVPT lines;
+        const int m = lines.ListPackagesByType(
+            {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, f.EXMKND);
+        QStringList names;
+        for (int j = 0; j < m; ++j)
+            names << lines.PKGNME[j];
+        c[ConfPackages] = names.join(u'+');
+        rows << c;
+    }
+    return rows;
+}
+
+QString LetterDate(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy")) + QStringLiteral("년 ") + d.toString(QStringLiteral("MM")) +
+           QStringLiteral("월 ") + d.toString(QStringLiteral("dd")) + QStringLiteral("일 ");
+}
+
+Period PeriodOf(const schoolsheet::CivilFilter& f)
+{
+    RIMRESVMT r;
+    Period p;
+    if (r.DateRangeByPackagePattern(f.from.toString(QStringLiteral("yyyyMMdd")),
+                                    f.to.toString(QStringLiteral("yyyyMMdd")), f.EXMSBK, f.EXMTYP, f.EXMKND,
+                                    f.EXMSEQ, f.CUSTCD) > 0) {
+        p.first = resultreport::DashedDate(r.ORDDAT);
+        p.last = resultreport::DashedDate(r.ORDDT2);
+    }
+    return p;
+}
+
+QString Statement(const Period& p, int visits, const QString& kindName, const QString& institution)
+{
+    return QStringLiteral("상기 회사는 ") + p.first + QStringLiteral("부터 ") + p.last + QStringLiteral("까지 총 ") +
+           QString::number(visits) + QStringLiteral("명에 대하여 ") + kindName + QStringLiteral("건강진단을 ") +
+           institution + QStringLiteral("에서 실시하였음을 확인합니다.");
+}
+
+QString EmployeeList(const QList<QStringList>& rows)
+{
+    QString text, previous;
+    bool first = true;
+    for (const QStringList& row : rows) {
+        if (row.value(ConfPatnum).trimmed().isEmpty())
+            continue;
+        const QString packages = row.value(ConfPackages);
+        if (first || packages != previous) {
+            if (!first)
+                text += QStringLiteral("\r\n");
+            text += QStringLiteral("⊙ ") + packages + QStringLiteral(" ▶ ") + row.value(ConfName);
+            first = false;
+        } else {
+            text += QStringLiteral(", ") + row.value(ConfName);
+        }
+        previous = packages;
+    }
+    return text;
+}
+
+LetterSources ReadLetterSources(const QString& custcd)
+{
+    LetterSources s;
+    RIMCUSTMT c;
+    if (!custcd.trimmed().isEmpty() && c.SelectByKey(custcd.trimmed(), QStringLiteral("1")) > 0) {
+        s.address = c.ADDRS1.text() + u' ' + c.ADDRS2.text();
+        s.phone = c.TELNO1;
+    }
+    RIMOCODMT h;
+    if (h.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
+        s.institution = h.DTLNME;
+    return s;
+}
+
+std::unique_ptr<report::Form> MakeLetterForm()
+{
+    auto form = std::make_unique<report::Form>(QStringLiteral("TPRN140F2"));
+    report::Report& r =
+        form->addReport(QStringLiteral("QuickRep1"), report::PageSetup::a4Portrait(10), report::Unit::Mm);
+    r.font = report::Font::pt(QStringLiteral("굴림체"), 11);
+    report::Band& band = r.addTitle(QStringLiteral("QRBand1"), 277);
+    report::placeAll(band, std::begin(kLetterPlaces), std::end(kLetterPlaces));
+    form->label(QStringLiteral("lb_title"))
+        .setFont(report::Font::pt(QStringLiteral("굴림체"), 22).setBold())
+        .setAlign(report::Align::Center)
+        .setAutoSize(false);
+    // The seal: a file of the logo folder, its name without any folder part.
+    const QString seal = qvs::Config::value(QLatin1String(kSealSetting)).trimmed();
+    if (!seal.isEmpty() && !seal.contains(u'/') && !seal.contains(u'\\') && !seal.contains(QStringLiteral("..")))
+        form->setPicture(QStringLiteral("QRImage2"), G_LogoDir + seal);
+    r.onBeforePrint([](report::Report& rep) {
+        report::Image& logo = rep.form().image(QStringLiteral("QRImage1"));
+        logo.clearPicture();
+        if (!G_LogoImage.isEmpty())
+            logo.setPicture(G_LogoImage);
+    });
+    return form;
+}
+
+void FillLetter(report::Form& f, const Letter& l)
+{
+    f.setText(QStringLiteral("ql_custnm"), l.workplace);
+    f.setText(QStringLiteral("ql_addres"), l.address);
+    f.setText(QStringLiteral("ql_telsno"), l.phone);
+    f.setText(QStringLiteral("ql_prndat"), l.date);
+    f.setText(QStringLiteral("ql_hospnm"), l.institution);
+    f.setText(QStringLiteral("ql_doctor"), QStringLiteral("산업보건센터 소장 ") + l.doctorName);
+    // A missing stamp leaves its place empty and is named after the print.
+    f.image(QStringLiteral("QRImage3")).clearPicture();
+    if (const QString file = stamppicture::PathOf(l.doctorCode); !file.isEmpty())
+        f.setPicture(QStringLiteral("QRImage3"), file);
+    f.setLines(QStringLiteral("qm_memt01"), {l.statement});
+    f.setLines(QStringLiteral("qm_memt02"), l.employees.split(QStringLiteral("\r\n")));
+}
+
+}  // namespace confirmation
