@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QDateEdit>
 #include <QLabel>
@@ -797,6 +798,32 @@ TEST_P(TJUG050F1Screen, BreastMarkersShowTheirBoxes)
             get<QCheckBox>(qPrintable(box))->setChecked(false);
             EXPECT_FALSE(red(m)) << marker.toStdString();
         }
+}
+
+TEST_P(TJUG050F1Screen, TheSummaryPanelShowsBesideAnOrganTabAndFoldsByItsToggle)
+{
+    if (!ready())
+        GTEST_SKIP();
+    openScreen();
+    choose("P1");
+    tabs_->setCurrentIndex(TJUG050F1::PgCervix);
+    auto* panel = get<QFrame>("pn_rltviw");
+    EXPECT_TRUE(panel->isVisible());
+    auto* toggle = get<QLabel>("pn_cantyp");
+    auto release = [&] {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), toggle->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(toggle, &up);
+    };
+    release();
+    EXPECT_EQ(toggle->text(), QStringLiteral("◀"));
+    EXPECT_FALSE(get<QWidget>("AdvStringGrid18")->isVisible());
+    release();
+    EXPECT_EQ(toggle->text(), QStringLiteral("▶"));
+    EXPECT_EQ(panel->geometry(), QRect(5, 145, 287, 300));
+    EXPECT_TRUE(get<QWidget>("AdvStringGrid18")->isVisible());
+    tabs_->setCurrentIndex(TJUG050F1::PgResults1);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_P(TJUG050F1Screen, ADoubleClickUnderTheListTogglesThePickPanelHeight)
