@@ -5,7 +5,8 @@
 // finding lines each. A 1,000-record OMR file is read, checked and saved; the
 // X-ray, managed-target, laboratory and judgement status lists read the year;
 // the cancer-screening entry list reads the year with its names and marks; the
-// consultation screen opens and lists a day of it.
+// consultation screen opens and lists a day of it; a day's marked cancer visits
+// are confirmed and withdrawn in bulk.
 //
 //   build/qvs_bench_results [file]
 #include <QApplication>
@@ -172,7 +173,8 @@ int main(int argc, char** argv)
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-results.sqlite");
     bench::freshDatabase(
         file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT", "IMOCODMT",
-               "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET", "QVSITEMT", "IMCLINMT"});
+               "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET", "QVSITEMT", "IMCLINMT",
+               "IMCANGMT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT"});
     QElapsedTimer filling;
     filling.start();
     fill();
@@ -253,5 +255,23 @@ int main(int argc, char** argv)
     std::printf("  %-58s %10.1f\n", "cancer-screening judgement list of the year (names)",
                 timed([&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
     std::printf("    listed: %d (%d confirmed)\n", int(judged.rows.size()), judged.confirmed);
+    // A day's visits marked, confirmed with their organ stamps (a stomach and a
+    // cervix row each) and withdrawn again.
+    for (const char* organ : {"IMCANGMT", "IMCANUMT"})
+        s.execute(QStringLiteral("INSERT INTO %1 (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) SELECT PATNUM, "
+                                 "EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT FROM IMRESVMT WHERE ORDDAT = :D")
+                      .arg(QLatin1String(organ)),
+                  {{"D", db::Value::fromText(day(100))}});
+    std::vector<jug050::BulkRow> marked;
+    for (const jug050::ListedVisit& v : judged.rows)
+        if (v.key.ORDDAT == day(100))
+            marked.push_back({v.key, true});
+    jug050::BulkPass run;
+    std::printf("  %-58s %10.1f\n", qPrintable(QStringLiteral("bulk confirmation of a day's marked visits (%1)").arg(marked.size())),
+                timed([&] { run = jug050::ConfirmMarked(marked, day(101)); }));
+    std::printf("    handled: %d, failed at: %d\n", int(run.handled.size()), run.failed);
+    std::printf("  %-58s %10.1f\n", "bulk withdrawal of the same visits",
+                timed([&] { run = jug050::WithdrawMarked(marked); }));
+    std::printf("    handled: %d, failed at: %d\n", int(run.handled.size()), run.failed);
     return sink < 0;
 }

@@ -51,11 +51,10 @@ void SetChildText(QWidget* w, const char* name, const QString& text)
         o->setProperty("text", text);
 }
 
-void OpenExamineeChild(QWidget* from, const QString& formName, const ChildExaminee& e)
+namespace {
+
+void giveExaminee(QWidget* w, const ChildExaminee& e)
 {
-    QWidget* w = MakeChildScreen(from, formName);
-    if (!w)
-        return;
     if (!e.visitKey.isEmpty())
         w->setProperty("VisitKey", e.visitKey);
     SetChildText(w, "ed_patnum", e.patnum);
@@ -68,6 +67,23 @@ void OpenExamineeChild(QWidget* from, const QString& formName, const ChildExamin
         SetChildText(w, "pn_cst", e.custnm);
     }
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
+}
+
+}  // namespace
+
+void OpenExamineeChild(QWidget* from, const QString& formName, const ChildExaminee& e, OpenMode mode)
+{
+    if (ScreenHost* host = HostOf(from); host && mode == OpenMode::Refresh) {
+        if (QWidget* open = host->openScreen(formName)) {
+            giveExaminee(open, e);
+            host->CanOpenChild(formName);  // brings it forward
+            return;
+        }
+    }
+    QWidget* w = MakeChildScreen(from, formName);
+    if (!w)
+        return;
+    giveExaminee(w, e);
     ShowChildScreen(from, w);
 }
 

@@ -50,9 +50,14 @@ struct ChildExaminee {
     QString custcd, custnm;  // written only when given
     QStringList visitKey;    // the child's "VisitKey" property, when given
 };
-// Opens the form beside `from` (nothing when it is not built or already open)
-// with the examinee in its ed_patnum, pn_patnme, pn_resno, pn_sex and pn_age
-// (and pn_custcd, pn_cst), runs its query and shows it.
-void OpenExamineeChild(QWidget* from, const QString& formName, const ChildExaminee& e);
+// Whether an open screen of the form is left as it is or comes forward with the
+// examinee given.
+enum class OpenMode { KeepOpen, Refresh };
+// Opens the form beside `from` (nothing when it is not built; an open one is
+// brought forward, with the examinee under Refresh) with the examinee in its
+// ed_patnum, pn_patnme, pn_resno, pn_sex and pn_age (and pn_custcd, pn_cst),
+// runs its query and shows it.
+void OpenExamineeChild(QWidget* from, const QString& formName, const ChildExaminee& e,
+                       OpenMode mode = OpenMode::KeepOpen);
 
 }  // namespace kit

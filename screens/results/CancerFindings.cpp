@@ -265,8 +265,10 @@ Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNM
             if (!owner(side, lesion))
                 RIMCANMNT().Insert(v, side.ORDTYP, code, lesion, day, JUGNME, lesionName);
         };
+        // A normal reading is one row on the right side.
         if (code == u"C01") {
-            keep(QStringLiteral("NOR"), {});
+            if (side.ORDTYP == u"1")
+                keep(QStringLiteral("NOR"), {});
             continue;
         }
         for (const Site& s : side.sites) {

@@ -40,7 +40,7 @@ Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const Q
                   const QString& JUGNME, const QString& date, const std::vector<Site>& sites, const QString& today,
                   Guard guard = Guard::Received);
 // The breast's reading of both sides (kind "1" right, "2" left): "C01" stores one
-// "NOR" row a side; another stores each side's ticked sites (a typed site "C99"
+// "NOR" row on the right; another stores each side's ticked sites (a typed site "C99"
 // named by its text) and deletes its unticked ones; there is no "ETC" row. A
 // blank date stays blank. Readings of the class "C99" are told apart by their
 // names: one touches its own rows only, and a site another one holds is refused

@@ -588,9 +588,10 @@ void LiverTab::pickFinding(const FindingBlock& b)
         for (int i = 0; i < benign.size(); ++i)
             setTicked(get<QCheckBox>(benign[i]), IsYes(detail.mid(i, 1)));
     } else if (code == u"C06") {
+        // A type other than 1 to 4 selects nothing.
         bool ok = false;
         const int n = detail.toInt(&ok);
-        get<qview::QuestionGroup>("rg_hctp41")->setItemIndex(ok ? n - 1 : -1);
+        get<qview::QuestionGroup>("rg_hctp41")->setItemIndex(ok && n >= 1 && n <= 4 ? n - 1 : -1);
     } else if (code == u"C99") {
         const QStringList others = part::names("cbx_hc05", 1, 5);
         for (int i = 0; i < others.size(); ++i)

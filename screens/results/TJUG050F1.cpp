@@ -5,6 +5,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListPeriod.h"
 #include "app/kit/RowMarks.h"
+#include "app/kit/ScreenHost.h"
 #include "screens/results/CancerQuestionnaire.h"
 #include "screens/results/CancerTabs.h"
 #include "screens/results/TJUG050F1Rules.h"
@@ -14,6 +15,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QSignalBlocker>
 #include "app/common/Utilities.h"
@@ -54,9 +56,18 @@ TJUG050F1::TJUG050F1(QWidget* parent) : TRLT014F1(parent, true), jui(new Ui::TJU
     ui->lb_county->setText(QStringLiteral("판정확정"));
     ui->lb_countn->setText(QStringLiteral("확정대기"));
     ui->bbt_jugall->setText(QStringLiteral("일괄확정"));
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->bbt_jugall, ui->bbt_jugalc, ui->bbt_jugtpy, ui->bbt_jugtpn,
-                                                      ui->bbt_excel3, ui->bbt_quesav, ui->bbt_conver})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->bbt_jugtpy, ui->bbt_jugtpn, ui->bbt_excel3, ui->bbt_quesav,
+                                                      ui->bbt_conver})
         w->hide();
+    ui->bbt_jugalc->show();
+    // "일괄확정" confirms here; the entry screen's bulk request is not wired.
+    disconnect(ui->bbt_jugall, &QPushButton::clicked, this, nullptr);
+    connect(ui->bbt_jugall, &QPushButton::clicked, this, &TJUG050F1::bbt_jugallClick);
+    connect(ui->bbt_jugalc, &QPushButton::clicked, this, &TJUG050F1::bbt_jugalcClick);
+    connect(jui->bbt_reslty, &QPushButton::clicked, this, &TJUG050F1::bbt_resltyClick);
+    connect(jui->bbt_resltn, &QPushButton::clicked, this, &TJUG050F1::bbt_resltnClick);
+    connect(jui->bbt_history, &QPushButton::clicked, this, &TJUG050F1::bbt_historyClick);
+    ui->bbt_jugall->installEventFilter(this);
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, true);
     // The doctor's captions of the liver's pages and the colorectal reference.
@@ -90,6 +101,7 @@ void TJUG050F1::prepare()
     }
     kit::FillDoctors(jui->cbx_doctor, 0, QStringLiteral("DOT"));
     jui->dtp_jugdat->setDate(QDate::currentDate());
+    ui->pn_viwtp2->setFixedHeight(30);
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, true);
 }
@@ -258,4 +270,199 @@ void TJUG050F1::AdvStringGrid3DblClick()
     for (int i : saved.written)
         ui->StatusBar1->showMessage(QString::number(i + 1) + u' ' + rows[size_t(i)].name.trimmed() +
                                     QStringLiteral(" 자료가 저장 되었습니다."));
+}
+
+bool TJUG050F1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->bbt_jugall && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        bbt_jugallMouseDown();
+        return true;
+    }
+    return TRLT014F1::eventFilter(o, e);
+}
+
+void TJUG050F1::bbt_jugallMouseDown()
+{
+    QLabel* state = jui->pn_seltyp;
+    const bool on = state->text() != u"Y";
+    state->setText(on ? QStringLiteral("Y") : QStringLiteral("N"));
+    kit::MarkAll(ui->AdvStringGrid1, JlMark, on);
+    marks_->repaint();
+}
+
+void TJUG050F1::showJudgement(int row, const QString& STATUS, const QString& JUGDAT)
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    g->setCells(JlJudged, row, STATUS == u"D" && !JUGDAT.isEmpty() ? QStringLiteral("○") : QString());
+    g->setCells(JlJugdat, row, fmt::Dashed(JUGDAT));
+    g->setCells(JlStatus, row, STATUS);
+    g->setCells(JlStoredJugdat, row, JUGDAT);
+}
+
+void TJUG050F1::bbt_resltyClick()
+{
+    if (!chosen() || listCell(JlNumber).isEmpty())
+        return;
+    const QString name = listCell(JlPatnme);
+    if (!qvs::askWarning(this, name + QStringLiteral("님의 판정확정을 하시겠습니까?.")))
+        return;
+    const VisitDay v = visit_;
+    const int row = ui->AdvStringGrid1->currentRow();
+    kit::BusyCursor busy;
+    const jug050::Judgement j = jug050::Confirm(v, jui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd")));
+    busy.release();
+    if (j.result == jug050::Judged::Missing)
+        return;
+    if (j.result == jug050::Judged::Failed) {
+        qvs::showMessage(this, QStringLiteral("ERROR : ") + name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
+                                   QStringLiteral(" 자료가 판정확정 되지 않았습니다."));
+        return;
+    }
+    showJudgement(row, j.STATUS, j.JUGDAT);
+    AdvStringGrid1Click();
+    if (j.result == jug050::Judged::Done)
+        ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
+                                    QStringLiteral(" 자료가 판정확정 되었습니다."));
+    else
+        ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
+                                    QStringLiteral(" 자료는 이미 판정확정 되어 있습니다."));
+}
+
+void TJUG050F1::bbt_resltnClick()
+{
+    if (!chosen() || listCell(JlNumber).isEmpty())
+        return;
+    const QString name = listCell(JlPatnme);
+    const QString question =
+        jug050::Claimed(visit_)
+            ? QStringLiteral("이미 청구가 완료된 자료입니다.\r\n\r\n그래도 ") + name +
+                  QStringLiteral("님의 판정확정을 취소하시겠습니까?반드시 청구 담당자에게 통보바랍니다.")
+            : name + QStringLiteral("님의 판정확정을 취소하시겠습니까?");
+    if (!qvs::askWarning(this, question))
+        return;
+    const VisitDay v = visit_;
+    const int row = ui->AdvStringGrid1->currentRow();
+    kit::BusyCursor busy;
+    const jug050::Judgement j = jug050::Withdraw(v);
+    busy.release();
+    if (j.result == jug050::Judged::Missing)
+        return;
+    if (j.result == jug050::Judged::Failed) {
+        qvs::showMessage(this, QStringLiteral("ERROR : ") + name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
+                                   QStringLiteral(" 자료가 판정확정취소 되지 않았습니다."));
+        return;
+    }
+    showJudgement(row, j.STATUS, j.JUGDAT);
+    AdvStringGrid1Click();
+    if (j.result == jug050::Judged::Done)
+        ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
+                                    QStringLiteral(" 자료가 판정확정취소 되었습니다."));
+    else
+        ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
+                                    QStringLiteral(" 자료는 판정확정 되어 있지 않습니다."));
+}
+
+void TJUG050F1::bulkPass(bool confirm)
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    std::vector<jug050::BulkRow> rows;
+    std::vector<int> gridRows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        auto cell = [&](int c) { return g->cells(c, r).trimmed(); };
+        if (cell(JlNumber).isEmpty())
+            continue;
+        rows.push_back({{cell(JlPatnum), cell(JlExmdat), cell(JlExmsbk), cell(JlExmtyp), cell(JlExmknd),
+                         cell(JlExmseq), cell(JlKeyOrddat)},
+                        !cell(JlMark).isEmpty()});
+        gridRows.push_back(r);
+    }
+    const int current = g->currentRow();
+    kit::BusyCursor busy;
+    const jug050::BulkPass run = confirm ? jug050::ConfirmMarked(rows, jui->dtp_jugdat->date().toString(
+                                                                           QStringLiteral("yyyyMMdd")))
+                                         : jug050::WithdrawMarked(rows);
+    busy.release();
+    const int total = int(rows.size());
+    const QString done = confirm ? QStringLiteral(" 자료가 판정확정 되었습니다.") : QStringLiteral(" 자료가 판정취소 되었습니다.");
+    QString last;
+    bool currentChanged = false;
+    for (const auto& [i, j] : run.handled) {
+        const int r = gridRows[size_t(i)];
+        showJudgement(r, j.STATUS, j.JUGDAT);
+        currentChanged = currentChanged || r == current;
+        if (j.result == jug050::Judged::Done)
+            last = QStringLiteral("%1 ==> %2 : ").arg(total).arg(r) + g->cells(JlPatnme, r).trimmed() +
+                   QStringLiteral("님의 ") + fmt::Dashed(g->cells(JlKeyOrddat, r).trimmed()) + done;
+    }
+    if (currentChanged)
+        AdvStringGrid1Click();
+    if (!last.isEmpty())
+        ui->StatusBar1->showMessage(last);
+    marks_->repaint();
+    if (run.failed >= 0) {
+        const int r = gridRows[size_t(run.failed)];
+        qvs::showMessage(this, QStringLiteral("ERROR : ") + g->cells(JlPatnme, r).trimmed() +
+                                   QStringLiteral("님의 ") + fmt::Dashed(g->cells(JlKeyOrddat, r).trimmed()) +
+                                   (confirm ? QStringLiteral(" 자료가 판정확정 되지 않았습니다.")
+                                            : QStringLiteral(" 자료가 판정취소 되지 않았습니다.")) +
+                                   QStringLiteral("\r\n\r\n이후 자료는 처리되지 않았습니다."));
+    }
+}
+
+void TJUG050F1::bbt_jugallClick()
+{
+    if (listCell(JlNumber).isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("판정을 일괄확정 하시겠습니까?.")))
+        return;
+    bulkPass(true);
+}
+
+void TJUG050F1::bbt_jugalcClick()
+{
+    if (listCell(JlNumber).isEmpty())
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    std::vector<VisitKey> listed;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        auto cell = [&](int c) { return g->cells(c, r).trimmed(); };
+        if (!cell(JlNumber).isEmpty())
+            listed.push_back({cell(JlPatnum), cell(JlExmdat), cell(JlExmsbk), cell(JlExmtyp), cell(JlExmknd),
+                              cell(JlExmseq)});
+    }
+    kit::BusyCursor busy;
+    const int claimed = jug050::ClaimedCount(listed);
+    busy.release();
+    const QString question =
+        claimed > 0 ? QString::number(claimed) + QStringLiteral("건의 청구가 완료된 자료가 있습니다.\r\n\r\n") +
+                          QStringLiteral("그래도 판정을 일괄취소 하시겠습니까?반드시 청구 담당자에게 통보바랍니다.")
+                    : QStringLiteral("판정을 일괄취소 하시겠습니까?");
+    if (!qvs::askWarning(this, question))
+        return;
+    bulkPass(false);
+}
+
+void TJUG050F1::bbt_historyClick()
+{
+    if (!chosen())
+        return;
+    kit::OpenExamineeChild(this, QStringLiteral("IMD040F1"),
+                           {.patnum = ui->pn_patnum->text(), .name = ui->pn_patnme->text(),
+                            .resno = jui->pn_resno->text(), .sex = ui->pn_sextyp->text(),
+                            .age = ui->pn_agetyp->text(), .custcd = jui->pn_custcd->text(),
+                            .custnm = ui->pn_custnm->text()},
+                           kit::OpenMode::Refresh);
+}
+
+void TJUG050F1::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (ui->TRLT014F1_row_4->geometry().contains(e->position().toPoint()))
+        Panel52DblClick();
+    TRLT014F1::mouseDoubleClickEvent(e);
+}
+
+void TJUG050F1::Panel52DblClick()
+{
+    ui->pn_viwtp2->setFixedHeight(ui->pn_viwtp2->maximumHeight() == 30 ? 55 : 30);
 }

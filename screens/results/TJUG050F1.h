@@ -34,11 +34,28 @@ public slots:
     void PageControl1Change() override;
     void AdvStringGrid3DblClick();
     void Panel20Click() override;
+    // Confirmation of the current visit and of the marked ones, and their withdrawal.
+    void bbt_resltyClick();
+    void bbt_resltnClick();
+    void bbt_jugallClick();
+    void bbt_jugalcClick();
+    // A right click on "일괄확정" marks every row, the next one clears them.
+    void bbt_jugallMouseDown();
+    void bbt_historyClick();
+    // A double click under the list: the value-pick panel of "검사결과Ⅰ" 30 or 55 high.
+    void Panel52DblClick();
 
 protected:
     void prepare() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // The list row as the visit is stored after a confirmation or withdrawal.
+    void showJudgement(int row, const QString& STATUS, const QString& JUGDAT);
+    // Runs a bulk pass over the marked rows and shows it on the list.
+    void bulkPass(bool confirm);
+
     std::unique_ptr<Ui::TJUG050F1> jui;
     kit::RowMarker* marks_ = nullptr;
 };

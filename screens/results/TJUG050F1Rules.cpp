@@ -2,12 +2,19 @@
 
 #include "app/kit/Codes.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Errors.h"
+#include "records/exam/RIMCANCCT.h"
+#include "records/exam/RIMCANGMT.h"
+#include "records/exam/RIMCANHMT.h"
+#include "records/exam/RIMCANMAT.h"
+#include "records/exam/RIMCANUMT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMEXAMOT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/results/ResultScreenParts.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace jug050 {
 
@@ -54,6 +61,81 @@ VisitList ListVisits(const VisitFilter& f)
     }
     return list;
 }
+
+namespace {
+
+// A confirmation (with its organ stamps) or a withdrawal of the visit as stored,
+// in one transaction; a failed statement undoes it.
+Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT)
+{
+    Judgement out;
+    try {
+        db::TransactionScope tx;
+        RIMRESVMT visit;
+        if (visit.SelectByKey(v) < 1)
+            return out;
+        out.STATUS = visit.STATUS.text().trimmed();
+        out.JUGDAT = visit.JUGDAT.text().trimmed();
+        if ((out.STATUS == u"D") == confirm) {
+            out.result = Judged::AsStored;
+            return out;
+        }
+        const QString status = confirm ? QStringLiteral("D") : QStringLiteral("B");
+        const QString date = confirm ? JUGDAT : QString();
+        visit.UpdateJudgement(v, status, date, visit.JUGDOT.text().trimmed());
+        if (confirm) {
+            RIMCANGMT().UpdateDates(v, {}, date);
+            RIMCANMAT().UpdateDates(v, {}, date);
+            RIMCANCCT().UpdateDates(v, {}, date);
+            RIMCANHMT().UpdateDates(v, {}, date);
+            RIMCANUMT().UpdateDates(v, {}, date);
+        }
+        tx.commit();
+        out = {Judged::Done, status, date};
+    } catch (const db::DbError&) {
+        out = {Judged::Failed, {}, {}};
+    }
+    return out;
+}
+
+BulkPass pass(const std::vector<BulkRow>& rows, bool confirm, const QString& JUGDAT)
+{
+    BulkPass out;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        if (!rows[size_t(i)].marked)
+            continue;
+        const Judgement j = judge(rows[size_t(i)].key, confirm, JUGDAT);
+        if (j.result == Judged::Failed) {
+            out.failed = i;
+            break;
+        }
+        if (j.result != Judged::Missing)
+            out.handled.emplace_back(i, j);
+    }
+    return out;
+}
+
+}  // namespace
+
+Judgement Confirm(const VisitDay& v, const QString& JUGDAT) { return judge(v, true, JUGDAT); }
+
+Judgement Withdraw(const VisitDay& v) { return judge(v, false, {}); }
+
+bool Claimed(const VisitKey& v)
+{
+    RIMRESVMT visit;
+    return visit.SelectByKey(v) > 0 &&
+           (!visit.CRQNUM.text().trimmed().isEmpty() || !visit.URQNUM.text().trimmed().isEmpty());
+}
+
+int ClaimedCount(const std::vector<VisitKey>& visits)
+{
+    return int(std::count_if(visits.begin(), visits.end(), [](const VisitKey& v) { return Claimed(v); }));
+}
+
+BulkPass ConfirmMarked(const std::vector<BulkRow>& rows, const QString& JUGDAT) { return pass(rows, true, JUGDAT); }
+
+BulkPass WithdrawMarked(const std::vector<BulkRow>& rows) { return pass(rows, false, {}); }
 
 QString NotifiedDefault(const QString& PRNDAT, const QString& JUGDAT)
 {

@@ -1,8 +1,9 @@
 #pragma once
 // The cancer-screening judgement screen's reads and writes without a window: the
 // doctor's work list of requested kind "04" visits with its names and counts, the
-// organ tabs' notification default, and the default texts of a double click on
-// the text grid.
+// confirmation of a visit and of the marked ones with its withdrawal, the organ
+// tabs' notification default, and the default texts of a double click on the
+// text grid.
 #include "records/visit/VisitKey.h"
 #include <QString>
 #include <vector>
@@ -33,6 +34,42 @@ struct VisitList {
 // The requested ("Y") received or judged cancer-screening visits of the filter;
 // code names read once.
 VisitList ListVisits(const VisitFilter& f);
+
+// ---- Confirmation ----
+
+// What a confirmation or withdrawal did, by the visit row as stored: Done wrote
+// it; AsStored found it already so ("D" for a confirmation, not "D" for a
+// withdrawal) and wrote nothing; Missing found no visit; Failed wrote nothing
+// because a statement failed.
+enum class Judged { Done, AsStored, Missing, Failed };
+struct Judgement {
+    Judged result = Judged::Missing;
+    QString STATUS, JUGDAT;  // the visit's status and judgement date afterwards
+};
+// STATUS "D", the judgement date and the stored doctor with the edit stamps, and
+// JUGDAT on each organ row of the visit's ORDDAT, in one transaction.
+Judgement Confirm(const VisitDay& v, const QString& JUGDAT);
+// STATUS "B" and no judgement date, the doctor kept; the organ rows keep their
+// stamps. One transaction.
+Judgement Withdraw(const VisitDay& v);
+
+// Whether the visit carries a workplace or corporation claim number as stored.
+bool Claimed(const VisitKey& v);
+// The visits of the list carrying a claim number as stored.
+int ClaimedCount(const std::vector<VisitKey>& visits);
+
+// A bulk pass over the list: the marked rows in list order, each visit on its
+// own (as Confirm or Withdraw); the pass stops at the first failing visit.
+struct BulkRow {
+    VisitDay key;
+    bool marked = false;
+};
+struct BulkPass {
+    std::vector<std::pair<int, Judgement>> handled;  // row index, outcome; Missing ones left out
+    int failed = -1;                                 // the row index that failed
+};
+BulkPass ConfirmMarked(const std::vector<BulkRow>& rows, const QString& JUGDAT);
+BulkPass WithdrawMarked(const std::vector<BulkRow>& rows);
 
 // The notification date an organ tab shows when its row has none: the print
 // date, else the day after the judgement date, else nothing ("YYYYMMDD").

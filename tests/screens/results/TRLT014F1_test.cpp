@@ -684,6 +684,31 @@ TEST_P(TRLT014F1Entry, APickedLiverFindingTicksItsOwnSegmentsOnly)
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANHNT WHERE JUGCOD = 'C05'"), "1");
 }
 
+TEST_P(TRLT014F1Entry, APickedSuspectedCancerShowsOnlyATypeOfOneToFour)
+{
+    if (!ready())
+        GTEST_SKIP();
+    organs("P1", {"4"});
+    const VisitDay v{"P1", today(), "1", "B", "04", "1", today()};
+    canfind::AddFinding(canfind::Organ::Liver, v, "1", "C06", QStringLiteral("간암의심"), today(), {}, today());
+    put("IMCANHMT", {{"PATNUM", "P1"}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today()}});
+    struct Case {
+        const char* HCCTP2;
+        int item;
+    } cases[] = {{"1", 0}, {"4", 3}, {"5", -1}, {"0", -1}, {"x", -1}, {"", -1}};
+    for (const Case& c : cases) {
+        exec("QVSOCSD", "UPDATE IMCANHMT SET HCCTP2 = :T", {{"T", db::Value::fromText(c.HCCTP2)}});
+        choose("P2");
+        choose("P1");
+        tabs_->setCurrentIndex(TRLT014F1::PgLiver);
+        auto* g = get<StringGrid>("AdvStringGrid15");
+        g->setCurrentCell(0, 0);
+        g->setCurrentCell(g->findRow(10, "C06"), 0);
+        EXPECT_EQ(get<qview::QuestionGroup>("rg_hctp41")->itemIndex(), c.item) << c.HCCTP2;
+    }
+}
+
 TEST_P(TRLT014F1Entry, CaptionClicksTakeBackTheirChoices)
 {
     if (!ready())
