@@ -9,15 +9,6 @@
 
 namespace lifelist {
 
-void SortOnHeader(int col, QLabel* key, QLabel* direction)
-{
-    static const QStringList keys = {{}, QStringLiteral("ORD"), QStringLiteral("PNO"), QStringLiteral("PNM")};
-    if (col >= VcOrddat && col <= VcPatnme) {
-        key->setText(keys[col]);
-        direction->setText(direction->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
-    }
-}
-
 bool ShowVisits(StringGrid* g, QLabel* evaluated, QLabel* waiting, QStatusBar* status,
                 std::vector<rlt060::VisitRow>& rows, const std::function<rlt060::VisitList()>& load)
 {

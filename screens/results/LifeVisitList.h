@@ -40,6 +40,17 @@ inline const QList<int>& Widths()
     return w;
 }
 
+// A click on the date, number or name heading (columns 1-3 of Heading()) keys
+// the list by it and turns the direction; both are kept in the hidden panels.
+inline void SortByHeading(int col, QLabel* key, QLabel* direction)
+{
+    static const QStringList keys = {{}, QStringLiteral("ORD"), QStringLiteral("PNO"), QStringLiteral("PNM")};
+    if (col < 1 || col > 3)
+        return;
+    key->setText(keys[col]);
+    direction->setText(direction->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+}
+
 // The strip's filter: the period, the four codes, the workplace and the sort;
 // `JUGTYP` the evaluated state chosen.
 template <class Form>
@@ -56,10 +67,6 @@ rlt060::ListFilter FilterOf(const Form* ui, const QString& JUGTYP)
             .sortKey = ui->pn_sortyp->text(),
             .direction = ui->pn_sortp2->text()};
 }
-
-// A click on header cell `col`: the date, the number and the name sort by
-// themselves, the direction flipping.
-void SortOnHeader(int col, QLabel* key, QLabel* direction);
 
 // The query into the grid: the evaluated and waiting counts zeroed, the grid
 // emptied, `load` under the busy cursor; none tells "등록된 자료가 없습니다." on

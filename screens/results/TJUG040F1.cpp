@@ -230,7 +230,7 @@ void TJUG040F1::bbt_cstClick()
 
 void TJUG040F1::headerClick(int col)
 {
-    lifelist::SortOnHeader(col, ui->pn_sortyp, ui->pn_sortp2);
+    lifelist::SortByHeading(col, ui->pn_sortyp, ui->pn_sortp2);
     bbt_SelectClick();
 }
 

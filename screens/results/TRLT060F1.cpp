@@ -130,7 +130,7 @@ void TRLT060F1::bbt_cstClick()
 
 void TRLT060F1::headerClick(int col)
 {
-    lifelist::SortOnHeader(col, ui->pn_sortyp, ui->pn_sortp2);
+    lifelist::SortByHeading(col, ui->pn_sortyp, ui->pn_sortp2);
     bbt_SelectClick();
 }
 

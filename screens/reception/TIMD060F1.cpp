@@ -1,0 +1,271 @@
+#include "screens/reception/TIMD060F1.h"
+#include "ui_TIMD060F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/excel/ExcelExport.h"
+#include "app/excel/ListExport.h"
+#include "app/kit/BusyCursor.h"
+#include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/RowMarks.h"
+#include "app/kit/Search.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/db/Errors.h"
+#include "platform/grid/StringGrid.h"
+
+#include <QDate>
+#include <algorithm>
+#include <QVBoxLayout>
+
+namespace {
+
+const qvs::ScreenRegistrar imd060Registration("IMD060F1", [](QWidget* parent) -> QWidget* {
+    return new TIMD060F1(parent);
+});
+
+const QStringList kImd060Header = {"순번",     "검진일자", "수진번호", "수진자명", "주민등록번호",
+                                   "성별",     "나이",     "보험증번호", "묶음명(0)", "사업장명",
+                                   "상하구분", "검진형태", "검진종류",   "검진차수", "비고"};
+const QList<int> kImd060Widths = {34, 70, 58, 60, 100, 34, 34, 70, 300, 150, 58, 58, 58, 58, 120};
+
+StringGrid* imd060Grid(QWidget* holder, const char* name)
+{
+    auto* g = new StringGrid(TIMD060F1::VisitColumns, 2, holder);
+    g->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(g);
+    kit::PrepareListGrid(g, kImd060Header, kImd060Widths, TIMD060F1::VisitColumns);
+    g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    g->setItemDelegate(new kit::MarkDelegate(g, TIMD060F1::VsMark, QMargins(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop));
+    return g;
+}
+
+}  // namespace
+
+TIMD060F1::TIMD060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD060F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid1_ = imd060Grid(ui->gridHolder1, "AdvStringGrid1");
+    grid3_ = imd060Grid(ui->gridHolder3, "AdvStringGrid3");
+    kit::GridMouse m1, m3;
+    m1.press = [this](int b, int k, int row, int col) { AdvStringGrid1MouseDown(b, k, row, col); };
+    m1.release = [this](int b, int k, int row) { AdvStringGrid1MouseUp(b, k, row); };
+    m3.press = [this](int b, int k, int row, int col) { AdvStringGrid3MouseDown(b, k, row, col); };
+    m3.release = [this](int b, int k, int row) { AdvStringGrid3MouseUp(b, k, row); };
+    kit::WireGridMouse(this, grid1_, m1);
+    kit::WireGridMouse(this, grid3_, m3);
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
+    kit::UpperCaseAsTyped({ui->ed_cst, ui->ed_code});
+    kit::SelectAllOnClick(this, {ui->ed_cst, ui->ed_code});
+    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_code, &QLineEdit::textChanged, ui->pn_code, &QLabel::clear);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD060F1::bbt_cstClick);
+    connect(ui->ed_code, &QLineEdit::returnPressed, this, &TIMD060F1::bbt_codeClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD060F1::bbt_cstClick);
+    connect(ui->bbt_code, &QPushButton::clicked, this, &TIMD060F1::bbt_codeClick);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD060F1::bbt_SelectClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMD060F1::bbt_insertClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TIMD060F1::bbt_excelClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
+    kit::OnFirstShow(this, [this] {
+        ClearGrid(grid1_);
+        ClearGrid(grid3_);
+        kit::FillCodeFilters({{ui->cbx_sbk, "SBK"},
+                               {ui->cbx_typ, "TYP"},
+                               {ui->cbx_knd, "KND"},
+                               {ui->cbx_seq, "SEQ"},
+                               {ui->cbx_knd2, "KND"}});
+        ui->PageControl1->setCurrentIndex(0);
+        ui->dtp_FromDate->setDate(QDate::currentDate());
+        ui->dtp_ToDate->setDate(QDate::currentDate());
+        ui->ed_code->setFocus();
+        ui->ed_code->selectAll();
+    });
+}
+
+TIMD060F1::~TIMD060F1() = default;
+
+StringGrid* TIMD060F1::grid() const { return ui->PageControl1->currentIndex() == 0 ? grid1_ : grid3_; }
+
+std::vector<imd060::VisitRow>& TIMD060F1::rows() { return ui->PageControl1->currentIndex() == 0 ? rows1_ : rows3_; }
+
+void TIMD060F1::AdvStringGrid1MouseDown(int button, int keys, int row, int col)
+{
+    kit::MarkOnPress(grid1_, VsMark, button, keys, row, col);
+}
+
+void TIMD060F1::AdvStringGrid1MouseUp(int button, int keys, int row)
+{
+    kit::MarkOnRelease(grid1_, VsMark, button, keys, row);
+}
+
+void TIMD060F1::AdvStringGrid3MouseDown(int button, int keys, int row, int col)
+{
+    kit::MarkOnPress(grid3_, VsMark, button, keys, row, col);
+}
+
+void TIMD060F1::AdvStringGrid3MouseUp(int button, int keys, int row)
+{
+    kit::MarkOnRelease(grid3_, VsMark, button, keys, row);
+}
+
+void TIMD060F1::PageControl1Change()
+{
+    ui->bbt_insert->setText(ui->PageControl1->currentIndex() == 0 ? QStringLiteral("저장") : QStringLiteral("삭제"));
+}
+
+bool TIMD060F1::itemChosen()
+{
+    const char* refusal = nullptr;
+    if (ui->ed_code->text().trimmed().isEmpty())
+        refusal = "검사코드가 없습니다.";
+    else if (ui->pn_code->text().isEmpty())
+        refusal = "검사항목이 없습니다.";
+    if (!refusal)
+        return true;
+    qvs::showMessage(this, QString::fromUtf8(refusal));
+    ui->ed_code->setFocus();
+    ui->ed_code->selectAll();
+    return false;
+}
+
+void TIMD060F1::bbt_cstClick()
+{
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
+}
+
+void TIMD060F1::bbt_codeClick()
+{
+    const std::optional<kit::Pick> pick =
+        kit::Search(this, kit::SearchKind::Item, {.text = ui->ed_code->text().trimmed()});
+    if (!pick || pick->code.isEmpty())
+        return;
+    ui->ed_code->setText(pick->code);
+    ui->pn_code->setText(pick->name);
+    ui->pn_rsltyp->setText(pick->item(11));
+    bbt_SelectClick();
+}
+
+void TIMD060F1::bbt_SelectClick()
+{
+    if (!itemChosen())
+        return;
+    StringGrid* g = grid();
+    std::vector<imd060::VisitRow>& list = rows();
+    list.clear();
+    kit::SizeListGrid(g, VsPkgnme, QStringLiteral("묶음명("), 0);
+    kit::BusyCursor busy;
+    const imd060::ListFilter f{ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                               ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                               kit::ComboCode(ui->cbx_sbk),
+                               kit::ComboCode(ui->cbx_typ),
+                               kit::ComboCode(ui->cbx_knd),
+                               kit::ComboCode(ui->cbx_seq),
+                               ui->ed_cst->text().trimmed()};
+    list = imd060::LoadItemVisits(f, ui->ed_code->text().trimmed(),
+                                  g == grid1_ ? imd060::ItemList::Without : imd060::ItemList::With);
+    if (!kit::SizeListGrid(g, VsPkgnme, QStringLiteral("묶음명("), int(list.size()))) {
+        busy.release();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    for (int i = 0; i < int(list.size()); ++i) {
+        QStringList cells = list[i].cells;
+        cells[VsNumber] = QString::number(i + 1);
+        g->setRow(i + 1, cells);
+    }
+    QList<int> centred;
+    for (int c = VsNumber; c <= VsInsuno; ++c)
+        centred << c;
+    kit::AlignColumns(g, centred, Qt::AlignCenter);
+}
+
+void TIMD060F1::bbt_insertClick()
+{
+    const bool adding = ui->PageControl1->currentIndex() == 0;
+    if (!itemChosen())
+        return;
+    if (!adding && !qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
+        return;
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const imd060::ChosenItem item = imd060::ItemOfYear(ui->ed_code->text().trimmed(), ui->pn_code->text(),
+                                                       ui->pn_rsltyp->text(), kit::ComboCode(ui->cbx_knd2), today);
+    StringGrid* g = grid();
+    std::vector<imd060::VisitRow>& list = rows();
+    const int total = int(list.size());
+    std::vector<VisitKey> paid;
+    kit::BusyCursor busy;
+    for (int r = 1; r <= total && r < g->rowCount(); ++r) {
+        if (!kit::IsMarked(g, VsMark, r))
+            continue;
+        const imd060::ListedVisit& v = list[r - 1].visit;
+        imd060::ChangeOutcome out;
+        try {
+            out = adding ? imd060::AddItem(v, item, today) : imd060::RemoveItem(v, item, today);
+        } catch (const db::DbError& e) {
+            busy.release();
+            qvs::showError(this, (adding ? QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")
+                                         : QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")) +
+                                     QStringLiteral(" - ") + v.PATNME + QStringLiteral("\r\n\r\n") +
+                                     QString::fromUtf8(e.what()));
+            return;
+        }
+        if (out.result == imd060::VisitChange::Paid) {
+            g->setCells(VsRemark, r, out.message);
+            paid.push_back(v.key);
+            continue;
+        }
+        if (out.result == imd060::VisitChange::BadAmount) {
+            busy.release();
+            qvs::showMessage(this, out.message);
+            return;
+        }
+        if (out.itemTouched)
+            ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : %3(%4)%5 %6 자료가 %7 되었습니다. - IMEXAMMT")
+                                            .arg(total)
+                                            .arg(r)
+                                            .arg(v.PATNME, v.key.PATNUM, item.EXMCOD, item.name,
+                                                 adding ? QStringLiteral("추가") : QStringLiteral("삭제")));
+    }
+    busy.release();
+    // The list drops the visits changed; a paid visit keeps its remark.
+    bbt_SelectClick();
+    for (int r = 1; r <= int(list.size()) && r < g->rowCount(); ++r)
+        if (std::find(paid.begin(), paid.end(), list[r - 1].visit.key.visit()) != paid.end())
+            g->setCells(VsRemark, r, QString::fromUtf8(imd060::kPaidRemark));
+}
+
+QString TIMD060F1::ExcelTitle() const
+{
+    QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
+                    ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ';
+    for (const QComboBox* c : {ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq})
+        title += (c->currentIndex() > 0 ? c->currentText() : QString()) + u' ';
+    return title + ui->pn_cst->text() + u' ' +
+           (ui->PageControl1->currentIndex() == 0 ? QStringLiteral("검사항목일괄추가현황 - ")
+                                                  : QStringLiteral("검사항목일괄삭제현황 - ")) +
+           ui->pn_code->text();
+}
+
+bool TIMD060F1::WriteWorkbook(const QString& fileName) const
+{
+    const StringGrid* g = grid();
+    if (g->cells(VsOrddat, std::max(g->currentRow(), 1)).isEmpty())
+        return false;
+    return WriteListWorkbook(kit::GridExcelList(g, VsRemark), ListSheet{ExcelTitle(), {}}, fileName);
+}
+
+void TIMD060F1::bbt_excelClick()
+{
+    const StringGrid* g = grid();
+    if (g->cells(VsOrddat, std::max(g->currentRow(), 1)).isEmpty())
+        return;
+    ExportWorkbook(this, [this](const QString& fileName) { return WriteWorkbook(fileName); });
+}

@@ -1,0 +1,201 @@
+// The status lists' rows, the charge comparison and the insurance-number saves:
+// the rules as tables of cases, the reads on a small fixture of both engines.
+#include "platform/db/Errors.h"
+#include "screens/reception/TIMD020F1Rules.h"
+#include "support/DbFixture.h"
+#include <QMap>
+
+namespace {
+
+TEST(StatusComparison, Totals)
+{
+    struct Case {
+        const char* what;
+        std::vector<desk::BillingLine> groups;
+        const char* round;
+        bool workplacePays;
+        double rate;
+        qint64 CADAMT;
+        imd020::ComparisonTotals expected;
+    };
+    const std::vector<Case> cases = {
+        {"no groups: both 0, no added amount", {}, "1", false, 0, 500, {0, 0}},
+        // 12,345 at 10 %: 11,110.5 rounds to 11,111, then to tens 11,110.
+        {"discount then tens", {{"EXMSUM", 12345, 0}}, "2", false, 10, 0, {11110, 0}},
+        {"first round adds the yearly amount", {{"EXMSUM", 10000, 5000}}, "1", false, 0, 3000, {13000, 5000}},
+        {"second round does not", {{"EXMSUM", 10000, 5000}}, "2", false, 0, 3000, {10000, 5000}},
+        {"workplace pays all", {{"EXMSUM", 10000, 5000}}, "2", true, 0, 0, {15000, 0}},
+        // One second-round row only: the secondary list price less the primary sum.
+        {"primary and secondary, one second-round row", {{"OY001", 0, 4000}, {"OY211", 10000, 0}}, "1", false, 0, 0,
+         {6000, 4000}},
+        {"primary and secondary in round 2", {{"OY001", 0, 4000}, {"OY211", 10000, 0}}, "2", false, 0, 0, {0, 4000}},
+        {"group D alone adds its price", {{"OY0004", 700, 0}}, "2", false, 0, 0, {700, 0}},
+        {"group D beside a secondary group does not", {{"OY0004", 700, 0}, {"OY211", 1000, 0}}, "2", false, 0, 0,
+         {1000, 0}},
+        {"negative workplace total keeps its sign", {{"OY001", 0, 5000}, {"Y1008", 3000, 0}}, "1", false, 0, 0,
+         {-2000, 5000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(imd020::CompareTotals(c.groups, c.round, c.workplacePays, c.rate, c.CADAMT), c.expected) << c.what;
+}
+
+TEST(StatusLists, ServiceYears)
+{
+    EXPECT_EQ(imd020::ServiceYears("20150301", "20250415"), "10년 01월");
+    EXPECT_EQ(imd020::ServiceYears("20250501", "20250415"), "");
+    EXPECT_EQ(imd020::ServiceYears("", "20250415"), "");
+}
+
+class StatusListTest : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT", "IMRECEMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
+                "IMPOLL1T"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "10"}});
+        put("IMCUSTAT", {{"EXAMYY", "2025"}, {"CUSTCD", "C1"}, {"EXMKND", "01"}, {"CADAMT", "3000"}});
+        put("IMOCODMT", {{"GRPCOD", "STU"}, {"DTLCOD", "B"}, {"DTLNME", "접수"}});
+        put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "01"}, {"DTLNME", "일반"}});
+        put("IMOCODMT", {{"GRPCOD", "CLA"}, {"DTLCOD", "3"}, {"DTLNME", "3학년"}, {"DTLTXT", "3학년"}});
+        examinee("P1", "8001011234567", "김수납", "", "");
+        examinee("P2", "9002022234567", "이미납", "20150301", "3");
+        visit("P1", "20250415", "S1");
+        visit("P2", "20250415", "S1");
+        visit("P3", "20250416", "S2");
+        examinee("P3", "8503031234567", "박검체", "", "");
+        receipt("P1", "1", "10000", "5000", "");
+        receipt("P1", "2", "2000", "0", "");
+        receipt("P1", "3", "99000", "0", "20250415");  // cancelled: not counted
+    }
+    void examinee(const char* patnum, const char* resno, const char* name, const char* hired, const char* grade)
+    {
+        put("IMPATBAT", {{"PATNUM", patnum}, {"RESNO", resno}, {"PATNME", name}, {"IPSADT", hired},
+                         {"CLASS1", grade}, {"CLASS2", "2"}, {"CLASS3", "15"}, {"INSUNO", ""}});
+    }
+    void visit(const char* patnum, const char* orddat, const char* spcno)
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", orddat}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", orddat}, {"STATUS", "B"}, {"CUSTCD", "C1"}, {"INSTP1", "1"},
+                         {"PKGNME", "일반"}, {"PKGAMT", "40000"}, {"CSTAMT", "10000"}, {"INSAMT", "20000"},
+                         {"PADAMT", "-1000"}, {"CADAMT", "0"}, {"CUSTYP", "N"}, {"EXAMYY", "2025"}});
+        put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", orddat}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", orddat}, {"ORDNUM", "1"}, {"EXMCOD", "B1"}, {"SPCNO1", spcno},
+                         {"KNDTYP", "01"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+    }
+    void receipt(const char* patnum, const char* recnum, const char* cash, const char* card, const char* deldat)
+    {
+        put("IMRECEMT", {{"PATNUM", patnum}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"RECDAT", "20250415"}, {"RECNUM", recnum},
+                         {"RCPTYP", "Y"}, {"CASAMT", cash}, {"CARAMT", card}, {"DELDAT", deldat}});
+    }
+    imd020::ListFilter filter() const
+    {
+        imd020::ListFilter f;
+        f.from = "20250415";
+        f.to = "20250416";
+        f.sortKey = "PNO";
+        f.sortDirection = "A";
+        return f;
+    }
+};
+
+TEST_P(StatusListTest, FirstTabShowsPaidAndUnpaidSums)
+{
+    const std::vector<imd020::VisitLine> lines = imd020::LoadStatusList(filter());
+    ASSERT_EQ(lines.size(), 3u);
+    const QStringList& paid = lines[0].cells;
+    EXPECT_EQ(paid.mid(1, 9), QStringList({"2025-04-15", "P1", "김수납", "800101-1234567", "M", paid[6], "", "직장",
+                                           "접수"}));
+    EXPECT_EQ(paid[12], "일반");
+    // 17,000 of cash and card; 40,000 - 1,000 - 10,000 - 20,000 - 17,000 left.
+    EXPECT_EQ(paid[18], "17000");
+    EXPECT_EQ(paid[19], "-8,000");
+    EXPECT_EQ(paid[20], "40,000");
+    EXPECT_EQ(paid[23], "-1,000");
+    EXPECT_EQ(paid[25], "");
+    EXPECT_EQ(paid[29], "");
+    const QStringList& unpaid = lines[1].cells;
+    EXPECT_EQ(unpaid[16], "한국상사 3학년 2반 15번");
+    EXPECT_EQ(unpaid[18], "0");
+    EXPECT_EQ(unpaid[19], "9,000");
+    EXPECT_EQ(unpaid[29], "10년 01월");
+    EXPECT_EQ(lines[2].key, VisitDay("P3", "20250416", "1", "A", "01", "1", "20250416"));
+}
+
+TEST_P(StatusListTest, SecondTabMarksRepeatedSpecimenNumbers)
+{
+    const std::vector<imd020::VisitLine> lines = imd020::LoadSpecimenList(filter());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0].duplicate);
+    EXPECT_TRUE(lines[1].duplicate);
+    EXPECT_EQ(lines[1].cells[9], "검체번호중복");
+    EXPECT_EQ(lines[0].cells[9], "");
+    EXPECT_FALSE(lines[2].duplicate);
+    EXPECT_EQ(lines[2].cells[6], "S2");
+}
+
+TEST_P(StatusListTest, InsuranceNumberSavesOnExamineeAndVisit)
+{
+    const VisitKey key{"P2", "20250415", "1", "A", "01", "1"};
+    EXPECT_TRUE(imd020::SaveInsurance(key, "9002022234567", "NO-77", "2"));
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMPATBAT WHERE PATNUM = 'P2'"), QStringList({"NO-77"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO || '/' || INSTP1 FROM IMRESVMT WHERE PATNUM = 'P2'"),
+              QStringList({"NO-77/2"}));
+    // A number too wide for the visit leaves the examinee's as it was too.
+    EXPECT_THROW(imd020::SaveInsurance(key, "9002022234567", QString(30, QLatin1Char('9')), "1"), db::WidthError);
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMPATBAT WHERE PATNUM = 'P2'"), QStringList({"NO-77"}));
+
+    // "증번호" copies stored numbers only.
+    std::vector<imd020::VisitLine> lines = imd020::LoadStatusList(filter());
+    std::vector<int> done;
+    EXPECT_EQ(imd020::CopyInsuranceNumbers(lines, [&](int i) { done.push_back(i); }), 1);
+    EXPECT_EQ(done, std::vector<int>({1}));
+    EXPECT_EQ(lines[1].INSUNO, "NO-77");
+    EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(INSUNO, '') FROM IMRESVMT ORDER BY PATNUM"),
+              QStringList({"", "NO-77", ""}));
+}
+
+TEST_P(StatusListTest, ComparisonListsItemsWithTheirPayer)
+{
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "B1"}, {"EXMNMK", "혈액"}, {"EXMNME", "혈액"}, {"EXMAMT", "12345"},
+                     {"INSAMT", "6000"}, {"USETYP", "Y"}});
+    const imd020::Comparison c =
+        imd020::LoadComparison({"P1", "20250415", "1", "A", "01", "1", "20250415"}, "C1", "N", "2025");
+    ASSERT_EQ(c.items.size(), 1u);
+    EXPECT_EQ(c.items[0].EXMNME, "혈액");
+    EXPECT_EQ(c.items[0].workplaceAmount, "12,345");
+    EXPECT_EQ(c.items[0].insuranceAmount, "");
+    // 12,345 less 10 % to tens, and the yearly 3,000 of a first round.
+    EXPECT_EQ(c.totals, (imd020::ComparisonTotals{14110, 0}));
+}
+
+TEST_P(StatusListTest, QuestionnaireSheetListsTheVisitsAnswers)
+{
+    put("IMOCODMT", {{"GRPCOD", "ORG"}, {"DTLCOD", "01"}, {"DTLNME", "근골격"}, {"DTLSEQ", "1"}});
+    for (const auto& [code, seq] : std::vector<std::pair<const char*, const char*>>{{"Q02", "2"}, {"Q01", "1"}})
+        put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", code}, {"DTLNME", "01"}, {"DTLSEQ", seq}});
+    for (const char* code : {"Q02", "Q01"})
+        put("IMPOLL1T", {{"PATNUM", "P1"}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250415"}, {"QUECOD", code},
+                         {"QUENME", QStringLiteral("문항 ") + code}, {"QUEVAL", "3"}});
+    const std::vector<imd020::VisitLine> lines = imd020::LoadStatusList(filter());
+    QMap<std::pair<int, int>, QString> at;
+    for (const excel::SheetCell& c : imd020::QuestionnaireSheet(lines[0]))
+        at.insert({c.row, c.col}, c.text);
+    EXPECT_EQ(at.value({1, 2}), "P1 김수납 특수문진현황");
+    EXPECT_EQ(at.value({3, 1}), "문진코드");
+    EXPECT_EQ(at.value({3, 7}), "매우심함(항상)");
+    EXPECT_EQ(at.value({4, 1}), "Q01");
+    EXPECT_EQ(at.value({5, 2}), "문항 Q02");
+    EXPECT_FALSE(at.contains({4, 3}));  // the grades stay empty
+}
+
+QVS_BOTH_ENGINES(StatusListTest);
+
+}  // namespace

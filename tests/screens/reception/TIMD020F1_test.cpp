@@ -1,0 +1,253 @@
+// The status-list screen offscreen on a small fixture of both engines: the four
+// tabs list, sort and export; the eligibility number is fetched and saved; the
+// forced transfer posts at the linked site; F2 shows the comparison.
+#include "app/link/Eligibility.h"
+#include "app/link/FakeHospitalLink.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/db/Schema.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD020F1.h"
+#include "screens/results/ResultScreenKit.h"
+#include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class TIMD020F1Screen : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT", "IMRECEMT", "IMOCODMT",
+                "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMUSERMT", "OSBQUE01", "IMRESVPT", "IMPAKGMT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "0"}});
+        for (const auto& [g, c, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
+                 {"STU", "A", "예약"}, {"STU", "B", "접수"}, {"KND", "01", "일반"}})
+            put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"USETYP", "Y"}});
+        examinee("P1", "8001011234567", "김수납");
+        examinee("P2", "9002022234567", "이미납");
+        visit("P1", "B", "S1");
+        visit("P2", "A", "S1");
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "P01"}, {"PKGNME", "일반묶음"}});
+        put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"RECDAT", "20250415"}, {"RECNUM", "1"},
+                         {"RCPTYP", "Y"}, {"CASAMT", "10000"}, {"CARAMT", "5000"}});
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "L2001"}, {"EXMNMK", "간기능"}, {"EXMNME", "간기능"},
+                         {"SLIPCD", "L20"}, {"EXMAMT", "12000"}, {"INSAMT", "0"}, {"USETYP", "Y"}});
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "B20101"}, {"EXMNMK", "혈액형"}, {"EXMNME", "혈액형"},
+                         {"SLIPCD", "L30"}, {"EXMAMT", "3000"}, {"INSAMT", "0"}, {"USETYP", "Y"}});
+        put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", "L2001"}, {"SOUCOD", "L252501"}, {"SLIPCD", "S3"},
+                         {"ROOMCD", "R3"}, {"SPCCOD", "C3"}});
+        put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", "B20101"}, {"SOUCOD", "HB1"}, {"SPCTYP", "1"}});
+    }
+    void TearDown() override
+    {
+        screen_.reset();
+        his::InstallBackend(nullptr);
+        elig::install(nullptr);
+        G_SiteCode.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DbTest::TearDown();
+    }
+    static void examinee(const char* patnum, const char* resno, const char* name)
+    {
+        put("IMPATBAT", {{"PATNUM", patnum}, {"RESNO", resno}, {"PATNME", name}, {"ADDRS1", "서울"},
+                         {"ADDRS2", "1번지"}, {"TELNO1", "010"}, {"TELNO2", "02"}});
+    }
+    static void visit(const char* patnum, const char* status, const char* spcno)
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250415"}, {"STATUS", status},
+                         {"CUSTCD", "C1"}, {"INSTP1", "1"}, {"PKGCOD", "P01"}, {"PKGNME", "일반"},
+                         {"PKGAMT", "15000"}, {"CSTAMT", "15000"}, {"INSAMT", "0"}, {"PADAMT", "0"},
+                         {"CADAMT", "0"}, {"CUSTYP", "N"}, {"EXAMYY", "2025"}});
+        put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"PKGCOD", "P01"}, {"EXAMYY", "2025"}});
+        int ordnum = 1;
+        for (const char* code : {"L2001", "B20101"})
+            put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250415"},
+                             {"ORDNUM", QString::number(ordnum++)}, {"EXMCOD", code}, {"SPCNO1", spcno},
+                             {"SLIPCD", "L20"}, {"KNDTYP", "01"}, {"ADDTYP", "N"}, {"USETYP", "Y"},
+                             {"EXAMYY", "2025"}});
+    }
+    QWidget* open()
+    {
+        QWidget* w = screen_.open(qvs::ScreenRegistry::factory("IMD020F1"), QSize(1004, 626));
+        screen_.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 4, 15));
+        screen_.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 4, 15));
+        return w;
+    }
+    void select() { screen_.click("bbt_Select"); }
+    StringGrid* grid(const char* name) { return screen_.get<StringGrid>(name); }
+    QString status() { return screen_.get<QStatusBar>("StatusBar1")->currentMessage(); }
+    // The hospital system's queue database, configured under the site code's name.
+    void linkedSite()
+    {
+        db::ConnectionSpec site = db::Databases::definition("QVSOCSC");
+        if (engine() == db::Engine::SQLite)
+            site.file = dir_->filePath("vemar.sqlite");
+        else
+            site.schema = schemas_[0] + "_his", schemas_ << site.schema;
+        db::Databases::define("vemar", site);
+        db::Schema::create(db::Databases::session("vemar"), {"OSBQUE01"});
+        G_SiteCode = "vemar";
+    }
+    drive::Screen<QWidget> screen_;
+    QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
+};
+
+TEST_P(TIMD020F1Screen, TabsListSortAndExport)
+{
+    QWidget* w = open();
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    ASSERT_EQ(g1->rowCount(), 3);
+    EXPECT_EQ(g1->cells(TIMD020F1::StPkgnme, 0), "묶음명(2)");
+    EXPECT_EQ(status(), "2건의 자료가 조회 되었습니다.");
+    // Sorted by date, descending: then by name; P1 first.
+    EXPECT_EQ(g1->cells(TIMD020F1::StPatnum, 1), "P1");
+    EXPECT_EQ(g1->cells(TIMD020F1::StPaid, 1), "15000");
+    EXPECT_EQ(g1->cells(TIMD020F1::StUnpaid, 1), "-15,000");
+    EXPECT_EQ(g1->cells(TIMD020F1::StPaid, 2), "0");
+    EXPECT_EQ(g1->cells(TIMD020F1::StUnpaid, 2), "0");
+    EXPECT_EQ(g1->cells(TIMD020F1::StStatus, 2), "예약");
+    // The number header sorts by number, its second click the other way.
+    drive::clickCell(g1, 0, TIMD020F1::StPatnum);
+    const QString first = g1->cells(TIMD020F1::StPatnum, 1);
+    drive::clickCell(g1, 0, TIMD020F1::StPatnum);
+    EXPECT_NE(g1->cells(TIMD020F1::StPatnum, 1), first);
+
+    QTemporaryDir dir;
+    bool written = false;
+    QMetaObject::invokeMethod(w, "WriteWorkbook", Q_RETURN_ARG(bool, written), Q_ARG(QString, dir.filePath("1.xlsx")));
+    ASSERT_TRUE(written);
+    QMap<QString, QString> cells = rkit::sheetCells(dir.filePath("1.xlsx"));
+    EXPECT_EQ(cells.value("D1"), "2025-04-15~2025-04-15      예약/접수현황 ");
+    EXPECT_EQ(cells.value("P4"), "묶음명(2)");
+    EXPECT_EQ(cells.value("C5"), g1->cells(TIMD020F1::StPatnum, 1));
+
+    // The second tab marks the repeated specimen number.
+    screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    StringGrid* g2 = grid("AdvStringGrid2");
+    ASSERT_EQ(g2->rowCount(), 3);
+    EXPECT_EQ(g2->cells(TIMD020F1::SpRemark, 1), "");
+    EXPECT_EQ(g2->cells(TIMD020F1::SpRemark, 2), "검체번호중복");
+    EXPECT_EQ(g2->cells(TIMD020F1::SpMark, 2), "◀");
+
+    // The third by insurance class: none is medical aid.
+    screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    EXPECT_EQ(grid("AdvStringGrid3")->rowCount(), 3);
+    screen_.get<QRadioButton>("rg_instyp_2")->click();
+    EXPECT_EQ(status(), "등록된 자료가 없습니다.");
+
+    // The fourth counts both visits; its examinee list shows the reserved one only.
+    screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    StringGrid* g5 = grid("AdvStringGrid5");
+    ASSERT_EQ(g5->rowCount(), 2);
+    EXPECT_EQ(g5->cells(TIMD020F1::CnCount, 1), "2");
+    StringGrid* g6 = grid("AdvStringGrid6");
+    ASSERT_EQ(g6->rowCount(), 2);
+    EXPECT_EQ(g6->cells(TIMD020F1::ExPatnum, 1), "P2");
+    EXPECT_EQ(g6->cells(TIMD020F1::ExDeptnm, 0), "부서명(1)");
+    QMetaObject::invokeMethod(w, "WriteWorkbook", Q_RETURN_ARG(bool, written), Q_ARG(QString, dir.filePath("4.xlsx")));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(rkit::sheetCells(dir.filePath("4.xlsx")).value("D1"), "2025-04-15~2025-04-15      유해인자별 인원현황 ");
+}
+
+TEST_P(TIMD020F1Screen, EligibilityNumberIsFetchedAndSaved)
+{
+    elig::FakeEligibility* fake = elig::FakeEligibility::install([](const elig::FakeEligibility::Call& c) {
+        elig::FakeEligibility::Reply r;
+        if (c.params.empty() || c.params[0].value != "9002022234567")
+            r.ok = false;
+        else
+            r.rows = {"OLD-1", "NEW-2"};
+        return r;
+    });
+    QWidget* w = open();
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    QMetaObject::invokeMethod(w, "Panel2DblClick");
+    EXPECT_TRUE(screen_.get("bbt_insave")->isVisible());
+    g1->setCurrentCell(drive::rowWith(g1, TIMD020F1::StPatnum, "P1"), 1);
+    screen_.click("bbt_search");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_EQ(messages_[0], elig::kSendError);
+    EXPECT_FALSE(messages_[0].contains("8001011234567"));
+
+    const int row = drive::rowWith(g1, TIMD020F1::StPatnum, "P2");
+    g1->setCurrentCell(row, 1);
+    screen_.click("bbt_search");
+    EXPECT_EQ(screen_.get<QLineEdit>("ed_insuno")->text(), "NEW-2");
+    EXPECT_TRUE(fake->calls.back().closed);
+    screen_.get<QRadioButton>("rg_instp1_1")->setChecked(true);
+    screen_.click("bbt_insave");
+    EXPECT_EQ(g1->cells(TIMD020F1::StInsuno, row), "NEW-2");
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMPATBAT WHERE PATNUM = 'P2'"), QStringList({"NEW-2"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO || '/' || INSTP1 FROM IMRESVMT WHERE PATNUM = 'P2'"),
+              QStringList({"NEW-2/2"}));
+    // A tab change hides the number tools again.
+    screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    EXPECT_FALSE(screen_.get("bbt_insave")->isVisible());
+}
+
+TEST_P(TIMD020F1Screen, ForcedTransferPostsOnceAndSkipsBloodType)
+{
+    linkedSite();
+    his::FakeHospitalLink* fake = his::FakeHospitalLink::install();
+    QWidget* w = open();
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    g1->setCurrentCell(drive::rowWith(g1, TIMD020F1::StPatnum, "P1"), 1);
+    QMetaObject::invokeMethod(w, "Panel2DblClick");
+    ASSERT_TRUE(screen_.get<QCheckBox>("cbx_blotyp")->isChecked());
+    screen_.click("bbt_pasave");
+    EXPECT_TRUE(messages_.isEmpty());
+    // The unknown examinee is queued once, the one laboratory order posted once.
+    EXPECT_EQ(count("vemar", "OSBQUE01"), 1);
+    const auto posted = fake->callsOf(his::kPostRecord);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_TRUE(posted[0].params[0].startsWith("P1|20250415||01|O|20250415|2|1|L252501|S3|R3|A|S1|C3|"));
+    EXPECT_TRUE(posted[0].params[0].endsWith("|||||||"));
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE PROTYP = 'A'"), QStringList({"L2001"}));
+}
+
+TEST_P(TIMD020F1Screen, F2ShowsTheComparison)
+{
+    QWidget* w = open();
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    g1->setCurrentCell(drive::rowWith(g1, TIMD020F1::StPatnum, "P1"), 1);
+    QMetaObject::invokeMethod(w, "bbt_comparClick");
+    EXPECT_TRUE(screen_.get("pn_viwtyp")->isVisible());
+    StringGrid* g4 = grid("AdvStringGrid4");
+    EXPECT_EQ(g4->cells(TIMD020F1::CpExmnme, 0), "검사항목(2)");
+    EXPECT_EQ(screen_.get<QLabel>("pn_exmam1")->text(), "15,000");
+    EXPECT_EQ(screen_.get<QLabel>("pn_insam1")->text(), "0");
+    EXPECT_EQ(screen_.get<QLabel>("pn_patnm1")->text(), "김수납");
+    QMetaObject::invokeMethod(w, "bbt_comparClick");
+    EXPECT_FALSE(screen_.get("pn_viwtyp")->isVisible());
+}
+
+QVS_BOTH_ENGINES(TIMD020F1Screen);
+
+}  // namespace
