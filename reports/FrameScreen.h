@@ -126,8 +126,6 @@ protected:
     // cbx_prntyp is checked now, named by the row's number and name cells.
     using RowSend = std::function<report::OutputResult(const report::Document&, const QStringList& row)>;
     RowSend SendByRow(int patnum, int name);
-    const Frame& frame() const { return frame_; }
-    const Strip& strip() const { return strip_; }
 
     StringGrid* grid_ = nullptr;
     QList<QStringList> rows_;  // the listed visits, row 1 first
