@@ -1,6 +1,10 @@
 #include "reports/PrintListScreen.h"
 
+#include "app/kit/BusyCursor.h"
+#include "app/shell/Messages.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/Output.h"
+#include "reports/ResultReportPrint.h"
 
 #include <QHeaderView>
 #include <QLayout>
@@ -55,6 +59,30 @@ void OpenOnToday(std::initializer_list<QDateEdit*> dates, QLineEdit* focus)
         d->setDate(today);
     focus->setFocus();
     focus->selectAll();
+}
+
+report::OutputResult Send(QWidget* parent, const report::Document& doc, const QString& job, bool preview)
+{
+    report::Output out;
+    out.preview = preview;
+    out.parent = parent;
+    out.jobName = job;
+    out.showMessages = false;
+    return out.run(doc);
+}
+
+void RunPrint(QWidget* parent, const std::function<resultreport::RunResult()>& run)
+{
+    resultreport::RunResult result;
+    try {
+        kit::BusyCursor busy;
+        result = run();
+    } catch (const std::exception& e) {
+        qvs::showError(parent, QString::fromUtf8(e.what()));
+        return;
+    }
+    if (const QString message = resultreport::RunMessage(result); !message.isEmpty())
+        qvs::showMessage(parent, message);
 }
 
 }  // namespace printlist

@@ -15,6 +15,13 @@ class QAbstractItemDelegate;
 class QShowEvent;
 class QWidget;
 class StringGrid;
+namespace report {
+struct Document;
+struct OutputResult;
+}  // namespace report
+namespace resultreport {
+struct RunResult;
+}
 
 namespace printlist {
 
@@ -36,6 +43,13 @@ void ResetGrid(StringGrid* g, const QStringList& heading);
 void ClearRows(StringGrid* g, int rows = 0);
 // The dates set to today and the typing in `focus`, its text selected.
 void OpenOnToday(std::initializer_list<QDateEdit*> dates, QLineEdit* focus);
+
+// The document to the printer, or with `preview` to the preview, named `job`
+// in the queue; what did not print is left to the run's message.
+report::OutputResult Send(QWidget* parent, const report::Document& doc, const QString& job, bool preview);
+// A print run under the busy cursor: an error it throws is shown, else the
+// run's message where it has one.
+void RunPrint(QWidget* parent, const std::function<resultreport::RunResult()>& run);
 
 // A print-list screen or dialog: FirstShown runs on the first show only.
 template <class Base>

@@ -46,9 +46,9 @@ QList<Frame> frameTable()
     f.queryOnAnyHeader = true, f.centred = frameColumns(0, 6);
     t << f;
 
-    f = {};  // reading result
+    f = {};  // reading result: the print button keeps its state until a row is clicked
     f.screen = "PRN110F1", f.examinee = false, f.needsWorkplace = NeedsWorkplace::Always;
-    f.centred = frameColumns(0, 6);
+    f.centred = frameColumns(0, 6), f.quietReset = true, f.checkAfterList = false;
     t << f;
 
     f = {};  // resident training guidance
@@ -58,16 +58,16 @@ QList<Frame> frameTable()
     f.markColumn = 9, f.visibleColumns = 7;
     t << f;
 
-    f = {};  // oral result
+    f = {};  // oral result: as the reading result
     f.screen = "PRN130F1", f.residentPanel = true, f.needsWorkplace = NeedsWorkplace::WithoutExaminee;
-    f.centred = frameColumns(0, 6);
+    f.centred = frameColumns(0, 6), f.quietReset = true, f.checkAfterList = false;
     t << f;
 
     f = {};  // checkup confirmation
     f.screen = "PRN140F1", f.examinee = false, f.kindFirstCode = true, f.doctors = {dot}, f.markColumn = -1;
     f.visibleColumns = 7, f.needsWorkplace = NeedsWorkplace::Always;
     f.sortColumns = {{1, "ORD"}, {2, "PNO"}, {3, "PNM"}}, f.toggleOnAnyHeader = true, f.initialKey = "PKG";
-    f.centred = frameColumns(0, 5);
+    f.centred = frameColumns(0, 5), f.checkWhenEmpty = true;
     t << f;
 
     f = {};  // cancer-screening result: its headers sort by the column they show
@@ -76,13 +76,13 @@ QList<Frame> frameTable()
         f.doctors << DoctorCombo{QStringLiteral("cbx_docto%1").arg(organ), QStringLiteral("CDT"), Codes::InUse, {}, true};
     f.visibleColumns = 13;
     f.sortColumns = {{1, "ORD"}, {2, "PNO"}, {3, "PNM"}, {7, "PKG"}, {8, "DOT"}, {11, "DPT"}, {12, "CST"}};
-    f.centred = frameColumns(0, 6);
+    f.centred = frameColumns(0, 6), f.checkWhenEmpty = true;
     t << f;
 
     f = {};  // civil-servant result
     f.screen = "PRN170F1", f.residentPanel = true, f.kindPreset = "05", f.kindEnabled = false, f.doctors = {dot};
     f.markColumn = -1, f.visibleColumns = 12, f.sortColumns = kFramePersonSort + QList<QPair<int, QString>>{{10, "DOT"}};
-    f.centred = frameColumns(0, 6);
+    f.centred = frameColumns(0, 6), f.refusalFocus = false;
     t << f;
 
     f = {};  // radiation-worker sheet
@@ -96,6 +96,7 @@ QList<Frame> frameTable()
     f.visibleColumns = 13, f.needsWorkplace = NeedsWorkplace::OverDaysWithoutExaminee;
     f.noWorkplaceCode = noSchool, f.noWorkplaceName = noSchoolName, f.sortColumns = kFramePersonSort;
     f.toggleOnAnyHeader = true, f.queryOnAnyHeader = true, f.centred = frameColumns(0, 6, {9, 11, 12});
+    f.refusalFocus = false, f.checkWhenEmpty = true;
     t << f;
     return t;
 }
@@ -136,6 +137,13 @@ const Frame& FrameOf(const QString& screen)
         if (f.screen == screen)
             return f;
     return none;
+}
+
+const QStringList& WorkplaceVisitHeading()
+{
+    static const QStringList heading = {"순번",     "진료일자", "수진번호", "수진자명", "성별",     "연령",     "상태",
+                                        "묶음명(0)", "부서명",   "사업장명", "상하구분", "검진형태", "검진종류", "검진차수"};
+    return heading;
 }
 
 QString WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, bool examineeGiven, const QString& code,

@@ -45,11 +45,20 @@ struct Frame {
     bool queryOnAnyHeader = false;               // the list runs again on any header cell
     QString initialKey = QStringLiteral("PNM");
     QList<int> centred;                          // columns drawn centred
+    // The query on its screen (reports/FrameScreen.h).
+    bool refusalFocus = true;                    // a refusal selects the workplace edit
+    bool quietReset = false;                     // the grid's reset leaves the current-row check out
+    bool checkAfterList = true;                  // the current-row check runs once the rows are in
+    bool checkWhenEmpty = false;                 // and once an empty list is told
 };
 
 // The ten screens, and one of them by form name (an unknown name gives an empty frame).
 const QList<Frame>& Frames();
 const Frame& FrameOf(const QString& screen);
+
+// The heading of the visit lists by department and workplace (the health
+// certificate, reading and oral result lists), the count in "묶음명(0)".
+const QStringList& WorkplaceVisitHeading();
 
 // The message that stops a query for want of a workplace, or empty: `code` the
 // trimmed workplace edit, `name` its name panel.

@@ -2,7 +2,6 @@
 
 #include "ui_TPRN020F1.h"
 
-#include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
@@ -14,6 +13,7 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "reports/ReportFilterStrip.h"
+#include "reports/ResultList.h"
 #include "reports/ResultReportPrint.h"
 
 #include <QButtonGroup>
@@ -36,6 +36,23 @@ const QStringList kPrn020Header = {"순번",     "진료일자", "수진번호",
                                    "동의",     "묶음명(0)", "부서명",  "사업장명", "판정의사", "상하구분",
                                    "검진형태", "검진종류", "검진차수", "통보일자"};
 constexpr int kPrn020Visible = 16;
+
+// A visit's cells; the doctor names are the list's own code names.
+QStringList prn020Cells(const RIMRESVMT& r, int i, const ListedVisit& v, const ListNames& names)
+{
+    QStringList cells = ListedCells(r, i, v, names.visit,
+                                    {TPRN020F1::ColSbkName, TPRN020F1::ColTypName, TPRN020F1::ColKndName,
+                                     TPRN020F1::ColSeqName});
+    cells[ColExamDate] = fmt::Dashed(r.ORDDAT[i]);
+    cells[TPRN020F1::ColAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
+    cells[TPRN020F1::ColDoctorName] = names.own.value(r.JUGDOT[i]);
+    cells[ColPrintDate] = fmt::Dashed(r.PRNDAT[i].trimmed());
+    cells[ColKindNames] = PackageKindNames(v.package, names.visit.knd);
+    cells[ColCustcd] = r.CUSTCD[i];
+    cells[ColPkgcod] = r.PKGCOD[i];
+    cells[ColVisitPackage] = r.PKGCOD[i];
+    return cells;
+}
 
 }  // namespace
 
@@ -100,84 +117,14 @@ void TPRN020F1::bbt_SelectClick()
         }
     }
     const QDate from = pat.isEmpty() ? ui->dtp_FromDate->date() : ui->dtp_FromDate->date().addDays(-365);
-    ClearGrid();
-    grid_->setCells(ColPackageName, 0, QStringLiteral("묶음명(0)"));
-    kit::BusyCursor busy;
-    RIMRESVMT r;
-    const int n = r.ListForResultReport(from.toString(QStringLiteral("yyyyMMdd")),
-                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                        ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
-                                        ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
-                                        QStringLiteral("D"), cst, pat,
-                                        ui->cbx_agrtyp->isChecked() ? QStringLiteral("Y") : QString(),
-                                        ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    if (n <= 0) {
-        busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        return;
-    }
-    grid_->setRowCount(n + 1);
-    grid_->setCells(ColPackageName, 0, QStringLiteral("묶음명(%1)").arg(n));
-    FillRows(r, n,
-             resultreport::FirstRounds::read(r, n, from.toString(QStringLiteral("yyyyMMdd")),
-                                             ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                             ui->cbx_sbk->currentData().toString(),
-                                             ui->cbx_typ->currentData().toString(),
-                                             ui->cbx_knd->currentData().toString(), cst, pat));
-    busy.release();
-    AdvStringGrid1Click();
-}
-
-void TPRN020F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds)
-{
-    const QHash<QString, QString> dot = kit::CodeNames(QStringLiteral("DOT")), sbk = kit::CodeNames("SBK"),
-                                  typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
-                                  seq = kit::CodeNames("SEQ");
-    for (int i = 0; i < n; ++i) {
-        const int row = i + 1;
-        QString firstRound, source = r.PKGCOD[i];
-        if (r.EXMSEQ[i] == u"2") {
-            const resultreport::FirstRound* first = firstRounds.of(r, i);
-            firstRound = first ? first->date : QString();
-            source = first ? first->package : QString();
-        }
-        QStringList cells(GridColumns);
-        cells[ColNumber] = QString::number(row);
-        cells[ColExamDate] = fmt::Dashed(r.ORDDAT[i]);
-        cells[ColPatnum] = r.PATNUM[i];
-        cells[ColName] = r.PATNME[i];
-        cells[ColSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        cells[ColAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
-        cells[ColAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
-        cells[ColPackageName] = r.PKGNME[i];
-        cells[ColDepartment] = r.DEPTNM[i];
-        cells[ColWorkplace] = r.CUSTNM[i];
-        cells[ColDoctorName] = dot.value(r.JUGDOT[i]);
-        cells[ColSbkName] = sbk.value(r.EXMSBK[i]);
-        cells[ColTypName] = typ.value(r.EXMTYP[i]);
-        cells[ColKndName] = knd.value(r.EXMKND[i]);
-        cells[ColSeqName] = seq.value(r.EXMSEQ[i]);
-        cells[ColPrintDate] = fmt::Dashed(r.PRNDAT[i].trimmed());
-        cells[ColKindNames] = PackageKindNames(source, knd);
-        cells[ColExmdat] = r.EXMDAT[i];
-        cells[ColExmsbk] = r.EXMSBK[i];
-        cells[ColExmtyp] = r.EXMTYP[i];
-        cells[ColExmknd] = r.EXMKND[i];
-        cells[ColExmseq] = r.EXMSEQ[i];
-        cells[ColOrddat] = r.ORDDAT[i];
-        cells[ColOrdseq] = r.ORDSEQ[i];
-        cells[ColDoctor] = r.JUGDOT[i];
-        cells[ColJudgeDate] = r.JUGDAT[i];
-        cells[ColCustcd] = r.CUSTCD[i];
-        cells[ColPkgcod] = r.PKGCOD[i];
-        cells[ColFirstRound] = firstRound;
-        cells[ColVisitPackage] = r.PKGCOD[i];
-        cells[ColExamYear] = r.EXAMYY[i];
-        grid_->setRow(row, cells);
-        for (int c = ColNumber; c <= ColAgreed; ++c)
-            if (QTableWidgetItem* item = grid_->item(row, c))
-                item->setTextAlignment(Qt::AlignCenter);
-    }
+    const ListQuery q = QueryOf(ui.get(), from);
+    const QString agreed = ui->cbx_agrtyp->isChecked() ? QStringLiteral("Y") : QString();
+    const auto read = [&](RIMRESVMT& r) {
+        return r.ListForResultReport(q.from, q.to, q.EXMSBK, q.EXMTYP, q.EXMKND, q.EXMSEQ, QStringLiteral("D"), q.CUSTCD,
+                                     q.PATNUM, agreed, ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    };
+    if (ListIntoGrid(grid_, kPrn020Header, ui->StatusBar1, q, QStringLiteral("DOT"), read, &prn020Cells, ColAgreed))
+        AdvStringGrid1Click();
 }
 
 void TPRN020F1::AdvStringGrid1Click()

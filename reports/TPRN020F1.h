@@ -3,7 +3,6 @@
 // workplace or examinee, marked with the mouse and printed as result reports
 // (ResultReportPrint); TPRN021F1 is the same screen over the older layout.
 #include "platform/report/RowSource.h"
-#include "reports/FirstRounds.h"
 #include "reports/ResultReportRules.h"
 #include "reports/PrintListScreen.h"
 
@@ -14,7 +13,6 @@ namespace Ui {
 class TPRN020F1;
 }
 class QButtonGroup;
-class RIMRESVMT;
 class StringGrid;
 
 class TPRN020F1 : public printlist::ListScreen<QWidget> {
@@ -53,7 +51,6 @@ protected:
 private:
     void LoadCombos();
     void ClearGrid();
-    void FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds);
 
     std::unique_ptr<Ui::TPRN020F1> ui;
     resultreport::Layout layout_;

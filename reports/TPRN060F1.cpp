@@ -2,7 +2,6 @@
 
 #include "ui_TPRN060F1.h"
 
-#include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
@@ -12,6 +11,7 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "reports/ReportFilterStrip.h"
+#include "reports/ResultList.h"
 #include "reports/ResultReportPrint.h"
 #include "reports/SealedSheetPrint.h"
 
@@ -94,82 +94,25 @@ void TPRN060F1::bbt_SelectClick()
         ui->ed_cst->selectAll();
         return;
     }
-    ClearGrid();
-    grid_->setCells(ColPackageName, 0, QStringLiteral("묶음명(0)"));
-    kit::BusyCursor busy;
-    RIMRESVMT r;
-    const int n = r.ListByPackage(from.toString(QStringLiteral("yyyyMMdd")), to.toString(QStringLiteral("yyyyMMdd")),
-                                  ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
-                                  ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
-                                  QStringLiteral("D"), cst, pat, {}, ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    if (n <= 0) {
-        busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        return;
-    }
-    grid_->setRowCount(n + 1);
-    grid_->setCells(ColPackageName, 0, QStringLiteral("묶음명(%1)").arg(n));
-    FillRows(r, n,
-             resultreport::FirstRounds::read(r, n, from.toString(QStringLiteral("yyyyMMdd")),
-                                             to.toString(QStringLiteral("yyyyMMdd")),
-                                             ui->cbx_sbk->currentData().toString(),
-                                             ui->cbx_typ->currentData().toString(),
-                                             ui->cbx_knd->currentData().toString(), cst, pat));
-    busy.release();
-    AdvStringGrid1Click();
-}
-
-void TPRN060F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds)
-{
-    // Code names once per query.
-    const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")), sbk = kit::CodeNames("SBK"),
-                                  typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
-                                  seq = kit::CodeNames("SEQ");
-    for (int i = 0; i < n; ++i) {
-        const int row = i + 1;
-        QString firstRound, sheetPackage = r.PKGCOD[i];
-        if (r.EXMSEQ[i] == u"2") {
-            const resultreport::FirstRound* first = firstRounds.of(r, i);
-            firstRound = first ? first->date : QString();
-            sheetPackage = first ? first->package : QString();
-        }
-        QStringList cells(GridColumns);
-        cells[ColNumber] = QString::number(row);
-        cells[ColExamDate] = sealedsheet::SheetDate(r.ORDDAT[i]);
-        cells[ColPatnum] = r.PATNUM[i];
-        cells[ColName] = r.PATNME[i];
-        cells[ColSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        cells[ColAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
-        cells[ColStatus] = stu.value(r.STATUS[i]);
-        cells[ColPackageName] = r.PKGNME[i];
-        cells[ColDepartment] = r.DEPTNM[i];
-        cells[ColWorkplace] = r.CUSTNM[i];
-        cells[ColSbkName] = sbk.value(r.EXMSBK[i]);
-        cells[ColTypName] = typ.value(r.EXMTYP[i]);
-        cells[ColKndName] = knd.value(r.EXMKND[i]);
-        cells[ColSeqName] = seq.value(r.EXMSEQ[i]);
-        cells[ColKindNames] = sealedsheet::SheetKindNames(sheetPackage, knd, copy_);
-        cells[ColExmdat] = r.EXMDAT[i];
-        cells[ColExmsbk] = r.EXMSBK[i];
-        cells[ColExmtyp] = r.EXMTYP[i];
-        cells[ColExmknd] = r.EXMKND[i];
-        cells[ColExmseq] = r.EXMSEQ[i];
-        cells[ColOrddat] = r.ORDDAT[i];
-        cells[ColOrdseq] = r.ORDSEQ[i];
-        cells[ColDoctor] = r.JUGDOT[i];
-        cells[ColJudgeDate] = r.JUGDAT[i];
+    const ListQuery q = QueryOf(ui.get(), from);
+    const auto read = [&](RIMRESVMT& r) {
+        return r.ListByPackage(q.from, q.to, q.EXMSBK, q.EXMTYP, q.EXMKND, q.EXMSEQ, QStringLiteral("D"), cst, pat, {},
+                               ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    };
+    const auto cells = [this](const RIMRESVMT& r, int i, const ListedVisit& v, const ListNames& names) {
+        QStringList c = ListedCells(r, i, v, names.visit, {ColSbkName, ColTypName, ColKndName, ColSeqName});
+        c[ColExamDate] = sealedsheet::SheetDate(r.ORDDAT[i]);
+        c[ColStatus] = names.own.value(r.STATUS[i]);
+        c[ColKindNames] = sealedsheet::SheetKindNames(v.package, names.visit.knd, copy_);
         if (copy_ == Copy::Kept) {
-            cells[ColCustcd] = r.CUSTCD[i];
-            cells[ColPkgcod] = r.PKGCOD[i];
+            c[ColCustcd] = r.CUSTCD[i];
+            c[ColPkgcod] = r.PKGCOD[i];
         }
-        cells[ColFirstRound] = firstRound;
-        cells[ColVisitPackage] = sheetPackage;
-        cells[ColExamYear] = r.EXAMYY[i];
-        grid_->setRow(row, cells);
-        for (int c = ColNumber; c <= ColStatus; ++c)
-            if (QTableWidgetItem* item = grid_->item(row, c))
-                item->setTextAlignment(Qt::AlignCenter);
-    }
+        c[ColVisitPackage] = v.package;
+        return c;
+    };
+    if (ListIntoGrid(grid_, kPrn060Header, ui->StatusBar1, q, QStringLiteral("STU"), read, cells, ColStatus))
+        AdvStringGrid1Click();
 }
 
 void TPRN060F1::AdvStringGrid1Click()

@@ -2,7 +2,6 @@
 // The sealed result sheet screen TPRN060F1 and the kept one TPRN080F1: the
 // judged visits of a period, marked with the mouse and printed one sheet each
 // (SealedSheetPrint); a double click opens the judgement correction.
-#include "reports/FirstRounds.h"
 #include "reports/SealedSheetRules.h"
 #include "reports/PrintListScreen.h"
 
@@ -12,7 +11,6 @@
 namespace Ui {
 class TPRN060F1;
 }
-class RIMRESVMT;
 class StringGrid;
 
 class TPRN060F1 : public printlist::ListScreen<QWidget> {
@@ -43,7 +41,6 @@ protected:
 private:
     void FillCodeCombos();
     void ClearGrid();
-    void FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds);
 
     std::unique_ptr<Ui::TPRN060F1> ui;
     sealedsheet::Copy copy_;

@@ -2,16 +2,11 @@
 
 #include "ui_TPRN110F1.h"
 
-#include "app/kit/BusyCursor.h"
-#include "app/kit/Codes.h"
-#include "app/shell/Messages.h"
-#include "app/shell/ScreenRegistry.h"
-#include "platform/grid/StringGrid.h"
-#include "platform/report/Output.h"
-#include "reports/ReportFilterStrip.h"
-#include "reports/ReportFrame.h"
-#include "reports/ItemNotices.h"
 #include "app/kit/Radios.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/report/Output.h"
+#include "reports/ItemNotices.h"
+#include "reports/ReportFilterStrip.h"
 
 #include <QButtonGroup>
 
@@ -21,161 +16,43 @@ const qvs::ScreenRegistrar prn110Registration("PRN110F1", [](QWidget* parent) ->
     return new TPRN110F1(parent);
 });
 
-const QStringList kPrn110Header = {"순번",     "진료일자", "수진번호", "수진자명", "성별",     "연령",     "상태",
-                                   "묶음명(0)", "부서명",   "사업장명", "상하구분", "검진형태", "검진종류", "검진차수"};
-
-const reportframe::Frame& prn110Frame() { return reportframe::FrameOf(QStringLiteral("PRN110F1")); }
-
 }  // namespace
 
-TPRN110F1::TPRN110F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN110F1)
+TPRN110F1::TPRN110F1(QWidget* parent) : FrameScreen(parent, QStringLiteral("PRN110F1")), ui(new Ui::TPRN110F1)
 {
     namespace inot = itemnotice;
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = printlist::MakeGrid(ui->gridHolder,
-                                {.columns = inot::ItemColumns,
-                                 .heading = kPrn110Header,
-                                 .shown = inot::ItemShown,
-                                 .rowHeight = 18,
-                                 .delegate = [](StringGrid* g) {
-                                     return new filterstrip::MarkDelegate(g, inot::ItemMark, {2, 0, 2, 0},
-                                                                          Qt::AlignLeft | Qt::AlignVCenter);
-                                 }});
-    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
+    SetUpList(this, ui.get(),
+              {.columns = inot::ItemColumns, .count = inot::ItemPackageName,
+               .heading = reportframe::WorkplaceVisitHeading()});
     seltyp_ = kit::NumberedRadios(ui->rg_seltyp, 0);
     connect(seltyp_, &QButtonGroup::idClicked, this, &TPRN110F1::rg_seltypClick);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous)
-            AdvStringGrid1Click();
-    });
 }
 
 TPRN110F1::~TPRN110F1() = default;
 
-void TPRN110F1::FirstShown()
-{
-    printlist::ResetGrid(grid_, kPrn110Header);
-    reportframe::FillFrameCombos(prn110Frame(), this);
-    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_prndat}, ui->ed_cst);
-}
-
-bool TPRN110F1::currentIsData() const
-{
-    const int row = grid_->currentRow();
-    return row > 0 && row <= rows_.size() && !grid_->cells(itemnotice::ItemNumber, row).isEmpty();
-}
-
-void TPRN110F1::bbt_SelectClick()
+QList<QStringList> TPRN110F1::ListRows()
 {
     namespace inot = itemnotice;
-    const QString refusal =
-        reportframe::WorkplaceRefusal(prn110Frame(), ui->dtp_FromDate->date(), ui->dtp_ToDate->date(),
-                                      false, ui->ed_cst->text().trimmed(),
-                                      ui->pn_cst->text());
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
-        ui->ed_cst->setFocus();
-        ui->ed_cst->selectAll();
-        return;
-    }
-    schoolsheet::CivilFilter filter;
-    filter.from = ui->dtp_FromDate->date();
-    filter.to = ui->dtp_ToDate->date();
-    filter.EXMSBK = kit::ComboCode(ui->cbx_sbk);
-    filter.EXMTYP = kit::ComboCode(ui->cbx_typ);
-    filter.EXMKND = kit::ComboCode(ui->cbx_knd);
-    filter.EXMSEQ = kit::ComboCode(ui->cbx_seq);
-    filter.CUSTCD = ui->ed_cst->text().trimmed();
-
-    const QSignalBlocker quietReset(grid_);
-    printlist::ResetGrid(grid_, kPrn110Header);
-    rows_.clear();
-    kit::BusyCursor busy;
-    const QList<QStringList> rows = inot::ListItemVisits(filter, inot::ReadingOf(seltyp_->checkedId()).selector);
-    busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        return;
-    }
-    ui->StatusBar1->clearMessage();
-    rows_ = rows;
-    grid_->setRowCount(int(rows.size()) + 1);
-    grid_->setCells(inot::ItemPackageName, 0, QStringLiteral("묶음명(%1)").arg(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        grid_->setRow(i + 1, rows[i]);
-        for (const int c : prn110Frame().centred)
-            if (QTableWidgetItem* item = grid_->item(i + 1, c))
-                item->setTextAlignment(Qt::AlignCenter);
-    }
-    // The print button keeps its state until a row is clicked.
-    grid_->setCurrentCell(1, 1);
+    return inot::ListItemVisits(StripFilter<schoolsheet::CivilFilter>(),
+                                inot::ReadingOf(seltyp_->checkedId()).selector);
 }
 
-void TPRN110F1::AdvStringGrid1Click() { ui->bbt_print->setEnabled(currentIsData()); }
-
-void TPRN110F1::AdvStringGrid1ClickCell(int, int) {}
-
-void TPRN110F1::AdvStringGrid1MouseDown(int button, int modifiers, int row, int col)
+void TPRN110F1::rg_seltypClick()
 {
-    filterstrip::MarkOnPress(grid_, itemnotice::ItemMark, button, modifiers, row, col);
-}
-
-void TPRN110F1::AdvStringGrid1MouseUp(int button, int modifiers, int row)
-{
-    filterstrip::MarkOnRelease(grid_, itemnotice::ItemMark, button, modifiers, row);
-}
-
-void TPRN110F1::rg_seltypClick() { bbt_SelectClick(); }
-
-void TPRN110F1::bbt_cstClick()
-{
-    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
-        bbt_SelectClick();
-}
-
-void TPRN110F1::bbt_patClick()
-{
-    if (filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
-        bbt_SelectClick();
-}
-
-QList<QPair<int, QStringList>> TPRN110F1::markedRows() const
-{
-    QList<QPair<int, QStringList>> marked;
-    for (int r = 1; r < grid_->rowCount() && r <= rows_.size(); ++r)
-        if (!grid_->cells(itemnotice::ItemNumber, r).isEmpty() && !grid_->cells(itemnotice::ItemMark, r).isEmpty())
-            marked.append({r, rows_[r - 1]});
-    return marked;
+    bbt_SelectClick();
 }
 
 void TPRN110F1::bbt_printClick()
 {
     namespace inot = itemnotice;
-    if (!currentIsData())
-        return;
-    const QList<QPair<int, QStringList>> marked = markedRows();
+    const QList<QPair<int, QStringList>> marked = markedToPrint();
     if (marked.isEmpty())
         return;
-    const bool preview = ui->cbx_prntyp->isChecked();
-    const inot::Send send = [this, preview](const report::Document& doc, const QStringList& row) {
-        report::Output out;
-        out.preview = preview;
-        out.parent = this;
-        out.jobName = row.value(inot::ItemPatnum) + u' ' + row.value(inot::ItemName);
-        out.showMessages = false;
-        return out.run(doc);
-    };
-    resultreport::RunResult result;
-    try {
-        kit::BusyCursor busy;
-        result = inot::PrintReadings(marked, int(rows_.size()), seltyp_->checkedId(), ui->dtp_prndat->date(), send,
-                                       [this](const QString& line) { ui->StatusBar1->showMessage(line); });
-    } catch (const std::exception& e) {
-        qvs::showError(this, QString::fromUtf8(e.what()));
-        return;
-    }
-    if (const QString message = resultreport::RunMessage(result); !message.isEmpty())
-        qvs::showMessage(this, message);
+    const inot::Send send = SendByRow(inot::ItemPatnum, inot::ItemName);
+    const auto status = [this](const QString& line) { ui->StatusBar1->showMessage(line); };
+    printlist::RunPrint(this, [&] {
+        return inot::PrintReadings(marked, int(rows_.size()), seltyp_->checkedId(), ui->dtp_prndat->date(), send,
+                                   status);
+    });
 }
-

@@ -10,10 +10,9 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Output.h"
 #include "reports/ReportFilterStrip.h"
-#include "reports/ReportFrame.h"
+#include "reports/FrameScreen.h"
 #include "reports/ResultReportRules.h"
 
-#include <QKeyEvent>
 
 namespace {
 
@@ -80,8 +79,8 @@ TPRN120F1::TPRN120F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN120F1
         if (row != previous)
             AdvStringGrid1Click();
     });
-    for (QLineEdit* e : QList<QLineEdit*>{ui->me_orddat, ui->ed_custcd, ui->me_exedat, ui->me_exedt2} + textEdits())
-        e->installEventFilter(this);
+    reportframe::OnEnter(this, QList<QLineEdit*>{ui->me_orddat, ui->ed_custcd, ui->me_exedat, ui->me_exedt2} + textEdits(),
+                         [this](QLineEdit* edit) { enterFrom(edit); });
 }
 
 TPRN120F1::~TPRN120F1() = default;
@@ -103,20 +102,8 @@ void TPRN120F1::FirstShown()
                            ui->ed_cst);
 }
 
-bool TPRN120F1::eventFilter(QObject* o, QEvent* e)
+void TPRN120F1::enterFrom(QLineEdit* edit)
 {
-    auto* edit = qobject_cast<QLineEdit*>(o);
-    if (!edit)
-        return ListScreen::eventFilter(o, e);
-    if (e->type() == QEvent::MouseButtonRelease) {
-        edit->selectAll();
-        return false;
-    }
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
     const auto go = [](QLineEdit* next) {
         next->setFocus();
         next->selectAll();
@@ -139,11 +126,9 @@ bool TPRN120F1::eventFilter(QObject* o, QEvent* e)
         const QList<QLineEdit*> order = {ui->ed_remak2, ui->ed_remak3, ui->ed_distxt, ui->ed_woktxt,
                                          ui->ed_remark, ui->ed_distx2, ui->ed_comtx2};
         const int at = int(order.indexOf(edit));
-        if (at < 0 || at + 1 >= order.size())
-            return false;
-        go(order[at + 1]);
+        if (at >= 0 && at + 1 < order.size())
+            go(order[at + 1]);
     }
-    return true;
 }
 
 bool TPRN120F1::currentIsData() const
@@ -367,21 +352,7 @@ void TPRN120F1::bbt_printClick()
         return;
     const bool preview = ui->cbx_prntyp->isChecked();
     const training::Send send = [this, preview](const report::Document& doc, const QStringList& row) {
-        report::Output out;
-        out.preview = preview;
-        out.parent = this;
-        out.jobName = row.value(training::TrainWorkplace);
-        out.showMessages = false;
-        return out.run(doc);
+        return printlist::Send(this, doc, row.value(training::TrainWorkplace), preview);
     };
-    resultreport::RunResult result;
-    try {
-        kit::BusyCursor busy;
-        result = training::PrintTrainingRecords(marked, send);
-    } catch (const std::exception& e) {
-        qvs::showError(this, QString::fromUtf8(e.what()));
-        return;
-    }
-    if (const QString message = resultreport::RunMessage(result); !message.isEmpty())
-        qvs::showMessage(this, message);
+    printlist::RunPrint(this, [&] { return training::PrintTrainingRecords(marked, send); });
 }

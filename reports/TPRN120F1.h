@@ -33,9 +33,9 @@ public slots:
 
 protected:
     void FirstShown() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void enterFrom(QLineEdit* edit);  // Enter in one of the entry edits
     bool currentIsData() const;
     QList<QLineEdit*> textEdits() const;
     training::Entry entry() const;

@@ -4,15 +4,12 @@
 
 #include "app/excel/ListExport.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
-#include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "reports/ConfirmationLetter.h"
 #include "reports/ReportFilterStrip.h"
-#include "reports/ReportFrame.h"
 #include "reports/ResultReportPrint.h"
 
 namespace {
@@ -23,120 +20,29 @@ const qvs::ScreenRegistrar prn140Registration("PRN140F1", [](QWidget* parent) ->
 
 const QStringList kPrn140Header = {"순번", "진료일자", "수진번호", "수진자명", "성별", "연령", "묶음명(0)"};
 
-const reportframe::Frame& prn140Frame() { return reportframe::FrameOf(QStringLiteral("PRN140F1")); }
-
 }  // namespace
 
-TPRN140F1::TPRN140F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN140F1)
+TPRN140F1::TPRN140F1(QWidget* parent) : FrameScreen(parent, QStringLiteral("PRN140F1")), ui(new Ui::TPRN140F1)
 {
     namespace cf = confirmation;
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = printlist::MakeGrid(ui->gridHolder, {.columns = cf::ConfColumns,
-                                                 .heading = kPrn140Header,
-                                                 .shown = cf::ConfShown,
-                                                 .rowHeight = 18});
-    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
+    SetUpList(this, ui.get(), {.columns = cf::ConfColumns, .count = cf::ConfPackages, .heading = kPrn140Header});
     connect(ui->bbt_excel2, &QPushButton::clicked, this, &TPRN140F1::bbt_excel2Click);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous)
-            AdvStringGrid1Click();
-    });
 }
 
 TPRN140F1::~TPRN140F1() = default;
 
-void TPRN140F1::FirstShown()
-{
-    printlist::ResetGrid(grid_, kPrn140Header);
-    reportframe::FillFrameCombos(prn140Frame(), this);
-    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_prndat}, ui->ed_cst);
-}
-
-bool TPRN140F1::currentIsData() const
-{
-    const int row = grid_->currentRow();
-    return row > 0 && row <= rows_.size() && !grid_->cells(confirmation::ConfNumber, row).isEmpty();
-}
-
 schoolsheet::CivilFilter TPRN140F1::filter() const
 {
-    schoolsheet::CivilFilter f;
-    f.from = ui->dtp_FromDate->date();
-    f.to = ui->dtp_ToDate->date();
-    f.EXMSBK = kit::ComboCode(ui->cbx_sbk);
-    f.EXMTYP = kit::ComboCode(ui->cbx_typ);
-    f.EXMKND = kit::ComboCode(ui->cbx_knd);
-    f.EXMSEQ = kit::ComboCode(ui->cbx_seq);
-    f.CUSTCD = ui->ed_cst->text().trimmed();
-    f.sortKey = ui->pn_sortyp->text();
-    f.direction = ui->pn_sortp2->text();
-    return f;
+    return StripFilter<schoolsheet::CivilFilter>();
 }
 
-void TPRN140F1::bbt_SelectClick()
+QList<QStringList> TPRN140F1::ListRows()
 {
-    namespace cf = confirmation;
-    const QString refusal = reportframe::WorkplaceRefusal(prn140Frame(), ui->dtp_FromDate->date(),
-                                                          ui->dtp_ToDate->date(), false, ui->ed_cst->text().trimmed(),
-                                                          ui->pn_cst->text());
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
-        ui->ed_cst->setFocus();
-        ui->ed_cst->selectAll();
-        return;
-    }
-    printlist::ResetGrid(grid_, kPrn140Header);
-    rows_.clear();
-    kit::BusyCursor busy;
-    const QList<QStringList> rows = cf::ListConfirmationVisits(filter());
-    busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        AdvStringGrid1Click();
-        return;
-    }
-    ui->StatusBar1->clearMessage();
-    rows_ = rows;
-    {
-        const QSignalBlocker quiet(grid_);
-        grid_->setRowCount(int(rows.size()) + 1);
-        grid_->setCells(cf::ConfPackages, 0, QStringLiteral("묶음명(%1)").arg(rows.size()));
-        for (int i = 0; i < rows.size(); ++i) {
-            grid_->setRow(i + 1, rows[i]);
-            for (const int c : prn140Frame().centred)
-                if (QTableWidgetItem* item = grid_->item(i + 1, c))
-                    item->setTextAlignment(Qt::AlignCenter);
-        }
-        grid_->setCurrentCell(1, 1);
-    }
-    AdvStringGrid1Click();
+    return confirmation::ListConfirmationVisits(filter());
 }
 
-void TPRN140F1::AdvStringGrid1Click() { ui->bbt_print->setEnabled(currentIsData()); }
-
-void TPRN140F1::AdvStringGrid1ClickCell(int row, int col)
-{
-    if (row != 0)
-        return;
-    const reportframe::HeaderClick h =
-        reportframe::OnHeaderClick(prn140Frame(), col, ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    ui->pn_sortyp->setText(h.key);
-    ui->pn_sortp2->setText(h.direction);
-    if (h.query)
-        bbt_SelectClick();
-}
-
-// The list has no marks.
-void TPRN140F1::AdvStringGrid1MouseDown(int, int, int, int) {}
-void TPRN140F1::AdvStringGrid1MouseUp(int, int, int) {}
-
-void TPRN140F1::bbt_cstClick()
-{
-    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
-        bbt_SelectClick();
-}
-
+// The list is of a workplace only.
 void TPRN140F1::bbt_patClick() {}
 
 void TPRN140F1::bbt_printClick()
@@ -156,8 +62,8 @@ void TPRN140F1::bbt_printClick()
         l.institution = sources.institution;
         l.doctorCode = kit::ComboCode(ui->cbx_doctor);
         l.doctorName = ui->cbx_doctor->currentData(kit::DoctorNameRole).toString();
-        l.statement = cf::Statement(cf::PeriodOf(filter()), int(rows_.size()), ui->cbx_knd->currentText(),
-                                    sources.institution);
+        l.statement =
+            cf::Statement(cf::PeriodOf(filter()), int(rows_.size()), ui->cbx_knd->currentText(), sources.institution);
         l.employees = cf::EmployeeList(rows_);
         std::unique_ptr<report::Form> form = cf::MakeLetterForm();
         cf::FillLetter(*form, l);

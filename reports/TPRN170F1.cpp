@@ -11,12 +11,10 @@
 #include "platform/report/Output.h"
 #include "reports/CivilCertificate.h"
 #include "reports/ReportFilterStrip.h"
-#include "reports/ReportFrame.h"
 #include "reports/SchoolSheetReads.h"
 #include "reports/SchoolSheetRules.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 
 namespace ss = schoolsheet;
 
@@ -26,65 +24,20 @@ const qvs::ScreenRegistrar prn170Registration("PRN170F1", [](QWidget* parent) ->
     return new TPRN170F1(parent);
 });
 
-const QStringList kPrn170Header = {"순번", "진료일자", "수진번호", "수진자명", "성별",   "연령",
+const QStringList kPrn170Header = {"순번", "진료일자", "수진번호", "수진자명",  "성별",   "연령",
                                    "동의", "합격여부", "간염접종", "묶음명(0)", "부서명", "사업장명"};
-
-const reportframe::Frame& prn170Frame() { return reportframe::FrameOf(QStringLiteral("PRN170F1")); }
-
-// Enter moves to the next edit and selects its text; a click selects the whole text.
-class Prn170EnterMoves : public QObject {
-public:
-    Prn170EnterMoves(QObject* parent, QList<QLineEdit*> order) : QObject(parent), order_(std::move(order))
-    {
-        for (QLineEdit* e : order_)
-            e->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        auto* edit = qobject_cast<QLineEdit*>(o);
-        if (!edit)
-            return false;
-        if (e->type() == QEvent::MouseButtonRelease) {
-            edit->selectAll();
-        } else if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                const int at = int(order_.indexOf(edit));
-                if (at >= 0 && at + 1 < order_.size()) {
-                    order_[at + 1]->setFocus();
-                    order_[at + 1]->selectAll();
-                }
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QList<QLineEdit*> order_;
-};
 
 }  // namespace
 
-TPRN170F1::TPRN170F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN170F1)
+TPRN170F1::TPRN170F1(QWidget* parent) : FrameScreen(parent, QStringLiteral("PRN170F1")), ui(new Ui::TPRN170F1)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = printlist::MakeGrid(ui->gridHolder,
-                                {.columns = ss::CivilColumns, .heading = kPrn170Header, .shown = ss::CivilShown,
-                                 .rowHeight = 18});
-    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
+    SetUpList(this, ui.get(), {.columns = ss::CivilColumns, .count = ss::CivilPackageName, .heading = kPrn170Header});
     rsltyp_ = kit::NumberedRadios(ui->rg_rsltyp, 0);
     heptyp_ = kit::NumberedRadios(ui->rg_heptyp, 1);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TPRN170F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TPRN170F1::bbt_deleteClick);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous)
-            AdvStringGrid1Click();
-    });
-    new Prn170EnterMoves(this, enterOrder());
+    reportframe::EnterMoves(this, enterOrder());
 }
 
 TPRN170F1::~TPRN170F1() = default;
@@ -100,10 +53,8 @@ QList<QLineEdit*> TPRN170F1::enterOrder() const
 
 void TPRN170F1::FirstShown()
 {
-    printlist::ResetGrid(grid_, kPrn170Header);
     ClearResultEdits();
-    reportframe::FillFrameCombos(prn170Frame(), this);
-    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_prndat}, ui->ed_cst);
+    FrameScreen::FirstShown();
 }
 
 void TPRN170F1::ClearResultEdits()
@@ -115,59 +66,11 @@ void TPRN170F1::ClearResultEdits()
         order[i]->clear();
 }
 
-bool TPRN170F1::currentIsData() const
-{
-    const int row = grid_->currentRow();
-    return row > 0 && row <= rows_.size() && !grid_->cells(ss::CivilNumber, row).isEmpty();
-}
-
 VisitDay TPRN170F1::currentVisit() const { return ss::CivilVisitOf(rows_.value(grid_->currentRow() - 1)); }
 
-void TPRN170F1::bbt_SelectClick()
+QList<QStringList> TPRN170F1::ListRows()
 {
-    const reportframe::Frame& f = prn170Frame();
-    const QString refusal =
-        reportframe::WorkplaceRefusal(f, ui->dtp_FromDate->date(), ui->dtp_ToDate->date(),
-                                      !ui->ed_pat->text().trimmed().isEmpty(), ui->ed_cst->text().trimmed(),
-                                      ui->pn_cst->text());
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
-        return;
-    }
-    ss::CivilFilter filter;
-    filter.from = ui->dtp_FromDate->date();
-    filter.to = ui->dtp_ToDate->date();
-    filter.EXMSBK = kit::ComboCode(ui->cbx_sbk);
-    filter.EXMTYP = kit::ComboCode(ui->cbx_typ);
-    filter.EXMKND = kit::ComboCode(ui->cbx_knd);
-    filter.EXMSEQ = kit::ComboCode(ui->cbx_seq);
-    filter.CUSTCD = ui->ed_cst->text().trimmed();
-    filter.PATNUM = ui->ed_pat->text().trimmed();
-    filter.sortKey = ui->pn_sortyp->text();
-    filter.direction = ui->pn_sortp2->text();
-
-    printlist::ResetGrid(grid_, kPrn170Header);
-    rows_.clear();
-    kit::BusyCursor busy;
-    const QList<QStringList> rows = ss::ListCivilVisits(filter);
-    busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        return;
-    }
-    ui->StatusBar1->clearMessage();
-    rows_ = rows;
-    const QSignalBlocker quiet(grid_);
-    grid_->setRowCount(int(rows.size()) + 1);
-    grid_->setCells(ss::CivilPackageName, 0, QStringLiteral("묶음명(%1)").arg(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        grid_->setRow(i + 1, rows[i]);
-        for (const int c : prn170Frame().centred)
-            if (QTableWidgetItem* item = grid_->item(i + 1, c))
-                item->setTextAlignment(Qt::AlignCenter);
-    }
-    grid_->setCurrentCell(1, 1);
-    AdvStringGrid1Click();
+    return ss::ListCivilVisits(StripFilter<ss::CivilFilter>());
 }
 
 void TPRN170F1::AdvStringGrid1Click()
@@ -201,30 +104,6 @@ void TPRN170F1::AdvStringGrid1Click()
     ui->bbt_print->setEnabled(v.stored);
 }
 
-void TPRN170F1::AdvStringGrid1ClickCell(int row, int col)
-{
-    if (row != 0)
-        return;
-    const reportframe::HeaderClick h =
-        reportframe::OnHeaderClick(prn170Frame(), col, ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    ui->pn_sortyp->setText(h.key);
-    ui->pn_sortp2->setText(h.direction);
-    if (h.query)
-        bbt_SelectClick();
-}
-
-void TPRN170F1::bbt_cstClick()
-{
-    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
-        bbt_SelectClick();
-}
-
-void TPRN170F1::bbt_patClick()
-{
-    if (filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
-        bbt_SelectClick();
-}
-
 void TPRN170F1::bbt_insertClick()
 {
     if (!currentIsData())
@@ -234,8 +113,7 @@ void TPRN170F1::bbt_insertClick()
     const bool vaccinate = heptyp_->checkedId() == 0;
     {
         kit::BusyCursor busy;
-        ss::SaveCivilDecision(currentVisit(), decision, vaccinate, ui->ed_remark->text(),
-                              ui->ed_remak2->text());
+        ss::SaveCivilDecision(currentVisit(), decision, vaccinate, ui->ed_remark->text(), ui->ed_remak2->text());
     }
     ui->StatusBar1->showMessage(grid_->cells(ss::CivilPatnum, row) + u' ' + grid_->cells(ss::CivilName, row) +
                                 QStringLiteral(" 자료가 저장 되었습니다."));
@@ -287,21 +165,7 @@ void TPRN170F1::bbt_printClick()
     v.remak2 = ui->ed_remak2->text();
     const bool preview = ui->cbx_prntyp->isChecked();
     const civilcert::Send send = [this, preview, &v](const report::Document& doc) {
-        report::Output out;
-        out.preview = preview;
-        out.parent = this;
-        out.jobName = v.visit.PATNUM + u' ' + v.name;
-        out.showMessages = false;
-        return out.run(doc);
+        return printlist::Send(this, doc, v.visit.PATNUM + u' ' + v.name, preview);
     };
-    resultreport::RunResult result;
-    try {
-        kit::BusyCursor busy;
-        result = civilcert::PrintCertificate(v, send);
-    } catch (const std::exception& e) {
-        qvs::showError(this, QString::fromUtf8(e.what()));
-        return;
-    }
-    if (const QString message = resultreport::RunMessage(result); !message.isEmpty())
-        qvs::showMessage(this, message);
+    printlist::RunPrint(this, [&] { return civilcert::PrintCertificate(v, send); });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "screens/results/LifeVisitList.h"
 #include "screens/results/TJUG040F1Rules.h"
 
 namespace Ui {
@@ -21,10 +22,8 @@ public:
     explicit TJUG040F1(QWidget* parent = nullptr);
     ~TJUG040F1() override;
 
-    enum VisitColumn {
-        VcNumber, VcOrddat, VcPatnum, VcPatnme, VcAge, VcSex, VcLife, VcSbk, VcTyp, VcKnd, VcSeq, VcPkgnme,
-        VcCustnm, VcJugdat, VisitColumns
-    };
+    // The visit list's columns (lifelist::VisitColumn).
+    using enum lifelist::VisitColumn;
     // The judgement types of the pop-up.
     enum KindColumn { KcName, KcCode = 5, KindColumns };
     // The follow-up findings and the disease codes of the second pop-up.

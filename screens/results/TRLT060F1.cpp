@@ -149,49 +149,20 @@ void TRLT060F1::bbt_SelectClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int wasRow = g->currentRow();
-    ui->pn_County->setText(QStringLiteral("0"));
-    ui->pn_Countn->setText(QStringLiteral("0"));
-    rows_.clear();
-    kit::ResetListGrid(g, lifelist::Heading(), VisitColumns, true);
-    kit::BusyCursor busy;
     static const QString flags[] = {{}, QStringLiteral("Y"), QStringLiteral("N")};
     QString jugtyp;
     for (int i = 1; i <= 2; ++i)
         if (auto* b = findChild<QAbstractButton*>(QStringLiteral("rg_status_%1").arg(i)); b && b->isChecked())
             jugtyp = flags[i];
-    rlt060::VisitList list = rlt060::LoadVisitList({.from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                                    .to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                                    .EXMSBK = kit::ComboCode(ui->cbx_sbk),
-                                                    .EXMTYP = kit::ComboCode(ui->cbx_typ),
-                                                    .EXMKND = kit::ComboCode(ui->cbx_knd),
-                                                    .EXMSEQ = kit::ComboCode(ui->cbx_seq),
-                                                    .CUSTCD = ui->ed_cst->text().trimmed(),
-                                                    .JUGTYP = jugtyp,
-                                                    .sortKey = ui->pn_sortyp->text(),
-                                                    .direction = ui->pn_sortp2->text()});
-    if (list.rows.empty()) {
-        busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    const rlt060::ListFilter f = lifelist::FilterOf(ui.get(), jugtyp);
+    if (!lifelist::ShowVisits(g, ui->pn_County, ui->pn_Countn, ui->StatusBar1, rows_,
+                              [&f] { return rlt060::LoadVisitList(f); })) {
         // No visit to act on; the tabs keep what they showed.
         ui->bbt_insert->setEnabled(false);
         ui->bbt_delete->setEnabled(false);
         return;
     }
-    rows_ = std::move(list.rows);
-    const int n = int(rows_.size());
-    const int keep = qBound(1, wasRow, n);
-    g->setRowCount(n + 1);
-    for (int i = 0; i < n; ++i) {
-        const rlt060::VisitRow& v = rows_[size_t(i)];
-        g->setRow(i + 1, {QString::number(i + 1), fmt::Dashed(v.day.ORDDAT), v.day.PATNUM, v.PATNME, v.age, v.sex, {},
-                          v.sbk, v.typ, v.knd, v.seq, v.PKGNME, v.CUSTNM,
-                          v.JUGDAT.isEmpty() ? QString() : fmt::Dashed(v.JUGDAT)});
-    }
-    g->setHeadingCount(VcOrddat, n);
-    ui->pn_County->setText(QString::number(list.evaluated));
-    ui->pn_Countn->setText(QString::number(list.waiting));
-    busy.release();
-    g->setCurrentCell(keep, VcNumber);
+    g->setCurrentCell(qBound(1, wasRow, int(rows_.size())), VcNumber);
     AdvStringGrid1Click();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "screens/results/LifeVisitList.h"
 #include "screens/results/TRLT060F1Rules.h"
 
 namespace Ui {
@@ -20,10 +21,8 @@ public:
     explicit TRLT060F1(QWidget* parent = nullptr);
     ~TRLT060F1() override;
 
-    enum VisitColumn {
-        VcNumber, VcOrddat, VcPatnum, VcPatnme, VcAge, VcSex, VcLife, VcSbk, VcTyp, VcKnd, VcSeq, VcPkgnme,
-        VcCustnm, VcJugdat, VisitColumns
-    };
+    // The visit list's columns (lifelist::VisitColumn).
+    using enum lifelist::VisitColumn;
 
     // The visits of the list, row r + 1 of the grid for entry r.
     const std::vector<rlt060::VisitRow>& listed() const { return rows_; }

@@ -1,4 +1,9 @@
 #include "reports/ReportFrame.h"
+#include "reports/CancerReportList.h"
+#include "reports/ConfirmationLetter.h"
+#include "reports/HealthCertificate.h"
+#include "reports/ItemNotices.h"
+#include "reports/SchoolSheetReads.h"
 #include "support/DbFixture.h"
 
 #include <QComboBox>
@@ -38,6 +43,31 @@ TEST(ReportFrame, EveryScreenHasItsRow)
     }
     EXPECT_EQ(FrameOf("PRN200F1").centred, (QList<int>{0, 1, 2, 3, 4, 5, 6, 9, 11, 12}));
     EXPECT_TRUE(FrameOf("PRN120F1").centred.isEmpty());
+}
+
+// The frame screens hide and mark the grid columns their list rows name.
+TEST(ReportFrame, HiddenAndMarkColumnsAreThoseOfTheListRows)
+{
+    const struct {
+        const char* screen;
+        int shown, mark;
+    } cases[] = {
+        {"PRN090F1", healthcert::CertShown, healthcert::CertMark},
+        {"PRN100F1", schoolsheet::StudentShown, schoolsheet::StudentMark},
+        {"PRN110F1", itemnotice::ItemShown, itemnotice::ItemMark},
+        {"PRN130F1", itemnotice::ItemShown, itemnotice::ItemMark},
+        {"PRN140F1", confirmation::ConfShown, -1},
+        {"PRN160F1", cancerreport::ShownColumns, cancerreport::ColMark},
+        {"PRN170F1", schoolsheet::CivilShown, -1},
+        {"PRN200F1", schoolsheet::DormShown, schoolsheet::DormMark},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrameOf(c.screen).visibleColumns, c.shown) << c.screen;
+        EXPECT_EQ(FrameOf(c.screen).markColumn, c.mark) << c.screen;
+    }
+    EXPECT_EQ(WorkplaceVisitHeading().size(), healthcert::CertShown);
+    EXPECT_EQ(WorkplaceVisitHeading().value(healthcert::CertPackageName), "묶음명(0)");
+    EXPECT_EQ(WorkplaceVisitHeading().value(itemnotice::ItemPackageName), "묶음명(0)");
 }
 
 TEST(ReportFrame, QueriesRefuseWithoutTheWorkplaceTheyNeed)
