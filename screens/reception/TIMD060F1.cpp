@@ -293,15 +293,11 @@ void TIMD060F1::bbt_SelectClick()
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    for (int i = 0; i < int(list.size()); ++i) {
-        QStringList cells = list[i].cells;
-        cells[VsNumber] = QString::number(i + 1);
-        g->setRow(i + 1, cells);
-    }
     QList<int> centred;
     for (int c = VsNumber; c <= VsInsuno; ++c)
         centred << c;
-    kit::AlignColumns(g, centred, Qt::AlignCenter);
+    kit::FillListRows(g, int(list.size()), [&list](int i) -> const QStringList& { return list[i].cells; },
+                      kit::ColumnAlignment(centred, Qt::AlignCenter));
 }
 
 void TIMD060F1::bbt_insertClick()

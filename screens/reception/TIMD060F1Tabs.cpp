@@ -27,21 +27,19 @@ QList<QCheckBox*> imd060OralBoxes(const Ui::TIMD060F1* ui)
             ui->cbx_qu5617, ui->cbx_qu5618, ui->cbx_qu5619, ui->cbx_qu5620, ui->cbx_qu5621, ui->cbx_qu5622};
 }
 
-void imd060FillRows(StringGrid* g, const std::vector<imd060::VisitRow>& list)
-{
-    for (int i = 0; i < int(list.size()); ++i) {
-        QStringList cells = list[i].cells;
-        cells[0] = QString::number(i + 1);
-        g->setRow(i + 1, cells);
-    }
-}
-
 QList<int> imd060Range(int first, int last)
 {
     QList<int> cols;
     for (int c = first; c <= last; ++c)
         cols << c;
     return cols;
+}
+
+// The visit rows, numbered, columns first..last centred.
+void imd060FillRows(StringGrid* g, const std::vector<imd060::VisitRow>& list, int first, int last)
+{
+    kit::FillListRows(g, int(list.size()), [&list](int i) -> const QStringList& { return list[i].cells; },
+                      kit::ColumnAlignment(imd060Range(first, last), Qt::AlignCenter));
 }
 
 // The current row's index into `list`, or -1 on an empty row.
@@ -72,8 +70,7 @@ void TIMD060F1::loadResults()
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    imd060FillRows(g, rows2_);
-    kit::AlignColumns(g, imd060Range(RsNumber, RsInsuno), Qt::AlignCenter);
+    imd060FillRows(g, rows2_, RsNumber, RsInsuno);
     busy.release();
     g->setCurrentCell(1, RsNumber);
     AdvStringGrid2Click();
@@ -306,8 +303,7 @@ void TIMD060F1::loadDays(int tab)
         }
         return;
     }
-    imd060FillRows(g, list);
-    kit::AlignColumns(g, imd060Range(DyNumber, DyAge), Qt::AlignCenter);
+    imd060FillRows(g, list, DyNumber, DyAge);
     busy.release();
     g->setCurrentCell(keep < g->rowCount() ? keep : 1, DyNumber);
     if (tab == ItemTab)
