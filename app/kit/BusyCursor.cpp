@@ -1,6 +1,9 @@
 #include "app/kit/BusyCursor.h"
 
+#include "app/shell/Messages.h"
+#include "platform/db/Errors.h"
 #include <QGuiApplication>
+#include <QString>
 
 namespace {
 // Raised by each drop: a cursor set before it was taken away with the rest.
@@ -31,6 +34,18 @@ void DropBusyCursors()
     ++busyGeneration;
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+bool SaveOrTell(QWidget* screen, const QString& what, const std::function<void()>& save)
+{
+    try {
+        BusyCursor busy;
+        save();
+    } catch (const db::DbError& e) {
+        qvs::showError(screen, what + QStringLiteral(" 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kit

@@ -624,14 +624,8 @@ void TIMA031F1::bbt_insertClick()
     // A code from the new-code button is only a proposal: the save draws its own.
     const bool newCode = !ui->pn_newcd1->text().isEmpty() && ui->pn_newcd1->text() == code;
     ima031::SavedPackage saved;
-    try {
-        kit::BusyCursor busy;
-        saved = ima031::SavePackage(row, newCode);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("묶음 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+    if (!kit::SaveOrTell(this, QStringLiteral("묶음 자료를"), [&] { saved = ima031::SavePackage(row, newCode); }))
         return;
-    }
     ui->pn_newcd1->clear();
     bbt_SelectClick();
     StringGrid* g = ui->AdvStringGrid1;

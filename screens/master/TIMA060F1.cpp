@@ -489,15 +489,10 @@ void TIMA060F1::bbt_insertClick()
     const bool proposed = !ui->pn_newcod->text().isEmpty();
     const QString offered = row.CUSTCD;
     ima060::SavedWorkplace saved;
-    kit::BusyCursor busy;
-    try {
-        saved = ima060::SaveWorkplace(row, proposed, ui->cbx_examyy->currentText().trimmed(), kinds);
-    } catch (const db::DbError& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("사업장 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+    if (!kit::SaveOrTell(this, QStringLiteral("사업장 자료를"), [&] {
+            saved = ima060::SaveWorkplace(row, proposed, ui->cbx_examyy->currentText().trimmed(), kinds);
+        }))
         return;
-    }
-    busy.release();
     ui->pn_newcod->clear();
     bbt_SelectClick();
     StringGrid* g = ui->AdvStringGrid1;

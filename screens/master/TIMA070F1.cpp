@@ -953,14 +953,9 @@ void TIMA070F1::SaveGroup()
     const QString proposed =
         ui->pn_newcod->text().isEmpty() ? QString() : ima070::GroupCode(ui->pn_newcod->text().toLongLong());
     ima070::SavedGroup saved;
-    try {
-        kit::BusyCursor busy;
-        saved = ima070::SaveGroup(cust, code, name, pkg, cst, proposed);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("묶음그룹을 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+    if (!kit::SaveOrTell(this, QStringLiteral("묶음그룹을"),
+                         [&] { saved = ima070::SaveGroup(cust, code, name, pkg, cst, proposed); }))
         return;
-    }
     ui->pn_newcod->clear();
     if (cell(ui->AdvStringGrid5, ListCode) == cust) {
         AdvStringGrid5Click();

@@ -533,14 +533,8 @@ void TIMA080F1::SavePattern()
     const QString issued = ui->pn_newcd1->text();
     const bool newCode = !issued.isEmpty() && code == fpat::PatternCode(issued.toLongLong());
     fpat::Saved saved;
-    try {
-        kit::BusyCursor busy;
-        saved = fpat::SavePattern(row, newCode);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("소견 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+    if (!kit::SaveOrTell(this, QStringLiteral("소견 자료를"), [&] { saved = fpat::SavePattern(row, newCode); }))
         return;
-    }
     // The number is spent: saving the same code again updates the stored pattern.
     ui->pn_newcd1->clear();
     bbt_SelectClick();

@@ -257,14 +257,8 @@ void TIMA160F1::bbt_insertClick()
     const QString issued = ui->pn_newcd1->text();
     const bool newCode = !issued.isEmpty() && p.code == fpat::CancerCode(p.organ, issued.toLongLong());
     fpat::Saved saved;
-    try {
-        kit::BusyCursor busy;
-        saved = fpat::SaveCancerPattern(p, newCode);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("권고사항을 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+    if (!kit::SaveOrTell(this, QStringLiteral("권고사항을"), [&] { saved = fpat::SaveCancerPattern(p, newCode); }))
         return;
-    }
     // The number is spent: saving the same code again updates the stored pattern.
     ui->pn_newcd1->clear();
     bbt_SelectClick();
@@ -381,14 +375,8 @@ void TIMA160F1::bbt_exmsavClick()
     if (lines.isEmpty())
         return;
     QStringList texts;
-    try {
-        kit::BusyCursor busy;
-        texts = fpat::ImportCancerPatterns(lines);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("파일의 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+    if (!kit::SaveOrTell(this, QStringLiteral("파일의 자료를"), [&] { texts = fpat::ImportCancerPatterns(lines); }))
         return;
-    }
     if (!texts.isEmpty())
         say(texts.last());
 }

@@ -2,6 +2,7 @@
 // The visit list of the life-transition screens (evaluation and judgement) and
 // the hold that keeps a scrolled page at its full height.
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QList>
 #include <QObject>
@@ -21,6 +22,17 @@ inline const QList<int>& Widths()
 {
     static const QList<int> w = {34, 80, 58, 60, 34, 34, 34, 58, 58, 58, 58, 150, 148, 64};
     return w;
+}
+
+// A click on the date, number or name heading (columns 1-3 of Heading()) keys
+// the list by it and turns the direction; both are kept in the hidden panels.
+inline void SortByHeading(int col, QLabel* key, QLabel* direction)
+{
+    static const QStringList keys = {{}, QStringLiteral("ORD"), QStringLiteral("PNO"), QStringLiteral("PNM")};
+    if (col < 1 || col > 3)
+        return;
+    key->setText(keys[col]);
+    direction->setText(direction->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
 }
 
 // Keeps a page at its layout's full height inside its scroll area, which sizes

@@ -230,11 +230,7 @@ void TJUG040F1::bbt_cstClick()
 
 void TJUG040F1::headerClick(int col)
 {
-    static const QStringList keys = {{}, QStringLiteral("ORD"), QStringLiteral("PNO"), QStringLiteral("PNM")};
-    if (col >= VcOrddat && col <= VcPatnme) {
-        ui->pn_sortyp->setText(keys[col]);
-        ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
-    }
+    lifelist::SortByHeading(col, ui->pn_sortyp, ui->pn_sortp2);
     bbt_SelectClick();
 }
 

@@ -11,6 +11,7 @@
 #include "reports/TPRN150F1.h"
 #include "reports/TPRN160F1.h"
 #include "reports/TPRN170F1.h"
+#include "reports/TPRN190F1.h"
 #include "reports/TPRN200F1.h"
 #include "support/DbFixture.h"
 
@@ -65,6 +66,8 @@ TEST_P(ReportMenus, EachItemOpensItsScreenOnce)
         {"qv_PRN150F1", "검진결과 통보서", "PRN150F1", [](QWidget* w) { return dynamic_cast<TPRN150F1*>(w); }},
         {"qv_PRN160F1", "암검진 결과지", "PRN160F1", [](QWidget* w) { return dynamic_cast<TPRN160F1*>(w); }},
         {"qv_PRN170F1", "공무원검진 결과지", "PRN170F1", [](QWidget* w) { return dynamic_cast<TPRN170F1*>(w); }},
+        {"qv_PRN190F1", "방사선 작업종사자 건강진단표", "PRN190F1",
+         [](QWidget* w) { return dynamic_cast<TPRN190F1*>(w); }},
         {"qv_PRN200F1", "기숙사생 신체검사 결과지", "PRN200F1", [](QWidget* w) { return dynamic_cast<TPRN200F1*>(w); }},
     };
     TQVSIEXMF w;

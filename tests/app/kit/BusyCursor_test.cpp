@@ -1,6 +1,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/shell/Application.h"
 #include "app/shell/Messages.h"
+#include "platform/db/Errors.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -99,4 +100,26 @@ TEST_F(KitBusyCursor, TheErrorBoxesDropEveryWaitCursorBeforeTheyShow)
     EXPECT_EQ(shown[0], "목록을 읽지 못했습니다.");
     EXPECT_TRUE(shown[1].endsWith("\n\ntable missing")) << shown[1].toStdString();  // under the Korean lead
     EXPECT_EQ(depthWhenShown, QList<int>({0, 0}));
+}
+
+TEST_F(KitBusyCursor, ASaveThatFailsInTheDatabaseSaysSoWithoutTheWaitCursorAndOtherErrorsPassOn)
+{
+    bool ran = false;
+    EXPECT_TRUE(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"), [&] {
+        ran = true;
+        EXPECT_EQ(overrideDepth(), 1);
+    }));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(shown.isEmpty());
+
+    EXPECT_FALSE(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"),
+                                 [] { throw db::DbError(QStringLiteral("disk full")); }));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], "묶음 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\ndisk full");
+    EXPECT_EQ(depthWhenShown, QList<int>({0}));
+    EXPECT_EQ(overrideDepth(), 0);
+
+    EXPECT_THROW(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"), [] { throw std::runtime_error("bug"); }),
+                 std::runtime_error);
+    EXPECT_EQ(overrideDepth(), 0);
 }
