@@ -3,6 +3,8 @@
 #include "app/common/Utilities.h"
 #include "platform/grid/StringGrid.h"
 
+#include <algorithm>
+
 namespace kit {
 
 void PrepareListGrid(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
@@ -53,6 +55,46 @@ bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
     g->setRowCount(n + 1);
     g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
     return true;
+}
+
+void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(int)>& row,
+                  const QHash<int, Qt::Alignment>& align)
+{
+    n = std::min(n, g->rowCount() - 1);
+    if (n < 1)
+        return;
+    const int cols = g->columnCount();
+    QAbstractItemModel* model = g->model();
+    g->setUpdatesEnabled(false);
+    const bool wasBlocked = model->blockSignals(true);
+    for (int r = 0; r < n; ++r) {
+        const QStringList& cells = row(r);
+        const int last = std::min(int(cells.size()), cols);
+        for (int c = 0; c < last; ++c) {
+            const QString text = c == 0 ? QString::number(r + 1) : cells[c];
+            QTableWidgetItem* it = g->item(r + 1, c);
+            if (!it && text.isEmpty())
+                continue;
+            if (!it) {
+                it = new QTableWidgetItem(text);
+                g->setItem(r + 1, c, it);
+            } else {
+                it->setText(text);
+            }
+            if (const auto a = align.constFind(c); a != align.constEnd())
+                it->setTextAlignment(*a | Qt::AlignVCenter);
+        }
+    }
+    model->blockSignals(wasBlocked);
+    emit model->dataChanged(model->index(1, 0), model->index(n, cols - 1));
+    g->setUpdatesEnabled(true);
+}
+
+QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment a, QHash<int, Qt::Alignment> into)
+{
+    for (int c : cols)
+        into.insert(c, a);
+    return into;
 }
 
 }  // namespace kit

@@ -1,9 +1,11 @@
 #pragma once
 // Read-only list grids: the header row over the rows read, hidden columns for
 // the values a row carries, and the count in a header cell.
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <Qt>
+#include <functional>
 
 class StringGrid;
 
@@ -21,5 +23,14 @@ void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a);
 // Empties a list grid to one blank row under the header "prefix(0)"; then sizes it
 // for n rows and writes the count there ("prefix(n)"); false for none.
 bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n);
+// Writes rows 1..n of a grid sized for them in one pass: grid row r + 1 takes
+// `row(r)` with the running number r + 1 in column 0, each cell aligned as
+// `align` says for its column (as AlignColumns). The grid's model is silent and
+// its painting held meanwhile; the view hears of the whole block once.
+void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(int)>& row,
+                  const QHash<int, Qt::Alignment>& align = {});
+// The alignment of each column in `cols`, for FillListRows.
+QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment a,
+                                          QHash<int, Qt::Alignment> into = {});
 
 }  // namespace kit

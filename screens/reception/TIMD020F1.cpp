@@ -223,13 +223,11 @@ void TIMD020F1::listStatus()
         noRows();
         return;
     }
-    for (int i = 0; i < int(lines1_.size()); ++i) {
-        QStringList cells = lines1_[i].cells;
-        cells[StNumber] = QString::number(i + 1);
-        grid1_->setRow(i + 1, cells);
-    }
-    kit::AlignColumns(grid1_, imd020Range(StNumber, StSeq) + imd020Range(StUrqdat, StYears), Qt::AlignCenter);
-    kit::AlignColumns(grid1_, imd020Range(StPaid, StCadamt), Qt::AlignRight | Qt::AlignVCenter);
+    kit::FillListRows(grid1_, int(lines1_.size()), [this](int i) -> const QStringList& { return lines1_[i].cells; },
+                      kit::ColumnAlignment(imd020Range(StPaid, StCadamt), Qt::AlignRight,
+                                           kit::ColumnAlignment(imd020Range(StNumber, StSeq) +
+                                                                    imd020Range(StUrqdat, StYears),
+                                                                Qt::AlignCenter)));
     busy.release();
     counted(int(lines1_.size()));
 }
@@ -247,14 +245,15 @@ void TIMD020F1::listSpecimens()
         noRows();
         return;
     }
-    for (int i = 0; i < int(lines2_.size()); ++i) {
-        QStringList cells = lines2_[i].cells;
-        cells[SpNumber] = QString::number(i + 1);
-        grid2_->setRow(i + 1, cells);
-        grid2_->setCells(SpMark, i + 1, lines2_[i].duplicate ? QStringLiteral("◀") : QString());
+    // The mark of a repeated specimen number rides in its line's cells.
+    for (imd020::VisitLine& l : lines2_) {
+        while (l.cells.size() <= SpMark)
+            l.cells << QString();
+        l.cells[SpMark] = l.duplicate ? QStringLiteral("◀") : QString();
     }
-    kit::AlignColumns(grid2_, imd020Range(SpNumber, SpSpcno1) + imd020Range(SpSbk, SpSeq), Qt::AlignCenter);
-    grid2_->viewport()->update();
+    kit::FillListRows(grid2_, int(lines2_.size()), [this](int i) -> const QStringList& { return lines2_[i].cells; },
+                      kit::ColumnAlignment(imd020Range(SpNumber, SpSpcno1) + imd020Range(SpSbk, SpSeq),
+                                           Qt::AlignCenter));
     busy.release();
     counted(int(lines2_.size()));
 }
@@ -273,12 +272,9 @@ void TIMD020F1::listInsurance()
         noRows();
         return;
     }
-    for (int i = 0; i < int(lines3_.size()); ++i) {
-        QStringList cells = lines3_[i].cells;
-        cells[InNumber] = QString::number(i + 1);
-        grid3_->setRow(i + 1, cells);
-    }
-    kit::AlignColumns(grid3_, imd020Range(InNumber, InInstyp) + imd020Range(InCrqdat, InSeq), Qt::AlignCenter);
+    kit::FillListRows(grid3_, int(lines3_.size()), [this](int i) -> const QStringList& { return lines3_[i].cells; },
+                      kit::ColumnAlignment(imd020Range(InNumber, InInstyp) + imd020Range(InCrqdat, InSeq),
+                                           Qt::AlignCenter));
     busy.release();
     counted(int(lines3_.size()));
 }

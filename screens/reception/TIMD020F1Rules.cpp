@@ -111,12 +111,25 @@ TongFilter imd020Tong(const ListFilter& f)
     return t;
 }
 
+// A "YYYYMMDD" date; invalid for anything else (read without a format parser: once a row).
+QDate imd020Date(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() != 8)
+        return {};
+    bool ok = false;
+    const int ymd = t.toInt(&ok);
+    return ok ? QDate(ymd / 10000, ymd / 100 % 100, ymd % 100) : QDate();
+}
+
 }  // namespace
 
 QString ServiceYears(const QString& IPSADT, const QString& ORDDAT)
 {
-    const QDate hired = QDate::fromString(IPSADT.trimmed(), QStringLiteral("yyyyMMdd"));
-    const QDate examined = QDate::fromString(ORDDAT.trimmed(), QStringLiteral("yyyyMMdd"));
+    const QDate hired = imd020Date(IPSADT);
+    if (!hired.isValid())
+        return {};
+    const QDate examined = imd020Date(ORDDAT);
     if (!hired.isValid() || !examined.isValid())
         return {};
     const QString ym = ElapsedYearsMonths(hired, examined);

@@ -12,6 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -31,7 +36,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMRECEMT", "IMOCODMT", "IMEXAMMT", "IMMAGAMT", "IMCCODMT",
-                "QVSITEMT"};
+                "QVSITEMT", "IMPOLTOT", "IMEXRAYT", "IMRESVPT", "IMPAKGMT", "IMPAKGKT"};
     }
     void SetUp() override
     {
@@ -134,6 +139,166 @@ TEST_P(TIMD060F1Screen, AddsAndRemovesTheItemOnMarkedVisits)
     EXPECT_EQ(column("QVSOCSD", "SELECT REMARK FROM IMMAGAMT WHERE PATNUM = 'P1' ORDER BY ORDNUM").value(2),
               "검사항목삭제 - 간기능(L2001)");
     EXPECT_EQ(listed(g3), QStringList({"P2:"}));
+}
+
+// The item code, name and result type as a pick leaves them.
+void imd060Item(drive::Screen<QWidget>& s, const char* code, const char* name, const char* type)
+{
+    s.type("ed_code", code);
+    s.get<QLabel>("pn_code")->setText(name);
+    s.get<QLabel>("pn_rsltyp")->setText(type);
+}
+
+void imd060Call(QWidget* w, const char* slot) { QMetaObject::invokeMethod(w, slot); }
+
+TEST_P(TIMD060F1Screen, BulkResultsWithTheOralSentenceAndXrayFindings)
+{
+    put("IMOCODMT", {{"GRPCOD", "TOJ"}, {"DTLCOD", "T02"}, {"DTLNME", "충치치료"}, {"USETYP", "Y"}});
+    put("IMOCODMT", {{"GRPCOD", "XRA"}, {"DTLCOD", "X01"}, {"DTLTYP", "A"}, {"DTLNME", "정상"}, {"DTLSEQ", "1"},
+                     {"USETYP", "Y"}});
+    put("IMOCODMT", {{"GRPCOD", "XRA"}, {"DTLCOD", "X02"}, {"DTLTYP", "B"}, {"DTLNME", "결핵의심"},
+                     {"DTLSEQ", "2"}, {"USETYP", "Y"}});
+    for (const char* p : {"P1", "P2"})
+        for (auto [ordnum, code] : {std::pair{"2", "OY007"}, std::pair{"3", "G2101"}})
+            put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250415"}, {"ORDNUM", ordnum},
+                             {"EXMCOD", code}, {"RSLTYP", "T"}, {"KNDTYP", "01"}, {"ADDTYP", "N"},
+                             {"USETYP", "Y"}, {"EXAMYY", year}});
+    open();
+    auto* tabs = screen_.get<QTabWidget>("PageControl1");
+    tabs->setCurrentIndex(TIMD060F1::ResultTab);
+    EXPECT_TRUE(screen_.get<QWidget>("rg_rsltyp")->isVisibleTo(screen_.get()));
+    EXPECT_EQ(screen_.get<QPushButton>("bbt_insert")->text(), "저장");
+
+    // A short result on every marked visit; then only "포함" lists them again.
+    imd060Item(screen_, "B003017", "혈색소", "D");
+    screen_.click("bbt_Select");
+    StringGrid* g2 = screen_.get<StringGrid>("AdvStringGrid2");
+    ASSERT_EQ(g2->rowCount(), 4);
+    imd060Click(screen_.get(), "AdvStringGrid2", g2, 1, Qt::RightButton);
+    screen_.type("ed_result", "13.5");
+    screen_.click("bbt_insert");
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'B003017'"),
+              QStringList({"13.5", "13.5", "13.5"}));
+    EXPECT_EQ(screen_.get<QStatusBar>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
+    screen_.get<QRadioButton>("rg_rsltyp_1")->setChecked(true);
+    screen_.click("bbt_Select");
+    EXPECT_EQ(g2->cells(TIMD060F1::RsResult, 1), "13.5");
+
+    // The oral item: the clicked visit's boxes are the template of the sentence.
+    imd060Item(screen_, "OY007", "구강검사", "T");
+    screen_.click("bbt_Select");
+    ASSERT_EQ(g2->rowCount(), 3);
+    EXPECT_TRUE(screen_.get<QWidget>("pn_viwtp2")->isVisibleTo(screen_.get()));
+    screen_.get<QCheckBox>("cbx_qu5612")->setChecked(true);
+    screen_.get<QCheckBox>("cbx_qu5622")->setChecked(true);
+    screen_.type("eb_qu5611", "턱관절");
+    imd060Click(screen_.get(), "AdvStringGrid2", g2, 1, Qt::RightButton);
+    screen_.click("bbt_insert");
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'OY007' ORDER BY PATNUM"),
+              QStringList({"충치치료, 기타(턱관절)", "충치치료, 기타(턱관절)"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE311 || QUE312 FROM IMPOLTOT ORDER BY PATNUM"),
+              QStringList({"NYNNNNNNNNNY턱관절", "NYNNNNNNNNNY턱관절"}));
+
+    // The X-ray item: a finding picked goes into the memo and onto the marked visit.
+    imd060Item(screen_, "G2101", "흉부방사선", "T");
+    screen_.click("bbt_Select");
+    StringGrid* g5 = screen_.get<StringGrid>("AdvStringGrid5");
+    ASSERT_EQ(g5->rowCount(), 3);
+    g5->setCurrentCell(2, 1);
+    imd060Call(screen_.get(), "AdvStringGrid5DblClick");
+    EXPECT_EQ(screen_.get<QPlainTextEdit>("mm_result")->toPlainText(), "결핵의심(B)");
+    const int p2 = drive::rowWith(g2, TIMD060F1::RsPatnum, "P2");
+    imd060Click(screen_.get(), "AdvStringGrid2", g2, p2, Qt::LeftButton);  // only P2 marked
+    screen_.click("bbt_insert");
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM || ':' || JUGCOD || ':' || JUGNME FROM IMEXRAYT"),
+              QStringList({"P2:X02:결핵의심"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM || ':' || RESLT2 FROM IMEXAMMT WHERE RESLT2 = '결핵의심(B)'"),
+              QStringList({"P2:결핵의심(B)"}));
+}
+
+TEST_P(TIMD060F1Screen, ItemsOfOneVisitRetaggedAndDeleted)
+{
+    put("IMOCODMT", {{"GRPCOD", "EPG"}, {"DTLCOD", "01"}, {"DTLNME", "혈액"}, {"USETYP", "Y"}});
+    exec("QVSOCSD", "UPDATE QVSITEMT SET PRNGRP = '01', RSLTYP = 'D'");
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET RSLTYP = 'D'");
+    put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250415"}, {"ORDNUM", "2"}, {"EXMCOD", "B003017"},
+                     {"RSLTYP", "D"}, {"KNDTYP", "01"}, {"ADDTYP", "N"}, {"USETYP", "Y"}, {"EXAMYY", year}});
+    open();
+    screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(TIMD060F1::ItemTab);
+    EXPECT_FALSE(screen_.get<QWidget>("ed_code")->isVisibleTo(screen_.get()));
+    EXPECT_EQ(screen_.get<QLabel>("Panel99")->text(), "수진자명");
+    EXPECT_FALSE(screen_.get<QWidget>("bbt_excel")->isVisibleTo(screen_.get()));
+    screen_.type("ed_pat", "P1");
+    screen_.click("bbt_Select");
+    StringGrid* g4 = screen_.get<StringGrid>("AdvStringGrid4");
+    ASSERT_EQ(g4->rowCount(), 2);
+    StringGrid* g6 = screen_.get<StringGrid>("AdvStringGrid6");
+    ASSERT_EQ(g6->rowCount(), 3);  // the item ordered twice
+    EXPECT_EQ(g6->cells(TIMD060F1::ItName, 0), "검사항목(2)");
+
+    // Re-tagged with the chosen kind; the amounts rewritten with both charge rows.
+    screen_.get<QComboBox>("cbx_knd2")->setCurrentIndex(0);
+    g6->setCurrentCell(1, 1);
+    imd060Call(screen_.get(), "AdvStringGrid6DblClick");
+    EXPECT_EQ(g6->cells(TIMD060F1::ItKind, 1), "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(KNDTYP, '') FROM IMEXAMMT WHERE PATNUM = 'P1'"),
+              QStringList({"", ""}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT REMARK FROM IMMAGAMT WHERE PATNUM = 'P1' ORDER BY ORDNUM"),
+              QStringList({"검사항목제외 - B003017(B003017)", "검사항목추가 - B003017(B003017)"}));
+
+    // The marked second row deleted; the amounts stay.
+    const QString amounts = column("QVSOCSD", "SELECT CAST(PKGAMT AS INTEGER) FROM IMRESVMT WHERE PATNUM = 'P1'")[0];
+    imd060Click(screen_.get(), "AdvStringGrid6", g6, 2, Qt::LeftButton);
+    screen_.click("bbt_insert");
+    EXPECT_EQ(questions_, QStringList({"자료가 영구히 삭제됩니다."}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(ORDNUM AS INTEGER) FROM IMEXAMMT WHERE PATNUM = 'P1'"),
+              QStringList({"1"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(PKGAMT AS INTEGER) FROM IMRESVMT WHERE PATNUM = 'P1'")[0], amounts);
+    EXPECT_EQ(g6->rowCount(), 2);
+
+    // A paid visit is refused.
+    screen_.type("ed_pat", "P3");
+    screen_.click("bbt_Select");
+    g6->setCurrentCell(1, 1);
+    imd060Call(screen_.get(), "AdvStringGrid6DblClick");
+    EXPECT_EQ(messages_.value(0), "수납내역이 있습니다.\n\n수납 취소를 하신 후 변경하실 수 있습니다.");
+}
+
+TEST_P(TIMD060F1Screen, PackageLinesAddedAndRemoved)
+{
+    put("IMPAKGKT", {{"EXAMYY", year}, {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"PKGCOD", "K01"}});
+    put("IMPAKGMT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "K01"}, {"PKGNME", "일반 검진"},
+                     {"PKGNM2", "일반 검진"}, {"PKGAMT", "30000"}, {"CSTAMT", "30000"}, {"INSAMT", "0"},
+                     {"PKGTYP", "01"}, {"ORDTYP", "1"}, {"STADAT", "20250101"}, {"ENDDAT", "99999999"}});
+    open();
+    auto* tabs = screen_.get<QTabWidget>("PageControl1");
+    tabs->setCurrentIndex(TIMD060F1::ItemTab);
+    screen_.type("ed_pat", "P2");
+    tabs->setCurrentIndex(TIMD060F1::PackageTab);
+    EXPECT_FALSE(screen_.get<QWidget>("bbt_insert")->isVisibleTo(screen_.get()));
+    screen_.click("bbt_Select");
+    StringGrid* g7 = screen_.get<StringGrid>("AdvStringGrid7");
+    ASSERT_EQ(g7->rowCount(), 2);  // the examinee of the hidden edit
+    StringGrid* g8 = screen_.get<StringGrid>("AdvStringGrid8");
+    StringGrid* g9 = screen_.get<StringGrid>("AdvStringGrid9");
+    EXPECT_EQ(g8->cells(TIMD060F1::PgName, 0), "선택된 묶음명(0)");
+    ASSERT_EQ(g9->cells(TIMD060F1::PgName, 0), "선택 가능한 묶음명(1)");
+
+    g9->setCurrentCell(1, 1);
+    imd060Call(screen_.get(), "AdvStringGrid9DblClick");
+    EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD || ':' || PKGNME FROM IMRESVMT WHERE PATNUM = 'P2'"),
+              QStringList({"P01:일반검진"}));
+    EXPECT_EQ(g8->cells(TIMD060F1::PgName, 1), "일반 검진");
+    EXPECT_EQ(g9->cells(TIMD060F1::PgName, 0), "선택 가능한 묶음명(0)");
+
+    g8->setCurrentCell(1, 1);
+    imd060Call(screen_.get(), "AdvStringGrid8DblClick");
+    EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD || ':' || COALESCE(PKGNME, '') FROM IMRESVMT WHERE PATNUM = 'P2'"),
+              QStringList({"P01:"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMRESVPT"), QStringList({"0"}));
+    EXPECT_EQ(screen_.get<QStatusBar>("StatusBar1")->currentMessage(), "K01 일반 검진 자료가 삭제되었습니다.");
 }
 
 QVS_BOTH_ENGINES(TIMD060F1Screen);

@@ -1,0 +1,38 @@
+// Filling a list grid in one pass: texts, running numbers, alignment, and the
+// view told of the whole block.
+#include "app/kit/ListGrid.h"
+#include "platform/grid/StringGrid.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ListGridFill, WritesNumbersTextsAndAlignmentInOnePass)
+{
+    StringGrid g(4, 2);
+    kit::PrepareListGrid(&g, {"순번", "이름", "금액"}, {30, 60, 60}, 4);
+    const std::vector<QStringList> first = {{"", "김일", "1,000", "K1"}, {"", "이이", "", "K2"}};
+    ASSERT_TRUE(kit::SizeListGrid(&g, 1, "이름(", 2));
+    int changed = 0;
+    QObject::connect(g.model(), &QAbstractItemModel::dataChanged, [&] { ++changed; });
+    kit::FillListRows(&g, 2, [&](int i) -> const QStringList& { return first[i]; },
+                      kit::ColumnAlignment({2}, Qt::AlignRight, kit::ColumnAlignment({0}, Qt::AlignCenter)));
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(g.cells(0, 2), "2");
+    EXPECT_EQ(g.cells(1, 1), "김일");
+    EXPECT_EQ(g.cells(3, 2), "K2");  // hidden columns are written too
+    EXPECT_EQ(g.item(1, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(g.item(1, 0)->textAlignment(), int(Qt::AlignCenter | Qt::AlignVCenter));
+    EXPECT_TRUE(g.updatesEnabled());
+
+    // Written again over the same rows: an empty text empties the old cell.
+    const std::vector<QStringList> second = {{"", "박삼", "", "K3"}};
+    kit::FillListRows(&g, 1, [&](int i) -> const QStringList& { return second[i]; });
+    EXPECT_EQ(g.cells(1, 1), "박삼");
+    EXPECT_EQ(g.cells(2, 1), "");
+    // Never past the rows the grid has.
+    kit::FillListRows(&g, 5, [&](int) -> const QStringList& { return second[0]; });
+    EXPECT_EQ(g.rowCount(), 3);
+}
+
+}  // namespace
