@@ -162,6 +162,32 @@ TEST_P(Req021Screen, PagesFollowTheYearTheKindAndTheOralItems)
     }
 }
 
+TEST_P(Req021Screen, MarkedResultsArePaintedByTheirMarkAndTheRowUnderTheCursor)
+{
+    visit("2009", "01", {{"L1", "D", "0.5", "0"}, {"L2", "D", "9", "0"}, {"L3", "D", "3", "0"}});
+    exec("QVSOCSD", "UPDATE QVSITEMT SET MALELP = '1', MALEHP = '5'");
+    open();
+    StringGrid* g = grid("AdvStringGrid1");
+    const int low = entryRow("L1"), high = entryRow("L2"), plain = entryRow("L3");
+    ASSERT_EQ(g->cells(TREQ021F1::ResMark, low), "◀");
+    ASSERT_EQ(g->cells(TREQ021F1::ResMark, high), "▶");
+    const QColor current(0xC0, 0xDC, 0xC0), other = screen->palette().color(QPalette::Midlight);
+    auto paint = [&](int row, int col = TREQ021F1::ResName) {
+        const QTableWidgetItem* it = g->item(row, col);
+        return it ? std::pair{it->foreground().color(), it->background().color()} : std::pair{QColor(), QColor()};
+    };
+    g->setCurrentCell(plain, TREQ021F1::ResName);
+    EXPECT_EQ(paint(low), std::pair(QColor(Qt::blue), other));
+    EXPECT_EQ(paint(high), std::pair(QColor(Qt::red), other));
+    EXPECT_EQ(g->item(plain, TREQ021F1::ResName)->background().style(), Qt::NoBrush);
+    g->setCurrentCell(high, TREQ021F1::ResName);
+    EXPECT_EQ(paint(high, TREQ021F1::ResResult), std::pair(QColor(Qt::red), current));
+    EXPECT_EQ(paint(low), std::pair(QColor(Qt::blue), other));
+    // Centred: the number and the unit to the kind; the name keeps the default.
+    EXPECT_EQ(g->item(low, TREQ021F1::ResKind)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_NE(g->item(low, TREQ021F1::ResName)->textAlignment(), int(Qt::AlignCenter));
+}
+
 TEST_P(Req021Screen, EnterChecksDerivesAndTheSaveStoresRowsAndAmounts)
 {
     visit("2009", "01",
@@ -241,7 +267,7 @@ TEST_P(Req021Screen, AChosenFindingIsTheItemsOnlyFindingAndItsText)
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD || JUGNME FROM IMEXRAYT"), QStringList{"X01정상"});
     EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'G2101'"), QStringList{"정상"});
     EXPECT_EQ(texts->cells(TREQ021F1::TxText, 1), "정상");
-    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "항목G2101 자료가 저장 되었습니다.");
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "항목G2101 자료가 저장 되었습니다. - IMEXAMMT");
     drive::clickCell(texts, 1, TREQ021F1::TxName);
     EXPECT_EQ(picks->cells(TREQ021F1::PkMark, 1), "◀");
     EXPECT_EQ(picks->cells(TREQ021F1::PkMark, 2), "");
@@ -354,6 +380,29 @@ TEST_P(Req021Screen, CaptionsWithdrawAnswersAndEnterWalksTheEdits)
     EXPECT_EQ(diagnosis->itemIndex(), -1);
     EXPECT_EQ(medication->itemIndex(), -1);
     EXPECT_EQ(other->itemIndex(), 0);
+    // A column's heading withdraws the answers of every disease in it.
+    struct Heading {
+        const char* label;
+        std::vector<const char*> withdrawn, kept;
+    };
+    const Heading headings[] = {
+        {"Label185", {"rg_qu4111", "rg_qu4112", "rg_qu4117"}, {"rg_qu4121", "rg_qu4211"}},
+        {"Label186", {"rg_qu4121", "rg_qu4127"}, {"rg_qu4111", "rg_qu4211"}},
+        {"Label280", {"rg_qu4211", "rg_qu4215"}, {"rg_qu4111", "rg_qu4121"}},
+    };
+    for (const Heading& h : headings) {
+        SCOPED_TRACE(h.label);
+        for (const auto& list : {h.withdrawn, h.kept})
+            for (const char* name : list)
+                screen.get<qview::QuestionGroup>(name)->setItemIndex(0);
+        pressCaption(screen.get<QLabel>(h.label));
+        for (const char* name : h.withdrawn)
+            EXPECT_EQ(screen.get<qview::QuestionGroup>(name)->itemIndex(), -1) << name;
+        for (const char* name : h.kept)
+            EXPECT_EQ(screen.get<qview::QuestionGroup>(name)->itemIndex(), 0) << name;
+    }
+    EXPECT_EQ(screen.get<QLabel>("Label185")->text(), "진단여부");
+    EXPECT_EQ(screen.get<QLabel>("Label186")->text(), "약물치료여부");
     // The smoking answer's caption withdraws it and leaves the smoking edits as they were.
     screen.get<QTabWidget>("PageControl6")->setCurrentWidget(screen.get("TabSheet62"));
     auto* smoking = screen.get<qview::QuestionGroup>("rg_qu4411");
