@@ -477,9 +477,7 @@ void TREQ110F1::bbt_rltviwClick()
     } else {
         return;
     }
-    // The oral claim's visits without a division open as "직장".
-    if (family_.kind == Kind::Oral && c.instp1.trimmed().isEmpty())
-        c.instp1 = QStringLiteral("1");
+    c.instp1 = insclaim::correctionDivision(family_.kind, c.instp1);
     const QString form = family_.kind == Kind::Cancer ? QStringLiteral("REQ131F1") : QStringLiteral("REQ021F1");
     QDialog* d = qvs::DialogRegistry::create(form, this);
     if (!d)

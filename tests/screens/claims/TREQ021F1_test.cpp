@@ -3,6 +3,7 @@
 // Enter with its checks and derived rows, the saves of the result, text and
 // judgement pages, a kind change and a chosen finding.
 #include "screens/claims/TREQ021F1.h"
+#include "screens/claims/TabMarks.h"
 #include "app/shell/DialogRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -271,6 +272,13 @@ TEST_P(Req021Screen, AChosenFindingIsTheItemsOnlyFindingAndItsText)
     drive::clickCell(texts, 1, TREQ021F1::TxName);
     EXPECT_EQ(picks->cells(TREQ021F1::PkMark, 1), "◀");
     EXPECT_EQ(picks->cells(TREQ021F1::PkMark, 2), "");
+    // The marked finding is blue on cream, money green under the cursor.
+    picks->setCurrentCell(2, TREQ021F1::PkName);
+    EXPECT_EQ(picks->item(1, TREQ021F1::PkName)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(picks->item(1, TREQ021F1::PkType)->background().color(), QColor(0xFE, 0xF4, 0xE2));
+    picks->setCurrentCell(1, TREQ021F1::PkName);
+    EXPECT_EQ(picks->item(1, TREQ021F1::PkType)->background().color(), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(picks->item(2, TREQ021F1::PkType)->background().style(), Qt::NoBrush);
 }
 
 TEST_P(Req021Screen, TheJudgementPageShowsAndSavesTheLinesPackage)
@@ -281,6 +289,10 @@ TEST_P(Req021Screen, TheJudgementPageShowsAndSavesTheLinesPackage)
                      {"PKGCOD", "N1"}, {"PKGTYP", "01"}});
     open();
     pages()->setCurrentWidget(screen.get("TabSheet4"));
+    // The open page's tab carries the active mark, the others the plain one.
+    auto mark = [this](int tab) { return pages()->tabIcon(tab).pixmap(12, 12).toImage().pixelColor(6, 6); };
+    EXPECT_EQ(mark(pages()->currentIndex()), billing::TabMarkColor(true));
+    EXPECT_EQ(mark(pages()->indexOf(screen.get("TabSheet1"))), billing::TabMarkColor(false));
     StringGrid* lines = grid("AdvStringGrid4");
     EXPECT_EQ(lines->cells(TREQ021F1::JgJugnme, 0), "소견명(1)");
     EXPECT_EQ(lines->cells(TREQ021F1::JgJugnme, 1), "고혈압");
