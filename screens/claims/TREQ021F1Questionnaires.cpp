@@ -310,7 +310,7 @@ void QuestionnairePages::build()
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Raised);
         label->installEventFilter(this);
-        into->insertWidget(into->indexOf(first), label);
+        into->insertWidget(into->indexOf(first), label, 0, Qt::AlignLeft);
         controls_.insert(c.label, label);
     }
     for (const char* name : {"cbx_dentor", "cbx_dentor2", "cbx_dentor3"})

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QGroupBox>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -414,6 +415,11 @@ TEST_P(Req021Screen, CaptionsWithdrawAnswersAndEnterWalksTheEdits)
             EXPECT_EQ(screen.get<qview::QuestionGroup>(name)->itemIndex(), 0) << name;
     }
     EXPECT_EQ(screen.get<QLabel>("Label185")->text(), "진단여부");
+    // The adult oral page words its questions in full; result entry's stay short.
+    EXPECT_EQ(screen.get<QGroupBox>("rg_qu5903")->title(),
+              "3. 스스로 생각하실 때에 치아와 잇몸 등 귀하의 구강건강이 어떤 편이라고 생각하십니까?");
+    EXPECT_EQ(screen.get<QGroupBox>("rg_qu59607")->title(), "치은연상");
+    EXPECT_EQ(screen.get<QLabel>("Label442")->text(), "치석");
     EXPECT_EQ(screen.get<QLabel>("Label186")->text(), "약물치료여부");
     // The smoking answer's caption withdraws it and leaves the smoking edits as they were.
     screen.get<QTabWidget>("PageControl6")->setCurrentWidget(screen.get("TabSheet62"));
