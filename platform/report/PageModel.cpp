@@ -40,11 +40,11 @@ QString Problem::text() const
 {
     switch (kind) {
         case Picture:
-            return QStringLiteral("그림 파일을 읽을 수 없습니다: %1 (%2)").arg(detail, element);
+            return QStringLiteral("그림 파일을 읽을 수 없습니다: %1").arg(detail);
         case Barcode:
-            return QStringLiteral("바코드로 찍을 수 없는 값입니다: %1 (%2)").arg(detail, element);
+            return QStringLiteral("바코드로 찍을 수 없는 값입니다: %1").arg(detail);
         case Font:
-            return QStringLiteral("글꼴 %1이(가) 없어 기본 글꼴로 찍었습니다. (%2)").arg(detail, element);
+            return QStringLiteral("글꼴 %1이(가) 없어 기본 글꼴로 찍었습니다.").arg(detail);
     }
     return {};
 }
@@ -67,8 +67,11 @@ QString Document::problemMessage() const
     if (problems.isEmpty())
         return {};
     QStringList lines{QStringLiteral("일부 항목을 양식대로 찍지 못했습니다. 나머지는 그대로 찍었습니다.")};
+    // The form's element names are the designer's, not the clerk's: a file or
+    // value missing in several places is named once.
     for (const Problem& p : problems)
-        lines << p.text();
+        if (!lines.contains(p.text()))
+            lines << p.text();
     return lines.join(u'\n');
 }
 

@@ -363,6 +363,15 @@ public:
     // "03" (solvents and lead) or "04" (anaemia, by SEXTYP); any other selector every
     // result. EXMCOD, RESLT1, JUGTYP and the hospital's name as EXMNME.
     int ListThresholdFindings(const VisitDay& day, const QString& Selector, const QString& SEXTYP);
+    // The same limits over every visit examined from ORDDAT to ORDDT2 for Selector
+    // "02", "03" or "04" (any other: DbError, nothing run); "04" gives every
+    // haemoglobin result up to 10, the caller holding it to the examinee's sex.
+    // The visit key and ORDDAT with EXMCOD, RESLT1, JUGTYP, EXMNME, by visit and name.
+    int ListThresholdFindingsInPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& Selector);
+    // The chest X-ray readings (RESLT2 of item "G2101") of the visits examined from
+    // ORDDAT to ORDDT2 whose reading has a notifiable finding code: the visit key,
+    // ORDDAT and RESLT2, by visit and order number.
+    int ListNotifiableReadingsInPeriod(const QString& ORDDAT, const QString& ORDDT2);
     // Optional key, and JUGCOD optional; GRPCOD required. The judged items behind the
     // visit's findings, with their limits.
     int ListJudgementItems(const VisitDay& day, const QString& JUGCOD, const QString& GRPCOD);

@@ -1,5 +1,6 @@
 // The items standing behind the findings of a visit: package notes, abnormal
 // items of a finding, notification limits, report and statistics lists.
+#include "platform/db/Errors.h"
 #include "records/exam/ExamStatements.h"
 #include "records/exam/RIMEXAMMT.h"
 
@@ -64,19 +65,14 @@ int RIMEXAMMT::ListAbnormalItemsForJudgement(const VisitDay& day, const QString&
     return readList(q);
 }
 
-int RIMEXAMMT::ListThresholdFindings(const VisitDay& day, const QString& selector, const QString& sextyp)
+namespace {
+
+// The notification limits of a selector on the item rows "A" ("04": by the bound
+// SEXTYP, or up to 10 for either sex when `sexBound` is false); nothing for
+// another selector. Results that are no number pass no limit.
+void examThresholdConditions(Query& q, const QString& selector, bool sexBound)
 {
-    Query q(Handling::None);
     const db::Dialect& d = q.d();
-    q << "SELECT Z.EXMCOD, Z.RESLT1, Z.JUGTYP, Z.EXMNME"
-      << "  FROM (SELECT DISTINCT A.EXMCOD, A.RESLT1, A.JUGTYP, O.SOUNME AS EXMNME"
-      << "          FROM IMEXAMMT A, IMOITEMT O";
-    exam::keyConditions(q, "A", day, Parts::Optional);
-    q << "   AND A.RESLT1   > ' '"
-      << "   AND A.USETYP   = 'Y'"
-      << "   AND O.HOSCOD   = 'H01'"
-      << "   AND O.EXMCOD   = A.EXMCOD";
-    // Results that are no number pass no limit.
     if (selector == QLatin1String("02")) {
         // Liver: the enzymes from 200, the bilirubin item from 400; "<..." is below any limit.
         const QString value = d.safeNumber("A.RESLT1");
@@ -92,19 +88,86 @@ int RIMEXAMMT::ListThresholdFindings(const VisitDay& day, const QString& selecto
                                                               {"C4514593U3", "5"},
                                                               {"C4514595U", "14.999"},
                                                               {"C452363B", "29.9"}};
-        QStringList tests;
-        for (const auto& [code, limit] : limits)
+        QStringList codes, tests;
+        for (const auto& [code, limit] : limits) {
+            codes << QLatin1String(code);
             tests << QStringLiteral("(A.EXMCOD = '%1' AND %2 >= %3)")
                          .arg(QLatin1String(code), value, QLatin1String(limit));
-        q << "   AND (" + tests.join("\n        OR ") + ")";
+        }
+        q << "   AND " + exam::inList("A.EXMCOD", codes) << "   AND (" + tests.join("\n        OR ") + ")";
     } else if (selector == QLatin1String("04")) {
         // Anaemia: haemoglobin at most 10 for men, 8 for women.
-        q << "   AND A.EXMCOD   = 'L13B1010'"
-          << "   AND " + d.safeNumber("A.RESLT1") + " <= (CASE :SEXTYP WHEN 'M' THEN 10 ELSE 8 END)";
-        q.bind("SEXTYP", sextyp);
+        q << "   AND A.EXMCOD   = 'L13B1010'";
+        if (sexBound)
+            q << "   AND " + d.safeNumber("A.RESLT1") + " <= (CASE :SEXTYP WHEN 'M' THEN 10 ELSE 8 END)";
+        else
+            q << "   AND " + d.safeNumber("A.RESLT1") + " <= 10";
     }
+}
+
+}  // namespace
+
+int RIMEXAMMT::ListThresholdFindings(const VisitDay& day, const QString& selector, const QString& sextyp)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.EXMCOD, Z.RESLT1, Z.JUGTYP, Z.EXMNME"
+      << "  FROM (SELECT DISTINCT A.EXMCOD, A.RESLT1, A.JUGTYP, O.SOUNME AS EXMNME"
+      << "          FROM IMEXAMMT A, IMOITEMT O";
+    exam::keyConditions(q, "A", day, Parts::Optional);
+    q << "   AND A.RESLT1   > ' '"
+      << "   AND A.USETYP   = 'Y'"
+      << "   AND O.HOSCOD   = 'H01'"
+      << "   AND O.EXMCOD   = A.EXMCOD";
+    examThresholdConditions(q, selector, true);
+    if (selector == QLatin1String("04"))
+        q.bind("SEXTYP", sextyp);
     q << "       ) Z";
     q.orderBy("Z.EXMNME, Z.EXMCOD");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListThresholdFindingsInPeriod(const QString& orddat, const QString& orddt2, const QString& selector)
+{
+    if (selector != QLatin1String("02") && selector != QLatin1String("03") && selector != QLatin1String("04"))
+        throw db::DbError(QStringLiteral("RIMEXAMMT.ListThresholdFindingsInPeriod: selector '%1' has no limits; "
+                                         "nothing was run")
+                              .arg(selector));
+    Query q(Handling::None);
+    q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.RESLT1, Z.JUGTYP,"
+      << "       Z.EXMNME"
+      << "  FROM (SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.EXMCOD,"
+      << "               A.RESLT1, A.JUGTYP, O.SOUNME AS EXMNME"
+      << "          FROM IMEXAMMT A, IMOITEMT O"
+      << "         WHERE A.ORDDAT  >= :ORDDAT"
+      << "           AND A.ORDDAT  <= :ORDDT2"
+      << "           AND A.RESLT1   > ' '"
+      << "           AND A.USETYP   = 'Y'"
+      << "           AND O.HOSCOD   = 'H01'"
+      << "           AND O.EXMCOD   = A.EXMCOD";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    examThresholdConditions(q, selector, false);
+    q << "       ) Z";
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMNME, Z.EXMCOD");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListNotifiableReadingsInPeriod(const QString& orddat, const QString& orddt2)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.RESLT2"
+      << "  FROM IMEXAMMT A"
+      << " WHERE A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2"
+      << "   AND A.EXMCOD   = 'G2101'"
+      << "   AND EXISTS (" + d.existsSelect() + " FROM IMEXRAYT X"
+      << "                WHERE X.PATNUM   = A.PATNUM"
+      << "                  AND X.ORDDAT   = A.ORDDAT"
+      << "                  AND X.EXMCOD   = A.EXMCOD"
+      << "                  AND X.JUGCOD  IN ('X04', 'X05', 'X07', 'X21', 'X23', 'X26', 'X28')"
+      << "                  " + d.existsLimitLine() << "              )";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDNUM");
     return readList(q);
 }
 

@@ -4,7 +4,9 @@
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMMANAMT, IMMANAMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMKND, ORDDAT, ORDTYP");
+// Besides the key: a class's notices of a period (the notice lists).
+QVS_DEFINE_TABLE(IMMANAMT, IMMANAMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMKND, ORDDAT, ORDTYP",
+                 {{"IMMANAMT_DT", "ORDDAT, ORDTYP"}});
 
 static void whereVisitClass(Query& q, const QString& patnum, const QString& exmknd, const QString& orddat,
                             const QString& ordtyp)
@@ -35,6 +37,29 @@ int RIMMANAMT::Update(const QString& patnum, const QString& exmknd, const QStrin
     q.update(IMMANAMT, {{"CALNME", calnme}, {"CALDAT", caldat}}, db::Audit::Edit);
     whereVisitClass(q, patnum, exmknd, orddat, ordtyp);
     return write(q);
+}
+
+int RIMMANAMT::UpdateRemark(const QString& patnum, const QString& exmknd, const QString& orddat,
+                            const QString& ordtyp, const QString& remark)
+{
+    Query q(Handling::None);
+    q.update(IMMANAMT, {{"REMARK", remark}}, db::Audit::None);
+    whereVisitClass(q, patnum, exmknd, orddat, ordtyp);
+    return write(q);
+}
+
+int RIMMANAMT::ListInPeriod(const QString& orddat, const QString& orddt2, const QString& ordtyp)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMMANAMT.columnList("A.") + ", A.EDITID, U.USERNM"
+      << "  FROM IMMANAMT A"
+      << "  LEFT JOIN IMUSERMT U ON U.USERID = A.EDITID"
+      << " WHERE A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2"
+      << "   AND A.ORDTYP   = :ORDTYP";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("ORDTYP", ordtyp);
+    q.orderBy("A.PATNUM, A.EXMKND, A.ORDDAT");
+    return readList(q);
 }
 
 int RIMMANAMT::Delete(const QString& patnum, const QString& exmknd, const QString& orddat, const QString& ordtyp,

@@ -11,7 +11,8 @@ QVS_DECLARE_TABLE(IMMANAMT, IMMANAMT_COLUMNS);
 
 class RIMMANAMT : public IMMANAMTRecord {
 public:
-    QVS_FIELD(EDITID);  // SelectByKey only
+    QVS_FIELD(EDITID);  // SelectByKey and ListInPeriod
+    QVS_FIELD(USERNM);  // ListInPeriod: the name of EDITID, empty without such a user
 
     // Every column but REMARK, and EDITID.
     int SelectByKey(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP);
@@ -19,6 +20,12 @@ public:
     int Insert(const Row& row, const QString& place = {});
     int Update(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP,
                const QString& CALNME, const QString& CALDAT);
+    // REMARK of the row of the whole key; no stamps.
+    int UpdateRemark(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP,
+                     const QString& REMARK);
+    // Every row of class ORDTYP with ORDDAT from ORDDAT to ORDDT2, REMARK, EDITID
+    // and USERNM included, by PATNUM, EXMKND and ORDDAT.
+    int ListInPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& ORDTYP);
     int Delete(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP,
                const QString& place = {});
 };

@@ -125,16 +125,13 @@ TREQ010F1::TREQ010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ010F1)
     ui->ne_reqamt->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(ui->ne_reqamt), static_cast<QWidget*>(ui->pn_viwtyp)})
         w->hide();
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TREQ010F1::~TREQ010F1() = default;
 
-void TREQ010F1::showEvent(QShowEvent* e)
+void TREQ010F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillCodeFilters({{ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
     ui->PageControl1->setCurrentIndex(0);
     clearExaminees();

@@ -67,7 +67,7 @@ public slots:
     void bbt_cstClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -88,5 +88,4 @@ private:
     std::vector<req010::ComparedVisit> compared_;
     req010::Statement statement_;
     int editorRow_ = -1;
-    bool loaded_ = false;
 };

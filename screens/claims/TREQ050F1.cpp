@@ -135,16 +135,13 @@ TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
     ui->ne_reqamt->hide();
     for (QWidget* b : {ui->bbt_print, ui->bbt_insert, ui->bbt_delete, ui->bbt_insert2, ui->bbt_delete2})
         b->setEnabled(false);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TREQ050F1::~TREQ050F1() = default;
 
-void TREQ050F1::showEvent(QShowEvent* e)
+void TREQ050F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     ui->mm_remark->clear();
     ui->PageControl1->setCurrentIndex(0);
     ui->ed_cst->setFocus();

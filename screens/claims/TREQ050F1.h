@@ -65,7 +65,7 @@ public slots:
     void bbt_cstClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -84,5 +84,4 @@ private:
     req050::WorkplaceClaims claims_;
     std::vector<req050::InvoiceClaim> invoiceClaims_, issuedClaims_, cancelledClaims_;
     std::vector<req050::InvoiceRow> issued_, cancelled_;
-    bool loaded_ = false;
 };

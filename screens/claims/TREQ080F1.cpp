@@ -62,6 +62,7 @@ TREQ080F1::TREQ080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ080F1)
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TREQ080F1::PageControl1Change);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TREQ080F1::~TREQ080F1() = default;
@@ -72,12 +73,8 @@ StringGrid* TREQ080F1::grid(int tab) const
     return grids[std::clamp(tab, 0, 3)];
 }
 
-void TREQ080F1::showEvent(QShowEvent* e)
+void TREQ080F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     for (int t = 0; t < 4; ++t)
         ClearGrid(grid(t));
     FillFilterLists();

@@ -25,12 +25,11 @@ public slots:
     void PageControl1Change();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     StringGrid* grid(int tab) const;
     QString kindName() const;
 
     std::unique_ptr<Ui::TREQ080F1> ui;
-    bool shown_ = false;
 };

@@ -41,16 +41,13 @@ TREQ090F1::TREQ090F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ090F1)
     connect(ui->bbt_conver, &QPushButton::clicked, this, &TREQ090F1::bbt_converClick);
     connect(ui->bbt_conver2, &QPushButton::clicked, this, &TREQ090F1::bbt_conver2Click);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TREQ090F1::~TREQ090F1() = default;
 
-void TREQ090F1::showEvent(QShowEvent* e)
+void TREQ090F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     kit::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);

@@ -25,10 +25,9 @@ public slots:
     void Panel3DblClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     std::unique_ptr<Ui::TREQ090F1> ui;
     QButtonGroup* kinds_ = nullptr;
-    bool shown_ = false;
 };

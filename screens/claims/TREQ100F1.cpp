@@ -68,16 +68,13 @@ TREQ100F1::TREQ100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ100F1)
                                 AdvStringGrid2RightPress();
                         }});
     kit::WireGridMouse(this, ui->AdvStringGrid3, {.click = [this](int, int) { AdvStringGrid3Click(); }});
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TREQ100F1::~TREQ100F1() = default;
 
-void TREQ100F1::showEvent(QShowEvent* e)
+void TREQ100F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3})
         ClearGrid(g);
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}},

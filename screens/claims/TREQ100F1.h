@@ -45,14 +45,13 @@ public slots:
     void AdvStringGrid3Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     LabourOfficeFilter filter() const;
 
     std::unique_ptr<Ui::TREQ100F1> ui;
     kit::RowMarker* marks_ = nullptr;
-    bool shown_ = false;
     QStringList groups_;                     // the group code of each summary row
     QList<req100::ListedWorkplace> listed_;  // the rows of the workplace list
 };

@@ -185,6 +185,7 @@ TREQ120F1::TREQ120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ120F1)
                                 AdvStringGrid4RightPress();
                         }});
     kit::WireGridMouse(this, ui->AdvStringGrid12, {.doubleClick = [this] { AdvStringGrid12DblClick(); }});
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TREQ120F1::~TREQ120F1() = default;
@@ -197,12 +198,8 @@ StringGrid* TREQ120F1::grid(int tab) const
     return grids[std::clamp(tab, 0, int(Tabs) - 1)];
 }
 
-void TREQ120F1::showEvent(QShowEvent* e)
+void TREQ120F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     for (int t = 0; t < Tabs; ++t)
         ClearGrid(grid(t));
     const QDate today = QDate::currentDate();

@@ -69,7 +69,7 @@ public slots:
     void Panel20Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     TransmissionFilter filter() const;
@@ -86,7 +86,6 @@ private:
     QButtonGroup* natitp_ = nullptr;
     QButtonGroup* create_ = nullptr;
     kit::RowMarker* marks_ = nullptr;
-    bool shown_ = false;
     QList<trx::WorkplaceLine> workplaces_;
     QList<trx::ExamineeLine> examinees_;
     QList<trx::FindingLine> findings_;

@@ -106,6 +106,7 @@ TCHL010F1::TCHL010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCHL010F1)
     });
     kit::OnDoubleClick(this, ui->Panel17, [this] { Panel17DblClick(); });
     kit::OnF5(this, [this] { bbt_SelectClick(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TCHL010F1::~TCHL010F1() = default;
@@ -117,12 +118,8 @@ StringGrid* TCHL010F1::grid(Tab tab) const
     return grids[chl010Index(tab)];
 }
 
-void TCHL010F1::showEvent(QShowEvent* e)
+void TCHL010F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     for (int t = 0; t < 5; ++t) {
         kit::ResetListGrid(grid(static_cast<Tab>(t)), chl010Heading(), ListColumns);
         listed_[t].clear();

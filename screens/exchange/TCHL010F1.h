@@ -46,7 +46,7 @@ public slots:
     void Panel17DblClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     StringGrid* grid(fieldx::Tab tab) const;
@@ -62,5 +62,4 @@ private:
     // The visits each tab lists, row r of its grid at r - 1.
     std::array<std::vector<fieldx::Candidate>, 5> listed_;
     bool switching_ = false;
-    bool loaded_ = false;
 };

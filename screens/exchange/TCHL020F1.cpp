@@ -101,6 +101,7 @@ TCHL020F1::TCHL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCHL020F1)
     });
     kit::OnDoubleClick(this, ui->Panel1, [this] { ui->ed_daytim->setVisible(!ui->ed_daytim->isVisible()); });
     kit::OnF5(this, [this] { bbt_SelectClick(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TCHL020F1::~TCHL020F1() = default;
@@ -118,12 +119,8 @@ StringGrid* TCHL020F1::visitGrid(Tab tab) const
     return ui->AdvStringGrid5;
 }
 
-void TCHL020F1::showEvent(QShowEvent* e)
+void TCHL020F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     his::Connect();
     ui->mm_pkgtxt->clear();
     ui->mm_pkgtx2->clear();

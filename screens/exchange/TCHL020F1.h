@@ -45,7 +45,7 @@ public slots:
     void AdvStringGrid4Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -63,5 +63,4 @@ private:
     QLineEdit* ed_result = nullptr;
     std::vector<specx::SpecimenCandidate> listed_[3];
     std::vector<specx::ResultItem> results_;
-    bool loaded_ = false;
 };

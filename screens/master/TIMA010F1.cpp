@@ -1,4 +1,5 @@
 #include "screens/master/TIMA010F1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA010F1.h"
@@ -100,16 +101,13 @@ TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
     connect(ui->ed_dtlnme, &QLineEdit::returnPressed, this, &TIMA010F1::bbt_insert2Click);
     connect(ui->bbt_conver, &QPushButton::clicked, this, &TIMA010F1::bbt_converClick);
     connect(ui->bbt_exit, &QPushButton::clicked, this, &QWidget::close);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TIMA010F1::~TIMA010F1() = default;
 
-void TIMA010F1::showEvent(QShowEvent* e)
+void TIMA010F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ClearGrid(ui->AdvStringGrid1);
     LoadCodeGroups();
 }

@@ -42,7 +42,7 @@ public slots:
     void bbt_converClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -53,5 +53,4 @@ private:
 
     std::unique_ptr<Ui::TIMA010F1> ui;
     QButtonGroup* seltyp_ = nullptr;
-    bool shown_ = false;
 };

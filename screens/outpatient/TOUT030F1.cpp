@@ -73,16 +73,13 @@ TOUT030F1::TOUT030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TOUT030F1)
             [this](int col) { AdvStringGrid2ClickCell(0, col); });
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TOUT030F1::bbt_excelClick);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TOUT030F1::bbt_printClick);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TOUT030F1::~TOUT030F1() = default;
 
-void TOUT030F1::showEvent(QShowEvent* e)
+void TOUT030F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     // The round has no "선택하세요!!!": it always filters.
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}});
     kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"), kit::FirstEntry::None);

@@ -42,7 +42,7 @@ public slots:
     void bbt_printClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     out030::Filter filter() const;
@@ -50,5 +50,4 @@ private:
 
     std::unique_ptr<Ui::TOUT030F1> ui;
     QList<out030::Workplace> workplaces_;
-    bool shown_ = false;
 };

@@ -230,6 +230,7 @@ TQVC080F1::TQVC080F1(QWidget* parent)
     connect(ui->bbt_acept, &QPushButton::clicked, this, &TQVC080F1::AdvStringGrid1Click);
     kit::WireDateRange(this, ui->dtp_stadat, ui->dtp_enddat);
     wireQuestionnaire();
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TQVC080F1::~TQVC080F1() = default;
@@ -278,12 +279,8 @@ void TQVC080F1::setItem(const QString& name, int chosen)
         fitnessChosen();
 }
 
-void TQVC080F1::showEvent(QShowEvent* e)
+void TQVC080F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     kit::ResetListGrid(ui->AdvStringGrid1, vc080ListHeading(), VisitColumns);
     ClearExamineeFields();
     FillCodeCombos();

@@ -66,7 +66,7 @@ public slots:
     void CalcTenYearRisk();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void FillCodeCombos();
@@ -99,6 +99,5 @@ private:
     int age_ = 0;
     QStringList riskFaults_;  // appraisal rows of the last load whose values are no numbers
     int loadedRow_ = -1;
-    bool shown_ = false;
     bool filling_ = false;
 };

@@ -36,6 +36,14 @@ Amounts GeneralAmounts(const std::vector<ChargeGroup>& groups, const GeneralAmou
     } else if (b > 0) {
         c += double(b);
     }
+    AddDental(g, h, c, i);
+    if (j <= 1)
+        c += double(f);
+    return SettleAmounts(c, i, in);
+}
+
+void AddDental(qint64 g, qint64 h, double& c, double& i)
+{
     if (g > 0 && h > 0) {
         i += double(g);
         c += double(h - g);
@@ -44,8 +52,11 @@ Amounts GeneralAmounts(const std::vector<ChargeGroup>& groups, const GeneralAmou
     } else if (h > 0) {
         c += double(h);
     }
-    if (j <= 1)
-        c += double(f);
+}
+
+Amounts SettleAmounts(double c, double i, const GeneralAmountInput& in)
+{
+    const bool second = in.round == QLatin1String("2");
     if (in.workplacePays) {
         c += i;
         i = 0;

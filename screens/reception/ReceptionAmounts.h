@@ -34,6 +34,14 @@ struct GeneralAmountInput {
 // with a lifestyle item adds 4,500 to I.
 Amounts GeneralAmounts(const std::vector<ChargeGroup>& groups, const GeneralAmountInput& in);
 
+// The steps every general amount rule shares, for the rules that gather their
+// groups otherwise (the burden correction of the help menu):
+// the dental pair (insurance sum g of "OY007", list sum h of "OY0071") into C and I;
+void AddDental(qint64 g, qint64 h, double& c, double& i);
+// then the workplace taking I, the discount unless paid at the desk, I and C
+// rounded to tens, P = C + I and the second round's 4,500 for a lifestyle item.
+Amounts SettleAmounts(double c, double i, const GeneralAmountInput& in);
+
 // The amount taken at the desk: the form's "수납할금액" when paid at the desk
 // (the workplace amount then becomes 0) or for cancer screening, else 0.
 qint64 AmountDue(Amounts& a, bool atDesk, const QString& EXMKND, qint64 formDue);

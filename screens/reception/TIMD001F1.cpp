@@ -163,6 +163,7 @@ TIMD001F1::TIMD001F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD001F1)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMD001F1::bbt_deleteClick);
     for (QLineEdit* e : {ui->ed_cst, ui->ed_custcd, ui->ed_inscod, ui->ed_insuno, ui->ed_patnum})
         e->installEventFilter(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TIMD001F1::~TIMD001F1() = default;
@@ -178,12 +179,8 @@ bool TIMD001F1::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-void TIMD001F1::showEvent(QShowEvent* e)
+void TIMD001F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ui->pn_curmon->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
     ClearGrid(days_);
     days_->setRow(0, kImd001DayHeader);

@@ -51,7 +51,7 @@ public slots:
     void bbt_deleteClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -72,5 +72,4 @@ private:
     cal::Month month_;
     int selCol_ = 0, selRow_ = 0;  // the selected day cell
     VisitDay key_;
-    bool shown_ = false;
 };

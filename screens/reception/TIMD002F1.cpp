@@ -152,16 +152,13 @@ TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
     connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD002F1::bbt_printClick);
     ui->Panel2->installEventFilter(this);
     ui->ed_cst->installEventFilter(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TIMD002F1::~TIMD002F1() = default;
 
-void TIMD002F1::showEvent(QShowEvent* e)
+void TIMD002F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ClearGrids();
     LoadCombos();
     ui->PageControl1->setCurrentIndex(0);

@@ -59,7 +59,7 @@ public slots:
     void bbt_printClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -81,5 +81,4 @@ private:
     kit::RowMarker* marks1_ = nullptr;
     kit::RowMarker* marks2_ = nullptr;
     kit::RowMarker* marks3_ = nullptr;
-    bool shown_ = false;
 };

@@ -88,16 +88,13 @@ TIMD012F1::TIMD012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD012F1)
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
     connect(ui->ed_pkg, &QLineEdit::textEdited, ui->pn_pkg, &QLabel::clear);
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) { AdvStringGrid1ClickCell(row, col); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TIMD012F1::~TIMD012F1() = default;
 
-void TIMD012F1::showEvent(QShowEvent* e)
+void TIMD012F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ClearGrid();
     LoadCombos();
     ui->ed_cst->setFocus();

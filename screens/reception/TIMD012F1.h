@@ -33,7 +33,7 @@ public slots:
     void AdvStringGrid1ClickCell(int row, int col);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void LoadCombos();
@@ -42,5 +42,4 @@ private:
     std::unique_ptr<Ui::TIMD012F1> ui;
     StringGrid* grid_ = nullptr;
     QButtonGroup* status_ = nullptr;
-    bool shown_ = false;
 };

@@ -108,6 +108,7 @@ TIMD100F1::TIMD100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD100F1)
     connect(grid5_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid5Click(); });
     connect(grid3_, &QTableWidget::cellDoubleClicked, this, [this] { bbt_savednClick(); });
     connect(grid4_, &QTableWidget::cellDoubleClicked, this, [this] { bbt_saveupClick(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TIMD100F1::~TIMD100F1() = default;
@@ -120,12 +121,8 @@ QString TIMD100F1::group() const
 }
 QString TIMD100F1::kind() const { return grid2_->cells(ListCode, qMax(1, grid2_->currentRow())); }
 
-void TIMD100F1::showEvent(QShowEvent* e)
+void TIMD100F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ui->cbx_examyy->clear();
     const int now = QDate::currentDate().year();
     for (int y = now + 1; y >= G_FirstYear && y >= now - 100; --y)

@@ -51,7 +51,7 @@ public slots:
     void AdvStringGrid5RightClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -69,5 +69,4 @@ private:
     StringGrid *grid1_, *grid2_, *grid3_, *grid4_, *grid5_;
     TNumEdit* patcnt_ = nullptr;
     bool newCode_ = false;  // the code field holds a code drawn by "신규코드", not yet saved
-    bool shown_ = false;
 };

@@ -78,6 +78,7 @@ TIMD110F1::TIMD110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD110F1)
     connect(grid_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
     for (QLineEdit* e : {ui->ed_cst, ui->ed_pat, ui->ed_patnum, ui->ed_deptnm, ui->ed_calnme})
         e->installEventFilter(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TIMD110F1::~TIMD110F1() = default;
@@ -90,12 +91,8 @@ bool TIMD110F1::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-void TIMD110F1::showEvent(QShowEvent* e)
+void TIMD110F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ClearGrid(grid_);
     imd110Heading(grid_);
     ClearEntryPanel();

@@ -32,7 +32,7 @@ public slots:
     void bbt_deleteClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -45,5 +45,4 @@ private:
         QString ORDDAT, RESNUM, CUSTCD;
     };
     std::vector<RequestRow> rows_;
-    bool shown_ = false;
 };

@@ -108,12 +108,12 @@ auto canfindWith(Organ organ, Fn&& fn)
 
 }  // namespace
 
-Change Writable(const VisitDay& v)
+Change Writable(const VisitDay& v, Guard guard)
 {
     RIMRESVMT r;
     if (r.SelectByKey(VisitKey::of(v)) < 1)
         return Change::Missing;
-    return r.STATUS.text() == u"D" ? Change::Judged : Change::Done;
+    return r.STATUS.text() == u"D" && guard == Guard::Received ? Change::Judged : Change::Done;
 }
 
 std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QString& ORDTYP)
@@ -123,6 +123,9 @@ std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QStr
         std::vector<FindingLine> lines;
         typename C::F f;
         const int n = f.ListFindings(VisitDay::of(v), ORDTYP);
+        // Every lesion row of the section in one read, by finding code.
+        typename C::L l;
+        const int m = n > 0 ? l.ListLesionsOfFinding(VisitDay::of(v), ORDTYP, {}) : 0;
         for (int i = 0; i < n; ++i) {
             FindingLine line;
             line.date = canfindDate(f.CANDAT[i]);
@@ -133,9 +136,9 @@ std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QStr
                 line.name += u'(' + d.parts.join(QStringLiteral(", ")) + u')';
             line.flags = d.flags;
             line.value = d.value;
-            typename C::L l;
-            const int m = l.ListLesionsOfFinding(VisitDay::of(v), ORDTYP, line.JUGCOD);
             for (int j = 0; j < m; ++j) {
+                if (l.JUGCOD[j].trimmed() != line.JUGCOD.trimmed())
+                    continue;
                 // Free-text readings of one class are told apart by their names.
                 if (line.JUGCOD.trimmed() == u"C99" && l.JUGNME[j].trimmed() != f.JUGNME[i].trimmed())
                     continue;
@@ -149,13 +152,14 @@ std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QStr
 }
 
 Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
-                  const QString& JUGNME, const QString& date, const std::vector<Site>& sites, const QString& today)
+                  const QString& JUGNME, const QString& date, const std::vector<Site>& sites, const QString& today,
+                  Guard guard)
 {
     const QString code = JUGCOD.trimmed();
     if (code.isEmpty())
         return Change::NoFinding;
     db::TransactionScope tx;
-    if (const Change w = Writable(v); w != Change::Done)
+    if (const Change w = Writable(v, guard); w != Change::Done)
         return w;
     const QString day = date.trimmed().isEmpty() ? today : date.trimmed();
     canfindWith(organ, [&](auto classes) {
@@ -189,13 +193,13 @@ Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const Q
 }
 
 Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
-                     const QString& JUGNME)
+                     const QString& JUGNME, Guard guard)
 {
     const QString code = JUGCOD.trimmed();
     if (code.isEmpty())
         return Change::NoFinding;
     db::TransactionScope tx;
-    if (const Change w = Writable(v); w != Change::Done)
+    if (const Change w = Writable(v, guard); w != Change::Done)
         return w;
     if (organ == Organ::Liver) {
         RIMCANHMT m;
@@ -227,13 +231,13 @@ Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, cons
 }
 
 Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNME, const QString& date,
-                  const std::vector<Side>& sides, QStringList* taken)
+                  const std::vector<Side>& sides, QStringList* taken, Guard guard)
 {
     const QString code = JUGCOD.trimmed();
     if (code.isEmpty())
         return Change::NoFinding;
     db::TransactionScope tx;
-    if (const Change w = Writable(v); w != Change::Done)
+    if (const Change w = Writable(v, guard); w != Change::Done)
         return w;
     const QString day = date.trimmed(), name = JUGNME.trimmed();
     const bool freeText = code == u"C99";

@@ -30,11 +30,15 @@ struct Site {
 
 // Taken: a site another reading of the free-text class "C99" holds; nothing is written.
 enum class Change { Done, NoFinding, Judged, Missing, Taken };
+// Which visits a write may change: received ones, or (the claim staff's
+// correction) any that exists.
+enum class Guard { Received, AnyStatus };
 // "추가": finding "C01" stores its one "NOR" row; another stores the ticked sites
 // (unticked ones deleted) and an "ETC" row exactly when none is ticked. Rows kept
 // keep their first date and names. `date` blank: `today`.
 Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
-                  const QString& JUGNME, const QString& date, const std::vector<Site>& sites, const QString& today);
+                  const QString& JUGNME, const QString& date, const std::vector<Site>& sites, const QString& today,
+                  Guard guard = Guard::Received);
 // The breast's reading of both sides (kind "1" right, "2" left): "C01" stores one
 // "NOR" row a side; another stores each side's ticked sites (a typed site "C99"
 // named by its text) and deletes its unticked ones; there is no "ETC" row. A
@@ -46,14 +50,14 @@ struct Side {
     std::vector<Site> sites;
 };
 Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNME, const QString& date,
-                  const std::vector<Side>& sides, QStringList* taken = nullptr);
+                  const std::vector<Side>& sides, QStringList* taken = nullptr, Guard guard = Guard::Received);
 // The message of a refused reading ("" for the others).
 QString ReadingRefusal(Change c, const QStringList& taken);
 // "제외": every row of the finding code in that kind (an empty kind: in every
 // kind); of a breast reading "C99" with a name, that reading's rows only. A liver
 // finding "C05", "C06" or "C99" first resets its details in the liver row.
 Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
-                     const QString& JUGNME = {});
+                     const QString& JUGNME = {}, Guard guard = Guard::Received);
 // The site codes stored for a finding ("NOR" and "ETC" left out).
 QStringList StoredSites(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD);
 // The sites of a finding with their stored names ("NOR" and "ETC" left out);
@@ -63,7 +67,8 @@ std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& O
 // The distinct site codes of every finding of the kind.
 QStringList KindSites(Organ organ, const VisitDay& v, const QString& ORDTYP);
 
-// Whether the visit may be changed: it exists and is not judged ("D").
-Change Writable(const VisitDay& v);
+// Whether the visit may be changed: it exists and is not judged ("D"), or with
+// Guard::AnyStatus only exists.
+Change Writable(const VisitDay& v, Guard guard = Guard::Received);
 
 }  // namespace canfind

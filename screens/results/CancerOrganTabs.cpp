@@ -540,7 +540,7 @@ void LiverTab::removeFinding(const FindingBlock& b)
         return;
     const QString code = g->cells(10, r).trimmed(), name = g->cells(2, r).trimmed();
     kit::BusyCursor busy;
-    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code);
+    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code, {}, guard());
     busy.release();
     if (ch == canfind::Change::Judged) {
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
@@ -1015,14 +1015,13 @@ void BreastTab::addReading()
     const auto r = reading(&refusal, &focus);
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);
-        focus->setFocus();
-        focus->selectAll();
+        focusShown(focus);
         return;
     }
     if (r) {
         kit::BusyCursor busy;
         QStringList taken;
-        const canfind::Change ch = canfind::AddReading(visit_, r->JUGCOD, r->JUGNME, r->date, r->sides, &taken);
+        const canfind::Change ch = canfind::AddReading(visit_, r->JUGCOD, r->JUGNME, r->date, r->sides, &taken, guard());
         busy.release();
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
@@ -1059,7 +1058,7 @@ void BreastTab::removeReading()
     kit::BusyCursor busy;
     // A free-text reading is one of possibly several of its class: only its rows go.
     const canfind::Change ch =
-        canfind::RemoveFinding(canfind::Organ::Breast, visit_, {}, code, code == u"C99" ? name : QString());
+        canfind::RemoveFinding(canfind::Organ::Breast, visit_, {}, code, code == u"C99" ? name : QString(), guard());
     busy.release();
     if (ch == canfind::Change::Judged)
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
@@ -1088,16 +1087,27 @@ void BreastTab::pickReading(int side)
         get<QLineEdit>("ed_majug1")->setText(g->cells(0, r).trimmed());
     }
     const QString reading = code == u"C99" ? g->cells(0, r).trimmed() : QString();
-    for (const canfind::Site& site :
-         canfind::StoredLesions(canfind::Organ::Breast, visit_, QLatin1String(s.ORDTYP), code, reading)) {
-        if (site.code == u"C99") {
-            setTicked(get<QCheckBox>(part::name(QLatin1String(s.prefix), 7)), true);
-            get<QLineEdit>(QLatin1String(s.edit))->setText(site.caption);
-            continue;
+    const auto showSide = [&](const OrgantabSide& shown) {
+        for (const canfind::Site& site :
+             canfind::StoredLesions(canfind::Organ::Breast, visit_, QLatin1String(shown.ORDTYP), code, reading)) {
+            if (site.code == u"C99") {
+                setTicked(get<QCheckBox>(part::name(QLatin1String(shown.prefix), 7)), true);
+                get<QLineEdit>(QLatin1String(shown.edit))->setText(site.caption);
+                continue;
+            }
+            const int region = site.code.mid(1).toInt();
+            if (region >= 1 && region <= 6)
+                setTicked(get<QCheckBox>(part::name(QLatin1String(shown.prefix), region)), true);
         }
-        const int region = site.code.mid(1).toInt();
-        if (region >= 1 && region <= 6)
-            setTicked(get<QCheckBox>(part::name(QLatin1String(s.prefix), region)), true);
+    };
+    showSide(s);
+    // The claim build shows the picked reading on both sides, so that no add
+    // stores one reading's regions under another.
+    if (claims_) {
+        const int other = 1 - side;
+        clearSide(other);
+        setOpen(get<QLineEdit>(QLatin1String(organtabSides[other].edit)), false);
+        showSide(organtabSides[other]);
     }
 }
 
@@ -1111,10 +1121,8 @@ OrganTab::Outcome BreastTab::save(const QString& today)
     in.reading = reading(&refusal, &focus);
     // A refused reading keeps the whole tab unsaved.
     if (!refusal.isEmpty()) {
-        if (focus && writable_) {
-            focus->setFocus();
-            focus->selectAll();
-        }
+        if (focus && writable_)
+            focusShown(focus);
         return {writable_ ? refusal : QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."), true};
     }
     return store(in, today);

@@ -374,7 +374,7 @@ Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& to
     if (!in.doctorChosen)
         return Saved::NoDoctor;
     db::TransactionScope tx;
-    switch (canfind::Writable(v)) {
+    switch (canfind::Writable(v, in.guard)) {
     case canfind::Change::Judged:
         return Saved::Judged;
     case canfind::Change::Missing:
@@ -386,7 +386,8 @@ Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& to
     if (in.reading && organ == OrganRow::Breast) {
         QStringList taken;
         const canfind::Change c =
-            canfind::AddReading(v, in.reading->JUGCOD, in.reading->JUGNME, in.reading->date, in.reading->sides, &taken);
+            canfind::AddReading(v, in.reading->JUGCOD, in.reading->JUGNME, in.reading->date, in.reading->sides, &taken,
+                                in.guard);
         if (c == canfind::Change::Taken) {
             if (refusal)
                 *refusal = canfind::ReadingRefusal(c, taken);
@@ -422,7 +423,7 @@ Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& to
         RIMEXAMMT().UpdateResultByItem(v, r.EXMCOD, r.RESLT1);
     if (const auto f = canrowFindingOrgan(organ))
         for (const FindingAdd& add : in.findings)
-            canfind::AddFinding(*f, v, add.ORDTYP, add.JUGCOD, add.JUGNME, add.date, add.sites, today);
+            canfind::AddFinding(*f, v, add.ORDTYP, add.JUGCOD, add.JUGNME, add.date, add.sites, today, in.guard);
     tx.commit();
     return saved;
 }

@@ -65,6 +65,7 @@ struct Input {
     std::vector<FindingAdd> findings;
     std::optional<ReadingAdd> reading;
     bool keepUndated = false;  // the judgement screen's save: see ForSave
+    canfind::Guard guard = canfind::Guard::Received;
 };
 // What a save stores: the free texts whose box is not ticked are dropped, and
 // the class's free text unless the class is "C99"; a colorectal, liver or cervix

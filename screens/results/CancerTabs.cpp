@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -522,10 +523,12 @@ void OrganTab::showValues(const canrow::Values& values, const QString& doctor)
             break;
         case canrow::Rule::Code:
             if (auto* c = get<QComboBox>(first)) {
-                if (stored.trimmed().isEmpty())
+                if (stored.trimmed().isEmpty()) {
                     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-                else
-                    kit::SelectCode(c, stored.trimmed());
+                } else if (!kit::SelectCode(c, stored.trimmed()) && claims_) {
+                    c->addItem(stored.trimmed(), stored.trimmed());
+                    c->setCurrentIndex(c->count() - 1);
+                }
             }
             if (first == judgementCombo_)
                 loadAdvice(stored.trimmed());
@@ -563,7 +566,7 @@ void OrganTab::load(const VisitDay& v, const ListDefaults& defaults)
     if (auto* e = get<QLineEdit>(notified_); e && part::digits(e).isEmpty()) {
         QString notified = defaults.PRNDAT.trimmed();
         // The doctor's screen: the day after the judgement when nothing was printed.
-        if (judging_ && notified.isEmpty() && !defaults.JUGDAT.trimmed().isEmpty()) {
+        if (judging_ && !claims_ && notified.isEmpty() && !defaults.JUGDAT.trimmed().isEmpty()) {
             const QDate judged = QDate::fromString(defaults.JUGDAT.trimmed(), QStringLiteral("yyyyMMdd"));
             if (judged.isValid())
                 notified = judged.addDays(1).toString(QStringLiteral("yyyyMMdd"));
@@ -576,13 +579,24 @@ void OrganTab::load(const VisitDay& v, const ListDefaults& defaults)
 
 void OrganTab::setWritable(bool writable) { writable_ = writable; }
 
+void OrganTab::focusShown(QLineEdit* e)
+{
+    for (QWidget* w = e; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* pages = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                pages->setCurrentWidget(w);
+    e->setFocus();
+    e->selectAll();
+}
+
 canrow::Input OrganTab::input() const
 {
     canrow::Input in;
     in.values = values();
     in.text = get<QPlainTextEdit>(memo_)->toPlainText();
-    in.doctorChosen = get<QComboBox>(doctor_)->currentIndex() >= 0;
-    in.keepUndated = judging_;
+    in.doctorChosen = claims_ || get<QComboBox>(doctor_)->currentIndex() >= 0;
+    in.keepUndated = judging_ || claims_;
+    in.guard = guard();
     return in;
 }
 
@@ -959,7 +973,8 @@ void FindingTab::addFinding(const FindingBlock& b, const QString& today)
     if (!code.isEmpty()) {
         kit::BusyCursor busy;
         const canfind::Change ch = canfind::AddFinding(findings_, visit_, b.ORDTYP, code, name,
-                                                       part::digits(get<QLineEdit>(b.date)), sites(b), today);
+                                                       part::digits(get<QLineEdit>(b.date)), sites(b), today,
+                                                       guard());
         busy.release();
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
@@ -980,7 +995,7 @@ void FindingTab::removeFinding(const FindingBlock& b)
         return;
     const QString code = g->cells(10, r).trimmed(), name = g->cells(2, r).trimmed();
     kit::BusyCursor busy;
-    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code);
+    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code, {}, guard());
     busy.release();
     if (ch == canfind::Change::Judged)
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));

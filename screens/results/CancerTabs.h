@@ -54,6 +54,12 @@ public:
     // defaulting to the day after the judgement date. Set once, before use.
     void setJudging(bool judging) { judging_ = judging; }
     bool judging() const { return judging_; }
+    // The claim staff's build (with the judging one, whose notification date it
+    // leaves to the opener): every existing visit may be changed, no doctor is
+    // required, a stored code the list lacks is added to it, so a save keeps it,
+    // and a breast reading picked on one side shows on both. Set once, before use.
+    void setClaims(bool claims) { claims_ = claims; }
+    canfind::Guard guard() const { return claims_ ? canfind::Guard::AnyStatus : canfind::Guard::Received; }
     // "수정" and "삭제" of the tab; the message for the status bar or a box.
     struct Outcome {
         QString message;
@@ -104,6 +110,8 @@ protected:
     QWidget* closing(int n);
 
     static void setOpen(QLineEdit* e, bool open);
+    // The sub-pages that hold the edit shown, then the focus in it with its text selected.
+    static void focusShown(QLineEdit* e);
     static void setTicked(QCheckBox* b, bool ticked);
 
     canrow::OrganRow organ_;
@@ -111,6 +119,7 @@ protected:
     ListDefaults defaults_;
     bool writable_ = false;
     bool judging_ = false;
+    bool claims_ = false;
     QHash<QObject*, std::function<void()>> clicks_;
     QHash<QObject*, QString> enterNext_;
     QString group_, target_, judgementCombo_, judgementEdit_;

@@ -196,16 +196,13 @@ TCON010F1::TCON010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCON010F1)
         ui->PageControl1->setTabIcon(i, con010sTabIcon(i == 0));
 
     FillFilterCombos();
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TCON010F1::~TCON010F1() = default;
 
-void TCON010F1::showEvent(QShowEvent* e)
+void TCON010F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid8, ui->AdvStringGrid3,
                           ui->AdvStringGrid4, ui->AdvStringGrid5})
         con010sClear(g);

@@ -100,7 +100,7 @@ public slots:
     void bbt_exmaddClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -123,5 +123,4 @@ private:
     QButtonGroup* treated_[7] = {};
     Visit visit_;
     QString examyy_;
-    bool shown_ = false;
 };

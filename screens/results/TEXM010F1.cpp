@@ -1,4 +1,5 @@
 #include "screens/results/TEXM010F1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "ui_TEXM010F1.h"
 
@@ -20,16 +21,13 @@ TEXM010F1::TEXM010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TEXM010F1)
     rlists::ResetGrid(ui->AdvStringGrid4, {"순번", "검사항목(0)"});
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TEXM010F1::bbt_SelectClick);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TEXM010F1::~TEXM010F1() = default;
 
-void TEXM010F1::showEvent(QShowEvent* e)
+void TEXM010F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
     kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
     kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));

@@ -18,10 +18,9 @@ public slots:
     void bbt_SelectClick() {}
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::unique_ptr<Ui::TEXM010F1> ui;
-    bool loaded_ = false;
 };

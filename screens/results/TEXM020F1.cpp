@@ -146,16 +146,13 @@ TEXM020F1::TEXM020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TEXM020F1)
             l->clear();
     });
     connect(g, &QTableWidget::cellClicked, this, &TEXM020F1::AdvStringGrid1ClickCell);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TEXM020F1::~TEXM020F1() = default;
 
-void TEXM020F1::showEvent(QShowEvent* e)
+void TEXM020F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     rlists::ResetGrid(ui->AdvStringGrid1, exm020Heading());
     kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
     kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));

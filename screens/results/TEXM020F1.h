@@ -58,7 +58,7 @@ public slots:
     void AdvStringGrid1ClickCell(int row, int col);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -66,5 +66,4 @@ private:
     void Period(QString* earliest, QString* latest) const;
 
     std::unique_ptr<Ui::TEXM020F1> ui;
-    bool loaded_ = false;
 };

@@ -205,16 +205,13 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
 
     FillFilterCombos();
     SetButtons(false);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TJUG011F1::~TJUG011F1() = default;
 
-void TJUG011F1::showEvent(QShowEvent* e)
+void TJUG011F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ui->PageControl1->setCurrentIndex(0);
     ui->PageControl2->setCurrentIndex(0);
     ui->ed_cst->setFocus();

@@ -130,7 +130,7 @@ public slots:
     void Panel6MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -153,6 +153,5 @@ private:
     QButtonGroup* jugtyp_ = nullptr;
     Visit visit_;
     QString resno_, pkgcod_, jugcnt_, examyy_;
-    bool shown_ = false;
     bool queried_ = false;
 };

@@ -80,16 +80,13 @@ TJUG020F1::TJUG020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG020F1)
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TJUG020F1::~TJUG020F1() = default;
 
-void TJUG020F1::showEvent(QShowEvent* e)
+void TJUG020F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     jug020Reset(grid_, 2);
     results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
     results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));

@@ -29,10 +29,9 @@ public slots:
     void bbt_patClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     std::unique_ptr<Ui::TJUG020F1> ui;
     StringGrid* grid_ = nullptr;
-    bool shown_ = false;
 };

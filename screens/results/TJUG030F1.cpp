@@ -68,16 +68,13 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
             AdvStringGrid1Click();
     });
     // A double click does nothing: the list holds only visits sent for judgement.
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TJUG030F1::~TJUG030F1() = default;
 
-void TJUG030F1::showEvent(QShowEvent* e)
+void TJUG030F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillVisitFilters(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, ui->cbx_doctor);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();

@@ -43,7 +43,7 @@ public slots:
     void AdvStringGrid1Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     kit::ChildExaminee examinee() const;  // the current row's, for the screens it opens
@@ -55,5 +55,4 @@ private:
     QButtonGroup* exmtyp_ = nullptr;
     kit::RowMarker* marks_ = nullptr;
     QStringList current_;  // visit key and ORDDAT of the clicked row
-    bool loaded_ = false;
 };

@@ -159,16 +159,13 @@ TJUG040F1::TJUG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG040F1)
     ui->bbt_insert->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
     ui->bbt_print->setEnabled(false);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TJUG040F1::~TJUG040F1() = default;
 
-void TJUG040F1::showEvent(QShowEvent* e)
+void TJUG040F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     ui->AdvStringGrid1->resetTo(lifelist::Heading());
     ClearAdviceTabs({});
     FillCodeLists();

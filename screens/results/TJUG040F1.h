@@ -52,7 +52,7 @@ public slots:
     void AdvStringGrid2DblClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void headerClick(int col);
@@ -74,6 +74,5 @@ private:
     std::vector<rlt060::VisitRow> rows_;
     QHash<QString, QButtonGroup*> groups_;
     QString summary_;
-    bool loaded_ = false;
     bool bad_ = false;  // a stored value of the selection was no number
 };

@@ -61,16 +61,13 @@ TJUG060F1::TJUG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG060F1)
     kit::WireJudgementListStrip(this, ui.get());
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TJUG060F1::bbt_excelClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TJUG060F1::~TJUG060F1() = default;
 
-void TJUG060F1::showEvent(QShowEvent* e)
+void TJUG060F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillVisitFilters(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, ui->cbx_doctor);
     ui->mm_remark->clear();
     ui->ed_cst->setFocus();

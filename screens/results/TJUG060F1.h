@@ -42,9 +42,8 @@ public slots:
     void AdvStringGrid1Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     std::unique_ptr<Ui::TJUG060F1> ui;
-    bool loaded_ = false;
 };

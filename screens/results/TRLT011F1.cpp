@@ -146,16 +146,13 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
     wireBulkActions();
     wireLookups();
     disableActions();
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TRLT011F1::~TRLT011F1() = default;
 
-void TRLT011F1::showEvent(QShowEvent* e)
+void TRLT011F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     rlt011ClearList(list_, 2);
     ClearGridAndHeader(grid2_);
     ClearGridAndHeader(grid3_);

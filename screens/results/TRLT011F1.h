@@ -61,7 +61,7 @@ public slots:
     void bbt_patClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -85,6 +85,5 @@ private:
     ::VisitDay visit_;
     QString STATUS_, EXAMYY_;
     rlt011::Interpretations extra_;
-    bool shown_ = false;
     rlt011::QuestionnairePages* questionnaires_ = nullptr;
 };

@@ -124,16 +124,13 @@ TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
     ui->dtp_FromDate->setDate(QDate::currentDate());
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->bbt_update->setEnabled(false);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TRLT012F1::~TRLT012F1() = default;
 
-void TRLT012F1::showEvent(QShowEvent* e)
+void TRLT012F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ui->ed_cst->setFocus();
 }
 

@@ -42,7 +42,7 @@ public slots:
     void bbt_cstClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -54,5 +54,4 @@ private:
     QButtonGroup* rsltyp_ = nullptr;
     VisitDay visit_;
     QString STATUS_;
-    bool shown_ = false;
 };

@@ -27,10 +27,9 @@ public slots:
     void bbt_cstClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     std::unique_ptr<Ui::TRLT013F1> ui;
     StringGrid* grid_ = nullptr;
-    bool shown_ = false;
 };

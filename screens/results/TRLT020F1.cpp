@@ -1,4 +1,5 @@
 #include "screens/results/TRLT020F1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TRLT020F1.h"
 
@@ -51,16 +52,13 @@ TRLT020F1::TRLT020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT020F1)
             return;
         loaded_[row - 1][col] = grid_->cells(col, row);
     });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TRLT020F1::~TRLT020F1() = default;
 
-void TRLT020F1::showEvent(QShowEvent* e)
+void TRLT020F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ShowRows({});
     ui->PageControl1->setCurrentIndex(0);
     ui->cbx_examyy->clear();

@@ -25,7 +25,7 @@ public slots:
     void bbt_insertClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void ShowRows(const QList<omr::Row>& rows);
@@ -36,5 +36,4 @@ private:
     StringGrid* grid_ = nullptr;
     QList<omr::Row> loaded_;  // the values as loaded (and as the user typed them)
     bool filling_ = false;
-    bool shown_ = false;
 };

@@ -123,16 +123,13 @@ TRLT031F1::TRLT031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT031F1)
         ui->bbt_filopn->setVisible(page == 1);
         ui->bbt_search->setVisible(page == 1);
     });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TRLT031F1::~TRLT031F1() = default;
 
-void TRLT031F1::showEvent(QShowEvent* e)
+void TRLT031F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     // The conversion page's save is not settled: its tab stays hidden.
     ui->PageControl1->setTabVisible(1, false);
     xrayHeader(list_, kXrayHeader);

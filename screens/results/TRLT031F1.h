@@ -48,7 +48,7 @@ public slots:
     void bbt_searchClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     QList<xray::Visit> MarkedVisits() const;
@@ -64,5 +64,4 @@ private:
     StringGrid* conversion_ = nullptr;
     QButtonGroup* xraytp_ = nullptr;
     QString patnum_, orddat_;
-    bool shown_ = false;
 };

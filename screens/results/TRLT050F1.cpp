@@ -120,16 +120,13 @@ TRLT050F1::TRLT050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT050F1)
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5})
         connect(g, &QTableWidget::cellDoubleClicked, this, &TRLT050F1::bbt_PageupClick);
     connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TRLT050F1::TreeView1Click);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TRLT050F1::~TRLT050F1() = default;
 
-void TRLT050F1::showEvent(QShowEvent* e)
+void TRLT050F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     ui->PageControl1->setTabVisible(1, false);
     ui->PageControl1->setCurrentIndex(0);
     LoadCodeCombos();

@@ -68,7 +68,7 @@ public slots:
     void bbt_rsvallClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -84,5 +84,4 @@ private:
     QButtonGroup* sort_ = nullptr;
     kit::RowMarker* marks_[5] = {};
     Selected selected_;
-    bool loaded_ = false;
 };

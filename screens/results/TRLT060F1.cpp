@@ -100,16 +100,13 @@ TRLT060F1::TRLT060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT060F1)
     connect(ui->ed_weight, &QLineEdit::editingFinished, this, &TRLT060F1::ed_heightExit);
     ui->bbt_insert->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TRLT060F1::~TRLT060F1() = default;
 
-void TRLT060F1::showEvent(QShowEvent* e)
+void TRLT060F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     ClearEvaluationTabs({});
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}}, kit::NoCodes::Keep);
     // The round filter is always the group's second code.

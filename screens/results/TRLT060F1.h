@@ -40,7 +40,7 @@ public slots:
     void ed_heightExit();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void headerClick(int col);
@@ -57,6 +57,5 @@ private:
     std::vector<rlt060::VisitRow> rows_;
     // Per topic, in tab order, its questions' radio groups.
     std::vector<std::vector<QButtonGroup*>> groups_;
-    bool loaded_ = false;
     bool picking_ = false;  // tabs shown and hidden for a visit: no load per change
 };

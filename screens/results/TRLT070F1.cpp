@@ -1,4 +1,5 @@
 #include "screens/results/TRLT070F1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TRLT070F1.h"
@@ -69,16 +70,13 @@ TRLT070F1::TRLT070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT070F1)
         ui->pn_code->clear();
     });
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TRLT070F1::~TRLT070F1() = default;
 
-void TRLT070F1::showEvent(QShowEvent* e)
+void TRLT070F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     csvShow(grid_, {});
     // The design's titles, until a file's title line replaces them.
     const char* const titles[] = {"수진번호", "수진자명", "예약일자", "상하구분", "검진형태", "검진종류",

@@ -23,10 +23,9 @@ public slots:
     void bbt_codeClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     std::unique_ptr<Ui::TRLT070F1> ui;
     StringGrid* grid_ = nullptr;
-    bool shown_ = false;
 };

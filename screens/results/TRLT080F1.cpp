@@ -121,16 +121,13 @@ TRLT080F1::TRLT080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT080F1)
         if (t != t.toUpper())
             ed_mednum->setText(t.toUpper());
     });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TRLT080F1::~TRLT080F1() = default;
 
-void TRLT080F1::showEvent(QShowEvent* e)
+void TRLT080F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ClearGrid(grid_);
     grid_->setRow(0, labHeader);
     results::FillCodeCombo(ui->cbx_cod, QStringLiteral("JM2"));

@@ -42,7 +42,7 @@ public slots:
     void ToggleEntryFields();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -59,5 +59,4 @@ private:
     StringGrid* grid_ = nullptr;
     QLineEdit *ed_result = nullptr, *ed_acpdat = nullptr, *ed_meddat = nullptr, *ed_mednum = nullptr;
     QButtonGroup *seltyp_ = nullptr, *seltp2_ = nullptr;
-    bool shown_ = false;
 };

@@ -80,16 +80,13 @@ TTNG010F1::TTNG010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG010F1)
     ui->ed_curryy->setText(QString::number(QDate::currentDate().year()));
     kit::WireWorkplaceListStrip(this, ui.get());
     kit::UpperCaseAsTyped({ui->ed_curryy});
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG010F1::~TTNG010F1() = default;
 
-void TTNG010F1::showEvent(QShowEvent* e)
+void TTNG010F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     LoadFilterCombos();
     ui->PageControl1->setCurrentIndex(0);
     ui->ed_cst->setFocus();

@@ -46,7 +46,7 @@ public slots:
     void bbt_cstClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void LoadFilterCombos();
@@ -54,5 +54,4 @@ private:
     StringGrid* activeGrid() const;
 
     std::unique_ptr<Ui::TTNG010F1> ui;
-    bool loaded_ = false;
 };

@@ -53,16 +53,13 @@ TTNG020F1::TTNG020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG020F1)
                                          locateItem(pick->code);
                                  }});
     kit::OnF5(this, [this] { bbt_SelectClick(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG020F1::~TTNG020F1() = default;
 
-void TTNG020F1::showEvent(QShowEvent* e)
+void TTNG020F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}},
                          kit::NoCodes::Keep);
     ui->PageControl1->setCurrentIndex(0);

@@ -35,11 +35,10 @@ public slots:
     void bbt_codeClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void ResetGrid();
     std::unique_ptr<Ui::TTNG020F1> ui;
     QList<QString> codes_;
-    bool loaded_ = false;
 };

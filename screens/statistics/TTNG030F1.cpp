@@ -80,16 +80,13 @@ TTNG030F1::TTNG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG030F1)
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4})
         connect(g, &QTableWidget::cellClicked, this, [this, g](int row, int col) { QuestionnaireClickCell(g, row, col); });
     kit::OnF5(this, [this] { bbt_SelectClick(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG030F1::~TTNG030F1() = default;
 
-void TTNG030F1::showEvent(QShowEvent* e)
+void TTNG030F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}}, kit::NoCodes::Keep);
     kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"), kit::FirstEntry::None, kit::NoCodes::Keep);
     ui->PageControl1->setCurrentIndex(0);

@@ -46,7 +46,7 @@ public slots:
     void QuestionnaireClickCell(StringGrid* grid, int row, int col);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void ResetExtract();
@@ -54,5 +54,4 @@ private:
     void SelectQuestionnaires(tng030::Sheet sheet, StringGrid* grid, QLabel* sort, QLabel* direction);
     std::unique_ptr<Ui::TTNG030F1> ui;
     QButtonGroup* modes_ = nullptr;
-    bool loaded_ = false;
 };

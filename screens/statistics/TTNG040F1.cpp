@@ -63,16 +63,13 @@ TTNG040F1::TTNG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG040F1)
     kit::UpperCaseAsTyped({ui->ed_cst});
     connect(list, &QTableWidget::itemSelectionChanged, this, &TTNG040F1::AdvStringGrid1Click);
     kit::OnF5(this, [this] { bbt_SelectClick(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG040F1::~TTNG040F1() = default;
 
-void TTNG040F1::showEvent(QShowEvent* e)
+void TTNG040F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}},
                          kit::NoCodes::Keep);
     // The kind stays on the seventh code of its group.

@@ -32,10 +32,9 @@ public slots:
     void AdvStringGrid1Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void LayoutStatisticsTable();
     std::unique_ptr<Ui::TTNG040F1> ui;
-    bool loaded_ = false;
 };

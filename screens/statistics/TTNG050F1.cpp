@@ -81,16 +81,13 @@ TTNG050F1::TTNG050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG050F1)
             BuildMonthHeaders();
             bbt_SelectClick();
         });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG050F1::~TTNG050F1() = default;
 
-void TTNG050F1::showEvent(QShowEvent* e)
+void TTNG050F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     LoadFilterCombos();
     ui->PageControl1->setCurrentIndex(0);
     ui->ed_cst->setFocus();

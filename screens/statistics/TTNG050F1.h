@@ -50,7 +50,7 @@ public slots:
     void BuildMonthHeaders();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void LoadFilterCombos();
@@ -61,5 +61,4 @@ private:
     StringGrid* activeGrid() const;
 
     std::unique_ptr<Ui::TTNG050F1> ui;
-    bool loaded_ = false;
 };

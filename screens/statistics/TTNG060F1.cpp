@@ -62,16 +62,13 @@ TTNG060F1::TTNG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG060F1)
         ui->bbt_print->setVisible(tab == 0);
         ui->cbx_prntyp->setVisible(tab == 0);
     });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG060F1::~TTNG060F1() = default;
 
-void TTNG060F1::showEvent(QShowEvent* e)
+void TTNG060F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"},
                           {ui->cbx_jug, "JGC"}},
                          kit::NoCodes::Keep);

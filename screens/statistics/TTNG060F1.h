@@ -43,10 +43,9 @@ public slots:
     void AdvStringGrid1ClickCell(int row, int col);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     std::unique_ptr<Ui::TTNG060F1> ui;
     QList<QString> judgementDates_;  // per data row of grid 1
-    bool loaded_ = false;
 };

@@ -34,16 +34,13 @@ TTNG070F1::TTNG070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG070F1)
     ResetGrid();
     kit::WireWorkplaceListStrip(this, ui.get());
     connect(g, &QTableWidget::cellClicked, this, &TTNG070F1::AdvStringGrid1ClickCell);
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG070F1::~TTNG070F1() = default;
 
-void TTNG070F1::showEvent(QShowEvent* e)
+void TTNG070F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}},
                          kit::NoCodes::Keep);
     kit::FillCodes(ui->cbx_rel, QStringLiteral("REL"), kit::FirstEntry::None, kit::NoCodes::Keep);

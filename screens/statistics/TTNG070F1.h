@@ -38,10 +38,9 @@ public slots:
     void AdvStringGrid1ClickCell(int row, int col);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     void ResetGrid();
     std::unique_ptr<Ui::TTNG070F1> ui;
-    bool loaded_ = false;
 };

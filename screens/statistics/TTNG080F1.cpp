@@ -46,16 +46,13 @@ TTNG080F1::TTNG080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG080F1)
     kit::UpperCaseAsTyped({ui->ed_cst});
     kit::SelectAllOnClick(this, {ui->ed_cst});
     kit::OnF5(this, [this] { bbt_SelectClick(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG080F1::~TTNG080F1() = default;
 
-void TTNG080F1::showEvent(QShowEvent* e)
+void TTNG080F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     ui->cbx_examyy->clear();
     const int now = QDate::currentDate().year();
     for (int y = now; y >= G_FirstYear && y >= now - 100; --y)

@@ -30,9 +30,8 @@ public slots:
     void bbt_cstClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     std::unique_ptr<Ui::TTNG080F1> ui;
-    bool loaded_ = false;
 };

@@ -49,16 +49,13 @@ TTNG100F1::TTNG100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG100F1)
     kit::SelectAllOnClick(this, {ui->ed_cst, ui->ed_pat});
     connect(g, &QTableWidget::cellClicked, this, &TTNG100F1::AdvStringGrid1ClickCell);
     kit::OnF5(this, [this] { bbt_SelectClick(); });
+    kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
 TTNG100F1::~TTNG100F1() = default;
 
-void TTNG100F1::showEvent(QShowEvent* e)
+void TTNG100F1::FormShow()
 {
-    QWidget::showEvent(e);
-    if (loaded_)
-        return;
-    loaded_ = true;
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}},
                          kit::NoCodes::Keep);
     ui->ed_cst->setFocus();

@@ -35,9 +35,8 @@ public slots:
     void AdvStringGrid1ClickCell(int row, int col);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow();
 
 private:
     std::unique_ptr<Ui::TTNG100F1> ui;
-    bool loaded_ = false;
 };

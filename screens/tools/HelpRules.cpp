@@ -1,22 +1,40 @@
 #include "screens/tools/HelpRules.h"
 
+#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
+#include "app/tools/RCOMUPDAT.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Config.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
+#include "platform/db/Errors.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCITEMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMMEMOCT.h"
+#include "records/master/RIMMANAMT.h"
 #include "records/master/RIMMEMOMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
 #include "records/master/RIMPLANPT.h"
 #include "records/master/RQVSITEMT.h"
 #include "records/statistics/RIMTONGMT.h"
+#include "records/clinical/RIMPOLTOT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/ReceptionAmounts.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <cmath>
 
 namespace hel {
 
@@ -222,6 +240,278 @@ bool SaveWorkplaceNote(const QString& custcd, const QString& text)
     return create;
 }
 
+// ---- Reservation and reception corrections --------------------------------
+
+namespace {
+
+qint64 hel010Money(const QString& text)
+{
+    return std::llround(text.trimmed().toDouble());
+}
+
+bool hel010In(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
+}
+
+// Sex (kind 0) or age (kind 1) of a resident number; empty for one whose birth date is no date.
+QString hel010SexAge(const QString& resno, int kind)
+{
+    try {
+        return SexAgeFromResidentNo(resno, kind);
+    } catch (const ::ConversionError&) {
+        return {};
+    }
+}
+
+// A listed amount written back as it was; blank as 0.
+QString hel010Amount(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed();
+}
+
+}  // namespace
+
+QString CorrectionFrom(const QDate& from, const QString& PATNUM)
+{
+    return Ymd(PATNUM.trimmed().isEmpty() ? from : from.addDays(-365));
+}
+
+QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter& f, const QString& value)
+{
+    RIMRESVMT v;
+    int n = -1;
+    switch (list) {
+    case CorrectionList::Burden:
+        n = v.ListUnclaimed(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.PATNUM, f.CUSTYP, {},
+                            QStringLiteral("CST"));
+        break;
+    case CorrectionList::Workplace:
+        n = v.ListUnclaimed(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.PATNUM, {}, {}, {});
+        break;
+    case CorrectionList::Insurance:
+    case CorrectionList::GroupForm:
+        n = v.ListForReception(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD, {}, {}, {}, {},
+                               f.sortKey, f.sortDirection);
+        break;
+    case CorrectionList::Doctor:
+        n = v.ListByDoctorForCorrection(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.PATNUM,
+                                        value);
+        break;
+    case CorrectionList::Dentist:
+        n = v.ListOralExamForCorrection(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.PATNUM,
+                                        value);
+        break;
+    case CorrectionList::Consent:
+        n = v.ListByAgreementForCorrection(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD,
+                                           f.PATNUM, value);
+        break;
+    }
+    QList<CorrectionRow> rows;
+    if (n <= 0)
+        return rows;
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const QHash<QString, QString> status = kit::CodeNames(QStringLiteral("STU"));
+    const QHash<QString, QString> doctors =
+        list == CorrectionList::Doctor ? kit::CodeNames(QStringLiteral("DOT")) : QHash<QString, QString>();
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        CorrectionRow r;
+        r.day = VisitDay(v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i]);
+        r.PATNME = v.PATNME[i];
+        r.RESNO = v.RESNO[i];
+        r.sex = hel010SexAge(r.RESNO, 0);
+        r.age = hel010SexAge(r.RESNO, 1);
+        r.STATUS = v.STATUS[i];
+        r.statusName = status.value(r.STATUS);
+        r.INSUNO = v.INSUNO[i];
+        r.INSTP1 = v.INSTP1[i];
+        r.PKGCOD = v.PKGCOD[i];
+        r.PKGNME = v.PKGNME[i];
+        r.CUSTCD = v.CUSTCD[i];
+        r.CUSTNM = v.CUSTNM[i];
+        r.CUSTYP = v.CUSTYP[i];
+        r.RCPTYP = v.RCPTYP[i];
+        r.PKGAMT = v.PKGAMT[i];
+        r.CSTAMT = v.CSTAMT[i];
+        r.INSAMT = v.INSAMT[i];
+        r.CADAMT = v.CADAMT[i];
+        r.PADAMT = v.PADAMT[i];
+        r.sbkName = sbk.value(r.day.EXMSBK);
+        r.typName = typ.value(r.day.EXMTYP);
+        r.kndName = knd.value(r.day.EXMKND);
+        r.seqName = seq.value(r.day.EXMSEQ);
+        if (list == CorrectionList::Dentist) {
+            r.doctor = v.JUGDOT[i];       // the dentist's code
+            r.doctorName = v.DOCTOR[i];   // the dentist's name
+        } else if (list == CorrectionList::Doctor) {
+            r.doctor = v.JUGDOT[i];
+            if (!r.doctor.trimmed().isEmpty())
+                r.doctorName = doctors.value(r.doctor);
+        }
+        rows.append(r);
+    }
+    return rows;
+}
+
+QList<CodeEntry> Dentists()
+{
+    RIMOCODMT c;
+    const int n = c.ListCodes(QStringLiteral("DET"), {}, QStringLiteral("COD"));
+    QList<CodeEntry> out;
+    for (int i = 0; i < n; ++i)
+        out.append({c.DTLCOD[i], c.DTLNME[i], c.DTLTXT[i]});
+    return out;
+}
+
+BurdenAmounts ComputeBurden(const QList<BurdenGroup>& groups, const BurdenInput& in)
+{
+    const bool second = in.round == QLatin1String("2");
+    double c = 0, i = 0;
+    qint64 oralBase = 0, oralExtra = 0, oralExtra2 = 0, oralOther = 0, dental = 0, dentalExtra = 0;
+    int round2 = 0, oral = 0;
+    for (const BurdenGroup& g : groups) {
+        if (hel010In(g.code, {"OY001", "Y0008", "Y1009"})) {
+            oralBase += g.INSAMT;
+            if (second)
+                ++round2;
+        } else if (hel010In(g.code, {"OY211", "Y1008"})) {
+            oralExtra += g.EXMAMT;
+            if (second) {
+                oralExtra2 += g.EXMAMT;
+                ++round2;
+            }
+            ++oral;
+        } else if (hel010In(g.code, {"OY0004", "Y1011"})) {
+            oralOther += g.EXMAMT;
+            ++oral;
+        } else if (g.code == QLatin1String("OY007")) {
+            dental += g.INSAMT;
+        } else if (g.code == QLatin1String("OY0071")) {
+            dentalExtra += g.EXMAMT;
+        } else {
+            c += double(g.EXMAMT);
+            i += double(g.INSAMT);
+        }
+    }
+    if (oralBase > 0 && oralExtra > 0) {
+        c += double(oralExtra - (round2 > 1 ? oralExtra2 : oralBase));
+        i += double(oralBase);
+    } else if (oralBase > 0) {
+        i += double(oralBase);
+    } else if (oralExtra > 0) {
+        c += double(oralExtra);
+    }
+    rcpt::AddDental(dental, dentalExtra, c, i);
+    if (oral <= 1)
+        c += double(oralOther);
+    rcpt::GeneralAmountInput settle;
+    settle.round = in.round;
+    settle.workplacePays = in.workplaceBears;
+    settle.atDesk = in.paidAtDesk;
+    settle.discountRate = in.discountRate;
+    settle.lifestyleItem = in.lifestyleItem;
+    const rcpt::Amounts a = rcpt::SettleAmounts(c, i, settle);
+    return {a.P, a.C, a.I};
+}
+
+BurdenOutcome RecomputeBurden(const CorrectionRow& row, bool workplaceBears)
+{
+    double rate = 0;
+    RIMCUSTMT cust;
+    if (cust.SelectByKey(row.CUSTCD, QStringLiteral("1")) >= 0)
+        rate = cust.DISRAT.text().trimmed().toDouble();
+    RIMRESVMT visit;
+    if (visit.SelectByKey(row.day) < 0)
+        return BurdenOutcome::Missing;
+    RIMRECEMT paid;
+    if (paid.ListReceipts(row.day, row.day.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
+        return BurdenOutcome::Paid;
+
+    RIMEXAMMT sums;
+    const int n = sums.SumChargesByPackageAndStatus(row.day, QStringLiteral("CST"));
+    QList<BurdenGroup> groups;
+    for (int k = 0; k < n; ++k)
+        groups.append({sums.EXMCOD[k], hel010Money(sums.EXMAMT[k]), hel010Money(sums.INSAMT[k])});
+    BurdenInput in;
+    in.round = row.day.EXMSEQ;
+    in.workplaceBears = workplaceBears;
+    in.paidAtDesk = row.RCPTYP == QLatin1String("Y");
+    in.discountRate = rate;
+    if (in.round == QLatin1String("2")) {
+        RIMEXAMMT set;
+        if (set.CountItemsInSet(row.day) > 0) {
+            const QString count = (set.EXMCOD.count() > 0 ? set.EXMCOD[0] : set.EXMCOD.text()).trimmed();
+            in.lifestyleItem = !count.isEmpty() && count != QLatin1String("0");
+        }
+    }
+    const BurdenAmounts a = ComputeBurden(groups, in);
+
+    IMRESVMTRow r = visit.row();
+    r.PKGAMT = QString::number(a.PKGAMT);
+    r.CSTAMT = QString::number(a.CSTAMT);
+    r.INSAMT = QString::number(a.INSAMT);
+    r.CADAMT = hel010Amount(row.CADAMT);
+    r.PADAMT = hel010Amount(row.PADAMT);
+    r.CUSTYP = workplaceBears ? QStringLiteral("Y") : QStringLiteral("N");
+    RIMRESVMT().UpdateAmountsAndCustomerType(r);
+    return BurdenOutcome::Written;
+}
+
+void MoveToWorkplace(const CorrectionRow& row, const QString& CUSTCD, const QString& CUSTNM)
+{
+    db::TransactionScope tx;
+    RIMPATBAT().UpdateWorkplace(row.RESNO, CUSTCD, CUSTNM);
+    RIMRESVMT().UpdateCustomer(row.day, CUSTCD);
+    RIMRECEMT().UpdateCustomer(row.day, CUSTCD);
+    RIMEXAMMT().UpdateCompany(row.day, CUSTCD);
+    tx.commit();
+}
+
+bool SetInsuranceClass(const VisitKey& key, const QString& INSUNO, const QString& INSTP1)
+{
+    RIMRESVMT v;
+    if (v.SelectByKey(key) < 0)
+        return false;
+    v.UpdateInsurance(key, INSUNO, INSTP1);
+    return true;
+}
+
+void ChangeGroupAndForm(const VisitDay& d, const QString& EXMSB2, const QString& EXMTY2)
+{
+    RCOMUPDAT().ChangeVisit(d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT, EXMSB2, EXMTY2);
+}
+
+bool ReassignDoctor(const VisitKey& key, const QString& JUGDOT)
+{
+    RIMRESVMT v;
+    if (v.SelectByKey(key) < 0)
+        return false;
+    v.UpdateDoctor(key, JUGDOT);
+    return true;
+}
+
+bool ReassignDentist(const VisitDay& day, const CodeEntry& dentist)
+{
+    RIMPOLTOT q;
+    if (q.SelectByKey(day) < 0)
+        return false;
+    q.UpdateDentist(day, dentist.text, dentist.code, dentist.name);
+    return true;
+}
+
+bool SetConsent(const VisitKey& key, const QString& AGRTYP)
+{
+    RIMRESVMT v;
+    if (v.SelectByKey(key) < 0)
+        return false;
+    v.UpdateAgreement(key, AGRTYP);
+    return true;
+}
+
 // ---- Item fees -------------------------------------------------------------
 
 QList<QStringList> ReadFeeCsv(const QByteArray& bytes)
@@ -373,6 +663,228 @@ QList<QStringList> StatusBoard(const BoardFilter& f)
                       BoardPeriod(r.CSTDAT.at(i), r.CSTDT2.at(i))});
     }
     return lines;
+}
+
+// ---- The immediate-notification list ----
+
+namespace {
+
+struct HelNoticeClass {
+    const char* code;
+    const char* name;
+    const char* banner;
+};
+const HelNoticeClass kHelNoticeClasses[NoticeClasses] = {
+    {"01", "흉부방사선", "1.폐종양     2.폐결핵(CT recom)     3.결절     4.ILD"},
+    {"02", "간장질환", "1.r-GTP : 400이상     2.S-GOT : 200이상     3.S-GPT : 200이상"},
+    {"03", "DMF, TCE, 납, DMAA",
+     "1.요중 총삼염화물     2.요중 n-MF     3.혈중 납     4.요중 N-메틸아세트아미드     판정이 C1 이상"},
+    {"04", "빈혈", "혈색소 (Hgb)     남: 10이하     여: 8이하"},
+};
+
+QString helVisitText(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                     const QString& exmknd, const QString& exmseq, const QString& orddat)
+{
+    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat}.join(QChar(0x1f));
+}
+
+QString helNoticeKey(const QString& patnum, const QString& exmknd, const QString& orddat)
+{
+    return QStringList{patnum, exmknd, orddat}.join(QChar(0x1f));
+}
+
+}  // namespace
+
+QString NoticeClassCode(int tab)
+{
+    return tab >= 0 && tab < NoticeClasses ? QLatin1String(kHelNoticeClasses[tab].code) : QString();
+}
+
+QString NoticeClassName(int tab)
+{
+    return tab >= 0 && tab < NoticeClasses ? QString::fromUtf8(kHelNoticeClasses[tab].name) : QString();
+}
+
+QString NoticeBanner(int tab)
+{
+    return tab >= 0 && tab < NoticeClasses ? QString::fromUtf8(kHelNoticeClasses[tab].banner) : QString();
+}
+
+QString NoticeResultText(const QString& noticeClass, const QList<NoticeFinding>& findings)
+{
+    QStringList lines;
+    for (const NoticeFinding& f : findings) {
+        QString line = f.EXMNME + QStringLiteral(": ") + f.RESLT1;
+        if (noticeClass == QLatin1String("03"))
+            line += u'(' + f.JUGTYP + u')';
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+bool AnaemiaFinding(const QString& reslt1, const QString& sex)
+{
+    bool ok = false;
+    const double v = reslt1.trimmed().toDouble(&ok);
+    return ok && v <= (sex == QLatin1String("M") ? 10.0 : 8.0);
+}
+
+QList<NoticeRow> ListNotices(const NoticeFilter& f)
+{
+    RIMRESVMT r;
+    const int n = r.ListImmediateNotifications(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD,
+                                               f.noticeClass, f.followUp);
+    if (n < 1)
+        return {};
+
+    // The result texts of the period's visits, one read for all of them.
+    QHash<QString, QString> readings;
+    QHash<QString, QList<NoticeFinding>> findings;
+    if (f.noticeClass == QLatin1String("01")) {
+        RIMEXAMMT x;
+        const int m = x.ListNotifiableReadingsInPeriod(f.from, f.to);
+        for (int i = 0; i < m; ++i) {
+            const QString key = helVisitText(x.PATNUM[i], x.EXMDAT[i], x.EXMSBK[i], x.EXMTYP[i], x.EXMKND[i],
+                                             x.EXMSEQ[i], x.ORDDAT[i]);
+            if (!readings.contains(key))
+                readings.insert(key, x.RESLT2[i]);
+        }
+    } else {
+        RIMEXAMMT x;
+        const int m = x.ListThresholdFindingsInPeriod(f.from, f.to, f.noticeClass);
+        for (int i = 0; i < m; ++i)
+            findings[helVisitText(x.PATNUM[i], x.EXMDAT[i], x.EXMSBK[i], x.EXMTYP[i], x.EXMKND[i], x.EXMSEQ[i],
+                                  x.ORDDAT[i])]
+                .append({x.EXMNME[i], x.RESLT1[i], x.JUGTYP[i]});
+    }
+    // The follow-up records of the class over the period, one read.
+    RIMMANAMT m;
+    QHash<QString, int> records;
+    const int k = m.ListInPeriod(f.from, f.to, f.noticeClass);
+    for (int i = 0; i < k; ++i)
+        records.insert(helNoticeKey(m.PATNUM[i], m.EXMKND[i], m.ORDDAT[i]), i);
+
+    const QDate today = QDate::currentDate();
+    QList<NoticeRow> out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        NoticeRow row;
+        row.visit = VisitDay::of(r.row(i));
+        row.PATNME = r.PATNME[i];
+        row.RESNO = r.RESNO[i];
+        try {
+            row.sex = SexAgeFromResidentNoOn(row.RESNO, 0, today);
+            row.age = SexAgeFromResidentNoOn(row.RESNO, 1, today);
+        } catch (const ::ConversionError&) {
+            // A resident number without a date of birth shows no age or sex.
+        }
+        row.PKGNME = r.PKGNME[i];
+        row.CUSTCD = r.CUSTCD[i];
+        row.CUSTNM = r.CUSTNM[i];
+        row.JUGDOT = r.JUGDOT[i];
+        row.EMPNUM = r.EMPNUM[i];
+        row.TELNO1 = r.TELNO1[i];
+        row.TELNO2 = r.TELNO2[i];
+        const VisitDay& v = row.visit;
+        const QString key = helVisitText(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
+        if (f.noticeClass == QLatin1String("01")) {
+            row.result = readings.value(key);
+        } else {
+            QList<NoticeFinding> lines = findings.value(key);
+            if (f.noticeClass == QLatin1String("04"))
+                lines.removeIf([&](const NoticeFinding& x) { return !AnaemiaFinding(x.RESLT1, row.sex); });
+            row.result = NoticeResultText(f.noticeClass, lines);
+        }
+        const auto rec = records.constFind(helNoticeKey(v.PATNUM, v.EXMKND, v.ORDDAT));
+        if (rec != records.constEnd()) {
+            const int j = *rec;
+            row.notified = true;
+            row.CALDAT = m.CALDAT[j];
+            row.REMARK = m.REMARK[j];
+            row.EDITID = m.EDITID[j];
+            row.USERNM = m.USERNM[j];
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+std::optional<std::array<QString, NoticeClasses>> CountNotices(const QString& from, const QString& to)
+{
+    RIMRESVMT r;
+    if (r.CountImmediateNotifications(from, to) < 1)
+        return std::nullopt;
+    return std::array<QString, NoticeClasses>{r.COUNT1.text(), r.COUNT2.text(), r.COUNT3.text(), r.COUNT4.text()};
+}
+
+bool SaveFollowUp(const FollowUpSave& s)
+{
+    const QString contact = s.CALNME.trimmed();
+    if (contact.isEmpty())
+        return false;
+    db::TransactionScope tx;
+    RIMCUSTMT().UpdateContact(s.CUSTCD, QStringLiteral("1"), contact, s.phone.trimmed());
+    if (RIMMANAMT().SelectByKey(s.PATNUM, s.EXMKND, s.ORDDAT, s.ORDTYP) < 1)
+        RIMMANAMT().Insert({.PATNUM = s.PATNUM,
+                            .EXMKND = s.EXMKND,
+                            .ORDDAT = s.ORDDAT,
+                            .ORDTYP = s.ORDTYP,
+                            .CALNME = contact,
+                            .CALDAT = s.CALDAT});
+    else
+        RIMMANAMT().Update(s.PATNUM, s.EXMKND, s.ORDDAT, s.ORDTYP, contact, s.CALDAT);
+    RIMMANAMT().UpdateRemark(s.PATNUM, s.EXMKND, s.ORDDAT, s.ORDTYP, s.REMARK.trimmed());
+    tx.commit();
+    return true;
+}
+
+bool CancelFollowUp(const QString& patnum, const QString& exmknd, const QString& orddat, const QString& ordtyp)
+{
+    db::TransactionScope tx;
+    if (RIMMANAMT().SelectByKey(patnum, exmknd, orddat, ordtyp) < 1)
+        return false;
+    RIMMANAMT().Delete(patnum, exmknd, orddat, ordtyp);
+    tx.commit();
+    return true;
+}
+
+QString InstitutionName()
+{
+    RIMOCODMT c;
+    return c.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0 ? c.DTLNME.text() : QString();
+}
+
+NoticeReportData LoadNoticeReport(const VisitDay& visit, const QString& patnme)
+{
+    NoticeReportData d;
+    d.PATNME = patnme;
+    RIMPATBAT p;
+    if (p.SelectByKey(visit.PATNUM, QString()) > 0) {
+        d.EMPNUM = p.EMPNUM.text();
+        d.DEPTNM = p.DEPTNM.text();
+        d.IPSADT = p.IPSADT.text();
+        d.phone = p.TELNO2.text().trimmed().isEmpty() ? p.TELNO1.text() : p.TELNO2.text();
+        d.RESNO = p.RESNO.text();
+        try {
+            d.sex = SexAgeFromResidentNo(d.RESNO, 0);
+        } catch (const ::ConversionError&) {
+        }
+    }
+    const QString xray = QStringLiteral("G2101");
+    if (RIMEXRAYT().ListNotifiableFindings(visit.PATNUM, visit.ORDDAT, xray) > 0)
+        d.results[0] = ReadTextIMEXAMMT(visit, QString(), xray, QStringLiteral("TXT2"));
+    for (int c = 1; c < NoticeClasses; ++c) {
+        RIMEXAMMT e;
+        const int n = e.ListThresholdFindings(visit, NoticeClassCode(c), d.sex);
+        QList<NoticeFinding> lines;
+        for (int i = 0; i < n; ++i)
+            lines.append({e.EXMNME[i], e.RESLT1[i], e.JUGTYP[i]});
+        d.results[c] = NoticeResultText(NoticeClassCode(c), lines);
+    }
+    for (int c = 0; c < NoticeClasses; ++c)
+        d.remarks[c] = ReadTextIMMANAMT(visit.PATNUM, visit.EXMKND, visit.ORDDAT, NoticeClassCode(c));
+    d.institution = InstitutionName();
+    return d;
 }
 
 }  // namespace hel

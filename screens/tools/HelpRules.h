@@ -6,13 +6,16 @@
 #include "app/common/SqlScript.h"
 #include "records/master/RIMPLANMT.h"
 #include "records/master/RIMVIEWMT.h"
+#include "records/visit/VisitKey.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace hel {
@@ -84,6 +87,83 @@ bool SaveGuidanceText(const QString& GRPCOD, const QString& text);
 // Stores a workplace note; true when its row was created by this save. One transaction.
 bool SaveWorkplaceNote(const QString& CUSTCD, const QString& text);
 
+// ---- Reservation and reception corrections --------------------------------
+
+// The filters of the correction lists: the period ("yyyyMMdd"; one examinee's
+// list starts 365 days before the from-date, CorrectionFrom), the four codes,
+// the workplace and the examinee (empty: any).
+struct CorrectionFilter {
+    QString from, to, EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD, PATNUM;
+    QString CUSTYP;                  // "Y": only visits the workplace bears (burden list)
+    QString sortKey, sortDirection;  // insurance-class and group/form lists
+};
+QString CorrectionFrom(const QDate& from, const QString& PATNUM);
+
+// The lists of the correction screen; a paired tab has a left and a right one.
+enum class CorrectionList {
+    Burden,         // not claimed to the workplace nor to the insurer
+    Workplace,      // not claimed to the workplace
+    Insurance,      // every visit of the period (no examinee filter)
+    GroupForm,      // likewise
+    Doctor,         // of the judging doctor `value` (empty: none), not claimed to the insurer
+    Dentist,        // with an oral questionnaire of the dentist `value` (empty: none), no oral claim
+    Consent,        // of AGRTYP `value`
+};
+// One listed visit with what its list shows and what a correction needs.
+struct CorrectionRow {
+    VisitDay day;
+    QString PATNME, RESNO, sex, age, STATUS, statusName, INSUNO, INSTP1, PKGCOD, PKGNME, CUSTCD, CUSTNM, CUSTYP,
+        RCPTYP, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT;
+    QString sbkName, typName, kndName, seqName;
+    QString doctor, doctorName;  // the judging doctor, or the questionnaire's dentist
+};
+// The list's rows; code names read once per call.
+QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter& f, const QString& value = {});
+
+// A code with its name and text, as the doctor and dentist combos hold them.
+struct CodeEntry {
+    QString code, name, text;
+};
+// The dentists (group "DET") by code, each with its text DTLTXT.
+QList<CodeEntry> Dentists();
+
+// The burden amounts of a visit from its charge groups (code, list sum,
+// insurer sum): the oral groups netted for a correction, then
+// the reception's shared steps (dental pair, burden, discount, tens, round 2).
+struct BurdenInput {
+    QString round;                // EXMSEQ
+    bool workplaceBears = false;  // the burden flag "Y"
+    bool paidAtDesk = false;      // the visit's RCPTYP "Y": no discount
+    double discountRate = 0;      // the workplace's DISRAT
+    bool lifestyleItem = false;   // round "2" with a counted item
+};
+struct BurdenAmounts {
+    qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0;
+};
+struct BurdenGroup {
+    QString code;
+    qint64 EXMAMT = 0, INSAMT = 0;
+};
+BurdenAmounts ComputeBurden(const QList<BurdenGroup>& groups, const BurdenInput& in);
+
+enum class BurdenOutcome { Written, Missing, Paid };
+// Recomputes and writes the visit's amounts with the burden flag, unless the
+// visit is gone (Missing) or has a standing paid receipt on its day (Paid).
+BurdenOutcome RecomputeBurden(const CorrectionRow& row, bool workplaceBears);
+// The examinee, the visit, its receipts and its item rows to the workplace, in
+// one transaction.
+void MoveToWorkplace(const CorrectionRow& row, const QString& CUSTCD, const QString& CUSTNM);
+// INSUNO and INSTP1 of the visit; false when it is gone.
+bool SetInsuranceClass(const VisitKey& key, const QString& INSUNO, const QString& INSTP1);
+// The visit's group and/or form (an empty one unchanged) in every table it owns, one transaction.
+void ChangeGroupAndForm(const VisitDay& day, const QString& EXMSB2, const QString& EXMTY2);
+// The judging doctor; false when the visit is gone.
+bool ReassignDoctor(const VisitKey& key, const QString& JUGDOT);
+// The oral questionnaire's dentist, its licence the code's text; false when there is no questionnaire.
+bool ReassignDentist(const VisitDay& day, const CodeEntry& dentist);
+// AGRTYP of the visit; false when it is gone.
+bool SetConsent(const VisitKey& key, const QString& AGRTYP);
+
 // ---- Item fees -------------------------------------------------------------
 
 // The lines of a fee file (code page 949), each split at "," with every field
@@ -138,5 +218,68 @@ enum BoardColumn {
 // One line per workplace and round of the filters (by workplace name, code and
 // round), each its cells as shown, the running number from 1.
 QList<QStringList> StatusBoard(const BoardFilter& f);
+
+// ---- The immediate-notification list ----
+// The four notice classes by tab index 0..3 ("01".."04").
+inline constexpr int NoticeClasses = 4;
+QString NoticeClassCode(int tab);
+// "흉부방사선", "간장질환", "DMF, TCE, 납, DMAA", "빈혈".
+QString NoticeClassName(int tab);
+// The banner over the class's list.
+QString NoticeBanner(int tab);
+
+// One finding line of a class: an item's name, its result and its judgement type.
+struct NoticeFinding {
+    QString EXMNME, RESLT1, JUGTYP;
+};
+// The result text of classes "02".."04": one line per finding, "name: result"
+// ("03": with "(JUGTYP)"), joined with "\n"; class "01" takes the reading itself.
+QString NoticeResultText(const QString& noticeClass, const QList<NoticeFinding>& findings);
+// Whether a haemoglobin result stays a finding for the sex ("M": up to 10, else up to 8).
+bool AnaemiaFinding(const QString& RESLT1, const QString& sex);
+
+struct NoticeFilter {
+    QString from, to;  // "yyyyMMdd", both included
+    QString EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD;  // empty: any
+    QString noticeClass;                              // "01".."04"
+    QString followUp;                                 // "Y" notified, "N" waiting, empty both
+};
+// A listed visit with what its row shows and carries.
+struct NoticeRow {
+    VisitDay visit;
+    QString PATNME, RESNO, age, sex, PKGNME, CUSTCD, CUSTNM, JUGDOT, EMPNUM, TELNO1, TELNO2;
+    QString result;  // with its line breaks
+    bool notified = false;  // a follow-up record of the class exists
+    QString CALDAT, REMARK, EDITID, USERNM;  // of that record
+};
+// The visits of the filter in list order with their result texts and follow-up
+// records; the findings and the records of the whole period are read once each.
+QList<NoticeRow> ListNotices(const NoticeFilter& f);
+// Per class the number of examinees still waiting; nothing when the count fails.
+std::optional<std::array<QString, NoticeClasses>> CountNotices(const QString& from, const QString& to);
+
+// A follow-up save of the loaded visit and class.
+struct FollowUpSave {
+    QString PATNUM, EXMKND, ORDDAT, ORDTYP;
+    QString CALNME, CALDAT, REMARK;  // contact person told, date, text
+    QString CUSTCD, phone;           // the workplace's first contact and phone become CALNME and phone
+};
+// The workplace contact, the record (inserted or updated) and its text, in one
+// transaction; false and nothing written without a contact person.
+bool SaveFollowUp(const FollowUpSave& s);
+// Removes the record of the visit and class in one transaction; false when there was none.
+bool CancelFollowUp(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP);
+
+// What the examinee's notification report prints besides the screen's texts.
+struct NoticeReportData {
+    QString PATNME, EMPNUM, RESNO, phone, IPSADT, DEPTNM, sex;
+    std::array<QString, NoticeClasses> results;  // empty: the class's section is left out
+    std::array<QString, NoticeClasses> remarks;  // the follow-up texts
+    QString institution;                         // "HOS"/"H01" name
+};
+// Reads the examinee, each class's result text of the visit and its follow-up text.
+NoticeReportData LoadNoticeReport(const VisitDay& visit, const QString& PATNME);
+// The institution's name (code "HOS"/"H01"); empty without the code.
+QString InstitutionName();
 
 }  // namespace hel

@@ -403,6 +403,7 @@ TEST(ReportLayout, UnreadablePictureBadBarcodeAndMissingFontAreNamedAndTheRestPr
     EXPECT_TRUE(message.contains(dir.filePath("logo.jpg")));
     EXPECT_TRUE(message.contains("*검체*"));
     EXPECT_TRUE(message.contains("없는글꼴"));
+    EXPECT_FALSE(message.contains("QRImage1") || message.contains("ql_"));  // no designer's names for a clerk
 }
 
 TEST(ReportForm, UnknownOrWrongNamesRaiseWithFormAndElement)

@@ -1,5 +1,6 @@
 #include <functional>
 #include "ExamFixture.h"
+#include "platform/db/Errors.h"
 
 class FixedCodes : public ExamTest {
 protected:
@@ -276,6 +277,45 @@ TEST_P(SupportLists, ResultsPastTheNotificationLimits)
     r.ListThresholdFindings({kPat, "", "", "", "", "", ""}, "02", "");
     EXPECT_EQ(r.EXMNME.list(), QStringList({"병원 B2710", "병원 L0FB2570"}));
     EXPECT_EQ(r.JUGTYP.list(), QStringList({"J", "J"}));
+}
+
+TEST_P(SupportLists, NotificationLimitsAndChestReadingsOfAPeriodInOneList)
+{
+    // P0001 on kDay and on a day after the period; P0002 on kDay.
+    item("L0FB2570", {{"RESLT1", "250"}});
+    item("B2710", {{"RESLT1", "399"}});
+    item("C452363B", {{"RESLT1", "3 0"}, {"JUGTYP", "C1"}});
+    item("L13B1010", {{"RESLT1", "9"}});
+    item("L0GB2580", {{"PATNUM", "P0002"}, {"RESLT1", "300"}});
+    item("L0FB2570", {{"PATNUM", "P0002"}, {"RESLT1", "<300"}});
+    item("L13B1010", {{"PATNUM", "P0002"}, {"RESLT1", "10.5"}});
+    item("L0FB2570", {{"ORDDAT", "20250401"}, {"EXMDAT", "20250401"}, {"RESLT1", "500"}});
+    for (const QString& code : {"L0FB2570", "L0GB2580", "B2710", "C452363B", "L13B1010"})
+        orderCode(code);
+    const auto found = [](const QString& selector) {
+        RIMEXAMMT r;
+        r.ListThresholdFindingsInPeriod(kDay, "20250331", selector);
+        QStringList out;
+        for (int i = 0; i < r.EXMCOD.count(); ++i)
+            out << QStringList{r.PATNUM[i], r.ORDDAT[i], r.EXMCOD[i], r.RESLT1[i], r.JUGTYP[i], r.EXMNME[i]}.join('|');
+        return out;
+    };
+    EXPECT_EQ(found("02"), QStringList({"P0001|20250310|L0FB2570|250||병원 L0FB2570",
+                                        "P0002|20250310|L0GB2580|300||병원 L0GB2580"}));
+    EXPECT_EQ(found("03"), QStringList({"P0001|20250310|C452363B|3 0|C1|병원 C452363B"}));
+    // Up to 10 whatever the sex: the caller holds it to the examinee's.
+    EXPECT_EQ(found("04"), QStringList({"P0001|20250310|L13B1010|9||병원 L13B1010"}));
+    EXPECT_THROW(RIMEXAMMT().ListThresholdFindingsInPeriod(kDay, "20250331", "01"), db::DbError);
+
+    // Readings of the chest X-ray with a notifiable finding code only.
+    item("G2101", {{"RESLT2", "우상엽 결절"}});
+    item("G2101", {{"PATNUM", "P0002"}, {"RESLT2", "정상"}});
+    visitLine("IMEXRAYT", {{"EXMCOD", "G2101"}, {"JUGCOD", "X21"}});
+    visitLine("IMEXRAYT", {{"PATNUM", "P0002"}, {"EXMCOD", "G2101"}, {"JUGCOD", "X25"}});
+    RIMEXAMMT x;
+    ASSERT_EQ(x.ListNotifiableReadingsInPeriod(kDay, "20250331"), 1);
+    EXPECT_EQ(x.PATNUM[0] + "|" + x.RESLT2[0], "P0001|우상엽 결절");
+    EXPECT_EQ(RIMEXAMMT().ListNotifiableReadingsInPeriod("20250401", "20250430"), -1);
 }
 
 TEST_P(SupportLists, ItemsBehindTheFindingsForReportsAndStatistics)

@@ -60,3 +60,43 @@ TEST_P(FollowUp, InsertAndDeleteWithPlaceDNReachTheFieldDatabase)
 }
 
 QVS_BOTH_ENGINES(FollowUp);
+
+class FollowUpLists : public WorkplaceTest {
+protected:
+    QStringList tables() const override { return {"IMMANAMT", "IMUSERMT"}; }
+    static void notice(const QString& patnum, const QString& orddat, const QString& ordtyp)
+    {
+        RIMMANAMT().Insert({.PATNUM = patnum,
+                            .EXMKND = "01",
+                            .ORDDAT = orddat,
+                            .ORDTYP = ordtyp,
+                            .CALNME = "담당" + patnum,
+                            .CALDAT = "20240120"});
+    }
+};
+
+TEST_P(FollowUpLists, AClassOfAPeriodWithItsTextsAndTheNamesOfTheirEditors)
+{
+    put("IMUSERMT", {{"USERID", "NURSE1"}, {"USERNM", "김간호"}});
+    G_UserId = "NURSE1";
+    notice("P2", "20240131", "02");
+    notice("P1", "20240101", "02");
+    G_UserId = "GONE";  // no such user: the name stays empty
+    notice("P3", "20240115", "02");
+    notice("P4", "20240115", "03");   // another class
+    notice("P5", "20231231", "02");   // before the period
+    notice("P6", "20240201", "02");   // after it
+    EXPECT_EQ(RIMMANAMT().UpdateRemark("P1", "01", "20240101", "02", "전화로 통보함\r\n재검 권유"), 0);
+
+    RIMMANAMT r;
+    ASSERT_EQ(r.ListInPeriod("20240101", "20240131", "02"), 3);
+    QStringList rows;
+    for (int i = 0; i < r.PATNUM.count(); ++i)
+        rows << QStringList{r.PATNUM[i], r.ORDDAT[i], r.CALNME[i], r.REMARK[i], r.EDITID[i], r.USERNM[i]}.join('|');
+    EXPECT_EQ(rows, QStringList({"P1|20240101|담당P1|전화로 통보함\r\n재검 권유|NURSE1|김간호",
+                                 "P2|20240131|담당P2||NURSE1|김간호", "P3|20240115|담당P3||GONE|"}));
+    EXPECT_EQ(ReadTextIMMANAMT("P1", "01", "20240101", "02"), "전화로 통보함\r\n재검 권유");
+    EXPECT_EQ(RIMMANAMT().ListInPeriod("20240101", "20240131", "04"), -1);
+}
+
+QVS_BOTH_ENGINES(FollowUpLists);

@@ -1,0 +1,129 @@
+// Times the lists of the reservation and reception correction screen on a year
+// of received visits (240 a day over 250 days, 60,000 visits at 40 workplaces,
+// an oral questionnaire for one visit in five): each list of one workplace's
+// year, and the doctor and dentist lists of every workplace (target under 2 s
+// each), then the screen listing one workplace's year on the burden tab and
+// every workplace's visits of a judging doctor. Runs on an SQLite file and,
+// when $QVS_TEST_PG names a server, on PostgreSQL.
+//
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_corrections [days]
+#include "bench/BenchData.h"
+#include "bench/BenchEngines.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "screens/tools/HelpRules.h"
+
+#include "app/shell/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QStringList kCorrectionTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMPOLTOT"};
+
+void correctionFill(const bench::Year& y)
+{
+    db::TransactionScope tx;
+    for (int w = 0; w < y.workplaces; ++w)
+        bench::put("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM", "DISRAT"},
+                   {bench::workplace(w), "1", QStringLiteral("사업장%1").arg(w), "0"});
+    for (const auto& [grp, cod, nme] : {std::tuple{"SBK", "1", "상반기"}, {"TYP", "1", "내원"}, {"KND", "01", "일반"},
+                                        {"SEQ", "1", "1차"}, {"STU", "B", "접수"}, {"DOT", "D1", "김의사"},
+                                        {"DET", "T1", "박치과"}})
+        bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "DTLSEQ", "USETYP"}, {grp, cod, nme, "1", "Y"});
+    bench::fillExaminees(y.examinees, [](IMPATBATRow& e, int p) {
+        e.RESNO = QStringLiteral("800101%1").arg(1000000 + p % 1000000, 7, 10, QLatin1Char('0'));
+    });
+    bench::fillVisits(
+        y,
+        [&](IMRESVMTRow& r, int, int, int v) {
+            r.STATUS = QStringLiteral("B");
+            r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = QStringLiteral("10000");
+            r.IADAMT = r.CRQAMT = r.URQAMT = QStringLiteral("0");
+            r.CUSTCD = bench::workplace(v % y.workplaces);
+            r.EXAMYY = r.ORDDAT.left(4);
+            r.CUSTYP = r.RCPTYP = QStringLiteral("N");
+            r.INSTP1 = QStringLiteral("1");
+            r.AGRTYP = v % 2 ? QStringLiteral("Y") : QStringLiteral("N");
+            r.JUGDOT = v % 3 ? QStringLiteral("D1") : QString();
+        },
+        [](const IMRESVMTRow& r, int, int, int v) {
+            if (v % 5 == 0)
+                bench::put("IMPOLTOT",
+                           {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "DOCTOR", "DOCTNM"},
+                           {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT, "T1", "박치과"});
+        });
+    tx.commit();
+    db::Databases::session(QStringLiteral("QVSOCSD")).run(QStringLiteral("ANALYZE"));
+}
+
+void benchCorrections(const QString& name, const db::ConnectionSpec& connection, int days)
+{
+    bench::Year y;
+    y.days = days;
+    const double fill = bench::filledDatabase(connection, kCorrectionTables, [&] { correctionFill(y); });
+    std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), y.visits(), days, fill);
+    hel::CorrectionFilter one;
+    one.from = y.day(0);
+    one.to = y.day(days - 1);
+    one.CUSTCD = bench::workplace(1);
+    hel::CorrectionFilter every = one;
+    every.CUSTCD.clear();
+    one.sortKey = QStringLiteral("ORD");
+    one.sortDirection = QStringLiteral("D");
+    struct Line {
+        const char* what;
+        hel::CorrectionList list;
+        const hel::CorrectionFilter* filter;
+        QString value;
+    };
+    const Line lines[] = {
+        {"burden, one workplace", hel::CorrectionList::Burden, &one, {}},
+        {"workplace move, one workplace", hel::CorrectionList::Workplace, &one, {}},
+        {"insurance class, one workplace", hel::CorrectionList::Insurance, &one, {}},
+        {"group and form, one workplace", hel::CorrectionList::GroupForm, &one, {}},
+        {"consent given, one workplace", hel::CorrectionList::Consent, &one, QStringLiteral("Y")},
+        {"judging doctor, every workplace", hel::CorrectionList::Doctor, &every, QStringLiteral("D1")},
+        {"no judging doctor, every workplace", hel::CorrectionList::Doctor, &every, {}},
+        {"dentist, every workplace", hel::CorrectionList::Dentist, &every, QStringLiteral("T1")},
+    };
+    for (const Line& l : lines) {
+        qsizetype rows = 0;
+        const double ms = bench::best(3, [&](int) { rows = hel::ListCorrections(l.list, *l.filter, l.value).size(); });
+        std::printf("  %-40s %.3f s (target under 2 s), %lld visits\n", l.what, ms / 1e3, qlonglong(rows));
+    }
+
+    // The screen: the lists read and written into their grids.
+    std::unique_ptr<QWidget> screen(qvs::ScreenRegistry::factory(QStringLiteral("HEL010F1"))(nullptr));
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(y.date(0));
+    screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(y.date(days - 1));
+    auto* tabs = screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* select = screen->findChild<QPushButton*>(QStringLiteral("bbt_Select"));
+    screen->findChild<QLineEdit*>(QStringLiteral("ed_cst"))->setText(bench::workplace(1));
+    const double burden = bench::best(3, [&](int) { select->click(); });
+    std::printf("  %-40s %.3f s (target under 2 s)\n", "screen: burden tab, one workplace", burden / 1e3);
+    screen->findChild<QLineEdit*>(QStringLiteral("ed_cst"))->clear();
+    tabs->setCurrentWidget(screen->findChild<QWidget*>(QStringLiteral("TabSheet4")));
+    auto* doctor = screen->findChild<QComboBox*>(QStringLiteral("cbx_doctor"));
+    doctor->setCurrentIndex(doctor->findData(QStringLiteral("D1")));
+    const double doctors = bench::best(3, [&](int) { select->click(); });
+    std::printf("  %-40s %.3f s (target under 2 s)\n", "screen: doctor tab, every workplace", doctors / 1e3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runDaysOnEachEngine(QStringLiteral("corrections"), argc, argv, benchCorrections);
+}
