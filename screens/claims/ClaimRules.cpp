@@ -22,6 +22,11 @@ const Family& familyOf(Kind kind)
     return kind == Kind::Cancer ? cancer : kind == Kind::Oral ? oral : general;
 }
 
+QString correctionDivision(Kind kind, const QString& INSTP1)
+{
+    return kind == Kind::Oral && INSTP1.trimmed().isEmpty() ? QStringLiteral("1") : INSTP1;
+}
+
 bool isWholeNumber(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^-?[0-9]+$"));

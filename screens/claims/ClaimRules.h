@@ -19,6 +19,9 @@ struct Family {
     QString cancelQuestion;  // asked before the first tab's "취소"
 };
 const Family& familyOf(Kind kind);
+// The insurance division handed to the result correction: the oral screen's
+// visits without one open as "1" (직장).
+QString correctionDivision(Kind kind, const QString& INSTP1);
 
 // The second tab's cancel asks this on every screen.
 inline const QString kCancelQuestion = QStringLiteral("공단 청구를 취소하시겠습니까?");

@@ -12,6 +12,7 @@
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TRLT011F1Rules.h"
 
+#include <QHash>
 #include <optional>
 
 namespace req021 {
@@ -30,13 +31,50 @@ QString req021qControl(const QString& name)
     return rename ? QStringLiteral("ed_") + name.mid(3) : name;
 }
 
+// The newer adult oral page words its questions and findings in full.
+QString req021qCaption(const QString& layout, const QString& control)
+{
+    static const QHash<QString, QString> adult{
+        {"rg_qu5901", "1. 지난 1년간 치과병(의)원에 가신 적이 있습니까?"},
+        {"rg_qu5902", "2. 지난 1년간 치석제거(스케일링)을 받아 보신 적이 있습니까?"},
+        {"rg_qu5903", "3. 스스로 생각하실 때에 치아와 잇몸 등 귀하의 구강건강이 어떤 편이라고 생각하십니까?"},
+        {"rg_qu5904", "4. 담배를 피우십니까?"},
+        {"ed_qu5905", "5. 어제 하루 동안 치아를 닦은 횟수는?"},
+        {"rg_qu5906", "6. 지난 일주일 동안 잠자기 직전에 칫솔질을 얼마나 자주 하였습니까?"},
+        {"rg_qu5907", "7. 지난 일주일 동안 치아를 닦을 때 치실 혹은 치간솔을 얼마나 자주 이용하였습니까?"},
+        {"rg_qu5914", "14. 현재 치아나 틀니, 잇몸 등 입안의 문제로 음식을 씹는 데에 불편감을 느끼십니까?"},
+        {"rg_qu5916", "16. 현재 당뇨병을 앓고 계십니까?"},
+        {"rg_qu59601", "치아우식증 치관(머리부위)"},
+        {"rg_qu59602", "치근(뿌리부위) (55세이상)"},
+        {"rg_qu59603", "결손치(빠진 치아)"},
+        {"rg_qu59604", "마모증"},
+        {"rg_qu59605", "제3대구치(사랑니) (55세미만)"},
+        {"rg_qu59606", "치은염증"},
+        {"rg_qu59607", "치은연상"},
+        {"rg_qu59608", "고정성 보철물상태"},
+        {"rg_qu59609", "틀니상태"},
+        {"rg_qu59610", "구강연조직 이상"},
+        {"rg_qu596071", "치은연하"},
+        {"ed_qu59611", "상악우측부(15번) 세균막"},
+        {"ed_qu59612", "상악중앙부(13번) 세균막"},
+        {"ed_qu59613", "상악좌측부(26번) 세균막"},
+        {"ed_qu59614", "하악좌측부(36번) 세균막"},
+        {"ed_qu59615", "하악중앙부(32번) 세균막"},
+        {"ed_qu59616", "하악우측부(44번) 세균막"},
+        {"ed_qu59617", "평    균"}};
+    return layout == u"adult" ? adult.value(control) : QString();
+}
+
 rlt011::Format req021qCopy(const QString& from, const QString& layout, const QString& code, bool renamed)
 {
     rlt011::Format f = *rlt011::FormatOf(from, layout);
     f.code = code;
-    if (renamed)
-        for (rlt011::Answer& a : f.answers)
+    for (rlt011::Answer& a : f.answers) {
+        if (renamed)
             a.control = req021qControl(a.control);
+        if (const QString caption = req021qCaption(layout, a.control); !caption.isEmpty())
+            a.caption = caption;
+    }
     return f;
 }
 

@@ -1,4 +1,5 @@
 #include "screens/claims/TREQ021F1.h"
+#include "screens/claims/TabMarks.h"
 #include "ui_TREQ021F1.h"
 
 #include "app/common/Utilities.h"
@@ -68,11 +69,15 @@ void req021Paint(StringGrid* g, int row, const QColor& text, const QColor& back)
 {
     for (int c = 0; c < g->colCount(); ++c) {
         if (!g->item(row, c))
-            g->setCells(c, row, {});
+            g->setItem(row, c, new QTableWidgetItem);
         g->item(row, c)->setForeground(text);
         g->item(row, c)->setBackground(back);
     }
 }
+
+// The marked row under the cursor, and the pick list's other marked rows.
+const QColor req021CurrentRow(0xC0, 0xDC, 0xC0);
+const QColor req021PickBack(0xFE, 0xF4, 0xE2);
 
 QString req021Prop(const QObject* o, const char* name)
 {
@@ -115,10 +120,17 @@ TREQ021F1::TREQ021F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WindowShortcut);
     connect(f5, &QShortcut::activated, this, [this] { bbt_SelectClick(); });
+    for (QTabWidget* tabs : {ui->PageControl1, ui->PageControl3, ui->PageControl4, ui->PageControl5,
+                             ui->PageControl6}) {
+        billing::MarkActiveTab(tabs);
+        connect(tabs, &QTabWidget::currentChanged, tabs, [tabs] { billing::MarkActiveTab(tabs); });
+    }
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (!loading_)
             qvs::guarded([this] { loadPage(ui->PageControl1->currentWidget()); });
     });
+    connect(ui->AdvStringGrid1, &QTableWidget::currentCellChanged, this, [this] { paintResultMarks(); });
+    connect(ui->AdvStringGrid5, &QTableWidget::currentCellChanged, this, [this] { paintPickMarks(); });
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
     connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this] { AdvStringGrid3Click(); });
     connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid5DblClick(); });
@@ -265,8 +277,16 @@ void TREQ021F1::paintResultMarks()
         const QString mark = g->cells(ResMark, r);
         if (!mark.isEmpty())
             req021Paint(g, r, mark == kit::kLowMark ? QColor(Qt::blue) : QColor(Qt::red),
-                        palette().color(QPalette::Midlight));
+                        r == g->currentRow() ? req021CurrentRow : palette().color(QPalette::Midlight));
     }
+}
+
+void TREQ021F1::paintPickMarks()
+{
+    StringGrid* g = ui->AdvStringGrid5;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (!g->cells(PkMark, r).isEmpty())
+            req021Paint(g, r, Qt::blue, r == g->currentRow() ? req021CurrentRow : req021PickBack);
 }
 
 void TREQ021F1::loadTextGrid()
@@ -311,9 +331,8 @@ void TREQ021F1::loadFindingPicks(const QString& group, const QString& item)
     for (size_t i = 0; i < picks_.size(); ++i) {
         const req021::FindingPick& p = picks_[i];
         g->setRow(int(i) + 1, {p.DTLTYP, p.DTLNME, p.stored ? kit::kLowMark : QString()});
-        if (p.stored)
-            req021Paint(g, int(i) + 1, Qt::blue, QColor(0xFE, 0xF4, 0xE2));
     }
+    paintPickMarks();
     req021Align(g, {PkType});
 }
 
@@ -513,7 +532,7 @@ void TREQ021F1::saveTextPage(const req021::Finding* finding)
         if (req021::SaveTextResult(day_, examYear_, ui->pn_custcd->text().trimmed(), insurance(), t.ORDNUM,
                                    ui->mm_result->toPlainText().trimmed(), kit::ComboCode(ui->cbx_knd), nullptr,
                                    finding))
-            status(t.name + QStringLiteral(" 자료가 저장 되었습니다."));
+            status(t.name + QStringLiteral(" 자료가 저장 되었습니다. - IMEXAMMT"));
         busy.release();
         bbt_SelectClick();
         if (row < g->rowCount())

@@ -66,6 +66,7 @@ private:
     void loadJudgementGrid();
     void loadFindingPicks(const QString& group, const QString& item);
     void paintResultMarks();
+    void paintPickMarks();
     void placeEditor(int row);
     void moveEditor(int step);
     void cbx_kndChange(int index);

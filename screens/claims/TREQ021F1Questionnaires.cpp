@@ -134,6 +134,16 @@ std::optional<CaptionClick> CaptionClickOf(const QString& group)
     return *it;
 }
 
+const std::vector<SharedCaption>& SharedCaptions()
+{
+    static const std::vector<SharedCaption> captions{
+        {"Label185", "진단여부", req021pNames("rg_qu411", 1, 7)},
+        {"Label186", "약물치료여부", req021pNames("rg_qu412", 1, 7)},
+        {"Label280", "진단여부", req021pNames("rg_qu421", 1, 5)},
+        {"Label442", "치석", {"rg_qu59607", "rg_qu596071"}}};
+    return captions;
+}
+
 QString NextEdit(const QString& edit)
 {
     static const QHash<QString, QString> next{
@@ -218,6 +228,14 @@ bool QuestionnairePages::eventFilter(QObject* o, QEvent* e)
         }
         return false;
     }
+    if (e->type() == QEvent::MouseButtonPress && qobject_cast<QLabel*>(w)) {
+        for (const SharedCaption& c : SharedCaptions())
+            if (c.label == w->objectName())
+                for (const QString& name : c.groups)
+                    if (auto* g = qobject_cast<qview::QuestionGroup*>(control(name)))
+                        g->setItemIndex(-1);
+        return true;
+    }
     if (e->type() == QEvent::MouseButtonPress) {
         // A press on the question's caption, above its answers.
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
@@ -282,6 +300,19 @@ void QuestionnairePages::build()
             school->addWidget(m);
             controls_.insert(QLatin1String(name), m);
         }
+    for (const SharedCaption& c : SharedCaptions()) {
+        QWidget* first = control(c.groups.value(0));
+        auto* into = first ? qobject_cast<QBoxLayout*>(first->parentWidget()->layout()) : nullptr;
+        if (!into)
+            continue;
+        auto* label = new QLabel(c.caption, first->parentWidget());
+        label->setObjectName(c.label);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Raised);
+        label->installEventFilter(this);
+        into->insertWidget(into->indexOf(first), label, 0, Qt::AlignLeft);
+        controls_.insert(c.label, label);
+    }
     for (const char* name : {"cbx_dentor", "cbx_dentor2", "cbx_dentor3"})
         controls_.insert(QLatin1String(name), screen_->findChild<QComboBox*>(QLatin1String(name)));
     for (QVBoxLayout* l : contents)

@@ -33,6 +33,13 @@ struct CaptionClick {
     bool couples = false;
 };
 std::optional<CaptionClick> CaptionClickOf(const QString& group);
+// A caption over several questions (a column heading); a click withdraws all
+// their answers. Placed above the first of them.
+struct SharedCaption {
+    QString label, caption;
+    QStringList groups;
+};
+const std::vector<SharedCaption>& SharedCaptions();
 // Enter in an answer edit: the edit that takes the focus next ("" none).
 QString NextEdit(const QString& edit);
 // The answer edits whose click selects their whole text.

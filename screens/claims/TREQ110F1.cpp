@@ -477,6 +477,7 @@ void TREQ110F1::bbt_rltviwClick()
     } else {
         return;
     }
+    c.instp1 = insclaim::correctionDivision(family_.kind, c.instp1);
     const QString form = family_.kind == Kind::Cancer ? QStringLiteral("REQ131F1") : QStringLiteral("REQ021F1");
     QDialog* d = qvs::DialogRegistry::create(form, this);
     if (!d)

@@ -15,6 +15,19 @@ const QString kNumber = "202503100001";
 
 }  // namespace
 
+TEST(ClaimCorrectionDivision, OnlyTheOralScreenOpensAnEmptyDivisionAsTheFirst)
+{
+    struct Case {
+        Kind kind;
+        const char *stored, *handed;
+    };
+    for (const Case& c : {Case{Kind::Oral, "", "1"}, Case{Kind::Oral, " ", "1"}, Case{Kind::Oral, "2", "2"},
+                          Case{Kind::General, "", ""}, Case{Kind::General, "2", "2"}, Case{Kind::Cancer, "", ""}}) {
+        SCOPED_TRACE(std::string("'") + c.stored + "'");
+        EXPECT_EQ(correctionDivision(c.kind, c.stored), c.handed);
+    }
+}
+
 class ClaimRulesTest : public DbTest {
 protected:
     QStringList tables() const override { return {"IMRESVMT", "IMREQUMT", "IMREQUET", "IMREQUDT"}; }

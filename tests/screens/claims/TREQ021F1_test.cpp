@@ -3,6 +3,7 @@
 // Enter with its checks and derived rows, the saves of the result, text and
 // judgement pages, a kind change and a chosen finding.
 #include "screens/claims/TREQ021F1.h"
+#include "screens/claims/TabMarks.h"
 #include "app/shell/DialogRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QGroupBox>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -162,6 +164,32 @@ TEST_P(Req021Screen, PagesFollowTheYearTheKindAndTheOralItems)
     }
 }
 
+TEST_P(Req021Screen, MarkedResultsArePaintedByTheirMarkAndTheRowUnderTheCursor)
+{
+    visit("2009", "01", {{"L1", "D", "0.5", "0"}, {"L2", "D", "9", "0"}, {"L3", "D", "3", "0"}});
+    exec("QVSOCSD", "UPDATE QVSITEMT SET MALELP = '1', MALEHP = '5'");
+    open();
+    StringGrid* g = grid("AdvStringGrid1");
+    const int low = entryRow("L1"), high = entryRow("L2"), plain = entryRow("L3");
+    ASSERT_EQ(g->cells(TREQ021F1::ResMark, low), "◀");
+    ASSERT_EQ(g->cells(TREQ021F1::ResMark, high), "▶");
+    const QColor current(0xC0, 0xDC, 0xC0), other = screen->palette().color(QPalette::Midlight);
+    auto paint = [&](int row, int col = TREQ021F1::ResName) {
+        const QTableWidgetItem* it = g->item(row, col);
+        return it ? std::pair{it->foreground().color(), it->background().color()} : std::pair{QColor(), QColor()};
+    };
+    g->setCurrentCell(plain, TREQ021F1::ResName);
+    EXPECT_EQ(paint(low), std::pair(QColor(Qt::blue), other));
+    EXPECT_EQ(paint(high), std::pair(QColor(Qt::red), other));
+    EXPECT_EQ(g->item(plain, TREQ021F1::ResName)->background().style(), Qt::NoBrush);
+    g->setCurrentCell(high, TREQ021F1::ResName);
+    EXPECT_EQ(paint(high, TREQ021F1::ResResult), std::pair(QColor(Qt::red), current));
+    EXPECT_EQ(paint(low), std::pair(QColor(Qt::blue), other));
+    // Centred: the number and the unit to the kind; the name keeps the default.
+    EXPECT_EQ(g->item(low, TREQ021F1::ResKind)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_NE(g->item(low, TREQ021F1::ResName)->textAlignment(), int(Qt::AlignCenter));
+}
+
 TEST_P(Req021Screen, EnterChecksDerivesAndTheSaveStoresRowsAndAmounts)
 {
     visit("2009", "01",
@@ -241,10 +269,17 @@ TEST_P(Req021Screen, AChosenFindingIsTheItemsOnlyFindingAndItsText)
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD || JUGNME FROM IMEXRAYT"), QStringList{"X01정상"});
     EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'G2101'"), QStringList{"정상"});
     EXPECT_EQ(texts->cells(TREQ021F1::TxText, 1), "정상");
-    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "항목G2101 자료가 저장 되었습니다.");
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "항목G2101 자료가 저장 되었습니다. - IMEXAMMT");
     drive::clickCell(texts, 1, TREQ021F1::TxName);
     EXPECT_EQ(picks->cells(TREQ021F1::PkMark, 1), "◀");
     EXPECT_EQ(picks->cells(TREQ021F1::PkMark, 2), "");
+    // The marked finding is blue on cream, money green under the cursor.
+    picks->setCurrentCell(2, TREQ021F1::PkName);
+    EXPECT_EQ(picks->item(1, TREQ021F1::PkName)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(picks->item(1, TREQ021F1::PkType)->background().color(), QColor(0xFE, 0xF4, 0xE2));
+    picks->setCurrentCell(1, TREQ021F1::PkName);
+    EXPECT_EQ(picks->item(1, TREQ021F1::PkType)->background().color(), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(picks->item(2, TREQ021F1::PkType)->background().style(), Qt::NoBrush);
 }
 
 TEST_P(Req021Screen, TheJudgementPageShowsAndSavesTheLinesPackage)
@@ -255,6 +290,10 @@ TEST_P(Req021Screen, TheJudgementPageShowsAndSavesTheLinesPackage)
                      {"PKGCOD", "N1"}, {"PKGTYP", "01"}});
     open();
     pages()->setCurrentWidget(screen.get("TabSheet4"));
+    // The open page's tab carries the active mark, the others the plain one.
+    auto mark = [this](int tab) { return pages()->tabIcon(tab).pixmap(12, 12).toImage().pixelColor(6, 6); };
+    EXPECT_EQ(mark(pages()->currentIndex()), billing::TabMarkColor(true));
+    EXPECT_EQ(mark(pages()->indexOf(screen.get("TabSheet1"))), billing::TabMarkColor(false));
     StringGrid* lines = grid("AdvStringGrid4");
     EXPECT_EQ(lines->cells(TREQ021F1::JgJugnme, 0), "소견명(1)");
     EXPECT_EQ(lines->cells(TREQ021F1::JgJugnme, 1), "고혈압");
@@ -354,6 +393,34 @@ TEST_P(Req021Screen, CaptionsWithdrawAnswersAndEnterWalksTheEdits)
     EXPECT_EQ(diagnosis->itemIndex(), -1);
     EXPECT_EQ(medication->itemIndex(), -1);
     EXPECT_EQ(other->itemIndex(), 0);
+    // A column's heading withdraws the answers of every disease in it.
+    struct Heading {
+        const char* label;
+        std::vector<const char*> withdrawn, kept;
+    };
+    const Heading headings[] = {
+        {"Label185", {"rg_qu4111", "rg_qu4112", "rg_qu4117"}, {"rg_qu4121", "rg_qu4211"}},
+        {"Label186", {"rg_qu4121", "rg_qu4127"}, {"rg_qu4111", "rg_qu4211"}},
+        {"Label280", {"rg_qu4211", "rg_qu4215"}, {"rg_qu4111", "rg_qu4121"}},
+    };
+    for (const Heading& h : headings) {
+        SCOPED_TRACE(h.label);
+        for (const auto& list : {h.withdrawn, h.kept})
+            for (const char* name : list)
+                screen.get<qview::QuestionGroup>(name)->setItemIndex(0);
+        pressCaption(screen.get<QLabel>(h.label));
+        for (const char* name : h.withdrawn)
+            EXPECT_EQ(screen.get<qview::QuestionGroup>(name)->itemIndex(), -1) << name;
+        for (const char* name : h.kept)
+            EXPECT_EQ(screen.get<qview::QuestionGroup>(name)->itemIndex(), 0) << name;
+    }
+    EXPECT_EQ(screen.get<QLabel>("Label185")->text(), "진단여부");
+    // The adult oral page words its questions in full; result entry's stay short.
+    EXPECT_EQ(screen.get<QGroupBox>("rg_qu5903")->title(),
+              "3. 스스로 생각하실 때에 치아와 잇몸 등 귀하의 구강건강이 어떤 편이라고 생각하십니까?");
+    EXPECT_EQ(screen.get<QGroupBox>("rg_qu59607")->title(), "치은연상");
+    EXPECT_EQ(screen.get<QLabel>("Label442")->text(), "치석");
+    EXPECT_EQ(screen.get<QLabel>("Label186")->text(), "약물치료여부");
     // The smoking answer's caption withdraws it and leaves the smoking edits as they were.
     screen.get<QTabWidget>("PageControl6")->setCurrentWidget(screen.get("TabSheet62"));
     auto* smoking = screen.get<qview::QuestionGroup>("rg_qu4411");
