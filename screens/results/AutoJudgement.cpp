@@ -790,6 +790,9 @@ struct ajugPlan {
     bool reset = false;
     std::vector<RIMEXAMOT::ItemFlags> flags;
     findings::Held held;
+    // Judged step by step as it is written, with what the day tells of it.
+    bool steps = false;
+    ajugFacts facts;
 };
 
 // The steps of JudgeVisit for a visit ajugFromDay accepted, their flag writes
@@ -846,12 +849,19 @@ void ajugJudgeFromDay(ajugPlan& p, const ajugDay& d, const Options& options)
         p.held = {held->second.lines, held->second.agents};
 }
 
+void ajugJudgeSteps(const Visit& v, RunCache& cache, const Options& options, const ajugFacts& facts,
+                    findings::Held held);
+
 // The writes of the plans, inside the caller's transaction: a visit's flags, lines
-// and rows in a statement each.
-void ajugWritePlans(const std::vector<const ajugPlan*>& plans)
+// and rows in a statement each, or its steps.
+void ajugWritePlans(const std::vector<const ajugPlan*>& plans, RunCache& cache, const Options& options)
 {
     for (const ajugPlan* p : plans) {
         const Visit& v = p->v;
+        if (p->steps) {
+            ajugJudgeSteps(v, cache, options, p->facts, p->held);
+            continue;
+        }
         if (p->writeFlags)
             RIMEXAMOT().UpdateJudgementFlagSet(VisitDay::of(v), p->flags, p->reset);
         findings::ReplaceDay(VisitDay::of(v), p->set.lines(), p->set.agents(), p->held);
@@ -1165,7 +1175,8 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
     res.count = list.ListAutoJudgeCandidates(f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.fromDate, f.toDate,
                                              f.CUSTCD);
     RunCache cache;
-    // Visits judged from their day wait here for one transaction.
+    // Visits wait here for one transaction: those judged from their day with their
+    // writes, the others to be judged step by step.
     constexpr size_t kBatch = 50;
     std::vector<std::unique_ptr<ajugPlan>> batch;
     auto written = [&](const ajugPlan& p) {
@@ -1180,7 +1191,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
             std::vector<const ajugPlan*> plans;
             for (const auto& p : batch)
                 plans.push_back(p.get());
-            ajugWritePlans(plans);
+            ajugWritePlans(plans, cache, options);
             tx.commit();
             for (const auto& p : batch)
                 written(*p);
@@ -1191,7 +1202,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
         for (const auto& p : batch) {
             try {
                 db::TransactionScope tx;
-                ajugWritePlans({p.get()});
+                ajugWritePlans({p.get()}, cache, options);
                 tx.commit();
             } catch (const std::exception& e) {
                 res.error = ajugFailure(p->v, e);
@@ -1228,24 +1239,22 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
             // Without a rule the lookups find nothing: the run says where rules are written.
             if (!cache.hasRules(v.EXAMYY, v.ruleWorkplace) && !res.yearsWithoutRules.contains(v.EXAMYY))
                 res.yearsWithoutRules << v.EXAMYY;
+            auto p = std::make_unique<ajugPlan>(v, cache, i);
             if (fromDay) {
-                auto p = std::make_unique<ajugPlan>(v, cache, i);
                 ajugJudgeFromDay(*p, *day, options);
-                batch.push_back(std::move(p));
-                if (batch.size() >= kBatch && !flush())
-                    break;
-                continue;
+            } else {
+                p->steps = true;
+                p->facts = ajugFactsOf(p->v, *day, options.kinds);
+                p->held = ajugHeldOf(p->v, *day);
             }
-            if (!flush())
+            batch.push_back(std::move(p));
+            if (batch.size() >= kBatch && !flush())
                 break;
-            ajugJudgeSteps(v, cache, options, ajugFactsOf(v, *day, options.kinds), ajugHeldOf(v, *day));
         } catch (const std::exception& e) {
             if (flush())
                 res.error = ajugFailure(v, e);
             break;
         }
-        ++res.judged;
-        ajugReport(options, i + 1, res.count, v, true);
     }
     if (res.error.isEmpty())
         flush();
