@@ -251,8 +251,8 @@ void ajugWords(const Visit& v, FindingSet& set, const ajugFacts& facts)
 
 void ajugTexts(const Visit& v, FindingSet& set, const ajugFacts& facts)
 {
-    // Every text look-up reads a text item row of the visit.
-    if (!facts.mayCarryType(u"T"))
+    // Every text look-up of a package round reads a text item row of the visit.
+    if (ajugPackageRound(v) && !facts.mayCarryType(u"T"))
         return;
     auto judgeRows = [&](const auto& r, int n) {
         for (int i = 0; i < n; ++i) {
