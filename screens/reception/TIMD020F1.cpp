@@ -149,7 +149,7 @@ TIMD020F1::TIMD020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD020F1)
             ClearGrid(g);
         LoadCombos();
         ui->PageControl1->setCurrentIndex(0);
-        PageControl1Change();
+        ShowTabControls();  // the opening runs no list
         ui->dtp_FromDate->setDate(QDate::currentDate());
         ui->dtp_ToDate->setDate(QDate::currentDate());
         ui->ed_cst->setFocus();
@@ -394,6 +394,16 @@ void TIMD020F1::findExaminee(StringGrid* grid)
 
 void TIMD020F1::PageControl1Change()
 {
+    ShowTabControls();
+    const int tab = ui->PageControl1->currentIndex();
+    const StringGrid* grids[] = {grid1_, grid2_, grid3_, grid5_};
+    const StringGrid* g = grids[std::clamp(tab, 0, 3)];
+    if (isVisible() && g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
+        bbt_SelectClick();
+}
+
+void TIMD020F1::ShowTabControls()
+{
     for (QWidget* w : {static_cast<QWidget*>(ui->Panel21), static_cast<QWidget*>(ui->ed_insuno),
                        static_cast<QWidget*>(ui->bbt_insave), static_cast<QWidget*>(ui->bbt_conver)})
         w->hide();
@@ -407,10 +417,6 @@ void TIMD020F1::PageControl1Change()
         ui->rg_status->hide();
     if (tab != 0)
         ui->pn_viwtyp->hide();
-    const StringGrid* grids[] = {grid1_, grid2_, grid3_, grid5_};
-    const StringGrid* g = grids[std::clamp(tab, 0, 3)];
-    if (isVisible() && g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
-        bbt_SelectClick();
 }
 
 void TIMD020F1::bbt_cstClick()

@@ -58,6 +58,8 @@ public slots:
 
 private:
     void LoadCombos();
+    // The controls the active tab shows, without listing it.
+    void ShowTabControls();
     imd020::ListFilter filter() const;
     void listStatus();
     void listSpecimens();

@@ -118,6 +118,9 @@ protected:
 TEST_P(TIMD020F1Screen, TabsListSortAndExport)
 {
     QWidget* w = open();
+    // The opening runs no list: it would read the dates before they are today's.
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(grid("AdvStringGrid1")->cells(TIMD020F1::StPatnum, 1), "");
     select();
     StringGrid* g1 = grid("AdvStringGrid1");
     ASSERT_EQ(g1->rowCount(), 3);
