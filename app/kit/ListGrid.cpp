@@ -4,6 +4,8 @@
 #include "platform/grid/StringGrid.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace kit {
 
@@ -64,6 +66,15 @@ void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(i
     if (n < 1)
         return;
     const int cols = g->columnCount();
+    // An aligned column's new cells are copies of one aligned item, made before
+    // they join the grid: they share its alignment and tell the model nothing.
+    // A column without an alignment is left as it is.
+    std::vector<std::unique_ptr<QTableWidgetItem>> aligned(static_cast<size_t>(cols));
+    for (auto a = align.constBegin(); a != align.constEnd(); ++a)
+        if (a.key() >= 0 && a.key() < cols) {
+            aligned[size_t(a.key())] = std::make_unique<QTableWidgetItem>();
+            aligned[size_t(a.key())]->setTextAlignment(*a | Qt::AlignVCenter);
+        }
     QAbstractItemModel* model = g->model();
     g->setUpdatesEnabled(false);
     const bool wasBlocked = model->blockSignals(true);
@@ -72,17 +83,23 @@ void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(i
         const int last = std::min(int(cells.size()), cols);
         for (int c = 0; c < last; ++c) {
             const QString text = c == 0 ? QString::number(r + 1) : cells[c];
+            const QTableWidgetItem* a = aligned[size_t(c)].get();
             QTableWidgetItem* it = g->item(r + 1, c);
-            if (!it && text.isEmpty())
-                continue;
             if (!it) {
-                it = new QTableWidgetItem(text);
+                if (text.isEmpty())
+                    continue;
+                if (a) {
+                    it = new QTableWidgetItem(*a);
+                    it->setText(text);
+                } else {
+                    it = new QTableWidgetItem(text);
+                }
                 g->setItem(r + 1, c, it);
-            } else {
-                it->setText(text);
+                continue;
             }
-            if (const auto a = align.constFind(c); a != align.constEnd())
-                it->setTextAlignment(*a | Qt::AlignVCenter);
+            it->setText(text);
+            if (a)
+                it->setTextAlignment(a->textAlignment());
         }
     }
     model->blockSignals(wasBlocked);

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QHash>
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include <initializer_list>
@@ -40,7 +41,19 @@ bool imd020In(const QString& v, std::initializer_list<const char*> set)
 
 const QString kImd020Zero = QStringLiteral("0");
 
-QString imd020Resno(const QString& resno) { return resno.left(6) + QLatin1Char('-') + resno.mid(6, 7); }
+// "######-#######" at the end of `out`.
+QString& imd020AppendResno(QString& out, const QString& resno)
+{
+    const QStringView r(resno);
+    return out.append(r.left(6)).append(QLatin1Char('-')).append(r.mid(6, 7));
+}
+
+QString imd020Resno(const QString& resno)
+{
+    QString out;
+    out.reserve(14);
+    return imd020AppendResno(out, resno);
+}
 
 QString imd020Class(const QString& INSTP1)
 {
@@ -111,23 +124,25 @@ public:
     explicit Imd020Memo(Make make) : make_(std::move(make)) {}
     Out operator()(const QString& in)
     {
-        if (!known_ || in != lastIn_) {
-            auto it = memo_.constFind(in);
-            if (it == memo_.constEnd())
-                it = memo_.insert(in, make_(in));
-            lastIn_ = in;
-            lastOut_ = *it;
-            known_ = true;
-        }
-        return lastOut_;
+        // The few latest values first: a code column holds a handful.
+        for (int k = 0; k < used_; ++k)
+            if (recent_[k].first == in)
+                return recent_[k].second;
+        auto it = memo_.constFind(in);
+        if (it == memo_.constEnd())
+            it = memo_.insert(in, make_(in));
+        recent_[next_] = {in, *it};
+        next_ = (next_ + 1) % kRecent;
+        used_ = std::min(used_ + 1, kRecent);
+        return *it;
     }
 
 private:
+    static constexpr int kRecent = 8;
     Make make_;
     QHash<QString, Out> memo_;
-    QString lastIn_;
-    Out lastOut_{};
-    bool known_ = false;
+    std::pair<QString, Out> recent_[kRecent];
+    int used_ = 0, next_ = 0;
 };
 
 template <class Out, class Make>
@@ -195,18 +210,30 @@ public:
     }
     qint64 of(const VisitKey& k) const
     {
-        const auto it = byPatnum_.constFind(k.PATNUM);
-        if (it == byPatnum_.constEnd())
+        if (byPatnum_.empty())
+            return 0;
+        const auto it = byPatnum_.find(k.PATNUM);
+        if (it == byPatnum_.end())
             return 0;
         qint64 sum = 0;
-        for (const auto& [key, paid] : *it)
+        for (const auto& [key, paid] : it->second)
             if (key == k)
                 sum = paid;
         return sum;
     }
 
 private:
-    QHash<QString, std::vector<std::pair<VisitKey, qint64>>> byPatnum_;
+    // A plain hash of the number: the look-up runs once a row.
+    struct Hash {
+        size_t operator()(const QString& s) const noexcept
+        {
+            size_t h = 14695981039346656037ull;
+            for (const QChar c : s)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<QString, std::vector<std::pair<VisitKey, qint64>>, Hash> byPatnum_;
 };
 
 int imd020ListReception(RIMRESVMT& r, const ListFilter& f, bool wholeDay)
@@ -361,7 +388,9 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
     for (int i = 0; i < n; ++i) {
         VisitLine l = imd020Line(c, i);
         auto [sex, age] = sexAge(l.RESNO);
-        QString workplace = c.CUSTNM.value(i) + QLatin1Char(' ') + imd020Resno(l.RESNO);
+        QString workplace = c.CUSTNM.value(i);
+        workplace.reserve(workplace.size() + 15);
+        imd020AppendResno(workplace.append(QLatin1Char(' ')), l.RESNO);
         if (!grades.isEmpty())
             workplace += imd020ClassText(grades, r, i);
         QStringList& cells = l.cells;
