@@ -3,6 +3,9 @@
 #include "app/common/Utilities.h"
 #include "platform/grid/StringGrid.h"
 
+#include <QItemSelectionModel>
+#include <QScrollBar>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -54,6 +57,27 @@ bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
     g->setCells(nameCol, 0, prefix + QStringLiteral("0)"));
     if (n < 1)
         return false;
+    g->setRowCount(n + 1);
+    g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
+    return true;
+}
+
+bool RelistGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
+{
+    if (n < 1)
+        return SizeListGrid(g, nameCol, prefix, n);
+    // What dropping all but the first row would do: rows past it lose their
+    // selection, a current cell there moves to row 1 in its column, and the
+    // list shows its top.
+    QItemSelectionModel* selection = g->selectionModel();
+    if (g->rowCount() > 2 && g->columnCount() > 0)
+        selection->select(QItemSelection(g->model()->index(2, 0),
+                                         g->model()->index(g->rowCount() - 1, g->columnCount() - 1)),
+                          QItemSelectionModel::Deselect);
+    if (g->currentRow() >= 2) {
+        selection->setCurrentIndex(g->model()->index(1, g->currentColumn()), QItemSelectionModel::NoUpdate);
+        g->verticalScrollBar()->setValue(0);
+    }
     g->setRowCount(n + 1);
     g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
     return true;
