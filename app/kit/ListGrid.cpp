@@ -93,11 +93,17 @@ void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(i
     // An aligned column's new cells are copies of one aligned item, made before
     // they join the grid: they share its alignment and tell the model nothing.
     // A column without an alignment is left as it is.
-    std::vector<std::unique_ptr<QTableWidgetItem>> aligned(static_cast<size_t>(cols));
+    struct Aligned {
+        std::unique_ptr<QTableWidgetItem> item;
+        Qt::Alignment alignment;
+    };
+    std::vector<Aligned> aligned(static_cast<size_t>(cols));
     for (auto a = align.constBegin(); a != align.constEnd(); ++a)
         if (a.key() >= 0 && a.key() < cols) {
-            aligned[size_t(a.key())] = std::make_unique<QTableWidgetItem>();
-            aligned[size_t(a.key())]->setTextAlignment(*a | Qt::AlignVCenter);
+            Aligned& c = aligned[size_t(a.key())];
+            c.alignment = *a | Qt::AlignVCenter;
+            c.item = std::make_unique<QTableWidgetItem>();
+            c.item->setTextAlignment(c.alignment);
         }
     QAbstractItemModel* model = g->model();
     g->setUpdatesEnabled(false);
@@ -107,13 +113,13 @@ void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(i
         const int last = std::min(int(cells.size()), cols);
         for (int c = 0; c < last; ++c) {
             const QString text = c == 0 ? QString::number(r + 1) : cells[c];
-            const QTableWidgetItem* a = aligned[size_t(c)].get();
+            const Aligned& a = aligned[size_t(c)];
             QTableWidgetItem* it = g->item(r + 1, c);
             if (!it) {
                 if (text.isEmpty())
                     continue;
-                if (a) {
-                    it = new QTableWidgetItem(*a);
+                if (a.item) {
+                    it = new QTableWidgetItem(*a.item);
                     it->setText(text);
                 } else {
                     it = new QTableWidgetItem(text);
@@ -122,8 +128,8 @@ void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(i
                 continue;
             }
             it->setText(text);
-            if (a)
-                it->setTextAlignment(a->textAlignment());
+            if (a.item)
+                it->setTextAlignment(a.alignment);
         }
     }
     model->blockSignals(wasBlocked);
