@@ -91,13 +91,25 @@ QHash<QString, QString> imd020Grades()
 
 // The columns a visit list reads, each bound once.
 struct Imd020Columns {
-    const QStringList &PATNUM, &EXMDAT, &EXMSBK, &EXMTYP, &EXMKND, &EXMSEQ, &ORDDAT, &PATNME, &RESNO, &INSUNO,
-        &INSTP1, &CUSTCD, &CUSTYP, &EXAMYY, &PKGNME, &CUSTNM;
+    const QStringList &PATNUM, &EXMDAT, &EXMSBK, &EXMTYP, &EXMKND, &EXMSEQ, &ORDDAT, &PATNME, &RESNO, &INSUNO, &INSTP1,
+        &CUSTCD, &CUSTYP, &EXAMYY, &PKGNME, &CUSTNM;
     explicit Imd020Columns(const RIMRESVMT& r)
-        : PATNUM(r.PATNUM.list()), EXMDAT(r.EXMDAT.list()), EXMSBK(r.EXMSBK.list()), EXMTYP(r.EXMTYP.list()),
-          EXMKND(r.EXMKND.list()), EXMSEQ(r.EXMSEQ.list()), ORDDAT(r.ORDDAT.list()), PATNME(r.PATNME.list()),
-          RESNO(r.RESNO.list()), INSUNO(r.INSUNO.list()), INSTP1(r.INSTP1.list()), CUSTCD(r.CUSTCD.list()),
-          CUSTYP(r.CUSTYP.list()), EXAMYY(r.EXAMYY.list()), PKGNME(r.PKGNME.list()), CUSTNM(r.CUSTNM.list())
+        : PATNUM(r.PATNUM.list()),
+          EXMDAT(r.EXMDAT.list()),
+          EXMSBK(r.EXMSBK.list()),
+          EXMTYP(r.EXMTYP.list()),
+          EXMKND(r.EXMKND.list()),
+          EXMSEQ(r.EXMSEQ.list()),
+          ORDDAT(r.ORDDAT.list()),
+          PATNME(r.PATNME.list()),
+          RESNO(r.RESNO.list()),
+          INSUNO(r.INSUNO.list()),
+          INSTP1(r.INSTP1.list()),
+          CUSTCD(r.CUSTCD.list()),
+          CUSTYP(r.CUSTYP.list()),
+          EXAMYY(r.EXAMYY.list()),
+          PKGNME(r.PKGNME.list()),
+          CUSTNM(r.CUSTNM.list())
     {
     }
 };
@@ -105,7 +117,8 @@ struct Imd020Columns {
 VisitLine imd020Line(const Imd020Columns& c, int i)
 {
     VisitLine l;
-    l.key = {c.PATNUM.value(i), c.EXMDAT.value(i), c.EXMSBK.value(i), c.EXMTYP.value(i), c.EXMKND.value(i), c.EXMSEQ.value(i), c.ORDDAT.value(i)};
+    l.key = {c.PATNUM.value(i), c.EXMDAT.value(i), c.EXMSBK.value(i), c.EXMTYP.value(i),
+             c.EXMKND.value(i), c.EXMSEQ.value(i), c.ORDDAT.value(i)};
     l.PATNME = c.PATNME.value(i);
     l.RESNO = c.RESNO.value(i);
     l.INSUNO = c.INSUNO.value(i);
@@ -172,8 +185,8 @@ public:
                 digits = d[k] >= 0 && d[k] <= 9;
             }
             const int century = d[6] == 3 || d[6] == 4 || d[6] == 7 || d[6] == 8 ? 2000 : 1900;
-            const QDate birth = digits ? QDate(century + d[0] * 10 + d[1], d[2] * 10 + d[3], d[4] * 10 + d[5])
-                                       : QDate();
+            const QDate birth =
+                digits ? QDate(century + d[0] * 10 + d[1], d[2] * 10 + d[3], d[4] * 10 + d[5]) : QDate();
             if (birth.isValid()) {
                 static const QString kMale = QStringLiteral("M"), kFemale = QStringLiteral("F");
                 const QString sex = d[6] == 0 || d[6] == 9 ? QString() : d[6] % 2 ? kMale : kFemale;
@@ -204,9 +217,9 @@ public:
         RIMRECEMT sums;
         const int m = sums.SumPaidReceiptsOfPeriod(f.from, f.to);
         for (int i = 0; i < m; ++i)
-            byPatnum_[sums.PATNUM[i]].push_back({{sums.PATNUM[i], sums.EXMDAT[i], sums.EXMSBK[i], sums.EXMTYP[i],
-                                                  sums.EXMKND[i], sums.EXMSEQ[i]},
-                                                 imd020Money(sums.CASAMT[i]) + imd020Money(sums.CARAMT[i])});
+            byPatnum_[sums.PATNUM[i]].push_back(
+                {{sums.PATNUM[i], sums.EXMDAT[i], sums.EXMSBK[i], sums.EXMTYP[i], sums.EXMKND[i], sums.EXMSEQ[i]},
+                 imd020Money(sums.CASAMT[i]) + imd020Money(sums.CARAMT[i])});
     }
     qint64 of(const VisitKey& k) const
     {
@@ -312,22 +325,24 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
     for (int i = 0; i < n; ++i) {
         VisitLine l = imd020Line(c, i);
         const qint64 cashCard = paid.of(l.key);
-        const qint64 unpaid =
-            amount(PKGAMT.value(i)) + amount(PADAMT.value(i)) - amount(CSTAMT.value(i)) - amount(INSAMT.value(i)) - cashCard;
+        const qint64 unpaid = amount(PKGAMT.value(i)) + amount(PADAMT.value(i)) - amount(CSTAMT.value(i)) -
+                              amount(INSAMT.value(i)) - cashCard;
         auto unpaidText = unpaidTexts.constFind(unpaid);
         if (unpaidText == unpaidTexts.constEnd())
             unpaidText = unpaidTexts.insert(unpaid, fmt::Money(unpaid));
         auto [sex, age] = sexAge(l.RESNO);
         QStringList& cells = l.cells;
         cells.reserve(30);
-        cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << imd020Resno(l.RESNO)
-              << std::move(sex) << std::move(age) << l.INSUNO << imd020Class(l.INSTP1) << stu(STATUS.value(i))
-              << EMPNUM.value(i) << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ) << imd020Gyn(PAPTP2.value(i))
-              << c.PKGNME.value(i) << (grades.isEmpty() ? c.CUSTNM.value(i) : c.CUSTNM.value(i) + imd020ClassText(grades, r, i))
+        cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << imd020Resno(l.RESNO) << std::move(sex)
+              << std::move(age) << l.INSUNO << imd020Class(l.INSTP1) << stu(STATUS.value(i)) << EMPNUM.value(i)
+              << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ) << imd020Gyn(PAPTP2.value(i))
+              << c.PKGNME.value(i)
+              << (grades.isEmpty() ? c.CUSTNM.value(i) : c.CUSTNM.value(i) + imd020ClassText(grades, r, i))
               << DEPTNM.value(i) << (cashCard == 0 ? kImd020Zero : QString::number(cashCard)) << *unpaidText
-              << money(PKGAMT.value(i)) << money(CSTAMT.value(i)) << money(INSAMT.value(i)) << money(PADAMT.value(i)) << money(CADAMT.value(i))
-              << dateOrEmpty(URQDAT.value(i)) << dateOrEmpty(CRQDAT.value(i)) << dateOrEmpty(JUGDAT.value(i))
-              << dateOrEmpty(MAGDAT.value(i)) << ServiceYears(IPSADT.value(i), l.key.ORDDAT);
+              << money(PKGAMT.value(i)) << money(CSTAMT.value(i)) << money(INSAMT.value(i)) << money(PADAMT.value(i))
+              << money(CADAMT.value(i)) << dateOrEmpty(URQDAT.value(i)) << dateOrEmpty(CRQDAT.value(i))
+              << dateOrEmpty(JUGDAT.value(i)) << dateOrEmpty(MAGDAT.value(i))
+              << ServiceYears(IPSADT.value(i), l.key.ORDDAT);
         lines.push_back(std::move(l));
     }
     return lines;
@@ -337,8 +352,8 @@ std::vector<VisitLine> LoadSpecimenList(const ListFilter& f)
 {
     std::vector<VisitLine> lines;
     RIMRESVMT r;
-    const int n = r.ListWithSpecimenNumbers(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS,
-                                            f.CUSTCD, f.halfDay, f.ORDTIM);
+    const int n = r.ListWithSpecimenNumbers(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS, f.CUSTCD,
+                                            f.halfDay, f.ORDTIM);
     if (n <= 0)
         return lines;
     const kit::VisitNames names = kit::VisitCodeNames();
@@ -396,9 +411,9 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
         QStringList& cells = l.cells;
         cells.reserve(17);
         cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << std::move(sex) << std::move(age)
-              << l.INSUNO << imd020Class(l.INSTP1) << c.PKGNME.value(i) << std::move(workplace) << dateOrEmpty(CRQDAT.value(i))
-              << dateOrEmpty(URQDAT.value(i)) << stu(STATUS.value(i)) << sbk(l.key.EXMSBK) << typ(l.key.EXMTYP)
-              << knd(l.key.EXMKND) << seq(l.key.EXMSEQ);
+              << l.INSUNO << imd020Class(l.INSTP1) << c.PKGNME.value(i) << std::move(workplace)
+              << dateOrEmpty(CRQDAT.value(i)) << dateOrEmpty(URQDAT.value(i)) << stu(STATUS.value(i))
+              << sbk(l.key.EXMSBK) << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ);
         lines.push_back(std::move(l));
     }
     return lines;
@@ -410,7 +425,8 @@ std::vector<CountLine> LoadPackageCounts(const ListFilter& f)
     RIMTONGMT t;
     const int n = t.SelectPackageCountsByWorkplace(imd020Tong(f), {}, f.sortKey, f.sortDirection);
     for (int i = 0; i < n; ++i)
-        lines.push_back({t.CUSTCD[i], t.PKGCOD[i],
+        lines.push_back({t.CUSTCD[i],
+                         t.PKGCOD[i],
                          {QString(), fmt::Dashed(t.ORDDAT[i]), t.CUSTNM[i], t.PKGNME[i], fmt::Money(t.PATNUM[i])}});
     return lines;
 }

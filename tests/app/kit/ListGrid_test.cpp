@@ -61,7 +61,8 @@ TEST(ListGridFill, RelistingOverOldRowsEndsAsEmptyingFirst)
         return rows;
     };
     const auto state = [](const StringGrid& g) {
-        QStringList s{QString::number(g.rowCount()), QStringLiteral("%1,%2").arg(g.currentRow()).arg(g.currentColumn())};
+        QStringList s{QString::number(g.rowCount()),
+                      QStringLiteral("%1,%2").arg(g.currentRow()).arg(g.currentColumn())};
         for (const QModelIndex& i : g.selectionModel()->selectedIndexes())
             s << QStringLiteral("sel %1,%2").arg(i.row()).arg(i.column());
         for (int r = 0; r < g.rowCount(); ++r)
