@@ -74,10 +74,9 @@ bool RelistGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
         selection->select(QItemSelection(g->model()->index(2, 0),
                                          g->model()->index(g->rowCount() - 1, g->columnCount() - 1)),
                           QItemSelectionModel::Deselect);
-    if (g->currentRow() >= 2) {
+    if (g->currentRow() >= 2)
         selection->setCurrentIndex(g->model()->index(1, g->currentColumn()), QItemSelectionModel::NoUpdate);
-        g->verticalScrollBar()->setValue(0);
-    }
+    g->verticalScrollBar()->setValue(0);
     g->setRowCount(n + 1);
     g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
     return true;
