@@ -237,6 +237,22 @@ TEST_P(StatusListTest, CellsFollowEachRowsOwnValues)
     }
 }
 
+TEST_P(StatusListTest, AnUnreadableBirthDateLeavesItsRowsSexAndAgeEmpty)
+{
+    // Month 13: the number cannot give a birth date; the list still comes.
+    put("IMPATBAT", {{"PATNUM", "Q9"}, {"RESNO", "8013451234567"}, {"PATNME", "Q9"}});
+    put("IMRESVMT", {{"PATNUM", "Q9"}, {"EXMDAT", "20250420"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250420"}, {"STATUS", "A"}, {"CUSTCD", "C1"}, {"INSTP1", "2"},
+                     {"PKGNME", "일반"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CUSTYP", "N"}, {"EXAMYY", "2025"}});
+    imd020::ListFilter f = filter();
+    f.from = f.to = "20250420";
+    const std::vector<imd020::VisitLine> status = imd020::LoadStatusList(f);
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(status[0].cells[4], "801345-1234567");
+    EXPECT_EQ(status[0].cells[5], "");
+    EXPECT_EQ(status[0].cells[6], "");
+}
+
 TEST_P(StatusListTest, InsuranceNumberSavesOnExamineeAndVisit)
 {
     const VisitKey key{"P2", "20250415", "1", "A", "01", "1"};
