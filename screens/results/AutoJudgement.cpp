@@ -780,7 +780,8 @@ findings::Held ajugHeldOf(const Visit& v, const ajugDay& d)
     return {};
 }
 
-// A visit judged from its day, waiting for its writes.
+// A visit of the batch: judged from its day and waiting for its writes, or
+// waiting for its steps.
 struct ajugPlan {
     ajugPlan(const Visit& visit, RunCache& cache, int i) : v(visit), set(v, cache), index(i) {}
     Visit v;
