@@ -32,7 +32,17 @@ void Field::make() const
         text_ = cells_->cell(col_);
     else
         list_ = cells_->column(col_, rows_);
-    cells_.reset();
+    if (--cells_->refs_ == 0)
+        CellBlock::recycle(cells_);
+    cells_ = nullptr;
+}
+
+void Field::reset()
+{
+    if (state_ == Empty)
+        return;
+    drop();
+    state_ = Empty;
 }
 
 QString Field::text() const
@@ -47,37 +57,33 @@ QString Field::text() const
 
 const QStringList& Field::list() const
 {
-    if (state_ == Array)
-        make();
+    static const QStringList none;
+    if (state_ != Array)
+        return none;
+    make();
     return list_;
 }
 
 void Field::setText(const QString& t)
 {
-    state_ = Text;
-    cells_.reset();
-    text_ = t;
-    list_.clear();
+    QString kept = t;  // t may be an element of this field's own array
+    reset();
+    new (&text_) QString(std::move(kept));
+    cells_ = nullptr;
     rows_ = 0;
+    state_ = Text;
 }
 
 void Field::setList(QStringList l)
 {
-    state_ = Array;
-    cells_.reset();
-    text_.clear();
-    list_ = std::move(l);
+    reset();
+    new (&list_) QStringList(std::move(l));
+    cells_ = nullptr;
     rows_ = int(list_.size());
+    state_ = Array;
 }
 
-void Field::clear()
-{
-    state_ = Empty;
-    cells_.reset();
-    text_.clear();
-    list_.clear();
-    rows_ = 0;
-}
+void Field::clear() { reset(); }
 
 void Record::growFields() { fields_.reserve(std::max<size_t>(64, fields_.capacity() * 2)); }
 

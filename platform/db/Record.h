@@ -12,6 +12,7 @@
 #include "platform/db/Schema.h"
 #include <QString>
 #include <QStringList>
+#include <new>
 #include <vector>
 
 namespace db {
@@ -29,6 +30,11 @@ public:
     Field(Record* owner, const char* name);
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
+    ~Field()
+    {
+        if (state_ != Empty) [[unlikely]]
+            drop();
+    }
 
     QLatin1String name() const { return QLatin1String(name_); }
     bool isNull() const { return state_ == Empty; }
@@ -53,16 +59,24 @@ public:
     bool operator!=(const QString& s) const { return text() != s; }
 
 private:
-    enum State { Empty, Text, Array };
+    enum State : unsigned char { Empty, Text, Array };
     // Makes the texts of a read from its cells, once.
     void make() const;
+    // Back to Empty.
+    void reset();
+    // Releases the cells and the text or array of a field that is not empty.
+    void drop();
+    // A record of a hundred fields is made for every operation: an empty field sets
+    // two words and owns nothing; the rest is meaningful only once it is not Empty.
     const char* name_;  // a literal: records are made per operation, names cost nothing
     State state_ = Empty;
-    int rows_ = 0;
-    int col_ = 0;
-    mutable CellRef cells_;  // set until the texts are made
-    mutable QString text_;
-    mutable QStringList list_;
+    int rows_;
+    int col_;
+    mutable CellBlock* cells_;  // a counted reference until the texts are made, then null
+    union {  // text_ unless the state is Array
+        mutable QString text_;
+        mutable QStringList list_;
+    };
 };
 
 class Record {
@@ -104,16 +118,33 @@ inline Field::Field(Record* owner, const char* name) : name_(name)
     list.push_back(this);
 }
 
+inline void Field::drop()
+{
+    if (cells_ && --cells_->refs_ == 0)
+        CellBlock::recycle(cells_);
+    if (state_ == Array)
+        list_.~QStringList();
+    else
+        text_.~QString();
+}
+
 inline void Field::setCells(const CellRef& cells, int col, int rows, bool single)
 {
-    state_ = single ? Text : Array;
-    cells_ = cells;
+    if (state_ != Empty)
+        reset();
+    cells_ = const_cast<CellBlock*>(cells.get());
+    if (cells_)
+        ++cells_->refs_;
     col_ = col;
-    rows_ = single ? 0 : rows;
-    if (!text_.isNull())
-        text_.clear();
-    if (!list_.isEmpty())
-        list_.clear();
+    if (single) {
+        new (&text_) QString();
+        rows_ = 0;
+        state_ = Text;
+    } else {
+        new (&list_) QStringList();
+        rows_ = rows;
+        state_ = Array;
+    }
 }
 
 }  // namespace db
