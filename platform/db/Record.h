@@ -12,6 +12,7 @@
 #include "platform/db/Schema.h"
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <new>
 #include <vector>
 
@@ -59,6 +60,7 @@ public:
     bool operator!=(const QString& s) const { return text() != s; }
 
 private:
+    friend class Record;
     enum State : unsigned char { Empty, Text, Array };
     // Makes the texts of a read from its cells, once.
     void make() const;
@@ -67,8 +69,10 @@ private:
     // Releases the cells and the text or array of a field that is not empty.
     void drop();
     // A record of a hundred fields is made for every operation: an empty field sets
-    // two words and owns nothing; the rest is meaningful only once it is not Empty.
+    // its name, its place in the record's list and its state, and owns nothing; the
+    // rest is meaningful only once it is not Empty.
     const char* name_;  // a literal: records are made per operation, names cost nothing
+    Field* previous_;   // the field made before this one in its record
     State state_ = Empty;
     int rows_;
     int col_;
@@ -81,12 +85,13 @@ private:
 
 class Record {
 public:
-    Record();
+    Record() = default;
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
-    virtual ~Record();
+    virtual ~Record() = default;
 
-    const std::vector<Field*>& fields() const { return fields_; }
+    // The fields in the order they were declared.
+    const std::vector<Field*>& fields() const;
     Field* field(const QString& name) const;
 
 protected:
@@ -104,18 +109,16 @@ protected:
 
 private:
     friend class Field;
-    const std::vector<int>& mapColumns(const ResultSet& r) const;
-    void growFields();
-    std::vector<Field*> fields_;
+    // Each column's field, as its place in the record (the same for every record of a type).
+    const std::vector<std::ptrdiff_t>& mapColumns(const ResultSet& r) const;
+    Field& fieldAt(std::ptrdiff_t place) { return *reinterpret_cast<Field*>(reinterpret_cast<char*>(this) + place); }
+    Field* last_ = nullptr;  // the fields, linked from the last made
+    mutable std::vector<Field*> fields_;  // made when first asked for
 };
 
-inline Field::Field(Record* owner, const char* name) : name_(name)
+inline Field::Field(Record* owner, const char* name) : name_(name), previous_(owner->last_)
 {
-    // Records are made per operation, a field at a time: the list's growth stays out of line.
-    std::vector<Field*>& list = owner->fields_;
-    if (list.size() == list.capacity()) [[unlikely]]
-        owner->growFields();
-    list.push_back(this);
+    owner->last_ = this;
 }
 
 inline void Field::drop()
