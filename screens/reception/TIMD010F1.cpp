@@ -32,12 +32,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 static QPointer<TIMD010F1> g_desk;
@@ -1051,6 +1053,78 @@ static void deskFill(QTableWidget* g, const std::vector<QStringList>& rows, int 
             g->setItem(r, c, new QTableWidgetItem(rows[r][c]));
 }
 
+// Refills a day list in place: the rows the new list shares with the shown one
+// at its head and tail keep their items (the tail ones only renumbered), so a
+// reception that moves one visit costs a few rows, not the day's. The grid ends
+// as deskFill leaves it, selection and current cell cleared.
+static void deskRefill(QTableWidget* g, const std::vector<QStringList>& rows, int columns)
+{
+    const int shown = g->rowCount(), wanted = int(rows.size());
+    if (g->columnCount() != columns || shown == 0) {
+        deskFill(g, rows, columns);
+        return;
+    }
+    // A shown row equals a new one from column `from` on (missing cells are empty).
+    auto same = [&](int r, const QStringList& row, int from) {
+        for (int c = from; c < columns; ++c) {
+            const QTableWidgetItem* it = g->item(r, c);
+            if (c < row.size() ? (!it || it->text() != row[c]) : it != nullptr)
+                return false;
+        }
+        return true;
+    };
+    const int common = qMin(shown, wanted);
+    int head = 0;
+    while (head < common && same(head, rows[size_t(head)], 0))
+        ++head;
+    int tail = 0;
+    while (head + tail < common && same(shown - 1 - tail, rows[size_t(wanted - 1 - tail)], 1))
+        ++tail;
+    if (head + tail == 0) {
+        deskFill(g, rows, columns);
+        return;
+    }
+    // Rows between head and tail are replaced; the rest of the grid moves with them.
+    const int gone = shown - head - tail, added = wanted - head - tail;
+    for (int r = 0; r < qMin(gone, added); ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QStringList& row = rows[size_t(head + r)];
+            QTableWidgetItem* it = g->item(head + r, c);
+            if (c >= row.size())
+                delete g->takeItem(head + r, c);
+            else if (it)
+                it->setText(row[c]);
+            else
+                g->setItem(head + r, c, new QTableWidgetItem(row[c]));
+        }
+    const int kept = qMin(gone, added);
+    if (gone > kept)
+        g->model()->removeRows(head + kept, gone - kept);
+    if (added > kept)
+        g->model()->insertRows(head + kept, added - kept);
+    for (int r = kept; r < added; ++r) {
+        const QStringList& row = rows[size_t(head + r)];
+        for (int c = 0; c < row.size() && c < columns; ++c)
+            g->setItem(head + r, c, new QTableWidgetItem(row[c]));
+    }
+    for (int r = wanted - tail; r < wanted; ++r) {
+        QTableWidgetItem* it = g->item(r, 0);
+        const QStringList& row = rows[size_t(r)];
+        const QString first = row.isEmpty() ? QString() : row[0];
+        if (row.isEmpty())
+            delete g->takeItem(r, 0);
+        else if (!it)
+            g->setItem(r, 0, new QTableWidgetItem(first));
+        else if (it->text() != first)
+            it->setText(first);
+    }
+    if (QItemSelectionModel* s = g->selectionModel()) {
+        const QSignalBlocker quiet(s);
+        s->clear();
+    }
+    g->viewport()->update();
+}
+
 // Code names of one group, read once for a whole list.
 static QHash<QString, std::pair<QString, QString>> deskCodeNames(const char* group)
 {
@@ -1093,7 +1167,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
                 << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
             rows.push_back(row);
         }
-        deskFill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
+        deskRefill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
         deskCaption(g, base, n > 0 ? n : 0);
     } else if (selector == "ASG11") {
         RIMRESVMT v;
@@ -1105,7 +1179,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
             rows.push_back({QString::number(i + 1), d.second, d.first, deskMoney(double(count)),
                             QString::number(desk::RemainingForDoctor(count)), v.CUSTCD[i]});
         }
-        deskFill(grid("AdvStringGrid11"), rows, DoctorColumns);
+        deskRefill(grid("AdvStringGrid11"), rows, DoctorColumns);
         deskCaption(grid("AdvStringGrid11"), "의사", qMax(n, 0));
     } else if (selector == "ASG07" || selector == "ASG09") {
         const bool total = selector == "ASG07";
@@ -1143,7 +1217,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
             }
         }
         QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
-        deskFill(g, rows, total ? int(CompanyColumns) : int(AmountColumns));
+        deskRefill(g, rows, total ? int(CompanyColumns) : int(AmountColumns));
         deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
         if (total) {
             ui->pn_total1->setText(QString::number(t[0]));
@@ -1178,7 +1252,7 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
         rows.push_back(row);
     }
     QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
-    deskFill(g, rows, paid ? int(PaidColumns) : int(UnpaidColumns));
+    deskRefill(g, rows, paid ? int(PaidColumns) : int(UnpaidColumns));
     deskCaption(g, paid ? "수납" : "미납", qMax(n, 0));
 }
 

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 class DeskActionsTest : public DbTest {
 protected:
@@ -83,11 +85,12 @@ protected:
         c->setCurrentIndex(c->findData(QString::fromLatin1(code)));
     }
     // The examinee and workplace in the form, the form's combos on the fixture's codes.
-    void fillForm(TIMD010F1& d)
+    void fillForm(TIMD010F1& d, const QString& patnum = "P1", const QString& name = "김접수",
+                  const QString& resno = "8001011234567")
     {
-        at<QLineEdit>(d, "ed_patnum")->setText("P1");
-        at<QLabel>(d, "pn_patnme")->setText("김접수");
-        at<QLabel>(d, "pn_resno")->setText("8001011234567");
+        at<QLineEdit>(d, "ed_patnum")->setText(patnum);
+        at<QLabel>(d, "pn_patnme")->setText(name);
+        at<QLabel>(d, "pn_resno")->setText(resno);
         at<QLineEdit>(d, "ed_custcd")->setText("C1");
         at<QLabel>(d, "pn_custnm")->setText("한국상사");
         choose(d, "cbx_exmsbk", "1");
@@ -97,11 +100,12 @@ protected:
         at<QComboBox>(d, "cbx_examyy")->setCurrentText(year);
     }
     // Reserves through the button and gives the visit its package.
-    void reserve(TIMD010F1& d)
+    void reserve(TIMD010F1& d, const QString& patnum = "P1", const QString& name = "김접수",
+                 const QString& resno = "8001011234567")
     {
-        fillForm(d);
+        fillForm(d, patnum, name, resno);
         at<QPushButton>(d, "bbt_rsvsav")->click();
-        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+        put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                          {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"PKGNME", "일반"}, {"PKGTYP", "01"},
                          {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"EXAMYY", year}});
         d.LoadVisit();
@@ -144,6 +148,78 @@ TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
     EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수취소자료'"), "2");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);
+}
+
+// Every day list of the desk, cell by cell, with its tab's caption.
+static QStringList deskLists(TIMD010F1& d)
+{
+    QStringList out;
+    for (const char* name : {"AdvStringGrid3", "AdvStringGrid4", "AdvStringGrid12", "AdvStringGrid7", "AdvStringGrid9",
+                             "AdvStringGrid11", "AdvStringGrid5", "AdvStringGrid6"}) {
+        auto* g = d.findChild<QTableWidget*>(QLatin1String(name));
+        EXPECT_NE(g, nullptr) << name;
+        if (!g)
+            continue;
+        auto* tabs = qobject_cast<QTabWidget*>(g->parentWidget()->parentWidget()->parentWidget());
+        out << QStringLiteral("%1 %2x%3 %4")
+                   .arg(QLatin1String(name))
+                   .arg(g->rowCount())
+                   .arg(g->columnCount())
+                   .arg(tabs ? tabs->tabText(tabs->indexOf(g->parentWidget())) : QString());
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < g->columnCount(); ++c)
+                row << (g->item(r, c) ? g->item(r, c)->text() : QStringLiteral("<none>"));
+            out << row.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+// The desk refreshes its lists in place after a reception or a cancel; they must
+// read as those of a desk opened afresh on the same day.
+TEST_P(DeskActionsTest, DayListsAfterReceptionAndCancelMatchAFreshDesk)
+{
+    put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102021234567"}, {"PATNME", "나중간"}});
+    put("IMPATBAT", {{"PATNUM", "P3"}, {"RESNO", "8203032234567"}, {"PATNME", "다마지"}});
+    TIMD010F1 d;
+    reserve(d, "P2", "나중간", "8102021234567");
+    at<QPushButton>(d, "bbt_clear")->click();
+    reserve(d, "P3", "다마지", "8203032234567");
+    at<QPushButton>(d, "bbt_clear")->click();
+    reserve(d);
+    ASSERT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'A'"), "3");
+    d.FullRefresh();
+    auto* reserved = d.findChild<QTableWidget*>(QStringLiteral("AdvStringGrid3"));
+    auto* received = d.findChild<QTableWidget*>(QStringLiteral("AdvStringGrid4"));
+    ASSERT_NE(reserved, nullptr);
+    ASSERT_NE(received, nullptr);
+    // The clerk opens a visit by a double click on its row in a day list.
+    auto open = [&](QTableWidget* g, const QString& patnum) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, TIMD010F1::ReservedPatnum) && g->item(r, TIMD010F1::ReservedPatnum)->text() == patnum) {
+                emit g->cellDoubleClicked(r, TIMD010F1::ReservedName);
+                return true;
+            }
+        return false;
+    };
+    for (const char* patnum : {"P2", "P1", "P3"}) {
+        SCOPED_TRACE(patnum);
+        ASSERT_TRUE(open(reserved, patnum));
+        ASSERT_EQ(d.CurPatnum, patnum);
+        at<QPushButton>(d, "bbt_acpsav")->click();
+        ASSERT_EQ(value(QStringLiteral("SELECT STATUS FROM IMRESVMT WHERE PATNUM = '%1'").arg(patnum)), "B");
+        TIMD010F1 fresh;
+        EXPECT_EQ(deskLists(d), deskLists(fresh));
+    }
+    EXPECT_EQ(reserved->rowCount(), 0);
+    ASSERT_TRUE(open(received, "P1"));
+    at<QPushButton>(d, "bbt_cancel")->click();
+    ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "A");
+    TIMD010F1 fresh;
+    EXPECT_EQ(deskLists(d), deskLists(fresh));
+    EXPECT_EQ(reserved->rowCount(), 1);
+    EXPECT_EQ(received->rowCount(), 2);
 }
 
 TEST_P(DeskActionsTest, NoToTheLifeTransitionQuestionDrawsNoNumber)
