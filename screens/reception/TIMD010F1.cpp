@@ -31,6 +31,7 @@
 #include "ui_TIMD010F1.h"
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMdiArea>
@@ -40,6 +41,7 @@
 #include <QHash>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 
 static QPointer<TIMD010F1> g_desk;
@@ -333,6 +335,8 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
         InquiryDate = deskDate(d);
         FullRefresh();
     });
+    for (QTabWidget* tabs : {ui->PageControl2, ui->PageControl3})
+        connect(tabs, &QTabWidget::currentChanged, this, [this] { loadListsComingIntoView(); });
     connect(ui->cbx_exmtp2, &QComboBox::activated, this, [this] {
         for (const auto& [sel, st] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"ASG03", "A"}, {"ASG04", "B"}, {"ASG12", "D"}, {"ASG07", ""}, {"ASG09", "B"}, {"ASG11", "B"}})
@@ -1136,6 +1140,68 @@ static QHash<QString, std::pair<QString, QString>> deskCodeNames(const char* gro
     return out;
 }
 
+bool TIMD010F1::listInView(const QTableWidget* g) const
+{
+    if (!isVisible())
+        return true;
+    for (QWidget* p = g->parentWidget(); p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p))
+            return tabs->currentWidget() && tabs->currentWidget()->isAncestorOf(g);
+    return true;
+}
+
+void TIMD010F1::loadListsComingIntoView()
+{
+    const auto waiting = pending_;
+    for (const auto& [g, p] : waiting)
+        if (listInView(g))
+            loadDayVisits(p.date, p.status, p.selector, p.form, p.cst);
+}
+
+void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const QString& selector,
+                              const QString& form, const QString& cst)
+{
+    const bool reserved = selector == "ASG03";
+    QTableWidget* g = grid(selector == "ASG03" ? "AdvStringGrid3" : selector == "ASG04" ? "AdvStringGrid4"
+                                                                                      : "AdvStringGrid12");
+    const QString base = reserved ? "예" : selector == "ASG04" ? "접" : "진";
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
+    // Out of view the tab shows the count of the rows the list would have.
+    const char* counted = status == u"A" ? "COUNT1" : status == u"B" ? "COUNT2" : status == u"D" ? "COUNT4" : nullptr;
+    if (counted && !listInView(g)) {
+        RIMRESVMT c;
+        const int found = c.CountDayVisitClasses(date, form, cst);
+        deskCaption(g, base, found > 0 ? qMax(0, int(deskNumber(c.field(QLatin1String(counted))->text()))) : 0);
+        pending_.push_back({g, {date, status, selector, form, cst}});
+        return;
+    }
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    std::vector<QStringList> rows;
+    RIMRESVMT v;
+    const int n = v.ListDayVisits(date, form, status, cst);
+    const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
+    const QDate today = QDate::currentDate();
+    std::vector<DayVisit>& visits = dayVisits(g);
+    visits.clear();
+    for (int i = 0; i < n; ++i) {
+        const QString res = v.RESNO[i];
+        visits.push_back({{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i],
+                           v.ORDDAT[i]},
+                          res,
+                          v.JUGDOT[i]});
+        // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
+        QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNoOn(res, 0, today),
+                           SexAgeFromResidentNoOn(res, 1, today)};
+        if (!reserved)
+            row << doctors.value(v.JUGDOT[i]).first;
+        row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
+            << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
+        rows.push_back(row);
+    }
+    deskRefill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
+    deskCaption(g, base, n > 0 ? n : 0);
+}
+
 void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const QString& selector)
 {
     const QString form = ui->cbx_exmtp2->currentData().toString();
@@ -1143,32 +1209,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
     auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
     std::vector<QStringList> rows;
     if (selector == "ASG03" || selector == "ASG04" || selector == "ASG12") {
-        const bool reserved = selector == "ASG03";
-        QTableWidget* g = grid(selector == "ASG03" ? "AdvStringGrid3" : selector == "ASG04" ? "AdvStringGrid4"
-                                                                                          : "AdvStringGrid12");
-        const QString base = reserved ? "예" : selector == "ASG04" ? "접" : "진";
-        RIMRESVMT v;
-        const int n = v.ListDayVisits(date, form, status, cst);
-        const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
-        std::vector<DayVisit>& visits = dayVisits(g);
-        visits.clear();
-        for (int i = 0; i < n; ++i) {
-            const QString res = v.RESNO[i];
-            visits.push_back({{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i],
-                               v.ORDDAT[i]},
-                              res,
-                              v.JUGDOT[i]});
-            // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
-            QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNo(res, 0),
-                               SexAgeFromResidentNo(res, 1)};
-            if (!reserved)
-                row << doctors.value(v.JUGDOT[i]).first;
-            row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
-                << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
-            rows.push_back(row);
-        }
-        deskRefill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
-        deskCaption(g, base, n > 0 ? n : 0);
+        loadDayVisits(date, status, selector, form, cst);
     } else if (selector == "ASG11") {
         RIMRESVMT v;
         const int n = v.CountByDoctor(date, status, {}, {});

@@ -174,6 +174,15 @@ private:
     QTableWidget* grid(const char* name) const;
     // The visits of the reserved, received and examined lists, row by row.
     std::vector<DayVisit>& dayVisits(const QTableWidget* g);
+    // True when a clerk sees the list: its tab is the current one, or the desk is
+    // not on screen, when every list is kept filled.
+    bool listInView(const QTableWidget* g) const;
+    // One visit list of the day (ListDayVisits' status class and filters); on a
+    // tab out of view only its count, the rows when the tab comes up.
+    void loadDayVisits(const QString& date, const QString& status, const QString& selector, const QString& form,
+                       const QString& cst);
+    // The lists left for their tabs whose tabs are now current.
+    void loadListsComingIntoView();
 
     std::unique_ptr<Ui::TIMD010F1> ui;
     QButtonGroup *rg_custyp, *rg_heptyp, *rg_ekgtyp, *rg_paptyp, *rg_paptp2, *rg_instp1, *rg_instp2, *rg_natitp,
@@ -183,4 +192,9 @@ private:
     // handlers that write then leave the visit as it is.
     bool filling_ = false;
     std::vector<DayVisit> reserved_, received_, examined_;
+    // The arguments of the last load of a visit list whose rows wait for its tab.
+    struct PendingList {
+        QString date, status, selector, form, cst;
+    };
+    std::vector<std::pair<const QTableWidget*, PendingList>> pending_;
 };

@@ -104,6 +104,7 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"an examinee's packages", [] { RIMRESVMT().ListPackagesUpToDate("Q0001", "", "", "", "", "", ""); }},
         {"an examinee's rounds", [&] { RIMRESVMT().ListPatientAllVisits("Q0001", "", "20250101", "20251231"); }},
         {"day visits", [] { RIMRESVMT().ListDayVisits("20250310", "", "B", ""); }},
+        {"day visit counts", [] { RIMRESVMT().CountDayVisitClasses("20250310", "", ""); }},
         {"day sums per workplace", [] { RIMRESVMT().SumDayByCompany("20250310", "", "", ""); }},
         {"day counts per doctor", [] { RIMRESVMT().CountByDoctor("20250310", "B", "", ""); }},
         {"calendar day", [] { RIMRESVMT().ListDayByStatus("20250310", ""); }},

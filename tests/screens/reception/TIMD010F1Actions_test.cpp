@@ -111,6 +111,30 @@ protected:
         d.LoadVisit();
     }
     QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    // Three examinees reserved for today at the desk, its lists read afresh.
+    void reserveThree(TIMD010F1& d)
+    {
+        put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102021234567"}, {"PATNME", "나중간"}});
+        put("IMPATBAT", {{"PATNUM", "P3"}, {"RESNO", "8203032234567"}, {"PATNME", "다마지"}});
+        reserve(d, "P2", "나중간", "8102021234567");
+        at<QPushButton>(d, "bbt_clear")->click();
+        reserve(d, "P3", "다마지", "8203032234567");
+        at<QPushButton>(d, "bbt_clear")->click();
+        reserve(d);
+        ASSERT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'A'"), "3");
+        d.FullRefresh();
+    }
+    // The clerk opens a visit by a double click on its row in a day list.
+    static bool openFromList(TIMD010F1& d, const char* list, const QString& patnum)
+    {
+        auto* g = at<QTableWidget>(d, list);
+        for (int r = 0; g && r < g->rowCount(); ++r)
+            if (g->item(r, TIMD010F1::ReservedPatnum) && g->item(r, TIMD010F1::ReservedPatnum)->text() == patnum) {
+                emit g->cellDoubleClicked(r, TIMD010F1::ReservedName);
+                return d.CurPatnum == patnum;
+            }
+        return false;
+    }
     QStringList messages, questions;
     QString refuseQuestion;
     QString today, year;
@@ -180,46 +204,71 @@ static QStringList deskLists(TIMD010F1& d)
 // read as those of a desk opened afresh on the same day.
 TEST_P(DeskActionsTest, DayListsAfterReceptionAndCancelMatchAFreshDesk)
 {
-    put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102021234567"}, {"PATNME", "나중간"}});
-    put("IMPATBAT", {{"PATNUM", "P3"}, {"RESNO", "8203032234567"}, {"PATNME", "다마지"}});
     TIMD010F1 d;
-    reserve(d, "P2", "나중간", "8102021234567");
-    at<QPushButton>(d, "bbt_clear")->click();
-    reserve(d, "P3", "다마지", "8203032234567");
-    at<QPushButton>(d, "bbt_clear")->click();
-    reserve(d);
-    ASSERT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'A'"), "3");
-    d.FullRefresh();
-    auto* reserved = d.findChild<QTableWidget*>(QStringLiteral("AdvStringGrid3"));
-    auto* received = d.findChild<QTableWidget*>(QStringLiteral("AdvStringGrid4"));
-    ASSERT_NE(reserved, nullptr);
-    ASSERT_NE(received, nullptr);
-    // The clerk opens a visit by a double click on its row in a day list.
-    auto open = [&](QTableWidget* g, const QString& patnum) {
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, TIMD010F1::ReservedPatnum) && g->item(r, TIMD010F1::ReservedPatnum)->text() == patnum) {
-                emit g->cellDoubleClicked(r, TIMD010F1::ReservedName);
-                return true;
-            }
-        return false;
-    };
+    reserveThree(d);
+    if (HasFatalFailure())
+        return;
+    auto* reserved = at<QTableWidget>(d, "AdvStringGrid3");
+    auto* received = at<QTableWidget>(d, "AdvStringGrid4");
     for (const char* patnum : {"P2", "P1", "P3"}) {
         SCOPED_TRACE(patnum);
-        ASSERT_TRUE(open(reserved, patnum));
-        ASSERT_EQ(d.CurPatnum, patnum);
+        ASSERT_TRUE(openFromList(d, "AdvStringGrid3", patnum));
         at<QPushButton>(d, "bbt_acpsav")->click();
         ASSERT_EQ(value(QStringLiteral("SELECT STATUS FROM IMRESVMT WHERE PATNUM = '%1'").arg(patnum)), "B");
         TIMD010F1 fresh;
         EXPECT_EQ(deskLists(d), deskLists(fresh));
     }
     EXPECT_EQ(reserved->rowCount(), 0);
-    ASSERT_TRUE(open(received, "P1"));
+    ASSERT_TRUE(openFromList(d, "AdvStringGrid4", "P1"));
     at<QPushButton>(d, "bbt_cancel")->click();
     ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "A");
     TIMD010F1 fresh;
     EXPECT_EQ(deskLists(d), deskLists(fresh));
     EXPECT_EQ(reserved->rowCount(), 1);
     EXPECT_EQ(received->rowCount(), 2);
+}
+
+// On screen, a reception refreshes the lists in view; the tabs out of view show
+// their counts at once and their lists when they come up, as a fresh desk's.
+TEST_P(DeskActionsTest, ListsOutOfViewCountAtOnceAndFillWhenTheirTabComesUp)
+{
+    TIMD010F1 d;
+    reserveThree(d);
+    if (HasFatalFailure())
+        return;
+    d.show();
+    auto* visits = at<QTabWidget>(d, "PageControl2");
+    auto* payments = at<QTabWidget>(d, "PageControl3");
+    auto captions = [&](TIMD010F1& w) {
+        QStringList out;
+        for (const char* name : {"PageControl2", "PageControl3"}) {
+            auto* tabs = at<QTabWidget>(w, name);
+            for (int i = 0; i < tabs->count(); ++i)
+                out << tabs->tabText(i);
+        }
+        return out;
+    };
+    const std::vector<std::tuple<const char*, const char*, int>> steps = {
+        {"AdvStringGrid3", "P2", 0}, {"AdvStringGrid3", "P1", 1}, {"AdvStringGrid4", "P1", 0},
+        {"AdvStringGrid3", "P3", 2}};
+    for (const auto& [list, patnum, tab] : steps) {
+        SCOPED_TRACE(std::string(list) + " " + patnum);
+        visits->setCurrentIndex(list == std::string("AdvStringGrid3") ? 0 : 1);
+        ASSERT_TRUE(openFromList(d, list, patnum));
+        at<QPushButton>(d, list == std::string("AdvStringGrid3") ? "bbt_acpsav" : "bbt_cancel")->click();
+        // Another tab in view for the next reception: its list reads afresh when it comes up.
+        visits->setCurrentIndex(tab);
+        TIMD010F1 fresh;
+        EXPECT_EQ(captions(d), captions(fresh));
+        for (QTabWidget* tabs : {visits, payments}) {
+            const int was = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i)
+                tabs->setCurrentIndex(i);
+            tabs->setCurrentIndex(was);
+        }
+        EXPECT_EQ(deskLists(d), deskLists(fresh));
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "2");
 }
 
 TEST_P(DeskActionsTest, NoToTheLifeTransitionQuestionDrawsNoNumber)
