@@ -1153,9 +1153,14 @@ bool TIMD010F1::listInView(const QTableWidget* g) const
 void TIMD010F1::loadListsComingIntoView()
 {
     const auto waiting = pending_;
-    for (const auto& [g, p] : waiting)
-        if (listInView(g))
+    for (const auto& [g, p] : waiting) {
+        if (!listInView(g))
+            continue;
+        if (p.selector == u"ASG05" || p.selector == u"ASG06")
+            LoadPaymentList(p.date, p.status, p.selector);
+        else
             loadDayVisits(p.date, p.status, p.selector, p.form, p.cst);
+    }
 }
 
 void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const QString& selector,
@@ -1274,6 +1279,15 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
     if (selector != "ASG05" && selector != "ASG06")
         return;
     const bool paid = selector == "ASG05";
+    QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
+    if (!listInView(g)) {
+        RIMRECEMT c;
+        const int found = c.CountDayReceiptsByPatient(date, {}, receiptType);
+        deskCaption(g, paid ? "수납" : "미납", found > 0 ? qMax(0, int(deskNumber(c.RECNUM.text()))) : 0);
+        pending_.push_back({g, {date, receiptType, selector, {}, {}}});
+        return;
+    }
     RIMRECEMT r;
     const int n = r.ListDayReceiptsByPatient(date, {}, receiptType);
     auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
@@ -1292,7 +1306,6 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
             << money(r.CADAMT[i]);
         rows.push_back(row);
     }
-    QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
     deskRefill(g, rows, paid ? int(PaidColumns) : int(UnpaidColumns));
     deskCaption(g, paid ? "수납" : "미납", qMax(n, 0));
 }

@@ -181,7 +181,7 @@ private:
     // tab out of view only its count, the rows when the tab comes up.
     void loadDayVisits(const QString& date, const QString& status, const QString& selector, const QString& form,
                        const QString& cst);
-    // The lists left for their tabs whose tabs are now current.
+    // The visit and payment lists left for their tabs whose tabs are now current.
     void loadListsComingIntoView();
 
     std::unique_ptr<Ui::TIMD010F1> ui;
@@ -192,7 +192,8 @@ private:
     // handlers that write then leave the visit as it is.
     bool filling_ = false;
     std::vector<DayVisit> reserved_, received_, examined_;
-    // The arguments of the last load of a visit list whose rows wait for its tab.
+    // The arguments of the last load of a visit or payment list whose rows wait
+    // for its tab (the receipt type in `status`).
     struct PendingList {
         QString date, status, selector, form, cst;
     };
