@@ -265,6 +265,9 @@ public:
     // pregnant), visit amounts, and the cash and card of the standing paid receipts.
     int SumDayByCompany(const QString& ORDDAT, const QString& EXMTYP, const QString& STATUS, const QString& CUSTCD,
                         const QString& place = {});
+    // How many rows SumDayByCompany gives, into COUNT1; always 1.
+    int CountDayByCompany(const QString& ORDDAT, const QString& EXMTYP, const QString& STATUS, const QString& CUSTCD,
+                          const QString& place = {});
     // Per doctor JUGDOT of the day: visits in PATNUM, workplaces in CUSTCD; no order.
     int CountByDoctor(const QString& ORDDAT, const QString& STATUS, const QString& CUSTCD, const QString& JUGDOT,
                       const QString& place = {});

@@ -132,6 +132,19 @@ int RIMRESVMT::SumDayByCompany(const QString& orddat, const QString& exmtyp, con
     return readList(q);
 }
 
+// The paid receipts join the visits, so the visits alone make the groups.
+int RIMRESVMT::CountDayByCompany(const QString& orddat, const QString& exmtyp, const QString& status,
+                                 const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(*) AS COUNT1"
+      << "  FROM (SELECT A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD"
+      << "          FROM IMRESVMT A, IMCUSTMT C";
+    daySumFilter(q, orddat, exmtyp, status, custcd);
+    q << "         GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z";
+    return readOne(q);
+}
+
 int RIMRESVMT::CountByDoctor(const QString& orddat, const QString& status, const QString& custcd, const QString& jugdot,
                              const QString&)
 {

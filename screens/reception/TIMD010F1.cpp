@@ -1158,6 +1158,8 @@ void TIMD010F1::loadListsComingIntoView()
             continue;
         if (p.selector == u"ASG05" || p.selector == u"ASG06")
             LoadPaymentList(p.date, p.status, p.selector);
+        else if (p.selector == u"ASG07" || p.selector == u"ASG09")
+            loadCompanySums(p.date, p.status, p.selector, p.form);
         else
             loadDayVisits(p.date, p.status, p.selector, p.form, p.cst);
     }
@@ -1228,49 +1230,65 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
         deskRefill(grid("AdvStringGrid11"), rows, DoctorColumns);
         deskCaption(grid("AdvStringGrid11"), "의사", qMax(n, 0));
     } else if (selector == "ASG07" || selector == "ASG09") {
-        const bool total = selector == "ASG07";
-        RIMRESVMT v;
-        const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
-        const auto kinds = deskCodeNames("KND");
-        qint64 t[4] = {0, 0, 0, 0};
-        for (int i = 0; i < n; ++i) {
-            const double cash = deskNumber(v.CASAMT[i]), card = deskNumber(v.CARAMT[i]);
-            if (total) {
-                const qint64 a = qint64(deskNumber(v.COUNT1[i])), b = qint64(deskNumber(v.COUNT2[i])),
-                             c = qint64(deskNumber(v.COUNT3[i])), d = qint64(deskNumber(v.COUNT4[i]));
-                t[0] += a + b + c + d;
-                t[1] += a;
-                t[2] += b;
-                t[3] += d;
-                const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
-                QString label;
-                if (!k1.trimmed().isEmpty() && kinds.contains(k1))
-                    label = kinds.value(k1).first.left(1);
-                if (!k2.trimmed().isEmpty() && kinds.contains(k2))
-                    label = label.isEmpty() ? QString(kinds.value(k2).first)
-                                                  .remove(QStringLiteral("검진"))
-                                                  .remove(QStringLiteral("전환기"))
-                                            : label + "+" + kinds.value(k2).first.left(1);
-                rows.push_back({QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
-                                deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
-                                deskMoney(cash + card),
-                                deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
-                                money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
-                                deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))});
-            } else {
-                rows.push_back({QString::number(i + 1), v.CUSTNM[i], v.EXMKND[i], money(v.PKGAMT[i]),
-                                money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])});
-            }
-        }
-        QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
-        deskRefill(g, rows, total ? int(CompanyColumns) : int(AmountColumns));
-        deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
+        loadCompanySums(date, status, selector, form);
+    }
+}
+
+void TIMD010F1::loadCompanySums(const QString& date, const QString& status, const QString& selector,
+                                const QString& form)
+{
+    const bool total = selector == "ASG07";
+    QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
+    if (!listInView(g)) {
+        RIMRESVMT c;
+        const int found = c.CountDayByCompany(date, form, total ? QString() : status, {});
+        deskCaption(g, total ? "통" : "사업장금액", found > 0 ? qMax(0, int(deskNumber(c.COUNT1.text()))) : 0);
+        pending_.push_back({g, {date, status, selector, form, {}}});
+        return;
+    }
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    std::vector<QStringList> rows;
+    RIMRESVMT v;
+    const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
+    const auto kinds = deskCodeNames("KND");
+    qint64 t[4] = {0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const double cash = deskNumber(v.CASAMT[i]), card = deskNumber(v.CARAMT[i]);
         if (total) {
-            ui->pn_total1->setText(QString::number(t[0]));
-            ui->pn_total2->setText(QString::number(t[1]));
-            ui->pn_total3->setText(QString::number(t[2]));
-            ui->pn_total4->setText(QString::number(t[3]));
+            const qint64 a = qint64(deskNumber(v.COUNT1[i])), b = qint64(deskNumber(v.COUNT2[i])),
+                         c = qint64(deskNumber(v.COUNT3[i])), d = qint64(deskNumber(v.COUNT4[i]));
+            t[0] += a + b + c + d;
+            t[1] += a;
+            t[2] += b;
+            t[3] += d;
+            const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
+            QString label;
+            if (!k1.trimmed().isEmpty() && kinds.contains(k1))
+                label = kinds.value(k1).first.left(1);
+            if (!k2.trimmed().isEmpty() && kinds.contains(k2))
+                label = label.isEmpty() ? QString(kinds.value(k2).first)
+                                              .remove(QStringLiteral("검진"))
+                                              .remove(QStringLiteral("전환기"))
+                                        : label + "+" + kinds.value(k2).first.left(1);
+            rows.push_back({QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
+                            deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
+                            deskMoney(cash + card),
+                            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
+                            money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
+                            deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))});
+        } else {
+            rows.push_back({QString::number(i + 1), v.CUSTNM[i], v.EXMKND[i], money(v.PKGAMT[i]),
+                            money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])});
         }
+    }
+    deskRefill(g, rows, total ? int(CompanyColumns) : int(AmountColumns));
+    deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
+    if (total) {
+        ui->pn_total1->setText(QString::number(t[0]));
+        ui->pn_total2->setText(QString::number(t[1]));
+        ui->pn_total3->setText(QString::number(t[2]));
+        ui->pn_total4->setText(QString::number(t[3]));
     }
 }
 

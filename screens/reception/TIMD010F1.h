@@ -181,7 +181,10 @@ private:
     // tab out of view only its count, the rows when the tab comes up.
     void loadDayVisits(const QString& date, const QString& status, const QString& selector, const QString& form,
                        const QString& cst);
-    // The visit and payment lists left for their tabs whose tabs are now current.
+    // The day's sums per workplace of all visits ("ASG07", with the totals of its
+    // page) or of a status ("ASG09"); on a tab out of view only the count.
+    void loadCompanySums(const QString& date, const QString& status, const QString& selector, const QString& form);
+    // The lists left for their tabs whose tabs are now current.
     void loadListsComingIntoView();
 
     std::unique_ptr<Ui::TIMD010F1> ui;
@@ -192,8 +195,8 @@ private:
     // handlers that write then leave the visit as it is.
     bool filling_ = false;
     std::vector<DayVisit> reserved_, received_, examined_;
-    // The arguments of the last load of a visit or payment list whose rows wait
-    // for its tab (the receipt type in `status`).
+    // The arguments of the last load of a list whose rows wait for its tab (a
+    // payment list's receipt type in `status`).
     struct PendingList {
         QString date, status, selector, form, cst;
     };

@@ -106,6 +106,7 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"day visits", [] { RIMRESVMT().ListDayVisits("20250310", "", "B", ""); }},
         {"day visit counts", [] { RIMRESVMT().CountDayVisitClasses("20250310", "", ""); }},
         {"day sums per workplace", [] { RIMRESVMT().SumDayByCompany("20250310", "", "", ""); }},
+        {"day sum rows per workplace", [] { RIMRESVMT().CountDayByCompany("20250310", "", "", ""); }},
         {"day counts per doctor", [] { RIMRESVMT().CountByDoctor("20250310", "B", "", ""); }},
         {"calendar day", [] { RIMRESVMT().ListDayByStatus("20250310", ""); }},
         {"calendar month", [&] { RIMRESVMT().CountDaysByStatus(f, t); }},

@@ -262,6 +262,10 @@ TEST_P(ReceptionDayLists, DaySumsPerWorkplaceCountExamineesByStatusAndTakeOnlySt
         const int n = r.SumDayByCompany(c.orddat, c.exmtyp, c.status, c.custcd);
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size())) << c.name;
         EXPECT_EQ(rows(r, fields), c.expected) << c.name;
+        // The count the desk shows for the list out of view.
+        RIMRESVMT count;
+        ASSERT_EQ(count.CountDayByCompany(c.orddat, c.exmtyp, c.status, c.custcd), 1) << c.name;
+        EXPECT_EQ(count.COUNT1.text().toInt(), int(c.expected.size())) << c.name;
     }
 }
 

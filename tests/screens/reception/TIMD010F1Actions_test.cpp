@@ -197,7 +197,25 @@ static QStringList deskLists(TIMD010F1& d)
             out << row.join(QLatin1Char('|'));
         }
     }
+    for (const char* name : {"pn_total1", "pn_total2", "pn_total3", "pn_total4"})
+        if (auto* l = d.findChild<QLabel*>(QLatin1String(name)))
+            out << QStringLiteral("%1 %2").arg(QLatin1String(name), l->text());
     return out;
+}
+
+// Every day list of the desk, each read with its tab current.
+static QStringList deskListsTabByTab(TIMD010F1& d)
+{
+    for (const char* name : {"PageControl2", "PageControl3"}) {
+        auto* tabs = d.findChild<QTabWidget*>(QLatin1String(name));
+        if (!tabs)
+            continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        tabs->setCurrentIndex(was);
+    }
+    return deskLists(d);
 }
 
 // The desk refreshes its lists in place after a reception or a cancel; they must
@@ -238,7 +256,6 @@ TEST_P(DeskActionsTest, ListsOutOfViewCountAtOnceAndFillWhenTheirTabComesUp)
         return;
     d.show();
     auto* visits = at<QTabWidget>(d, "PageControl2");
-    auto* payments = at<QTabWidget>(d, "PageControl3");
     auto captions = [&](TIMD010F1& w) {
         QStringList out;
         for (const char* name : {"PageControl2", "PageControl3"}) {
@@ -260,13 +277,7 @@ TEST_P(DeskActionsTest, ListsOutOfViewCountAtOnceAndFillWhenTheirTabComesUp)
         visits->setCurrentIndex(tab);
         TIMD010F1 fresh;
         EXPECT_EQ(captions(d), captions(fresh));
-        for (QTabWidget* tabs : {visits, payments}) {
-            const int was = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i)
-                tabs->setCurrentIndex(i);
-            tabs->setCurrentIndex(was);
-        }
-        EXPECT_EQ(deskLists(d), deskLists(fresh));
+        EXPECT_EQ(deskListsTabByTab(d), deskLists(fresh));
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "2");
 }
