@@ -268,12 +268,11 @@ int RIMRECEMT::ListReceiptDays(const QString& patnum, const QString& recdat, con
     return readList(q);
 }
 
-int RIMRECEMT::ListDayReceiptsByPatient(const QString& recdat, const QString& exmtyp, const QString& rcptyp,
-                                        const QString&)
+// The day's receipts per examinee, kind, round and payment type, as selected by `columns`.
+static void dayReceiptsByPatient(Query& q, const QString& columns, const QString& recdat, const QString& exmtyp,
+                                 const QString& rcptyp)
 {
-    Query q(Handling::None);
-    q << QStringLiteral("SELECT A.PATNUM, B.PATNME, A.EXMKND, A.EXMSEQ, A.RCPTYP, ") + QLatin1String(kSums)
-      << "  FROM IMRECEMT A, IMPATBAT B"
+    q << "SELECT " + columns << "  FROM IMRECEMT A, IMPATBAT B"
       << " WHERE A.RECDAT = :RECDAT"
       << "   AND A.PATNUM > ' '"
       << "   AND A.EXMDAT > ' '"
@@ -288,7 +287,25 @@ int RIMRECEMT::ListDayReceiptsByPatient(const QString& recdat, const QString& ex
     q << "   AND B.PATNUM = A.PATNUM"
       << "   AND B.RESNO  > ' '"
       << " GROUP BY B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.RCPTYP";
+}
+
+int RIMRECEMT::ListDayReceiptsByPatient(const QString& recdat, const QString& exmtyp, const QString& rcptyp,
+                                        const QString&)
+{
+    Query q(Handling::None);
+    dayReceiptsByPatient(q, QStringLiteral("A.PATNUM, B.PATNME, A.EXMKND, A.EXMSEQ, A.RCPTYP, ") + QLatin1String(kSums),
+                         recdat, exmtyp, rcptyp);
     return readList(q);
+}
+
+int RIMRECEMT::CountDayReceiptsByPatient(const QString& recdat, const QString& exmtyp, const QString& rcptyp,
+                                         const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(*) AS RECNUM FROM (";
+    dayReceiptsByPatient(q, QStringLiteral("A.PATNUM"), recdat, exmtyp, rcptyp);
+    q << ") X";
+    return readOne(q);
 }
 
 int RIMRECEMT::SumDayPayments(const QString& recdat, const QString& exmtyp, const QString& rcptyp, const QString&)

@@ -84,6 +84,9 @@ public:
     // number are left out.
     int ListDayReceiptsByPatient(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP,
                                  const QString& Spare = {});
+    // How many rows ListDayReceiptsByPatient gives, into RECNUM; always 1.
+    int CountDayReceiptsByPatient(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP,
+                                  const QString& Spare = {});
     // Cash and card sums of the receipts paid on RECDAT (the payment date), cancelled
     // ones left out; always 1.
     int SumDayPayments(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP, const QString& Spare = {});

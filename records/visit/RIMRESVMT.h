@@ -255,11 +255,19 @@ public:
     // and not consulted, another STATUS that one, empty all but cancelled.
     int ListDayVisits(const QString& ORDDAT, const QString& EXMTYP, const QString& StatusClass, const QString& CUSTCD,
                       const QString& place = {});
+    // How many rows ListDayVisits gives each status class of the day, in one row:
+    // COUNT1 "A" reserved, COUNT2 "B" received and not consulted, COUNT4 "D"
+    // received and consulted.
+    int CountDayVisitClasses(const QString& ORDDAT, const QString& EXMTYP, const QString& CUSTCD,
+                             const QString& place = {});
     // Per workplace, kind and package of the day: examinee counts by status
     // (COUNT1 reserved, COUNT2 received, COUNT3 cancelled, COUNT4 judged, COUNT5
     // pregnant), visit amounts, and the cash and card of the standing paid receipts.
     int SumDayByCompany(const QString& ORDDAT, const QString& EXMTYP, const QString& STATUS, const QString& CUSTCD,
                         const QString& place = {});
+    // How many rows SumDayByCompany gives, into COUNT1; always 1.
+    int CountDayByCompany(const QString& ORDDAT, const QString& EXMTYP, const QString& STATUS, const QString& CUSTCD,
+                          const QString& place = {});
     // Per doctor JUGDOT of the day: visits in PATNUM, workplaces in CUSTCD; no order.
     int CountByDoctor(const QString& ORDDAT, const QString& STATUS, const QString& CUSTCD, const QString& JUGDOT,
                       const QString& place = {});

@@ -72,6 +72,26 @@ int RIMRESVMT::ListDayVisits(const QString& orddat, const QString& exmtyp, const
     return readList(q);
 }
 
+int RIMRESVMT::CountDayVisitClasses(const QString& orddat, const QString& exmtyp, const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    const QString unconsulted = q.d().nvl("A.CONTYP", "' '") + " <> 'Y'";
+    q << "SELECT COUNT(CASE WHEN A.STATUS = 'A' THEN 1 END) AS COUNT1,"
+      << "       COUNT(CASE WHEN A.STATUS = 'B' AND " + unconsulted + " THEN 1 END) AS COUNT2,"
+      << "       COUNT(CASE WHEN A.STATUS = 'B' AND A.CONTYP = 'Y' THEN 1 END) AS COUNT4"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '"
+      << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   > ' '"
+      << "   AND A.ORDDAT   = :ORDDAT"
+      << "   AND A.STATUS  IN ('A', 'B')";
+    q.bind("ORDDAT", orddat);
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    reception::examineeAndWorkplace(q);
+    return readOne(q);
+}
+
 int RIMRESVMT::SumDayByCompany(const QString& orddat, const QString& exmtyp, const QString& status,
                                const QString& custcd, const QString&)
 {
@@ -110,6 +130,19 @@ int RIMRESVMT::SumDayByCompany(const QString& orddat, const QString& exmtyp, con
       << " GROUP BY Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD";
     q.orderBy("Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD");
     return readList(q);
+}
+
+// The paid receipts join the visits, so the visits alone make the groups.
+int RIMRESVMT::CountDayByCompany(const QString& orddat, const QString& exmtyp, const QString& status,
+                                 const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(*) AS COUNT1"
+      << "  FROM (SELECT A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD"
+      << "          FROM IMRESVMT A, IMCUSTMT C";
+    daySumFilter(q, orddat, exmtyp, status, custcd);
+    q << "         GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z";
+    return readOne(q);
 }
 
 int RIMRESVMT::CountByDoctor(const QString& orddat, const QString& status, const QString& custcd, const QString& jugdot,

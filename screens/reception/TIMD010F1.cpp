@@ -31,13 +31,17 @@
 #include "ui_TIMD010F1.h"
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDate>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 
 static QPointer<TIMD010F1> g_desk;
@@ -331,6 +335,8 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
         InquiryDate = deskDate(d);
         FullRefresh();
     });
+    for (QTabWidget* tabs : {ui->PageControl2, ui->PageControl3})
+        connect(tabs, &QTabWidget::currentChanged, this, [this] { loadListsComingIntoView(); });
     connect(ui->cbx_exmtp2, &QComboBox::activated, this, [this] {
         for (const auto& [sel, st] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"ASG03", "A"}, {"ASG04", "B"}, {"ASG12", "D"}, {"ASG07", ""}, {"ASG09", "B"}, {"ASG11", "B"}})
@@ -1051,6 +1057,78 @@ static void deskFill(QTableWidget* g, const std::vector<QStringList>& rows, int 
             g->setItem(r, c, new QTableWidgetItem(rows[r][c]));
 }
 
+// Refills a day list in place: the rows the new list shares with the shown one
+// at its head and tail keep their items (the tail ones only renumbered), so a
+// reception that moves one visit costs a few rows, not the day's. The grid ends
+// as deskFill leaves it, selection and current cell cleared.
+static void deskRefill(QTableWidget* g, const std::vector<QStringList>& rows, int columns)
+{
+    const int shown = g->rowCount(), wanted = int(rows.size());
+    if (g->columnCount() != columns || shown == 0) {
+        deskFill(g, rows, columns);
+        return;
+    }
+    // A shown row equals a new one from column `from` on (missing cells are empty).
+    auto same = [&](int r, const QStringList& row, int from) {
+        for (int c = from; c < columns; ++c) {
+            const QTableWidgetItem* it = g->item(r, c);
+            if (c < row.size() ? (!it || it->text() != row[c]) : it != nullptr)
+                return false;
+        }
+        return true;
+    };
+    const int common = qMin(shown, wanted);
+    int head = 0;
+    while (head < common && same(head, rows[size_t(head)], 0))
+        ++head;
+    int tail = 0;
+    while (head + tail < common && same(shown - 1 - tail, rows[size_t(wanted - 1 - tail)], 1))
+        ++tail;
+    if (head + tail == 0) {
+        deskFill(g, rows, columns);
+        return;
+    }
+    // Rows between head and tail are replaced; the rest of the grid moves with them.
+    const int gone = shown - head - tail, added = wanted - head - tail;
+    for (int r = 0; r < qMin(gone, added); ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QStringList& row = rows[size_t(head + r)];
+            QTableWidgetItem* it = g->item(head + r, c);
+            if (c >= row.size())
+                delete g->takeItem(head + r, c);
+            else if (it)
+                it->setText(row[c]);
+            else
+                g->setItem(head + r, c, new QTableWidgetItem(row[c]));
+        }
+    const int kept = qMin(gone, added);
+    if (gone > kept)
+        g->model()->removeRows(head + kept, gone - kept);
+    if (added > kept)
+        g->model()->insertRows(head + kept, added - kept);
+    for (int r = kept; r < added; ++r) {
+        const QStringList& row = rows[size_t(head + r)];
+        for (int c = 0; c < row.size() && c < columns; ++c)
+            g->setItem(head + r, c, new QTableWidgetItem(row[c]));
+    }
+    for (int r = wanted - tail; r < wanted; ++r) {
+        QTableWidgetItem* it = g->item(r, 0);
+        const QStringList& row = rows[size_t(r)];
+        const QString first = row.isEmpty() ? QString() : row[0];
+        if (row.isEmpty())
+            delete g->takeItem(r, 0);
+        else if (!it)
+            g->setItem(r, 0, new QTableWidgetItem(first));
+        else if (it->text() != first)
+            it->setText(first);
+    }
+    if (QItemSelectionModel* s = g->selectionModel()) {
+        const QSignalBlocker quiet(s);
+        s->clear();
+    }
+    g->viewport()->update();
+}
+
 // Code names of one group, read once for a whole list.
 static QHash<QString, std::pair<QString, QString>> deskCodeNames(const char* group)
 {
@@ -1062,6 +1140,75 @@ static QHash<QString, std::pair<QString, QString>> deskCodeNames(const char* gro
     return out;
 }
 
+bool TIMD010F1::listInView(const QTableWidget* g) const
+{
+    if (!isVisible())
+        return true;
+    for (QWidget* p = g->parentWidget(); p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p))
+            return tabs->currentWidget() && tabs->currentWidget()->isAncestorOf(g);
+    return true;
+}
+
+void TIMD010F1::loadListsComingIntoView()
+{
+    const auto waiting = pending_;
+    for (const auto& [g, p] : waiting) {
+        if (!listInView(g))
+            continue;
+        if (p.selector == u"ASG05" || p.selector == u"ASG06")
+            LoadPaymentList(p.date, p.status, p.selector);
+        else if (p.selector == u"ASG07" || p.selector == u"ASG09")
+            loadCompanySums(p.date, p.status, p.selector, p.form);
+        else
+            loadDayVisits(p.date, p.status, p.selector, p.form, p.cst);
+    }
+}
+
+void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const QString& selector,
+                              const QString& form, const QString& cst)
+{
+    const bool reserved = selector == "ASG03";
+    QTableWidget* g = grid(selector == "ASG03" ? "AdvStringGrid3" : selector == "ASG04" ? "AdvStringGrid4"
+                                                                                      : "AdvStringGrid12");
+    const QString base = reserved ? "예" : selector == "ASG04" ? "접" : "진";
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
+    // Out of view the tab shows the count of the rows the list would have.
+    const char* counted = status == u"A" ? "COUNT1" : status == u"B" ? "COUNT2" : status == u"D" ? "COUNT4" : nullptr;
+    if (counted && !listInView(g)) {
+        RIMRESVMT c;
+        const int found = c.CountDayVisitClasses(date, form, cst);
+        deskCaption(g, base, found > 0 ? qMax(0, int(deskNumber(c.field(QLatin1String(counted))->text()))) : 0);
+        pending_.push_back({g, {date, status, selector, form, cst}});
+        return;
+    }
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    std::vector<QStringList> rows;
+    RIMRESVMT v;
+    const int n = v.ListDayVisits(date, form, status, cst);
+    const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
+    const QDate today = QDate::currentDate();
+    std::vector<DayVisit>& visits = dayVisits(g);
+    visits.clear();
+    for (int i = 0; i < n; ++i) {
+        const QString res = v.RESNO[i];
+        visits.push_back({{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i],
+                           v.ORDDAT[i]},
+                          res,
+                          v.JUGDOT[i]});
+        // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
+        QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNoOn(res, 0, today),
+                           SexAgeFromResidentNoOn(res, 1, today)};
+        if (!reserved)
+            row << doctors.value(v.JUGDOT[i]).first;
+        row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
+            << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
+        rows.push_back(row);
+    }
+    deskRefill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
+    deskCaption(g, base, n > 0 ? n : 0);
+}
+
 void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const QString& selector)
 {
     const QString form = ui->cbx_exmtp2->currentData().toString();
@@ -1069,32 +1216,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
     auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
     std::vector<QStringList> rows;
     if (selector == "ASG03" || selector == "ASG04" || selector == "ASG12") {
-        const bool reserved = selector == "ASG03";
-        QTableWidget* g = grid(selector == "ASG03" ? "AdvStringGrid3" : selector == "ASG04" ? "AdvStringGrid4"
-                                                                                          : "AdvStringGrid12");
-        const QString base = reserved ? "예" : selector == "ASG04" ? "접" : "진";
-        RIMRESVMT v;
-        const int n = v.ListDayVisits(date, form, status, cst);
-        const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
-        std::vector<DayVisit>& visits = dayVisits(g);
-        visits.clear();
-        for (int i = 0; i < n; ++i) {
-            const QString res = v.RESNO[i];
-            visits.push_back({{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i],
-                               v.ORDDAT[i]},
-                              res,
-                              v.JUGDOT[i]});
-            // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
-            QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNo(res, 0),
-                               SexAgeFromResidentNo(res, 1)};
-            if (!reserved)
-                row << doctors.value(v.JUGDOT[i]).first;
-            row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
-                << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
-            rows.push_back(row);
-        }
-        deskFill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
-        deskCaption(g, base, n > 0 ? n : 0);
+        loadDayVisits(date, status, selector, form, cst);
     } else if (selector == "ASG11") {
         RIMRESVMT v;
         const int n = v.CountByDoctor(date, status, {}, {});
@@ -1105,52 +1227,68 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
             rows.push_back({QString::number(i + 1), d.second, d.first, deskMoney(double(count)),
                             QString::number(desk::RemainingForDoctor(count)), v.CUSTCD[i]});
         }
-        deskFill(grid("AdvStringGrid11"), rows, DoctorColumns);
+        deskRefill(grid("AdvStringGrid11"), rows, DoctorColumns);
         deskCaption(grid("AdvStringGrid11"), "의사", qMax(n, 0));
     } else if (selector == "ASG07" || selector == "ASG09") {
-        const bool total = selector == "ASG07";
-        RIMRESVMT v;
-        const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
-        const auto kinds = deskCodeNames("KND");
-        qint64 t[4] = {0, 0, 0, 0};
-        for (int i = 0; i < n; ++i) {
-            const double cash = deskNumber(v.CASAMT[i]), card = deskNumber(v.CARAMT[i]);
-            if (total) {
-                const qint64 a = qint64(deskNumber(v.COUNT1[i])), b = qint64(deskNumber(v.COUNT2[i])),
-                             c = qint64(deskNumber(v.COUNT3[i])), d = qint64(deskNumber(v.COUNT4[i]));
-                t[0] += a + b + c + d;
-                t[1] += a;
-                t[2] += b;
-                t[3] += d;
-                const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
-                QString label;
-                if (!k1.trimmed().isEmpty() && kinds.contains(k1))
-                    label = kinds.value(k1).first.left(1);
-                if (!k2.trimmed().isEmpty() && kinds.contains(k2))
-                    label = label.isEmpty() ? QString(kinds.value(k2).first)
-                                                  .remove(QStringLiteral("검진"))
-                                                  .remove(QStringLiteral("전환기"))
-                                            : label + "+" + kinds.value(k2).first.left(1);
-                rows.push_back({QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
-                                deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
-                                deskMoney(cash + card),
-                                deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
-                                money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
-                                deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))});
-            } else {
-                rows.push_back({QString::number(i + 1), v.CUSTNM[i], v.EXMKND[i], money(v.PKGAMT[i]),
-                                money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])});
-            }
-        }
-        QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
-        deskFill(g, rows, total ? int(CompanyColumns) : int(AmountColumns));
-        deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
+        loadCompanySums(date, status, selector, form);
+    }
+}
+
+void TIMD010F1::loadCompanySums(const QString& date, const QString& status, const QString& selector,
+                                const QString& form)
+{
+    const bool total = selector == "ASG07";
+    QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
+    if (!listInView(g)) {
+        RIMRESVMT c;
+        const int found = c.CountDayByCompany(date, form, total ? QString() : status, {});
+        deskCaption(g, total ? "통" : "사업장금액", found > 0 ? qMax(0, int(deskNumber(c.COUNT1.text()))) : 0);
+        pending_.push_back({g, {date, status, selector, form, {}}});
+        return;
+    }
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    std::vector<QStringList> rows;
+    RIMRESVMT v;
+    const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
+    const auto kinds = deskCodeNames("KND");
+    qint64 t[4] = {0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const double cash = deskNumber(v.CASAMT[i]), card = deskNumber(v.CARAMT[i]);
         if (total) {
-            ui->pn_total1->setText(QString::number(t[0]));
-            ui->pn_total2->setText(QString::number(t[1]));
-            ui->pn_total3->setText(QString::number(t[2]));
-            ui->pn_total4->setText(QString::number(t[3]));
+            const qint64 a = qint64(deskNumber(v.COUNT1[i])), b = qint64(deskNumber(v.COUNT2[i])),
+                         c = qint64(deskNumber(v.COUNT3[i])), d = qint64(deskNumber(v.COUNT4[i]));
+            t[0] += a + b + c + d;
+            t[1] += a;
+            t[2] += b;
+            t[3] += d;
+            const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
+            QString label;
+            if (!k1.trimmed().isEmpty() && kinds.contains(k1))
+                label = kinds.value(k1).first.left(1);
+            if (!k2.trimmed().isEmpty() && kinds.contains(k2))
+                label = label.isEmpty() ? QString(kinds.value(k2).first)
+                                              .remove(QStringLiteral("검진"))
+                                              .remove(QStringLiteral("전환기"))
+                                        : label + "+" + kinds.value(k2).first.left(1);
+            rows.push_back({QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
+                            deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
+                            deskMoney(cash + card),
+                            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
+                            money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
+                            deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))});
+        } else {
+            rows.push_back({QString::number(i + 1), v.CUSTNM[i], v.EXMKND[i], money(v.PKGAMT[i]),
+                            money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])});
         }
+    }
+    deskRefill(g, rows, total ? int(CompanyColumns) : int(AmountColumns));
+    deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
+    if (total) {
+        ui->pn_total1->setText(QString::number(t[0]));
+        ui->pn_total2->setText(QString::number(t[1]));
+        ui->pn_total3->setText(QString::number(t[2]));
+        ui->pn_total4->setText(QString::number(t[3]));
     }
 }
 
@@ -1159,6 +1297,15 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
     if (selector != "ASG05" && selector != "ASG06")
         return;
     const bool paid = selector == "ASG05";
+    QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
+    if (!listInView(g)) {
+        RIMRECEMT c;
+        const int found = c.CountDayReceiptsByPatient(date, {}, receiptType);
+        deskCaption(g, paid ? "수납" : "미납", found > 0 ? qMax(0, int(deskNumber(c.RECNUM.text()))) : 0);
+        pending_.push_back({g, {date, receiptType, selector, {}, {}}});
+        return;
+    }
     RIMRECEMT r;
     const int n = r.ListDayReceiptsByPatient(date, {}, receiptType);
     auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
@@ -1177,8 +1324,7 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
             << money(r.CADAMT[i]);
         rows.push_back(row);
     }
-    QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
-    deskFill(g, rows, paid ? int(PaidColumns) : int(UnpaidColumns));
+    deskRefill(g, rows, paid ? int(PaidColumns) : int(UnpaidColumns));
     deskCaption(g, paid ? "수납" : "미납", qMax(n, 0));
 }
 

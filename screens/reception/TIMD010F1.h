@@ -174,6 +174,18 @@ private:
     QTableWidget* grid(const char* name) const;
     // The visits of the reserved, received and examined lists, row by row.
     std::vector<DayVisit>& dayVisits(const QTableWidget* g);
+    // True when a clerk sees the list: its tab is the current one, or the desk is
+    // not on screen, when every list is kept filled.
+    bool listInView(const QTableWidget* g) const;
+    // One visit list of the day (ListDayVisits' status class and filters); on a
+    // tab out of view only its count, the rows when the tab comes up.
+    void loadDayVisits(const QString& date, const QString& status, const QString& selector, const QString& form,
+                       const QString& cst);
+    // The day's sums per workplace of all visits ("ASG07", with the totals of its
+    // page) or of a status ("ASG09"); on a tab out of view only the count.
+    void loadCompanySums(const QString& date, const QString& status, const QString& selector, const QString& form);
+    // The lists left for their tabs whose tabs are now current.
+    void loadListsComingIntoView();
 
     std::unique_ptr<Ui::TIMD010F1> ui;
     QButtonGroup *rg_custyp, *rg_heptyp, *rg_ekgtyp, *rg_paptyp, *rg_paptp2, *rg_instp1, *rg_instp2, *rg_natitp,
@@ -183,4 +195,10 @@ private:
     // handlers that write then leave the visit as it is.
     bool filling_ = false;
     std::vector<DayVisit> reserved_, received_, examined_;
+    // The arguments of the last load of a list whose rows wait for its tab (a
+    // payment list's receipt type in `status`).
+    struct PendingList {
+        QString date, status, selector, form, cst;
+    };
+    std::vector<std::pair<const QTableWidget*, PendingList>> pending_;
 };

@@ -1,4 +1,6 @@
 #include "VisitFixture.h"
+#include <algorithm>
+#include <tuple>
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 
@@ -153,6 +155,14 @@ TEST_P(ReceiptLists, DayListsAndPaymentTotals)
     ASSERT_EQ(unpaid.ListDayReceiptsByPatient("20250311", "", "N"), 1);
     EXPECT_EQ(unpaid.PKGAMT.list(), QStringList({"200"}));
     EXPECT_EQ(RIMRECEMT().ListDayReceiptsByPatient(kDay, "2", ""), -1);
+    // Their counts, as many as the rows each gives.
+    for (const auto& [day, exmtyp, rcptyp] : std::vector<std::tuple<QString, QString, QString>>{
+             {kDay, "", "Y"}, {"20250311", "", "N"}, {kDay, "2", ""}, {kDay, "", ""}, {"20250311", "", ""}}) {
+        RIMRECEMT c;
+        ASSERT_EQ(c.CountDayReceiptsByPatient(day, exmtyp, rcptyp), 1);
+        EXPECT_EQ(c.RECNUM.text().toInt(), std::max(RIMRECEMT().ListDayReceiptsByPatient(day, exmtyp, rcptyp), 0))
+            << (day + exmtyp + rcptyp).toStdString();
+    }
 
     // Totals by payment date: R5 is booked on the 10th and paid on the 11th.
     struct Case {

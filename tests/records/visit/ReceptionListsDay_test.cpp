@@ -76,6 +76,27 @@ TEST_P(ReceptionDayLists, DayVisitsOfAStatusClassByName)
     EXPECT_EQ(RIMRESVMT().ListDayVisits("", "", "", ""), -1);
 }
 
+// The counts the desk shows on the tabs of lists it has not filled: each the
+// number of rows the list of that class would have.
+TEST_P(ReceptionDayLists, DayVisitClassCountsMatchTheirLists)
+{
+    const std::vector<std::pair<QString, QString>> filters = {
+        {"", ""}, {"1", ""}, {"2", ""}, {"", "H0001"}, {"", "H0002"}, {"1", "H0001"}, {"", "H9999"}};
+    for (const auto& [exmtyp, custcd] : filters) {
+        SCOPED_TRACE((exmtyp + "/" + custcd).toStdString());
+        RIMRESVMT counts;
+        ASSERT_EQ(counts.CountDayVisitClasses(kDay, exmtyp, custcd), 1);
+        for (const auto& [statusClass, field] :
+             std::vector<std::pair<QString, QString>>{{"A", "COUNT1"}, {"B", "COUNT2"}, {"D", "COUNT4"}}) {
+            const int listed = RIMRESVMT().ListDayVisits(kDay, exmtyp, statusClass, custcd);
+            EXPECT_EQ(counts.field(field)->text().toInt(), std::max(listed, 0)) << statusClass.toStdString();
+        }
+    }
+    RIMRESVMT none;
+    ASSERT_EQ(none.CountDayVisitClasses("19000101", "", ""), 1);
+    EXPECT_EQ(none.COUNT1.text(), "0");
+}
+
 TEST_P(ReceptionDayLists, CalendarListsTakeCancelledVisitsUnlessAStatusIsGiven)
 {
     struct Case {
@@ -241,6 +262,10 @@ TEST_P(ReceptionDayLists, DaySumsPerWorkplaceCountExamineesByStatusAndTakeOnlySt
         const int n = r.SumDayByCompany(c.orddat, c.exmtyp, c.status, c.custcd);
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size())) << c.name;
         EXPECT_EQ(rows(r, fields), c.expected) << c.name;
+        // The count the desk shows for the list out of view.
+        RIMRESVMT count;
+        ASSERT_EQ(count.CountDayByCompany(c.orddat, c.exmtyp, c.status, c.custcd), 1) << c.name;
+        EXPECT_EQ(count.COUNT1.text().toInt(), int(c.expected.size())) << c.name;
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 class DeskActionsTest : public DbTest {
 protected:
@@ -83,11 +85,12 @@ protected:
         c->setCurrentIndex(c->findData(QString::fromLatin1(code)));
     }
     // The examinee and workplace in the form, the form's combos on the fixture's codes.
-    void fillForm(TIMD010F1& d)
+    void fillForm(TIMD010F1& d, const QString& patnum = "P1", const QString& name = "김접수",
+                  const QString& resno = "8001011234567")
     {
-        at<QLineEdit>(d, "ed_patnum")->setText("P1");
-        at<QLabel>(d, "pn_patnme")->setText("김접수");
-        at<QLabel>(d, "pn_resno")->setText("8001011234567");
+        at<QLineEdit>(d, "ed_patnum")->setText(patnum);
+        at<QLabel>(d, "pn_patnme")->setText(name);
+        at<QLabel>(d, "pn_resno")->setText(resno);
         at<QLineEdit>(d, "ed_custcd")->setText("C1");
         at<QLabel>(d, "pn_custnm")->setText("한국상사");
         choose(d, "cbx_exmsbk", "1");
@@ -97,16 +100,41 @@ protected:
         at<QComboBox>(d, "cbx_examyy")->setCurrentText(year);
     }
     // Reserves through the button and gives the visit its package.
-    void reserve(TIMD010F1& d)
+    void reserve(TIMD010F1& d, const QString& patnum = "P1", const QString& name = "김접수",
+                 const QString& resno = "8001011234567")
     {
-        fillForm(d);
+        fillForm(d, patnum, name, resno);
         at<QPushButton>(d, "bbt_rsvsav")->click();
-        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+        put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                          {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"PKGNME", "일반"}, {"PKGTYP", "01"},
                          {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"EXAMYY", year}});
         d.LoadVisit();
     }
     QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    // Three examinees reserved for today at the desk, its lists read afresh.
+    void reserveThree(TIMD010F1& d)
+    {
+        put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102021234567"}, {"PATNME", "나중간"}});
+        put("IMPATBAT", {{"PATNUM", "P3"}, {"RESNO", "8203032234567"}, {"PATNME", "다마지"}});
+        reserve(d, "P2", "나중간", "8102021234567");
+        at<QPushButton>(d, "bbt_clear")->click();
+        reserve(d, "P3", "다마지", "8203032234567");
+        at<QPushButton>(d, "bbt_clear")->click();
+        reserve(d);
+        ASSERT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'A'"), "3");
+        d.FullRefresh();
+    }
+    // The clerk opens a visit by a double click on its row in a day list.
+    static bool openFromList(TIMD010F1& d, const char* list, const QString& patnum)
+    {
+        auto* g = at<QTableWidget>(d, list);
+        for (int r = 0; g && r < g->rowCount(); ++r)
+            if (g->item(r, TIMD010F1::ReservedPatnum) && g->item(r, TIMD010F1::ReservedPatnum)->text() == patnum) {
+                emit g->cellDoubleClicked(r, TIMD010F1::ReservedName);
+                return d.CurPatnum == patnum;
+            }
+        return false;
+    }
     QStringList messages, questions;
     QString refuseQuestion;
     QString today, year;
@@ -144,6 +172,114 @@ TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
     EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수취소자료'"), "2");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);
+}
+
+// Every day list of the desk, cell by cell, with its tab's caption.
+static QStringList deskLists(TIMD010F1& d)
+{
+    QStringList out;
+    for (const char* name : {"AdvStringGrid3", "AdvStringGrid4", "AdvStringGrid12", "AdvStringGrid7", "AdvStringGrid9",
+                             "AdvStringGrid11", "AdvStringGrid5", "AdvStringGrid6"}) {
+        auto* g = d.findChild<QTableWidget*>(QLatin1String(name));
+        EXPECT_NE(g, nullptr) << name;
+        if (!g)
+            continue;
+        auto* tabs = qobject_cast<QTabWidget*>(g->parentWidget()->parentWidget()->parentWidget());
+        out << QStringLiteral("%1 %2x%3 %4")
+                   .arg(QLatin1String(name))
+                   .arg(g->rowCount())
+                   .arg(g->columnCount())
+                   .arg(tabs ? tabs->tabText(tabs->indexOf(g->parentWidget())) : QString());
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < g->columnCount(); ++c)
+                row << (g->item(r, c) ? g->item(r, c)->text() : QStringLiteral("<none>"));
+            out << row.join(QLatin1Char('|'));
+        }
+    }
+    for (const char* name : {"pn_total1", "pn_total2", "pn_total3", "pn_total4"})
+        if (auto* l = d.findChild<QLabel*>(QLatin1String(name)))
+            out << QStringLiteral("%1 %2").arg(QLatin1String(name), l->text());
+    return out;
+}
+
+// Every day list of the desk, each read with its tab current.
+static QStringList deskListsTabByTab(TIMD010F1& d)
+{
+    for (const char* name : {"PageControl2", "PageControl3"}) {
+        auto* tabs = d.findChild<QTabWidget*>(QLatin1String(name));
+        if (!tabs)
+            continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        tabs->setCurrentIndex(was);
+    }
+    return deskLists(d);
+}
+
+// The desk refreshes its lists in place after a reception or a cancel; they must
+// read as those of a desk opened afresh on the same day.
+TEST_P(DeskActionsTest, DayListsAfterReceptionAndCancelMatchAFreshDesk)
+{
+    TIMD010F1 d;
+    reserveThree(d);
+    if (HasFatalFailure())
+        return;
+    auto* reserved = at<QTableWidget>(d, "AdvStringGrid3");
+    auto* received = at<QTableWidget>(d, "AdvStringGrid4");
+    for (const char* patnum : {"P2", "P1", "P3"}) {
+        SCOPED_TRACE(patnum);
+        ASSERT_TRUE(openFromList(d, "AdvStringGrid3", patnum));
+        at<QPushButton>(d, "bbt_acpsav")->click();
+        ASSERT_EQ(value(QStringLiteral("SELECT STATUS FROM IMRESVMT WHERE PATNUM = '%1'").arg(patnum)), "B");
+        TIMD010F1 fresh;
+        EXPECT_EQ(deskLists(d), deskLists(fresh));
+    }
+    EXPECT_EQ(reserved->rowCount(), 0);
+    ASSERT_TRUE(openFromList(d, "AdvStringGrid4", "P1"));
+    at<QPushButton>(d, "bbt_cancel")->click();
+    ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "A");
+    TIMD010F1 fresh;
+    EXPECT_EQ(deskLists(d), deskLists(fresh));
+    EXPECT_EQ(reserved->rowCount(), 1);
+    EXPECT_EQ(received->rowCount(), 2);
+}
+
+// On screen, a reception refreshes the lists in view; the tabs out of view show
+// their counts at once and their lists when they come up, as a fresh desk's.
+TEST_P(DeskActionsTest, ListsOutOfViewCountAtOnceAndFillWhenTheirTabComesUp)
+{
+    TIMD010F1 d;
+    reserveThree(d);
+    if (HasFatalFailure())
+        return;
+    d.show();
+    auto* visits = at<QTabWidget>(d, "PageControl2");
+    auto captions = [&](TIMD010F1& w) {
+        QStringList out;
+        for (const char* name : {"PageControl2", "PageControl3"}) {
+            auto* tabs = at<QTabWidget>(w, name);
+            for (int i = 0; i < tabs->count(); ++i)
+                out << tabs->tabText(i);
+        }
+        return out;
+    };
+    const std::vector<std::tuple<const char*, const char*, int>> steps = {
+        {"AdvStringGrid3", "P2", 0}, {"AdvStringGrid3", "P1", 1}, {"AdvStringGrid4", "P1", 0},
+        {"AdvStringGrid3", "P3", 2}};
+    for (const auto& [list, patnum, tab] : steps) {
+        SCOPED_TRACE(std::string(list) + " " + patnum);
+        visits->setCurrentIndex(list == std::string("AdvStringGrid3") ? 0 : 1);
+        ASSERT_TRUE(openFromList(d, list, patnum));
+        at<QPushButton>(d, list == std::string("AdvStringGrid3") ? "bbt_acpsav" : "bbt_cancel")->click();
+        // Another tab in view for the next reception: its list reads afresh when it comes up.
+        visits->setCurrentIndex(tab);
+        TIMD010F1 fresh;
+        EXPECT_EQ(captions(d), captions(fresh));
+        EXPECT_EQ(deskListsTabByTab(d), deskLists(fresh));
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "2");
 }
 
 TEST_P(DeskActionsTest, NoToTheLifeTransitionQuestionDrawsNoNumber)
