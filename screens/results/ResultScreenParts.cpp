@@ -108,4 +108,16 @@ QString KindNames(const QString& PKGCOD, const QHash<QString, QString>& kindName
     return n1.isEmpty() ? n2 : n1;
 }
 
+int CurrentDataRow(const StringGrid* g)
+{
+    const int row = g->currentRow();
+    return row < 1 ? 1 : row;
+}
+
+VisitDay RowVisit(const StringGrid* g, int row, int patnum, int key, int orddat)
+{
+    return {g->cells(patnum, row),  g->cells(key, row),     g->cells(key + 1, row), g->cells(key + 2, row),
+            g->cells(key + 3, row), g->cells(key + 4, row), g->cells(orddat, row)};
+}
+
 }  // namespace results

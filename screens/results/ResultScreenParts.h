@@ -1,6 +1,8 @@
 #pragma once
 // Pieces the result screens share: a yes/no question, the colouring of found
 // rows, code names read once per list and the grids' Excel sheets.
+#include "records/visit/VisitKey.h"
+
 #include <QHash>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -13,6 +15,12 @@ class QWidget;
 class StringGrid;
 
 namespace results {
+
+// The grid's current row, the first data row while none below the header is current.
+int CurrentDataRow(const StringGrid* g);
+// The visit of a list row: the examinee number at `patnum`, the five key parts
+// from `key` on and the exam date at `orddat`.
+VisitDay RowVisit(const StringGrid* g, int row, int patnum, int key, int orddat);
 
 // A warning box with Yes and No, named "ResultsQuestion"; true unless No.
 bool AskYesNo(QWidget* parent, const QString& text);
