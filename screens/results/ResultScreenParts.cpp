@@ -1,6 +1,9 @@
 #include "screens/results/ResultScreenParts.h"
 
 #include "app/excel/ExcelExport.h"
+#include "app/kit/FilterStrip.h"
+#include "app/widgets/ColumnWidth.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "app/excel/ListExport.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/RowSource.h"
@@ -118,6 +121,44 @@ VisitDay RowVisit(const StringGrid* g, int row, int patnum, int key, int orddat)
 {
     return {g->cells(patnum, row),  g->cells(key, row),     g->cells(key + 1, row), g->cells(key + 2, row),
             g->cells(key + 3, row), g->cells(key + 4, row), g->cells(orddat, row)};
+}
+
+void OpenEntryScreen(QWidget* screen, const QString& name, QLineEdit* result, std::function<void()> search)
+{
+    kit::OnF5(screen, std::move(search));
+    qvs::LimitToColumn(IMEXAMMT, "RESLT1", result);
+    screen->setObjectName(name);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void LayOverGrid(QLineEdit* edit, StringGrid* grid, QObject* filter)
+{
+    edit->setParent(grid->viewport());
+    edit->hide();
+    edit->installEventFilter(filter);
+}
+
+void FillCodeCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq)
+{
+    FillCodeCombo(sbk, QStringLiteral("SBK"));
+    FillCodeCombo(typ, QStringLiteral("TYP"));
+    FillCodeCombo(knd, QStringLiteral("KND"));
+    FillCodeCombo(seq, QStringLiteral("SEQ"));
+}
+
+QHash<QString, QString> GridItems(const StringGrid* g, int codeCol, int valueCol)
+{
+    QHash<QString, QString> items;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const QString code = g->cells(codeCol, i).trimmed(), value = g->cells(valueCol, i).trimmed();
+        if (code.isEmpty())
+            continue;
+        if (value.isEmpty())
+            items.remove(code);
+        else
+            items.insert(code, value);
+    }
+    return items;
 }
 
 }  // namespace results

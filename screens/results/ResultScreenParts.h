@@ -22,6 +22,19 @@ int CurrentDataRow(const StringGrid* g);
 // from `key` on and the exam date at `orddat`.
 VisitDay RowVisit(const StringGrid* g, int row, int patnum, int key, int orddat);
 
+// The opening of a result-entry screen: F5 runs `search`, the result edit held
+// to its column's width, the screen named `name` and deleted on close.
+void OpenEntryScreen(QWidget* screen, const QString& name, QLineEdit* result, std::function<void()> search);
+// The result edit laid over the grid's cells (shown over the current row's
+// result), hidden until then, its keys seen by `filter` first.
+void LayOverGrid(QLineEdit* edit, StringGrid* grid, QObject* filter);
+// The four visit code combos, each as FillCodeCombo.
+void FillCodeCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq);
+// The items of a result grid: each row's code (`codeCol`, trimmed) with its
+// value (`valueCol`, trimmed); a later row of the code decides, an empty value
+// drops it; rows without a code are passed over.
+QHash<QString, QString> GridItems(const StringGrid* g, int codeCol, int valueCol);
+
 // A warning box with Yes and No, named "ResultsQuestion"; true unless No.
 bool AskYesNo(QWidget* parent, const QString& text);
 
