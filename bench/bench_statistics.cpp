@@ -229,12 +229,24 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
         {"examinees per item, a month of every workplace",
          [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = QStringLiteral("20250131")}, {}).size()); },
          1},
+        {"examinees per item, the year of every workplace",
+         [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = T}, {}).size()); }, 1},
         {"workplace extract with findings, W10",
          [&] {
              tng030::ExtractFilter x;
              x.ORDDAT = F;
              x.ORDDT2 = T;
              x.CUSTCD = W;
+             return int(tng030::LoadExtract(x).rows.size());
+         },
+         30},
+        {"workplace extract, findings per package group, W10",
+         [&] {
+             tng030::ExtractFilter x;
+             x.ORDDAT = F;
+             x.ORDDT2 = T;
+             x.CUSTCD = W;
+             x.mode = tng030::Mode::Excel;
              return int(tng030::LoadExtract(x).rows.size());
          },
          30},

@@ -5,16 +5,11 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/login/MenuRights.h"
-#include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Output.h"
 #include "records/clinical/RIMPOLXRT.h"
-#include "reports/ReportFilterStrip.h"
-#include "reports/ReportFrame.h"
-
-#include <QKeyEvent>
 
 namespace rs = radsheet;
 
@@ -27,63 +22,14 @@ const qvs::ScreenRegistrar prn190Registration("PRN190F1", [](QWidget* parent) ->
 const QStringList kPrn190Header = {"순번", "진료일자", "수진번호",  "수진자명", "성별",
                                    "연령", "동의",     "묶음명(0)", "사업장명"};
 
-const reportframe::Frame& prn190Frame() { return reportframe::FrameOf(QStringLiteral("PRN190F1")); }
-
-// Enter moves to the next edit and selects its text, and saves from the last;
-// a click selects the whole text.
-class Prn190EnterMoves : public QObject {
-public:
-    Prn190EnterMoves(QObject* parent, QList<QLineEdit*> order, std::function<void()> last)
-        : QObject(parent), order_(std::move(order)), last_(std::move(last))
-    {
-        for (QLineEdit* e : order_)
-            e->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        auto* edit = qobject_cast<QLineEdit*>(o);
-        if (!edit)
-            return false;
-        if (e->type() == QEvent::MouseButtonRelease) {
-            edit->selectAll();
-        } else if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                const int at = int(order_.indexOf(edit));
-                if (at >= 0 && at + 1 < order_.size()) {
-                    order_[at + 1]->setFocus();
-                    order_[at + 1]->selectAll();
-                } else {
-                    last_();
-                }
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QList<QLineEdit*> order_;
-    std::function<void()> last_;
-};
-
 }  // namespace
 
-TPRN190F1::TPRN190F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN190F1)
+TPRN190F1::TPRN190F1(QWidget* parent) : FrameScreen(parent, QStringLiteral("PRN190F1")), ui(new Ui::TPRN190F1)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = printlist::MakeGrid(ui->gridHolder,
-                                {.columns = rs::RadColumns, .heading = kPrn190Header, .rowHeight = 18});
-    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
+    SetUpList(this, ui.get(), {.columns = rs::RadColumns, .count = rs::RadPackageName, .heading = kPrn190Header});
     connect(ui->bbt_update, &QPushButton::clicked, this, &TPRN190F1::bbt_updateClick);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous)
-            AdvStringGrid1Click();
-    });
-    new Prn190EnterMoves(this, enterOrder(), [this] { bbt_updateClick(); });
+    reportframe::EnterMoves(this, enterOrder(), [this] { bbt_updateClick(); });
     qvs::LimitToColumns(IMPOLXRT, {{"QUE011", ui->ed_valu01}, {"QUE021", ui->ed_valu02}, {"QUE031", ui->ed_valu03},
                                    {"QUE041", ui->ed_valu04}, {"QUE051", ui->ed_valu05}, {"QUE061", ui->ed_valu06},
                                    {"QUE071", ui->ed_valu07}, {"QUE081", ui->ed_valu08}, {"QUE091", ui->ed_valu09},
@@ -119,10 +65,8 @@ QHash<QString, QString> TPRN190F1::editTexts() const
 
 void TPRN190F1::FirstShown()
 {
-    printlist::ResetGrid(grid_, kPrn190Header);
     ClearResultEdits();
-    reportframe::FillFrameCombos(prn190Frame(), this);
-    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_prndat}, ui->ed_cst);
+    FrameScreen::FirstShown();
 }
 
 void TPRN190F1::ClearResultEdits()
@@ -134,57 +78,13 @@ void TPRN190F1::ClearResultEdits()
     listed_.clear();
 }
 
-bool TPRN190F1::currentIsData() const
+QList<QStringList> TPRN190F1::ListRows()
 {
-    const int row = grid_->currentRow();
-    return row > 0 && row <= rows_.size() && !grid_->cells(rs::RadNumber, row).isEmpty();
-}
-
-void TPRN190F1::bbt_SelectClick()
-{
-    const reportframe::Frame& f = prn190Frame();
-    const QString refusal =
-        reportframe::WorkplaceRefusal(f, ui->dtp_FromDate->date(), ui->dtp_ToDate->date(),
-                                      !ui->ed_pat->text().trimmed().isEmpty(), ui->ed_cst->text().trimmed(),
-                                      ui->pn_cst->text());
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
-        return;
-    }
-    schoolsheet::CivilFilter filter;
-    filter.from = ui->dtp_FromDate->date();
-    filter.to = ui->dtp_ToDate->date();
-    filter.EXMSBK = kit::ComboCode(ui->cbx_sbk);
-    filter.EXMTYP = kit::ComboCode(ui->cbx_typ);
-    filter.EXMKND = kit::ComboCode(ui->cbx_knd);
-    filter.EXMSEQ = kit::ComboCode(ui->cbx_seq);
-    filter.CUSTCD = ui->ed_cst->text().trimmed();
-    filter.PATNUM = ui->ed_pat->text().trimmed();
-    filter.sortKey = ui->pn_sortyp->text();
-    filter.direction = ui->pn_sortp2->text();
-
-    printlist::ResetGrid(grid_, kPrn190Header);
-    rows_.clear();
-    kit::BusyCursor busy;
-    const QList<rs::RadRow> rows = rs::ListRadiationVisits(filter);
-    busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        return;
-    }
-    ui->StatusBar1->clearMessage();
-    rows_ = rows;
-    const QSignalBlocker quiet(grid_);
-    grid_->setRowCount(int(rows.size()) + 1);
-    grid_->setHeadingCount(rs::RadPackageName, int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        grid_->setRow(i + 1, rows[i].cells);
-        for (const int c : f.centred)
-            if (QTableWidgetItem* item = grid_->item(i + 1, c))
-                item->setTextAlignment(Qt::AlignCenter);
-    }
-    grid_->setCurrentCell(1, 1);
-    AdvStringGrid1Click();
+    visits_ = rs::ListRadiationVisits(StripFilter<schoolsheet::CivilFilter>());
+    QList<QStringList> rows;
+    for (const rs::RadRow& r : visits_)
+        rows << r.cells;
+    return rows;
 }
 
 void TPRN190F1::AdvStringGrid1Click()
@@ -197,7 +97,7 @@ void TPRN190F1::AdvStringGrid1Click()
     ui->bbt_print->setEnabled(true);
     ui->bbt_update->setEnabled(mayUpdate_);
     const int row = grid_->currentRow();
-    const rs::RadRow& r = rows_[row - 1];
+    const rs::RadRow& r = visits_[row - 1];
     ui->pn_patnum->setText(r.cells.value(rs::RadPatnum));
     ui->pn_patnme->setText(r.cells.value(rs::RadName));
     ui->pn_sextyp->setText(r.cells.value(rs::RadSex));
@@ -219,30 +119,6 @@ void TPRN190F1::AdvStringGrid1Click()
     listed_ = v.listed;
 }
 
-void TPRN190F1::AdvStringGrid1ClickCell(int row, int col)
-{
-    if (row != 0)
-        return;
-    const reportframe::HeaderClick h =
-        reportframe::OnHeaderClick(prn190Frame(), col, ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    ui->pn_sortyp->setText(h.key);
-    ui->pn_sortp2->setText(h.direction);
-    if (h.query)
-        bbt_SelectClick();
-}
-
-void TPRN190F1::bbt_cstClick()
-{
-    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
-        bbt_SelectClick();
-}
-
-void TPRN190F1::bbt_patClick()
-{
-    if (filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
-        bbt_SelectClick();
-}
-
 void TPRN190F1::bbt_updateClick()
 {
     if (!mayUpdate_ || !currentIsData())
@@ -250,7 +126,7 @@ void TPRN190F1::bbt_updateClick()
     QStringList answers;
     for (QLineEdit* e : answerEdits())
         answers << e->text();
-    const VisitDay day = rows_[grid_->currentRow() - 1].visit;
+    const VisitDay day = visits_[grid_->currentRow() - 1].visit;
     if (!kit::SaveOrTell(this, QStringLiteral("건강진단표 자료를"), [&] {
             rs::SaveRadiationVisit(day, answers, ui->ed_jugnme->text(), listed_, editTexts());
         }))
@@ -263,7 +139,7 @@ void TPRN190F1::bbt_printClick()
     if (!currentIsData())
         return;
     const int row = grid_->currentRow();
-    const rs::RadRow& r = rows_[row - 1];
+    const rs::RadRow& r = visits_[row - 1];
     rs::SheetValues v;
     v.visit = r.visit;
     v.gridRow = row;
@@ -279,21 +155,7 @@ void TPRN190F1::bbt_printClick()
     v.judgement = ui->ed_jugnme->text();
     const bool preview = ui->cbx_prntyp->isChecked();
     const rs::Send send = [this, preview, &v](const report::Document& doc) {
-        report::Output out;
-        out.preview = preview;
-        out.parent = this;
-        out.jobName = v.visit.PATNUM + u' ' + v.name;
-        out.showMessages = false;
-        return out.run(doc);
+        return printlist::Send(this, doc, v.visit.PATNUM + u' ' + v.name, preview);
     };
-    resultreport::RunResult result;
-    try {
-        kit::BusyCursor busy;
-        result = rs::PrintRadiationSheet(v, send);
-    } catch (const std::exception& e) {
-        qvs::showError(this, QString::fromUtf8(e.what()));
-        return;
-    }
-    if (const QString message = resultreport::RunMessage(result); !message.isEmpty())
-        qvs::showMessage(this, message);
+    printlist::RunPrint(this, [&] { return rs::PrintRadiationSheet(v, send); });
 }

@@ -42,7 +42,7 @@ bool SaveOrTell(QWidget* screen, const QString& what, const std::function<void()
         BusyCursor busy;
         save();
     } catch (const db::DbError& e) {
-        qvs::showError(screen, what + QStringLiteral(" 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showError(screen, what + QStringLiteral(" 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "app/shell/Messages.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/db/Errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,10 +14,10 @@ MessageSink& sink()
     return s;
 }
 
-void show(QWidget* parent, MessageKind kind, const QString& text)
+void show(QWidget* parent, MessageKind kind, const QString& text, const QString& details = {})
 {
     if (sink()) {
-        sink()(kind, text);
+        sink()(kind, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details);
         return;
     }
     const QString title = QApplication::applicationDisplayName();
@@ -24,11 +25,46 @@ void show(QWidget* parent, MessageKind kind, const QString& text)
                                    : kind == MessageKind::Error     ? QMessageBox::Critical
                                                                     : QMessageBox::NoIcon;
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
 }
 }  // namespace
 
 void showMessage(QWidget* parent, const QString& text) { show(parent, MessageKind::Message, text); }
+namespace {
+bool textIsKorean(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Hangul)
+            return true;
+    return false;
+}
+
+void showFailure(QWidget* parent, MessageKind kind, const QString& lead, const std::exception& e)
+{
+    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+    const QString text = dbe ? dbe->message() : QString::fromLocal8Bit(e.what());
+    if (textIsKorean(text))
+        show(parent, kind, lead.isEmpty() ? text : lead + QStringLiteral("\n\n") + text);
+    else
+        show(parent, kind,
+             lead.isEmpty() ? QStringLiteral("자료를 처리하지 못했습니다. 되풀이되면 자세한 내용을 전산 담당자에게 "
+                                             "알려 주세요.")
+                            : lead,
+             text);
+}
+}  // namespace
+
+void showMessage(QWidget* parent, const QString& lead, const std::exception& e)
+{
+    showFailure(parent, MessageKind::Message, lead, e);
+}
+void showError(QWidget* parent, const QString& lead, const std::exception& e)
+{
+    kit::DropBusyCursors();
+    showFailure(parent, MessageKind::Error, lead, e);
+}
 void showInformation(QWidget* parent, const QString& text) { show(parent, MessageKind::Information, text); }
 void showError(QWidget* parent, const QString& text)
 {

@@ -2,6 +2,7 @@
 // The shell's message boxes. A test installs a sink that receives the texts
 // instead of a modal box.
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -13,6 +14,13 @@ using MessageSink = std::function<void(MessageKind kind, const QString& text)>;
 
 // A simple message box with an OK button.
 void showMessage(QWidget* parent, const QString& text);
+// A failure under a line for the clerk (`lead`; empty: the general one). A
+// Korean failure text is the clerk's own and is shown under the lead; any other
+// is for the IT staff and is folded under the box's details button. A sink
+// receives the lead and the failure text after an empty line, or the Korean
+// text alone when there is no lead.
+void showMessage(QWidget* parent, const QString& lead, const std::exception& e);
+void showError(QWidget* parent, const QString& lead, const std::exception& e);
 // An information box with only an OK button.
 void showInformation(QWidget* parent, const QString& text);
 // An error box (critical icon) with only an OK button.

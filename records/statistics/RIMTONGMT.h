@@ -38,6 +38,7 @@ public:
     QVS_FIELD(NATCTY); QVS_FIELD(NATCTN); QVS_FIELD(NATDAT); QVS_FIELD(NATDT2);
     QVS_FIELD(CSTCTY); QVS_FIELD(CSTCTN); QVS_FIELD(CSTDAT); QVS_FIELD(CSTDT2);
     QVS_FIELD(CRQAMT); QVS_FIELD(CRQAM2); QVS_FIELD(CRQAM3); QVS_FIELD(RESLT2);
+    QVS_FIELD(JUGTP2); QVS_FIELD(JUGNM2); QVS_FIELD(JUGTX2);
 
     // ---- Workplaces: checkups, measurements, billed special checkups ----
     // Per workplace with received or judged visits (period, round and year always
@@ -124,6 +125,17 @@ public:
     // (PATNUM, EXMKND, EXMSEQ, ORDDAT, EXMDAT, EXMCOD, RESLT1, the master's RSLTYP,
     // RESLT2 of text results); by examinee, kind, round, item, newest first.
     int SelectItemResultsOfExtract(const TongFilter& f, const QString& PATNUM, const QString& AGRTYP);
+    // The finding lines of every visit of such an extract at once, each visit's
+    // rows as RIMJUDGMT.ListRoundJudgements gives them for its examinee, kind, date
+    // and later-round dates (ORDDT2, ORDDT3 as TIMRESVMT.SelectExamineesByAgreement
+    // reads them): the visit (PATNUM .. EXMSEQ, ORDDAT), JUGTYP, JUGNME, JUGTXT; by
+    // visit, then in that operation's order.
+    int SelectRoundFindingsOfExtract(const TongFilter& f, const QString& PATNUM, const QString& AGRTYP);
+    // The same for TIMJUDGMT.SelectJudgementsByRelation of package group GRPTYP
+    // ("01" or "02"; no related disease, with the re-examination rule): the visit,
+    // JUGTYP, JUGTP2, JUGNME, JUGNM2, JUGTXT, JUGTX2; by visit, then in its order.
+    int SelectRelationFindingsOfExtract(const TongFilter& f, const QString& PATNUM, const QString& AGRTYP,
+                                        const QString& GRPTYP);
 };
 
 class RIMTONGOT : public db::Record {

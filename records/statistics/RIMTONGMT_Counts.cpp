@@ -46,26 +46,51 @@ const char* const kTcntPackageOfVisit =
 int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
 {
     Query q(Handling::None);
+    // The item rows in use of the visits, with the master name of their year.
+    const auto rows = [&] {
+        q << "          FROM IMRESVMT A, IMEXAMMT B, QVSITEMT C"
+          << "         WHERE A.PATNUM   > ' '";
+        tcntCheckupLines(q, f);
+        tcntPeriod(q, f);
+        q << "           AND A.STATUS  IN ('B', 'D')";
+        q.opt(f.CUSTCD, "           AND A.CUSTCD   = :CUSTCD");
+        q << "           AND B.PATNUM   = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
+          << "           AND B.EXMTYP   = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ"
+          << "           AND B.ORDDAT   = A.ORDDAT";
+        q.opt(exmcod, "           AND B.EXMCOD   = :EXMCOD");
+        q << "           AND B.USETYP   = 'Y'"
+          << "           AND C.EXAMYY   = B.EXAMYY"
+          << "           AND C.EXMCOD   = B.EXMCOD";
+    };
+    if (q.engine() == db::Engine::PostgreSQL) {
+        // PostgreSQL groups by hashing: one row per examinee and item with its
+        // rounds as flags, then the sums; a distinct count would sort every row
+        // per item.
+        const auto has = [](const char* cond) {
+            return QStringLiteral("MAX(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(QLatin1String(cond));
+        };
+        q << "SELECT Y.EXMCOD, Y.EXMNME, COUNT(*) AS CONT01, SUM(Y.HAS1 + Y.HAS2 + Y.HAS3 + Y.HAS4) AS CONT02,"
+          << "       SUM(Y.HAS1) AS CONT03, SUM(Y.HAS2) AS CONT04, SUM(Y.HAS3) AS CONT05"
+          << "  FROM (SELECT B.EXMCOD, C.EXMNMK AS EXMNME, A.PATNUM,"
+          << "               " + has("A.EXMSEQ = '1'") + " AS HAS1, " + has("A.EXMSEQ = '2'") + " AS HAS2,"
+          << "               " + has("A.EXMSEQ = '3'") + " AS HAS3,"
+          << "               " + has("A.EXMSEQ NOT IN ('1', '2', '3')") + " AS HAS4";
+        rows();
+        q << "         GROUP BY C.EXMNMK, B.EXMCOD, A.PATNUM) Y"
+          << " GROUP BY Y.EXMNME, Y.EXMCOD";
+        q.orderBy("Y.EXMNME, Y.EXMCOD");
+        return readList(q);
+    }
+    // SQLite sorts to group: the distinct examinee, round and item rows once.
     q << "SELECT Z.EXMCOD, Z.EXMNME, COUNT(DISTINCT Z.PATNUM) AS CONT01, COUNT(*) AS CONT02,"
       << "       SUM(Z.COUNT3) AS CONT03, SUM(Z.COUNT4) AS CONT04, SUM(Z.COUNT5) AS CONT05"
       << "  FROM (SELECT DISTINCT A.PATNUM,"
       << "               CASE WHEN A.EXMSEQ = '1' THEN 1 ELSE 0 END AS COUNT3,"
       << "               CASE WHEN A.EXMSEQ = '2' THEN 1 ELSE 0 END AS COUNT4,"
       << "               CASE WHEN A.EXMSEQ = '3' THEN 1 ELSE 0 END AS COUNT5,"
-      << "               B.EXMCOD, C.EXMNMK AS EXMNME"
-      << "          FROM IMRESVMT A, IMEXAMMT B, QVSITEMT C"
-      << "         WHERE A.PATNUM   > ' '";
-    tcntCheckupLines(q, f);
-    tcntPeriod(q, f);
-    q << "           AND A.STATUS  IN ('B', 'D')";
-    q.opt(f.CUSTCD, "           AND A.CUSTCD   = :CUSTCD");
-    q << "           AND B.PATNUM   = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
-      << "           AND B.EXMTYP   = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ"
-      << "           AND B.ORDDAT   = A.ORDDAT";
-    q.opt(exmcod, "           AND B.EXMCOD   = :EXMCOD");
-    q << "           AND B.USETYP   = 'Y'"
-      << "           AND C.EXAMYY   = B.EXAMYY"
-      << "           AND C.EXMCOD   = B.EXMCOD) Z"
+      << "               B.EXMCOD, C.EXMNMK AS EXMNME";
+    rows();
+    q << "       ) Z"
       << " GROUP BY Z.EXMNME, Z.EXMCOD";
     q.orderBy("Z.EXMNME, Z.EXMCOD");
     return readList(q);

@@ -130,10 +130,10 @@ void TREQ080F1::bbt_SelectClick()
         kit::BusyCursor busy;
         rows = req080::LoadTab(tab, f);
     } catch (const trx::BadValue& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     if (rows.isEmpty()) {

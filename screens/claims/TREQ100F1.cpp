@@ -150,9 +150,9 @@ void TREQ100F1::bbt_SelectClick()
             counts << c;
         kit::AlignColumns(g, counts, Qt::AlignRight | Qt::AlignVCenter);
     } catch (const trx::BadValue& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
     }
 }
 
@@ -245,7 +245,7 @@ void TREQ100F1::AdvStringGrid2Click()
         kit::BusyCursor busy;
         listed_ = req100::LoadWorkplaceList(filter(), groups_.value(row - 1));
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     if (!listed_.isEmpty()) {

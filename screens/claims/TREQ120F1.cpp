@@ -367,9 +367,9 @@ void TREQ120F1::bbt_SelectClick()
             return;
         fillTab(tab, f, care);
     } catch (const trx::BadValue& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
     }
 }
 

@@ -656,7 +656,7 @@ void TIMA031F1::bbt_deleteClick()
     try {
         ima031::DeletePackage(year(), ui->pn_exmseq->text(), code);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     const QString name = ui->ed_pkgnme->text().trimmed();
@@ -678,7 +678,7 @@ void TIMA031F1::bbt_conver2Click()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text());
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
     }
 }
 
@@ -807,7 +807,7 @@ void TIMA031F1::bbt_updateClick()
                                         list->cells(SumCode, list->currentRow()).trimmed(), keys, newRound);
         busy.release();
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("차수를 바꾸지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("차수를 바꾸지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     if (!held.isEmpty()) {

@@ -448,7 +448,7 @@ void TIMA060F1::bbt_new1Click()
     try {
         code = ima060::ProposedCode();
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     ui->pn_newcod->setText(QString::number(code.mid(1).toInt()));
@@ -512,7 +512,7 @@ void TIMA060F1::bbt_deleteClick()
         refusal = ima060::DeleteWorkplace(code);
     } catch (const db::DbError& e) {
         busy.release();
-        qvs::showError(this, QStringLiteral("사업장 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("사업장 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     busy.release();

@@ -769,7 +769,7 @@ void TIMA070F1::SaveAmounts()
         busy.release();
     } catch (const db::DbError& e) {
         say(QStringLiteral("ERROR : 자료가 수정되지 않았습니다."));
-        qvs::showError(this, QStringLiteral("묶음금액을 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("묶음금액을 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     if (!stored.problem.isEmpty()) {
@@ -794,7 +794,7 @@ void TIMA070F1::DeletePackage()
                            code, cell(g, ConStart));
         busy.release();
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다."), e);
         return;
     }
     say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
@@ -982,7 +982,7 @@ void TIMA070F1::DeleteGroup()
         ima070::DeleteGroup(cell(ui->AdvStringGrid5, ListCode), code);
         busy.release();
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("묶음그룹을 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("묶음그룹을 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     AdvStringGrid5Click();
@@ -1068,7 +1068,7 @@ void TIMA070F1::ne_cadamtEnter()
         inserted = ima070::StoreYearlyAmount(year(), cell(ui->AdvStringGrid10, ListCode), kind, amount);
         busy.release();
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("추가금액을 저장하지 못했습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("추가금액을 저장하지 못했습니다."), e);
         return;
     }
     say(inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTAT")

@@ -575,7 +575,7 @@ void TIMA080F1::bbt_deleteClick()
     try {
         RIMJUDGPT().Delete(code);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("소견 자료를 삭제하지 못했습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("소견 자료를 삭제하지 못했습니다."), e);
         return;
     }
     bbt_SelectClick();
@@ -834,7 +834,7 @@ void TIMA080F1::ApplyBulk()
         texts = fpat::ApplyItems(marked, list);
         busy.release();
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("검사항목을 적용하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("검사항목을 적용하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     SearchBulk();
@@ -853,7 +853,7 @@ void TIMA080F1::DeleteBulk()
         RIMPITEMT().Delete(ima080Exm, code, {});
         busy.release();
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("검사항목을 삭제하지 못했습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("검사항목을 삭제하지 못했습니다."), e);
         return;
     }
     SearchBulk();

@@ -426,7 +426,7 @@ void TIMA120F1::bbt_newcd1Click()
         ui->pn_newcd1->setText(QString::number(n));
         ui->ed_quecod->setText(ctrcode::Code(ima120::QuestionCodes().prefix, n));
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     ui->ed_quetxt->setFocus();
@@ -444,7 +444,7 @@ void TIMA120F1::bbt_newcd2Click()
         ui->pn_newcd2->setText(QString::number(n));
         ui->ed_dtlcd2->setText(ctrcode::Code(ima120::OrganCodes().prefix, n));
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     ui->ed_dtlnm2->setFocus();
@@ -492,10 +492,10 @@ void TIMA120F1::bbt_insertClick()
         kit::BusyCursor busy;
         saved = ima120::SaveCode(kind, row, newCode);
     } catch (const ctrcode::CounterError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     bbt_SelectClick();
@@ -533,7 +533,7 @@ void TIMA120F1::bbt_deleteClick()
             deleted = true;
         }
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     bbt_SelectClick();
@@ -564,6 +564,6 @@ void TIMA120F1::bbt_conver2Click()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text());
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
     }
 }

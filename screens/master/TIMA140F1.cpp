@@ -255,7 +255,7 @@ void TIMA140F1::bbt_insertClick()
         kit::BusyCursor busy;
         ima140::AddBand(row);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     bbt_SelectClick();
@@ -289,7 +289,7 @@ void TIMA140F1::bbt_updateClick()
         kit::BusyCursor busy;
         changed = ima140::ChangeBand(row);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다."), e);
         return;
     }
     if (!changed)
@@ -309,7 +309,7 @@ void TIMA140F1::bbt_deleteClick()
         kit::BusyCursor busy;
         RIMOHRAMT().Delete(cell(LstGrpcod), cell(LstHracod), cell(LstHraseq));
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     bbt_SelectClick();
@@ -325,6 +325,6 @@ void TIMA140F1::bbt_converClick()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text());
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
     }
 }

@@ -213,7 +213,7 @@ void TIMA150F1::bbt_newcodClick()
         newcodTab_ = tab();
         ui->ed_dtlcod->setText(ctrcode::Code(group.prefix, n));
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     ui->ed_dtlnme->setFocus();
@@ -250,10 +250,10 @@ void TIMA150F1::bbt_insertClick()
         kit::BusyCursor busy;
         saved = ima150::SaveBand(group, row, newCode);
     } catch (const ctrcode::CounterError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     if (newCode)
@@ -282,7 +282,7 @@ void TIMA150F1::bbt_deleteClick()
             deleted = true;
         }
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     if (deleted)
@@ -310,6 +310,6 @@ void TIMA150F1::bbt_converClick()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text());
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
     }
 }

@@ -291,7 +291,7 @@ void TIMA160F1::bbt_deleteClick()
         RIMCJUGPT().Delete(organ, code);
         busy.release();
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("권고사항을 삭제하지 못했습니다.\n\n") + e.message());
+        qvs::showError(this, QStringLiteral("권고사항을 삭제하지 못했습니다."), e);
         return;
     }
     bbt_SelectClick();

@@ -1286,7 +1286,7 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
         ui->ned_rptamt->setText(
             QString::number(r.package + qint64(deskNumber(ui->ned_padamt->text())) - (r.workplace + r.insurance)));
     } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.what());
+        qvs::showMessage(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     LoadVisit();

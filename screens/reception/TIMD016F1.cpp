@@ -309,7 +309,7 @@ void TIMD016F1::bbt_PageupClick()
         if (!done.isEmpty())
             status(done.last());
     } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("추가검사를 등록하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showMessage(this, QStringLiteral("추가검사를 등록하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     if (ui->PageControl1->currentIndex() == 1)
@@ -336,7 +336,7 @@ void TIMD016F1::bbt_PagednClick()
     try {
         o = addx::RemoveItems(visit(), codes);
     } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("추가검사를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showMessage(this, QStringLiteral("추가검사를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     if (!o.ok) {
@@ -380,7 +380,7 @@ void TIMD016F1::bbt_insertClick()
                             now.toString(QStringLiteral("HH:mm")), ui->cbx_sndtyp->isChecked());
         } catch (const db::DbError& e) {
             busy.release();
-            qvs::showMessage(this, QStringLiteral("추가검사를 적용하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+            qvs::showMessage(this, QStringLiteral("추가검사를 적용하지 못했습니다. 바뀐 자료는 없습니다."), e);
             return;
         }
         busy.release();
@@ -410,7 +410,7 @@ void TIMD016F1::bbt_deleteClick()
     try {
         o = addx::Cancel(visit(), rows, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("추가검사를 취소하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showMessage(this, QStringLiteral("추가검사를 취소하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     if (!o.ok) {

@@ -402,7 +402,7 @@ void TIMD017F1::bbt_PageupClick()
         if (!r.lastDone.isEmpty())
             status(r.lastDone);
     } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("묶음을 추가하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showMessage(this, QStringLiteral("묶음을 추가하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     reloadActive();
@@ -438,7 +438,7 @@ void TIMD017F1::bbt_PagednClick()
         if (!r.lastDone.isEmpty())
             status(r.lastDone);
     } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("묶음을 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showMessage(this, QStringLiteral("묶음을 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     reloadActive();
@@ -490,7 +490,7 @@ void TIMD017F1::bbt_insertClick()
                            .arg(r)
                            .arg(g->cells(ItExmcod, r).trimmed(), g->cells(ItName, r).trimmed()));
     } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("검사항목을 바꾸지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        qvs::showMessage(this, QStringLiteral("검사항목을 바꾸지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     LoadVisitItems();

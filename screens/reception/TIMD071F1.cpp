@@ -187,7 +187,7 @@ void TIMD071F1::bbt_signclClick()
         terminal->captureSignature(in.amount, request);
     } catch (const card::TerminalError& e) {
         ui->lb_sign->hide();
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     request_ = request;
@@ -248,7 +248,7 @@ void TIMD071F1::bbt_recsavClick()
         terminal->close();
         cardPump();
     } catch (const card::TerminalError& e) {
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     const card::Reply reply = card::ParseReply(replyText, cancel);

@@ -120,7 +120,7 @@ void TRLT020F1::LoadFile(const QString& path)
     try {
         rows = omr::ReadRecords(results::ReadTextFile(path));
     } catch (const results::FileError& e) {
-        qvs::showMessage(this, e.message());
+        qvs::showMessage(this, {}, e);
         return;
     }
     loaded_ = rows;
@@ -172,7 +172,7 @@ void TRLT020F1::bbt_insertClick()
                   });
     } catch (const results::FileError& e) {
         busy.release();
-        qvs::showMessage(this, e.message());
+        qvs::showMessage(this, {}, e);
         return;
     } catch (const std::exception& e) {
         busy.release();

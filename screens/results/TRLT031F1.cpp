@@ -435,7 +435,7 @@ void TRLT031F1::LoadConversionFile(const QString& path)
     try {
         rows = xray::ReadConversionFile(results::ReadTextFile(path));
     } catch (const results::FileError& e) {
-        qvs::showMessage(this, e.message());
+        qvs::showMessage(this, {}, e);
         return;
     }
     conversion_->clearContents();

@@ -103,7 +103,7 @@ void TRLT070F1::LoadFile(const QString& path)
     try {
         rows = csvconv::ReadLines(results::ReadTextFile(path));
     } catch (const results::FileError& e) {
-        qvs::showMessage(this, e.message());
+        qvs::showMessage(this, {}, e);
         return;
     }
     csvShow(grid_, rows);

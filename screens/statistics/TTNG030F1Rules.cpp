@@ -4,9 +4,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "platform/db/Errors.h"
-#include "records/clinical/RIMJUDGMT.h"
 #include "records/statistics/RIMTONGMT.h"
-#include "records/statistics/TIMJUDGMT.h"
 #include "records/statistics/TIMRESVMT.h"
 #include "screens/statistics/StatisticsRules.h"
 #include <QHash>
@@ -129,6 +127,13 @@ QList<JudgementCell> JudgementColumns(Mode mode, const QString& pkgcod, const QL
 
 namespace {
 
+// The statistics filter of an extract filter.
+TongFilter tng030Tong(const ExtractFilter& f)
+{
+    return {.ORDDAT = f.ORDDAT, .ORDDT2 = f.ORDDT2, .EXMSBK = f.EXMSBK, .EXMTYP = f.EXMTYP,
+            .EXMKND = f.EXMKND, .EXMSEQ = f.EXMSEQ, .CUSTCD = f.CUSTCD, .EXAMYY = {}};
+}
+
 // The confirmed results of an examinee, kind, round and item, newest first.
 struct tng030Result {
     QString orddat, reslt1, reslt2, rsltyp;
@@ -143,9 +148,7 @@ QString tng030ResultKey(const QString& patnum, const QString& kind, const QStrin
 tng030Results tng030ReadResults(const ExtractFilter& f)
 {
     RIMTONGMT r;
-    TongFilter t{.ORDDAT = f.ORDDAT, .ORDDT2 = f.ORDDT2, .EXMSBK = f.EXMSBK, .EXMTYP = f.EXMTYP,
-                 .EXMKND = f.EXMKND, .EXMSEQ = f.EXMSEQ, .CUSTCD = f.CUSTCD, .EXAMYY = {}};
-    const int n = r.SelectItemResultsOfExtract(t, f.PATNUM, f.AGRTYP);
+    const int n = r.SelectItemResultsOfExtract(tng030Tong(f), f.PATNUM, f.AGRTYP);
     tng030Results out;
     for (int i = 0; i < n; ++i)
         out[tng030ResultKey(r.PATNUM[i], r.EXMKND[i], r.EXMSEQ[i], r.EXMCOD[i])].push_back(
@@ -153,25 +156,40 @@ tng030Results tng030ReadResults(const ExtractFilter& f)
     return out;
 }
 
-QList<Finding> tng030ByRelation(const TIMRESVMT& v, int i, const char* group)
+// The finding lines of every listed visit, by visit key.
+using tng030Findings = QHash<QString, QList<Finding>>;
+
+QString tng030VisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                       const QString& exmknd, const QString& exmseq, const QString& orddat)
 {
-    TIMJUDGMT j;
-    const int n = j.SelectJudgementsByRelation(v.PATNUM[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i], v.ORDDT2[i],
-                                               v.ORDDT3[i], {}, QLatin1String(group), QStringLiteral("R"));
-    QList<Finding> out;
+    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat}.join(QLatin1Char('|'));
+}
+
+QString tng030KeyOf(const RIMTONGMT& r, int i)
+{
+    return tng030VisitKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]);
+}
+
+// The lines of package group "01" or "02", a later round's text where it has one.
+tng030Findings tng030ByRelation(const ExtractFilter& f, const char* group)
+{
+    RIMTONGMT r;
+    const int n = r.SelectRelationFindingsOfExtract(tng030Tong(f), f.PATNUM, f.AGRTYP, QLatin1String(group));
+    tng030Findings out;
     auto pick = [](const QString& first, const QString& second) { return second.isEmpty() ? first : second; };
     for (int k = 0; k < n; ++k)
-        out.push_back({pick(j.JUGTYP[k], j.JUGTP2[k]), pick(j.JUGNME[k], j.JUGNM2[k]), pick(j.JUGTXT[k], j.JUGTX2[k])});
+        out[tng030KeyOf(r, k)].push_back(
+            {pick(r.JUGTYP[k], r.JUGTP2[k]), pick(r.JUGNME[k], r.JUGNM2[k]), pick(r.JUGTXT[k], r.JUGTX2[k])});
     return out;
 }
 
-QList<Finding> tng030RoundFindings(const TIMRESVMT& v, int i)
+tng030Findings tng030RoundFindings(const ExtractFilter& f)
 {
-    RIMJUDGMT j;
-    const int n = j.ListRoundJudgements(v.PATNUM[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i], v.ORDDT2[i], v.ORDDT3[i]);
-    QList<Finding> out;
+    RIMTONGMT r;
+    const int n = r.SelectRoundFindingsOfExtract(tng030Tong(f), f.PATNUM, f.AGRTYP);
+    tng030Findings out;
     for (int k = 0; k < n; ++k)
-        out.push_back({j.JUGTYP[k], j.JUGNME[k], j.JUGTXT[k]});
+        out[tng030KeyOf(r, k)].push_back({r.JUGTYP[k], r.JUGNME[k], r.JUGTXT[k]});
     return out;
 }
 
@@ -193,6 +211,16 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
     if (n <= 0)
         return out;
     const tng030Results results = out.items.isEmpty() ? tng030Results{} : tng030ReadResults(f);
+    // "엑셀용" reads a package group's lines only when a listed package has it.
+    const bool excel = f.mode == Mode::Excel;
+    bool anyGeneral = false, anySpecial = false;
+    for (int i = 0; i < n && excel; ++i) {
+        anyGeneral = anyGeneral || GeneralPackage(v.PKGCOD[i]);
+        anySpecial = anySpecial || SpecialPackage(v.PKGCOD[i]);
+    }
+    const tng030Findings general = !excel ? tng030RoundFindings(f) : anyGeneral ? tng030ByRelation(f, "02")
+                                                                                : tng030Findings{};
+    const tng030Findings special = anySpecial ? tng030ByRelation(f, "01") : tng030Findings{};
     const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     const QHash<QString, QString> doctors = kit::CodeNames(QStringLiteral("DOT"));
     for (int i = 0; i < n; ++i) {
@@ -224,13 +252,13 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
                 }
             row.items << cell;
         }
-        if (f.mode == Mode::Excel) {
-            const QList<Finding> general = GeneralPackage(pkg) ? tng030ByRelation(v, i, "02") : QList<Finding>{};
-            const QList<Finding> special = SpecialPackage(pkg) ? tng030ByRelation(v, i, "01") : QList<Finding>{};
-            row.judgements = JudgementColumns(f.mode, pkg, general, special);
-        } else {
-            row.judgements = JudgementColumns(f.mode, pkg, tng030RoundFindings(v, i), {});
-        }
+        const QString key = tng030VisitKey(v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i],
+                                           v.EXMSEQ[i], v.ORDDAT[i]);
+        if (excel)
+            row.judgements = JudgementColumns(f.mode, pkg, GeneralPackage(pkg) ? general.value(key) : QList<Finding>{},
+                                              SpecialPackage(pkg) ? special.value(key) : QList<Finding>{});
+        else
+            row.judgements = JudgementColumns(f.mode, pkg, general.value(key), {});
         out.rows.push_back(row);
         if (each)
             each(i, n, out.rows.back());

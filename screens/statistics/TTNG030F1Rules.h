@@ -62,9 +62,9 @@ struct Extract {
     QList<ItemColumn> items;
     QList<ExtractRow> rows;
 };
-// Reads the items of the year of the from date, the visits, every item result
-// of the visits at once and the findings of each visit; `each` follows every row
-// (index, count) for the progress.
+// Reads the items of the year of the from date, the visits, and every item result
+// and every finding line of the visits at once; `each` follows every row (index,
+// count) for the progress.
 Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, const ExtractRow&)>& each = {});
 
 // Data cells of the first tab for a sheet: rows from the code row (withCodes) or

@@ -554,7 +554,7 @@ void THEL060F1::bbt_filopnClick()
         lines = hel060::ReadCodeFile(path);
     } catch (const results::FileError& e) {
         ClearGrid(g);
-        qvs::showError(this, e.message());
+        qvs::showError(this, {}, e);
         return;
     }
     ClearGrid(g);

@@ -129,6 +129,23 @@ TEST_P(TongCounts, ExamineesPerItemCountOncePerRoundAndItemName)
     }
 }
 
+TEST_P(TongCounts, ExamineesPerItemCountOnceAcrossYearsOfOneName)
+{
+    // V9 (2024) also has L2, whose 2024 master keeps the name "간기능"; V2 (round
+    // 2) has it too: Q1 counts once for the name, in rounds 1 and 2.
+    row("QVSITEMT", {{"EXAMYY", "2024"}, {"EXMCOD", "L2"}, {"EXMNMK", "간기능"}});
+    for (auto [id, ordnum] : {std::pair{"V9", "2"}, {"V2", "2"}}) {
+        const CountsVisit& v = visit(id);
+        row("IMEXAMMT", {{"PATNUM", v.patnum}, {"EXMDAT", v.exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", v.round}, {"ORDDAT", v.orddat}, {"ORDNUM", ordnum},
+                         {"EXMCOD", "L2"}, {"USETYP", "Y"}, {"EXAMYY", v.year}});
+    }
+    RIMTONGMT r;
+    ASSERT_EQ(r.CountExamineesByItem(kApril, "L2"), 1);
+    EXPECT_EQ(tongRows(r, {"EXMCOD", "EXMNME", "CONT01", "CONT02", "CONT03", "CONT04", "CONT05"}),
+              QStringList({"L2|간기능|1|2|1|1|0"}));
+}
+
 TEST_P(TongCounts, StatusBoardCountsEachVisitOncePerRoundAndWorkplace)
 {
     RIMTONGMT r;

@@ -1,0 +1,166 @@
+// The finding lines of every visit of a workplace extract in one statement each,
+// handed out by the visit key.
+#include "records/clinical/ExamDayStatements.h"
+#include "records/statistics/RIMTONGMT.h"
+
+using db::Handling;
+using db::Query;
+
+namespace {
+
+const char* const kTextVisitKey = "V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT";
+const char* const kTextZVisitKey = "Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT";
+
+// The visits of the extract list as a derived table V: received visits of the
+// period (round EXMSEQ, else "1"), with the first dates of their checkup's second
+// and third rounds of the same status (ORDDT2, ORDDT3), as the list reads them.
+void textVisits(Query& q, const TongFilter& f, const QString& patnum, const QString& agrtyp)
+{
+    const auto laterRound = [](const char* round, const char* alias) {
+        return QStringLiteral("               (SELECT MIN(C.ORDDAT) FROM IMRESVMT C WHERE C.PATNUM = W.PATNUM"
+                              " AND C.EXMDAT = W.EXMDAT AND C.EXMSBK = W.EXMSBK AND C.EXMTYP = W.EXMTYP"
+                              " AND C.EXMKND = W.EXMKND AND C.EXMSEQ = '%1' AND C.STATUS = W.STATUS) AS %2")
+            .arg(QLatin1String(round), QLatin1String(alias));
+    };
+    q << "          FROM (SELECT W.PATNUM, W.EXMDAT, W.EXMSBK, W.EXMTYP, W.EXMKND, W.EXMSEQ, W.ORDDAT,"
+      << laterRound("2", "ORDDT2") + ","
+      << laterRound("3", "ORDDT3")
+      << "                  FROM IMRESVMT W"
+      << "                 WHERE W.PATNUM   > ' '";
+    q.opt(patnum, "                   AND W.PATNUM   = :PATNUM")
+        .opt(f.EXMSBK, "                   AND W.EXMSBK   = :EXMSBK")
+        .opt(f.EXMTYP, "                   AND W.EXMTYP   = :EXMTYP")
+        .opt(f.EXMKND, "                   AND W.EXMKND   = :EXMKND");
+    if (f.EXMSEQ.isEmpty())
+        q << "                   AND W.EXMSEQ   = '1'";
+    else
+        q.opt(f.EXMSEQ, "                   AND W.EXMSEQ   = :EXMSEQ");
+    q << "                   AND W.ORDDAT  >= :ORDDAT"
+      << "                   AND W.ORDDAT  <= :ORDDT2"
+      << "                   AND W.STATUS IN ('B', 'D')";
+    q.opt(f.CUSTCD, "                   AND W.CUSTCD   = :CUSTCD")
+        .opt(agrtyp, "                   AND W.AGRTYP   = :AGRTYP");
+    q << "               ) V";
+}
+
+// The round dates of V: its own, then the later rounds'.
+const char* textRoundDate(char round)
+{
+    return round == '1' ? "V.ORDDAT" : round == '2' ? "V.ORDDT2" : "V.ORDDT3";
+}
+
+}  // namespace
+
+int RIMTONGMT::SelectRoundFindingsOfExtract(const TongFilter& f, const QString& patnum, const QString& agrtyp)
+{
+    Query q(Handling::None);
+    const QString lineColumns =
+        "B.EXMSEQ AS LINSEQ, B.JUGCOD, B.JUGNME, B.JUGTXT, B.JUGTYP, B.WOKCOD, B.MANCOD, B.DISCOD, B.RELCOD, "
+        "B.PKGTYP, B.TAGCOD";
+    // One member: the examinee's received or judged visits A of the kind and a
+    // round on its date, joined with the rows of a judgement table B.
+    const auto member = [&](const QString& columns, const char* table, char round) {
+        q << QStringLiteral("        SELECT %1, %2").arg(QLatin1String(kTextVisitKey), columns);
+        textVisits(q, f, patnum, agrtyp);
+        q << QStringLiteral("             , IMRESVMT A, %1 B").arg(QLatin1String(table))
+          << "         WHERE A.PATNUM   = V.PATNUM"
+          << "           AND A.EXMKND   = V.EXMKND"
+          << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1Char(round))
+          << QStringLiteral("           AND A.ORDDAT   = %1").arg(QLatin1String(textRoundDate(round)))
+          << "           AND A.STATUS   IN ('B', 'D')";
+        for (const QString& line : examday::joinLines("B.", "A."))
+            q << line;
+    };
+    q << "SELECT " + QString::fromLatin1(kTextZVisitKey) + ", Z.JUGTYP, Z.JUGNME, Z.JUGTXT"
+      << "  FROM (SELECT DISTINCT U.PATNUM, U.EXMDAT, U.EXMSBK, U.EXMTYP, U.EXMKND, U.EXMSEQ, U.ORDDAT,"
+      << "               U.LINSEQ, U.JUGCOD, U.JUGNME, U.JUGTXT, U.JUGTYP, U.WOKCOD, U.MANCOD, U.DISCOD,"
+      << "               U.RELCOD, U.PKGTYP, U.TAGCOD"
+      << "          FROM (";
+    member(lineColumns, "IMJUDGMT", '1');
+    q << "           AND B.JUGTYP   NOT IN ('R', 'R2')"
+      << " UNION ALL";
+    // The first round's re-examination lines give way once the checkup has any
+    // second-round line.
+    member(lineColumns, "IMJUDGMT", '1');
+    q << "           AND B.JUGTYP   IN ('R', 'R2')"
+      << "           AND NOT EXISTS (" + q.d().existsSelect() << "                     FROM IMJUDGMT C"
+      << "                    WHERE C.PATNUM   = B.PATNUM"
+      << "                      AND C.EXMDAT   = B.EXMDAT"
+      << "                      AND C.EXMSBK   = B.EXMSBK"
+      << "                      AND C.EXMTYP   = B.EXMTYP"
+      << "                      AND C.EXMKND   = B.EXMKND"
+      << "                      AND C.EXMSEQ   = '2'"
+      << "                      " + q.d().existsLimitLine() << "                  )"
+      << " UNION ALL";
+    member(lineColumns, "IMJUDGMT", '2');
+    q << " UNION ALL";
+    member(lineColumns, "IMJUDGMT", '3');
+    q << " UNION ALL";
+    member("B.EXMSEQ, NULL, B.JUGNME, NULL, B.JUGTYP, NULL, B.MANCOD, NULL, NULL, '07', NULL", "IMJUDG7T", '2');
+    q << "               ) U"
+      << "       ) Z";
+    q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT,"
+              " Z.LINSEQ, Z.PKGTYP DESC, Z.JUGNME, Z.JUGCOD");
+    return readList(q);
+}
+
+int RIMTONGMT::SelectRelationFindingsOfExtract(const TongFilter& f, const QString& patnum, const QString& agrtyp,
+                                               const QString& grptyp)
+{
+    Query q(Handling::None);
+    const QString none = q.d().castText(QStringLiteral("NULL"));
+    const QString first = q.d().substr("A.JUGTYP", "1", "1");
+    // A re-examination line followed by a further round stays only with a remark.
+    const QString rule = QStringLiteral("(%1 <> 'R' OR %2)").arg(first, q.d().notEmpty("A.REMARK"));
+    // One branch per round: the first round's line in the first set of columns,
+    // a later round's in the second.
+    const auto branch = [&](char round) {
+        const bool isFirst = round == '1';
+        QStringList cols{QStringLiteral("A.RELCOD AS RELCOD"),
+                         (isFirst ? QStringLiteral("CASE WHEN %1 = 'R' THEN '4' ELSE '1' END").arg(first)
+                                  : QStringLiteral("'%1'").arg(QLatin1Char(round))) +
+                             QStringLiteral(" AS GRPTYP")};
+        const char* const sets[][2] = {{"JUGTYP", "JUGTP2"}, {"JUGCOD", "JUGCD2"}, {"JUGNME", "JUGNM2"},
+                                       {"JUGTXT", "JUGTX2"}};
+        for (const auto& [one, two] : sets) {
+            const QString value = QStringLiteral("A.") + QLatin1String(one);
+            cols << (isFirst ? value : none) + " AS " + one;
+            cols << (isFirst ? none : value) + " AS " + two;
+        }
+        q << QStringLiteral("        SELECT %1, %2").arg(QLatin1String(kTextVisitKey), cols.join(QStringLiteral(", ")));
+        textVisits(q, f, patnum, agrtyp);
+        q << "             , IMJUDGMT A, IMJUDGPT B"
+          << "         WHERE A.PATNUM   = V.PATNUM"
+          << "           AND A.EXMKND   = V.EXMKND"
+          << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1Char(round))
+          << QStringLiteral("           AND A.ORDDAT   = %1").arg(QLatin1String(textRoundDate(round)));
+        if (grptyp == QLatin1String("01"))
+            q << "           AND A.PKGTYP IN ('01', '09', '10')";
+        else if (grptyp == QLatin1String("02"))
+            q << "           AND A.PKGTYP NOT IN ('01', '09', '10')";
+        // The rule holds where a later round of the visit follows.
+        if (round == '1')
+            q << QStringLiteral("           AND ((%1 AND %2) OR %3)")
+                     .arg(q.d().isEmpty("V.ORDDT2"), q.d().isEmpty("V.ORDDT3"), rule);
+        else if (round == '2')
+            q << QStringLiteral("           AND (%1 OR %2)").arg(q.d().isEmpty("V.ORDDT3"), rule);
+        q << "           AND B.JUGCOD   = A.JUGCOD"
+          << "           AND B.SELTYP   = 'Y'";
+    };
+    q << "SELECT " + QString::fromLatin1(kTextZVisitKey) + ","
+      << "       MAX(Z.JUGTYP) AS JUGTYP, MAX(Z.JUGTP2) AS JUGTP2, MAX(Z.JUGNME) AS JUGNME,"
+      << "       MAX(Z.JUGNM2) AS JUGNM2, MAX(Z.JUGTXT) AS JUGTXT, MAX(Z.JUGTX2) AS JUGTX2"
+      << "  FROM (";
+    branch('1');
+    q << "         UNION ALL";
+    branch('2');
+    q << "         UNION ALL";
+    branch('3');
+    q << "       ) Z"
+      << " GROUP BY " + QString::fromLatin1(kTextZVisitKey) + ", Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2";
+    q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT,"
+              " Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
+    return readList(q);
+}
