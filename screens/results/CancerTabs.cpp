@@ -1,6 +1,7 @@
 #include "screens/results/CancerTabs.h"
 
 #include "screens/results/CancerTabParts.h"
+#include "screens/results/ResultScreenParts.h"
 
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
@@ -1085,15 +1086,7 @@ QWidget* boxGrid(QWidget* parent, const QList<QWidget*>& boxes, int perRow)
 
 void fillBySequence(QComboBox* combo, const QString& group)
 {
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("SEQ"));
-    if (n <= 0)
-        return;
-    combo->clear();
-    combo->addItem(QStringLiteral("선택하세요!!!"), QString());
-    for (int i = 0; i < n; ++i)
-        combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
-    combo->setCurrentIndex(0);
+    results::FillCodeCombo(combo, group, QStringLiteral("SEQ"));
 }
 
 }  // namespace part

@@ -57,10 +57,10 @@ void RowMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
     option->font = QFont(QStringLiteral("굴림체"), 9);
 }
 
-void FillCodeCombo(QComboBox* combo, const QString& group)
+void FillCodeCombo(QComboBox* combo, const QString& group, const QString& order)
 {
     RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+    const int n = r.ListCodes(group, {}, order);
     if (n <= 0)
         return;
     combo->clear();

@@ -56,8 +56,10 @@ private:
 // each without "검진" and "전환기"; a part without a code row is left out.
 QString KindNames(const QString& PKGCOD, const QHash<QString, QString>& kindNames);
 
-// "선택하세요!!!" first, then the codes of the group; a group without codes leaves the box as it is.
-void FillCodeCombo(QComboBox* combo, const QString& group);
+// "선택하세요!!!" first, then the codes of the group by code (or the order the
+// code table's `order` names, "SEQ" its display order); a group without codes
+// leaves the box as it is.
+void FillCodeCombo(QComboBox* combo, const QString& group, const QString& order = QStringLiteral("COD"));
 
 // The grid's rows from its header row on, columns 0 to lastColumn, each as text,
 // under the title in row 1, column 4; grid row r in sheet row r + 4. False when
