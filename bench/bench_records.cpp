@@ -290,7 +290,7 @@ int runRecordsBenchmark(const QStringList& args)
     std::vector<RIMPATBAT::Row> examineeUpdates, examineeInserts;
     std::vector<RIMOCODMT::Row> codeInserts;
     std::vector<RIMRESVMT::Row> visitInserts;
-    std::vector<IMRESVMTRow> visitKeys;
+    std::vector<VisitKey> visitKeys;
     for (int i = 0; i < kInputs; ++i) {
         groups.push_back("G" + num(i % 20, 2));
         details.push_back(num(i % 300, 4));
@@ -304,7 +304,7 @@ int runRecordsBenchmark(const QStringList& args)
                                    .SEXTYP = p % 2 ? "F" : "M", .ZIPCOD = "054321", .ADDRS1 = "이사한 주소 " + num(i, 3),
                                    .TELNO1 = "010-" + num(i, 8), .EMAIL = "bench@example.com",
                                    .CUSTCD = "C" + num(p % workplaces, 5), .CUSTNM = "주식회사", .EMPNUM = num(i, 6)});
-        visitKeys.push_back(visitOf(i * 97 % visitsOf(examinees), workplaces));
+        visitKeys.push_back(VisitKey::of(visitOf(i * 97 % visitsOf(examinees), workplaces)));
     }
     // Inserts: the record class's inputs, then the direct side's.
     for (int i = 0; i < 2 * kInputs; ++i) {
@@ -324,10 +324,7 @@ int runRecordsBenchmark(const QStringList& args)
          [&](int i) { RIMCUSTMT().SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1")); }},
         {"examinee key read (30)", 1.2, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
         {"visit key read (80)", 1.2, false,
-         [&](int i) {
-             const IMRESVMTRow& k = visitKeys[size_t(i)];
-             RIMRESVMT().SelectByKey(VisitKey::of(k));
-         }},
+         [&](int i) { RIMRESVMT().SelectByKey(visitKeys[size_t(i)]); }},
         {"code list (300 rows)", 1.3, false,
          [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},
         {"workplace's examinees", 1.3, false,

@@ -3,7 +3,12 @@
 #include "app/common/Utilities.h"
 #include "platform/grid/StringGrid.h"
 
+#include <QItemSelectionModel>
+#include <QScrollBar>
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace kit {
 
@@ -69,6 +74,26 @@ bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
     return true;
 }
 
+bool RelistGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
+{
+    if (n < 1)
+        return SizeListGrid(g, nameCol, prefix, n);
+    // What dropping all but the first row would do: rows past it lose their
+    // selection, a current cell there moves to row 1 in its column, and the
+    // list shows its top.
+    QItemSelectionModel* selection = g->selectionModel();
+    if (g->rowCount() > 2 && g->columnCount() > 0)
+        selection->select(QItemSelection(g->model()->index(2, 0),
+                                         g->model()->index(g->rowCount() - 1, g->columnCount() - 1)),
+                          QItemSelectionModel::Deselect);
+    if (g->currentRow() >= 2)
+        selection->setCurrentIndex(g->model()->index(1, g->currentColumn()), QItemSelectionModel::NoUpdate);
+    g->verticalScrollBar()->setValue(0);
+    g->setRowCount(n + 1);
+    g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
+    return true;
+}
+
 void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(int)>& row,
                   const QHash<int, Qt::Alignment>& align)
 {
@@ -76,6 +101,21 @@ void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(i
     if (n < 1)
         return;
     const int cols = g->columnCount();
+    // An aligned column's new cells are copies of one aligned item, made before
+    // they join the grid: they share its alignment and tell the model nothing.
+    // A column without an alignment is left as it is.
+    struct Aligned {
+        std::unique_ptr<QTableWidgetItem> item;
+        Qt::Alignment alignment;
+    };
+    std::vector<Aligned> aligned(static_cast<size_t>(cols));
+    for (auto a = align.constBegin(); a != align.constEnd(); ++a)
+        if (a.key() >= 0 && a.key() < cols) {
+            Aligned& c = aligned[size_t(a.key())];
+            c.alignment = *a | Qt::AlignVCenter;
+            c.item = std::make_unique<QTableWidgetItem>();
+            c.item->setTextAlignment(c.alignment);
+        }
     QAbstractItemModel* model = g->model();
     g->setUpdatesEnabled(false);
     const bool wasBlocked = model->blockSignals(true);
@@ -84,17 +124,23 @@ void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(i
         const int last = std::min(int(cells.size()), cols);
         for (int c = 0; c < last; ++c) {
             const QString text = c == 0 ? QString::number(r + 1) : cells[c];
+            const Aligned& a = aligned[size_t(c)];
             QTableWidgetItem* it = g->item(r + 1, c);
-            if (!it && text.isEmpty())
-                continue;
             if (!it) {
-                it = new QTableWidgetItem(text);
+                if (text.isEmpty())
+                    continue;
+                if (a.item) {
+                    it = new QTableWidgetItem(*a.item);
+                    it->setText(text);
+                } else {
+                    it = new QTableWidgetItem(text);
+                }
                 g->setItem(r + 1, c, it);
-            } else {
-                it->setText(text);
+                continue;
             }
-            if (const auto a = align.constFind(c); a != align.constEnd())
-                it->setTextAlignment(*a | Qt::AlignVCenter);
+            it->setText(text);
+            if (a.item)
+                it->setTextAlignment(a.alignment);
         }
     }
     model->blockSignals(wasBlocked);

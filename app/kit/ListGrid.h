@@ -26,6 +26,11 @@ void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a);
 // Empties a list grid to one blank row under the header "prefix(0)"; then sizes it
 // for n rows and writes the count there ("prefix(n)"); false for none.
 bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n);
+// As SizeListGrid, for a list that writes every column of each of its rows with
+// FillListRows: rows 1..n keep their cells for it to write over rather than being
+// dropped and made again. The current cell and the selection end as after
+// SizeListGrid; with no rows the grid is emptied as there.
+bool RelistGrid(StringGrid* g, int nameCol, const QString& prefix, int n);
 // Writes rows 1..n of a grid sized for them in one pass: grid row r + 1 takes
 // `row(r)` with the running number r + 1 in column 0, each cell aligned as
 // `align` says for its column (as AlignColumns). The grid's model is silent and

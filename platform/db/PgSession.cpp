@@ -2,6 +2,8 @@
 #include "platform/db/Errors.h"
 #include <QRegularExpression>
 #include <libpq-fe.h>
+#include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace db {
@@ -162,8 +164,16 @@ PgSession::Result PgSession::execute(Prepared& prep, const Params& params, const
             break;
         }
         case Value::Number: {
-            const QByteArray t = p->value.toText().toUtf8();
-            values_.append(t.constData(), size_t(t.size()));
+            // Amounts are whole numbers: written as the digits the general form would give.
+            const double d = p->value.number;
+            if (d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d))) {
+                char digits[24];
+                const auto made = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(d));
+                values_.append(digits, size_t(made.ptr - digits));
+            } else {
+                const QByteArray t = p->value.toText().toUtf8();
+                values_.append(t.constData(), size_t(t.size()));
+            }
             values_.push_back('\0');
             break;
         }

@@ -78,10 +78,10 @@ Query::~Query()
     }
 }
 
-void Query::init(const QString& database)
+void Query::init(QString database)
 {
-    database_ = database;
-    session_ = &Databases::session(database);
+    database_ = std::move(database);
+    session_ = &Databases::session(database_);
     engine_ = session_->engine();
     dialect_ = Dialect(engine_);
 }
@@ -201,10 +201,30 @@ private:
 
 }  // namespace
 
+// A name's text in storage that lives as long as the program: a copy of it touches
+// no reference count (a statement binds dozens of names at every run). Kept per
+// thread and text; past a generous number of names (which only names made from data
+// would reach), a name is an ordinary text again.
+static QString lastingName(QStringView text)
+{
+    thread_local std::unordered_map<std::u16string_view, QString> kept;
+    const std::u16string_view key(text.utf16(), size_t(text.size()));
+    if (auto it = kept.find(key); it != kept.end())
+        return it->second;
+    if (kept.size() >= 16384)
+        return text.toString();
+    auto* chars = new char16_t[size_t(text.size()) + 1];  // never freed: see above
+    std::copy(text.utf16(), text.utf16() + text.size(), chars);
+    chars[text.size()] = u'\0';
+    const QString lasting = QString::fromRawData(reinterpret_cast<const QChar*>(chars), text.size());
+    kept.emplace(std::u16string_view(chars, size_t(text.size())), lasting);
+    return lasting;
+}
+
 QString internName(const char* name)
 {
     thread_local ByAddress<QString> names;
-    return names.get(name, [](const char* s) { return QString::fromLatin1(s); });
+    return names.get(name, [](const char* s) { return lastingName(QString::fromLatin1(s)); });
 }
 
 // The parameter a condition line given as a literal names, found once per thread.
@@ -256,6 +276,17 @@ Query& Query::optPosition(const QString& arg, const QString& line)
     return bindValue(name, v);
 }
 
+// Whether a value holds the character NUL (values are mostly a few characters).
+static bool holdsNul(const QString& text)
+{
+    if (text.size() > 32)
+        return text.contains(QChar(0));
+    for (const QChar c : text)
+        if (c.unicode() == 0)
+            return true;
+    return false;
+}
+
 // Whether a parameter name is in upper case already (names are mostly ASCII).
 static bool upperName(QStringView n)
 {
@@ -271,7 +302,7 @@ static bool upperName(QStringView n)
 Query& Query::bindValue(const QString& name, const Value& v)
 {
     // PostgreSQL would cut the text at a NUL and report success; no engine keeps one.
-    if (v.kind == Value::Text && v.text.contains(QChar(0)))
+    if (v.kind == Value::Text && holdsNul(v.text))
         throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
     QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
     if (!upperName(n))
@@ -296,9 +327,9 @@ Query& Query::bind(const QString& name, const QString& text)
     return bindValue(name, Value::fromText(text));
 }
 
-Query& Query::bindText(const QString& name, const QString& text)
+Query& Query::bindText(const QString& name, QString text)
 {
-    if (text.isEmpty() || text.contains(QChar(0)))
+    if (text.isEmpty() || holdsNul(text))
         return bindValue(name, Value::fromText(text));
     for (Param& p : params_)
         if (sameText(p.name, name)) {
@@ -310,7 +341,7 @@ Query& Query::bindText(const QString& name, const QString& text)
     Param& p = params_.emplace_back();
     p.name = name;
     p.value.kind = Value::Text;
-    p.value.text = text;
+    p.value.text = std::move(text);
     return *this;
 }
 
@@ -478,14 +509,14 @@ static void checkWidth(const Table& table, const ColumnDef& def, const Col& c)
         throw WidthError(table.name(), c.name, def.length, bytes);
 }
 
-void Query::bindPlanned(const WritePlan& plan, const std::vector<Col>& cols)
+void Query::bindPlanned(const WritePlan& plan, std::vector<Col>& cols, bool take)
 {
     // Conversions first: nothing runs when one fails.
     const bool fresh = plan.distinct && params_.empty();
     if (fresh)
         params_.reserve(cols.size() + size_t(plan.audits.size()));
     for (size_t i = 0; i < cols.size(); ++i) {
-        const Col& c = cols[i];
+        Col& c = cols[i];
         const ColumnDef* def = plan.defs[i];
         if (!def)
             throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(plan.table->name(), c.name));
@@ -507,10 +538,10 @@ void Query::bindPlanned(const WritePlan& plan, const std::vector<Col>& cols)
             p.value = writtenNumber(c.text, c.name);
         else if (!c.text.isEmpty()) {
             p.value.kind = Value::Text;
-            p.value.text = c.text;
+            p.value.text = take ? std::move(c.text) : c.text;
         }
         // PostgreSQL would cut the text at a NUL and report success; no engine keeps one.
-        if (p.value.kind == Value::Text && p.value.text.contains(QChar(0))) {
+        if (p.value.kind == Value::Text && holdsNul(p.value.text)) {
             params_.clear();
             throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(c.name));
         }
@@ -543,11 +574,11 @@ Query& Query::bindAudit(Audit audit)
     return *this;
 }
 
-Query& Query::writeHead(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+Query& Query::writeHead(const Table& table, std::vector<Col>& cols, Audit audit, bool update, bool take)
 {
     table_ = &table;
     const WritePlan& plan = writePlan(table, cols, audit, update);
-    bindPlanned(plan, cols);
+    bindPlanned(plan, cols, take);
     if (text_.isEmpty()) {
         // Shared: the rendering and the session's statement are then found by its storage.
         if (text_.capacity() > 0)
@@ -560,7 +591,12 @@ Query& Query::writeHead(const Table& table, const std::vector<Col>& cols, Audit 
 
 Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit audit)
 {
-    return writeHead(table, cols, audit, false);
+    return writeHead(table, const_cast<std::vector<Col>&>(cols), audit, false, false);
+}
+
+Query& Query::insert(const Table& table, std::vector<Col>&& cols, Audit audit)
+{
+    return writeHead(table, cols, audit, false, true);
 }
 
 Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit)
@@ -599,7 +635,12 @@ Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>
 
 Query& Query::update(const Table& table, const std::vector<Col>& cols, Audit audit)
 {
-    return writeHead(table, cols, audit, true);
+    return writeHead(table, const_cast<std::vector<Col>&>(cols), audit, true, false);
+}
+
+Query& Query::update(const Table& table, std::vector<Col>&& cols, Audit audit)
+{
+    return writeHead(table, cols, audit, true, true);
 }
 
 Query& Query::deleteFrom(const Table& table)
@@ -620,7 +661,7 @@ struct KeyLines {
 
 KeyLines makeKeyLines(const QString& column)
 {
-    const QString param = QLatin1String("K_") + column;
+    const QString param = lastingName(QString(QLatin1String("K_") + column));
     return {param, QStringLiteral("\n WHERE %1 = :%2").arg(column, param),
             QStringLiteral("\n   AND %1 = :%2").arg(column, param), param == param.toUpper()};
 }
@@ -633,11 +674,6 @@ const KeyLines& keyLines(const QString& column)
     if (auto it = lines.find(column.constData());
         it != lines.end() && QStringView(it->second.param).sliced(2) == QStringView(column))
         return it->second;
-    thread_local KeyLines once;
-    if (column.capacity() == 0) {
-        once = makeKeyLines(column);
-        return once;
-    }
     if (lines.size() >= 4096)
         lines.clear();
     return lines[column.constData()] = makeKeyLines(column);
@@ -645,9 +681,9 @@ const KeyLines& keyLines(const QString& column)
 
 }  // namespace
 
-Query& Query::where(const Col* keys, size_t n)
+Query& Query::where(Col* keys, size_t n, bool take)
 {
-    for (const Col& k : std::span(keys, n)) {
+    for (Col& k : std::span(keys, n)) {
         // A key parameter is named after its column with a K prefix, so that an
         // update may set the same column it selects by.
         const KeyLines& lines = keyLines(k.name);
@@ -659,7 +695,7 @@ Query& Query::where(const Col* keys, size_t n)
         else if (table_ && table_->isNumeric(k.name))
             bindValue(lines.param, Value::numeric(k.text, k.name));
         else if (lines.upper)
-            bindText(lines.param, k.text);
+            bindText(lines.param, take ? std::move(k.text) : k.text);
         else
             bind(lines.param, k.text);
     }

@@ -27,10 +27,12 @@ QString internName(const char* name);
 // is not one) before anything runs.
 struct Col {
     Col(const char* n, const QString& text) : name(internName(n)), text(text) {}
+    Col(const char* n, QString&& text) : name(internName(n)), text(std::move(text)) {}
     Col(const char* n, const char* text) : name(internName(n)), text(QString::fromUtf8(text)) {}
     Col(const char* n, Value v) : name(internName(n)), value(std::move(v)), hasValue(true) {}
     // A name made by internName already.
     Col(const QString& interned, const QString& text) : name(interned), text(text) {}
+    Col(const QString& interned, QString&& text) : name(interned), text(std::move(text)) {}
     QString name;
     QString text;
     Value value;
@@ -115,12 +117,17 @@ public:
     // Statement builders. Keys of where() are required: an empty key part binds
     // NULL and matches no row.
     Query& insert(const Table& table, const std::vector<Col>& cols, Audit audit);
+    // Columns made for this statement alone give their texts up to it.
+    Query& insert(const Table& table, std::vector<Col>&& cols, Audit audit);
     // One statement for several rows, each naming the same columns in the same order
     // (DbError otherwise, before anything runs); the audit stamp is the same for all.
     Query& insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit);
     Query& update(const Table& table, const std::vector<Col>& cols, Audit audit);
+    Query& update(const Table& table, std::vector<Col>&& cols, Audit audit);
     Query& deleteFrom(const Table& table);
     Query& where(const std::vector<Col>& keys) { return where(keys.data(), keys.size()); }
+    // Keys made for this statement alone give their texts up to it.
+    Query& where(std::vector<Col>&& keys) { return where(keys.data(), keys.size(), true); }
     Query& where(std::initializer_list<Col> keys) { return where(keys.begin(), keys.size()); }
 
     // The statement as the engine runs it (binds the ranges of prefix LIKE patterns).
@@ -135,13 +142,15 @@ public:
     long long exec();
 
 private:
-    void init(const QString& database);
-    Query& writeHead(const Table& table, const std::vector<Col>& cols, Audit audit, bool update);
-    void bindPlanned(const WritePlan& plan, const std::vector<Col>& cols);
+    void init(QString database);
+    // take: the texts are moved out of cols.
+    Query& writeHead(const Table& table, std::vector<Col>& cols, Audit audit, bool update, bool take);
+    void bindPlanned(const WritePlan& plan, std::vector<Col>& cols, bool take);
     // Binds each column under its name and the suffix.
     void bindCols(const Table* table, const std::vector<Col>& cols, const QString& suffix = {});
-    Query& where(const Col* keys, size_t n);
-    Query& bindText(const QString& upperName, const QString& text);  // a name without colon, in upper case
+    Query& where(const Col* keys, size_t n) { return where(const_cast<Col*>(keys), n, false); }
+    Query& where(Col* keys, size_t n, bool take);  // take: the texts are moved out of the keys
+    Query& bindText(const QString& upperName, QString text);  // a name without colon, in upper case
     Session& session();
     void appendLine(const QString& line);
     void render();

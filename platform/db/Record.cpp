@@ -1,28 +1,10 @@
 #include "platform/db/Record.h"
 #include "platform/db/Errors.h"
-#include "platform/db/Spares.h"
 #include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
 
 namespace db {
-
-// Field lists of finished records are kept for the next ones (records are made per operation).
-using SpareFieldLists = ThreadSpares<std::vector<Field*>>;
-
-Record::Record()
-{
-    if (!SpareFieldLists::take(fields_))
-        fields_.reserve(64);
-}
-
-Record::~Record()
-{
-    if (fields_.capacity() <= 256) {
-        fields_.clear();
-        SpareFieldLists::keep(std::move(fields_));
-    }
-}
 
 void Field::make() const
 {
@@ -32,7 +14,17 @@ void Field::make() const
         text_ = cells_->cell(col_);
     else
         list_ = cells_->column(col_, rows_);
-    cells_.reset();
+    if (--cells_->refs_ == 0)
+        CellBlock::recycle(cells_);
+    cells_ = nullptr;
+}
+
+void Field::reset()
+{
+    if (state_ == Empty)
+        return;
+    drop();
+    state_ = Empty;
 }
 
 QString Field::text() const
@@ -47,43 +39,48 @@ QString Field::text() const
 
 const QStringList& Field::list() const
 {
-    if (state_ == Array)
-        make();
+    static const QStringList none;
+    if (state_ != Array)
+        return none;
+    make();
     return list_;
 }
 
 void Field::setText(const QString& t)
 {
-    state_ = Text;
-    cells_.reset();
-    text_ = t;
-    list_.clear();
+    QString kept = t;  // t may be an element of this field's own array
+    reset();
+    new (&text_) QString(std::move(kept));
+    cells_ = nullptr;
     rows_ = 0;
+    state_ = Text;
 }
 
 void Field::setList(QStringList l)
 {
-    state_ = Array;
-    cells_.reset();
-    text_.clear();
-    list_ = std::move(l);
+    reset();
+    new (&list_) QStringList(std::move(l));
+    cells_ = nullptr;
     rows_ = int(list_.size());
+    state_ = Array;
 }
 
-void Field::clear()
+void Field::clear() { reset(); }
+
+const std::vector<Field*>& Record::fields() const
 {
-    state_ = Empty;
-    cells_.reset();
-    text_.clear();
-    list_.clear();
-    rows_ = 0;
+    // Every field is made with its record, before anything asks.
+    if (fields_.empty() && last_) {
+        for (Field* f = last_; f; f = f->previous_)
+            fields_.push_back(f);
+        std::reverse(fields_.begin(), fields_.end());
+    }
+    return fields_;
 }
-
-void Record::growFields() { fields_.reserve(std::max<size_t>(64, fields_.capacity() * 2)); }
 
 Field* Record::field(const QString& name) const
 {
-    for (Field* f : fields_)
+    for (Field* f : fields())
         if (name.compare(f->name(), Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
@@ -108,32 +105,37 @@ struct ColumnMapKeyHash {
 
 struct ColumnMap {
     QStringList names;  // keeps the storage the key points at alive
-    std::vector<int> fields;
+    std::vector<std::ptrdiff_t> fields;  // each column's field as its place in the record
 };
 
 }  // namespace
 
-const std::vector<int>& Record::mapColumns(const ResultSet& r) const
+const std::vector<std::ptrdiff_t>& Record::mapColumns(const ResultSet& r) const
 {
-    static const std::vector<int> none;
+    static const std::vector<std::ptrdiff_t> none;
     if (r.names.isEmpty())
         return none;
     thread_local std::unordered_map<ColumnMapKey, ColumnMap, ColumnMapKeyHash> maps;
     const ColumnMapKey key{&typeid(*this), r.names.constData()};
     if (auto it = maps.find(key); it != maps.end())
         return it->second.fields;
-    std::vector<int> map;
+    // A field's place in the record is the same in every record of its type: the
+    // reads find a column's field without the record's list.
+    const std::vector<Field*>& all = fields();
+    std::vector<std::ptrdiff_t> map;
     map.reserve(size_t(r.names.size()));
+    int last = -1;
     for (const QString& n : r.names) {
         // Select lists mostly follow the field order: try the next field first.
-        const size_t next = map.empty() ? 0 : size_t(map.back()) + 1;
-        int found = next < fields_.size() && fields_[next]->name() == n ? int(next) : -1;
-        for (size_t i = 0; found < 0 && i < fields_.size(); ++i)
-            if (fields_[i]->name() == n)
+        const size_t next = size_t(last + 1);
+        int found = next < all.size() && all[next]->name() == n ? int(next) : -1;
+        for (size_t i = 0; found < 0 && i < all.size(); ++i)
+            if (all[i]->name() == n)
                 found = int(i);
         if (found < 0)
             throw DbError(QStringLiteral("%1: column %2 has no field").arg(QLatin1String(typeid(*this).name()), n));
-        map.push_back(found);
+        map.push_back(reinterpret_cast<const char*>(all[size_t(found)]) - reinterpret_cast<const char*>(this));
+        last = found;
     }
     // Lists that sessions build afresh for every run would pile up here.
     if (maps.size() >= 4096)
@@ -146,9 +148,9 @@ int Record::readOne(Query& q)
     if (q.open() <= 0)
         return -1;
     const ResultSet& r = q.result();
-    const std::vector<int>& map = mapColumns(r);
+    const std::vector<std::ptrdiff_t>& map = mapColumns(r);
     for (size_t c = 0; c < map.size(); ++c)
-        fields_[size_t(map[c])]->setCells(r.block(), int(c), 1, true);
+        fieldAt(map[c]).setCells(r.block(), int(c), 1, true);
     return r.rows;
 }
 
@@ -157,9 +159,9 @@ int Record::readList(Query& q)
     if (q.open() <= 0)
         return -1;
     const ResultSet& r = q.result();
-    const std::vector<int>& map = mapColumns(r);
+    const std::vector<std::ptrdiff_t>& map = mapColumns(r);
     for (size_t c = 0; c < map.size(); ++c)
-        fields_[size_t(map[c])]->setCells(r.block(), int(c), r.rows, false);
+        fieldAt(map[c]).setCells(r.block(), int(c), r.rows, false);
     return r.rows;
 }
 
@@ -167,10 +169,10 @@ int Record::readAggregate(Query& q, AggregateForm form)
 {
     if (q.open() > 0) {
         const ResultSet& r = q.result();
-        const std::vector<int>& map = mapColumns(r);
+        const std::vector<std::ptrdiff_t>& map = mapColumns(r);
         const bool single = form == AggregateForm::Plain;
         for (size_t c = 0; c < map.size(); ++c)
-            fields_[size_t(map[c])]->setCells(r.block(), int(c), 1, single);
+            fieldAt(map[c]).setCells(r.block(), int(c), 1, single);
     }
     return 1;
 }

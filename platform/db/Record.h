@@ -12,6 +12,8 @@
 #include "platform/db/Schema.h"
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <new>
 #include <vector>
 
 namespace db {
@@ -29,6 +31,11 @@ public:
     Field(Record* owner, const char* name);
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
+    ~Field()
+    {
+        if (state_ != Empty) [[unlikely]]
+            drop();
+    }
 
     QLatin1String name() const { return QLatin1String(name_); }
     bool isNull() const { return state_ == Empty; }
@@ -53,26 +60,38 @@ public:
     bool operator!=(const QString& s) const { return text() != s; }
 
 private:
-    enum State { Empty, Text, Array };
+    friend class Record;
+    enum State : unsigned char { Empty, Text, Array };
     // Makes the texts of a read from its cells, once.
     void make() const;
+    // Back to Empty.
+    void reset();
+    // Releases the cells and the text or array of a field that is not empty.
+    void drop();
+    // A record of a hundred fields is made for every operation: an empty field sets
+    // its name, its place in the record's list and its state, and owns nothing; the
+    // rest is meaningful only once it is not Empty.
     const char* name_;  // a literal: records are made per operation, names cost nothing
+    Field* previous_;   // the field made before this one in its record
     State state_ = Empty;
-    int rows_ = 0;
-    int col_ = 0;
-    mutable CellRef cells_;  // set until the texts are made
-    mutable QString text_;
-    mutable QStringList list_;
+    int rows_;
+    int col_;
+    mutable CellBlock* cells_;  // a counted reference until the texts are made, then null
+    union {  // text_ unless the state is Array
+        mutable QString text_;
+        mutable QStringList list_;
+    };
 };
 
 class Record {
 public:
-    Record();
+    Record() = default;
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
-    virtual ~Record();
+    virtual ~Record() = default;
 
-    const std::vector<Field*>& fields() const { return fields_; }
+    // The fields in the order they were declared.
+    const std::vector<Field*>& fields() const;
     Field* field(const QString& name) const;
 
 protected:
@@ -90,30 +109,45 @@ protected:
 
 private:
     friend class Field;
-    const std::vector<int>& mapColumns(const ResultSet& r) const;
-    void growFields();
-    std::vector<Field*> fields_;
+    // Each column's field, as its place in the record (the same for every record of a type).
+    const std::vector<std::ptrdiff_t>& mapColumns(const ResultSet& r) const;
+    Field& fieldAt(std::ptrdiff_t place) { return *reinterpret_cast<Field*>(reinterpret_cast<char*>(this) + place); }
+    Field* last_ = nullptr;  // the fields, linked from the last made
+    mutable std::vector<Field*> fields_;  // made when first asked for
 };
 
-inline Field::Field(Record* owner, const char* name) : name_(name)
+inline Field::Field(Record* owner, const char* name) : name_(name), previous_(owner->last_)
 {
-    // Records are made per operation, a field at a time: the list's growth stays out of line.
-    std::vector<Field*>& list = owner->fields_;
-    if (list.size() == list.capacity()) [[unlikely]]
-        owner->growFields();
-    list.push_back(this);
+    owner->last_ = this;
+}
+
+inline void Field::drop()
+{
+    if (cells_ && --cells_->refs_ == 0)
+        CellBlock::recycle(cells_);
+    if (state_ == Array)
+        list_.~QStringList();
+    else
+        text_.~QString();
 }
 
 inline void Field::setCells(const CellRef& cells, int col, int rows, bool single)
 {
-    state_ = single ? Text : Array;
-    cells_ = cells;
+    if (state_ != Empty)
+        reset();
+    cells_ = const_cast<CellBlock*>(cells.get());
+    if (cells_)
+        ++cells_->refs_;
     col_ = col;
-    rows_ = single ? 0 : rows;
-    if (!text_.isNull())
-        text_.clear();
-    if (!list_.isEmpty())
-        list_.clear();
+    if (single) {
+        new (&text_) QString();
+        rows_ = 0;
+        state_ = Text;
+    } else {
+        new (&list_) QStringList();
+        rows_ = rows;
+        state_ = Array;
+    }
 }
 
 }  // namespace db

@@ -29,6 +29,7 @@ public:
 
 private:
     friend class CellRef;
+    friend class Field;
     // Blocks are kept for reuse by the thread (a few, of modest size): most reads
     // then allocate nothing for their cells.
     static CellBlock* fresh();

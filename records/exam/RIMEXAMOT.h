@@ -86,6 +86,8 @@ public:
     // L0KC2411 3, L0VC2420 4; "BLS" LCC3711B 1, L0MC3711 2; any other L0GB2580 1,
     // B2710 2, L0FB2570 3, L0JC3721 4, L0IC3720 5, L0CC2210 6 (the others 99).
 
+    // The items a group selector names.
+    static QStringList GroupItems(const QString& Selector);
     // The group's items of the visit under their own kind type; by flag (highest
     // first), then order number.
     int ListGroupResultsByJudgement(const VisitDay& day, const QString& Selector);

@@ -82,6 +82,8 @@ void carriedItems(Query& q, const VisitDay& k, const Group* g, const std::functi
 
 }  // namespace
 
+QStringList RIMEXAMOT::GroupItems(const QString& selector) { return group(selector).items; }
+
 int RIMEXAMOT::ListGroupResultsByJudgement(const VisitDay& day, const QString& selector)
 {
     Query q(Handling::None);

@@ -221,7 +221,7 @@ int RIMCUSTMT::UpdateKeepingSecondContact(const Row& row)
 int RIMCUSTMT::updateColumns(const Row& row, std::vector<db::Col> cols, Audit audit)
 {
     Query q(Handling::None);
-    q.update(IMCUSTMT, cols, audit);
+    q.update(IMCUSTMT, std::move(cols), audit);
     byKey(q, row.CUSTCD, row.CUSTYP);
     return write(q);
 }

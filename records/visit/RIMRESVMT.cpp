@@ -71,7 +71,7 @@ int RIMRESVMT::Insert(const Row& row, const QString& place)
     cols.emplace_back("CONTP2", "N");
     cols.emplace_back("CUSTP2", "N");
     Query q(Handling::DN, place);
-    q.insert(IMRESVMT, cols, Audit::Entry);
+    q.insert(IMRESVMT, std::move(cols), Audit::Entry);
     return write(q);
 }
 

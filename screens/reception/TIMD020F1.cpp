@@ -215,10 +215,16 @@ void TIMD020F1::bbt_SelectClick()
 void TIMD020F1::listStatus()
 {
     lines1_.clear();
-    kit::SizeListGrid(grid1_, StPkgnme, QStringLiteral("묶음명("), 0);
+    grid1_->setCells(StPkgnme, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
-    lines1_ = imd020::LoadStatusList(filter());
-    if (!kit::SizeListGrid(grid1_, StPkgnme, QStringLiteral("묶음명("), int(lines1_.size()))) {
+    try {
+        lines1_ = imd020::LoadStatusList(filter());
+    } catch (...) {
+        kit::SizeListGrid(grid1_, StPkgnme, QStringLiteral("묶음명("), 0);
+        throw;
+    }
+    // The last list's rows are written over.
+    if (!kit::RelistGrid(grid1_, StPkgnme, QStringLiteral("묶음명("), int(lines1_.size()))) {
         busy.release();
         noRows();
         return;
@@ -235,12 +241,18 @@ void TIMD020F1::listStatus()
 void TIMD020F1::listSpecimens()
 {
     lines2_.clear();
-    kit::SizeListGrid(grid2_, SpPkgnme, QStringLiteral("묶음명("), 0);
+    grid2_->setCells(SpPkgnme, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
     imd020::ListFilter f = filter();
     f.PAPTP2.clear();
-    lines2_ = imd020::LoadSpecimenList(f);
-    if (!kit::SizeListGrid(grid2_, SpPkgnme, QStringLiteral("묶음명("), int(lines2_.size()))) {
+    try {
+        lines2_ = imd020::LoadSpecimenList(f);
+    } catch (...) {
+        kit::SizeListGrid(grid2_, SpPkgnme, QStringLiteral("묶음명("), 0);
+        throw;
+    }
+    // The last list's rows are written over.
+    if (!kit::RelistGrid(grid2_, SpPkgnme, QStringLiteral("묶음명("), int(lines2_.size()))) {
         busy.release();
         noRows();
         return;
@@ -261,13 +273,19 @@ void TIMD020F1::listSpecimens()
 void TIMD020F1::listInsurance()
 {
     lines3_.clear();
-    kit::SizeListGrid(grid3_, InPkgnme, QStringLiteral("묶음명("), 0);
+    grid3_->setCells(InPkgnme, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
     imd020::ListFilter f = filter();
     if (instyp_->checkedId() > 0)
         f.INSTP1 = QString::number(instyp_->checkedId());
-    lines3_ = imd020::LoadInsuranceList(f);
-    if (!kit::SizeListGrid(grid3_, InPkgnme, QStringLiteral("묶음명("), int(lines3_.size()))) {
+    try {
+        lines3_ = imd020::LoadInsuranceList(f);
+    } catch (...) {
+        kit::SizeListGrid(grid3_, InPkgnme, QStringLiteral("묶음명("), 0);
+        throw;
+    }
+    // The last list's rows are written over.
+    if (!kit::RelistGrid(grid3_, InPkgnme, QStringLiteral("묶음명("), int(lines3_.size()))) {
         busy.release();
         noRows();
         return;

@@ -14,6 +14,10 @@
 #include "records/visit/RIMRESVMT.h"
 #include <QDate>
 #include <QHash>
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <initializer_list>
 
 namespace imd020 {
@@ -35,7 +39,21 @@ bool imd020In(const QString& v, std::initializer_list<const char*> set)
     return false;
 }
 
-QString imd020Resno(const QString& resno) { return resno.left(6) + QLatin1Char('-') + resno.mid(6, 7); }
+const QString kImd020Zero = QStringLiteral("0");
+
+// "######-#######" at the end of `out`.
+QString& imd020AppendResno(QString& out, const QString& resno)
+{
+    const QStringView r(resno);
+    return out.append(r.left(6)).append(QLatin1Char('-')).append(r.mid(6, 7));
+}
+
+QString imd020Resno(const QString& resno)
+{
+    QString out;
+    out.reserve(14);
+    return imd020AppendResno(out, resno);
+}
 
 QString imd020Class(const QString& INSTP1)
 {
@@ -49,12 +67,6 @@ QString imd020Gyn(const QString& PAPTP2)
     if (PAPTP2 == QLatin1String("3"))
         return QStringLiteral("생리");
     return {};
-}
-
-QString imd020KeyText(const VisitKey& k)
-{
-    return k.PATNUM + QLatin1Char('|') + k.EXMDAT + QLatin1Char('|') + k.EXMSBK + QLatin1Char('|') + k.EXMTYP +
-           QLatin1Char('|') + k.EXMKND + QLatin1Char('|') + k.EXMSEQ;
 }
 
 // The student's grade, class and number after the workplace name.
@@ -77,19 +89,171 @@ QHash<QString, QString> imd020Grades()
     return grades;
 }
 
-VisitLine imd020Line(const RIMRESVMT& r, int i)
+// The columns a visit list reads, each bound once.
+struct Imd020Columns {
+    const QStringList &PATNUM, &EXMDAT, &EXMSBK, &EXMTYP, &EXMKND, &EXMSEQ, &ORDDAT, &PATNME, &RESNO, &INSUNO, &INSTP1,
+        &CUSTCD, &CUSTYP, &EXAMYY, &PKGNME, &CUSTNM;
+    explicit Imd020Columns(const RIMRESVMT& r)
+        : PATNUM(r.PATNUM.list()),
+          EXMDAT(r.EXMDAT.list()),
+          EXMSBK(r.EXMSBK.list()),
+          EXMTYP(r.EXMTYP.list()),
+          EXMKND(r.EXMKND.list()),
+          EXMSEQ(r.EXMSEQ.list()),
+          ORDDAT(r.ORDDAT.list()),
+          PATNME(r.PATNME.list()),
+          RESNO(r.RESNO.list()),
+          INSUNO(r.INSUNO.list()),
+          INSTP1(r.INSTP1.list()),
+          CUSTCD(r.CUSTCD.list()),
+          CUSTYP(r.CUSTYP.list()),
+          EXAMYY(r.EXAMYY.list()),
+          PKGNME(r.PKGNME.list()),
+          CUSTNM(r.CUSTNM.list())
+    {
+    }
+};
+
+VisitLine imd020Line(const Imd020Columns& c, int i)
 {
     VisitLine l;
-    l.key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
-    l.PATNME = r.PATNME[i];
-    l.RESNO = r.RESNO[i];
-    l.INSUNO = r.INSUNO[i];
-    l.INSTP1 = r.INSTP1[i];
-    l.CUSTCD = r.CUSTCD[i];
-    l.CUSTYP = r.CUSTYP[i];
-    l.EXAMYY = r.EXAMYY[i];
+    l.key = {c.PATNUM.value(i), c.EXMDAT.value(i), c.EXMSBK.value(i), c.EXMTYP.value(i),
+             c.EXMKND.value(i), c.EXMSEQ.value(i), c.ORDDAT.value(i)};
+    l.PATNME = c.PATNME.value(i);
+    l.RESNO = c.RESNO.value(i);
+    l.INSUNO = c.INSUNO.value(i);
+    l.INSTP1 = c.INSTP1.value(i);
+    l.CUSTCD = c.CUSTCD.value(i);
+    l.CUSTYP = c.CUSTYP.value(i);
+    l.EXAMYY = c.EXAMYY.value(i);
     return l;
 }
+
+// A text worked out once per distinct value: the lists repeat their dates,
+// amounts and codes row after row.
+template <class Out, class Make>
+class Imd020Memo {
+public:
+    explicit Imd020Memo(Make make) : make_(std::move(make)) {}
+    Out operator()(const QString& in)
+    {
+        // The few latest values first: a code column holds a handful.
+        for (int k = 0; k < used_; ++k)
+            if (recent_[k].first == in)
+                return recent_[k].second;
+        auto it = memo_.constFind(in);
+        if (it == memo_.constEnd())
+            it = memo_.insert(in, make_(in));
+        recent_[next_] = {in, *it};
+        next_ = (next_ + 1) % kRecent;
+        used_ = std::min(used_ + 1, kRecent);
+        return *it;
+    }
+
+private:
+    static constexpr int kRecent = 8;
+    Make make_;
+    QHash<QString, Out> memo_;
+    std::pair<QString, Out> recent_[kRecent];
+    int used_ = 0, next_ = 0;
+};
+
+template <class Out, class Make>
+Imd020Memo<Out, Make> imd020Memo(Make make)
+{
+    return Imd020Memo<Out, Make>(std::move(make));
+}
+
+// A code's name from its group's names, once per distinct code.
+auto imd020Names(const QHash<QString, QString>& names)
+{
+    return imd020Memo<QString>([&names](const QString& code) { return names.value(code); });
+}
+
+// Sex and age of a list's resident numbers on one day, as SexAgeFromResidentNoOn
+// gives them: thirteen plain digits worked out here, any other form by it.
+class Imd020SexAge {
+public:
+    explicit Imd020SexAge(const QDate& today) : today_(today) {}
+    std::pair<QString, QString> operator()(const QString& resno)
+    {
+        if (resno.size() == 13) {
+            int d[13];
+            bool digits = true;
+            for (int k = 0; k < 13 && digits; ++k) {
+                d[k] = resno.at(k).unicode() - u'0';
+                digits = d[k] >= 0 && d[k] <= 9;
+            }
+            const int century = d[6] == 3 || d[6] == 4 || d[6] == 7 || d[6] == 8 ? 2000 : 1900;
+            const QDate birth =
+                digits ? QDate(century + d[0] * 10 + d[1], d[2] * 10 + d[3], d[4] * 10 + d[5]) : QDate();
+            if (birth.isValid()) {
+                static const QString kMale = QStringLiteral("M"), kFemale = QStringLiteral("F");
+                const QString sex = d[6] == 0 || d[6] == 9 ? QString() : d[6] % 2 ? kMale : kFemale;
+                return {sex, age(birth > today_ ? -1 : today_.year() - birth.year())};
+            }
+        }
+        // A stored number whose birth date cannot be read leaves its row's sex and
+        // age empty instead of failing the whole list.
+        try {
+            return {SexAgeFromResidentNoOn(resno, 0, today_), SexAgeFromResidentNoOn(resno, 1, today_)};
+        } catch (const ConversionError&) {
+            return {};
+        }
+    }
+
+private:
+    QString age(int years)
+    {
+        auto it = ages_.constFind(years);
+        if (it == ages_.constEnd())
+            it = ages_.insert(years, QString::number(years));
+        return *it;
+    }
+    QDate today_;
+    QHash<int, QString> ages_;
+};
+
+// The paid sums of a period's visits, found by examinee number and then the
+// rest of the key.
+class Imd020Paid {
+public:
+    explicit Imd020Paid(const ListFilter& f)
+    {
+        RIMRECEMT sums;
+        const int m = sums.SumPaidReceiptsOfPeriod(f.from, f.to);
+        for (int i = 0; i < m; ++i)
+            byPatnum_[sums.PATNUM[i]].push_back(
+                {{sums.PATNUM[i], sums.EXMDAT[i], sums.EXMSBK[i], sums.EXMTYP[i], sums.EXMKND[i], sums.EXMSEQ[i]},
+                 imd020Money(sums.CASAMT[i]) + imd020Money(sums.CARAMT[i])});
+    }
+    qint64 of(const VisitKey& k) const
+    {
+        if (byPatnum_.empty())
+            return 0;
+        const auto it = byPatnum_.find(k.PATNUM);
+        if (it == byPatnum_.end())
+            return 0;
+        qint64 sum = 0;
+        for (const auto& [key, paid] : it->second)
+            if (key == k)
+                sum = paid;
+        return sum;
+    }
+
+private:
+    // A plain hash of the number: the look-up runs once a row.
+    struct Hash {
+        size_t operator()(const QString& s) const noexcept
+        {
+            size_t h = 14695981039346656037ull;
+            for (const QChar c : s)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<QString, std::vector<std::pair<VisitKey, qint64>>, Hash> byPatnum_;
+};
 
 int imd020ListReception(RIMRESVMT& r, const ListFilter& f, bool wholeDay)
 {
@@ -145,52 +309,46 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
     const int n = imd020ListReception(r, f, false);
     if (n <= 0)
         return lines;
-    QHash<QString, qint64> paid;
-    RIMRECEMT sums;
-    const int m = sums.SumPaidReceiptsOfPeriod(f.from, f.to);
-    for (int i = 0; i < m; ++i)
-        paid.insert(imd020KeyText({sums.PATNUM[i], sums.EXMDAT[i], sums.EXMSBK[i], sums.EXMTYP[i], sums.EXMKND[i],
-                                   sums.EXMSEQ[i]}),
-                    imd020Money(sums.CASAMT[i]) + imd020Money(sums.CARAMT[i]));
-    const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU"));
+    const Imd020Paid paid(f);
+    const QHash<QString, QString> stuNames = kit::CodeNames(QStringLiteral("STU"));
     const kit::VisitNames names = kit::VisitCodeNames();
     const QHash<QString, QString> grades = imd020Grades();
+    auto stu = imd020Names(stuNames), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
+         seq = imd020Names(names.seq);
+    auto date = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t); });
+    auto dateOrEmpty = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
+    auto amount = imd020Memo<qint64>([](const QString& t) { return imd020Money(t); });
+    auto money = imd020Memo<QString>([](const QString& t) { return fmt::Money(t); });
+    QHash<qint64, QString> unpaidTexts;
+    Imd020SexAge sexAge(QDate::currentDate());
+    const Imd020Columns c(r);
+    const QStringList &STATUS = r.STATUS.list(), &EMPNUM = r.EMPNUM.list(), &PAPTP2 = r.PAPTP2.list(),
+                      &DEPTNM = r.DEPTNM.list(), &PKGAMT = r.PKGAMT.list(), &CSTAMT = r.CSTAMT.list(),
+                      &INSAMT = r.INSAMT.list(), &PADAMT = r.PADAMT.list(), &CADAMT = r.CADAMT.list(),
+                      &URQDAT = r.URQDAT.list(), &CRQDAT = r.CRQDAT.list(), &JUGDAT = r.JUGDAT.list(),
+                      &MAGDAT = r.MAGDAT.list(), &IPSADT = r.IPSADT.list();
     lines.reserve(n);
     for (int i = 0; i < n; ++i) {
-        VisitLine l = imd020Line(r, i);
-        const qint64 cashCard = paid.value(imd020KeyText(l.key), 0);
-        const qint64 unpaid = imd020Money(r.PKGAMT[i]) + imd020Money(r.PADAMT[i]) - imd020Money(r.CSTAMT[i]) -
-                              imd020Money(r.INSAMT[i]) - cashCard;
-        l.cells = {QString(),
-                   fmt::Dashed(r.ORDDAT[i]),
-                   l.key.PATNUM,
-                   l.PATNME,
-                   imd020Resno(l.RESNO),
-                   SexAgeFromResidentNo(l.RESNO, 0),
-                   SexAgeFromResidentNo(l.RESNO, 1),
-                   l.INSUNO,
-                   imd020Class(l.INSTP1),
-                   stu.value(r.STATUS[i]),
-                   r.EMPNUM[i],
-                   names.typ.value(l.key.EXMTYP),
-                   names.knd.value(l.key.EXMKND),
-                   names.seq.value(l.key.EXMSEQ),
-                   imd020Gyn(r.PAPTP2[i]),
-                   r.PKGNME[i],
-                   r.CUSTNM[i] + imd020ClassText(grades, r, i),
-                   r.DEPTNM[i],
-                   QString::number(cashCard),
-                   fmt::Money(unpaid),
-                   fmt::Money(r.PKGAMT[i]),
-                   fmt::Money(r.CSTAMT[i]),
-                   fmt::Money(r.INSAMT[i]),
-                   fmt::Money(r.PADAMT[i]),
-                   fmt::Money(r.CADAMT[i]),
-                   fmt::Dashed(r.URQDAT[i], fmt::NotYmd::Empty),
-                   fmt::Dashed(r.CRQDAT[i], fmt::NotYmd::Empty),
-                   fmt::Dashed(r.JUGDAT[i], fmt::NotYmd::Empty),
-                   fmt::Dashed(r.MAGDAT[i], fmt::NotYmd::Empty),
-                   ServiceYears(r.IPSADT[i], r.ORDDAT[i])};
+        VisitLine l = imd020Line(c, i);
+        const qint64 cashCard = paid.of(l.key);
+        const qint64 unpaid = amount(PKGAMT.value(i)) + amount(PADAMT.value(i)) - amount(CSTAMT.value(i)) -
+                              amount(INSAMT.value(i)) - cashCard;
+        auto unpaidText = unpaidTexts.constFind(unpaid);
+        if (unpaidText == unpaidTexts.constEnd())
+            unpaidText = unpaidTexts.insert(unpaid, fmt::Money(unpaid));
+        auto [sex, age] = sexAge(l.RESNO);
+        QStringList& cells = l.cells;
+        cells.reserve(30);
+        cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << imd020Resno(l.RESNO) << std::move(sex)
+              << std::move(age) << l.INSUNO << imd020Class(l.INSTP1) << stu(STATUS.value(i)) << EMPNUM.value(i)
+              << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ) << imd020Gyn(PAPTP2.value(i))
+              << c.PKGNME.value(i)
+              << (grades.isEmpty() ? c.CUSTNM.value(i) : c.CUSTNM.value(i) + imd020ClassText(grades, r, i))
+              << DEPTNM.value(i) << (cashCard == 0 ? kImd020Zero : QString::number(cashCard)) << *unpaidText
+              << money(PKGAMT.value(i)) << money(CSTAMT.value(i)) << money(INSAMT.value(i)) << money(PADAMT.value(i))
+              << money(CADAMT.value(i)) << dateOrEmpty(URQDAT.value(i)) << dateOrEmpty(CRQDAT.value(i))
+              << dateOrEmpty(JUGDAT.value(i)) << dateOrEmpty(MAGDAT.value(i))
+              << ServiceYears(IPSADT.value(i), l.key.ORDDAT);
         lines.push_back(std::move(l));
     }
     return lines;
@@ -200,32 +358,31 @@ std::vector<VisitLine> LoadSpecimenList(const ListFilter& f)
 {
     std::vector<VisitLine> lines;
     RIMRESVMT r;
-    const int n = r.ListWithSpecimenNumbers(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS,
-                                            f.CUSTCD, f.halfDay, f.ORDTIM);
+    const int n = r.ListWithSpecimenNumbers(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS, f.CUSTCD,
+                                            f.halfDay, f.ORDTIM);
     if (n <= 0)
         return lines;
-    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const kit::VisitNames names = kit::VisitCodeNames();
+    auto sbk = imd020Names(names.sbk), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
+         seq = imd020Names(names.seq);
+    auto date = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t); });
+    Imd020SexAge sexAge(QDate::currentDate());
+    const Imd020Columns c(r);
+    const QStringList& SPCNO1 = r.SPCNO1.list();
+    const QString repeated = QStringLiteral("검체번호중복");
     QString previous;
     lines.reserve(n);
     for (int i = 0; i < n; ++i) {
-        VisitLine l = imd020Line(r, i);
-        l.SPCNO1 = r.SPCNO1[i];
+        VisitLine l = imd020Line(c, i);
+        l.SPCNO1 = SPCNO1.value(i);
         l.duplicate = i > 0 && l.SPCNO1 == previous;
         previous = l.SPCNO1;
-        l.cells = {QString(),
-                   fmt::Dashed(r.ORDDAT[i]),
-                   l.key.PATNUM,
-                   l.PATNME,
-                   SexAgeFromResidentNo(l.RESNO, 0),
-                   SexAgeFromResidentNo(l.RESNO, 1),
-                   l.SPCNO1,
-                   r.PKGNME[i],
-                   r.CUSTNM[i],
-                   l.duplicate ? QStringLiteral("검체번호중복") : QString(),
-                   sbk.value(l.key.EXMSBK),
-                   typ.value(l.key.EXMTYP),
-                   knd.value(l.key.EXMKND),
-                   seq.value(l.key.EXMSEQ)};
+        auto [sex, age] = sexAge(l.RESNO);
+        QStringList& cells = l.cells;
+        cells.reserve(14);
+        cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << std::move(sex) << std::move(age)
+              << l.SPCNO1 << c.PKGNME.value(i) << c.CUSTNM.value(i) << (l.duplicate ? repeated : QString())
+              << sbk(l.key.EXMSBK) << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ);
         lines.push_back(std::move(l));
     }
     return lines;
@@ -238,29 +395,31 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
     const int n = imd020ListReception(r, f, true);
     if (n <= 0)
         return lines;
-    const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU"));
-    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const QHash<QString, QString> stuNames = kit::CodeNames(QStringLiteral("STU"));
+    const kit::VisitNames names = kit::VisitCodeNames();
     const QHash<QString, QString> grades = imd020Grades();
+    auto stu = imd020Names(stuNames), sbk = imd020Names(names.sbk), typ = imd020Names(names.typ),
+         knd = imd020Names(names.knd), seq = imd020Names(names.seq);
+    auto date = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t); });
+    auto dateOrEmpty = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
+    Imd020SexAge sexAge(QDate::currentDate());
+    const Imd020Columns c(r);
+    const QStringList &STATUS = r.STATUS.list(), &CRQDAT = r.CRQDAT.list(), &URQDAT = r.URQDAT.list();
     lines.reserve(n);
     for (int i = 0; i < n; ++i) {
-        VisitLine l = imd020Line(r, i);
-        l.cells = {QString(),
-                   fmt::Dashed(r.ORDDAT[i]),
-                   l.key.PATNUM,
-                   l.PATNME,
-                   SexAgeFromResidentNo(l.RESNO, 0),
-                   SexAgeFromResidentNo(l.RESNO, 1),
-                   l.INSUNO,
-                   imd020Class(l.INSTP1),
-                   r.PKGNME[i],
-                   r.CUSTNM[i] + QLatin1Char(' ') + imd020Resno(l.RESNO) + imd020ClassText(grades, r, i),
-                   fmt::Dashed(r.CRQDAT[i], fmt::NotYmd::Empty),
-                   fmt::Dashed(r.URQDAT[i], fmt::NotYmd::Empty),
-                   stu.value(r.STATUS[i]),
-                   sbk.value(l.key.EXMSBK),
-                   typ.value(l.key.EXMTYP),
-                   knd.value(l.key.EXMKND),
-                   seq.value(l.key.EXMSEQ)};
+        VisitLine l = imd020Line(c, i);
+        auto [sex, age] = sexAge(l.RESNO);
+        QString workplace = c.CUSTNM.value(i);
+        workplace.reserve(workplace.size() + 15);
+        imd020AppendResno(workplace.append(QLatin1Char(' ')), l.RESNO);
+        if (!grades.isEmpty())
+            workplace += imd020ClassText(grades, r, i);
+        QStringList& cells = l.cells;
+        cells.reserve(17);
+        cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << std::move(sex) << std::move(age)
+              << l.INSUNO << imd020Class(l.INSTP1) << c.PKGNME.value(i) << std::move(workplace)
+              << dateOrEmpty(CRQDAT.value(i)) << dateOrEmpty(URQDAT.value(i)) << stu(STATUS.value(i))
+              << sbk(l.key.EXMSBK) << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ);
         lines.push_back(std::move(l));
     }
     return lines;
@@ -272,7 +431,8 @@ std::vector<CountLine> LoadPackageCounts(const ListFilter& f)
     RIMTONGMT t;
     const int n = t.SelectPackageCountsByWorkplace(imd020Tong(f), {}, f.sortKey, f.sortDirection);
     for (int i = 0; i < n; ++i)
-        lines.push_back({t.CUSTCD[i], t.PKGCOD[i],
+        lines.push_back({t.CUSTCD[i],
+                         t.PKGCOD[i],
                          {QString(), fmt::Dashed(t.ORDDAT[i]), t.CUSTNM[i], t.PKGNME[i], fmt::Money(t.PATNUM[i])}});
     return lines;
 }
@@ -284,9 +444,12 @@ std::vector<QStringList> LoadPackageExaminees(const ListFilter& f, const QString
     t.CUSTCD = CUSTCD;
     RIMTONGMT r;
     const int n = r.SelectExamineesOfPackage(t, QStringLiteral("A"), PKGCOD, f.sortKey, f.sortDirection);
-    for (int i = 0; i < n; ++i)
-        rows.push_back({QString(), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                        SexAgeFromResidentNo(r.RESNO[i], 0), SexAgeFromResidentNo(r.RESNO[i], 1), r.DEPTNM[i]});
+    Imd020SexAge sexAge(QDate::currentDate());
+    rows.reserve(std::max(n, 0));
+    for (int i = 0; i < n; ++i) {
+        auto [sex, age] = sexAge(r.RESNO[i]);
+        rows.push_back({QString(), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i], sex, age, r.DEPTNM[i]});
+    }
     return rows;
 }
 

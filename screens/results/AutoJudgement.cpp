@@ -27,6 +27,35 @@ namespace {
 
 const QString kNormalCode = QStringLiteral("AAA111");
 
+// What the day's reads tell the step-by-step judgement of a visit: its item rows
+// and the candidates of its package items. Without them (null) each step asks.
+struct ajugFacts {
+    const std::vector<judgeday::ItemRow>* items = nullptr;
+    const std::vector<judgeday::Candidate>* numeric = nullptr;
+    const std::vector<judgeday::Candidate>* words = nullptr;
+    const std::map<QString, std::vector<judgeday::Agent>>* agents = nullptr;
+    // Whether the visit may have a row of one of the items (every look-up of a
+    // step reads such a row).
+    bool mayCarry(const QStringList& codes) const
+    {
+        if (!items)
+            return true;
+        for (const judgeday::ItemRow& r : *items)
+            if (codes.contains(r.EXMCOD))
+                return true;
+        return false;
+    }
+    bool mayCarryType(QStringView RSLTYP) const
+    {
+        if (!items)
+            return true;
+        for (const judgeday::ItemRow& r : *items)
+            if (r.RSLTYP == RSLTYP)
+                return true;
+        return false;
+    }
+};
+
 bool ajugGeneralKind(const QString& kind)
 {
     return kind == u"01" || kind == u"09" || kind == u"10" || kind == u"11";
@@ -89,6 +118,8 @@ RuleRow ajugRuleOf(const R& r, int i)
     return x;
 }
 
+RuleRow ajugRuleOf(const judgeday::Candidate& c);
+
 // Single-result form of the flag writer.
 void ajugFlag(const Visit& v, const QString& item, const QString& kind, const QString& flag)
 {
@@ -112,20 +143,40 @@ std::optional<RuleRow> ajugMatch(const Visit& v, const QString& item, const QStr
 
 // ---- Single results ----
 
-int ajugNumericPackageRound(const Visit& v, FindingSet& set, bool vemar)
+// The flags of the numeric package items: every flag of the visit emptied, then
+// each matched row's flag written (the last write of an item's flag stands).
+int ajugNumericPackageRound(const Visit& v, FindingSet& set, bool vemar, const ajugFacts& facts)
 {
     bool probe = false;
-    {
+    if (facts.mayCarry({QStringLiteral("L11B1050")})) {
         RIMEXAMMT p;
         probe =
             p.LookupRangeJudgement(VisitDay::of(v), v.sex, QStringLiteral("L11B1050"), {}) > 0 && p.JUGTYP[0] == u"A";
     }
     static const QStringList probed = {"L22B1091", "L23B1091", "L24B1091", "L25B1091", "L26B1091"};
-    RIMEXAMMT r;
-    const int n = r.LookupPackageRangeJudgements(VisitDay::of(v), v.sex, v.excluded, v.workplaceFlag, {});
-    for (int i = 0; i < n; ++i) {
-        const RuleRow row = ajugRuleOf(r, i);
-        ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
+    std::vector<RuleRow> rows;
+    if (facts.numeric && v.excluded.isEmpty()) {
+        // The day's candidates, and the reset with the flags in one statement.
+        std::vector<RIMEXAMOT::ItemFlags> flags;
+        for (const judgeday::Candidate& c : judgeday::Choose(*facts.numeric, v.sex, v.workplaceFlag)) {
+            rows.push_back(ajugRuleOf(c));
+            const RuleRow& row = rows.back();
+            auto it = std::find_if(flags.begin(), flags.end(), [&](const auto& f) { return f.EXMCOD == row.EXMCOD; });
+            if (it == flags.end())
+                it = flags.insert(flags.end(), RIMEXAMOT::ItemFlags{row.EXMCOD, {}, {}});
+            (ajugGeneralKind(row.EXMKND) ? it->JUGTP2 : it->JUGTYP) = row.JUGTYP;
+        }
+        RIMEXAMOT().UpdateJudgementFlagSet(VisitDay::of(v), flags, true);
+    } else {
+        RIMEXAMOT().UpdateJudgementFlags(VisitDay::of(v));
+        RIMEXAMMT r;
+        const int n = r.LookupPackageRangeJudgements(VisitDay::of(v), v.sex, v.excluded, v.workplaceFlag, {});
+        for (int i = 0; i < n; ++i) {
+            rows.push_back(ajugRuleOf(r, i));
+            ajugFlag(v, rows.back().EXMCOD, rows.back().EXMKND, rows.back().JUGTYP);
+        }
+    }
+    for (const RuleRow& row : rows) {
         if (row.JUGTYP == u"A" || ajugGroupMember(row.EXMCOD))
             continue;
         if (probe && probed.contains(row.EXMCOD))
@@ -134,7 +185,7 @@ int ajugNumericPackageRound(const Visit& v, FindingSet& set, bool vemar)
             continue;
         set.AddFindingLine(row, row.EXMKND, LineParts::All);
     }
-    return n;
+    return int(rows.size());
 }
 
 void ajugExcludedItem(const Visit& v, FindingSet& set)
@@ -166,8 +217,17 @@ int ajugNumericLaterRound(const Visit& v, FindingSet& set, bool vemar)
     return n;
 }
 
-void ajugWords(const Visit& v, FindingSet& set)
+void ajugWords(const Visit& v, FindingSet& set, const ajugFacts& facts)
 {
+    if (ajugPackageRound(v) && facts.words) {
+        for (const judgeday::Candidate& c : judgeday::Choose(*facts.words, v.sex, v.workplaceFlag)) {
+            const RuleRow row = ajugRuleOf(c);
+            ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
+            if (row.JUGTYP != u"A")
+                set.AddFindingLine(row, row.EXMKND, LineParts::All);
+        }
+        return;
+    }
     if (ajugPackageRound(v)) {
         RIMEXAMMT r;
         const int n = r.LookupPackageWordJudgements(VisitDay::of(v), v.sex, {}, v.workplaceFlag, {});
@@ -189,8 +249,11 @@ void ajugWords(const Visit& v, FindingSet& set)
     }
 }
 
-void ajugTexts(const Visit& v, FindingSet& set)
+void ajugTexts(const Visit& v, FindingSet& set, const ajugFacts& facts)
 {
+    // Every text look-up of a package round reads a text item row of the visit.
+    if (ajugPackageRound(v) && !facts.mayCarryType(u"T"))
+        return;
     auto judgeRows = [&](const auto& r, int n) {
         for (int i = 0; i < n; ++i) {
             const RuleRow row = ajugRuleOf(r, i);
@@ -294,13 +357,16 @@ void ajugChildBloodPressure(const Visit& v, FindingSet& set)
         set.AddFindingLine(rule, v.EXMKND, LineParts::None);
 }
 
-void ajugGroupsPackageRound(const Visit& v, FindingSet& set)
+void ajugGroupsPackageRound(const Visit& v, FindingSet& set, const ajugFacts& facts)
 {
     for (const QString& group : ajugGroups()) {
         if (group == u"BLO" && v.EXMKND == u"08") {
             ajugChildBloodPressure(v, set);
             continue;
         }
+        // Each look-up of a group reads the visit's rows of its items.
+        if (!facts.mayCarry(RIMEXAMOT::GroupItems(group)))
+            continue;
         if (group == u"BLS" && !v.excluded.isEmpty())
             continue;
         const int pos = ajugCompanionPosition(group);
@@ -654,7 +720,68 @@ RuleRow ajugRuleOf(const judgeday::Candidate& c)
             c.PKGCOD, c.WOKCOD, c.MANCOD, c.DISCOD, c.RELCOD, c.TAGCOD};
 }
 
-// A visit judged from its day, waiting for its writes.
+// ajugDeriveVisit from the day's reads where they tell: the excluded item from a
+// single sugar row, the answers from the day's questionnaires.
+void ajugDeriveFromDay(Visit& v, const ajugDay& d)
+{
+    const QString key = ajugDayKey(v);
+    int sugarRows = 0;
+    QString sugar;
+    for (const judgeday::ItemRow& r : ajugEntry(d.items, key))
+        if (r.EXMCOD == u"OB002" && r.USETYP == u"Y") {
+            ++sugarRows;
+            sugar = r.RESLT1;
+        }
+    if (sugarRows > 1) {
+        ajugDeriveVisit(v);
+        return;
+    }
+    if (v.EXMSEQ == u"2") {
+        RIMRESVOT first;
+        if (first.SelectByKey({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")}, {}) > 0)
+            v.firstRoundDate = first.ORDDAT.text();
+    }
+    v.excluded = sugarRows ? ExcludedItemFor(sugar) : QString();
+    if (const auto a = d.answers.find(key); a != d.answers.end()) {
+        v.answers.present = true;
+        v.answers.QUE012 = a->second.QUE012;
+        v.answers.QUE041 = a->second.QUE041;
+        v.answers.QUE051 = a->second.QUE051;
+        v.answers.QUE052 = a->second.QUE052;
+        v.answers.QUE061 = a->second.QUE061;
+        v.answers.QUE071 = a->second.QUE071;
+        v.answers.QUE081 = a->second.QUE081;
+        v.answers.QUE092 = a->second.QUE092;
+        v.answers.QUE093 = a->second.QUE093;
+    }
+}
+
+// What the day tells the steps of the visit; the candidates only for a package round.
+ajugFacts ajugFactsOf(const Visit& v, const ajugDay& d, ResultKinds k)
+{
+    const QString key = ajugDayKey(v);
+    ajugFacts f;
+    f.items = &ajugEntry(d.items, key);
+    f.agents = &ajugEntry(d.agents, key);
+    if (ajugPackageRound(v)) {
+        if (k == ResultKinds::All || k == ResultKinds::Numeric)
+            f.numeric = &ajugEntry(d.numeric, key);
+        if (k == ResultKinds::All || k == ResultKinds::Word)
+            f.words = &ajugEntry(d.words, key);
+    }
+    return f;
+}
+
+findings::Held ajugHeldOf(const Visit& v, const ajugDay& d)
+{
+    // A visit the day's read did not list may hold anything.
+    if (const auto held = d.judged.find(ajugDayKey(v)); held != d.judged.end())
+        return {held->second.lines, held->second.agents};
+    return {};
+}
+
+// A visit of the batch: judged from its day and waiting for its writes, or
+// waiting for its steps.
 struct ajugPlan {
     ajugPlan(const Visit& visit, RunCache& cache, int i) : v(visit), set(v, cache), index(i) {}
     Visit v;
@@ -664,6 +791,9 @@ struct ajugPlan {
     bool reset = false;
     std::vector<RIMEXAMOT::ItemFlags> flags;
     findings::Held held;
+    // Judged step by step as it is written, with what the day tells of it.
+    bool steps = false;
+    ajugFacts facts;
 };
 
 // The steps of JudgeVisit for a visit ajugFromDay accepted, their flag writes
@@ -720,12 +850,19 @@ void ajugJudgeFromDay(ajugPlan& p, const ajugDay& d, const Options& options)
         p.held = {held->second.lines, held->second.agents};
 }
 
+void ajugJudgeSteps(const Visit& v, RunCache& cache, const Options& options, const ajugFacts& facts,
+                    findings::Held held);
+
 // The writes of the plans, inside the caller's transaction: a visit's flags, lines
-// and rows in a statement each.
-void ajugWritePlans(const std::vector<const ajugPlan*>& plans)
+// and rows in a statement each, or its steps.
+void ajugWritePlans(const std::vector<const ajugPlan*>& plans, RunCache& cache, const Options& options)
 {
     for (const ajugPlan* p : plans) {
         const Visit& v = p->v;
+        if (p->steps) {
+            ajugJudgeSteps(v, cache, options, p->facts, p->held);
+            continue;
+        }
         if (p->writeFlags)
             RIMEXAMOT().UpdateJudgementFlagSet(VisitDay::of(v), p->flags, p->reset);
         findings::ReplaceDay(VisitDay::of(v), p->set.lines(), p->set.agents(), p->held);
@@ -989,36 +1126,48 @@ void FindingSet::removeLine(const QString& JUGCOD)
     std::erase_if(agents_, [&](const IMJUDGNTRow& a) { return a.JUGCOD == JUGCOD; });
 }
 
-void JudgeVisit(const Visit& v, RunCache& cache, const Options& options)
+namespace {
+
+// JudgeVisit with what the day's reads tell of the visit; `held`: what it may hold.
+void ajugJudgeSteps(const Visit& v, RunCache& cache, const Options& options, const ajugFacts& facts,
+                    findings::Held held)
 {
     const bool vemar = options.siteCode == u"vemar";
     const ResultKinds k = options.kinds;
     db::TransactionScope tx;
     FindingSet set(v, cache);
+    if (facts.agents && ajugPackageRound(v))
+        set.useDayAgents(facts.agents);
     if (k == ResultKinds::All || k == ResultKinds::Numeric) {
-        RIMEXAMOT().UpdateJudgementFlags(VisitDay::of(v));
         if (ajugPackageRound(v)) {
-            if (ajugNumericPackageRound(v, set, vemar) > 0)
-                ajugGroupsPackageRound(v, set);
+            if (ajugNumericPackageRound(v, set, vemar, facts) > 0)
+                ajugGroupsPackageRound(v, set, facts);
             ajugExcludedItem(v, set);
-        } else if (ajugNumericLaterRound(v, set, vemar) > 0) {
-            if (!vemar)
-                ajugHearing(v, set);
-            ajugGroupsLaterRound(v, set);
+        } else {
+            RIMEXAMOT().UpdateJudgementFlags(VisitDay::of(v));
+            if (ajugNumericLaterRound(v, set, vemar) > 0) {
+                if (!vemar)
+                    ajugHearing(v, set);
+                ajugGroupsLaterRound(v, set);
+            }
         }
     }
     if (k == ResultKinds::All || k == ResultKinds::Word)
-        ajugWords(v, set);
+        ajugWords(v, set, facts);
     if (k == ResultKinds::All || k == ResultKinds::Text)
-        ajugTexts(v, set);
+        ajugTexts(v, set, facts);
     ajugLifeTransition(v, set);
     // A lymphoma finding makes the general anaemia finding redundant.
     if (set.hasLine(QStringLiteral("NHL501")) && set.hasLine(QStringLiteral("AAC201")))
         set.removeLine(QStringLiteral("AAC201"));
     findings::ReplaceDay({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT}, set.lines(),
-                         set.agents());
+                         set.agents(), held);
     tx.commit();
 }
+
+}  // namespace
+
+void JudgeVisit(const Visit& v, RunCache& cache, const Options& options) { ajugJudgeSteps(v, cache, options, {}, {}); }
 
 RunResult RunAutoJudgement(const Filter& f, const Options& options)
 {
@@ -1027,7 +1176,8 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
     res.count = list.ListAutoJudgeCandidates(f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.fromDate, f.toDate,
                                              f.CUSTCD);
     RunCache cache;
-    // Visits judged from their day wait here for one transaction.
+    // Visits wait here for one transaction: those judged from their day with their
+    // writes, the others to be judged step by step.
     constexpr size_t kBatch = 50;
     std::vector<std::unique_ptr<ajugPlan>> batch;
     auto written = [&](const ajugPlan& p) {
@@ -1042,7 +1192,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
             std::vector<const ajugPlan*> plans;
             for (const auto& p : batch)
                 plans.push_back(p.get());
-            ajugWritePlans(plans);
+            ajugWritePlans(plans, cache, options);
             tx.commit();
             for (const auto& p : batch)
                 written(*p);
@@ -1053,7 +1203,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
         for (const auto& p : batch) {
             try {
                 db::TransactionScope tx;
-                ajugWritePlans({p.get()});
+                ajugWritePlans({p.get()}, cache, options);
                 tx.commit();
             } catch (const std::exception& e) {
                 res.error = ajugFailure(p->v, e);
@@ -1080,7 +1230,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
             ajugWorkplace(v, cache);
             const bool fromDay = ajugFromDay(v, *day);
             if (!fromDay)
-                ajugDeriveVisit(v);
+                ajugDeriveFromDay(v, *day);
             // A workplace that judges by rules of its own but has none for the year
             // would lose every finding: its visits keep what they have.
             if (v.workplaceFlag == u"Y" && !cache.hasRules(v.EXAMYY, v.CUSTCD)) {
@@ -1090,24 +1240,22 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
             // Without a rule the lookups find nothing: the run says where rules are written.
             if (!cache.hasRules(v.EXAMYY, v.ruleWorkplace) && !res.yearsWithoutRules.contains(v.EXAMYY))
                 res.yearsWithoutRules << v.EXAMYY;
+            auto p = std::make_unique<ajugPlan>(v, cache, i);
             if (fromDay) {
-                auto p = std::make_unique<ajugPlan>(v, cache, i);
                 ajugJudgeFromDay(*p, *day, options);
-                batch.push_back(std::move(p));
-                if (batch.size() >= kBatch && !flush())
-                    break;
-                continue;
+            } else {
+                p->steps = true;
+                p->facts = ajugFactsOf(p->v, *day, options.kinds);
+                p->held = ajugHeldOf(p->v, *day);
             }
-            if (!flush())
+            batch.push_back(std::move(p));
+            if (batch.size() >= kBatch && !flush())
                 break;
-            JudgeVisit(v, cache, options);
         } catch (const std::exception& e) {
             if (flush())
                 res.error = ajugFailure(v, e);
             break;
         }
-        ++res.judged;
-        ajugReport(options, i + 1, res.count, v, true);
     }
     if (res.error.isEmpty())
         flush();

@@ -13,12 +13,13 @@
 // The run reads each examination day's items, candidate findings, package agents,
 // questionnaires and held lines in a few statements and judges from them the
 // visits whose steps need nothing else (a first or third round of a package with
-// no group, text, excluded or probe item and no life-transition questionnaire);
-// their writes go a few visits to a transaction, a visit's flags, lines and rows
-// in one statement each. When such a transaction fails, its visits
-// are written again one to a transaction, so that those before the failing one
-// are judged and it stays as it was. Every other visit is judged step by step as
-// JudgeVisit does.
+// no group, text, excluded or probe item and no life-transition questionnaire),
+// a visit's flags, lines and rows written in one statement each. Every other visit
+// is judged step by step as JudgeVisit does, its item rows, candidates, answers and
+// held lines taken from the day's reads. The visits go a few to a transaction;
+// when such a transaction fails, its visits are written (or judged) again one to a
+// transaction, so that those before the failing one are judged and it stays as it
+// was.
 #include <QString>
 #include <QStringList>
 #include <functional>

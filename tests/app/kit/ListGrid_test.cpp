@@ -35,6 +35,69 @@ TEST(ListGridFill, WritesNumbersTextsAndAlignmentInOnePass)
     EXPECT_EQ(g.rowCount(), 3);
 }
 
+// Listing again over the rows of the last list leaves the grid as emptying it
+// first does: texts, count, alignment, current cell and selection.
+TEST(ListGridFill, RelistingOverOldRowsEndsAsEmptyingFirst)
+{
+    struct Case {
+        const char* what;
+        int before, after;  // rows listed first and then
+        int currentRow;     // -1: none
+        QList<int> selected;
+    };
+    const std::vector<Case> cases = {
+        {"into a fresh grid", 0, 3, -1, {}},
+        {"fewer rows, current past the first", 6, 3, 5, {5}},
+        {"more rows, current on the first", 3, 6, 1, {1}},
+        {"the same rows, current on the header", 4, 4, 0, {}},
+        {"two rows selected, the current one past the first", 5, 2, 4, {1, 4}},
+        {"none now", 5, 0, 3, {3}},
+    };
+    const auto rowsOf = [](int n, const char* tag) {
+        std::vector<QStringList> rows;
+        for (int i = 0; i < n; ++i)
+            rows.push_back({"", QStringLiteral("%1%2").arg(QLatin1String(tag)).arg(i), i % 2 ? "" : "1,000",
+                            QStringLiteral("K%1").arg(i)});
+        return rows;
+    };
+    const auto state = [](const StringGrid& g) {
+        QStringList s{QString::number(g.rowCount()),
+                      QStringLiteral("%1,%2").arg(g.currentRow()).arg(g.currentColumn())};
+        for (const QModelIndex& i : g.selectionModel()->selectedIndexes())
+            s << QStringLiteral("sel %1,%2").arg(i.row()).arg(i.column());
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (int c = 0; c < g.columnCount(); ++c)
+                s << g.cells(c, r) + u'/' + (g.item(r, c) && !g.cells(c, r).isEmpty()
+                                                  ? QString::number(g.item(r, c)->textAlignment())
+                                                  : QString());
+        s.sort();
+        return s;
+    };
+    const QHash<int, Qt::Alignment> align = kit::ColumnAlignment({2}, Qt::AlignRight);
+    for (const Case& c : cases) {
+        StringGrid emptied(4, 2), relisted(4, 2);
+        for (StringGrid* g : {&emptied, &relisted}) {
+            kit::PrepareListGrid(g, {"순번", "이름(0)", "금액"}, {30, 60, 60}, 4);
+            const std::vector<QStringList> first = rowsOf(c.before, "old");
+            if (kit::SizeListGrid(g, 1, "이름(", c.before))
+                kit::FillListRows(g, c.before, [&](int i) -> const QStringList& { return first[i]; }, align);
+            if (c.currentRow >= 0)
+                g->setCurrentCell(c.currentRow, 2, QItemSelectionModel::NoUpdate);
+            for (int row : c.selected)
+                g->selectionModel()->select(g->model()->index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        const std::vector<QStringList> second = rowsOf(c.after, "new");
+        kit::SizeListGrid(&emptied, 1, "이름(", 0);
+        const bool listed = kit::SizeListGrid(&emptied, 1, "이름(", c.after);
+        EXPECT_EQ(kit::RelistGrid(&relisted, 1, "이름(", c.after), listed) << c.what;
+        if (listed)
+            for (StringGrid* g : {&emptied, &relisted})
+                kit::FillListRows(g, c.after, [&](int i) -> const QStringList& { return second[i]; }, align);
+        EXPECT_EQ(state(relisted), state(emptied)) << c.what;
+    }
+}
+
 TEST(ListGridHeading, AFilledGridGoesBackToItsHeadingOverOneEmptyRow)
 {
     StringGrid g(5, 4);

@@ -1,7 +1,9 @@
 // A result's cells: NULL and empty values, UTF-8 as the engines hand it, and
 // results that share their cells with the fields a read filled.
+#include "platform/db/Record.h"
 #include "platform/db/Session.h"
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(ResultCells, Utf8ValuesReadAsTheToolkitDecodesThem)
 {
@@ -75,4 +77,104 @@ TEST(ResultCells, TextsAppendedReadBackAsTheyWere)
         EXPECT_FALSE(r.at(0, i).isNull()) << i;
     }
     EXPECT_TRUE(r.at(0, int(std::size(texts))).isNull());
+}
+
+namespace {
+
+struct TwoFieldRecord : db::Record {
+    QVS_FIELD(A);
+    QVS_FIELD(B);
+};
+
+db::ResultSet twoColumnRows()
+{
+    db::ResultSet r;
+    r.start({"A", "B"});
+    r.appendUtf8("a1", 2);
+    r.appendUtf8("b1", 2);
+    r.endRow();
+    r.appendUtf8("a2", 2);
+    r.appendUtf8(nullptr, 0);
+    r.endRow();
+    return r;
+}
+
+}  // namespace
+
+TEST(ResultCells, AFieldHoldsNothingATextOrAnArrayAndOnlyItsLatestValue)
+{
+    TwoFieldRecord f;
+    EXPECT_EQ(f.fields().size(), 2u);
+    EXPECT_TRUE(f.A.isNull());
+    EXPECT_FALSE(f.A.isArray());
+    EXPECT_EQ(f.A.text(), "");
+    EXPECT_TRUE(f.A.list().isEmpty());
+    EXPECT_EQ(f.A.count(), 0);
+    EXPECT_EQ(f.A[0], "");
+
+    {
+        db::ResultSet r = twoColumnRows();
+        f.A.setCells(r.block(), 0, 2, false);
+        f.B.setCells(r.block(), 1, 1, true);
+    }  // the fields keep the cells of a result gone
+    EXPECT_TRUE(f.A.isArray());
+    EXPECT_EQ(f.A.count(), 2);
+    EXPECT_EQ(f.A.list(), QStringList({"a1", "a2"}));
+    EXPECT_EQ(f.A.text(), "a1");
+    EXPECT_EQ(f.A[1], "a2");
+    EXPECT_EQ(f.A[2], "");
+    EXPECT_FALSE(f.B.isArray());
+    EXPECT_EQ(f.B.text(), "b1");
+    EXPECT_EQ(f.B.count(), 0);
+    EXPECT_TRUE(f.B.list().isEmpty());
+
+    // An array becomes a text of its own element, a text an array.
+    f.A.setText(f.A.list()[1]);
+    EXPECT_FALSE(f.A.isArray());
+    EXPECT_EQ(f.A.text(), "a2");
+    EXPECT_TRUE(f.A.list().isEmpty());
+    f.B.setList({"x", "y", "z"});
+    EXPECT_TRUE(f.B.isArray());
+    EXPECT_EQ(f.B.count(), 3);
+    EXPECT_EQ(f.B.text(), "x");
+    EXPECT_EQ(f.B[2], "z");
+
+    // A read replaces either form; a NULL cell reads as the null text.
+    const db::ResultSet r = twoColumnRows();
+    f.A.setCells(r.block(), 1, 2, false);
+    f.B.setCells(r.block(), 0, 2, true);
+    EXPECT_EQ(f.A.list(), QStringList({"b1", ""}));
+    EXPECT_TRUE(f.A.list()[1].isNull());
+    EXPECT_EQ(f.B.text(), "a1");
+    EXPECT_FALSE(f.B.isArray());
+
+    f.A.clear();
+    EXPECT_TRUE(f.A.isNull());
+    EXPECT_EQ(f.A.count(), 0);
+    EXPECT_EQ(f.A.text(), "");
+    f.B.setText({});
+    EXPECT_FALSE(f.B.isNull());
+    EXPECT_EQ(f.B.text(), "");
+}
+
+TEST(ResultCells, CellsStayWhileAnyFieldStillHoldsThem)
+{
+    // Records whose fields were never asked go while another still holds the cells;
+    // the results read meanwhile must not take those cells over.
+    db::ResultSet r = twoColumnRows();
+    auto first = std::make_unique<TwoFieldRecord>();
+    TwoFieldRecord second;
+    first->A.setCells(r.block(), 0, 2, false);
+    first->B.setCells(r.block(), 1, 1, true);
+    second.A.setCells(r.block(), 0, 2, false);
+    r.clear();
+    first.reset();
+    for (int i = 0; i < 4; ++i) {
+        db::ResultSet other;
+        other.start({"A"});
+        other.appendUtf8("zz", 2);
+        other.endRow();
+        EXPECT_EQ(other.at(0, 0), "zz");
+    }
+    EXPECT_EQ(second.A.list(), QStringList({"a1", "a2"}));
 }

@@ -468,4 +468,52 @@ TEST_P(QueryLayer, NumbersTakeTheirValueWithOrWithoutSignLeadingZerosOrBlanks)
         EXPECT_THROW(RTESTT().Insert("BAD", "t", bad), db::ConversionError) << bad;
 }
 
+TEST_P(QueryLayer, ColumnsAndKeysOfTheCallerStayAsTheyWereAndThoseMadeForTheStatementBindTheSame)
+{
+    RTESTT().Insert("K1", "one", "1");
+    RTESTT().Insert("K2", "two", "2");
+    // Lists the caller keeps are run twice, on two keys; their texts must survive each run.
+    std::vector<db::Col> cols = db::values(QVSTESTTRow{.TXTCOL = "가나다", .AMOUNT = "5"}, {"TXTCOL", "AMOUNT"});
+    for (const char* key : {"K1", "K2"}) {
+        std::vector<db::Col> keys{{"KEYCOL", QString::fromLatin1(key)}};
+        db::Query q(db::Handling::None);
+        q.update(QVSTESTT, cols, db::Audit::None);
+        q.where(keys);
+        EXPECT_EQ(q.exec(), 1) << key;
+        EXPECT_EQ(keys[0].text, key);
+    }
+    EXPECT_EQ(cols[0].text, "가나다");
+    EXPECT_EQ(cols[1].text, "5");
+    std::vector<db::Col> row = db::values(QVSTESTTRow{.KEYCOL = "K3", .TXTCOL = "셋", .AMOUNT = "3"});
+    for (int i = 0; i < 2; ++i) {
+        db::Query q(db::Handling::None);
+        q.insert(QVSTESTT, row, db::Audit::None);
+        q.exec();
+        row[0].text = "K4";
+    }
+    EXPECT_EQ(row[1].text, "셋");
+    // Lists made for one statement alone bind the same values.
+    {
+        db::Query q(db::Handling::None);
+        q.update(QVSTESTT, db::values(QVSTESTTRow{.TXTCOL = "넷", .AMOUNT = "4"}, {"TXTCOL", "AMOUNT"}),
+                 db::Audit::None);
+        q.where(std::vector<db::Col>{{"KEYCOL", QStringLiteral("K4")}});
+        EXPECT_EQ(q.exec(), 1);
+    }
+    {
+        db::Query q(db::Handling::None);
+        q.insert(QVSTESTT, db::values(QVSTESTTRow{.KEYCOL = "K5", .TXTCOL = "다섯", .AMOUNT = "-5"}), db::Audit::None);
+        q.exec();
+    }
+    const struct {
+        const char* key;
+        const char* txt;
+        const char* amount;
+    } expected[] = {{"K1", "가나다", "5"}, {"K2", "가나다", "5"}, {"K3", "셋", "3"}, {"K4", "넷", "4"}, {"K5", "다섯", "-5"}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(value("TXTCOL", e.key), e.txt) << e.key;
+        EXPECT_EQ(value("AMOUNT", e.key).toDouble(), QString::fromLatin1(e.amount).toDouble()) << e.key;
+    }
+}
+
 QVS_BOTH_ENGINES(QueryLayer);

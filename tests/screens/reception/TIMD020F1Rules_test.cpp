@@ -1,5 +1,6 @@
 // The status lists' rows, the charge comparison and the insurance-number saves:
 // the rules as tables of cases, the reads on a small fixture of both engines.
+#include "app/common/Utilities.h"
 #include "platform/db/Errors.h"
 #include "screens/reception/TIMD020F1Rules.h"
 #include "support/DbFixture.h"
@@ -138,6 +139,118 @@ TEST_P(StatusListTest, SecondTabMarksRepeatedSpecimenNumbers)
     EXPECT_EQ(lines[0].cells[9], "");
     EXPECT_FALSE(lines[2].duplicate);
     EXPECT_EQ(lines[2].cells[6], "S2");
+}
+
+// Values repeat out of turn, resident numbers come in every form, amounts and
+// dates are odd: each cell is still its own row's value, formatted.
+TEST_P(StatusListTest, CellsFollowEachRowsOwnValues)
+{
+    struct Row {
+        const char* patnum;
+        const char* orddat;
+        const char* resno;
+        const char* status;
+        const char* pkgamt;  // nullptr: no value
+        const char* padamt;
+        const char* urqdat;
+        const char* jugdat;
+    };
+    const std::vector<Row> rows = {
+        {"Q1", "20250420", "0503034123456", "A", "12.5", nullptr, "20250501", "2025050"},
+        {"Q1", "20250421", "0503034123456", "B", "30000", "500", "", "20250502"},
+        {"Q2", "20250420", "80010-2234567", "D", nullptr, "-700", "202505", ""},
+        {"Q3", "20250420", "8001019234567", "A", "12.5", "0", nullptr, nullptr},
+        {"Q4", "20250421", "9912318234567", "B", "30000", "500", "20250501", "20250502"},
+    };
+    for (const Row& r : rows) {  // an examinee's visits follow each other
+        if (&r == &rows.front() || r.patnum != (&r - 1)->patnum)
+            put("IMPATBAT", {{"PATNUM", r.patnum}, {"RESNO", r.resno}, {"PATNME", r.patnum}});
+        put("IMRESVMT", {{"PATNUM", r.patnum}, {"EXMDAT", r.orddat}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", r.orddat}, {"STATUS", r.status},
+                         {"CUSTCD", "C1"}, {"INSTP1", "2"}, {"PKGNME", "일반"}, {"CSTAMT", "1000"}, {"INSAMT", "0"},
+                         {"CUSTYP", "N"}, {"EXAMYY", "2025"}});
+        for (const auto& [col, value] : {std::pair{"PKGAMT", r.pkgamt}, {"PADAMT", r.padamt},
+                                         {"URQDAT", r.urqdat}, {"JUGDAT", r.jugdat}})
+            if (value)
+                exec("QVSOCSD", QStringLiteral("UPDATE IMRESVMT SET %1 = '%2' WHERE PATNUM = '%3' AND EXMDAT = '%4'")
+                                    .arg(QLatin1String(col), QLatin1String(value), QLatin1String(r.patnum),
+                                         QLatin1String(r.orddat)));
+        put("IMEXAMMT", {{"PATNUM", r.patnum}, {"EXMDAT", r.orddat}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", r.orddat}, {"ORDNUM", "1"}, {"EXMCOD", "B1"},
+                         {"SPCNO1", r.patnum}, {"KNDTYP", "01"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+    }
+    // Paid on the second visit of Q1 only.
+    put("IMRECEMT", {{"PATNUM", "Q1"}, {"EXMDAT", "20250421"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"RECDAT", "20250421"}, {"RECNUM", "1"}, {"RCPTYP", "Y"}, {"CASAMT", "4000"},
+                     {"CARAMT", "1500"}});
+    put("IMOCODMT", {{"GRPCOD", "STU"}, {"DTLCOD", "A"}, {"DTLNME", "예약"}});
+    imd020::ListFilter f = filter();
+    f.from = "20250420";
+    f.to = "20250421";
+
+    const auto sexAge = [](const char* resno, int kind) { return SexAgeFromResidentNo(resno, kind); };
+    struct Expected {
+        const char* date;
+        const char* resno;
+        const char* status;
+        const char* paid;
+        const char* unpaid;
+        const char* pkgamt;
+        const char* padamt;
+        const char* urqdat;
+        const char* jugdat;
+    };
+    // Unpaid: package + personal added - workplace 1,000 - paid; 12.5 counts as 13.
+    const std::vector<Expected> expected = {
+        {"2025-04-20", "050303-4123456", "예약", "0", "-987", "12.5", "0", "2025-05-01", ""},
+        {"2025-04-21", "050303-4123456", "접수", "5500", "24,000", "30,000", "500", "", "2025-05-02"},
+        {"2025-04-20", "80010--2234567", "", "0", "-1,700", "0", "-700", "", ""},
+        {"2025-04-20", "800101-9234567", "예약", "0", "-987", "12.5", "0", "", ""},
+        {"2025-04-21", "991231-8234567", "접수", "0", "29,500", "30,000", "500", "2025-05-01", "2025-05-02"},
+    };
+    const std::vector<imd020::VisitLine> status = imd020::LoadStatusList(f);
+    const std::vector<imd020::VisitLine> specimens = imd020::LoadSpecimenList(f);
+    const std::vector<imd020::VisitLine> insurance = imd020::LoadInsuranceList(f);
+    ASSERT_EQ(status.size(), rows.size());
+    ASSERT_EQ(specimens.size(), rows.size());
+    ASSERT_EQ(insurance.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const Expected& e = expected[i];
+        const QStringList& c = status[i].cells;
+        SCOPED_TRACE(std::string(r.patnum) + " " + r.orddat);
+        EXPECT_EQ(status[i].key, VisitDay(r.patnum, r.orddat, "1", "A", "01", "1", r.orddat));
+        EXPECT_EQ(c.size(), 30);
+        EXPECT_EQ(QStringList({c[1], c[4], c[5], c[6], c[9], c[18], c[19], c[20], c[23], c[25], c[27]}),
+                  QStringList({e.date, e.resno, sexAge(r.resno, 0), sexAge(r.resno, 1), e.status, e.paid, e.unpaid,
+                               e.pkgamt, e.padamt, e.urqdat, e.jugdat}));
+        EXPECT_EQ(c[8], "의료");
+        EXPECT_EQ(c[12], "일반");
+        const QStringList& s = specimens[i].cells;
+        EXPECT_EQ(specimens[i].key.PATNUM, r.patnum);
+        EXPECT_EQ(QStringList({s[1], s[4], s[5], s[6], s[12]}),
+                  QStringList({e.date, sexAge(r.resno, 0), sexAge(r.resno, 1), r.patnum, "일반"}));
+        const QStringList& n = insurance[i].cells;
+        EXPECT_EQ(QStringList({n[1], n[4], n[5], n[9], n[11], n[12]}),
+                  QStringList({e.date, sexAge(r.resno, 0), sexAge(r.resno, 1),
+                               QStringLiteral("한국상사 ") + e.resno, e.urqdat, e.status}));
+    }
+}
+
+TEST_P(StatusListTest, AnUnreadableBirthDateLeavesItsRowsSexAndAgeEmpty)
+{
+    // Month 13: the number cannot give a birth date; the list still comes.
+    put("IMPATBAT", {{"PATNUM", "Q9"}, {"RESNO", "8013451234567"}, {"PATNME", "Q9"}});
+    put("IMRESVMT", {{"PATNUM", "Q9"}, {"EXMDAT", "20250420"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250420"}, {"STATUS", "A"}, {"CUSTCD", "C1"}, {"INSTP1", "2"},
+                     {"PKGNME", "일반"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CUSTYP", "N"}, {"EXAMYY", "2025"}});
+    imd020::ListFilter f = filter();
+    f.from = f.to = "20250420";
+    const std::vector<imd020::VisitLine> status = imd020::LoadStatusList(f);
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(status[0].cells[4], "801345-1234567");
+    EXPECT_EQ(status[0].cells[5], "");
+    EXPECT_EQ(status[0].cells[6], "");
 }
 
 TEST_P(StatusListTest, InsuranceNumberSavesOnExamineeAndVisit)

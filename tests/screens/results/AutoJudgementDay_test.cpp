@@ -15,6 +15,10 @@ struct AjdVisit {
     QString resno, custcd;
 };
 
+struct AjdStepVisit {
+    QString patnum, resno, que012, sugar;
+};
+
 judge::Options ajdOptions()
 {
     judge::Options o;
@@ -92,6 +96,44 @@ protected:
         return day;
     }
 
+    // Four visits of one day that the steps judge, P2 with an old line.
+    std::vector<AjdStepVisit> fillStepDay()
+    {
+        const std::vector<AjdStepVisit> day = {{"P1", "8501011234561", "00100", {}},
+                                               {"P2", "8501012234562", {}, "2"},
+                                               {"P3", "8501011234563", "00000", "5"},
+                                               {"P4", "8501012234564", {}, {}}};
+        const auto key = [](const AjdStepVisit& a) { return JudgedVisit{a.patnum}; };
+        for (const AjdStepVisit& a : day) {
+            visit(key(a), a.resno);
+            package(key(a), "P01", "01", {"HB001:D", "HB002:D", "N1:D", "W1:W", "X1:T", "L0MC3711:D", "OB002:D"},
+                    "NX1");
+            item(key(a), "HB001", "D", a.patnum == "P4" ? "120" : "150", {{"JUGTP2", "Z"}});
+            item(key(a), "HB002", "D", "95");
+            item(key(a), "N1", "D", "150");
+            if (!a.sugar.isEmpty())
+                item(key(a), "OB002", "D", a.sugar);
+            if (a.patnum == "P2" || a.patnum == "P3")
+                item(key(a), "L0MC3711", "D", "130");
+            if (a.patnum == "P3")
+                item(key(a), "W1", "W", "양성");
+            if (a.patnum == "P4")
+                item(key(a), "X1", "T", "소견");
+            if (!a.que012.isEmpty())
+                put("IMPOL00T", {{"PATNUM", a.patnum}, {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                 {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kAjdDay}, {"QUE012", a.que012}});
+        }
+        hazardTag("NX1", "T1");
+        sexRule("HB001", "01", "B", "JBP1", "140", "999", "140", "999");
+        sexRule("HB002", "01", "C", "JBP2", "90", "999", "90", "999");
+        sexRule("HB007", "01", "D", "JBP7", "90", "999", "90", "999");
+        sexRule("N1", "01", "B", "JN1", "100", "200", "140", "160", "H0000", "T1");
+        sexRule("L0MC3711", "01", "B", "JSG", "126", "999", "126", "999");
+        sexRule("W1", "01", "B", "JW1", "+", "", "+", "");
+        management("JN1", "M1");
+        return day;
+    }
+
     // Undoes a judgement: the old line and row of P2 and the flags as fillDay left them.
     void restore()
     {
@@ -103,6 +145,20 @@ protected:
                          {"JUGCNT", "1"}});
         put("IMJUDGNT", {{"PATNUM", "P2"}, {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
                          {"EXMSEQ", "1"}, {"ORDDAT", kAjdDay}, {"JUGCOD", "OLD1"}, {"NOXTYP", "2"}, {"NOXCOD", "M9"}});
+    }
+
+    // The second visit's lines are refused by the database.
+    void refuseLinesOfP2()
+    {
+        if (engine() == db::Engine::SQLite) {
+            exec("QVSOCSD", "CREATE TRIGGER AJD_REFUSE BEFORE INSERT ON IMJUDGMT WHEN NEW.PATNUM = 'P2' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        } else {
+            exec("QVSOCSD", "CREATE FUNCTION AJD_REFUSE() RETURNS trigger LANGUAGE plpgsql AS "
+                            "'BEGIN IF NEW.PATNUM = ''P2'' THEN RAISE EXCEPTION ''refused''; END IF; RETURN NEW; END'");
+            exec("QVSOCSD",
+                 "CREATE TRIGGER AJD_REFUSE BEFORE INSERT ON IMJUDGMT FOR EACH ROW EXECUTE FUNCTION AJD_REFUSE()");
+        }
     }
 
     // Every column a judgement writes, of every visit: lines, rows, flags and which
@@ -174,19 +230,57 @@ TEST_P(AutoJudgementDay, ADayJudgedFromItsReadsEqualsItsVisitsJudgedStepByStep)
     EXPECT_EQ(state(), stepByStep);
 }
 
+// Visits the day's reads cannot judge alone (a blood-pressure group with and without
+// the questionnaire's companion rules, a sugar result that excludes an item, a text
+// item, the hazard of a tagged finding): the run takes their item rows, candidates,
+// answers and held lines from the day's reads and leaves the same rows as JudgeVisit
+// given the same derived values.
+TEST_P(AutoJudgementDay, VisitsJudgedStepByStepInARunEqualJudgeVisit)
+{
+    const std::vector<AjdStepVisit> day = fillStepDay();
+    const judge::Options options = ajdOptions();
+    restore();
+    judge::RunCache cache;
+    for (const AjdStepVisit& a : day) {
+        judge::Visit v;
+        v.PATNUM = a.patnum;
+        v.EXMDAT = v.ORDDAT = kAjdDay;
+        v.EXMSBK = v.EXMTYP = "1";
+        v.EXMKND = "01";
+        v.EXMSEQ = "1";
+        v.CUSTCD = "C1";
+        v.EXAMYY = "2025";
+        v.PKGCOD = "P01";
+        v.sex = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 0);
+        v.age = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 1);
+        v.ruleWorkplace = "H0000";
+        v.excluded = a.sugar.isEmpty() ? QString() : judge::ExcludedItemFor(a.sugar);
+        v.answers.present = !a.que012.isEmpty();
+        v.answers.QUE012 = a.que012;
+        judge::JudgeVisit(v, cache, options);
+    }
+    const QStringList stepByStep = state();
+    for (const char* c : {"JBP7", "JBP2", "JN1", "JW1", "JSG"})
+        ASSERT_FALSE(stepByStep.filter(c).isEmpty()) << c;
+
+    restore();
+    judge::Filter f;
+    f.fromDate = f.toDate = kAjdDay;
+    const judge::RunResult r = judge::RunAutoJudgement(f, options);
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(r.judged, int(day.size()));
+    EXPECT_EQ(state(), stepByStep);
+
+    // Judged again over its own lines: the same.
+    EXPECT_TRUE(judge::RunAutoJudgement(f, options).error.isEmpty());
+    EXPECT_EQ(state(), stepByStep);
+}
+
 TEST_P(AutoJudgementDay, AFailureInTheMiddleOfADayLeavesThatVisitAndTheRestAsTheyWere)
 {
     fillDay();
     restore();
-    // The second visit's lines are refused by the database.
-    if (engine() == db::Engine::SQLite) {
-        exec("QVSOCSD", "CREATE TRIGGER AJD_REFUSE BEFORE INSERT ON IMJUDGMT WHEN NEW.PATNUM = 'P2' "
-                        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    } else {
-        exec("QVSOCSD", "CREATE FUNCTION AJD_REFUSE() RETURNS trigger LANGUAGE plpgsql AS "
-                        "'BEGIN IF NEW.PATNUM = ''P2'' THEN RAISE EXCEPTION ''refused''; END IF; RETURN NEW; END'");
-        exec("QVSOCSD", "CREATE TRIGGER AJD_REFUSE BEFORE INSERT ON IMJUDGMT FOR EACH ROW EXECUTE FUNCTION AJD_REFUSE()");
-    }
+    refuseLinesOfP2();
     const QStringList before = state();
     judge::Filter f;
     f.fromDate = f.toDate = kAjdDay;
@@ -203,6 +297,28 @@ TEST_P(AutoJudgementDay, AFailureInTheMiddleOfADayLeavesThatVisitAndTheRestAsThe
     EXPECT_NE(of(after, "P1"), of(before, "P1"));
     EXPECT_FALSE(of(after, "P1").filter("JN1").isEmpty());
     for (const char* p : {"P2", "P3", "P4", "P5", "P6"})
+        EXPECT_EQ(of(after, p), of(before, p)) << p;
+}
+
+// The same among visits the steps judge, which share their transactions.
+TEST_P(AutoJudgementDay, AFailureAmongVisitsJudgedStepByStepLeavesThatVisitAndTheRestAsTheyWere)
+{
+    fillStepDay();
+    restore();
+    refuseLinesOfP2();
+    const QStringList before = state();
+    judge::Filter f;
+    f.fromDate = f.toDate = kAjdDay;
+    const judge::RunResult r = judge::RunAutoJudgement(f, ajdOptions());
+
+    EXPECT_EQ(r.judged, 1);
+    EXPECT_TRUE(r.error.startsWith("ERROR : 자료가 등록되지 않았습니다.\nP2 수진P2님의 2025-03-10")) << r.error.toStdString();
+    const QStringList after = state();
+    const auto of = [](const QStringList& rows, const QString& patnum) {
+        return rows.filter(QRegularExpression("^" + patnum + "\\|"));
+    };
+    EXPECT_FALSE(of(after, "P1").filter("JBP7").isEmpty());
+    for (const char* p : {"P2", "P3", "P4"})
         EXPECT_EQ(of(after, p), of(before, p)) << p;
 }
 

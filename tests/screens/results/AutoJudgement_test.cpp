@@ -197,6 +197,24 @@ TEST_P(AutoJudgement, SecondRoundHearingOneItemPerSideWithTheFirstRoundsAgents)
     }
 }
 
+TEST_P(AutoJudgement, ASecondRoundTakesItsTextFindingsWithoutATextItemRow)
+{
+    // The package orders a text item; the finding code is on the X-ray row alone.
+    const JudgedVisit second{"P1", "01", "2", "20250310"};
+    visit(second);
+    package(second, "P02", "01", {"N1:D", "X1:T"});
+    item(second, "N1", "D", "150");
+    put("IMEXRAYT", {{"PATNUM", "P1"}, {"ORDDAT", second.ORDDAT}, {"EXMCOD", "X1"}, {"JUGCOD", "X05"},
+                     {"EXMDAT", second.EXMDAT()}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"}, {"EXMSEQ", "2"}});
+    rule("N1", "01", "2", "B", "JN1", "100", "200");
+    rule("X1", "01", "2", "C", "JX1", "X05", "");
+    judge::Filter f = ajtDay();
+    f.EXMSEQ = "2";
+    const judge::RunResult r = ajtRun(f);
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(lines(second), QStringList({"JN1 B 01 1", "JX1 C 01 1"}));
+}
+
 TEST_P(AutoJudgement, ChildBloodPressureByHeightPercentileAndAgeClass)
 {
     // A boy of five: percentile by his age, pressure classes by age 7.
