@@ -73,16 +73,7 @@ report::OutputResult Send(QWidget* parent, const report::Document& doc, const QS
 
 void RunPrint(QWidget* parent, const std::function<resultreport::RunResult()>& run)
 {
-    resultreport::RunResult result;
-    try {
-        kit::BusyCursor busy;
-        result = run();
-    } catch (const std::exception& e) {
-        qvs::showError(parent, QString::fromUtf8(e.what()));
-        return;
-    }
-    if (const QString message = resultreport::RunMessage(result); !message.isEmpty())
-        qvs::showMessage(parent, message);
+    RunPrint(parent, run, &resultreport::RunMessage);
 }
 
 }  // namespace printlist

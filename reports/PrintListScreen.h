@@ -3,6 +3,9 @@
 // heading row, whole rows selected, nothing edited, the columns past the shown
 // ones hidden), its reset to the heading, and the first show that resets the
 // grids, fills the combos and opens on today.
+#include "app/kit/BusyCursor.h"
+#include "app/shell/Messages.h"
+
 #include <QAbstractItemView>
 #include <QDate>
 #include <QDateEdit>
@@ -50,6 +53,21 @@ report::OutputResult Send(QWidget* parent, const report::Document& doc, const QS
 // A print run under the busy cursor: an error it throws is shown, else the
 // run's message where it has one.
 void RunPrint(QWidget* parent, const std::function<resultreport::RunResult()>& run);
+// The same for any run: `message` of its result, where it has one, is shown.
+template <class Run, class Message>
+void RunPrint(QWidget* parent, const Run& run, const Message& message)
+{
+    decltype(run()) result;
+    try {
+        kit::BusyCursor busy;
+        result = run();
+    } catch (const std::exception& e) {
+        qvs::showError(parent, QString::fromUtf8(e.what()));
+        return;
+    }
+    if (const QString text = message(result); !text.isEmpty())
+        qvs::showMessage(parent, text);
+}
 
 // A print-list screen or dialog: FirstShown runs on the first show only.
 template <class Base>

@@ -3,7 +3,6 @@
 #include "ui_TPRN020F1.h"
 
 #include "app/excel/ListExport.h"
-#include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/shell/Messages.h"
@@ -56,18 +55,20 @@ QStringList prn020Cells(const RIMRESVMT& r, int i, const ListedVisit& v, const L
 
 }  // namespace
 
-TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : ListScreen(parent), ui(new Ui::TPRN020F1), layout_(layout)
+TPRN020F1::TPRN020F1(QWidget* parent, Layout layout)
+    : ResultListScreen(parent), ui(new Ui::TPRN020F1), layout_(layout)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = printlist::MakeGrid(ui->gridHolder, {.columns = GridColumns,
-                                                 .heading = kPrn020Header,
-                                                 .shown = kPrn020Visible,
-                                                 .rowHeight = 18,
-                                                 .delegate = [](StringGrid* g) {
-                                                     return new filterstrip::MarkDelegate(
-                                                         g, ColMark, {2, 0, 2, 0}, Qt::AlignLeft | Qt::AlignVCenter);
-                                                 }});
+    SetUpList(this, ui.get(),
+              {.columns = GridColumns,
+               .heading = kPrn020Header,
+               .shown = kPrn020Visible,
+               .rowHeight = 18,
+               .delegate = [](StringGrid* g) {
+                   return new filterstrip::MarkDelegate(g, ColMark, {2, 0, 2, 0}, Qt::AlignLeft | Qt::AlignVCenter);
+               }},
+              0);
 
     printKind_ = new QButtonGroup(this);
     QRadioButton* radios[] = {ui->rg_prntp2_0, ui->rg_prntp2_1, ui->rg_prntp2_2, ui->rg_prntp2_3};
@@ -75,7 +76,6 @@ TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : ListScreen(parent), ui(ne
         printKind_->addButton(radios[i], i);
     ui->rg_prntp2_0->setChecked(true);
 
-    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TPRN020F1::bbt_excelClick);
     connect(ui->cbx_agrtyp, &QCheckBox::clicked, this, &TPRN020F1::bbt_SelectClick);
 }
@@ -85,24 +85,6 @@ TPRN020F1::~TPRN020F1() = default;
 TPRN021F1::TPRN021F1(QWidget* parent) : TPRN020F1(parent, Layout::Older)
 {
     setWindowTitle(QStringLiteral("사업장 결과지(이전) - PRN020F1"));
-}
-
-void TPRN020F1::FirstShown()
-{
-    ClearGrid();
-    LoadCombos();
-    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_prndat}, ui->ed_cst);
-}
-
-void TPRN020F1::LoadCombos()
-{
-    filterstrip::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    filterstrip::FillDoctorCombo(ui->cbx_doctor, 0);
-}
-
-void TPRN020F1::ClearGrid()
-{
-    printlist::ResetGrid(grid_, kPrn020Header);
 }
 
 void TPRN020F1::bbt_SelectClick()
@@ -127,12 +109,6 @@ void TPRN020F1::bbt_SelectClick()
         AdvStringGrid1Click();
 }
 
-void TPRN020F1::AdvStringGrid1Click()
-{
-    const int row = grid_->currentRow();
-    ui->bbt_print->setEnabled(row > 0 && !grid_->cells(ColNumber, row).isEmpty());
-}
-
 void TPRN020F1::AdvStringGrid1ClickCell(int row, int col)
 {
     if (row != 0)
@@ -140,45 +116,8 @@ void TPRN020F1::AdvStringGrid1ClickCell(int row, int col)
     static const QHash<int, QString> keys = {{1, QStringLiteral("ORD")}, {2, QStringLiteral("PNO")},
                                              {3, QStringLiteral("PNM")}, {8, QStringLiteral("DPT")},
                                              {9, QStringLiteral("CST")}, {10, QStringLiteral("DOT")}};
-    if (!keys.contains(col))
-        return;
-    ui->pn_sortyp->setText(keys.value(col));
-    ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
-    bbt_SelectClick();
-}
-
-void TPRN020F1::AdvStringGrid1MouseDown(int button, int modifiers, int row, int col)
-{
-    filterstrip::MarkOnPress(grid_, ColMark, button, modifiers, row, col);
-}
-
-void TPRN020F1::AdvStringGrid1MouseUp(int button, int modifiers, int row)
-{
-    filterstrip::MarkOnRelease(grid_, ColMark, button, modifiers, row);
-}
-
-void TPRN020F1::AdvStringGrid1DblClick()
-{
-    filterstrip::OpenCorrection(this, grid_, ui->dtp_FromDate, ui->dtp_ToDate);
-}
-
-void TPRN020F1::Panel2DblClick()
-{
-    const bool show = !ui->ed_prndat->isVisibleTo(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->ed_prndat, ui->Panel3, ui->ed_custcd, ui->bbt_custcd,
-                                                      ui->ed_custnm})
-        w->setVisible(show);
-}
-
-void TPRN020F1::bbt_cstClick()
-{
-    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
-        bbt_SelectClick();
-}
-
-void TPRN020F1::bbt_custcdClick()
-{
-    filterstrip::PickWorkplace(this, ui->ed_custcd, ui->ed_custnm);
+    if (keys.contains(col))
+        SortBy(keys.value(col));
 }
 
 void TPRN020F1::bbt_patClick()
@@ -217,27 +156,11 @@ void TPRN020F1::bbt_printClick()
         ui->ed_prndat->setFocus();
         return;
     }
-    QList<QStringList> rows;
-    for (int r = 1; r < grid_->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < GridColumns; ++c)
-            cells << grid_->cells(c, r);
-        rows << cells;
-    }
+    const QList<QStringList> rows = GridRows();
     print.setProgress([this](const QString& text) { ui->StatusBar1->showMessage(text); });
     print.begin();
-    kit::BusyCursor busy;
-    RunResult result;
-    try {
-        result = print.print(rows);
-    } catch (const std::exception& e) {  // a failed read ends the run; visits already stamped stay so
-        busy.release();
-        qvs::showError(this, QString::fromUtf8(e.what()));
-        return;
-    }
-    busy.release();
-    if (const QString message = RunMessage(result); !message.isEmpty())
-        qvs::showMessage(this, message);
+    // A failed read ends the run; visits already stamped stay so.
+    printlist::RunPrint(this, [&] { return print.print(rows); }, &RunMessage);
 }
 
 QString TPRN020F1::ExcelTitle() const

@@ -4,7 +4,7 @@
 // (ResultReportPrint); TPRN021F1 is the same screen over the older layout.
 #include "platform/report/RowSource.h"
 #include "reports/ResultReportRules.h"
-#include "reports/PrintListScreen.h"
+#include "reports/ResultListScreen.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,9 +13,8 @@ namespace Ui {
 class TPRN020F1;
 }
 class QButtonGroup;
-class StringGrid;
 
-class TPRN020F1 : public printlist::ListScreen<QWidget> {
+class TPRN020F1 : public resultreport::ResultListScreen {
     Q_OBJECT
 public:
     // The shown columns of this list beside the shared ones of resultreport::GridColumn.
@@ -31,30 +30,15 @@ public:
     QString ExcelTitle() const;
 
 public slots:
-    void bbt_SelectClick();
-    void bbt_cstClick();
+    void bbt_SelectClick() override;
     void bbt_patClick();
-    void bbt_custcdClick();
     void bbt_printClick();
     void bbt_excelClick();
-    void AdvStringGrid1Click();
     void AdvStringGrid1ClickCell(int row, int col);
-    void AdvStringGrid1DblClick();
-    // Marks by mouse: button and modifiers as Qt's values, the row and column under the mouse.
-    void AdvStringGrid1MouseDown(int button, int modifiers, int row, int col);
-    void AdvStringGrid1MouseUp(int button, int modifiers, int row);
-    void Panel2DblClick();
-
-protected:
-    void FirstShown() override;
 
 private:
-    void LoadCombos();
-    void ClearGrid();
-
     std::unique_ptr<Ui::TPRN020F1> ui;
     resultreport::Layout layout_;
-    StringGrid* grid_ = nullptr;
     QButtonGroup* printKind_ = nullptr;
 };
 

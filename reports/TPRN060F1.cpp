@@ -2,7 +2,6 @@
 
 #include "ui_TPRN060F1.h"
 
-#include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -37,24 +36,25 @@ constexpr int kPrn060Visible = 14;
 
 }  // namespace
 
-TPRN060F1::TPRN060F1(QWidget* parent, Copy copy) : ListScreen(parent), ui(new Ui::TPRN060F1), copy_(copy)
+TPRN060F1::TPRN060F1(QWidget* parent, Copy copy) : ResultListScreen(parent), ui(new Ui::TPRN060F1), copy_(copy)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // Marked text sits at the copy's offset.
     const QMargins markAt = copy == Copy::Sealed ? QMargins(2, 5, 0, 0) : QMargins(3, 3, 0, 0);
-    grid_ = printlist::MakeGrid(ui->gridHolder, {.columns = GridColumns,
-                                                 .heading = kPrn060Header,
-                                                 .shown = kPrn060Visible,
-                                                 .rowHeight = 18,
-                                                 .delegate = [markAt](StringGrid* g) {
-                                                     return new filterstrip::MarkDelegate(g, ColMark, markAt,
-                                                                                          Qt::AlignLeft | Qt::AlignTop);
-                                                 }});
+    SetUpList(this, ui.get(),
+              {.columns = GridColumns,
+               .heading = kPrn060Header,
+               .shown = kPrn060Visible,
+               .rowHeight = 18,
+               .delegate = [markAt](StringGrid* g) {
+                   return new filterstrip::MarkDelegate(g, ColMark, markAt, Qt::AlignLeft | Qt::AlignTop);
+               }},
+              1);
+    // The printed workplace belongs to the kept copy.
+    SetWorkplaceOverrideShown(copy == Copy::Kept);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel3, ui->ed_custcd, ui->bbt_custcd, ui->ed_custnm})
         w->setVisible(false);
-
-    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
 }
 
 TPRN060F1::~TPRN060F1() = default;
@@ -63,24 +63,6 @@ TPRN080F1::TPRN080F1(QWidget* parent) : TPRN060F1(parent, Copy::Kept)
 {
     setObjectName(QStringLiteral("TPRN080F1"));
     setWindowTitle(QStringLiteral("보관용 결과지 - PRN080F1"));
-}
-
-void TPRN060F1::FirstShown()
-{
-    ClearGrid();
-    FillCodeCombos();
-    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_prndat}, ui->ed_cst);
-}
-
-void TPRN060F1::FillCodeCombos()
-{
-    filterstrip::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    filterstrip::FillDoctorCombo(ui->cbx_doctor, 1);
-}
-
-void TPRN060F1::ClearGrid()
-{
-    printlist::ResetGrid(grid_, kPrn060Header);
 }
 
 void TPRN060F1::bbt_SelectClick()
@@ -115,12 +97,6 @@ void TPRN060F1::bbt_SelectClick()
         AdvStringGrid1Click();
 }
 
-void TPRN060F1::AdvStringGrid1Click()
-{
-    const int row = grid_->currentRow();
-    ui->bbt_print->setEnabled(row > 0 && !grid_->cells(ColNumber, row).isEmpty());
-}
-
 void TPRN060F1::AdvStringGrid1ClickCell(int row, int col)
 {
     if (row != 0 || copy_ != Copy::Kept)
@@ -128,45 +104,7 @@ void TPRN060F1::AdvStringGrid1ClickCell(int row, int col)
     static const QHash<int, QString> keys = {{1, QStringLiteral("ORD")}, {2, QStringLiteral("PNO")},
                                              {3, QStringLiteral("PNM")}, {8, QStringLiteral("DPT")},
                                              {9, QStringLiteral("CST")}};
-    if (keys.contains(col))
-        ui->pn_sortyp->setText(keys.value(col));
-    ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
-    bbt_SelectClick();
-}
-
-void TPRN060F1::AdvStringGrid1MouseDown(int button, int modifiers, int row, int col)
-{
-    filterstrip::MarkOnPress(grid_, ColMark, button, modifiers, row, col);
-}
-
-void TPRN060F1::AdvStringGrid1MouseUp(int button, int modifiers, int row)
-{
-    filterstrip::MarkOnRelease(grid_, ColMark, button, modifiers, row);
-}
-
-void TPRN060F1::AdvStringGrid1DblClick()
-{
-    filterstrip::OpenCorrection(this, grid_, ui->dtp_FromDate, ui->dtp_ToDate);
-}
-
-void TPRN060F1::Panel2DblClick()
-{
-    const bool show = !ui->ed_prndat->isVisibleTo(this);
-    ui->ed_prndat->setVisible(show);
-    if (copy_ == Copy::Kept)
-        for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel3, ui->ed_custcd, ui->bbt_custcd, ui->ed_custnm})
-            w->setVisible(show);
-}
-
-void TPRN060F1::bbt_cstClick()
-{
-    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
-        bbt_SelectClick();
-}
-
-void TPRN060F1::bbt_custcdClick()
-{
-    filterstrip::PickWorkplace(this, ui->ed_custcd, ui->ed_custnm);
+    SortBy(keys.value(col));
 }
 
 void TPRN060F1::bbt_patClick()
@@ -201,26 +139,15 @@ void TPRN060F1::bbt_printClick()
         qvs::showMessage(this, refusal);
         return;
     }
-    QList<QStringList> rows;
-    for (int r = 1; r < grid_->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < GridColumns; ++c)
-            cells << grid_->cells(c, r);
-        rows << cells;
-    }
+    const QList<QStringList> rows = GridRows();
     if (copy_ == Copy::Kept)
         print.setProgress([this](const QString& text) { ui->StatusBar1->showMessage(text); });
-    kit::BusyCursor busy;
-    sealedsheet::SheetRunResult result;
-    try {
-        print.begin();
-        result = print.print(rows);
-    } catch (const std::exception& e) {  // a failed read ends the run; sheets already stamped stay so
-        busy.release();
-        qvs::showError(this, QString::fromUtf8(e.what()));
-        return;
-    }
-    busy.release();
-    if (const QString message = sealedsheet::SheetRunMessage(result); !message.isEmpty())
-        qvs::showMessage(this, message);
+    // A failed read ends the run; sheets already stamped stay so.
+    printlist::RunPrint(
+        this,
+        [&] {
+            print.begin();
+            return print.print(rows);
+        },
+        &sealedsheet::SheetRunMessage);
 }

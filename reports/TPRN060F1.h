@@ -3,7 +3,7 @@
 // judged visits of a period, marked with the mouse and printed one sheet each
 // (SealedSheetPrint); a double click opens the judgement correction.
 #include "reports/SealedSheetRules.h"
-#include "reports/PrintListScreen.h"
+#include "reports/ResultListScreen.h"
 
 #include <QWidget>
 #include <memory>
@@ -11,9 +11,8 @@
 namespace Ui {
 class TPRN060F1;
 }
-class StringGrid;
 
-class TPRN060F1 : public printlist::ListScreen<QWidget> {
+class TPRN060F1 : public resultreport::ResultListScreen {
     Q_OBJECT
 public:
     // The shown columns of this list beside the shared ones of resultreport::GridColumn.
@@ -23,28 +22,14 @@ public:
     ~TPRN060F1() override;
 
 public slots:
-    void bbt_SelectClick();
-    void bbt_cstClick();
+    void bbt_SelectClick() override;
     void bbt_patClick();
-    void bbt_custcdClick();
     void bbt_printClick();
-    void AdvStringGrid1Click();
     void AdvStringGrid1ClickCell(int row, int col);
-    void AdvStringGrid1DblClick();
-    void AdvStringGrid1MouseDown(int button, int modifiers, int row, int col);
-    void AdvStringGrid1MouseUp(int button, int modifiers, int row);
-    void Panel2DblClick();
-
-protected:
-    void FirstShown() override;
 
 private:
-    void FillCodeCombos();
-    void ClearGrid();
-
     std::unique_ptr<Ui::TPRN060F1> ui;
     sealedsheet::Copy copy_;
-    StringGrid* grid_ = nullptr;
 };
 
 class TPRN080F1 : public TPRN060F1 {

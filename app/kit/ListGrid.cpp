@@ -43,6 +43,18 @@ void ResetListGrid(StringGrid* g, const QStringList& headers, int cols, bool one
     ClearGrid(g);
 }
 
+void HeadGrid(StringGrid* g, const QStringList& headers, int cols)
+{
+    g->setColCount(cols);
+    g->setFixedRows(1);
+    g->setRowCount(2);
+    for (int c = 0; c < cols; ++c) {
+        g->setCells(c, 0, headers.value(c));
+        g->setCells(c, 1, {});
+        g->setColumnHidden(c, c >= headers.size());
+    }
+}
+
 void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
 {
     for (int r = 1; r < g->rowCount(); ++r)

@@ -18,6 +18,9 @@ void PrepareListGrid(StringGrid* g, const QStringList& headers, const QList<int>
 // columns, those past the headers hidden, whole rows selected (one row at a
 // time with `oneRow`), no editing.
 void ResetListGrid(StringGrid* g, const QStringList& headers, int cols, bool oneRow = false);
+// The header row over one empty row: `cols` columns, those past the headers
+// hidden; selection and editing as the grid has them.
+void HeadGrid(StringGrid* g, const QStringList& headers, int cols);
 // Aligns the given columns' cells below the header.
 void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a);
 // Empties a list grid to one blank row under the header "prefix(0)"; then sizes it

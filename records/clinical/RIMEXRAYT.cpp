@@ -115,6 +115,27 @@ int RIMEXRAYT::Insert(const Row& row, const QString& place)
     return write(q);
 }
 
+bool RIMEXRAYT::InsertIfMissing(const VisitDay& day, const QString& exmcod, const QString& jugcod,
+                                const QString& jugtyp, const QString& jugnme)
+{
+    if (RIMEXRAYT().SelectByKey(day, exmcod, jugcod) >= 0)
+        return false;
+    IMEXRAYTRow f;
+    f.PATNUM = day.PATNUM;
+    f.ORDDAT = day.ORDDAT;
+    f.EXMCOD = exmcod;
+    f.JUGCOD = jugcod;
+    f.JUGTYP = jugtyp;
+    f.JUGNME = jugnme;
+    f.EXMDAT = day.EXMDAT;
+    f.EXMSBK = day.EXMSBK;
+    f.EXMTYP = day.EXMTYP;
+    f.EXMKND = day.EXMKND;
+    f.EXMSEQ = day.EXMSEQ;
+    Insert(f);
+    return true;
+}
+
 int RIMEXRAYT::Update(const VisitDay& day, const QString& exmcod, const QString& jugcod, const QString& jugtyp,
                       const QString& jugnme)
 {

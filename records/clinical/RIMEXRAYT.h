@@ -45,6 +45,10 @@ public:
                                     const QString& unused = {});
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
+    // The finding of the whole key, added unless one of its code is stored;
+    // true when added.
+    bool InsertIfMissing(const VisitDay& day, const QString& EXMCOD, const QString& JUGCOD, const QString& JUGTYP,
+                         const QString& JUGNME);
     // JUGTYP and JUGNME of the finding of the whole key.
     int Update(const VisitDay& day, const QString& EXMCOD, const QString& JUGCOD, const QString& JUGTYP,
                const QString& JUGNME);

@@ -129,21 +129,8 @@ bool specxDownloadItem(const SpecimenVisit& v, const RIMEXAMMT& items, int i, Ma
             RIMEXAMOT().UpdateProgress(d, ordnum, q.state);
         }
         RIMEXAMOT().UpdateResultTexts(d, ordnum, second, third, {});
-        if (finding && RIMEXRAYT().SelectByKey(d, code, QStringLiteral("B")) < 0) {
-            IMEXRAYTRow f;
-            f.PATNUM = d.PATNUM;
-            f.ORDDAT = d.ORDDAT;
-            f.EXMCOD = code;
-            f.JUGCOD = QStringLiteral("B");
-            f.JUGTYP = QStringLiteral("02");
-            f.JUGNME = QStringLiteral("음성");
-            f.EXMDAT = d.EXMDAT;
-            f.EXMSBK = d.EXMSBK;
-            f.EXMTYP = d.EXMTYP;
-            f.EXMKND = d.EXMKND;
-            f.EXMSEQ = d.EXMSEQ;
-            RIMEXRAYT().Insert(f);
-        }
+        if (finding)
+            RIMEXRAYT().InsertIfMissing(d, code, QStringLiteral("B"), QStringLiteral("02"), QStringLiteral("음성"));
         tx.commit();
     }
     ++out.items;

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QEvent>
+#include <QLabel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -225,6 +226,20 @@ void TellCodeTaken(QWidget* parent, const QString& asked, const QString& saved)
 bool ConfirmDelete(QWidget* parent)
 {
     return qvs::askWarning(parent, QStringLiteral("자료가 영구히 삭제됩니다."));
+}
+
+bool ShowNewCode(QWidget* screen, const QString& fault, qint64 number, const QString& newCode, QLabel* counter,
+                 QLineEdit* code, QLineEdit* name)
+{
+    if (!fault.isEmpty()) {
+        qvs::showMessage(screen, fault);
+        return false;
+    }
+    counter->setText(QString::number(number));
+    code->setText(newCode);
+    name->setFocus();
+    name->selectAll();
+    return true;
 }
 
 }  // namespace mst

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -63,6 +64,11 @@ QString WrittenText(const QString& subject, bool inserted);
 // When a new code was asked for and the save took another one (the asked code was
 // taken meanwhile): asked + " 코드는 이미 쓰였습니다. " + saved + " 코드로 저장했습니다.".
 void TellCodeTaken(QWidget* parent, const QString& asked, const QString& saved);
+// A new code proposed by its counter: the counter's `fault` told (false), else
+// the number in `counter`, the code in `code` and the typing in `name`, its
+// text selected (true).
+bool ShowNewCode(QWidget* screen, const QString& fault, qint64 number, const QString& newCode, QLabel* counter,
+                 QLineEdit* code, QLineEdit* name);
 // Asks "자료가 영구히 삭제됩니다." (warning, Yes and No); true for Yes.
 bool ConfirmDelete(QWidget* parent);
 

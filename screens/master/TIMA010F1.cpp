@@ -29,18 +29,6 @@ const qvs::ScreenRegistrar ima010Registration("IMA010F1", [](QWidget* parent) ->
     return new TIMA010F1(parent);
 });
 
-void ima010Upper(QLineEdit* edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
-        const QString upper = t.toUpper();
-        if (upper == t)
-            return;
-        const int at = edit->cursorPosition();
-        edit->setText(upper);
-        edit->setCursorPosition(at);
-    });
-}
-
 }  // namespace
 
 TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
@@ -71,8 +59,7 @@ TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
     g->setColumnHidden(CodeGroup, true);
     g->setColumnHidden(CodeSequence, true);
 
-    ima010Upper(ui->ed_code);
-    ima010Upper(ui->ed_dtlcod);
+    kit::UpperCaseAsTyped({ui->ed_code, ui->ed_dtlcod});
     mst::BindSearchKey(this, ui->bbt_Select);
     mst::HideBehindPanel(ui->Panel2, {ui->bbt_conver});
     ui->TreeView1->viewport()->installEventFilter(this);

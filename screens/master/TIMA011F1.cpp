@@ -1,6 +1,7 @@
 #include "screens/master/TIMA011F1.h"
 #include "ui_TIMA011F1.h"
 
+#include "app/kit/FilterStrip.h"
 #include "app/widgets/ColumnWidth.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -17,18 +18,6 @@ const qvs::DialogRegistrar ima011Registration("IMA011F1", [](QWidget* parent) ->
     return new TIMA011F1(parent);
 });
 
-void ima011Upper(QLineEdit* edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
-        const QString upper = t.toUpper();
-        if (upper == t)
-            return;
-        const int at = edit->cursorPosition();
-        edit->setText(upper);
-        edit->setCursorPosition(at);
-    });
-}
-
 }  // namespace
 
 TIMA011F1::TIMA011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMA011F1)
@@ -40,8 +29,7 @@ TIMA011F1::TIMA011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMA011F1)
     usetyp_ = new QButtonGroup(this);
     usetyp_->addButton(ui->rg_usetyp_0, 0);
     usetyp_->addButton(ui->rg_usetyp_1, 1);
-    ima011Upper(ui->ed_dtlcod);
-    ima011Upper(ui->ed_dtltyp);
+    kit::UpperCaseAsTyped({ui->ed_dtlcod, ui->ed_dtltyp});
     mst::BindEntryOrder({ui->ed_dtlcod, ui->ed_dtlnme, ui->ed_dtltxt, ui->ed_dtltyp});
     connect(ui->ed_dtltyp, &QLineEdit::returnPressed, this, [this] {
         bbt_saveClick();

@@ -88,18 +88,6 @@ QString ima020Yes(const QButtonGroup* g)
     return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-void ima020Upper(QLineEdit* e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString up = t.toUpper();
-        if (up != t) {
-            const int pos = e->cursorPosition();
-            e->setText(up);
-            e->setCursorPosition(pos);
-        }
-    });
-}
-
 QString ima020Amount(TNumEdit* e)
 {
     return QString::number(qint64(e->Value()));
@@ -200,9 +188,8 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
     ui->bbt_Pagedn->setEnabled(false);
     ui->ed_exmcod->setEnabled(false);
     ui->ed_spctyp->setMaxLength(1);
-    for (QLineEdit* e : {ui->ed_code, ui->ed_exmcod, ui->ed_inscod, ui->ed_exmcd3, ui->ed_malelp, ui->ed_malehp,
-                         ui->ed_felelp, ui->ed_felehp, ui->ed_malelb, ui->ed_malehb, ui->ed_felelb, ui->ed_felehb})
-        ima020Upper(e);
+    kit::UpperCaseAsTyped({ui->ed_code, ui->ed_exmcod, ui->ed_inscod, ui->ed_exmcd3, ui->ed_malelp, ui->ed_malehp,
+                           ui->ed_felelp, ui->ed_felehp, ui->ed_malelb, ui->ed_malehb, ui->ed_felelb, ui->ed_felehb});
 
     mst::HideBehindPanel(ui->Panel1, {ui->bbt_excel3});
     mst::HideBehindPanel(ui->pn_usetyp, {ui->FlatButton1});

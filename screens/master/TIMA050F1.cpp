@@ -95,18 +95,6 @@ void ima050Choose(QButtonGroup* g, const QString& stored)
         g->button(i)->setChecked(true);
 }
 
-void ima050Upper(QLineEdit* e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString up = t.toUpper();
-        if (up != t) {
-            const int pos = e->cursorPosition();
-            e->setText(up);
-            e->setCursorPosition(pos);
-        }
-    });
-}
-
 // Rows the check found are painted by the screen: money green when current,
 // else cream; blue 굴림체 9, the text 3 pixels in from the top-left corner.
 class Ima050MarkDelegate : public QStyledItemDelegate {
@@ -156,8 +144,7 @@ TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
         mst::SetMask(e, mst::Mask::Date);
     mst::SetMask(ui->me_zipcod, mst::Mask::Postal);
     ui->ed_insuno->setMaxLength(11);
-    ima050Upper(ui->ed_cst);
-    ima050Upper(ui->ed_custcd);
+    kit::UpperCaseAsTyped({ui->ed_cst, ui->ed_custcd});
     ima050Setup(ui->AdvStringGrid1, ima050ListHeader, ima050ListWidths, LstColumns);
     ima050Setup(ui->AdvStringGrid2, ima050ImportHeader, ima050ImportWidths, ImpColumns);
     ui->AdvStringGrid2->setItemDelegate(new Ima050MarkDelegate(ui->AdvStringGrid2));

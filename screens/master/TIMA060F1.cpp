@@ -41,18 +41,6 @@ QString ima060BusinessNumber(const QString& n)
     return n.mid(0, 3) + u'-' + n.mid(3, 2) + u'-' + n.mid(5, 5);
 }
 
-void ima060Upper(QLineEdit* e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString up = t.toUpper();
-        if (up != t) {
-            const int pos = e->cursorPosition();
-            e->setText(up);
-            e->setCursorPosition(pos);
-        }
-    });
-}
-
 void ima060Focus(QWidget* w)
 {
     if (!w)
@@ -110,7 +98,7 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
     mst::SetMask(ui->me_enddat, mst::Mask::Date);
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->inputMask().isEmpty() && !qobject_cast<TNumEdit*>(e) && e != ui->ed_disrat)
-            ima060Upper(e);
+            kit::UpperCaseAsTyped({e});
     ui->ed_custcd->setStyleSheet(QStringLiteral("background: lightgray"));
 
     // Enter moves on in the entry order; an edit with a look-up runs it instead.

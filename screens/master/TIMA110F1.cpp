@@ -117,18 +117,6 @@ void ima110Choose(mst::CodeCombo* c, const QString& code)
         c->setCurrentIndex(i);
 }
 
-void ima110Upper(QLineEdit* e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString up = t.toUpper();
-        if (up != t) {
-            const int pos = e->cursorPosition();
-            e->setText(up);
-            e->setCursorPosition(pos);
-        }
-    });
-}
-
 }  // namespace
 
 TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
@@ -165,9 +153,8 @@ TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
                 RuleColumns, 25);
     ima110Setup(ui->AdvStringGrid3, {{"순번", 34, false}, {"사업장명(0)", 234, false}}, PlaceColumns, 25);
 
-    for (QLineEdit* e : {ui->ed_code, ui->ed_jugcod, ui->ed_cst, ui->ed_malelp, ui->ed_malehp, ui->ed_felelp,
-                         ui->ed_felehp})
-        ima110Upper(e);
+    kit::UpperCaseAsTyped(
+        {ui->ed_code, ui->ed_jugcod, ui->ed_cst, ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp});
     mst::HideBehindPanel(ui->Panel2, {ui->bbt_excel3});
     mst::HideBehindPanel(ui->Panel10, {ui->bbt_conver});
     mst::BindSearchKey(this, ui->bbt_Select);

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA120F1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
@@ -63,18 +64,6 @@ QString ima120Cell(const StringGrid* g, int col)
     return g->cells(col, g->currentRow()).trimmed();
 }
 
-void ima120Upper(QLineEdit* edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
-        const QString upper = t.toUpper();
-        if (upper == t)
-            return;
-        const int at = edit->cursorPosition();
-        edit->setText(upper);
-        edit->setCursorPosition(at);
-    });
-}
-
 // Makes the row holding `code` in `col` current; false when none does.
 bool ima120Find(StringGrid* g, int col, const QString& code)
 {
@@ -105,7 +94,7 @@ TIMA120F1::TIMA120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA120F1)
 
     ui->ed_quecod->setStyleSheet(QStringLiteral("background: lightgray"));
     ui->ed_dtlcd2->setStyleSheet(QStringLiteral("background: lightgray"));
-    ima120Upper(ui->ed_cod);
+    kit::UpperCaseAsTyped({ui->ed_cod});
     mst::HideBehindPanel(ui->Panel1, {ui->bbt_conver2});
     mst::BindSearchKey(this, ui->bbt_Select);
     for (QLineEdit* e : {ui->ed_cod, ui->ed_inscod, ui->ed_quetxt, ui->ed_dtlnm2})

@@ -69,19 +69,6 @@ void ima130Choose(QButtonGroup* g, int i)
         b->setChecked(true);
 }
 
-void ima130Upper(QLineEdit* e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString up = t.toUpper();
-        if (up != t) {
-            const int pos = e->cursorPosition();
-            e->setText(up);
-            e->setCursorPosition(pos);
-        }
-    });
-}
-
-
 QString ima130MeasureName(const QString& t)
 {
     if (t == u"A")
@@ -155,9 +142,8 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
     mst::SetMask(ui->me_ipsadt, mst::Mask::Date);
     mst::SetMask(ui->me_jnipdt, mst::Mask::Date);
     ui->ed_passwd->setEchoMode(QLineEdit::Password);
-    for (QLineEdit* e : {ui->ed_passwd, ui->ed_deptcd, ui->ed_dpt, ui->ed_dptcd2, ui->ed_dptnm2, ui->ed_telsno,
-                         ui->ed_faxsno})
-        ima130Upper(e);
+    kit::UpperCaseAsTyped(
+        {ui->ed_passwd, ui->ed_deptcd, ui->ed_dpt, ui->ed_dptcd2, ui->ed_dptnm2, ui->ed_telsno, ui->ed_faxsno});
     ui->ed_woktim->setText(QStringLiteral("8"));
     ui->ed_noxtim->setText(QStringLiteral("8"));
     ui->pn_res->setVisible(false);

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA150F1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA150F1.h"
 
@@ -37,18 +38,6 @@ void ima150Align(StringGrid* g)
                                      Qt::AlignVCenter);
 }
 
-void ima150Upper(QLineEdit* edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
-        const QString upper = t.toUpper();
-        if (upper == t)
-            return;
-        const int at = edit->cursorPosition();
-        edit->setText(upper);
-        edit->setCursorPosition(at);
-    });
-}
-
 }  // namespace
 
 TIMA150F1::TIMA150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA150F1)
@@ -85,7 +74,7 @@ TIMA150F1::TIMA150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA150F1)
             connect(g, &QTableWidget::cellClicked, this, [this, g] { GridClick(g); });
         }
 
-    ima150Upper(ui->ed_dtlcod);
+    kit::UpperCaseAsTyped({ui->ed_dtlcod});
     mst::HideBehindPanel(ui->Panel4, {ui->bbt_conver});
     mst::BindSearchKey(this, ui->bbt_Select);
     mst::BindEntryOrder({ui->ed_dtlnme, ui->ed_value2, ui->ed_value3, ui->ed_value1, ui->ed_value4, ui->ed_value5});

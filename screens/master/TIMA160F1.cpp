@@ -219,14 +219,7 @@ void TIMA160F1::bbt_newcd1Click()
     ClearEditFields();
     ui->bbt_delete->setEnabled(false);
     const fpat::Proposal p = fpat::ProposeCancerCode(ui->cbx_grpcod->code());
-    if (!p.fault.isEmpty()) {
-        qvs::showMessage(this, p.fault);
-        return;
-    }
-    ui->pn_newcd1->setText(QString::number(p.number));
-    ui->ed_jugcod->setText(p.code);
-    ui->ed_jugnme->setFocus();
-    ui->ed_jugnme->selectAll();
+    mst::ShowNewCode(this, p.fault, p.number, p.code, ui->pn_newcd1, ui->ed_jugcod, ui->ed_jugnme);
 }
 
 void TIMA160F1::bbt_insertClick()

@@ -116,21 +116,8 @@ Step canimpItem(const ListedVisit& v, const RIMEXAMMT& items, int i, CanimpPanel
             RIMEXAMOT().UpdateProgress(d, ordnum, state);
         }
         RIMEXAMOT().UpdateResultTexts(d, ordnum, second, third, {});
-        if (negativeSmear && RIMEXRAYT().SelectByKey(d, code, QStringLiteral("B")) < 0) {
-            IMEXRAYTRow f;
-            f.PATNUM = d.PATNUM;
-            f.ORDDAT = d.ORDDAT;
-            f.EXMCOD = code;
-            f.JUGCOD = QStringLiteral("B");
-            f.JUGTYP = QStringLiteral("02");
-            f.JUGNME = QStringLiteral("음성");
-            f.EXMDAT = d.EXMDAT;
-            f.EXMSBK = d.EXMSBK;
-            f.EXMTYP = d.EXMTYP;
-            f.EXMKND = d.EXMKND;
-            f.EXMSEQ = d.EXMSEQ;
-            RIMEXRAYT().Insert(f);
-        }
+        if (negativeSmear)
+            RIMEXRAYT().InsertIfMissing(d, code, QStringLiteral("B"), QStringLiteral("02"), QStringLiteral("음성"));
         tx.commit();
     } catch (const db::WidthError& e) {
         out.skipped << v.PATNME + u' ' + code + u' ' + items.EXMNME[i] + QStringLiteral(": ") + QString::fromUtf8(e.what());

@@ -43,17 +43,6 @@ const QStringList& organtabColonSites()
     return t;
 }
 
-// Boxes in a grid of `perRow` columns, the direct-entry box and its edit last.
-QWidget* organtabBoxes(QWidget* parent, const QList<QWidget*>& boxes, int perRow)
-{
-    auto* holder = new QWidget(parent);
-    auto* grid = new QGridLayout(holder);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < boxes.size(); ++i)
-        grid->addWidget(boxes[i], i / perRow, i % perRow);
-    return holder;
-}
-
 void organtabToFirst(QComboBox* c) { c->setCurrentIndex(c->count() > 0 ? 0 : -1); }
 
 }  // namespace
@@ -63,29 +52,22 @@ void organtabToFirst(QComboBox* c) { c->setCurrentIndex(c->count() > 0 ? 0 : -1)
 ColorectalTab::ColorectalTab(QWidget* parent)
     : FindingTab(canrow::OrganRow::Colorectal, canfind::Organ::Colorectal, parent)
 {
-    group_ = QStringLiteral("CCJ");
-    target_ = QStringLiteral("C3");
-    notified_ = QStringLiteral("ed_codat4");
-    judged_ = QStringLiteral("ed_codat5");
+    setOrgan(QStringLiteral("CCJ"), QStringLiteral("C3"), QStringLiteral("ed_codat4"), QStringLiteral("ed_codat5"));
     blocks_ = {{"cbx_cojug1", "ed_codat2", "1", part::names("cbx_co03", 1, 10), part::names("C", 1, 10),
                 "AdvStringGrid12", "bbt_sav101", "bbt_del101"},
                {"cbx_cojug2", "ed_codat3", "2", part::names("cbx_co05", 1, 10), part::names("C", 1, 10),
                 "AdvStringGrid13", "bbt_sav102", "bbt_del102"}};
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    QWidget* enema = buildEnema();
-    enema->setObjectName(QStringLiteral("TabSheet101"));
-    QWidget* scope = buildColonoscopy();
-    scope->setObjectName(QStringLiteral("TabSheet102"));
-    QWidget* histology = buildHistology();
-    histology->setObjectName(QStringLiteral("TabSheet103"));
-    outer->addWidget(pages(QStringLiteral("PageControl10"), {{enema, QStringLiteral("분별잠혈/대장이중조영")},
-                                                            {scope, QStringLiteral("대장내시경")},
-                                                            {histology, QStringLiteral("조직진단/판정권고")}}));
+    histology_ = {QStringLiteral("co"), QStringLiteral("rg_cotyp4"), QStringLiteral("cbx_co06"), QStringLiteral("cbx_co07"),
+                  {"샘암종 (고분화, 중분화, 저분화)", "점액(샘)암종", "반지세포암종", "샘편평상피암종", "편평상피암종",
+                   "소세포암종", "수질암종", "미분화암종", "악성림프종", "신경내분비종양"},
+                  {"신경내분비종양", "비상피성종양", "항문암", "말단회장부위 암"}, QStringLiteral("C06"),
+                  QStringLiteral("cbx_co0801"), QStringLiteral("기존 대장암환자"), QStringLiteral("AdvStringGrid14"), 3};
+    fillWithPages(QStringLiteral("PageControl10"),
+                  {{buildEnema(), QStringLiteral("TabSheet101"), QStringLiteral("분별잠혈/대장이중조영")},
+                   {buildColonoscopy(), QStringLiteral("TabSheet102"), QStringLiteral("대장내시경")},
+                   {histologyPage(), QStringLiteral("TabSheet103"), QStringLiteral("조직진단/판정권고")}});
     wireBlocks();
     connect(get<qview::QuestionGroup>("rg_cotyp1"), &qview::QuestionGroup::picked, this, [this] { testTypeRule(); });
-    connect(get<qview::QuestionGroup>("rg_cotyp4"), &qview::QuestionGroup::picked, this, [this] { biopsyRule(); });
-    connect(get<QComboBox>("cbx_cojug3"), qOverload<int>(&QComboBox::activated), this, [this] { histologyRule(); });
     enterMovesTo(QStringLiteral("ed_co0101"), QStringLiteral("ed_co0102"));
     clear();
 }
@@ -111,16 +93,11 @@ QWidget* ColorectalTab::buildEnema()
                                     caption(QStringLiteral("판독소견")), combo(QStringLiteral("cbx_cojug1")),
                                     caption(QStringLiteral("대장용종(크기:")), edit(QStringLiteral("ed_cojug1"), false),
                                     caption(QStringLiteral("mm)"))}));
-    QList<QWidget*> others;
-    for (int i = 1; i <= 9; ++i)
-        others << box(part::name(QStringLiteral("cbx_co02"), i), organtabColonOther()[i - 1], false);
-    others << directEntry(QStringLiteral("cbx_co0210"), QStringLiteral("ed_co0210"), QStringLiteral("직접기입(            )"), false)
-           << get<QLineEdit>("ed_co0210");
-    col->addWidget(organtabBoxes(page, others, 6));
+    col->addWidget(boxesWithEntry(page, QStringLiteral("cbx_co02"), organtabColonOther(), 6));
     QList<QWidget*> sites;
     for (int i = 0; i < 10; ++i)
         sites << box(blocks_[0].boxes[i], organtabColonSites()[i]);
-    col->addWidget(part::row(page, {caption(QStringLiteral("병변위치")), organtabBoxes(page, sites, 5),
+    col->addWidget(part::row(page, {caption(QStringLiteral("병변위치")), part::boxGrid(page, sites, 5),
                                     caption(QStringLiteral("(3개까지)"))}));
     col->addLayout(findingGrid(blocks_[0], QStringLiteral("판독소견(0)"), page), 1);
     col->addWidget(part::row(page, {clickable(QStringLiteral("Panel78"), QStringLiteral("대장내시경"),
@@ -141,51 +118,16 @@ QWidget* ColorectalTab::buildColonoscopy()
                                     edit(QStringLiteral("ed_cojug2"), false), caption(QStringLiteral("mm / 절제처치:")),
                                     radios(QStringLiteral("rg_cojug2"), {QStringLiteral("실시"), QStringLiteral("미실시")}, 2, false),
                                     caption(QStringLiteral(")"))}));
-    QList<QWidget*> others;
-    for (int i = 1; i <= 9; ++i)
-        others << box(part::name(QStringLiteral("cbx_co04"), i), organtabColonOther()[i - 1], false);
-    others << directEntry(QStringLiteral("cbx_co0410"), QStringLiteral("ed_co0410"), QStringLiteral("직접기입(            )"), false)
-           << get<QLineEdit>("ed_co0410");
-    col->addWidget(organtabBoxes(page, others, 6));
+    col->addWidget(boxesWithEntry(page, QStringLiteral("cbx_co04"), organtabColonOther(), 6));
     QList<QWidget*> sites;
     for (int i = 0; i < 10; ++i)
         sites << box(blocks_[1].boxes[i], organtabColonSites()[i]);
-    col->addWidget(part::row(page, {caption(QStringLiteral("병변위치")), organtabBoxes(page, sites, 5),
+    col->addWidget(part::row(page, {caption(QStringLiteral("병변위치")), part::boxGrid(page, sites, 5),
                                     caption(QStringLiteral("(3개까지)"))}));
     col->addLayout(findingGrid(blocks_[1], QStringLiteral("관찰소견(0)"), page), 1);
     col->addWidget(part::row(page, {clickable(QStringLiteral("Panel83"), QStringLiteral("조직진단"),
                                               [this] { get<qview::QuestionGroup>("rg_cotyp4")->setItemIndex(-1); }),
                                     radios(QStringLiteral("rg_cotyp4"), {QStringLiteral("필요"), QStringLiteral("불필요")}, 2)}));
-    return page;
-}
-
-QWidget* ColorectalTab::buildHistology()
-{
-    auto* page = new QWidget(this);
-    auto* col = new QVBoxLayout(page);
-    col->addWidget(part::row(page, {caption(QStringLiteral("조직진단")), combo(QStringLiteral("cbx_cojug3"), false),
-                                    combo(QStringLiteral("cbx_cojug4"), false)}));
-    static const QStringList cancers = {"샘암종 (고분화, 중분화, 저분화)", "점액(샘)암종", "반지세포암종", "샘편평상피암종",
-                                        "편평상피암종", "소세포암종", "수질암종", "미분화암종", "악성림프종", "신경내분비종양"};
-    static const QStringList others = {"신경내분비종양", "비상피성종양", "항문암", "말단회장부위 암"};
-    QList<QWidget*> a;
-    for (int i = 0; i < cancers.size(); ++i)
-        a << box(part::name(QStringLiteral("cbx_co06"), i + 1), cancers[i], false);
-    a << directEntry(QStringLiteral("cbx_co0611"), QStringLiteral("ed_co0611"), QStringLiteral("직접기입(            )"), false)
-      << get<QLineEdit>("ed_co0611");
-    col->addWidget(organtabBoxes(page, a, 4));
-    QList<QWidget*> b;
-    for (int i = 0; i < others.size(); ++i)
-        b << box(part::name(QStringLiteral("cbx_co07"), i + 1), others[i], false);
-    b << directEntry(QStringLiteral("cbx_co0705"), QStringLiteral("ed_co0705"), QStringLiteral("직접기입(            )"), false)
-      << get<QLineEdit>("ed_co0705");
-    col->addWidget(organtabBoxes(page, b, 4));
-    col->addWidget(part::row(page, {judgement(QStringLiteral("cbx_cojug5"), QStringLiteral("ed_cojug5"), {QStringLiteral("C99")}),
-                                    box(QStringLiteral("cbx_co0801"), QStringLiteral("기존 대장암환자"))}));
-    col->addWidget(advice(QStringLiteral("AdvStringGrid14"), QStringLiteral("mm_cotext"), QStringLiteral("pn_cojugc"),
-                          QStringLiteral("pn_cojugm")),
-                   1);
-    col->addWidget(closing(3));
     return page;
 }
 
@@ -233,36 +175,6 @@ void ColorectalTab::findingRule(int block)
     }
 }
 
-void ColorectalTab::biopsyRule()
-{
-    if (judging_)
-        return;
-    const bool needed = get<qview::QuestionGroup>("rg_cotyp4")->itemIndex() == 0;
-    for (const char* name : {"cbx_cojug3", "cbx_cojug4"}) {
-        auto* c = get<QComboBox>(QLatin1String(name));
-        organtabToFirst(c);
-        c->setEnabled(needed);
-    }
-}
-
-void ColorectalTab::histologyRule()
-{
-    const QStringList cancers = part::names("cbx_co06", 1, 11), others = part::names("cbx_co07", 1, 5);
-    for (const QString& b : cancers + others) {
-        setTicked(get<QCheckBox>(b), false);
-        get<QCheckBox>(b)->setEnabled(false);
-    }
-    setOpen(get<QLineEdit>("ed_co0611"), false);
-    setOpen(get<QLineEdit>("ed_co0705"), false);
-    const QString code = kit::ComboCode(get<QComboBox>("cbx_cojug3"));
-    if (code == u"C06")
-        for (const QString& b : cancers)
-            get<QCheckBox>(b)->setEnabled(true);
-    else if (code == u"C99")
-        for (const QString& b : others)
-            get<QCheckBox>(b)->setEnabled(true);
-}
-
 void ColorectalTab::clear()
 {
     FindingTab::clear();
@@ -308,33 +220,21 @@ void ColorectalTab::clear()
 
 void ColorectalTab::fillCodeLists()
 {
-    OrganTab::fillCodeLists();
-    kit::FillCodeFilters({{get<QComboBox>("cbx_cojug1"), "CC1"}, {get<QComboBox>("cbx_cojug2"), "CC1"},
-                          {get<QComboBox>("cbx_cojug3"), "CC3"}, {get<QComboBox>("cbx_cojug4"), "CC4"}},
-                         kit::NoCodes::Keep);
-    part::fillBySequence(get<QComboBox>("cbx_cojug5"), QStringLiteral("CCJ"));
-    loadAdvice({});
-    clear();
+    fillOrganCodes({{get<QComboBox>("cbx_cojug1"), "CC1"}, {get<QComboBox>("cbx_cojug2"), "CC1"},
+                    {get<QComboBox>("cbx_cojug3"), "CC3"}, {get<QComboBox>("cbx_cojug4"), "CC4"}},
+                   QStringLiteral("cbx_cojug5"));
 }
 
 // ---- The liver tab ----
 
 LiverTab::LiverTab(QWidget* parent) : FindingTab(canrow::OrganRow::Liver, canfind::Organ::Liver, parent)
 {
-    group_ = QStringLiteral("HCJ");
-    target_ = QStringLiteral("C4");
-    notified_ = QStringLiteral("ed_hcdat4");
-    judged_ = QStringLiteral("ed_hcdat5");
+    setOrgan(QStringLiteral("HCJ"), QStringLiteral("C4"), QStringLiteral("ed_hcdat4"), QStringLiteral("ed_hcdat5"));
     blocks_ = {{"cbx_hcjug1", "ed_hcdat2", "1", part::names("cbx_hc04", 1, 8), part::names("C", 1, 8),
                 "AdvStringGrid15", "bbt_sav111", "bbt_del111"}};
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    QWidget* ultrasound = buildUltrasound();
-    ultrasound->setObjectName(QStringLiteral("TabSheet111"));
-    QWidget* disease = buildDisease();
-    disease->setObjectName(QStringLiteral("TabSheet112"));
-    outer->addWidget(pages(QStringLiteral("PageControl11"), {{ultrasound, QStringLiteral("혈청알파태아단백/간초음파")},
-                                                            {disease, QStringLiteral("간장질환/판정권고")}}));
+    fillWithPages(QStringLiteral("PageControl11"),
+                  {{buildUltrasound(), QStringLiteral("TabSheet111"), QStringLiteral("혈청알파태아단백/간초음파")},
+                   {buildDisease(), QStringLiteral("TabSheet112"), QStringLiteral("간장질환/판정권고")}});
     wireBlocks();
     connect(get<qview::QuestionGroup>("rg_hctp51"), &qview::QuestionGroup::picked, this, [this] { methodRule(); });
     connect(get<qview::QuestionGroup>("rg_hctp11"), &qview::QuestionGroup::picked, this, [this] { hepatitisRule(1); });
@@ -532,20 +432,14 @@ void LiverTab::hepatitisRule(int which)
 
 void LiverTab::removeFinding(const FindingBlock& b)
 {
-    auto* g = get<StringGrid>(b.grid);
-    const int r = g->currentRow();
-    if (!writable_ || r < 1 || g->cells(0, r).trimmed().isEmpty())
+    const auto removed = removeCurrent(b);
+    if (!removed)
         return;
-    if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
-        return;
-    const QString code = g->cells(10, r).trimmed(), name = g->cells(2, r).trimmed();
-    kit::BusyCursor busy;
-    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code, {}, guard());
-    busy.release();
-    if (ch == canfind::Change::Judged) {
+    if (removed->change == canfind::Change::Judged) {
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
         return;
     }
+    const QString& code = removed->code;
     // The details of the finding go with it.
     if (code == u"C05") {
         for (const char* c : {"cbx_hctp31", "cbx_hctp32", "cbx_hctp33"})
@@ -562,23 +456,18 @@ void LiverTab::removeFinding(const FindingBlock& b)
             setTicked(get<QCheckBox>(c), false);
         setOpen(get<QLineEdit>("ed_hc0505"), false);
     }
-    if (ch == canfind::Change::Done)
-        emit status(name + QStringLiteral(" 자료가 제외 되었습니다."));
+    if (removed->change == canfind::Change::Done)
+        emit status(removed->name + QStringLiteral(" 자료가 제외 되었습니다."));
     loadFindings(b);
     pickFinding(b);
 }
 
 void LiverTab::pickFinding(const FindingBlock& b)
 {
-    for (const QString& name : b.boxes)
-        setTicked(get<QCheckBox>(name), false);
-    auto* del = get<QPushButton>(b.del);
-    del->setEnabled(false);
-    auto* g = get<StringGrid>(b.grid);
-    const int r = g->currentRow();
-    if (r < 1 || g->cells(0, r).trimmed().isEmpty())
+    const int r = pickCurrent(b);
+    if (r < 0)
         return;
-    del->setEnabled(writable_);
+    const StringGrid* g = get<StringGrid>(b.grid);
     get<QLineEdit>(b.date)->setText(QString(g->cells(1, r)).remove(u'-').trimmed());
     const QString code = g->cells(10, r).trimmed();
     kit::SelectCode(get<QComboBox>(b.combo), code);
@@ -659,11 +548,7 @@ void LiverTab::clear()
 
 void LiverTab::fillCodeLists()
 {
-    OrganTab::fillCodeLists();
-    kit::FillCodeFilters({{get<QComboBox>("cbx_hcjug1"), "HC1"}}, kit::NoCodes::Keep);
-    part::fillBySequence(get<QComboBox>("cbx_hcjug2"), QStringLiteral("HCJ"));
-    loadAdvice({});
-    clear();
+    fillOrganCodes({{get<QComboBox>("cbx_hcjug1"), "HC1"}}, QStringLiteral("cbx_hcjug2"));
 }
 
 // ---- The breast tab ----
@@ -769,18 +654,10 @@ const OrgantabSide organtabSides[] = {
 
 BreastTab::BreastTab(QWidget* parent) : OrganTab(canrow::OrganRow::Breast, parent)
 {
-    group_ = QStringLiteral("MAJ");
-    target_ = QStringLiteral("C2");
-    notified_ = QStringLiteral("ed_madat2");
-    judged_ = QStringLiteral("ed_madat3");
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    QWidget* mammography = buildMammography();
-    mammography->setObjectName(QStringLiteral("TabSheet91"));
-    QWidget* judgementPage = buildJudgement();
-    judgementPage->setObjectName(QStringLiteral("TabSheet92"));
-    outer->addWidget(pages(QStringLiteral("PageControl9"), {{mammography, QStringLiteral("유방촬영")},
-                                                           {judgementPage, QStringLiteral("판정권고")}}));
+    setOrgan(QStringLiteral("MAJ"), QStringLiteral("C2"), QStringLiteral("ed_madat2"), QStringLiteral("ed_madat3"));
+    fillWithPages(QStringLiteral("PageControl9"),
+                  {{buildMammography(), QStringLiteral("TabSheet91"), QStringLiteral("유방촬영")},
+                   {buildJudgement(), QStringLiteral("TabSheet92"), QStringLiteral("판정권고")}});
     connect(get<QComboBox>("cbx_majug1"), qOverload<int>(&QComboBox::activated), this, [this] { readingRule(); });
     connect(get<QPushButton>("bbt_save91"), &QPushButton::clicked, this, [this] { addReading(); });
     connect(get<QPushButton>("bbt_dele91"), &QPushButton::clicked, this, [this] { removeReading(); });
@@ -806,7 +683,7 @@ QWidget* BreastTab::buildSide(int side)
     for (int i = 0; i < 6; ++i)
         boxes << box(part::name(QLatin1String(s.prefix), i + 1), organtabBreastRegions()[i]);
     boxes << directEntry(part::name(QLatin1String(s.prefix), 7), QLatin1String(s.edit), QStringLiteral("⑦직접기입"), true);
-    col->addWidget(organtabBoxes(holder, boxes, 2));
+    col->addWidget(part::boxGrid(holder, boxes, 2));
     col->addWidget(get<QLineEdit>(QLatin1String(s.edit)));
     StringGrid* g = part::grid(QLatin1String(s.grid), {QStringLiteral("판독소견(0)"), QStringLiteral("병변위치1"),
                                                        QStringLiteral("병변위치2"), QStringLiteral("병변위치3"),
@@ -903,11 +780,7 @@ void BreastTab::clear()
 
 void BreastTab::fillCodeLists()
 {
-    OrganTab::fillCodeLists();
-    kit::FillCodeFilters({{get<QComboBox>("cbx_majug1"), "MA1"}, {get<QComboBox>("cbx_majug2"), "MAJ"}},
-                         kit::NoCodes::Keep);
-    loadAdvice({});
-    clear();
+    fillOrganCodes({{get<QComboBox>("cbx_majug1"), "MA1"}, {get<QComboBox>("cbx_majug2"), "MAJ"}}, {});
 }
 
 void BreastTab::load(const VisitDay& v, const ListDefaults& defaults)

@@ -27,6 +27,8 @@ void centre(StringGrid* g, const QList<int>& columns);
 StringGrid* grid(const QString& name, const QStringList& heading, int cols, QWidget* parent);
 // The widgets in a row, with a stretch after them.
 QWidget* row(QWidget* parent, const QList<QWidget*>& widgets, bool stretch = true);
+// The widgets in a grid of `perRow` columns.
+QWidget* boxGrid(QWidget* parent, const QList<QWidget*>& boxes, int perRow);
 // The codes of the group in their display order, "선택하세요!!!" first; a group
 // without codes leaves the combo as it is.
 void fillBySequence(QComboBox* combo, const QString& group);

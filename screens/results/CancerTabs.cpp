@@ -1,6 +1,7 @@
 #include "screens/results/CancerTabs.h"
 
 #include "screens/results/CancerTabParts.h"
+#include "screens/results/ResultScreenParts.h"
 
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
@@ -264,6 +265,49 @@ QTabWidget* OrganTab::pages(const QString& name, const QList<QPair<QWidget*, QSt
     connect(p, &QTabWidget::currentChanged, p, [p] { part::markPages(p); });
     part::markPages(p);
     return p;
+}
+
+void OrganTab::fillWithPages(const QString& name, const QList<Sheet>& sheets)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    QList<QPair<QWidget*, QString>> titled;
+    for (const Sheet& s : sheets) {
+        s.page->setObjectName(s.name);
+        titled.append({s.page, s.title});
+    }
+    outer->addWidget(pages(name, titled));
+}
+
+void OrganTab::setOrgan(const QString& group, const QString& target, const QString& notified, const QString& judged)
+{
+    group_ = group;
+    target_ = target;
+    notified_ = notified;
+    judged_ = judged;
+}
+
+QWidget* OrganTab::boxesWithEntry(QWidget* page, const QString& prefix, const QStringList& texts, int perRow)
+{
+    QList<QWidget*> boxes;
+    for (int i = 0; i < texts.size(); ++i)
+        boxes << box(part::name(prefix, i + 1), texts[i], false);
+    const QString direct = part::name(prefix, int(texts.size()) + 1);
+    const QString directEdit = QStringLiteral("ed_") + direct.mid(4);
+    boxes << directEntry(direct, directEdit, QStringLiteral("직접기입(            )"), false) << get<QLineEdit>(directEdit);
+    return part::boxGrid(page, boxes, perRow);
+}
+
+void OrganTab::fillOrganCodes(std::initializer_list<std::pair<QComboBox*, const char*>> filters,
+                              const QString& bySequence, bool reset)
+{
+    OrganTab::fillCodeLists();
+    kit::FillCodeFilters(filters, kit::NoCodes::Keep);
+    if (!bySequence.isEmpty())
+        part::fillBySequence(get<QComboBox>(bySequence), group_);
+    loadAdvice({});
+    if (reset)
+        clear();
 }
 
 QWidget* OrganTab::judgement(const QString& comboName, const QString& editName, const QStringList& opening)
@@ -668,6 +712,59 @@ void FindingTab::wireBlocks()
                         pickFinding(blocks_[i]);
                 });
     }
+    if (histology_.organ.isEmpty())
+        return;
+    connect(get<qview::QuestionGroup>(histology_.biopsy), &qview::QuestionGroup::picked, this, [this] { biopsyRule(); });
+    connect(get<QComboBox>(histology_.named("cbx_%1jug3")), qOverload<int>(&QComboBox::activated), this,
+            [this] { histologyRule(); });
+}
+
+QWidget* FindingTab::histologyPage()
+{
+    const Histology& h = histology_;
+    auto* page = new QWidget(this);
+    auto* col = new QVBoxLayout(page);
+    col->addWidget(part::row(page, {caption(QStringLiteral("조직진단")), combo(h.named("cbx_%1jug3"), false),
+                                    combo(h.named("cbx_%1jug4"), false)}));
+    col->addWidget(boxesWithEntry(page, h.cancers, h.cancerTexts, 4));
+    col->addWidget(boxesWithEntry(page, h.others, h.otherTexts, 4));
+    col->addWidget(part::row(page, {judgement(h.named("cbx_%1jug5"), h.named("ed_%1jug5"), {QStringLiteral("C99")}),
+                                    box(h.knownBox, h.knownText)}));
+    col->addWidget(advice(h.adviceGrid, h.named("mm_%1text"), h.named("pn_%1jugc"), h.named("pn_%1jugm")), 1);
+    col->addWidget(closing(h.closing));
+    return page;
+}
+
+void FindingTab::biopsyRule()
+{
+    if (judging_)
+        return;
+    const bool needed = get<qview::QuestionGroup>(histology_.biopsy)->itemIndex() == 0;
+    for (const QString& name : {histology_.named("cbx_%1jug3"), histology_.named("cbx_%1jug4")}) {
+        auto* c = get<QComboBox>(name);
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+        c->setEnabled(needed);
+    }
+}
+
+void FindingTab::histologyRule()
+{
+    const Histology& h = histology_;
+    const QStringList cancers = part::names(h.cancers, 1, int(h.cancerTexts.size()) + 1),
+                      others = part::names(h.others, 1, int(h.otherTexts.size()) + 1);
+    for (const QString& b : cancers + others) {
+        setTicked(get<QCheckBox>(b), false);
+        get<QCheckBox>(b)->setEnabled(false);
+    }
+    for (const QString& direct : {cancers.last(), others.last()})
+        setOpen(get<QLineEdit>(QStringLiteral("ed_") + direct.mid(4)), false);
+    const QString code = kit::ComboCode(get<QComboBox>(h.named("cbx_%1jug3")));
+    if (code == h.cancerCode)
+        for (const QString& b : cancers)
+            get<QCheckBox>(b)->setEnabled(true);
+    else if (code == u"C99")
+        for (const QString& b : others)
+            get<QCheckBox>(b)->setEnabled(true);
 }
 
 QLayout* FindingTab::findingGrid(const FindingBlock& fb, const QString& heading, QWidget* page)
@@ -700,25 +797,22 @@ QLayout* FindingTab::findingGrid(const FindingBlock& fb, const QString& heading,
 
 StomachTab::StomachTab(QWidget* parent) : FindingTab(canrow::OrganRow::Stomach, canfind::Organ::Stomach, parent)
 {
-    group_ = QStringLiteral("GCJ");
-    target_ = QStringLiteral("C1");
-    notified_ = QStringLiteral("ed_gcdat3");
-    judged_ = QStringLiteral("ed_gcdat4");
+    setOrgan(QStringLiteral("GCJ"), QStringLiteral("C1"), QStringLiteral("ed_gcdat3"), QStringLiteral("ed_gcdat4"));
     blocks_ = {{"cbx_gcjug1", "ed_gcdat1", "1", part::names("cbx_gc02", 1, 8), part::names("C", 1, 8),
                 "AdvStringGrid4", "bbt_save81", "bbt_dele81"},
                {"cbx_gcjug2", "ed_gcdat2", "2", part::names("cbx_gc04", 1, 8), part::names("C", 1, 8),
                 "AdvStringGrid7", "bbt_save82", "bbt_dele82"}};
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    auto* series = buildSeries();
-    series->setObjectName(QStringLiteral("TabSheet81"));
-    auto* histology = buildHistology();
-    histology->setObjectName(QStringLiteral("TabSheet82"));
-    outer->addWidget(pages(QStringLiteral("PageControl8"), {{series, QStringLiteral("위장조영/위내시경")},
-                                                           {histology, QStringLiteral("조직진단/판정권고")}}));
+    histology_ = {QStringLiteral("gc"), QStringLiteral("rg_gctyp2"), QStringLiteral("cbx_gc05"), QStringLiteral("cbx_gc06"),
+                  {"관상샘암종 (고분화, 중분화, 저분화)", "유두상샘암종", "반지세포암종", "위림프종 (저도, 고도)",
+                   "점액(샘)암종", "샘편평상피암종", "편평상피암종", "소세포암종", "미분화암종", "신경내분비종양"},
+                  {"위의 비상피성종양", "식도염", "식도 암종", "식도 점막하종양", "십이지장궤양", "십이지장 암종",
+                   "십이지장 점막하종양"},
+                  QStringLiteral("C07"), QStringLiteral("cbx_gc0701"), QStringLiteral("기존 위암환자"),
+                  QStringLiteral("AdvStringGrid8"), 1};
+    fillWithPages(QStringLiteral("PageControl8"),
+                  {{buildSeries(), QStringLiteral("TabSheet81"), QStringLiteral("위장조영/위내시경")},
+                   {histologyPage(), QStringLiteral("TabSheet82"), QStringLiteral("조직진단/판정권고")}});
     wireBlocks();
-    connect(get<qview::QuestionGroup>("rg_gctyp2"), &qview::QuestionGroup::picked, this, [this] { biopsyRule(); });
-    connect(get<QComboBox>("cbx_gcjug3"), qOverload<int>(&QComboBox::activated), this, [this] { histologyRule(); });
     clear();
 }
 
@@ -751,19 +845,8 @@ QWidget* StomachTab::buildSeries()
                                         dateEdit(QLatin1String(p.date), QLatin1String(p.picker)),
                                         caption(QString::fromUtf8(p.findingText)), combo(QLatin1String(p.combo)),
                                         needLabel, need}));
-        QList<QWidget*> others;
         const QString prefix = QStringLiteral("cbx_gc%1").arg(p.others, 2, 10, QLatin1Char('0'));
-        for (int i = 1; i <= 7; ++i)
-            others << box(part::name(prefix, i), cantabOtherFindings()[i - 1], false);
-        others << directEntry(part::name(prefix, 8), QStringLiteral("ed_gc%1").arg(p.others * 100 + 8, 4, 10, QLatin1Char('0')),
-                              QStringLiteral("직접기입(            )"), false);
-        others << get<QLineEdit>(QStringLiteral("ed_gc%1").arg(p.others * 100 + 8, 4, 10, QLatin1Char('0')));
-        auto* othersBox = new QWidget(page);
-        auto* grid = new QGridLayout(othersBox);
-        grid->setContentsMargins(0, 0, 0, 0);
-        for (int i = 0; i < others.size(); ++i)
-            grid->addWidget(others[i], i / 5, i % 5);
-        col->addWidget(othersBox);
+        col->addWidget(boxesWithEntry(page, prefix, cantabOtherFindings(), 5));
         QList<QWidget*> sites{caption(QStringLiteral("병변위치"))};
         for (int i = 0; i < 8; ++i)
             sites << box(fb.boxes[i], cantabSites()[i]);
@@ -771,40 +854,6 @@ QWidget* StomachTab::buildSeries()
         col->addWidget(part::row(page, sites));
         col->addLayout(findingGrid(fb, QString::fromUtf8(p.label2), page), 1);
     }
-    return page;
-}
-
-QWidget* StomachTab::buildHistology()
-{
-    auto* page = new QWidget(this);
-    auto* col = new QVBoxLayout(page);
-    col->addWidget(part::row(page, {caption(QStringLiteral("조직진단")), combo(QStringLiteral("cbx_gcjug3"), false),
-                                    combo(QStringLiteral("cbx_gcjug4"), false)}));
-    static const QStringList cancers = {"관상샘암종 (고분화, 중분화, 저분화)", "유두상샘암종", "반지세포암종",
-                                        "위림프종 (저도, 고도)", "점액(샘)암종", "샘편평상피암종", "편평상피암종",
-                                        "소세포암종", "미분화암종", "신경내분비종양"};
-    static const QStringList others = {"위의 비상피성종양", "식도염", "식도 암종", "식도 점막하종양", "십이지장궤양",
-                                       "십이지장 암종", "십이지장 점막하종양"};
-    auto boxes = [&](const QString& prefix, const QStringList& texts, const QString& direct, const QString& directEdit) {
-        auto* holder = new QWidget(page);
-        auto* grid = new QGridLayout(holder);
-        grid->setContentsMargins(0, 0, 0, 0);
-        int i = 0;
-        for (; i < texts.size(); ++i)
-            grid->addWidget(box(part::name(prefix, i + 1), texts[i], false), i / 4, i % 4);
-        grid->addWidget(directEntry(direct, directEdit, QStringLiteral("직접기입(            )"), false), i / 4, i % 4);
-        ++i;
-        grid->addWidget(get<QLineEdit>(directEdit), i / 4, i % 4);
-        return holder;
-    };
-    col->addWidget(boxes(QStringLiteral("cbx_gc05"), cancers, QStringLiteral("cbx_gc0511"), QStringLiteral("ed_gc0511")));
-    col->addWidget(boxes(QStringLiteral("cbx_gc06"), others, QStringLiteral("cbx_gc0608"), QStringLiteral("ed_gc0608")));
-    col->addWidget(part::row(page, {judgement(QStringLiteral("cbx_gcjug5"), QStringLiteral("ed_gcjug5"), {QStringLiteral("C99")}),
-                                    box(QStringLiteral("cbx_gc0701"), QStringLiteral("기존 위암환자"))}));
-    col->addWidget(advice(QStringLiteral("AdvStringGrid8"), QStringLiteral("mm_gctext"), QStringLiteral("pn_gcjugc"),
-                          QStringLiteral("pn_gcjugm")),
-                   1);
-    col->addWidget(closing(1));
     return page;
 }
 
@@ -821,35 +870,6 @@ void StomachTab::findingRule(int block)
     }
     if (!open)
         setOpen(get<QLineEdit>(QStringLiteral("ed_gc%1").arg(n * 100 + 8, 4, 10, QLatin1Char('0'))), false);
-}
-
-void StomachTab::biopsyRule()
-{
-    if (judging_)
-        return;
-    const bool needed = get<qview::QuestionGroup>("rg_gctyp2")->itemIndex() == 0;
-    for (const char* name : {"cbx_gcjug3", "cbx_gcjug4"}) {
-        auto* c = get<QComboBox>(QLatin1String(name));
-        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-        c->setEnabled(needed);
-    }
-}
-
-void StomachTab::histologyRule()
-{
-    for (const QString& b : part::names("cbx_gc05", 1, 11) + part::names("cbx_gc06", 1, 8)) {
-        setTicked(get<QCheckBox>(b), false);
-        get<QCheckBox>(b)->setEnabled(false);
-    }
-    setOpen(get<QLineEdit>("ed_gc0511"), false);
-    setOpen(get<QLineEdit>("ed_gc0608"), false);
-    const QString code = kit::ComboCode(get<QComboBox>("cbx_gcjug3"));
-    if (code == u"C07")
-        for (const QString& b : part::names("cbx_gc05", 1, 11))
-            get<QCheckBox>(b)->setEnabled(true);
-    else if (code == u"C99")
-        for (const QString& b : part::names("cbx_gc06", 1, 8))
-            get<QCheckBox>(b)->setEnabled(true);
 }
 
 void StomachTab::clear()
@@ -897,12 +917,10 @@ void FindingTab::clear()
 
 void StomachTab::fillCodeLists()
 {
-    OrganTab::fillCodeLists();
-    kit::FillCodeFilters({{get<QComboBox>("cbx_gcjug1"), "GC1"}, {get<QComboBox>("cbx_gcjug2"), "GC1"},
-                          {get<QComboBox>("cbx_gcjug3"), "GC3"}, {get<QComboBox>("cbx_gcjug4"), "GC4"},
-                          {get<QComboBox>("cbx_gcjug5"), "GCJ"}},
-                         kit::NoCodes::Keep);
-    loadAdvice({});
+    fillOrganCodes({{get<QComboBox>("cbx_gcjug1"), "GC1"}, {get<QComboBox>("cbx_gcjug2"), "GC1"},
+                    {get<QComboBox>("cbx_gcjug3"), "GC3"}, {get<QComboBox>("cbx_gcjug4"), "GC4"},
+                    {get<QComboBox>("cbx_gcjug5"), "GCJ"}},
+                   {}, false);
 }
 
 void FindingTab::load(const VisitDay& v, const ListDefaults& defaults)
@@ -985,27 +1003,34 @@ void FindingTab::addFinding(const FindingBlock& b, const QString& today)
     loadFindings(b);
 }
 
-void FindingTab::removeFinding(const FindingBlock& b)
+std::optional<FindingTab::Removal> FindingTab::removeCurrent(const FindingBlock& b)
 {
     auto* g = get<StringGrid>(b.grid);
     const int r = g->currentRow();
     if (!writable_ || r < 1 || g->cells(0, r).trimmed().isEmpty())
-        return;
+        return std::nullopt;
     if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
+        return std::nullopt;
+    Removal out{g->cells(10, r).trimmed(), g->cells(2, r).trimmed(), canfind::Change::NoFinding};
+    const kit::BusyCursor busy;
+    out.change = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, out.code, {}, guard());
+    return out;
+}
+
+void FindingTab::removeFinding(const FindingBlock& b)
+{
+    const auto removed = removeCurrent(b);
+    if (!removed)
         return;
-    const QString code = g->cells(10, r).trimmed(), name = g->cells(2, r).trimmed();
-    kit::BusyCursor busy;
-    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code, {}, guard());
-    busy.release();
-    if (ch == canfind::Change::Judged)
+    if (removed->change == canfind::Change::Judged)
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
-    else if (ch == canfind::Change::Done)
-        emit status(name + QStringLiteral(" 자료가 제외 되었습니다."));
+    else if (removed->change == canfind::Change::Done)
+        emit status(removed->name + QStringLiteral(" 자료가 제외 되었습니다."));
     loadFindings(b);
     pickFinding(b);
 }
 
-void FindingTab::pickFinding(const FindingBlock& b)
+int FindingTab::pickCurrent(const FindingBlock& b)
 {
     for (const QString& name : b.boxes)
         setTicked(get<QCheckBox>(name), false);
@@ -1014,9 +1039,17 @@ void FindingTab::pickFinding(const FindingBlock& b)
     auto* g = get<StringGrid>(b.grid);
     const int r = g->currentRow();
     if (r < 1 || g->cells(0, r).trimmed().isEmpty())
-        return;
+        return -1;
     del->setEnabled(writable_);
-    const QString code = g->cells(10, r).trimmed();
+    return r;
+}
+
+void FindingTab::pickFinding(const FindingBlock& b)
+{
+    const int r = pickCurrent(b);
+    if (r < 0)
+        return;
+    const QString code = get<StringGrid>(b.grid)->cells(10, r).trimmed();
     kit::SelectCode(get<QComboBox>(b.combo), code);
     const QStringList stored = canfind::StoredSites(findings_, visit_, b.ORDTYP, code);
     for (int i = 0; i < b.codes.size(); ++i)
@@ -1041,27 +1074,26 @@ canrow::Input FindingTab::input() const
 
 namespace part {
 
+QWidget* boxGrid(QWidget* parent, const QList<QWidget*>& boxes, int perRow)
+{
+    auto* holder = new QWidget(parent);
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < boxes.size(); ++i)
+        grid->addWidget(boxes[i], i / perRow, i % perRow);
+    return holder;
+}
+
 void fillBySequence(QComboBox* combo, const QString& group)
 {
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("SEQ"));
-    if (n <= 0)
-        return;
-    combo->clear();
-    combo->addItem(QStringLiteral("선택하세요!!!"), QString());
-    for (int i = 0; i < n; ++i)
-        combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
-    combo->setCurrentIndex(0);
+    results::FillCodeCombo(combo, group, QStringLiteral("SEQ"));
 }
 
 }  // namespace part
 
 CervixTab::CervixTab(QWidget* parent) : OrganTab(canrow::OrganRow::Cervix, parent)
 {
-    group_ = QStringLiteral("UCJ");
-    target_ = QStringLiteral("C5");
-    notified_ = QStringLiteral("ed_ucdat2");
-    judged_ = QStringLiteral("ed_ucdat3");
+    setOrgan(QStringLiteral("UCJ"), QStringLiteral("C5"), QStringLiteral("ed_ucdat2"), QStringLiteral("ed_ucdat3"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
     auto* pages = new QTabWidget(this);
@@ -1169,13 +1201,9 @@ void CervixTab::clear()
 
 void CervixTab::fillCodeLists()
 {
-    OrganTab::fillCodeLists();
-    kit::FillCodeFilters({{get<QComboBox>("cbx_ucjug1"), "UC1"}, {get<QComboBox>("cbx_ucjug2"), "UC2"},
-                          {get<QComboBox>("cbx_ucjug3"), "UC3"}, {get<QComboBox>("cbx_ucjug4"), "UC4"}},
-                         kit::NoCodes::Keep);
-    part::fillBySequence(get<QComboBox>("cbx_ucjug5"), QStringLiteral("UCJ"));
-    loadAdvice({});
-    clear();
+    fillOrganCodes({{get<QComboBox>("cbx_ucjug1"), "UC1"}, {get<QComboBox>("cbx_ucjug2"), "UC2"},
+                    {get<QComboBox>("cbx_ucjug3"), "UC3"}, {get<QComboBox>("cbx_ucjug4"), "UC4"}},
+                   QStringLiteral("cbx_ucjug5"));
 }
 
 }  // namespace cantab

@@ -102,6 +102,22 @@ protected:
     qview::QuestionGroup* radios(const QString& name, const QStringList& items, int cols, bool enabled = true);
     // The sub-tabs of an organ, the active one marked.
     QTabWidget* pages(const QString& name, const QList<QPair<QWidget*, QString>>& sheets);
+    // The tab filled by its sub-tabs, each page given its object name.
+    struct Sheet {
+        QWidget* page;
+        QString name, title;
+    };
+    void fillWithPages(const QString& name, const QList<Sheet>& sheets);
+    // The organ's judgement group, its target and its notification and judgement date edits.
+    void setOrgan(const QString& group, const QString& target, const QString& notified, const QString& judged);
+    // Closed boxes prefix01.. with `texts`, then the direct-entry box of the
+    // next number and its edit ("ed_" for "cbx_"), `perRow` a row.
+    QWidget* boxesWithEntry(QWidget* page, const QString& prefix, const QStringList& texts, int perRow);
+    // The doctors, the tab's code filters, the judgement combo `bySequence` (when
+    // named) in its group's order and the advice of every type; then the controls
+    // reset where `reset`.
+    void fillOrganCodes(std::initializer_list<std::pair<QComboBox*, const char*>> filters, const QString& bySequence,
+                        bool reset = true);
     // What "수정" stores; the row, its judgement text and the doctor's choice.
     virtual canrow::Input input() const;
     Outcome store(const canrow::Input& in, const QString& today);
@@ -157,13 +173,47 @@ protected:
     canrow::Input input() const override;
     // A finding grid with its two buttons beside it.
     QLayout* findingGrid(const FindingBlock& b, const QString& heading, QWidget* page);
-    // The buttons, grid and combo of every block wired; the combo runs `findingRule`.
+    // The buttons, grid and combo of every block wired; the combo runs
+    // `findingRule`. The histology's biopsy and combo run their rules.
     void wireBlocks();
     virtual void findingRule(int block) = 0;
     std::vector<canfind::Site> sites(const FindingBlock& b) const;
+    // "제외" of the block's current finding once asked: its code and name and
+    // the change, or nothing when no finding is current or the user declines.
+    struct Removal {
+        QString code, name;
+        canfind::Change change;
+    };
+    std::optional<Removal> removeCurrent(const FindingBlock& b);
+    // A grid pick: the block's boxes unticked and "제외" closed; the current row
+    // when it holds a finding (then "제외" as the tab is writable), else -1.
+    int pickCurrent(const FindingBlock& b);
+
+    // The histology part of the stomach and colorectal tabs: its combos, the
+    // biopsy question that opens them, the cancer and other boxes (each list
+    // with a direct entry after it) opened by the combo's code, the judgement
+    // with the known-patient box, the advice and the closing dates.
+    struct Histology {
+        // The organ part of the names: "gc" names cbx_gcjug3 and 4 (the combos),
+        // cbx_gcjug5 and ed_gcjug5 (the judgement), mm_gctext, pn_gcjugc and pn_gcjugm.
+        QString organ, biopsy;
+        QString cancers, others;  // box prefixes
+        QStringList cancerTexts, otherTexts;
+        QString cancerCode;  // the combo's code opening the cancers; "C99" opens the others
+        QString knownBox, knownText, adviceGrid;
+        int closing = 0;
+        QString named(const char* pattern) const { return QString::fromLatin1(pattern).arg(organ); }
+    };
+    QWidget* histologyPage();
+    // The histology combos at their first entry, open while the biopsy is
+    // "필요"; the doctor's build leaves them.
+    void biopsyRule();
+    // The histology boxes unticked and closed, then those the combo's code names opened.
+    void histologyRule();
 
     canfind::Organ findings_;
     std::vector<FindingBlock> blocks_;
+    Histology histology_;  // empty where the tab has none
 };
 
 class StomachTab : public FindingTab {
@@ -176,10 +226,7 @@ public:
 
 private:
     QWidget* buildSeries();
-    QWidget* buildHistology();
     void findingRule(int block) override;
-    void biopsyRule();
-    void histologyRule();
 };
 
 class ColorectalTab : public FindingTab {
@@ -193,11 +240,8 @@ public:
 private:
     QWidget* buildEnema();
     QWidget* buildColonoscopy();
-    QWidget* buildHistology();
     void findingRule(int block) override;
     void testTypeRule();
-    void biopsyRule();
-    void histologyRule();
 };
 
 class LiverTab : public FindingTab {

@@ -1,6 +1,9 @@
 #include "screens/results/ResultScreenParts.h"
 
 #include "app/excel/ExcelExport.h"
+#include "app/kit/FilterStrip.h"
+#include "app/widgets/ColumnWidth.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "app/excel/ListExport.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/RowSource.h"
@@ -54,10 +57,10 @@ void RowMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
     option->font = QFont(QStringLiteral("굴림체"), 9);
 }
 
-void FillCodeCombo(QComboBox* combo, const QString& group)
+void FillCodeCombo(QComboBox* combo, const QString& group, const QString& order)
 {
     RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+    const int n = r.ListCodes(group, {}, order);
     if (n <= 0)
         return;
     combo->clear();
@@ -106,6 +109,56 @@ QString KindNames(const QString& PKGCOD, const QHash<QString, QString>& kindName
     if (!n1.isEmpty() && !n2.isEmpty())
         return n1 + u'+' + n2;
     return n1.isEmpty() ? n2 : n1;
+}
+
+int CurrentDataRow(const StringGrid* g)
+{
+    const int row = g->currentRow();
+    return row < 1 ? 1 : row;
+}
+
+VisitDay RowVisit(const StringGrid* g, int row, int patnum, int key, int orddat)
+{
+    return {g->cells(patnum, row),  g->cells(key, row),     g->cells(key + 1, row), g->cells(key + 2, row),
+            g->cells(key + 3, row), g->cells(key + 4, row), g->cells(orddat, row)};
+}
+
+void OpenEntryScreen(QWidget* screen, const QString& name, QLineEdit* result, std::function<void()> search)
+{
+    kit::OnF5(screen, std::move(search));
+    qvs::LimitToColumn(IMEXAMMT, "RESLT1", result);
+    screen->setObjectName(name);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void LayOverGrid(QLineEdit* edit, StringGrid* grid, QObject* filter)
+{
+    edit->setParent(grid->viewport());
+    edit->hide();
+    edit->installEventFilter(filter);
+}
+
+void FillCodeCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq)
+{
+    FillCodeCombo(sbk, QStringLiteral("SBK"));
+    FillCodeCombo(typ, QStringLiteral("TYP"));
+    FillCodeCombo(knd, QStringLiteral("KND"));
+    FillCodeCombo(seq, QStringLiteral("SEQ"));
+}
+
+QHash<QString, QString> GridItems(const StringGrid* g, int codeCol, int valueCol)
+{
+    QHash<QString, QString> items;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const QString code = g->cells(codeCol, i).trimmed(), value = g->cells(valueCol, i).trimmed();
+        if (code.isEmpty())
+            continue;
+        if (value.isEmpty())
+            items.remove(code);
+        else
+            items.insert(code, value);
+    }
+    return items;
 }
 
 }  // namespace results

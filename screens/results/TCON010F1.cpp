@@ -1,5 +1,8 @@
 #include "screens/results/TCON010F1.h"
 #include "app/kit/Radios.h"
+#include "screens/results/XrayReadings.h"
+#include "screens/results/ResultScreenParts.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/Search.h"
@@ -56,20 +59,6 @@ QString con010sTime(const QString& hhmm)
     return t.size() == 4 ? t.left(2) + u':' + t.mid(2) : t;
 }
 
-
-void con010sHeading(StringGrid* g, const QStringList& heading, int cols)
-{
-    g->setColCount(cols);
-    g->setFixedRows(1);
-    g->setRowCount(2);
-    for (int c = 0; c < cols; ++c) {
-        g->setCells(c, 0, heading.value(c));
-        g->setCells(c, 1, {});
-        g->setColumnHidden(c, c >= heading.size());
-    }
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-}
 
 // Rows 1.. emptied and uncoloured; at least one data row stays.
 void con010sClear(StringGrid* g, int rows = 1)
@@ -150,15 +139,16 @@ TCON010F1::TCON010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCON010F1)
                            ui->bbt_update})
         b->setEnabled(false);
 
-    con010sHeading(ui->AdvStringGrid1,
-                   {"순번", "검진일자(0)", "시간", "수진번호", "수진자명", "진찰", "상하구분", "검진형태", "검진종류",
-                    "검진차수", "묶음명", "사업장명", "판정일자"},
-                   kC1Cols);
-    con010sHeading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "판정", "참고치"}, ResColumns);
-    con010sHeading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "판정", "참고치"}, FirstRoundColumns);
-    con010sHeading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, TextColumns);
-    con010sHeading(ui->AdvStringGrid4, {"순번", "진찰일자", "묶음명(0)"}, ConsultColumns);
-    con010sHeading(ui->AdvStringGrid5, {"소견", "소견명"}, PickColumns);
+    kit::ResetListGrid(ui->AdvStringGrid1,
+                       {"순번", "검진일자(0)", "시간", "수진번호", "수진자명", "진찰", "상하구분", "검진형태",
+                        "검진종류", "검진차수", "묶음명", "사업장명", "판정일자"},
+                       kC1Cols);
+    kit::ResetListGrid(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "판정", "참고치"}, ResColumns);
+    kit::ResetListGrid(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "판정", "참고치"},
+                       FirstRoundColumns);
+    kit::ResetListGrid(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, TextColumns);
+    kit::ResetListGrid(ui->AdvStringGrid4, {"순번", "진찰일자", "묶음명(0)"}, ConsultColumns);
+    kit::ResetListGrid(ui->AdvStringGrid5, {"소견", "소견명"}, PickColumns);
 
     ui->ed_cst->installEventFilter(this);
     ui->ed_pat->installEventFilter(this);
@@ -266,17 +256,11 @@ bool TCON010F1::eventFilter(QObject* watched, QEvent* e)
 
 void TCON010F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
 
-int TCON010F1::currentRow() const
-{
-    const int row = ui->AdvStringGrid1->currentRow();
-    return row < 1 ? 1 : row;
-}
+int TCON010F1::currentRow() const { return results::CurrentDataRow(ui->AdvStringGrid1); }
 
 ::VisitDay TCON010F1::rowVisit(int row) const
 {
-    const StringGrid* g = ui->AdvStringGrid1;
-    return {g->cells(kC1Patnum, row),  g->cells(kC1Key, row),     g->cells(kC1Key + 1, row), g->cells(kC1Key + 2, row),
-            g->cells(kC1Key + 3, row), g->cells(kC1Key + 4, row), g->cells(kC1Orddat, row)};
+    return results::RowVisit(ui->AdvStringGrid1, row, kC1Patnum, kC1Key, kC1Orddat);
 }
 
 // ---- Filters and the visit list ----
@@ -333,8 +317,7 @@ void TCON010F1::bbt_SelectClick()
         g->setRowCount(2);
         return;
     }
-    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
-                                  seq = kit::CodeNames("SEQ");
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
     g->setCells(kC1Date, 0, QStringLiteral("검진일자(%1)").arg(n));
     int done = 0;
@@ -732,13 +715,7 @@ void TCON010F1::LoadFindingCodes(const QString& group, const QString& EXMCOD)
         return;
     }
     // The item's stored findings, read once for the whole list.
-    QSet<QString> found;
-    if (EXMCOD == u"G2101" && !visit_.PATNUM.isEmpty()) {
-        RIMEXRAYT x;
-        const int m = x.ListFindings(visit_.PATNUM, visit_.ORDDAT, EXMCOD);
-        for (int i = 0; i < m; ++i)
-            found.insert(x.JUGCOD[i]);
-    }
+    const QSet<QString> found = xray::StoredFindings(visit_, EXMCOD);
     con010sClear(g, n);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;

@@ -1,5 +1,7 @@
 #include "screens/results/TJUG011F1.h"
 #include "app/kit/Radios.h"
+#include "screens/results/XrayReadings.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/FilterStrip.h"
@@ -52,18 +54,6 @@ const qvs::ScreenRegistrar jug011Registration("JUG011F1", [](QWidget* parent) ->
 const QString kJug011Empty = QStringLiteral("선택하세요!!!");
 
 
-
-void jug011Heading(StringGrid* g, const QStringList& heading, int cols)
-{
-    g->setColCount(cols);
-    g->setFixedRows(1);
-    g->setRowCount(2);
-    for (int c = 0; c < cols; ++c) {
-        g->setCells(c, 0, heading.value(c));
-        g->setCells(c, 1, {});
-        g->setColumnHidden(c, c >= heading.size());
-    }
-}
 
 void jug011Clear(StringGrid* g)
 {
@@ -150,24 +140,26 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4})
         g->viewport()->installEventFilter(this);
 
-    jug011Heading(ui->AdvStringGrid1,
-                  {"순번", "검진일자(0)", "수진번호", "수진자명", "판정", "추가", "추후", "묶음명", "사업장명", "판정일자"},
-                  kJ1Cols);
-    jug011Heading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "일반", "특수", "참고치", "단위"}, ResColumns);
-    jug011Heading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, TextColumns);
-    jug011Heading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "일반", "특수", "참고치"}, ResMark + 1);
-    jug011Heading(ui->AdvStringGrid4,
-                  {"순번", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견", "관련질환",
-                   "표적장기"},
-                  LineColumns);
-    jug011Heading(ui->AdvStringGrid10,
+    kit::HeadGrid(
+        ui->AdvStringGrid1,
+        {"순번", "검진일자(0)", "수진번호", "수진자명", "판정", "추가", "추후", "묶음명", "사업장명", "판정일자"},
+        kJ1Cols);
+    kit::HeadGrid(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "일반", "특수", "참고치", "단위"},
+                  ResColumns);
+    kit::HeadGrid(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, TextColumns);
+    kit::HeadGrid(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "일반", "특수", "참고치"}, ResMark + 1);
+    kit::HeadGrid(
+        ui->AdvStringGrid4,
+        {"순번", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견", "관련질환", "표적장기"},
+        LineColumns);
+    kit::HeadGrid(ui->AdvStringGrid10,
                   {"순번", "차수", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견",
                    "관련질환", "표적장기"},
                   PreviousColumns);
-    jug011Heading(ui->AdvStringGrid11, {"순번", "진찰일자", "묶음명(0)"}, ConsultColumns);
-    jug011Heading(ui->AdvStringGrid5, {"판정", "판정명"}, ChoiceColumns);
-    jug011Heading(ui->AdvStringGrid6, {"코드", "판정명"}, ChoiceColumns);
-    jug011Heading(ui->AdvStringGrid7, {"소견", "소견명"}, PickColumns);
+    kit::HeadGrid(ui->AdvStringGrid11, {"순번", "진찰일자", "묶음명(0)"}, ConsultColumns);
+    kit::HeadGrid(ui->AdvStringGrid5, {"판정", "판정명"}, ChoiceColumns);
+    kit::HeadGrid(ui->AdvStringGrid6, {"코드", "판정명"}, ChoiceColumns);
+    kit::HeadGrid(ui->AdvStringGrid7, {"소견", "소견명"}, PickColumns);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid4})
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -315,17 +307,11 @@ void TJUG011F1::FillFilterCombos()
     fill(ui->cbx_doctor, dot, dot.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {}), true);
 }
 
-int TJUG011F1::currentRow() const
-{
-    const int row = ui->AdvStringGrid1->currentRow();
-    return row < 1 ? 1 : row;
-}
+int TJUG011F1::currentRow() const { return results::CurrentDataRow(ui->AdvStringGrid1); }
 
 ::VisitDay TJUG011F1::rowVisit(int row) const
 {
-    const StringGrid* g = ui->AdvStringGrid1;
-    return {g->cells(kJ1Patnum, row),  g->cells(kJ1Key, row),     g->cells(kJ1Key + 1, row), g->cells(kJ1Key + 2, row),
-            g->cells(kJ1Key + 3, row), g->cells(kJ1Key + 4, row), g->cells(kJ1Key + 5, row)};
+    return results::RowVisit(ui->AdvStringGrid1, row, kJ1Patnum, kJ1Key, kJ1Key + 5);
 }
 
 void TJUG011F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
@@ -378,8 +364,7 @@ void TJUG011F1::bbt_SelectClick()
         SetButtons(false);
         return;
     }
-    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
-                                  seq = kit::CodeNames("SEQ");
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
     g->setCells(kJ1Date, 0, QStringLiteral("검진일자(%1)").arg(n));
     int confirmed = 0;
@@ -995,13 +980,7 @@ void TJUG011F1::LoadFindingCodes(const QString& group, const QString& EXMCOD)
     const int n = r.ListCodes(group, {}, {});
     if (n <= 0)
         return;
-    QSet<QString> found;
-    if (EXMCOD == u"G2101" && !visit_.PATNUM.isEmpty()) {
-        RIMEXRAYT x;
-        const int m = x.ListFindings(visit_.PATNUM, visit_.ORDDAT, EXMCOD);
-        for (int i = 0; i < m; ++i)
-            found.insert(x.JUGCOD[i]);
-    }
+    const QSet<QString> found = xray::StoredFindings(visit_, EXMCOD);
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;

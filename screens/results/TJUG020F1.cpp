@@ -88,10 +88,7 @@ TJUG020F1::~TJUG020F1() = default;
 void TJUG020F1::FormShow()
 {
     jug020Reset(grid_, 2);
-    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
-    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
-    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
-    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     results::FillCodeCombo(ui->cbx_jug, QStringLiteral("JGC"));
     ui->dtp_FromDate->setDate(QDate::currentDate());
     ui->dtp_ToDate->setDate(QDate::currentDate());

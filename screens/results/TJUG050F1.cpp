@@ -110,28 +110,17 @@ void TJUG050F1::bbt_SelectClick()
 {
     static const QStringList states = {{}, QStringLiteral("OK"), QStringLiteral("ST")};
     StringGrid* g = ui->AdvStringGrid1;
-    ui->pn_County->setText(QStringLiteral("0"));
-    ui->pn_Countn->setText(QStringLiteral("0"));
-    const QSignalBlocker quiet(g);
-    kit::ResetListGrid(g, jug050Heading(), JudgementColumns);
-    const QString patnum = ui->ed_pat->text().trimmed();
-    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
+    const QSignalBlocker quiet = startList(jug050Heading(), JudgementColumns);
+    auto filter = kit::StripVisitFilter<jug050::VisitFilter>(ui.get());
+    filter.JUGDOT = kit::ComboCode(jui->cbx_doctor);
+    filter.JUGCOD = kit::ComboCode(jui->cbx_jug);
+    filter.state = states.value(std::max(0, status_->checkedId()));
     kit::BusyCursor busy;
-    const jug050::VisitList list = jug050::ListVisits(
-        {.from = period.from, .to = period.to, .PATNUM = patnum, .EXMSBK = kit::ComboCode(ui->cbx_sbk),
-         .EXMTYP = kit::ComboCode(ui->cbx_typ), .EXMKND = kit::ComboCode(ui->cbx_knd),
-         .EXMSEQ = kit::ComboCode(ui->cbx_seq), .CUSTCD = ui->ed_cst->text().trimmed(),
-         .JUGDOT = kit::ComboCode(jui->cbx_doctor), .JUGCOD = kit::ComboCode(jui->cbx_jug),
-         .state = states.value(std::max(0, status_->checkedId())), .sortKey = ui->pn_sortyp->text(),
-         .sortDirection = ui->pn_sortp2->text()});
+    const jug050::VisitList list = jug050::ListVisits(filter);
     busy.release();
-    if (list.rows.empty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        AdvStringGrid1Click();
-        return;
-    }
     const int n = int(list.rows.size());
-    g->setRowCount(n + 1);
+    if (!sizeList(n))
+        return;
     for (int i = 0; i < n; ++i) {
         const jug050::ListedVisit& v = list.rows[size_t(i)];
         const int row = i + 1;
@@ -150,11 +139,7 @@ void TJUG050F1::bbt_SelectClick()
             if (QTableWidgetItem* it = g->item(row, JlNumber))
                 it->setBackground(Qt::yellow);
     }
-    g->setHeadingCount(JlOrddat, n);
-    ui->pn_County->setText(QString::number(list.confirmed));
-    ui->pn_Countn->setText(QString::number(list.waiting));
-    g->setCurrentCell(1, 0);
-    AdvStringGrid1Click();
+    endList(JlOrddat, n, list.confirmed, list.waiting);
 }
 
 void TJUG050F1::AdvStringGrid1Click()

@@ -4,6 +4,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/Radios.h"
 #include "ui_TRLT011F1.h"
 
 #include "app/common/Utilities.h"
@@ -57,10 +58,7 @@ void rlt011ClearList(StringGrid* g, int rows)
 TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
 {
     ui->setupUi(this);
-    kit::OnF5(this, [this] { bbt_SelectClick(); });
-    qvs::LimitToColumn(IMEXAMMT, "RESLT1", ui->ed_result);
-    setObjectName(QStringLiteral("RLT011F1"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    results::OpenEntryScreen(this, QStringLiteral("RLT011F1"), ui->ed_result, [this] { bbt_SelectClick(); });
     list_ = new StringGrid(36, 2, ui->listHolder);
     list_->setObjectName(QStringLiteral("AdvStringGrid1"));
     list_->setFixedRows(1);
@@ -84,19 +82,10 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
         grid3_->setColumnHidden(c, true);
     ui->grid3Holder->layout()->addWidget(grid3_);
 
-    // The result edit lies over the result cell of the current row.
-    ui->ed_result->setParent(grid2_->viewport());
-    ui->ed_result->hide();
-    ui->ed_result->installEventFilter(this);
+    results::LayOverGrid(ui->ed_result, grid2_, this);
 
-    status_ = new QButtonGroup(this);
-    status_->addButton(ui->rg_status_0, 0);
-    status_->addButton(ui->rg_status_1, 1);
-    status_->addButton(ui->rg_status_2, 2);
-    slip_ = new QButtonGroup(this);
-    slip_->addButton(ui->rg_slptyp_0, 0);
-    slip_->addButton(ui->rg_slptyp_1, 1);
-    slip_->addButton(ui->rg_slptyp_2, 2);
+    status_ = kit::NumberedRadios(ui->rg_status, QStringLiteral("rg_status"), -1, 3);
+    slip_ = kit::NumberedRadios(ui->rg_slptyp, QStringLiteral("rg_slptyp"), -1, 3);
     for (QWidget* w : {static_cast<QWidget*>(ui->Panel48), static_cast<QWidget*>(ui->ed_pat),
                        static_cast<QWidget*>(ui->bbt_pat), static_cast<QWidget*>(ui->pn_pat),
                        static_cast<QWidget*>(ui->pn_sex), static_cast<QWidget*>(ui->pn_age),
@@ -156,10 +145,7 @@ void TRLT011F1::FormShow()
     rlt011ClearList(list_, 2);
     ClearGridAndHeader(grid2_);
     ClearGridAndHeader(grid3_);
-    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
-    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
-    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
-    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     ui->dtp_FromDate->setDate(QDate::currentDate());
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->PageControl1->setCurrentIndex(0);
@@ -459,18 +445,7 @@ void TRLT011F1::commitResult(int step)
     grid2_->setCells(ResResult, row, ui->ed_result->text().trimmed());
     const int n = grid2_->rowCount();
     Items items;
-    auto readItems = [&] {
-        items.clear();
-        for (int i = 0; i < n; ++i) {
-            const QString code = grid2_->cells(ResExmcod, i).trimmed(), value = grid2_->cells(ResResult, i).trimmed();
-            if (code.isEmpty())
-                continue;
-            if (value.isEmpty())
-                items.remove(code);
-            else
-                items.insert(code, value);
-        }
-    };
+    const auto readItems = [&] { items = results::GridItems(grid2_, ResExmcod, ResResult); };
     readItems();
     if (const auto cm = WaistInCentimetres(items.value(QStringLiteral("CIRABD")))) {
         for (int i = 0; i < n; ++i)

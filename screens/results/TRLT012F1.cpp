@@ -4,6 +4,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/Radios.h"
 #include "ui_TRLT012F1.h"
 
 #include "app/common/ConversionError.h"
@@ -56,10 +57,7 @@ QString rlt012SexAge(const QString& resno, int kind)
 TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
 {
     ui->setupUi(this);
-    kit::OnF5(this, [this] { bbt_SelectClick(); });
-    qvs::LimitToColumn(IMEXAMMT, "RESLT1", ui->ed_result);
-    setObjectName(QStringLiteral("RLT012F1"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    results::OpenEntryScreen(this, QStringLiteral("RLT012F1"), ui->ed_result, [this] { bbt_SelectClick(); });
 
     StringGrid* list = ui->AdvStringGrid1;
     list->setColCount(ListColumns);
@@ -79,15 +77,9 @@ TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
     grid->setItemDelegate(new results::RowMarkDelegate(
         grid, [grid](int row) { return grid->cells(ResDoubt, row) == rlt012::kDoubt; }, {}, true));
 
-    // The result edit lies over the result cell of the current row.
-    ui->ed_result->setParent(grid->viewport());
-    ui->ed_result->hide();
-    ui->ed_result->installEventFilter(this);
+    results::LayOverGrid(ui->ed_result, grid, this);
 
-    rsltyp_ = new QButtonGroup(this);
-    rsltyp_->addButton(ui->rg_rsltyp_0, 0);
-    rsltyp_->addButton(ui->rg_rsltyp_1, 1);
-    rsltyp_->addButton(ui->rg_rsltyp_2, 2);
+    rsltyp_ = kit::NumberedRadios(ui->rg_rsltyp, QStringLiteral("rg_rsltyp"), -1, 3);
 
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TRLT012F1::bbt_SelectClick);
     connect(ui->bbt_update, &QPushButton::clicked, this, &TRLT012F1::bbt_updateClick);
@@ -117,10 +109,7 @@ TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
     ClearGrid(list);
     rlt012Heading(list, 0);
     ClearGridAndHeader(grid);
-    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
-    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
-    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
-    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     ui->dtp_FromDate->setDate(QDate::currentDate());
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->bbt_update->setEnabled(false);
@@ -309,16 +298,7 @@ void TRLT012F1::ed_resultEnter()
         ui->ed_result->hide();
         return;
     }
-    rlt011::Items items;
-    for (int i = 0; i < n; ++i) {
-        const QString code = g->cells(ResExmcod, i).trimmed(), value = g->cells(ResResult, i).trimmed();
-        if (code.isEmpty())
-            continue;
-        if (value.isEmpty())
-            items.remove(code);
-        else
-            items.insert(code, value);
-    }
+    const rlt011::Items items = results::GridItems(g, ResExmcod, ResResult);
     const rlt012::Entry e = rlt012::EnterResult(items, ui->pn_sextyp->text(), ui->pn_agetyp->text());
     if (!e.notNumbers.isEmpty())
         ui->StatusBar1->showMessage(QStringLiteral("숫자가 아닌 결과: ") + e.notNumbers.join(QStringLiteral(", ")));

@@ -60,10 +60,7 @@ TRLT013F1::~TRLT013F1() = default;
 void TRLT013F1::FormShow()
 {
     targetReset(grid_, 2);
-    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
-    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
-    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
-    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     ui->dtp_FromDate->setDate(QDate::currentDate());
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->ed_cst->setFocus();

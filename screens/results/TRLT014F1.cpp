@@ -260,27 +260,15 @@ void TRLT014F1::bbt_SelectClick()
 {
     static const QStringList requestFilter = {{}, QStringLiteral("Y"), QStringLiteral("N")};
     StringGrid* g = ui->AdvStringGrid1;
-    ui->pn_County->setText(QStringLiteral("0"));
-    ui->pn_Countn->setText(QStringLiteral("0"));
-    const QSignalBlocker quiet(g);
-    kit::ResetListGrid(g, rlt014Heading(), VisitColumns);
-    const QString patnum = ui->ed_pat->text().trimmed();
-    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
+    const QSignalBlocker quiet = startList(rlt014Heading(), VisitColumns);
+    auto filter = kit::StripVisitFilter<rlt014::VisitFilter>(ui.get());
+    filter.JUGTYP = requestFilter.value(std::max(0, status_->checkedId()));
     kit::BusyCursor busy;
-    const rlt014::VisitList list = rlt014::ListVisits(
-        {.from = period.from, .to = period.to, .PATNUM = patnum, .EXMSBK = kit::ComboCode(ui->cbx_sbk),
-         .EXMTYP = kit::ComboCode(ui->cbx_typ), .EXMKND = kit::ComboCode(ui->cbx_knd),
-         .EXMSEQ = kit::ComboCode(ui->cbx_seq), .CUSTCD = ui->ed_cst->text().trimmed(),
-         .JUGTYP = requestFilter.value(std::max(0, status_->checkedId())), .sortKey = ui->pn_sortyp->text(),
-         .sortDirection = ui->pn_sortp2->text()});
+    const rlt014::VisitList list = rlt014::ListVisits(filter);
     busy.release();
-    if (list.rows.empty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        AdvStringGrid1Click();
-        return;
-    }
     const int n = int(list.rows.size());
-    g->setRowCount(n + 1);
+    if (!sizeList(n))
+        return;
     for (int i = 0; i < n; ++i) {
         const rlt014::ListedVisit& v = list.rows[size_t(i)];
         const int row = i + 1;
@@ -292,11 +280,36 @@ void TRLT014F1::bbt_SelectClick()
                         v.PKGCOD.mid(1, 2), v.PKGCOD.mid(3, 2), v.EXAMYY, v.PRNDAT, v.JUGDAT, v.JUGDOT},
                   VlMissing);
     }
-    g->setHeadingCount(VlOrddat, n);
     colourList();
-    ui->pn_County->setText(QString::number(list.requested));
-    ui->pn_Countn->setText(QString::number(list.waiting));
-    g->setCurrentCell(1, 0);
+    endList(VlOrddat, n, list.requested, list.waiting);
+}
+
+QSignalBlocker TRLT014F1::startList(const QStringList& heading, int cols)
+{
+    ui->pn_County->setText(QStringLiteral("0"));
+    ui->pn_Countn->setText(QStringLiteral("0"));
+    QSignalBlocker quiet(ui->AdvStringGrid1);
+    kit::ResetListGrid(ui->AdvStringGrid1, heading, cols);
+    return quiet;
+}
+
+bool TRLT014F1::sizeList(int n)
+{
+    if (n <= 0) {
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        AdvStringGrid1Click();
+        return false;
+    }
+    ui->AdvStringGrid1->setRowCount(n + 1);
+    return true;
+}
+
+void TRLT014F1::endList(int dateCol, int n, int first, int second)
+{
+    ui->AdvStringGrid1->setHeadingCount(dateCol, n);
+    ui->pn_County->setText(QString::number(first));
+    ui->pn_Countn->setText(QString::number(second));
+    ui->AdvStringGrid1->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
 

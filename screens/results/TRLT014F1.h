@@ -3,6 +3,7 @@
 // (kind "04" at start) with their marks and counts, a visit's number-and-word and
 // text results with key entry and pick lists, its questionnaire and organ tabs,
 // the laboratory panel, and the list as a workbook. A judged visit is read-only.
+#include <QSignalBlocker>
 #include <QWidget>
 #include <memory>
 #include "screens/results/TRLT014F1Rules.h"
@@ -101,6 +102,14 @@ protected:
     QString listCell(int col) const;
     // Clears the visit header, the tabs and the result grids, and hides the organ tabs.
     void clearVisit();
+    // A visit list's steps. The start: both counts at 0, the list emptied to
+    // `heading` and silent while the blocker lives.
+    [[nodiscard]] QSignalBlocker startList(const QStringList& heading, int cols);
+    // `n` listed visits: none says "등록된 자료가 없습니다." and leaves no visit
+    // chosen (false); else the list sized for them.
+    bool sizeList(int n);
+    // The end: the count in the heading of `dateCol`, both counts, the first row chosen.
+    void endList(int dateCol, int n, int first, int second);
 
     std::unique_ptr<Ui::TRLT014F1> ui;
     const bool judging_ = false;

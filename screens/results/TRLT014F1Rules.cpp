@@ -296,22 +296,9 @@ int SaveAllTexts(const VisitDay& v, const std::vector<TextLine>& lines)
         const QString text = stored ? l.text : DefaultText(l.EXMCOD);
         if (rlt011::SaveLongResult(v, l.ORDNUM.trimmed(), text))
             ++written;
-        if (!stored && l.EXMCOD.trimmed() == u"E6541" &&
-            RIMEXRAYT().SelectByKey(v, QStringLiteral("E6541"), QStringLiteral("E01")) < 1) {
-            IMEXRAYTRow row;
-            row.PATNUM = v.PATNUM;
-            row.ORDDAT = v.ORDDAT;
-            row.EXMCOD = QStringLiteral("E6541");
-            row.JUGCOD = QStringLiteral("E01");
-            row.JUGTYP = QStringLiteral("1");
-            row.JUGNME = QStringLiteral("정상");
-            row.EXMDAT = v.EXMDAT;
-            row.EXMSBK = v.EXMSBK;
-            row.EXMTYP = v.EXMTYP;
-            row.EXMKND = v.EXMKND;
-            row.EXMSEQ = v.EXMSEQ;
-            RIMEXRAYT().Insert(row);
-        }
+        if (!stored && l.EXMCOD.trimmed() == u"E6541")
+            RIMEXRAYT().InsertIfMissing(v, QStringLiteral("E6541"), QStringLiteral("E01"), QStringLiteral("1"),
+                                        QStringLiteral("정상"));
     }
     tx.commit();
     return written;

@@ -135,10 +135,7 @@ void TRLT031F1::FormShow()
     xrayHeader(list_, kXrayHeader);
     xrayHeader(findings_, {"순번", "소견", "소견명"});
     xrayHeader(conversion_, kXrayConversionHeader);
-    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
-    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
-    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
-    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     ui->dtp_FromDate->setDate(QDate::currentDate());
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->PageControl1->setCurrentIndex(0);

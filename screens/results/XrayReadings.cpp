@@ -123,4 +123,16 @@ void CheckConversionRow(QStringList& row)
         row[c].replace(QStringLiteral("///"), QStringLiteral(","));
 }
 
+QSet<QString> StoredFindings(const VisitDay& v, const QString& item)
+{
+    QSet<QString> found;
+    if (item != QLatin1String(kItem) || v.PATNUM.isEmpty())
+        return found;
+    RIMEXRAYT x;
+    const int m = x.ListFindings(v.PATNUM, v.ORDDAT, item);
+    for (int i = 0; i < m; ++i)
+        found.insert(x.JUGCOD[i]);
+    return found;
+}
+
 }  // namespace xray

@@ -5,6 +5,7 @@
 #include "screens/results/ResultFiles.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -32,6 +33,10 @@ void StoreReading(const QList<Visit>& visits, const QString& item, const QString
 int SaveNormal(const QList<Visit>& visits, const QString& item, const VisitProgress& progress = {});
 // Empties the reading and removes "X01" (visits without a number are passed over).
 void CancelNormal(const QList<Visit>& visits, const QString& item, const VisitProgress& progress = {});
+
+// The finding codes stored for the visit's item when it is the chest X-ray;
+// none for another item or a visit without a number.
+QSet<QString> StoredFindings(const VisitDay& v, const QString& item);
 
 // The reading conversion file: the title line and one reading a line, twelve
 // fields, each trimmed.

@@ -98,4 +98,30 @@ TEST(ListGridFill, RelistingOverOldRowsEndsAsEmptyingFirst)
     }
 }
 
+TEST(ListGridHeading, AFilledGridGoesBackToItsHeadingOverOneEmptyRow)
+{
+    StringGrid g(5, 4);
+    g.setEditTriggers(QAbstractItemView::DoubleClicked);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+            g.setCells(c, r, QStringLiteral("x"));
+    kit::HeadGrid(&g, {"순번", "이름(0)"}, 3);
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.cells(0, 0), "순번");
+    EXPECT_EQ(g.cells(1, 0), "이름(0)");
+    EXPECT_EQ(g.cells(2, 0), "");  // a column past the headers: no heading, hidden
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(g.cells(c, 1), "") << c;
+    EXPECT_FALSE(g.isColumnHidden(1));
+    EXPECT_TRUE(g.isColumnHidden(2));
+    // Editing stays as the grid had it.
+    EXPECT_EQ(g.editTriggers(), QAbstractItemView::DoubleClicked);
+
+    // More columns again: the hidden one comes back shown once it has a heading.
+    kit::HeadGrid(&g, {"순번", "이름(0)", "금액"}, 3);
+    EXPECT_FALSE(g.isColumnHidden(2));
+    EXPECT_EQ(g.cells(2, 0), "금액");
+}
+
 }  // namespace

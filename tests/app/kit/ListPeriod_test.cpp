@@ -1,5 +1,8 @@
 #include "app/kit/ListPeriod.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 // One examinee's list starts 730 days before the first date (a day short of two
@@ -21,4 +24,59 @@ TEST(KitListPeriod, OneExamineesListStarts730DaysEarlier)
         EXPECT_EQ(p.from, c.start) << c.patnum;
         EXPECT_EQ(p.to, c.end) << c.patnum;
     }
+}
+
+namespace {
+
+// A strip with the controls a visit list reads, as the forms name them.
+struct KitStripForm {
+    QDateEdit from{QDate(2026, 3, 5)}, to{QDate(2026, 3, 9)};
+    QComboBox sbk, typ, knd, seq;
+    QLineEdit pat, cst;
+    QLabel sortyp{QStringLiteral("PNM")}, sortp2{QStringLiteral("A")};
+    QDateEdit* dtp_FromDate = &from;
+    QDateEdit* dtp_ToDate = &to;
+    QComboBox *cbx_sbk = &sbk, *cbx_typ = &typ, *cbx_knd = &knd, *cbx_seq = &seq;
+    QLineEdit *ed_pat = &pat, *ed_cst = &cst;
+    QLabel *pn_sortyp = &sortyp, *pn_sortp2 = &sortp2;
+};
+struct KitStripFilter {
+    QString from, to, PATNUM, EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD, JUGTYP = QStringLiteral("own");
+    QString sortKey, sortDirection;
+};
+
+}  // namespace
+
+// The filter takes the period, the trimmed examinee and workplace, the codes the
+// combos hold (none for "선택하세요!!!") and the sort; the list's own fields stay.
+TEST(KitListPeriod, StripFilterReadsTheWholeStrip)
+{
+    KitStripForm ui;
+    for (QComboBox* c : {&ui.sbk, &ui.typ, &ui.knd, &ui.seq})
+        c->addItem(QStringLiteral("선택하세요!!!"), QString());
+    ui.sbk.addItem(QStringLiteral("상반기"), QStringLiteral("1"));
+    ui.sbk.setCurrentIndex(1);
+    ui.knd.addItem(QStringLiteral("일반"), QStringLiteral("01"));
+    ui.knd.setCurrentIndex(1);
+    ui.cst.setText(QStringLiteral(" C001 "));
+
+    const auto all = kit::StripVisitFilter<KitStripFilter>(&ui);
+    EXPECT_EQ(all.from, "20260305");
+    EXPECT_EQ(all.to, "20260309");
+    EXPECT_EQ(all.PATNUM, "");
+    EXPECT_EQ(all.EXMSBK, "1");
+    EXPECT_EQ(all.EXMTYP, "");
+    EXPECT_EQ(all.EXMKND, "01");
+    EXPECT_EQ(all.EXMSEQ, "");
+    EXPECT_EQ(all.CUSTCD, "C001");
+    EXPECT_EQ(all.sortKey, "PNM");
+    EXPECT_EQ(all.sortDirection, "A");
+    EXPECT_EQ(all.JUGTYP, "own");
+
+    // One examinee: the number trimmed and the list from two years earlier.
+    ui.pat.setText(QStringLiteral(" P000001 "));
+    const auto one = kit::StripVisitFilter<KitStripFilter>(&ui);
+    EXPECT_EQ(one.PATNUM, "P000001");
+    EXPECT_EQ(one.from, "20240305");
+    EXPECT_EQ(one.to, "20260309");
 }

@@ -76,6 +76,20 @@ TEST_P(CodedFindings, KeyReadUpdateAndDeleteStayWithinTheirVisit)
     EXPECT_EQ(count("QVSOCSD", "IMEXRAYT"), 2);
 }
 
+// A finding added once: a second add of its code, even of another type or name,
+// keeps the stored one; another code or visit is added.
+TEST_P(CodedFindings, AFindingIsAddedOnlyWhileItsCodeIsMissing)
+{
+    EXPECT_TRUE(RIMEXRAYT().InsertIfMissing({QVS_DAY(general)}, "E6541", "E01", "1", "정상"));
+    EXPECT_FALSE(RIMEXRAYT().InsertIfMissing({QVS_DAY(general)}, "E6541", "E01", "2", "다른"));
+    EXPECT_TRUE(RIMEXRAYT().InsertIfMissing({QVS_DAY(general)}, "E6541", "B", "02", "음성"));
+    EXPECT_TRUE(RIMEXRAYT().InsertIfMissing({QVS_DAY(special)}, "E6541", "E01", "1", "정상"));
+    EXPECT_EQ(all(), QStringList({"01/E6541/B/02/음성", "01/E6541/E01/1/정상", "02/E6541/E01/1/정상"}));
+    RIMEXRAYT r;
+    ASSERT_EQ(r.SelectByKey({QVS_DAY(special)}, "E6541", "E01"), 1);
+    EXPECT_EQ(r.row(), finding(special, "E6541", "E01", "1", "정상"));
+}
+
 TEST_P(CodedFindings, ListsOfTheDateAndTheCodeSetsOfTheNoticeAndCertificate)
 {
     for (const QString& c : {"X01", "X04", "X05", "X06", "X07", "X21", "X23", "X24", "X26", "X28"})

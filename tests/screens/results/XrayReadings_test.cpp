@@ -211,6 +211,18 @@ TEST_P(XrayScreen, AFailingStoreWritesNothing)
     w->close();
 }
 
+TEST_P(XrayScreen, StoredFindingsAreTheChestItemsOfThatVisitOnly)
+{
+    finding("P2", "X01", "A", "정상");
+    const VisitDay p3{"P3", today(), "1", "B", "01", "1", today()};
+    EXPECT_EQ(xray::StoredFindings(p3, xray::kItem), QSet<QString>{"X02"});
+    EXPECT_EQ(xray::StoredFindings({"P2", today(), "1", "B", "01", "1", today()}, xray::kItem), QSet<QString>{"X01"});
+    // Another item, a visit without a number or another day has none.
+    EXPECT_TRUE(xray::StoredFindings(p3, "A0101").isEmpty());
+    EXPECT_TRUE(xray::StoredFindings({"", today(), "1", "B", "01", "1", today()}, xray::kItem).isEmpty());
+    EXPECT_TRUE(xray::StoredFindings({"P3", today(), "1", "B", "01", "1", "19990101"}, xray::kItem).isEmpty());
+}
+
 QVS_BOTH_ENGINES(XrayScreen);
 
 }  // namespace
