@@ -77,13 +77,13 @@ void FrameScreen::AdvStringGrid1Click()
 void FrameScreen::makeGrid(QWidget* holder, const ListShape& shape)
 {
     shape_ = shape;
-    printlist::GridSpec spec{
+    printlist::GridSpec layout{
         .columns = shape.columns, .heading = shape.heading, .shown = frame_.visibleColumns, .rowHeight = 18};
     if (frame_.markColumn >= 0)
-        spec.delegate = [mark = frame_.markColumn](StringGrid* g) {
+        layout.delegate = [mark = frame_.markColumn](StringGrid* g) {
             return new filterstrip::MarkDelegate(g, mark, {2, 0, 2, 0}, Qt::AlignLeft | Qt::AlignVCenter);
         };
-    grid_ = printlist::MakeGrid(holder, spec);
+    grid_ = printlist::MakeGrid(holder, layout);
     if (shape.followCurrent)
         connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
             if (row != previous)
