@@ -666,6 +666,21 @@ const typename M::mapped_type& ajugEntry(const M& m, const QString& key)
     return it == m.end() ? none : it->second;
 }
 
+// A visit's general questionnaire as the day's reads hold it.
+void ajugTakeAnswers(Visit& v, const judgeday::Answers& a)
+{
+    v.answers.present = true;
+    v.answers.QUE012 = a.QUE012;
+    v.answers.QUE041 = a.QUE041;
+    v.answers.QUE051 = a.QUE051;
+    v.answers.QUE052 = a.QUE052;
+    v.answers.QUE061 = a.QUE061;
+    v.answers.QUE071 = a.QUE071;
+    v.answers.QUE081 = a.QUE081;
+    v.answers.QUE092 = a.QUE092;
+    v.answers.QUE093 = a.QUE093;
+}
+
 // Whether the day's reads decide the visit whose workplace values are set, and if
 // so its excluded item and answers. Any step that would read something else (a
 // group, text, excluded or probe item, a later round, a children's checkup, a
@@ -699,18 +714,8 @@ bool ajugFromDay(Visit& v, const ajugDay& d)
     if (a != d.answers.end() && transition && (v.age == u"40" || v.age == u"66"))
         return false;
     v.excluded.clear();
-    if (a != d.answers.end()) {
-        v.answers.present = true;
-        v.answers.QUE012 = a->second.QUE012;
-        v.answers.QUE041 = a->second.QUE041;
-        v.answers.QUE051 = a->second.QUE051;
-        v.answers.QUE052 = a->second.QUE052;
-        v.answers.QUE061 = a->second.QUE061;
-        v.answers.QUE071 = a->second.QUE071;
-        v.answers.QUE081 = a->second.QUE081;
-        v.answers.QUE092 = a->second.QUE092;
-        v.answers.QUE093 = a->second.QUE093;
-    }
+    if (a != d.answers.end())
+        ajugTakeAnswers(v, a->second);
     return true;
 }
 
@@ -742,18 +747,8 @@ void ajugDeriveFromDay(Visit& v, const ajugDay& d)
             v.firstRoundDate = first.ORDDAT.text();
     }
     v.excluded = sugarRows ? ExcludedItemFor(sugar) : QString();
-    if (const auto a = d.answers.find(key); a != d.answers.end()) {
-        v.answers.present = true;
-        v.answers.QUE012 = a->second.QUE012;
-        v.answers.QUE041 = a->second.QUE041;
-        v.answers.QUE051 = a->second.QUE051;
-        v.answers.QUE052 = a->second.QUE052;
-        v.answers.QUE061 = a->second.QUE061;
-        v.answers.QUE071 = a->second.QUE071;
-        v.answers.QUE081 = a->second.QUE081;
-        v.answers.QUE092 = a->second.QUE092;
-        v.answers.QUE093 = a->second.QUE093;
-    }
+    if (const auto a = d.answers.find(key); a != d.answers.end())
+        ajugTakeAnswers(v, a->second);
 }
 
 // What the day tells the steps of the visit; the candidates only for a package round.
