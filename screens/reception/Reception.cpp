@@ -30,7 +30,9 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/ROSBQUE01.h"
 #include "records/visit/VisitRules.h"
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace rcpt {
 
@@ -66,47 +68,94 @@ struct rcptItem {
     QString EXMCOD, ROMCOD, SLIPCD, RSLTYP, SPCOD1, TUBCD1, RESLT1, RESLT2, ADDTYP, KNDTYP;
 };
 
-// One item row under the next order number of the examinee and date, with its
-// long result.
-void rcptInsertItem(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
-{
-    const VisitDay& k = in.key;
-    RIMEXAMMT row;
-    row.InsertWithNextOrderNumber({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                                   .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT,
-                                   .ORDNUM = QStringLiteral("0"), .PKGCOD = PKGCOD, .EXMCOD = it.EXMCOD,
-                                   .ROMCOD = it.ROMCOD, .SLIPCD = it.SLIPCD, .RSLTYP = it.RSLTYP,
-                                   .RESLT1 = it.RESLT1, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
-                                   .TUBCD1 = it.TUBCD1, .CUSTCD = in.CUSTCD, .KNDTYP = it.KNDTYP,
-                                   .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
-    if (it.RESLT2.isEmpty())
-        return;  // a new row's long results are empty already
-    db::Query q = TQVDATMOD::Query4();
-    q.update(IMEXAMMT, {{"RESLT2", it.RESLT2}, {"RESLT3", QString()}}, db::Audit::None);
-    q.where(rcptItemKey(k, row.ORDNUM.text()));
-    q.exec();
-}
+// The visit's item rows in use on its date, read once a reception; the rows the
+// reception adds join them. Their order numbers go on from the examinee's highest
+// of the date, read once under the table's write lock, which then stays until the
+// reception's transaction ends (as it would after the first numbered insert).
+class rcptItemRows {
+public:
+    explicit rcptItemRows(const ReceptionInput& in) : in_(in) {}
 
-// Creates the item row unless the visit has one in use on the date.
-bool rcptCreateItem(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
-{
-    const VisitDay& k = in.key;
-    if (RIMEXAMMT().SelectByItem(k, it.EXMCOD, QStringLiteral("Y")) > 0)
-        return false;
-    rcptInsertItem(in, PKGCOD, EXAMYY, it);
-    return true;
-}
+    // Creates the item row unless the visit has one of the item in use.
+    bool create(const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
+    {
+        if (holds(it.EXMCOD, {}, false))
+            return false;
+        insert(PKGCOD, EXAMYY, it);
+        return true;
+    }
+    // Creates the item row unless the visit has one in use of that item and slip
+    // (an empty item or slip matches any).
+    bool createOfSlip(const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
+    {
+        if (holds(it.EXMCOD, it.SLIPCD, true))
+            return false;
+        insert(PKGCOD, EXAMYY, it);
+        return true;
+    }
+    // Rows were deleted: the next check and the next number are read anew.
+    void forget()
+    {
+        read_ = false;
+        numbered_ = false;
+    }
 
-// Creates the item row unless the visit has one in use of that item and slip.
-bool rcptCreateItemOfSlip(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY,
-                          const rcptItem& it)
-{
-    const VisitDay& k = in.key;
-    if (RIMEXAMMT().ListVisitRows(k, it.EXMCOD, it.SLIPCD) > 0)
-        return false;
-    rcptInsertItem(in, PKGCOD, EXAMYY, it);
-    return true;
-}
+private:
+    bool holds(const QString& EXMCOD, const QString& SLIPCD, bool emptyMatchesAny)
+    {
+        if (!read_) {
+            RIMEXAMMT r;
+            const int n = r.ListVisitRows(in_.key, {}, {});
+            rows_.clear();
+            for (int i = 0; i < n; ++i)
+                rows_.push_back({r.EXMCOD[i], r.SLIPCD[i]});
+            read_ = true;
+        }
+        // A stored empty value equals no text: the statements' tests never match it.
+        auto same = [emptyMatchesAny](const QString& stored, const QString& wanted) {
+            return wanted.isEmpty() ? emptyMatchesAny : !stored.isEmpty() && stored == wanted;
+        };
+        return std::any_of(rows_.begin(), rows_.end(), [&](const auto& row) {
+            return same(row.first, EXMCOD) && (SLIPCD.isEmpty() || same(row.second, SLIPCD));
+        });
+    }
+
+    // One item row under the next order number, with its long result.
+    void insert(const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
+    {
+        const VisitDay& k = in_.key;
+        if (!lock_)
+            lock_.emplace(QStringLiteral("IMEXAMMT"), db::Handling::DN);
+        if (!numbered_) {
+            RIMEXAMMT highest;
+            highest.MaxOrderNumber(k);
+            next_ = db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM"));
+            numbered_ = true;
+        }
+        const QString ORDNUM = QString::number(next_++);
+        RIMEXAMMT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .ORDNUM = ORDNUM,
+                            .PKGCOD = PKGCOD, .EXMCOD = it.EXMCOD, .ROMCOD = it.ROMCOD, .SLIPCD = it.SLIPCD,
+                            .RSLTYP = it.RSLTYP, .RESLT1 = it.RESLT1, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
+                            .TUBCD1 = it.TUBCD1, .CUSTCD = in_.CUSTCD, .KNDTYP = it.KNDTYP,
+                            .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
+        if (read_)
+            rows_.push_back({it.EXMCOD, it.SLIPCD});
+        if (it.RESLT2.isEmpty())
+            return;  // a new row's long results are empty already
+        db::Query q = TQVDATMOD::Query4();
+        q.update(IMEXAMMT, {{"RESLT2", it.RESLT2}, {"RESLT3", QString()}}, db::Audit::None);
+        q.where(rcptItemKey(k, ORDNUM));
+        q.exec();
+    }
+
+    const ReceptionInput& in_;
+    std::vector<std::pair<QString, QString>> rows_;  // item and slip of each row in use
+    bool read_ = false;
+    bool numbered_ = false;
+    qint64 next_ = 0;
+    std::optional<db::SerialScope> lock_;
+};
 
 void rcptXray(const VisitDay& k, const QString& EXMCOD, const QString& code)
 {
@@ -260,6 +309,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     if (visit.SelectByKey(k) <= 0)
         return out;
     out.found = true;
+    rcptItemRows visitItems(in);
     const QString EXAMYY = visit.EXAMYY.text();
     out.ORDSEQ = visit.ORDSEQ.text();
     if (out.ORDSEQ.isEmpty()) {
@@ -284,10 +334,10 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         const int n = items.ListPackageItemsWithMaster(k, {}, QStringLiteral("1"));
         for (int i = 0; i < n; ++i) {
             const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, true);
-            out.itemRows += rcptCreateItem(in, out.PKGCOD, EXAMYY,
-                                           {items.EXMCOD[i], items.ROMCOD[i], items.SLIPCD[i], items.RSLTYP[i],
-                                            items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
-                                            QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
+            out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
+                                              {items.EXMCOD[i], items.ROMCOD[i], items.SLIPCD[i], items.RSLTYP[i],
+                                               items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
+                                               QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
             if (!oral)
                 rcptXray(k, items.EXMCOD[i], p.xrayCode);
         }
@@ -296,10 +346,10 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         const int n = items.ListItemsToOrder(k);
         for (int i = 0; i < n; ++i) {
             const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, false);
-            out.itemRows += rcptCreateItem(in, out.PKGCOD, EXAMYY,
-                                           {items.EXMCOD[i], items.ROOMCD[i], items.SLIPCD[i], items.RSLTYP[i],
-                                            items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
-                                            QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
+            out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
+                                              {items.EXMCOD[i], items.ROOMCD[i], items.SLIPCD[i], items.RSLTYP[i],
+                                               items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
+                                               QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
             rcptXray(k, items.EXMCOD[i], p.xrayCode);
         }
         RIMEXAMDT().UpdateOrderDate(k, {}, k.ORDDAT);
@@ -311,12 +361,13 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         RIMRESVPT fixed;
         const int n = fixed.ListFixedItems(EXAMYY, fixedKind);
         for (int i = 0; i < n; ++i)
-            out.itemRows += rcptCreateItem(in, out.PKGCOD, EXAMYY,
-                                           {fixed.EXMCOD[i], fixed.ROMCOD[i], fixed.SLIPCD[i], fixed.RSLTYP[i],
-                                            fixed.SPCCOD[i], fixed.TUBCOD[i], {}, {}, QStringLiteral("N"),
-                                            fixedKind});
+            out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
+                                              {fixed.EXMCOD[i], fixed.ROMCOD[i], fixed.SLIPCD[i], fixed.RSLTYP[i],
+                                               fixed.SPCCOD[i], fixed.TUBCOD[i], {}, {}, QStringLiteral("N"),
+                                               fixedKind});
     } else if (!fixedKind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
         RIMEXAMMT().DeleteFixedItemsOfKind(k, fixedKind);
+        visitItems.forget();
     }
 
     // Sleep endoscopy becomes an added item of the cancer screenings.
@@ -339,9 +390,9 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         RIMEXAMAT added;
         const int n = added.ListChargedItems(k, {}, {});
         for (int i = 0; i < n; ++i) {
-            if (!rcptCreateItemOfSlip(in, out.PKGCOD, EXAMYY,
-                                      {added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], {}, {},
-                                       {}, {}, QStringLiteral("Y"), added.KNDTYP[i]}))
+            if (!visitItems.createOfSlip(out.PKGCOD, EXAMYY,
+                                         {added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], {}, {},
+                                          {}, {}, QStringLiteral("Y"), added.KNDTYP[i]}))
                 continue;
             ++out.itemRows;
             RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, added.EXMCOD[i], QStringLiteral("Y"));
@@ -468,9 +519,9 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         RIMCITEMT c;
         const int n = c.ListItems(EXAMYY, in.CUSTCD, k.EXMKND, {});
         for (int i = 0; i < n; ++i)
-            out.itemRows += rcptCreateItemOfSlip(in, out.PKGCOD, EXAMYY,
-                                                 {c.EXMCOD[i], c.ROMCOD[i], c.SLIPCD[i], c.RSLTYP[i], c.SPCCOD[i],
-                                                  c.TUBCOD[i], {}, {}, QStringLiteral("Y"), QStringLiteral("97")});
+            out.itemRows += visitItems.createOfSlip(out.PKGCOD, EXAMYY,
+                                                    {c.EXMCOD[i], c.ROMCOD[i], c.SLIPCD[i], c.RSLTYP[i], c.SPCCOD[i],
+                                                     c.TUBCOD[i], {}, {}, QStringLiteral("Y"), QStringLiteral("97")});
     }
 
     // Special-examination answers: the missing ones, answered "3"; answers

@@ -1015,8 +1015,42 @@ void TIMD010F1::bbt_remarkClick()
     desk::UpdateRemarkAndClasses(key(), in);
 }
 
+// The lists refreshed together share the day's counts; they are read anew by the
+// next refresh.
+struct TIMD010F1::RefreshScope {
+    explicit RefreshScope(TIMD010F1* desk) : desk(desk), outer(!desk->refreshing_)
+    {
+        if (outer) {
+            desk->refreshing_ = true;
+            desk->dayCounts_.reset();
+        }
+    }
+    ~RefreshScope()
+    {
+        if (outer) {
+            desk->refreshing_ = false;
+            desk->dayCounts_.reset();
+        }
+    }
+    TIMD010F1* desk;
+    bool outer;
+};
+
+TIMD010F1::DayCounts TIMD010F1::countDayClasses(const QString& date, const QString& form, const QString& cst)
+{
+    if (refreshing_ && dayCounts_ && dayCounts_->date == date && dayCounts_->form == form && dayCounts_->cst == cst)
+        return *dayCounts_;
+    RIMRESVMT c;
+    DayCounts counts{date, form, cst, c.CountDayVisitClasses(date, form, cst), c.COUNT1.text(), c.COUNT2.text(),
+                     c.COUNT4.text()};
+    if (refreshing_)
+        dayCounts_ = counts;
+    return counts;
+}
+
 void TIMD010F1::FullRefresh()
 {
+    const RefreshScope refresh(this);
     LoadWorkList(InquiryDate, "A", "ASG03");
     LoadWorkList(InquiryDate, "B", "ASG04");
     LoadWorkList(InquiryDate, "D", "ASG12");
@@ -1030,6 +1064,7 @@ void TIMD010F1::FullRefresh()
 
 void TIMD010F1::VisitListRefresh()
 {
+    const RefreshScope refresh(this);
     LoadWorkList(InquiryDate, "A", "ASG03");
     LoadWorkList(InquiryDate, "B", "ASG04");
     LoadWorkList(InquiryDate, "D", "ASG12");
@@ -1176,9 +1211,9 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
     // Out of view the tab shows the count of the rows the list would have.
     const char* counted = status == u"A" ? "COUNT1" : status == u"B" ? "COUNT2" : status == u"D" ? "COUNT4" : nullptr;
     if (counted && !listInView(g)) {
-        RIMRESVMT c;
-        const int found = c.CountDayVisitClasses(date, form, cst);
-        deskCaption(g, base, found > 0 ? qMax(0, int(deskNumber(c.field(QLatin1String(counted))->text()))) : 0);
+        const DayCounts c = countDayClasses(date, form, cst);
+        const QString& n = status == u"A" ? c.reserved : status == u"B" ? c.received : c.examined;
+        deskCaption(g, base, c.found > 0 ? qMax(0, int(deskNumber(n))) : 0);
         pending_.push_back({g, {date, status, selector, form, cst}});
         return;
     }

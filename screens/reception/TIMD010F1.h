@@ -11,6 +11,7 @@
 #include <functional>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -201,4 +202,16 @@ private:
         QString date, status, selector, form, cst;
     };
     std::vector<std::pair<const QTableWidget*, PendingList>> pending_;
+    // The day's counts per status class read for the lists out of view, kept for
+    // the other lists of the same refresh (date, form and workplace; the counts).
+    struct DayCounts {
+        QString date, form, cst;
+        int found = 0;
+        QString reserved, received, examined;
+    };
+    std::optional<DayCounts> dayCounts_;
+    // Whether a refresh of several lists is under way (the day's counts kept for it).
+    bool refreshing_ = false;
+    struct RefreshScope;
+    DayCounts countDayClasses(const QString& date, const QString& form, const QString& cst);
 };

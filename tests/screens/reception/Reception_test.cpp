@@ -212,6 +212,28 @@ TEST_P(ReceptionTest, SecondReceptionKeepsNumberAndAnswersAndAddsOnlyMissingRows
     EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'ACP'"), "1");
 }
 
+TEST_P(ReceptionTest, ItemRowsNumberOnFromTheExamineesDayAndSkipWhatTheReceptionAddedAlready)
+{
+    // Another checkup of the examinee that day holds number 7; the workplace's
+    // contract lists a package item again (same slip) and one item of its own.
+    put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today}, {"ORDNUM", "7"}, {"EXMCOD", "B003017"}, {"USETYP", "Y"}});
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "C3001"}, {"EXMNMK", "C3001"}, {"EXMNME", "C3001"},
+                     {"SLIPCD", "L40"}, {"EXMAMT", "0"}, {"INSAMT", "0"}, {"NATAMT", "0"}, {"USETYP", "Y"}});
+    for (const char* code : {"L2001", "C3001"})
+        put("IMCITEMT", {{"EXAMYY", year}, {"CUSTCD", "C1"}, {"EXMKND", "01"}, {"EXMCOD", code}});
+    ReceptionInput in = input();
+    in.addContractItems = true;
+    const ReceptionOutcome out = Receive(in);
+    EXPECT_EQ(out.itemRows, 5);
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD || ':' || CAST(ORDNUM AS INTEGER) FROM IMEXAMMT WHERE EXMKND = '01' "
+                                "ORDER BY ORDNUM"),
+              QStringList({"B003017:8", "G2101:9", "L2001:10", "B20101:11", "C3001:12"}));
+    // Received again: every row is there, nothing is added.
+    EXPECT_EQ(Receive(in).itemRows, 0);
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 6);
+}
+
 TEST_P(ReceptionTest, FailureLeavesTheVisitAsItWas)
 {
     ReceptionInput in = input();
