@@ -9,6 +9,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListGrid.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -69,19 +70,6 @@ void imd070Align(StringGrid* g, int row, int centredTo, int rightFrom, int right
             else if (c >= rightFrom && c <= rightTo)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-}
-
-// A cell of the period list, aligned as its column: 0 to 6, 9 and 10 centred, 7 and 8 right.
-void imd070Put(StringGrid* g, int col, int row, const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    auto* it = new QTableWidgetItem(text);
-    if (col <= 6 || col == 9 || col == 10)
-        it->setTextAlignment(Qt::AlignCenter);
-    else if (col <= 8)
-        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->setItem(row, col, it);
 }
 
 // Empties every cell below the heading; the row count stays.
@@ -283,27 +271,34 @@ void TIMD070F1::bbt_SelectClick()
         AdvStringGrid3Click();
         return;
     }
-    // A year holds tens of thousands of rows: the grid repaints once, after the fill.
-    grid3_->setUpdatesEnabled(false);
+    // A year holds tens of thousands of rows: they go in in one pass, the grid
+    // told of them once.
     grid3_->setRowCount(n + 4);
     grid3_->setCells(PeriodResno, 0, QStringLiteral("주민번호(%1)").arg(n + 4));
-    for (int i = 0; i < n; ++i) {
-        const cashier::PeriodRow& r = list.rows[size_t(i)];
-        const int row = i + 1;
-        // Items made with their alignment: a year's list is tens of thousands of rows.
-        auto put = [this, row](int col, const QString& text) { imd070Put(grid3_, col, row, text); };
-        put(PeriodNumber, QString::number(row));
-        if (!r.sameDay)
-            put(PeriodDate, fmt::Dashed(r.RECDAT));
-        put(PeriodKind, r.kindNames);
-        put(PeriodResno, imd070Resno(r.RESNO));
-        put(PeriodPatnum, r.PATNUM);
-        put(PeriodName, r.PATNME);
-        put(PeriodExamDate, fmt::Dashed(r.ORDDAT));
-        put(PeriodAmount, r.cashRow ? pay::Commas(r.cash) : r.cardRow ? pay::Commas(r.card) : QString());
-        put(PeriodForm, r.cashRow ? QStringLiteral("현금") : r.cardRow ? QStringLiteral("카드") : QString());
-        put(PeriodWorkstation, pay::AfterSecondDot(r.EDITIP));
-    }
+    static const QHash<int, Qt::Alignment> align = kit::ColumnAlignment(
+        {PeriodAmount, PeriodFee}, Qt::AlignRight,
+        kit::ColumnAlignment({PeriodNumber, PeriodDate, PeriodKind, PeriodResno, PeriodPatnum, PeriodName,
+                              PeriodExamDate, PeriodForm, PeriodWorkstation},
+                             Qt::AlignCenter));
+    QStringList cells;
+    kit::FillListRows(
+        grid3_, n,
+        [&](int i) -> const QStringList& {
+            const cashier::PeriodRow& r = list.rows[size_t(i)];
+            cells = {QString(),
+                     r.sameDay ? QString() : fmt::Dashed(r.RECDAT),
+                     r.kindNames,
+                     imd070Resno(r.RESNO),
+                     r.PATNUM,
+                     r.PATNME,
+                     fmt::Dashed(r.ORDDAT),
+                     r.cashRow ? pay::Commas(r.cash) : r.cardRow ? pay::Commas(r.card) : QString(),
+                     QString(),
+                     r.cashRow ? QStringLiteral("현금") : r.cardRow ? QStringLiteral("카드") : QString(),
+                     pay::AfterSecondDot(r.EDITIP)};
+            return cells;
+        },
+        align);
     period_ = std::move(list.rows);
     const QString names[] = {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("합계")};
     const qint64 sums[] = {list.cash, list.card, list.cash + list.card};
@@ -311,7 +306,6 @@ void TIMD070F1::bbt_SelectClick()
         grid3_->setRow(n + 1 + k, {names[k], pay::Commas(sums[k])}, PeriodExamDate);
         imd070Align(grid3_, n + 1 + k, PeriodExamDate, PeriodAmount, PeriodFee, PeriodForm);
     }
-    grid3_->setUpdatesEnabled(true);
     ui->pn_casamt->setText(pay::Commas(list.cash));
     ui->pn_caram2->setText(pay::Commas(list.card));
     ui->pn_totamt->setText(pay::Commas(list.cash + list.card));
