@@ -72,7 +72,14 @@ int RIMRESVMT::ListForReexamNotice(const QString& orddat, const QString& orddt2,
       << "       B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, B.ADDRS1, B.ADDRS2, B.TELNO1, B.TELNO2,"
       << "       C.CUSTNM, C.OPENNO, C.MANANO";
     secondRoundValue(q, "ORDDAT", "          AND D.STATUS IN ('B', 'D')", "ORDDT2");
-    q << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+    // The visits with a re-examination finding, found from the period's findings:
+    // far fewer than the period's visits, each of which a test per visit would read.
+    q << "  FROM (SELECT DISTINCT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT"
+      << "          FROM IMJUDGMT Z"
+      << "         WHERE Z.ORDDAT  >= :ORDDAT"
+      << "           AND Z.ORDDAT  <= :ORDDT2"
+      << "           AND " + q.d().substr("Z.JUGTYP", "1", "1") + " = 'R') Y,"
+      << "       IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
@@ -81,10 +88,9 @@ int RIMRESVMT::ListForReexamNotice(const QString& orddat, const QString& orddt2,
     q.opt(status, "   AND A.STATUS   = :STATUS");
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
-    existsBegin(q, "IMJUDGMT Z");
-    sameVisit(q, "Z");
-    q << "          AND " + q.d().substr("Z.JUGTYP", "1", "1") + " = 'R'";
-    existsEnd(q);
+    q << "   AND A.PATNUM   = Y.PATNUM AND A.EXMDAT = Y.EXMDAT AND A.EXMSBK = Y.EXMSBK"
+      << "   AND A.EXMTYP   = Y.EXMTYP AND A.EXMKND = Y.EXMKND AND A.EXMSEQ = Y.EXMSEQ"
+      << "   AND A.ORDDAT   = Y.ORDDAT";
     sortFirstReversed(q, sort, direction, {kReportByDate, kReportByNumber, kReportByName, kReportByDepartment});
     return readList(q);
 }

@@ -5,6 +5,7 @@
 #include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TEXM020F1.h"
+#include "app/kit/ListGrid.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -210,8 +211,9 @@ void TEXM020F1::bbt_SelectClick()
     }
     const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const int row = i + 1;
         const QString resno = r.RESNUM[i];
         const VisitKey k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
         const QStringList names =
@@ -224,47 +226,50 @@ void TEXM020F1::bbt_SelectClick()
                       ? QString(o.PKGCOD[0])
                       : QString();
         }
-        const QStringList cells = {QString::number(row),
-                                   fmt::Dashed(r.ORDDAT[i]),
-                                   k.PATNUM,
-                                   r.PATNME[i],
-                                   resno.left(6) + u'-' + resno.mid(6, 7),
-                                   rlists::RowSexAge(resno, 0, today),
-                                   rlists::RowSexAge(resno, 1, today),
-                                   r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
-                                   names.join(QStringLiteral(", ")),
-                                   r.PKGNME[i],
-                                   r.DEPTNM[i],
-                                   r.CUSTNM[i],
-                                   sbk.value(k.EXMSBK),
-                                   typ.value(k.EXMTYP),
-                                   knd.value(k.EXMKND),
-                                   seq.value(k.EXMSEQ),
-                                   r.EMPNUM[i],
-                                   r.TELNO2[i] + QStringLiteral(" / ") + r.TELNO1[i]};
-        g->setRow(row, cells);
-        for (int c = 0; c < ShownColumns; ++c)
-            if ((c <= VsCustyp || (c >= VsSbk && c <= VsSeq)) && g->item(row, c))
-                g->item(row, c)->setTextAlignment(Qt::AlignCenter);
-        const QStringList hidden = {k.EXMDAT,
-                                    k.EXMSBK,
-                                    k.EXMTYP,
-                                    k.EXMKND,
-                                    k.EXMSEQ,
-                                    r.ORDDAT[i],
-                                    r.ORDSEQ[i],
-                                    r.JUGDOT[i],
-                                    r.JUGDAT[i],
-                                    r.INSUNO[i],
-                                    r.OPENNO[i],
-                                    r.INSTP1[i],
-                                    reexam::SubscriberLabel(r.INSTP1[i]),
-                                    r.TELNO1[i],
-                                    r.TELNO2[i],
-                                    names.join(QStringLiteral("\r\n")),
-                                    reexam::KindText(pkg, kindName)};
-        g->setRow(row, hidden, VsExmdat);
+        QStringList cells = {QString(),
+                             fmt::Dashed(r.ORDDAT[i]),
+                             k.PATNUM,
+                             r.PATNME[i],
+                             resno.left(6) + u'-' + resno.mid(6, 7),
+                             rlists::RowSexAge(resno, 0, today),
+                             rlists::RowSexAge(resno, 1, today),
+                             r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
+                             names.join(QStringLiteral(", ")),
+                             r.PKGNME[i],
+                             r.DEPTNM[i],
+                             r.CUSTNM[i],
+                             sbk.value(k.EXMSBK),
+                             typ.value(k.EXMTYP),
+                             knd.value(k.EXMKND),
+                             seq.value(k.EXMSEQ),
+                             r.EMPNUM[i],
+                             r.TELNO2[i] + QStringLiteral(" / ") + r.TELNO1[i]};
+        while (cells.size() < VsExmdat)
+            cells << QString();
+        cells << QStringList{k.EXMDAT,
+                             k.EXMSBK,
+                             k.EXMTYP,
+                             k.EXMKND,
+                             k.EXMSEQ,
+                             r.ORDDAT[i],
+                             r.ORDSEQ[i],
+                             r.JUGDOT[i],
+                             r.JUGDAT[i],
+                             r.INSUNO[i],
+                             r.OPENNO[i],
+                             r.INSTP1[i],
+                             reexam::SubscriberLabel(r.INSTP1[i]),
+                             r.TELNO1[i],
+                             r.TELNO2[i],
+                             names.join(QStringLiteral("\r\n")),
+                             reexam::KindText(pkg, kindName)};
+        rows.push_back(std::move(cells));
     }
+    // Six thousand rows of a year go in in one pass, the grid told of them once.
+    static const QHash<int, Qt::Alignment> centred = kit::ColumnAlignment(
+        {VsNumber, VsOrddat, VsPatnum, VsPatnme, VsResno, VsSex, VsAge, VsCustyp, VsSbk, VsTyp, VsKnd, VsSeq},
+        Qt::AlignCenter);
+    kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; }, centred);
     g->setCells(VsPkgnme, 0, rlists::CountHeading(exm020Heading()[VsPkgnme], n));
     busy.release();
 }
