@@ -18,6 +18,28 @@ void secondRoundValue(Query& q, const char* value, const char* statusLine, const
     q << statusLine << QStringLiteral("        ) %1").arg(QLatin1String(alias));
 }
 
+// The FROM and WHERE of visits A (with examinee B and workplace C) that hold a
+// finding of the class `finding` (a condition on Z.JUGTYP) on their date within
+// the period: they are found from the period's findings, far fewer than its
+// visits, each of which a test per visit would read. ofReexamVisit joins them.
+void reexamVisits(Query& q, const QString& finding)
+{
+    q << "  FROM (SELECT DISTINCT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT"
+      << "          FROM IMJUDGMT Z"
+      << "         WHERE Z.ORDDAT  >= :ORDDAT"
+      << "           AND Z.ORDDAT  <= :ORDDT2"
+      << "           AND " + finding + ") Y,"
+      << "       IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+}
+
+void ofReexamVisit(Query& q)
+{
+    q << "   AND A.PATNUM   = Y.PATNUM AND A.EXMDAT = Y.EXMDAT AND A.EXMSBK = Y.EXMSBK"
+      << "   AND A.EXMTYP   = Y.EXMTYP AND A.EXMKND = Y.EXMKND AND A.EXMSEQ = Y.EXMSEQ"
+      << "   AND A.ORDDAT   = Y.ORDDAT";
+}
+
 }  // namespace
 
 int RIMRESVMT::ListForReexamination(const QString& orddat, const QString& orddt2, const QString& exmsbk,
@@ -33,18 +55,14 @@ int RIMRESVMT::ListForReexamination(const QString& orddat, const QString& orddt2
       << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
     secondRoundValue(q, "ORDDAT", "          AND D.STATUS <> 'C'", "ORDDT2");
     secondRoundValue(q, "STATUS", "          AND D.STATUS <> 'C'", "STATU2");
-    q << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
+    reexamVisits(q, "Z.JUGTYP IN ('R', 'R2')");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
     statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
-    existsBegin(q, "IMJUDGMT Z");
-    sameVisit(q, "Z");
-    q << "          AND Z.JUGTYP IN ('R', 'R2')";
-    existsEnd(q);
+    ofReexamVisit(q);
     if (secondRound == QLatin1String("Y") || secondRound == QLatin1String("N")) {
         existsBegin(q, "IMRESVMT Z", secondRound == QLatin1String("N"));
         secondRoundOf(q, "Z");
@@ -72,15 +90,7 @@ int RIMRESVMT::ListForReexamNotice(const QString& orddat, const QString& orddt2,
       << "       B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, B.ADDRS1, B.ADDRS2, B.TELNO1, B.TELNO2,"
       << "       C.CUSTNM, C.OPENNO, C.MANANO";
     secondRoundValue(q, "ORDDAT", "          AND D.STATUS IN ('B', 'D')", "ORDDT2");
-    // The visits with a re-examination finding, found from the period's findings:
-    // far fewer than the period's visits, each of which a test per visit would read.
-    q << "  FROM (SELECT DISTINCT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT"
-      << "          FROM IMJUDGMT Z"
-      << "         WHERE Z.ORDDAT  >= :ORDDAT"
-      << "           AND Z.ORDDAT  <= :ORDDT2"
-      << "           AND " + q.d().substr("Z.JUGTYP", "1", "1") + " = 'R') Y,"
-      << "       IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
+    reexamVisits(q, q.d().substr("Z.JUGTYP", "1", "1") + " = 'R'");
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
@@ -88,9 +98,7 @@ int RIMRESVMT::ListForReexamNotice(const QString& orddat, const QString& orddt2,
     q.opt(status, "   AND A.STATUS   = :STATUS");
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
-    q << "   AND A.PATNUM   = Y.PATNUM AND A.EXMDAT = Y.EXMDAT AND A.EXMSBK = Y.EXMSBK"
-      << "   AND A.EXMTYP   = Y.EXMTYP AND A.EXMKND = Y.EXMKND AND A.EXMSEQ = Y.EXMSEQ"
-      << "   AND A.ORDDAT   = Y.ORDDAT";
+    ofReexamVisit(q);
     sortFirstReversed(q, sort, direction, {kReportByDate, kReportByNumber, kReportByName, kReportByDepartment});
     return readList(q);
 }
