@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks fill and time: a fresh database, the year of visits most
 // of them run on (its days, examinees and workplaces numbered alike), the rows
-// beside a visit with its key, and the best of a few timed rounds.
+// beside a visit with its key, the master rows of the list benchmarks, plain
+// statements, and timed calls.
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 namespace bench {
 
@@ -184,6 +186,84 @@ inline void put(const QString& table, const QStringList& cols, const QStringList
     db::TransactionScope::enlist(s);
     s.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
               params);
+}
+
+// A statement run as it is on the session "QVSOCSD", in the open transaction if any.
+inline void run(const QString& sql)
+{
+    db::Databases::session(QStringLiteral("QVSOCSD")).run(sql);
+}
+
+// A table BENCHN of the numbers 0 .. n-1, for fills that write a day's rows in
+// one INSERT ... SELECT; the fill drops it when it is done.
+inline void numbers(int n)
+{
+    run(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
+    for (int i = 0; i < n; ++i)
+        run(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
+}
+
+// The list benchmarks (calendar, status lists) run on every calendar day from
+// 2025-01-01, with examinee v numbered "P" and six digits.
+inline QString listingDay(int d)
+{
+    return QDate(2025, 1, 1).addDays(d).toString(QStringLiteral("yyyyMMdd"));
+}
+inline QString listingPatient(int v)
+{
+    return QStringLiteral("P%1").arg(v, 6, 10, QLatin1Char('0'));
+}
+// Examinee v as a row of VALUES for IMPATBAT (PATNUM, RESNO, PATNME): resident
+// number "8" and 501011000000 + v, name "수진" and the number.
+inline QString listingExaminee(int v)
+{
+    return QStringLiteral("('%1', '8%2', '수진%1')").arg(listingPatient(v)).arg(v + 501011000000LL);
+}
+// Workplace w of the 20 ("C000" .. "C019") the list benchmarks' visits take in turn.
+inline QString listingWorkplace(int w)
+{
+    return QStringLiteral("C%1").arg(w % 20, 3, 10, QLatin1Char('0'));
+}
+
+// The master rows of the list benchmarks: the 20 workplaces of type "1", named
+// "사업장000" ..; the codes of kind "01", book and type "1", round "1" and the
+// four states A .. D; then `extra` codes. The names go in as Latin-1 of their
+// UTF-8 bytes, as the benchmarks have always written them, so that their
+// figures stay comparable.
+struct Code {
+    const char* group;
+    const char* code;
+    const char* name;
+};
+inline void listingMasters(std::initializer_list<Code> extra = {})
+{
+    for (int c = 0; c < 20; ++c)
+        run(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM) VALUES ('C%1', '1', '사업장%1')")
+                .arg(c, 3, 10, QLatin1Char('0')));
+    const auto write = [](const Code& c) {
+        run(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('%1', '%2', '%3', 'Y')")
+                .arg(QLatin1String(c.group), QLatin1String(c.code), QLatin1String(c.name)));
+    };
+    for (const Code& c : {Code{"KND", "01", "일반검진"},
+                          {"SBK", "1", "상"},
+                          {"TYP", "1", "출장"},
+                          {"SEQ", "1", "1차"},
+                          {"STU", "A", "예약"},
+                          {"STU", "B", "접수"},
+                          {"STU", "C", "취소"},
+                          {"STU", "D", "완료"}})
+        write(c);
+    for (const Code& c : extra)
+        write(c);
+}
+
+// Seconds one call of `f` takes.
+inline double seconds(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e9;
 }
 
 // Milliseconds per call of `f(0 .. rounds-1)`, the best of `repeats` runs.

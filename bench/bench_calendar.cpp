@@ -8,19 +8,14 @@
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_calendar [days]
+#include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <cstdio>
-#include <functional>
-#include <tuple>
 #include "app/shell/ScreenRegistry.h"
-#include "platform/core/Settings.h"
-#include "platform/db/Databases.h"
-#include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRESVMT.h"
@@ -33,32 +28,20 @@ constexpr int kRequestsPerDay = 30;
 const QStringList kTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMJUDGMT", "IMRESVPT", "IMPAKGMT",
                              "IMEXAMAT", "IMRECEMT", "IMPOLL1T", "IMREQUST", "IMUSERMT"};
 
-QString benchDay(int d) { return QDate(2025, 1, 1).addDays(d).toString(QStringLiteral("yyyyMMdd")); }
-
-void benchRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
-
 void benchFill(int days)
 {
     db::TransactionScope tx;
-    for (int c = 0; c < 20; ++c)
-        benchRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM) VALUES ('C%1', '1', '사업장%1')")
-                     .arg(c, 3, 10, QLatin1Char('0')));
-    for (auto [g, c, n] : {std::tuple{"KND", "01", "일반검진"}, {"SBK", "1", "상"}, {"TYP", "1", "출장"},
-                           {"SEQ", "1", "1차"}, {"SEQ", "2", "2차"}, {"STU", "A", "예약"}, {"STU", "B", "접수"},
-                           {"STU", "C", "취소"}, {"STU", "D", "완료"}, {"REM", "01", "연락두절"}})
-        benchRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('%1', '%2', '%3', 'Y')")
-                     .arg(QLatin1String(g), QLatin1String(c), QLatin1String(n)));
+    bench::listingMasters({{"SEQ", "2", "2차"}, {"REM", "01", "연락두절"}});
     for (int u = 0; u < 10; ++u)
-        benchRun(QStringLiteral("INSERT INTO IMUSERMT (USERID, USERNM) VALUES ('U%1', '사용자%1')").arg(u));
+        bench::run(QStringLiteral("INSERT INTO IMUSERMT (USERID, USERNM) VALUES ('U%1', '사용자%1')").arg(u));
     const char* states[] = {"A", "B", "C", "D"};
     int v = 0;
     for (int d = 0; d < days; ++d) {
-        const QString date = benchDay(d);
+        const QString date = bench::listingDay(d);
         for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
-            const QString p = QStringLiteral("P%1").arg(v, 6, 10, QLatin1Char('0'));
-            benchRun(QStringLiteral("INSERT INTO IMPATBAT (PATNUM, RESNO, PATNME) VALUES ('%1', '8%2', '수진%1')")
-                         .arg(p)
-                         .arg(v + 501011000000LL));
+            const QString p = bench::listingPatient(v);
+            bench::run(QStringLiteral("INSERT INTO IMPATBAT (PATNUM, RESNO, PATNME) VALUES ") +
+                       bench::listingExaminee(v));
             IMRESVMTRow r;
             r.PATNUM = p;
             r.EXMDAT = r.ORDDAT = date;
@@ -70,60 +53,46 @@ void benchFill(int days)
             r.PKGNME = QStringLiteral("일반");
             r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT =
                 QStringLiteral("10000");
-            r.CUSTCD = QStringLiteral("C%1").arg(v % 20, 3, 10, QLatin1Char('0'));
+            r.CUSTCD = bench::listingWorkplace(v);
             r.EXAMYY = QStringLiteral("2025");
             r.NATITP = r.CUSTYP = QStringLiteral("N");
             RIMRESVMT().Insert(r);
             if (i % 10 == 1) {  // received, judged for re-examination
-                benchRun(QStringLiteral("INSERT INTO IMJUDGMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, "
-                                        "ORDDAT, JUGCOD, JUGTYP) VALUES ('%1', '%2', '1', '1', '01', '1', '%2', "
-                                        "'R0001', 'R')")
-                             .arg(p, date));
+                bench::run(QStringLiteral("INSERT INTO IMJUDGMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, "
+                                          "ORDDAT, JUGCOD, JUGTYP) VALUES ('%1', '%2', '1', '1', '01', '1', '%2', "
+                                          "'R0001', 'R')")
+                               .arg(p, date));
                 if (i % 30 == 1) {
                     r.EXMSEQ = QStringLiteral("2");
                     r.STATUS = QStringLiteral("A");
-                    r.ORDDAT = benchDay(d + 14);
+                    r.ORDDAT = bench::listingDay(d + 14);
                     RIMRESVMT().Insert(r);
                 }
             }
             if (i < kRequestsPerDay)
-                benchRun(QStringLiteral("INSERT INTO IMREQUST (PATNUM, ORDDAT, ORDTIM, EXMDAT, CUSTCD, DEPTNM, "
-                                        "CALNME, REMARK, ENTEID) VALUES ('%1', '%2', '0930', '%2', '%3', '내과', "
-                                        "'간호사', '혈압 재측정 바랍니다.', 'U%4')")
-                             .arg(p, date, r.CUSTCD)
-                             .arg(i % 10));
+                bench::run(QStringLiteral("INSERT INTO IMREQUST (PATNUM, ORDDAT, ORDTIM, EXMDAT, CUSTCD, DEPTNM, "
+                                          "CALNME, REMARK, ENTEID) VALUES ('%1', '%2', '0930', '%2', '%3', '내과', "
+                                          "'간호사', '혈압 재측정 바랍니다.', 'U%4')")
+                               .arg(p, date, r.CUSTCD)
+                               .arg(i % 10));
         }
     }
     tx.commit();
-    benchRun(QStringLiteral("ANALYZE"));
-}
-
-double benchTime(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.elapsed()) / 1000;
+    bench::run(QStringLiteral("ANALYZE"));
 }
 
 int benchRows(QWidget* w) { return w->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1; }
 
-void bench(const QString& name, const db::ConnectionSpec& connection, int days)
+void benchCalendar(const QString& name, const db::ConnectionSpec& connection, int days)
 {
-    db::Databases::clear();
-    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
-    QElapsedTimer filling;
-    filling.start();
-    benchFill(days);
-    std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay, days,
-                double(filling.elapsed()) / 1000);
+    const double filled = bench::filledDatabase(connection, kTables, [days] { benchFill(days); });
+    std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay, days, filled);
 
     QWidget* calendar = qvs::ScreenRegistry::factory(QStringLiteral("IMD001F1"))(nullptr);
     calendar->show();
     calendar->findChild<QLabel*>(QStringLiteral("pn_curmon"))->setText(QStringLiteral("2025-06"));
     for (int round = 0; round < 2; ++round) {
-        const double s = benchTime([&] { QMetaObject::invokeMethod(calendar, "bbt_SelectClick"); });
+        const double s = bench::seconds([&] { QMetaObject::invokeMethod(calendar, "bbt_SelectClick"); });
         std::printf("  IMD001F1 a month with its counts and the listed day (%d rows): %.3f s (target under 1 s)\n",
                     benchRows(calendar), s);
     }
@@ -135,7 +104,7 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
         w->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(QDate(2025, 1, 1).addDays(days - 1));
         w->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(QDate(2025, 1, 1));
         for (int round = 0; round < 2; ++round) {
-            const double s = benchTime([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+            const double s = bench::seconds([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
             std::printf("  %s over the whole period: %d rows in %.3f s (target under 1 s)\n", form, benchRows(w), s);
         }
         delete w;
@@ -149,5 +118,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return runDaysOnEachEngine(QStringLiteral("calendar"), argc, argv, bench);
+    return runDaysOnEachEngine(QStringLiteral("calendar"), argc, argv, benchCalendar);
 }

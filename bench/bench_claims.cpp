@@ -10,15 +10,11 @@
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include <QCoreApplication>
-#include <QDate>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <tuple>
 #include "platform/core/Settings.h"
-#include "platform/db/Databases.h"
-#include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQDOT.h"
 #include "records/claims/RIMREQUMT.h"
@@ -43,93 +39,85 @@ const std::tuple<const char*, const char*, const char*, int> kItems[] = {
     {"US02", "04", "", 20000},
 };
 
-QString benchDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
-void benchRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
-
 // Claim number and unit of the month of day d.
 QString claimOf(const QString& day) { return day.left(6) + QStringLiteral("010001"); }
 
 void benchFill(int days)
 {
     db::TransactionScope tx;
-    benchRun(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
-    for (int i = 0; i < kVisitsPerDay; ++i)
-        benchRun(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
+    bench::numbers(kVisitsPerDay);
     int inMonth = 0;
     QString month;
     for (int d = 0; d < days; ++d) {
-        const QString day = benchDay(d);
+        const QString day = bench::Year().day(d);
         if (day.left(6) != month) {
             month = day.left(6);
             inMonth = 0;
         }
         // The claim unit of each visit stands in INSCOD until the lines are written.
-        benchRun(QStringLiteral(
-                     "INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, INSUNO,"
-                     " PKGCOD, INSAMT, URQNUM, TRQNUM, INSCOD, EXAMYY, HEALCD, HEALTP, CANTP1, CANTP2, CANTP3,"
-                     " CANTP4, CANTP5)"
-                     " SELECT 'P' || CAST(%1 + I AS TEXT), '%2', '1', '1', '01',"
-                     " CASE WHEN I % 10 = 9 THEN '2' ELSE '1' END, '%2', 'D', 'N' || CAST(%1 + I AS TEXT),"
-                     " '0201', 20000, '%3', '%3', 'U' || CAST((%4 + I) / %5 AS TEXT), '2025',"
-                     " CASE WHEN I % 7 = 0 THEN 'H1' END, CASE WHEN I % 14 = 0 THEN 'Y' ELSE 'N' END,"
-                     " CASE WHEN I % 3 = 0 THEN '3' ELSE '2' END, '2', CASE WHEN I % 4 = 0 THEN '3' ELSE '2' END,"
-                     " '2', '2'"
-                     " FROM BENCHN")
-                     .arg(100000 + d * kVisitsPerDay)
-                     .arg(day, claimOf(day))
-                     .arg(inMonth)
-                     .arg(kUnitSize));
+        bench::run(QStringLiteral(
+                       "INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, INSUNO,"
+                       " PKGCOD, INSAMT, URQNUM, TRQNUM, INSCOD, EXAMYY, HEALCD, HEALTP, CANTP1, CANTP2, CANTP3,"
+                       " CANTP4, CANTP5)"
+                       " SELECT 'P' || CAST(%1 + I AS TEXT), '%2', '1', '1', '01',"
+                       " CASE WHEN I % 10 = 9 THEN '2' ELSE '1' END, '%2', 'D', 'N' || CAST(%1 + I AS TEXT),"
+                       " '0201', 20000, '%3', '%3', 'U' || CAST((%4 + I) / %5 AS TEXT), '2025',"
+                       " CASE WHEN I % 7 = 0 THEN 'H1' END, CASE WHEN I % 14 = 0 THEN 'Y' ELSE 'N' END,"
+                       " CASE WHEN I % 3 = 0 THEN '3' ELSE '2' END, '2', CASE WHEN I % 4 = 0 THEN '3' ELSE '2' END,"
+                       " '2', '2'"
+                       " FROM BENCHN")
+                       .arg(100000 + d * kVisitsPerDay)
+                       .arg(day, claimOf(day))
+                       .arg(inMonth)
+                       .arg(kUnitSize));
         inMonth += kVisitsPerDay;
     }
     const QString visitKey = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
     int n = 0;
     for (const auto& [code, kind, result, price] : kItems) {
-        benchRun(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, USETYP, EXAMYY, RESLT1)"
-                                " SELECT %1, ORDDAT, %2, '%3', '%4', 'Y', '2025', %5 FROM IMRESVMT")
-                     .arg(visitKey)
-                     .arg(++n)
-                     .arg(QLatin1String(code), QLatin1String(kind),
-                          *result ? QStringLiteral("'%1'").arg(QLatin1String(result)) : QStringLiteral("NULL")));
+        bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, USETYP, EXAMYY, RESLT1)"
+                                  " SELECT %1, ORDDAT, %2, '%3', '%4', 'Y', '2025', %5 FROM IMRESVMT")
+                       .arg(visitKey)
+                       .arg(++n)
+                       .arg(QLatin1String(code), QLatin1String(kind),
+                            *result ? QStringLiteral("'%1'").arg(QLatin1String(result)) : QStringLiteral("NULL")));
         for (int year = 2021; year <= 2025; ++year)
-            benchRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, INSAMT) VALUES ('%1', '%2', '%2', %3)")
-                         .arg(year)
-                         .arg(QLatin1String(code))
-                         .arg(price));
+            bench::run(
+                QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, INSAMT) VALUES ('%1', '%2', '%2', %3)")
+                    .arg(year)
+                    .arg(QLatin1String(code))
+                    .arg(price));
     }
-    benchRun(QStringLiteral("INSERT INTO IMEXAMAT (%1, EXMCOD, ORDDAT, ADDTYP, USETYP)"
-                            " SELECT %1, 'L555482', ORDDAT, '2', 'Y' FROM IMRESVMT")
-                 .arg(visitKey));
+    bench::run(QStringLiteral("INSERT INTO IMEXAMAT (%1, EXMCOD, ORDDAT, ADDTYP, USETYP)"
+                              " SELECT %1, 'L555482', ORDDAT, '2', 'Y' FROM IMRESVMT")
+                   .arg(visitKey));
     for (auto [jugcod, jugtyp, relcod] : {std::tuple{"J01", "B", "REL10"}, {"J02", "R1", "REL12"}}) {
-        benchRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, RELCOD, RSLTYP) VALUES ('%1', '%1', '%2', 'R')")
-                     .arg(QLatin1String(jugcod), QLatin1String(relcod)));
-        benchRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGTYP, RELCOD, PKGTYP)"
-                                " SELECT %1, ORDDAT, '%2', '%3', '%4', '02' FROM IMRESVMT")
-                     .arg(visitKey, QLatin1String(jugcod), QLatin1String(jugtyp), QLatin1String(relcod)));
+        bench::run(
+            QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, RELCOD, RSLTYP) VALUES ('%1', '%1', '%2', 'R')")
+                .arg(QLatin1String(jugcod), QLatin1String(relcod)));
+        bench::run(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGTYP, RELCOD, PKGTYP)"
+                                  " SELECT %1, ORDDAT, '%2', '%3', '%4', '02' FROM IMRESVMT")
+                       .arg(visitKey, QLatin1String(jugcod), QLatin1String(jugtyp), QLatin1String(relcod)));
     }
     for (const char* group : {"1", "3", "5"})
-        benchRun(QStringLiteral("INSERT INTO IMREQUDT (REQKND, REQNUM, URQNUM, PATNUM, EXMSEQ, REQAMT, EXMDAT, EXMSBK,"
-                                " EXMTYP, EXMKND) SELECT '%1', URQNUM, INSCOD, PATNUM, EXMSEQ, 0, EXMDAT, EXMSBK,"
-                                " EXMTYP, EXMKND FROM IMRESVMT")
-                     .arg(QLatin1String(group)));
-    benchRun(QStringLiteral("DROP TABLE BENCHN"));
+        bench::run(
+            QStringLiteral("INSERT INTO IMREQUDT (REQKND, REQNUM, URQNUM, PATNUM, EXMSEQ, REQAMT, EXMDAT, EXMSBK,"
+                           " EXMTYP, EXMKND) SELECT '%1', URQNUM, INSCOD, PATNUM, EXMSEQ, 0, EXMDAT, EXMSBK,"
+                           " EXMTYP, EXMKND FROM IMRESVMT")
+                .arg(QLatin1String(group)));
+    bench::run(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
-    benchRun(QStringLiteral("ANALYZE"));
+    bench::run(QStringLiteral("ANALYZE"));
 }
 
 void benchClaims(const QString& name, const db::ConnectionSpec& connection, int days)
 {
-    db::Databases::clear();
-    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
-    QElapsedTimer filling;
-    filling.start();
-    benchFill(days);
-    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name),
-                days * kVisitsPerDay, days, days * kVisitsPerDay * int(std::size(kItems)),
-                double(filling.elapsed()) / 1000);
+    const double filled = bench::filledDatabase(connection, kTables, [days] { benchFill(days); });
+    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay,
+                days, days * kVisitsPerDay * int(std::size(kItems)), filled);
 
     // A full unit of the middle month (the first one when the run is short).
-    const QString day = benchDay(days / 2);
+    const QString day = bench::Year().day(days / 2);
     const QString claim = claimOf(day), unit = QStringLiteral("U1");
     const QString patnum = QStringLiteral("P%1").arg(100000 + (days / 2) * kVisitsPerDay);
     {

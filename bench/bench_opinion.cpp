@@ -27,69 +27,71 @@ const QStringList kOpinionTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMM
                                     "IMJUDGPT", "IMJUDGNT", "IMJUDG7T", "IMPAKGMT", "IMOCODMT", "IMCUSTMT",
                                     "IMPITEMT", "IMPAKGDT"};
 
-void opRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
-
-QString opDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
-
 void opFill(int days)
 {
     db::TransactionScope tx;
-    opRun(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
-    for (int i = 0; i < kOpinionExaminees; ++i)
-        opRun(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
+    bench::numbers(kOpinionExaminees);
     // The opinion's workplace: 2,000 first rounds of kind "02" over March.
-    opRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, CUSTCD,"
-                         " EXAMYY, PKGCOD, JUGDOT)"
-                         " SELECT 'Q' || CAST(100000 + I AS TEXT), '202503' || CASE WHEN I % 20 < 9 THEN '0' ELSE '' END"
-                         " || CAST(1 + I % 20 AS TEXT), '1', '1', '02', '1',"
-                         " '202503' || CASE WHEN I % 20 < 9 THEN '0' ELSE '' END || CAST(1 + I % 20 AS TEXT),"
-                         " 'D', 'W01', '2025', '02PK', 'DR1' FROM BENCHN"));
-    opRun(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, EMPNUM, DEPTNM, IPSADT)"
-                         " SELECT '8001011' || CAST(100000 + I AS TEXT), 'Q' || CAST(100000 + I AS TEXT), '수검자',"
-                         " 'E' || CAST(I AS TEXT), '생산부', '20150301' FROM BENCHN"));
+    bench::run(
+        QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, CUSTCD,"
+                       " EXAMYY, PKGCOD, JUGDOT)"
+                       " SELECT 'Q' || CAST(100000 + I AS TEXT), '202503' || CASE WHEN I % 20 < 9 THEN '0' ELSE '' END"
+                       " || CAST(1 + I % 20 AS TEXT), '1', '1', '02', '1',"
+                       " '202503' || CASE WHEN I % 20 < 9 THEN '0' ELSE '' END || CAST(1 + I % 20 AS TEXT),"
+                       " 'D', 'W01', '2025', '02PK', 'DR1' FROM BENCHN"));
+    bench::run(
+        QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, EMPNUM, DEPTNM, IPSADT)"
+                       " SELECT '8001011' || CAST(100000 + I AS TEXT), 'Q' || CAST(100000 + I AS TEXT), '수검자',"
+                       " 'E' || CAST(I AS TEXT), '생산부', '20150301' FROM BENCHN"));
     // The year of special checkups: kind "01" at 40 workplaces, three doctors.
     for (int d = 0; d < days; ++d)
-        opRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
-                             " CUSTCD, EXAMYY, PKGCOD, JUGDOT)"
-                             " SELECT 'P' || CAST(%1 + I AS TEXT), '%2', '1', '1', '01', '1', '%2', 'D',"
-                             " 'W' || CAST(10 + I % 40 AS TEXT), '2025', '01PK', 'DR' || CAST(I % 3 AS TEXT)"
-                             " FROM BENCHN WHERE I < %3")
-                  .arg(200000 + d * kSpecialPerDay)
-                  .arg(opDay(d))
-                  .arg(kSpecialPerDay));
-    opRun(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP)"
-                         " SELECT '8001011' || SUBSTR(PATNUM, 2, 6), PATNUM, 'name', 'M' FROM IMRESVMT"
-                         " WHERE EXMKND = '01'"));
+        bench::run(
+            QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
+                           " CUSTCD, EXAMYY, PKGCOD, JUGDOT)"
+                           " SELECT 'P' || CAST(%1 + I AS TEXT), '%2', '1', '1', '01', '1', '%2', 'D',"
+                           " 'W' || CAST(10 + I % 40 AS TEXT), '2025', '01PK', 'DR' || CAST(I % 3 AS TEXT)"
+                           " FROM BENCHN WHERE I < %3")
+                .arg(200000 + d * kSpecialPerDay)
+                .arg(bench::Year().day(d))
+                .arg(kSpecialPerDay));
+    bench::run(
+        QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP)"
+                       " SELECT '8001011' || SUBSTR(PATNUM, 2, 6), PATNUM, 'name', 'M' FROM IMRESVMT"
+                       " WHERE EXMKND = '01'"));
     const QString key = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
-    opRun(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGNME, PKGTYP, ORDDAT, EXAMYY)"
-                         " SELECT %1, 'K' || EXMKND, 'K' || EXMKND, EXMKND, ORDDAT, EXAMYY FROM IMRESVMT")
-              .arg(key));
+    bench::run(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGNME, PKGTYP, ORDDAT, EXAMYY)"
+                              " SELECT %1, 'K' || EXMKND, 'K' || EXMKND, EXMKND, ORDDAT, EXAMYY FROM IMRESVMT")
+                   .arg(key));
     for (const auto& [code, type] : {std::pair{"J01", "D2"}, std::pair{"J02", "C1"}, std::pair{"J03", "D1"}}) {
-        opRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, SELTYP) VALUES ('%1', '%1', 'Y')")
-                  .arg(QLatin1String(code)));
-        opRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGNME, JUGTYP, PKGTYP, JUGTXT, WOKCOD, EXAMYY)"
-                             " SELECT %1, ORDDAT, '%2', 'finding %2', '%3', EXMKND, 'measures', 'W2', '2025'"
-                             " FROM IMRESVMT")
-                  .arg(key, QLatin1String(code), QLatin1String(type)));
-        opRun(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, NOXNME, EXAMYY)"
-                             " SELECT %1, ORDDAT, '%2', '2', 'MAN03', '추적검사', '2025' FROM IMRESVMT")
-                  .arg(key, QLatin1String(code)));
+        bench::run(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, SELTYP) VALUES ('%1', '%1', 'Y')")
+                       .arg(QLatin1String(code)));
+        bench::run(
+            QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGNME, JUGTYP, PKGTYP, JUGTXT, WOKCOD, EXAMYY)"
+                           " SELECT %1, ORDDAT, '%2', 'finding %2', '%3', EXMKND, 'measures', 'W2', '2025'"
+                           " FROM IMRESVMT")
+                .arg(key, QLatin1String(code), QLatin1String(type)));
+        bench::run(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, NOXNME, EXAMYY)"
+                                  " SELECT %1, ORDDAT, '%2', '2', 'MAN03', '추적검사', '2025' FROM IMRESVMT")
+                       .arg(key, QLatin1String(code)));
     }
     for (const char* kind : {"01", "02"})
-        opRun(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME, GRPTYP)"
-                             " VALUES ('2025', '1', 'K%1', 'K%1', '%2')")
-                  .arg(QLatin1String(kind), QLatin1String(QLatin1String(kind) == QLatin1String("01") ? "11" : "15")));
-    opRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME) VALUES ('WOK', 'W2', '나')"));
+        bench::run(
+            QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME, GRPTYP)"
+                           " VALUES ('2025', '1', 'K%1', 'K%1', '%2')")
+                .arg(QLatin1String(kind), QLatin1String(QLatin1String(kind) == QLatin1String("01") ? "11" : "15")));
+    bench::run(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME) VALUES ('WOK', 'W2', '나')"));
     for (int dr = 0; dr < 3; ++dr)
-        opRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME) VALUES ('DOT', 'DR%1', '의사%1')").arg(dr));
-    opRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, STADAT) VALUES ('W01', '1', '한국상사', '20200101')"));
+        bench::run(
+            QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME) VALUES ('DOT', 'DR%1', '의사%1')").arg(dr));
+    bench::run(QStringLiteral(
+        "INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, STADAT) VALUES ('W01', '1', '한국상사', '20200101')"));
     for (int w = 10; w < 50; ++w)
-        opRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, JBGSCD, STADAT)"
-                             " VALUES ('W%1', '1', 'workplace %1', '3020', '20200101')")
-                  .arg(w));
-    opRun(QStringLiteral("DROP TABLE BENCHN"));
+        bench::run(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, JBGSCD, STADAT)"
+                                  " VALUES ('W%1', '1', 'workplace %1', '3020', '20200101')")
+                       .arg(w));
+    bench::run(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
-    opRun(QStringLiteral("ANALYZE"));
+    bench::run(QStringLiteral("ANALYZE"));
 }
 
 void opBench(const QString& name, const db::ConnectionSpec& connection, int days)

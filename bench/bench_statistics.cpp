@@ -42,98 +42,97 @@ const QStringList kTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMMT", "IM
                              "IMJUDGPT", "IMJUDGNT", "IMJUDG7T", "IMPAKGMT", "IMOCODMT", "IMCUSTMT",
                              "MEAREPMT", "IMPITEMT"};
 
-QString statDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
-void statRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
-
 void statFill(int days)
 {
     db::TransactionScope tx;
-    statRun(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
-    for (int i = 0; i < kVisitsPerDay; ++i)
-        statRun(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
+    bench::numbers(kVisitsPerDay);
     // Kind "01" one in three, "07" about one in ten, else "02"; 40 workplaces.
     const QString kind = QStringLiteral("CASE WHEN I % 3 = 0 THEN '01' WHEN I % 7 = 5 THEN '07' ELSE '02' END");
     for (int d = 0; d < days; ++d) {
-        const QString day = statDay(d);
+        const QString day = bench::Year().day(d);
         const QString patnum = QStringLiteral("'P' || CAST(%1 + I AS TEXT)").arg(100000 + d * kVisitsPerDay);
-        statRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
-                               " CUSTCD, EXAMYY, PKGCOD, JUGDOT, JUGDAT, PKGAMT, PADAMT, CRQNUM, CRQAMT)"
-                               " SELECT %1, '%2', '1', '1', %3, CASE WHEN I % 9 = 5 THEN '2' ELSE '1' END, '%2',"
-                               " CASE WHEN I % 17 = 0 THEN 'A' ELSE 'D' END,"
-                               " 'W' || CAST(10 + I % 40 AS TEXT), '2025', %3 || 'PK',"
-                               " 'DR' || CAST(I % 3 AS TEXT), '%2', 30000, 5000, 'Q%2', 20000 FROM BENCHN")
-                    .arg(patnum, day, kind));
-        statRun(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP, JOBTYP, IPSADT)"
-                               " SELECT '8001011' || CAST(%1 + I AS TEXT), %2, 'name',"
-                               " CASE WHEN I % 2 = 0 THEN 'M' ELSE 'F' END,"
-                               " CASE WHEN I % 3 = 0 THEN '1' ELSE '2' END, '20150301' FROM BENCHN")
-                    .arg(100000 + d * kVisitsPerDay)
-                    .arg(patnum));
+        bench::run(
+            QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
+                           " CUSTCD, EXAMYY, PKGCOD, JUGDOT, JUGDAT, PKGAMT, PADAMT, CRQNUM, CRQAMT)"
+                           " SELECT %1, '%2', '1', '1', %3, CASE WHEN I % 9 = 5 THEN '2' ELSE '1' END, '%2',"
+                           " CASE WHEN I % 17 = 0 THEN 'A' ELSE 'D' END,"
+                           " 'W' || CAST(10 + I % 40 AS TEXT), '2025', %3 || 'PK',"
+                           " 'DR' || CAST(I % 3 AS TEXT), '%2', 30000, 5000, 'Q%2', 20000 FROM BENCHN")
+                .arg(patnum, day, kind));
+        bench::run(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP, JOBTYP, IPSADT)"
+                                  " SELECT '8001011' || CAST(%1 + I AS TEXT), %2, 'name',"
+                                  " CASE WHEN I % 2 = 0 THEN 'M' ELSE 'F' END,"
+                                  " CASE WHEN I % 3 = 0 THEN '1' ELSE '2' END, '20150301' FROM BENCHN")
+                       .arg(100000 + d * kVisitsPerDay)
+                       .arg(patnum));
     }
     const QString key = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
     // Type "01" package lines on the special kind "01", else the kind as type.
-    statRun(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGNME, PKGTYP, ORDDAT, EXAMYY)"
-                           " SELECT %1, 'K' || EXMKND, 'K' || EXMKND, EXMKND, ORDDAT, EXAMYY FROM IMRESVMT")
-                .arg(key));
+    bench::run(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGNME, PKGTYP, ORDDAT, EXAMYY)"
+                              " SELECT %1, 'K' || EXMKND, 'K' || EXMKND, EXMKND, ORDDAT, EXAMYY FROM IMRESVMT")
+                   .arg(key));
     for (int n = 1; n <= kItemsPerVisit; ++n)
-        statRun(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, RESLT1, USETYP, EXAMYY)"
-                               " SELECT %1, ORDDAT, %2, '%3', '1%2', 'Y', '2025' FROM IMRESVMT")
-                    .arg(key)
-                    .arg(n)
-                    .arg(n == 1 ? QStringLiteral("G2101") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'))));
-    statRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, PRNGRP, PRNSEQ)"
-                           " SELECT DISTINCT EXAMYY, EXMCOD, EXMCOD, '1', '1' FROM IMEXAMMT"));
-    statRun(QStringLiteral("INSERT INTO IMEXRAYT (%1, ORDDAT, EXMCOD, JUGCOD, JUGNME)"
-                           " SELECT %1, ORDDAT, 'G2101', 'XR1', 'reading' FROM IMRESVMT WHERE SUBSTR(PATNUM, 6, 2) = '00'")
-                .arg(key));
+        bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, RESLT1, USETYP, EXAMYY)"
+                                  " SELECT %1, ORDDAT, %2, '%3', '1%2', 'Y', '2025' FROM IMRESVMT")
+                       .arg(key)
+                       .arg(n)
+                       .arg(n == 1 ? QStringLiteral("G2101") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'))));
+    bench::run(
+        QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, PRNGRP, PRNSEQ)"
+                       " SELECT DISTINCT EXAMYY, EXMCOD, EXMCOD, '1', '1' FROM IMEXAMMT"));
+    bench::run(
+        QStringLiteral("INSERT INTO IMEXRAYT (%1, ORDDAT, EXMCOD, JUGCOD, JUGNME)"
+                       " SELECT %1, ORDDAT, 'G2101', 'XR1', 'reading' FROM IMRESVMT WHERE SUBSTR(PATNUM, 6, 2) = '00'")
+            .arg(key));
     for (const auto& [code, type] : {std::pair{"J01", "D2"}, std::pair{"J02", "C1"}}) {
-        statRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, SELTYP) VALUES ('%1', '%1', 'Y')")
-                    .arg(QLatin1String(code)));
-        statRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGNME, JUGTYP, PKGTYP, DISCOD, RELCOD,"
-                               " EXAMYY)"
-                               " SELECT %1, ORDDAT, '%2', '%2', '%3', EXMKND, 'K' || EXMKND || 'E11', 'R' || '%2',"
-                               " '2025' FROM IMRESVMT")
-                    .arg(key, QLatin1String(code), QLatin1String(type)));
+        bench::run(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, SELTYP) VALUES ('%1', '%1', 'Y')")
+                       .arg(QLatin1String(code)));
+        bench::run(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGNME, JUGTYP, PKGTYP, DISCOD, RELCOD,"
+                                  " EXAMYY)"
+                                  " SELECT %1, ORDDAT, '%2', '%2', '%3', EXMKND, 'K' || EXMKND || 'E11', 'R' || '%2',"
+                                  " '2025' FROM IMRESVMT")
+                       .arg(key, QLatin1String(code), QLatin1String(type)));
         // Four items behind each finding code.
         for (int n = 2; n <= 5; ++n)
-            statRun(QStringLiteral("INSERT INTO IMPITEMT (GRPCOD, JUGCOD, EXMCOD) VALUES ('EXM', '%1', 'L%2')")
-                        .arg(QLatin1String(code))
-                        .arg(n + (QLatin1String(code) == QLatin1String("J01") ? 0 : 4), 4, 10, QLatin1Char('0')));
+            bench::run(QStringLiteral("INSERT INTO IMPITEMT (GRPCOD, JUGCOD, EXMCOD) VALUES ('EXM', '%1', 'L%2')")
+                           .arg(QLatin1String(code))
+                           .arg(n + (QLatin1String(code) == QLatin1String("J01") ? 0 : 4), 4, 10, QLatin1Char('0')));
         for (const char* nox : {"2', 'MAN03", "1', 'K' || EXMKND || '"})
-            statRun(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, EXAMYY)"
-                                   " SELECT %1, ORDDAT, '%2', '%3', '2025' FROM IMRESVMT")
-                        .arg(key, QLatin1String(code), QLatin1String(nox)));
+            bench::run(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, EXAMYY)"
+                                      " SELECT %1, ORDDAT, '%2', '%3', '2025' FROM IMRESVMT")
+                           .arg(key, QLatin1String(code), QLatin1String(nox)));
     }
-    statRun(QStringLiteral("INSERT INTO IMJUDG7T (%1, ORDDAT, JUGTYP, MANCOD, DISCOD)"
-                           " SELECT %1, ORDDAT, 'D2', 'MAN03', 'K07E11' FROM IMRESVMT"
-                           " WHERE EXMKND = '07' AND EXMSEQ = '2'")
-                .arg(key));
+    bench::run(QStringLiteral("INSERT INTO IMJUDG7T (%1, ORDDAT, JUGTYP, MANCOD, DISCOD)"
+                              " SELECT %1, ORDDAT, 'D2', 'MAN03', 'K07E11' FROM IMRESVMT"
+                              " WHERE EXMKND = '07' AND EXMSEQ = '2'")
+                   .arg(key));
     for (const char* kind : {"01", "02", "07"}) {
         for (const char* seq : {"1", "2"})
-            statRun(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME, GRPTYP)"
-                                   " VALUES ('2025', '%1', 'K%2', 'K%2', '%3')")
-                        .arg(QLatin1String(seq), QLatin1String(kind),
-                             QLatin1String(QLatin1String(kind) == QLatin1String("01") ? "11" : "15")));
-        statRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP)"
-                               " VALUES ('DIS', 'K%1E11', 'diabetes', '%1')")
-                    .arg(QLatin1String(kind)));
+            bench::run(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME, GRPTYP)"
+                                      " VALUES ('2025', '%1', 'K%2', 'K%2', '%3')")
+                           .arg(QLatin1String(seq), QLatin1String(kind),
+                                QLatin1String(QLatin1String(kind) == QLatin1String("01") ? "11" : "15")));
+        bench::run(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP)"
+                                  " VALUES ('DIS', 'K%1E11', 'diabetes', '%1')")
+                       .arg(QLatin1String(kind)));
     }
     for (int g = 1; g <= 17; ++g)
-        statRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME) VALUES ('NOX', '%1', 'factor')")
-                    .arg(g, 2, 10, QLatin1Char('0')));
-    statRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP) VALUES ('XRA', 'XR1', 'XR1', 'D-A')"));
+        bench::run(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME) VALUES ('NOX', '%1', 'factor')")
+                       .arg(g, 2, 10, QLatin1Char('0')));
+    bench::run(
+        QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP) VALUES ('XRA', 'XR1', 'XR1', 'D-A')"));
     for (int w = 10; w < 50; ++w)
-        statRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, JBGSCD, STADAT)"
-                               " VALUES ('W%1', '1', 'workplace %1', '%2', '20200101')")
-                    .arg(w)
-                    .arg(QLatin1String(w % 2 ? "3020" : "3010")));
+        bench::run(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, JBGSCD, STADAT)"
+                                  " VALUES ('W%1', '1', 'workplace %1', '%2', '20200101')")
+                       .arg(w)
+                       .arg(QLatin1String(w % 2 ? "3020" : "3010")));
     for (int w = 10; w < 50; ++w)
-        statRun(QStringLiteral("INSERT INTO MEAREPMT (REPCOD, CUSTCD, EXAMYY, STADAT, ENDDAT)"
-                               " VALUES ('M%1', 'W%1', '2025', '20250310', '20250320')")
-                    .arg(w));
-    statRun(QStringLiteral("DROP TABLE BENCHN"));
+        bench::run(QStringLiteral("INSERT INTO MEAREPMT (REPCOD, CUSTCD, EXAMYY, STADAT, ENDDAT)"
+                                  " VALUES ('M%1', 'W%1', '2025', '20250310', '20250320')")
+                       .arg(w));
+    bench::run(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
-    statRun(QStringLiteral("ANALYZE"));
+    bench::run(QStringLiteral("ANALYZE"));
 }
 
 // The first rows of a result: the filled fields, up to eight, of up to three rows.
@@ -272,7 +271,7 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
     const QString F = QStringLiteral("20250101"), T = QStringLiteral("20251231"), Y = QStringLiteral("2025");
     const QString W = QStringLiteral("W10");
     // Judgement lines of the first day's first examinee (kind "01") and of a kind "07" one.
-    const QString P1 = QStringLiteral("P100000"), P7 = QStringLiteral("P100040"), D0 = statDay(0);
+    const QString P1 = QStringLiteral("P100000"), P7 = QStringLiteral("P100040"), D0 = bench::Year().day(0);
     const TongFilter tongYear{.ORDDAT = F, .ORDDT2 = T, .CUSTCD = W};
     const std::vector<StatOperation> ops = {
         {"period dates per kind",

@@ -8,21 +8,17 @@
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_status_lists [days]
+#include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
 #include <cstdio>
-#include <functional>
-#include <tuple>
 #include "app/shell/ScreenRegistry.h"
-#include "platform/db/Databases.h"
-#include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRESVMT.h"
@@ -35,40 +31,29 @@ constexpr int kVisitsPerDay = 240;
 const QStringList kTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVPT", "IMPAKGMT",
                              "IMRECEMT", "IMEXAMMT", "QVSITEMT"};
 
-QString statusDay(int d) { return QDate(2025, 1, 1).addDays(d).toString(QStringLiteral("yyyyMMdd")); }
-
-void statusRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
-
 void statusFill(int days)
 {
     db::TransactionScope tx;
-    for (int c = 0; c < 20; ++c)
-        statusRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM) VALUES ('C%1', '1', '사업장%1')")
-                      .arg(c, 3, 10, QLatin1Char('0')));
-    for (auto [g, c, n] : {std::tuple{"KND", "01", "일반검진"}, {"SBK", "1", "상"}, {"TYP", "1", "출장"},
-                           {"SEQ", "1", "1차"}, {"STU", "A", "예약"}, {"STU", "B", "접수"}, {"STU", "C", "취소"},
-                           {"STU", "D", "완료"}})
-        statusRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('%1', '%2', '%3', 'Y')")
-                      .arg(QLatin1String(g), QLatin1String(c), QLatin1String(n)));
-    statusRun(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME) VALUES ('2025', '1', 'P01', '일반')"));
+    bench::listingMasters();
+    bench::run(
+        QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME) VALUES ('2025', '1', 'P01', '일반')"));
     for (const char* code : {"B003017", "L2001"})
-        statusRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, EXMNME, EXMAMT, INSAMT, USETYP) "
-                                 "VALUES ('2025', '%1', '%1', '%1', 5000, 0, 'Y')")
-                      .arg(QLatin1String(code)));
+        bench::run(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, EXMNME, EXMAMT, INSAMT, USETYP) "
+                                  "VALUES ('2025', '%1', '%1', '%1', 5000, 0, 'Y')")
+                       .arg(QLatin1String(code)));
     const char* states[] = {"A", "B", "C", "D"};
     int v = 0;
     // One statement per table and day: row by row the fill would take longer than the lists.
     for (int d = 0; d < days; ++d) {
-        const QString date = statusDay(d);
+        const QString date = bench::listingDay(d);
         QStringList examinees, visits, lines, items, receipts;
         for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
-            const QString p = QStringLiteral("P%1").arg(v, 6, 10, QLatin1Char('0'));
-            const QString key = QStringLiteral("'%1', '%2', '1', '1', '01', '1'").arg(p, date);
-            examinees << QStringLiteral("('%1', '8%2', '수진%1')").arg(p).arg(v + 501011000000LL);
-            visits << QStringLiteral("(%1, '%2', '%3', 'C%4', '%5', 'P01', '일반', 10000, 10000, 0, 0, 0, 0, 'N', "
-                                     "'N', '2025')")
-                          .arg(key, date, QLatin1String(states[i % 4]))
-                          .arg(v % 20, 3, 10, QLatin1Char('0'))
+            const QString key = QStringLiteral("'%1', '%2', '1', '1', '01', '1'").arg(bench::listingPatient(v), date);
+            examinees << bench::listingExaminee(v);
+            visits << QStringLiteral(
+                          "(%1, '%2', '%3', '%4', '%5', 'P01', '일반', 10000, 10000, 0, 0, 0, 0, 'N', "
+                          "'N', '2025')")
+                          .arg(key, date, QLatin1String(states[i % 4]), bench::listingWorkplace(v))
                           .arg(i % 5 == 0 ? "2" : "1");
             lines << QStringLiteral("(%1, 'P01', '2025')").arg(key);
             for (int n = 1; n <= 2; ++n)
@@ -80,31 +65,23 @@ void statusFill(int days)
             if (i % 8 == 1)
                 receipts << QStringLiteral("(%1, '%2', 1, 'Y', 5000, 0)").arg(key, date);
         }
-        statusRun(QStringLiteral("INSERT INTO IMPATBAT (PATNUM, RESNO, PATNME) VALUES ") + examinees.join(u','));
-        statusRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, "
-                                 "STATUS, CUSTCD, INSTP1, PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, "
-                                 "IADAMT, CUSTYP, RCPTYP, EXAMYY) VALUES ") +
-                  visits.join(u','));
-        statusRun(QStringLiteral("INSERT INTO IMRESVPT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD, "
-                                 "EXAMYY) VALUES ") +
-                  lines.join(u','));
-        statusRun(QStringLiteral("INSERT INTO IMEXAMMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, "
-                                 "ORDNUM, EXMCOD, SPCNO1, KNDTYP, ADDTYP, USETYP, EXAMYY) VALUES ") +
-                  items.join(u','));
-        statusRun(QStringLiteral("INSERT INTO IMRECEMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, "
-                                 "RECNUM, RCPTYP, CASAMT, CARAMT) VALUES ") +
-                  receipts.join(u','));
+        bench::run(QStringLiteral("INSERT INTO IMPATBAT (PATNUM, RESNO, PATNME) VALUES ") + examinees.join(u','));
+        bench::run(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, "
+                                  "STATUS, CUSTCD, INSTP1, PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, "
+                                  "IADAMT, CUSTYP, RCPTYP, EXAMYY) VALUES ") +
+                   visits.join(u','));
+        bench::run(QStringLiteral("INSERT INTO IMRESVPT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD, "
+                                  "EXAMYY) VALUES ") +
+                   lines.join(u','));
+        bench::run(QStringLiteral("INSERT INTO IMEXAMMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, "
+                                  "ORDNUM, EXMCOD, SPCNO1, KNDTYP, ADDTYP, USETYP, EXAMYY) VALUES ") +
+                   items.join(u','));
+        bench::run(QStringLiteral("INSERT INTO IMRECEMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, "
+                                  "RECNUM, RCPTYP, CASAMT, CARAMT) VALUES ") +
+                   receipts.join(u','));
     }
     tx.commit();
-    statusRun(QStringLiteral("ANALYZE"));
-}
-
-double statusTime(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.elapsed()) / 1000;
+    bench::run(QStringLiteral("ANALYZE"));
 }
 
 void statusPeriod(QWidget* w, int days)
@@ -113,25 +90,19 @@ void statusPeriod(QWidget* w, int days)
     w->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(QDate(2025, 1, 1));
 }
 
-void bench(const QString& name, const db::ConnectionSpec& connection, int days)
+void benchStatusLists(const QString& name, const db::ConnectionSpec& connection, int days)
 {
-    db::Databases::clear();
-    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
-    QElapsedTimer filling;
-    filling.start();
-    statusFill(days);
-    std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay, days,
-                double(filling.elapsed()) / 1000);
+    const double filled = bench::filledDatabase(connection, kTables, [days] { statusFill(days); });
+    std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay, days, filled);
 
     imd020::ListFilter f;
-    f.from = statusDay(0);
-    f.to = statusDay(days - 1);
+    f.from = bench::listingDay(0);
+    f.to = bench::listingDay(days - 1);
     f.sortKey = QStringLiteral("ORD");
     f.sortDirection = QStringLiteral("D");
     for (int round = 0; round < 2; ++round) {
         int n = 0;
-        const double s = statusTime([&] {
+        const double s = bench::seconds([&] {
             n = RIMRESVMT().ListForReception(f.from, f.to, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, f.sortKey,
                                              f.sortDirection);
         });
@@ -139,7 +110,7 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
     }
     for (int round = 0; round < 2; ++round) {
         std::size_t n = 0;
-        const double s = statusTime([&] { n = imd020::LoadStatusList(f).size(); });
+        const double s = bench::seconds([&] { n = imd020::LoadStatusList(f).size(); });
         std::printf("  the first tab's rows read and worked out: %zu in %.3f s\n", n, s);
     }
     QWidget* w = qvs::ScreenRegistry::factory(QStringLiteral("IMD020F1"))(nullptr);
@@ -152,7 +123,7 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
         tabs->setCurrentIndex(tab);
         tabs->blockSignals(false);
         for (int round = 0; round < 2; ++round) {
-            const double s = statusTime([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+            const double s = bench::seconds([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
             std::printf("  IMD020F1 tab %d over the whole period: %d rows in %.3f s (target under 1 s)\n", tab + 1,
                         w->findChild<StringGrid*>(QLatin1String(grids[tab]))->rowCount() - 1, s);
         }
@@ -165,7 +136,7 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
     bulk->findChild<QLineEdit*>(QStringLiteral("ed_code"))->setText(QStringLiteral("C1000"));
     bulk->findChild<QLabel*>(QStringLiteral("pn_code"))->setText(QStringLiteral("혈당"));
     for (int round = 0; round < 2; ++round) {
-        const double s = statusTime([&] { QMetaObject::invokeMethod(bulk, "bbt_SelectClick"); });
+        const double s = bench::seconds([&] { QMetaObject::invokeMethod(bulk, "bbt_SelectClick"); });
         std::printf("  IMD060F1 visits without an item over the whole period: %d rows in %.3f s (target under 1 s)\n",
                     bulk->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1, s);
     }
@@ -179,5 +150,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return runDaysOnEachEngine(QStringLiteral("status_lists"), argc, argv, bench);
+    return runDaysOnEachEngine(QStringLiteral("status_lists"), argc, argv, benchStatusLists);
 }

@@ -10,7 +10,6 @@
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include <QCoreApplication>
-#include <QDate>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <functional>
@@ -32,71 +31,74 @@ const QStringList kTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMMT", "IM
                              "IMJUDGPT", "IMJUDGNT", "IMPAKGMT", "IMPAKGDT", "IMOCODMT", "IMCUSTMT", "IMPOLL1T",
                              "IMPOLTOT", "MEANOXMT", "IMEXAMIT"};
 
-QString trDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
-void trRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
-
 void trFill(int days)
 {
     db::TransactionScope tx;
-    trRun(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
-    for (int i = 0; i < kVisitsPerDay; ++i)
-        trRun(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
+    bench::numbers(kVisitsPerDay);
     for (int d = 0; d < days; ++d) {
-        const QString day = trDay(d);
+        const QString day = bench::Year().day(d);
         const QString patnum = QStringLiteral("'P' || CAST(%1 + I AS TEXT)").arg(100000 + d * kVisitsPerDay);
-        trRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
-                             " CUSTCD, EXAMYY, PKGCOD, NATITP, JUGDOT)"
-                             " SELECT %1, '%2', '1', '1', CASE WHEN I % 3 = 0 THEN '11' ELSE '01' END,"
-                             " CASE WHEN I % 9 = 5 THEN '2' ELSE '1' END, '%2', 'D',"
-                             " 'W' || CAST(10 + I % 40 AS TEXT), '2025', 'S01', 'Y', 'DR1' FROM BENCHN")
-                  .arg(patnum, day));
-        trRun(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP, IPSADT)"
-                             " SELECT '8001011' || CAST(%1 + I AS TEXT), %2, 'name',"
-                             " CASE WHEN I % 2 = 0 THEN 'M' ELSE 'F' END, '20150301' FROM BENCHN")
-                  .arg(100000 + d * kVisitsPerDay)
-                  .arg(patnum));
+        bench::run(
+            QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
+                           " CUSTCD, EXAMYY, PKGCOD, NATITP, JUGDOT)"
+                           " SELECT %1, '%2', '1', '1', CASE WHEN I % 3 = 0 THEN '11' ELSE '01' END,"
+                           " CASE WHEN I % 9 = 5 THEN '2' ELSE '1' END, '%2', 'D',"
+                           " 'W' || CAST(10 + I % 40 AS TEXT), '2025', 'S01', 'Y', 'DR1' FROM BENCHN")
+                .arg(patnum, day));
+        bench::run(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP, IPSADT)"
+                                  " SELECT '8001011' || CAST(%1 + I AS TEXT), %2, 'name',"
+                                  " CASE WHEN I % 2 = 0 THEN 'M' ELSE 'F' END, '20150301' FROM BENCHN")
+                       .arg(100000 + d * kVisitsPerDay)
+                       .arg(patnum));
     }
     const QString key = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
-    trRun(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGTYP, ORDDAT, EXAMYY)"
-                         " SELECT %1, 'S01', '01', ORDDAT, EXAMYY FROM IMRESVMT")
-              .arg(key));
+    bench::run(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGTYP, ORDDAT, EXAMYY)"
+                              " SELECT %1, 'S01', '01', ORDDAT, EXAMYY FROM IMRESVMT")
+                   .arg(key));
     for (int n = 1; n <= kItemsPerVisit; ++n) {
         const QString code = n == 1 ? QStringLiteral("OY211") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'));
-        trRun(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, RSLTYP, RESLT1, EXAMYY)"
-                             " SELECT %1, ORDDAT, %2, '%3', '01', 'D', '12.5', '2025' FROM IMRESVMT")
-                  .arg(key)
-                  .arg(n)
-                  .arg(code));
-        trRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, NATAMT, INSCOD, RSLTYP, MALELP, MALEHP,"
-                             " FELELP, FELEHP) VALUES ('2025', '%1', '%1', 1000, 'I%2', 'D', '10', '20', '5', '15')")
-                  .arg(code)
-                  .arg(n));
-        trRun(QStringLiteral("INSERT INTO IMPAKGDT (EXAMYY, EXMSEQ, PKGCOD, EXMCOD) VALUES ('2025', '1', 'S01', '%1')")
-                  .arg(code));
+        bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, RSLTYP, RESLT1, EXAMYY)"
+                                  " SELECT %1, ORDDAT, %2, '%3', '01', 'D', '12.5', '2025' FROM IMRESVMT")
+                       .arg(key)
+                       .arg(n)
+                       .arg(code));
+        bench::run(
+            QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, NATAMT, INSCOD, RSLTYP, MALELP, MALEHP,"
+                           " FELELP, FELEHP) VALUES ('2025', '%1', '%1', 1000, 'I%2', 'D', '10', '20', '5', '15')")
+                .arg(code)
+                .arg(n));
+        bench::run(
+            QStringLiteral("INSERT INTO IMPAKGDT (EXAMYY, EXMSEQ, PKGCOD, EXMCOD) VALUES ('2025', '1', 'S01', '%1')")
+                .arg(code));
     }
-    trRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, INSCD1, INSCD2, DISCOD) VALUES"
-                         " ('J01', 'J01', 'K01', 'M01', 'DIS001')"));
-    trRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGTYP, PKGTYP, RELCOD)"
-                         " SELECT %1, ORDDAT, 'J01', CASE WHEN EXMSEQ = '1' THEN 'R1' ELSE 'C1' END, '01', 'RL1'"
-                         " FROM IMRESVMT")
-              .arg(key));
-    trRun(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, EXAMYY)"
-                         " SELECT %1, ORDDAT, 'J01', '1', 'N01', '2025' FROM IMRESVMT")
-              .arg(key));
-    trRun(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, NOXCOD, GRPTYP) VALUES ('2025', '1', 'S01',"
-                         " 'N01', '03')"));
-    trRun(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, INSCOD, GRPTYP, EXMTRM) VALUES ('2025', '2',"
-                         " 'N01', 'F01', '03', '12')"));
-    trRun(QStringLiteral("INSERT INTO MEANOXMT (NOXCOD, INSCOD, NOXGR2) VALUES ('N01', 'F01', 'G1')"));
-    trRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP) VALUES ('IND', 'A01', 'ind', 'U01'),"
-                         " ('UPG', 'U01', 'group', NULL), ('SIZ', '1', 'size', NULL), ('KND', '01', 'kind', NULL)"));
+    bench::run(
+        QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, INSCD1, INSCD2, DISCOD) VALUES"
+                       " ('J01', 'J01', 'K01', 'M01', 'DIS001')"));
+    bench::run(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGTYP, PKGTYP, RELCOD)"
+                              " SELECT %1, ORDDAT, 'J01', CASE WHEN EXMSEQ = '1' THEN 'R1' ELSE 'C1' END, '01', 'RL1'"
+                              " FROM IMRESVMT")
+                   .arg(key));
+    bench::run(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, EXAMYY)"
+                              " SELECT %1, ORDDAT, 'J01', '1', 'N01', '2025' FROM IMRESVMT")
+                   .arg(key));
+    bench::run(
+        QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, NOXCOD, GRPTYP) VALUES ('2025', '1', 'S01',"
+                       " 'N01', '03')"));
+    bench::run(
+        QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, INSCOD, GRPTYP, EXMTRM) VALUES ('2025', '2',"
+                       " 'N01', 'F01', '03', '12')"));
+    bench::run(QStringLiteral("INSERT INTO MEANOXMT (NOXCOD, INSCOD, NOXGR2) VALUES ('N01', 'F01', 'G1')"));
+    bench::run(
+        QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP) VALUES ('IND', 'A01', 'ind', 'U01'),"
+                       " ('UPG', 'U01', 'group', NULL), ('SIZ', '1', 'size', NULL), ('KND', '01', 'kind', NULL)"));
     for (int w = 10; w < 50; ++w)
-        trRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, SAUPNO, REQTYP, MOLTYP, INDCOD, SIZTYP,"
-                             " NATITP) VALUES ('W%1', '1', 'workplace %1', '%1', 'Y', 'Y', 'A01', '1', 'Y')")
-                  .arg(w));
-    trRun(QStringLiteral("DROP TABLE BENCHN"));
+        bench::run(
+            QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, SAUPNO, REQTYP, MOLTYP, INDCOD, SIZTYP,"
+                           " NATITP) VALUES ('W%1', '1', 'workplace %1', '%1', 'Y', 'Y', 'A01', '1', 'Y')")
+                .arg(w));
+    bench::run(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
-    trRun(QStringLiteral("ANALYZE"));
+    bench::run(QStringLiteral("ANALYZE"));
 }
 
 void trBench(const QString& name, const db::ConnectionSpec& connection, int days)

@@ -3,8 +3,8 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/statistics/TIMRESVMT.h"
@@ -42,13 +42,7 @@ QString CountText(qint64 n)
     return n == 0 ? QString() : AddThousandsCommas(QString::number(n));
 }
 
-qint64 CountOf(const QString& text)
-{
-    const QString t = QString(text).remove(u',').trimmed();
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? qint64(std::llround(v)) : 0;
-}
+qint64 CountOf(const QString& text) { return fmt::Whole(text); }
 
 QString IssueDateText(const QString& ymd)
 {

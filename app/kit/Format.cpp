@@ -1,6 +1,7 @@
 #include "app/kit/Format.h"
 
 #include <QDate>
+#include <cmath>
 #include "app/common/Utilities.h"
 
 namespace fmt {
@@ -26,6 +27,21 @@ QString Money(const QString& amount)
 }
 
 QString MoneyBlankZero(qint64 amount) { return amount == 0 ? QString() : Money(amount); }
+
+qint64 Whole(const QString& amount)
+{
+    const QString t = QString(amount).remove(u',').trimmed();
+    bool ok = false;
+    // A whole number is read as one, so digits beyond a double's precision stay.
+    const qint64 whole = t.toLongLong(&ok);
+    if (ok)
+        return whole;
+    const double v = t.toDouble(&ok);
+    // 2^63 is the first double past qint64; llround of it or beyond has no defined result.
+    if (!ok || !std::isfinite(v) || std::fabs(v) >= 9223372036854775808.0)
+        return 0;
+    return qint64(std::llround(v));
+}
 
 QString Dashed(const QString& ymd, NotYmd other)
 {

@@ -15,6 +15,11 @@ QString Money(qint64 amount);
 QString Money(const QString& amount);
 // As Money, but 0 (and blank) shows as an empty cell.
 QString MoneyBlankZero(qint64 amount);
+// A stored or shown amount (or count) as a whole number: surrounding blanks and
+// thousands commas are ignored, a fraction rounds half away from zero
+// ("12.5" -> 13, "-12.5" -> -13); blank, no number, not finite or beyond
+// qint64 is 0.
+qint64 Whole(const QString& amount);
 
 // What Dashed gives for a text that is not eight characters.
 enum class NotYmd {

@@ -17,17 +17,6 @@ namespace req010 {
 
 namespace {
 
-qint64 whole(const QString& text)
-{
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (ok)
-        return v;
-    // Sums of decimal columns may come back with a fraction.
-    const double d = text.trimmed().toDouble(&ok);
-    return ok ? qRound64(d) : 0;
-}
-
 KindNames kindNames()
 {
     return kit::CodeNames(QStringLiteral("KND"));
@@ -44,7 +33,7 @@ std::vector<ChargeRow> chargeRows(const RIMEXAMMT& r, int n)
 {
     std::vector<ChargeRow> rows;
     for (int i = 0; i < n; ++i)
-        rows.push_back({r.EXMCOD[i], whole(r.EXMAMT[i]), whole(r.INSAMT[i])});
+        rows.push_back({r.EXMCOD[i], fmt::Whole(r.EXMAMT[i]), fmt::Whole(r.INSAMT[i])});
     return rows;
 }
 
@@ -73,9 +62,9 @@ std::vector<WorkplaceRow> loadWorkplaces(const BillingFilters& f)
         w.REQNUM = r.REQNUM[i].trimmed();
         w.EXAMYY = r.EXAMYY[i];
         w.POCKET = r.POCKET[i];
-        w.workplaceAmount = whole(r.CSTAMT[i]);
-        w.claimedAmount = whole(r.CRQAMT[i]);
-        w.visits = int(whole(r.PATNUM[i]));
+        w.workplaceAmount = fmt::Whole(r.CSTAMT[i]);
+        w.claimedAmount = fmt::Whole(r.CRQAMT[i]);
+        w.visits = int(fmt::Whole(r.PATNUM[i]));
         rows.push_back(w);
     }
     return rows;
@@ -102,9 +91,9 @@ std::vector<ExamineeRow> loadExaminees(const BillingFilters& f, const WorkplaceR
         e.PKGNME = r.PKGNME[i];
         e.INSUNO = r.INSUNO[i];
         e.REQNUM = r.REQNUM[i];
-        e.workplaceAmount = whole(r.CSTAMT[i]);
-        e.claimedAmount = whole(r.CRQAMT[i]);
-        e.CADAMT = whole(r.CADAMT[i]);
+        e.workplaceAmount = fmt::Whole(r.CSTAMT[i]);
+        e.claimedAmount = fmt::Whole(r.CRQAMT[i]);
+        e.CADAMT = fmt::Whole(r.CADAMT[i]);
         rows.push_back(e);
     }
     return rows;
@@ -127,11 +116,11 @@ std::vector<StatusRow> loadExamStatus(const BillingFilters& f)
         s.URQDAT = r.URQDAT[i];
         s.ORDDAT = r.ORDDAT[i];
         s.ORDDT2 = r.ORDDT2[i];
-        s.visits = int(whole(r.PATNUM[i]));
-        s.workplaceAmount = whole(r.CSTAMT[i]);
-        s.claimedAmount = whole(r.CRQAMT[i]);
-        s.insurerAmount = whole(r.INSAMT[i]);
-        s.insurerClaimed = whole(r.URQAMT[i]);
+        s.visits = int(fmt::Whole(r.PATNUM[i]));
+        s.workplaceAmount = fmt::Whole(r.CSTAMT[i]);
+        s.claimedAmount = fmt::Whole(r.CRQAMT[i]);
+        s.insurerAmount = fmt::Whole(r.INSAMT[i]);
+        s.insurerClaimed = fmt::Whole(r.URQAMT[i]);
         rows.push_back(s);
     }
     return rows;
@@ -236,9 +225,9 @@ std::vector<ComparedVisit> loadComparison(const std::vector<ExamineeRow>& marked
             it.ORDNUM = items.ORDNUM[i];
             it.EXMNME = items.EXMNME[i];
             if (items.CUSTYP[i] == QLatin1String("Y") || workplaceItem(items.KNDTYP[i]))
-                it.workplaceAmount = fmt::Money(whole(items.EXMAMT[i]));
+                it.workplaceAmount = fmt::Money(fmt::Whole(items.EXMAMT[i]));
             else
-                it.corporationAmount = fmt::Money(whole(items.INSAMT[i]));
+                it.corporationAmount = fmt::Money(fmt::Whole(items.INSAMT[i]));
             v.items.push_back(it);
         }
         RIMEXAMMT sums;

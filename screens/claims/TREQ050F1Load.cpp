@@ -17,16 +17,6 @@ namespace req050 {
 
 namespace {
 
-qint64 whole(const QString& text)
-{
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (ok)
-        return v;
-    const double d = text.trimmed().toDouble(&ok);
-    return ok ? qRound64(d) : 0;
-}
-
 std::vector<InvoiceClaim> claimRows(const RIMREQUMT& r, int n, const QString& group, const req010::KindNames& kinds)
 {
     std::vector<InvoiceClaim> rows;
@@ -37,9 +27,9 @@ std::vector<InvoiceClaim> claimRows(const RIMREQUMT& r, int n, const QString& gr
         c.REQDAT = r.REQDAT[i];
         c.PKGCOD = r.PKGCOD[i];
         c.kindText = req010::packageKindText(c.PKGCOD, kinds);
-        c.REQCNT = whole(r.REQCNT[i]);
-        c.REQAMT = whole(r.REQAMT[i]);
-        c.CSTAMT = whole(r.CSTAMT[i]);
+        c.REQCNT = fmt::Whole(r.REQCNT[i]);
+        c.REQAMT = fmt::Whole(r.REQAMT[i]);
+        c.CSTAMT = fmt::Whole(r.CSTAMT[i]);
         rows.push_back(c);
     }
     return rows;
@@ -122,9 +112,9 @@ WorkplaceClaims loadWorkplaceClaims(const QString& from, const QString& to, cons
         r.RECDAT = inv.RECDAT[i];
         r.TAXNO2 = inv.TAXNO2[i];
         r.SAVTYP = inv.SAVTYP[i];
-        r.REQCNT = whole(inv.REQCNT[i]);
-        r.REQAMT = whole(inv.REQAMT[i]);
-        r.TAXAMT = whole(inv.TAXAMT[i]);
+        r.REQCNT = fmt::Whole(inv.REQCNT[i]);
+        r.REQAMT = fmt::Whole(inv.REQAMT[i]);
+        r.TAXAMT = fmt::Whole(inv.TAXAMT[i]);
         w.invoices.push_back(r);
     }
     return w;
@@ -166,9 +156,9 @@ std::vector<InvoiceRow> loadInvoices(const QString& group, const QString& from, 
         v.DELEID = r.DELEID[i];
         v.TAXNO2 = r.TAXNO2[i];
         v.SAVTYP = r.SAVTYP[i];
-        v.REQCNT = whole(r.REQCNT[i]);
-        v.REQAMT = whole(r.REQAMT[i]);
-        v.TAXAMT = whole(r.TAXAMT[i]);
+        v.REQCNT = fmt::Whole(r.REQCNT[i]);
+        v.REQAMT = fmt::Whole(r.REQAMT[i]);
+        v.TAXAMT = fmt::Whole(r.TAXAMT[i]);
         rows.push_back(v);
     }
     return rows;

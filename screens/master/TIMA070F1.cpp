@@ -66,7 +66,7 @@ QString ima070Plain(const QString& text)
 // An amount as the lists show it: whole, with thousands separators.
 QString ima070Money(const QString& text)
 {
-    return fmt::Money(qint64(std::llround(ima070::ParseAmount(text).value_or(0))));
+    return fmt::Money(fmt::Whole(text));
 }
 
 QString ima070Money(qint64 v)

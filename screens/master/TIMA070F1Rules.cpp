@@ -1,6 +1,7 @@
 #include "screens/master/TIMA070F1Rules.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMCCODMT.h"
 #include "records/master/RIMCUSTAT.h"
@@ -17,12 +18,6 @@ namespace {
 const QString ima070Groups = QStringLiteral("PKG");
 const QString ima070Counter = QStringLiteral("PK1");
 const QString ima070CounterKey = QStringLiteral("1");
-
-qint64 ima070Whole(const QString& text)
-{
-    const std::optional<double> v = ParseAmount(text);
-    return v ? qint64(std::llround(*v)) : 0;
-}
 
 bool ima070IsOneOf(const QString& code, std::initializer_list<const char*> set)
 {
@@ -59,7 +54,7 @@ GroupAmounts ComputeGroupAmounts(const QList<ClassSum>& sums, double discountRat
     int k = 0;
     for (const ClassSum& row : sums) {
         const QString code = row.code.trimmed();
-        const qint64 company = ima070Whole(row.companyAmount), corporation = ima070Whole(row.corporationAmount);
+        const qint64 company = fmt::Whole(row.companyAmount), corporation = fmt::Whole(row.corporationAmount);
         if (ima070IsOneOf(code, {"OY001", "Y0008", "Y1009"})) {
             A += corporation;
         } else if (ima070IsOneOf(code, {"OY211", "Y1008"})) {

@@ -8,7 +8,6 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 
-#include <cmath>
 
 namespace pay {
 
@@ -16,14 +15,7 @@ const char* const kCancelledReceipt = "취소된 수납 자료는 수납할 수 
 const char* const kMissingReceipt = "수납 자료가 없습니다.";
 const char* const kClosedReceipt = "마감된 수납 자료는 취소할 수 없습니다.";
 
-qint64 Won(const QString& text)
-{
-    QString t = text.trimmed();
-    t.remove(u',');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? qint64(std::llround(v)) : 0;
-}
+qint64 Won(const QString& text) { return fmt::Whole(text); }
 
 qint64 RoundTens(qint64 v) { return v >= 0 ? (v + 5) / 10 * 10 : -((-v + 5) / 10 * 10); }
 qint64 TruncTens(qint64 v) { return v / 10 * 10; }

@@ -11,7 +11,8 @@
 
 namespace pay {
 
-// Whole won from a stored or shown amount ("12,345", "12345.0", "" is 0).
+// Whole won from a stored or shown amount ("12,345", "12345.0", "" is 0): the
+// kit's fmt::Whole under the name the payment rules read it by.
 qint64 Won(const QString& text);
 // Tens: halves away from zero / cut toward zero.
 qint64 RoundTens(qint64 v);

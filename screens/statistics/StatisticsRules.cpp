@@ -51,15 +51,8 @@ bool IsYear(const QString& text)
     return true;
 }
 
-qint64 Amount(const QString& text)
-{
-    bool ok = false;
-    const double d = QString(text).remove(u',').trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? qint64(std::llround(d)) : 0;
-}
-
 QString Commas(qint64 n) { return fmt::Money(n); }
-QString Commas(const QString& text) { return fmt::Money(Amount(text)); }
+QString Commas(const QString& text) { return fmt::Money(fmt::Whole(text)); }
 
 void Collect(QString& into, const QString& value)
 {

@@ -33,8 +33,6 @@ QString ResidentNumber(const QString& resno);
 bool IsYear(const QString& text);
 inline const QString kYearMessage = QStringLiteral("적용년도를 숫자 4자리로 입력하십시오.");
 
-// A stored amount or count as a whole number: blank, or a text that is no number, is 0.
-qint64 Amount(const QString& text);
 // A count or amount with a comma every three digits.
 QString Commas(qint64 n);
 QString Commas(const QString& text);

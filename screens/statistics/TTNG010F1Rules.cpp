@@ -100,8 +100,8 @@ Rows LoadSpecialCosts(const Filters& f)
         return names.join(u'+');
     };
     for (int i = 0; i < n; ++i) {
-        const qint64 first = tng::Amount(r.CRQAMT[i]), second = tng::Amount(r.CRQAM2[i]),
-                     third = tng::Amount(r.CRQAM3[i]);
+        const qint64 first = fmt::Whole(r.CRQAMT[i]), second = fmt::Whole(r.CRQAM2[i]),
+                     third = fmt::Whole(r.CRQAM3[i]);
         out.rows.append({QString::number(i + 1), r.EMPNUM[i], r.PATNME[i], r.DEPTNM[i],
                          tng::ResidentNumber(r.RESNO[i]), fmt::Dashed(r.ORDDAT[i]),
                          tng::KindLabel(r.PKGCOD[i], kinds, tng::KindWords::CheckupAndTransition),

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include "app/kit/Codes.h"
+#include "app/kit/Format.h"
 #include "screens/statistics/StatisticsRules.h"
 
 namespace tng050 {
@@ -42,7 +43,7 @@ QList<QStringList> LoadPerformance(const Filters& f)
     qint64 visits = 0, compareVisits = 0, cumulative = 0;
     double amount = 0, compareAmount = 0, cumulativeAmount = 0;
     for (int i = 0; i < n; ++i) {
-        const qint64 c1 = tng::Amount(r.CONT01[i]), c2 = tng::Amount(r.CONT02[i]), c3 = tng::Amount(r.CONT03[i]);
+        const qint64 c1 = fmt::Whole(r.CONT01[i]), c2 = fmt::Whole(r.CONT02[i]), c3 = fmt::Whole(r.CONT03[i]);
         const double s1 = r.SUMAMT[i].toDouble(), s2 = r.SUMAM2[i].toDouble(), s3 = r.SUMAM3[i].toDouble();
         rows.append({QString::number(i + 1), tng050Label(r.PKGCOD[i], f.knd, kinds), tng::Commas(c1),
                      tng050Money(s1), tng::Commas(c3), tng050Money(s3), tng::Ratio(c1, c2), tng::Commas(c2),
@@ -74,7 +75,7 @@ QList<QStringList> LoadMonthlyCounts(const Filters& f)
     for (int i = 0; i < n; ++i) {
         QStringList row = {QString::number(i + 1), tng050Label(r.PKGCOD[i], r.EXMKND[i], kinds)};
         for (int m = 0; m < 12; ++m) {
-            const qint64 count = tng::Amount(months[m]->at(i));
+            const qint64 count = fmt::Whole(months[m]->at(i));
             totals[m] += count;
             row << tng::Commas(count);
         }

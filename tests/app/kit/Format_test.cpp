@@ -41,6 +41,44 @@ TEST(KitFormat, MoneyOfAStoredTextTakesBlankAsZeroAndLeavesOtherTextsAlone)
     EXPECT_EQ(fmt::MoneyBlankZero(-5000), "-5,000");
 }
 
+TEST(KitFormat, WholeReadsAStoredOrShownAmountRoundingHalvesAwayFromZero)
+{
+    const struct {
+        const char* in;
+        qint64 out;
+    } cases[] = {
+        {"", 0},
+        {"   ", 0},
+        {"0", 0},
+        {"12345", 12345},
+        {" 12345 ", 12345},
+        {"12,345", 12345},
+        {"-1,234,567", -1234567},
+        {" 1,500 ", 1500},
+        {"12345.0", 12345},
+        {"12.4", 12},
+        {"12.5", 13},
+        {"-12.5", -13},  // away from zero, not up
+        {"-12.4", -12},
+        {"0.5", 1},
+        {"-0.5", -1},
+        {"1e3", 1000},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},  // past a double's precision
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9007199254740993", 9007199254740993},
+        {"1e19", 0},  // beyond qint64
+        {"-1e19", 0},
+        {"abc", 0},
+        {"12원", 0},
+        {"1 000", 0},  // a blank inside is no separator
+        {"nan", 0},
+        {"inf", 0},
+        {"-inf", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmt::Whole(QString::fromUtf8(c.in)), c.out) << c.in;
+}
+
 TEST(KitFormat, DashedSplitsEightCharactersAndNamesWhatOtherTextsBecome)
 {
     const struct {

@@ -1,4 +1,5 @@
 // The rules the statistics screens share, without a window.
+#include "app/kit/Format.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "screens/statistics/TTNG050F1Rules.h"
 
@@ -55,7 +56,7 @@ TEST(StatisticsRules, NumbersAsShown)
     for (const Case& c : {Case{"50000", 50000, "50,000"}, Case{"", 0, "0"}, Case{" ", 0, "0"},
                           Case{"1,234", 1234, "1,234"}, Case{"12.6", 13, "13"}, Case{"abc", 0, "0"},
                           Case{"1234567", 1234567, "1,234,567"}}) {
-        EXPECT_EQ(tng::Amount(c.text), c.amount) << c.text;
+        EXPECT_EQ(fmt::Whole(c.text), c.amount) << c.text;
         EXPECT_EQ(tng::Commas(QString::fromUtf8(c.text)), c.shown) << c.text;
     }
     for (auto [text, ok] : {std::pair{"2025", true}, {"25", false}, {"20x5", false}, {"", false}, {"20255", false},
