@@ -628,13 +628,8 @@ void TIMA031F1::bbt_insertClick()
         return;
     ui->pn_newcd1->clear();
     bbt_SelectClick();
-    StringGrid* g = ui->AdvStringGrid1;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(PkgCode, r) == saved.code && g->cells(PkgRound, r) == row.EXMSEQ) {
-            g->setCurrentCell(r, 0);
-            AdvStringGrid1Click();
-            break;
-        }
+    mst::ShowRow(ui->AdvStringGrid1, {{PkgCode, saved.code}, {PkgRound, row.EXMSEQ}},
+                 [this] { AdvStringGrid1Click(); });
     say(mst::WrittenText(saved.code + u' ' + name, saved.inserted));
     if (newCode)
         mst::TellCodeTaken(this, code, saved.code);
