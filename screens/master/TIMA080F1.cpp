@@ -320,18 +320,19 @@ void TIMA080F1::FindPatternRow(StringGrid* grid, int keyCol)
         const auto pick = kit::Search(this, kit::SearchKind::Finding);
         code = pick ? pick->code.trimmed() : QString();
     }
-    const int r = code.isEmpty() ? -1 : grid->findRow(keyCol, code);
-    if (r < 0)
+    if (code.isEmpty())
         return;
-    grid->setCurrentCell(r, 0);
-    if (grid == ui->AdvStringGrid1)
-        AdvStringGrid1Click();
-    else if (grid == ui->AdvStringGrid3)
-        AdvStringGrid3Click();
-    else if (grid == ui->AdvStringGrid9)
-        AdvStringGrid9Click();
-    else
-        AdvStringGrid6Click();
+    const auto holdsCode = [&](int r) { return grid->cells(keyCol, r).trimmed() == code; };
+    mst::ShowRow(grid, holdsCode, [this, grid] {
+        if (grid == ui->AdvStringGrid1)
+            AdvStringGrid1Click();
+        else if (grid == ui->AdvStringGrid3)
+            AdvStringGrid3Click();
+        else if (grid == ui->AdvStringGrid9)
+            AdvStringGrid9Click();
+        else
+            AdvStringGrid6Click();
+    });
 }
 
 QString TIMA080F1::year() const { return QString::number(QDate::currentDate().year()); }

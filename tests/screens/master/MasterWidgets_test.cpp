@@ -160,7 +160,8 @@ TEST(MasterWidgets, ShowRowTakesTheFirstRowHoldingEveryCellAsStored)
     EXPECT_FALSE(mst::ShowRow(&g, {{0, "P02"}}, click));
     EXPECT_EQ(g.currentRow(), 1);
     EXPECT_EQ(clicks, 2);
-    EXPECT_TRUE(mst::ShowRow(&g, [&](int r) { return g.cells(0, r).trimmed() == u"P02"; }, click));
+    const auto trimmedP02 = [&](int r) { return g.cells(0, r).trimmed() == u"P02"; };
+    EXPECT_TRUE(mst::ShowRow(&g, trimmedP02, click));
     EXPECT_EQ(g.currentRow(), 3);
     EXPECT_EQ(clicks, 3);
 }
