@@ -67,8 +67,6 @@ std::vector<Coupling> req021pCouplings()
 // Shown as stored, never opened by a user.
 const QStringList req021pAlwaysClosed{"ed_qu36685"};
 
-const QColor req021pClosed(0xE3, 0xE3, 0xE3);
-
 }  // namespace
 
 const std::vector<Coupling>& Couplings()
@@ -142,21 +140,6 @@ const std::vector<SharedCaption>& SharedCaptions()
         {"Label280", "진단여부", req021pNames("rg_qu421", 1, 5)},
         {"Label442", "치석", {"rg_qu59607", "rg_qu596071"}}};
     return captions;
-}
-
-QString NextEdit(const QString& edit)
-{
-    static const QHash<QString, QString> next{
-        {"ed_qu3010", "ed_qu3018"}, {"ed_qu7041", "ed_qu7042"}, {"ed_qu7042", "ed_qu7043"},
-        {"ed_qu7043", "ed_qu7044"}, {"ed_qu7044", "ed_qu7045"}, {"ed_qu7045", "ed_qu7051"},
-        {"ed_qu7046", "ed_qu7047"}, {"ed_qu7047", "ed_qu7048"}, {"ed_qu7048", "ed_qu7049"},
-        {"ed_qu7049", "ed_qu7051"}, {"ed_qu7051", "ed_qu7052"}, {"ed_qu7052", "ed_qu7053"},
-        {"ed_qu4421", "ed_qu4422"}, {"ed_qu4422", "ed_qu4512"}, {"ed_qu4431", "ed_qu4432"},
-        {"ed_qu4432", "ed_qu4512"}, {"ed_qu59611", "ed_qu59612"}, {"ed_qu59612", "ed_qu59613"},
-        {"ed_qu59613", "ed_qu59614"}, {"ed_qu59614", "ed_qu59615"}, {"ed_qu59615", "ed_qu59616"},
-        {"ed_qu59616", "ed_qu59617"}, {"ed_qu36612", "ed_qu36613"}, {"ed_qu36622", "ed_qu36623"},
-        {"ed_qu36632", "ed_qu36633"}};
-    return next.value(edit);
 }
 
 const QStringList& SelectingEdits()
@@ -300,19 +283,12 @@ void QuestionnairePages::build()
             school->addWidget(m);
             controls_.insert(QLatin1String(name), m);
         }
-    for (const SharedCaption& c : SharedCaptions()) {
-        QWidget* first = control(c.groups.value(0));
-        auto* into = first ? qobject_cast<QBoxLayout*>(first->parentWidget()->layout()) : nullptr;
-        if (!into)
-            continue;
-        auto* label = new QLabel(c.caption, first->parentWidget());
-        label->setObjectName(c.label);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Raised);
-        label->installEventFilter(this);
-        into->insertWidget(into->indexOf(first), label, 0, Qt::AlignLeft);
-        controls_.insert(c.label, label);
-    }
+    for (const SharedCaption& c : SharedCaptions())
+        if (QLabel* label = rlt011::PlaceCaption(control(c.groups.value(0)), c.label, c.caption, this, Qt::AlignLeft)) {
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Raised);
+            controls_.insert(c.label, label);
+        }
     for (const char* name : {"cbx_dentor", "cbx_dentor2", "cbx_dentor3"})
         controls_.insert(QLatin1String(name), screen_->findChild<QComboBox*>(QLatin1String(name)));
     for (QVBoxLayout* l : contents)
@@ -322,52 +298,15 @@ void QuestionnairePages::build()
 
 QWidget* QuestionnairePages::buildControl(const rlt011::Answer& a, QWidget* parent)
 {
-    QWidget* w = nullptr;
-    if (a.coding == rlt011::Coding::Group) {
-        auto* g = new qview::QuestionGroup(a.control, a.caption, a.items, a.cols, parent);
-        connect(g, &qview::QuestionGroup::picked, this, [this, name = a.control] { couple(name); });
-        w = g;
-    } else if (a.coding == rlt011::Coding::Check) {
-        auto* b = new QCheckBox(a.caption, parent);
-        connect(b, &QCheckBox::toggled, this, [this, name = a.control] { couple(name); });
-        w = b;
-    } else {
-        auto* holder = new QWidget(parent);
-        auto* row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        if (!a.caption.isEmpty())
-            row->addWidget(new QLabel(a.caption, holder));
-        auto* e = new QLineEdit(holder);
-        if (a.maxLength > 0)
-            e->setMaxLength(a.maxLength);
-        e->setObjectName(a.control);
-        row->addWidget(e, 1);
-        controls_.insert(a.control, e);
-        return holder;
-    }
-    w->setObjectName(a.control);
-    controls_.insert(a.control, w);
-    return w;
+    const rlt011::AnswerControl c =
+        rlt011::BuildAnswerControl(a, parent, this, [this](const QString& name) { couple(name); });
+    controls_.insert(a.control, c.control);
+    return c.placed;
 }
 
 void QuestionnairePages::setOpen(const QString& name, bool open)
 {
-    QWidget* w = control(name);
-    if (!w)
-        return;
-    w->setEnabled(open);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, open ? screen_->palette().color(QPalette::Base) : req021pClosed);
-        e->setPalette(p);
-        if (!open)
-            e->clear();
-    } else if (!open) {
-        if (auto* g = qobject_cast<qview::QuestionGroup*>(w))
-            g->setItemIndex(-1);
-        else if (auto* b = qobject_cast<QCheckBox*>(w))
-            b->setChecked(false);
-    }
+    rlt011::SetAnswerOpen(control(name), open, screen_);
 }
 
 void QuestionnairePages::couple(const QString& source)
@@ -407,13 +346,7 @@ void QuestionnairePages::coupleOnly(const QString& source)
     const Coupling* c = CouplingOf(source);
     if (!c)
         return;
-    QWidget* w = control(source);
-    int answer = -1;
-    if (auto* g = qobject_cast<qview::QuestionGroup*>(w))
-        answer = g->itemIndex();
-    else if (auto* b = qobject_cast<QCheckBox*>(w))
-        answer = b->isChecked() ? 1 : 0;
-    const QStringList opened = c->opens.value(answer);
+    const QStringList opened = c->opens.value(rlt011::RuleAnswer(control(source)));
     for (auto it = c->opens.cbegin(); it != c->opens.cend(); ++it)
         for (const QString& name : it.value())
             if (!opened.contains(name))
@@ -497,15 +430,8 @@ bool QuestionnairePages::load(const QString& code)
     }
     kit::BusyCursor busy;
     const LoadedQuestionnaire l = LoadQuestionnaire(visit_.day, code, layout, visit_.age);
-    for (const rlt011::Setting& s : l.settings) {
-        QWidget* w = control(s.answer->control);
-        if (auto* g = qobject_cast<qview::QuestionGroup*>(w))
-            g->setItemIndex(s.value.item);
-        else if (auto* b = qobject_cast<QCheckBox*>(w))
-            b->setChecked(s.value.checked);
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(s.value.text);
-    }
+    for (const rlt011::Setting& s : l.settings)
+        rlt011::SetAnswer(control(s.answer->control), s.value);
     if (code == u"TAB07" && l.found) {
         for (const char* list : {"cbx_dentor", "cbx_dentor2", "cbx_dentor3"})
             if (auto* c = qobject_cast<QComboBox*>(control(QLatin1String(list))); c && !l.dentist.isEmpty())
@@ -524,17 +450,12 @@ bool QuestionnairePages::load(const QString& code)
 
 rlt011::Value QuestionnairePages::read(const rlt011::Answer& a) const
 {
-    rlt011::Value v;
-    QWidget* w = control(a.control);
+    const QWidget* w = control(a.control);
     if (!w)
-        return v;
+        return {};
+    rlt011::Value v = rlt011::ReadAnswer(w);
+    // Counted with its ancestors: a control on a disabled page reads as closed.
     v.enabled = w->isEnabled();
-    if (auto* g = qobject_cast<qview::QuestionGroup*>(w))
-        v.item = g->itemIndex();
-    else if (auto* b = qobject_cast<QCheckBox*>(w))
-        v.checked = b->isChecked();
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        v.text = e->text();
     return v;
 }
 

@@ -40,8 +40,8 @@ struct SharedCaption {
     QStringList groups;
 };
 const std::vector<SharedCaption>& SharedCaptions();
-// Enter in an answer edit: the edit that takes the focus next ("" none).
-QString NextEdit(const QString& edit);
+// Enter in an answer edit: result entry's order.
+using rlt011::NextEdit;
 // The answer edits whose click selects their whole text.
 const QStringList& SelectingEdits();
 // The year smoking started from the duration item of the old general page and

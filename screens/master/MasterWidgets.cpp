@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 
 namespace mst {
 
@@ -221,6 +222,28 @@ void TellCodeTaken(QWidget* parent, const QString& asked, const QString& saved)
     if (saved != asked)
         qvs::showInformation(parent, asked + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved
                                          + QStringLiteral(" 코드로 저장했습니다."));
+}
+
+bool ShowRow(StringGrid* grid, std::initializer_list<Cell> cells, const std::function<void()>& click)
+{
+    return ShowRow(
+        grid,
+        [&](int row) {
+            return std::all_of(cells.begin(), cells.end(),
+                               [&](const Cell& c) { return grid->cells(c.col, row) == c.text; });
+        },
+        click);
+}
+
+bool ShowRow(StringGrid* grid, const std::function<bool(int row)>& matches, const std::function<void()>& click)
+{
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (matches(r)) {
+            grid->setCurrentCell(r, 0);
+            click();
+            return true;
+        }
+    return false;
 }
 
 bool ConfirmDelete(QWidget* parent)

@@ -1,16 +1,20 @@
 #pragma once
 // Pieces every master-data screen shares: the two-column code combo, masked
 // edits that store digits only, year lists, buttons a panel's double-click shows,
-// the F5 and Enter keys and the status texts of a write.
+// the F5 and Enter keys, the status texts of a write and the list row shown
+// after a save or a look-up.
 #include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class StringGrid;
 
 namespace mst {
 
@@ -69,6 +73,18 @@ void TellCodeTaken(QWidget* parent, const QString& asked, const QString& saved);
 // text selected (true).
 bool ShowNewCode(QWidget* screen, const QString& fault, qint64 number, const QString& newCode, QLabel* counter,
                  QLineEdit* code, QLineEdit* name);
+// A list row found by the texts of some of its cells, compared as the grid holds them.
+struct Cell {
+    int col;
+    QString text;
+};
+// Makes the first list row (from 1) holding all of `cells` current and runs
+// `click`, the grid's row click that shows it; false when no row does, the
+// current row then left as it is and nothing run.
+bool ShowRow(StringGrid* grid, std::initializer_list<Cell> cells, const std::function<void()>& click);
+// The same for the first row (from 1) `matches` takes: a key the grid keeps
+// beside its cells, or one compared trimmed.
+bool ShowRow(StringGrid* grid, const std::function<bool(int row)>& matches, const std::function<void()>& click);
 // Asks "자료가 영구히 삭제됩니다." (warning, Yes and No); true for Yes.
 bool ConfirmDelete(QWidget* parent);
 

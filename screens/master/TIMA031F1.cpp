@@ -365,16 +365,17 @@ void TIMA031F1::FindPackageRow(StringGrid* grid, int keyCol, bool withYear)
         const auto pick = kit::Search(this, kit::SearchKind::Package, {.code2 = y});
         code = pick ? pick->code.trimmed() : QString();
     }
-    const int r = code.isEmpty() ? -1 : grid->findRow(keyCol, code);
-    if (r < 0)
+    if (code.isEmpty())
         return;
-    grid->setCurrentCell(r, 0);
-    if (grid == ui->AdvStringGrid1)
-        AdvStringGrid1Click();
-    else if (grid == ui->AdvStringGrid2)
-        AdvStringGrid2Click();
-    else
-        AdvStringGrid11Click();
+    const auto holdsCode = [&](int r) { return grid->cells(keyCol, r).trimmed() == code; };
+    mst::ShowRow(grid, holdsCode, [this, grid] {
+        if (grid == ui->AdvStringGrid1)
+            AdvStringGrid1Click();
+        else if (grid == ui->AdvStringGrid2)
+            AdvStringGrid2Click();
+        else
+            AdvStringGrid11Click();
+    });
 }
 
 QString TIMA031F1::year() const { return ui->cbx_examyy->currentText().trimmed(); }
@@ -628,13 +629,8 @@ void TIMA031F1::bbt_insertClick()
         return;
     ui->pn_newcd1->clear();
     bbt_SelectClick();
-    StringGrid* g = ui->AdvStringGrid1;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(PkgCode, r) == saved.code && g->cells(PkgRound, r) == row.EXMSEQ) {
-            g->setCurrentCell(r, 0);
-            AdvStringGrid1Click();
-            break;
-        }
+    mst::ShowRow(ui->AdvStringGrid1, {{PkgCode, saved.code}, {PkgRound, row.EXMSEQ}},
+                 [this] { AdvStringGrid1Click(); });
     say(mst::WrittenText(saved.code + u' ' + name, saved.inserted));
     if (newCode)
         mst::TellCodeTaken(this, code, saved.code);

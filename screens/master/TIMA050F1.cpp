@@ -453,12 +453,8 @@ void TIMA050F1::findInList()
         return;
     }
     StringGrid* g = ui->AdvStringGrid1;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(LstPatnum, r).trimmed() == G_RetCode) {
-            g->setCurrentCell(r, 0);
-            AdvStringGrid1Click();
-            return;
-        }
+    mst::ShowRow(
+        g, [&](int r) { return g->cells(LstPatnum, r).trimmed() == G_RetCode; }, [this] { AdvStringGrid1Click(); });
 }
 
 void TIMA050F1::deriveBirthDate(const QLineEdit* edit)

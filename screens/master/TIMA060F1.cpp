@@ -430,13 +430,9 @@ void TIMA060F1::FindInList()
     QString code, name;
     if (!lookup_(0, ima060Type, {}, code, name))
         return;
-    StringGrid* g = ui->AdvStringGrid1;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (listedCode(r).trimmed() == code.trimmed()) {
-            g->setCurrentCell(r, 0);
-            AdvStringGrid1Click();
-            return;
-        }
+    mst::ShowRow(
+        ui->AdvStringGrid1, [&](int r) { return listedCode(r).trimmed() == code.trimmed(); },
+        [this] { AdvStringGrid1Click(); });
 }
 
 void TIMA060F1::bbt_new1Click()
@@ -483,13 +479,8 @@ void TIMA060F1::bbt_insertClick()
         return;
     ui->pn_newcod->clear();
     bbt_SelectClick();
-    StringGrid* g = ui->AdvStringGrid1;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (listedCode(r) == saved.code) {
-            g->setCurrentCell(r, 0);
-            AdvStringGrid1Click();
-            break;
-        }
+    mst::ShowRow(
+        ui->AdvStringGrid1, [&](int r) { return listedCode(r) == saved.code; }, [this] { AdvStringGrid1Click(); });
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTMT")
                        : QStringLiteral("자료가 수정 되었습니다. - IMCUSTMT"));
     if (proposed)

@@ -85,6 +85,20 @@ void ima080Fill(mst::CodeCombo* c, const QString& group, bool used, const QStrin
     c->setCurrentIndex(0);
 }
 
+// A save and a delete need the pattern's code and name: the first one missing is
+// told and its edit given the focus.
+bool ima080Typed(QWidget* screen, QLineEdit* code, QLineEdit* name)
+{
+    QLineEdit* missing = code->text().trimmed().isEmpty() ? code : name->text().trimmed().isEmpty() ? name : nullptr;
+    if (!missing)
+        return true;
+    qvs::showMessage(screen,
+                     missing == code ? QStringLiteral("소견 코드가 없습니다.") : QStringLiteral("소견명이 없습니다."));
+    missing->setFocus();
+    missing->selectAll();
+    return false;
+}
+
 }  // namespace
 
 TIMA080F1::TIMA080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA080F1)
@@ -306,18 +320,19 @@ void TIMA080F1::FindPatternRow(StringGrid* grid, int keyCol)
         const auto pick = kit::Search(this, kit::SearchKind::Finding);
         code = pick ? pick->code.trimmed() : QString();
     }
-    const int r = code.isEmpty() ? -1 : grid->findRow(keyCol, code);
-    if (r < 0)
+    if (code.isEmpty())
         return;
-    grid->setCurrentCell(r, 0);
-    if (grid == ui->AdvStringGrid1)
-        AdvStringGrid1Click();
-    else if (grid == ui->AdvStringGrid3)
-        AdvStringGrid3Click();
-    else if (grid == ui->AdvStringGrid9)
-        AdvStringGrid9Click();
-    else
-        AdvStringGrid6Click();
+    const auto holdsCode = [&](int r) { return grid->cells(keyCol, r).trimmed() == code; };
+    mst::ShowRow(grid, holdsCode, [this, grid] {
+        if (grid == ui->AdvStringGrid1)
+            AdvStringGrid1Click();
+        else if (grid == ui->AdvStringGrid3)
+            AdvStringGrid3Click();
+        else if (grid == ui->AdvStringGrid9)
+            AdvStringGrid9Click();
+        else
+            AdvStringGrid6Click();
+    });
 }
 
 QString TIMA080F1::year() const { return QString::number(QDate::currentDate().year()); }
@@ -491,18 +506,8 @@ void TIMA080F1::SavePattern()
 {
     const QString code = ui->ed_jugcod->text().trimmed();
     const QString name = ui->ed_jugnme->text().trimmed();
-    if (code.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("소견 코드가 없습니다."));
-        ui->ed_jugcod->setFocus();
-        ui->ed_jugcod->selectAll();
+    if (!ima080Typed(this, ui->ed_jugcod, ui->ed_jugnme))
         return;
-    }
-    if (name.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("소견명이 없습니다."));
-        ui->ed_jugnme->setFocus();
-        ui->ed_jugnme->selectAll();
-        return;
-    }
     const auto flag = [](QButtonGroup* g) { return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N"); };
     const IMJUDGPTRow row{.JUGCOD = code,
                           .JUGNME = name,
@@ -531,13 +536,7 @@ void TIMA080F1::SavePattern()
     // The number is spent: saving the same code again updates the stored pattern.
     ui->pn_newcd1->clear();
     bbt_SelectClick();
-    StringGrid* g = ui->AdvStringGrid1;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(PatCode, r) == saved.code) {
-            g->setCurrentCell(r, 0);
-            AdvStringGrid1Click();
-            break;
-        }
+    mst::ShowRow(ui->AdvStringGrid1, {{PatCode, saved.code}}, [this] { AdvStringGrid1Click(); });
     say(mst::WrittenText(saved.code + u' ' + name, saved.inserted));
     if (newCode)
         mst::TellCodeTaken(this, code, saved.code);
@@ -560,18 +559,8 @@ void TIMA080F1::bbt_deleteClick()
         return;
     const QString code = ui->ed_jugcod->text().trimmed();
     const QString name = ui->ed_jugnme->text().trimmed();
-    if (code.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("소견 코드가 없습니다."));
-        ui->ed_jugcod->setFocus();
-        ui->ed_jugcod->selectAll();
+    if (!ima080Typed(this, ui->ed_jugcod, ui->ed_jugnme))
         return;
-    }
-    if (name.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("소견명이 없습니다."));
-        ui->ed_jugnme->setFocus();
-        ui->ed_jugnme->selectAll();
-        return;
-    }
     try {
         RIMJUDGPT().Delete(code);
     } catch (const db::DbError& e) {

@@ -787,17 +787,14 @@ void TIMA110F1::findItem(StringGrid* g)
 {
     if (!search(6, {}, {}))
         return;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(ItemCode, r) == G_RetCode) {
-            g->setCurrentCell(r, 0);
-            if (g == ui->AdvStringGrid1)
-                AdvStringGrid1Click();
-            else if (g == ui->AdvStringGrid6)
-                AdvStringGrid6Click();
-            else
-                AdvStringGrid4Click();
-            return;
-        }
+    mst::ShowRow(g, {{ItemCode, G_RetCode}}, [this, g] {
+        if (g == ui->AdvStringGrid1)
+            AdvStringGrid1Click();
+        else if (g == ui->AdvStringGrid6)
+            AdvStringGrid6Click();
+        else
+            AdvStringGrid4Click();
+    });
 }
 
 // Exports.

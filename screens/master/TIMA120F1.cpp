@@ -64,17 +64,6 @@ QString ima120Cell(const StringGrid* g, int col)
     return g->cells(col, g->currentRow()).trimmed();
 }
 
-// Makes the row holding `code` in `col` current; false when none does.
-bool ima120Find(StringGrid* g, int col, const QString& code)
-{
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(col, r) == code) {
-            g->setCurrentCell(r, 0);
-            return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 TIMA120F1::TIMA120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA120F1)
@@ -500,12 +489,12 @@ void TIMA120F1::bbt_insertClick()
     }
     bbt_SelectClick();
     StringGrid* list = tab == 0 ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
-    if (ima120Find(list, tab == 0 ? int(QueCode) : int(ParentCode), saved.code)) {
+    mst::ShowRow(list, {{tab == 0 ? int(QueCode) : int(ParentCode), saved.code}}, [this, tab] {
         if (tab == 0)
             AdvStringGrid1Click();
         else
             AdvStringGrid2Click();
-    }
+    });
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
     if (newCode)
         mst::TellCodeTaken(this, code, saved.code);

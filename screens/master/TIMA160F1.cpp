@@ -255,13 +255,8 @@ void TIMA160F1::bbt_insertClick()
     // The number is spent: saving the same code again updates the stored pattern.
     ui->pn_newcd1->clear();
     bbt_SelectClick();
-    StringGrid* g = ui->AdvStringGrid1;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(CanGrpcod, r) == p.organ && g->cells(CanJugcod, r) == saved.code) {
-            g->setCurrentCell(r, 0);
-            AdvStringGrid1Click();
-            break;
-        }
+    mst::ShowRow(ui->AdvStringGrid1, {{CanGrpcod, p.organ}, {CanJugcod, saved.code}},
+                 [this] { AdvStringGrid1Click(); });
     say(mst::WrittenText(saved.code + u' ' + p.text, saved.inserted));
     if (newCode)
         mst::TellCodeTaken(this, p.code, saved.code);

@@ -4,7 +4,8 @@
 // stored row into control values and control values back into columns, the
 // choice of questionnaire pages for a visit, the oral opinion texts, and the
 // writes (save, default answers, delete, special rebuild), each in one
-// transaction and never on a judged ("D") visit.
+// transaction and never on a judged ("D") visit. Last, the answer controls that
+// result entry and the correction dialog both build from these tables.
 #include "screens/results/ResultEntry.h"
 
 #include <QHash>
@@ -12,6 +13,11 @@
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+class QLabel;
+class QLineEdit;
+class QObject;
+class QWidget;
 
 namespace rlt011 {
 
@@ -138,5 +144,38 @@ bool RebuildSpecialAnswers(const VisitDay& v);
 
 // The visit's stored status, "" when it is gone.
 QString StoredStatus(const VisitDay& v);
+
+// The control of an answer, named after it: a qview::QuestionGroup for a group, a
+// check box, or for a text a line edit (held to maxLength) after its caption in a
+// row, a caption left out when empty. `changed` gets the name on a pick or a
+// toggle while `receiver` lives.
+struct AnswerControl {
+    QWidget* placed = nullptr;   // what goes into the page: the control or the edit's row
+    QWidget* control = nullptr;  // the named control
+};
+AnswerControl BuildAnswerControl(const Answer& a, QWidget* parent, QObject* receiver,
+                                 const std::function<void(const QString& name)>& changed);
+// A control's value: a group's item, a button's tick, an edit's text; `enabled`
+// stays the caller's to read.
+Value ReadAnswer(const QWidget* control);
+// Sets the value of a control of one of those kinds.
+void SetAnswer(QWidget* control, const Value& v);
+// The answer a follow-up rule reads: a group's item index, a button's 1 ticked
+// or 0, -1 for any other control.
+int RuleAnswer(const QWidget* control);
+// An edit a rule opens on the screen's base colour, and greys while it is closed;
+// its text stays.
+void SetEditOpen(QLineEdit* e, bool open, const QWidget* screen);
+// A rule's dependent opened (enabled, an edit on the screen's colour) or closed:
+// disabled and its answer taken back (no item, no tick, an edit emptied and
+// greyed). A null control is passed over.
+void SetAnswerOpen(QWidget* control, bool open, const QWidget* screen);
+// Enter in an answer edit: the edit that takes the focus next ("" none).
+QString NextEdit(const QString& edit);
+// A question's caption label, named `name`, put before `first` in the layout of
+// its parent, its events seen by `filter`; none when `first` is null or its
+// parent has no box layout.
+QLabel* PlaceCaption(QWidget* first, const QString& name, const QString& text, QObject* filter,
+                     Qt::Alignment alignment = {});
 
 }  // namespace rlt011

@@ -38,8 +38,6 @@ namespace rlt011 {
 
 namespace {
 
-const QColor rlt011qGrey(0xE3, 0xE3, 0xE3);
-
 // The follow-up rules the viewer's table does not hold (pages of the newer forms).
 const std::vector<qview::Rule>& rlt011qRules()
 {
@@ -121,18 +119,6 @@ const char* const rlt011qCaptionClicks =
     "Label75=rg_qu6072;Label76=rg_qu6073;Label77=rg_qu6074;Label78=rg_qu6075;Label80=rg_qu6081+;"
     "Label81=rg_qu6091+;Label82=rg_qu61011,rg_qu61012,rg_qu61013,rg_qu61014,rg_qu61015;Label83=rg_qu6111;"
     "Label84=rg_qu6121;Label85=rg_qu6131;Label86=rg_qu6141;";
-
-// Enter in an edit moves on to the next one.
-const std::pair<const char*, const char*> rlt011qNextEdit[] = {
-    {"ed_qu3010", "ed_qu3018"},   {"ed_qu4421", "ed_qu4422"},   {"ed_qu4422", "ed_qu4512"},
-    {"ed_qu4431", "ed_qu4432"},   {"ed_qu4432", "ed_qu4512"},   {"ed_qu7041", "ed_qu7042"},
-    {"ed_qu7042", "ed_qu7043"},   {"ed_qu7043", "ed_qu7044"},   {"ed_qu7044", "ed_qu7045"},
-    {"ed_qu7045", "ed_qu7051"},   {"ed_qu7046", "ed_qu7047"},   {"ed_qu7047", "ed_qu7048"},
-    {"ed_qu7048", "ed_qu7049"},   {"ed_qu7049", "ed_qu7051"},   {"ed_qu7051", "ed_qu7052"},
-    {"ed_qu7052", "ed_qu7053"},   {"ed_qu59611", "ed_qu59612"}, {"ed_qu59612", "ed_qu59613"},
-    {"ed_qu59613", "ed_qu59614"}, {"ed_qu59614", "ed_qu59615"}, {"ed_qu59615", "ed_qu59616"},
-    {"ed_qu59616", "ed_qu59617"}, {"ed_qu36612", "ed_qu36613"}, {"ed_qu36622", "ed_qu36623"},
-    {"ed_qu36632", "ed_qu36633"}};
 
 // Controls whose change rebuilds the student opinion.
 const QStringList rlt011qOpinionSources{"rg_qu36611", "rg_qu36621", "rg_qu36651", "rg_qu36671", "rg_qu36681",
@@ -326,12 +312,7 @@ void QuestionnairePages::build()
 
 QWidget* QuestionnairePages::buildControl(const Answer& a, QWidget* parent)
 {
-    QWidget* w = nullptr;
-    if (a.coding == Coding::Group) {
-        auto* g = new qview::QuestionGroup(a.control, a.caption, a.items, a.cols, parent);
-        connect(g, &qview::QuestionGroup::picked, this, [this, name = a.control] { applyRule(name); });
-        w = g;
-    } else if (a.coding == Coding::Check && qview::KindOf(a.control) == qview::Kind::Radio) {
+    if (a.coding == Coding::Check && qview::KindOf(a.control) == qview::Kind::Radio) {
         // One choice among the hormone buttons, stored one flag each.
         auto* r = new QRadioButton(a.caption, parent);
         r->setAutoExclusive(false);
@@ -343,27 +324,13 @@ QWidget* QuestionnairePages::buildControl(const Answer& a, QWidget* parent)
                     if (other != r)
                         other->setChecked(false);
         });
-        w = r;
-    } else if (a.coding == Coding::Check) {
-        auto* b = new QCheckBox(a.caption, parent);
-        connect(b, &QCheckBox::toggled, this, [this, name = a.control] { applyRule(name); });
-        w = b;
-    } else {
-        auto* holder = new QWidget(parent);
-        auto* row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new QLabel(a.caption, holder));
-        auto* e = new QLineEdit(holder);
-        if (a.maxLength > 0)
-            e->setMaxLength(a.maxLength);
-        e->setObjectName(a.control);
-        row->addWidget(e, 1);
-        controls_.insert(a.control, e);
-        return holder;
+        r->setObjectName(a.control);
+        controls_.insert(a.control, r);
+        return r;
     }
-    w->setObjectName(a.control);
-    controls_.insert(a.control, w);
-    return w;
+    const AnswerControl c = BuildAnswerControl(a, parent, this, [this](const QString& name) { applyRule(name); });
+    controls_.insert(a.control, c.control);
+    return c.placed;
 }
 
 void QuestionnairePages::buildCaptions()
@@ -379,22 +346,12 @@ void QuestionnairePages::buildCaptions()
         if (rule)
             right.chop(1);
         const QStringList groups = right.split(u',');
-        QWidget* first = control(groups.value(0));
-        auto* layout = first ? qobject_cast<QBoxLayout*>(first->parentWidget()->layout()) : nullptr;
         for (const QString& name : sides.value(0).split(u',')) {
             captions_.insert(name, {groups, rule});
-            if (!layout)
-                continue;
-            auto* label = new QLabel(captions.value(groups.value(0)), first->parentWidget());
-            label->setObjectName(name);
-            label->setCursor(Qt::PointingHandCursor);
-            label->installEventFilter(this);
-            layout->insertWidget(layout->indexOf(first), label);
+            if (QLabel* label = PlaceCaption(control(groups.value(0)), name, captions.value(groups.value(0)), this))
+                label->setCursor(Qt::PointingHandCursor);
         }
     }
-    for (const auto& [from, to] : rlt011qNextEdit)
-        if (QWidget* e = control(QLatin1String(from)))
-            e->installEventFilter(this);
     for (QWidget* w : std::as_const(controls_))
         if (qobject_cast<QLineEdit*>(w) && w->objectName() != u"ed_qu5541")
             w->installEventFilter(this);
@@ -423,52 +380,14 @@ int QuestionnairePages::itemOf(const QString& group) const
     return g ? g->itemIndex() : -1;
 }
 
-void QuestionnairePages::setEditOpen(QLineEdit* e, bool open)
-{
-    e->setEnabled(open);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, open ? screen_->palette().color(QPalette::Base) : rlt011qGrey);
-    e->setPalette(p);
-}
-
-void QuestionnairePages::closeControl(const QString& name)
-{
-    QWidget* w = control(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->clear();
-        setEditOpen(e, false);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setChecked(false);
-        b->setEnabled(false);
-    } else if (auto* g = qobject_cast<qview::QuestionGroup*>(w)) {
-        g->setItemIndex(-1);
-        g->setEnabled(false);
-    }
-}
-
-void QuestionnairePages::openControl(const QString& name)
-{
-    QWidget* w = control(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        setEditOpen(e, true);
-    else if (w)
-        w->setEnabled(true);
-}
-
 void QuestionnairePages::applyRule(const QString& source)
 {
     if (const qview::Rule* r = rlt011qRuleOf(source)) {
-        QWidget* w = control(source);
-        int answer = -1;
-        if (auto* g = qobject_cast<qview::QuestionGroup*>(w))
-            answer = g->itemIndex();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            answer = b->isChecked() ? 1 : 0;
-        const qview::Effect e = qview::Apply(*r, answer);
+        const qview::Effect e = qview::Apply(*r, RuleAnswer(control(source)));
         for (const QString& c : e.close)
-            closeControl(c);
+            SetAnswerOpen(control(c), false, screen_);
         for (const QString& c : e.open)
-            openControl(c);
+            SetAnswerOpen(control(c), true, screen_);
     }
     if (source == u"rg_qu3091") {
         const int item = itemOf(source);
@@ -510,13 +429,11 @@ bool QuestionnairePages::eventFilter(QObject* o, QEvent* e)
                     inner_.value(QStringLiteral("TAB07"))->setCurrentWidget(ui->TabSheet7->findChild<QWidget*>(QStringLiteral("TabSheet53")));
                     return true;
                 }
-                for (const auto& [from, to] : rlt011qNextEdit)
-                    if (o->objectName() == QLatin1String(from))
-                        if (auto* next = qobject_cast<QLineEdit*>(control(QLatin1String(to)))) {
-                            next->setFocus();
-                            next->selectAll();
-                            return true;
-                        }
+                if (auto* next = qobject_cast<QLineEdit*>(control(NextEdit(o->objectName())))) {
+                    next->setFocus();
+                    next->selectAll();
+                    return true;
+                }
             }
         }
     }
@@ -657,7 +574,7 @@ void QuestionnairePages::ClearQuestionnaire(const QString& code)
         // The edits a rule opens start closed.
         for (const Answer& a : f.answers)
             if (auto* e = qobject_cast<QLineEdit*>(control(a.control)); e && closedAtReset_.contains(a.control))
-                setEditOpen(e, false);
+                SetEditOpen(e, false, screen_);
         if (f.code == u"TAB03")
             for (int k = 1; k <= 8; ++k)
                 control(QStringLiteral("rg_qu301%1").arg(k))->setEnabled(false);
@@ -682,15 +599,8 @@ void QuestionnairePages::LoadQuestionnaire(const QString& code)
     const std::optional<Columns> row = rlt011qReadRow(visit_, code);
     QStringList bad;
     if (f && row) {
-        for (const Setting& s : Unpack(*f, *row, age, &bad)) {
-            QWidget* w = control(s.answer->control);
-            if (auto* g = qobject_cast<qview::QuestionGroup*>(w))
-                g->setItemIndex(s.value.item);
-            else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                b->setChecked(s.value.checked);
-            else if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->setText(s.value.text);
-        }
+        for (const Setting& s : Unpack(*f, *row, age, &bad))
+            SetAnswer(control(s.answer->control), s.value);
         if (code == u"TAB05" && oralLayout() == u"student") {
             const VisitDay& v = visit_;
             qobject_cast<QPlainTextEdit*>(control("mm_toojug"))
@@ -701,7 +611,7 @@ void QuestionnairePages::LoadQuestionnaire(const QString& code)
     }
     if (code == u"TAB05")
         for (int k = 1; k <= 7; ++k)
-            setEditOpen(qobject_cast<QLineEdit*>(control(QStringLiteral("ed_qu5961%1").arg(k))), age == u"40");
+            SetEditOpen(qobject_cast<QLineEdit*>(control(QStringLiteral("ed_qu5961%1").arg(k))), age == u"40", screen_);
     busy.release();
     if (!bad.isEmpty())
         qvs::showMessage(screen_, QStringLiteral("숫자가 아닌 문진 답은 선택하지 않았습니다.\r\n\r\n") +
@@ -763,17 +673,12 @@ void QuestionnairePages::pn_answerClick()
 
 Value QuestionnairePages::readControl(const Answer& a) const
 {
-    Value v;
-    QWidget* w = control(a.control);
+    const QWidget* w = control(a.control);
     if (!w)
-        return v;
+        return {};
+    Value v = ReadAnswer(w);
+    // The control's own state, a rule's, whatever page it is on.
     v.enabled = !w->testAttribute(Qt::WA_Disabled);
-    if (auto* g = qobject_cast<qview::QuestionGroup*>(w))
-        v.item = g->itemIndex();
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        v.checked = b->isChecked();
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        v.text = e->text();
     return v;
 }
 

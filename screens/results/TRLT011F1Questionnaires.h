@@ -15,7 +15,6 @@ namespace Ui {
 class TRLT011F1;
 }
 class QWidget;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class StringGrid;
@@ -63,9 +62,6 @@ private:
     void buildCaptions();
     QWidget* buildControl(const Answer& a, QWidget* parent);
     void applyRule(const QString& source);
-    void closeControl(const QString& name);
-    void openControl(const QString& name);
-    void setEditOpen(QLineEdit* e, bool open);
     void rebuildStudentOpinion();
     void loadSpecial();
     void saveSpecial();

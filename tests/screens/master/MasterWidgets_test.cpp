@@ -1,7 +1,9 @@
 // The shared master-screen pieces: the code combo keeps a stored code its list
 // lacks, masked edits give digits only, year lists, the panel that shows hidden
-// buttons, and the combo filled from the code table on both engines.
+// buttons, the list row shown after a save, and the combo filled from the code
+// table on both engines.
 #include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/master/MasterWidgets.h"
 #include "support/DbFixture.h"
@@ -137,6 +139,31 @@ TEST(MasterWidgets, WrittenTexts)
 {
     EXPECT_EQ(mst::WrittenText("A01", true), "A01 자료가 저장 되었습니다.");
     EXPECT_EQ(mst::WrittenText("A01", false), "A01 자료가 수정 되었습니다.");
+}
+
+TEST(MasterWidgets, ShowRowTakesTheFirstRowHoldingEveryCellAsStored)
+{
+    // Two rounds of one package, and a code the grid holds padded.
+    StringGrid g(2, 4);
+    g.setRow(1, {"P01", "1"});
+    g.setRow(2, {"P01", "2"});
+    g.setRow(3, {"P02 ", "1"});
+    int clicks = 0;
+    const auto click = [&] { ++clicks; };
+
+    EXPECT_TRUE(mst::ShowRow(&g, {{0, "P01"}, {1, "2"}}, click));
+    EXPECT_EQ(g.currentRow(), 2);
+    EXPECT_TRUE(mst::ShowRow(&g, {{0, "P01"}}, click));
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_EQ(clicks, 2);
+
+    EXPECT_FALSE(mst::ShowRow(&g, {{0, "P02"}}, click));
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_EQ(clicks, 2);
+    const auto trimmedP02 = [&](int r) { return g.cells(0, r).trimmed() == u"P02"; };
+    EXPECT_TRUE(mst::ShowRow(&g, trimmedP02, click));
+    EXPECT_EQ(g.currentRow(), 3);
+    EXPECT_EQ(clicks, 3);
 }
 
 class MasterComboTest : public DbTest {

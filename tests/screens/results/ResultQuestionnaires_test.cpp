@@ -1,5 +1,9 @@
 #include "screens/results/ResultQuestionnaires.h"
+#include "screens/results/QuestionnaireView.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace rlt011;
@@ -189,6 +193,51 @@ TEST(ResultQuestionnaires, DefaultAnswersByAge)
     EXPECT_EQ(DefaultAnswers("TAB04", "70").value("QUE091"), "0");
     const Columns general = DefaultAnswers("TAB03", "50");
     EXPECT_EQ(general.value("QUE001") + general.value("QUE111") + general.value("QUE032"), "NNNNNNNN3");
+}
+
+TEST(ResultQuestionnaires, AnswerControlsTellTheirChangeAndAClosedOneLosesItsAnswer)
+{
+    QWidget page;
+    QStringList changed;
+    const auto built = [&](const Answer& a) {
+        return BuildAnswerControl(a, &page, &page, [&](const QString& name) { changed << name; });
+    };
+    const AnswerControl group = built({"QUE001", 1, "rg_qu0011", Coding::Group, {"예", "아니오"}, "흡연"});
+    const AnswerControl box = built({"QUE002", 1, "cbx_qu0021", Coding::Check, {}, "고혈압"});
+    const AnswerControl edit = built({"QUE003", 0, "ed_qu0031", Coding::Edit, {}, {}, {}, false, {}, 1, 4});
+    auto* g = qobject_cast<qview::QuestionGroup*>(group.control);
+    auto* b = qobject_cast<QCheckBox*>(box.control);
+    auto* e = qobject_cast<QLineEdit*>(edit.control);
+    ASSERT_TRUE(g && b && e);
+    EXPECT_EQ(group.placed, group.control);
+    // The edit sits in its row, named and held to its length.
+    EXPECT_EQ(edit.placed, e->parentWidget());
+    EXPECT_EQ(e->objectName(), "ed_qu0031");
+    EXPECT_EQ(e->maxLength(), 4);
+
+    g->setItemIndex(1);
+    b->setChecked(true);
+    e->setText("12");
+    EXPECT_EQ(changed, QStringList({"rg_qu0011", "cbx_qu0021"}));
+    EXPECT_EQ(RuleAnswer(g), 1);
+    EXPECT_EQ(RuleAnswer(b), 1);
+    EXPECT_EQ(RuleAnswer(e), -1);
+
+    for (const AnswerControl& c : {group, box, edit})
+        SetAnswerOpen(c.control, false, &page);
+    // Taking an item back raises no pick; unticking is a toggle.
+    EXPECT_EQ(changed, QStringList({"rg_qu0011", "cbx_qu0021", "cbx_qu0021"}));
+    for (const AnswerControl& c : {group, box, edit}) {
+        const Value v = ReadAnswer(c.control);
+        EXPECT_FALSE(c.control->isEnabled()) << c.control->objectName().toStdString();
+        EXPECT_EQ(v.item, -1);
+        EXPECT_FALSE(v.checked);
+        EXPECT_TRUE(v.text.isEmpty());
+    }
+    EXPECT_NE(e->palette().color(QPalette::Base), page.palette().color(QPalette::Base));
+    SetAnswerOpen(e, true, &page);
+    EXPECT_TRUE(e->isEnabled());
+    EXPECT_EQ(e->palette().color(QPalette::Base), page.palette().color(QPalette::Base));
 }
 
 }  // namespace
