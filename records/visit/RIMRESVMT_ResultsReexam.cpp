@@ -20,10 +20,17 @@ void secondRoundValue(Query& q, const char* value, const char* statusLine, const
 
 // The FROM and WHERE of visits A (with examinee B and workplace C) that hold a
 // finding of the class `finding` (a condition on Z.JUGTYP) on their date within
-// the period: they are found from the period's findings, far fewer than its
-// visits, each of which a test per visit would read. ofReexamVisit joins them.
+// the period; ofReexamVisit ends the condition. SQLite finds them from the
+// period's findings (a distinct set of visit keys, far fewer than the period's
+// visits, each of which its test per visit would read); PostgreSQL plans the
+// test per visit as a hashed semi-join and stays with it.
 void reexamVisits(Query& q, const QString& finding)
 {
+    if (q.engine() != db::Engine::SQLite) {
+        q << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+          << " WHERE A.PATNUM   > ' '";
+        return;
+    }
     q << "  FROM (SELECT DISTINCT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT"
       << "          FROM IMJUDGMT Z"
       << "         WHERE Z.ORDDAT  >= :ORDDAT"
@@ -33,8 +40,15 @@ void reexamVisits(Query& q, const QString& finding)
       << " WHERE A.PATNUM   > ' '";
 }
 
-void ofReexamVisit(Query& q)
+void ofReexamVisit(Query& q, const QString& finding)
 {
+    if (q.engine() != db::Engine::SQLite) {
+        existsBegin(q, "IMJUDGMT Z");
+        sameVisit(q, "Z");
+        q << "          AND " + finding;
+        existsEnd(q);
+        return;
+    }
     q << "   AND A.PATNUM   = Y.PATNUM AND A.EXMDAT = Y.EXMDAT AND A.EXMSBK = Y.EXMSBK"
       << "   AND A.EXMTYP   = Y.EXMTYP AND A.EXMKND = Y.EXMKND AND A.EXMSEQ = Y.EXMSEQ"
       << "   AND A.ORDDAT   = Y.ORDDAT";
@@ -55,14 +69,15 @@ int RIMRESVMT::ListForReexamination(const QString& orddat, const QString& orddt2
       << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
     secondRoundValue(q, "ORDDAT", "          AND D.STATUS <> 'C'", "ORDDT2");
     secondRoundValue(q, "STATUS", "          AND D.STATUS <> 'C'", "STATU2");
-    reexamVisits(q, "Z.JUGTYP IN ('R', 'R2')");
+    const QString finding = QStringLiteral("Z.JUGTYP IN ('R', 'R2')");
+    reexamVisits(q, finding);
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
     statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
-    ofReexamVisit(q);
+    ofReexamVisit(q, finding);
     if (secondRound == QLatin1String("Y") || secondRound == QLatin1String("N")) {
         existsBegin(q, "IMRESVMT Z", secondRound == QLatin1String("N"));
         secondRoundOf(q, "Z");
@@ -90,7 +105,8 @@ int RIMRESVMT::ListForReexamNotice(const QString& orddat, const QString& orddt2,
       << "       B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, B.ADDRS1, B.ADDRS2, B.TELNO1, B.TELNO2,"
       << "       C.CUSTNM, C.OPENNO, C.MANANO";
     secondRoundValue(q, "ORDDAT", "          AND D.STATUS IN ('B', 'D')", "ORDDT2");
-    reexamVisits(q, q.d().substr("Z.JUGTYP", "1", "1") + " = 'R'");
+    const QString finding = q.d().substr("Z.JUGTYP", "1", "1") + " = 'R'";
+    reexamVisits(q, finding);
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
@@ -98,7 +114,7 @@ int RIMRESVMT::ListForReexamNotice(const QString& orddat, const QString& orddt2,
     q.opt(status, "   AND A.STATUS   = :STATUS");
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
-    ofReexamVisit(q);
+    ofReexamVisit(q, finding);
     sortFirstReversed(q, sort, direction, {kReportByDate, kReportByNumber, kReportByName, kReportByDepartment});
     return readList(q);
 }
