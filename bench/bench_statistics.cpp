@@ -578,6 +578,11 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
         {"examinees per item",
          [=](db::Record& rec) { return static_cast<RIMTONGMT&>(rec).CountExamineesByItem(tongYear, ""); },
          StatTable::Statistics},
+        {"examinees per item, every workplace",
+         [=](db::Record& rec) {
+             return static_cast<RIMTONGMT&>(rec).CountExamineesByItem({.ORDDAT = F, .ORDDT2 = T}, "");
+         },
+         StatTable::Statistics},
         {"status board per workplace and round",
          [=](db::Record& rec) {
              return static_cast<RIMTONGMT&>(rec).SelectWorkplaceProgress({.ORDDAT = F, .ORDDT2 = T, .EXAMYY = Y});

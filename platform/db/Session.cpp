@@ -101,6 +101,8 @@ QByteArrayView CellBlock::view(qsizetype k) const
     return QByteArrayView(chars_.data() + from, qsizetype(to - from));
 }
 
+bool CellBlock::isNull(qsizetype k) const { return ends_[size_t(k)] & kNullCell; }
+
 QString CellBlock::cell(qsizetype k) const
 {
     if (ends_[size_t(k)] & kNullCell)

@@ -26,6 +26,9 @@ public:
     void add(QStringView text, bool null = false);
     void addUtf8(const char* text, qsizetype bytes);  // nullptr: NULL
     void reserve(qsizetype cells);
+    // Cell k's UTF-8 text in the block, without a copy (empty for NULL).
+    QByteArrayView utf8(qsizetype k) const { return view(k); }
+    bool isNull(qsizetype k) const;
 
 private:
     friend class CellRef;
@@ -78,6 +81,9 @@ struct ResultSet {
     void endRow() { ++rows; }
     int columns() const { return int(names.size()); }
     QString at(int col, int row) const;
+    // The UTF-8 text of a cell in the block, without a copy: for a loop over many rows.
+    QByteArrayView utf8(int col, int row) const { return cells_->utf8(qsizetype(row) * names.size() + col); }
+    bool isNull(int col, int row) const { return cells_->isNull(qsizetype(row) * names.size() + col); }
     // Every row's value of one column.
     QStringList column(int col) const;
     QStringList takeColumn(int col) { return column(col); }

@@ -1,6 +1,13 @@
 // Examinees per item, the status board of the workplaces and the package counts
 // of the reservation status.
 #include "records/statistics/RIMTONGMT.h"
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 using db::Handling;
 using db::Query;
@@ -41,59 +48,169 @@ const char* const kTcntPackageOfVisit =
     "   AND B.PATNUM   = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
     "   AND B.EXMTYP   = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ";
 
+// The item rows of the item counts: each item (year and code) with, per examinee,
+// the round classes the examinee had it in as bits (1, 2, 4 for rounds "1" to "3",
+// 8 for any other; 0 for none).
+struct ItemTally {
+    std::vector<std::pair<std::string_view, std::string_view>> items;  // (EXAMYY, EXMCOD), into the result
+    std::vector<std::vector<quint8>> rounds;                           // of each item, by examinee
+    int examinees = 0;
+    std::string_view firstYear, lastYear;
+};
+
+std::string_view tcntText(QByteArrayView v) { return {v.data(), size_t(v.size())}; }
+
+// Reads rows of (PATNUM, EXMSEQ, EXAMYY, EXMCOD); the texts stay in r's block. A
+// row without year or code matches no master row and is left out.
+ItemTally tallyItemRows(const db::ResultSet& r)
+{
+    ItemTally t;
+    std::unordered_map<std::string_view, int> examinee;
+    std::unordered_map<std::string_view, std::vector<std::pair<std::string_view, int>>> byCode;  // years of a code
+    // Rows of one visit (or one item) often come together: the last look-ups are kept.
+    std::string_view lastNumber, lastYear, lastCode;
+    int patient = -1, item = -1;
+    for (int i = 0; i < r.rows; ++i) {
+        const std::string_view year = tcntText(r.utf8(2, i)), code = tcntText(r.utf8(3, i));
+        if (year.empty() || code.empty())
+            continue;
+        const std::string_view number = tcntText(r.utf8(0, i));
+        if (patient < 0 || number != lastNumber) {
+            patient = examinee.try_emplace(number, t.examinees).first->second;
+            t.examinees = std::max(t.examinees, patient + 1);
+            lastNumber = number;
+        }
+        if (item < 0 || code != lastCode || year != lastYear) {
+            std::vector<std::pair<std::string_view, int>>& years = byCode[code];
+            const auto y = std::find_if(years.begin(), years.end(), [&](const auto& e) { return e.first == year; });
+            if (y != years.end()) {
+                item = y->second;
+            } else {
+                if (t.items.empty() || year < t.firstYear)
+                    t.firstYear = year;
+                if (t.items.empty() || year > t.lastYear)
+                    t.lastYear = year;
+                item = int(t.items.size());
+                years.emplace_back(year, item);
+                t.items.emplace_back(year, code);
+                t.rounds.emplace_back();
+            }
+            lastCode = code;
+            lastYear = year;
+        }
+        const std::string_view seq = tcntText(r.utf8(1, i));
+        std::vector<quint8>& held = t.rounds[size_t(item)];
+        if (held.size() <= size_t(patient))
+            held.resize(size_t(patient) + 1);
+        held[size_t(patient)] |= seq == "1" ? 1 : seq == "2" ? 2 : seq == "3" ? 4 : 8;
+    }
+    return t;
+}
+
+// A reported row: the master name (NULL last) and the code, in the byte order of
+// UTF-8, which is the code-point order both engines sort text by.
+struct ItemName {
+    bool noName;
+    std::string_view name, code;
+    bool operator<(const ItemName& o) const { return std::tie(noName, name, code) < std::tie(o.noName, o.name, o.code); }
+};
+struct ItemCount {
+    long long examinees = 0, pairs = 0, round[3] = {0, 0, 0};
+};
+
+// The counts per name and code of the master rows m (EXAMYY, EXMCOD, EXMNMK), in
+// their order: an examinee counts once per name and code, whichever years' rows
+// carry it, and once per round class.
+std::vector<std::pair<ItemName, ItemCount>> countByName(const ItemTally& t, const db::ResultSet& m)
+{
+    std::map<std::pair<std::string_view, std::string_view>, int> itemOf;  // (EXAMYY, EXMCOD) -> item
+    for (size_t k = 0; k < t.items.size(); ++k)
+        itemOf.emplace(t.items[k], int(k));
+    std::map<ItemName, std::vector<int>> named;  // the items of each name and code
+    for (int i = 0; i < m.rows; ++i) {
+        const std::string_view code = tcntText(m.utf8(1, i));
+        if (const auto k = itemOf.find({tcntText(m.utf8(0, i)), code}); k != itemOf.end())
+            named[{m.isNull(2, i), tcntText(m.utf8(2, i)), code}].push_back(k->second);
+    }
+    std::vector<std::pair<ItemName, ItemCount>> out;
+    std::vector<quint8> rounds(size_t(t.examinees));
+    for (const auto& [name, items] : named) {
+        std::fill(rounds.begin(), rounds.end(), quint8(0));
+        for (const int k : items) {
+            const std::vector<quint8>& held = t.rounds[size_t(k)];
+            for (size_t e = 0; e < held.size(); ++e)
+                rounds[e] |= held[e];
+        }
+        ItemCount c;
+        for (const quint8 b : rounds) {
+            c.examinees += b != 0;
+            c.pairs += std::popcount(unsigned(b));
+            for (int k = 0; k < 3; ++k)
+                c.round[k] += (b >> k) & 1;
+        }
+        out.emplace_back(name, c);
+    }
+    return out;
+}
+
 }  // namespace
 
 int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
 {
+    // The item rows in use of the visits, one row each, unsorted: the distinct
+    // examinees are counted below by hashing, where either engine would sort (or
+    // hash with spills) every examinee and item pair of a year.
     Query q(Handling::None);
-    // The item rows in use of the visits, with the master name of their year.
-    const auto rows = [&] {
-        q << "          FROM IMRESVMT A, IMEXAMMT B, QVSITEMT C"
-          << "         WHERE A.PATNUM   > ' '";
-        tcntCheckupLines(q, f);
-        tcntPeriod(q, f);
-        q << "           AND A.STATUS  IN ('B', 'D')";
-        q.opt(f.CUSTCD, "           AND A.CUSTCD   = :CUSTCD");
-        q << "           AND B.PATNUM   = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
-          << "           AND B.EXMTYP   = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ"
-          << "           AND B.ORDDAT   = A.ORDDAT";
-        q.opt(exmcod, "           AND B.EXMCOD   = :EXMCOD");
-        q << "           AND B.USETYP   = 'Y'"
-          << "           AND C.EXAMYY   = B.EXAMYY"
-          << "           AND C.EXMCOD   = B.EXMCOD";
-    };
-    if (q.engine() == db::Engine::PostgreSQL) {
-        // PostgreSQL groups by hashing: one row per examinee and item with its
-        // rounds as flags, then the sums; a distinct count would sort every row
-        // per item.
-        const auto has = [](const char* cond) {
-            return QStringLiteral("MAX(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(QLatin1String(cond));
-        };
-        q << "SELECT Y.EXMCOD, Y.EXMNME, COUNT(*) AS CONT01, SUM(Y.HAS1 + Y.HAS2 + Y.HAS3 + Y.HAS4) AS CONT02,"
-          << "       SUM(Y.HAS1) AS CONT03, SUM(Y.HAS2) AS CONT04, SUM(Y.HAS3) AS CONT05"
-          << "  FROM (SELECT B.EXMCOD, C.EXMNMK AS EXMNME, A.PATNUM,"
-          << "               " + has("A.EXMSEQ = '1'") + " AS HAS1, " + has("A.EXMSEQ = '2'") + " AS HAS2,"
-          << "               " + has("A.EXMSEQ = '3'") + " AS HAS3,"
-          << "               " + has("A.EXMSEQ NOT IN ('1', '2', '3')") + " AS HAS4";
-        rows();
-        q << "         GROUP BY C.EXMNMK, B.EXMCOD, A.PATNUM) Y"
-          << " GROUP BY Y.EXMNME, Y.EXMCOD";
-        q.orderBy("Y.EXMNME, Y.EXMCOD");
-        return readList(q);
+    q << "SELECT A.PATNUM, A.EXMSEQ, B.EXAMYY, B.EXMCOD"
+      << "  FROM IMRESVMT A, IMEXAMMT B"
+      << " WHERE A.PATNUM   > ' '";
+    tcntCheckupLines(q, f);
+    tcntPeriod(q, f);
+    q << "   AND A.STATUS  IN ('B', 'D')";
+    q.opt(f.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
+    // The period again on B: PostgreSQL derives no range from B.ORDDAT = A.ORDDAT and
+    // would read every year's item rows for its hash join.
+    q << kTcntPackageOfVisit << "   AND B.ORDDAT   = A.ORDDAT"
+      << "   AND B.ORDDAT  >= :ORDDAT"
+      << "   AND B.ORDDAT  <= :ORDDT2";
+    q.opt(exmcod, "   AND B.EXMCOD   = :EXMCOD");
+    q << "   AND B.USETYP   = 'Y'";
+    if (q.open() <= 0)
+        return -1;
+    const db::ResultSet& r = q.result();
+    const ItemTally tally = tallyItemRows(r);
+    if (tally.items.empty())
+        return -1;
+
+    // The master rows of the items' years name them; an item without one counts nowhere.
+    Query m(Handling::None);
+    m << "SELECT EXAMYY, EXMCOD, EXMNMK FROM QVSITEMT"
+      << " WHERE EXAMYY  >= :YEAR1"
+      << "   AND EXAMYY  <= :YEAR2";
+    m.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+    m.bind("YEAR1", QString::fromUtf8(tally.firstYear)).bind("YEAR2", QString::fromUtf8(tally.lastYear));
+    m.open();
+    const auto counts = countByName(tally, m.result());
+    if (counts.empty())
+        return -1;
+    QStringList codes, names, all, pairs, first, second, third;
+    for (const auto& [key, c] : counts) {
+        codes << QString::fromUtf8(key.code.data(), qsizetype(key.code.size()));
+        names << (key.noName ? QString() : QString::fromUtf8(key.name.data(), qsizetype(key.name.size())));
+        all << QString::number(c.examinees);
+        pairs << QString::number(c.pairs);
+        first << QString::number(c.round[0]);
+        second << QString::number(c.round[1]);
+        third << QString::number(c.round[2]);
     }
-    // SQLite sorts to group: the distinct examinee, round and item rows once.
-    q << "SELECT Z.EXMCOD, Z.EXMNME, COUNT(DISTINCT Z.PATNUM) AS CONT01, COUNT(*) AS CONT02,"
-      << "       SUM(Z.COUNT3) AS CONT03, SUM(Z.COUNT4) AS CONT04, SUM(Z.COUNT5) AS CONT05"
-      << "  FROM (SELECT DISTINCT A.PATNUM,"
-      << "               CASE WHEN A.EXMSEQ = '1' THEN 1 ELSE 0 END AS COUNT3,"
-      << "               CASE WHEN A.EXMSEQ = '2' THEN 1 ELSE 0 END AS COUNT4,"
-      << "               CASE WHEN A.EXMSEQ = '3' THEN 1 ELSE 0 END AS COUNT5,"
-      << "               B.EXMCOD, C.EXMNMK AS EXMNME";
-    rows();
-    q << "       ) Z"
-      << " GROUP BY Z.EXMNME, Z.EXMCOD";
-    q.orderBy("Z.EXMNME, Z.EXMCOD");
-    return readList(q);
+    EXMCOD.setList(codes);
+    EXMNME.setList(names);
+    CONT01.setList(all);
+    CONT02.setList(pairs);
+    CONT03.setList(first);
+    CONT04.setList(second);
+    CONT05.setList(third);
+    return int(codes.size());
 }
 
 int RIMTONGMT::SelectWorkplaceProgress(const TongFilter& f)

@@ -146,6 +146,23 @@ TEST_P(TongCounts, ExamineesPerItemCountOnceAcrossYearsOfOneName)
               QStringList({"L2|간기능|1|2|1|1|0"}));
 }
 
+TEST_P(TongCounts, ExamineesPerItemCountEachRoundClassOnceAndNamelessItemsLast)
+{
+    // Q3 confirmed in round 1 on 0410 with L1 and L9, an item whose master has no
+    // name: with V8 (round 4) Q3 counts once for L1, in two round classes.
+    row("IMRESVMT", {{"PATNUM", "Q3"}, {"EXMDAT", "20250410"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250410"}, {"STATUS", "D"}, {"CUSTCD", "W2"}, {"EXAMYY", "2025"}});
+    row("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "L9"}});
+    for (auto [ordnum, exmcod] : {std::pair{"1", "L1"}, {"2", "L9"}})
+        row("IMEXAMMT", {{"PATNUM", "Q3"}, {"EXMDAT", "20250410"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", "20250410"}, {"ORDNUM", ordnum}, {"EXMCOD", exmcod},
+                         {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+    RIMTONGMT r;
+    ASSERT_EQ(r.CountExamineesByItem(kApril, ""), 4);
+    EXPECT_EQ(tongRows(r, {"EXMCOD", "EXMNME", "CONT01", "CONT02", "CONT03", "CONT04", "CONT05"}),
+              QStringList({"L2|간기능|1|1|1|0|0", "L1|혈당|3|5|3|1|0", "L1|혈당(구)|1|1|1|0|0", "L9||1|1|1|0|0"}));
+}
+
 TEST_P(TongCounts, StatusBoardCountsEachVisitOncePerRoundAndWorkplace)
 {
     RIMTONGMT r;
