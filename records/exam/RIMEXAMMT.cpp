@@ -13,10 +13,7 @@ using db::Query;
 // lists and histories) and the rows of one item on a date (daily counts).
 QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
-                 // A patient's rows by date, carrying the visit key and the columns the
-                 // period's item counts read, so that a year's join reads no table row.
-                 {{"IMEXAMMT_PAT", "PATNUM, ORDDAT, ORDNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY"},
-                  {"IMEXAMMT_DAY", "ORDDAT, EXMCOD"}});
+                 {{"IMEXAMMT_PAT", "PATNUM, ORDDAT, ORDNUM"}, {"IMEXAMMT_DAY", "ORDDAT, EXMCOD"}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"MESSAG", "미실시사유"}});
