@@ -374,12 +374,7 @@ void TIMA110F1::listItems(StringGrid* g, const QString& set, const QString& text
     g->setCells(ItemName, 0, QStringLiteral("검사항목(%1)").arg(n));
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     ima110KeepRow(g, n);
-    if (g == ui->AdvStringGrid1)
-        AdvStringGrid1Click();
-    else if (g == ui->AdvStringGrid6)
-        AdvStringGrid6Click();
-    else
-        AdvStringGrid4Click();
+    itemGridClick(g);
 }
 
 void TIMA110F1::listRules(StringGrid* g, const QString& set, const QString& item)
@@ -787,14 +782,17 @@ void TIMA110F1::findItem(StringGrid* g)
 {
     if (!search(6, {}, {}))
         return;
-    mst::ShowRow(g, {{ItemCode, G_RetCode}}, [this, g] {
-        if (g == ui->AdvStringGrid1)
-            AdvStringGrid1Click();
-        else if (g == ui->AdvStringGrid6)
-            AdvStringGrid6Click();
-        else
-            AdvStringGrid4Click();
-    });
+    mst::ShowRow(g, {{ItemCode, G_RetCode}}, [this, g] { itemGridClick(g); });
+}
+
+void TIMA110F1::itemGridClick(StringGrid* g)
+{
+    if (g == ui->AdvStringGrid1)
+        AdvStringGrid1Click();
+    else if (g == ui->AdvStringGrid6)
+        AdvStringGrid6Click();
+    else
+        AdvStringGrid4Click();
 }
 
 // Exports.

@@ -84,6 +84,8 @@ private:
     bool ruleChosen() const;
     // Right press on an item grid: the item search, then the row holding its code.
     void findItem(StringGrid* grid);
+    // The row-click handler of one of the item grids.
+    void itemGridClick(StringGrid* grid);
 
     std::unique_ptr<Ui::TIMA110F1> ui;
     QButtonGroup* usetyp_ = nullptr;
