@@ -227,9 +227,7 @@ inline QString listingWorkplace(int w)
 
 // The master rows of the list benchmarks: the 20 workplaces of type "1", named
 // "사업장000" ..; the codes of kind "01", book and type "1", round "1" and the
-// four states A .. D; then `extra` codes. The names go in as Latin-1 of their
-// UTF-8 bytes, as the benchmarks have always written them, so that their
-// figures stay comparable.
+// four states A .. D; then `extra` codes.
 struct Code {
     const char* group;
     const char* code;
@@ -242,7 +240,7 @@ inline void listingMasters(std::initializer_list<Code> extra = {})
                 .arg(c, 3, 10, QLatin1Char('0')));
     const auto write = [](const Code& c) {
         run(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('%1', '%2', '%3', 'Y')")
-                .arg(QLatin1String(c.group), QLatin1String(c.code), QLatin1String(c.name)));
+                .arg(QLatin1String(c.group), QLatin1String(c.code), QString::fromUtf8(c.name)));
     };
     for (const Code& c : {Code{"KND", "01", "일반검진"},
                           {"SBK", "1", "상"},
