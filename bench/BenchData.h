@@ -235,9 +235,11 @@ struct Code {
 };
 inline void listingMasters(std::initializer_list<Code> extra = {})
 {
-    for (int c = 0; c < 20; ++c)
-        run(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM) VALUES ('C%1', '1', '사업장%1')")
-                .arg(c, 3, 10, QLatin1Char('0')));
+    for (int w = 0; w < 20; ++w) {
+        const QString code = listingWorkplace(w);
+        run(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM) VALUES ('%1', '1', '사업장%2')")
+                .arg(code, code.mid(1)));
+    }
     const auto write = [](const Code& c) {
         run(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('%1', '%2', '%3', 'Y')")
                 .arg(QLatin1String(c.group), QLatin1String(c.code), QString::fromUtf8(c.name)));

@@ -139,8 +139,7 @@ private:
                             .RSLTYP = it.RSLTYP, .RESLT1 = it.RESLT1, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
                             .TUBCD1 = it.TUBCD1, .CUSTCD = in_.CUSTCD, .KNDTYP = it.KNDTYP,
                             .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
-        if (read_)
-            rows_.push_back({it.EXMCOD, it.SLIPCD});
+        rows_.push_back({it.EXMCOD, it.SLIPCD});  // every insert follows a check, which read the rows
         if (it.RESLT2.isEmpty())
             return;  // a new row's long results are empty already
         db::Query q = TQVDATMOD::Query4();
