@@ -211,6 +211,11 @@ QString Dialect::orderBy(const QString& items) const
     return QStringLiteral("ORDER BY ") + out.join(QStringLiteral(", "));
 }
 
+QString Dialect::indexedBy(const QString& table, const QString& index) const
+{
+    return e_ == Engine::SQLite ? QStringLiteral("%1 INDEXED BY %2").arg(table, index) : table;
+}
+
 QString Dialect::limitStatement(const QString& sql, int n) const
 {
     switch (e_) {

@@ -45,6 +45,11 @@ public:
     // One ORDER BY line from a comma list; empty values sort last ascending, first descending.
     QString orderBy(const QString& items) const;
 
+    // A table's row source in FROM, read through the named index where the planner
+    // would take another: SQLite's INDEXED BY, which no statistics steer here. The
+    // server engines choose by their statistics and get the table alone.
+    QString indexedBy(const QString& table, const QString& index) const;
+
     // Limits a whole statement to its first n rows (after its ORDER BY).
     QString limitStatement(const QString& sql, int n) const;
 

@@ -48,8 +48,11 @@ enum class Stamps {
 // index of (GRAM, key) rows, one per distinct pair of adjacent characters of each
 // column but pairs of two digits, kept by triggers on SQLite and PostgreSQL. The
 // table's key must be one column.
+// An embedded index exists in SQLite files only: it serves a plan of SQLite's
+// nested-loop joins that the server engines, joining by hash, do not need, and
+// would otherwise pay for on every write.
 struct IndexDef {
-    enum Kind { Plain, Trigram, Bigram };
+    enum Kind { Plain, Trigram, Bigram, Embedded };
     const char* name;
     const char* columns;
     Kind kind = Plain;

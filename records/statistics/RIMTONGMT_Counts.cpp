@@ -6,7 +6,6 @@
 #include <map>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 using db::Handling;
@@ -60,43 +59,77 @@ struct ItemTally {
 
 std::string_view tcntText(QByteArrayView v) { return {v.data(), size_t(v.size())}; }
 
+// Places numbered in order of first sight for texts, or pairs of texts, of a
+// result: open addressing over views into the result's block, as a server's rows
+// arrive in hash order and every row may name another examinee.
+class TextPlaces {
+public:
+    using Key = std::pair<std::string_view, std::string_view>;
+    // The place of k, and whether it was new.
+    std::pair<int, bool> place(const Key& k)
+    {
+        if (2 * (keys_.size() + 1) > slots_.size())
+            grow();
+        for (size_t i = hash(k) & mask_;; i = (i + 1) & mask_) {
+            if (slots_[i] < 0) {
+                slots_[i] = int(keys_.size());
+                keys_.push_back(k);
+                return {slots_[i], true};
+            }
+            if (keys_[size_t(slots_[i])] == k)
+                return {slots_[i], false};
+        }
+    }
+    int size() const { return int(keys_.size()); }
+
+private:
+    static size_t hash(const Key& k)
+    {
+        const std::hash<std::string_view> h;
+        return h(k.first) ^ (h(k.second) * 0x9E3779B97F4A7C15ULL);
+    }
+    void grow()
+    {
+        slots_.assign(std::max<size_t>(64, slots_.size() * 2), -1);
+        mask_ = slots_.size() - 1;
+        for (size_t p = 0; p < keys_.size(); ++p) {
+            size_t i = hash(keys_[p]) & mask_;
+            while (slots_[i] >= 0)
+                i = (i + 1) & mask_;
+            slots_[i] = int(p);
+        }
+    }
+    std::vector<Key> keys_;
+    std::vector<int> slots_;
+    size_t mask_ = 0;
+};
+
 // Reads rows of (PATNUM, EXMSEQ, EXAMYY, EXMCOD); the texts stay in r's block. A
 // row without year or code matches no master row and is left out.
 ItemTally tallyItemRows(const db::ResultSet& r)
 {
     ItemTally t;
-    std::unordered_map<std::string_view, int> examinee;
-    std::unordered_map<std::string_view, std::vector<std::pair<std::string_view, int>>> byCode;  // years of a code
-    // Rows of one visit (or one item) often come together: the last look-ups are kept.
-    std::string_view lastNumber, lastYear, lastCode;
-    int patient = -1, item = -1;
+    TextPlaces examinees, items;  // PATNUM; (EXAMYY, EXMCOD)
+    // Rows of one visit often come together: the last examinee is kept.
+    std::string_view lastNumber;
+    int patient = -1;
     for (int i = 0; i < r.rows; ++i) {
         const std::string_view year = tcntText(r.utf8(2, i)), code = tcntText(r.utf8(3, i));
         if (year.empty() || code.empty())
             continue;
         const std::string_view number = tcntText(r.utf8(0, i));
         if (patient < 0 || number != lastNumber) {
-            patient = examinee.try_emplace(number, t.examinees).first->second;
-            t.examinees = std::max(t.examinees, patient + 1);
+            patient = examinees.place({number, {}}).first;
             lastNumber = number;
         }
-        if (item < 0 || code != lastCode || year != lastYear) {
-            std::vector<std::pair<std::string_view, int>>& years = byCode[code];
-            const auto y = std::find_if(years.begin(), years.end(), [&](const auto& e) { return e.first == year; });
-            if (y != years.end()) {
-                item = y->second;
-            } else {
-                if (t.items.empty() || year < t.firstYear)
-                    t.firstYear = year;
-                if (t.items.empty() || year > t.lastYear)
-                    t.lastYear = year;
-                item = int(t.items.size());
-                years.emplace_back(year, item);
-                t.items.emplace_back(year, code);
-                t.rounds.emplace_back();
-            }
-            lastCode = code;
-            lastYear = year;
+        const auto [item, added] = items.place({year, code});
+        if (added) {
+            if (t.items.empty() || year < t.firstYear)
+                t.firstYear = year;
+            if (t.items.empty() || year > t.lastYear)
+                t.lastYear = year;
+            t.items.emplace_back(year, code);
+            t.rounds.emplace_back();
         }
         const std::string_view seq = tcntText(r.utf8(1, i));
         std::vector<quint8>& held = t.rounds[size_t(item)];
@@ -104,6 +137,7 @@ ItemTally tallyItemRows(const db::ResultSet& r)
             held.resize(size_t(patient) + 1);
         held[size_t(patient)] |= seq == "1" ? 1 : seq == "2" ? 2 : seq == "3" ? 4 : 8;
     }
+    t.examinees = examinees.size();
     return t;
 }
 
@@ -159,20 +193,25 @@ int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
 {
     // The item rows in use of the visits, one row each, unsorted: the distinct
     // examinees are counted below by hashing, where either engine would sort (or
-    // hash with spills) every examinee and item pair of a year.
+    // hash with spills) every examinee and item pair of a year. SQLite reads them
+    // from the embedded date-and-visit index alone; it would otherwise take the key
+    // and read each of a year's rows from the table.
     Query q(Handling::None);
+    const bool sqlite = q.d().engine() == db::Engine::SQLite;
     q << "SELECT A.PATNUM, A.EXMSEQ, B.EXAMYY, B.EXMCOD"
-      << "  FROM IMRESVMT A, IMEXAMMT B"
+      << "  FROM IMRESVMT A, " + q.d().indexedBy("IMEXAMMT B", "IMEXAMMT_USE")
       << " WHERE A.PATNUM   > ' '";
     tcntCheckupLines(q, f);
     tcntPeriod(q, f);
     q << "   AND A.STATUS  IN ('B', 'D')";
     q.opt(f.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
-    // The period again on B: PostgreSQL derives no range from B.ORDDAT = A.ORDDAT and
-    // would read every year's item rows for its hash join.
-    q << kTcntPackageOfVisit << "   AND B.ORDDAT   = A.ORDDAT"
-      << "   AND B.ORDDAT  >= :ORDDAT"
-      << "   AND B.ORDDAT  <= :ORDDT2";
+    q << kTcntPackageOfVisit << "   AND B.ORDDAT   = A.ORDDAT";
+    // The period again on B for PostgreSQL, which derives no range from the join and
+    // would read every year's item rows for its hash join; on SQLite the index is
+    // sought by the visit's date and the lines would only be tested on each row.
+    if (!sqlite)
+        q << "   AND B.ORDDAT  >= :ORDDAT"
+          << "   AND B.ORDDAT  <= :ORDDT2";
     q.opt(exmcod, "   AND B.EXMCOD   = :EXMCOD");
     q << "   AND B.USETYP   = 'Y'";
     if (q.open() <= 0)

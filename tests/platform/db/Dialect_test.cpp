@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rendering{"limit", [](const Dialect& d) { return d.limitStatement("SELECT A FROM T\nORDER BY A", 5); },
                   "SELECT A FROM T\nORDER BY A\nLIMIT 5", "SELECT A FROM T\nORDER BY A\nLIMIT 5",
                   "SELECT * FROM (\nSELECT A FROM T\nORDER BY A\n) WHERE ROWNUM <= 5", "SELECT TOP 5 A FROM T\nORDER BY A"},
+        Rendering{"indexedBy", [](const Dialect& d) { return d.indexedBy("IMEXAMMT B", "IMEXAMMT_USE"); },
+                  "IMEXAMMT B INDEXED BY IMEXAMMT_USE", "IMEXAMMT B", "IMEXAMMT B", "IMEXAMMT B"},
         Rendering{"isEmpty", [](const Dialect& d) { return d.isEmpty("X"); }, "X IS NULL", "X IS NULL", "X IS NULL",
                   "(X IS NULL OR X = '')"},
         Rendering{"notEmpty", [](const Dialect& d) { return d.notEmpty("X"); }, "X IS NOT NULL", "X IS NOT NULL",
