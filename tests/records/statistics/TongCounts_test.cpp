@@ -13,6 +13,7 @@
 //   V7 Q9 r1 0407 B W3; K1              V8 Q3 r4 0408 B W2; L1; K1
 //   V9 Q1 r1 0409 D W1, year 2024; L1 of 2024 (master name "혈당(구)")
 #include "TongFixture.h"
+#include "platform/db/Transaction.h"
 #include "records/statistics/RIMTONGMT.h"
 
 using tongtest::tongRows;
@@ -161,6 +162,37 @@ TEST_P(TongCounts, ExamineesPerItemCountEachRoundClassOnceAndNamelessItemsLast)
     ASSERT_EQ(r.CountExamineesByItem(kApril, ""), 4);
     EXPECT_EQ(tongRows(r, {"EXMCOD", "EXMNME", "CONT01", "CONT02", "CONT03", "CONT04", "CONT05"}),
               QStringList({"L2|간기능|1|1|1|0|0", "L1|혈당|3|5|3|1|0", "L1|혈당(구)|1|1|1|0|0", "L9||1|1|1|0|0"}));
+}
+
+TEST_P(TongCounts, ExamineesPerItemCountEveryExamineeOfALargerDay)
+{
+    // 40 examinees with 36 items each on 0420, the even ones again in round 2 on
+    // 0421 with C00: more examinees and items than the counts' first tables hold.
+    db::TransactionScope fill;
+    for (int c = 0; c < 36; ++c)
+        row("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0'))},
+                         {"EXMNMK", QStringLiteral("항목%1").arg(c, 2, 10, QLatin1Char('0'))}});
+    for (int e = 0; e < 40; ++e) {
+        const QString patnum = QStringLiteral("R%1").arg(e, 3, 10, QLatin1Char('0'));
+        for (const auto& [round, day] : {std::pair{"1", "20250420"}, {"2", "20250421"}}) {
+            if (*round == '2' && e % 2)
+                continue;
+            row("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                             {"EXMSEQ", round}, {"ORDDAT", day}, {"STATUS", "D"}, {"CUSTCD", "W2"}, {"EXAMYY", "2025"}});
+            for (int c = 0; c < (*round == '1' ? 36 : 1); ++c)
+                row("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                 {"EXMKND", "01"}, {"EXMSEQ", round}, {"ORDDAT", day}, {"ORDNUM", QString::number(c + 1)},
+                                 {"EXMCOD", QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0'))},
+                                 {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+        }
+    }
+    fill.commit();
+    RIMTONGMT r;
+    ASSERT_EQ(r.CountExamineesByItem({.ORDDAT = "20250420", .ORDDT2 = "20250421"}, ""), 36);
+    const QStringList rows = tongRows(r, {"EXMCOD", "EXMNME", "CONT01", "CONT02", "CONT03", "CONT04", "CONT05"});
+    EXPECT_EQ(rows.front(), "C00|항목00|40|60|40|20|0");
+    for (int c = 1; c < 36; ++c)
+        EXPECT_EQ(rows[c], QStringLiteral("C%1|항목%1|40|40|40|0|0").arg(c, 2, 10, QLatin1Char('0')));
 }
 
 TEST_P(TongCounts, StatusBoardCountsEachVisitOncePerRoundAndWorkplace)
