@@ -47,16 +47,6 @@ const char* const kTcntPackageOfVisit =
     "   AND B.PATNUM   = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
     "   AND B.EXMTYP   = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ";
 
-// The item rows of the item counts: each item (year and code) with, per examinee,
-// the round classes the examinee had it in as bits (1, 2, 4 for rounds "1" to "3",
-// 8 for any other; 0 for none).
-struct ItemTally {
-    std::vector<std::pair<std::string_view, std::string_view>> items;  // (EXAMYY, EXMCOD), into the result
-    std::vector<std::vector<quint8>> rounds;                           // of each item, by examinee
-    int examinees = 0;
-    std::string_view firstYear, lastYear;
-};
-
 std::string_view tcntText(QByteArrayView v) { return {v.data(), size_t(v.size())}; }
 
 // Places numbered in order of first sight for texts, or pairs of texts, of a
@@ -70,19 +60,26 @@ public:
     {
         if (2 * (keys_.size() + 1) > slots_.size())
             grow();
-        for (size_t i = hash(k) & mask_;; i = (i + 1) & mask_) {
-            if (slots_[i] < 0) {
-                slots_[i] = int(keys_.size());
-                keys_.push_back(k);
-                return {slots_[i], true};
-            }
-            if (keys_[size_t(slots_[i])] == k)
-                return {slots_[i], false};
-        }
+        int& at = slots_[slot(k)];
+        if (at >= 0)
+            return {at, false};
+        at = int(keys_.size());
+        keys_.push_back(k);
+        return {at, true};
     }
+    // The place of k, or -1 when it has none.
+    int find(const Key& k) const { return slots_.empty() ? -1 : slots_[slot(k)]; }
     int size() const { return int(keys_.size()); }
 
 private:
+    // The slot holding k, or the empty one where k would go.
+    size_t slot(const Key& k) const
+    {
+        size_t i = hash(k) & mask_;
+        while (slots_[i] >= 0 && keys_[size_t(slots_[i])] != k)
+            i = (i + 1) & mask_;
+        return i;
+    }
     static size_t hash(const Key& k)
     {
         const std::hash<std::string_view> h;
@@ -104,12 +101,22 @@ private:
     size_t mask_ = 0;
 };
 
+// The item rows of the item counts: each item (year and code) with, per examinee,
+// the round classes the examinee had it in as bits (1, 2, 4 for rounds "1" to "3",
+// 8 for any other; 0 for none).
+struct ItemTally {
+    TextPlaces items;                         // (EXAMYY, EXMCOD), into the result
+    std::vector<std::vector<quint8>> rounds;  // of each item, by examinee
+    int examinees = 0;
+    std::string_view firstYear, lastYear;
+};
+
 // Reads rows of (PATNUM, EXMSEQ, EXAMYY, EXMCOD); the texts stay in r's block. A
 // row without year or code matches no master row and is left out.
 ItemTally tallyItemRows(const db::ResultSet& r)
 {
     ItemTally t;
-    TextPlaces examinees, items;  // PATNUM; (EXAMYY, EXMCOD)
+    TextPlaces examinees;  // PATNUM
     // Rows of one visit often come together: the last examinee is kept.
     std::string_view lastNumber;
     int patient = -1;
@@ -122,13 +129,12 @@ ItemTally tallyItemRows(const db::ResultSet& r)
             patient = examinees.place({number, {}}).first;
             lastNumber = number;
         }
-        const auto [item, added] = items.place({year, code});
+        const auto [item, added] = t.items.place({year, code});
         if (added) {
-            if (t.items.empty() || year < t.firstYear)
+            if (item == 0 || year < t.firstYear)
                 t.firstYear = year;
-            if (t.items.empty() || year > t.lastYear)
+            if (item == 0 || year > t.lastYear)
                 t.lastYear = year;
-            t.items.emplace_back(year, code);
             t.rounds.emplace_back();
         }
         const std::string_view seq = tcntText(r.utf8(1, i));
@@ -157,14 +163,11 @@ struct ItemCount {
 // carry it, and once per round class.
 std::vector<std::pair<ItemName, ItemCount>> countByName(const ItemTally& t, const db::ResultSet& m)
 {
-    std::map<std::pair<std::string_view, std::string_view>, int> itemOf;  // (EXAMYY, EXMCOD) -> item
-    for (size_t k = 0; k < t.items.size(); ++k)
-        itemOf.emplace(t.items[k], int(k));
     std::map<ItemName, std::vector<int>> named;  // the items of each name and code
     for (int i = 0; i < m.rows; ++i) {
         const std::string_view code = tcntText(m.utf8(1, i));
-        if (const auto k = itemOf.find({tcntText(m.utf8(0, i)), code}); k != itemOf.end())
-            named[{m.isNull(2, i), tcntText(m.utf8(2, i)), code}].push_back(k->second);
+        if (const int k = t.items.find({tcntText(m.utf8(0, i)), code}); k >= 0)
+            named[{m.isNull(2, i), tcntText(m.utf8(2, i)), code}].push_back(k);
     }
     std::vector<std::pair<ItemName, ItemCount>> out;
     std::vector<quint8> rounds(size_t(t.examinees));
@@ -197,7 +200,7 @@ int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
     // from the embedded date-and-visit index alone; it would otherwise take the key
     // and read each of a year's rows from the table.
     Query q(Handling::None);
-    const bool sqlite = q.d().engine() == db::Engine::SQLite;
+    const bool sqlite = q.engine() == db::Engine::SQLite;
     q << "SELECT A.PATNUM, A.EXMSEQ, B.EXAMYY, B.EXMCOD"
       << "  FROM IMRESVMT A, " + q.d().indexedBy("IMEXAMMT B", "IMEXAMMT_USE")
       << " WHERE A.PATNUM   > ' '";
@@ -218,7 +221,7 @@ int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
         return -1;
     const db::ResultSet& r = q.result();
     const ItemTally tally = tallyItemRows(r);
-    if (tally.items.empty())
+    if (tally.items.size() == 0)
         return -1;
 
     // The master rows of the items' years name them; an item without one counts nowhere.
