@@ -13,13 +13,18 @@ if [ "${1:-start}" = stop ]; then
 fi
 mkdir -p "$PGTEST_DIR"
 [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$PGTEST_DIR"
-if [ ! -f "$PGTEST_DIR/data/PG_VERSION" ]; then
-  as_pg "$PGBIN/initdb" -D "$PGTEST_DIR/data" -U postgres -A trust -E UTF8 --locale=C >/dev/null
-fi
 if ! as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" status >/dev/null 2>&1; then
-  as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" -l "$PGTEST_DIR/server.log" -w -t 60 \
+  # A server that is not running starts on a new cluster: the data of one that was
+  # killed (fsync is off) may be damaged, and its recovery can take minutes.
+  rm -rf "$PGTEST_DIR/data" "$PGTEST_DIR/server.log" "$PGTEST_DIR"/.s.PGSQL.*
+  as_pg "$PGBIN/initdb" -D "$PGTEST_DIR/data" -U postgres -A trust -E UTF8 --locale=C >/dev/null
+  if ! as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" -l "$PGTEST_DIR/server.log" -w -t 120 \
     -o "-p $PGTEST_PORT -k $PGTEST_DIR -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
-    start >/dev/null
+    start >/dev/null; then
+    echo "the PostgreSQL test server did not start; the end of $PGTEST_DIR/server.log:" >&2
+    tail -n 20 "$PGTEST_DIR/server.log" >&2 || true
+    exit 1
+  fi
 fi
 # Byte-order collation as SQLite's; a character class that counts Hangul as letters,
 # so the trigram indexes hold the syllables of names.

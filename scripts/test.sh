@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
-export QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
+# A failure here stops the run: without the server every PostgreSQL test would fail.
+QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
+export QVS_TEST_PG
 export QT_QPA_PLATFORM=offscreen
 cd build
 # A test that fails runs once more; one that fails twice fails the run.
