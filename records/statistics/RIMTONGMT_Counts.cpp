@@ -1,6 +1,8 @@
 // Examinees per item, the status board of the workplaces and the package counts
 // of the reservation status.
 #include "records/statistics/RIMTONGMT.h"
+#include "platform/db/Parallel.h"
+#include <QDate>
 #include <algorithm>
 #include <bit>
 #include <map>
@@ -69,6 +71,7 @@ public:
     }
     // The place of k, or -1 when it has none.
     int find(const Key& k) const { return slots_.empty() ? -1 : slots_[slot(k)]; }
+    const Key& key(int place) const { return keys_[size_t(place)]; }
     int size() const { return int(keys_.size()); }
 
 private:
@@ -105,10 +108,24 @@ private:
 // the round classes the examinee had it in as bits (1, 2, 4 for rounds "1" to "3",
 // 8 for any other; 0 for none).
 struct ItemTally {
-    TextPlaces items;                         // (EXAMYY, EXMCOD), into the result
+    TextPlaces items;                         // (EXAMYY, EXMCOD), into the results
     std::vector<std::vector<quint8>> rounds;  // of each item, by examinee
-    int examinees = 0;
+    TextPlaces examinees;                     // (PATNUM, ""), into the results
     std::string_view firstYear, lastYear;
+
+    // The place of item k, with a list of rounds when it is new.
+    int placeItem(const TextPlaces::Key& k)
+    {
+        const auto [item, added] = items.place(k);
+        if (added) {
+            if (item == 0 || k.first < firstYear)
+                firstYear = k.first;
+            if (item == 0 || k.first > lastYear)
+                lastYear = k.first;
+            rounds.emplace_back();
+        }
+        return item;
+    }
 };
 
 // Reads rows of (PATNUM, EXMSEQ, EXAMYY, EXMCOD); the texts stay in r's block. A
@@ -116,7 +133,7 @@ struct ItemTally {
 ItemTally tallyItemRows(const db::ResultSet& r)
 {
     ItemTally t;
-    TextPlaces examinees;  // PATNUM
+    TextPlaces& examinees = t.examinees;
     // Rows of one visit often come together: the last examinee is kept.
     std::string_view lastNumber;
     int patient = -1;
@@ -129,21 +146,36 @@ ItemTally tallyItemRows(const db::ResultSet& r)
             patient = examinees.place({number, {}}).first;
             lastNumber = number;
         }
-        const auto [item, added] = t.items.place({year, code});
-        if (added) {
-            if (item == 0 || year < t.firstYear)
-                t.firstYear = year;
-            if (item == 0 || year > t.lastYear)
-                t.lastYear = year;
-            t.rounds.emplace_back();
-        }
+        const int item = t.placeItem({year, code});
         const std::string_view seq = tcntText(r.utf8(1, i));
         std::vector<quint8>& held = t.rounds[size_t(item)];
         if (held.size() <= size_t(patient))
             held.resize(size_t(patient) + 1);
         held[size_t(patient)] |= seq == "1" ? 1 : seq == "2" ? 2 : seq == "3" ? 4 : 8;
     }
-    t.examinees = examinees.size();
+    return t;
+}
+
+// The tallies of the parts of a period as one: an examinee of several parts is
+// one examinee, with the rounds of every part.
+ItemTally mergeTallies(std::vector<ItemTally>& parts)
+{
+    if (parts.size() == 1)
+        return std::move(parts.front());
+    ItemTally t;
+    std::vector<int> to;  // a part's examinee places in t
+    for (const ItemTally& part : parts) {
+        to.resize(size_t(part.examinees.size()));
+        for (int e = 0; e < part.examinees.size(); ++e)
+            to[size_t(e)] = t.examinees.place(part.examinees.key(e)).first;
+        for (int k = 0; k < part.items.size(); ++k) {
+            std::vector<quint8>& held = t.rounds[size_t(t.placeItem(part.items.key(k)))];
+            held.resize(size_t(t.examinees.size()));
+            const std::vector<quint8>& from = part.rounds[size_t(k)];
+            for (size_t e = 0; e < from.size(); ++e)
+                held[size_t(to[e])] |= from[e];
+        }
+    }
     return t;
 }
 
@@ -170,7 +202,7 @@ std::vector<std::pair<ItemName, ItemCount>> countByName(const ItemTally& t, cons
             named[{m.isNull(2, i), tcntText(m.utf8(2, i)), code}].push_back(k);
     }
     std::vector<std::pair<ItemName, ItemCount>> out;
-    std::vector<quint8> rounds(size_t(t.examinees));
+    std::vector<quint8> rounds(size_t(t.examinees.size()));
     for (const auto& [name, items] : named) {
         std::fill(rounds.begin(), rounds.end(), quint8(0));
         for (const int k : items) {
@@ -192,13 +224,15 @@ std::vector<std::pair<ItemName, ItemCount>> countByName(const ItemTally& t, cons
 
 }  // namespace
 
-int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
+namespace {
+
+// The item rows in use of the visits of f's period, one row each, unsorted: the
+// distinct examinees are counted by hashing, where either engine would sort (or
+// hash with spills) every examinee and item pair of a year. SQLite reads them from
+// the embedded date-and-visit index alone; it would otherwise take the key and read
+// each of a year's rows from the table.
+void tcntReadItemRows(const TongFilter& f, const QString& exmcod, db::ResultSet& out)
 {
-    // The item rows in use of the visits, one row each, unsorted: the distinct
-    // examinees are counted below by hashing, where either engine would sort (or
-    // hash with spills) every examinee and item pair of a year. SQLite reads them
-    // from the embedded date-and-visit index alone; it would otherwise take the key
-    // and read each of a year's rows from the table.
     Query q(Handling::None);
     const bool sqlite = q.engine() == db::Engine::SQLite;
     q << "SELECT A.PATNUM, A.EXMSEQ, B.EXAMYY, B.EXMCOD"
@@ -217,10 +251,43 @@ int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
           << "   AND B.ORDDAT  <= :ORDDT2";
     q.opt(exmcod, "   AND B.EXMCOD   = :EXMCOD");
     q << "   AND B.USETYP   = 'Y'";
-    if (q.open() <= 0)
-        return -1;
-    const db::ResultSet& r = q.result();
-    const ItemTally tally = tallyItemRows(r);
+    q.open();
+    out = std::move(q.result());
+}
+
+// The period of f in up to `most` parts of whole days, four weeks or more each, in
+// date order; f itself when its dates are not both dates.
+std::vector<TongFilter> tcntPeriodParts(const TongFilter& f, int most)
+{
+    const QString form = QStringLiteral("yyyyMMdd");
+    const QDate from = QDate::fromString(f.ORDDAT, form), to = QDate::fromString(f.ORDDT2, form);
+    const qint64 days = from.isValid() && to.isValid() ? from.daysTo(to) + 1 : 0;
+    const int n = int(std::clamp<qint64>(days / 28, 1, std::max(1, most)));
+    if (n == 1)
+        return {f};
+    std::vector<TongFilter> parts(size_t(n), f);
+    for (int i = 0; i < n; ++i) {
+        parts[size_t(i)].ORDDAT = from.addDays(days * i / n).toString(form);
+        parts[size_t(i)].ORDDT2 = from.addDays(days * (i + 1) / n - 1).toString(form);
+    }
+    return parts;
+}
+
+}  // namespace
+
+int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
+{
+    // A long period is read in parts at once, each on its own connections: a year's
+    // item rows take the engine about a second on one thread.
+    const std::vector<TongFilter> periods =
+        tcntPeriodParts(f, db::parallelReaders(db::routeDatabase(Handling::None, {}), 4));
+    std::vector<db::ResultSet> rows(periods.size());
+    std::vector<ItemTally> parts(periods.size());
+    db::runInParallel(int(periods.size()), [&](int i) {
+        tcntReadItemRows(periods[size_t(i)], exmcod, rows[size_t(i)]);
+        parts[size_t(i)] = tallyItemRows(rows[size_t(i)]);
+    });
+    const ItemTally tally = mergeTallies(parts);
     if (tally.items.size() == 0)
         return -1;
 

@@ -13,6 +13,7 @@
 //   V7 Q9 r1 0407 B W3; K1              V8 Q3 r4 0408 B W2; L1; K1
 //   V9 Q1 r1 0409 D W1, year 2024; L1 of 2024 (master name "혈당(구)")
 #include "TongFixture.h"
+#include <QDate>
 #include "platform/db/Transaction.h"
 #include "records/statistics/RIMTONGMT.h"
 
@@ -193,6 +194,47 @@ TEST_P(TongCounts, ExamineesPerItemCountEveryExamineeOfALargerDay)
     EXPECT_EQ(rows.front(), "C00|항목00|40|60|40|20|0");
     for (int c = 1; c < 36; ++c)
         EXPECT_EQ(rows[c], QStringLiteral("C%1|항목%1|40|40|40|0|0").arg(c, 2, 10, QLatin1Char('0')));
+}
+
+TEST_P(TongCounts, ExamineesPerItemOfAYearCountEveryDayOnceAndAnExamineeOnceAcrossIt)
+{
+    // One examinee a day of 2026 with C01 (a year is read in parts at once where the
+    // machine has the threads: each day counts once, the first and last included);
+    // S1 with C02 in round 1 on 0105 and round 2 on 1220, S2 on 0630 and 0701.
+    // Counted inside the writing transaction (only its own connection sees the rows)
+    // and again after the commit; the fixture's visits are of 2025.
+    db::TransactionScope fill;
+    db::TransactionScope::enlist(db::Databases::session("QVSOCSD"));
+    for (auto [code, name] : {std::pair{"C01", "매일"}, {"C02", "두번"}})
+        row("QVSITEMT", {{"EXAMYY", "2026"}, {"EXMCOD", code}, {"EXMNMK", name}});
+    auto visitWith = [&](const QString& patnum, const QString& day, const char* round, const char* exmcod) {
+        row("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", round}, {"ORDDAT", day}, {"STATUS", "D"}, {"CUSTCD", "W2"}, {"EXAMYY", "2026"}});
+        row("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", round}, {"ORDDAT", day}, {"ORDNUM", "1"}, {"EXMCOD", exmcod}, {"USETYP", "Y"},
+                         {"EXAMYY", "2026"}});
+    };
+    const QDate first(2026, 1, 1);
+    for (QDate d = first; d.year() == 2026; d = d.addDays(1))
+        visitWith(QStringLiteral("D%1").arg(first.daysTo(d), 3, 10, QLatin1Char('0')), d.toString("yyyyMMdd"), "1",
+                  "C01");
+    for (auto [patnum, day, round] : {std::tuple{"S1", "20260105", "1"}, {"S1", "20261220", "2"},
+                                      {"S2", "20260630", "1"}, {"S2", "20260701", "2"}})
+        visitWith(patnum, day, round, "C02");
+    const QStringList expected = {"C02|두번|2|4|2|2|0", "C01|매일|365|365|365|0|0"};
+    const TongFilter year{.ORDDAT = "20260101", .ORDDT2 = "20261231"};
+    for (const bool committed : {false, true}) {
+        if (committed)
+            fill.commit();
+        RIMTONGMT r;
+        ASSERT_EQ(r.CountExamineesByItem(year, ""), 2) << committed;
+        EXPECT_EQ(tongRows(r, {"EXMCOD", "EXMNME", "CONT01", "CONT02", "CONT03", "CONT04", "CONT05"}), expected)
+            << committed;
+    }
+    // The year's second half has the second rounds only.
+    RIMTONGMT r;
+    ASSERT_EQ(r.CountExamineesByItem({.ORDDAT = "20260701", .ORDDT2 = "20261231"}, "C02"), 1);
+    EXPECT_EQ(tongRows(r, {"EXMCOD", "CONT01", "CONT02", "CONT03", "CONT04"}), QStringList({"C02|2|2|0|2"}));
 }
 
 TEST_P(TongCounts, StatusBoardCountsEachVisitOncePerRoundAndWorkplace)

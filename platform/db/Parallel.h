@@ -1,0 +1,19 @@
+#pragma once
+// Reads that split into parts run at once, each part on a thread of its own with
+// its own connections.
+#include <QString>
+#include <functional>
+
+namespace db {
+
+// How many parts at most a long read on the database may run at once: one inside
+// a transaction on this thread (only this thread's connections see its rows) and
+// for a connection of the caller's own, else the machine's threads up to `most`.
+int parallelReaders(const QString& database, int most);
+
+// Runs work(0) .. work(n - 1) at once: work(0) on this thread, each other part on
+// a thread of its own whose connections close when it ends. Returns when all have
+// ended; the exception of the lowest part that threw is thrown again here.
+void runInParallel(int n, const std::function<void(int)>& work);
+
+}  // namespace db
