@@ -1,5 +1,6 @@
 #include "platform/db/Parallel.h"
 #include "platform/db/Databases.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include <QThread>
 #include <algorithm>
@@ -19,33 +20,43 @@ int parallelReaders(const QString& database, int most)
 
 void runInParallel(int n, const std::function<void(int)>& work)
 {
-    std::vector<std::exception_ptr> failed(size_t(std::max(n, 0)));
-    std::vector<std::thread> threads;
-    threads.reserve(failed.size());
-    auto part = [&](int i) {
+    if (n <= 0)
+        return;
+    std::vector<std::exception_ptr> failed(static_cast<size_t>(n));
+    // Parts whose thread could not connect (a server at its limit of connections).
+    std::vector<char> unconnected(size_t(n), 0);
+    auto part = [&](int i, bool ownThread) {
         try {
             work(i);
+        } catch (const ConnectionError&) {
+            if (ownThread)
+                unconnected[size_t(i)] = 1;
+            else
+                failed[size_t(i)] = std::current_exception();
         } catch (...) {
             failed[size_t(i)] = std::current_exception();
         }
     };
-    // Parts no thread could be made for run here, after the first.
-    std::vector<int> here{0};
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(n));
+    std::vector<int> here{0};  // and the parts no thread could be made for
     for (int i = 1; i < n; ++i) {
         try {
             threads.emplace_back([&part, i] {
-                part(i);
+                part(i, true);
                 Databases::closeThreadSessions();
             });
         } catch (const std::system_error&) {
             here.push_back(i);
         }
     }
-    if (n > 0)
-        for (const int i : here)
-            part(i);
+    for (const int i : here)
+        part(i, false);
     for (std::thread& t : threads)
         t.join();
+    for (int i = 1; i < n; ++i)
+        if (unconnected[size_t(i)])
+            part(i, false);
     for (const std::exception_ptr& e : failed)
         if (e)
             std::rethrow_exception(e);

@@ -12,8 +12,9 @@ namespace db {
 int parallelReaders(const QString& database, int most);
 
 // Runs work(0) .. work(n - 1) at once: work(0) on this thread, each other part on
-// a thread of its own whose connections close when it ends. Returns when all have
-// ended; the exception of the lowest part that threw is thrown again here.
+// a thread of its own whose connections close when it ends; a part whose thread
+// cannot connect (ConnectionError) runs again on this thread afterwards. Returns
+// when all have ended; the exception of the lowest part that threw is thrown here.
 void runInParallel(int n, const std::function<void(int)>& work);
 
 }  // namespace db

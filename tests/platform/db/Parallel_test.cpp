@@ -78,6 +78,29 @@ TEST_P(ParallelReads, TheLowestFailingPartsErrorIsThrownHereAfterEveryPartEnded)
                  db::DbError);
 }
 
+TEST_P(ParallelReads, APartWhoseThreadCannotConnectRunsAgainHere)
+{
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "L1"}});
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> rows(3, -1);
+    std::atomic<int> refused{0};
+    db::runInParallel(3, [&](int i) {
+        if (i == 2 && std::this_thread::get_id() != caller) {
+            ++refused;
+            throw db::ConnectionError("QVSOCSD", {}, "too many connections");
+        }
+        rows[size_t(i)] = itemRows();
+    });
+    EXPECT_EQ(refused.load(), 1);
+    EXPECT_EQ(rows, std::vector<int>({1, 1, 1}));
+    // Refused here too: the error is the caller's.
+    EXPECT_THROW(db::runInParallel(2, [](int i) {
+                     if (i == 1)
+                         throw db::ConnectionError("QVSOCSD", {}, "too many connections");
+                 }),
+                 db::ConnectionError);
+}
+
 TEST_P(ParallelReads, OnePartInsideATransactionOrOnACallersOwnConnection)
 {
     const int most = 3;
