@@ -39,6 +39,7 @@ public:
     QVS_FIELD(CSTCTY); QVS_FIELD(CSTCTN); QVS_FIELD(CSTDAT); QVS_FIELD(CSTDT2);
     QVS_FIELD(CRQAMT); QVS_FIELD(CRQAM2); QVS_FIELD(CRQAM3); QVS_FIELD(RESLT2);
     QVS_FIELD(JUGTP2); QVS_FIELD(JUGNM2); QVS_FIELD(JUGTX2);
+    QVS_FIELD(WOKCOD); QVS_FIELD(NOXCOD); QVS_FIELD(NOXNME); QVS_FIELD(REMARK);
 
     // ---- Workplaces: checkups, measurements, billed special checkups ----
     // Per workplace with received or judged visits (period, round and year always
@@ -84,6 +85,18 @@ public:
     // One row per confirmed visit round and finding line (JUGTYP when given); by
     // finding name, department, name, number.
     int SelectFindingsOfExaminees(const TongFilter& f, const QString& JUGTYP);
+    // For every checkup (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND) with a confirmed
+    // visit of the period, any round and kind (the checkups of the two lists above
+    // among them), in one statement each, the rows of one checkup together: its
+    // finding lines of JUGTYP (every type when empty) with JUGTYP, JUGNME and JUGTXT,
+    // by round, related disease, name and code; the same lines' key (EXMSEQ, ORDDAT,
+    // JUGCOD) and REMARK, every type; the greatest work-fitness code of all its lines
+    // (WOKCOD); its after-care harmful-factor rows (type "2": EXMSEQ, ORDDAT, JUGCOD,
+    // NOXCOD, NOXNME), by name and code.
+    int SelectFindingLinesOfCheckups(const TongFilter& f, const QString& JUGTYP);
+    int SelectLineRemarksOfCheckups(const TongFilter& f);
+    int SelectWorkCodesOfCheckups(const TongFilter& f);
+    int SelectAfterCareOfCheckups(const TongFilter& f);
     // Confirmed first rounds (kind compared exactly) with a finding line of the
     // related disease (empty: any), with the latest second and third round dates of
     // the visit (ORDDT2, ORDDT3). Sort "ORD", "PNO", "PNM", "DPT".

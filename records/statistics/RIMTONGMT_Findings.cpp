@@ -136,6 +136,63 @@ int RIMTONGMT::SelectFindingsOfExaminees(const TongFilter& f, const QString& jug
     return readList(q);
 }
 
+namespace {
+
+// "  FROM (the checkups of the period's confirmed visits) K, <table> <alias>" and
+// the join of the table's rows to their checkup; binds the period. Any round and
+// kind: the lists compare the kind with the visit's or with its package's.
+void tongPeriodCheckups(Query& q, const TongFilter& f, const char* table, const char* alias)
+{
+    TongFilter anyKind = f;
+    anyKind.EXMKND.clear();
+    q << "  FROM (SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND"
+      << "          FROM IMRESVMT A";
+    tongConfirmed(q, anyKind, QString(), false);
+    q << QStringLiteral("       ) K, %1 %2").arg(QLatin1String(table), QLatin1String(alias))
+      << " WHERE " + tongSameCheckup(alias, "K");
+    q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
+}
+
+}  // namespace
+
+int RIMTONGMT::SelectFindingLinesOfCheckups(const TongFilter& f, const QString& jugtyp)
+{
+    Query q(Handling::None);
+    q << "SELECT B.PATNUM, B.EXMDAT, B.EXMSBK, B.EXMTYP, B.EXMKND, B.JUGTYP, B.JUGNME, B.JUGTXT";
+    tongPeriodCheckups(q, f, "IMJUDGMT", "B");
+    q.opt(jugtyp, "   AND B.JUGTYP   = :JUGTYP");
+    q.orderBy("B.PATNUM, B.EXMDAT, B.EXMSBK, B.EXMTYP, B.EXMKND, B.EXMSEQ, B.RELCOD, B.JUGNME, B.JUGCOD");
+    return readList(q);
+}
+
+int RIMTONGMT::SelectLineRemarksOfCheckups(const TongFilter& f)
+{
+    Query q(Handling::None);
+    q << "SELECT B.PATNUM, B.EXMDAT, B.EXMSBK, B.EXMTYP, B.EXMKND, B.EXMSEQ, B.ORDDAT, B.JUGCOD, B.REMARK";
+    tongPeriodCheckups(q, f, "IMJUDGMT", "B");
+    return readList(q);
+}
+
+int RIMTONGMT::SelectWorkCodesOfCheckups(const TongFilter& f)
+{
+    Query q(Handling::None);
+    q << "SELECT B.PATNUM, B.EXMDAT, B.EXMSBK, B.EXMTYP, B.EXMKND, MAX(B.WOKCOD) AS WOKCOD";
+    tongPeriodCheckups(q, f, "IMJUDGMT", "B");
+    q << " GROUP BY B.PATNUM, B.EXMDAT, B.EXMSBK, B.EXMTYP, B.EXMKND";
+    return readList(q);
+}
+
+int RIMTONGMT::SelectAfterCareOfCheckups(const TongFilter& f)
+{
+    Query q(Handling::None);
+    q << "SELECT N.PATNUM, N.EXMDAT, N.EXMSBK, N.EXMTYP, N.EXMKND, N.EXMSEQ, N.ORDDAT, N.JUGCOD, N.NOXCOD,"
+      << "       N.NOXNME";
+    tongPeriodCheckups(q, f, "IMJUDGNT", "N");
+    q << "   AND N.NOXTYP   = '2'";
+    q.orderBy("N.PATNUM, N.EXMDAT, N.EXMSBK, N.EXMTYP, N.EXMKND, N.NOXNME, N.NOXCOD");
+    return readList(q);
+}
+
 int RIMTONGMT::SelectExamineesByRelatedDisease(const TongFilter& f, const QString& relcod, const QString& sort,
                                                const QString& direction)
 {

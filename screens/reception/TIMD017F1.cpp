@@ -246,7 +246,6 @@ void TIMD017F1::LoadAddablePackages(const QString& which)
         else
             n = p.ListAddableKindPackages(k, examYear_);
     }
-#undef k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
     fillOffers(g, p, n);
 }
 

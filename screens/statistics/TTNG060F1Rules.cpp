@@ -4,9 +4,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
-#include "records/clinical/RIMJUDGMT.h"
-#include "records/clinical/RIMJUDGNT.h"
-#include "records/clinical/RIMJUDGOT.h"
+#include <QHash>
 
 namespace tng060 {
 
@@ -37,28 +35,41 @@ QList<ExamineeRow> LoadExaminees(const Filters& f, const QDate& today)
     if (n <= 0)
         return rows;
     const auto fitness = kit::CodeNames(QStringLiteral("WOK"));
+    // The findings, measures, fitness and after-care of every checkup of the period
+    // at once, by checkup.
+    auto checkup = [](const RIMTONGMT& t, int i) {
+        return t.PATNUM[i] + u'|' + t.EXMDAT[i] + u'|' + t.EXMSBK[i] + u'|' + t.EXMTYP[i] + u'|' + t.EXMKND[i];
+    };
+    struct Care {
+        QString findings, measures, fit, aftercare;
+    };
+    QHash<QString, Care> care;
+    RIMTONGMT lines;
+    for (int j = 0, m = lines.SelectFindingLinesOfCheckups(f.filter(), f.jug); j < m; ++j) {
+        Care& c = care[checkup(lines, j)];
+        tng::Collect(c.findings, f.withType ? u'(' + lines.JUGTYP[j] + u')' + lines.JUGNME[j] : lines.JUGNME[j]);
+        tng::Collect(c.measures, lines.JUGTXT[j]);
+    }
+    RIMTONGMT work;
+    for (int j = 0, m = work.SelectWorkCodesOfCheckups(f.filter()); j < m; ++j)
+        if (!work.WOKCOD[j].isEmpty())
+            care[checkup(work, j)].fit = fitness.value(work.WOKCOD[j], work.WOKCOD[j]);
+    // Each harmful factor once a checkup: its rows come by name and code.
+    RIMTONGMT nox;
+    for (int j = 0, m = nox.SelectAfterCareOfCheckups(f.filter()); j < m; ++j) {
+        const QString key = checkup(nox, j);
+        if (j > 0 && nox.NOXCOD[j] == nox.NOXCOD[j - 1] && nox.NOXNME[j] == nox.NOXNME[j - 1] &&
+            key == checkup(nox, j - 1))
+            continue;
+        tng::Collect(care[key].aftercare, nox.NOXNME[j]);
+    }
     for (int i = 0; i < n; ++i) {
-        const VisitDay visit({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], QString()}, QString());
-        QString findings, measures, aftercare;
-        RIMJUDGMT lines;
-        const int m = lines.ListByJudgeType(visit, f.jug);
-        for (int j = 0; j < m; ++j) {
-            tng::Collect(findings, f.withType ? u'(' + lines.JUGTYP[j] + u')' + lines.JUGNME[j] : lines.JUGNME[j]);
-            tng::Collect(measures, lines.JUGTXT[j]);
-        }
-        RIMJUDGOT work;
-        QString fit;
-        if (work.MaxWorkCode(visit, QString()) > 0 && !work.WOKCOD[0].isEmpty())
-            fit = fitness.value(work.WOKCOD[0], work.WOKCOD[0]);
-        RIMJUDGNT nox;
-        const int k = nox.ListNoxCodes(visit, QString(), QStringLiteral("2"), QString());
-        for (int j = 0; j < k; ++j)
-            tng::Collect(aftercare, nox.NOXNME[j]);
+        const Care c = care.value(checkup(r, i));
         const QString resno = r.RESNO[i];
         rows.append({{QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                       tng::ResidentNumber(resno), tng060SexAge(resno, 0, today), tng060SexAge(resno, 1, today),
-                      r.EMPNUM[i], fmt::Dashed(r.IPSADT[i], fmt::NotYmd::Empty), r.DEPTNM[i], findings, measures, fit,
-                      aftercare, r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i]},
+                      r.EMPNUM[i], fmt::Dashed(r.IPSADT[i], fmt::NotYmd::Empty), r.DEPTNM[i], c.findings, c.measures,
+                      c.fit, c.aftercare, r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i]},
                      fmt::Dashed(r.JUGDAT[i], fmt::NotYmd::Empty)});
     }
     return rows;

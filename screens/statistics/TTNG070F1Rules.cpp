@@ -3,11 +3,10 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
-#include "records/clinical/RIMJUDGMT.h"
-#include "records/clinical/RIMJUDGNT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/statistics/TIMJUDGMT.h"
 #include <QHash>
+#include <QSet>
 
 namespace tng070 {
 
@@ -18,10 +17,51 @@ TongFilter Filters::filter() const
 
 namespace {
 
+// The finding-line remarks and after-care rows of the period's checkups, read at once.
+struct CheckupLines {
+    RIMTONGMT remarks, nox;
+    QHash<QString, QString> remark;          // checkup|round|date|code -> REMARK
+    QHash<QString, QList<int>> noxOfCheckup;  // checkup -> rows of nox, by name and code
+
+    static QString checkup(const RIMTONGMT& t, int i)
+    {
+        return t.PATNUM[i] + u'|' + t.EXMDAT[i] + u'|' + t.EXMSBK[i] + u'|' + t.EXMTYP[i] + u'|' + t.EXMKND[i];
+    }
+    explicit CheckupLines(const TongFilter& f)
+    {
+        for (int j = 0, m = remarks.SelectLineRemarksOfCheckups(f); j < m; ++j)
+            if (!remarks.REMARK[j].isEmpty())
+                remark.insert(checkup(remarks, j) + u'|' + remarks.EXMSEQ[j] + u'|' + remarks.ORDDAT[j] + u'|' +
+                                  remarks.JUGCOD[j],
+                              remarks.REMARK[j]);
+        for (int j = 0, m = nox.SelectAfterCareOfCheckups(f); j < m; ++j)
+            noxOfCheckup[checkup(nox, j)] << j;
+    }
+    // The after-care names of a line: the rows of its round, date and code where
+    // given, each code and name once, by name and code.
+    QStringList afterCare(const QString& key, const QString& round, const QString& orddat, const QString& code) const
+    {
+        QStringList names;
+        QSet<QString> seen;
+        for (const int j : noxOfCheckup.value(key)) {
+            if ((!round.isEmpty() && nox.EXMSEQ[j] != round) || (!orddat.isEmpty() && nox.ORDDAT[j] != orddat) ||
+                (!code.isEmpty() && nox.JUGCOD[j] != code))
+                continue;
+            if (!seen.contains(nox.NOXCOD[j] + u'|' + nox.NOXNME[j])) {
+                seen.insert(nox.NOXCOD[j] + u'|' + nox.NOXNME[j]);
+                names << nox.NOXNME[j];
+            }
+        }
+        return names;
+    }
+};
+
 // The findings, measures, fitness and after-care of one examinee's rounds.
-QStringList tng070Findings(const RIMTONGMT& r, int i, const QString& rel, const QHash<QString, QString>& fitness)
+QStringList tng070Findings(const RIMTONGMT& r, int i, const QString& rel, const QHash<QString, QString>& fitness,
+                           const CheckupLines& period)
 {
     QString findings, measures, fits, aftercare;
+    const QString key = CheckupLines::checkup(r, i);
     TIMJUDGMT lines;
     const int m = lines.SelectJudgementsByRelation(r.PATNUM[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.ORDDT2[i],
                                                    r.ORDDT3[i], rel, QString(), QStringLiteral("R"));
@@ -39,21 +79,18 @@ QStringList tng070Findings(const RIMTONGMT& r, int i, const QString& rel, const 
         const QString orddat = round == QLatin1String("2")   ? r.ORDDT2[i]
                                : round == QLatin1String("3") ? r.ORDDT3[i]
                                                              : r.ORDDAT[i];
-        const VisitDay day({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], round}, orddat);
         QString text = jugnme + u'(' + jugtyp + u')';
         if (!later && jugtyp == QLatin1String("R")) {
-            RIMJUDGMT line;
-            if (line.SelectByKey(day, code) > 0 && !line.REMARK[0].isEmpty())
-                text += u':' + line.REMARK[0];
+            const QString remark = period.remark.value(key + u'|' + round + u'|' + orddat + u'|' + code);
+            if (!remark.isEmpty() && !orddat.isEmpty() && !code.isEmpty())
+                text += u':' + remark;
         }
         tng::Collect(findings, text);
         tng::Collect(measures, jugtxt);
         if (!wokcod.isEmpty() && fitness.contains(wokcod))
             tng::Collect(fits, fitness.value(wokcod));
-        RIMJUDGNT nox;
-        const int k = nox.ListNoxCodes(day, code, QStringLiteral("2"), QString());
-        for (int n = 0; n < k; ++n)
-            tng::Collect(aftercare, nox.NOXNME[n]);
+        for (const QString& name : period.afterCare(key, round, orddat, code))
+            tng::Collect(aftercare, name);
     }
     return {findings, measures, fits, aftercare};
 }
@@ -76,6 +113,7 @@ Related LoadRelated(const Filters& f)
     if (n <= 0)
         return out;
     const auto fitness = kit::CodeNames(QStringLiteral("WOK"));
+    const CheckupLines checkupLines(f.filter());
     // The item results of every listed examinee at once, newest first per examinee,
     // kind, round and item.
     QStringList codes;
@@ -94,7 +132,7 @@ Related LoadRelated(const Filters& f)
         QStringList row = {QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), fmt::Dashed(r.ORDDT2[i]),
                            fmt::Dashed(r.ORDDT3[i]), r.PATNUM[i], r.PATNME[i], tng::ResidentNumber(r.RESNO[i]),
                            r.EMPNUM[i], r.DEPTNM[i]};
-        row << tng070Findings(r, i, f.rel, fitness);
+        row << tng070Findings(r, i, f.rel, fitness, checkupLines);
         const QString latest = !r.ORDDT3[i].isEmpty() ? r.ORDDT3[i] : !r.ORDDT2[i].isEmpty() ? r.ORDDT2[i] : r.ORDDAT[i];
         for (const Item& item : out.items) {
             QString cell;

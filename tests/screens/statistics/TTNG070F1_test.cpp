@@ -75,4 +75,18 @@ TEST_P(RelatedFindingsScreen, HeaderClicksAndTheSheet)
     EXPECT_EQ(g->cells(TTNG070F1::RlPatnum, 2), "P4");
 }
 
+TEST_P(RelatedFindingsScreen, AFirstRoundRecheckLineShowsItsRemark)
+{
+    // P3's first-round line and P1's second-round line turned rechecks with remarks:
+    // only the first round's remark is shown.
+    exec("QVSOCSD", "UPDATE IMJUDGMT SET JUGTYP = 'R', REMARK = '재검요망' WHERE PATNUM = 'P3'");
+    exec("QVSOCSD", "UPDATE IMJUDGMT SET JUGTYP = 'R', REMARK = '다음해' WHERE PATNUM = 'P1' AND EXMSEQ = '2'");
+    s.click("bbt_Select");
+    const StringGrid* g = s.get<StringGrid>("AdvStringGrid1");
+    QStringList shown;
+    for (int r = 2; r < g->rowCount(); ++r)
+        shown << g->cells(TTNG070F1::RlPatnum, r) + ' ' + g->cells(TTNG070F1::RlFindings, r);
+    EXPECT_EQ(shown, QStringList({"P3 소견J1(R):재검요망", "P1 소견J1(D1), 소견J2(R)"}));
+}
+
 QVS_BOTH_ENGINES(RelatedFindingsScreen);
