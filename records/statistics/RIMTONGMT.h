@@ -40,6 +40,7 @@ public:
     QVS_FIELD(CRQAMT); QVS_FIELD(CRQAM2); QVS_FIELD(CRQAM3); QVS_FIELD(RESLT2);
     QVS_FIELD(JUGTP2); QVS_FIELD(JUGNM2); QVS_FIELD(JUGTX2);
     QVS_FIELD(WOKCOD); QVS_FIELD(NOXCOD); QVS_FIELD(NOXNME); QVS_FIELD(REMARK);
+    QVS_FIELD(GRPTYP); QVS_FIELD(JUGCD2); QVS_FIELD(WOKCD2);
 
     // ---- Workplaces: checkups, measurements, billed special checkups ----
     // Per workplace with received or judged visits (period, round and year always
@@ -107,6 +108,13 @@ public:
     // (PATNUM, EXMKND, EXMSEQ, ORDDAT, EXMDAT, EXMCOD); by examinee, kind, round,
     // item, newest examination first. None without items.
     int SelectItemResultsOfRelated(const TongFilter& f, const QString& RELCOD, const QStringList& EXMCODs);
+    // The finding lines of every first round of SelectExamineesByRelatedDisease at
+    // once, each as TIMJUDGMT.SelectJudgementsByRelation gives them for its
+    // examinee, kind, date and later-round dates, of the disease, every package
+    // group, with the re-examination rule: the visit (PATNUM .. EXMSEQ, ORDDAT),
+    // GRPTYP, JUGCOD, JUGCD2, JUGTYP, JUGTP2, JUGNME, JUGNM2, JUGTXT, JUGTX2,
+    // WOKCOD, WOKCD2; by visit, then in that operation's order.
+    int SelectRelationLinesOfRelated(const TongFilter& f, const QString& RELCOD);
 
     // ---- Item counts, the status board and package counts ----
     // Per item in use on received or confirmed visits of the period (half-year,

@@ -4,7 +4,6 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "records/exam/RIMEXAMMT.h"
-#include "records/statistics/TIMJUDGMT.h"
 #include <QHash>
 #include <QSet>
 
@@ -56,16 +55,14 @@ struct CheckupLines {
     }
 };
 
-// The findings, measures, fitness and after-care of one examinee's rounds.
-QStringList tng070Findings(const RIMTONGMT& r, int i, const QString& rel, const QHash<QString, QString>& fitness,
-                           const CheckupLines& period)
+// The findings, measures, fitness and after-care of one examinee's rounds: the
+// rows `at` of the relation lines read for the whole list.
+QStringList tng070Findings(const RIMTONGMT& r, int i, const RIMTONGMT& lines, const QList<int>& at,
+                           const QHash<QString, QString>& fitness, const CheckupLines& period)
 {
     QString findings, measures, fits, aftercare;
     const QString key = CheckupLines::checkup(r, i);
-    TIMJUDGMT lines;
-    const int m = lines.SelectJudgementsByRelation(r.PATNUM[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.ORDDT2[i],
-                                                   r.ORDDT3[i], rel, QString(), QStringLiteral("R"));
-    for (int j = 0; j < m; ++j) {
+    for (const int j : at) {
         const QString group = lines.GRPTYP[j];
         const QString round = group == QLatin1String("2") || group == QLatin1String("3") ? group : QStringLiteral("1");
         const bool later = round != QLatin1String("1");
@@ -114,6 +111,14 @@ Related LoadRelated(const Filters& f)
         return out;
     const auto fitness = kit::CodeNames(QStringLiteral("WOK"));
     const CheckupLines checkupLines(f.filter());
+    // The relation lines of every listed first round at once, by visit.
+    auto visitKey = [](const RIMTONGMT& t, int i) {
+        return CheckupLines::checkup(t, i) + u'|' + t.EXMSEQ[i] + u'|' + t.ORDDAT[i];
+    };
+    RIMTONGMT relation;
+    QHash<QString, QList<int>> relationRows;
+    for (int j = 0, m = relation.SelectRelationLinesOfRelated(f.filter(), f.rel); j < m; ++j)
+        relationRows[visitKey(relation, j)] << j;
     // The item results of every listed examinee at once, newest first per examinee,
     // kind, round and item.
     QStringList codes;
@@ -132,7 +137,7 @@ Related LoadRelated(const Filters& f)
         QStringList row = {QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), fmt::Dashed(r.ORDDT2[i]),
                            fmt::Dashed(r.ORDDT3[i]), r.PATNUM[i], r.PATNME[i], tng::ResidentNumber(r.RESNO[i]),
                            r.EMPNUM[i], r.DEPTNM[i]};
-        row << tng070Findings(r, i, f.rel, fitness, checkupLines);
+        row << tng070Findings(r, i, relation, relationRows.value(visitKey(r, i)), fitness, checkupLines);
         const QString latest = !r.ORDDT3[i].isEmpty() ? r.ORDDT3[i] : !r.ORDDT2[i].isEmpty() ? r.ORDDT2[i] : r.ORDDAT[i];
         for (const Item& item : out.items) {
             QString cell;

@@ -88,7 +88,10 @@ protected:
                          {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"JUGTYP", "D2"},
                          {"JUGNME", "생애소견"}, {"MANCOD", "M1"}});
     }
-    QStringList tables() const override { return {"IMRESVMT", "IMPATBAT", "IMJUDGMT", "IMJUDGPT", "IMJUDG7T"}; }
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMJUDGMT", "IMJUDGPT", "IMJUDG7T", "IMCUSTMT"};
+    }
 
     // The lines of each listed visit read visit by visit and read at once, for
     // the round lines (group empty) or a package group.
@@ -194,6 +197,51 @@ TEST_P(TongExtract, LinesOfTheVisitsOfOneDayStayApart)
               QStringList({"D1|소견J1|조치J1101", "R|소견J6|조치J6101", "R|소견J3|조치J3101"}));
     EXPECT_EQ(special.batch.value("E1|20250301|1|2|01|1|20250305"),
               QStringList({"D1|소견J1|조치J1101", "R|소견J2|조치J2101", "R|소견J3|조치J3101", "R|소견J9|조치J9201"}));
+}
+
+TEST_P(TongExtract, RelationLinesReadAtOnceAreEachFirstRoundsOwn)
+{
+    // Related diseases on lines of every round (R1), one of them a re-examination
+    // line with a remark (R2); both workplaces have their row.
+    exec("QVSOCSD", "UPDATE IMJUDGMT SET RELCOD = 'R1' WHERE JUGCOD IN ('J1', 'J2', 'J5', 'J6', 'J7', 'J9')");
+    exec("QVSOCSD", "UPDATE IMJUDGMT SET RELCOD = 'R2', WOKCOD = 'W' WHERE JUGCOD IN ('J3', 'J8')");
+    for (const char* custcd : {"W1", "W2"})
+        row("IMCUSTMT", {{"CUSTCD", custcd}, {"CUSTYP", "1"}, {"CUSTNM", custcd}});
+    auto line = [](const db::Record& r, int k) {
+        QStringList cells;
+        for (const char* c : {"GRPTYP", "JUGCOD", "JUGCD2", "JUGTYP", "JUGTP2", "JUGNME", "JUGNM2", "JUGTXT", "JUGTX2",
+                              "WOKCOD", "WOKCD2"})
+            cells << r.field(QLatin1String(c))->at(k);
+        return cells.join(QLatin1Char('|'));
+    };
+    const TongFilter march{.ORDDAT = "20250301", .ORDDT2 = "20250331"};
+    TongFilter kind = march, early = march;
+    kind.EXMKND = "01";
+    early.ORDDT2 = "20250315";
+    int listed = 0;
+    for (const auto& [f, rel] : {std::pair{march, QString()}, {march, QStringLiteral("R1")},
+                                 {march, QStringLiteral("R2")}, {kind, QString()}, {early, QStringLiteral("R1")}}) {
+        RIMTONGMT list;
+        const int n = list.SelectExamineesByRelatedDisease(f, rel, "ORD", "D");
+        RIMTONGMT all;
+        QHash<QString, QStringList> batch;
+        for (int k = 0, m = all.SelectRelationLinesOfRelated(f, rel); k < m; ++k)
+            batch[extractKey(all, k)] << line(all, k);
+        for (int i = 0; i < n; ++i) {
+            TIMJUDGMT j;
+            QStringList each;
+            for (int k = 0, m = j.SelectJudgementsByRelation(list.PATNUM[i], list.EXMKND[i], list.EXMSEQ[i],
+                                                             list.ORDDAT[i], list.ORDDT2[i], list.ORDDT3[i], rel, {},
+                                                             QStringLiteral("R"));
+                 k < m; ++k)
+                each << line(j, k);
+            EXPECT_FALSE(each.isEmpty()) << rel.toStdString() << " " << i;
+            EXPECT_EQ(batch.value(extractKey(list, i)), each) << rel.toStdString() << " " << i;
+            ++listed;
+        }
+    }
+    // E1's two confirmed first rounds (kinds 01 and 02) in most of the cases.
+    EXPECT_GE(listed, 6);
 }
 
 QVS_BOTH_ENGINES(TongExtract);
