@@ -2,6 +2,7 @@
 // handed out by the visit key.
 #include "records/clinical/ExamDayStatements.h"
 #include "records/statistics/RIMTONGMT.h"
+#include "records/statistics/StatisticsSql.h"
 
 using db::Handling;
 using db::Query;
@@ -109,58 +110,14 @@ int RIMTONGMT::SelectRelationFindingsOfExtract(const TongFilter& f, const QStrin
                                                const QString& grptyp)
 {
     Query q(Handling::None);
-    const QString none = q.d().castText(QStringLiteral("NULL"));
-    const QString first = q.d().substr("A.JUGTYP", "1", "1");
-    // A re-examination line followed by a further round stays only with a remark.
-    const QString rule = QStringLiteral("(%1 <> 'R' OR %2)").arg(first, q.d().notEmpty("A.REMARK"));
-    // One branch per round: the first round's line in the first set of columns,
-    // a later round's in the second.
-    const auto branch = [&](char round) {
-        const bool isFirst = round == '1';
-        QStringList cols{QStringLiteral("A.RELCOD AS RELCOD"),
-                         (isFirst ? QStringLiteral("CASE WHEN %1 = 'R' THEN '4' ELSE '1' END").arg(first)
-                                  : QStringLiteral("'%1'").arg(QLatin1Char(round))) +
-                             QStringLiteral(" AS GRPTYP")};
-        const char* const sets[][2] = {{"JUGTYP", "JUGTP2"}, {"JUGCOD", "JUGCD2"}, {"JUGNME", "JUGNM2"},
-                                       {"JUGTXT", "JUGTX2"}};
-        for (const auto& [one, two] : sets) {
-            const QString value = QStringLiteral("A.") + QLatin1String(one);
-            cols << (isFirst ? value : none) + " AS " + one;
-            cols << (isFirst ? none : value) + " AS " + two;
-        }
-        q << QStringLiteral("        SELECT %1, %2").arg(QLatin1String(kTextVisitKey), cols.join(QStringLiteral(", ")));
-        textVisits(q, f, patnum, agrtyp);
-        q << "             , IMJUDGMT A, IMJUDGPT B"
-          << "         WHERE A.PATNUM   = V.PATNUM"
-          << "           AND A.EXMKND   = V.EXMKND"
-          << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1Char(round))
-          << QStringLiteral("           AND A.ORDDAT   = %1").arg(QLatin1String(textRoundDate(round)));
-        if (grptyp == QLatin1String("01"))
-            q << "           AND A.PKGTYP IN ('01', '09', '10')";
-        else if (grptyp == QLatin1String("02"))
-            q << "           AND A.PKGTYP NOT IN ('01', '09', '10')";
-        // The rule holds where a later round of the visit follows.
-        if (round == '1')
-            q << QStringLiteral("           AND ((%1 AND %2) OR %3)")
-                     .arg(q.d().isEmpty("V.ORDDT2"), q.d().isEmpty("V.ORDDT3"), rule);
-        else if (round == '2')
-            q << QStringLiteral("           AND (%1 OR %2)").arg(q.d().isEmpty("V.ORDDT3"), rule);
-        q << "           AND B.JUGCOD   = A.JUGCOD"
-          << "           AND B.SELTYP   = 'Y'";
-    };
-    q << "SELECT " + QString::fromLatin1(kTextZVisitKey) + ","
-      << "       MAX(Z.JUGTYP) AS JUGTYP, MAX(Z.JUGTP2) AS JUGTP2, MAX(Z.JUGNME) AS JUGNME,"
-      << "       MAX(Z.JUGNM2) AS JUGNM2, MAX(Z.JUGTXT) AS JUGTXT, MAX(Z.JUGTX2) AS JUGTX2"
-      << "  FROM (";
-    branch('1');
-    q << "         UNION ALL";
-    branch('2');
-    q << "         UNION ALL";
-    branch('3');
-    q << "       ) Z"
-      << " GROUP BY " + QString::fromLatin1(kTextZVisitKey) + ", Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2";
+    QStringList lines;
+    if (grptyp == QLatin1String("01"))
+        lines << QStringLiteral("           AND A.PKGTYP IN ('01', '09', '10')");
+    else if (grptyp == QLatin1String("02"))
+        lines << QStringLiteral("           AND A.PKGTYP NOT IN ('01', '09', '10')");
+    stats::relationLinesOfVisits(
+        q, [&](Query& v) { textVisits(v, f, patnum, agrtyp); }, lines,
+        {{"JUGTYP", "JUGTP2"}, {"JUGCOD", "JUGCD2"}, {"JUGNME", "JUGNM2"}, {"JUGTXT", "JUGTX2"}});
     q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
-    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT,"
-              " Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
     return readList(q);
 }

@@ -1,6 +1,7 @@
 // Findings of confirmed visits: the examinees with findings of a judgement type,
 // the finding lines themselves, and the visits of a related disease.
 #include "records/statistics/RIMTONGMT.h"
+#include "records/statistics/StatisticsSql.h"
 
 using db::Handling;
 using db::Query;
@@ -252,65 +253,21 @@ int RIMTONGMT::SelectItemResultsOfRelated(const TongFilter& f, const QString& re
 int RIMTONGMT::SelectRelationLinesOfRelated(const TongFilter& f, const QString& relcod)
 {
     Query q(Handling::None);
-    const QString none = q.d().castText(QStringLiteral("NULL"));
-    const QString first = q.d().substr("L.JUGTYP", "1", "1");
-    // A re-examination line followed by a further round stays only with a remark.
-    const QString rule = QStringLiteral("(%1 <> 'R' OR %2)").arg(first, q.d().notEmpty("L.REMARK"));
     const QString later = tongLaterRound();
-    const char* const sets[][2] = {{"JUGTYP", "JUGTP2"}, {"JUGCOD", "JUGCD2"}, {"JUGNME", "JUGNM2"},
-                                   {"JUGTXT", "JUGTX2"}, {"WOKCOD", "WOKCD2"}};
-    // One branch per round over the listed first rounds V: the first round's line
-    // in the first set of columns, a later round's in the second.
-    const auto branch = [&](char round) {
-        const bool isFirst = round == '1';
-        QStringList cols{QStringLiteral("L.RELCOD AS RELCOD"),
-                         (isFirst ? QStringLiteral("CASE WHEN %1 = 'R' THEN '4' ELSE '1' END").arg(first)
-                                  : QStringLiteral("'%1'").arg(QLatin1Char(round))) +
-                             QStringLiteral(" AS GRPTYP")};
-        for (const auto& [one, two] : sets) {
-            const QString value = QStringLiteral("L.") + QLatin1String(one);
-            cols << (isFirst ? value : none) + " AS " + one;
-            cols << (isFirst ? none : value) + " AS " + two;
-        }
-        q << "        SELECT V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT, " +
-                 cols.join(QStringLiteral(", "))
-          << "          FROM (SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT,"
+    // V: the listed first rounds with their later rounds' dates.
+    const auto visits = [&](Query& v) {
+        v << "          FROM (SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT,"
           << "                       " + later.arg(QStringLiteral("2"), QStringLiteral("ORDDT2")) + ","
           << "                       " + later.arg(QStringLiteral("3"), QStringLiteral("ORDDT3"))
           << "                  FROM IMRESVMT A";
-        tongRelatedFirstRounds(q, f, relcod);
-        q << "               ) V, IMJUDGMT L, IMJUDGPT B"
-          << "         WHERE L.PATNUM   = V.PATNUM"
-          << "           AND L.EXMKND   = V.EXMKND"
-          << QStringLiteral("           AND L.EXMSEQ   = '%1'").arg(QLatin1Char(round))
-          << QStringLiteral("           AND L.ORDDAT   = V.%1")
-                 .arg(QLatin1String(isFirst ? "ORDDAT" : round == '2' ? "ORDDT2" : "ORDDT3"));
-        q.opt(relcod, "           AND L.RELCOD   = :RELCOD");
-        // The rule holds where a later round of the visit follows.
-        if (isFirst)
-            q << QStringLiteral("           AND ((%1 AND %2) OR %3)")
-                     .arg(q.d().isEmpty("V.ORDDT2"), q.d().isEmpty("V.ORDDT3"), rule);
-        else if (round == '2')
-            q << QStringLiteral("           AND (%1 OR %2)").arg(q.d().isEmpty("V.ORDDT3"), rule);
-        q << "           AND B.JUGCOD   = L.JUGCOD"
-          << "           AND B.SELTYP   = 'Y'";
+        tongRelatedFirstRounds(v, f, relcod);
+        v << "               ) V";
     };
-    const char* const key = "Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT";
-    QStringList outer;
-    for (const auto& [one, two] : sets)
-        for (const char* c : {one, two})
-            outer << (QLatin1String(c).startsWith(QLatin1String("JUGC")) ? QStringLiteral("Z.%1").arg(QLatin1String(c))
-                                                                         : QStringLiteral("MAX(Z.%1) AS %1").arg(QLatin1String(c)));
-    q << QStringLiteral("SELECT %1, Z.GRPTYP, %2").arg(QLatin1String(key), outer.join(QStringLiteral(", ")))
-      << "  FROM (";
-    branch('1');
-    q << "         UNION ALL";
-    branch('2');
-    q << "         UNION ALL";
-    branch('3');
-    q << "       ) Z"
-      << QStringLiteral(" GROUP BY %1, Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2").arg(QLatin1String(key));
-    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT,"
-              " Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
+    QStringList lines;
+    if (!relcod.isEmpty())
+        lines << QStringLiteral("           AND A.RELCOD   = :RELCOD");
+    stats::relationLinesOfVisits(q, visits, lines,
+                                 {{"JUGTYP", "JUGTP2"}, {"JUGCOD", "JUGCD2"}, {"JUGNME", "JUGNM2"},
+                                  {"JUGTXT", "JUGTX2"}, {"WOKCOD", "WOKCD2"}});
     return readList(q);
 }

@@ -156,4 +156,60 @@ QString bySex(const QString& sexColumn, const char* sex, const QString& count)
     return QStringLiteral("CASE WHEN %1 = '%2' THEN %3 ELSE 0 END").arg(sexColumn, QLatin1String(sex), count);
 }
 
+void relationLinesOfVisits(db::Query& q, const std::function<void(db::Query&)>& visits, const QStringList& lines,
+                           std::initializer_list<std::pair<const char*, const char*>> sets)
+{
+    const QString none = q.d().castText(QStringLiteral("NULL"));
+    const QString first = q.d().substr("A.JUGTYP", "1", "1");
+    // A re-examination line followed by a further round stays only with a remark.
+    const QString rule = QStringLiteral("(%1 <> 'R' OR %2)").arg(first, q.d().notEmpty("A.REMARK"));
+    const char* const key = "V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT";
+    const auto branch = [&](char round) {
+        const bool isFirst = round == '1';
+        QStringList cols{QStringLiteral("A.RELCOD AS RELCOD"),
+                         (isFirst ? QStringLiteral("CASE WHEN %1 = 'R' THEN '4' ELSE '1' END").arg(first)
+                                  : QStringLiteral("'%1'").arg(QLatin1Char(round))) +
+                             QStringLiteral(" AS GRPTYP")};
+        for (const auto& [one, two] : sets) {
+            const QString value = QStringLiteral("A.") + QLatin1String(one);
+            cols << (isFirst ? value : none) + " AS " + one;
+            cols << (isFirst ? none : value) + " AS " + two;
+        }
+        q << QStringLiteral("        SELECT %1, %2").arg(QLatin1String(key), cols.join(QStringLiteral(", ")));
+        visits(q);
+        q << "             , IMJUDGMT A, IMJUDGPT B"
+          << "         WHERE A.PATNUM   = V.PATNUM"
+          << "           AND A.EXMKND   = V.EXMKND"
+          << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1Char(round))
+          << QStringLiteral("           AND A.ORDDAT   = V.%1")
+                 .arg(QLatin1String(isFirst ? "ORDDAT" : round == '2' ? "ORDDT2" : "ORDDT3"));
+        for (const QString& l : lines)
+            q << l;
+        if (isFirst)
+            q << QStringLiteral("           AND ((%1 AND %2) OR %3)")
+                     .arg(q.d().isEmpty("V.ORDDT2"), q.d().isEmpty("V.ORDDT3"), rule);
+        else if (round == '2')
+            q << QStringLiteral("           AND (%1 OR %2)").arg(q.d().isEmpty("V.ORDDT3"), rule);
+        q << "           AND B.JUGCOD   = A.JUGCOD"
+          << "           AND B.SELTYP   = 'Y'";
+    };
+    QStringList outer;
+    for (const auto& [one, two] : sets)
+        for (const char* c : {one, two}) {
+            const QLatin1String name(c);
+            outer << (QLatin1String(one) == QLatin1String("JUGCOD") ? QStringLiteral("Z.%1").arg(name)
+                                                                     : QStringLiteral("MAX(Z.%1) AS %1").arg(name));
+        }
+    const QString zKey = QString::fromLatin1(key).replace(QLatin1String("V."), QLatin1String("Z."));
+    q << QStringLiteral("SELECT %1, Z.GRPTYP, %2").arg(zKey, outer.join(QStringLiteral(", "))) << "  FROM (";
+    branch('1');
+    q << "         UNION ALL";
+    branch('2');
+    q << "         UNION ALL";
+    branch('3');
+    q << "       ) Z" << QStringLiteral(" GROUP BY %1, Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2").arg(zKey);
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT,"
+              " Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
+}
+
 }  // namespace stats

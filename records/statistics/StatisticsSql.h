@@ -3,6 +3,10 @@
 // of package and finding lines to their visit, the kind sets and the folds.
 #include "platform/db/Query.h"
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace stats {
 
@@ -63,5 +67,17 @@ QStringList gradeSums(const QStringList& classes);
 
 // "CASE WHEN <sex> = 's' THEN <count> ELSE 0 END".
 QString bySex(const QString& sexColumn, const char* sex, const QString& count);
+
+// The finding lines A of the visits V by relation, each visit's as
+// TIMJUDGMT.SelectJudgementsByRelation reads them for its examinee, kind, date and
+// later-round dates: one branch per round, the first round's line in the first
+// columns of each pair of `sets` and a later round's in the second, the
+// re-examination rule where a later round of the visit follows, codes for
+// selection only; the visit (PATNUM .. ORDDAT), GRPTYP and the pairs, grouped
+// by visit, related disease, group and codes and in that order. `visits` writes
+// the FROM line of V (PATNUM .. ORDDAT, ORDDT2, ORDDT3); `lines` are further
+// conditions on A. The pair holding JUGCOD is read as it is, the others as MAX.
+void relationLinesOfVisits(db::Query& q, const std::function<void(db::Query&)>& visits, const QStringList& lines,
+                           std::initializer_list<std::pair<const char*, const char*>> sets);
 
 }  // namespace stats
