@@ -13,9 +13,12 @@ if [ "${1:-start}" = stop ]; then
 fi
 mkdir -p "$PGTEST_DIR"
 [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$PGTEST_DIR"
-if ! as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" status >/dev/null 2>&1; then
-  # A server that is not running starts on a new cluster: the data of one that was
-  # killed (fsync is off) may be damaged, and its recovery can take minutes.
+ready() { "$PGBIN/pg_isready" -q -h "$PGTEST_DIR" -p "$PGTEST_PORT" -t 5; }
+if ! { as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" status >/dev/null 2>&1 && ready; }; then
+  # A server that is not running, or not answering, starts on a new cluster: the
+  # data of one that was killed (fsync is off) may be damaged, and its recovery
+  # can take minutes.
+  as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" -m immediate -t 10 stop >/dev/null 2>&1 || true
   rm -rf "$PGTEST_DIR/data" "$PGTEST_DIR/server.log" "$PGTEST_DIR"/.s.PGSQL.*
   as_pg "$PGBIN/initdb" -D "$PGTEST_DIR/data" -U postgres -A trust -E UTF8 --locale=C >/dev/null
   if ! as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" -l "$PGTEST_DIR/server.log" -w -t 120 \
