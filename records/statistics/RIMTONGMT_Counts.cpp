@@ -222,10 +222,6 @@ std::vector<std::pair<ItemName, ItemCount>> countByName(const ItemTally& t, cons
     return out;
 }
 
-}  // namespace
-
-namespace {
-
 // The item rows in use of the visits of f's period, one row each, unsorted: the
 // distinct examinees are counted by hashing, where either engine would sort (or
 // hash with spills) every examinee and item pair of a year. SQLite reads them from

@@ -1,6 +1,7 @@
 #include "screens/statistics/StatisticsRules.h"
 
 #include <QFontMetrics>
+#include <QSet>
 #include <cmath>
 #include "app/kit/Format.h"
 #include "platform/grid/StringGrid.h"
@@ -60,6 +61,36 @@ void Collect(QString& into, const QString& value)
         into = value;
     else
         into += QStringLiteral(", ") + value;
+}
+
+QString CheckupKey(const RIMTONGMT& rows, int i)
+{
+    return rows.PATNUM[i] + u'|' + rows.EXMDAT[i] + u'|' + rows.EXMSBK[i] + u'|' + rows.EXMTYP[i] + u'|' +
+           rows.EXMKND[i];
+}
+
+AfterCare::AfterCare(const TongFilter& f)
+{
+    for (int j = 0, m = rows_.SelectAfterCareOfCheckups(f); j < m; ++j)
+        ofCheckup_[CheckupKey(rows_, j)] << j;
+}
+
+QStringList AfterCare::Names(const QString& checkup, const QString& round, const QString& orddat,
+                             const QString& code) const
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const int j : ofCheckup_.value(checkup)) {
+        if ((!round.isEmpty() && rows_.EXMSEQ[j] != round) || (!orddat.isEmpty() && rows_.ORDDAT[j] != orddat) ||
+            (!code.isEmpty() && rows_.JUGCOD[j] != code))
+            continue;
+        const QString factor = rows_.NOXCOD[j] + u'|' + rows_.NOXNME[j];
+        if (!seen.contains(factor)) {
+            seen.insert(factor);
+            names << rows_.NOXNME[j];
+        }
+    }
+    return names;
 }
 
 Sort SortAfterClick(const Sort& now, const QString& key)

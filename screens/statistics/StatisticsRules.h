@@ -1,11 +1,13 @@
 #pragma once
 // What the statistics screens share: the kind label of a package code, the
-// ratio, the number formats, the year check and the header sort.
+// ratio, the number formats, the year check, the header sort and the after-care
+// of the findings lists.
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include "app/excel/ExcelExport.h"
+#include "records/statistics/RIMTONGMT.h"
 
 class StringGrid;
 
@@ -40,6 +42,24 @@ QString Commas(const QString& text);
 // Appends a value to a collected text: the first value replaces the empty text,
 // every later one follows ", " (an empty later one leaves a bare ", ").
 void Collect(QString& into, const QString& value);
+
+// Row i's checkup (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND) as one text.
+QString CheckupKey(const RIMTONGMT& rows, int i);
+
+// The after-care harmful factors of the checkups of a period, read at once
+// (RIMTONGMT.SelectAfterCareOfCheckups).
+class AfterCare {
+public:
+    explicit AfterCare(const TongFilter& f);
+    // The names of a checkup's rows of the round, date and line code where given,
+    // each code and name once, by name and code.
+    QStringList Names(const QString& checkup, const QString& round = {}, const QString& orddat = {},
+                      const QString& code = {}) const;
+
+private:
+    RIMTONGMT rows_;
+    QHash<QString, QList<int>> ofCheckup_;
+};
 
 // The sort of a list: key and direction ("A" ascending, else descending).
 struct Sort {

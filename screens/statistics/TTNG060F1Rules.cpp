@@ -37,39 +37,32 @@ QList<ExamineeRow> LoadExaminees(const Filters& f, const QDate& today)
     const auto fitness = kit::CodeNames(QStringLiteral("WOK"));
     // The findings, measures, fitness and after-care of every checkup of the period
     // at once, by checkup.
-    auto checkup = [](const RIMTONGMT& t, int i) {
-        return t.PATNUM[i] + u'|' + t.EXMDAT[i] + u'|' + t.EXMSBK[i] + u'|' + t.EXMTYP[i] + u'|' + t.EXMKND[i];
-    };
     struct Care {
-        QString findings, measures, fit, aftercare;
+        QString findings, measures, fit;
     };
     QHash<QString, Care> care;
     RIMTONGMT lines;
     for (int j = 0, m = lines.SelectFindingLinesOfCheckups(f.filter(), f.jug); j < m; ++j) {
-        Care& c = care[checkup(lines, j)];
+        Care& c = care[tng::CheckupKey(lines, j)];
         tng::Collect(c.findings, f.withType ? u'(' + lines.JUGTYP[j] + u')' + lines.JUGNME[j] : lines.JUGNME[j]);
         tng::Collect(c.measures, lines.JUGTXT[j]);
     }
     RIMTONGMT work;
     for (int j = 0, m = work.SelectWorkCodesOfCheckups(f.filter()); j < m; ++j)
         if (!work.WOKCOD[j].isEmpty())
-            care[checkup(work, j)].fit = fitness.value(work.WOKCOD[j], work.WOKCOD[j]);
-    // Each harmful factor once a checkup: its rows come by name and code.
-    RIMTONGMT nox;
-    for (int j = 0, m = nox.SelectAfterCareOfCheckups(f.filter()); j < m; ++j) {
-        const QString key = checkup(nox, j);
-        if (j > 0 && nox.NOXCOD[j] == nox.NOXCOD[j - 1] && nox.NOXNME[j] == nox.NOXNME[j - 1] &&
-            key == checkup(nox, j - 1))
-            continue;
-        tng::Collect(care[key].aftercare, nox.NOXNME[j]);
-    }
+            care[tng::CheckupKey(work, j)].fit = fitness.value(work.WOKCOD[j], work.WOKCOD[j]);
+    const tng::AfterCare afterCare(f.filter());
     for (int i = 0; i < n; ++i) {
-        const Care c = care.value(checkup(r, i));
+        const QString key = tng::CheckupKey(r, i);
+        const Care c = care.value(key);
+        QString aftercare;
+        for (const QString& name : afterCare.Names(key))
+            tng::Collect(aftercare, name);
         const QString resno = r.RESNO[i];
         rows.append({{QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                       tng::ResidentNumber(resno), tng060SexAge(resno, 0, today), tng060SexAge(resno, 1, today),
                       r.EMPNUM[i], fmt::Dashed(r.IPSADT[i], fmt::NotYmd::Empty), r.DEPTNM[i], c.findings, c.measures,
-                      c.fit, c.aftercare, r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i]},
+                      c.fit, aftercare, r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i]},
                      fmt::Dashed(r.JUGDAT[i], fmt::NotYmd::Empty)});
     }
     return rows;

@@ -5,7 +5,6 @@
 #include "app/kit/Format.h"
 #include "records/exam/RIMEXAMMT.h"
 #include <QHash>
-#include <QSet>
 
 namespace tng070 {
 
@@ -16,52 +15,28 @@ TongFilter Filters::filter() const
 
 namespace {
 
-// The finding-line remarks and after-care rows of the period's checkups, read at once.
-struct CheckupLines {
-    RIMTONGMT remarks, nox;
-    QHash<QString, QString> remark;          // checkup|round|date|code -> REMARK
-    QHash<QString, QList<int>> noxOfCheckup;  // checkup -> rows of nox, by name and code
-
-    static QString checkup(const RIMTONGMT& t, int i)
-    {
-        return t.PATNUM[i] + u'|' + t.EXMDAT[i] + u'|' + t.EXMSBK[i] + u'|' + t.EXMTYP[i] + u'|' + t.EXMKND[i];
-    }
-    explicit CheckupLines(const TongFilter& f)
-    {
-        for (int j = 0, m = remarks.SelectLineRemarksOfCheckups(f); j < m; ++j)
-            if (!remarks.REMARK[j].isEmpty())
-                remark.insert(checkup(remarks, j) + u'|' + remarks.EXMSEQ[j] + u'|' + remarks.ORDDAT[j] + u'|' +
-                                  remarks.JUGCOD[j],
-                              remarks.REMARK[j]);
-        for (int j = 0, m = nox.SelectAfterCareOfCheckups(f); j < m; ++j)
-            noxOfCheckup[checkup(nox, j)] << j;
-    }
-    // The after-care names of a line: the rows of its round, date and code where
-    // given, each code and name once, by name and code.
-    QStringList afterCare(const QString& key, const QString& round, const QString& orddat, const QString& code) const
-    {
-        QStringList names;
-        QSet<QString> seen;
-        for (const int j : noxOfCheckup.value(key)) {
-            if ((!round.isEmpty() && nox.EXMSEQ[j] != round) || (!orddat.isEmpty() && nox.ORDDAT[j] != orddat) ||
-                (!code.isEmpty() && nox.JUGCOD[j] != code))
-                continue;
-            if (!seen.contains(nox.NOXCOD[j] + u'|' + nox.NOXNME[j])) {
-                seen.insert(nox.NOXCOD[j] + u'|' + nox.NOXNME[j]);
-                names << nox.NOXNME[j];
-            }
-        }
-        return names;
-    }
-};
+// The finding-line remarks of the period's checkups, read at once: checkup, round,
+// date and line code -> REMARK.
+QHash<QString, QString> tng070Remarks(const TongFilter& f)
+{
+    QHash<QString, QString> remark;
+    RIMTONGMT rows;
+    for (int j = 0, m = rows.SelectLineRemarksOfCheckups(f); j < m; ++j)
+        if (!rows.REMARK[j].isEmpty())
+            remark.insert(
+                tng::CheckupKey(rows, j) + u'|' + rows.EXMSEQ[j] + u'|' + rows.ORDDAT[j] + u'|' + rows.JUGCOD[j],
+                rows.REMARK[j]);
+    return remark;
+}
 
 // The findings, measures, fitness and after-care of one examinee's rounds: the
 // rows `at` of the relation lines read for the whole list.
 QStringList tng070Findings(const RIMTONGMT& r, int i, const RIMTONGMT& lines, const QList<int>& at,
-                           const QHash<QString, QString>& fitness, const CheckupLines& period)
+                           const QHash<QString, QString>& fitness, const QHash<QString, QString>& remarks,
+                           const tng::AfterCare& afterCare)
 {
     QString findings, measures, fits, aftercare;
-    const QString key = CheckupLines::checkup(r, i);
+    const QString key = tng::CheckupKey(r, i);
     for (const int j : at) {
         const QString group = lines.GRPTYP[j];
         const QString round = group == QLatin1String("2") || group == QLatin1String("3") ? group : QStringLiteral("1");
@@ -78,7 +53,7 @@ QStringList tng070Findings(const RIMTONGMT& r, int i, const RIMTONGMT& lines, co
                                                              : r.ORDDAT[i];
         QString text = jugnme + u'(' + jugtyp + u')';
         if (!later && jugtyp == QLatin1String("R")) {
-            const QString remark = period.remark.value(key + u'|' + round + u'|' + orddat + u'|' + code);
+            const QString remark = remarks.value(key + u'|' + round + u'|' + orddat + u'|' + code);
             if (!remark.isEmpty() && !orddat.isEmpty() && !code.isEmpty())
                 text += u':' + remark;
         }
@@ -86,7 +61,7 @@ QStringList tng070Findings(const RIMTONGMT& r, int i, const RIMTONGMT& lines, co
         tng::Collect(measures, jugtxt);
         if (!wokcod.isEmpty() && fitness.contains(wokcod))
             tng::Collect(fits, fitness.value(wokcod));
-        for (const QString& name : period.afterCare(key, round, orddat, code))
+        for (const QString& name : afterCare.Names(key, round, orddat, code))
             tng::Collect(aftercare, name);
     }
     return {findings, measures, fits, aftercare};
@@ -110,10 +85,11 @@ Related LoadRelated(const Filters& f)
     if (n <= 0)
         return out;
     const auto fitness = kit::CodeNames(QStringLiteral("WOK"));
-    const CheckupLines checkupLines(f.filter());
+    const QHash<QString, QString> remarks = tng070Remarks(f.filter());
+    const tng::AfterCare afterCare(f.filter());
     // The relation lines of every listed first round at once, by visit.
     auto visitKey = [](const RIMTONGMT& t, int i) {
-        return CheckupLines::checkup(t, i) + u'|' + t.EXMSEQ[i] + u'|' + t.ORDDAT[i];
+        return tng::CheckupKey(t, i) + u'|' + t.EXMSEQ[i] + u'|' + t.ORDDAT[i];
     };
     RIMTONGMT relation;
     QHash<QString, QList<int>> relationRows;
@@ -137,7 +113,7 @@ Related LoadRelated(const Filters& f)
         QStringList row = {QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), fmt::Dashed(r.ORDDT2[i]),
                            fmt::Dashed(r.ORDDT3[i]), r.PATNUM[i], r.PATNME[i], tng::ResidentNumber(r.RESNO[i]),
                            r.EMPNUM[i], r.DEPTNM[i]};
-        row << tng070Findings(r, i, relation, relationRows.value(visitKey(r, i)), fitness, checkupLines);
+        row << tng070Findings(r, i, relation, relationRows.value(visitKey(r, i)), fitness, remarks, afterCare);
         const QString latest = !r.ORDDT3[i].isEmpty() ? r.ORDDT3[i] : !r.ORDDT2[i].isEmpty() ? r.ORDDT2[i] : r.ORDDAT[i];
         for (const Item& item : out.items) {
             QString cell;
