@@ -290,7 +290,7 @@ TEST_P(ClaimBuildTest, TheScreensBuildFillsTheUnitsAndTheClaimFileCarriesItsReco
         EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
     }
     const QStringList files = QDir(data.filePath("InsFiles")).entryList(QDir::Files);
-    ASSERT_EQ(files, QStringList({"123456_501T_0111_250331_01"}));
+    ASSERT_EQ(files, QStringList({"123456_501T_0112_250331_01"}));
     QFile f(data.filePath("InsFiles") + "/" + files[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString header = ReadTextIMREQUET("1", kBuildClaim, "25033101", "TXT1");
