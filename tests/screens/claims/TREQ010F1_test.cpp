@@ -341,7 +341,10 @@ QVS_BOTH_ENGINES(BillingScreenTest);
 // invoice screen and its line in the sales ledger.
 class WorkplaceRoadTest : public BillingScreenTest {
 protected:
-    QStringList tables() const override { return BillingScreenTest::tables() + QStringList{"IMREQUET", "IMREQUFT"}; }
+    QStringList tables() const override
+    {
+        return BillingScreenTest::tables() + QStringList{"IMREQUET", "IMREQUFT", "IMREQEMT", "IMMEMOTT", "IMUSERMT"};
+    }
 };
 
 TEST_P(WorkplaceRoadTest, ApplyAndStoreSayWhatIsMissingAndTheClaimReachesItsInvoiceAndTheLedger)

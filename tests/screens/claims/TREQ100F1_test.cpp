@@ -158,7 +158,8 @@ TEST_P(Req100Screen, TheTopBarFitsASmallScreenWithLongCodeNames)
             continue;
         const QRect at(c->mapTo(w, QPoint(0, 0)), c->size());
         EXPECT_TRUE(w->rect().contains(at)) << c->objectName().toStdString();
-        EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
+        EXPECT_GE(c->width(), std::min(c->minimumSizeHint().width(), c->maximumWidth()))
+            << c->objectName().toStdString();
     }
 }
 
