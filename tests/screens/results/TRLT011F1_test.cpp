@@ -118,6 +118,7 @@ TEST_P(TRLT011F1Screen, ASaveThatCompletesTheResultsOpensTheRequestAndTheCountsF
 {
     if (!ready())
         GTEST_SKIP();
+    code("EPG", "G1", "일반", {}, {}, "1");
     entryVisit("P1");
     entered("P1", "HA001", "");  // a number result still missing
     entryVisit("P2");
