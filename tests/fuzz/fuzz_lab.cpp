@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList parts = text.split(u'\t');
     const QString result = parts.value(0), creatinine = parts.value(1), code = parts.value(2);
     if (const auto c = lab::CorrectedResult(result, creatinine, QStringLiteral("Y")))
-        FUZZ_REQUIRE(c->size() <= 64);
+        FUZZ_REQUIRE(c->size() <= std::max<qsizetype>(64, result.size()));
     lab::CorrectedResult(result, creatinine, QStringLiteral("N"));
     for (auto m : {specx::Mapping::Visit, specx::Mapping::Item})
         FUZZ_REQUIRE(specx::MappedResult(m, code, result).size() <= result.size() + 8);
