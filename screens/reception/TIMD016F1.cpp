@@ -61,7 +61,7 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     }
     // Widths that keep each heading on one line.
     const QList<int> chosenWidths{40, 220, 80, 80, 70, 80, 60, 70, 70, 80};
-    const QList<int> candWidths{40, 200, 70, 70, 60, 50, 50, 50, 50, 50};
+    const QList<int> candWidths{40, 200, 70, 70, 60, 50, 60, 60, 60, 60};
     for (int c = 0; c < chosenWidths.size(); ++c)
         ui->AdvStringGrid1->setColumnWidth(c, chosenWidths[c]);
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid5})
