@@ -717,7 +717,8 @@ void TREQ120F1::bbt_savinsClick()
         return;
     }
     if (!done.written) {
-        qvs::showError(this, QStringLiteral("공단 파일을 만들지 못했습니다."));
+        qvs::showError(this, QStringLiteral("공단 파일을 만들지 못했습니다.\n") + done.failure.text(),
+                       done.failure.detail);
         return;
     }
     for (int r : markedRows) {

@@ -2,6 +2,7 @@
 // A run of the special-checkup transmission file without a window: the file name
 // (the stored one or a new one of the day's counter), the file written whole in
 // the day's folder, and only then the stamps on the visits in one transaction.
+#include "platform/core/SafeFile.h"
 #include "records/visit/VisitKey.h"
 
 #include <QList>
@@ -35,15 +36,18 @@ struct InsurerFileDone {
     bool written = false;
     bool newName = false;
     QString fileName, path;
+    qvs::FileWriteFailure failure;  // why, when not written
 };
 
 // The day's folder "XmlFiles/YYYYMMDD" under the data folder.
 QString XmlDayFolder(const QString& today);
 
 // Makes the name (a new one draws the day's number first, so a failed run leaves
-// it taken), writes the file; when it is whole stamps every visit with the name
-// and the claim stamps, all in one transaction. `written` false: no file and no
-// stamp. A failing stamp throws with nothing stamped.
+// it taken), writes the file whole under a temporary name, stamps every visit
+// with the name and the claim stamps in one transaction and renames the file in
+// place before it commits. `written` false: no new file and no stamp, an older
+// file of the name as it was. A failing stamp throws with nothing stamped and
+// no new file.
 InsurerFileDone RunInsurerFile(const InsurerFileRun& run);
 
 }  // namespace trx
