@@ -75,11 +75,13 @@ struct Queue {
     }
 };
 
+}  // namespace
+
 class ClosingResend : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMRECEMT", "IMMAGAMT", "IMOCODMT", "QVSPOSTQ", "IMREQUET", "IMREQUFT"};
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMRECEMT", "IMMAGAMT", "IMOCODMT", "QVSPOSTQ"};
     }
     void SetUp() override
     {
@@ -87,6 +89,8 @@ protected:
         if (!ready())
             return;
         G_SiteCode = "vemar";
+        savedDbName_ = G_DbName;
+        G_DbName = "QVSOCSD";
         his::FakeHospitalLink::install(
             [this](const QString& code, const QStringList& p) { return queue.execute(code, p); });
     }
@@ -94,6 +98,7 @@ protected:
     {
         his::InstallBackend(nullptr);
         G_SiteCode.clear();
+        G_DbName = savedDbName_;
         DbTest::TearDown();
     }
     static QString day() { return QDate::currentDate().toString("yyyyMMdd"); }
@@ -119,16 +124,17 @@ protected:
     }
     static int unsent() { return column("QVSOCSD", "SELECT COUNT(*) FROM QVSPOSTQ WHERE SNDDAT IS NULL OR SNDDAT = ''").value(0).toInt(); }
     Queue queue;
+    QString savedDbName_;
 };
-
-}  // namespace
 
 TEST_P(ClosingResend, AStopBetweenAnyTwoStepsOfASendEndsInEachPostingOnce)
 {
     // The calls of one undisturbed closing of two rows.
     visit("P1", "30000");
     visit("P2", "20000");
-    ClosePayments(rows(false), true, day(), "TESTER");
+    const RunResult first = ClosePayments(rows(false), true, day(), "TESTER");
+    ASSERT_TRUE(first.Message().isEmpty()) << first.Message().toStdString();
+    ASSERT_EQ(first.changed, 2);
     const QStringList once = queue.postings();
     const int callsOfARun = queue.calls;
     ASSERT_EQ(once.size(), 4);  // an item and an action for each
