@@ -8,6 +8,8 @@
 #include "platform/core/SafeFile.h"
 #include "platform/report/Printers.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 const qvs::ScreenRegistrar ima100Registration("IMA100F1", [](QWidget* parent) -> QWidget* {
@@ -52,6 +54,15 @@ TIMA100F1::TIMA100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA100F1)
 }
 
 TIMA100F1::~TIMA100F1() = default;
+
+void TIMA100F1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void TIMA100F1::FillPrinterNames(QComboBox* list)
 {
