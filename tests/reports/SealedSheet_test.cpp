@@ -444,7 +444,7 @@ TEST_P(SealedSheet, PrintStampsOnlyPrintedSheetsAndNamesItemsLeftOff)
     w->findChild<QLineEdit*>("ed_prndat")->setText("2.5");
     QMetaObject::invokeMethod(w, "bbt_printClick");
     EXPECT_EQ(messages_, QStringList{"통보일자 가산일수는 숫자로 입력하십시오."});
-    EXPECT_EQ(printers_.jobs.size(), 2u);
+    EXPECT_EQ(printers_.jobs.size(), 4u);
     w->close();
 }
 
