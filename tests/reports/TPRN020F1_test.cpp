@@ -398,14 +398,22 @@ TEST_P(ResultReport, PrintStampsOnlyVisitsThatReachedThePrinter)
     EXPECT_EQ(printed(first == p1 ? "P2" : "P1", "1"), "/");
     EXPECT_EQ(printers_.jobs.size(), 1u);
 
-    // No printer: nothing stamped, the failure told and the rows named.
+    // No printer: the preview is offered; declined, nothing is stamped and the rows are named.
     messages_.clear();
     printers_.none = true;
     markRows(w, std::max(p1, p2), std::max(p1, p2));
-    QMetaObject::invokeMethod(w, "bbt_printClick");
+    QStringList asked;
+    {
+        drive::Modals cancel(drive::Modals::Every{}, [&](QWidget* box) {
+            asked << box->objectName();
+            drive::click(box, "bbt_cancel");
+        });
+        QMetaObject::invokeMethod(w, "bbt_printClick");
+    }
+    EXPECT_EQ(asked, QStringList{"ReportNoPrinter"});
     EXPECT_EQ(printed(first == p1 ? "P2" : "P1", "1"), "/");
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].contains("(인쇄 실패)")) << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].contains("(인쇄 취소)")) << messages_[0].toStdString();
 
     // A notice-day offset that is no whole number prints nothing.
     printers_.none = false;

@@ -6,6 +6,7 @@
 #include "platform/report/Render.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -380,6 +381,10 @@ TEST(ReportLayout, ChartBarsFollowTheFixedAxis)
 TEST(ReportLayout, UnreadablePictureBadBarcodeAndMissingFontAreNamedAndTheRestPrints)
 {
     QTemporaryDir dir;
+    QFile notAPicture(dir.filePath("logo.jpg"));  // there, but no picture
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("text");
+    notAPicture.close();
     Form f(QStringLiteral("TBAD"));
     Report& r = f.addReport(QStringLiteral("R"), PageSetup::a4Portrait(), Unit::Mm);
     Band& t = r.addTitle(QStringLiteral("T"), 50);
