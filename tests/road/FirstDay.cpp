@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -57,6 +59,32 @@ void FirstDay::SetUp()
     G_UserId = QStringLiteral("admin");
     G_UserName = QStringLiteral("관리자");
     G_UserLevel = QStringLiteral("1");
+    // A window nobody answers would stop the walk: after a while it is named and closed.
+    watchdog = std::make_unique<QTimer>();
+    QObject::connect(watchdog.get(), &QTimer::timeout, [this] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) {
+            modalSince = {};
+            return;
+        }
+        if (modalSeen != w) {
+            modalSeen = w;
+            modalSince.start();
+            return;
+        }
+        if (modalSince.elapsed() < 4000)
+            return;
+        QString text = w->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            text += QStringLiteral(": ") + box->text();
+        unanswered << text;
+        ADD_FAILURE() << "a window left unanswered: " << text.toStdString();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    });
+    watchdog->start(50);
     main = std::make_unique<TQVSIEXMF>();
     main->resize(1600, 1000);
     main->show();
@@ -67,6 +95,7 @@ void FirstDay::TearDown()
     if (main)
         closeScreens();
     main.reset();
+    watchdog.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     urls.reset();
     printers.reset();
@@ -192,8 +221,8 @@ void FirstDay::walkTo(Step last)
 {
     using StepFn = void (FirstDay::*)();
     const StepFn steps[] = {&FirstDay::registerCodes,     &FirstDay::registerItems,   &FirstDay::registerPackage,
-                            &FirstDay::registerWorkplace, &FirstDay::registerFindings, &FirstDay::registerExaminee,
-                            &FirstDay::reserveAndReceive, &FirstDay::enterResults,    &FirstDay::judge,
+                            &FirstDay::registerWorkplace, &FirstDay::registerFindings,
+                            &FirstDay::reserveAndReceive, &FirstDay::addPersonalItem, &FirstDay::enterResults,    &FirstDay::judge,
                             &FirstDay::printReport,       &FirstDay::takePayments,    &FirstDay::claimInsurer,
                             &FirstDay::writeTransmission, &FirstDay::billWorkplace,   &FirstDay::closeDay};
     for (int s = 0; s <= int(last); ++s) {

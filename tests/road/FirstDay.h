@@ -7,6 +7,9 @@
 #include "support/ScreenDriver.h"
 
 #include <QDate>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -40,6 +43,8 @@ protected:
 
     // The screen of a menu item, opened as its click opens it; a missing one fails.
     QWidget* open(const QString& item);
+    // The desk, opened on the examinee when one is registered.
+    QWidget* openDesk();
     // Closes every open screen of the main window.
     void closeScreens();
 
@@ -49,8 +54,8 @@ protected:
     void registerPackage();
     void registerWorkplace();
     void registerFindings();
-    void registerExaminee();
     void reserveAndReceive();
+    void addPersonalItem();
     void enterResults();
     void judge();
     void printReport();
@@ -61,7 +66,7 @@ protected:
     void closeDay();
 
     // The walk up to and including a step.
-    enum Step { Codes, Items, Package, Workplace, Findings, Examinee, Reception, Results, Judgement, Report,
+    enum Step { Codes, Items, Package, Workplace, Findings, Reception, AddedItem, Results, Judgement, Report,
                 Payments, InsurerClaim, Transmission, WorkplaceClaim, Closing };
     void walkTo(Step last);
 
@@ -83,6 +88,7 @@ protected:
     static QStringList rows(const StringGrid* grid, const QList<int>& cols);
 
     QString today, year;
+    QString workplace;  // the workplace's code as the screen gave it
     QString dataFolder;
     std::unique_ptr<TQVSIEXMF> main;
     QStringList messages, questions;
@@ -90,6 +96,11 @@ protected:
     std::unique_ptr<drive::QuestionSink> questionSink;
     std::unique_ptr<drive::FakePrinters> printers;
     std::unique_ptr<drive::OpenedUrls> urls;
+    std::unique_ptr<QTimer> watchdog;
+    QPointer<QWidget> modalSeen;
+    QElapsedTimer modalSince;
+    QStringList unanswered;
+    QString patnum;  // the examinee's number as the screen gave it
 };
 
 }  // namespace road

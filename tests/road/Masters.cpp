@@ -5,6 +5,7 @@
 #include "screens/master/PairedGrids.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -40,9 +41,10 @@ void FirstDay::registerItems()
     ASSERT_NE(s, nullptr);
     struct Item {
         const char *code, *name, *amount, *insurer;
+        bool added;  // 추가검사: an examinee may add it to a visit
     };
     // The package's item, shared by the insurer; the one an examinee adds and pays for.
-    for (const Item& i : {Item{"HB001", "수축기혈압", "5000", "3000"}, Item{"L3001", "골밀도", "8000", "0"}}) {
+    for (const Item& i : {Item{"HB001", "수축기혈압", "5000", "3000", false}, Item{"L3001", "골밀도", "8000", "0", true}}) {
         drive::click(s, "bbt_newcd1");
         drive::type(s, "ed_exmcod", QString::fromUtf8(i.code));
         drive::type(s, "ed_exmnme", QString::fromUtf8(i.name));
@@ -50,6 +52,10 @@ void FirstDay::registerItems()
         drive::click(s, "rg_rsltyp_0");  // 숫자
         drive::type(s, "ne_exmamt", QString::fromUtf8(i.amount));
         drive::type(s, "ne_insamt", QString::fromUtf8(i.insurer));
+        // 추가검사, then 청구유무, 결과입력, 인쇄유무, 자동판정 and 사용 all Yes.
+        drive::click(s, i.added ? "rg_addtyp_0" : "rg_addtyp_1");
+        for (const char* yes : {"rg_reqtyp_0", "rg_chatyp_0", "rg_exmtyp_0", "rg_flmtyp_0", "rg_usetyp_0"})
+            drive::click(s, QLatin1String(yes));
         drive::click(s, "bbt_insert");
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
@@ -95,8 +101,48 @@ void FirstDay::registerPackage()
     EXPECT_EQ(status(s), QStringLiteral("P0001 일반건강진단 자료가 등록되었습니다."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
-void FirstDay::registerWorkplace() {}
+// 코드 > 사업장정보: a new code from the button beside 사업장명, the name and the
+// numbers typed, 종목, 산업분류, 지방관서 and 지도원 from their search windows, 규모구분
+// chosen, the checkup kind ticked, 저장.
+void FirstDay::registerWorkplace()
+{
+    QWidget* s = open(QStringLiteral("qv_IMA060F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_new1");
+    workplace = drive::get<QLineEdit>(s, "ed_custcd")->text();
+    EXPECT_EQ(workplace, "H0001");
+    drive::type(s, "ed_custnm", QStringLiteral("한국전자"));
+    drive::type(s, "ed_saupno", QStringLiteral("1048212345"));
+    drive::type(s, "ed_ceonme", QStringLiteral("이대표"));
+    drive::type(s, "ed_telno1", QStringLiteral("02-123-4567"));
+    drive::type(s, "ed_addrs1", QStringLiteral("서울 강남구 역삼동 1"));
+    for (const auto& [button, code] : {std::pair{"bbt_upjocd", "U01"}, std::pair{"bbt_indcod", "C26"},
+                                       std::pair{"bbt_jbgscd", "J01"}, std::pair{"bbt_jidocd", "01"}}) {
+        drive::onNextModal([code = QString::fromLatin1(code)](QWidget* d) { pickInSearch(d, code); });
+        drive::click(s, QString::fromLatin1(button));
+    }
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_upjocd")->text(), "U01");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_upjonm")->text(), "전자");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_indcod")->text(), "C26");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_jbgscd")->text(), "J01");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_jidocd")->text(), "01");
+    choose(s, "cbx_siztyp", QStringLiteral("50인 미만"));
+    drive::type(s, "ed_openno", QStringLiteral("12345678"));
+    drive::type(s, "ed_manano", QStringLiteral("M0001"));
+    drive::type(s, "nd_mancnt", QStringLiteral("12"));
+    drive::type(s, "nd_womcnt", QStringLiteral("8"));
+    // Only 일반 ticked.
+    for (const char* kind : {"cbx_kndt01", "cbx_kndt02", "cbx_kndt07", "cbx_kndt09", "cbx_kndt10"}) {
+        auto* box = drive::get<QCheckBox>(s, QLatin1String(kind));
+        if (box->isChecked() != (QLatin1String(kind) == QLatin1String("cbx_kndt02")))
+            box->click();
+    }
+    drive::click(s, "bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(status(s), QStringLiteral("자료가 저장 되었습니다."));
+    // The list shows the workplace, the general package its contract.
+    EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {1, 2}), QStringList{"한국전자|104-82-12345"});
+}
 void FirstDay::registerFindings() {}
-void FirstDay::registerExaminee() {}
 
 }  // namespace road
