@@ -233,6 +233,17 @@ void FirstDay::walkTo(Step last)
     }
 }
 
+QStringList FirstDay::codeGroups()
+{
+    QWidget* s = open(QStringLiteral("qv_IMA010F1"));
+    QStringList groups;
+    auto* tree = s ? drive::get<QTreeWidget>(s, "TreeView1") : nullptr;
+    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+        groups << tree->topLevelItem(i)->text(0).trimmed();
+    closeScreens();
+    return groups;
+}
+
 // 코드 > 기초코드: a group clicked in the tree, 저장 pressed, each code typed in the
 // code window and saved (the window stays for the next one), 종료.
 void FirstDay::addCodes(QWidget* screen, const QString& group, const QList<Code>& codes)
@@ -246,7 +257,9 @@ void FirstDay::addCodes(QWidget* screen, const QString& group, const QList<Code>
         if (groups.back() == group)
             node = tree->topLevelItem(i);
     }
-    // ROAD-DEV: until the tree lists every group, a missing one is added through the group panel.
+    // A group the tree does not list yet is added through the group panel (the
+    // right click on the tree), as the road could only be walked before; the case
+    // HiddenGroupsAreInTheTree names the fault.
     static const QHash<QString, QString> devGroups = {{QStringLiteral("검사묶음"), QStringLiteral("EPG")},
                                                       {QStringLiteral("판정코드"), QStringLiteral("JGC")}};
     if (!node && devGroups.contains(group)) {

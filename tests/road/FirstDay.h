@@ -70,6 +70,8 @@ protected:
                 Payments, InsurerClaim, Transmission, WorkplaceClaim, Closing };
     void walkTo(Step last);
 
+    // The group names the base-code tree lists.
+    QStringList codeGroups();
     // Base codes of a group of the tree, each typed into the code window.
     void addCodes(QWidget* screen, const QString& group, const QList<Code>& codes);
 
@@ -88,6 +90,7 @@ protected:
     static QStringList rows(const StringGrid* grid, const QList<int>& cols);
 
     QString today, year;
+    QString workplaceStatus;  // the workplace screen's status line after the save
     QString workplace;  // the workplace's code as the screen gave it
     QString dataFolder;
     std::unique_ptr<TQVSIEXMF> main;
