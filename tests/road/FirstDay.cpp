@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <iostream>
 #include <QTreeWidgetItemIterator>
 
 namespace road {
@@ -226,8 +227,11 @@ void FirstDay::walkTo(Step last)
                             &FirstDay::printReport,       &FirstDay::takePayments,    &FirstDay::claimInsurer,
                             &FirstDay::writeTransmission, &FirstDay::billWorkplace,   &FirstDay::closeDay};
     for (int s = 0; s <= int(last); ++s) {
+        SCOPED_TRACE(::testing::Message() << "step " << s);
         (this->*steps[s])();
         closeScreens();
+        if (HasFatalFailure() || qEnvironmentVariableIsSet("QVS_ROAD_TRACE"))
+            std::cerr << "step " << s << (HasFatalFailure() ? " stopped the walk" : " done") << "\n";
         if (HasFatalFailure())
             return;
     }

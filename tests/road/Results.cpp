@@ -14,6 +14,15 @@ namespace {
 
 const QString kDashedToday = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 
+// The entry grid has no heading row: the row holding `code` in column `col`, from row 0.
+int resultRowOf(const StringGrid* g, int col, const QString& code)
+{
+    for (int r = 0; g && r < g->rowCount(); ++r)
+        if (g->cells(col, r).trimmed() == code)
+            return r;
+    return -1;
+}
+
 }  // namespace
 
 // 결과입력 > 검사결과입력: 조회, the examinee's row, each result typed and
@@ -28,8 +37,10 @@ void FirstDay::enterResults()
     auto* items = drive::get<StringGrid>(s, "AdvStringGrid2");
     auto* edit = drive::get<QLineEdit>(s, "ed_result");
     for (const auto& [code, result] : {std::pair{"HB001", "128"}, std::pair{"L3001", "-0.5"}}) {
-        const int row = drive::rowWith(items, 12, QString::fromLatin1(code));
-        ASSERT_GT(row, 0) << code << ": " << rows(items, {1, 4, 12}).join(" / ").toStdString();
+        const int row = resultRowOf(items, 12, QString::fromLatin1(code));
+        EXPECT_GE(row, 0) << code << ": " << rows(items, {1, 4, 12}).join(" / ").toStdString();
+        if (row < 0)
+            continue;
         items->setCurrentCell(row, 4);
         edit->setText(QString::fromLatin1(result));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
