@@ -3,6 +3,7 @@
 #include "app/common/Utilities.h"
 #include "platform/grid/StringGrid.h"
 
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -45,6 +46,27 @@ void MarkSelectedRows(StringGrid* grid, int markCol)
     const GridRect sel = grid->selectionRect();
     for (int r = std::max(grid->fixedRows(), 1); r < grid->rowCount(); ++r)
         SetGridMark(grid, markCol, r, r >= sel.top && r <= sel.bottom);
+}
+
+bool MarkSelectionWhenNone(StringGrid* grid, int markCol)
+{
+    const int first = std::max(grid->fixedRows(), 1);
+    for (int r = first; r < grid->rowCount(); ++r)
+        if (IsMarked(grid, markCol, r))
+            return true;
+    QList<int> rows;
+    for (const QModelIndex& i : grid->selectionModel()->selectedIndexes())
+        if (!rows.contains(i.row()))
+            rows << i.row();
+    if (rows.isEmpty() && grid->currentRow() >= first)
+        rows << grid->currentRow();
+    bool any = false;
+    for (int r : rows)
+        if (r >= first && r < grid->rowCount() && !grid->cells(0, r).isEmpty()) {
+            SetGridMark(grid, markCol, r, true);
+            any = true;
+        }
+    return any;
 }
 
 bool MarksActive(StringGrid* grid, int row)

@@ -31,6 +31,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "screens/claims/CancerRecords.h"
 #include "screens/claims/GeneralRecords.h"
+#include "screens/claims/InstitutionCode.h"
 #include "screens/claims/OralRecords.h"
 
 #include <QHash>
@@ -337,7 +338,8 @@ struct UnitRecords {
 };
 using UnitHeader = std::function<UnitRecords(const QString& unit, const QString& count, const QString& amount)>;
 
-// One header per unit over all its lines; the unit's amount and count its totals.
+// One header per unit over all its lines; the unit's amount is its lines' sum,
+// its count the distinct examinees of those lines.
 void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& choice, const UnitHeader& build)
 {
     RIMREQUDT totals;
@@ -382,7 +384,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
     {
         RIMREQUDT t;
         const int n = t.SumUnitTotals(family.group, claim.reqnum);
-        const QStringList u = t.URQNUM.list(), c = t.REQCNT.list();
+        const QStringList u = t.URQNUM.list(), c = t.LINCNT.list();
         for (int i = 0; i < n; ++i)
             lines[u.value(i).trimmed()] = c.value(i).trimmed().toInt();
     }
@@ -443,12 +445,22 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
     return run;
 }
 
+// A run without the institution's code stores nothing.
+BuildRun withoutInstitution()
+{
+    BuildRun run;
+    run.message = claims::kNoInstitutionCodeMessage + kNothingStored;
+    return run;
+}
+
 }  // namespace
 
 BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress)
 {
     RunLookups lookups;
-    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    lookups.institution = claims::careInstitutionCode();
+    if (lookups.institution.isEmpty())
+        return withoutInstitution();
     lookups.xrayCode = codeType(QStringLiteral("IXR"), QStringLiteral("XRA"));
     lookups.boneCode = codeType(QStringLiteral("IXR"), QStringLiteral("BON"));
     const QDate today = claims::today();
@@ -504,7 +516,9 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
 BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress)
 {
     RunLookups lookups;
-    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    lookups.institution = claims::careInstitutionCode();
+    if (lookups.institution.isEmpty())
+        return withoutInstitution();
     const RecordsOf records = [&](const ExamineeRow& e) {
         OralInput in;
         in.head = headOf(e, choice);
@@ -717,7 +731,9 @@ BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, cons
                           const BuildLog& log)
 {
     RunLookups lookups;
-    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    lookups.institution = claims::careInstitutionCode();
+    if (lookups.institution.isEmpty())
+        return withoutInstitution();
     const auto step = [&](const char* text, bool fresh = false) {
         if (log)
             log(QString::fromUtf8(text), fresh);

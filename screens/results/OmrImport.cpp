@@ -1,4 +1,5 @@
 #include "screens/results/OmrImport.h"
+#include "app/common/Decimal.h"
 
 #include "app/common/Utilities.h"
 #include "app/shell/TQVDATMOD.h"
@@ -457,16 +458,10 @@ std::optional<Problem> ValidateForSave(const QList<Row>& rows)
 
 QString BodyMassIndex(const QString& height, const QString& weight)
 {
-    double h = 0, w = 0;
-    if (!height.isEmpty() && !height.contains(u'*') && results::ReadNumber(height, &h))
-        h /= 100;
-    else
-        h = 0;
-    if (weight.isEmpty() || weight.contains(u'*') || !results::ReadNumber(weight, &w))
-        w = 0;
-    if (h <= 0 || w <= 0)
+    if (height.contains(u'*') || weight.contains(u'*'))
         return {};
-    return results::ShortestNumber(RoundHalfUp(1, w / (h * h)));
+    const auto bmi = dec::BodyMassIndex(height, weight);
+    return bmi ? bmi->text(1) : QString();
 }
 
 QString ObesityClass(const QString& index)
@@ -501,10 +496,10 @@ QString HearingAverage(const QString& a, const QString& b, const QString& c)
 {
     if (a.isEmpty() || b.isEmpty() || c.isEmpty())
         return {};
-    double x = 0, y = 0, z = 0;
-    if (!results::ReadNumber(a, &x) || !results::ReadNumber(b, &y) || !results::ReadNumber(c, &z))
+    const auto x = dec::Exact::parse(a), y = dec::Exact::parse(b), z = dec::Exact::parse(c);
+    if (!x || !y || !z)
         return {};
-    return results::ShortestNumber(RoundHalfUp(1, (x + y + z) / 3));
+    return ((*x + *y + *z) / 3).text(1);
 }
 
 QString ColourVision(const QString& value)
@@ -636,11 +631,11 @@ QString ScoreSummary(const QList<ScoreGroup>& groups)
 {
     QStringList parts;
     for (const ScoreGroup& g : groups) {
-        double count = 0, sum = 0;
-        results::ReadNumber(g.count, &count);
-        results::ReadNumber(g.sum, &sum);
-        const double share = count > 0 ? RoundHalfUp(1, sum / count * 100) : 0;
-        parts << g.name + u'(' + results::ShortestNumber(share) + QStringLiteral("%)");
+        const auto count = dec::Exact::parse(g.count), sum = dec::Exact::parse(g.sum);
+        const dec::Exact zero(0);
+        const QString share =
+            count && zero < *count ? (sum.value_or(zero) / *count * 100).text(1) : QStringLiteral("0");
+        parts << g.name + u'(' + share + QStringLiteral("%)");
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -980,8 +980,9 @@ TEST_P(ResultReport, SecondRoundBlocksOfAdultDiseaseAndLifeTransitionVisitsPrint
     ASSERT_TRUE(life);
     EXPECT_EQ(pageOf(sent[1], "QuickRep10"), nullptr);
     EXPECT_EQ(prnTexts(*life, "ql_title13").value(0), "생애전환기 건강검진 결과통보서(2차 검진)");
-    // Scores: smoking 7, drinking 39, exercise unscored, nutrition of the later version 34, the stored BMI.
-    EXPECT_EQ(boxes(*life, {"ql_valu01", "ql_valu02", "ql_valu03", "ql_valu04", "ql_valu05"}), "7 39  34 27.5");
+    // Scores as the evaluation tool counts them: smoking 7, drinking 23 (a 5 to the three-answer
+    // injury questions scores nothing), exercise unscored, nutrition of the later version 34, the stored BMI.
+    EXPECT_EQ(boxes(*life, {"ql_valu01", "ql_valu02", "ql_valu03", "ql_valu04", "ql_valu05"}), "7 23  34 27.5");
     EXPECT_EQ(boxes(*life, {"ql_jug1311", "ql_jug1312", "ql_jug1313", "ql_ord1311", "ql_ord1312", "ql_ord1313"}),
               "□ ■ □ ■ □ ■");
     // High-risk drinking; an empty drug answer is "not NN" and marks the drug box.

@@ -112,6 +112,7 @@ TEST(OmrRead, DerivedValues)
     EXPECT_EQ(omr::BodyMassIndex("170", "65"), "22.5");
     EXPECT_EQ(omr::ObesityClass("22.5"), "정상체중");
     EXPECT_EQ(omr::BodyMassIndex("150", "90"), "40");
+    EXPECT_EQ(omr::BodyMassIndex("160", "60.8"), "23.8");  // 23.75 exactly
     EXPECT_EQ(omr::ObesityClass("40"), "비만3단계");
     EXPECT_EQ(omr::BodyMassIndex("*", "65"), "");
     EXPECT_EQ(omr::BodyMassIndex("", "65"), "");
