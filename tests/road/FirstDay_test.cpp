@@ -7,7 +7,7 @@
 using road::FirstDay;
 
 // The groups the first day needs are on the base-code tree of a new database.
-TEST_P(FirstDay, DISABLED_Step00_HiddenGroupsAreInTheTree)
+TEST_P(FirstDay, Step00_HiddenGroupsAreInTheTree)
 {
     const QStringList groups = codeGroups();
     for (const char* g : {"검사묶음", "판정코드"})
