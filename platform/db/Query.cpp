@@ -22,11 +22,11 @@ namespace {
 thread_local bool emptyNumbersAsNull = false;
 
 // A written column's number; see EmptyNumbersAsNull.
-Value writtenNumber(const QString& text, const QString& column)
+Value writtenNumber(const QString& text, const ColumnDef& column)
 {
     if (emptyNumbersAsNull && text.trimmed().isEmpty())
         return Value::null();
-    return Value::numeric(text, column);
+    return column.number(text);
 }
 
 }  // namespace
@@ -386,8 +386,8 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QSt
         }
         if (c.hasValue)
             bindValue(name, c.value);
-        else if (table && table->isNumeric(c.name))
-            bindValue(name, writtenNumber(c.text, c.name));
+        else if (const ColumnDef* def = table ? table->column(c.name) : nullptr; def && def->type == ColumnDef::Number)
+            bindValue(name, writtenNumber(c.text, *def));
         else
             bind(name, c.text);
     }
@@ -525,7 +525,7 @@ void Query::bindPlanned(const WritePlan& plan, std::vector<Col>& cols, bool take
             if (c.hasValue)
                 bindValue(c.name, c.value);
             else if (def->type == ColumnDef::Number)
-                bindValue(c.name, writtenNumber(c.text, c.name));
+                bindValue(c.name, writtenNumber(c.text, *def));
             else
                 bind(c.name, c.text);
             continue;
@@ -535,7 +535,7 @@ void Query::bindPlanned(const WritePlan& plan, std::vector<Col>& cols, bool take
         if (c.hasValue)
             p.value = c.value;
         else if (def->type == ColumnDef::Number)
-            p.value = writtenNumber(c.text, c.name);
+            p.value = writtenNumber(c.text, *def);
         else if (!c.text.isEmpty()) {
             p.value.kind = Value::Text;
             p.value.text = take ? std::move(c.text) : c.text;
@@ -692,8 +692,8 @@ Query& Query::where(Col* keys, size_t n, bool take)
         whereStarted_ = true;
         if (k.hasValue)
             bindValue(lines.param, k.value);
-        else if (table_ && table_->isNumeric(k.name))
-            bindValue(lines.param, Value::numeric(k.text, k.name));
+        else if (const ColumnDef* def = table_ ? table_->column(k.name) : nullptr; def && def->type == ColumnDef::Number)
+            bindValue(lines.param, def->number(k.text));
         else if (lines.upper)
             bindText(lines.param, take ? std::move(k.text) : k.text);
         else
