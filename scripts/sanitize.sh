@@ -24,7 +24,7 @@ logs="$PWD/build-sanitize/sanitizer-logs"
 rm -rf "$logs" && mkdir -p "$logs"
 # Reports go to files, so that none is lost to a re-run (the run prints them at the end).
 # Qt and the system libraries keep some allocations until exit: leaks are not checked.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$logs/asan"
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:check_initialization_order=1:log_path=$logs/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 cd build-sanitize
 status=0

@@ -347,7 +347,8 @@ Query& Query::bindText(const QString& name, QString text)
 
 Query& Query::bindNum(const QString& name, const QString& text)
 {
-    return bindValue(name, Value::numeric(text, name));
+    // A value compared, typed or read: surrounding blanks do not count.
+    return bindValue(name, Value::numeric(text.trimmed(), name));
 }
 
 Query& Query::orderBy(const QString& sort, std::initializer_list<SortChoice> choices, const char* defaultItems)

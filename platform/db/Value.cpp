@@ -17,7 +17,9 @@ const QLocale& numberLocale()
 
 namespace {
 
-// Whether t is a number in digits: [+-]digits, and with a fraction [.digits].
+// Whether t is a number in digits: [+-]digits, and with a fraction [.digits]; a
+// whole number's point may be followed by zeros only ("3.0" as read back from a
+// column that held it as a fraction).
 bool isDigitNumber(QStringView t, Scale scale)
 {
     qsizetype i = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+') ? 1 : 0;
@@ -29,10 +31,14 @@ bool isDigitNumber(QStringView t, Scale scale)
     };
     if (!digits())
         return false;
-    if (i < t.size() && t.at(i) == u'.' && scale == Scale::Fraction) {
-        ++i;
+    if (i < t.size() && t.at(i) == u'.') {
+        const qsizetype point = ++i;
         if (!digits())
             return false;
+        if (scale == Scale::Whole)
+            for (qsizetype k = point; k < i; ++k)
+                if (t.at(k) != u'0')
+                    return false;
     }
     return i == t.size();
 }

@@ -33,9 +33,9 @@ struct Value {
     // The text argument of a numeric column; throws ConversionError when it is not a
     // number written as digits: an optional sign, digits and, where the column has a
     // scale, a point between digits ("-12", "85000", "12.5"). Blanks, exponents
-    // ("1e308"), hexadecimal ("0x10"), "inf" and "nan" are refused, and so is a point
-    // in a whole number ("1.5" as an order number). More than 15 significant digits
-    // are refused too: no engine would keep them.
+    // ("1e308"), hexadecimal ("0x10"), "inf" and "nan" are refused, and so is a
+    // fraction of a whole number ("1.5" as an order number; "3.0" is 3). More than 15
+    // significant digits are refused too: no engine would keep them.
     static Value numeric(const QString& s, const QString& column = {}, Scale scale = Scale::Fraction);
     static Value whole(const QString& s, const QString& column = {}) { return numeric(s, column, Scale::Whole); }
     // A character position: a whole number from 1 in digits; ConversionError otherwise.

@@ -367,7 +367,7 @@ TEST_P(Safety, AWholeNumberColumnTakesNoPointWhereAnAmountDoes)
         bool stored;
     } cases[] = {
         {"12.5", "15", true}, {"-3", "-2", true}, {"+7", "007", true}, {"1", "1.5", false},
-        {"1", "1.0", false},  {"1", "1e2", false}, {"1.", "1", false}, {".5", "1", false},
+        {"1", "3.00", true},  {"1", "1e2", false}, {"1.", "1", false}, {".5", "1", false},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -377,7 +377,7 @@ TEST_P(Safety, AWholeNumberColumnTakesNoPointWhereAnAmountDoes)
         else
             EXPECT_THROW(insert(key, c.amount, c.seqnum), db::ConversionError) << c.amount << " " << c.seqnum;
     }
-    EXPECT_EQ(column("QVSOCSD", "SELECT KEYCOL FROM QVSSAFWN ORDER BY KEYCOL"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT KEYCOL FROM QVSSAFWN ORDER BY KEYCOL"), QStringList({"1", "2", "3", "5"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT SEQNUM FROM QVSSAFWN WHERE KEYCOL = '3'"), QStringList({"7"}));
     // A key compared with a whole-number column is checked as one too.
     db::Query q(db::Handling::None);
@@ -394,6 +394,7 @@ TEST(NumberTexts, DigitsASignAndAPointWhereTheColumnHasAScale)
         {"0", true, true, false},      {"85000", true, true, true},    {"-12", true, true, false},
         {"+12", true, true, false},    {"007", true, true, true},      {"12.5", true, false, false},
         {"-0.25", true, false, false}, {"1.5", true, false, false},    {"1e308", false, false, false},
+        {"3.0", true, true, false},    {"3.01", true, false, false},
         {"1E3", false, false, false},  {"0x10", false, false, false},  {" 12", false, false, false},
         {"12 ", false, false, false},  {"inf", false, false, false},   {"nan", false, false, false},
         {"", false, false, false},     {"-", false, false, false},     {".", false, false, false},
