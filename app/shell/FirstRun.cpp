@@ -5,10 +5,131 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <sodium.h>
+#include <stdexcept>
 
 namespace qvs {
+
+namespace {
+
+const QString kIdKey = QStringLiteral("AdministratorId");
+const QString kHashKey = QStringLiteral("AdministratorPasswordHash");
+
+[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+// The administrator's values as the program reads them (an unquoted hash with
+// commas reads as a list, that is as nothing).
+std::pair<QString, QString> administratorOf(const QString& file)
+{
+    QSettings ini(file, QSettings::IniFormat);
+    return {ini.value(kIdKey).toString().trimmed(), ini.value(kHashKey).toString()};
+}
+
+void printPassword(QTextStream& out, const QString& id, const QString& password)
+{
+    out << "Administrator account " << id << ", password " << password
+        << " (shown only this once; it is stored as a hash)\n";
+    out.flush();
+}
+
+// The file's text with the given keys of the General section replaced by the
+// lines given, put first in that section.
+QString withGeneralKeys(const QString& text, const QStringList& keys, const QStringList& lines)
+{
+    const QString eol = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList kept;
+    QString section;
+    int insertAt = -1;
+    const QStringList all = text.split(QLatin1Char('\n'));
+    for (const QString& raw : all) {
+        const QString l = raw.trimmed();
+        if (l.startsWith(QLatin1Char('[')) && l.endsWith(QLatin1Char(']'))) {
+            section = l.mid(1, l.size() - 2).trimmed();
+            if (insertAt < 0 && section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+                insertAt = int(kept.size()) + 1;
+        } else if (section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+            const qsizetype eq = l.indexOf(QLatin1Char('='));
+            if (eq > 0 && keys.contains(l.left(eq).trimmed()))
+                continue;
+        }
+        kept << raw;
+    }
+    if (insertAt < 0)
+        insertAt = 0;  // before every section: the General section
+    QString out;
+    for (int i = 0; i < kept.size(); ++i) {
+        if (i == insertAt)
+            for (const QString& line : lines)
+                out += line + eol;
+        out += kept[i];
+        if (i + 1 < kept.size())
+            out += QLatin1Char('\n');
+    }
+    if (insertAt >= kept.size())
+        for (const QString& line : lines)
+            out += eol + line;
+    // A byte-order mark stays the first character.
+    static const QChar bom(0xFEFF);
+    if (insertAt == 0 && out.indexOf(bom) > 0) {
+        out.remove(out.indexOf(bom), 1);
+        out.prepend(bom);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<AddedAdministrator> addAdministratorIfNone(const QString& file, const std::function<bool()>& noUsers,
+                                                         QTextStream& out)
+{
+    auto usable = [&] {
+        const auto [id, hash] = administratorOf(file);
+        return !id.isEmpty() && !hash.isEmpty();
+    };
+    if (!QFileInfo::exists(file) || usable())
+        return std::nullopt;
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(60000);
+    if (!lock.lock())
+        fail(QStringLiteral("the lock file %1.lock cannot be taken").arg(file));
+    if (usable() || !noUsers())
+        return std::nullopt;  // another start added it meanwhile, or someone can log in
+
+    const QString kept = administratorOf(file).first;
+    const QString id = kept.isEmpty() ? qEnvironmentVariable("QVS_ADMIN_ID", QStringLiteral("admin")).trimmed() : kept;
+    static const QRegularExpression plainId(QStringLiteral("^[A-Za-z0-9_.-]{1,20}$"));
+    if (kept.isEmpty() && !plainId.match(id).hasMatch())
+        fail(QStringLiteral("QVS_ADMIN_ID must be 1 to 20 letters, digits, '_', '.' or '-'"));
+    QString password = qEnvironmentVariable("QVS_ADMIN_PASSWORD");
+    const bool generated = password.isEmpty();
+    if (generated)
+        password = generatePassword();
+
+    // The file itself, where the name is a link; its permissions are kept.
+    const QString target = QFileInfo(file).canonicalFilePath();
+    QFile in(target);
+    if (!in.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("the configuration file cannot be read: %1").arg(in.errorString()));
+    const QString text = QString::fromUtf8(in.readAll());
+    in.close();
+    QStringList keys{kHashKey}, lines{kHashKey + QStringLiteral("=\"") + RIMUSERMT::HashPassword(password) + u'"'};
+    if (kept.isEmpty()) {
+        keys.prepend(kIdKey);
+        lines.prepend(kIdKey + u'=' + id);
+    }
+    const QByteArray bytes = withGeneralKeys(text, keys, lines).toUtf8();
+    // Written beside the file and put in its place whole, with the file's permissions.
+    QSaveFile f(target);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        fail(QStringLiteral("the administrator account cannot be written to the configuration file: %1")
+                 .arg(f.errorString()));
+    if (generated)
+        printPassword(out, id, password);
+    return AddedAdministrator{id, generated};
+}
 
 QString generatePassword(int length)
 {
@@ -69,8 +190,7 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
     }
 
     if (generated)
-        out << "Administrator account " << id << ", password " << password
-            << " (shown only this once; it is stored as a hash)\n";
+        printPassword(out, id, password);
     out.flush();
     return true;
 }

@@ -2,6 +2,8 @@
 // The configuration of a fresh workstation.
 #include <QString>
 #include <QTextStream>
+#include <functional>
+#include <optional>
 
 namespace qvs {
 
@@ -13,6 +15,24 @@ namespace qvs {
 // Several programs starting at once: exactly one writes the file (under a lock
 // file beside it) and prints the password; the others wait and write nothing.
 bool createDefaultConfiguration(const QString& file, QTextStream& out);
+
+// The administrator put into a configuration that had none.
+struct AddedAdministrator {
+    QString id;
+    bool generated = false;  // the password was generated (and printed), not taken from $QVS_ADMIN_PASSWORD
+};
+
+// A configuration file written before the first start, without a usable
+// administrator (AdministratorId or AdministratorPasswordHash empty or absent),
+// gets one when `noUsers` says the user table is empty: the id kept from the
+// file or taken as above, a new password as above, printed once to `out` when
+// generated, only its hash stored. The file's other lines stay as they were.
+// Several programs starting at once: one adds it (under the lock file of
+// createDefaultConfiguration), the others find it added and add nothing.
+// Nothing when the file has an administrator, or users; a std::runtime_error
+// when the id given is unusable or the file cannot be rewritten.
+std::optional<AddedAdministrator> addAdministratorIfNone(const QString& file, const std::function<bool()>& noUsers,
+                                                         QTextStream& out);
 
 // A random password of upper-case letters and digits.
 QString generatePassword(int length = 16);

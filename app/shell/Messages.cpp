@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 
 namespace qvs {
@@ -25,6 +26,10 @@ void show(QWidget* parent, MessageKind kind, const QString& text, const QString&
                                    : kind == MessageKind::Error     ? QMessageBox::Critical
                                                                     : QMessageBox::NoIcon;
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // 굴림 leaves room between lines; the forms' 굴림체 runs a second line into the first.
+    QFont font(QStringLiteral("굴림"));
+    font.setPixelSize(12);
+    box.setFont(font);
     if (!details.isEmpty())
         box.setDetailedText(details);
     box.exec();

@@ -2,8 +2,10 @@
 #include "app/shell/FirstRun.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
+#include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
+#include "records/master/RIMUSERMT.h"
 #include "records/master/SystemCodes.h"
 #include <QFileInfo>
 #include <cstdio>
@@ -22,7 +24,45 @@ QString startupMessage(const StartupError& e)
     return text + QStringLiteral("원인: %1").arg(e.cause);
 }
 
-std::optional<StartupError> prepareStart(QTextStream& out)
+QString administratorNotice(const QString& configFile, const AddedAdministrator& added)
+{
+    QString text = QStringLiteral("등록된 사용자가 없어 관리자 계정을 만들었습니다.\n\nID: %1\n").arg(added.id);
+    if (added.generated)
+        text += QStringLiteral("비밀번호: 프로그램을 시작한 터미널에 한 번만 표시했습니다.\n"
+                               "비밀번호를 보지 못했으면 설정 파일의 AdministratorPasswordHash 줄을 지우고 "
+                               "QVS_ADMIN_PASSWORD에 비밀번호를 정해 다시 시작하십시오.\n");
+    else
+        text += QStringLiteral("비밀번호: QVS_ADMIN_PASSWORD에 정한 비밀번호\n");
+    return text + QStringLiteral("\n설정 파일: %1").arg(configFile);
+}
+
+namespace {
+
+// Whether the user table of the login's database holds no user; false when
+// that database cannot be reached (the login then names it).
+bool userTableEmpty()
+{
+    // The login's database, as the main window will name it.
+    struct Route {
+        QString db = G_DbName, session = G_OraSession;
+        ~Route()
+        {
+            G_DbName = db;
+            G_OraSession = session;
+        }
+    } saved;
+    G_DbName = Config::value(QStringLiteral("DbName"), QStringLiteral("QVSOCSD"));
+    G_OraSession = QStringLiteral("QVSOCSD");
+    try {
+        return RIMUSERMT().CountUsers() == 0;
+    } catch (const db::ConnectionError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<StartupError> prepareStart(QTextStream& out, QString* notice)
 {
     const QString file = Config::path();
     try {
@@ -40,6 +80,12 @@ std::optional<StartupError> prepareStart(QTextStream& out)
         for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
             if (db::Databases::definition(name).engine == db::Engine::SQLite)
                 db::Databases::session(name);
+        // A configuration written before the first start: its administrator, while nobody else can log in.
+        if (const auto added = addAdministratorIfNone(file, userTableEmpty, out)) {
+            Config::load(file);
+            if (notice)
+                *notice = administratorNotice(file, *added);
+        }
     } catch (const db::ConnectionError& e) {
         return StartupError{file, e.database(), e.where(), e.cause()};
     } catch (const std::exception& e) {
@@ -50,9 +96,15 @@ std::optional<StartupError> prepareStart(QTextStream& out)
 
 bool startUp(QTextStream& out)
 {
-    const std::optional<StartupError> e = prepareStart(out);
-    if (!e)
+    QString notice;
+    const std::optional<StartupError> e = prepareStart(out, &notice);
+    if (!e) {
+        if (!notice.isEmpty()) {
+            std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
+            showInformation(nullptr, notice);
+        }
         return true;
+    }
     const QString text = startupMessage(*e);
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     showError(nullptr, text);

@@ -2,6 +2,7 @@
 // Everything the program does before its main window: the configuration file
 // (written on a fresh machine), the database definitions and the embedded
 // databases. A failure is shown to the person starting the program.
+#include "app/shell/FirstRun.h"
 #include <QString>
 #include <QTextStream>
 #include <optional>
@@ -19,10 +20,16 @@ struct StartupError {
 QString startupMessage(const StartupError& e);
 
 // Runs the steps; the first failure, or nothing when the program can go on.
-std::optional<StartupError> prepareStart(QTextStream& out);
+// `notice`, when given, receives what the administrator must be told (an
+// administrator added to a configuration without one); empty otherwise.
+std::optional<StartupError> prepareStart(QTextStream& out, QString* notice = nullptr);
 
-// prepareStart, with its failure shown in an error box (and on the error output);
-// false when the program must end.
+// What the administrator is told of an administrator added at start.
+QString administratorNotice(const QString& configFile, const AddedAdministrator& added);
+
+// prepareStart, with its failure shown in an error box (and on the error output),
+// and its notice in an information box (and on the error output); false when
+// the program must end.
 bool startUp(QTextStream& out);
 
 }  // namespace qvs

@@ -358,6 +358,8 @@ void TQVSIEXMF::buildMenu()
             connect(a, &QAction::triggered, this, [this, name] { qvs::guarded([&] { openMenuItem(name); }); });
         if (e.form)
             a->setEnabled(qvs::ScreenRegistry::contains(QString::fromLatin1(e.form)));
+        else if (e.act == Act::Nothing)
+            a->setEnabled(false);  // an item without a screen is shown as not built
     }
 }
 

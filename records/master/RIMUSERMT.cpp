@@ -194,6 +194,15 @@ int RIMUSERMT::ListWithDepartment(const QString& userid, const QString& deptcd, 
     return readList(q);
 }
 
+int RIMUSERMT::CountUsers()
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(*) AS USERID"
+      << "  FROM IMUSERMT";
+    readOne(q);
+    return USERID.text().toInt();
+}
+
 int RIMUSERMT::ListForExchange(const QString& place)
 {
     Query q(Handling::DODN, place);

@@ -37,6 +37,8 @@ public:
     int SelectForLogin(const QString& USERID, const QString& password);
     int ListWithDepartment(const QString& USERID, const QString& DEPTCD, const QString& place = {});
     int ListByNameOrId(const QString& text, const QString& DEPTCD);
+    // The number of user rows, in use or not.
+    int CountUsers();
     // Every user, a department row or not, by name and id; without PASSWD.
     int ListForExchange(const QString& place);
 

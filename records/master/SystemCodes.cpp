@@ -31,6 +31,8 @@ constexpr SystemCode kSystemCodes[] = {
     {"GP1", "QUS", "설문내용", ""},
     {"GP1", "ORG", "장기명", ""},
     {"GP1", "REM", "미수검사유", ""},
+    {"GP1", "EPG", "검사묶음", ""},
+    {"GP1", "JGC", "판정코드", ""},
     {"KND", "01", "특수", "001"},
     {"KND", "02", "일반", "002"},
     {"KND", "07", "생애", "003"},
@@ -106,4 +108,14 @@ QString WithCodeGroupHint(const QString& message, const QString& GRPCOD)
     if (CodeGroupHasCodes(GRPCOD))
         return message;
     return message + u'\n' + FillCodeGroupHint(GRPCOD);
+}
+
+MissingCode FirstMissingCode(std::initializer_list<NeededCode> codes)
+{
+    for (const NeededCode& c : codes)
+        if (c.value.trimmed().isEmpty())
+            return {c.group && *c.group ? WithCodeGroupHint(QString::fromUtf8(c.message), QLatin1String(c.group))
+                                        : QString::fromUtf8(c.message),
+                    QString::fromLatin1(c.control)};
+    return {};
 }

@@ -6,6 +6,7 @@
 // department's own and are kept on the base-code screen.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <span>
 
 namespace db {
@@ -38,3 +39,20 @@ QString FillCodeGroupHint(const QString& GRPCOD);
 
 // A refusal about a coded field, with the hint added when its group has no code in use.
 QString WithCodeGroupHint(const QString& message, const QString& GRPCOD);
+
+// A coded value a save needs: what it holds, the refusal when it is empty
+// ("판정코드가 없습니다."), the code group it is picked from and the control it is
+// picked in.
+struct NeededCode {
+    QString value;
+    const char* message;
+    const char* group;  // none when the codes come from no code group of their own
+    const char* control;
+};
+struct MissingCode {
+    QString message;  // with the group's hint when that group has no code in use
+    QString control;
+    explicit operator bool() const { return !message.isEmpty(); }
+};
+// The first needed code that is empty; none (false) when each holds a code.
+MissingCode FirstMissingCode(std::initializer_list<NeededCode> codes);

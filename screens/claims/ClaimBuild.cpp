@@ -31,6 +31,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "screens/claims/CancerRecords.h"
 #include "screens/claims/GeneralRecords.h"
+#include "screens/claims/InstitutionCode.h"
 #include "screens/claims/OralRecords.h"
 
 #include <QHash>
@@ -443,12 +444,22 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
     return run;
 }
 
+// A run without the institution's code stores nothing.
+BuildRun withoutInstitution()
+{
+    BuildRun run;
+    run.message = claims::kNoInstitutionCodeMessage + kNothingStored;
+    return run;
+}
+
 }  // namespace
 
 BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress)
 {
     RunLookups lookups;
-    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    lookups.institution = claims::careInstitutionCode();
+    if (lookups.institution.isEmpty())
+        return withoutInstitution();
     lookups.xrayCode = codeType(QStringLiteral("IXR"), QStringLiteral("XRA"));
     lookups.boneCode = codeType(QStringLiteral("IXR"), QStringLiteral("BON"));
     const QDate today = claims::today();
@@ -504,7 +515,9 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
 BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress)
 {
     RunLookups lookups;
-    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    lookups.institution = claims::careInstitutionCode();
+    if (lookups.institution.isEmpty())
+        return withoutInstitution();
     const RecordsOf records = [&](const ExamineeRow& e) {
         OralInput in;
         in.head = headOf(e, choice);
@@ -717,7 +730,9 @@ BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, cons
                           const BuildLog& log)
 {
     RunLookups lookups;
-    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    lookups.institution = claims::careInstitutionCode();
+    if (lookups.institution.isEmpty())
+        return withoutInstitution();
     const auto step = [&](const char* text, bool fresh = false) {
         if (log)
             log(QString::fromUtf8(text), fresh);

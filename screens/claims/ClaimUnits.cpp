@@ -7,9 +7,9 @@
 #include "records/claims/RIMREQUDT.h"
 #include "records/claims/RIMREQUET.h"
 #include "records/claims/RIMREQUMT.h"
-#include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/claims/ClaimFiles.h"
+#include "screens/claims/InstitutionCode.h"
 
 #include <QHash>
 #include <cmath>
@@ -157,12 +157,6 @@ std::vector<ExamineeRow> loadClaimExaminees(const Family& family, const ClaimRow
 }
 
 namespace {
-
-QString careInstitutionCode()
-{
-    RIMOCODMT code;
-    return code.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0 ? code.DTLTYP.text() : QString();
-}
 
 // The byte length a stored record of the layout must have; 0: any length up to `most`.
 struct Layout {
@@ -369,7 +363,11 @@ FilePlan planClaimFiles(const Family& family, const ClaimRow& claim, const QStri
 {
     FilePlan plan;
     const FileKind kind = fileKindOf(family, claim.reqtyp, claim.highestRound, claim.healtp == QLatin1String("Y"));
-    const QString institution = careInstitutionCode();
+    const QString institution = claims::careInstitutionCode();
+    if (institution.isEmpty()) {
+        plan.message = claims::kNoInstitutionCodeMessage + QStringLiteral("\n\n파일을 만들지 않았습니다.");
+        return plan;
+    }
     RIMREQUET units;
     const int n = units.ListUnits(family.group, claim.reqnum, {});
     const QStringList urqnum = units.URQNUM.list();

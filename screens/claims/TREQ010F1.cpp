@@ -258,6 +258,7 @@ void TREQ010F1::AdvStringGrid1Click()
         ui->bbt_delete->setEnabled(true);
     } else {
         ui->bbt_insert->setEnabled(w.claimedAmount != 0);
+        ui->bbt_insert->setToolTip(w.claimedAmount != 0 ? QString() : kClaimNeedsAmountsHint);
         ui->bbt_jugall->setEnabled(true);
         ui->bbt_insert2->setEnabled(true);
     }
@@ -375,14 +376,29 @@ bool TREQ010F1::eventFilter(QObject* watched, QEvent* e)
 void TREQ010F1::bbt_jugallClick()
 {
     hideEditor();
+    if (currentWorkplace() < 0 || examinees_.empty())
+        return;
+    const int n = int(examinees_.size());
+    bool anyMarked = false;
+    for (int r = 1; r <= n && !anyMarked; ++r)
+        anyMarked = kit::IsMarked(ui->AdvStringGrid2, EcMark, r);
+    if (!anyMarked) {
+        qvs::showMessage(this, kApplyNoneMarkedMessage);
+        return;
+    }
+    const bool fixed = ui->cbx_acptyp->isChecked();
+    const qint64 discount = qRound64(ui->ne_perval->Value());
+    if (fixed && discount <= 0) {
+        qvs::showMessage(this, kApplyNoAmountMessage);
+        ui->ne_perval->setFocus();
+        ui->ne_perval->selectAll();
+        return;
+    }
     const int row = ui->AdvStringGrid2->currentRow();
-    if (currentWorkplace() < 0 || row < 1 || ui->AdvStringGrid2->cells(EcOrddat, row).isEmpty())
+    if (row < 1 || ui->AdvStringGrid2->cells(EcOrddat, row).isEmpty())
         return;
     if (!qvs::askWarning(this, QStringLiteral("사업장금액을 청구금액으로 일괄적용 하시겠습니까?.")))
         return;
-    const bool fixed = ui->cbx_acptyp->isChecked();
-    const qint64 discount = qRound64(ui->ne_perval->Value());
-    const int n = int(examinees_.size());
     for (int r = 1; r <= n; ++r) {
         if (!kit::IsMarked(ui->AdvStringGrid2, EcMark, r))
             continue;
@@ -419,6 +435,8 @@ void TREQ010F1::bbt_insert2Click()
     workplaces_[size_t(i)].claimedAmount = sum.toLongLong();
     writeWorkplace(i);
     AdvStringGrid1Click();
+    if (workplaces_[size_t(i)].claimedAmount == 0)
+        qvs::showMessage(this, kStoredNothingMessage);
 }
 
 void TREQ010F1::bbt_insertClick()

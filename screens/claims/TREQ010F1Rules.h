@@ -77,6 +77,16 @@ StatementHeader statementHeader(const QString& institutionName, const QString& f
                                 const QString& CUSTNM, const QString& SAUPNO, const QString& TELNO1,
                                 const std::vector<StatementRow>& rows);
 
+// What a workplace row still needs before "청구", in the screen's words.
+inline const QString kApplyNoneMarkedMessage =
+    QStringLiteral("청구금액을 적용할 수진자가 선택되지 않았습니다.\n\n"
+                   "수진자 목록에서 수진자를 클릭하여 선택한 후 적용하세요. (여러 명은 끌거나 Shift/Ctrl 과 함께 클릭)");
+inline const QString kApplyNoAmountMessage =
+    QStringLiteral("일괄적용할 할인금액이 없습니다.\n\n할인금액을 입력하거나 일괄적용을 해제하세요.");
+inline const QString kStoredNothingMessage =
+    QStringLiteral("저장된 청구금액이 0 입니다.\n\n수진자를 선택하여 적용한 후 저장하여야 청구할 수 있습니다.");
+inline const QString kClaimNeedsAmountsHint = QStringLiteral("청구금액을 적용하여 저장한 후 청구할 수 있습니다.");
+
 // ---- Loads of the screen: the records read and the rules applied, in one call.
 
 // The top bar's filters. Dates "YYYYMMDD"; an empty kind, round or workplace

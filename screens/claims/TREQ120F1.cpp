@@ -19,6 +19,7 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/claims/CorporationCodes.h"
+#include "screens/claims/InstitutionCode.h"
 #include "screens/claims/TransmissionRules.h"
 #include "screens/claims/TransmissionRun.h"
 #include "screens/claims/TransmissionVisit.h"
@@ -232,8 +233,7 @@ TransmissionFilter TREQ120F1::filter() const
 
 QString TREQ120F1::careCode() const
 {
-    RIMOCODMT c;
-    return c.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0 ? c.DTLTYP.text() : QString();
+    return claims::careInstitutionCode();
 }
 
 void TREQ120F1::showRows(int tab, const QList<QStringList>& rows)
@@ -670,6 +670,10 @@ void TREQ120F1::bbt_savinsClick()
         return refuse(QStringLiteral("사업장명이 없습니다."));
     if (!qvs::askWarning(this, ui->pn_cst->text() + QStringLiteral("\n\n공단 EDI 청구 자료를 생성하시겠습니까?")))
         return;
+    if (careCode().isEmpty()) {
+        qvs::showMessage(this, claims::kNoInstitutionCodeMessage + trx::kNoFileWritten);
+        return;
+    }
 
     trx::InsurerFileRun run;
     run.today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
@@ -717,7 +721,10 @@ void TREQ120F1::bbt_savinsClick()
         return;
     }
     if (!done.written) {
-        qvs::showError(this, QStringLiteral("공단 파일을 만들지 못했습니다."));
+        if (!done.message.isEmpty())
+            qvs::showMessage(this, done.message);
+        else
+            qvs::showError(this, QStringLiteral("공단 파일을 만들지 못했습니다."));
         return;
     }
     for (int r : markedRows) {

@@ -2,6 +2,7 @@
 #include "platform/core/Config.h"
 #include "platform/db/Transaction.h"
 #include "records/visit/RIMRESVOT.h"
+#include "screens/claims/InstitutionCode.h"
 #include "screens/claims/TransmissionXml.h"
 
 #include <QDir>
@@ -13,6 +14,10 @@ QString XmlDayFolder(const QString& today) { return qvs::dataPath(QStringLiteral
 InsurerFileDone RunInsurerFile(const InsurerFileRun& run)
 {
     InsurerFileDone done;
+    if (run.careCode.trimmed().isEmpty()) {
+        done.message = claims::kNoInstitutionCodeMessage + kNoFileWritten;
+        return done;
+    }
     const QString stored = run.storedName.trimmed();
     done.newName = !run.reuseStored || stored.isEmpty();
     done.fileName = done.newName

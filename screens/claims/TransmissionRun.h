@@ -35,11 +35,15 @@ struct InsurerFileDone {
     bool written = false;
     bool newName = false;
     QString fileName, path;
+    QString message;  // why a refused run wrote nothing
 };
+
+inline const QString kNoFileWritten = QStringLiteral("\n\n파일을 만들지 않았습니다.");
 
 // The day's folder "XmlFiles/YYYYMMDD" under the data folder.
 QString XmlDayFolder(const QString& today);
 
+// Without the institution's care code nothing is drawn, written or stamped.
 // Makes the name (a new one draws the day's number first, so a failed run leaves
 // it taken), writes the file; when it is whole stamps every visit with the name
 // and the claim stamps, all in one transaction. `written` false: no file and no

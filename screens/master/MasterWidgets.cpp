@@ -1,6 +1,7 @@
 #include "screens/master/MasterWidgets.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/ItemRows.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -97,6 +98,7 @@ CodeCombo::CodeCombo(QWidget* parent) : QComboBox(parent)
     view->setHeaderHidden(true);
     view->setAllColumnsShowFocus(true);
     setView(view);
+    kit::SpaceRows(view);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setModelColumn(1);
 }

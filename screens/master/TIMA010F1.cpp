@@ -2,6 +2,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/ItemRows.h"
 #include "ui_TIMA010F1.h"
 
 #include "app/common/SqlScript.h"
@@ -62,6 +63,7 @@ TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
     kit::UpperCaseAsTyped({ui->ed_code, ui->ed_dtlcod});
     mst::BindSearchKey(this, ui->bbt_Select);
     mst::HideBehindPanel(ui->Panel2, {ui->bbt_conver});
+    kit::SpaceRows(ui->TreeView1);
     ui->TreeView1->viewport()->installEventFilter(this);
     for (QLineEdit* e : {ui->ed_code, ui->ed_dtlcod, ui->ed_dtlnme})
         e->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/ItemRows.h"
 #include "ui_TIMA020F1.h"
 
 #include "app/common/SqlScript.h"
@@ -18,6 +19,7 @@
 #include "records/master/RIMHCODMT.h"
 #include "records/master/RIMOCODET.h"
 #include "records/master/RIMOCODMT.h"
+#include "records/master/SystemCodes.h"
 #include "screens/master/ItemMaster.h"
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/PairedGrids.h"
@@ -230,6 +232,8 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid1Click);
     connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid2Click);
     connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid5Click);
+    for (QTreeWidget* t : {ui->TreeView1, ui->TreeView2})
+        kit::SpaceRows(t);
     connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TIMA020F1::TreeView1Click);
     connect(ui->TreeView2, &QTreeWidget::itemClicked, this, &TIMA020F1::TreeView2Click);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMA020F1::bbt_PageupClick);
@@ -500,6 +504,18 @@ QVSITEMTRow TIMA020F1::editedItem() const
     return r;
 }
 
+bool TIMA020F1::itemComplete(const QVSITEMTRow& r)
+{
+    if (r.EXMCOD.isEmpty())
+        return stop(ui->ed_exmcod, QStringLiteral("검사코드가 없습니다."));
+    if (r.EXMNMK.isEmpty())
+        return stop(ui->ed_exmnme, QStringLiteral("검사항목이 없습니다."));
+    // The list shows an item under its print group: one without it would never be listed.
+    if (const MissingCode m = FirstMissingCode({{r.PRNGRP, "검사묶음이 없습니다.", "EPG", "cbx_prngrp"}}))
+        return stop(findChild<QWidget*>(m.control), m.message);
+    return true;
+}
+
 void TIMA020F1::bbt_insertClick()
 {
     const int tab = ui->PageControl1->currentIndex();
@@ -512,14 +528,8 @@ void TIMA020F1::bbt_insertClick()
         return;
     }
     QVSITEMTRow r = editedItem();
-    if (r.EXMCOD.isEmpty()) {
-        stop(ui->ed_exmcod, QStringLiteral("검사코드가 없습니다."));
+    if (!itemComplete(r))
         return;
-    }
-    if (r.EXMNMK.isEmpty()) {
-        stop(ui->ed_exmnme, QStringLiteral("검사항목이 없습니다."));
-        return;
-    }
     kit::BusyCursor busy;
     QString refused;
     try {
@@ -547,14 +557,8 @@ void TIMA020F1::bbt_updateClick()
     if (tab != ima020Items || ima020Empty(ui->AdvStringGrid1))
         return;
     QVSITEMTRow r = editedItem();
-    if (r.EXMCOD.isEmpty()) {
-        stop(ui->ed_exmcod, QStringLiteral("검사코드가 없습니다."));
+    if (!itemComplete(r))
         return;
-    }
-    if (r.EXMNMK.isEmpty()) {
-        stop(ui->ed_exmnme, QStringLiteral("검사항목이 없습니다."));
-        return;
-    }
     kit::BusyCursor busy;
     try {
         itm::UpdateItem(r);

@@ -93,6 +93,8 @@ private:
     void listItems();
     void listMappings();
     QVSITEMTRow editedItem() const;
+    // The checks of a save of the editor's item; false, told and focused, when one fails.
+    bool itemComplete(const QVSITEMTRow& r);
     void insertMapping(bool inserted);
     void deleteMapping();
     void SetupRoomPair();

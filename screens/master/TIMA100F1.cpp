@@ -7,6 +7,8 @@
 #include "platform/core/LocalSettings.h"
 #include "platform/report/Printers.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 const qvs::ScreenRegistrar ima100Registration("IMA100F1", [](QWidget* parent) -> QWidget* {
@@ -51,6 +53,15 @@ TIMA100F1::TIMA100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA100F1)
 }
 
 TIMA100F1::~TIMA100F1() = default;
+
+void TIMA100F1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void TIMA100F1::FillPrinterNames(QComboBox* list)
 {

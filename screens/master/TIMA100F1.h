@@ -28,6 +28,8 @@ public slots:
     void bbt_saveClick();
 
 protected:
+    // Esc closes the window, as the close icon does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TIMA100F1> ui;

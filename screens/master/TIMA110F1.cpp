@@ -15,6 +15,7 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMJUDGAT.h"
 #include "records/master/RIMOCODMT.h"
+#include "records/master/SystemCodes.h"
 #include "records/master/RQVSITEMT.h"
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/TIMA110F1Rules.h"
@@ -675,6 +676,20 @@ void TIMA110F1::bbt_insertClick()
     }
     if (r.EXMCOD.isEmpty()) {
         stop(QStringLiteral("검사항목이 없습니다."));
+        return;
+    }
+    // A rule is kept under its kind, round and class (and a text item's rule under its
+    // result code): without one it could not be stored, or never be listed.
+    const QByteArray resultGroup = ima110::ResultCodeGroup(r.EXMCOD).toLatin1();
+    MissingCode missing = FirstMissingCode({{r.EXMKND, "검진종류가 없습니다.", "KND", "cbx_exmknd"},
+                                            {r.EXMSEQ, "검진차수가 없습니다.", "SEQ", "cbx_exmseq"},
+                                            {r.JUGTYP, "판정코드가 없습니다.", "JGC", "cbx_jugtyp"}});
+    if (!missing && tab() == TextRules)
+        missing = FirstMissingCode({{r.MALELP, "결과코드가 없습니다.", resultGroup.constData(), "cbx_rltcod"}});
+    if (missing) {
+        stop(missing.message);
+        if (auto* control = findChild<QWidget*>(missing.control))
+            control->setFocus();
         return;
     }
     QString name = ui->pn_jugnme->text();

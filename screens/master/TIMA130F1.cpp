@@ -17,6 +17,7 @@
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMDEPTMT.h"
 #include "records/master/RIMOCODMT.h"
+#include "records/master/SystemCodes.h"
 #include "records/master/RIMUSERMT.h"
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/UserMaster.h"
@@ -493,6 +494,12 @@ void TIMA130F1::saveUser()
         return stop(ui->ed_passwd, usr::kNoPassword);
     if (deptcd.isEmpty() || ui->pn_deptnm->text().trimmed().isEmpty())
         return stop(ui->ed_deptcd, QStringLiteral("부서명이 없습니다."));
+    // A user without a level would be given every menu.
+    if (const MissingCode m = FirstMissingCode({{ui->cbx_userlv->code(), "권한구분이 없습니다.", "LVL", "cbx_userlv"}}))
+    {
+        ui->cbx_userlv->setFocus();
+        return stop(nullptr, m.message);
+    }
 
     static const char* const measures[] = {"", "A", "B"};
     IMUSERMTRow row{.USERID = id,

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA160F1.h"
+#include "records/master/SystemCodes.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
@@ -239,7 +240,7 @@ void TIMA160F1::bbt_insertClick()
         return;
     }
     if (p.organ.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("암검진 구분을 선택하세요."));
+        qvs::showMessage(this, WithCodeGroupHint(QStringLiteral("암검진 구분을 선택하세요."), QStringLiteral("CAN")));
         ui->cbx_grpcod->setFocus();
         return;
     }

@@ -331,6 +331,19 @@ void TJUG011F1::ClearVisitGrids()
     }
 }
 
+void TJUG011F1::CountConfirmed()
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    int confirmed = 0, waiting = 0;
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (g->cells(kJ1Number, row).trimmed().isEmpty())
+            continue;
+        ++(g->cells(kJ1Status, row) == u"D" ? confirmed : waiting);
+    }
+    ui->pn_County->setText(QString::number(confirmed));
+    ui->pn_Countn->setText(QString::number(waiting));
+}
+
 void TJUG011F1::bbt_SelectClick()
 {
     queried_ = true;
@@ -367,7 +380,6 @@ void TJUG011F1::bbt_SelectClick()
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
     g->setCells(kJ1Date, 0, QStringLiteral("검진일자(%1)").arg(n));
-    int confirmed = 0;
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const bool done = !r.JUGDAT[i].trimmed().isEmpty() && r.STATUS[i] == u"D";
@@ -395,11 +407,8 @@ void TJUG011F1::bbt_SelectClick()
         for (int c : {kJ1Number, kJ1Date, kJ1Patnum, kJ1Name, kJ1Confirmed, kJ1Workplace})
             if (QTableWidgetItem* item = g->item(row, c))
                 item->setTextAlignment(Qt::AlignCenter);
-        if (r.STATUS[i] == u"D")
-            ++confirmed;
     }
-    ui->pn_County->setText(QString::number(confirmed));
-    ui->pn_Countn->setText(QString::number(n - confirmed));
+    CountConfirmed();
     busy.release();
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
     if (g->currentRow() < 1 || g->currentRow() > n)
@@ -1190,6 +1199,7 @@ void TJUG011F1::bbt_resltyClick()
     visit_.STATUS = QStringLiteral("D");
     ui->bbt_reslty->setEnabled(false);
     ui->bbt_resltn->setEnabled(true);
+    CountConfirmed();
 }
 
 void TJUG011F1::bbt_resltnClick()
@@ -1215,6 +1225,7 @@ void TJUG011F1::bbt_resltnClick()
     visit_.STATUS = QStringLiteral("B");
     ui->bbt_reslty->setEnabled(true);
     ui->bbt_resltn->setEnabled(false);
+    CountConfirmed();
 }
 
 void TJUG011F1::bbt_jugallClick()
@@ -1250,6 +1261,7 @@ void TJUG011F1::bbt_jugallClick()
         g->setCells(kJ1Status, row, QStringLiteral("D"));
     }
     busy.release();
+    CountConfirmed();
     if (!passedOver.isEmpty())
         qvs::showMessage(this, QStringLiteral("생애전환기 판정이 되지 않았습니다.\r\n\r\n") +
                                    passedOver.join(QStringLiteral(", ")) + QStringLiteral("\r\n다시 확인하세요"));
@@ -1283,6 +1295,7 @@ void TJUG011F1::bbt_jugalcClick()
         g->setCells(kJ1Jugdat, row, {});
         g->setCells(kJ1Status, row, QStringLiteral("B"));
     }
+    CountConfirmed();
     AdvStringGrid1Click();
 }
 

@@ -139,6 +139,8 @@ private:
     void ClearVisitGrids();
     void ClearPanels();
     void SetButtons(bool enabled);
+    // The confirmed and waiting counts under the list, from its rows.
+    void CountConfirmed();
     void MarkClick(StringGrid* grid, int markCol, int row, bool ctrl);
     void MarkRelease(StringGrid* grid, int markCol, int row, bool ctrl);
     void PaintMarks(StringGrid* grid, int markCol);

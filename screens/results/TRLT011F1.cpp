@@ -179,6 +179,32 @@ void TRLT011F1::disableActions()
         b->setEnabled(false);
 }
 
+void TRLT011F1::enableRequests()
+{
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugtpy, ui->bbt_jugtpn})
+        b->setEnabled(false);
+    if (STATUS_ != u"B" || listCell(ListNumber).isEmpty())
+        return;
+    if (listCell(ListJugtyp) == u"Y") {
+        ui->bbt_jugtpn->setEnabled(true);
+    } else if (listCell(ListMissing).isEmpty()) {
+        ui->bbt_jugtpy->setEnabled(true);
+        ui->bbt_jugall->setEnabled(true);
+    }
+}
+
+void TRLT011F1::countRequests()
+{
+    int requested = 0, waiting = 0;
+    for (int row = 1; row < list_->rowCount(); ++row) {
+        if (list_->cells(ListNumber, row).trimmed().isEmpty())
+            continue;
+        ++(list_->cells(ListJugtyp, row).trimmed() == u"Y" ? requested : waiting);
+    }
+    ui->pn_County->setText(QString::number(requested));
+    ui->pn_Countn->setText(QString::number(waiting));
+}
+
 void TRLT011F1::bbt_SelectClick()
 {
     const QString patnum = ui->ed_pat->text().trimmed();
@@ -206,7 +232,6 @@ void TRLT011F1::bbt_SelectClick()
     }
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     const MissingMarks marks(from, to, patnum);
-    int requested = 0;
     const QSignalBlocker quiet(list_);
     list_->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
@@ -228,12 +253,10 @@ void TRLT011F1::bbt_SelectClick()
                                     pkgcod.mid(1, 2), pkgcod.mid(3, 2), r.EXAMYY[i], r.JUGDOT[i]};
         for (int c = 0; c < hidden.size(); ++c)
             list_->setCells(ListExmdat + c, row, hidden[c]);
-        requested += r.JUGTYP[i] == u"Y" ? 1 : 0;
     }
     list_->setCells(ListDate, 0, QStringLiteral("검진일자(%1)").arg(n));
     busy.release();
-    ui->pn_County->setText(QString::number(requested));
-    ui->pn_Countn->setText(QString::number(n - requested));
+    countRequests();
     list_->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
@@ -275,15 +298,8 @@ void TRLT011F1::AdvStringGrid1Click()
         ui->mm_remrk2->setPlainText(remark);
         ui->mm_remrk2->show();
     }
-    if (STATUS_ == u"B") {
-        if (listCell(ListJugtyp) == u"Y") {
-            ui->bbt_jugtpn->setEnabled(true);
-        } else if (listCell(ListMissing).isEmpty()) {
-            ui->bbt_jugtpy->setEnabled(true);
-            ui->bbt_jugall->setEnabled(true);
-        }
-        ui->bbt_update->setEnabled(true);
-    }
+    enableRequests();
+    ui->bbt_update->setEnabled(STATUS_ == u"B");
     const int page = ui->PageControl1->currentIndex();
     if (page == 0)
         LoadResultGrid(QStringLiteral("ASG02"));
@@ -533,14 +549,20 @@ void TRLT011F1::bbt_updateClick()
             ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %1 자료가 저장 되었습니다.").arg(rows.size()));
         list_->setCells(ListMissing, list_->currentRow(), MissingMarkOf(visit_));
         list_->viewport()->update();
+        // Results now complete open the request at once, not only after 조회.
+        enableRequests();
         LoadResultGrid(QStringLiteral("ASG02"));
     } else if (page == 1) {
         const int row = grid3_->currentRow();
         if (row < 0 || grid3_->cells(TextItem, row).isEmpty())
             return;
         const QString name = grid3_->cells(TextItem, row).trimmed();
-        if (SaveLongResult(visit_, grid3_->cells(TextOrdnum, row).trimmed(), ui->mm_result->toPlainText().trimmed()))
+        if (SaveLongResult(visit_, grid3_->cells(TextOrdnum, row).trimmed(), ui->mm_result->toPlainText().trimmed())) {
             ui->StatusBar1->showMessage(name + QStringLiteral(" 자료가 저장 되었습니다. - IMEXAMMT"));
+            list_->setCells(ListMissing, list_->currentRow(), MissingMarkOf(visit_));
+            list_->viewport()->update();
+            enableRequests();
+        }
         LoadResultGrid(QStringLiteral("ASG03"));
     }
 }
@@ -570,6 +592,7 @@ void TRLT011F1::bbt_jugtpyClick()
         list_->setCells(ListStatus, row, STATUS_ = QStringLiteral("D"));
     ui->bbt_jugtpy->setEnabled(false);
     ui->bbt_jugtpn->setEnabled(true);
+    countRequests();
     const HandOver h =
         HandOverResults(visit_, today, QTime::currentTime().toString(QStringLiteral("HH:mm")), G_UserId);
     if (!h.error.isEmpty())
@@ -606,6 +629,7 @@ void TRLT011F1::bbt_jugtpnClick()
         list_->setCells(ListStatus, row, STATUS_ = QStringLiteral("B"));
     ui->bbt_jugtpy->setEnabled(true);
     ui->bbt_jugtpn->setEnabled(false);
+    countRequests();
 }
 
 void TRLT011F1::bbt_jugallClick()
@@ -635,6 +659,7 @@ void TRLT011F1::bbt_jugallClick()
                                     QStringLiteral(" 자료가 판정의뢰 되었습니다."));
     }
     list_->viewport()->update();
+    countRequests();
     if (listCell(ListJugtyp) == u"Y") {
         ui->bbt_jugtpy->setEnabled(false);
         ui->bbt_jugtpn->setEnabled(true);

@@ -70,6 +70,10 @@ private:
     void placeEditor();
     void colourResultRow(int row);
     void disableActions();
+    // The request buttons of the loaded visit: its status, its request and the work list's missing mark.
+    void enableRequests();
+    // The request and waiting counts under the work list, from its rows.
+    void countRequests();
     QString listCell(int col) const;
     // Connections of the bulk actions (TRLT011F1Bulk.cpp) and the look-ups (TRLT011F1Lookups.cpp).
     void wireBulkActions();

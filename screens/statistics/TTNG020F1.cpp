@@ -146,6 +146,9 @@ QList<excel::SheetCell> TTNG020F1::SheetCells() const
 {
     const StringGrid& g = *ui->AdvStringGrid1;
     QList<excel::SheetCell> cells = tng::GridSheet(SheetTitle(), g, 0, 0, IcPairs, 4, 1);
+    // The counts of the item rows are numbers; number, name and headings text.
+    for (excel::SheetCell& c : cells)
+        c.number = c.row >= 5 && c.col >= IcRound1 + 1;
     return cells;
 }
 

@@ -300,11 +300,10 @@ QList<excel::SheetCell> TTNG050F1::SheetCells() const
     const int tab = ui->PageControl1->currentIndex();
     const StringGrid& g = *activeGrid();
     QList<excel::SheetCell> cells =
-        tab <= 1 ? tng::GridSheet(SheetTitle(), g, 0, 0, tab == 0 ? PfCumulativeAmount : MonthColumns - 1, 4, 1)
-                 : tng::GridSheet(SheetTitle(), g, 1, 0, g.colCount() - 1, 4, 1);
+        tng::GridSheet(SheetTitle(), g, tab <= 1 ? 0 : 1, 0, g.colCount() - 1, 4, 1);
     // Number and label are text; the figures of the first two lists are numbers.
     for (excel::SheetCell& c : cells)
-        c.number = tab <= 1 && c.col >= 3;
+        c.number = tab <= 1 && c.row >= 4 + kHeadingRows && c.col >= 3;
     return cells;
 }
 
@@ -350,6 +349,7 @@ void TTNG050F1::bbt_printClick()
     const report::Document doc = report::layout(r);
     report::Output out;
     out.preview = ui->cbx_prntyp->isChecked();
+    out.jobName = QStringLiteral("월간실적 - TNG050F2");
     out.parent = this;
     out.run(doc);
 }

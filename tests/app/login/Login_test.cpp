@@ -159,6 +159,7 @@ TEST_P(Login, AdministratorFromTheConfigurationGetsTheAdministratorSet)
     for (const QString& n : qvs::administratorHidden())
         EXPECT_FALSE(s.contains(n)) << n.toStdString();
     EXPECT_TRUE(s.contains("qv_RLT030F1"));
+    EXPECT_FALSE(win->menuItem("qv_RLT030F1")->isEnabled());  // shown, but it opens nothing
     EXPECT_TRUE(s.contains("qv_IMA160F1"));  // kept as created
     EXPECT_FALSE(s.contains("qv_CER010F1"));
 }
@@ -434,6 +435,114 @@ TEST(FirstRun, EightStartsAtOnceWriteOneAdministratorAndPrintItsPasswordOnce)
         EXPECT_EQ(h, hashes[0]);
     EXPECT_TRUE(RIMUSERMT::VerifyPassword(passwords[0], hashes[0]));
     EXPECT_FALSE(QFileInfo::exists(file + ".new"));
+}
+
+// One start on a configuration without administrator: FILE START-AT-MS. Prints
+// "added" or "none" and what it printed.
+const WorkerRegistrar addAdministrator("add-administrator", [](const QStringList& a) {
+    const qint64 at = a.value(1).toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < at)
+        QThread::usleep(200);
+    QString printed;
+    QTextStream out(&printed);
+    const auto added = qvs::addAdministratorIfNone(a.value(0), [] { return true; }, out);
+    QTextStream(stdout) << (added ? "added\n" : "none\n") << printed;
+    return 0;
+});
+
+TEST(FirstRun, StartsAtOnceOnAFileWithoutAdministratorAddOne)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("qvs.conf");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[QVSOCSD]\nEngine=sqlite\n");
+    }
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    const QStringList outs =
+        runWorkers("add-administrator", 6, {file, QString::number(QDateTime::currentMSecsSinceEpoch() + 1500)});
+    ASSERT_EQ(outs.size(), 6);
+    QStringList passwords;
+    int added = 0;
+    for (const QString& o : outs) {
+        added += o.startsWith("added\n");
+        if (o.contains(", password "))
+            passwords << o.section(", password ", 1).section(' ', 0, 0);
+    }
+    EXPECT_EQ(added, 1) << outs.join("\n---\n").toStdString();
+    ASSERT_EQ(passwords.size(), 1);
+    qvs::Config::load(file);
+    EXPECT_TRUE(RIMUSERMT::VerifyPassword(passwords[0], qvs::Config::value("AdministratorPasswordHash")));
+    EXPECT_EQ(qvs::Config::value("QVSOCSD/Engine"), "sqlite");
+    qvs::Config::reset();
+}
+
+TEST(FirstRun, AnAddedAdministratorKeepsTheFilesOwnLinesAndPermissions)
+{
+    qputenv("QVS_ADMIN_PASSWORD", "Given-1");
+    const struct {
+        const char* name;
+        QByteArray before;
+        QString id;         // the administrator after
+        QByteArray kept;    // a line that stays
+        QByteArray first;   // how the file begins after
+    } cases[] = {
+        {"no General section, CRLF lines", "[QVSOCSD]\r\nEngine=sqlite\r\n", "admin", "Engine=sqlite\r\n",
+         "AdministratorId=admin\r\nAdministratorPasswordHash=\"$argon2id$"},
+        {"an id without hash keeps its id", "# site\nAdministratorId=chief\nAdministratorPasswordHash=\n[Card]\nMode=test\n",
+         "chief", "# site\nAdministratorId=chief\n[Card]\nMode=test\n", "AdministratorPasswordHash=\"$argon2id$"},
+        {"an unquoted hash reads as nothing", "AdministratorId=boss\nAdministratorPasswordHash=$argon2id$v=19$m=1,t=2,p=1$x$y\n",
+         "boss", "AdministratorId=boss\n", "AdministratorPasswordHash=\"$argon2id$"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("qvs.conf");
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.before);
+        }
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        QString printed;
+        QTextStream out(&printed);
+        const auto added = qvs::addAdministratorIfNone(file, [] { return true; }, out);
+        ASSERT_TRUE(added.has_value()) << c.name;
+        EXPECT_EQ(added->id, c.id) << c.name;
+        EXPECT_FALSE(added->generated) << c.name;
+        EXPECT_TRUE(printed.isEmpty()) << c.name;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray after = f.readAll();
+        EXPECT_TRUE(after.startsWith(c.first)) << c.name << ": " << after.toStdString();
+        EXPECT_TRUE(after.contains(c.kept)) << c.name;
+        EXPECT_EQ(f.permissions() & 0x0fff, QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup)
+            << c.name;
+        qvs::Config::load(file);
+        EXPECT_EQ(qvs::Config::value("AdministratorId"), c.id) << c.name;
+        EXPECT_TRUE(RIMUSERMT::VerifyPassword("given-1", qvs::Config::value("AdministratorPasswordHash"))) << c.name;
+        // Once there, it stays as it is.
+        EXPECT_FALSE(qvs::addAdministratorIfNone(file, [] { return true; }, out).has_value()) << c.name;
+    }
+    qvs::Config::reset();
+
+    // An id that the file could not hold as it is: refused, the file untouched.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("qvs.conf");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[QVSOCSD]\n");
+    }
+    qputenv("QVS_ADMIN_ID", "a\nDataFolder=/");
+    QString printed;
+    QTextStream out(&printed);
+    EXPECT_THROW(qvs::addAdministratorIfNone(file, [] { return true; }, out), std::runtime_error);
+    qunsetenv("QVS_ADMIN_ID");
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[QVSOCSD]\n");
 }
 
 TEST(FirstRun, AdministratorPasswordFromTheEnvironmentIsNotPrinted)

@@ -205,18 +205,28 @@ TEST_F(MainWindow, BackgroundPictureOnlyAtTheSiteThatHasOne)
 
 TEST_F(MainWindow, ItemOfAnUnbuiltScreenIsDisabledUntilTheScreenRegisters)
 {
-    TQVSIEXMF w;
-    // Two menu screens not built yet (the list shrinks as screens are built).
-    QStringList unbuilt;
-    for (QAction* a : w.findChildren<QAction*>()) {
-        const QString name = a->objectName();
-        if (name.startsWith(QLatin1String("qv_")) && !qvs::ScreenRegistry::contains(name.mid(3)) &&
-            !a->isEnabled() && a->isVisible())
-            unbuilt << name.mid(3);
+    // Two menu screens taken out of the registry stand for screens not built yet.
+    const QString form = QStringLiteral("IMD110F1"), other = QStringLiteral("IMD030F1");
+    struct Taken {
+        std::vector<std::pair<QString, qvs::ScreenFactory>> factories;
+        ~Taken()
+        {
+            for (const auto& [f, factory] : factories)
+                if (factory)
+                    qvs::ScreenRegistry::add(f, factory);
+        }
+    } taken;
+    for (const QString& f : {form, other}) {
+        taken.factories.emplace_back(f, qvs::ScreenRegistry::factory(f));
+        qvs::ScreenRegistry::remove(f);
     }
-    if (unbuilt.size() < 2)
-        GTEST_SKIP() << "every screen of the menu is built";
-    const QString form = unbuilt[0], other = unbuilt[1];
+    TQVSIEXMF w;
+    // An item that opens nothing stays disabled whatever registers.
+    for (const char* nothing : {"qv_RLT030F1", "qv_CER020F1"}) {
+        StandInScreens probe;
+        probe.add(QString::fromLatin1(nothing).mid(3));
+        EXPECT_FALSE(w.menuItem(QString::fromLatin1(nothing))->isEnabled()) << nothing;
+    }
     QAction* item = w.menuItem("qv_" + form);
     EXPECT_FALSE(item->isEnabled());
     {

@@ -1,7 +1,12 @@
+#include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
 #include "app/shell/Startup.h"
+#include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Config.h"
+#include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
+#include "records/master/RIMUSERMT.h"
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -120,6 +125,101 @@ TEST_F(Startup, EveryBadStartIsShownWithFileDatabaseAndCause)
             EXPECT_TRUE(t.contains(QLatin1String(c.database))) << c.name << ": " << t.toStdString();
         EXPECT_TRUE(t.contains(QLatin1String(c.cause))) << c.name << ": " << t.toStdString();
     }
+}
+
+TEST_F(Startup, AConfigurationWrittenBeforeTheFirstStartGetsItsAdministratorAndTellsIt)
+{
+    const QByteArray prewritten = "; written by hand\n" + embedded(dir.filePath("QVS"));
+    write(prewritten);
+    ASSERT_TRUE(start());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(kinds[0], qvs::MessageKind::Information);
+    EXPECT_TRUE(texts[0].contains("관리자 계정을 만들었습니다")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("ID: admin"));
+    EXPECT_TRUE(texts[0].contains("QVS_ADMIN_PASSWORD"));
+    EXPECT_TRUE(texts[0].contains(config));
+    // The file keeps its own lines; only the hash of the password is added.
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray now = f.readAll();
+    f.close();
+    EXPECT_TRUE(now.startsWith("; written by hand\n[General]\nAdministratorId=admin\nAdministratorPasswordHash=\"$argon2id$"))
+        << now.toStdString();
+    EXPECT_TRUE(now.endsWith(embedded(dir.filePath("QVS")).mid(sizeof("[General]\n") - 1)));
+    EXPECT_FALSE(now.contains("Start-Pass-1"));
+
+    // The administrator logs in with the password given.
+    G_UserId.clear();
+    TZORLOGIN::setApplicationEnd([] {});
+    {
+        TQVSIEXMF win;
+        win.FormShow();
+        TZORLOGIN* login = win.createLogin();
+        login->FormShow();
+        login->findChild<QLineEdit*>("ed_userid")->setText("admin");
+        login->findChild<QLineEdit*>("ed_userpw")->setText("start-pass-1");
+        login->bbt_loginClick();
+        EXPECT_EQ(G_UserId, "ADMIN");
+        EXPECT_EQ(G_UserName, "관리자");
+    }
+    TZORLOGIN::setApplicationEnd({});
+    G_UserId.clear();
+
+    // A later start adds nothing and says nothing.
+    texts.clear();
+    db::Databases::clear();
+    qvs::Config::reset();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(texts.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), now);
+}
+
+TEST_F(Startup, NoAdministratorIsAddedWhileTheUserTableHasUsers)
+{
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    write(embedded(dir.filePath("QVS")) + "[General]\nAdministratorId=\n");
+    // The user table of the login's database holds one user.
+    QString printed;
+    {
+        QTextStream out(&printed);
+        qvs::Config::load(config);
+        db::Databases::loadFromConfig();
+        G_DbName = "QVSOCSD";
+        RIMUSERMT().Insert({.USERID = "U1", .USERNM = "직원", .PASSWD = "pw", .USERLV = "5", .USETYP = "Y"});
+        G_DbName.clear();
+        db::Databases::clear();
+        qvs::Config::reset();
+    }
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(texts.isEmpty());
+    qvs::Config::load(config);
+    EXPECT_TRUE(qvs::Config::value("AdministratorPasswordHash").isEmpty());
+    EXPECT_TRUE(G_DbName.isEmpty());  // the start leaves the session's settings to the main window
+
+    // Without users, a generated password is printed once and the notice says where to look.
+    db::Databases::clear();
+    qvs::Config::reset();
+    {
+        qvs::Config::load(config);
+        db::Databases::loadFromConfig();
+        G_DbName = "QVSOCSD";
+        RIMUSERMT().Delete("U1");
+        G_DbName.clear();
+        db::Databases::clear();
+        qvs::Config::reset();
+    }
+    QString notice;
+    {
+        QTextStream out(&printed);
+        ASSERT_FALSE(qvs::prepareStart(out, &notice).has_value());
+    }
+    const QString password = printed.section(", password ", 1).section(' ', 0, 0);
+    ASSERT_EQ(password.size(), 16) << printed.toStdString();
+    EXPECT_TRUE(notice.contains("터미널")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(password));
+    EXPECT_EQ(qvs::Config::value("AdministratorId"), "admin");
+    EXPECT_TRUE(RIMUSERMT::VerifyPassword(password, qvs::Config::value("AdministratorPasswordHash")));
 }
 
 TEST_F(Startup, ReadOnlyDatabaseIsRefusedAtStart)

@@ -5,6 +5,8 @@
 #include "records/claims/RIMREQUDT.h"
 #include "records/claims/RIMREQUET.h"
 #include "screens/claims/GeneralRecords.h"
+#include "screens/claims/InstitutionCode.h"
+#include "screens/claims/ClaimUnits.h"
 
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
@@ -288,7 +290,7 @@ TEST_P(ClaimBuildTest, TheScreensBuildFillsTheUnitsAndTheClaimFileCarriesItsReco
         EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
     }
     const QStringList files = QDir(data.filePath("InsFiles")).entryList(QDir::Files);
-    ASSERT_EQ(files.size(), 1);
+    ASSERT_EQ(files, QStringList({"123456_501T_0112_250331_01"}));
     QFile f(data.filePath("InsFiles") + "/" + files[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString header = ReadTextIMREQUET("1", kBuildClaim, "25033101", "TXT1");
@@ -299,6 +301,56 @@ TEST_P(ClaimBuildTest, TheScreensBuildFillsTheUnitsAndTheClaimFileCarriesItsReco
     EXPECT_TRUE(header.startsWith("12025  12345601")) << header.toStdString();
     qvs::setQuestionSink(nullptr);
     qvs::setMessageSink(nullptr);
+    qvs::Config::setValue("DataFolder", QString());
+}
+
+// Without the institution's code (no row, or a row whose code type is empty)
+// neither the records nor the files are made, and the message says where the
+// code is registered.
+TEST_P(ClaimBuildTest, WithoutTheInstitutionsCodeNoRecordAndNoFileIsMade)
+{
+    QTemporaryDir data;
+    qvs::Config::setValue("DataFolder", data.path());
+    const struct {
+        const char* what;
+        const char* change;
+    } cases[] = {
+        {"no code row", "DELETE FROM IMOCODMT WHERE GRPCOD = 'HOS'"},
+        {"an empty code type", "UPDATE IMOCODMT SET DTLTYP = ' ' WHERE GRPCOD = 'HOS'"},
+    };
+    const QString notBuilt = claims::kNoInstitutionCodeMessage + "\n\n저장된 자료는 없습니다.";
+    const QString noFile = claims::kNoInstitutionCodeMessage + "\n\n파일을 만들지 않았습니다.";
+    EXPECT_TRUE(notBuilt.contains("코드 > 기초코드")) << notBuilt.toStdString();
+    const auto restore = [] {
+        exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'HOS'");
+        put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한빛병원"}, {"DTLTYP", "123456"},
+                         {"USETYP", "Y"}});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("QVSOCSD", "DELETE FROM IMREQUDT");
+        exec("QVSOCSD", "DELETE FROM IMREQUET");
+        exec("QVSOCSD", c.change);
+        for (const BuildRun& run : {buildGeneralClaim(claim(), choice()), buildOralClaim(claim(), choice()),
+                                    buildCancerClaim(claim(), choice())}) {
+            EXPECT_FALSE(run.ok);
+            EXPECT_EQ(run.message, notBuilt);
+        }
+        EXPECT_TRUE(linesOfClaim().isEmpty());
+        EXPECT_TRUE(unitsOfClaim().isEmpty());
+
+        // Records made while the code was there, the files asked for without it.
+        restore();
+        ASSERT_TRUE(buildGeneralClaim(claim(), choice()).ok);
+        exec("QVSOCSD", c.change);
+        const FilePlan plan = planClaimFiles(familyOf(Kind::General), claim(), "2025");
+        EXPECT_EQ(plan.message, noFile);
+        EXPECT_FALSE(writeClaimFiles(familyOf(Kind::General), claim(), plan).ok);
+        EXPECT_FALSE(QDir(data.filePath("InsFiles")).exists());
+        EXPECT_FALSE(QDir(data.filePath("BackFiles")).exists());
+        EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMREQUET WHERE FILENM > ' '"), QStringList({"0"}));
+        restore();
+    }
     qvs::Config::setValue("DataFolder", QString());
 }
 

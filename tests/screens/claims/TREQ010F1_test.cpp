@@ -1,14 +1,17 @@
 // The workplace billing screen offscreen on both engines: claimed amounts typed,
 // applied and stored; claims numbered per creation day, cancelled numbers kept;
 // a head-count mismatch writing nothing; state-funded claims billing the state
-// payer; the charge recalculation; the statement and the export.
+// payer; the charge recalculation; the statement and the export; the road from
+// the listed visits to the tax invoice and the ledger line.
 #include "BillingFixture.h"
 #include "support/ScreenDriver.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "screens/claims/TREQ010F1.h"
+#include "screens/claims/TREQ050F1.h"
 #include "screens/claims/TREQ050F2.h"
+#include "screens/claims/TREQ060F1.h"
 #include "app/widgets/TNumEdit.h"
 
 #include <gmock/gmock.h>
@@ -332,3 +335,94 @@ TEST_P(BillingScreenTest, TheOverviewGroupsEveryVisitByWorkplacePackageAndClaimD
 }
 
 QVS_BOTH_ENGINES(BillingScreenTest);
+
+// The clerk's road from the listed visits to the ledger: what 적용 and 저장 still
+// need is said on the screen; the claim then gets its tax invoice on the
+// invoice screen and its line in the sales ledger.
+class WorkplaceRoadTest : public BillingScreenTest {
+protected:
+    QStringList tables() const override
+    {
+        return BillingScreenTest::tables() + QStringList{"IMREQUET", "IMREQUFT", "IMREQEMT", "IMMEMOTT", "IMUSERMT"};
+    }
+};
+
+TEST_P(WorkplaceRoadTest, ApplyAndStoreSayWhatIsMissingAndTheClaimReachesItsInvoiceAndTheLedger)
+{
+    {
+        drive::Screen<TREQ010F1> screen;
+        open(screen);
+        screen.click("bbt_Select");
+        const int row = selectRow(screen, "");
+        StringGrid* places = screen.get<StringGrid>("AdvStringGrid1");
+        StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+        auto* claim = screen.get<QPushButton>("bbt_insert");
+        EXPECT_FALSE(claim->isEnabled());
+        EXPECT_EQ(claim->toolTip(), req010::kClaimNeedsAmountsHint);
+
+        // Nothing marked: 적용 says so and asks nothing; 저장 of the zeros says what 청구 needs.
+        screen.click("bbt_jugall");
+        EXPECT_EQ(messages, QStringList({req010::kApplyNoneMarkedMessage}));
+        EXPECT_TRUE(questions.isEmpty());
+        screen.click("bbt_insert2");
+        EXPECT_EQ(messages.value(1), req010::kStoredNothingMessage);
+        EXPECT_FALSE(claim->isEnabled());
+
+        // A fixed amount asked for without one.
+        drive::clickCell(visits, 1, TREQ010F1::EcPatnme);
+        screen.get<QCheckBox>("cbx_acptyp")->setChecked(true);
+        screen.click("bbt_jugall");
+        EXPECT_EQ(messages.value(2), req010::kApplyNoAmountMessage);
+        EXPECT_EQ(visits->cells(TREQ010F1::EcClaimed, 1), "0");
+        screen.get<QCheckBox>("cbx_acptyp")->setChecked(false);
+
+        // Each examinee clicked and applied, then stored: 청구 opens and claims.
+        for (int r : {1, 2}) {
+            drive::clickCell(visits, r, TREQ010F1::EcPatnme);
+            screen.click("bbt_jugall");
+        }
+        EXPECT_EQ(visits->cells(TREQ010F1::EcClaimed, 1), "30,000");
+        EXPECT_EQ(visits->cells(TREQ010F1::EcClaimed, 2), "25,000");
+        screen.click("bbt_insert2");
+        EXPECT_EQ(places->cells(TREQ010F1::WcClaimed, row), "55,000");
+        ASSERT_TRUE(claim->isEnabled());
+        EXPECT_TRUE(claim->toolTip().isEmpty());
+        screen.click("bbt_insert");
+        EXPECT_EQ(places->cells(TREQ010F1::WcReqnum, row), "202503100001");
+        EXPECT_EQ(messages.size(), 3) << messages.join("|").toStdString();
+    }
+    {
+        drive::Screen<TREQ050F1> screen;
+        screen.open([](QWidget*) -> QWidget* { return new TREQ050F1(); }, QSize(1240, 740));
+        screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        screen.click("bbt_Select");
+        StringGrid* waiting = screen.get<StringGrid>("AdvStringGrid1");
+        const int row = waiting->findRow(TREQ050F1::ClReqnum, "202503100001");
+        ASSERT_GT(row, 0);
+        drive::clickCell(waiting, row, TREQ050F1::ClReqnum);
+        screen.click("bbt_Pagedn");
+        screen.click("bbt_insert");
+        StringGrid* invoices = screen.get<StringGrid>("AdvStringGrid3");
+        ASSERT_GE(invoices->rowCount(), 2);
+        EXPECT_EQ(invoices->cells(TREQ050F1::IvTaxno, 1), "202503100001");
+        EXPECT_EQ(invoices->cells(TREQ050F1::IvTaxamt, 1), "55,000");
+    }
+    {
+        drive::Screen<TREQ060F1> screen;
+        screen.open(QSize(1400, 900));
+        screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        screen.click("bbt_Select");
+        StringGrid* ledger = screen.get<StringGrid>("AdvStringGrid1");
+        ASSERT_EQ(ledger->rowCount(), 3);  // heading, the invoice, the total
+        EXPECT_EQ(ledger->cells(TREQ060F1::LgTaxdat, 1), "2025-03-10");
+        EXPECT_EQ(ledger->cells(TREQ060F1::LgName, 1), "한빛본사");
+        EXPECT_EQ(ledger->cells(TREQ060F1::LgKind, 1), "건강진단");
+        EXPECT_EQ(ledger->cells(TREQ060F1::LgTaxamt, 1), "55,000");
+        EXPECT_EQ(ledger->cells(TREQ060F1::LgMisamt, 1), "55,000");
+    }
+    EXPECT_EQ(messages.size(), 3) << messages.join("|").toStdString();
+}
+
+QVS_BOTH_ENGINES(WorkplaceRoadTest);

@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 
 #include <QDate>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QFrame>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -133,6 +135,32 @@ TEST_P(Req100Screen, TheSheetsHoldTheTitleInColumnTwoAndEveryRow)
     EXPECT_FALSE(cells.contains("P4"));
     EXPECT_EQ(cells.value("A5"), "제조업");
     EXPECT_EQ(cells.value("A6") + "|" + cells.value("B6"), "계|2");
+}
+
+// With long code names in its four lists the screen fits the window a 1280x800
+// screen leaves it, every control of its top bar inside.
+TEST_P(Req100Screen, TheTopBarFitsASmallScreenWithLongCodeNames)
+{
+    for (const char* group : {"SBK", "TYP", "KND", "SEQ"})
+        for (int i = 1; i <= 3; ++i)
+            put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", QString::number(i)},
+                             {"DTLNME", QStringLiteral("아주 긴 이름의 코드 %1번 항목").arg(i)}, {"USETYP", "Y"}});
+    screen.reset();
+    const QSize room(1260, 700);
+    TREQ100F1* w = screen.open(room);
+    EXPECT_LE(w->minimumSizeHint().width(), room.width());
+    EXPECT_LE(w->minimumSizeHint().height(), room.height());
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !(qobject_cast<QComboBox*>(c) || qobject_cast<QPushButton*>(c) ||
+                                 qobject_cast<QLineEdit*>(c) || qobject_cast<QDateEdit*>(c)))
+            continue;
+        if (c->parentWidget() != w)
+            continue;
+        const QRect at(c->mapTo(w, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(w->rect().contains(at)) << c->objectName().toStdString();
+        EXPECT_GE(c->width(), std::min(c->minimumSizeHint().width(), c->maximumWidth()))
+            << c->objectName().toStdString();
+    }
 }
 
 QVS_BOTH_ENGINES(Req100Screen);

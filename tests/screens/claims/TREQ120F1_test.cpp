@@ -4,6 +4,8 @@
 // next query, the batch gives grade "1", and "공단파일" writes the expected file
 // under the day's name and counter and stamps the visits.
 #include "screens/claims/TREQ120F1.h"
+#include "screens/claims/InstitutionCode.h"
+#include "screens/claims/TransmissionRun.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
@@ -339,6 +341,38 @@ TEST_P(Req120Screen, TheInsurerFileHoldsTheMarkedWorkplacesAndStampsTheirVisits)
               QStringList({today + "=1"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT DTLCOD || '=' || DTLNME FROM IMOCODMT WHERE GRPCOD = 'IRQ'"),
               QStringList({today + "=1"}));
+}
+
+// Without the care code (no row, or a row whose code type is empty) the run
+// refuses, says where the code is registered, and writes and stamps nothing.
+TEST_P(Req120Screen, WithoutTheInstitutionsCodeTheInsurerFileIsRefused)
+{
+    const struct {
+        const char* what;
+        const char* change;
+    } cases[] = {
+        {"no code row", "DELETE FROM IMOCODMT WHERE GRPCOD = 'HOS'"},
+        {"an empty code type", "UPDATE IMOCODMT SET DTLTYP = '' WHERE GRPCOD = 'HOS'"},
+    };
+    QStringList questions;
+    drive::QuestionSink yes(&questions);
+    StringGrid* wp = query(TREQ120F1::TabWorkplaces);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'HOS'");
+        put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "병원"}, {"DTLTYP", "H0001"}});
+        exec("QVSOCSD", c.change);
+        messages.clear();
+        wp->setCurrentCell(1, 1);
+        screen->AdvStringGrid1Click();
+        screen.click("bbt_savins");
+        EXPECT_EQ(messages, QStringList({claims::kNoInstitutionCodeMessage + trx::kNoFileWritten}));
+        EXPECT_FALSE(QDir(folder.path() + "/XmlFiles").exists());
+        EXPECT_EQ(wp->cells(TREQ120F1::WpFileName, 1), "");
+        EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(NFILNM, '') || '|' || COALESCE(NRQDAT, '') FROM IMRESVMT"),
+                  QStringList({"|"}));
+        EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'IRQ'"), QStringList({"0"}));
+    }
 }
 
 TEST_P(Req120Screen, TheSheetHoldsTheCriteriaTheHeadingAndTheRowsAsPlaced)

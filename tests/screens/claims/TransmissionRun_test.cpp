@@ -1,8 +1,9 @@
 // A run of the transmission file: the stored or a new name of the day's counter,
 // the file whole in the day's folder, then the stamps on the visits in one
 // transaction; a file that cannot be written stamps nothing, a failing stamp
-// leaves every visit as it was.
+// leaves every visit as it was; a run without the care code does nothing.
 #include "screens/claims/TransmissionRun.h"
+#include "screens/claims/InstitutionCode.h"
 #include "platform/core/Config.h"
 #include "platform/db/Errors.h"
 #include "support/DbFixture.h"
@@ -111,6 +112,24 @@ TEST_P(TransmissionRun, AFileThatCannotBeWrittenStampsNothingAndKeepsItsNumberTa
     EXPECT_EQ(counter(), QStringList({"20260105=1"}));
     EXPECT_EQ(stamps(), QStringList({"P011=before.txt//", "P012=before.txt//", "P021=before.txt//",
                                      "P022=before.txt//", "P031=before.txt//", "P032=before.txt//"}));
+}
+
+TEST_P(TransmissionRun, WithoutTheCareCodeNoNumberIsDrawnNoFileWrittenAndNothingStamped)
+{
+    for (const char* code : {"", "  "}) {
+        SCOPED_TRACE(code);
+        trx::InsurerFileRun r = run();
+        r.careCode = code;
+        r.reuseStored = false;
+        const trx::InsurerFileDone done = trx::RunInsurerFile(r);
+        EXPECT_FALSE(done.written);
+        EXPECT_EQ(done.message, claims::kNoInstitutionCodeMessage + trx::kNoFileWritten);
+        EXPECT_TRUE(done.message.contains("코드 > 기초코드")) << done.message.toStdString();
+        EXPECT_FALSE(QDir(folder.path() + "/XmlFiles").exists());
+        EXPECT_TRUE(counter().isEmpty());
+        EXPECT_EQ(stamps(), QStringList({"P011=before.txt//", "P012=before.txt//", "P021=before.txt//",
+                                         "P022=before.txt//", "P031=before.txt//", "P032=before.txt//"}));
+    }
 }
 
 TEST_P(TransmissionRun, AFailingClaimStampLeavesTheFileNameStampsUndone)

@@ -3,6 +3,9 @@
 // keep the order, moves that renumber every listed code in one transaction,
 // deletes of the listed row only, group rows, and the code table's script.
 #include "app/common/SqlScript.h"
+#include "app/kit/ItemRows.h"
+#include "platform/db/Databases.h"
+#include "records/master/SystemCodes.h"
 #include "support/ScreenDriver.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
@@ -33,6 +36,7 @@
 #include <QTreeWidget>
 #include <QSet>
 #include <stdexcept>
+#include <array>
 #include <functional>
 
 #include "platform/grid/StringGrid.h"
@@ -465,3 +469,86 @@ TEST(MasterPlaceholders, OpenByFormNameAndOnlyClose)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(conversion.isNull());
 }
+
+namespace {
+
+// A database as the first start leaves it: the program's own code rows only.
+class FirstDayGroups : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMOCODMT", "QVSITEMT"}; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        FillSystemCodes(db::Databases::session("QVSOCSD"), {"IMOCODMT"});
+        screen = std::make_unique<TIMA010F1>();
+        screen->resize(992, 626);
+        screen->show();
+        tree = screen->findChild<QTreeWidget*>("TreeView1");
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        DbTest::TearDown();
+    }
+    QTreeWidgetItem* node(const QString& name) const
+    {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->text(0) == name)
+                return tree->topLevelItem(i);
+        return nullptr;
+    }
+
+    std::unique_ptr<TIMA010F1> screen;
+    QTreeWidget* tree = nullptr;
+    QStringList messages;
+    drive::MessageSink messageSink_{&messages};
+};
+
+}  // namespace
+
+TEST_P(FirstDayGroups, PrintGroupsAndJudgementClassesAreRegisteredFromTheTree)
+{
+    if (!ready())
+        return;
+    // Listed with the other groups of "예약코드", the kind shown at opening.
+    for (const auto& [name, group, code, codeName] :
+         {std::array<QString, 4>{"검사묶음", "EPG", "01", "혈액검사"}, {"판정코드", "JGC", "A", "정상"}}) {
+        QTreeWidgetItem* n = node(name);
+        ASSERT_TRUE(n) << name.toStdString();
+        tree->setCurrentItem(n);
+        emit tree->itemClicked(n, 0);
+        EXPECT_EQ(screen->findChild<QLineEdit*>("ed_dtlcod")->text(), group);
+        ima010OnModal([&](QDialog* d) {
+            EXPECT_EQ(d->findChild<QLineEdit*>("ed_grcode")->text(), group);
+            drive::type(d, "ed_dtlcod", code);
+            drive::type(d, "ed_dtlnme", codeName);
+            ima010Click(d, "bbt_save");
+            ima010Click(d, "bbt_exit");
+        });
+        ima010Click(screen.get(), "bbt_insert");
+        auto* grid = screen->findChild<StringGrid*>("AdvStringGrid1");
+        EXPECT_EQ(grid->cells(TIMA010F1::CodeCode, 1), code);
+        EXPECT_EQ(grid->cells(TIMA010F1::CodeName, 1), codeName);
+        RIMOCODMT r;
+        ASSERT_EQ(r.SelectByKey(group, code), 1) << group.toStdString();
+        EXPECT_EQ(r.DTLNME.text(), codeName);
+        EXPECT_EQ(r.DTLSEQ.text(), "001");
+    }
+    EXPECT_EQ(messages, QStringList{});
+}
+
+TEST_P(FirstDayGroups, TreeRowsLeaveRoomAboveAndBelowTheirText)
+{
+    if (!ready())
+        return;
+    ASSERT_GE(tree->topLevelItemCount(), 2);
+    const int text = tree->fontMetrics().height();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QRect row = tree->visualItemRect(tree->topLevelItem(i));
+        EXPECT_GE(row.height(), text + 2 * kit::kRowMargin) << i;
+    }
+}
+
+QVS_BOTH_ENGINES(FirstDayGroups);

@@ -9,7 +9,10 @@
 #include "platform/text/Cp949.h"
 #include "screens/master/TIMA100F1.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,4 +142,21 @@ TEST_F(PrinterSettings, WriterKeepsTheRestOfTheFile)
         EXPECT_EQ(qvs::localSetting("PRINT", c.key), QString::fromUtf8(c.value));
     }
     EXPECT_FALSE(qvs::writeLocalSetting("PRINT", "BasePrinter", "HP\r\n[Evil]"));
+}
+
+TEST_F(PrinterSettings, EscClosesTheWindowAsItsCloseIconDoes)
+{
+    drive::FakePrinters installed({"HP LaserJet"});
+    auto* w = new TIMA100F1;
+    QPointer<TIMA100F1> alive(w);
+    w->show();
+    auto* base = w->findChild<QComboBox*>("cbx_printer1");
+    ASSERT_TRUE(base);
+    base->setFocus();
+    // Esc on a list reaches the window, which closes and frees itself; nothing is written.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(base, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(ima100File(), "<missing>");
 }

@@ -613,6 +613,11 @@ TEST_P(TJUG011F1Screen, SavesMemosAndTheConsultationTextOfItsOwnVisit)
 TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
 {
     open();
+    // The counts under the list ("판정확정" / "확정대기") follow every confirmation and withdrawal.
+    auto counts = [this] {
+        return child<QLabel>("pn_County")->text() + "/" + child<QLabel>("pn_Countn")->text();
+    };
+    EXPECT_EQ(counts(), "1/2");
     choose("P1");
     {
         YesNoAnswers yes;
@@ -626,6 +631,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
     EXPECT_EQ(list->cells(4, p1), "○");
     EXPECT_EQ(list->cells(9, p1), "2024-02-01");
     EXPECT_EQ(child<QStatusBar>("StatusBar1")->currentMessage(), "홍길동님의 2024-01-05 자료가 판정확정 되었습니다.");
+    EXPECT_EQ(counts(), "2/1");
 
     // A claimed visit asks the claimed question before its withdrawal.
     choose("P2");
@@ -637,6 +643,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
     }
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2' AND ORDDAT = '20240105'"), "B");
     EXPECT_EQ(value("SELECT JUGDAT FROM IMRESVMT WHERE PATNUM = 'P2' AND ORDDAT = '20240105'"), "");
+    EXPECT_EQ(counts(), "1/2");
 
     // The open life-transition judgement refuses the confirmation.
     choose("P3");
@@ -660,6 +667,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
               (QStringList{"P1D20240201", "P2D20240201", "P3B"}));
     EXPECT_TRUE(messages.last().contains("이생애"));
     EXPECT_EQ(list->cells(4, rowOf("P3")), "");
+    EXPECT_EQ(counts(), "2/1");
 
     // Bulk withdrawal of the marked confirmed rows.
     {
@@ -672,6 +680,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
                                 "ORDER BY PATNUM"),
               (QStringList{"B", "B", "B"}));
     EXPECT_EQ(list->cells(26, rowOf("P1")), "B");
+    EXPECT_EQ(counts(), "0/3");
 }
 
 TEST_P(TJUG011F1Screen, LineDialogOpensByNameOnlyForAnEditableVisit)

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QComboBox>
 #include <QTabWidget>
@@ -111,6 +112,65 @@ TEST_P(TRLT011F1Screen, ListMarksLoadsFlagsKeysSavesAndRequests)
     EXPECT_EQ(value("SELECT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'CIRABD'"), "80");
     EXPECT_EQ(value("SELECT COALESCE(RESLT1, '') FROM IMEXAMMT WHERE EXMCOD = 'HB002'"), "");
     EXPECT_EQ(list->cells(18, r1), QStringLiteral("◀"));
+}
+
+TEST_P(TRLT011F1Screen, ASaveThatCompletesTheResultsOpensTheRequestAndTheCountsFollowEachRequest)
+{
+    if (!ready())
+        GTEST_SKIP();
+    code("EPG", "G1", "일반", {}, {}, "1");
+    entryVisit("P1");
+    entered("P1", "HA001", "");  // a number result still missing
+    entryVisit("P2");
+    entered("P2", "HT001", "", "T");  // a long result still missing
+    entryVisit("P3");
+    entered("P3", "HA001", "170");
+    const drive::QuestionSink yes;
+    std::unique_ptr<QWidget> w(open("RLT011F1"));
+    StringGrid* list = grid(w.get(), "AdvStringGrid1");
+    auto counts = [&] {
+        return w->findChild<QLabel*>("pn_County")->text() + "/" + w->findChild<QLabel*>("pn_Countn")->text();
+    };
+    auto requestable = [&] {
+        return button(w.get(), "bbt_jugtpy")->isEnabled() && button(w.get(), "bbt_jugall")->isEnabled();
+    };
+    EXPECT_EQ(counts(), "0/3");
+    const int r1 = rowOf(list, 2, "P1"), r2 = rowOf(list, 2, "P2");
+    ASSERT_GT(r1, 0);
+    ASSERT_GT(r2, 0);
+
+    // The missing number result typed and saved: the mark goes and the request opens at once.
+    list->setCurrentCell(r1, 0);
+    EXPECT_EQ(list->cells(18, r1), QStringLiteral("◀"));
+    EXPECT_FALSE(requestable());
+    StringGrid* g2 = grid(w.get(), "AdvStringGrid2");
+    g2->setCurrentCell(rowOf(g2, 12, "HA001"), 4);
+    key(w.get(), "168");
+    button(w.get(), "bbt_update")->click();
+    EXPECT_EQ(list->cells(18, r1), "");
+    EXPECT_TRUE(requestable());
+
+    button(w.get(), "bbt_jugtpy")->click();
+    EXPECT_EQ(counts(), "1/2");
+    EXPECT_TRUE(button(w.get(), "bbt_jugtpn")->isEnabled());
+    button(w.get(), "bbt_jugtpn")->click();
+    EXPECT_EQ(counts(), "0/3");
+
+    // The same for a long result saved on "검사결과Ⅱ".
+    list->setCurrentCell(r2, 0);
+    EXPECT_FALSE(requestable());
+    w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    StringGrid* g3 = grid(w.get(), "AdvStringGrid3");
+    g3->setCurrentCell(rowOf(g3, 12, "HT001"), 2);
+    w->findChild<QPlainTextEdit*>("mm_result")->setPlainText("정상 소견");
+    button(w.get(), "bbt_update")->click();
+    EXPECT_EQ(value("SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'HT001'"), "정상 소견");
+    EXPECT_EQ(list->cells(18, r2), "");
+    EXPECT_TRUE(requestable());
+
+    button(w.get(), "bbt_jugall")->click();
+    EXPECT_EQ(counts(), "3/0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE JUGTYP = 'Y'"), "3");
 }
 
 TEST_P(TRLT011F1Screen, ImmediateKindRequestJudgesAndItsCancelReopens)

@@ -6,9 +6,11 @@
 #include "screens/statistics/TTNG100F1.h"
 #include "platform/core/Settings.h"
 #include "support/ScreenDriver.h"
+#include "support/Workbook.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -76,11 +78,24 @@ TEST_P(ItemCountScreen, CountsPerItemAndRoundAndFindsARow)
     EXPECT_FALSE(s->locateItem("L9999"));  // not listed: the row stays
     EXPECT_EQ(g->currentRow(), 2);
 
-    const QList<excel::SheetCell> cells = s->SheetCells();
-    EXPECT_EQ(countCell(cells, 1, 4), "2025-03-01~2025-03-31      검진항목별 인원현황");
-    EXPECT_EQ(countCell(cells, 4, 1), "순번");
-    EXPECT_EQ(countCell(cells, 5, 2), "혈당");
-    EXPECT_EQ(countCell(cells, 6, 7), "1");
+    // The workbook: the counts are numbers; number, name and headings text.
+    QStringList said;
+    const QMap<QString, xlsx::Cell> sheet =
+        xlsx::exportThrough([this] { s.click("bbt_excel"); }, QDir(dir_->path()).filePath("items.xlsx"), &said);
+    EXPECT_EQ(said, QStringList{"Excel화일로 저장되었습니다."});
+    EXPECT_EQ(sheet.value("D1").text, "2025-03-01~2025-03-31      검진항목별 인원현황");
+    EXPECT_EQ(sheet.value("A4").text, "순번");
+    EXPECT_EQ(sheet.value("A5").text, "1");
+    EXPECT_FALSE(sheet.value("A5").number);
+    EXPECT_EQ(sheet.value("B5").text, "혈당");
+    QStringList counts;
+    for (const char* ref : {"C5", "D5", "E5", "F5", "G5", "C6", "G6"}) {
+        counts << sheet.value(ref).text;
+        EXPECT_TRUE(sheet.value(ref).number) << ref;
+    }
+    EXPECT_EQ(counts, QStringList({"3", "0", "1", "3", "4", "0", "1"}));
+    EXPECT_FALSE(sheet.value("C4").number);
+    EXPECT_FALSE(sheet.contains("H5"));
 
     // A typed item code limits the list; a round filter counts that round only.
     s.type("ed_code", "L0002");

@@ -3,8 +3,11 @@
 #include "platform/report/Layout.h"
 #include "screens/statistics/TTNG050F1.h"
 #include "support/ScreenDriver.h"
+#include "support/Workbook.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -49,6 +52,15 @@ protected:
         s->BuildMonthHeaders();
     }
     void tab(int i) { s.get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
+    // The active tab exported through "엑셀", read back from the file written.
+    QMap<QString, xlsx::Cell> exported()
+    {
+        QStringList said;
+        const auto sheet = xlsx::exportThrough([this] { s.click("bbt_excel"); },
+                                               QDir(dir_->path()).filePath("monthly.xlsx"), &said);
+        EXPECT_EQ(said, QStringList{"Excel화일로 저장되었습니다."});
+        return sheet;
+    }
     drive::Screen<TTNG050F1> s;
 };
 
@@ -80,15 +92,39 @@ TEST_P(MonthlyScreen, MonthPerPackageWithTotalsRatiosAndItsReport)
     EXPECT_EQ(tng050Texts(doc, "ql_value3"), QStringList({"0", "300", "0", "800"}));  // ( % )
     EXPECT_EQ(tng050Texts(doc, "ql_value4"), QStringList({"0", "1", "0", "1"}));    // 2024년도
 
-    // The sheet: the title in D1, grid row r in sheet row r + 4, columns 0 to 5 only.
-    QMap<std::pair<int, int>, QString> sheet;
-    for (const excel::SheetCell& c : s->SheetCells())
-        sheet[{c.row, c.col}] = c.text;
-    EXPECT_EQ(sheet.value({1, 4}), "2025년 03월      월간실적");
-    EXPECT_EQ(sheet.value({4, 1}), "순번");
-    EXPECT_EQ(sheet.value({7, 2}), "배치전+특수");
-    EXPECT_EQ(sheet.value({7, 6}), "210,000");
-    EXPECT_FALSE(sheet.contains({7, 7}));
+    // The workbook: the title in D1, grid row r in sheet row r + 4, every column of the grid;
+    // the figures are numbers, the headings, numbers and labels text.
+    const QMap<QString, xlsx::Cell> sheet = exported();
+    EXPECT_EQ(sheet.value("D1").text, "2025년 03월      월간실적");
+    EXPECT_EQ(sheet.value("A4").text, "순번");
+    EXPECT_EQ(sheet.value("C5").text, "2025년03월실적");
+    EXPECT_EQ(sheet.value("I5").text, "2024년03월금액");
+    EXPECT_EQ(sheet.value("A7").text, "2");
+    EXPECT_FALSE(sheet.value("A7").number);
+    EXPECT_EQ(sheet.value("B7").text, "배치전+특수");
+    const std::pair<const char*, const char*> figures[] = {{"C7", "3"},   {"D7", "210000"}, {"E7", "3"},
+                                                           {"F7", "210000"}, {"G7", "300"}, {"H7", "1"},
+                                                           {"I7", "500000"}, {"I9", "500000"}};
+    for (const auto& [ref, value] : figures) {
+        EXPECT_EQ(sheet.value(ref).text, value) << ref;
+        EXPECT_TRUE(sheet.value(ref).number) << ref;
+    }
+    EXPECT_FALSE(sheet.contains("J7"));
+
+    // The preview and the printer's job carry the report's own title.
+    drive::FakePrinters printers;
+    s.get<QCheckBox>("cbx_prntyp")->setChecked(true);
+    QString title;
+    drive::onNextModal([&](QWidget* w) {
+        title = w->windowTitle();
+        w->close();
+    });
+    s.click("bbt_print");
+    EXPECT_EQ(title, "월간실적 - TNG050F2");
+    s.get<QCheckBox>("cbx_prntyp")->setChecked(false);
+    s.click("bbt_print");
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].name, "월간실적 - TNG050F2");
 }
 
 TEST_P(MonthlyScreen, MonthsOfTheYearAndTheYearReport)
@@ -110,6 +146,14 @@ TEST_P(MonthlyScreen, MonthsOfTheYearAndTheYearReport)
     const report::Document doc = report::layout(form->report("QuickRep2"));
     EXPECT_EQ(tng050Texts(doc, "ql_examyy"), QStringList({" 2025년 월별실적 "}));
     EXPECT_EQ(tng050Texts(doc, "ql_valu03"), QStringList({"2", "2", "1", "3", "8"}));
+    // The sheet holds the twelve months, each count a number.
+    const QMap<QString, xlsx::Cell> sheet = exported();
+    EXPECT_EQ(sheet.value("N5").text, "12월");
+    EXPECT_EQ(sheet.value("E6").text, "2");
+    EXPECT_TRUE(sheet.value("E6").number);
+    EXPECT_EQ(sheet.value("B10").text, "계");
+    EXPECT_EQ(sheet.value("E10").text, "8");
+    EXPECT_TRUE(sheet.value("E10").number);
 }
 
 TEST_P(MonthlyScreen, WorkplacesPerSpecialPackageOfTheMonthAndYear)
