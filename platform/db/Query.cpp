@@ -694,7 +694,7 @@ Query& Query::where(Col* keys, size_t n, bool take)
         if (k.hasValue)
             bindValue(lines.param, k.value);
         else if (const ColumnDef* def = table_ ? table_->column(k.name) : nullptr; def && def->type == ColumnDef::Number)
-            bindValue(lines.param, def->number(k.text));
+            bindValue(lines.param, def->number(k.text.trimmed()));  // a key compared: blanks do not count
         else if (lines.upper)
             bindText(lines.param, take ? std::move(k.text) : k.text);
         else
