@@ -20,7 +20,7 @@ QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                   {"IMEXAMMT_DAY", "ORDDAT, EXMCOD"},
                   {"IMEXAMMT_USE", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY",
                    db::IndexDef::Embedded},
-                  {"IMEXAMMT_CODE", "PATNUM, ORDDAT, EXMCOD", db::IndexDef::Embedded}});
+                  {"IMEXAMMT_CODE", "PATNUM, EXMCOD, ORDDAT", db::IndexDef::Embedded}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"MESSAG", "미실시사유"}});

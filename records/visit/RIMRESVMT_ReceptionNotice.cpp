@@ -15,12 +15,15 @@ const char* const kNoticeClasses[] = {"01", "02", "03", "04"};
 // The class rule as an existence test on the visit's item rows; empty for a
 // text that is no notice class. A result that is no number matches no threshold.
 // The test seeks the class's codes among the visit's rows (IMEXAMMT_CODE on SQLite,
-// named so that the plan does not hang on statistics) instead of reading them all.
+// named so that the plan does not hang on statistics) instead of reading them all;
+// it is used with the period bound (ORDDAT, ORDDT2).
 QString classRule(const db::Dialect& d, const QString& noticeClass)
 {
     const QString item =
         QStringLiteral("EXISTS (%1 FROM %2").arg(d.existsSelect(), d.indexedBy("IMEXAMMT E", "IMEXAMMT_CODE"));
-    const QString visit = " WHERE " + reception::sameVisit("E");
+    // The period again on the item rows: a planner that starts from the class's rows
+    // (PostgreSQL, IMEXAMMT_DAY) reads those of the period only.
+    const QString visit = " WHERE " + reception::sameVisit("E") + " AND E.ORDDAT >= :ORDDAT AND E.ORDDAT <= :ORDDT2";
     const QString limit = d.existsLimitLine().isEmpty() ? QString() : " " + d.existsLimitLine();
     // Blanks inside a result ("2 10") do not stop it being read as a number.
     const QString compact = d.safeNumber("REPLACE(E.RESLT1, ' ', '')");

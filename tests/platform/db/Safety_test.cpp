@@ -386,7 +386,7 @@ TEST(EmbeddedDatabase, TheStatisticsOfAReadTableAreKeptForTheNextSession)
                              "INSERT INTO %1 SELECT 'K' || (I % 50), 'V' || I FROM N")
                   .arg(QLatin1String(table)));
         db::ResultSet r;
-        s.query(QStringLiteral("SELECT V FROM %1 WHERE K = :K").arg(QLatin1String(table)), {{"K", "K7"}}, r);
+        s.query(QStringLiteral("SELECT V FROM %1 WHERE K = :K").arg(QLatin1String(table)), {{"K", db::Value::fromText("K7")}}, r);
         EXPECT_EQ(r.rows, 40);
     };
 

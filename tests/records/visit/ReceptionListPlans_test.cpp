@@ -159,7 +159,7 @@ TEST_P(ReceptionListPlans, NoticeClassesSeekTheirItemCodes)
             "QVSOCSD", {cls, [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", cls, ""); }});
         const QStringList items = steps.filter(QRegularExpression("^SEARCH E "));
         ASSERT_EQ(items.size(), 1) << cls << ": " << steps.join(" | ").toStdString();
-        EXPECT_TRUE(items[0].contains("USING INDEX IMEXAMMT_CODE (PATNUM=? AND ORDDAT=? AND EXMCOD="))
+        EXPECT_TRUE(items[0].contains("USING INDEX IMEXAMMT_CODE (PATNUM=? AND EXMCOD=?"))
             << cls << ": " << items[0].toStdString();
     }
 }
