@@ -1,4 +1,5 @@
 #include "reports/Appraisal.h"
+#include "app/common/Decimal.h"
 
 #include "app/common/Utilities.h"
 
@@ -182,11 +183,11 @@ FactorValues DeriveFactors(const Input& in)
         if (Number(ldl))
             f.ldl = ldl;
     } else {
-        const std::optional<double> tc = Number(in.fixed.value(QStringLiteral("L0KC2411"))),
-                                    tg = Number(in.fixed.value(QStringLiteral("L0LC2443"))),
-                                    hdl = Number(in.fixed.value(QStringLiteral("L0VC2420")));
-        if (tc && tg && hdl && *tc != 0 && *tg != 0 && *hdl != 0)
-            f.ldl = DecimalText(RoundHalfUp(1, *tc - *hdl - *tg / 5));
+        const auto tc = dec::Exact::parse(in.fixed.value(QStringLiteral("L0KC2411"))),
+                   tg = dec::Exact::parse(in.fixed.value(QStringLiteral("L0LC2443"))),
+                   hdl = dec::Exact::parse(in.fixed.value(QStringLiteral("L0VC2420")));
+        if (tc && tg && hdl && !tc->isZero() && !tg->isZero() && !hdl->isZero())
+            f.ldl = DecimalText((*tc - *hdl - *tg / 5).rounded(1).toDouble());
     }
     static const double sysLow[4] = {130, 140, 160, 180}, sysHigh[4] = {139, 159, 179, 0};
     static const double diaLow[4] = {85, 90, 100, 110}, diaHigh[4] = {89, 99, 109, 0};

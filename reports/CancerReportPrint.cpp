@@ -397,6 +397,7 @@ void CancerReportPrint::begin()
 
 CancerRunResult CancerReportPrint::print(const QList<QStringList>& rows, int currentRow)
 {
+    const report::PrintRun printRun;  // part of the screen's run where it has one
     CancerRunResult result;
     QList<QStringList> organColumns;
     QList<bool> marked;

@@ -1,6 +1,7 @@
 #include "reports/NoticeRules.h"
 
 #include "reports/Appraisal.h"
+#include "screens/results/LifeTransition.h"
 
 namespace notice {
 
@@ -31,54 +32,10 @@ int noticePoints(int digit, std::initializer_list<std::pair<int, int>> table)
 
 }  // namespace
 
-int SmokingScore(const QString& q)
+int TopicScore(const QString& topic, const QString& q)
 {
-    return noticePoints(noticeDigit(q, 3), {{1, 3}, {2, 1}, {3, 2}}) + (noticeDigit(q, 4) == 1) +
-           (noticeDigit(q, 5) == 1) + noticePoints(noticeDigit(q, 6), {{2, 2}, {3, 1}, {4, 3}}) +
-           (noticeDigit(q, 7) == 1) + (noticeDigit(q, 8) == 1);
-}
-
-int DrinkingScore(const QString& q)
-{
-    int s = noticePoints(noticeDigit(q, 2), {{2, 3}, {3, 1}, {4, 4}, {5, 2}});
-    for (int i : {1, 3, 4, 5, 6, 7, 8})
-        s += noticePoints(noticeDigit(q, i), {{2, 2}, {3, 4}, {4, 1}, {5, 3}});
-    for (int i : {9, 10})
-        if (const int d = noticeDigit(q, i); d >= 0)
-            s += 2 * d - 2;
-    return s;
-}
-
-int ExerciseScore(const QString& q)
-{
-    int s = 0;
-    for (int i = 1; i <= 3; ++i)
-        if (const int d = noticeDigit(q, i); d > 0)
-            s += d - 1;
-    return s;
-}
-
-int NutritionScore(const QString& q, const QString& version)
-{
-    int s = 0;
-    for (int i = 1; i <= 4; ++i)
-        s += noticePoints(noticeDigit(q, i), {{1, 5}, {2, 1}, {3, 3}});
-    for (int i : {5, 6})
-        if (const int d = noticeDigit(q, i); d >= 0)
-            s += 2 * d - 1;
-    s += noticePoints(noticeDigit(q, 7), {{1, 1}, {2, 5}, {3, 3}});
-    if (version == u"4") {
-        s += noticePoints(noticeDigit(q, 8), {{1, 5}, {2, 1}, {3, 3}});
-        if (const int d = noticeDigit(q, 9); d >= 0)
-            s += 2 * d - 1;
-        s += noticePoints(noticeDigit(q, 10), {{1, 1}, {2, 5}, {3, 3}});
-        s += noticePoints(noticeDigit(q, 11), {{1, 5}, {2, 3}, {3, 1}});
-    } else {
-        s += noticePoints(noticeDigit(q, 8), {{1, 1}, {2, 5}, {3, 3}});
-        s += noticePoints(noticeDigit(q, 9), {{1, 5}, {2, 1}, {3, 3}});
-        s += noticePoints(noticeDigit(q, 10), {{1, 5}, {2, 3}, {3, 1}});
-    }
-    return s;
+    const lifetx::Topic* t = lifetx::TopicOf(topic);
+    return t ? lifetx::Score(*t, lifetx::ReadAnswers(*t, q).digits) : 0;
 }
 
 QString NutritionAnswerType(const QString& examYear)
@@ -226,27 +183,9 @@ std::optional<int> PressureBox(const QString& systolic, const QString& diastolic
     return top == 0 ? 1 : top < hypertensionFrom ? 2 : 3;
 }
 
-int Depression20Score(const QString& q)
-{
-    int s = 0;
-    for (int i = 1; i <= 20; ++i) {
-        const int d = noticeDigit(q, i);
-        if (i == 5 || i == 10 || i == 15)
-            s += noticePoints(d, {{1, 3}, {2, 2}, {3, 1}});
-        else if (d > 0)
-            s += d - 1;
-    }
-    return s;
-}
+int Depression20Score(const QString& q) { return TopicScore(QStringLiteral("6"), q); }
 
-int Depression15Score(const QString& q)
-{
-    static const int key[15] = {2, 1, 1, 1, 2, 1, 2, 1, 1, 1, 2, 1, 2, 1, 1};
-    int s = 0;
-    for (int i = 1; i <= 15; ++i)
-        s += noticeDigit(q, i) == key[i - 1];
-    return s;
-}
+int Depression15Score(const QString& q) { return TopicScore(QStringLiteral("7"), q); }
 
 int DigitSum(const QString& q, int count)
 {

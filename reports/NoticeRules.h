@@ -9,13 +9,10 @@
 
 namespace notice {
 
-// Lifestyle scores from the answer digits (QUEVAL); a position that is missing or
-// holds no digit scores nothing.
-int SmokingScore(const QString& queval);
-int DrinkingScore(const QString& queval);
-int ExerciseScore(const QString& queval);
-// Version "4" (examination year 2008 and before) or "9".
-int NutritionScore(const QString& queval, const QString& version);
+// The lifestyle score of a topic's answer digits (QUEVAL) as the evaluation tool
+// counts it: topics "1" smoking, "2" drinking, "3" exercise, "4" nutrition up to
+// 2008 and "9" after; 0 for another topic.
+int TopicScore(const QString& topic, const QString& queval);
 // The answer row of nutrition: "4" up to 2008, "9" after.
 QString NutritionAnswerType(const QString& examYear);
 

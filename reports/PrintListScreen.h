@@ -5,6 +5,7 @@
 // grids, fills the combos and opens on today.
 #include "app/kit/BusyCursor.h"
 #include "app/shell/Messages.h"
+#include "platform/report/Output.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -18,10 +19,6 @@ class QAbstractItemDelegate;
 class QShowEvent;
 class QWidget;
 class StringGrid;
-namespace report {
-struct Document;
-struct OutputResult;
-}  // namespace report
 namespace resultreport {
 struct RunResult;
 }
@@ -50,14 +47,16 @@ void OpenOnToday(std::initializer_list<QDateEdit*> dates, QLineEdit* focus);
 // The document to the printer, or with `preview` to the preview, named `job`
 // in the queue; what did not print is left to the run's message.
 report::OutputResult Send(QWidget* parent, const report::Document& doc, const QString& job, bool preview);
-// A print run under the busy cursor: an error it throws is shown, else the
-// run's message where it has one.
+// A print run (`report::PrintRun`: without a printer the preview is offered
+// once for all its outputs) under the busy cursor: an error it throws is
+// shown, else the run's message where it has one.
 void RunPrint(QWidget* parent, const std::function<resultreport::RunResult()>& run);
 // The same for any run: `message` of its result, where it has one, is shown.
 template <class Run, class Message>
 void RunPrint(QWidget* parent, const Run& run, const Message& message)
 {
     decltype(run()) result;
+    const report::PrintRun printRun(parent);
     try {
         kit::BusyCursor busy;
         result = run();

@@ -185,14 +185,8 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
             const QString answers = noticeAnswer(v, type, &bmi);
             if (answers == u"-")
                 continue;
-            int score = 0;
-            switch (t) {
-            case 1: score = notice::SmokingScore(answers); break;
-            case 2: score = notice::DrinkingScore(answers); break;
-            case 3: score = notice::ExerciseScore(answers); break;
-            case 4: score = notice::NutritionScore(answers, type); break;
-            }
-            f.setText(QLatin1String(scoreLabels[t - 1]), t == 5 ? bmi : QString::number(score));
+            f.setText(QLatin1String(scoreLabels[t - 1]),
+                      t == 5 ? bmi : QString::number(notice::TopicScore(type, answers)));
         }
         RIMJUDG7T j;
         if (j.SelectByKey(VisitDay::of(v)) <= 0) {

@@ -742,6 +742,7 @@ std::unique_ptr<report::Form> ResultReportPrint::lifeSecondRound(const VisitValu
 
 RunResult ResultReportPrint::print(const QList<QStringList>& rows)
 {
+    const report::PrintRun printRun;  // part of the screen's run where it has one
     RunResult result;
     QSet<QString> problems;
     const int total = int(rows.size());

@@ -54,9 +54,9 @@ const sealedPlace kSealedPage1[] = {
     {"ql_hepav2", 110, 141, 18, 5},                  {"ql_hepav3", 130, 141, 40, 5},
     {"qm_ekgtxt", 25, 148, 85, 10, Mem},             {"qm_chetxt", 115, 148, 85, 10, Mem},
     {"ql_jugden", 25, 160, 175, 5},                  {"ql_blotyp", 25, 166, 20, 5, Lbl, KeptOnly},
-    {"ql_blotp2", 47, 166, 20, 5, Lbl, KeptOnly},    {"qm_exmtx1", 10, 172, 50, 60, Mem},
-    {"qm_reslt1", 60, 172, 45, 60, Mem},             {"qm_exmtx2", 105, 172, 50, 60, Mem},
-    {"qm_reslt2", 155, 172, 45, 60, Mem},            {"qm_jugtyp", 10, 234, 12, 30, Mem},
+    {"ql_blotp2", 47, 166, 20, 5, Lbl, KeptOnly},    {"qm_exmtx1", 10, 172, 50, kItemColumnHeight, Mem},
+    {"qm_reslt1", 60, 172, 45, kItemColumnHeight, Mem}, {"qm_exmtx2", 105, 172, 50, kItemColumnHeight, Mem},
+    {"qm_reslt2", 155, 172, 45, kItemColumnHeight, Mem},            {"qm_jugtyp", 10, 234, 12, 30, Mem},
     {"qm_jugnme", 22, 234, 60, 30, Mem},             {"qm_jugtxt", 82, 234, 70, 30, Mem},
     {"qm_noxnme", 152, 234, 33, 30, Mem},            {"qm_noxtyp", 185, 234, 15, 30, Mem},
     {"qm_woktyp", 10, 265, 190, 5, Mem},             {"ql_orddat", 25, 272, 25, 5},
@@ -137,6 +137,8 @@ std::unique_ptr<report::Form> MakeSealedSheetForm(Copy copy)
     report::Band& second = page(QStringLiteral("QuickRep2")).addTitle(QStringLiteral("QRBand1"), 287);
     sealedPlaceAll(second, copy, std::begin(kSealedPage2), std::end(kSealedPage2));
     sealedHearing(second, copy);
+    for (const char* memo : kItemMemos)
+        form->memo(QLatin1String(memo)).setRowHeight(kItemRowHeight);
     form->setText(QStringLiteral("ql_hostel1"), phones);
     form->setText(QStringLiteral("ql_hostel2"), phones);
     if (copy == Copy::Kept)

@@ -456,6 +456,7 @@ SealedSheetPrint::Filled SealedSheetPrint::fill(Form& f, const SheetVisit& v) co
 
 SheetRunResult SealedSheetPrint::print(const QList<QStringList>& rows)
 {
+    const report::PrintRun printRun;  // part of the screen's run where it has one
     SheetRunResult result;
     QStringList problems;
     const int total = int(rows.size());

@@ -1,4 +1,5 @@
 #include "reports/SealedSheetRules.h"
+#include "app/common/Decimal.h"
 
 #include <QRegularExpression>
 
@@ -27,11 +28,10 @@ QString ExactResultWord(const QString& value)
 
 QString BodyMassClass(const QString& heightCm, const QString& weightKg)
 {
-    bool okH = false, okW = false;
-    const double h = heightCm.trimmed().toDouble(&okH) / 100, w = weightKg.trimmed().toDouble(&okW);
-    if (!okH || !okW || h <= 0 || w <= 0)
+    const auto exact = dec::BodyMassIndex(heightCm, weightKg);
+    if (!exact)
         return {};
-    const double bmi = RoundHalfUp(2, w / (h * h));
+    const double bmi = exact->rounded(2).toDouble();
     if (bmi < 18.5)
         return QStringLiteral("저체중");
     if (bmi < 25)

@@ -6,6 +6,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/Output.h"
 #include "reports/CancerReportList.h"
 #include "reports/CancerReportPrint.h"
 #include "reports/CancerReportRules.h"
@@ -92,6 +93,7 @@ void TPRN160F1::bbt_printClick()
         rows << cells;
     }
     cr::CancerReportPrint print(o);
+    const report::PrintRun printRun(this);
     kit::BusyCursor busy;
     cr::CancerRunResult result;
     try {

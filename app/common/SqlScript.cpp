@@ -4,7 +4,6 @@
 #include "platform/text/Cp949.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace sqlscript {
 
@@ -77,24 +76,23 @@ int Write(const Table& t, const std::function<void(int total, int done)>& progre
                                       .arg(r + 1)
                                       .arg(v)
                                       .toStdString());
-    QSaveFile file(QDir(Folder()).filePath(t.name.toUpper() + QStringLiteral(".SQL")));
-    if (!file.open(QIODevice::WriteOnly))
-        throw ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
-    // Set on the file being written, before any row is in it; the rename keeps it.
-    if (t.ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw ScriptError(QStringLiteral("파일의 권한을 바꿀 수 없습니다: %1").arg(file.fileName()).toStdString());
+    qvs::SafeFile file(QDir(Folder()).filePath(t.name.toUpper() + QStringLiteral(".SQL")));
+    // Personal data: owner-only on the file being written, before any row is in it.
+    if (!file.open(t.ownerOnly ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions{}))
+        throw ScriptError(file.failure());
     const int total = int(t.rows.size());
     for (int r = 0; r < total; ++r) {
         QString lines;
         if (!t.keyColumns.isEmpty())
             lines += DeleteLine(t, t.rows[r]) + QStringLiteral("\r\n");
         lines += InsertLine(t, t.rows[r]) + QStringLiteral("\r\n");
-        file.write(cp949::encode(lines));
+        if (!file.writeBytes(cp949::encode(lines)))
+            throw ScriptError(file.failure());
         if (progress)
             progress(total, r + 1);
     }
     if (!file.commit())
-        throw ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
+        throw ScriptError(file.failure());
     return total;
 }
 

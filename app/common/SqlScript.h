@@ -2,6 +2,8 @@
 // The SQL scripts of the master tables: one file per table in LOADUP under the
 // data folder, one INSERT line per row, each after a DELETE line of its key for
 // the tables replaced row by row; CRLF line ends, code page 949.
+#include "platform/core/SafeFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,7 +17,16 @@ namespace sqlscript {
 class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A file not written: which and why, the system's error as detail().
+    explicit ScriptError(const qvs::FileWriteFailure& f)
+        : std::runtime_error(f.text().toStdString()), detail_(f.detail)
+    {
+    }
     QString text() const { return QString::fromStdString(what()); }
+    QString detail() const { return detail_; }
+
+private:
+    QString detail_;
 };
 
 struct Table {

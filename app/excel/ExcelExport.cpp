@@ -2,6 +2,7 @@
 #include "app/kit/BusyCursor.h"
 
 #include "platform/core/Config.h"
+#include "platform/core/SafeFile.h"
 #include "platform/grid/StringGrid.h"
 
 #include <xlsxwriter.h>
@@ -12,8 +13,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTemporaryFile>
 #include <QUrl>
+
+#include <unistd.h>
 
 int SheetDisplayWidth(const QString& text)
 {
@@ -64,33 +66,34 @@ void message(QWidget* parent, const QString& text)
 
 }  // namespace
 
+namespace {
+qvs::FileWriteFailure& lastFailure()
+{
+    static qvs::FileWriteFailure f;
+    return f;
+}
+}  // namespace
+
 bool SaveWorkbook(const QString& fileName, const std::function<bool(const QString& tempName)>& write)
 {
-    const QFileInfo target(fileName);
-    // Written beside the target first, so that a failure leaves the old file as it was.
-    QString tempName;
-    {
-        QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.qvs-export-XXXXXX.xlsx"));
-        if (!temp.open())
-            return false;
-        tempName = temp.fileName();
-        temp.setAutoRemove(false);
-    }
-    if (!write(tempName)) {
-        QFile::remove(tempName);
-        return false;
-    }
-    if (target.exists()) {
-        // Fails quietly when the ".bak" exists already; the new file then replaces the old.
-        QFile::rename(fileName, fileName + QStringLiteral(".bak"));
-        QFile::remove(fileName);
-    }
-    if (!QFile::rename(tempName, fileName)) {
-        QFile::remove(tempName);
-        return false;
-    }
-    return true;
+    const QString target = QFileInfo(fileName).absoluteFilePath();
+    const QString bak = target + QStringLiteral(".bak");
+    // The old file is kept as ".bak" (a link, made only when none is there yet)
+    // before the new one is renamed over it; a failure takes the link back.
+    const bool linked = QFileInfo::exists(target) && !QFileInfo::exists(bak) &&
+                        ::link(QFile::encodeName(target).constData(), QFile::encodeName(bak).constData()) == 0;
+    // A workbook is a zip archive: whole when it ends in the archive's end record.
+    const auto whole = [](const QByteArray& bytes) {
+        const qsizetype end = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+        return end >= 0 && end + 22 <= bytes.size();
+    };
+    lastFailure() = qvs::writeFileBy(target, write, whole);
+    if (lastFailure().failed() && linked)
+        QFile::remove(bak);
+    return !lastFailure().failed();
 }
+
+qvs::FileWriteFailure LastWorkbookFailure() { return lastFailure(); }
 
 bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
 {
@@ -121,7 +124,14 @@ void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fil
     const bool written = write(fileName);
     busy.release();
     if (!written) {
-        message(parent, QStringLiteral("Excel을 찾을수 없습니다."));
+        const qvs::FileWriteFailure f = LastWorkbookFailure();
+        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                        QStringLiteral("Excel을 찾을수 없습니다.") +
+                            (f.failed() ? QStringLiteral("\n") + f.text() : QString()),
+                        QMessageBox::Ok, parent);
+        box.setObjectName(QStringLiteral("ExcelMessage"));
+        box.setDetailedText(f.detail);
+        box.exec();
         return;
     }
     message(parent, QStringLiteral("Excel화일로 저장되었습니다."));

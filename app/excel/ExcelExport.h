@@ -1,6 +1,8 @@
 #pragma once
 // Export of a whole grid, under a title, to a new workbook in the data
 // folder's "excel", which then opens in the desktop's spreadsheet program.
+#include "platform/core/SafeFile.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -17,9 +19,12 @@ void ExportGridToExcel(StringGrid* grid, const QString& title);
 // False when the workbook could not be written; the old file is then untouched.
 bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName);
 
-// Writes a workbook with `write` beside `fileName` and puts it in place, the
-// old file kept as above; false, with the old file untouched, when it failed.
+// Writes a workbook with `write` beside `fileName`, checks it whole, syncs it
+// and puts it in place, the old file kept as above; false, with the old file
+// untouched, when it failed.
 bool SaveWorkbook(const QString& fileName, const std::function<bool(const QString& tempName)>& write);
+// Why the last SaveWorkbook on this program's window thread failed.
+qvs::FileWriteFailure LastWorkbookFailure();
 
 // The steps of every export: ask, let the user choose the file in the data
 // folder's "excel", write it with `write`, report and open it.

@@ -3,6 +3,7 @@
 #include "app/common/Utilities.h"
 #include "platform/grid/StringGrid.h"
 
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -45,6 +46,27 @@ void MarkSelectedRows(StringGrid* grid, int markCol)
     const GridRect sel = grid->selectionRect();
     for (int r = std::max(grid->fixedRows(), 1); r < grid->rowCount(); ++r)
         SetGridMark(grid, markCol, r, r >= sel.top && r <= sel.bottom);
+}
+
+bool MarkSelectionWhenNone(StringGrid* grid, int markCol)
+{
+    const int first = std::max(grid->fixedRows(), 1);
+    for (int r = first; r < grid->rowCount(); ++r)
+        if (IsMarked(grid, markCol, r))
+            return true;
+    QList<int> rows;
+    for (const QModelIndex& i : grid->selectionModel()->selectedIndexes())
+        if (!rows.contains(i.row()))
+            rows << i.row();
+    if (rows.isEmpty() && grid->currentRow() >= first)
+        rows << grid->currentRow();
+    bool any = false;
+    for (int r : rows)
+        if (r >= first && r < grid->rowCount() && !grid->cells(0, r).isEmpty()) {
+            SetGridMark(grid, markCol, r, true);
+            any = true;
+        }
+    return any;
 }
 
 bool MarksActive(StringGrid* grid, int row)
@@ -130,7 +152,8 @@ RowMarker::RowMarker(StringGrid* grid, int markCol, bool rightMarksAll, std::fun
     grid->setItemDelegate(new MarkedRowDelegate(this, grid));
     if (markCol < 0)
         return;  // painting only
-    grid->viewport()->installEventFilter(this);
+    viewport_ = grid->viewport();
+    viewport_->installEventFilter(this);
     // The view has moved its selection when it reports the press.
     connect(grid, &QAbstractItemView::pressed, this, [this](const QModelIndex&) {
         if (!plainPress_)
@@ -153,8 +176,10 @@ void RowMarker::repaint() { grid_->viewport()->update(); }
 
 bool RowMarker::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != grid_->viewport() ||
-        (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease))
+    // The viewport's events reach the filter while the grid is being destroyed:
+    // nothing of the grid is called before the event is known to be a click.
+    if ((e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) ||
+        watched != viewport_)
         return QObject::eventFilter(watched, e);
     auto* m = static_cast<QMouseEvent*>(e);
     const int row = grid_->rowAt(int(m->position().y()));

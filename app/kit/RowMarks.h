@@ -22,6 +22,9 @@ bool IsMarked(StringGrid* grid, int markCol, int row);
 
 // Marks exactly the data rows of the grid's selection.
 void MarkSelectedRows(StringGrid* grid, int markCol);
+// With no row marked, marks the rows the clerk sees selected (the current row
+// when nothing is selected), those with column 0 filled; true when a row is marked.
+bool MarkSelectionWhenNone(StringGrid* grid, int markCol);
 // False while column 0 of the row is empty: the marks then stay as they are.
 // The row is the clicked one for a left button (the click makes it current)
 // and the current one for the right button.
@@ -67,6 +70,7 @@ protected:
 
 private:
     StringGrid* grid_;
+    QObject* viewport_ = nullptr;  // the watched one; compared only, never called
     int col_;
     bool rightAll_;
     std::function<bool(int)> painted_;

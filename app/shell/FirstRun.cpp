@@ -1,5 +1,6 @@
 #include "app/shell/FirstRun.h"
 #include "platform/core/PrivateFiles.h"
+#include "platform/core/SafeFile.h"
 #include "records/master/RIMUSERMT.h"
 #include <QDir>
 #include <QFile>
@@ -162,30 +163,36 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
     if (generated)
         password = generatePassword();
 
-    const QString written = file + QStringLiteral(".new");
-    QFile::remove(written);  // left by a start that stopped half-way
-    {
-        QSettings ini(written, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("DataFolder"), QDir::homePath() + QStringLiteral("/QVS"));
-        ini.setValue(QStringLiteral("AdministratorId"), id);
-        ini.setValue(QStringLiteral("AdministratorPasswordHash"), RIMUSERMT::HashPassword(password));
-        const std::pair<const char*, const char*> dbs[] = {
-            {"QVSOCSD", "db/inhouse.sqlite"}, {"QVSOCS", "db/inhouse.sqlite"}, {"QVSOCSC", "db/field.sqlite"}};
-        for (const auto& [name, path] : dbs) {
-            ini.beginGroup(QString::fromLatin1(name));
-            ini.setValue(QStringLiteral("Engine"), QStringLiteral("sqlite"));
-            ini.setValue(QStringLiteral("File"), QString::fromLatin1(path));
-            ini.setValue(QStringLiteral("CreateSchema"), QStringLiteral("true"));
-            ini.endGroup();
+    // Written by QSettings beside the file, read back, synced and only then renamed
+    // into place: another start never finds a part of it.
+    const QString hash = RIMUSERMT::HashPassword(password);
+    const FileWriteFailure failure = writeFileBy(file, [&](const QString& written) {
+        {
+            QSettings ini(written, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("DataFolder"), QDir::homePath() + QStringLiteral("/QVS"));
+            ini.setValue(QStringLiteral("AdministratorId"), id);
+            ini.setValue(QStringLiteral("AdministratorPasswordHash"), hash);
+            const std::pair<const char*, const char*> dbs[] = {
+                {"QVSOCSD", "db/inhouse.sqlite"}, {"QVSOCS", "db/inhouse.sqlite"}, {"QVSOCSC", "db/field.sqlite"}};
+            for (const auto& [name, path] : dbs) {
+                ini.beginGroup(QString::fromLatin1(name));
+                ini.setValue(QStringLiteral("Engine"), QStringLiteral("sqlite"));
+                ini.setValue(QStringLiteral("File"), QString::fromLatin1(path));
+                ini.setValue(QStringLiteral("CreateSchema"), QStringLiteral("true"));
+                ini.endGroup();
+            }
+            ini.sync();
+            if (ini.status() != QSettings::NoError)
+                return false;
         }
-        ini.sync();
-        if (ini.status() != QSettings::NoError) {
-            QFile::remove(written);
-            return false;
-        }
-    }
-    if (!QFile::rename(written, file)) {
-        QFile::remove(written);
+        const QSettings back(written, QSettings::IniFormat);
+        return back.status() == QSettings::NoError &&
+               back.value(QStringLiteral("AdministratorPasswordHash")).toString() == hash &&
+               back.value(QStringLiteral("QVSOCSC/File")).toString() == QLatin1String("db/field.sqlite");
+    });
+    if (failure.failed()) {
+        out << failure.text() << "\n" << failure.detail << "\n";
+        out.flush();
         return false;
     }
 

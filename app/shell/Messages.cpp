@@ -1,5 +1,6 @@
 #include "app/shell/Messages.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/SafeFile.h"
 #include "platform/db/Errors.h"
 
 #include <QApplication>
@@ -48,6 +49,11 @@ bool textIsKorean(const QString& text)
 
 void showFailure(QWidget* parent, MessageKind kind, const QString& lead, const std::exception& e)
 {
+    // A file not written: the clerk reads which and why, the system's error is under details.
+    if (const auto* fe = dynamic_cast<const qvs::FileWriteError*>(&e)) {
+        show(parent, kind, lead.isEmpty() ? fe->text() : lead + QStringLiteral("\n\n") + fe->text(), fe->detail());
+        return;
+    }
     const auto* dbe = dynamic_cast<const db::DbError*>(&e);
     const QString text = dbe ? dbe->message() : QString::fromLocal8Bit(e.what());
     if (textIsKorean(text))
@@ -69,6 +75,15 @@ void showError(QWidget* parent, const QString& lead, const std::exception& e)
 {
     kit::DropBusyCursors();
     showFailure(parent, MessageKind::Error, lead, e);
+}
+void showMessage(QWidget* parent, const QString& text, const QString& details)
+{
+    show(parent, MessageKind::Message, text, details);
+}
+void showError(QWidget* parent, const QString& text, const QString& details)
+{
+    kit::DropBusyCursors();
+    show(parent, MessageKind::Error, text, details);
 }
 void showInformation(QWidget* parent, const QString& text) { show(parent, MessageKind::Information, text); }
 void showError(QWidget* parent, const QString& text)

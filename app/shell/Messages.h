@@ -21,6 +21,9 @@ void showMessage(QWidget* parent, const QString& text);
 // text alone when there is no lead.
 void showMessage(QWidget* parent, const QString& lead, const std::exception& e);
 void showError(QWidget* parent, const QString& lead, const std::exception& e);
+// A message with the system's error folded under the details button (none when empty).
+void showMessage(QWidget* parent, const QString& text, const QString& details);
+void showError(QWidget* parent, const QString& text, const QString& details);
 // An information box with only an OK button.
 void showInformation(QWidget* parent, const QString& text);
 // An error box (critical icon) with only an OK button.

@@ -1,11 +1,11 @@
 #include "platform/core/LocalSettings.h"
 #include "platform/core/Config.h"
+#include "platform/core/SafeFile.h"
 #include "platform/text/Cp949.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace qvs {
@@ -40,17 +40,22 @@ QString localSetting(const QString& section, const QString& key, const QString& 
     return fallback;
 }
 
-bool writeLocalSetting(const QString& section, const QString& key, const QString& value)
+bool writeLocalSetting(const QString& section, const QString& key, const QString& value, FileWriteFailure* failure)
 {
+    const auto refuse = [&](const QString& reason, const QString& detail) {
+        if (failure)
+            *failure = {localSettingsPath(), reason, detail};
+        return false;
+    };
     for (const QString& part : {section, key, value})
         if (part.contains(QLatin1Char('\n')) || part.contains(QLatin1Char('\r')))
-            return false;
+            return refuse(QStringLiteral("설정값에 줄바꿈이 있습니다."), QStringLiteral("line break in ") + key);
     QByteArray bytes;
     {
         QFile old(localSettingsPath());
         if (old.exists()) {
             if (!old.open(QIODevice::ReadOnly))
-                return false;
+                return refuse(QStringLiteral("설정 파일을 읽을 수 없습니다."), old.errorString());
             bytes = old.readAll();
         }
     }
@@ -97,13 +102,12 @@ bool writeLocalSetting(const QString& section, const QString& key, const QString
 
     const QString out = lines.join(eol) + eol;
     if (legacy && cp949::decode(cp949::encode(out)) != out)
-        return false;
+        return refuse(QStringLiteral("설정 파일에 저장할 수 없는 문자가 있습니다."), QStringLiteral("not code page 949: ") + value);
     QDir().mkpath(QFileInfo(localSettingsPath()).absolutePath());
-    QSaveFile f(localSettingsPath());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(legacy ? cp949::encode(out) : out.toUtf8());
-    return f.commit();
+    const FileWriteFailure f = writeFileWhole(localSettingsPath(), legacy ? cp949::encode(out) : out.toUtf8());
+    if (f.failed() && failure)
+        *failure = f;
+    return !f.failed();
 }
 
 }  // namespace qvs

@@ -6,6 +6,8 @@
 
 namespace qvs {
 
+struct FileWriteFailure;
+
 // Path of the file: the data folder's "qvs.ini".
 QString localSettingsPath();
 // The value of `key` in [section]; `fallback` when the file, section or key is missing.
@@ -14,7 +16,8 @@ QString localSetting(const QString& section, const QString& key, const QString& 
 // key when missing; every other line stays as it was, and the file keeps its
 // encoding (code page 949 or UTF-8; a new file is UTF-8). The old file is
 // replaced only by a complete one. False when it cannot be written (or the
-// key or value holds a line break).
-bool writeLocalSetting(const QString& section, const QString& key, const QString& value);
+// key or value holds a line break), with why in *failure when given.
+bool writeLocalSetting(const QString& section, const QString& key, const QString& value,
+                       FileWriteFailure* failure = nullptr);
 
 }  // namespace qvs

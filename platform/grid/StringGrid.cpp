@@ -4,7 +4,6 @@
 
 #include <QHeaderView>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
@@ -153,9 +152,9 @@ void StringGrid::saveToCsv(const QString& fileName, QChar separator, CsvEncoding
         text += u"\r\n"_qs;
     }
     const QByteArray bytes = encoding == CsvEncoding::Cp949 ? cp949::encode(text) : text.toUtf8();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw GridFileError(u"Cannot create file \"%1\". %2"_qs.arg(fileName, file.errorString()));
+    const qvs::FileWriteFailure f = qvs::writeFileWhole(fileName, bytes);
+    if (f.failed())
+        throw GridFileError(f);
 }
 
 void StringGrid::setRow(int row, const QStringList& texts, int firstCol)

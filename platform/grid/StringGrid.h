@@ -2,6 +2,8 @@
 // The list grid of the screens: a QTableWidget addressed column first, whose
 // header rows are ordinary rows (the fixed rows) rather than Qt headers.
 // Cells are stored in the model, so they read and write whether shown or not.
+#include "platform/core/SafeFile.h"
+
 #include <QStringList>
 #include <QTableWidget>
 #include <stdexcept>
@@ -15,9 +17,9 @@ struct GridRect {
 };
 
 // A CSV file that could not be written.
-class GridFileError : public std::runtime_error {
+class GridFileError : public qvs::FileWriteError {
 public:
-    explicit GridFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    using qvs::FileWriteError::FileWriteError;
 };
 
 class StringGrid : public QTableWidget {

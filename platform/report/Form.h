@@ -147,6 +147,7 @@ public:
     Align align = Align::Left;
     bool wrap = true;
     bool stretch = false;
+    double rowHeight = 0;  // distance of its lines in the report's unit; 0: the font's line spacing
     QColor color = Qt::black;
     QColor fill;
 
@@ -158,6 +159,7 @@ public:
     Memo& setAlign(Align a) { align = a; return *this; }
     Memo& setWrap(bool on) { wrap = on; return *this; }
     Memo& setStretch(bool on = true) { stretch = on; return *this; }
+    Memo& setRowHeight(double h) { rowHeight = h; return *this; }
     // clang-format on
 };
 

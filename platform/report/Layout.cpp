@@ -3,6 +3,8 @@
 #include "platform/report/Barcode.h"
 #include "platform/report/Fonts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
@@ -133,6 +135,7 @@ struct Shared {
     LayoutOptions options;
     Measurer measure;
     QHash<QString, QImage> pictures;  // by file; a null image: unreadable
+    QHash<QString, bool> told;        // by unreadable file: whether it is named (pictureConfigured)
     // Streaming: each finished page goes to the sink and leaves the document;
     // counting: it only leaves. The page counts of a counting run give "{m}"
     // to the streaming run.
@@ -159,7 +162,8 @@ private:
     void put(const Placed& p, double y);
     Placed build(Band& b);
     void addText(Placed& out, const QString& name, const QRectF& rect, const QStringList& lines, const Font& font,
-                 const QString& family, Align align, const QColor& color, const QColor& fill, const Metrics& m);
+                 const QString& family, Align align, const QColor& color, const QColor& fill, const Metrics& m,
+                 double lineHeight = 0);
     QString familyFor(const Font& f, const QString& element);
     QImage picture(const Image& img);
     BandPrint context(Band& b, int row) { return BandPrint{b, form_, row, rows_, pageNo_, &r_.rows()}; }
@@ -202,14 +206,19 @@ QImage Paginator::picture(const Image& img)
         QImageReader reader(img.file());
         it = s_.pictures.insert(img.file(), reader.read());
     }
-    if (it->isNull())
-        s_.doc->addProblem({Problem::Picture, form_.name(), img.name(), img.file()});
+    if (it->isNull()) {
+        auto told = s_.told.find(img.file());
+        if (told == s_.told.end())
+            told = s_.told.insert(img.file(), pictureConfigured(img.file()));
+        if (*told)
+            s_.doc->addProblem({Problem::Picture, form_.name(), img.name(), img.file()});
+    }
     return *it;
 }
 
 void Paginator::addText(Placed& out, const QString& name, const QRectF& rect, const QStringList& lines,
                         const Font& font, const QString& family, Align align, const QColor& color, const QColor& fill,
-                        const Metrics& m)
+                        const Metrics& m, double lineHeight)
 {
     Item it;
     it.kind = ItemKind::Text;
@@ -219,7 +228,7 @@ void Paginator::addText(Placed& out, const QString& name, const QRectF& rect, co
     it.font = font;
     it.family = family;
     it.align = align;
-    it.lineHeight = m.lineHeight;
+    it.lineHeight = lineHeight > 0 ? lineHeight : m.lineHeight;
     it.ascent = m.ascent;
     it.color = color;
     it.fill = fill;
@@ -278,15 +287,16 @@ Placed Paginator::build(Band& b)
                 QStringList lines;
                 for (const QString& line : mo.lines)
                     lines << (mo.wrap ? wrapText(line, g.width(), m) : line.split(u'\n'));
+                const double step = mo.rowHeight > 0 ? mo.rowHeight : m.lineHeight;
                 QRectF rect = g;
                 if (mo.stretch) {
-                    rect.setHeight(qMax(g.height(), lines.size() * m.lineHeight));
+                    rect.setHeight(qMax(g.height(), lines.size() * step));
                     out.height = qMax(out.height, rect.bottom());
                 } else {
-                    while (lines.size() > 1 && lines.size() * m.lineHeight > g.height() + 1e-6)
+                    while (lines.size() > 1 && lines.size() * step > g.height() + 1e-6)
                         lines.removeLast();
                 }
-                addText(out, mo.name(), rect, lines, mo.font, family, mo.align, mo.color, mo.fill, m);
+                addText(out, mo.name(), rect, lines, mo.font, family, mo.align, mo.color, mo.fill, m, step);
                 break;
             }
             case ElementKind::Image: {
@@ -592,6 +602,17 @@ Document layout(const QList<Report*>& reports, const LayoutOptions& options)
     for (Report* r : reports)
         Paginator(*r, shared).run();
     return doc;
+}
+
+bool pictureConfigured(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.exists())
+        return true;
+    static const QStringList kPictures = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
+                                          QStringLiteral("*.bmp"), QStringLiteral("*.gif")};
+    const QDir folder = info.absoluteDir();
+    return folder.exists() && !folder.entryList(kPictures, QDir::Files | QDir::Readable).isEmpty();
 }
 
 QList<Problem> layoutPages(const QList<Report*>& reports, const PageSink& sink, const LayoutOptions& options)

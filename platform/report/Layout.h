@@ -28,6 +28,13 @@ Document layout(Form& form, const LayoutOptions& options = {});
 using PageSink = std::function<void(Page&&)>;
 QList<Problem> layoutPages(const QList<Report*>& reports, const PageSink& sink, const LayoutOptions& options = {});
 
+// Whether a picture that did not load is worth telling: its file is there (but
+// unreadable), or its folder holds other pictures (the clinic put its logo or
+// stamps there and this one is missing). Pictures are optional: a missing file
+// in a folder without any picture is no picture configured, and is left out
+// without a word.
+bool pictureConfigured(const QString& file);
+
 // Number text in a picture of "#", "0", "," and "." with literal text around
 // it: "#,##0.### %" gives 12.346 % for 12.3456.
 QString formatNumber(double value, const QString& format);

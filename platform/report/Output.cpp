@@ -4,7 +4,12 @@
 #include "platform/report/Printers.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <exception>
+#include <memory>
 
 namespace report {
 
@@ -76,13 +81,125 @@ OutputResult Output::print(const Document& doc) const
     return r;
 }
 
+struct PrintRun::State {
+    QWidget* parent = nullptr;
+    enum { NotAsked, Preview, Declined } noPrinter = NotAsked;
+    QList<Problem> untold;
+};
+
+namespace {
+
+PrintRun* g_run = nullptr;
+
+// The busy cursor of the work around an output is put aside while a window
+// waits for the clerk, and put back after.
+class CursorPause {
+public:
+    CursorPause()
+    {
+        while (const QCursor* c = QApplication::overrideCursor()) {
+            saved_.prepend(*c);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~CursorPause()
+    {
+        for (const QCursor& c : saved_)
+            QApplication::setOverrideCursor(c);
+    }
+    CursorPause(const CursorPause&) = delete;
+    CursorPause& operator=(const CursorPause&) = delete;
+
+private:
+    QList<QCursor> saved_;
+};
+
+// True when the clerk takes the preview.
+bool offerPreview(const QString& why, QWidget* parent)
+{
+    CursorPause pause;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), noPrinterQuestion(why),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ReportNoPrinter"));
+    QPushButton* preview = box.addButton(QStringLiteral("미리보기"), QMessageBox::AcceptRole);
+    preview->setObjectName(QStringLiteral("bbt_preview"));
+    QPushButton* cancel = box.addButton(QStringLiteral("취소"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("bbt_cancel"));
+    box.setDefaultButton(preview);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == preview;
+}
+
+}  // namespace
+
+QString noPrinterQuestion(const QString& why)
+{
+    return why + QStringLiteral("\n\n미리보기에서 확인하고 PDF로 저장할 수 있습니다. 미리보기로 보시겠습니까?");
+}
+
+PrintRun::PrintRun(QWidget* parent)
+{
+    if (g_run)
+        return;
+    state_ = new State;
+    state_->parent = parent;
+    g_run = this;
+}
+
+PrintRun::~PrintRun()
+{
+    if (!state_)
+        return;
+    g_run = nullptr;
+    const std::unique_ptr<State> s(state_);
+    if (s->untold.isEmpty() || std::uncaught_exceptions() > 0)
+        return;
+    Document d;
+    d.problems = s->untold;
+    CursorPause pause;
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), d.problemMessage(),
+                    QMessageBox::Ok, s->parent);
+    box.setObjectName(QStringLiteral("ReportMessage"));
+    box.exec();
+}
+
+PrintRun* PrintRun::current()
+{
+    return g_run;
+}
+
+bool PrintRun::previewing() const
+{
+    const State* s = g_run ? g_run->state_ : nullptr;
+    return s && s->noPrinter == State::Preview;
+}
+
 OutputResult Output::run(const Document& doc) const
 {
+    const PrintRun own(parent);
+    PrintRun::State& run = *PrintRun::current()->state_;
+    if (!run.parent)
+        run.parent = parent;
     OutputResult r;
-    if (preview) {
+    r.problems = doc.problems;
+    bool previewing = preview || run.noPrinter == PrintRun::State::Preview;
+    if (!previewing) {
+        r = print(doc);
+        if (r.outcome == Outcome::Failed) {
+            // Nothing reached a printer: the reason once a run, and the preview offered.
+            if (run.noPrinter == PrintRun::State::NotAsked)
+                run.noPrinter = offerPreview(r.error, parent) ? PrintRun::State::Preview : PrintRun::State::Declined;
+            previewing = run.noPrinter == PrintRun::State::Preview;
+            if (!previewing)
+                r.outcome = Outcome::Cancelled;
+            r.error.clear();
+        }
+    }
+    if (previewing) {
+        CursorPause pause;
         ReportPreview dlg(doc, *this, parent);
         dlg.exec();
-        r.problems = doc.problems;
         if (dlg.printedPages() > 0) {
             r.outcome = Outcome::PrintedFromPreview;
             r.printer = dlg.printer();
@@ -90,15 +207,11 @@ OutputResult Output::run(const Document& doc) const
         } else {
             r.outcome = Outcome::PreviewedOnly;
         }
-    } else {
-        r = print(doc);
     }
-    if (showMessages && !r.message().isEmpty()) {
-        QMessageBox box(r.error.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                        QApplication::applicationDisplayName(), r.message(), QMessageBox::Ok, parent);
-        box.setObjectName(QStringLiteral("ReportMessage"));
-        box.exec();
-    }
+    if (showMessages)
+        for (const Problem& p : doc.problems)
+            if (!run.untold.contains(p))
+                run.untold << p;
     return r;
 }
 

@@ -2,6 +2,13 @@
 // Sending a laid-out document to the printer or the preview, and what came of
 // it. A caller stamps a visit or an invoice as printed exactly when
 // `reachedPrinter()` holds: pages went to a printer, directly or from the preview.
+//
+// Every output belongs to a print run (`PrintRun`): the outputs of one press of
+// a print button. A run whose pages cannot reach a printer (none installed, the
+// setting matching none, the job failing) says why once and offers the preview,
+// where the pages can still be printed or saved as PDF; taken, the run's further
+// outputs open in the preview too, declined, they are not sent. What did not
+// print as designed (a picture, a barcode, a font) is told once, when the run ends.
 #include "platform/report/PageModel.h"
 
 #include <QString>
@@ -34,9 +41,37 @@ struct Output {
     QWidget* parent = nullptr;
     bool showMessages = true;  // tell the user, in one message box, what did not print
 
+    // Prints or previews within the run going on, or as a run of its own.
     OutputResult run(const Document& doc) const;
     // Prints now on the printer this output names (also the preview's print).
     OutputResult print(const Document& doc) const;
 };
+
+// The outputs made while it lives are one run; a run begun inside another is
+// part of the outer one. Made where a print button's work begins (a screen, or
+// a print class that walks marked rows), so that no output is asked about twice.
+class PrintRun {
+public:
+    explicit PrintRun(QWidget* parent = nullptr);
+    // Tells what the run's outputs did not print as designed (those that show
+    // their messages), once; nothing while an error unwinds it.
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+    // The outermost run now going on; null when none.
+    static PrintRun* current();
+    // Whether the run turned to the preview for want of a printer.
+    bool previewing() const;
+
+private:
+    friend struct Output;
+    struct State;
+    State* state_ = nullptr;  // the outermost run's only
+};
+
+// The question that offers the preview when pages cannot reach a printer:
+// `why` and the offer, in the system's words.
+QString noPrinterQuestion(const QString& why);
 
 }  // namespace report

@@ -1,24 +1,27 @@
 #include "platform/report/Pdf.h"
 
+#include "platform/core/SafeFile.h"
 #include "platform/report/Printers.h"
 #include "platform/report/Render.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace report {
 
 namespace {
 
-PdfResult failed(const QString& path, const QString& cause)
+PdfResult failed(const QString& path, const QString& cause, const QString& detail = {})
 {
     PdfResult r;
     r.path = path;
     r.error = QStringLiteral("PDF 파일을 쓸 수 없습니다: %1 (%2)").arg(QFileInfo(path).absoluteFilePath(), cause);
+    r.detail = detail;
     return r;
 }
+
+PdfResult failed(const QString& path, const qvs::FileWriteFailure& f) { return failed(path, f.reason, f.detail); }
 
 }  // namespace
 
@@ -27,9 +30,9 @@ namespace {
 // Writes the pages that `produce` hands to its sink, one at a time.
 PdfResult write(const QString& path, const std::function<void(const PageSink&)>& produce)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(path, file.errorString());
+    qvs::SafeFile file(path);
+    if (!file.open())
+        return failed(path, file.failure());
     int pages = 0;
     bool began = true;
     {
@@ -55,6 +58,8 @@ PdfResult write(const QString& path, const std::function<void(const PageSink&)>&
         if (painter.isActive())
             painter.end();
     }
+    if (file.failure().failed())
+        return failed(path, file.failure());
     if (!began) {
         file.cancelWriting();
         return failed(path, QStringLiteral("PDF writer"));
@@ -63,8 +68,8 @@ PdfResult write(const QString& path, const std::function<void(const PageSink&)>&
         file.cancelWriting();
         return failed(path, QStringLiteral("쪽이 없습니다"));
     }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        return failed(path, file.errorString());
+    if (!file.commit())
+        return failed(path, file.failure());
     PdfResult r;
     r.ok = true;
     r.path = path;

@@ -10,7 +10,8 @@ struct PdfResult {
     bool ok = false;
     QString path;
     int pages = 0;
-    QString error;  // names the path and the cause
+    QString error;   // names the path and the cause
+    QString detail;  // the system's error, when the file could not be written
 };
 
 // Written beside the target and renamed over it when complete, so that a

@@ -80,7 +80,7 @@ int RIMREQUDT::SumByUnit(const QString& reqknd, const QString& reqnum)
 int RIMREQUDT::SumUnitTotals(const QString& reqknd, const QString& reqnum)
 {
     Query q(Handling::None);
-    q << "SELECT URQNUM, SUM(REQAMT) AS REQAMT, COUNT(*) AS REQCNT"
+    q << "SELECT URQNUM, SUM(REQAMT) AS REQAMT, COUNT(DISTINCT PATNUM) AS REQCNT, COUNT(*) AS LINCNT"
       << "  FROM IMREQUDT"
       << " WHERE REQKND   = :REQKND"
       << "   AND REQNUM   = :REQNUM"

@@ -22,6 +22,7 @@ public:
     QVS_FIELD(RESNO);
     QVS_FIELD(PATNME);
     QVS_FIELD(REQCNT);
+    QVS_FIELD(LINCNT);
 
     int SelectByKey(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& PATNUM,
                     const QString& EXMSEQ);
@@ -38,7 +39,8 @@ public:
     // REQAMT the lines' sum and REQCNT the distinct examinees; by unit and round.
     int SumByUnit(const QString& REQKND, const QString& REQNUM);
     // One row per unit of the claim over all its rounds, the totals a unit carries:
-    // URQNUM, REQAMT the lines' sum and REQCNT the number of lines; by unit.
+    // URQNUM, REQAMT the lines' sum, REQCNT the distinct examinees (one in both
+    // rounds counts once) and LINCNT the number of lines; by unit.
     int SumUnitTotals(const QString& REQKND, const QString& REQNUM);
     // The examinees of the unit's lines whose visit has a cervical-cancer class
     // CANTP5 above 1 (lines without their visit are left out); by PATNUM.

@@ -73,7 +73,7 @@ void sameVisit(Query& q, const QString& b, const QString& a, bool withOrddat)
 std::vector<Col> orderCols(const VisitDay& k, const QString& ordnum)
 {
     std::vector<Col> cols = k.cols();
-    cols.emplace_back("ORDNUM", db::Value::numeric(ordnum, QStringLiteral("ORDNUM")));
+    cols.emplace_back("ORDNUM", db::Value::whole(ordnum.trimmed(), QStringLiteral("ORDNUM")));
     return cols;
 }
 

@@ -43,3 +43,19 @@ int RQVSPOSTQ::MarkRefused(const QString& postno, const QString& errtxt)
     q.where({{"POSTNO", postno}});
     return write(q);
 }
+
+int RQVSPOSTQ::SetSequence(const QString& postno, const QString& seqnum)
+{
+    Query q(Handling::None);
+    q.update(QVSPOSTQ, {{"SEQNUM", seqnum}}, Audit::Edit);
+    q.where({{"POSTNO", postno}});
+    return write(q);
+}
+
+int RQVSPOSTQ::SetPrevious(const QString& postno, const QString& preval)
+{
+    Query q(Handling::None);
+    q.update(QVSPOSTQ, {{"PREVAL", preval}}, Audit::Edit);
+    q.where({{"POSTNO", postno}});
+    return write(q);
+}

@@ -338,7 +338,8 @@ struct UnitRecords {
 };
 using UnitHeader = std::function<UnitRecords(const QString& unit, const QString& count, const QString& amount)>;
 
-// One header per unit over all its lines; the unit's amount and count its totals.
+// One header per unit over all its lines; the unit's amount is its lines' sum,
+// its count the distinct examinees of those lines.
 void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& choice, const UnitHeader& build)
 {
     RIMREQUDT totals;
@@ -383,7 +384,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
     {
         RIMREQUDT t;
         const int n = t.SumUnitTotals(family.group, claim.reqnum);
-        const QStringList u = t.URQNUM.list(), c = t.REQCNT.list();
+        const QStringList u = t.URQNUM.list(), c = t.LINCNT.list();
         for (int i = 0; i < n; ++i)
             lines[u.value(i).trimmed()] = c.value(i).trimmed().toInt();
     }

@@ -1,12 +1,12 @@
 #include "screens/claims/ClaimFiles.h"
 
 #include "platform/core/Config.h"
+#include "platform/core/SafeFile.h"
 #include "platform/text/Cp949.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace insclaim {
 
@@ -55,32 +55,34 @@ QString backupFolder()
 }
 
 WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, const QString& name,
-                           const QStringList& lines)
+                           const QStringList& lines, qvs::FilePlacement* placement)
 {
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += cp949::encode(line) + "\r\n";
-    const auto failed = [&](const QString& path) {
-        return WriteResult{false, QStringLiteral("청구파일을 쓰지 못했습니다: %1").arg(QDir::toNativeSeparators(path))};
+    const auto failed = [](const qvs::FileWriteFailure& f) {
+        return WriteResult{false, QStringLiteral("청구파일을 쓰지 못했습니다: %1\n%2")
+                                      .arg(QDir::toNativeSeparators(f.path), f.reason),
+                           f.detail};
     };
-    // Both copies are written in full before either is put in place.
-    QSaveFile ins(QDir(insFolder).filePath(name));
-    QSaveFile back(QDir(backFolder).filePath(name));
-    for (QSaveFile* f : {&ins, &back}) {
-        const QString folder = QFileInfo(f->fileName()).absolutePath();
-        if (!QDir().mkpath(folder) || !f->open(QIODevice::WriteOnly) || f->write(bytes) != bytes.size()) {
-            ins.cancelWriting();
-            back.cancelWriting();
-            return failed(f->fileName());
-        }
+    // Both copies are written whole and synced before either is put in place.
+    qvs::SafeFile ins(QDir(insFolder).filePath(name));
+    qvs::SafeFile back(QDir(backFolder).filePath(name));
+    for (qvs::SafeFile* f : {&ins, &back}) {
+        const QString folder = QFileInfo(f->path()).absolutePath();
+        if (!QDir().mkpath(folder))
+            return failed({f->path(), QStringLiteral("폴더를 만들 수 없습니다."), QStringLiteral("mkpath ") + folder});
+        if (!f->open() || !f->writeBytes(bytes) || !f->finish())
+            return failed(f->failure());
     }
-    if (!ins.commit()) {
-        back.cancelWriting();
-        return failed(ins.fileName());
-    }
-    if (!back.commit())
-        return failed(back.fileName());
-    return {true, {}};
+    qvs::FilePlacement own;
+    qvs::FilePlacement& placed = placement ? *placement : own;
+    for (qvs::SafeFile* f : {&ins, &back})
+        if (!placed.place(*f))
+            return failed(f->failure());
+    if (!placement)
+        own.keep();
+    return {true, {}, {}};
 }
 
 }  // namespace insclaim

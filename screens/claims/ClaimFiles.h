@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace qvs {
+class FilePlacement;
+}
+
 namespace insclaim {
 
 // The name's letter and kind code of a claim.
@@ -30,14 +34,16 @@ FileName claimFileName(const QString& institution, const QString& businessYear, 
 
 struct WriteResult {
     bool ok = false;
-    QString message;  // names the file on failure
+    QString message;  // names the file and why on failure
+    QString detail;   // the system's error
 };
 // Writes the lines under `name` into both folders (made when missing): each copy
-// first under a temporary name, both renamed once both are whole. A failure
-// while writing leaves neither copy changed and no temporary file; the message
-// names the file.
+// first under a temporary name, written whole and synced, then both renamed. A
+// failure leaves neither copy changed and no temporary file; the message names
+// the file. With `placement` the copies are put in place through it (taken back
+// unless it is kept, for a caller that stamps them in a transaction).
 WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, const QString& name,
-                           const QStringList& lines);
+                           const QStringList& lines, qvs::FilePlacement* placement = nullptr);
 
 // The folders under the data folder.
 QString submissionFolder();

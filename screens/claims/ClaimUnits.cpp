@@ -1,6 +1,7 @@
 #include "screens/claims/ClaimUnits.h"
 
 #include "app/kit/Format.h"
+#include "platform/core/SafeFile.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include "records/claims/RIMREQDOT.h"
@@ -399,15 +400,23 @@ FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FileP
         return run;
     }
     const QString ins = submissionFolder(), back = backupFolder();
+    // Every file whole in place and every unit stamped, or none: the files put
+    // in place are taken back (older ones restored) unless the stamps commit.
+    db::TransactionScope tx;
+    qvs::FilePlacement placed;
     for (const UnitFile& f : plan.files) {
-        const WriteResult w = writeClaimFile(ins, back, f.name, f.lines);
+        const WriteResult w = writeClaimFile(ins, back, f.name, f.lines, &placed);
         if (!w.ok) {
             run.message = w.message;
+            run.detail = w.detail;
+            run.written = 0;
             return run;
         }
         RIMREQUOT().UpdateFileName(family.group, claim.reqnum, f.urqnum, f.name);
         ++run.written;
     }
+    tx.commit();
+    placed.keep();
     run.ok = true;
     return run;
 }

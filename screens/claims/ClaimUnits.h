@@ -84,11 +84,13 @@ FilePlan planClaimFiles(const Family& family, const ClaimRow& claim, const QStri
 
 struct FileRun {
     bool ok = false;
-    QString message;  // the file that could not be written
+    QString message;  // the file that could not be written, and why
+    QString detail;   // the system's error
     int written = 0;
 };
-// Writes each unit's two copies whole and then stores its name; the run stops
-// at the first failure, the units before it keeping their files and names.
+// Writes each unit's two copies whole and stores its name, in one transaction:
+// the run stops at the first failure with no unit's file changed and no name
+// stored (files already put in place are taken back, older ones restored).
 FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan);
 
 // Asked when the files are written (before the statement's question).

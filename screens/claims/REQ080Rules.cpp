@@ -7,7 +7,7 @@
 #include "screens/claims/TransmissionRules.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include "platform/core/SafeFile.h"
 
 namespace req080 {
 
@@ -132,20 +132,24 @@ QString SheetTitle(Tab tab, const QString& year, const QString& kindName, const 
 }
 
 QString WriteResultsFile(const QString& folder, const QString& year, const QString& kindName,
-                         const QString& workplaceName, const QList<QStringList>& rows)
+                         const QString& workplaceName, const QList<QStringList>& rows, qvs::FileWriteFailure* failure)
 {
-    if (!QDir().mkpath(folder))
-        return {};
     const QString path = QDir(folder).filePath(trx::CsvFileName(year, kindName, workplaceName));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    for (const QStringList& row : rows)
-        if (f.write(cp949::encode(trx::CsvLine(row) + QStringLiteral("\r\n"))) < 0) {
-            f.cancelWriting();
-            return {};
-        }
-    return f.commit() ? path : QString();
+    qvs::FileWriteFailure f;
+    if (!QDir().mkpath(folder)) {
+        f = {path, QStringLiteral("폴더를 만들 수 없습니다."), QStringLiteral("mkpath ") + folder};
+    } else {
+        qvs::SafeFile file(path);
+        if (file.open())
+            for (const QStringList& row : rows)
+                if (!file.writeBytes(cp949::encode(trx::CsvLine(row) + QStringLiteral("\r\n"))))
+                    break;
+        file.commit();
+        f = file.failure();
+    }
+    if (f.failed() && failure)
+        *failure = f;
+    return f.failed() ? QString() : path;
 }
 
 }  // namespace req080

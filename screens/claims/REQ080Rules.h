@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace qvs {
+struct FileWriteFailure;
+}
+
 namespace req080 {
 
 enum class Tab { Workplaces, Examinees, Judgements, Results };
@@ -35,8 +39,10 @@ QString SheetTitle(Tab tab, const QString& year, const QString& kindName, const 
 
 // The item-result file of the grid's rows (the header row first), in code page
 // 949 with CR LF lines, in `folder` under trx::CsvFileName; the path, or empty
-// when it could not be written (nothing left behind then).
+// when it could not be written (nothing left behind then, an older file as it
+// was; why in *failure when given).
 QString WriteResultsFile(const QString& folder, const QString& year, const QString& kindName,
-                         const QString& workplaceName, const QList<QStringList>& rows);
+                         const QString& workplaceName, const QList<QStringList>& rows,
+                         qvs::FileWriteFailure* failure = nullptr);
 
 }  // namespace req080

@@ -1,5 +1,6 @@
 // The result-correction screen's grids read and made ready to show.
 #include "screens/claims/TREQ021F1Rules.h"
+#include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Format.h"
 #include "app/kit/ResultRows.h"
@@ -135,9 +136,10 @@ QString ScoreText(const std::vector<Score>& scores)
 {
     QStringList parts;
     for (const Score& s : scores) {
-        const auto full = rlt011::Number(s.full), sum = rlt011::Number(s.sum);
-        const double percent = full && sum && *full != 0 ? RoundHalfUp(1, *sum / *full * 100) : 0;
-        parts << s.name.trimmed() + u'(' + rlt011::NumberText(percent) + QStringLiteral("%)");
+        const auto full = dec::Exact::parse(s.full), sum = dec::Exact::parse(s.sum);
+        const QString percent =
+            full && sum && !full->isZero() ? (*sum / *full * 100).text(1) : QStringLiteral("0");
+        parts << s.name.trimmed() + u'(' + percent + QStringLiteral("%)");
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -8,6 +8,7 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/master/RIMOCODMT.h"
+#include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
 #include "screens/results/TRLT011F1Rules.h"
 #include <cmath>
@@ -84,20 +85,21 @@ bool req021Within(const QString& value, double low, double high)
 }
 
 // A value that is given: its number, or none (and its code noted) when it is none.
-std::optional<double> req021Given(const Items& items, const char* code, QStringList& notNumbers)
+// An exact decimal of the typed text, so a derived half rounds up as typed.
+std::optional<dec::Exact> req021Given(const Items& items, const char* code, QStringList& notNumbers)
 {
     const QString v = req021Value(items, code);
     if (v.isEmpty())
         return std::nullopt;
-    const auto n = rlt011::Number(v);
+    const auto n = dec::Exact::parse(v);
     if (!n)
         notNumbers << QLatin1String(code);
     return n;
 }
 
-QString req021Round(double v, int decimals)
+QString req021Round(const dec::Exact& v, int decimals)
 {
-    return rlt011::NumberText(RoundHalfUp(decimals, v));
+    return v.text(decimals);
 }
 
 }  // namespace
@@ -186,13 +188,16 @@ EntryDerived DeriveEntry(const Items& items, const QString& sex, const QString& 
     const auto waist = req021Given(items, "CIRABD", bad);
     const bool student = exmknd == u"08";
 
-    bool obeseByWaist = waist && ((sex == u"M" && *waist >= 90) || (sex == u"F" && *waist >= 80));
+    const dec::Exact zero(0);
+    bool obeseByWaist =
+        waist && ((sex == u"M" && !(*waist < dec::Exact(90))) || (sex == u"F" && !(*waist < dec::Exact(80))));
     QString bmiText, bmiClass, studentClass;
     std::optional<double> bmi;
-    if (height && weight && *height > 0 && *weight > 0) {
-        const double m = *height / 100;
-        bmi = RoundHalfUp(1, *weight / (m * m));
-        bmiText = rlt011::NumberText(*bmi);
+    if (height && weight && zero < *height && zero < *weight) {
+        const dec::Exact m = *height / 100;
+        const dec::Exact exact = (*weight / (m * m)).rounded(1);
+        bmi = exact.toDouble();
+        bmiText = exact.text(1);
         if (!student) {
             bmiClass = *bmi < 18.5 ? QStringLiteral("저체중")
                        : *bmi < 25 ? QStringLiteral("정상체중")
@@ -223,15 +228,15 @@ EntryDerived DeriveEntry(const Items& items, const QString& sex, const QString& 
 
     const auto num = req021Given(items, "L0BC2200A", bad), den = req021Given(items, "C376002", bad);
     d.cells.insert(QStringLiteral("OB004"),
-                   num && den && *num != 0 && *den != 0 ? req021Round(*num / *den * 1000, 1) : QString());
+                   num && den && !num->isZero() && !den->isZero() ? req021Round(*num / *den * 1000, 1) : QString());
 
     QString clearance;
     const auto creat = req021Given(items, "L0OC3750", bad);
-    const auto years = rlt011::Number(age);
-    if (creat && *creat != 0 && weight && *weight > 0 && years) {
-        double v = (140 - *years) * *weight / (*creat * 72);
+    const auto years = rlt011::Number(age) ? dec::Exact::parse(age) : std::nullopt;
+    if (creat && !creat->isZero() && weight && zero < *weight && years) {
+        dec::Exact v = (dec::Exact(140) - *years) * *weight / (*creat * 72);
         if (sex != u"M")
-            v *= 0.85;
+            v = v * *dec::Exact::parse(QStringLiteral("0.85"));
         clearance = req021Round(v, 1);
     }
     d.cells.insert(QStringLiteral("OY102"), clearance);
@@ -244,8 +249,9 @@ EntryDerived DeriveEntry(const Items& items, const QString& sex, const QString& 
                                                                   {"C455550U", "C455550U1"}};
     for (const auto& [from, to] : kFractions) {
         const auto f = req021Given(items, from, bad);
-        d.cells.insert(QLatin1String(to), f && *f != 0 && total && *total != 0 ? req021Round(*f / *total * 100, 3)
-                                                                               : QStringLiteral("0"));
+        d.cells.insert(QLatin1String(to), f && !f->isZero() && total && !total->isZero()
+                                              ? req021Round(*f / *total * 100, 3)
+                                              : QStringLiteral("0"));
     }
     for (const char* code : {"HH004", "HH005", "HH008"})
         req021Given(items, code, bad);

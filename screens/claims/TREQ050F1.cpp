@@ -632,6 +632,7 @@ void TREQ050F1::bbt_printClick()
         return;
     }
     auto form = makeTaxInvoiceForm();
+    const report::PrintRun printRun(this);
     report::Output out;
     out.preview = ui->cbx_prntyp->isChecked();
     out.parent = this;

@@ -8,6 +8,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
+#include "platform/core/SafeFile.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
@@ -168,10 +169,11 @@ void TREQ080F1::bbt_excel2Click()
             cells << g->cells(c, r);
         rows << cells;
     }
-    const QString path =
-        req080::WriteResultsFile(qvs::dataPath(QStringLiteral("excel")), year, kindName(), ui->pn_cst->text(), rows);
+    qvs::FileWriteFailure failure;
+    const QString path = req080::WriteResultsFile(qvs::dataPath(QStringLiteral("excel")), year, kindName(),
+                                                  ui->pn_cst->text(), rows, &failure);
     if (path.isEmpty())
-        qvs::showError(this, QStringLiteral("파일을 만들지 못했습니다."));
+        qvs::showError(this, QStringLiteral("파일을 만들지 못했습니다.\n") + failure.text(), failure.detail);
     else
         ui->StatusBar1->showMessage(path);
 }

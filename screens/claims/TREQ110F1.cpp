@@ -712,7 +712,7 @@ void TREQ110F1::bbt_savinsClick()
         run = writeClaimFiles(family_, c, plan);
     }
     if (!run.ok) {
-        qvs::showMessage(this, run.message);
+        qvs::showMessage(this, run.message, run.detail);
         return;
     }
     ui->StatusBar1->showMessage(QString::number(run.written) + QStringLiteral(" 건의 공단파일이 생성 되었습니다."));

@@ -724,7 +724,8 @@ void TREQ120F1::bbt_savinsClick()
         if (!done.message.isEmpty())
             qvs::showMessage(this, done.message);
         else
-            qvs::showError(this, QStringLiteral("공단 파일을 만들지 못했습니다."));
+            qvs::showError(this, QStringLiteral("공단 파일을 만들지 못했습니다.\n") + done.failure.text(),
+                           done.failure.detail);
         return;
     }
     for (int r : markedRows) {

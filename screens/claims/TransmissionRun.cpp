@@ -25,16 +25,31 @@ InsurerFileDone RunInsurerFile(const InsurerFileRun& run)
                         : stored;
     const QString folder = XmlDayFolder(run.today);
     done.path = folder + QLatin1Char('/') + done.fileName;
-    if (!QDir().mkpath(folder) || !WriteXmlFile(done.path, XmlFileLines(run.workplaceLines)))
+    if (!QDir().mkpath(folder)) {
+        done.failure = {done.path, QStringLiteral("폴더를 만들 수 없습니다."), QStringLiteral("mkpath ") + folder};
         return done;
-    done.written = true;
+    }
+    // Written whole under a temporary name first; renamed over an older file of
+    // the name only inside the stamps' transaction, and taken back (the older
+    // file restored) unless they commit. A failure leaves no new file.
+    qvs::SafeFile file(done.path);
+    done.failure = WriteXmlFile(file, XmlFileLines(run.workplaceLines));
+    if (done.failure.failed())
+        return done;
 
     db::TransactionScope tx;
     for (const VisitKey& key : run.visits)
         RIMRESVOT().UpdateFileName(key, done.fileName);
     for (const ClaimStamp& c : run.claims)
         RIMRESVOT().UpdateNrqClaim(c.key, c.NRQDAT, c.NRQAMT);
+    qvs::FilePlacement placed;
+    if (!placed.place(file)) {
+        done.failure = file.failure();
+        return done;
+    }
     tx.commit();
+    placed.keep();
+    done.written = true;
     return done;
 }
 

@@ -2,6 +2,7 @@
 // A run of the special-checkup transmission file without a window: the file name
 // (the stored one or a new one of the day's counter), the file written whole in
 // the day's folder, and only then the stamps on the visits in one transaction.
+#include "platform/core/SafeFile.h"
 #include "records/visit/VisitKey.h"
 
 #include <QList>
@@ -35,7 +36,8 @@ struct InsurerFileDone {
     bool written = false;
     bool newName = false;
     QString fileName, path;
-    QString message;  // why a refused run wrote nothing
+    QString message;                // why a refused run wrote nothing
+    qvs::FileWriteFailure failure;  // why the file could not be written
 };
 
 inline const QString kNoFileWritten = QStringLiteral("\n\n파일을 만들지 않았습니다.");
@@ -45,9 +47,11 @@ QString XmlDayFolder(const QString& today);
 
 // Without the institution's care code nothing is drawn, written or stamped.
 // Makes the name (a new one draws the day's number first, so a failed run leaves
-// it taken), writes the file; when it is whole stamps every visit with the name
-// and the claim stamps, all in one transaction. `written` false: no file and no
-// stamp. A failing stamp throws with nothing stamped.
+// it taken), writes the file whole under a temporary name, stamps every visit
+// with the name and the claim stamps in one transaction and renames the file in
+// place before it commits. `written` false: no new file and no stamp, an older
+// file of the name as it was. A failing stamp throws with nothing stamped and
+// no new file.
 InsurerFileDone RunInsurerFile(const InsurerFileRun& run);
 
 }  // namespace trx

@@ -4,7 +4,6 @@
 #include "records/master/Counters.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <deque>
 
 namespace trx {
@@ -269,17 +268,20 @@ QStringList XmlFileLines(const QStringList& workplaceLines)
     return lines;
 }
 
+qvs::FileWriteFailure WriteXmlFile(qvs::SafeFile& f, const QStringList& lines)
+{
+    if (f.open())
+        for (const QString& line : lines)
+            if (!f.writeBytes(cp949::encode(line + QStringLiteral("\r\n"))))
+                break;
+    f.finish();
+    return f.failure();
+}
+
 bool WriteXmlFile(const QString& path, const QStringList& lines)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString& line : lines)
-        if (f.write(cp949::encode(line + QStringLiteral("\r\n"))) < 0) {
-            f.cancelWriting();
-            return false;
-        }
-    return f.commit();
+    qvs::SafeFile f(path);
+    return !WriteXmlFile(f, lines).failed() && f.commit();
 }
 
 }  // namespace trx

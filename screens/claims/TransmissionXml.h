@@ -3,6 +3,8 @@
 // tables of (name, source, width in code page 949 bytes, padding), escaped after
 // padding; the workplace section; the file name; the day's file number drawn
 // atomically; the file written whole under a temporary name, then renamed.
+#include "platform/core/SafeFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -96,5 +98,8 @@ QStringList XmlFileLines(const QStringList& workplaceLines);
 // beside `path` and renames it to `path` when whole (replacing an older file).
 // False, with the file not there, when it cannot be written.
 bool WriteXmlFile(const QString& path, const QStringList& lines);
+// The lines written whole and synced into `f`, not yet in place (put there by
+// the caller once its stamps are in); the failure when they could not be.
+qvs::FileWriteFailure WriteXmlFile(qvs::SafeFile& f, const QStringList& lines);
 
 }  // namespace trx

@@ -16,6 +16,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,10 +33,19 @@ QString closingSigned(const QString& amount, bool reversed)
     return reversed ? QStringLiteral("-") + amount : amount;
 }
 
+// What a posting sent from the outbox remembers between two calls of the link
+// (its row's SEQNUM and PREVAL), so that a send stopped anywhere resumes
+// without posting anything twice.
+struct PostingMemo {
+    QString postno;  // empty: nothing is remembered
+    QString seq, before;
+};
+
 // The parameters of one posting; they stay set from command to command, as the
 // control keeps them.
 struct ClosingParams {
     QStringList p = QStringList(9, QString());
+    PostingMemo* memo = nullptr;
     QString run(const char* code)
     {
         const his::Result r = his::Call(QLatin1String(code), p);
@@ -44,6 +54,11 @@ struct ClosingParams {
         return r.value.trimmed();
     }
 };
+
+QString closingDigest(const QString& value)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(value.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
 
 void closingRegister(ClosingParams& m, const QString& key, const QString& name)
 {
@@ -64,7 +79,17 @@ QString closingSequence(ClosingParams& m, const QString& key, const QString& dat
     m.p[3] = cls;
     m.p[4] = QStringLiteral("H");
     m.p[5] = QString();
+    // A resend keeps the sequence drawn the first time: the queue is asked about
+    // that item, so one already taken is not posted again under the next number.
+    if (m.memo && !m.memo->seq.isEmpty()) {
+        m.p[5] = m.memo->seq;
+        return m.memo->seq;
+    }
     const QString seq = NextSequence(m.run(kLastItem));
+    if (m.memo && !m.memo->postno.isEmpty()) {
+        RQVSPOSTQ().SetSequence(m.memo->postno, seq);
+        m.memo->seq = seq;
+    }
     m.p[5] = seq;
     return seq;
 }
@@ -95,9 +120,10 @@ void closingAction(ClosingParams& m, const QString& key, const QString& seq, con
     m.run(kPostAction);
 }
 
-void postPayment(const PaymentRow& row, bool close, const QString& date)
+void postPayment(const PaymentRow& row, bool close, const QString& date, PostingMemo* memo)
 {
     ClosingParams m;
+    m.memo = memo;
     if (close && !row.saupno.isEmpty())
         closingRegister(m, BusinessKey(row.saupno), row.custnm);
     if (row.resno.isEmpty())
@@ -105,28 +131,49 @@ void postPayment(const PaymentRow& row, bool close, const QString& date)
     const QString key = ResidentKey(row.resno);
     const QString seq = closingSequence(m, key, date, row.exmknd, QStringLiteral("M"));
     closingItem(m, key, seq, row.amount, !close);
-    const bool empty = closingActionEmpty(m, key, row.recdat, row.recnum);
-    // Closing adds the missing action; the cancel reverses the one that exists.
-    if (close ? empty : !empty)
-        closingAction(m, key, seq, row.recdat, row.recnum, row.amount, !close);
+    m.p[0] = key;
+    m.p[6] = QStringLiteral("ACT");
+    m.p[7] = row.recdat;
+    m.p[8] = row.recnum;
+    const QString node = m.run(kActionNode);
+    // Closing adds the missing action (a resend finds it there); the cancel
+    // reverses the one that exists, and a resend of it finds it taken when the
+    // node no longer holds what it held before the first send.
+    if (close) {
+        if (node.isEmpty())
+            closingAction(m, key, seq, row.recdat, row.recnum, row.amount, false);
+        return;
+    }
+    if (node.isEmpty())
+        return;
+    if (m.memo && !m.memo->before.isEmpty()) {
+        if (m.memo->before != closingDigest(node))
+            return;
+    } else if (m.memo && !m.memo->postno.isEmpty()) {
+        m.memo->before = closingDigest(node);
+        RQVSPOSTQ().SetPrevious(m.memo->postno, m.memo->before);
+    }
+    closingAction(m, key, seq, row.recdat, row.recnum, row.amount, true);
 }
 
-void postClaim(const ClaimRow& row, bool close, const QString& date)
+void postClaim(const ClaimRow& row, bool close, const QString& date, PostingMemo* memo)
 {
     if (row.saupno.isEmpty())
         return;
     ClosingParams m;
+    m.memo = memo;
     const QString key = BusinessKey(row.saupno);
     closingRegister(m, key, QString());
     const QString seq = closingSequence(m, key, date, QStringLiteral("M") + row.group, QStringLiteral("C"));
     closingItem(m, key, seq, row.amount, !close);
 }
 
-void postDeposit(const DepositRow& row, bool close, const QString& date)
+void postDeposit(const DepositRow& row, bool close, const QString& date, PostingMemo* memo)
 {
     if (row.saupno.isEmpty())
         return;
     ClosingParams m;
+    m.memo = memo;
     const QString key = BusinessKey(row.saupno);
     closingRegister(m, key, QString());
     const QString seq = closingSequence(m, key, date, QStringLiteral("R") + row.group, QStringLiteral("C"));
@@ -139,9 +186,10 @@ void postDeposit(const DepositRow& row, bool close, const QString& date)
 }
 
 void postGroup(const QString& saupno, const QString& custnm, const QString& orddat, const QString& exmknd,
-               const QString& amount)
+               const QString& amount, PostingMemo* memo)
 {
     ClosingParams m;
+    m.memo = memo;
     const QString key = BusinessKey(saupno);
     closingRegister(m, key, custnm);
     const QString seq = closingSequence(m, key, orddat, exmknd, QStringLiteral("C"));
@@ -184,18 +232,19 @@ QStringList closingPaymentValues(const PaymentRow& r)
             r.exmtyp, r.exmknd, r.exmseq, r.orddat, r.recdat, r.recnum, r.resno};
 }
 
-void closingSendOne(const QString& kind, bool close, const QString& date, const QStringList& v)
+void closingSendOne(const QString& kind, bool close, const QString& date, const QStringList& v, PostingMemo* memo)
 {
     if (kind == u"P") {
         PaymentRow r{v.value(0), v.value(1), v.value(2), v.value(3), v.value(4), v.value(5), v.value(6), v.value(7),
                      v.value(8), v.value(9), v.value(10), v.value(11), v.value(12), v.value(13), v.value(14)};
-        postPayment(r, close, date);
+        postPayment(r, close, date, memo);
     } else if (kind == u"C") {
-        postClaim(ClaimRow{v.value(0), {}, {}, {}, {}, v.value(1), v.value(2)}, close, date);
+        postClaim(ClaimRow{v.value(0), {}, {}, {}, {}, v.value(1), v.value(2)}, close, date, memo);
     } else if (kind == u"D") {
-        postDeposit(DepositRow{v.value(0), {}, v.value(1), {}, {}, v.value(2), v.value(3), v.value(4)}, close, date);
+        postDeposit(DepositRow{v.value(0), {}, v.value(1), {}, {}, v.value(2), v.value(3), v.value(4)}, close, date,
+                    memo);
     } else if (kind == u"G") {
-        postGroup(v.value(0), v.value(1), date, v.value(2), v.value(3));
+        postGroup(v.value(0), v.value(1), date, v.value(2), v.value(3), memo);
     }
 }
 
@@ -422,9 +471,10 @@ SendResult SendPostings()
     const int n = pending.ListUnsent();
     for (int i = 0; i < n; ++i) {
         const QString postno = pending.POSTNO[i];
+        PostingMemo memo{postno, pending.SEQNUM[i].trimmed(), pending.PREVAL[i].trimmed()};
         try {
             closingSendOne(pending.KIND[i], pending.CLOSTP[i] == u"Y", pending.POSDAT[i],
-                           closingUnpack(pending.PARAMS[i]));
+                           closingUnpack(pending.PARAMS[i]), &memo);
         } catch (const LinkError& e) {
             RQVSPOSTQ().MarkRefused(postno, e.text);
             out.refusedLabel = pending.LABEL[i];

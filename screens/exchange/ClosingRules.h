@@ -117,6 +117,9 @@ struct RunResult {
 // transaction; every run sends what is unsent before its first row and after
 // each row's commit, oldest first, and stops at a posting the link refuses
 // (it stays unsent, named in RunResult::unsent, and goes first next time).
+// A send stopped between two calls of the link resumes from what the row keeps
+// (the item sequence it drew, the action node's value before a reversing
+// action), so each item and action reaches the queue once.
 struct SendResult {
     int sent = 0;
     QString refusedLabel, refusedError;  // the posting the link refused

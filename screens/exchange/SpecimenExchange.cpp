@@ -7,7 +7,6 @@
 #include "platform/text/Cp949.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMEXAMOT.h"
@@ -499,11 +498,11 @@ void WriteHandOverFile(const QString& name, const QStringList& lines, bool perso
                 QStringLiteral("%1에 저장할 수 없는 문자가 있습니다: %2").arg(name, line).toStdString());
         bytes += encoded + "\r\n";
     }
-    QSaveFile file(QDir(sqlscript::Folder()).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) ||
-        (personal && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) ||
-        file.write(bytes) != bytes.size() || !file.commit())
-        throw sqlscript::ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
+    const qvs::FileWriteFailure f =
+        qvs::writeFileWhole(QDir(sqlscript::Folder()).filePath(name), bytes,
+                            personal ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions{});
+    if (f.failed())
+        throw sqlscript::ScriptError(f);
 }
 
 }  // namespace specx

@@ -449,7 +449,7 @@ void TCHL020F1::bbt_dntxtClick()
         specx::WriteHandOverFile(QStringLiteral("OSBQUE02.txt"),
                                  specx::OrderLines(visits, specx::FileSlipGroup(Filter().slip), today, chl020Now, shown));
     } catch (const sqlscript::ScriptError& e) {
-        qvs::showError(this, e.text());
+        qvs::showError(this, e.text(), e.detail());
     }
 }
 
@@ -466,6 +466,6 @@ void TCHL020F1::bbt_converClick()
         specx::WriteHandOverFile(QStringLiteral("IMOITEMT.txt"), specx::MappingScript(year));
         specx::WriteHandOverFile(QStringLiteral("IMCITEMT.txt"), specx::ExtraItemScript(year));
     } catch (const sqlscript::ScriptError& e) {
-        qvs::showError(this, e.text());
+        qvs::showError(this, e.text(), e.detail());
     }
 }

@@ -76,17 +76,6 @@ private:
     QList<QLineEdit*> order_;
 };
 
-const char* masterMaskText(Mask mask)
-{
-    switch (mask) {
-    case Mask::Date: return "0000-00-00;_";
-    case Mask::Postal: return "000-000;_";
-    case Mask::Business: return "000-00-00000;_";
-    case Mask::Resident: return "000000-0000000;_";
-    }
-    return "";
-}
-
 }  // namespace
 
 CodeCombo::CodeCombo(QWidget* parent) : QComboBox(parent)
@@ -159,7 +148,7 @@ void CodeCombo::setCode(const QString& code)
 
 void SetMask(QLineEdit* edit, Mask mask)
 {
-    edit->setInputMask(QLatin1String(masterMaskText(mask)));
+    kit::SetMask(edit, mask);
 }
 
 QString Digits(const QLineEdit* edit)

@@ -3,6 +3,8 @@
 // edits that store digits only, year lists, buttons a panel's double-click shows,
 // the F5 and Enter keys, the status texts of a write and the list row shown
 // after a save or a look-up.
+#include "app/kit/Masks.h"
+
 #include <QComboBox>
 #include <QList>
 #include <QString>
@@ -41,7 +43,7 @@ public:
     int indexOfCode(const QString& code) const;
 };
 
-enum class Mask { Date, Postal, Business, Resident };
+using Mask = kit::Mask;
 
 // Shows the mask's dashes ("####-##-##", "###-###", "###-##-#####", "######-#######").
 void SetMask(QLineEdit* edit, Mask mask);

@@ -340,7 +340,7 @@ void TIMA010F1::bbt_converClick()
             status(sqlscript::ProgressText(total, done));
         });
     } catch (const sqlscript::ScriptError& e) {
-        qvs::showError(this, e.text());
+        qvs::showError(this, e.text(), e.detail());
         kit::BusyCursor busy;
     }
 }

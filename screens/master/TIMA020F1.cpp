@@ -634,7 +634,7 @@ void TIMA020F1::FlatButton1Click()
         sqlscript::Write(itm::ItemScript(QString::number(QDate::currentDate().year())));
     } catch (const sqlscript::ScriptError& e) {
         busy.release();
-        qvs::showMessage(this, e.text());
+        qvs::showMessage(this, e.text(), e.detail());
         return;
     } catch (...) {
         busy.release();

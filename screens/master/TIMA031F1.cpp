@@ -672,7 +672,7 @@ void TIMA031F1::bbt_conver2Click()
             busy.release();
         }
     } catch (const sqlscript::ScriptError& e) {
-        qvs::showError(this, e.text());
+        qvs::showError(this, e.text(), e.detail());
     } catch (const db::DbError& e) {
         qvs::showError(this, {}, e);
     }

@@ -5,6 +5,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/LocalSettings.h"
+#include "platform/core/SafeFile.h"
 #include "platform/report/Printers.h"
 
 #include <QKeyEvent>
@@ -80,8 +81,13 @@ void TIMA100F1::FormShow()
 
 void TIMA100F1::bbt_saveClick()
 {
-    const bool ok = qvs::writeLocalSetting(ima100Section, ima100Base, ui->cbx_printer1->currentText().trimmed()) &&
-                    qvs::writeLocalSetting(ima100Section, ima100Barcode, ui->cbx_printer2->currentText().trimmed());
-    qvs::showMessage(this, ok ? QStringLiteral("프린터 설정이 정상적으로 변경되었습니다.")
-                              : QStringLiteral("프린터 설정 변경 중 에러가 발생했습니다."));
+    qvs::FileWriteFailure failure;
+    const bool ok =
+        qvs::writeLocalSetting(ima100Section, ima100Base, ui->cbx_printer1->currentText().trimmed(), &failure) &&
+        qvs::writeLocalSetting(ima100Section, ima100Barcode, ui->cbx_printer2->currentText().trimmed(), &failure);
+    if (ok)
+        qvs::showMessage(this, QStringLiteral("프린터 설정이 정상적으로 변경되었습니다."));
+    else
+        qvs::showMessage(this, QStringLiteral("프린터 설정 변경 중 에러가 발생했습니다.\n") + failure.text(),
+                         failure.detail);
 }

@@ -551,7 +551,7 @@ void TIMA120F1::bbt_conver2Click()
         sqlscript::Write(ima120::LinkScript(),
                          [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
     } catch (const sqlscript::ScriptError& e) {
-        qvs::showError(this, e.text());
+        qvs::showError(this, e.text(), e.detail());
     } catch (const db::DbError& e) {
         qvs::showError(this, {}, e);
     }

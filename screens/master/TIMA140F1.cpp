@@ -323,7 +323,7 @@ void TIMA140F1::bbt_converClick()
         sqlscript::Write(ima140::BandScript(),
                          [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
     } catch (const sqlscript::ScriptError& e) {
-        qvs::showError(this, e.text());
+        qvs::showError(this, e.text(), e.detail());
     } catch (const db::DbError& e) {
         qvs::showError(this, {}, e);
     }

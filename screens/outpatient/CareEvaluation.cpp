@@ -1,4 +1,5 @@
 #include "screens/outpatient/CareEvaluation.h"
+#include "app/common/Decimal.h"
 #include "screens/outpatient/CareFindings.h"
 #include "app/common/Utilities.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -171,8 +172,11 @@ RiskCounts CountRiskFactors(const RiskInput& in)
     }
     // 12: the albumin ratio.
     c.albuminRatio = r.albuminRatio.trimmed();
-    if (c.albuminRatio.isEmpty() && albumin && protein)
-        c.albuminRatio = rlt011::NumberText(RoundHalfUp(1, *albumin / *protein));
+    if (c.albuminRatio.isEmpty() && albumin && protein) {
+        const auto a = dec::Exact::parse(r.urineAlbumin), p = dec::Exact::parse(r.urineProtein);
+        if (a && p)
+            c.albuminRatio = (*a / *p).text(1);
+    }
     const auto ratio = vc080evalValue(c.albuminRatio);
     // 13: albuminuria and proteinuria.
     if (albumin && *albumin >= 30 && *albumin <= 300)

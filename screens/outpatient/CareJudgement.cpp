@@ -1,4 +1,5 @@
 #include "screens/outpatient/CareJudgement.h"
+#include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMOBBQMT.h"
@@ -234,8 +235,11 @@ IMORESLTRow Judge(const JudgeInput& in, QStringList& faults)
     a.age = in.age;
     a.cholesterol = r.totalCholesterol;
     const auto height = vc080judgeValue(r.height), weight = vc080judgeValue(r.weight);
-    if (height && weight)
-        a.bmi = rlt011::NumberText(RoundHalfUp(1, *weight / ((*height / 100) * (*height / 100))));
+    if (height && weight) {
+        const auto h = dec::Exact::parse(r.height), w = dec::Exact::parse(r.weight);
+        if (h && w)
+            a.bmi = (*w / ((*h / 100) * (*h / 100))).text(1);
+    }
     a.systolicClass = j.systolicClass;
     a.diastolicClass = j.diastolicClass;
     a.smoking = in.smoking == 2 ? 1 : in.smoking == 3 ? 2 : in.smoking > 0 ? 0 : kNone;

@@ -1,4 +1,5 @@
 #include "screens/outpatient/TQVC080F1Rules.h"
+#include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
 #include "screens/results/TRLT011F1Rules.h"
 #include <cmath>
@@ -269,9 +270,10 @@ Measures DeriveMeasures(const ResultValues& v)
         m.height = vc080OneDecimal(*h);
     if (w)
         m.weight = vc080OneDecimal(*w);
-    if (h && w && RoundHalfUp(1, *h) > 0) {
-        const double hm = RoundHalfUp(1, *h) / 100;
-        m.bmi = vc080OneDecimal(RoundHalfUp(1, *w) / (hm * hm));
+    const auto exactH = dec::Exact::parse(v.height), exactW = dec::Exact::parse(v.weight);
+    if (h && w && exactH && exactW && dec::Exact(0) < exactH->rounded(1)) {
+        const dec::Exact hm = exactH->rounded(1) / 100;
+        m.bmi = (exactW->rounded(1) / (hm * hm)).text(1);
     }
     const QString waist = v.waist.trimmed();
     const auto cm = vc080Number(waist);

@@ -176,13 +176,16 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
 {
     const VisitDay& k = v.key;
     Outcome out;
+    QStringList ordered;
     {
         db::TransactionScope tx;
         for (const Chosen& c : rows) {
             if (c.USETYP == QLatin1String("Y"))
                 continue;
-            if (RIMEXAMMT().ListVisitRows(k, c.EXMCOD, c.SLIPCD) > 0)
+            if (RIMEXAMMT().ListVisitRows(k, c.EXMCOD, c.SLIPCD) > 0) {
+                ordered << c.name;
                 continue;
+            }
             IMEXAMMTRow item;
             item.PATNUM = k.PATNUM;
             item.EXMDAT = k.EXMDAT;
@@ -211,6 +214,10 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
         if (out.counted == 0) {
             out.ok = false;
             out.message = QStringLiteral("선택된 자료가 없습니다.");
+            // A marked item the visit already orders (a package item) is not added twice: say which.
+            if (!ordered.isEmpty())
+                out.message += QStringLiteral("\r\n\r\n") + ordered.join(QStringLiteral(", ")) +
+                               QStringLiteral(" 검사는 이미 접수된 검사항목입니다.");
             return out;
         }
         out.totals = Recalculate(v);

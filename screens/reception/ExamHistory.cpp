@@ -1,4 +1,5 @@
 #include "screens/reception/ExamHistory.h"
+#include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
 #include <QRegularExpression>
 
@@ -6,15 +7,15 @@ namespace hist {
 
 std::optional<QString> LdlValue(const QString& total, const QString& hdl, const QString& triglyceride)
 {
-    double v[3];
+    dec::Exact v[3];
     const QString in[3] = {total, hdl, triglyceride};
     for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        v[i] = in[i].trimmed().toDouble(&ok);
-        if (!ok || v[i] == 0)
+        const auto n = dec::Exact::parse(in[i]);
+        if (!n || n->isZero())
             return std::nullopt;
+        v[i] = *n;
     }
-    return QString::number(RoundHalfUp(1, v[0] - v[1] - v[2] / 5), 'f', 1).remove(QRegularExpression("\\.0$"));
+    return (v[0] - v[1] - v[2] / 5).text(1);
 }
 
 HearingChart HearingSeries(const QList<AudiogramRow>& rows)

@@ -1,8 +1,9 @@
 #include "screens/reception/SpecimenLabel.h"
 
-#include "platform/core/LocalSettings.h"
 #include "platform/report/Layout.h"
-#include "platform/report/Printers.h"
+#include "platform/report/Output.h"
+
+#include <QApplication>
 
 namespace spc {
 
@@ -26,20 +27,18 @@ std::unique_ptr<report::Form> MakeTubeLabel(double barcodeLeft, bool centred)
 
 QString PrintLabel(report::Form& form, const QString& patient, const Label& label)
 {
-    report::PrinterSystem& printers = report::printerSystem();
-    const report::PrinterChoice choice = report::choosePrinterByPart(
-        printers, qvs::localSetting(QStringLiteral("PRINT"), QStringLiteral("BarcodePrinter"), QStringLiteral("NA")));
-    if (!choice.ok())
-        return choice.message();
     form.setText(QStringLiteral("ql_patnum"), patient);
     form.setText(QStringLiteral("ql_spcnum"), label.spcnum);
     form.setText(QStringLiteral("ql_barcod"), label.barcod);
     form.setText(QStringLiteral("ql_roomnm"), label.roomnm);
     form.setText(QStringLiteral("ql_spcnme"), label.spcnme);
     form.setText(QStringLiteral("ql_tubnme"), label.tubnme);
-    const report::Document doc = report::layout(form);
-    const report::PrintJob job = printers.print(choice.printer, doc, QStringLiteral("검체라벨"));
-    return job.status == report::PrintJob::Failed ? job.error : QString();
+    report::Output out;
+    out.printerSetting = QStringLiteral("BarcodePrinter");
+    out.jobName = QStringLiteral("검체라벨");
+    out.parent = QApplication::activeWindow();
+    out.showMessages = false;
+    return out.run(report::layout(form)).error;
 }
 
 std::unique_ptr<report::Form> MakeMicrobiologySheet(const MicrobiologySheet& s)
@@ -88,13 +87,12 @@ std::unique_ptr<report::Form> MakeMicrobiologySheet(const MicrobiologySheet& s)
 
 QString PrintMicrobiologySheet(const MicrobiologySheet& s)
 {
-    report::PrinterSystem& printers = report::printerSystem();
-    const report::PrinterChoice choice = report::chooseDefaultPrinter(printers);
-    if (!choice.ok())
-        return choice.message();
     auto form = MakeMicrobiologySheet(s);
-    const report::PrintJob job = printers.print(choice.printer, report::layout(*form), QStringLiteral("미생물검사"));
-    return job.status == report::PrintJob::Failed ? job.error : QString();
+    report::Output out;
+    out.jobName = QStringLiteral("미생물검사");
+    out.parent = QApplication::activeWindow();
+    out.showMessages = false;
+    return out.run(report::layout(*form)).error;
 }
 
 }  // namespace spc

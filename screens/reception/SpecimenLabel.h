@@ -9,8 +9,10 @@ namespace spc {
 
 // The label report "QuickRep1"; the barcode left at barcodeLeft mm, centred or left aligned.
 std::unique_ptr<report::Form> MakeTubeLabel(double barcodeLeft, bool centred);
-// Fills the label and prints it without preview; the message to show when it
-// could not print ("프린터 설정을 하시기 바랍니다." and the like), else empty.
+// Fills the label and prints it without preview on the label printer. Where it
+// cannot reach one ("프린터 설정을 하시기 바랍니다." and the like) the run says
+// so and offers the preview (report::Output); the message of a job that failed
+// there, else empty.
 QString PrintLabel(report::Form& form, const QString& patient, const Label& label);
 
 // The microbiology request sheet of a visit's first collected culture item.
@@ -18,7 +20,8 @@ struct MicrobiologySheet {
     QString patnum, patnme, sexAge, orddat, doctor, spcdat, tubnme, disease, specimenCode, specimenNumber;
 };
 std::unique_ptr<report::Form> MakeMicrobiologySheet(const MicrobiologySheet& s);
-// Prints it on the default printer without preview; the message when it could not print.
+// Prints it on the default printer without preview, or in the preview the run
+// offers without one; the message when it could not print.
 QString PrintMicrobiologySheet(const MicrobiologySheet& s);
 
 }  // namespace spc

@@ -728,6 +728,7 @@ void TIMD002F1::bbt_printClick()
         if (auto* c = findChild<QCheckBox*>(box); c && c->isChecked())
             ticked << box;
     const bool preview = ui->cbx_prntyp->isChecked();
+    const report::PrintRun printRun(this);
     const int total = grid1_->rowCount() - 1;
     for (int row = 1; row < grid1_->rowCount(); ++row) {
         if (grid1_->cells(LstPatnum, row).isEmpty() || !kit::IsMarked(grid1_, LstMark, row))

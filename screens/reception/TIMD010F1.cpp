@@ -912,6 +912,11 @@ void TIMD010F1::bbt_patnoClick()
 {
     if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
         return;
+    // Nothing of the visit shown before stays for another examinee.
+    setButtons(desk::ButtonsFor(false, {}));
+    ResetVisitForm(QString());
+    rg_custyp->button(0)->parentWidget()->setEnabled(true);
+    applyKindRule();
     CurPatnum = ui->ed_patnum->text();
     const QString resno = ui->pn_resno->text();
     ui->pn_res->setText(resno.left(6) + QLatin1Char('-') + resno.mid(6, 7));

@@ -9,13 +9,16 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/db/Errors.h"
 #include "records/master/RIMPATBAT.h"
+#include "records/master/SystemCodes.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/TIMD010F1.h"
 #include "ui_TIMD010F1.h"
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QTime>
+#include <tuple>
 
 static const QString actBreak = QStringLiteral("\r\n\r\n");
 
@@ -166,6 +169,17 @@ void TIMD010F1::bbt_rsvsavClick()
         return refuse(QStringLiteral("사업장 정보가 없습니다."), ui->ed_custcd);
     if (ui->pn_custnm->text().isEmpty())
         return refuse(QStringLiteral("사업장명이 없습니다."), ui->ed_custcd);
+    // The visit's key parts the reservation is written under: refused before anything is written.
+    const std::tuple<QString, QComboBox*, const char*, const char*> keyParts[] = {
+        {k.EXMSBK, ui->cbx_exmsbk, "상하구분", "SBK"},
+        {k.EXMTYP, ui->cbx_exmtyp, "검진형태", "TYP"},
+        {k.EXMKND, ui->cbx_exmknd, "검진종류", "KND"},
+        {k.EXMSEQ, ui->cbx_exmseq, "검진차수", "SEQ"}};
+    for (const auto& [value, combo, name, group] : keyParts)
+        if (value.trimmed().isEmpty())
+            return refuse(WithCodeGroupHint(QString::fromUtf8(name) + QStringLiteral(" 정보가 없습니다."),
+                                            QLatin1String(group)),
+                          combo);
     bool publicCancer = false;
     for (int n = 0; n < 4; ++n)
         publicCancer = publicCancer || item(rg_cantp[n]) == 1;

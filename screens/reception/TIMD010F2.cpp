@@ -70,6 +70,7 @@ void TIMD010F2::bbt_printClick()
     auto form = rprint::MakeReceptionForms();
     rprint::FillReceptionForms(*form, data, rprint::FormSettings::current());
     const bool preview = imd010f2Previews();
+    const report::PrintRun printRun(this);
     for (const QString& name : rprint::PrintOrder()) {
         QCheckBox* c = checkBox(name);
         if (!c || !c->isChecked())

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD011F1.h"
+#include "app/kit/Masks.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD011F1.h"
@@ -88,7 +89,9 @@ TIMD011F1::TIMD011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD011F1)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->me_resno->setMaxLength(14);
     ui->ed_insuno->setMaxLength(11);
-    ui->me_bitdat->setMaxLength(10);
+    // Dates show with their dashes; the examinee columns keep the digits.
+    for (QLineEdit* e : {ui->me_bitdat, ui->me_ipsadt, ui->me_jnipdt})
+        kit::SetMask(e, kit::Mask::Date);
     ui->rg_pocket_1->setChecked(true);
     ui->rg_jobtyp_1->setChecked(true);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD011F1::bbt_SelectClick);

@@ -59,6 +59,20 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         for (int c = g == ui->AdvStringGrid4 ? TagName + 1 : ChMark; c < g->colCount(); ++c)
             g->setColumnHidden(c, true);
     }
+    // Widths that keep each heading on one line.
+    const QList<int> chosenWidths{40, 220, 80, 80, 70, 80, 60, 70, 70, 80};
+    const QList<int> candWidths{40, 200, 70, 70, 60, 50, 60, 60, 60, 60};
+    for (int c = 0; c < chosenWidths.size(); ++c)
+        ui->AdvStringGrid1->setColumnWidth(c, chosenWidths[c]);
+    for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid5})
+        for (int c = 0; c < candWidths.size(); ++c)
+            g->setColumnWidth(c, candWidths[c]);
+    // Marked rows are drawn apart: the mark column itself is hidden.
+    new kit::RowMarker(ui->AdvStringGrid1, -1, false,
+                       [g = ui->AdvStringGrid1](int row) { return kit::IsMarked(g, ChMark, row); });
+    for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid5})
+        new kit::RowMarker(g, -1, false, [g](int row) { return kit::IsMarked(g, CandMark, row); });
+    ui->TreeView1->setHeaderHidden(true);
     imd016Heading(ui->AdvStringGrid1, imd016ChosenHead);
     imd016Heading(ui->AdvStringGrid3, imd016CandHead);
     imd016Heading(ui->AdvStringGrid5, imd016CandHead);
@@ -299,6 +313,7 @@ void TIMD016F1::bbt_PageupClick()
     StringGrid* g = ui->PageControl1->currentIndex() == 2 ? ui->AdvStringGrid5 : ui->AdvStringGrid3;
     if (g->cells(CandNumber, qMax(g->currentRow(), 1)).isEmpty())
         return;
+    kit::MarkSelectionWhenNone(g, CandMark);
     QList<addx::Candidate> items;
     for (int r = 1; r < g->rowCount(); ++r)
         if (kit::IsMarked(g, CandMark, r))
@@ -328,6 +343,7 @@ void TIMD016F1::bbt_PagednClick()
         return;
     if (!qvs::askWarning(this, QStringLiteral("추가검사항목 자료가 영구히 삭제됩니다.")))
         return;
+    kit::MarkSelectionWhenNone(g, ChMark);
     QList<QString> codes;
     for (int r = 1; r < g->rowCount() && r <= int(chosen_.size()); ++r)
         if (kit::IsMarked(g, ChMark, r))
@@ -355,6 +371,7 @@ void TIMD016F1::bbt_PagednClick()
 QList<addx::Chosen> TIMD016F1::markedChosen(bool appliedToo) const
 {
     StringGrid* g = ui->AdvStringGrid1;
+    kit::MarkSelectionWhenNone(g, ChMark);
     QList<addx::Chosen> rows;
     for (int r = 1; r < g->rowCount() && r <= int(chosen_.size()); ++r) {
         const addx::Chosen& c = chosen_[r - 1];

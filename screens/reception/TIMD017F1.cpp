@@ -61,6 +61,18 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
             kit::MarkOnClick(g, OfMark, row, QApplication::keyboardModifiers());
         });
     }
+    // Widths that keep each heading on one line; marked rows drawn apart (the mark column is hidden).
+    const std::pair<StringGrid*, QList<int>> widths[] = {
+        {ui->AdvStringGrid1, {40, 220, 90, 90, 90}}, {ui->AdvStringGrid2, {40, 220, 90, 90, 90}},
+        {ui->AdvStringGrid5, {40, 220, 90, 90, 90}}, {ui->AdvStringGrid4, {40, 150, 65, 65, 65}},
+        {ui->AdvStringGrid6, {40, 150, 65, 65, 65}}, {ui->AdvStringGrid3, {40, 130, 70, 40, 40, 80}}};
+    for (const auto& [g, w] : widths) {
+        for (int c = 0; c < w.size(); ++c)
+            g->setColumnWidth(c, w[c]);
+        new kit::RowMarker(g, -1, false, [g](int row) { return kit::IsMarked(g, OfMark, row); });
+    }
+    ui->TreeView1->setHeaderHidden(true);
+    ui->TreeView2->setHeaderHidden(true);
     imd017Head(ui->AdvStringGrid1, imd017LineHead);
     imd017Head(ui->AdvStringGrid3, imd017ItemHead);
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid4, ui->AdvStringGrid5, ui->AdvStringGrid6})
@@ -134,11 +146,14 @@ void TIMD017F1::showEvent(QShowEvent* e)
     ordDat_ = prop("OrdDat");
     for (int i = 0; i < 5; ++i)
         classes_[i] = property(QStringLiteral("CancerClass%1").arg(i + 1).toLatin1()).toString();
+    RIMRESVMT v;
+    const bool stored =
+        v.SelectByKey({prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"), prop("ExmSeq")}) > 0;
+    // The workplace's bearing of the whole amount chosen at the desk holds for the packages added here.
+    ui->cbx_custyp->setChecked(stored && v.CUSTYP.text() == QLatin1String("Y"));
     if (examYear_.isEmpty() || ordDat_.isEmpty() || classes_[0].isEmpty()) {
         // Opened from the calendar: what it does not hand over comes from the visit row.
-        RIMRESVMT v;
-        if (v.SelectByKey(
-                {prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"), prop("ExmSeq")}) > 0) {
+        if (stored) {
             if (examYear_.isEmpty())
                 examYear_ = v.EXAMYY;
             if (ordDat_.isEmpty())
@@ -272,8 +287,11 @@ void TIMD017F1::bbt_SelectClick()
     const VisitDay k = input().key;
     ui->pn_pkagrp2->clear();
     RIMRESVMT v;
-    if (v.SelectByKey(k) > 0)
+    visitWorkplacePays_ = false;
+    if (v.SelectByKey(k) > 0) {
         ui->pn_pkagrp2->setText(v.PKAGRP);
+        visitWorkplacePays_ = v.CUSTYP.text() == QLatin1String("Y");
+    }
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
     imd017Head(g, imd017LineHead);
@@ -333,7 +351,9 @@ void TIMD017F1::LoadVisitItems()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString kind = reserved ? v("PKGTYP", i) : v("KNDTYP", i);
-        const bool listPrice = kind == QLatin1String("01") || kind == QLatin1String("09") || kind == QLatin1String("10");
+        // The price the visit is charged: the list price also when the workplace bears the whole amount.
+        const bool listPrice = kind == QLatin1String("01") || kind == QLatin1String("09") ||
+                               kind == QLatin1String("10") || visitWorkplacePays_;
         g->setCells(ItNumber, row, QString::number(row));
         g->setCells(ItName, row, v("EXMNME", i));
         g->setCells(ItAmount, row, fmt::Money(listPrice ? v("EXMAMT", i) : v("INSAMT", i)));
@@ -381,6 +401,7 @@ void TIMD017F1::bbt_PageupClick()
     StringGrid* g = activeGrid();
     if (g->cells(OfNumber, qMax(g->currentRow(), 1)).isEmpty())
         return;
+    kit::MarkSelectionWhenNone(g, OfMark);
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
         if (kit::IsMarked(g, OfMark, r))
@@ -418,6 +439,7 @@ void TIMD017F1::bbt_PagednClick()
     }
     if (!qvs::askWarning(this, QStringLiteral("묶음 자료가 영구히 삭제됩니다.")))
         return;
+    kit::MarkSelectionWhenNone(g, LnMark);
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
         if (kit::IsMarked(g, LnMark, r))
@@ -475,6 +497,7 @@ void TIMD017F1::bbt_insertClick()
     } else if (!qvs::askWarning(this, QStringLiteral("선택된 검사항목 자료가 적용됩니다.\r\n\r\n계속 진행하시겠습니까?"))) {
         return;
     }
+    kit::MarkSelectionWhenNone(g, ItMark);
     QStringList codes;
     for (int r = 1; r < g->rowCount(); ++r)
         if (kit::IsMarked(g, ItMark, r))

@@ -70,4 +70,5 @@ private:
     QButtonGroup* rg_savtyp = nullptr;
     std::array<QString, 5> classes_;
     QString examYear_, ordDat_;
+    bool visitWorkplacePays_ = false;  // the stored visit's CUSTYP "Y"
 };

@@ -230,6 +230,7 @@ void TIMD019F1::bbt_printClick()
                      grid_->cells(cSpc, r), grid_->cells(cSpcCode, r), grid_->cells(cTube, r),
                      grid_->cells(cTubeCode, r)});
     }
+    const report::PrintRun printRun(this);
     for (const spc::Label& l : spc::Labels(rows, marker ? QStringLiteral("+D") : QString()))
         PrintLabel(l);
     if (ui->pn_mictyp->text() == QLatin1String("Y"))

@@ -195,6 +195,7 @@ void TIMD050F1::bbt_acpsavClick()
         return;
     const QString date8 = ui->dtp_orddat->date().toString("yyyyMMdd");
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
+    const report::PrintRun printRun(this);
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!kit::IsMarked(g, VsMark, row))
             continue;

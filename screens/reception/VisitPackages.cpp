@@ -220,6 +220,9 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
     std::array<QString, 5> classes = in.classes;
     if (visit.SelectByKey(k) < 1)
         return classes;
+    // Written first: the item sums below price by the visit's stored choice.
+    if (added)
+        RIMRESVMT().UpdateCustomerType(k, in.workplacePays ? QStringLiteral("Y") : QStringLiteral("N"));
     qint64 P = 0, C = 0, I = 0;
     if (k.EXMKND == QLatin1String("08")) {
         RIMRESVPT p;
@@ -274,7 +277,8 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
             for (int i = 0; i < n; ++i)
                 lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
         }
-        const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, rate, false);
+        const bool pays = added ? in.workplacePays : visit.CUSTYP.text() == QLatin1String("Y");
+        const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, rate, pays);
         C = sh.workplace;
         I = sh.insurance;
         P = sh.package();
@@ -293,8 +297,6 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
     row.INSAMT = vpkgNum(I);
     row.PKAGRP = in.PKAGRP;
     RIMRESVMT().UpdatePackage(row);
-    if (added)
-        RIMRESVMT().UpdateCustomerType(k, in.workplacePays ? QStringLiteral("Y") : QStringLiteral("N"));
     return classes;
 }
 

@@ -231,7 +231,7 @@ Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, cons
 }
 
 Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNME, const QString& date,
-                  const std::vector<Side>& sides, QStringList* taken, Guard guard)
+                  const std::vector<Side>& sides, QStringList* taken, Guard guard, NormalRows normal)
 {
     const QString code = JUGCOD.trimmed();
     if (code.isEmpty())
@@ -265,9 +265,9 @@ Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNM
             if (!owner(side, lesion))
                 RIMCANMNT().Insert(v, side.ORDTYP, code, lesion, day, JUGNME, lesionName);
         };
-        // A normal reading is one row on the right side.
+        // A normal reading is one row on each breast, whatever is ticked.
         if (code == u"C01") {
-            if (side.ORDTYP == u"1")
+            if (normal == NormalRows::EachBreast || side.ORDTYP == u"1")
                 keep(QStringLiteral("NOR"), {});
             continue;
         }

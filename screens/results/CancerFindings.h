@@ -40,7 +40,7 @@ Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const Q
                   const QString& JUGNME, const QString& date, const std::vector<Site>& sites, const QString& today,
                   Guard guard = Guard::Received);
 // The breast's reading of both sides (kind "1" right, "2" left): "C01" stores one
-// "NOR" row on the right; another stores each side's ticked sites (a typed site "C99"
+// "NOR" row on each side (on the right only in the doctor's judgement); another stores each side's ticked sites (a typed site "C99"
 // named by its text) and deletes its unticked ones; there is no "ETC" row. A
 // blank date stays blank. Readings of the class "C99" are told apart by their
 // names: one touches its own rows only, and a site another one holds is refused
@@ -49,8 +49,10 @@ struct Side {
     QString ORDTYP;
     std::vector<Site> sites;
 };
+enum class NormalRows { EachBreast, RightOnly };
 Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNME, const QString& date,
-                  const std::vector<Side>& sides, QStringList* taken = nullptr, Guard guard = Guard::Received);
+                  const std::vector<Side>& sides, QStringList* taken = nullptr, Guard guard = Guard::Received,
+                  NormalRows normal = NormalRows::EachBreast);
 // The message of a refused reading ("" for the others).
 QString ReadingRefusal(Change c, const QStringList& taken);
 // "제외": every row of the finding code in that kind (an empty kind: in every

@@ -895,7 +895,11 @@ void BreastTab::addReading()
     if (r) {
         kit::BusyCursor busy;
         QStringList taken;
-        const canfind::Change ch = canfind::AddReading(visit_, r->JUGCOD, r->JUGNME, r->date, r->sides, &taken, guard());
+        // The doctor's judgement keeps a normal reading on the right breast only.
+        const canfind::NormalRows normal =
+            judging() && !claims_ ? canfind::NormalRows::RightOnly : canfind::NormalRows::EachBreast;
+        const canfind::Change ch =
+            canfind::AddReading(visit_, r->JUGCOD, r->JUGNME, r->date, r->sides, &taken, guard(), normal);
         busy.release();
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));

@@ -39,13 +39,13 @@ QList<Row> ReadLines(const QString& text)
             const int bytes = cp949::byteLength(row[i]);
             if (n > 0 && bytes > width)
                 throw results::FileError(
-                    QStringLiteral("파일의 %1번째 줄의 %2번째 항목이 너무 깁니다(%3바이트까지, %4바이트): \"%5\". 불러온 "
+                    QStringLiteral("파일의 %1번째 줄의 %2번째 항목이 너무 깁니다(%3바이트까지, %4바이트): %5. 불러온 "
                                    "자료는 없습니다.")
                         .arg(n + 1)
                         .arg(i + 1)
                         .arg(width)
                         .arg(bytes)
-                        .arg(row[i].size() > 40 ? row[i].left(40) + QStringLiteral("…") : row[i]));
+                        .arg(fmt::Quoted(row[i])));
         }
         rows << row;
     }

@@ -1,4 +1,5 @@
 #include "screens/results/LifeTransition.h"
+#include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
 
 #include <climits>
@@ -211,8 +212,10 @@ std::optional<double> BodyMassIndex(const QString& heightCm, const QString& weig
         *bad = wrong;
     if (wrong || !h || !w)
         return std::nullopt;
-    const double m = *h / 100.0;
-    return RoundHalfUp(1, *w / (m * m));
+    const auto bmi = dec::BodyMassIndex(heightCm, weightKg);
+    if (!bmi)
+        return std::nullopt;
+    return bmi->rounded(1).toDouble();
 }
 
 QString BodyMassText(double index) { return QString::number(index, 'g', 12); }

@@ -1,6 +1,8 @@
 #include "screens/results/OmrImport.h"
+#include "app/common/Decimal.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
@@ -59,10 +61,10 @@ Problem omrProblem(int gridRow, int col, const QString& value, const char* what)
 {
     const QStringList titles = ColumnTitles();
     return {gridRow, col,
-            QStringLiteral("%1번째 줄 %2열(%3): \"%4\"은(는) %5가 아닙니다. 저장된 자료는 없습니다.")
+            QStringLiteral("%1번째 줄 %2열(%3): %4은(는) %5가 아닙니다. 저장된 자료는 없습니다.")
                 .arg(gridRow)
                 .arg(col)
-                .arg(titles.value(col), value, QString::fromUtf8(what))};
+                .arg(titles.value(col), fmt::Quoted(value), QString::fromUtf8(what))};
 }
 
 bool omrNumberOrStarOrEmpty(const QString& v)
@@ -442,15 +444,14 @@ std::optional<Problem> ValidateForSave(const QList<Row>& rows)
             const int bytes = cp949::byteLength(w.value);
             if (bytes <= width)
                 continue;
-            const QString shown = w.value.size() > 40 ? w.value.left(40) + QStringLiteral("…") : w.value;
             return Problem{i + 1, 0,
-                           QStringLiteral("%1번째 줄 검사항목 %2의 값이 너무 깁니다(%3바이트까지, %4바이트): \"%5\". "
+                           QStringLiteral("%1번째 줄 검사항목 %2의 값이 너무 깁니다(%3바이트까지, %4바이트): %5. "
                                           "저장된 자료는 없습니다.")
                                .arg(i + 1)
                                .arg(w.code)
                                .arg(width)
                                .arg(bytes)
-                               .arg(shown)};
+                               .arg(fmt::Quoted(w.value))};
         }
     }
     return std::nullopt;
@@ -458,16 +459,10 @@ std::optional<Problem> ValidateForSave(const QList<Row>& rows)
 
 QString BodyMassIndex(const QString& height, const QString& weight)
 {
-    double h = 0, w = 0;
-    if (!height.isEmpty() && !height.contains(u'*') && results::ReadNumber(height, &h))
-        h /= 100;
-    else
-        h = 0;
-    if (weight.isEmpty() || weight.contains(u'*') || !results::ReadNumber(weight, &w))
-        w = 0;
-    if (h <= 0 || w <= 0)
+    if (height.contains(u'*') || weight.contains(u'*'))
         return {};
-    return results::ShortestNumber(RoundHalfUp(1, w / (h * h)));
+    const auto bmi = dec::BodyMassIndex(height, weight);
+    return bmi ? bmi->text(1) : QString();
 }
 
 QString ObesityClass(const QString& index)
@@ -502,10 +497,10 @@ QString HearingAverage(const QString& a, const QString& b, const QString& c)
 {
     if (a.isEmpty() || b.isEmpty() || c.isEmpty())
         return {};
-    double x = 0, y = 0, z = 0;
-    if (!results::ReadNumber(a, &x) || !results::ReadNumber(b, &y) || !results::ReadNumber(c, &z))
+    const auto x = dec::Exact::parse(a), y = dec::Exact::parse(b), z = dec::Exact::parse(c);
+    if (!x || !y || !z)
         return {};
-    return results::ShortestNumber(RoundHalfUp(1, (x + y + z) / 3));
+    return ((*x + *y + *z) / 3).text(1);
 }
 
 QString ColourVision(const QString& value)
@@ -637,11 +632,11 @@ QString ScoreSummary(const QList<ScoreGroup>& groups)
 {
     QStringList parts;
     for (const ScoreGroup& g : groups) {
-        double count = 0, sum = 0;
-        results::ReadNumber(g.count, &count);
-        results::ReadNumber(g.sum, &sum);
-        const double share = count > 0 ? RoundHalfUp(1, sum / count * 100) : 0;
-        parts << g.name + u'(' + results::ShortestNumber(share) + QStringLiteral("%)");
+        const auto count = dec::Exact::parse(g.count), sum = dec::Exact::parse(g.sum);
+        const dec::Exact zero(0);
+        const QString share =
+            count && zero < *count ? (sum.value_or(zero) / *count * 100).text(1) : QStringLiteral("0");
+        parts << g.name + u'(' + share + QStringLiteral("%)");
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -1,5 +1,6 @@
 #include "screens/results/TRLT011F1Rules.h"
 
+#include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
 
 #include <cmath>
@@ -230,24 +231,27 @@ Derived Derive(const Items& items, const QString& sex, const QString& age, const
     Derived d;
     for (const char* code : {"HA003", "HA006", "HA007", "LT006", "OHA50", "OHA99", "OB004", "OY102", "L5052851"})
         d.cells.insert(QLatin1String(code), QString());
-    // A present input that is no number is noted and counts as absent.
-    auto num = [&](const char* code) -> std::optional<double> {
+    // A present input that is no number is noted and counts as absent. Values
+    // are exact decimals of the typed texts, so a half rounds up as typed.
+    auto num = [&](const char* code) -> std::optional<dec::Exact> {
         const QString v = rlt011Value(items, code);
         if (v.isEmpty())
             return std::nullopt;
-        const auto n = Number(v);
+        const auto n = dec::Exact::parse(v);
         if (!n && !d.notNumbers.contains(QLatin1String(code)))
             d.notNumbers << QLatin1String(code);
         return n;
     };
     auto isZero = [&](const char* code) { return rlt011Value(items, code) == u"0"; };
+    const dec::Exact zero(0);
 
     const auto height = num("HA001"), weight = num("HA002"), waist = num("CIRABD");
     std::optional<double> bmi;
-    if (height && weight && *height / 100 > 0 && *weight > 0) {
-        const double m = *height / 100;
-        bmi = RoundHalfUp(1, *weight / (m * m));
-        d.cells["HA003"] = NumberText(*bmi);
+    if (height && weight && zero < *height && zero < *weight) {
+        const dec::Exact m = *height / 100;
+        const dec::Exact exact = (*weight / (m * m)).rounded(1);
+        bmi = exact.toDouble();
+        d.cells["HA003"] = exact.text(1);
         if (EXMKND != u"08") {
             const double b = *bmi;
             d.cells["HA006"] = b < 18.5 ? QStringLiteral("저체중")
@@ -258,44 +262,47 @@ Derived Derive(const Items& items, const QString& sex, const QString& age, const
         } else {
             if (lookups.bmiClassByAge)
                 d.cells["HA006"] = lookups.bmiClassByAge(sex, age, *bmi);
-            const QString hw = lookups.heightWeightClass ? lookups.heightWeightClass(sex, *height, *weight) : QString();
+            const QString hw = lookups.heightWeightClass
+                                   ? lookups.heightWeightClass(sex, height->toDouble(), weight->toDouble())
+                                   : QString();
             d.cells["HA007"] = hw.isEmpty() ? QStringLiteral("정상") : hw;
         }
     }
-    const bool waistObese = waist && ((sex == u"M" && *waist >= 90) || (sex == u"F" && *waist >= 80));
+    const bool waistObese =
+        waist && ((sex == u"M" && !(*waist < dec::Exact(90))) || (sex == u"F" && !(*waist < dec::Exact(80))));
     d.cells["LT006"] = waistObese || (bmi && *bmi >= 25) ? QStringLiteral("비만") : QStringLiteral("정상");
 
     auto average = [&](const char* out, const char* a, const char* b, const char* c) {
         const auto x = num(a), y = num(b), z = num(c);
         if (x && y && z)
-            d.cells[QLatin1String(out)] = NumberText(RoundHalfUp(1, (*x + *y + *z) / 3));
+            d.cells[QLatin1String(out)] = ((*x + *y + *z) / 3).text(1);
     };
     average("OHA50", "OHA02", "OHA04", "OHA06");
     average("OHA99", "OHA52", "OHA54", "OHA56");
 
-    auto ratio = [&](const char* out, const char* top, const char* bottom, double factor, int decimals) {
+    auto ratio = [&](const char* out, const char* top, const char* bottom, long long factor, int decimals) {
         const auto t = num(top), b = num(bottom);
-        if (t && b && !isZero(top) && !isZero(bottom) && *b != 0)
-            d.cells[QLatin1String(out)] = NumberText(RoundHalfUp(decimals, *t / *b * factor));
+        if (t && b && !isZero(top) && !isZero(bottom) && !b->isZero())
+            d.cells[QLatin1String(out)] = (*t / *b * factor).text(decimals);
     };
     ratio("OB004", "L0BC2200A", "C376002", 1000, 1);
     ratio("L5052851", "L505285", "C376002C", 100, 3);
 
     const auto creatinine = num("L0OC3750");
-    if (creatinine && !isZero("L0OC3750") && *creatinine != 0 && weight && *weight > 0) {
+    if (creatinine && !isZero("L0OC3750") && !creatinine->isZero() && weight && zero < *weight) {
         bool ok = false;
         const int years = age.trimmed().toInt(&ok);
         if (ok) {
-            double v = (140 - years) * *weight / (72 * *creatinine);
+            dec::Exact v = (dec::Exact(140) - years) * *weight / (dec::Exact(72) * *creatinine);
             if (sex != u"M")
-                v *= 0.85;
-            d.cells["OY102"] = NumberText(RoundHalfUp(1, v));
+                v = v * *dec::Exact::parse(QStringLiteral("0.85"));
+            d.cells["OY102"] = v.text(1);
         }
     }
 
     const auto F = num("HH001"), R = num("HH005"), E = num("HH008");
     if (F && R && E)
-        d.lungCode = LungFunctionCode(*F, *R, *E);
+        d.lungCode = LungFunctionCode(F->toDouble(), R->toDouble(), E->toDouble());
 
     const QString S = rlt011Value(items, "C4802"), A = rlt011Value(items, "C4812");
     if (!S.isEmpty() && !A.isEmpty()) {

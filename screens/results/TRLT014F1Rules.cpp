@@ -1,4 +1,5 @@
 #include "screens/results/TRLT014F1Rules.h"
+#include "app/common/Decimal.h"
 
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -172,15 +173,15 @@ Entered Enter(rlt011::Items items, const QString& sex, const QString& age, const
     e.hepatitis = d.hepatitis;
     e.notNumbers = d.notNumbers;
     const QString base = items.value(QStringLiteral("C376002C")).trimmed();
-    const auto denominator = rlt011::Number(base);
+    const auto denominator = dec::Exact::parse(base);
     for (const auto& [top, out] : rlt014Ratios) {
         const QString t = items.value(QLatin1String(top)).trimmed();
-        const auto numerator = rlt011::Number(t);
+        const auto numerator = dec::Exact::parse(t);
         QString value = QStringLiteral("0");
         if (!t.isEmpty() && !numerator && !e.notNumbers.contains(QLatin1String(top)))
             e.notNumbers << QLatin1String(top);
-        if (numerator && denominator && t != u"0" && base != u"0" && *denominator != 0)
-            value = rlt011::NumberText(RoundHalfUp(3, *numerator / *denominator * 100));
+        if (numerator && denominator && t != u"0" && base != u"0" && !denominator->isZero())
+            value = (*numerator / *denominator * 100).text(3);
         e.cells.insert(QLatin1String(out), value);
     }
     return e;

@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <cmath>
 

@@ -147,6 +147,8 @@ struct BurdenGroup {
 BurdenAmounts ComputeBurden(const QList<BurdenGroup>& groups, const BurdenInput& in);
 
 enum class BurdenOutcome { Written, Missing, Paid };
+// The reason a paid visit's row shows in its result column.
+inline const QString kPaidReason = QStringLiteral("수납내역이 존재합니다.");
 // Recomputes and writes the visit's amounts with the burden flag, unless the
 // visit is gone (Missing) or has a standing paid receipt on its day (Paid).
 BurdenOutcome RecomputeBurden(const CorrectionRow& row, bool workplaceBears);

@@ -1,4 +1,7 @@
 #include "screens/tools/THEL010F1.h"
+
+#include <QColor>
+#include <QTableWidgetItem>
 #include "ui_THEL010F1.h"
 
 #include "app/common/Utilities.h"
@@ -453,6 +456,7 @@ void THEL010F1::bbt_insertClick()
         return;
     const QList<hel::CorrectionRow>& rows = listed(g);
     const QString total = QString::number(rows.size());
+    QList<VisitDay> paid;  // burden rows passed over for their payments
     if (g == ui->AdvStringGrid2) {
         const QString code = ui->ed_cst2->text().trimmed(), name = ui->pn_cst2->text().trimmed();
         if (code.isEmpty() || name.isEmpty()) {
@@ -492,13 +496,34 @@ void THEL010F1::bbt_insertClick()
         kit::BusyCursor busy;
         for (int r : markedRows(g)) {
             const hel::CorrectionRow& row = rows[r - 1];
-            if (hel::RecomputeBurden(row, bears) == hel::BurdenOutcome::Written)
+            const hel::BurdenOutcome outcome = hel::RecomputeBurden(row, bears);
+            if (outcome == hel::BurdenOutcome::Written)
                 status(total + QStringLiteral(" ==> ") + QString::number(r) + QStringLiteral(" : ") + row.PATNME +
                        QStringLiteral("님의 ") + fmt::Dashed(row.day.ORDDAT) +
                        QStringLiteral(" 자료가 수정 되었습니다."));
+            else if (outcome == hel::BurdenOutcome::Paid)
+                paid << row.day;
         }
     }
     listAgain();
+    showPassedOver(paid);
+}
+
+void THEL010F1::showPassedOver(const QList<VisitDay>& paid)
+{
+    // The listing again writes the rows anew: the reason goes onto the row of the
+    // same visit, painted red.
+    StringGrid* g = ui->AdvStringGrid1;
+    const QList<hel::CorrectionRow>& rows = listed(g);
+    for (int r = 1; r <= int(rows.size()) && r < g->rowCount(); ++r) {
+        const VisitDay& day = rows[r - 1].day;
+        if (!paid.contains(day))
+            continue;
+        g->setCells(BuResult, r, hel::kPaidReason);
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (QTableWidgetItem* item = g->item(r, c))
+                item->setForeground(QColor(Qt::red));
+    }
 }
 
 void THEL010F1::movePaired(StringGrid* g, bool ask, const std::function<void(const hel::CorrectionRow&)>& write)

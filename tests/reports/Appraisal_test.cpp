@@ -1,3 +1,4 @@
+#include "screens/results/LifeTransition.h"
 #include "records/clinical/RIMOHRAMT.h"
 #include "records/clinical/RIMRHRAMT.h"
 #include "reports/Appraisal.h"
@@ -60,6 +61,7 @@ TEST(AppraisalFactors, DerivedValues)
         {"2", "3", "451", "200", "50", "150", "", "10", "960", "7", "120"},
         {"7", "5", "041", "200", "50", "151", "", "60", "360", "2", "119.8"},
         {"1", "1", "111", "200", "50", "150", "95", "1", "0", "0", "95"},
+        {"1", "1", "111", "180", "50", "0.25", "", "1", "0", "0", "130"},  // 129.95 exactly: the half rounds up
         {"1", "x", "4a1", "200", "0", "150", "", "", "", "", ""},  // no numbers: the factors are missing
     };
     for (const Case& c : cases) {
@@ -299,19 +301,44 @@ TEST(AppraisalMarks, AssessmentBoxes)
     }
 }
 
+// The notices print the score the evaluation tool shows, from the same answers.
+TEST(NoticeRules, TopicScoresAreTheEvaluationToolsScores)
+{
+    struct Case {
+        const char *topic, *queval;
+        int score;
+    } cases[] = {
+        {"1", "31111111", 7},
+        {"1", "11242111", 3},
+        {"2", "1111111111", 0},
+        {"2", "5555555555", 23},  // the injury questions have three answers: a 5 scores nothing
+        {"2", "1111111103", 4},   // no answer to question 9 scores nothing
+        {"3", "111", 0},
+        {"3", "888", 21},
+        {"4", "11111111111", 5 * 4 + 1 + 1 + 1 + 5 + 1 + 1 + 5},
+        // The eleventh nutrition answer counts (weekly: 1, 3, 5 points).
+        {"9", "11111111111", 5 * 4 + 1 + 1 + 1 + 1 + 5 + 5 + 1},
+        {"9", "11111111113", 5 * 4 + 1 + 1 + 1 + 1 + 5 + 5 + 5},
+        {"6", "11111111111111111111", 9},
+        {"7", "211121211112222", 11},
+        {"5", "123", 0},
+    };
+    for (const Case& c : cases) {
+        const lifetx::Topic* t = lifetx::TopicOf(QLatin1String(c.topic));
+        ASSERT_NE(t, nullptr) << c.topic;
+        const int tool = lifetx::Score(*t, lifetx::ReadAnswers(*t, QLatin1String(c.queval)).digits);
+        EXPECT_EQ(notice::TopicScore(QLatin1String(c.topic), QLatin1String(c.queval)), c.score)
+            << c.topic << " " << c.queval;
+        EXPECT_EQ(tool, c.score) << c.topic << " " << c.queval;
+    }
+    EXPECT_EQ(notice::Depression20Score("11111111111111111111"), 9);
+    EXPECT_EQ(notice::Depression15Score("211121211112222"), 11);
+}
+
 TEST(NoticeRules, ScoresClassesAndGrades)
 {
-    EXPECT_EQ(notice::SmokingScore("31111111"), 7);
-    EXPECT_EQ(notice::SmokingScore("11242111"), 3);  // d3 = 2 gives 1; d4 = 4, d5 = 2, d6 = 1 nothing; d7, d8 one each
-    EXPECT_EQ(notice::DrinkingScore("1111111111"), 0);
-    EXPECT_EQ(notice::DrinkingScore("5555555555"), 39);
-    EXPECT_EQ(notice::ExerciseScore("000"), 0);
-    EXPECT_EQ(notice::ExerciseScore("111"), 0);
-    EXPECT_EQ(notice::ExerciseScore("888"), 21);
     EXPECT_EQ(notice::NutritionAnswerType("2008"), "4");
     EXPECT_EQ(notice::NutritionAnswerType("2009"), "9");
-    EXPECT_EQ(notice::NutritionScore("11111111111", "4"), 5 * 4 + 1 + 1 + 1 + 5 + 1 + 1 + 5);
-    EXPECT_EQ(notice::NutritionScore("1111111111", "9"), 5 * 4 + 1 + 1 + 1 + 1 + 5 + 5);
     EXPECT_EQ(notice::Depression20Score("11111111111111111111"), 9);
     EXPECT_EQ(notice::Depression20Box(20), 1);
     EXPECT_EQ(notice::Depression20Box(21), 2);

@@ -1,3 +1,4 @@
+#include "support/ScreenDriver.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
@@ -402,6 +403,7 @@ TEST_P(CancerPrint, AMissingStampPictureLeavesItsPlaceEmptyAndTheRunGoesOn)
 {
     QList<QStringList> rows = {row("P1", "가나다", {}, true), row("P2", "라마바", {}, true)};
     exec("QVSOCSD", "UPDATE IMCANGMT SET JUGDOT = 'CD1'");
+    ASSERT_TRUE(drive::putPicture(G_LogoDir + "virizavu.jpg"));  // the logo there: pictures configured
     crp::CancerReportPrint print(options());
     int outputs = 0;
     print.setSender([&](const report::Document&, const crp::PrintVisit&) {

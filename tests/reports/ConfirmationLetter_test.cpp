@@ -152,6 +152,7 @@ TEST_P(ConfirmationVisits, TheScreenPrintsOneLetterForTheListAndExportsIt)
     QTemporaryDir logos;
     const QString savedLogos = G_LogoDir;
     G_LogoDir = logos.path() + u'/';
+    ASSERT_TRUE(drive::putPicture(logos.filePath("virizavu.jpg")));  // the logo there: pictures configured
     kit::SelectCode(w->findChild<QComboBox*>("cbx_doctor"), "D1");
     messages.clear();
     QMetaObject::invokeMethod(w, "bbt_printClick");

@@ -202,6 +202,7 @@ TEST_P(ItemScreens, OralNoticesListTheOralVisitsAndPrintTheirBoxesScoresAndMeasu
     QTemporaryDir logos;  // the dentist's signature picture is missing
     const QString savedLogos = G_LogoDir;
     G_LogoDir = logos.path() + u'/';
+    ASSERT_TRUE(drive::putPicture(logos.filePath("virizavu.jpg")));  // the logo there: pictures configured
     QWidget* w = open("PRN130F1");
     EXPECT_EQ(listed(w), QStringList({"P1", "P2"}));  // reserved or judged, not cancelled
     EXPECT_EQ(grid(w)->cells(inot::ItemPackageName, 0), "묶음명(2)");

@@ -1,3 +1,4 @@
+#include "support/ScreenDriver.h"
 #include "reports/OpinionForms.h"
 
 #include "platform/report/Layout.h"
@@ -155,6 +156,7 @@ TEST(OpinionForm, AllNormalMessagePrintsAsOneBand)
 TEST(OpinionForm, MissingSealOrLogoPrintsThePageAndNamesThePicture)
 {
     QTemporaryDir dir;
+    ASSERT_TRUE(drive::putPicture(dir.filePath("D02.jpg")));  // pictures are configured there
     op::OpinionPrint p = ofPrint(4);
     p.sealFile = dir.filePath("D01.jpg");
     p.logoFile = dir.filePath("logo.bmp");

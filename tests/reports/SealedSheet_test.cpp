@@ -36,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace sealedsheet;
 
@@ -412,9 +414,11 @@ TEST_P(SealedSheet, PrintStampsOnlyPrintedSheetsAndNamesItemsLeftOff)
     EXPECT_TRUE(messages_[0].contains("(미리보기만 함)"));
     EXPECT_TRUE(messages_[0].contains("P2 김영희 (2항목)")) << messages_[0].toStdString();
 
-    // Printed: both stamped, the kept copy's progress line; the missing stamp picture is told, not fatal.
+    // Printed: both stamped, the kept copy's progress line. No picture in the
+    // logo folder: the stamp is none configured and not told.
     messages_.clear();
-    G_LogoDir = QDir::tempPath() + "/qvs-no-stamps/";
+    QTemporaryDir logos;
+    G_LogoDir = logos.path() + u'/';
     w->findChild<QCheckBox*>("cbx_prntyp")->setChecked(false);
     QMetaObject::invokeMethod(w, "bbt_printClick");
     EXPECT_EQ(printed("P1"), "20240201/TESTER");
@@ -422,14 +426,76 @@ TEST_P(SealedSheet, PrintStampsOnlyPrintedSheetsAndNamesItemsLeftOff)
     EXPECT_EQ(printers_.jobs.size(), 2u);
     EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith("자료가 인쇄 되었습니다."));
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].contains("D1.jpg")) << messages_[0].toStdString();
+    EXPECT_FALSE(messages_[0].contains(".jpg")) << messages_[0].toStdString();
+
+    // The folder holds the logo but not the doctor's stamp: told once for the run's two sheets, not fatal.
+    messages_.clear();
+    QImage logo(4, 4, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(logos.filePath("virizavu.jpg")));
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    EXPECT_EQ(printers_.jobs.size(), 4u);
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_EQ(messages_[0].count("D1.jpg"), 1) << messages_[0].toStdString();
+    G_LogoDir.clear();
 
     // A notice-day offset that is no whole number prints nothing.
     messages_.clear();
     w->findChild<QLineEdit*>("ed_prndat")->setText("2.5");
     QMetaObject::invokeMethod(w, "bbt_printClick");
     EXPECT_EQ(messages_, QStringList{"통보일자 가산일수는 숫자로 입력하십시오."});
-    EXPECT_EQ(printers_.jobs.size(), 2u);
+    EXPECT_EQ(printers_.jobs.size(), 4u);
+    w->close();
+}
+
+// No printer at all: the kept sheets' run offers the preview once, shows each
+// marked sheet there, and a sheet saved as PDF is written whole and readable;
+// nothing is stamped.
+TEST_P(SealedSheet, KeptSheetsWithoutAnyPrinterPreviewAndSaveAsPdf)
+{
+    PDFPAGES_REQUIRE_TOOLS();
+    printers_.none = true;
+    QTemporaryDir data;
+    const QString pdf = data.filePath("보관용.pdf");
+    auto* w = open<TPRN080F1>("PRN080F1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    markAll(w);
+    const QString firstName = w->findChild<StringGrid*>("AdvStringGrid1")->cells(3, 1);
+    QStringList seen;
+    drive::Modals steps({
+        [&](QWidget* box) {
+            seen << box->objectName();
+            EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text(),
+                      report::noPrinterQuestion("프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n"
+                                                "프린터의 설정이 올바른지 확인하세요"));
+            drive::click(box, "bbt_preview");
+        },
+        [&](QWidget* preview) {
+            seen << preview->objectName();
+            drive::click(preview, "bbt_savepdf");
+        },
+        [&](QWidget* save) {
+            seen << save->objectName();
+            save->findChild<QLineEdit*>("fileNameEdit")->setText(pdf);
+            static_cast<QDialog*>(save)->accept();
+            QTimer::singleShot(0, [] { drive::click(QApplication::activeModalWidget(), "bbt_close"); });
+        },
+        [&](QWidget* preview) {
+            seen << preview->objectName();
+            drive::click(preview, "bbt_close");
+        },
+    });
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    EXPECT_TRUE(steps.done());
+    EXPECT_EQ(seen, (QStringList{"ReportNoPrinter", "ReportPreview", "PdfSaveDialog", "ReportPreview"}));
+    EXPECT_TRUE(printers_.jobs.empty());
+    EXPECT_EQ(printed("P1"), "/");
+    EXPECT_EQ(printed("P2"), "/");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("(미리보기만 함)")) << messages_[0].toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(pdfpages::runTool("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
+    EXPECT_TRUE(pdfpages::runTool("pdftotext", {pdf, "-"}).contains(firstName)) << firstName.toStdString();
     w->close();
 }
 
@@ -598,6 +664,22 @@ TEST_P(SealedSheet, KeptSheetRowsDoNotOverlap)
     ASSERT_GE(t, 0);
     EXPECT_EQ(results.value(t), "첫째 줄 둘째 줄 셋째 줄");
     EXPECT_EQ(results.value(int(names.indexOf("항목 T0002"))), "5");
+    // The item columns' lines lie on the sheet's rows: 14 to the first-round column.
+    for (const char* memo : kItemMemos)
+        for (const report::Item* it : page.find(QLatin1String(memo)))
+            EXPECT_DOUBLE_EQ(it->lineHeight, kItemRowHeight) << memo;
+    EXPECT_NEAR(kItemRowHeight, 60.0 / 14, 1e-9);
+    EXPECT_GT(kItemRowHeight, 1.4 * 8 * 25.4 / 72);  // room between lines of 8 points
+    for (const char* memo : {"qm_exmtx1", "qm_reslt1"}) {
+        const report::Item* it = page.first(QLatin1String(memo));
+        ASSERT_NE(it, nullptr) << memo;
+        EXPECT_GE(it->lines.size(), 2) << memo;
+    }
+    auto full = MakeSealedSheetForm(Copy::Kept);
+    for (int i = 0; i < 15; ++i)
+        full->addLine(QStringLiteral("qm_exmtx1"), QStringLiteral("항목 %1").arg(i));
+    const report::Document fullDoc = report::layout(full->report(QStringLiteral("QuickRep1")));
+    EXPECT_EQ(fullDoc.pages.at(0).first(QStringLiteral("qm_exmtx1"))->lines.size(), 14);
     QList<const report::Item*> texts;
     for (const report::Item& it : page.items)
         if (it.kind == report::ItemKind::Text && !it.lines.join(QString()).trimmed().isEmpty())

@@ -398,14 +398,22 @@ TEST_P(ResultReport, PrintStampsOnlyVisitsThatReachedThePrinter)
     EXPECT_EQ(printed(first == p1 ? "P2" : "P1", "1"), "/");
     EXPECT_EQ(printers_.jobs.size(), 1u);
 
-    // No printer: nothing stamped, the failure told and the rows named.
+    // No printer: the preview is offered; declined, nothing is stamped and the rows are named.
     messages_.clear();
     printers_.none = true;
     markRows(w, std::max(p1, p2), std::max(p1, p2));
-    QMetaObject::invokeMethod(w, "bbt_printClick");
+    QStringList asked;
+    {
+        drive::Modals cancel(drive::Modals::Every{}, [&](QWidget* box) {
+            asked << box->objectName();
+            drive::click(box, "bbt_cancel");
+        });
+        QMetaObject::invokeMethod(w, "bbt_printClick");
+    }
+    EXPECT_EQ(asked, QStringList{"ReportNoPrinter"});
     EXPECT_EQ(printed(first == p1 ? "P2" : "P1", "1"), "/");
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].contains("(인쇄 실패)")) << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].contains("(인쇄 취소)")) << messages_[0].toStdString();
 
     // A notice-day offset that is no whole number prints nothing.
     printers_.none = false;
@@ -980,8 +988,9 @@ TEST_P(ResultReport, SecondRoundBlocksOfAdultDiseaseAndLifeTransitionVisitsPrint
     ASSERT_TRUE(life);
     EXPECT_EQ(pageOf(sent[1], "QuickRep10"), nullptr);
     EXPECT_EQ(prnTexts(*life, "ql_title13").value(0), "생애전환기 건강검진 결과통보서(2차 검진)");
-    // Scores: smoking 7, drinking 39, exercise unscored, nutrition of the later version 34, the stored BMI.
-    EXPECT_EQ(boxes(*life, {"ql_valu01", "ql_valu02", "ql_valu03", "ql_valu04", "ql_valu05"}), "7 39  34 27.5");
+    // Scores as the evaluation tool counts them: smoking 7, drinking 23 (a 5 to the three-answer
+    // injury questions scores nothing), exercise unscored, nutrition of the later version 34, the stored BMI.
+    EXPECT_EQ(boxes(*life, {"ql_valu01", "ql_valu02", "ql_valu03", "ql_valu04", "ql_valu05"}), "7 23  34 27.5");
     EXPECT_EQ(boxes(*life, {"ql_jug1311", "ql_jug1312", "ql_jug1313", "ql_ord1311", "ql_ord1312", "ql_ord1313"}),
               "□ ■ □ ■ □ ■");
     // High-risk drinking; an empty drug answer is "not NN" and marks the drug box.

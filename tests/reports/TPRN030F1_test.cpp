@@ -250,13 +250,18 @@ TEST_P(AggregateScreen, EachPageChoicePrintsItsPagesAndTheExportHasThreeSheets)
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->lines.join(QString()), "77");
     EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
-    // The doctor's seal has no picture: the page prints without it and says so.
+    // The doctor's seal has no picture beside the logo: the page prints without it and says so.
+    QTemporaryDir logos;
+    const QString savedLogos = G_LogoDir;
+    G_LogoDir = logos.path() + u'/';
+    ASSERT_TRUE(drive::putPicture(logos.filePath("virizavu.jpg")));
     screen.get<QCheckBox>("cbx_signtp")->setChecked(true);
     printers.jobs.clear();
     screen.click("bbt_print");
     EXPECT_EQ(printers.jobs.size(), 1u);
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("D1.jpg")) << told[0].toStdString();
+    G_LogoDir = savedLogos;
     answer.reset();
 
     QTemporaryDir dir;

@@ -1,4 +1,6 @@
 // The after-care opinion screen on the statistics fixture's workplace C001 in March 2025.
+#include "platform/core/Settings.h"
+#include "support/ScreenDriver.h"
 #include "reports/TPRN040F1.h"
 
 #include "app/shell/TQVSIEXMF.h"
@@ -284,8 +286,13 @@ TEST_P(Prn040Screen, MissingSealPrintsThePageAndSaysSo)
     drive::FakePrinters printers;
     QStringList messages;
     drive::MessageSink sink(&messages);
+    QTemporaryDir logos;  // the logo there, the doctor's seal not
+    const QString savedLogos = G_LogoDir;
+    G_LogoDir = logos.path() + u'/';
+    ASSERT_TRUE(drive::putPicture(logos.filePath("virizavu.jpg")));
     QWidget* w = openOnC001("02");
     drive::click(w, "bbt_print");
+    G_LogoDir = savedLogos;
     ASSERT_EQ(printers.jobs.size(), 1u);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("D1.jpg")) << messages[0].toStdString();

@@ -191,6 +191,7 @@ TEST_P(StudentScreen, SchoolChoicePrintsHealthAndOralPagesOfTheMarkedVisits)
     QTemporaryDir logos;
     const QString savedLogos = G_LogoDir;
     G_LogoDir = logos.path() + u'/';
+    ASSERT_TRUE(drive::putPicture(logos.filePath("virizavu.jpg")));  // the logo there: pictures configured
     TPRN100F1* w = open();
     markAll(w);
     QMetaObject::invokeMethod(w, "bbt_printClick");

@@ -302,6 +302,7 @@ TEST_P(RadiationScreen, TheSheetPrintsWhatTheScreenShowsAndStampsTheVisit)
 {
     QTemporaryDir logos;
     G_LogoDir = logos.path() + u'/';  // no stamp or seal picture in it
+    ASSERT_TRUE(drive::putPicture(logos.filePath("virizavu.jpg")));  // the logo there: pictures configured
     qvs::Config::setValue(QLatin1String(rs::kSealSetting), QStringLiteral("seal.jpg"));
     TPRN190F1* w = open(true);
     choose(w, "P1");

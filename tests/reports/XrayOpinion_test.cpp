@@ -1,5 +1,7 @@
 // The chest X-ray film reading opinion: readings placed two to a row, the
 // print's bands, and the screen on the statistics fixture.
+#include "support/ScreenDriver.h"
+#include <QTemporaryDir>
 #include "reports/TPRN050F1.h"
 #include "reports/XrayOpinion.h"
 
@@ -122,7 +124,9 @@ TEST(XrayOpinionForm, NoReadingPrintsTheAllNormalMessageAlone)
 TEST(XrayOpinionForm, MissingSignaturePrintsThePageAndNamesThePicture)
 {
     xo::XrayPrint p = xrPrint(xrReadings(1));
-    p.readers.second.signature = "/nonexistent/reader2.jpg";
+    QTemporaryDir signatures;  // the first reader's picture there, the second's missing
+    ASSERT_TRUE(drive::putPicture(signatures.filePath("reader1.jpg")));
+    p.readers.second.signature = signatures.filePath("reader2.jpg");
     const auto form = xo::MakeXrayForm(p);
     const report::Document doc = report::layout(*form);
     ASSERT_EQ(doc.pageCount(), 1);

@@ -141,6 +141,13 @@ Action chooseFile(const QString& path)
     };
 }
 
+bool putPicture(const QString& path)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && picture.save(path, "JPG");
+}
+
 Answerer::Answerer(std::function<bool(QWidget*)> special) : special_(std::move(special))
 {
     clock_.start();

@@ -141,6 +141,10 @@ Action press(QMessageBox::StandardButton button, QStringList* seen = nullptr);
 // A file dialog answered with a path.
 Action chooseFile(const QString& path);
 
+// A small picture written at `path` (its folder made), true when written: a
+// folder holding one has pictures configured, so a missing one there is told.
+bool putPicture(const QString& path);
+
 // Answers every modal window that opens, and again one still open a while
 // later: `special` first (true when it answered), else a message box by its
 // default (else first) button, any other dialog by reject, a window by close.

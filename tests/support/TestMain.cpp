@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include "support/FullDisk.h"
 #include "support/Workers.h"
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    preloadFullDiskShim(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Every test program works in a home, configuration and data folder of its own,

@@ -3,6 +3,7 @@
 // cannot be held).
 #include "app/common/SqlScript.h"
 #include "platform/text/Cp949.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,4 +81,32 @@ TEST(SqlScript, AValueTheCodePageCannotHoldWritesNothing)
         EXPECT_TRUE(e.text().contains("2번째")) << e.text().toStdString();
     }
     EXPECT_EQ(scriptFile("IMOCODST"), "<missing>");
+}
+
+// A full disk: the script is refused naming the file and why; the older script stays.
+TEST(SqlScript, AFullDiskKeepsTheOlderFile)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    sqlscript::Table t = codeTable();
+    t.name = "IMOCODFT";
+    t.rows = {{"KND", "01", "일반"}};
+    ASSERT_EQ(sqlscript::Write(t), 1);
+    const QByteArray older = scriptFile("IMOCODFT");
+    for (int i = 0; i < 500; ++i)
+        t.rows.append({"KND", QString::number(i), "새 이름"});
+    {
+        FullDisk full(sqlscript::Folder(), 4096);
+        try {
+            sqlscript::Write(t);
+            ADD_FAILURE() << "a full disk was reported written";
+        } catch (const sqlscript::ScriptError& e) {
+            EXPECT_TRUE(e.text().contains("IMOCODFT.SQL")) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains("디스크에 남은 공간이 없습니다.")) << e.text().toStdString();
+            EXPECT_TRUE(e.detail().contains("No space left on device")) << e.detail().toStdString();
+        }
+    }
+    EXPECT_EQ(scriptFile("IMOCODFT"), older);
+    EXPECT_TRUE(QDir(sqlscript::Folder()).entryList(QDir::Files | QDir::Hidden).filter("IMOCODFT").size() == 1);
+    QFile::remove(QDir(sqlscript::Folder()).filePath("IMOCODFT.SQL"));
 }

@@ -1,6 +1,7 @@
 #include "app/excel/ExcelExport.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
+#include "support/FullDisk.h"
 #include "support/ScreenDriver.h"
 
 #include <QAbstractButton>
@@ -132,6 +133,39 @@ TEST(ExcelExport, ExistingFileIsKeptAsBakAndAFailedWriteTouchesNothing)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
 }
 
+// The library's own writes on a full disk: the workbook is not reported
+// written, the older file and its ".bak" stay as they were, nothing is left.
+TEST(ExcelExport, AFullDiskKeepsTheOlderWorkbook)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("list.xlsx");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QList<excel::SheetCell> cells;
+    for (int r = 1; r <= 2000; ++r)
+        cells.append({r, 1, QStringLiteral("가나다라 %1").arg(r)});
+    for (const qint64 room : {0, 2000}) {
+        SCOPED_TRACE(room);
+        {
+            FullDisk full(dir.path(), room);
+            EXPECT_FALSE(excel::WriteSheet(file, cells));
+        }
+        EXPECT_TRUE(LastWorkbookFailure().failed());
+        EXPECT_TRUE(LastWorkbookFailure().text().contains("list.xlsx")) << LastWorkbookFailure().text().toStdString();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"list.xlsx"}));
+    }
+    ASSERT_TRUE(excel::WriteSheet(file, cells));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"list.xlsx", "list.xlsx.bak"}));
+}
+
 class ExcelExportFlow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -214,6 +248,8 @@ TEST_F(ExcelExportFlow, UnwritableFileSaysExcelCannotBeFound)
         },
     });
     ExportGridToExcel(g.get(), "x");
-    EXPECT_EQ(said, "Excel을 찾을수 없습니다.");
+    // The system's line, then which file and why.
+    EXPECT_EQ(said, "Excel을 찾을수 없습니다.\n파일을 쓰지 못했습니다: " + dir_.path() +
+                        "/nofolder/x.xlsx\n파일을 둘 폴더가 없습니다.");
     EXPECT_TRUE(opened_.urls.isEmpty());
 }

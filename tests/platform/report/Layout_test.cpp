@@ -6,6 +6,7 @@
 #include "platform/report/Render.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -298,7 +299,8 @@ TEST(ReportLayout, LabelAnchorsAndWrapping)
             .addLabel(QStringLiteral("ql_x"), {10, 2, 50, 5}, QStringLiteral("가나다"))
             .setAlign(c.align)
             .setAutoSize(c.autoSize);
-        const Item* it = layout(r).pages[0].first("ql_x");
+        const Document d = layout(r);
+        const Item* it = d.pages[0].first("ql_x");
         ASSERT_NE(it, nullptr);
         if (!std::isnan(c.left))
             EXPECT_NEAR(it->rect.left(), c.left, 1e-9);
@@ -380,6 +382,10 @@ TEST(ReportLayout, ChartBarsFollowTheFixedAxis)
 TEST(ReportLayout, UnreadablePictureBadBarcodeAndMissingFontAreNamedAndTheRestPrints)
 {
     QTemporaryDir dir;
+    QFile notAPicture(dir.filePath("logo.jpg"));  // there, but no picture
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("text");
+    notAPicture.close();
     Form f(QStringLiteral("TBAD"));
     Report& r = f.addReport(QStringLiteral("R"), PageSetup::a4Portrait(), Unit::Mm);
     Band& t = r.addTitle(QStringLiteral("T"), 50);

@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -118,64 +121,174 @@ TEST_F(ReportOutput, LabelGoesToThePrinterNamedByPartOfItsNameInOtherCase)
     EXPECT_EQ(out.run(specimenLabel()).printer, "Microsoft Print to PDF");
 }
 
-TEST_F(ReportOutput, FailuresAndCancelsReachNoPrinterAndSaySo)
+// Where the pages cannot reach a printer the run says why, in the system's
+// words, and offers the preview; declined, nothing is sent and nothing is
+// asked again in that run.
+TEST_F(ReportOutput, PagesThatCannotReachAPrinterOfferThePreviewOnceARun)
 {
+    const struct {
+        const char* setting;   // [PRINT] BarcodePrinter; null: none written
+        PrintJob::Status job;  // how a job on a chosen printer ends
+        const char* why;       // the question begins with it
+    } cases[] = {
+        {nullptr, PrintJob::Done, "프린터 설정을 하시기 바랍니다."},
+        {"Brother", PrintJob::Done,
+         "프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n프린터의 설정이 올바른지 확인하세요"},
+        {"ZDesigner", PrintJob::Failed, "fake failure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.setting)
+            qvs::writeLocalSetting("PRINT", "BarcodePrinter", c.setting);
+        printers.next = c.job;
+        QStringList asked;
+        drive::Modals steps(drive::Modals::Every{}, [&](QWidget* w) {
+            asked << w->objectName() + ": " + qobject_cast<QMessageBox*>(w)->text();
+            click(w, "bbt_cancel");
+        });
+        Output out;
+        out.printerSetting = "BarcodePrinter";
+        OutputResult first, second;
+        {
+            const PrintRun run;
+            first = out.run(specimenLabel());
+            second = out.run(specimenLabel());
+        }
+        EXPECT_EQ(asked, QStringList{"ReportNoPrinter: " + noPrinterQuestion(QString::fromUtf8(c.why))});
+        for (const OutputResult& r : {first, second}) {
+            EXPECT_EQ(r.outcome, Outcome::Cancelled);
+            EXPECT_FALSE(r.reachedPrinter());
+            EXPECT_EQ(r.message(), "");
+        }
+        EXPECT_TRUE(printers.jobs.empty());
+    }
+    EXPECT_TRUE(noPrinterQuestion("X").endsWith("\n\n미리보기에서 확인하고 PDF로 저장할 수 있습니다. 미리보기로 보시겠습니까?"));
+
+    // A cancel in the printer's own dialog is the clerk's: nothing is offered.
+    printers.next = PrintJob::Cancelled;
     Output out;
     out.printerSetting = "BarcodePrinter";
-    out.showMessages = false;
-    OutputResult r = out.run(specimenLabel());  // no setting
-    EXPECT_EQ(r.outcome, Outcome::Failed);
-    EXPECT_FALSE(r.reachedPrinter());
-    EXPECT_EQ(r.message(), "프린터 설정을 하시기 바랍니다.");
-
-    qvs::writeLocalSetting("PRINT", "BarcodePrinter", "Brother");
-    r = out.run(specimenLabel());
-    EXPECT_EQ(r.outcome, Outcome::Failed);
-    EXPECT_TRUE(r.message().startsWith("프린터가 연결되지 않았거나"));
-
-    qvs::writeLocalSetting("PRINT", "BarcodePrinter", "ZDesigner");
-    printers.next = PrintJob::Cancelled;
-    r = out.run(specimenLabel());
-    EXPECT_EQ(r.outcome, Outcome::Cancelled);
-    EXPECT_FALSE(r.reachedPrinter());
-    printers.next = PrintJob::Failed;
-    r = out.run(specimenLabel());
-    EXPECT_EQ(r.outcome, Outcome::Failed);
-    EXPECT_EQ(r.error, "fake failure");
-    EXPECT_TRUE(printers.jobs.empty());
-
-    // The one message box names what failed.
-    QString said;
-    drive::Modals steps({[&](QWidget* w) {
-        EXPECT_EQ(w->objectName(), "ReportMessage");
-        said = qobject_cast<QMessageBox*>(w)->text();
-        qobject_cast<QMessageBox*>(w)->accept();
-    }});
-    out.showMessages = true;
-    out.run(specimenLabel());
-    EXPECT_TRUE(steps.done());
-    EXPECT_EQ(said, "fake failure");
+    EXPECT_EQ(out.run(specimenLabel()).outcome, Outcome::Cancelled);
 }
 
-TEST_F(ReportOutput, MissingLogoPrintsThePageWithAMessage)
+// No printer at all: the run's outputs open in the preview once the offer is
+// taken, and the pages saved there as PDF are written whole and readable.
+TEST_F(ReportOutput, WithoutAnyPrinterARunPreviewsAndSavesAPdf)
+{
+    for (const char* tool : {"pdfinfo", "pdftotext"})
+        if (!reporttest::haveTool(tool)) {
+            if (!qEnvironmentVariableIsEmpty("CI"))
+                FAIL() << tool << " is not installed (scripts/install-deps.sh)";
+            GTEST_SKIP() << tool << " is not installed";
+        }
+    printers.none = true;
+    QTemporaryDir dir;
+    qvs::Config::setValue("DataFolder", dir.path());
+    QStringList seen;
+    drive::Modals steps({
+        [&](QWidget* w) {
+            seen << w->objectName();
+            EXPECT_TRUE(qobject_cast<QMessageBox*>(w)->text().startsWith("프린터가 연결되지 않았거나"));
+            click(w, "bbt_preview");
+        },
+        [&](QWidget* w) {
+            seen << w->objectName();
+            click(w, "bbt_savepdf");
+        },
+        [&](QWidget* w) {
+            seen << w->objectName();
+            auto* save = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(save, nullptr);
+            save->findChild<QLineEdit*>("fileNameEdit")->setText("결과지");
+            static_cast<QDialog*>(save)->accept();
+            QTimer::singleShot(0, [] { click(QApplication::activeModalWidget(), "bbt_close"); });
+        },
+        [&](QWidget* w) {  // the run's second output: the preview at once
+            seen << w->objectName();
+            click(w, "bbt_close");
+        },
+    });
+    OutputResult first, second;
+    {
+        const PrintRun run;
+        first = Output{}.run(sample(40));
+        second = Output{}.run(sample(5));
+    }
+    EXPECT_TRUE(steps.done());
+    EXPECT_EQ(seen, (QStringList{"ReportNoPrinter", "ReportPreview", "PdfSaveDialog", "ReportPreview"}));
+    EXPECT_EQ(first.outcome, Outcome::PreviewedOnly);
+    EXPECT_EQ(second.outcome, Outcome::PreviewedOnly);
+    EXPECT_TRUE(printers.jobs.empty());
+    const QString pdf = QDir(dir.path()).filePath("pdf/결과지.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(60000);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(R"(Pages:\s+2\n)")));
+    QProcess text;
+    text.start("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
+    text.waitForFinished(60000);
+    EXPECT_EQ(text.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("홍길동"));
+
+    // An output outside any run is a run of its own: asked again.
+    seen.clear();
+    drive::Modals again({[&](QWidget* w) {
+                             seen << w->objectName();
+                             click(w, "bbt_preview");
+                         },
+                         [&](QWidget* w) {
+                             seen << w->objectName();
+                             click(w, "bbt_close");
+                         }});
+    EXPECT_EQ(Output{}.run(sample(5)).outcome, Outcome::PreviewedOnly);
+    EXPECT_EQ(seen, (QStringList{"ReportNoPrinter", "ReportPreview"}));
+}
+
+// A picture that did not load is told once a run, and only where pictures are
+// configured: its file is there but unreadable, or its folder holds others.
+TEST_F(ReportOutput, MissingPictureIsToldOnceARunAndOnlyWherePicturesAreConfigured)
 {
     QTemporaryDir dir;
     const QString logo = dir.filePath("logo.jpg");
-    QString said;
-    drive::Modals steps({[&](QWidget* w) {
-        said = qobject_cast<QMessageBox*>(w)->text();
+    QStringList said;
+    drive::Modals steps(drive::Modals::Every{}, [&](QWidget* w) {
+        said << w->objectName() + ": " + qobject_cast<QMessageBox*>(w)->text();
         qobject_cast<QMessageBox*>(w)->accept();
-    }});
-    Output out;
-    const OutputResult r = out.run(sample(5, logo));
-    EXPECT_EQ(r.outcome, Outcome::Printed);
-    EXPECT_EQ(r.pages, 1);
-    ASSERT_EQ(r.problems.size(), 1);
-    EXPECT_EQ(r.problems[0].element, "QRImage1");
-    EXPECT_TRUE(steps.done());
-    EXPECT_TRUE(said.contains(logo)) << qPrintable(said);
-    ASSERT_EQ(printers.jobs.size(), 1u);
+    });
+    const auto printTwice = [&] {
+        const PrintRun run;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Output{}.run(sample(5, logo)).outcome, Outcome::Printed);
+    };
+    // No picture in the folder: none configured, nothing said, the page printed without it.
+    printTwice();
+    EXPECT_EQ(said, QStringList());
+    EXPECT_TRUE(sample(5, logo).problems.isEmpty());
+    EXPECT_FALSE(pictureConfigured(logo));
+    EXPECT_FALSE(pictureConfigured(dir.filePath("none/logo.jpg")));
+
+    // The folder holds a stamp: the missing logo is said once for both outputs.
+    QImage stamp(4, 4, QImage::Format_RGB32);
+    stamp.fill(Qt::red);
+    ASSERT_TRUE(stamp.save(dir.filePath("D1.jpg")));
+    printTwice();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("ReportMessage: "));
+    EXPECT_EQ(said[0].count(logo), 1) << qPrintable(said[0]);
+    const Document d = sample(5, logo);
+    ASSERT_EQ(d.problems.size(), 1);
+    EXPECT_EQ(d.problems[0].element, "QRImage1");
+    ASSERT_EQ(printers.jobs.size(), 4u);
     EXPECT_TRUE(printers.jobs[0].dump().contains("ql_patnm4"));
+
+    // A file that is there but no picture is told whatever the folder.
+    QFile::remove(dir.filePath("D1.jpg"));
+    QFile broken(logo);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    EXPECT_EQ(sample(5, logo).problems.size(), 1);
 }
 
 TEST_F(ReportOutput, PreviewClosedIsPreviewedOnly)

@@ -1,6 +1,7 @@
 #include "platform/report/Pdf.h"
 #include "Support.h"
 #include "platform/report/Layout.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -175,6 +176,33 @@ TEST(ReportPdf, AFileThatCannotBeWrittenLeavesNothingAndNamesThePath)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.readAll().startsWith("%PDF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.pdf"});  // no temporary left
+}
+
+TEST(ReportPdf, AFullDiskSaysSoAndKeepsTheOlderFile)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    for (const bool syncFails : {false, true}) {
+        PdfResult r;
+        {
+            FullDisk full(dir.path(), syncFails ? (1 << 26) : 4096, syncFails);
+            r = writePdf(pdfSample(3), path);
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains("디스크에 남은 공간이 없습니다.")) << qPrintable(r.error);
+        EXPECT_TRUE(r.detail.contains("No space left on device")) << qPrintable(r.detail);
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.pdf"});
+    }
 }
 
 TEST(ReportPdf, MixedPapersKeepTheirSizes)

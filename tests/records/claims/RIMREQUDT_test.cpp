@@ -155,10 +155,11 @@ TEST_P(Lines, SumsPerUnitAndRoundAndPerUnitOverAllRounds)
     // The unit number comes in REQNUM; an examinee counts once per unit and round.
     EXPECT_EQ(rowsOf(s, {"REQNUM", "EXMSEQ", "REQAMT", "REQCNT"}),
               QStringList({"25031001|1|30000|3", "25031001|2|3000|1", "25031002|1|5000|1", "25031002|2|700|1"}));
-    // What a unit carries: every round's lines together.
+    // What a unit carries: every round's lines together, P01 of both rounds one examinee.
     RIMREQUDT t;
     ASSERT_EQ(t.SumUnitTotals("3", "202503100001"), 2);
-    EXPECT_EQ(rowsOf(t, {"URQNUM", "REQAMT", "REQCNT"}), QStringList({"25031001|33000|4", "25031002|5700|2"}));
+    EXPECT_EQ(rowsOf(t, {"URQNUM", "REQAMT", "REQCNT", "LINCNT"}),
+              QStringList({"25031001|33000|3|4", "25031002|5700|2|2"}));
     EXPECT_EQ(RIMREQUDT().SumByUnit("3", "202503100003"), -1);
     EXPECT_EQ(RIMREQUDT().SumUnitTotals("5", "202503100001"), -1);
 }

@@ -172,6 +172,28 @@ TEST_P(ClaimBuildTest, ARerunKeepsEveryUnitAndAVisitAddedJoinsTheUnitBeforeIt)
     EXPECT_EQ(u.REQCNT.text().trimmed(), "3");
 }
 
+TEST_P(ClaimBuildTest, AnExamineeOfBothRoundsInAUnitCountsOnceInItsHeaderAndCount)
+{
+    // P1's second round joins the claim beside its first one.
+    put("IMRESVMT", {{"PATNUM", "P1"},     {"EXMDAT", "20250320"}, {"EXMSBK", "1"},      {"EXMTYP", "1"},
+                     {"EXMKND", "01"},     {"EXMSEQ", "2"},        {"ORDDAT", "20250320"}, {"STATUS", "D"},
+                     {"INSUNO", "INS-1"},  {"PKGCOD", "P0201"},    {"INSAMT", "7000"},   {"INSTP1", "1"},
+                     {"INSTP2", "1"},      {"URQAMT", "0"},        {"TRQAMT", "0"},      {"CUSTCD", "C001"},
+                     {"JUGDAT", "20250320"}, {"JUGDOT", "D1"},     {"EXAMYY", "2025"}});
+    stamp("PATNUM = 'P1' AND EXMSEQ = '2'");
+    const BuildRun run = buildGeneralClaim(claim(), choice());
+    ASSERT_TRUE(run.ok) << run.message.toStdString();
+    EXPECT_EQ(linesOfClaim(), QStringList({"25033101|P1|1", "25033101|P1|2", "25033101|P2|2"}));
+    RIMREQUET u;
+    ASSERT_EQ(u.SelectByKey("1", kBuildClaim, "25033101"), 1);
+    EXPECT_EQ(u.REQCNT.text().trimmed(), "2");
+    EXPECT_EQ(u.REQAMT.text().toDouble(), 42000);
+    // Bytes 25-28 the examinees, 29-38 the amount of every line.
+    const QByteArray header = cp949::encode(ReadTextIMREQUET("1", kBuildClaim, "25033101", "TXT1"));
+    EXPECT_EQ(header.mid(24, 4), "0002");
+    EXPECT_EQ(header.mid(28, 10), "0000042000");
+}
+
 TEST_P(ClaimBuildTest, OneVisitMoreThanAUnitHoldsGivesAFullUnitAndAUnitOfOne)
 {
     for (int i = 0; i < 99; ++i) {

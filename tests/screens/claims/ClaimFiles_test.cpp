@@ -1,6 +1,9 @@
 // Claim file names and the two copies of a claim file.
 #include "platform/text/Cp949.h"
 #include "screens/claims/ClaimFiles.h"
+#include "screens/claims/REQ080Rules.h"
+#include "platform/core/SafeFile.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,4 +97,47 @@ TEST(ClaimFiles, AFailedCopyLeavesTheOldFilesAndNoTemporary)
     EXPECT_TRUE(r.message.contains("BackFiles")) << r.message.toStdString();
     EXPECT_EQ(fileBytes(ins + "/F"), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(ins).entryList(QDir::Files | QDir::Hidden), QStringList({"F"}));
+}
+
+// A full disk: the claim copies and the item-result file say which file and
+// why; the older files of those names are as they were and nothing is left beside them.
+TEST(ClaimFiles, AFullDiskKeepsTheOlderCopiesAndSaysWhy)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    QTemporaryDir dir;
+    const QString ins = dir.filePath("InsFiles"), back = dir.filePath("BackFiles");
+    for (const QString& folder : {ins, back}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile old(folder + "/F");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    const QStringList lines(20, QString(400, u'1'));
+    for (const qint64 room : {0, 4096, 8020 + 4000}) {
+        SCOPED_TRACE(room);
+        WriteResult r;
+        {
+            FullDisk full(dir.path(), room);
+            r = writeClaimFile(ins, back, "F", lines);
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.startsWith("청구파일을 쓰지 못했습니다: ")) << r.message.toStdString();
+        EXPECT_TRUE(r.message.endsWith("디스크에 남은 공간이 없습니다.")) << r.message.toStdString();
+        EXPECT_TRUE(r.detail.contains("No space left on device")) << r.detail.toStdString();
+        for (const QString& folder : {ins, back}) {
+            EXPECT_EQ(fileBytes(folder + "/F"), QByteArray("old\r\n"));
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"F"}));
+        }
+    }
+
+    const QString excel = dir.filePath("excel");
+    qvs::FileWriteFailure failure;
+    {
+        FullDisk full(dir.path(), 100);
+        EXPECT_TRUE(req080::WriteResultsFile(excel, "2025", "특수", "한빛", QList<QStringList>(50, {"가", "나"}), &failure)
+                        .isEmpty());
+    }
+    EXPECT_EQ(failure.reason, "디스크에 남은 공간이 없습니다.");
+    EXPECT_EQ(QDir(excel).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

@@ -3,6 +3,8 @@
 #include "ClaimUnitData.h"
 #include "screens/claims/ClaimUnits.h"
 
+#include "support/FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -105,6 +107,38 @@ TEST_P(ClaimUnitsTest, EachUnitsFileIsWrittenToBothFoldersAndItsNameStored)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({first, second}));
     }
     EXPECT_EQ(column("QVSOCSD", "SELECT FILENM FROM IMREQUET ORDER BY URQNUM"), QStringList({first, second}));
+}
+
+// The disk fills up at the second unit: the run says which file and why, no
+// unit's name is stored, the first unit's files are taken back and an older
+// file of its name is as it was.
+TEST_P(ClaimUnitsTest, AFullDiskStoresNoNameAndLeavesTheOlderFiles)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    const QString first = "12345678_501T_0111_250331_01", second = "12345678_501T_0111_250331_02";
+    ASSERT_TRUE(QDir().mkpath(insFolder()));
+    {
+        QFile old(insFolder() + "/" + first);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older claim file\r\n");
+    }
+    const FilePlan plan = planClaimFiles(familyOf(Kind::General), generalClaim(), "2025");
+    ASSERT_TRUE(plan.ok()) << plan.message.toStdString();
+    FileRun run;
+    {
+        // Room for both copies of the first unit (2,706 bytes each) and part of the second's.
+        FullDisk full(QFileInfo(insFolder()).absolutePath(), 2 * 2706 + 1000);
+        run = writeClaimFiles(familyOf(Kind::General), generalClaim(), plan);
+    }
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.message.contains(second)) << run.message.toStdString();
+    EXPECT_TRUE(run.message.contains("디스크에 남은 공간이 없습니다.")) << run.message.toStdString();
+    EXPECT_TRUE(run.detail.contains("No space left on device")) << run.detail.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMREQUET WHERE FILENM > ' '"), QStringList({"0"}));
+    EXPECT_EQ(unitFileBytes(insFolder() + "/" + first), QByteArray("older claim file\r\n"));
+    EXPECT_EQ(QDir(insFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({first}));
+    EXPECT_EQ(QDir(backFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // A record of another length stops the run before any file, naming unit and examinee.

@@ -288,6 +288,9 @@ TEST(CorrectionEntryDerived, BodyMassRatiosClearanceAndFractions)
     EXPECT_EQ(d.cells.value("C4514592U1"), "0");
     EXPECT_EQ(d.cells.value("C455550U1"), "0");
     EXPECT_TRUE(d.notNumbers.isEmpty());
+    // 60.8 / 1.6² is 23.75 exactly: the half rounds up.
+    EXPECT_EQ(req021::DeriveEntry({{"HA001", "160"}, {"HA002", "60.8"}}, "M", "40", "01").cells.value("HA003"),
+              "23.8");
 
     const req021::EntryDerived f =
         req021::DeriveEntry({{"HA002", "60"}, {"L0OC3750", "1.0"}, {"CIRABD", "80"}}, "F", "40", "01");

@@ -6,11 +6,16 @@
 #include "screens/claims/InstitutionCode.h"
 #include "platform/core/Config.h"
 #include "platform/db/Errors.h"
+#include "records/visit/RIMRESVOT.h"
+#include "platform/db/Transaction.h"
 #include "support/DbFixture.h"
+#include "support/FullDisk.h"
+#include "support/TwoWorkstations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <latch>
 
 class TransmissionRun : public DbTest {
 protected:
@@ -146,6 +151,102 @@ TEST_P(TransmissionRun, AFailingClaimStampLeavesTheFileNameStampsUndone)
     EXPECT_THROW(trx::RunInsurerFile(run()), db::DbError);
     EXPECT_EQ(stamps(), QStringList({"P011=before.txt//", "P012=before.txt//", "P021=before.txt//",
                                      "P022=before.txt//", "P031=before.txt//", "P032=before.txt//"}));
+}
+
+TEST_P(TransmissionRun, AFullDiskSaysSoStampsNothingAndKeepsTheOlderFile)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    const QString day = folder.path() + "/XmlFiles/20260105";
+    ASSERT_TRUE(QDir().mkpath(day));
+    QFile old(day + "/old.txt");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older transmission\r\n");
+    old.close();
+    trx::InsurerFileRun r = run();
+    r.reuseStored = true;
+    r.storedName = "old.txt";
+    r.workplaceLines = QStringList(200, QString(60, u'가'));
+    for (const qint64 room : {0, 4096}) {
+        SCOPED_TRACE(room);
+        trx::InsurerFileDone done;
+        {
+            FullDisk full(folder.path(), room);
+            done = trx::RunInsurerFile(r);
+        }
+        EXPECT_FALSE(done.written);
+        EXPECT_EQ(done.failure.reason, "디스크에 남은 공간이 없습니다.");
+        EXPECT_TRUE(done.failure.text().contains("old.txt")) << done.failure.text().toStdString();
+        EXPECT_EQ(stamps(), QStringList({"P011=before.txt//", "P012=before.txt//", "P021=before.txt//",
+                                         "P022=before.txt//", "P031=before.txt//", "P032=before.txt//"}));
+        QFile f(day + "/old.txt");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "older transmission\r\n");
+        EXPECT_EQ(QDir(day).entryList(QDir::Files | QDir::Hidden), QStringList({"old.txt"}));
+    }
+}
+
+// Another workstation holds a visit the run stamps: the stamps wait and time
+// out, the run stamps nothing and leaves no new file (an older one of the name
+// as it was); the next run, with a new name, writes the only file of the visits.
+TEST_P(TransmissionRun, AVisitHeldByAnotherWorkstationLeavesNoFileAndTheOlderOne)
+{
+    db::ConnectionSpec in = db::Databases::definition("QVSOCSD");
+    in.lockTimeoutMs = 800;
+    db::Databases::define("QVSOCSD", in);
+    const QString day = folder.path() + "/XmlFiles/20260105";
+    ASSERT_TRUE(QDir().mkpath(day));
+    {
+        QFile old(day + "/old.txt");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older transmission\r\n");
+    }
+    // On SQLite a held write holds the whole file, the day's counter too: the
+    // stored name is used there; on PostgreSQL a new name is drawn as well.
+    const QList<std::pair<bool, QString>> runs =
+        engine() == db::Engine::SQLite ? QList<std::pair<bool, QString>>{{true, "old.txt"}}
+                                       : QList<std::pair<bool, QString>>{{true, "old.txt"}, {false, {}}};
+    for (const auto& [reuse, stored] : runs) {
+        SCOPED_TRACE(reuse ? "the stored name" : "a new name");
+        std::latch held(1), tried(1);
+        QString error;
+        trx::InsurerFileDone done;
+        const QString failure = runOnTwoWorkstations([&](int w) {
+            if (w == 1) {
+                db::TransactionScope tx;
+                RIMRESVOT().UpdateFileName(visit("P02"), "held.txt");
+                held.count_down();
+                tried.wait();
+                return;
+            }
+            held.wait();
+            trx::InsurerFileRun r = run();
+            r.reuseStored = reuse;
+            r.storedName = stored;
+            try {
+                done = trx::RunInsurerFile(r);
+            } catch (const db::DbError& e) {
+                error = e.message();
+            }
+            tried.count_down();
+        });
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        EXPECT_TRUE(error.contains("다른 작업장")) << error.toStdString();
+        EXPECT_FALSE(done.written);
+        EXPECT_EQ(stamps(), QStringList({"P011=before.txt//", "P012=before.txt//", "P021=before.txt//",
+                                         "P022=before.txt//", "P031=before.txt//", "P032=before.txt//"}));
+        QFile f(day + "/old.txt");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "older transmission\r\n");
+        EXPECT_EQ(QDir(day).entryList(QDir::Files | QDir::Hidden), QStringList({"old.txt"}));
+    }
+    // Free again: a new name of the day; it is the one file beside the old one.
+    trx::InsurerFileRun r = run();
+    r.reuseStored = false;
+    const trx::InsurerFileDone done = trx::RunInsurerFile(r);
+    ASSERT_TRUE(done.written);
+    EXPECT_EQ(QDir(day).entryList(QDir::Files | QDir::Hidden), QStringList({done.fileName, "old.txt"}));
+    EXPECT_EQ(stamps().filter(done.fileName).size(), 2);
 }
 
 QVS_BOTH_ENGINES(TransmissionRun);

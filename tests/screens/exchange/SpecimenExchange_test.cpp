@@ -7,6 +7,7 @@
 #include "screens/exchange/SpecimenExchange.h"
 #include "app/common/SqlScript.h"
 #include "support/DbFixture.h"
+#include "support/FullDisk.h"
 #include "support/ScreenDriver.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
@@ -306,6 +307,28 @@ TEST(SpecimenRules, HandOverFilesDoubleQuotesAndRefuseWhatTheCodePageLacks)
     EXPECT_THROW(specx::WriteHandOverFile("T.txt", {QString::fromUtf8("\xF0\x9F\x98\x80")}), sqlscript::ScriptError);
     f.seek(0);
     EXPECT_EQ(f.readAll().size(), 39);  // the old file stays whole
+}
+
+TEST(SpecimenRules, AHandOverFileOnAFullDiskSaysSoAndKeepsTheOlderOne)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    specx::WriteHandOverFile("F.txt", {"OLD"});
+    const QString folder = QDir(qvs::dataFolder()).filePath("LOADUP");
+    {
+        FullDisk full(folder, 1000);
+        try {
+            specx::WriteHandOverFile("F.txt", QStringList(100, QString(40, u'A')), true);
+            ADD_FAILURE() << "a full disk was reported written";
+        } catch (const sqlscript::ScriptError& e) {
+            EXPECT_TRUE(e.text().contains("F.txt")) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains("디스크에 남은 공간이 없습니다.")) << e.text().toStdString();
+        }
+    }
+    QFile f(QDir(folder).filePath("F.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "OLD\r\n");
+    EXPECT_EQ(QDir(folder).entryList({"*F.txt*"}, QDir::Files | QDir::Hidden), QStringList({"F.txt"}));
 }
 
 TEST(SpecimenRules, QueueRecordsAndMappings)

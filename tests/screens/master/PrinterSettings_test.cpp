@@ -109,7 +109,11 @@ TEST_F(PrinterSettings, FileThatCannotBeWrittenIsReported)
     w.show();
     w.findChild<QComboBox*>("cbx_printer1")->setCurrentIndex(0);
     w.findChild<QPushButton*>("bbt_save")->click();
-    EXPECT_EQ(messages, QStringList{"프린터 설정 변경 중 에러가 발생했습니다."});
+    // The system's line, then which file and why.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("프린터 설정 변경 중 에러가 발생했습니다.\n파일을 쓰지 못했습니다: " +
+                                       qvs::localSettingsPath() + "\n"))
+        << messages[0].toStdString();
 }
 
 TEST_F(PrinterSettings, WriterKeepsTheRestOfTheFile)

@@ -768,7 +768,7 @@ TEST_P(CareScreen, ResultSheetHandlersRiskPanelsAndPicturePages)
     EXPECT_EQ(lipids->geometry(), QRect(245, 135, 745, 465));
 
     // Without the installation's pictures the glyph button shows its name, and a picture page
-    // previews with its place empty and the file named.
+    // previews with its place empty; no picture is configured, so nothing is said.
     get<QTabWidget>("PageControl4")->setCurrentIndex(1);
     EXPECT_EQ(get<QPushButton>("bbt_vie512")->text(), QStringLiteral("진료지침"));
     int previews = 0;
@@ -785,7 +785,5 @@ TEST_P(CareScreen, ResultSheetHandlersRiskPanelsAndPicturePages)
     get<QPushButton>("bbt_vie504")->click();
     closer.stop();
     EXPECT_EQ(previews, 2);
-    ASSERT_EQ(messages_.size(), 2);
-    EXPECT_TRUE(messages_[0].contains("a_hypertension.jpg"));
-    EXPECT_TRUE(messages_[1].contains("a_diabetes12.jpg"));
+    EXPECT_EQ(messages_, QStringList());
 }

@@ -14,6 +14,7 @@
 #include "screens/reception/VisitPackages.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
+#include "platform/report/Output.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -254,13 +255,32 @@ TEST_P(DeskDialogs, CancelledRowGetsAHigherNumberAndAFullCounterWritesNothing)
 
 TEST_P(DeskDialogs, LabelPrinterNotSetOrNotInstalledIsSaid)
 {
+    // The message says why and offers the preview; declined, nothing is sent.
     drive::FakePrinters printers({"Office Laser"});
     auto form = spc::MakeTubeLabel(2.9, true);
     const spc::Label l{"24030510001", "*24030510001*", "R", "S", "T"};
-    EXPECT_EQ(spc::PrintLabel(*form, "김검체", l), "프린터 설정을 하시기 바랍니다.");
+    QStringList asked;
+    const auto answer = [&](const char* button) {
+        return [&asked, button](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                asked << box->text();
+            drive::click(w, QString::fromLatin1(button));
+        };
+    };
+    {
+        drive::Modals steps({answer("bbt_cancel")});
+        EXPECT_EQ(spc::PrintLabel(*form, "김검체", l), "");
+    }
     writeLocalSettings("[PRINT]\nBarcodePrinter=zebra\n");
-    EXPECT_EQ(spc::PrintLabel(*form, "김검체", l),
-              "프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n프린터의 설정이 올바른지 확인하세요");
+    {
+        // Taken, the label shows in the preview.
+        drive::Modals steps({answer("bbt_preview"), answer("bbt_close")});
+        EXPECT_EQ(spc::PrintLabel(*form, "김검체", l), "");
+        EXPECT_TRUE(steps.done());
+    }
+    EXPECT_EQ(asked, (QStringList{report::noPrinterQuestion("프린터 설정을 하시기 바랍니다."),
+                                  report::noPrinterQuestion("프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n"
+                                                            "프린터의 설정이 올바른지 확인하세요")}));
     EXPECT_TRUE(printers.jobs.empty());
 }
 

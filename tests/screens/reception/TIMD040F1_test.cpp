@@ -21,7 +21,7 @@ TEST(HistoryRules, LdlValue)
         const char *tc, *hdl, *tg;
         const char* ldl;  // nullptr: not computed
     } cases[] = {
-        {"200", "50", "150", "120"}, {"201", "50", "151", "120.8"}, {"200", "50", "0", nullptr},
+        {"200", "50", "150", "120"}, {"201", "50", "151", "120.8"}, {"180", "50", "0.25", "130"}, {"200", "50", "0", nullptr},
         {"200", "", "150", nullptr}, {"200", "50", "abc", nullptr}, {"0", "50", "150", nullptr},
     };
     for (const Case& c : cases) {

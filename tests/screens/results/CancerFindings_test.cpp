@@ -177,8 +177,8 @@ TEST_P(CancerFindingRows, BreastReadingStoresEachSidesSitesWithoutAnEtcRow)
         {"the right only: the left's rows go", "C02", breastSites({1}), breastSites({}),
          {QStringLiteral("1/C02/C01//종괴/①상외측")}},
         {"no region: the reading's rows go", "C02", breastSites({}), breastSites({}), {}},
-        {"normal: one row on the right, no regions", "C01", breastSites({2}), breastSites({4}),
-         {QStringLiteral("1/C01/NOR//종괴/")}},
+        {"normal: one row on each breast, no regions", "C01", breastSites({2}), breastSites({4}),
+         {QStringLiteral("1/C01/NOR//종괴/"), QStringLiteral("2/C01/NOR//종괴/")}},
     };
     for (const Case& c : cases) {
         exec("QVSOCSD", "DELETE FROM IMCANMNT WHERE JUGCOD = 'C01'");

@@ -179,6 +179,7 @@ TEST(LifeTransitionBodyMass, IndexFromHeightAndWeight)
         {"160", "64", 25.0, false, "25"},
         {"180", "59.9", 18.5, false, "18.5"},
         {"150", "67.5", 30.0, false, "30"},
+        {"160", "60.8", 23.8, false, "23.8"},  // 23.75 exactly
         {"170", "", std::nullopt, false, ""},
         {"", "65", std::nullopt, false, ""},
         {"17O", "65", std::nullopt, true, ""},

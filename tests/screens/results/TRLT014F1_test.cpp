@@ -520,6 +520,13 @@ TEST_P(TRLT014F1Entry, BreastTabMarksRegionsOnTheDiagramAndStoresEachSidesReadin
     drive::click(w_.get(), "bbt_dele91");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANMNT"), "0");
     EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("종괴 자료가 제외 되었습니다."));
+
+    // A normal reading stores one "NOR" row on each breast, whatever is ticked.
+    pick(get<QComboBox>("cbx_majug1"), "C01");
+    get<QCheckBox>("cbx_ma0102")->setChecked(true);
+    drive::click(w_.get(), "bbt_save91");
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDTYP || JUGCOD || LESCOD FROM IMCANMNT ORDER BY ORDTYP"),
+              (QStringList{"1C01NOR", "2C01NOR"}));
 }
 
 TEST_P(TRLT014F1Entry, ColorectalTabFollowsItsRulesAndSavesItsRowFindingsAndItemResult)

@@ -115,6 +115,7 @@ TEST_P(YearlyFindingsScreen, TheReportHoldsTheRowsAndLeavesAMissingLogoOut)
     select();
     const QString saved = G_LogoImage;
     G_LogoImage = dir_->filePath("no-logo.jpg");
+    ASSERT_TRUE(drive::putPicture(dir_->filePath("virizavu_bg.jpg")));  // pictures configured there
     const auto form = s->PrintForm();
     G_LogoImage = saved;
     const report::Document doc = report::layout(*form);

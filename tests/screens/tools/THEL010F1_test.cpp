@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -135,6 +136,11 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(),
               "3 ==> 1 : 수진자P1님의 " + hel010Day().toString("yyyy-MM-dd") + " 자료가 수정 되었습니다.");
     EXPECT_EQ(burden->cells(THEL010F1::BuPkgamt, burden->findRow(THEL010F1::BuPatnum, "P1")), "23,460");
+    // The paid visit's row says why it was passed over, in red; the others say nothing.
+    const int paidRow = burden->findRow(THEL010F1::BuPatnum, "P3");
+    EXPECT_EQ(burden->cells(THEL010F1::BuResult, paidRow), "수납내역이 존재합니다.");
+    EXPECT_EQ(burden->item(paidRow, THEL010F1::BuPatnme)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(burden->cells(THEL010F1::BuResult, burden->findRow(THEL010F1::BuPatnum, "P1")), "");
     burden->setCurrentCell(burden->findRow(THEL010F1::BuPatnum, "P1"), 0);
 
     // The sheet of the burden list.

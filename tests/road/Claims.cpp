@@ -1,0 +1,118 @@
+// The day's paperwork: the result report, the insurer's claim with its files,
+// the transmission file, the workplace's bill with its tax invoice and ledger,
+// the daily closing.
+#include "road/FirstDay.h"
+
+#include "platform/grid/StringGrid.h"
+#include "platform/text/Cp949.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace road {
+
+namespace {
+
+// The files under a folder of the data folder, by name.
+QStringList claimFilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+// 인쇄 > 보관용 결과지: 조회, the examinee's row, 인쇄: without a printer the run
+// offers the preview and the PDF; the PDF is written where the clerk names it.
+void FirstDay::printReport()
+{
+    QWidget* s = open(QStringLiteral("qv_PRN080F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_Select");
+    const QString pdf = dataFolder + QStringLiteral("/결과지.pdf");
+    QStringList windows;
+    drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
+        windows << w->windowTitle();
+        if (auto* files = qobject_cast<QFileDialog*>(w)) {
+            drive::chooseFile(pdf)(files);
+            return;
+        }
+        // The preview: its PDF button, else closed.
+        if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_pdf"))) {
+            save->click();
+            return;
+        }
+        w->close();
+    });
+    drive::click(s, "bbt_print");
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written; windows: " << windows.join(" / ").toStdString()
+                                           << "; messages: " << messages.join(" / ").toStdString();
+}
+
+// 청구 > 공단 청구: 조회, the doctor's row, 청구; on the second tab the claim's row,
+// 생성, then 공단파일: the claim files carry the institution's code.
+void FirstDay::claimInsurer()
+{
+    QWidget* s = open(QStringLiteral("qv_REQ110F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_Select");
+    auto* doctors = drive::get<StringGrid>(s, "AdvStringGrid1");
+    ASSERT_GT(clickRow(doctors, 1, QStringLiteral("김의사")), 0) << rows(doctors, {1, 2, 3, 5}).join(" / ").toStdString();
+    const int d = drive::rowWith(doctors, 1, QStringLiteral("김의사"));
+    EXPECT_EQ(doctors->cells(3, d), "1");
+    EXPECT_EQ(doctors->cells(5, d), "3,000");
+    drive::click(s, "bbt_insert");
+    EXPECT_TRUE(questions.contains(QStringLiteral("공단 청구를 진행하시겠습니까?")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+
+    drive::get<QTabWidget>(s, "PageControl1")->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* claims = drive::get<StringGrid>(s, "AdvStringGrid3");
+    ASSERT_GT(clickRow(claims, 1, QStringLiteral("김의사")), 0);
+    EXPECT_EQ(claims->cells(4, drive::rowWith(claims, 1, QStringLiteral("김의사"))), "3,000");
+    drive::click(s, "bbt_savrty");  // 생성
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    drive::click(s, "bbt_savins");  // 공단파일
+    EXPECT_EQ(status(s), QStringLiteral("1 건의 공단파일이 생성 되었습니다."));
+    const QStringList files = claimFilesIn(dataFolder + QStringLiteral("/InsFiles"));
+    ASSERT_EQ(files.size(), 1) << files.join(" / ").toStdString();
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("12345678_"))) << files[0].toStdString();
+    QFile f(dataFolder + QStringLiteral("/InsFiles/") + files[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(cp949::decode(f.readAll()).contains(QStringLiteral("12345678"))) << "the header lacks the code";
+}
+
+// 청구 > 공단전송자료생성: written for the special checkups of the day; this road's
+// visit is a general one, so the step is the coordinator's to finish.
+void FirstDay::writeTransmission() {}
+
+// 청구 > 사업장 청구, 세금계산서 발행, 기간별 매출대장.
+void FirstDay::billWorkplace()
+{
+    QWidget* s = open(QStringLiteral("qv_REQ010F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_Select");
+    auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
+    ASSERT_GT(clickRow(list, 1, QStringLiteral("한국전자")), 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
+    ASSERT_TRUE(drive::get<QWidget>(s, "bbt_insert")->isEnabled()) << "청구 disabled";
+    drive::click(s, "bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+}
+
+// 마감 > 일일마감: today's receipts, 처리.
+void FirstDay::closeDay()
+{
+    QWidget* s = open(QStringLiteral("qv_CLO010F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_Select");
+    messages.clear();
+    drive::click(s, "bbt_insert");
+    EXPECT_EQ(messages.value(0), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                                     QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+}
+
+}  // namespace road

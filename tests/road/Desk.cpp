@@ -1,0 +1,187 @@
+// The desk: the examinee registered, reserved and received, the added item, the payments.
+#include "road/FirstDay.h"
+
+#include "app/widgets/TNumEdit.h"
+#include "platform/grid/StringGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTabWidget>
+#include <iostream>
+
+namespace road {
+
+namespace {
+
+QString deskAmount(QWidget* desk, const char* name)
+{
+    auto* e = drive::get<QLineEdit>(desk, QLatin1String(name));
+    return e ? e->text().trimmed() : QString();
+}
+
+}  // namespace
+
+QWidget* FirstDay::openDesk()
+{
+    QWidget* d = open(QStringLiteral("qv_IMD010F1"));
+    if (d && !patnum.isEmpty()) {
+        auto* number = drive::get<QLineEdit>(d, "ed_patnum");
+        number->setText(patnum);
+        emit number->returnPressed();
+        QApplication::processEvents();
+        EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), QStringLiteral("홍길동"));
+    }
+    return d;
+}
+
+// 예약/접수 > 예약/접수: 신규환자 registers the examinee; the visit's kind and
+// round chosen, "사부담" marked, 진료예약 with the package chosen in the window it
+// opens, then 진료접수.
+void FirstDay::reserveAndReceive()
+{
+    QWidget* d = openDesk();
+    ASSERT_NE(d, nullptr);
+    QString saved;
+    drive::onNextModal([&](QWidget* w) {
+        drive::type(w, "ed_patnme", QStringLiteral("홍길동"));
+        drive::type(w, "me_resno", QStringLiteral("800101-1234567"));
+        drive::type(w, "ed_insuno", QStringLiteral("12345678901"));
+        choose(w, "cbx_exmtyp", QStringLiteral("일반"));
+        drive::onNextModal([&](QWidget* search) { pickInSearch(search, workplace); });
+        drive::click(w, "bbt_custcd");
+        EXPECT_EQ(drive::get<QLabel>(w, "pn_custnm")->text(), QStringLiteral("한국전자"));
+        drive::click(w, "bbt_insert");
+        saved = status(w);
+        drive::click(w, "bbt_Exit");
+    });
+    drive::click(d, "bbt_newpat");
+    patnum = saved.section(u' ', 0, 0);
+    EXPECT_EQ(saved, patnum + QStringLiteral(" 홍길동 자료가 저장 되었습니다."));
+    EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), QStringLiteral("홍길동"));
+    EXPECT_EQ(drive::get<QLineEdit>(d, "ed_custcd")->text(), workplace);
+    EXPECT_EQ(drive::get<QLabel>(d, "pn_custnm")->text(), QStringLiteral("한국전자"));
+
+    choose(d, "cbx_exmsbk", QStringLiteral("상반기"));
+    choose(d, "cbx_exmtyp", QStringLiteral("일반"));
+    choose(d, "cbx_exmknd", QStringLiteral("일반"));
+    choose(d, "cbx_exmseq", QStringLiteral("1차"));
+    drive::click(d, "rg_custyp_1");  // 사부담: the workplace bears its share
+
+    // 진료예약 opens the visit's packages: the general package marked and moved up.
+    QStringList packageStatus;
+    drive::onNextModal([&](QWidget* w) {
+        clickRow(drive::get<StringGrid>(w, "AdvStringGrid2"), 1, QStringLiteral("일반건강진단"));
+        drive::click(w, "bbt_Pageup");
+        packageStatus << status(w)
+                      << rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {1}).join(u',');
+        drive::click(w, "bbt_Exit");
+    });
+    drive::click(d, "bbt_rsvsav");
+    EXPECT_EQ(status(d), QStringLiteral("홍길동(%1)님의 %2 자료가 예약 되었습니다.")
+                             .arg(patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(packageStatus.value(1), QStringLiteral("일반건강진단"));
+    EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("일반건강진단"));
+    EXPECT_TRUE(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked()) << "사부담 dropped by the reservation";
+    // The package's price: the insurer's part and the workplace's share.
+    EXPECT_EQ(deskAmount(d, "ned_pkgamt"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_insamt"), "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_cstamt"), "2,000");
+    EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
+
+    // 진료접수; the reception forms' print window that follows is closed (종료).
+    QStringList forms;
+    drive::onNextModal([&](QWidget* w) {
+        forms << w->windowTitle();
+        drive::click(w, "bbt_exit");
+    });
+    drive::click(d, "bbt_acpsav");
+    EXPECT_EQ(forms, QStringList{QStringLiteral("인쇄 - IMD010F2")});
+    EXPECT_EQ(status(d), QStringLiteral("홍길동(%1)님의 %2 자료가 접수 되었습니다.")
+                             .arg(patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("접수"));
+    // The day's lists: one received, its workplace share listed.
+    auto* received = drive::get<QTableWidget>(d, "AdvStringGrid4");
+    bool listed = false;
+    for (int r = 0; received && r < received->rowCount(); ++r)
+        for (int c = 0; c < received->columnCount(); ++c)
+            listed = listed || (received->item(r, c) && received->item(r, c)->text() == QStringLiteral("홍길동"));
+    EXPECT_TRUE(listed) << "the received list does not show the examinee";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+}
+
+// 추가검사: the personal item marked and applied; the desk shows it due.
+void FirstDay::addPersonalItem()
+{
+    QWidget* d = openDesk();
+    ASSERT_NE(d, nullptr);
+    QStringList seen;
+    drive::onNextModal([&](QWidget* w) {
+        // The item's group in the tree, the item marked and moved up, then marked
+        // among the chosen ones and applied (검사적용).
+        pickNode(drive::get<QTreeWidget>(w, "TreeView1"), QStringLiteral("기본검사"));
+        clickRow(drive::get<StringGrid>(w, "AdvStringGrid3"), 1, QStringLiteral("골밀도"));
+        drive::click(w, "bbt_Pageup");
+        clickRow(drive::get<StringGrid>(w, "AdvStringGrid1"), 1, QStringLiteral("골밀도"));
+        drive::click(w, "bbt_insert");
+        seen << status(w) << drive::get<QLabel>(w, "pn_exmamt")->text();
+        drive::click(w, "bbt_Exit");
+    });
+    drive::click(d, "bbt_exmadd");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(deskAmount(d, "ned_padamt"), "8,000");
+    EXPECT_EQ(deskAmount(d, "ned_rptamt"), "8,000");
+    EXPECT_EQ(deskAmount(d, "ned_misamt"), "8,000");
+}
+
+// 수납: 5,000 in cash, the rest by card (the test terminal's card swiped), each
+// with its receipt shown (미리보기: no printer here).
+void FirstDay::takePayments()
+{
+    QWidget* d = openDesk();
+    ASSERT_NE(d, nullptr);
+    struct Pay {
+        const char* kind;  // rg_rcptyp item
+        const char* amount;
+        bool card;
+    };
+    QStringList cardStatus;
+    for (const Pay& p : {Pay{"rg_rcptyp_0", "5000", false}, Pay{"rg_rcptyp_1", "3000", true}}) {
+        drive::onNextModal([&](QWidget* w) {
+            EXPECT_EQ(deskAmount(w, "ned_rptamt"), "8,000");
+            drive::click(w, QLatin1String(p.kind));
+            drive::type(w, "ned_recamt", QLatin1String(p.amount));
+            if (p.card)
+                drive::onNextModal([&](QWidget* c) {
+                    drive::type(c, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
+                    drive::click(c, "bbt_signcl");
+                    cardStatus << drive::get<QLabel>(c, "pn_ansmsg")->text() << drive::get<QLabel>(c, "pn_cardnm")->text();
+                    drive::click(c, "bbt_recsav");
+                });
+            EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled";
+            drive::click(w, "bbt_recsav");
+            EXPECT_TRUE(drive::get<QWidget>(w, "bbt_print")->isEnabled()) << "영수증 disabled";
+            drive::get<QCheckBox>(w, "cbx_prntyp")->setChecked(true);  // 미리보기
+            drive::onNextModal([](QWidget* preview) { preview->close(); });
+            drive::click(w, "bbt_print");
+            drive::click(w, "bbt_Exit");
+        });
+        drive::click(d, "bbt_recsav");
+    }
+    EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    // The desk's day: paid in cash and by card, nothing left.
+    EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_misamt"), "0");
+    EXPECT_EQ(deskAmount(d, "ned_daycash"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_daycard"), "3,000");
+}
+
+}  // namespace road

@@ -1,0 +1,109 @@
+#pragma once
+// A new clerk's first day and then a day, from an empty database (the program's
+// own code rows only), through the screens' controls alone: the main window's
+// menu opens each screen, edits are typed, combo items chosen, buttons pressed
+// and the windows they open answered. Each step checks what the clerk sees.
+#include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QDialog;
+class TQVSIEXMF;
+class StringGrid;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+#include <ostream>
+
+// Readable texts in the failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" / ")).toStdString() << ']'; }
+
+namespace road {
+
+// One code of the base-code screen: its code, name and code type.
+struct Code {
+    QString code, name, type;
+};
+
+class FirstDay : public DbTest {
+protected:
+    QStringList tables() const override { return allDeclaredTables(); }
+    void SetUp() override;
+    void TearDown() override;
+
+    // The screen of a menu item, opened as its click opens it; a missing one fails.
+    QWidget* open(const QString& item);
+    // The desk, opened on the examinee when one is registered.
+    QWidget* openDesk();
+    // Closes every open screen of the main window.
+    void closeScreens();
+
+    // The steps of the road, in the README's order; each checks what it shows.
+    void registerCodes();
+    void registerItems();
+    void registerPackage();
+    void registerWorkplace();
+    void registerFindings();
+    void reserveAndReceive();
+    void addPersonalItem();
+    void enterResults();
+    void judge();
+    void printReport();
+    void takePayments();
+    void claimInsurer();
+    void writeTransmission();
+    void billWorkplace();
+    void closeDay();
+
+    // The walk up to and including a step.
+    enum Step { Codes, Items, Package, Workplace, Findings, Reception, AddedItem, Results, Judgement, Report,
+                Payments, InsurerClaim, Transmission, WorkplaceClaim, Closing };
+    void walkTo(Step last);
+
+    // The group names the base-code tree lists.
+    QStringList codeGroups();
+    // Base codes of a group of the tree, each typed into the code window.
+    void addCodes(QWidget* screen, const QString& group, const QList<Code>& codes);
+
+    // Chooses the combo item whose text holds `text`; a missing one fails.
+    static void choose(QComboBox* combo, const QString& text);
+    static void choose(QWidget* in, const QString& name, const QString& text);
+    // Clicks the tree's node of that text (or holding it) as a mouse click does.
+    static QTreeWidgetItem* pickNode(QTreeWidget* tree, const QString& text);
+    // Clicks the first grid row whose column `col` holds `value` (at `clickCol`); its row.
+    static int clickRow(StringGrid* grid, int col, const QString& value, int clickCol = -1);
+    // In a search window: 조회 (after typing `text`), the row of `code` chosen, 선택.
+    static void pickInSearch(QWidget* dialog, const QString& code, const QString& text = {});
+    // The status line of a screen or window.
+    static QString status(QWidget* w, const QString& name = QStringLiteral("StatusBar1"));
+    // The non-empty rows of a grid below its heading, the cells of `cols` joined by "|".
+    static QStringList rows(const StringGrid* grid, const QList<int>& cols);
+
+    QString today, year;
+    QString workplaceStatus;  // the workplace screen's status line after the save
+    QString workplace;  // the workplace's code as the screen gave it
+    QString dataFolder;
+    std::unique_ptr<TQVSIEXMF> main;
+    QStringList messages, questions;
+    std::unique_ptr<drive::MessageSink> messageSink;
+    std::unique_ptr<drive::QuestionSink> questionSink;
+    std::unique_ptr<drive::FakePrinters> printers;
+    std::unique_ptr<drive::OpenedUrls> urls;
+    std::unique_ptr<QTimer> watchdog;
+    QPointer<QWidget> modalSeen;
+    QElapsedTimer modalSince;
+    QStringList unanswered;
+    QString patnum;  // the examinee's number as the screen gave it
+};
+
+}  // namespace road

@@ -1,0 +1,36 @@
+// The README's first day, walked step by step: each case walks the road up to
+// its step, so that a step that fails names itself and the ones before pass.
+// The cases marked DISABLED_ wait for the screens' faults they meet to be
+// mended (run them with --gtest_also_run_disabled_tests).
+#include "road/FirstDay.h"
+
+using road::FirstDay;
+
+// The groups the first day needs are on the base-code tree of a new database.
+TEST_P(FirstDay, Step00_HiddenGroupsAreInTheTree)
+{
+    const QStringList groups = codeGroups();
+    for (const char* g : {"검사묶음", "판정코드"})
+        EXPECT_TRUE(groups.contains(QString::fromUtf8(g))) << g;
+}
+
+TEST_P(FirstDay, Step01_BaseCodes) { walkTo(Codes); }
+TEST_P(FirstDay, Step02_Items) { walkTo(Items); }
+TEST_P(FirstDay, Step03_Package) { walkTo(Package); }
+TEST_P(FirstDay, Step04_Workplace) { walkTo(Workplace); }
+TEST_P(FirstDay, DISABLED_Step04b_WorkplaceSavedLineNamesNoTable)
+{
+    walkTo(Workplace);
+    EXPECT_EQ(workplaceStatus, QStringLiteral("자료가 저장 되었습니다."));
+}
+TEST_P(FirstDay, DISABLED_Step05_Reception) { walkTo(Reception); }
+TEST_P(FirstDay, DISABLED_Step06_AddedItem) { walkTo(AddedItem); }
+TEST_P(FirstDay, DISABLED_Step07_Results) { walkTo(Results); }
+TEST_P(FirstDay, DISABLED_Step08_Judgement) { walkTo(Judgement); }
+TEST_P(FirstDay, DISABLED_Step09_ResultReport) { walkTo(Report); }
+TEST_P(FirstDay, DISABLED_Step10_Payments) { walkTo(Payments); }
+TEST_P(FirstDay, DISABLED_Step11_InsurerClaim) { walkTo(InsurerClaim); }
+TEST_P(FirstDay, DISABLED_Step12_WorkplaceClaim) { walkTo(WorkplaceClaim); }
+TEST_P(FirstDay, DISABLED_Step13_Closing) { walkTo(Closing); }
+
+QVS_BOTH_ENGINES(FirstDay);

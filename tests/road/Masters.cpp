@@ -1,0 +1,150 @@
+// The first day's master data through the code menu's screens.
+#include "road/FirstDay.h"
+
+#include "platform/grid/StringGrid.h"
+#include "screens/master/PairedGrids.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace road {
+
+// 코드 > 기초코드: every group the road needs, the institution's code among them.
+void FirstDay::registerCodes()
+{
+    QWidget* s = open(QStringLiteral("qv_IMA010F1"));
+    ASSERT_NE(s, nullptr);
+    addCodes(s, QStringLiteral("검진형태"), {{"A", "일반", ""}});
+    addCodes(s, QStringLiteral("검진차수"), {{"1", "1차", ""}, {"2", "2차", ""}});
+    addCodes(s, QStringLiteral("상하구분"), {{"1", "상반기", ""}});
+    addCodes(s, QStringLiteral("판정의사"), {{"D01", "김의사", ""}});
+    // The institution: its name, and its code (요양기관기호) as the code type.
+    addCodes(s, QStringLiteral("병원명"), {{"H01", "한빛병원", "12345678"}});
+    addCodes(s, QStringLiteral("표준산업분류"), {{"C26", "전자부품 제조업", ""}});
+    addCodes(s, QStringLiteral("업종"), {{"U01", "전자", ""}});
+    addCodes(s, QStringLiteral("지방관서"), {{"J01", "서울청", ""}});
+    addCodes(s, QStringLiteral("지도원"), {{"01", "박지도", ""}});
+    addCodes(s, QStringLiteral("규모구분"), {{"1", "50인 미만", ""}});
+    addCodes(s, QStringLiteral("검사묶음"), {{"01", "기본검사", ""}});
+    addCodes(s, QStringLiteral("판정코드"), {{"A", "정상A", ""}, {"B", "정상B", ""}, {"R", "질환의심", ""}});
+}
+
+// 코드 > 검사항목: 신규코드, code and name, its 검사묶음, 결과형태, the prices, 저장.
+void FirstDay::registerItems()
+{
+    QWidget* s = open(QStringLiteral("qv_IMA020F1"));
+    ASSERT_NE(s, nullptr);
+    struct Item {
+        const char *code, *name, *amount, *insurer;
+        bool added;  // 추가검사: an examinee may add it to a visit
+    };
+    // The package's item, shared by the insurer; the one an examinee adds and pays for.
+    for (const Item& i : {Item{"HB001", "수축기혈압", "5000", "3000", false}, Item{"L3001", "골밀도", "8000", "0", true}}) {
+        drive::click(s, "bbt_newcd1");
+        drive::type(s, "ed_exmcod", QString::fromUtf8(i.code));
+        drive::type(s, "ed_exmnme", QString::fromUtf8(i.name));
+        choose(s, "cbx_prngrp", QStringLiteral("기본검사"));
+        drive::click(s, "rg_rsltyp_0");  // 숫자
+        drive::type(s, "ne_exmamt", QString::fromUtf8(i.amount));
+        drive::type(s, "ne_insamt", QString::fromUtf8(i.insurer));
+        // 추가검사, then 청구유무, 결과입력, 인쇄유무, 자동판정 and 사용 all Yes.
+        drive::click(s, i.added ? "rg_addtyp_0" : "rg_addtyp_1");
+        for (const char* yes : {"rg_reqtyp_0", "rg_chatyp_0", "rg_exmtyp_0", "rg_flmtyp_0", "rg_usetyp_0"})
+            drive::click(s, QLatin1String(yes));
+        drive::click(s, "bbt_insert");
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    // 조회 lists both under their group with their prices.
+    drive::click(s, "bbt_Select");
+    EXPECT_EQ(status(s), QStringLiteral("2 건의 자료가 조회되었습니다."));
+    EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {1, 2, 3, 5, 6, 12}),
+              (QStringList{"기본검사|HB001|수축기혈압|5,000|3,000|숫자", "기본검사|L3001|골밀도|8,000|0|숫자"}));
+}
+
+// 코드 > 건진항목묶음: the package (its code from 신규코드), its items on the second
+// tab, the checkup kind that offers it on the third.
+void FirstDay::registerPackage()
+{
+    QWidget* s = open(QStringLiteral("qv_IMA031F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_newcd1");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_pkgcod")->text(), "P0001");
+    drive::type(s, "ed_pkgnme", QStringLiteral("일반건강진단"));
+    drive::click(s, "bbt_insert");
+    EXPECT_EQ(status(s), QStringLiteral("P0001 일반건강진단 자료가 저장 되었습니다."));
+
+    auto* tabs = drive::get<QTabWidget>(s, "PageControl1");
+    tabs->setCurrentIndex(1);  // 묶음별 검사항목
+    QApplication::processEvents();
+    clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 1, QStringLiteral("일반건강진단"));
+    pickNode(drive::get<QTreeWidget>(s, "TreeView2"), QStringLiteral("기본검사"));
+    auto* items = drive::get<mst::PairedGrids>(s, "pair_items");
+    ASSERT_NE(items, nullptr);
+    clickRow(items->choosable(), 1, QStringLiteral("수축기혈압"));
+    drive::click(s, "bbt_Pageup");
+    EXPECT_EQ(drive::get<QLabel>(s, "pn_pkgamt")->text(), "5,000");
+    EXPECT_EQ(drive::get<QLabel>(s, "pn_insamt")->text(), "3,000");
+    EXPECT_EQ(drive::get<QLabel>(s, "pn_cstamt")->text(), "2,000");
+
+    tabs->setCurrentIndex(2);  // 검진종류별 건진항목묶음
+    QApplication::processEvents();
+    pickNode(drive::get<QTreeWidget>(s, "TreeView1"), QStringLiteral("일반"));
+    auto* kinds = drive::get<mst::PairedGrids>(s, "pair_kinds");
+    ASSERT_NE(kinds, nullptr);
+    clickRow(kinds->choosable(), 1, QStringLiteral("일반건강진단"));
+    drive::click(s, "bbt_Pagup2");
+    EXPECT_EQ(status(s), QStringLiteral("P0001 일반건강진단 자료가 등록되었습니다."));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+}
+// 코드 > 사업장정보: a new code from the button beside 사업장명, the name and the
+// numbers typed, 종목, 산업분류, 지방관서 and 지도원 from their search windows, 규모구분
+// chosen, the checkup kind ticked, 저장.
+void FirstDay::registerWorkplace()
+{
+    QWidget* s = open(QStringLiteral("qv_IMA060F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_new1");
+    workplace = drive::get<QLineEdit>(s, "ed_custcd")->text();
+    EXPECT_EQ(workplace, "H0001");
+    drive::type(s, "ed_custnm", QStringLiteral("한국전자"));
+    drive::type(s, "ed_saupno", QStringLiteral("1048212345"));
+    drive::type(s, "ed_ceonme", QStringLiteral("이대표"));
+    drive::type(s, "ed_telno1", QStringLiteral("02-123-4567"));
+    drive::type(s, "ed_addrs1", QStringLiteral("서울 강남구 역삼동 1"));
+    for (const auto& [button, code] : {std::pair{"bbt_upjocd", "U01"}, std::pair{"bbt_indcod", "C26"},
+                                       std::pair{"bbt_jbgscd", "J01"}, std::pair{"bbt_jidocd", "01"}}) {
+        drive::onNextModal([code = QString::fromLatin1(code)](QWidget* d) { pickInSearch(d, code); });
+        drive::click(s, QString::fromLatin1(button));
+    }
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_upjocd")->text(), "U01");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_upjonm")->text(), "전자");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_indcod")->text(), "C26");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_jbgscd")->text(), "J01");
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_jidocd")->text(), "01");
+    choose(s, "cbx_siztyp", QStringLiteral("50인 미만"));
+    drive::type(s, "ed_openno", QStringLiteral("12345678"));
+    drive::type(s, "ed_manano", QStringLiteral("M0001"));
+    drive::type(s, "nd_mancnt", QStringLiteral("12"));
+    drive::type(s, "nd_womcnt", QStringLiteral("8"));
+    // Only 일반 ticked.
+    for (const char* kind : {"cbx_kndt01", "cbx_kndt02", "cbx_kndt07", "cbx_kndt09", "cbx_kndt10"}) {
+        auto* box = drive::get<QCheckBox>(s, QLatin1String(kind));
+        if (box->isChecked() != (QLatin1String(kind) == QLatin1String("cbx_kndt02")))
+            box->click();
+    }
+    drive::click(s, "bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    // The exact line ("자료가 저장 되었습니다.") is checked by its own case.
+    EXPECT_TRUE(status(s).startsWith(QStringLiteral("자료가 저장 되었습니다."))) << status(s).toStdString();
+    workplaceStatus = status(s);
+    // The list shows the workplace, the general package its contract.
+    EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {1, 2}), QStringList{"한국전자|104-82-12345"});
+}
+void FirstDay::registerFindings() {}
+
+}  // namespace road

@@ -1,0 +1,399 @@
+// The desk's road to money through the screens' controls: a reservation refused
+// for a missing key part, the workplace's bearing kept through the package
+// dialog, an added personal item applied by its marked row and paid in cash at
+// the payment dialog, the desk emptied for another examinee, and the forms at
+// their sizes.
+#include "app/kit/RowMarks.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/shell/TQVSIEXMF.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD010F1.h"
+#include "screens/reception/TIMD011F1.h"
+#include "screens/reception/TIMD016F1.h"
+#include "screens/reception/TIMD017F1.h"
+#include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+class DeskMoney : public DbTest {
+protected:
+    QStringList tables() const override { return allDeclaredTables(); }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        resetTestSettings();
+        // The reception ends with its print holder: these tests check the writes.
+        printHolder = qvs::DialogRegistry::factory("IMD010F2");
+        qvs::DialogRegistry::remove("IMD010F2");
+        today = QDate::currentDate().toString("yyyyMMdd");
+        year = today.left(4);
+        for (const auto& [g, c, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
+                 {"SBK", "1", "상반기"}, {"TYP", "A", "내원"}, {"KND", "02", "일반"}, {"SEQ", "1", "1차"},
+                 {"DOT", "D1", "김의사"}, {"EPG", "01", "혈액검사"}})
+            put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"DTLTXT", n}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김접수"}, {"CUSTCD", "C1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102022234567"}, {"PATNME", "이다음"}, {"CUSTCD", "C1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "0"}, {"USETYP", "Y"}});
+        // A general package of two items priced 5,000 and 3,000 without an insurer
+        // price, the workplace's contract package; and an item offered to add.
+        put("IMPAKGMT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "PK02"}, {"PKGNME", "일반묶음"},
+                         {"PKGNM2", "일반묶음"}, {"PKGAMT", "8000"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"ORDTYP", "1"}});
+        put("IMPAKCMT", {{"CUSTCD", "C1"}, {"EXMKND", "02"}, {"EXMSEQ", "1"}, {"PKGCOD", "PK02"},
+                         {"STADAT", today}, {"ENDDAT", "99999999"}, {"PKGAMT", "8000"}, {"CSTAMT", "0"},
+                         {"INSAMT", "0"}});
+        int seq = 0;
+        for (const auto& [code, name, price] : std::vector<std::tuple<const char*, const char*, const char*>>{
+                 {"X1", "가검사", "5000"}, {"X2", "나검사", "3000"}}) {
+            put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", name}, {"EXMNME", name},
+                             {"SLIPCD", "L10"}, {"EXMAMT", price}, {"INSAMT", "0"}, {"USETYP", "Y"}, {"ADDTYP", "Y"},
+                             {"PRNGRP", "01"}, {"PRNSEQ", QString::number(++seq)}});
+            put("IMPAKGDT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "PK02"}, {"EXMCOD", code},
+                             {"EXMAMT", price}, {"INSAMT", "0"}, {"ORDTYP", "1"}, {"USETYP", "Y"}});
+        }
+        put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X3"}, {"EXMNMK", "다추가"}, {"EXMNME", "다추가"},
+                         {"SLIPCD", "L20"}, {"EXMAMT", "4000"}, {"INSAMT", "0"}, {"USETYP", "Y"}, {"ADDTYP", "Y"},
+                         {"PRNGRP", "01"}, {"PRNSEQ", "3"}});
+    }
+    void TearDown() override
+    {
+        if (printHolder)
+            qvs::DialogRegistry::add("IMD010F2", printHolder);
+        DbTest::TearDown();
+    }
+    static void choose(QWidget* d, const char* combo, const char* code)
+    {
+        auto* c = drive::get<QComboBox>(d, combo);
+        c->setCurrentIndex(c->findData(QString::fromLatin1(code)));
+    }
+    // The examinee looked up by number and the visit's choices made, as a clerk does.
+    static void fillForm(QWidget* d, const char* patnum = "P1")
+    {
+        drive::type(d, "ed_patnum", patnum);
+        drive::click(d, "bbt_patno");
+        choose(d, "cbx_exmsbk", "1");
+        choose(d, "cbx_exmtyp", "A");
+        choose(d, "cbx_exmknd", "02");
+        choose(d, "cbx_exmseq", "1");
+        drive::get<QComboBox>(d, "cbx_examyy")->setCurrentText(QString::number(QDate::currentDate().year()));
+    }
+    QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    static double amount(QWidget* d, const char* name) { return drive::get<TNumEdit>(d, name)->Value(); }
+    // A received general visit of P1 holding the package's two items.
+    VisitDay receivedVisit()
+    {
+        const VisitDay k{"P1", today, "1", "A", "02", "1", today};
+        put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "B"}, {"CUSTCD", "C1"}, {"PKGCOD", "02"},
+                         {"PKGNME", "일반묶음"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"},
+                         {"PADAMT", "0"}, {"IADAMT", "0"}, {"CUSTYP", "N"}, {"RCPTYP", "N"}, {"EXAMYY", year}});
+        int ordnum = 0;
+        for (const char* code : {"X1", "X2"})
+            put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                             {"EXMKND", "02"}, {"EXMSEQ", "1"}, {"ORDDAT", today},
+                             {"ORDNUM", QString::number(++ordnum)}, {"EXMCOD", code}, {"SLIPCD", "L10"},
+                             {"ADDTYP", "N"}, {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", year}});
+        return k;
+    }
+    // The added-items dialog of the visit as the desk hands it over.
+    void prepareAdded(QWidget* w, const VisitDay& k)
+    {
+        const std::pair<const char*, QString> props[] = {
+            {"PatNum", k.PATNUM}, {"ExmDat", k.EXMDAT}, {"ExmSbk", k.EXMSBK}, {"ExmTyp", k.EXMTYP},
+            {"ExmKnd", k.EXMKND}, {"ExmSeq", k.EXMSEQ}, {"VisitStatus", "B"}, {"CustCd", "C1"},
+            {"PkgCod", "02"},     {"ExamYear", year}};
+        for (const auto& [n, v] : props)
+            w->setProperty(n, v);
+        drive::get<QDateEdit>(w, "dtp_seldat")->setDate(QDate::currentDate());
+        drive::get<QLabel>(w, "pn_patnum")->setText(k.PATNUM);
+        drive::get<QLabel>(w, "pn_patnme")->setText("김접수");
+    }
+    QString today, year;
+    QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions};
+    qvs::DialogFactory printHolder;
+};
+
+TEST_P(DeskMoney, ReservationRefusesAMissingKeyPartBeforeWriting)
+{
+    struct Case {
+        const char* combo;
+        const char* message;
+    };
+    const Case cases[] = {{"cbx_exmsbk", "상하구분 정보가 없습니다."},
+                          {"cbx_exmtyp", "검진형태 정보가 없습니다."},
+                          {"cbx_exmknd", "검진종류 정보가 없습니다."},
+                          {"cbx_exmseq", "검진차수 정보가 없습니다."}};
+    for (const Case& c : cases) {
+        messages.clear();
+        drive::Screen<TIMD010F1> d;
+        d.open();
+        fillForm(d.get());
+        d.get<QComboBox>(c.combo)->setCurrentIndex(-1);
+        d.click("bbt_rsvsav");
+        EXPECT_EQ(messages, QStringList{c.message}) << c.combo;
+        EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0) << c.combo;
+        EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0) << c.combo;
+    }
+    // A group without any code: the message also says where to register one.
+    exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'SBK'");
+    messages.clear();
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    fillForm(d.get());
+    d.click("bbt_rsvsav");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("상하구분 정보가 없습니다.\n코드 메뉴의 기초코드에서 ")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("(SBK)")) << messages[0].toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0);
+}
+
+TEST_P(DeskMoney, WorkplacePaysChosenBeforeTheReservationHoldsThroughThePackageDialog)
+{
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    fillForm(d.get());
+    d.get<QRadioButton>("rg_custyp_1")->click();  // 사부담
+    QString arrow;
+    // The reservation opens the package dialog: the contract package goes up with ▲.
+    drive::Modals dialogs({[&arrow](QWidget* w) {
+        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
+        EXPECT_TRUE(drive::get<QCheckBox>(w, "cbx_custyp")->isChecked());
+        if (offers->cells(TIMD017F1::OfName, 1) == "일반묶음") {
+            drive::clickCell(offers, 1, TIMD017F1::OfName);
+            auto* up = drive::get<QPushButton>(w, "bbt_Pageup");
+            arrow = up->text();
+            up->click();
+        }
+        EXPECT_EQ(drive::get<StringGrid>(w, "AdvStringGrid1")->cells(TIMD017F1::LnName, 1), "일반묶음");
+        static_cast<QDialog*>(w)->reject();
+    }});
+    d.click("bbt_rsvsav");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(arrow, "▲");
+    EXPECT_EQ(value("SELECT CUSTYP FROM IMRESVMT"), "Y");
+    EXPECT_EQ(value("SELECT CAST(CSTAMT AS INTEGER) FROM IMRESVMT"), "8000");
+    EXPECT_TRUE(d.get<QRadioButton>("rg_custyp_1")->isChecked());
+
+    d.click("bbt_acpsav");
+    EXPECT_EQ(value("SELECT STATUS || CUSTYP FROM IMRESVMT"), "BY");
+    EXPECT_EQ(value("SELECT CAST(CSTAMT AS INTEGER) FROM IMRESVMT"), "8000");
+    EXPECT_EQ(value("SELECT CAST(INSAMT AS INTEGER) FROM IMRESVMT"), "0");
+    EXPECT_EQ(amount(d.get(), "ned_cstamt"), 8000);
+
+    // The received visit's items show the prices the workplace is charged.
+    drive::Screen<TIMD017F1> bundle;
+    bundle.open({}, [this](TIMD017F1* w) {
+        const std::pair<const char*, QString> props[] = {
+            {"PatNum", "P1"}, {"ExmDat", today},      {"ExmSbk", "1"},    {"ExmTyp", "A"},    {"ExmKnd", "02"},
+            {"ExmSeq", "1"},  {"OrdDat", today}, {"VisitStatus", "B"}, {"CustCd", "C1"}, {"ExamYear", year}};
+        for (const auto& [n, v] : props)
+            w->setProperty(n, v);
+        drive::get<QLabel>(w, "pn_patnum")->setText("P1");
+        drive::get<QLabel>(w, "pn_patnme")->setText("김접수");
+    });
+    auto* items = bundle.get<StringGrid>("AdvStringGrid3");
+    EXPECT_EQ(items->cells(TIMD017F1::ItAmount, 1), "5,000");
+    EXPECT_EQ(items->cells(TIMD017F1::ItAmount, 2), "3,000");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+TEST_P(DeskMoney, AnAddedPersonalItemIsAppliedByItsMarkedRowAndPaidInCash)
+{
+    const VisitDay k = receivedVisit();
+    {
+        drive::Screen<TIMD016F1> d;
+        d.open({}, [&](TIMD016F1* w) { prepareAdded(w, k); });
+        EXPECT_TRUE(d.get<QTreeWidget>("TreeView1")->isHeaderHidden());
+        d.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        auto* tree = d.get<QTreeWidget>("TreeView1");
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        d.get<QRadioButton>("rg_addtyp_0")->click();  // 개인
+        auto* offers = d.get<StringGrid>("AdvStringGrid3");
+        const int row = drive::rowWith(offers, TIMD016F1::CandName, "다추가");
+        ASSERT_GT(row, 0);
+        drive::clickCell(offers, row, TIMD016F1::CandName);
+        EXPECT_EQ(d.get<QPushButton>("bbt_Pageup")->text(), "▲");
+        d.click("bbt_Pageup");
+        auto* chosen = d.get<StringGrid>("AdvStringGrid1");
+        ASSERT_EQ(chosen->cells(TIMD016F1::ChName, 1), "다추가");
+        // A click marks the row, and the marked row is drawn apart.
+        drive::clickCell(chosen, 1, TIMD016F1::ChName);
+        EXPECT_TRUE(kit::IsMarked(chosen, TIMD016F1::ChMark, 1));
+        auto* marker = chosen->findChild<kit::RowMarker*>();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(marker->isPainted(1));
+        d.click("bbt_insert");
+        EXPECT_EQ(chosen->cells(TIMD016F1::ChApplied, 1), "○");
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(value("SELECT CAST(PADAMT AS INTEGER) FROM IMRESVMT"), "4000");
+    EXPECT_EQ(value("SELECT CAST(PADAMT AS INTEGER) || RCPTYP FROM IMRECEMT"), "4000N");
+
+    // The desk's payment button: the receipt is listed with its personal share and paid in cash.
+    drive::FakePrinters printers;
+    drive::Screen<TIMD010F1> desk;
+    desk.open();
+    desk->CurPatnum = k.PATNUM;
+    desk->CurExmdat = k.EXMDAT;
+    desk->CurExmsbk = k.EXMSBK;
+    desk->CurExmtyp = k.EXMTYP;
+    desk->CurExmknd = k.EXMKND;
+    desk->CurExmseq = k.EXMSEQ;
+    desk->CurOrddat = k.ORDDAT;
+    desk.get<QLabel>("pn_patnme")->setText("김접수");
+    desk->LoadVisit();
+    ASSERT_TRUE(desk.get<QPushButton>("bbt_recsav")->isEnabled());
+    bool paid = false;
+    drive::Modals dialogs(drive::Modals::Every{}, [&](QWidget* w) {
+        if (w->findChild<QPushButton*>("bbt_recsav") && w->findChild<StringGrid*>("AdvStringGrid1") && !paid) {
+            auto* list = drive::get<StringGrid>(w, "AdvStringGrid1");
+            EXPECT_EQ(list->cells(5, 1), "4,000");
+            EXPECT_EQ(amount(w, "ned_rptamt"), 4000);
+            auto* pay = drive::get<QPushButton>(w, "bbt_recsav");
+            EXPECT_TRUE(pay->isEnabled());
+            EXPECT_EQ(pay->text(), "승인");
+            paid = true;
+            pay->click();
+            EXPECT_TRUE(drive::get<QPushButton>(w, "bbt_print")->isEnabled());
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            questions << box->text();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
+            dlg->reject();
+        } else {
+            w->close();
+        }
+    });
+    desk.click("bbt_recsav");
+    EXPECT_TRUE(paid);
+    EXPECT_TRUE(questions.contains("김접수(P1)님의 자료를 수납 하시겠습니까?."));
+    EXPECT_EQ(value("SELECT RCPTYP || CAST(CASAMT AS INTEGER) FROM IMRECEMT"), "Y4000") << messages.join("|").toStdString() << questions.join("|").toStdString();
+    EXPECT_EQ(value("SELECT CAST(CASAMT AS INTEGER) FROM IMMAGAMT WHERE REMARK = '현금수납자료'"), "4000");
+}
+
+TEST_P(DeskMoney, ApplyingAnItemTheVisitAlreadyOrdersNamesIt)
+{
+    const VisitDay k = receivedVisit();
+    // The package item chosen once more as an added one.
+    put("IMEXAMAT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"EXMCOD", "X1"}, {"ORDDAT", today}, {"ADDTYP", "1"}, {"CELTYP", "0"},
+                     {"EXMAMT", "5000"}, {"INSAMT", "0"}, {"KNDTYP", "97"}, {"USETYP", "N"}, {"EXAMYY", year}});
+    drive::Screen<TIMD016F1> d;
+    d.open({}, [&](TIMD016F1* w) { prepareAdded(w, k); });
+    auto* chosen = d.get<StringGrid>("AdvStringGrid1");
+    // The row the clerk sees selected counts when nothing is marked.
+    chosen->selectRow(1);
+    ASSERT_FALSE(kit::IsMarked(chosen, TIMD016F1::ChMark, 1));
+    d.click("bbt_insert");
+    EXPECT_EQ(messages, QStringList{"선택된 자료가 없습니다.\r\n\r\n가검사 검사는 이미 접수된 검사항목입니다."});
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
+}
+
+TEST_P(DeskMoney, AnotherExamineeStartsFromAnEmptyVisit)
+{
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "A"}, {"CUSTCD", "C1"}, {"PKGCOD", "02"},
+                     {"PKGNME", "일반묶음"}, {"PKGAMT", "8000"}, {"CSTAMT", "8000"}, {"INSAMT", "0"},
+                     {"CADAMT", "0"}, {"PADAMT", "0"}, {"IADAMT", "0"}, {"CUSTYP", "Y"}, {"EXAMYY", year}});
+    put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"PKGCOD", "PK02"}, {"PKGNME", "일반묶음"}, {"PKGTYP", "02"},
+                     {"PKGAMT", "8000"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"EXAMYY", year}});
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    drive::type(d.get(), "ed_patnum", "P1");
+    d.click("bbt_patno");
+    ASSERT_EQ(d.get<QLabel>("pn_statnm")->text(), "예약");
+    ASSERT_EQ(amount(d.get(), "ned_pkgamt"), 8000);
+    ASSERT_TRUE(d.get<QRadioButton>("rg_custyp_1")->isChecked());
+
+    drive::type(d.get(), "ed_patnum", "P2");
+    d.click("bbt_patno");
+    EXPECT_EQ(d.get<QLabel>("pn_patnme")->text(), "이다음");
+    EXPECT_EQ(d.get<QLabel>("pn_statnm")->text(), "");
+    EXPECT_EQ(d.get<QLabel>("pn_pkgnme")->text(), "");
+    for (const char* n : {"ned_pkgamt", "ned_cstamt", "ned_insamt", "ned_rptamt"})
+        EXPECT_EQ(amount(d.get(), n), 0) << n;
+    EXPECT_TRUE(d.get<QRadioButton>("rg_custyp_0")->isChecked());
+    auto* packages = d.get<QTableWidget>("AdvStringGrid8");
+    EXPECT_EQ(packages->horizontalHeaderItem(TIMD010F1::PackageName)->text(), "묶음명(0)");
+    EXPECT_TRUE(d.get<QPushButton>("bbt_rsvsav")->isEnabled());
+    EXPECT_FALSE(d.get<QPushButton>("bbt_acpsav")->isEnabled());
+}
+
+TEST_P(DeskMoney, TheNewExamineeFormShowsItsDatesAsDates)
+{
+    drive::Screen<TIMD011F1> d;
+    d.open();
+    drive::type(d.get(), "me_resno", "8001011234567");
+    EXPECT_EQ(d.get<QLineEdit>("me_bitdat")->text(), "1980-01-01");
+    drive::type(d.get(), "me_ipsadt", "20240301");
+    EXPECT_EQ(d.get<QLineEdit>("me_ipsadt")->text(), "2024-03-01");
+}
+
+TEST_P(DeskMoney, TheDeskFitsA1280By800ScreenAndTheDialogHeadingsTheirColumns)
+{
+    // What the main window and a child frame take around a screen, measured as shown
+    // (the offscreen screen is smaller than 1280x800: the sizes are added up instead).
+    TQVSIEXMF w;
+    w.show();
+    QWidget* opened = w.openMenuItem("qv_IMD010F1");
+    ASSERT_NE(opened, nullptr);
+    auto* area = w.findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* s : area->subWindowList())
+        if (s->widget() == opened)
+            sub = s;
+    ASSERT_NE(sub, nullptr);
+    const QSize chrome = w.size() - area->viewport()->size();
+    const QSize frame = sub->size() - opened->size();
+    TIMD010F1 desk;
+    const QSize natural = desk.size();
+    const int titleBar = 30;  // the window manager's, above the main window
+    EXPECT_LE(natural.height() + frame.height(), 800 - titleBar - chrome.height())
+        << "desk " << natural.height() << " frame " << frame.height() << " chrome " << chrome.height();
+    EXPECT_LE(natural.width() + frame.width(), 1280 - chrome.width());
+    for (QWidget* c : desk.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isHidden() && !c->geometry().isEmpty())
+            EXPECT_TRUE(desk.rect().contains(c->geometry())) << c->objectName().toStdString();
+
+    // Every heading of the dialogs' lists fits its column on one line.
+    TIMD016F1 added;
+    TIMD017F1 bundle;
+    for (QWidget* dialog : {static_cast<QWidget*>(&added), static_cast<QWidget*>(&bundle)})
+        for (StringGrid* g : dialog->findChildren<StringGrid*>())
+            for (int c = 0; c < g->colCount(); ++c)
+                if (!g->isColumnHidden(c) && !g->cells(c, 0).isEmpty() && g->width() > 0)
+                    EXPECT_LE(g->fontMetrics().horizontalAdvance(g->cells(c, 0)) + 8, g->columnWidth(c))
+                        << g->objectName().toStdString() << " " << g->cells(c, 0).toStdString();
+}
+
+}  // namespace
+
+QVS_BOTH_ENGINES(DeskMoney);
