@@ -1,6 +1,7 @@
 #include "screens/results/CsvImport.h"
 #include "app/kit/Format.h"
 
+#include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -103,6 +104,7 @@ int Save(const QList<Row>& rows, const QString& itemCode, const RowProgress& pro
         done << i;
     }
     tx.commit();
+    db::Databases::optimizeThreadSessions();
     if (progress)
         for (int i : done)
             progress(i, rows[i]);

@@ -4,6 +4,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -661,6 +662,7 @@ int Save(const QList<Row>& rows, const QString& today, const QString& dentist, c
         done.append({i + 1, &rows[i]});
     }
     tx.commit();
+    db::Databases::optimizeThreadSessions();
     if (progress)
         for (const auto& [gridRow, row] : done)
             progress(gridRow, *row);

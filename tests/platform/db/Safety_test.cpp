@@ -454,3 +454,45 @@ TEST(EmbeddedDatabase, CommitsReachTheDiskBeforeTheyAreReported)
     EXPECT_EQ(r.at(0, 0), "wal");
     db::Databases::clear();
 }
+
+// A file whose session read an unanalyzed table leaves statistics behind for the
+// next session's planner, at its close and after a run that wrote many rows.
+TEST(EmbeddedDatabase, TheStatisticsOfAReadTableAreKeptForTheNextSession)
+{
+    QTemporaryDir dir;
+    db::ConnectionSpec connection;
+    connection.file = dir.filePath("stats.sqlite");
+    auto statRows = [&](const char* table) {
+        db::ResultSet r;
+        db::Databases::session("QVSSTAT").query(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'"), {}, r);
+        if (r.at(0, 0) == "0")
+            return 0;
+        db::Databases::session("QVSSTAT").query(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = '%1'").arg(QLatin1String(table)), {}, r);
+        return r.at(0, 0).toInt();
+    };
+    auto fillAndRead = [&](const char* table) {
+        db::Session& s = db::Databases::session("QVSSTAT");
+        s.run(QStringLiteral("CREATE TABLE %1 (K TEXT, V TEXT)").arg(QLatin1String(table)));
+        s.run(QStringLiteral("CREATE INDEX %1_K ON %1 (K)").arg(QLatin1String(table)));
+        s.run(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
+                             "INSERT INTO %1 SELECT 'K' || (I % 50), 'V' || I FROM N")
+                  .arg(QLatin1String(table)));
+        db::ResultSet r;
+        s.query(QStringLiteral("SELECT V FROM %1 WHERE K = :K").arg(QLatin1String(table)), {{"K", db::Value::fromText("K7")}}, r);
+        EXPECT_EQ(r.rows, 40);
+    };
+
+    db::Databases::define("QVSSTAT", connection);
+    fillAndRead("CLOSED");
+    EXPECT_EQ(statRows("CLOSED"), 0);
+    db::Databases::clear();  // the session closes
+    db::Databases::define("QVSSTAT", connection);
+    EXPECT_GT(statRows("CLOSED"), 0);
+
+    fillAndRead("IMPORTED");
+    db::Databases::optimizeThreadSessions();
+    EXPECT_GT(statRows("IMPORTED"), 0);
+    db::Databases::clear();
+}
