@@ -240,7 +240,9 @@ TEST_P(NoticeList, TheScreenListsSavesCancelsExportsAndPrints)
     EXPECT_EQ(sheetRow5.size(), 11);
     EXPECT_EQ(sheetRow5.value(2), "3=P1");
 
-    // The examinee's notice: the liver and chest sections, the follow-up text.
+    // The examinee's notice: the liver and chest sections, the follow-up text. The
+    // logo is there, so pictures are configured and the missing stamp is said.
+    ASSERT_TRUE(drive::putPicture(G_LogoDir + "virizavu.jpg"));
     screen.click("bbt_print");
     ASSERT_EQ(printers.jobs.size(), 1u);
     const report::Document& page = printers.jobs[0].doc;
@@ -256,7 +258,7 @@ TEST_P(NoticeList, TheScreenListsSavesCancelsExportsAndPrints)
     EXPECT_EQ(hel030Text(page.pages[0], "ql_resno"), "800101-1");
     EXPECT_EQ(hel030Text(page.pages[0], "ql_hosnme"), "가나병원");
     EXPECT_EQ(hel030Text(page.pages[0], "ql_doctor"), "최의사");
-    // The doctor's stamp cannot be read: its place stays empty and the page prints.
+    // The doctor's stamp is not there: its place stays empty and the page prints.
     EXPECT_FALSE(page.problems.isEmpty());
 
     // The workplace list needs a chosen workplace.
