@@ -89,10 +89,10 @@ void FirstDay::reserveAndReceive()
     EXPECT_EQ(packageStatus.value(1), QStringLiteral("일반건강진단"));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("일반건강진단"));
     EXPECT_TRUE(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked()) << "사부담 dropped by the reservation";
-    // The package's price: the insurer's part and the workplace's share.
+    // With 사부담 the workplace bears the package's list price, the insurer nothing.
     EXPECT_EQ(deskAmount(d, "ned_pkgamt"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_insamt"), "3,000");
-    EXPECT_EQ(deskAmount(d, "ned_cstamt"), "2,000");
+    EXPECT_EQ(deskAmount(d, "ned_insamt"), "0");
+    EXPECT_EQ(deskAmount(d, "ned_cstamt"), "5,000");
     EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
 
     // 진료접수; the reception forms' print window that follows is closed (종료).
@@ -106,7 +106,11 @@ void FirstDay::reserveAndReceive()
     EXPECT_EQ(status(d), QStringLiteral("홍길동(%1)님의 %2 자료가 접수 되었습니다.")
                              .arg(patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("접수"));
-    // The day's lists: one received, its workplace share listed.
+    // The day's lists: the 접 tab clicked shows the one received.
+    auto* lists = drive::get<QTabWidget>(d, "PageControl2");
+    lists->setCurrentWidget(drive::get<QWidget>(d, "ts_acp"));
+    QApplication::processEvents();
+    EXPECT_EQ(lists->tabText(lists->currentIndex()), QStringLiteral("접(1)"));
     auto* received = drive::get<QTableWidget>(d, "AdvStringGrid4");
     bool listed = false;
     for (int r = 0; received && r < received->rowCount(); ++r)
@@ -123,9 +127,13 @@ void FirstDay::addPersonalItem()
     ASSERT_NE(d, nullptr);
     QStringList seen;
     drive::onNextModal([&](QWidget* w) {
-        // The item's group in the tree, the item marked and moved up, then marked
-        // among the chosen ones and applied (검사적용).
+        // On 검사묶음별 검사항목 the item's group in the tree, 개인, the item marked
+        // and moved up, then marked among the chosen ones and applied (검사적용).
+        auto* tabs = drive::get<QTabWidget>(w, "PageControl1");
+        tabs->setCurrentWidget(drive::get<QWidget>(w, "TabSheet2"));
+        QApplication::processEvents();
         pickNode(drive::get<QTreeWidget>(w, "TreeView1"), QStringLiteral("기본검사"));
+        drive::click(w, "rg_addtyp_0");
         clickRow(drive::get<StringGrid>(w, "AdvStringGrid3"), 1, QStringLiteral("골밀도"));
         drive::click(w, "bbt_Pageup");
         clickRow(drive::get<StringGrid>(w, "AdvStringGrid1"), 1, QStringLiteral("골밀도"));

@@ -90,7 +90,6 @@ protected:
     static QStringList rows(const StringGrid* grid, const QList<int>& cols);
 
     QString today, year;
-    QString workplaceStatus;  // the workplace screen's status line after the save
     QString workplace;  // the workplace's code as the screen gave it
     QString dataFolder;
     std::unique_ptr<TQVSIEXMF> main;

@@ -18,14 +18,9 @@ TEST_P(FirstDay, Step01_BaseCodes) { walkTo(Codes); }
 TEST_P(FirstDay, Step02_Items) { walkTo(Items); }
 TEST_P(FirstDay, Step03_Package) { walkTo(Package); }
 TEST_P(FirstDay, Step04_Workplace) { walkTo(Workplace); }
-TEST_P(FirstDay, DISABLED_Step04b_WorkplaceSavedLineNamesNoTable)
-{
-    walkTo(Workplace);
-    EXPECT_EQ(workplaceStatus, QStringLiteral("자료가 저장 되었습니다."));
-}
-TEST_P(FirstDay, DISABLED_Step05_Reception) { walkTo(Reception); }
-TEST_P(FirstDay, DISABLED_Step06_AddedItem) { walkTo(AddedItem); }
-TEST_P(FirstDay, DISABLED_Step07_Results) { walkTo(Results); }
+TEST_P(FirstDay, Step05_Reception) { walkTo(Reception); }
+TEST_P(FirstDay, Step06_AddedItem) { walkTo(AddedItem); }
+TEST_P(FirstDay, Step07_Results) { walkTo(Results); }
 TEST_P(FirstDay, DISABLED_Step08_Judgement) { walkTo(Judgement); }
 TEST_P(FirstDay, DISABLED_Step09_ResultReport) { walkTo(Report); }
 TEST_P(FirstDay, DISABLED_Step10_Payments) { walkTo(Payments); }
