@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabWidget>
 
 namespace road {
@@ -33,24 +34,42 @@ void FirstDay::printReport()
     QWidget* s = open(QStringLiteral("qv_PRN080F1"));
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
+    auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
+    const int row = clickRow(list, 2, patnum);
+    ASSERT_GT(row, 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
+    // The list reads the button from the window system, which a sent click does not
+    // reach: the press goes to the screen's own mouse handlers, as the click would.
+    QMetaObject::invokeMethod(s, "AdvStringGrid1MouseDown", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0),
+                              Q_ARG(int, row), Q_ARG(int, 2));
+    QMetaObject::invokeMethod(s, "AdvStringGrid1MouseUp", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0), Q_ARG(int, row));
+    EXPECT_FALSE(list->cells(19, row).isEmpty()) << "the row is not marked; current " << list->currentRow();
     const QString pdf = dataFolder + QStringLiteral("/결과지.pdf");
     QStringList windows;
     drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
-        windows << w->windowTitle();
+        windows << w->objectName();
         if (auto* files = qobject_cast<QFileDialog*>(w)) {
             drive::chooseFile(pdf)(files);
             return;
         }
-        // The preview: its PDF button, else closed.
-        if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_pdf"))) {
-            save->click();
+        // No printer: the run offers the preview (미리보기); there PDF 저장, then 닫기.
+        if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
+            preview->click();
             return;
         }
+        if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))) {
+            save->click();
+            if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_close")))
+                close->click();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            messages << box->text();
         w->close();
     });
     drive::click(s, "bbt_print");
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written; windows: " << windows.join(" / ").toStdString()
                                            << "; messages: " << messages.join(" / ").toStdString();
+    EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << status(s).toStdString();
 }
 
 // 청구 > 공단 청구: 조회, the doctor's row, 청구; on the second tab the claim's row,

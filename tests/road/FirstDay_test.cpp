@@ -21,8 +21,8 @@ TEST_P(FirstDay, Step04_Workplace) { walkTo(Workplace); }
 TEST_P(FirstDay, Step05_Reception) { walkTo(Reception); }
 TEST_P(FirstDay, Step06_AddedItem) { walkTo(AddedItem); }
 TEST_P(FirstDay, Step07_Results) { walkTo(Results); }
-TEST_P(FirstDay, DISABLED_Step08_Judgement) { walkTo(Judgement); }
-TEST_P(FirstDay, DISABLED_Step09_ResultReport) { walkTo(Report); }
+TEST_P(FirstDay, Step08_Judgement) { walkTo(Judgement); }
+TEST_P(FirstDay, Step09_ResultReport) { walkTo(Report); }
 TEST_P(FirstDay, DISABLED_Step10_Payments) { walkTo(Payments); }
 TEST_P(FirstDay, DISABLED_Step11_InsurerClaim) { walkTo(InsurerClaim); }
 TEST_P(FirstDay, DISABLED_Step12_WorkplaceClaim) { walkTo(WorkplaceClaim); }
