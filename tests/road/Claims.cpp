@@ -70,6 +70,10 @@ void FirstDay::printReport()
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written; windows: " << windows.join(" / ").toStdString()
                                            << "; messages: " << messages.join(" / ").toStdString();
     EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << status(s).toStdString();
+    // Only previewed: the notice date stays unwritten, and the run says so.
+    EXPECT_EQ(messages, QStringList{QStringLiteral("다음 자료는 인쇄되지 않아 통보일자를 기록하지 않았습니다.\n1 : ") + patnum +
+                                    QStringLiteral(" 홍길동 (미리보기만 함)")});
+    messages.clear();
 }
 
 // 청구 > 공단 청구: 조회, the doctor's row, 청구; on the second tab the claim's row,

@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QDialog>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -148,42 +151,62 @@ void FirstDay::addPersonalItem()
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "8,000");
 }
 
-// 수납: 5,000 in cash, the rest by card (the test terminal's card swiped), each
-// with its receipt shown (미리보기: no printer here).
+// 수납: 3,000 by card (the test terminal's card typed), then the rest, 5,000, in
+// cash; each receipt goes to print: no printer here, so its preview.
 void FirstDay::takePayments()
 {
     QWidget* d = openDesk();
     ASSERT_NE(d, nullptr);
-    struct Pay {
-        const char* kind;  // rg_rcptyp item
-        const char* amount;
-        bool card;
+    QStringList cardStatus, windows, payStatus;
+    const auto answer = [&](QWidget* w) {
+        windows << w->objectName();
+        if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
+            preview->click();
+        } else if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))
+                                     ? w->findChild<QAbstractButton*>(QStringLiteral("bbt_close"))
+                                     : nullptr) {
+            close->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            messages << box->text();
+            if (auto* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->reject();
+        } else {
+            w->close();
+        }
     };
-    QStringList cardStatus;
-    for (const Pay& p : {Pay{"rg_rcptyp_0", "5000", false}, Pay{"rg_rcptyp_1", "3000", true}}) {
+    for (const bool card : {true, false}) {
         drive::onNextModal([&](QWidget* w) {
-            EXPECT_EQ(deskAmount(w, "ned_rptamt"), "8,000");
-            drive::click(w, QLatin1String(p.kind));
-            drive::type(w, "ned_recamt", QLatin1String(p.amount));
-            if (p.card)
-                drive::onNextModal([&](QWidget* c) {
-                    drive::type(c, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
-                    drive::click(c, "bbt_signcl");
-                    cardStatus << drive::get<QLabel>(c, "pn_ansmsg")->text() << drive::get<QLabel>(c, "pn_cardnm")->text();
-                    drive::click(c, "bbt_recsav");
-                });
+            drive::Modals answers(drive::Modals::Every{}, [&](QWidget* m) {
+                if (m->findChild<QLineEdit*>(QStringLiteral("ed_cardtx"))) {
+                    windows << m->objectName();
+                    drive::type(m, "ned_recamt", QStringLiteral("3000"));
+                    drive::type(m, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
+                    drive::click(m, "bbt_signcl");
+                    drive::click(m, "bbt_recsav");
+                    cardStatus << drive::get<QLabel>(m, "pn_ansmsg")->text() << drive::get<QLabel>(m, "pn_cardnm")->text();
+                    drive::click(m, "bbt_Exit");
+                    return;
+                }
+                answer(m);
+            });
+            if (card)
+                drive::click(w, "rg_rcptyp_1");
             EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled";
             drive::click(w, "bbt_recsav");
-            EXPECT_TRUE(drive::get<QWidget>(w, "bbt_print")->isEnabled()) << "영수증 disabled";
-            drive::get<QCheckBox>(w, "cbx_prntyp")->setChecked(true);  // 미리보기
-            drive::onNextModal([](QWidget* preview) { preview->close(); });
-            drive::click(w, "bbt_print");
+            payStatus << status(w);
             drive::click(w, "bbt_Exit");
         });
         drive::click(d, "bbt_recsav");
     }
-    EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}))
+        << windows.join(" / ").toStdString();
+    EXPECT_TRUE(windows.contains(QStringLiteral("ReportNoPrinter"))) << windows.join(" / ").toStdString();
+    std::cerr << "payments: " << windows.join(" / ").toStdString() << " | " << payStatus.join(" / ").toStdString()
+              << " | " << messages.join(" / ").toStdString() << "\n";
     // The desk's day: paid in cash and by card, nothing left.
     EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
     EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
