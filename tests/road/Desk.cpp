@@ -151,13 +151,14 @@ void FirstDay::addPersonalItem()
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "8,000");
 }
 
-// 수납: 3,000 by card (the test terminal's card typed), then the rest, 5,000, in
-// cash; each receipt goes to print: no printer here, so its preview.
+// 수납: the personal share, 8,000, by card (the test terminal's card typed); the
+// receipt goes to print: no printer here, so its preview. A paid receipt row
+// offers only 취소, so the share is paid in one payment.
 void FirstDay::takePayments()
 {
     QWidget* d = openDesk();
     ASSERT_NE(d, nullptr);
-    QStringList cardStatus, windows, payStatus;
+    QStringList cardStatus, windows;
     const auto answer = [&](QWidget* w) {
         windows << w->objectName();
         if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
@@ -178,16 +179,17 @@ void FirstDay::takePayments()
             w->close();
         }
     };
-    for (const bool card : {true, false}) {
+    for (const bool card : {true}) {
         drive::onNextModal([&](QWidget* w) {
             drive::Modals answers(drive::Modals::Every{}, [&](QWidget* m) {
                 if (m->findChild<QLineEdit*>(QStringLiteral("ed_cardtx"))) {
                     windows << m->objectName();
-                    drive::type(m, "ned_recamt", QStringLiteral("3000"));
+                    EXPECT_EQ(deskAmount(m, "ned_recamt"), "8,000");
                     drive::type(m, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
                     drive::click(m, "bbt_signcl");
                     drive::click(m, "bbt_recsav");
-                    cardStatus << drive::get<QLabel>(m, "pn_ansmsg")->text() << drive::get<QLabel>(m, "pn_cardnm")->text();
+                    cardStatus << drive::get<QLabel>(m, "pn_ansmsg")->text().trimmed()
+                               << drive::get<QLabel>(m, "pn_cardnm")->text().trimmed();
                     drive::click(m, "bbt_Exit");
                     return;
                 }
@@ -197,7 +199,8 @@ void FirstDay::takePayments()
                 drive::click(w, "rg_rcptyp_1");
             EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled";
             drive::click(w, "bbt_recsav");
-            payStatus << status(w);
+            EXPECT_EQ(rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {2, 3, 4, 5, 6}),
+                      QStringList{QStringLiteral("8,000|0|8,000|0|수납완료")});
             drive::click(w, "bbt_Exit");
         });
         drive::click(d, "bbt_recsav");
@@ -205,14 +208,19 @@ void FirstDay::takePayments()
     EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}))
         << windows.join(" / ").toStdString();
     EXPECT_TRUE(windows.contains(QStringLiteral("ReportNoPrinter"))) << windows.join(" / ").toStdString();
-    std::cerr << "payments: " << windows.join(" / ").toStdString() << " | " << payStatus.join(" / ").toStdString()
-              << " | " << messages.join(" / ").toStdString() << "\n";
-    // The desk's day: paid in cash and by card, nothing left.
-    EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
+    // The terminal's reply is a fixed-width field: its padding trimmed.
+    if (!messages.isEmpty())
+        messages.back() = messages.back().trimmed();
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("홍길동(%1)님의 자료를 카드승인을 요청 하시겠습니까?.").arg(patnum),
+                                     QStringLiteral("정상승인 : 테스트 승인")}));
+    messages.clear();
+    closeScreens();
+    d = openDesk();
+    // The desk, the examinee loaded again: paid by card, nothing left.
+    EXPECT_EQ(deskAmount(d, "ned_casamt"), "0");
+    EXPECT_EQ(deskAmount(d, "ned_caramt"), "8,000");
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_daycash"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_daycard"), "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_daycard"), "8,000");
 }
 
 }  // namespace road

@@ -20,10 +20,11 @@ TEST_P(FirstDay, Step03_Package) { walkTo(Package); }
 TEST_P(FirstDay, Step04_Workplace) { walkTo(Workplace); }
 TEST_P(FirstDay, Step05_Reception) { walkTo(Reception); }
 TEST_P(FirstDay, Step06_AddedItem) { walkTo(AddedItem); }
-TEST_P(FirstDay, Step07_Results) { walkTo(Results); }
-TEST_P(FirstDay, Step08_Judgement) { walkTo(Judgement); }
-TEST_P(FirstDay, Step09_ResultReport) { walkTo(Report); }
-TEST_P(FirstDay, DISABLED_Step10_Payments) { walkTo(Payments); }
+// Paid while the visit is 접수: past it the desk's 수납 is off.
+TEST_P(FirstDay, Step07_Payments) { walkTo(Payments); }
+TEST_P(FirstDay, Step08_Results) { walkTo(Results); }
+TEST_P(FirstDay, Step09_Judgement) { walkTo(Judgement); }
+TEST_P(FirstDay, Step10_ResultReport) { walkTo(Report); }
 TEST_P(FirstDay, DISABLED_Step11_InsurerClaim) { walkTo(InsurerClaim); }
 TEST_P(FirstDay, DISABLED_Step12_WorkplaceClaim) { walkTo(WorkplaceClaim); }
 TEST_P(FirstDay, DISABLED_Step13_Closing) { walkTo(Closing); }
