@@ -225,8 +225,8 @@ void FirstDay::walkTo(Step last)
                             &FirstDay::registerWorkplace, &FirstDay::registerFindings,
                             &FirstDay::reserveAndReceive, &FirstDay::addPersonalItem, &FirstDay::takePayments,
                             &FirstDay::enterResults,      &FirstDay::judge,           &FirstDay::printReport,
-                            &FirstDay::billWorkplace,     &FirstDay::claimInsurer,    &FirstDay::writeTransmission,
-                            &FirstDay::closeDay};
+                            &FirstDay::billWorkplace,     &FirstDay::closeDay,        &FirstDay::claimInsurer,
+                            &FirstDay::writeTransmission};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "step " << s);
         (this->*steps[s])();

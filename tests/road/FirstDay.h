@@ -67,7 +67,7 @@ protected:
 
     // The walk up to and including a step.
     enum Step { Codes, Items, Package, Workplace, Findings, Reception, AddedItem, Payments, Results, Judgement,
-                Report, WorkplaceClaim, InsurerClaim, Transmission, Closing };
+                Report, WorkplaceClaim, Closing, InsurerClaim, Transmission };
     void walkTo(Step last);
 
     // The group names the base-code tree lists.

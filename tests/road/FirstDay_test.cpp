@@ -26,9 +26,8 @@ TEST_P(FirstDay, Step08_Results) { walkTo(Results); }
 TEST_P(FirstDay, Step09_Judgement) { walkTo(Judgement); }
 TEST_P(FirstDay, Step10_ResultReport) { walkTo(Report); }
 TEST_P(FirstDay, Step11_WorkplaceClaim) { walkTo(WorkplaceClaim); }
+TEST_P(FirstDay, Step12_Closing) { walkTo(Closing); }
 // With 사부담 the insurer bears nothing: the road's visit has no insurer amount to claim.
-TEST_P(FirstDay, DISABLED_Step12_InsurerClaim) { walkTo(InsurerClaim); }
-// Walks through the insurer claim, which stays disabled.
-TEST_P(FirstDay, DISABLED_Step13_Closing) { walkTo(Closing); }
+TEST_P(FirstDay, DISABLED_Step13_InsurerClaim) { walkTo(InsurerClaim); }
 
 QVS_BOTH_ENGINES(FirstDay);
