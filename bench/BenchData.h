@@ -194,6 +194,13 @@ inline void run(const QString& sql)
     db::Databases::session(QStringLiteral("QVSOCSD")).run(sql);
 }
 
+// The planner's statistics after a fill, as a server's autovacuum (or, on the
+// embedded file, the optimize of a session's close) leaves them for the lists.
+inline void analyze()
+{
+    run(QStringLiteral("ANALYZE"));
+}
+
 // A table BENCHN of the numbers 0 .. n-1, for fills that write a day's rows in
 // one INSERT ... SELECT; the fill drops it when it is done.
 inline void numbers(int n)

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     fill();
+    bench::analyze();
     std::printf(
         "%d visits of %d examinees over %d days with their results, filled in %.1f s; ms per call, best of 5:\n",
         kDays * kVisitsPerDay, kExaminees, kDays, double(filling.elapsed()) / 1000);

@@ -90,6 +90,7 @@ void billingBench(const QString& engine, const db::ConnectionSpec& connection, i
     bench::Year y;
     y.days = days;
     const double filled = bench::filledDatabase(connection, kBillingTables, [&] { billingFill(y); });
+    bench::analyze();
     std::printf("%s: %d visits at %d workplaces, filled in %.1f s; ms per call, best of 3:\n", qPrintable(engine),
                 y.visits(), y.workplaces, filled);
     req010::BillingFilters month;

@@ -105,6 +105,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     claimFill();
+    bench::analyze();
     std::printf("%d visits with packages, questionnaires, stomach rows and findings, filled in %.1f s\n",
                 kDays * kPerDay, double(filling.elapsed()) / 1000);
 

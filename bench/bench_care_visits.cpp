@@ -196,6 +196,7 @@ int main(int argc, char** argv)
     filling.start();
     QList<vc080::CareVisit> loaded;
     fillCare(loaded);
+    bench::analyze();
     std::printf("%d visits with a health questionnaire, filled in %.1f s; ms per refresh, best of 3:\n",
                 kCareYear.visits(), double(filling.elapsed()) / 1000);
 

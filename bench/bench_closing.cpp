@@ -161,6 +161,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     fill();
+    bench::analyze();
     std::printf("%d visits with receipts, %d payments, %d tax invoices with a receipt each, over %d days, "
                 "filled in %.1f s; ms per call, best of 3 (target: under 1000):\n",
                 kDays * kVisitsPerDay, kDays * kVisitsPerDay / 2, 12 * kWorkplaces, kDays,

@@ -119,6 +119,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     benchFill();
+    bench::analyze();
     std::printf("%d visits and receipts of %d examinees over %d days, filled in %.1f s; ms per call, best of 5:\n",
                 kDays * kVisitsPerDay, kExaminees, kDays, double(filling.elapsed()) / 1000);
 

@@ -86,6 +86,7 @@ void runBench(const QString& name, const db::ConnectionSpec& connection, int rou
     QElapsedTimer filling;
     filling.start();
     fill();
+    bench::analyze();
     std::printf("%s: %d examinees of %d workplaces, %d visits, filled in %.1f s; ms per call, best of 5:\n",
                 qPrintable(name), kExaminees, kWorkplaces, kVisits, double(filling.elapsed()) / 1000);
 

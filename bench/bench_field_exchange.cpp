@@ -59,6 +59,8 @@ void fieldxBench(const QString& engine, const db::ConnectionSpec& field, const d
     db::Schema::create(db::Databases::session(QStringLiteral("QVSOCS")), kFieldxTables);
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     const std::vector<fieldx::ListedVisit> listed = fieldxFill();
+    db::Databases::session(QStringLiteral("QVSOCSD")).run(QStringLiteral("ANALYZE"));
+    db::Databases::session(QStringLiteral("QVSOCS")).run(QStringLiteral("ANALYZE"));
     // The in-house installation, the field database second.
     G_DbName = QStringLiteral("QVSOCS");
     G_DbName2 = QStringLiteral("QVSOCSD");

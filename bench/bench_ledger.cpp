@@ -109,6 +109,7 @@ void ledgerBench(const QString& engine, const db::ConnectionSpec& connection, in
     bench::Year y;
     y.days = days;
     const double filled = bench::filledDatabase(connection, kLedgerTables, [&] { ledgerFill(y); });
+    bench::analyze();
     std::printf("%s: %d visits at %d workplaces, filled in %.1f s; ms per call, best of 3:\n", qPrintable(engine),
                 y.visits(), y.workplaces, filled);
     req060::LedgerFilter year{.from = "20250101", .to = "20251231", .REQGRP = "2"};

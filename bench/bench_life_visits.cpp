@@ -60,6 +60,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     fillLife();
+    bench::analyze();
     std::printf("%d life-transition visits, filled in %.1f s; ms per refresh, best of 3:\n", kLifeYear.visits(),
                 double(filling.elapsed()) / 1000);
 

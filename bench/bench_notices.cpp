@@ -118,6 +118,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     benchFill();
+    bench::analyze();
     std::printf("%d visits, %d workplaces, %d notices, %d schedule entries, 2000 assignments, filled in %.1f s\n",
                 kVisits, kWorkplaces, kDays * 12, kDays / 2 * 2 * 3, double(filling.elapsed()) / 1000);
 

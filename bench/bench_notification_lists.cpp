@@ -104,7 +104,7 @@ int main(int argc, char** argv)
         screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(y.date(y.days - 1));
         auto* tabs = screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         db::Session& session = db::Databases::session(QStringLiteral("QVSOCSD"));
-        std::printf("  ms per list of the year, best of 3 (target under 2000 ms):\n");
+        std::printf("  ms per list of the year, best of 3 (target under 500 ms):\n");
         for (int t = 0; t < tabs->count(); ++t) {
             {
                 const QSignalBlocker quiet(tabs);

@@ -82,6 +82,7 @@ bool runOn(const QString& engine, int rounds)
     QElapsedTimer filling;
     filling.start();
     fill();
+    bench::analyze();
     std::printf(
         "%s: %d visits with receipts, %d payments, of %d examinees over %d days, filled in %.1f s; "
         "ms per call, best of 3, and target:\n",

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     fill();
+    bench::analyze();
     std::printf(
         "%d visits with two questionnaires each, %d examinees, %d days, filled in %.1f s; "
         "ms per call, best of 5:\n",

@@ -117,6 +117,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     benchFill();
+    bench::analyze();
     std::printf("%d visits, %d item rows, %d examinees, %d workplaces, filled in %.1f s\n", kDays * kPerDay,
                 kDays * kPerDay * kItems, kExaminees, kWorkplaces, double(filling.elapsed()) / 1000);
 

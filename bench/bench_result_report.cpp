@@ -283,6 +283,7 @@ int main(int argc, char** argv)
     fill(s);
     fillCancer(s);
     fillStudents(s);
+    s.run(QStringLiteral("ANALYZE"));
 
     TPRN020F1 screen;
     screen.show();

@@ -178,6 +178,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     fill();
+    bench::analyze();
     std::printf("%d visits with %d item rows each of %d examinees over %d days, filled in %.1f s; ms:\n",
                 kDays * kVisitsPerDay, int(std::size(kItems)), kExaminees, kDays, double(filling.elapsed()) / 1000);
 

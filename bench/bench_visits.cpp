@@ -165,6 +165,7 @@ int main(int argc, char** argv)
     QElapsedTimer filling;
     filling.start();
     fill();
+    bench::analyze();
     std::printf(
         "%d visits, receipts and twice as many package lines of %d examinees over %d days, filled in %.1f s; "
         "ms per call, best of 5:\n",

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the PostgreSQL test server and runs
-# the whole test suite (every record test on SQLite and on PostgreSQL).
+# the whole test suite (every record test on SQLite and on PostgreSQL), then
+# every fuzz target for 20 s (scripts/fuzz.sh; left out when arguments choose tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -12,3 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 cd build
 # A test that fails runs once more; one that fails twice fails the run.
 ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
+cd ..
+if (($# == 0)); then
+  ./scripts/fuzz.sh 20
+fi

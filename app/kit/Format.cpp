@@ -28,6 +28,15 @@ QString Money(const QString& amount)
 
 QString MoneyBlankZero(qint64 amount) { return amount == 0 ? QString() : Money(amount); }
 
+QString Quoted(const QString& value)
+{
+    constexpr qsizetype kShown = 40;
+    if (value.size() <= kShown)
+        return u'"' + value + u'"';
+    const qsizetype n = value.at(kShown - 1).isHighSurrogate() ? kShown - 1 : kShown;
+    return u'"' + value.left(n) + QStringLiteral("…\"");
+}
+
 qint64 Whole(const QString& amount)
 {
     const QString t = QString(amount).remove(u',').trimmed();

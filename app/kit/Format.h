@@ -29,6 +29,10 @@ enum class NotYmd {
 // "YYYYMMDD" -> "YYYY-MM-DD"; surrounding blanks are ignored.
 QString Dashed(const QString& ymd, NotYmd other = NotYmd::AsIs);
 
+// A value a message quotes, between double quotes: its first 40 characters and
+// "…" when it is longer (a surrogate pair is never split).
+QString Quoted(const QString& value);
+
 // The sex (kind 0) or age on `today` (kind 1) of a list row's resident number;
 // empty for a number that gives neither.
 QString RowSexAge(const QString& residentNo, int kind, const QDate& today);

@@ -152,7 +152,8 @@ RowMarker::RowMarker(StringGrid* grid, int markCol, bool rightMarksAll, std::fun
     grid->setItemDelegate(new MarkedRowDelegate(this, grid));
     if (markCol < 0)
         return;  // painting only
-    grid->viewport()->installEventFilter(this);
+    viewport_ = grid->viewport();
+    viewport_->installEventFilter(this);
     // The view has moved its selection when it reports the press.
     connect(grid, &QAbstractItemView::pressed, this, [this](const QModelIndex&) {
         if (!plainPress_)
@@ -175,8 +176,10 @@ void RowMarker::repaint() { grid_->viewport()->update(); }
 
 bool RowMarker::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != grid_->viewport() ||
-        (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease))
+    // The viewport's events reach the filter while the grid is being destroyed:
+    // nothing of the grid is called before the event is known to be a click.
+    if ((e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) ||
+        watched != viewport_)
         return QObject::eventFilter(watched, e);
     auto* m = static_cast<QMouseEvent*>(e);
     const int row = grid_->rowAt(int(m->position().y()));

@@ -70,6 +70,7 @@ protected:
 
 private:
     StringGrid* grid_;
+    QObject* viewport_ = nullptr;  // the watched one; compared only, never called
     int col_;
     bool rightAll_;
     std::function<bool(int)> painted_;

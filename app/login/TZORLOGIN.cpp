@@ -177,7 +177,8 @@ bool TZORLOGIN::loginAdministrator(const QString& id, const QString& password)
     if (adminId.isEmpty() || id != adminId)
         return false;
     const QString hash = qvs::Config::value(QStringLiteral("AdministratorPasswordHash"));
-    if (hash.isEmpty() || !RIMUSERMT::VerifyPassword(password, hash))
+    // The configuration holds the administrator's hash only, never a password.
+    if (!RIMUSERMT::IsHash(hash) || !RIMUSERMT::VerifyPassword(password, hash))
         return false;
     G_UserId = id;
     G_UserName = QStringLiteral("관리자");

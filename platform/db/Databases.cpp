@@ -232,6 +232,17 @@ void Databases::closeThreadSessions()
     threadSessions.clear();
 }
 
+void Databases::optimizeThreadSessions()
+{
+    for (auto& [id, session] : threadSessions) {
+        try {
+            session->optimize();
+        } catch (const DbError&) {
+            // Stale statistics slow a list at worst; the next close tries again.
+        }
+    }
+}
+
 QString routeDatabase(Handling handling, const QString& place)
 {
     if (handling == Handling::Site)

@@ -37,6 +37,10 @@ public:
     // Forgets every definition and closes this thread's connections.
     static void clear();
     static void closeThreadSessions();
+    // After a run that wrote many rows (an import, an exchange, a conversion): brings
+    // the planner's statistics of this thread's open connections up to date
+    // (Session::optimize). The run's work stands whatever this meets.
+    static void optimizeThreadSessions();
     // The rows a database whose tables this program creates gets at its first start
     // (Schema::FirstFill); none until set.
     static void setFirstFill(std::function<void(Session&, const QStringList& created)> fill);

@@ -17,9 +17,9 @@
 //   QVS_DEFINE_TABLE(IMOCODMT, IMOCODMT_COLUMNS, db::Stamps::Edit, "GRPCOD, DTLCOD",
 //                    {{"IMOCODMT_SEQ", "GRPCOD, DTLSEQ"}})
 //
-// Column types: T<n> text of n bytes, N number, L long text. Audit columns are
-// not written in the macro: the Stamps argument adds them to the schema, and the
-// write builders stamp them.
+// Column types: T<n> text of n bytes, N number, N0 whole number, L long text.
+// Audit columns are not written in the macro: the Stamps argument adds them to the
+// schema, and the write builders stamp them.
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Record.h"

@@ -64,6 +64,20 @@ public:
     }
 };
 
+// A save that crossed another workstation's save of the same rows (the server found
+// the two waiting for each other, or could not order them) and was stopped at once,
+// with no wait. Nothing of it was written; run again, it goes through. The server's
+// own report is the detail.
+class CrossedSaveError : public DbError {
+public:
+    explicit CrossedSaveError(const QString& detail)
+        : DbError(QStringLiteral("다른 작업장의 저장과 엇갈려 이 저장을 하지 못했습니다. 저장된 것은 없습니다. "
+                                 "다시 하십시오."),
+                  detail)
+    {
+    }
+};
+
 // A database that cannot be defined or reached. Names the database, where it lies
 // (its file, server or data source) and the cause.
 class ConnectionError : public DbError {

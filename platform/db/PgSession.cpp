@@ -203,11 +203,14 @@ void PgSession::check(const Result& r, const QString& sql)
     if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK)
         return;
     const char* state = r.res ? PQresultErrorField(r.res.get(), PG_DIAG_SQLSTATE) : nullptr;
-    // lock_not_available (lock_timeout ran out), deadlock_detected, serialization_failure:
-    // the statement and its transaction changed nothing.
-    if (state && (qstrcmp(state, "55P03") == 0 || qstrcmp(state, "40P01") == 0 || qstrcmp(state, "40001") == 0))
-        throw LockTimeoutError((lockTimeoutMs_ + 999) / 1000);
     const QString msg = QString::fromUtf8(r.res ? PQresultErrorMessage(r.res.get()) : PQerrorMessage(conn_));
+    // The statement and its transaction changed nothing: lock_not_available (the
+    // lock_timeout ran out) waited its time; deadlock_detected and serialization_failure
+    // met another transaction and stopped without waiting it out.
+    if (state && qstrcmp(state, "55P03") == 0)
+        throw LockTimeoutError((lockTimeoutMs_ + 999) / 1000);
+    if (state && (qstrcmp(state, "40P01") == 0 || qstrcmp(state, "40001") == 0))
+        throw CrossedSaveError(QStringLiteral("%1\n%2").arg(msg.trimmed(), sql));
     throw DbError(QStringLiteral("statement failed: %1\n%2").arg(msg.trimmed(), sql));
 }
 

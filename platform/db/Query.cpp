@@ -22,11 +22,11 @@ namespace {
 thread_local bool emptyNumbersAsNull = false;
 
 // A written column's number; see EmptyNumbersAsNull.
-Value writtenNumber(const QString& text, const QString& column)
+Value writtenNumber(const QString& text, const ColumnDef& column)
 {
     if (emptyNumbersAsNull && text.trimmed().isEmpty())
         return Value::null();
-    return Value::numeric(text, column);
+    return column.number(text);
 }
 
 }  // namespace
@@ -347,7 +347,8 @@ Query& Query::bindText(const QString& name, QString text)
 
 Query& Query::bindNum(const QString& name, const QString& text)
 {
-    return bindValue(name, Value::numeric(text, name));
+    // A value compared, typed or read: surrounding blanks do not count.
+    return bindValue(name, Value::numeric(text.trimmed(), name));
 }
 
 Query& Query::orderBy(const QString& sort, std::initializer_list<SortChoice> choices, const char* defaultItems)
@@ -386,8 +387,8 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QSt
         }
         if (c.hasValue)
             bindValue(name, c.value);
-        else if (table && table->isNumeric(c.name))
-            bindValue(name, writtenNumber(c.text, c.name));
+        else if (const ColumnDef* def = table ? table->column(c.name) : nullptr; def && def->type == ColumnDef::Number)
+            bindValue(name, writtenNumber(c.text, *def));
         else
             bind(name, c.text);
     }
@@ -525,7 +526,7 @@ void Query::bindPlanned(const WritePlan& plan, std::vector<Col>& cols, bool take
             if (c.hasValue)
                 bindValue(c.name, c.value);
             else if (def->type == ColumnDef::Number)
-                bindValue(c.name, writtenNumber(c.text, c.name));
+                bindValue(c.name, writtenNumber(c.text, *def));
             else
                 bind(c.name, c.text);
             continue;
@@ -535,7 +536,7 @@ void Query::bindPlanned(const WritePlan& plan, std::vector<Col>& cols, bool take
         if (c.hasValue)
             p.value = c.value;
         else if (def->type == ColumnDef::Number)
-            p.value = writtenNumber(c.text, c.name);
+            p.value = writtenNumber(c.text, *def);
         else if (!c.text.isEmpty()) {
             p.value.kind = Value::Text;
             p.value.text = take ? std::move(c.text) : c.text;
@@ -692,8 +693,8 @@ Query& Query::where(Col* keys, size_t n, bool take)
         whereStarted_ = true;
         if (k.hasValue)
             bindValue(lines.param, k.value);
-        else if (table_ && table_->isNumeric(k.name))
-            bindValue(lines.param, Value::numeric(k.text, k.name));
+        else if (const ColumnDef* def = table_ ? table_->column(k.name) : nullptr; def && def->type == ColumnDef::Number)
+            bindValue(lines.param, def->number(k.text.trimmed()));  // a key compared: blanks do not count
         else if (lines.upper)
             bindText(lines.param, take ? std::move(k.text) : k.text);
         else

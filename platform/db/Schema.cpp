@@ -61,8 +61,11 @@ ColumnDef parseColumn(const char* name, const char* type)
     ColumnDef d;
     d.name = QString::fromLatin1(name);
     const QString t = QString::fromLatin1(type);
-    if (t.startsWith(QLatin1Char('N')))
+    if (t.startsWith(QLatin1Char('N'))) {
         d.type = ColumnDef::Number;
+        if (t == QLatin1String("N0"))
+            d.scale = Scale::Whole;
+    }
     else if (t.startsWith(QLatin1Char('L')))
         d.type = ColumnDef::LongText;
     else

@@ -3,9 +3,11 @@
 // beside its record class (see Declare.h); the same list gives the schema, the
 // record's fields, the select lists and the row type.
 //
-// Column types: T<n> text of n bytes, N number, L long text.
+// Column types: T<n> text of n bytes, N number (places after the point allowed),
+// N0 whole number, L long text. Both numbers are the same column type in a database.
 // A declaration registers itself; Schema renders it to DDL for each engine.
 #include "platform/db/Dialect.h"
+#include "platform/db/Value.h"
 #include <QString>
 #include <QHash>
 #include <QSet>
@@ -25,9 +27,12 @@ struct ColumnDef {
     QString name;
     Type type = Text;
     int length = 0;
+    Scale scale = Scale::Fraction;  // of a number
+    // A written or compared text of this number column (Value::numeric).
+    Value number(const QString& text) const { return Value::numeric(text, name, scale); }
 };
 
-// One column of a declaration: its name and type ("T10", "N", "L").
+// One column of a declaration: its name and type ("T10", "N", "N0", "L").
 struct ColumnSpec {
     const char* name;
     const char* type;

@@ -117,6 +117,10 @@ public:
     long long statementCount() const { return statements_; }
     // Runs a statement without parameters (DDL, settings).
     void run(const QString& sql) { execute(sql, {}); }
+    // Brings the planner's statistics up to date after many rows changed (an import,
+    // an exchange, a conversion). Only the embedded file needs it: a server's
+    // autovacuum analyzes on its own.
+    virtual void optimize() {}
 
 protected:
     long long statements_ = 0;

@@ -15,6 +15,10 @@ namespace {
 
 constexpr size_t kCacheSize = 128;
 constexpr qint64 kMemoryMapBytes = qint64(2) << 30;
+// The tables this connection read whose statistics are missing or out of date get
+// analyzed, each over a sample of some thousand rows an index: milliseconds, not the
+// seconds of a whole year's scan.
+constexpr const char* kOptimize = "PRAGMA analysis_limit = 1000; PRAGMA optimize";
 constexpr int kPageCacheKiB = 64 * 1024;
 
 // Waits for another connection's write lock in short, randomised steps until the
@@ -110,7 +114,16 @@ SqliteSession::~SqliteSession()
 {
     for (auto& [sql, c] : cache_)
         sqlite3_finalize(c.stmt);
+    // The statistics the next session plans by; a failure here has nothing left to spoil.
+    if (file_ != QLatin1String(":memory:"))
+        sqlite3_exec(db_, kOptimize, nullptr, nullptr, nullptr);
     sqlite3_close(db_);
+}
+
+void SqliteSession::optimize()
+{
+    if (sqlite3_exec(db_, kOptimize, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("optimize"));
 }
 
 void SqliteSession::fail(const QString& what, const QString& sql)

@@ -25,6 +25,9 @@ public:
     void rollback() override;
     sqlite3* handle() const { return db_; }
     long long prepareCount() const override;
+    // PRAGMA optimize over a bounded sample of each table; also run when the
+    // connection closes.
+    void optimize() override;
 
 private:
     struct Cached;

@@ -15,38 +15,63 @@ const QLocale& numberLocale()
     return c;
 }
 
+namespace {
+
+// Whether t is a number in digits: [+-]digits, and with a fraction [.digits]; a
+// whole number's point may be followed by zeros only ("3.0" as read back from a
+// column that held it as a fraction).
+bool isDigitNumber(QStringView t, Scale scale)
+{
+    qsizetype i = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+') ? 1 : 0;
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9')
+            ++i;
+        return i > from;
+    };
+    if (!digits())
+        return false;
+    if (i < t.size() && t.at(i) == u'.') {
+        const qsizetype point = ++i;
+        if (!digits())
+            return false;
+        if (scale == Scale::Whole)
+            for (qsizetype k = point; k < i; ++k)
+                if (t.at(k) != u'0')
+                    return false;
+    }
+    return i == t.size();
+}
+
+// Significant digits of a number in digits ("0.0120" has 2, "1200" has 4).
+int significantDigits(QStringView t)
+{
+    const qsizetype dot = t.indexOf(u'.');
+    qsizetype first = 0;
+    qsizetype last = t.size();
+    while (first < last && (t.at(first) == u'-' || t.at(first) == u'+' || t.at(first) == u'0' || t.at(first) == u'.'))
+        ++first;
+    // Trailing zeros of a whole number count (1200 holds four digits); after a point they do not.
+    if (dot >= 0)
+        while (last > first && (t.at(last - 1) == u'0' || t.at(last - 1) == u'.'))
+            --last;
+    int n = 0;
+    for (qsizetype i = first; i < last; ++i)
+        n += t.at(i) != u'.';
+    return n;
+}
+
+}  // namespace
+
 double toNumber(const QString& s, const QString& column)
 {
     const QString t = s.trimmed();
-    bool ok = false;
-    const double d = numberLocale().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d))
+    if (!isDigitNumber(t, Scale::Fraction))
         throw ConversionError::notNumber(s, column);
-    return d;
+    return numberLocale().toDouble(t);
 }
 
-namespace {
-// Significant digits of a decimal text ("0.0120" has 3, "1200" has 4, "1.5E3" has 2).
-int significantDigits(const QString& t)
-{
-    QString mantissa = t.section(QLatin1Char('e'), 0, 0, QString::SectionCaseInsensitiveSeps);
-    mantissa.remove(QLatin1Char('-')).remove(QLatin1Char('+'));
-    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
-    QString digits = mantissa;
-    digits.remove(QLatin1Char('.'));
-    qsizetype first = 0;
-    while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
-        ++first;
-    qsizetype last = digits.size();
-    // Trailing zeros of a whole number count (1200 holds four digits); after a point they do not.
-    if (dot >= 0)
-        while (last > first && digits.at(last - 1) == QLatin1Char('0'))
-            --last;
-    return int(std::max<qsizetype>(0, last - first));
-}
-}  // namespace
-
-Value Value::numeric(const QString& s, const QString& column)
+Value Value::numeric(const QString& s, const QString& column, Scale scale)
 {
     // Most amounts are plain whole numbers ("85000", "-12"): up to 15 digits are
     // exact as a double, and no more than 15 can be significant.
@@ -63,18 +88,18 @@ Value Value::numeric(const QString& s, const QString& column)
         if (i == s.size())
             return fromNumber(sign ? -double(n) : double(n));
     }
-    const double d = toNumber(s, column);
+    if (!isDigitNumber(s, scale))
+        throw ConversionError::notNumber(s, column);
     // Every engine keeps 15 significant digits exactly; a longer number would be stored rounded.
-    if (significantDigits(s.trimmed()) > 15)
+    if (significantDigits(s) > 15)
         throw ConversionError::tooManyDigits(s, column);
-    return fromNumber(d);
+    return fromNumber(numberLocale().toDouble(s));
 }
 
 Value Value::position(const QString& s, const QString& name)
 {
-    const QString t = s.trimmed();
-    bool ok = false;
-    const int n = t.toInt(&ok);
+    bool ok = isDigitNumber(s, Scale::Whole) && s.front() != u'-' && s.front() != u'+';
+    const int n = ok ? s.toInt(&ok) : 0;
     if (!ok || n < 1)
         throw ConversionError(QStringLiteral("숫자만 입력할 수 있습니다."),
                               QStringLiteral("'%1' is no position (a whole number from 1) for :%2").arg(s, name));

@@ -5,6 +5,10 @@
 
 namespace db {
 
+// Whether a numeric column keeps places after the point: amounts may, order,
+// receipt and sequence numbers and counts are whole (declared "N0").
+enum class Scale { Fraction, Whole };
+
 // A bound value: NULL, a text or a number. An empty text binds as NULL.
 struct Value {
     enum Kind { Null, Text, Number };
@@ -26,10 +30,15 @@ struct Value {
         v.number = d;
         return v;
     }
-    // The text argument of a numeric column; throws ConversionError when it is not a number.
-    // More than 15 significant digits are refused too: no engine would keep them.
-    static Value numeric(const QString& s, const QString& column = {});
-    // A character position: a whole number from 1; ConversionError otherwise.
+    // The text argument of a numeric column; throws ConversionError when it is not a
+    // number written as digits: an optional sign, digits and, where the column has a
+    // scale, a point between digits ("-12", "85000", "12.5"). Blanks, exponents
+    // ("1e308"), hexadecimal ("0x10"), "inf" and "nan" are refused, and so is a
+    // fraction of a whole number ("1.5" as an order number; "3.0" is 3). More than 15
+    // significant digits are refused too: no engine would keep them.
+    static Value numeric(const QString& s, const QString& column = {}, Scale scale = Scale::Fraction);
+    static Value whole(const QString& s, const QString& column = {}) { return numeric(s, column, Scale::Whole); }
+    // A character position: a whole number from 1 in digits; ConversionError otherwise.
     static Value position(const QString& s, const QString& name = {});
     bool isNull() const { return kind == Null; }
     QString toText() const;  // NULL gives the empty text
@@ -38,7 +47,8 @@ struct Value {
 // The C locale without group separators: "1,000" is no number.
 const QLocale& numberLocale();
 
-// Converts a numeric text as the statement's column needs it; throws ConversionError.
+// A number typed or read as text, surrounding blanks ignored, as Value::numeric
+// reads it (digits, a sign and a point); throws ConversionError.
 double toNumber(const QString& s, const QString& column = {});
 // The number after the highest one drawn so far (the text of a MAX read; empty:
 // none yet, so 1). A highest that is no number raises ConversionError naming column.

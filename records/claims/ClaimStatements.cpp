@@ -8,8 +8,9 @@ namespace claims {
 void requireNumbers(const db::Table& table, const std::vector<db::Col>& cols)
 {
     for (const db::Col& c : cols)
-        if (!c.hasValue && table.isNumeric(c.name))
-            db::Value::numeric(c.text, c.name);
+        if (const db::ColumnDef* def = c.hasValue ? nullptr : table.column(c.name);
+            def && def->type == db::ColumnDef::Number)
+            def->number(c.text);
 }
 
 void claimedFilter(db::Query& q, const char* column, const QString& claimed)

@@ -10,7 +10,7 @@
     X(ENDDAT, T8)
 // Measurement points of a report: factory, process, unit work place, factor, workers.
 #define MEAREPHT_COLUMNS(X) \
-    X(REPCOD, T20) X(SEQNUM, T10) X(FACTCD, T10) X(PROCOD, T10) X(UNICOD, T10) X(NOXCOD, T10) X(WOKCNT, N)
+    X(REPCOD, T20) X(SEQNUM, T10) X(FACTCD, T10) X(PROCOD, T10) X(UNICOD, T10) X(NOXCOD, T10) X(WOKCNT, N0)
 // Result of a measurement point: assessment and measured value (a number as text).
 #define MEAREPDT_COLUMNS(X) X(REPCOD, T20) X(SEQNUM, T10) X(RLTCOD, T20) X(MEAVAL, T20)
 // Factories and unit work places of a workplace.
@@ -22,7 +22,7 @@
     X(NOXCOD, T10) X(NOXNMK, T100) X(EXMTRM, T20) X(EXMTYP, T1) X(INSCOD, T20) X(NOXGRP, T10) X(NOXGR2, T10)
 // Further factor rows of a report, names written out (two tables of one layout).
 #define MEAREPET_COLUMNS(X) \
-    X(REPCOD, T20) X(FACTNM, T100) X(PRONME, T100) X(UNINME, T100) X(WOKCNT, N) X(NOXCOD, T10)
+    X(REPCOD, T20) X(FACTNM, T100) X(PRONME, T100) X(UNINME, T100) X(WOKCNT, N0) X(NOXCOD, T10)
 #define MEAREPPT_COLUMNS(X) MEAREPET_COLUMNS(X)
 // clang-format on
 QVS_DECLARE_TABLE(MEAREPMT, MEAREPMT_COLUMNS);

@@ -10,7 +10,7 @@
 // cancelled receipt, USETYP "N" hides it from the closing, MAGDAT/MAGAID its closing.
 // clang-format off
 #define IMREQTAT_COLUMNS(X)                                                                                     \
-    X(TAXDAT, T8) X(TAXNUM, T4) X(RECNUM, N) X(VATAMT, N) X(RECAMT, N) X(MISAMT, N) X(RECDAT, T8)              \
+    X(TAXDAT, T8) X(TAXNUM, T4) X(RECNUM, N0) X(VATAMT, N) X(RECAMT, N) X(MISAMT, N) X(RECDAT, T8)              \
     X(RECPID, T20) X(RECTYP, T2) X(DELDAT, T8) X(DELEID, T20) X(REMARK, T200) X(USETYP, T1) X(MAGDAT, T8)       \
     X(MAGAID, T20)
 // clang-format on

@@ -7,7 +7,7 @@
 // the user PRNTID. Rows are never changed.
 // clang-format off
 #define IMREQTDT_COLUMNS(X)                                                                                     \
-    X(TAXDAT, T8) X(TAXNUM, T4) X(PRNDAT, T8) X(PRNNUM, N) X(LSTDAT, T8) X(PRNTID, T20)
+    X(TAXDAT, T8) X(TAXNUM, T4) X(PRNDAT, T8) X(PRNNUM, N0) X(LSTDAT, T8) X(PRNTID, T20)
 // clang-format on
 QVS_DECLARE_TABLE(IMREQTDT, IMREQTDT_COLUMNS);
 

@@ -10,7 +10,7 @@
 // MAGDAT/MAGAID its closing.
 // clang-format off
 #define IMREQUFT_COLUMNS(X)                                                                                     \
-    X(REQKND, T2) X(REQNUM, T12) X(URQNUM, T8) X(RECNUM, N) X(VATAMT, N) X(RECAMT, N) X(MISAMT, N)             \
+    X(REQKND, T2) X(REQNUM, T12) X(URQNUM, T8) X(RECNUM, N0) X(VATAMT, N) X(RECAMT, N) X(MISAMT, N)             \
     X(RECDAT, T8) X(RECPID, T20) X(RECTYP, T2) X(DELDAT, T8) X(DELEID, T20) X(REMARK, T200) X(USETYP, T1)       \
     X(MAGDAT, T8) X(MAGAID, T20)
 // clang-format on

@@ -8,7 +8,7 @@
 // clang-format off
 #define IMESTIMT_COLUMNS(X)                                                                                 \
     X(EXAMYY, T4) X(CUSTCD, T10) X(GRPCOD, T10) X(GRPNME, T100) X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N)     \
-    X(CADAMT, N) X(PATCNT, N) X(REMARK, T200)
+    X(CADAMT, N) X(PATCNT, N0) X(REMARK, T200)
 // clang-format on
 QVS_DECLARE_TABLE(IMESTIMT, IMESTIMT_COLUMNS);
 

@@ -7,7 +7,7 @@
 // VALUE2..VALUE3 is the first range, VALUE4..VALUE5 the second, stored as text.
 // clang-format off
 #define IMOHRAMT_COLUMNS(X)                                                                                 \
-    X(GRPCOD, T3) X(HRACOD, T10) X(HRASEQ, N) X(HRANME, T200) X(HRATYP, T1) X(VALUE1, T20) X(VALUE2, T20)   \
+    X(GRPCOD, T3) X(HRACOD, T10) X(HRASEQ, N0) X(HRANME, T200) X(HRATYP, T1) X(VALUE1, T20) X(VALUE2, T20)   \
     X(VALUE3, T20) X(VALUE4, T20) X(VALUE5, T20) X(REMARK, T200)
 // clang-format on
 QVS_DECLARE_TABLE(IMOHRAMT, IMOHRAMT_COLUMNS);

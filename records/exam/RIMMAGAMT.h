@@ -13,8 +13,8 @@
 // clang-format off
 #define IMMAGAMT_COLUMNS(X)                                                                                    \
     X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(ORDDAT, T8)      \
-    X(ORDNUM, N) X(STATUS, T1) X(INSUNO, T20) X(PKGCOD, T50) X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N)           \
-    X(CADAMT, N) X(PADAMT, N) X(CASAMT, N) X(CARAMT, N) X(RECDAT, T8) X(RECNUM, N) X(ADDTYP, T1)              \
+    X(ORDNUM, N0) X(STATUS, T1) X(INSUNO, T20) X(PKGCOD, T50) X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N)           \
+    X(CADAMT, N) X(PADAMT, N) X(CASAMT, N) X(CARAMT, N) X(RECDAT, T8) X(RECNUM, N0) X(ADDTYP, T1)              \
     X(VANTYP, T10) X(VANSEQ, T50) X(CARTYP, T10) X(CARDCD, T10) X(CARDNO, T100) X(CARDNM, T50)               \
     X(CARDYM, T10) X(CARDHB, T10) X(CARDAP, T20) X(CARDAT, T20) X(JNPYNO, T20) X(MEIPCD, T10)                \
     X(MEIPNM, T50) X(MEIPNO, T20) X(GAMGNO, T20) X(ANSCOD, T10) X(ANSMSG, T200) X(CUSTCD, T10)               \

@@ -54,8 +54,8 @@ void whereKeyRun(db::Query& q, const char* table, const char* opening, std::init
     for (int i = 0; i < run; ++i) {
         const QString col = QLatin1String(p[size_t(i)].first);
         line(QStringLiteral("%1 = :%1").arg(col));
-        if (t && t->isNumeric(col))
-            q.bindNum(col, p[size_t(i)].second);
+        if (const db::ColumnDef* def = t ? t->column(col) : nullptr; def && def->type == db::ColumnDef::Number)
+            q.bindValue(col, def->number(p[size_t(i)].second));
         else
             q.bind(col, p[size_t(i)].second);
     }

@@ -21,7 +21,7 @@ void byKey(Query& q, const QString& examyy, const QString& custcd, const QString
            const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum)
 {
     q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
-             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", db::Value::numeric(jugnum, "JUGNUM")}});
+             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", db::Value::whole(jugnum.trimmed(), "JUGNUM")}});
 }
 
 }  // namespace

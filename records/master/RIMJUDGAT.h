@@ -7,7 +7,7 @@
 // clang-format off
 #define IMJUDGAT_COLUMNS(X)                                                                               \
     X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(EXMSEQ, T1) X(EXMCOD, T10) X(JUGTYP, T10) X(JUGCOD, T10) \
-    X(JUGNUM, N) X(MALELP, T20) X(MALEHP, T20) X(FELELP, T20) X(FELEHP, T20) X(USETYP, T1)
+    X(JUGNUM, N0) X(MALELP, T20) X(MALEHP, T20) X(FELELP, T20) X(FELEHP, T20) X(USETYP, T1)
 // clang-format on
 QVS_DECLARE_TABLE(IMJUDGAT, IMJUDGAT_COLUMNS);
 

@@ -116,7 +116,7 @@ int RIMPLANPT::Delete(const QString& grpcod, const QString& orddat, const QStrin
 
 QString ReadTextIMPLANPT(const QString& grpcod, const QString& orddat, const QString& ordnum, const QString& place)
 {
-    const db::Value number = db::Value::numeric(ordnum, QStringLiteral("ORDNUM"));
+    const db::Value number = db::Value::whole(ordnum.trimmed(), QStringLiteral("ORDNUM"));
     return master::readText(Handling::DN, place, "IMPLANPT", "REMARK",
                             {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", number}});
 }

@@ -5,7 +5,7 @@
 // registration date, open while ENDDAT is "99999999". REMARK is written by the
 // board screen's own statement.
 // clang-format off
-#define IMPLANPT_COLUMNS(X) X(GRPCOD, T3) X(ORDDAT, T8) X(ORDNUM, N) X(ENDDAT, T8) X(REMARK, L)
+#define IMPLANPT_COLUMNS(X) X(GRPCOD, T3) X(ORDDAT, T8) X(ORDNUM, N0) X(ENDDAT, T8) X(REMARK, L)
 // clang-format on
 QVS_DECLARE_TABLE(IMPLANPT, IMPLANPT_COLUMNS);
 

@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include <QRegularExpression>
+#include <algorithm>
 #include <sodium.h>
 #include <cstring>
 #include <vector>
@@ -40,16 +41,11 @@ QByteArray passwordText(const QString& password)
     return password.trimmed().toUpper().toUtf8();
 }
 
-bool isHash(const QString& stored)
-{
-    return stored.startsWith(QLatin1String("$argon2"));
-}
-
 // A server's error text may quote the failing row: the stored hash must not travel on in it.
-void execHidingHashes(Query& q)
+long long execHidingHashes(Query& q)
 {
     try {
-        q.exec();
+        return q.exec();
     } catch (const db::DbError& e) {
         static const QRegularExpression hash(QStringLiteral("\\$argon2[a-z0-9]*\\$[A-Za-z0-9+/=,$.]*"));
         QString m = e.message();
@@ -63,7 +59,7 @@ void execHidingHashes(Query& q)
 int insertUser(Handling h, const IMUSERMTRow& row, const QString& place)
 {
     IMUSERMTRow r = row;
-    if (!r.PASSWD.trimmed().isEmpty() && !isHash(r.PASSWD))
+    if (!r.PASSWD.trimmed().isEmpty() && !RIMUSERMT::IsHash(r.PASSWD))
         r.PASSWD = RIMUSERMT::HashPassword(r.PASSWD);
     Query q(h, place);
     q.insert(IMUSERMT, db::values(r), Audit::Edit);
@@ -86,10 +82,38 @@ QString RIMUSERMT::HashPassword(const QString& password)
     return QString::fromLatin1(out);
 }
 
+bool RIMUSERMT::IsHash(const QString& stored) { return stored.startsWith(QLatin1String("$argon2")); }
+
+namespace {
+
+// A password stored as typed (the earlier system's rows): its text and the typed
+// one compared as digests of equal length, so that the time taken says nothing of
+// how much of it matched.
+bool sameClearPassword(const QString& password, const QString& stored)
+{
+    QByteArray typed = passwordText(password);
+    QByteArray kept = passwordText(stored);
+    unsigned char a[crypto_generichash_BYTES], b[crypto_generichash_BYTES];
+    crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(typed.constData()), size_t(typed.size()),
+                       nullptr, 0);
+    crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(kept.constData()), size_t(kept.size()),
+                       nullptr, 0);
+    const bool same = !kept.isEmpty() && sodium_memcmp(a, b, sizeof a) == 0;
+    sodium_memzero(typed.data(), size_t(typed.size()));
+    sodium_memzero(kept.data(), size_t(kept.size()));
+    sodium_memzero(a, sizeof a);
+    sodium_memzero(b, sizeof b);
+    return same;
+}
+
+}  // namespace
+
 bool RIMUSERMT::VerifyPassword(const QString& password, const QString& storedHash)
 {
-    if (!isHash(storedHash))
-        return false;
+    if (!IsHash(storedHash)) {
+        initSodium();
+        return sameClearPassword(password, storedHash);
+    }
     const QByteArray stored = storedHash.toLatin1();
     if (stored.size() >= int(crypto_pwhash_STRBYTES))
         return false;
@@ -126,14 +150,35 @@ int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
         return -1;
     const db::ResultSet& r = q.result();
     const int hashCol = r.indexOf(QStringLiteral("PASSWD"));
+    const int idCol = r.indexOf(QStringLiteral("USERID"));
     std::vector<int> kept;
     for (int row = 0; row < r.rows; ++row)
         if (VerifyPassword(password, r.at(hashCol, row)))
             kept.push_back(row);
     if (kept.empty())
         return -1;
+    // A password still stored as typed is replaced by its hash at its first login
+    // here, in one transaction; each row only while it still holds the text that was
+    // verified (a password changed meanwhile refuses this login).
+    QString hash;
+    if (std::any_of(kept.begin(), kept.end(), [&](int row) { return !IsHash(r.at(hashCol, row)); })) {
+        hash = HashPassword(password);
+        db::TransactionScope tx;
+        for (int row : kept) {
+            if (IsHash(r.at(hashCol, row)))
+                continue;
+            Query up(Handling::None);
+            up.update(IMUSERMT, {{"PASSWD", hash}}, Audit::None);
+            up.where({{"USERID", r.at(idCol, row)}, {"PASSWD", r.at(hashCol, row)}});
+            if (execHidingHashes(up) != 1)
+                return -1;
+        }
+        tx.commit();
+    }
     for (int c = 0; c < r.names.size(); ++c)
         field(r.names[c])->setText(r.at(c, kept.front()));
+    if (!IsHash(PASSWD.text()))
+        PASSWD.setText(hash);
     return int(kept.size());
 }
 
@@ -219,30 +264,6 @@ int RIMUSERMT::Delete(const QString& userid, const QString& place)
     q.deleteFrom(IMUSERMT);
     q.where({{"USERID", userid}});
     return write(q);
-}
-
-int RIMUSERMT::HashStoredPasswords()
-{
-    db::TransactionScope tx;
-    Query q(Handling::None);
-    q << "SELECT USERID, PASSWD"
-      << "  FROM IMUSERMT"
-      << " WHERE PASSWD   > ' '";
-    q.open();
-    const db::ResultSet& r = q.result();
-    int converted = 0;
-    for (int row = 0; row < r.rows; ++row) {
-        const QString stored = r.at(1, row);
-        if (isHash(stored))
-            continue;
-        Query up(Handling::None);
-        up.update(IMUSERMT, {{"PASSWD", HashPassword(stored)}}, Audit::None);
-        up.where({{"USERID", r.at(0, row)}});
-        execHidingHashes(up);
-        ++converted;
-    }
-    tx.commit();
-    return converted;
 }
 
 int RIMUSERMT::SelectVersion(const QString& pgmtyp)

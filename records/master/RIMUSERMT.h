@@ -2,7 +2,8 @@
 #include "platform/db/Declare.h"
 
 // Users IMUSERMT, key USERID. PASSWD holds a salted Argon2id hash of the trimmed,
-// upper-cased password; no list returns it.
+// upper-cased password (a row carried over from the earlier system holds it as
+// typed until its first login); no list returns it.
 // clang-format off
 #define IMUSERMT_COLUMNS(X)                                                                                   \
     X(USERID, T20) X(USERNM, T50) X(PASSWD, T128) X(RESNO, T13) X(BITDAT, T8) X(LICENO, T20) X(LICNME, T50)   \
@@ -30,7 +31,9 @@ public:
 
     int SelectByKey(const QString& USERID);
     // The in-use users whose id equals the given one in any letter case and whose
-    // stored hash verifies the password; the count of those, or -1.
+    // stored password verifies the typed one; the count of those, or -1. A stored
+    // password that is no hash yet (kept as typed by the earlier system) is replaced
+    // by its hash in the same step.
     int SelectForLogin(const QString& USERID, const QString& password);
     int ListWithDepartment(const QString& USERID, const QString& DEPTCD, const QString& place = {});
     int ListByNameOrId(const QString& text, const QString& DEPTCD);
@@ -48,10 +51,6 @@ public:
     int UpdateUseFlags(const Row& row);
     int Delete(const QString& USERID, const QString& place = {});
 
-    // Replaces every stored password that is not a hash yet by the hash of its
-    // text, in one transaction; the number of users converted.
-    int HashStoredPasswords();
-
     // Program version row: VERNUM goes into USERID.
     int SelectVersion(const QString& PGMTYP);
     int InsertVersion(const QString& PGMTYP, const QString& VERNUM);
@@ -59,7 +58,11 @@ public:
 
     // The stored form of a password: Argon2id of its trimmed, upper-cased text.
     static QString HashPassword(const QString& password);
-    static bool VerifyPassword(const QString& password, const QString& storedHash);
+    static bool IsHash(const QString& stored);
+    // Whether the typed password is the stored one: a hash verified, or a password
+    // stored as typed compared (trimmed, upper-cased) in constant time. An empty
+    // stored value verifies nothing.
+    static bool VerifyPassword(const QString& password, const QString& stored);
 };
 
 // Exchange copy of IMUSERMT: every column, the stored hash unchanged.

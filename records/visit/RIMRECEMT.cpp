@@ -22,7 +22,7 @@ const char* const kSums =
 std::vector<Col> receiptKey(std::vector<Col> key, const QString& recdat, const QString& recnum)
 {
     key.emplace_back("RECDAT", recdat);
-    key.emplace_back("RECNUM", db::Value::numeric(recnum, QStringLiteral("RECNUM")));
+    key.emplace_back("RECNUM", db::Value::whole(recnum.trimmed(), QStringLiteral("RECNUM")));
     return key;
 }
 

@@ -14,10 +14,16 @@ const char* const kNoticeClasses[] = {"01", "02", "03", "04"};
 
 // The class rule as an existence test on the visit's item rows; empty for a
 // text that is no notice class. A result that is no number matches no threshold.
+// The test seeks the class's codes among the visit's rows (IMEXAMMT_CODE on SQLite,
+// named so that the plan does not hang on statistics) instead of reading them all;
+// it is used with the period bound (ORDDAT, ORDDT2).
 QString classRule(const db::Dialect& d, const QString& noticeClass)
 {
-    const QString item = QStringLiteral("EXISTS (%1 FROM IMEXAMMT E").arg(d.existsSelect());
-    const QString visit = " WHERE " + reception::sameVisit("E");
+    const QString item =
+        QStringLiteral("EXISTS (%1 FROM %2").arg(d.existsSelect(), d.indexedBy("IMEXAMMT E", "IMEXAMMT_CODE"));
+    // The period again on the item rows: a planner that starts from the class's rows
+    // (PostgreSQL, IMEXAMMT_DAY) reads those of the period only.
+    const QString visit = " WHERE " + reception::sameVisit("E") + " AND E.ORDDAT >= :ORDDAT AND E.ORDDAT <= :ORDDT2";
     const QString limit = d.existsLimitLine().isEmpty() ? QString() : " " + d.existsLimitLine();
     // Blanks inside a result ("2 10") do not stop it being read as a number.
     const QString compact = d.safeNumber("REPLACE(E.RESLT1, ' ', '')");
@@ -27,11 +33,14 @@ QString classRule(const db::Dialect& d, const QString& noticeClass)
                " AND X.JUGCOD IN ('X04', 'X05', 'X07', 'X21', 'X23', 'X26', 'X28')" +
                limit + ")";
     if (noticeClass == QLatin1String("02"))
-        return item + visit + " AND E.RESLT1 > ' ' AND " + d.substr("E.RESLT1", "1", "1") +
+        return item + visit + " AND E.EXMCOD IN ('L0FB2570', 'L0GB2580', 'B2710')" +
+               " AND E.RESLT1 > ' ' AND " + d.substr("E.RESLT1", "1", "1") +
                " <> '<' AND ((E.EXMCOD IN ('L0FB2570', 'L0GB2580') AND " + compact +
                " >= 200) OR (E.EXMCOD = 'B2710' AND " + compact + " >= 400))" + limit + ")";
     if (noticeClass == QLatin1String("03"))
-        return item + visit + " AND E.RESLT1 > ' ' AND ((E.EXMCOD = 'C4514593U1' AND " + compact +
+        return item + visit +
+               " AND E.EXMCOD IN ('C4514593U1', 'C4514593U2', 'C4514593U3', 'C4514595U', 'C452363B')" +
+               " AND E.RESLT1 > ' ' AND ((E.EXMCOD = 'C4514593U1' AND " + compact +
                " >= 99.999) OR (E.EXMCOD = 'C4514593U2' AND " + compact + " >= 10) OR (E.EXMCOD = 'C4514593U3' AND " +
                compact + " >= 5) OR (E.EXMCOD = 'C4514595U' AND " + compact +
                " >= 14.999) OR (E.EXMCOD = 'C452363B' AND " + compact + " >= 29.9))" + limit + ")";

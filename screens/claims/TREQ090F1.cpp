@@ -8,6 +8,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Radios.h"
 #include "app/shell/Messages.h"
+#include "platform/db/Databases.h"
 #include "app/shell/ScreenRegistry.h"
 #include "screens/claims/DataConversion.h"
 
@@ -130,6 +131,7 @@ void req090Run(QWidget* screen, Ui::TREQ090F1& ui, const std::vector<req090::Lis
         }
         ui.StatusBar1->repaint();
     }
+    db::Databases::optimizeThreadSessions();
     busy.release();
     ui.pn_progrs->hide();
     if (!refused.isEmpty())

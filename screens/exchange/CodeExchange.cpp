@@ -417,6 +417,7 @@ CodeOutcome ExchangeCodes(CodeRun run, const CodeTables& tables, const QString& 
     group(tables.items, "검사항목", [&] { codexItems(r, year); });
     group(tables.users, "사용자정보", [&] { codexUsers(r); });
     group(tables.memo, "메모장", [&] { codexMemo(r); });
+    db::Databases::optimizeThreadSessions();
     return out;
 }
 

@@ -458,6 +458,7 @@ ExchangeOutcome Exchange(Run run, const std::vector<ListedVisit>& visits, int li
             out.failed << who + QStringLiteral(": ") + e.message();
         }
     }
+    db::Databases::optimizeThreadSessions();
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/db/Transaction.h"
 #include "platform/core/FileRead.h"
@@ -148,12 +149,6 @@ QStringList SplitFactors(const QString& field8)
     return codes;
 }
 
-QString QuotedValue(const QString& value)
-{
-    constexpr int kShown = 40;
-    return u'"' + (value.size() > kShown ? value.left(kShown) + QStringLiteral("…") : value) + u'"';
-}
-
 namespace {
 
 // The employee fields that are stored, with the column each one goes to.
@@ -193,7 +188,7 @@ QString RowRefusal(const QStringList& f, int row)
         return who + QStringLiteral("의 주민등록번호가 13자리 숫자가 아닙니다.");
     const QString date = f.value(5);
     if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
-        return who + QStringLiteral("의 검진일자가 올바르지 않습니다: ") + QuotedValue(date);
+        return who + QStringLiteral("의 검진일자가 올바르지 않습니다: ") + fmt::Quoted(date);
     try {
         SexAgeFromResidentNo(resno, 1);
     } catch (const ConversionError&) {
@@ -207,7 +202,7 @@ QString RowRefusal(const QStringList& f, int row)
                              .arg(QString::fromUtf8(s.title))
                              .arg(col->length)
                              .arg(cp949::byteLength(v)) +
-                   QuotedValue(v);
+                   fmt::Quoted(v);
     }
     return {};
 }

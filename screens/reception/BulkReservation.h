@@ -51,8 +51,6 @@ QStringList SplitFactors(const QString& field8);
 // holding characters no text has, a resident number that is not 13 digits, an
 // invalid examination date, a stored value wider than its column.
 QString RowRefusal(const QStringList& normalizedFields, int row);
-// A refused value as a message quotes it: its first 40 characters.
-QString QuotedValue(const QString& value);
 
 // ---- Examinee numbers ----
 

@@ -2,6 +2,7 @@
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -178,6 +179,7 @@ Outcome ImportResults(const std::vector<ListedVisit>& visits, const ErrorAnswer&
                                                 panel.positive > 0 ? QStringLiteral("양성") : QStringLiteral("음성"),
                                                 panel.state);
     }
+    db::Databases::optimizeThreadSessions();
     return out;
 }
 

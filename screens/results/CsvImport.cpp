@@ -1,6 +1,7 @@
 #include "screens/results/CsvImport.h"
 #include "app/kit/Format.h"
 
+#include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -38,13 +39,13 @@ QList<Row> ReadLines(const QString& text)
             const int bytes = cp949::byteLength(row[i]);
             if (n > 0 && bytes > width)
                 throw results::FileError(
-                    QStringLiteral("파일의 %1번째 줄의 %2번째 항목이 너무 깁니다(%3바이트까지, %4바이트): \"%5\". 불러온 "
+                    QStringLiteral("파일의 %1번째 줄의 %2번째 항목이 너무 깁니다(%3바이트까지, %4바이트): %5. 불러온 "
                                    "자료는 없습니다.")
                         .arg(n + 1)
                         .arg(i + 1)
                         .arg(width)
                         .arg(bytes)
-                        .arg(row[i].size() > 40 ? row[i].left(40) + QStringLiteral("…") : row[i]));
+                        .arg(fmt::Quoted(row[i])));
         }
         rows << row;
     }
@@ -103,6 +104,7 @@ int Save(const QList<Row>& rows, const QString& itemCode, const RowProgress& pro
         done << i;
     }
     tx.commit();
+    db::Databases::optimizeThreadSessions();
     if (progress)
         for (int i : done)
             progress(i, rows[i]);

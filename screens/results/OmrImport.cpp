@@ -2,7 +2,9 @@
 #include "app/common/Decimal.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -59,10 +61,10 @@ Problem omrProblem(int gridRow, int col, const QString& value, const char* what)
 {
     const QStringList titles = ColumnTitles();
     return {gridRow, col,
-            QStringLiteral("%1번째 줄 %2열(%3): \"%4\"은(는) %5가 아닙니다. 저장된 자료는 없습니다.")
+            QStringLiteral("%1번째 줄 %2열(%3): %4은(는) %5가 아닙니다. 저장된 자료는 없습니다.")
                 .arg(gridRow)
                 .arg(col)
-                .arg(titles.value(col), value, QString::fromUtf8(what))};
+                .arg(titles.value(col), fmt::Quoted(value), QString::fromUtf8(what))};
 }
 
 bool omrNumberOrStarOrEmpty(const QString& v)
@@ -442,15 +444,14 @@ std::optional<Problem> ValidateForSave(const QList<Row>& rows)
             const int bytes = cp949::byteLength(w.value);
             if (bytes <= width)
                 continue;
-            const QString shown = w.value.size() > 40 ? w.value.left(40) + QStringLiteral("…") : w.value;
             return Problem{i + 1, 0,
-                           QStringLiteral("%1번째 줄 검사항목 %2의 값이 너무 깁니다(%3바이트까지, %4바이트): \"%5\". "
+                           QStringLiteral("%1번째 줄 검사항목 %2의 값이 너무 깁니다(%3바이트까지, %4바이트): %5. "
                                           "저장된 자료는 없습니다.")
                                .arg(i + 1)
                                .arg(w.code)
                                .arg(width)
                                .arg(bytes)
-                               .arg(shown)};
+                               .arg(fmt::Quoted(w.value))};
         }
     }
     return std::nullopt;
@@ -661,6 +662,7 @@ int Save(const QList<Row>& rows, const QString& today, const QString& dentist, c
         done.append({i + 1, &rows[i]});
     }
     tx.commit();
+    db::Databases::optimizeThreadSessions();
     if (progress)
         for (const auto& [gridRow, row] : done)
             progress(gridRow, *row);

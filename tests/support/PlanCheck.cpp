@@ -2,11 +2,15 @@
 #include <QRegularExpression>
 #include "support/RecordingSession.h"
 
-QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops)
+namespace {
+
+// The statements the operations run as `database`'s engine renders them, and the
+// operation each belongs to; empty with `failure` set when one runs none.
+std::vector<RecordedStatement> recorded(const QString& database, const std::vector<PlannedOperation>& ops,
+                                        std::vector<size_t>& ofOp, QString& failure)
 {
     const db::ConnectionSpec target = db::Databases::definition(database);
     std::vector<RecordedStatement> statements;
-    std::vector<size_t> ofOp;  // the operation each statement belongs to
     {
         // Record on a connection of the same engine that runs nothing.
         const std::vector<QString> names = {"QVSOCSD", "QVSOCS", "QVSOCSC"};
@@ -17,8 +21,10 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
         for (const PlannedOperation& op : ops) {
             const size_t before = log->statements.size();
             op.call();
-            if (log->statements.size() == before)
-                return {QStringLiteral("%1: ran no statement").arg(op.name)};
+            if (log->statements.size() == before) {
+                failure = QStringLiteral("%1: ran no statement").arg(op.name);
+                break;
+            }
             // Every statement it runs (a search may first ask how common its grams are).
             for (size_t k = before; k < log->statements.size(); ++k) {
                 statements.push_back(log->statements[k]);
@@ -28,6 +34,41 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
         for (size_t i = 0; i < names.size(); ++i)
             db::Databases::define(names[i], saved[i]);
     }
+    if (!failure.isEmpty())
+        statements.clear();
+    return statements;
+}
+
+}  // namespace
+
+QStringList planSteps(const QString& database, const PlannedOperation& op)
+{
+    std::vector<size_t> ofOp;
+    QString failure;
+    const std::vector<RecordedStatement> statements = recorded(database, {op}, ofOp, failure);
+    if (!failure.isEmpty())
+        return {failure};
+    db::Session& s = db::Databases::session(database);
+    const bool pg = s.engine() == db::Engine::PostgreSQL;
+    QStringList out;
+    for (const RecordedStatement& st : statements) {
+        db::ResultSet r;
+        s.query((pg ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + st.sql, st.params, r);
+        const int col = pg ? 0 : int(r.names.indexOf("DETAIL"));
+        for (int row = 0; row < r.rows; ++row)
+            out << r.at(col, row).trimmed();
+    }
+    return out;
+}
+
+QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops)
+{
+    const db::ConnectionSpec target = db::Databases::definition(database);
+    std::vector<size_t> ofOp;  // the operation each statement belongs to
+    QString failure;
+    const std::vector<RecordedStatement> statements = recorded(database, ops, ofOp, failure);
+    if (!failure.isEmpty())
+        return {failure};
     db::Session& s = db::Databases::session(database);
     QStringList out;
     const bool pg = target.engine == db::Engine::PostgreSQL;

@@ -17,3 +17,7 @@ struct PlannedOperation {
 // by a range instead of an equality on its first column), each with its plan.
 // `database` is a defined database of the engine on which `tables` exist.
 QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops);
+
+// The steps of the engine's plan (SQLite: EXPLAIN QUERY PLAN's details) of every
+// statement the operation runs, as the planner chooses with the present statistics.
+QStringList planSteps(const QString& database, const PlannedOperation& op);

@@ -41,6 +41,26 @@ TEST(KitFormat, MoneyOfAStoredTextTakesBlankAsZeroAndLeavesOtherTextsAlone)
     EXPECT_EQ(fmt::MoneyBlankZero(-5000), "-5,000");
 }
 
+TEST(KitFormat, QuotedShowsAtMostFortyCharactersOfAValue)
+{
+    const QString face = QString::fromUtf8("😀");  // one surrogate pair
+    const struct {
+        QString in;
+        QString out;
+    } cases[] = {
+        {"", "\"\""},
+        {"6x", "\"6x\""},
+        {QString(40, u'가'), '"' + QString(40, u'가') + '"'},
+        {QString(41, u'가'), '"' + QString(40, u'가') + "…\""},
+        {QString(10 * 1024 * 1024, u'9'), '"' + QString(40, u'9') + "…\""},
+        // A pair across the 40th character is left out whole, not cut in two.
+        {QString(39, u'a') + face + "b", '"' + QString(39, u'a') + "…\""},
+        {QString(38, u'a') + face + "b", '"' + QString(38, u'a') + face + "…\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmt::Quoted(c.in), c.out) << c.in.left(50).toStdString();
+}
+
 TEST(KitFormat, WholeReadsAStoredOrShownAmountRoundingHalvesAwayFromZero)
 {
     const struct {

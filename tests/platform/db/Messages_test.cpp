@@ -78,6 +78,10 @@ TEST(DbMessages, RefusalsNameTheFieldInKorean)
          [] { throw db::LockTimeoutError(5); },
          "다른 작업장에서 이 자료를 사용하고 있어 5초를 기다렸습니다. 저장된 것은 없습니다. 잠시 후 다시 하십시오.",
          {}},
+        {"a save crossed by another workstation's",
+         [] { throw db::CrossedSaveError("ERROR:  could not serialize access due to concurrent update"); },
+         "다른 작업장의 저장과 엇갈려 이 저장을 하지 못했습니다. 저장된 것은 없습니다. 다시 하십시오.",
+         "ERROR:  could not serialize access due to concurrent update"},
     };
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     for (const auto& c : cases) {

@@ -129,11 +129,11 @@ TEST_P(QueryLayer, EmptyTextIsStoredAsNullAndReadBackEmpty)
 
 TEST_P(QueryLayer, NumericColumnsConvertTheirTextBeforeAnythingRuns)
 {
-    for (const char* bad : {"", "abc", "12a", " ", "1,000"})
+    for (const char* bad : {"", "abc", "12a", " ", "1,000", " 12.5 "})
         EXPECT_THROW(RTESTT().Insert("K1", "t", bad), db::ConversionError) << bad;
     EXPECT_EQ(RTESTT().Count(), 0);
     RTESTT().Insert("K1", "t", "12");
-    RTESTT().Insert("K2", "t", " 12.5 ");
+    RTESTT().Insert("K2", "t", "12.5");
     RTESTT().Insert("K3", "t", "-3");
     EXPECT_EQ(value("AMOUNT", "K1"), "12");
     EXPECT_EQ(value("AMOUNT", "K2"), "12.5");
@@ -451,20 +451,20 @@ TEST_P(QueryLayer, OneStatementBoundInEitherOrderFindsItsValuesByName)
     }
 }
 
-TEST_P(QueryLayer, NumbersTakeTheirValueWithOrWithoutSignLeadingZerosOrBlanks)
+TEST_P(QueryLayer, NumbersTakeTheirValueWithOrWithoutSignOrLeadingZerosButNoBlanks)
 {
     const struct {
         const char* text;
         const char* stored;
     } cases[] = {{"85000", "85000"}, {"-12", "-12"}, {"007", "7"}, {"123456789012345", "123456789012345"},
-                 {" 42 ", "42"},     {"-0", "0"},    {"2.50", "2.5"}};
+                 {"+42", "42"},      {"-0", "0"},    {"2.50", "2.5"}};
     int key = 0;
     for (const auto& c : cases) {
         const QString k = QStringLiteral("N%1").arg(key++);
         RTESTT().Insert(k, "t", c.text);
         EXPECT_EQ(value("AMOUNT", k).toDouble(), QString::fromLatin1(c.stored).toDouble()) << c.text;
     }
-    for (const char* bad : {"-", "1234567890123456", "12-3", "--1", "+"})
+    for (const char* bad : {"-", "1234567890123456", "12-3", "--1", "+", " 42 ", "42 "})
         EXPECT_THROW(RTESTT().Insert("BAD", "t", bad), db::ConversionError) << bad;
 }
 

@@ -10,6 +10,7 @@
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <functional>
 #include <latch>
 #include <thread>
 #include <unistd.h>
@@ -19,6 +20,11 @@ namespace {
 #define QVSSAFET_COLUMNS(X) X(KEYCOL, T10) X(FLAG, T1) X(NAME, T30) X(AMOUNT, N)
 QVS_DECLARE_TABLE(QVSSAFET, QVSSAFET_COLUMNS);
 QVS_DEFINE_TABLE(QVSSAFET, QVSSAFET_COLUMNS, db::Stamps::Edit, "KEYCOL");
+
+// An amount beside a whole number (an order number, a count).
+#define QVSSAFWN_COLUMNS(X) X(KEYCOL, T10) X(AMOUNT, N) X(SEQNUM, N0)
+QVS_DECLARE_TABLE(QVSSAFWN, QVSSAFWN_COLUMNS);
+QVS_DEFINE_TABLE(QVSSAFWN, QVSSAFWN_COLUMNS, db::Stamps::None, "KEYCOL");
 
 // A table of a newer version: NOTE and AMOUNT were added after its first release.
 #define QVSSAFUP_COLUMNS(X) X(CODE, T4) X(NAME, T20) X(NOTE, L) X(AMOUNT, N)
@@ -75,7 +81,7 @@ QAtomicInt freshCounter;
 
 class Safety : public DbTest {
 protected:
-    QStringList tables() const override { return {"QVSSAFET"}; }
+    QStringList tables() const override { return {"QVSSAFET", "QVSSAFWN"}; }
     QStringList keys() const { return column("QVSOCSD", "SELECT KEYCOL FROM QVSSAFET ORDER BY KEYCOL"); }
     // The in-house database again, waiting at most `ms` for a lock.
     void lockTimeout(int ms)
@@ -150,14 +156,14 @@ TEST_P(Safety, AWriteThatWaitsTooLongForAnotherWorkstationSaysSoAndWritesNothing
     EXPECT_EQ(column("QVSOCSD", "SELECT NAME FROM QVSSAFET"), QStringList({"before"}));
 }
 
-TEST_P(Safety, TwoWorkstationsWaitingForEachOtherGetTheLockMessageAndOneSaveStands)
+TEST_P(Safety, TwoWorkstationsWaitingForEachOtherAreToldTheSavesCrossedAndOneSaveStands)
 {
     if (engine() == db::Engine::SQLite)
         GTEST_SKIP() << "a write transaction holds the whole file from its start: no two wait for each other";
     RQVSSAFET().Insert({.KEYCOL = "A", .NAME = "a", .AMOUNT = "0"});
     RQVSSAFET().Insert({.KEYCOL = "B", .NAME = "b", .AMOUNT = "0"});
     std::latch first(2);
-    QStringList errors;
+    QStringList errors, details;
     QMutex m;
     auto work = [&](const char* mine, const char* theirs, const char* name) {
         try {
@@ -166,9 +172,13 @@ TEST_P(Safety, TwoWorkstationsWaitingForEachOtherGetTheLockMessageAndOneSaveStan
             first.arrive_and_wait();
             RQVSSAFET().UpdateName(theirs, name);
             tx.commit();
-        } catch (const db::DbError& e) {
+        } catch (const db::CrossedSaveError& e) {
             QMutexLocker lock(&m);
             errors << e.message();
+            details << e.detail();
+        } catch (const db::DbError& e) {
+            QMutexLocker lock(&m);
+            errors << "wrong error: " + e.message();
         }
         db::Databases::closeThreadSessions();
     };
@@ -176,7 +186,10 @@ TEST_P(Safety, TwoWorkstationsWaitingForEachOtherGetTheLockMessageAndOneSaveStan
     one.join();
     two.join();
     ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
-    EXPECT_TRUE(errors[0].contains("다른 작업장")) << errors[0].toStdString();
+    // Said as what happened: no wait of the lock time is claimed (the server stops one
+    // save after about a second).
+    EXPECT_EQ(errors[0], "다른 작업장의 저장과 엇갈려 이 저장을 하지 못했습니다. 저장된 것은 없습니다. 다시 하십시오.");
+    EXPECT_TRUE(details[0].contains("deadlock")) << details[0].toStdString();
     // The save that met the other is wholly undone: both rows carry the other's name.
     const QStringList names = column("QVSOCSD", "SELECT NAME FROM QVSSAFET ORDER BY KEYCOL");
     ASSERT_EQ(names.size(), 2);
@@ -312,6 +325,16 @@ TEST_P(Safety, NumbersKeepTheirDigitsOrAreRefused)
         {"1234567890123456", nullptr},
         {"1,000", nullptr},
         {"abc", nullptr},
+        // Digits only: no exponent, base, blank or word of the number parsers.
+        {"1e308", nullptr},
+        {"1.5E3", nullptr},
+        {"0x10", nullptr},
+        {" 12", nullptr},
+        {"12 ", nullptr},
+        {"inf", nullptr},
+        {"-infinity", nullptr},
+        {"nan", nullptr},
+        {"١٢", nullptr},  // digits of another script
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -324,9 +347,80 @@ TEST_P(Safety, NumbersKeepTheirDigitsOrAreRefused)
         const QString back =
             select("QVSOCSD", "SELECT AMOUNT FROM QVSSAFET WHERE KEYCOL = :K", {{"K", db::Value::fromText(key)}})
                 .at(0, 0);
-        EXPECT_EQ(db::toNumber(back), db::toNumber(c.stored)) << c.amount << " came back as " << back.toStdString();
+        // A server may give a small fraction back with an exponent.
+        EXPECT_EQ(db::numberLocale().toDouble(back), db::numberLocale().toDouble(c.stored))
+            << c.amount << " came back as " << back.toStdString();
     }
     EXPECT_EQ(keys(), QStringList({"1", "2", "3"}));
+}
+
+TEST_P(Safety, AWholeNumberColumnTakesNoPointWhereAnAmountDoes)
+{
+    auto insert = [](const QString& key, const QString& amount, const QString& seqnum) {
+        db::Query q(db::Handling::None);
+        q.insert(QVSSAFWN, {{"KEYCOL", key}, {"AMOUNT", amount}, {"SEQNUM", seqnum}}, db::Audit::None);
+        q.exec();
+    };
+    const struct {
+        const char* amount;
+        const char* seqnum;
+        bool stored;
+    } cases[] = {
+        {"12.5", "15", true}, {"-3", "-2", true}, {"+7", "007", true}, {"1", "1.5", false},
+        {"1", "3.00", true},  {"1", "1e2", false}, {"1.", "1", false}, {".5", "1", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString key = QString::number(++n);
+        if (c.stored)
+            EXPECT_NO_THROW(insert(key, c.amount, c.seqnum)) << c.amount << " " << c.seqnum;
+        else
+            EXPECT_THROW(insert(key, c.amount, c.seqnum), db::ConversionError) << c.amount << " " << c.seqnum;
+    }
+    EXPECT_EQ(column("QVSOCSD", "SELECT KEYCOL FROM QVSSAFWN ORDER BY KEYCOL"), QStringList({"1", "2", "3", "5"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT SEQNUM FROM QVSSAFWN WHERE KEYCOL = '3'"), QStringList({"7"}));
+    // A key compared with a whole-number column is checked as one too.
+    db::Query q(db::Handling::None);
+    q.update(QVSSAFWN, {{"AMOUNT", "1"}}, db::Audit::None);
+    EXPECT_THROW(q.where({{"SEQNUM", "1.5"}}), db::ConversionError);
+}
+
+TEST(NumberTexts, DigitsASignAndAPointWhereTheColumnHasAScale)
+{
+    const struct {
+        const char* text;
+        bool fraction, whole, position;  // accepted by numeric, whole, position
+    } cases[] = {
+        {"0", true, true, false},      {"85000", true, true, true},    {"-12", true, true, false},
+        {"+12", true, true, false},    {"007", true, true, true},      {"12.5", true, false, false},
+        {"-0.25", true, false, false}, {"1.5", true, false, false},    {"1e308", false, false, false},
+        {"3.0", true, true, false},    {"3.01", true, false, false},
+        {"1E3", false, false, false},  {"0x10", false, false, false},  {" 12", false, false, false},
+        {"12 ", false, false, false},  {"inf", false, false, false},   {"nan", false, false, false},
+        {"", false, false, false},     {"-", false, false, false},     {".", false, false, false},
+        {"1.", false, false, false},   {".5", false, false, false},    {"1.2.3", false, false, false},
+        {"--1", false, false, false},  {"1,000", false, false, false}, {"12a", false, false, false},
+    };
+    auto accepts = [](const std::function<void()>& f) {
+        try {
+            f();
+            return true;
+        } catch (const db::ConversionError&) {
+            return false;
+        }
+    };
+    for (const auto& c : cases) {
+        const QString t = QString::fromUtf8(c.text);
+        EXPECT_EQ(accepts([&] { db::Value::numeric(t, "PKGAMT"); }), c.fraction) << c.text;
+        EXPECT_EQ(accepts([&] { db::Value::whole(t, "ORDNUM"); }), c.whole) << c.text;
+        EXPECT_EQ(accepts([&] { db::Value::position(t, "P"); }), c.position) << c.text;
+    }
+    EXPECT_EQ(db::Value::numeric("-0.25").number, -0.25);
+    EXPECT_EQ(db::Value::whole("+12").number, 12);
+    // A number typed in a field or read back: surrounding blanks do not count, the rest as above.
+    EXPECT_EQ(db::toNumber(" 12.5 "), 12.5);
+    for (const char* refused : {"1e308", "0x10", "inf", "nan", "", " "})
+        EXPECT_FALSE(accepts([&] { db::toNumber(refused); })) << refused;
 }
 
 TEST_P(Safety, ADatabaseOfAnEarlierVersionGetsTheColumnsDeclaredSinceAndKeepsItsRows)
@@ -358,5 +452,47 @@ TEST(EmbeddedDatabase, CommitsReachTheDiskBeforeTheyAreReported)
     EXPECT_EQ(r.at(0, 0), "2");  // FULL
     db::Databases::session("QVSSYNC").query("PRAGMA journal_mode", {}, r);
     EXPECT_EQ(r.at(0, 0), "wal");
+    db::Databases::clear();
+}
+
+// A file whose session read an unanalyzed table leaves statistics behind for the
+// next session's planner, at its close and after a run that wrote many rows.
+TEST(EmbeddedDatabase, TheStatisticsOfAReadTableAreKeptForTheNextSession)
+{
+    QTemporaryDir dir;
+    db::ConnectionSpec connection;
+    connection.file = dir.filePath("stats.sqlite");
+    auto statRows = [&](const char* table) {
+        db::ResultSet r;
+        db::Databases::session("QVSSTAT").query(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'"), {}, r);
+        if (r.at(0, 0) == "0")
+            return 0;
+        db::Databases::session("QVSSTAT").query(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = '%1'").arg(QLatin1String(table)), {}, r);
+        return r.at(0, 0).toInt();
+    };
+    auto fillAndRead = [&](const char* table) {
+        db::Session& s = db::Databases::session("QVSSTAT");
+        s.run(QStringLiteral("CREATE TABLE %1 (K TEXT, V TEXT)").arg(QLatin1String(table)));
+        s.run(QStringLiteral("CREATE INDEX %1_K ON %1 (K)").arg(QLatin1String(table)));
+        s.run(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
+                             "INSERT INTO %1 SELECT 'K' || (I % 50), 'V' || I FROM N")
+                  .arg(QLatin1String(table)));
+        db::ResultSet r;
+        s.query(QStringLiteral("SELECT V FROM %1 WHERE K = :K").arg(QLatin1String(table)), {{"K", db::Value::fromText("K7")}}, r);
+        EXPECT_EQ(r.rows, 40);
+    };
+
+    db::Databases::define("QVSSTAT", connection);
+    fillAndRead("CLOSED");
+    EXPECT_EQ(statRows("CLOSED"), 0);
+    db::Databases::clear();  // the session closes
+    db::Databases::define("QVSSTAT", connection);
+    EXPECT_GT(statRows("CLOSED"), 0);
+
+    fillAndRead("IMPORTED");
+    db::Databases::optimizeThreadSessions();
+    EXPECT_GT(statRows("IMPORTED"), 0);
     db::Databases::clear();
 }

@@ -299,7 +299,8 @@ TEST(ReportLayout, LabelAnchorsAndWrapping)
             .addLabel(QStringLiteral("ql_x"), {10, 2, 50, 5}, QStringLiteral("가나다"))
             .setAlign(c.align)
             .setAutoSize(c.autoSize);
-        const Item* it = layout(r).pages[0].first("ql_x");
+        const Document d = layout(r);
+        const Item* it = d.pages[0].first("ql_x");
         ASSERT_NE(it, nullptr);
         if (!std::isnan(c.left))
             EXPECT_NEAR(it->rect.left(), c.left, 1e-9);

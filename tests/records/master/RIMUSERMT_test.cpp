@@ -65,8 +65,24 @@ TEST_P(User, PasswordHashIsSaltedArgon2idOfTheTrimmedUpperCasedText)
         EXPECT_TRUE(RIMUSERMT::VerifyPassword(typed, h1)) << typed;
     for (const char* typed : {"secret1", "", "SECRE"})
         EXPECT_FALSE(RIMUSERMT::VerifyPassword(typed, h2)) << typed;
-    EXPECT_FALSE(RIMUSERMT::VerifyPassword("secret", "secret"));  // a password in clear never verifies
     EXPECT_FALSE(RIMUSERMT::VerifyPassword("", ""));
+}
+
+TEST(UserPassword, APasswordStoredAsTypedVerifiesTrimmedInAnyCase)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+        bool same;
+    } cases[] = {
+        {"secret", "secret", true},   {" SECRET ", "Secret", true}, {"secret", "SECRET   ", true},
+        {"secret", "secret1", false}, {"secret1", "secret", false}, {"", "secret", false},
+        {"", "", false},              {" ", "   ", false},          {"가나다", "가나다", true},
+        {"$argon2id$x", "$argon2id$x", false},  // a hash is never compared as text
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RIMUSERMT::VerifyPassword(QString::fromUtf8(c.typed), QString::fromUtf8(c.stored)), c.same)
+            << c.typed << " / " << c.stored;
 }
 
 TEST_P(User, LoginFindsAnInUseUserByAnyCaseOfItsIdAndVerifiesTheHash)
@@ -192,18 +208,46 @@ TEST_P(User, WritersKeepWhatTheyDoNotSet)
     EXPECT_EQ(count("QVSOCSD", "IMUSERMT"), 0);
 }
 
-TEST_P(User, StoredPasswordsInClearAreHashedOnce)
+TEST_P(User, APasswordStoredAsTypedLogsInOnceAsTypedAndIsThenStoredAsItsHash)
 {
-    MasterTableTest::put("IMUSERMT", {{"USERID", "OLD"}, {"PASSWD", "abc"}, {"USETYP", "Y"}});
+    // Rows carried over from the earlier system, which kept passwords as typed.
+    MasterTableTest::put("IMUSERMT", {{"USERID", "OLD"}, {"PASSWD", "abc  "}, {"USETYP", "Y"}, {"USERNM", "예전"}});
     MasterTableTest::put("IMUSERMT", {{"USERID", "NONE"}, {"USETYP", "Y"}});
+    MasterTableTest::put("IMUSERMT", {{"USERID", "GONE"}, {"PASSWD", "abc"}, {"USETYP", "N"}});
     add("NEW", {{"PASSWD", "new"}});
     const QStringList hashed = row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NEW'");
-    EXPECT_EQ(RIMUSERMT().SelectForLogin("OLD", "ABC"), -1);
-    EXPECT_EQ(RIMUSERMT().HashStoredPasswords(), 1);
-    EXPECT_EQ(RIMUSERMT().SelectForLogin("OLD", "ABC"), 1);
+    auto stored = [&](const char* id) { return row("QVSOCSD", "IMUSERMT", {"PASSWD", "EDITID"}, QString("USERID = '%1'").arg(id)); };
+    const QStringList untouched = stored("OLD");
+
+    const struct {
+        const char* id;
+        const char* password;
+        int result;
+        bool hashedAfter;  // OLD's password stored as its hash after the login
+    } cases[] = {
+        {"OLD", "abd", -1, false},  // a wrong password changes nothing
+        {"OLD", "", -1, false},     {"NONE", "", -1, false}, {"GONE", "abc", -1, false},
+        {"old", " ABC ", 1, true},  // the first login stores the hash
+        {"OLD", "abc", 1, true},    // and the next verifies it
+        {"OLD", "abd", -1, true},
+    };
+    for (const auto& c : cases) {
+        RIMUSERMT r;
+        EXPECT_EQ(r.SelectForLogin(c.id, c.password), c.result) << c.id << "/" << c.password;
+        const QStringList now = stored("OLD");
+        if (!c.hashedAfter) {
+            EXPECT_EQ(now, untouched) << c.id << "/" << c.password;
+            continue;
+        }
+        EXPECT_TRUE(now[0].startsWith("$argon2id$")) << now[0].toStdString();
+        EXPECT_TRUE(RIMUSERMT::VerifyPassword("abc", now[0]));
+        EXPECT_EQ(now[1], untouched[1]);  // no edit of the user's row is recorded
+        if (c.result > 0)
+            EXPECT_EQ(QStringList({r.USERID, r.USERNM, r.PASSWD}), QStringList({"OLD", "예전", now[0]}));
+    }
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NEW'"), hashed);
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NONE'"), QStringList({""}));
-    EXPECT_EQ(RIMUSERMT().HashStoredPasswords(), 0);
+    EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'GONE'"), QStringList({"abc"}));
 }
 
 TEST_P(User, VersionRowIsReadIntoTheFirstField)

@@ -6,6 +6,7 @@
 #include "records/master/RIMMANAMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "support/PlanCheck.h"
+#include <QRegularExpression>
 
 class ReceptionListPlans : public ReceptionListTest {
 protected:
@@ -135,6 +136,8 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"bulk item", [&] { RIMRESVMT().ListAged40ForItem(f, t, "", "", "", "1", "", "E6541", "", "ADD"); }},
         {"chest X-ray notices", [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "01", "N"); }},
         {"liver notices", [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "02", "Y"); }},
+        {"kidney notices", [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "03", ""); }},
+        {"blood notices", [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "04", ""); }},
         {"notice counts", [&] { RIMRESVMT().CountImmediateNotifications(f, t); }},
         {"not sent for judgement", [&] { RIMRESVMT().CountJudgementPending(f, t, "", "JGN"); }},
         {"not judged", [&] { RIMRESVMT().CountJudgementPending(f, t, "", "JGY"); }},
@@ -142,6 +145,23 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
     };
     const QStringList scans = fullScans("QVSOCSD", ops);
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
+}
+
+// The class test of a notice list seeks the class's item codes among a visit's
+// rows, not every item row of every visit of the period.
+TEST_P(ReceptionListPlans, NoticeClassesSeekTheirItemCodes)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the item code index is the embedded file's";
+    const QString f = "20250301", t = "20250331";
+    for (const char* cls : {"01", "02", "03", "04"}) {
+        const QStringList steps = planSteps(
+            "QVSOCSD", {cls, [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", cls, ""); }});
+        const QStringList items = steps.filter(QRegularExpression("^SEARCH E "));
+        ASSERT_EQ(items.size(), 1) << cls << ": " << steps.join(" | ").toStdString();
+        EXPECT_TRUE(items[0].contains("USING INDEX IMEXAMMT_CODE (PATNUM=? AND EXMCOD=?"))
+            << cls << ": " << items[0].toStdString();
+    }
 }
 
 QVS_BOTH_ENGINES(ReceptionListPlans);

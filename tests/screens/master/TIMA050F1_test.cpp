@@ -64,6 +64,7 @@ TEST(TIMA050F1Rules, NumberFileIsCheckedWholeBeforeAnythingIsShown)
         {"insurance number too wide", "h\n9001011234567,E,,,123456789012345678901\n", 2,
          "2번째 줄: 보험증번호가 너무 깁니다."},
         {"empty file", "\r\n", 0, "읽을 자료가 없는 파일입니다."},
+        {"no byte at all", "", 0, "읽을 자료가 없는 파일입니다."},
     };
     for (const Ima050FileCase& c : cases) {
         SCOPED_TRACE(c.name);

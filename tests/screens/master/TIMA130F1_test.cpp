@@ -256,6 +256,7 @@ TEST_P(TIMA130F1Writes, WhoMayWriteWhichUserDepartmentAndNoticeRight)
             EXPECT_EQ(userValue("USERLV", c.target), c.newLevel);
             if (c.written == Written::Inserted) {
                 EXPECT_EQ(userValue("USETP1", c.target) + userValue("USETP5", c.target), "22");
+                EXPECT_TRUE(userValue("PASSWD", c.target).startsWith("$argon2id$"));
                 EXPECT_TRUE(RIMUSERMT::VerifyPassword(c.password, userValue("PASSWD", c.target)));
             } else {
                 EXPECT_EQ(userValue("PASSWD", c.target), ima130Hash());  // an empty password keeps the stored one

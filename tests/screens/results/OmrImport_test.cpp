@@ -107,6 +107,36 @@ TEST(OmrRead, CellRules)
     EXPECT_FALSE(omr::NormaliseCell(14, "8x").has_value());
 }
 
+TEST(OmrRead, ARefusedValueIsQuotedByItsFirstFortyCharacters)
+{
+    // A matched row, as the check leaves it.
+    omr::Row row(omr::kColumns);
+    row[1] = "P1";
+    row[omr::kMatched] = QString::fromUtf8("▶");
+    row[omr::kExmDat] = row[omr::kOrdDat] = "20240105";
+    row[omr::kExmSbk] = row[omr::kExmTyp] = "1";
+    const QString huge(10 * 1024 * 1024, u'x');
+    const struct {
+        int col;
+        QString value;
+        const char* start;
+    } cases[] = {
+        {13, huge, "1번째 줄 13열(체중): \""},       // no number
+        {21, huge, "1번째 줄 21열(혈액형): \""},     // no whole number
+        {14, "7" + huge, "1번째 줄 14열(허리둘레): \""},
+    };
+    for (const auto& c : cases) {
+        omr::Row r = row;
+        r[c.col] = c.value;
+        const std::optional<omr::Problem> p = omr::ValidateForSave({r});
+        ASSERT_TRUE(p) << c.col;
+        EXPECT_TRUE(p->message.startsWith(QString::fromUtf8(c.start))) << p->message.left(80).toStdString();
+        EXPECT_TRUE(p->message.contains('"' + c.value.left(40) + QString::fromUtf8("…\"은(는)")))
+            << p->message.left(120).toStdString();
+        EXPECT_LT(p->message.size(), 120) << c.col;
+    }
+}
+
 TEST(OmrRead, DerivedValues)
 {
     EXPECT_EQ(omr::BodyMassIndex("170", "65"), "22.5");

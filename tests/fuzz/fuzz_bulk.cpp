@@ -1,0 +1,41 @@
+// The employee file and the bulk-reservation conversion file, read from disk as
+// the screen reads them; the first byte chooses the layout.
+#include "FuzzCheck.h"
+#include "screens/reception/BulkReservation.h"
+#include <QFile>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const bool employees = data[0] & 1;
+    const QByteArray bytes = fuzzBytes(data + 1, size - 1);
+    static const QString path = QStringLiteral("/tmp/qvs-fuzz-bulk-%1.csv").arg(getpid());
+    {
+        QFile out(path);
+        FUZZ_REQUIRE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_REQUIRE(out.write(bytes) == bytes.size());
+    }
+    const bulk::FileLines f =
+        bulk::ReadFieldFile(path, employees ? bulk::kEmployeeFields : bulk::kConversionFields);
+    // A refusal or a whole result, never both.
+    FUZZ_REQUIRE(f.ok == f.error.isEmpty());
+    if (!f.ok) {
+        FUZZ_REQUIRE(f.lines.isEmpty());
+        FUZZ_REQUIRE(f.error.size() <= 600);
+        return 0;
+    }
+    FUZZ_REQUIRE(f.lines.size() <= bytes.size() + 1);
+    requireCellsWithin(f.lines, bytes.size());
+    if (!employees)
+        return 0;
+    for (int n = 1; n < f.lines.size(); ++n) {
+        const QStringList row = bulk::NormalizeEmployeeRow(f.lines[n], QStringLiteral("20240305"));
+        const QString why = bulk::RowRefusal(row, n);
+        FUZZ_REQUIRE(why.size() <= 600);
+        bulk::SplitFactors(row.value(8));
+        bulk::ResidentNo(row.value(2));
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+// The workstation's configuration file: the check of its text, then its load.
+#include "FuzzCheck.h"
+#include "platform/core/Config.h"
+#include <QFile>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const QString path = QStringLiteral("/tmp/qvs-fuzz-config-%1.conf").arg(getpid());
+    {
+        QFile out(path);
+        FUZZ_REQUIRE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_REQUIRE(out.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
+    }
+    const QString why = qvs::Config::problem(path);
+    FUZZ_REQUIRE(why.size() <= 400);
+    // The program loads only a file without a problem.
+    if (!why.isEmpty())
+        return 0;
+    qvs::Config::load(path);
+    FUZZ_REQUIRE(qvs::Config::loaded());
+    qvs::Config::value(QStringLiteral("DataFolder"));
+    qvs::Config::childGroups();
+    qvs::excludedStatisticsWorkplaces();
+    qvs::labourOfficeCode();
+    return 0;
+}
