@@ -12,7 +12,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <iostream>
 
 namespace road {
 
@@ -33,24 +35,46 @@ void FirstDay::printReport()
     QWidget* s = open(QStringLiteral("qv_PRN080F1"));
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
+    auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
+    const int row = clickRow(list, 2, patnum);
+    ASSERT_GT(row, 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
+    // The list reads the button from the window system, which a sent click does not
+    // reach: the press goes to the screen's own mouse handlers, as the click would.
+    QMetaObject::invokeMethod(s, "AdvStringGrid1MouseDown", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0),
+                              Q_ARG(int, row), Q_ARG(int, 2));
+    QMetaObject::invokeMethod(s, "AdvStringGrid1MouseUp", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0), Q_ARG(int, row));
+    EXPECT_FALSE(list->cells(19, row).isEmpty()) << "the row is not marked; current " << list->currentRow();
     const QString pdf = dataFolder + QStringLiteral("/결과지.pdf");
     QStringList windows;
     drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
-        windows << w->windowTitle();
+        windows << w->objectName();
         if (auto* files = qobject_cast<QFileDialog*>(w)) {
             drive::chooseFile(pdf)(files);
             return;
         }
-        // The preview: its PDF button, else closed.
-        if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_pdf"))) {
-            save->click();
+        // No printer: the run offers the preview (미리보기); there PDF 저장, then 닫기.
+        if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
+            preview->click();
             return;
         }
+        if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))) {
+            save->click();
+            if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_close")))
+                close->click();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            messages << box->text();
         w->close();
     });
     drive::click(s, "bbt_print");
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written; windows: " << windows.join(" / ").toStdString()
                                            << "; messages: " << messages.join(" / ").toStdString();
+    EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << status(s).toStdString();
+    // Only previewed: the notice date stays unwritten, and the run says so.
+    EXPECT_EQ(messages, QStringList{QStringLiteral("다음 자료는 인쇄되지 않아 통보일자를 기록하지 않았습니다.\n1 : ") + patnum +
+                                    QStringLiteral(" 홍길동 (미리보기만 함)")});
+    messages.clear();
 }
 
 // 청구 > 공단 청구: 조회, the doctor's row, 청구; on the second tab the claim's row,
@@ -90,16 +114,52 @@ void FirstDay::claimInsurer()
 // visit is a general one, so the step is the coordinator's to finish.
 void FirstDay::writeTransmission() {}
 
-// 청구 > 사업장 청구, 세금계산서 발행, 기간별 매출대장.
+// 청구 > 사업장 청구: 조회, the examinee's row marked, 적용, 저장, 청구 (each 예);
+// 청구 > 세금계산서 발행: 조회, the claim's row, ▼, 전표생성; 청구 > 기간별 매출대장: 조회.
 void FirstDay::billWorkplace()
 {
+    const QString dashed = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     QWidget* s = open(QStringLiteral("qv_REQ010F1"));
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
-    auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
-    ASSERT_GT(clickRow(list, 1, QStringLiteral("한국전자")), 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
-    ASSERT_TRUE(drive::get<QWidget>(s, "bbt_insert")->isEnabled()) << "청구 disabled";
-    drive::click(s, "bbt_insert");
+    // The workplace's visit: 사업장금액 5,000, nothing claimed yet.
+    EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {1, 2, 3, 4, 5}),
+              QStringList{QStringLiteral("일반|한국전자|1|5,000|0")});
+    auto* visits = drive::get<StringGrid>(s, "AdvStringGrid2");
+    ASSERT_GT(clickRow(visits, 3, QStringLiteral("홍길동")), 0) << rows(visits, {1, 2, 3}).join(" / ").toStdString();
+    questions.clear();
+    for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"}) {
+        ASSERT_TRUE(drive::get<QWidget>(s, QLatin1String(b))->isEnabled()) << b << " disabled";
+        drive::click(s, QLatin1String(b));
+        if (QLatin1String(b) == QLatin1String("bbt_jugall"))
+            EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 : 홍길동님의 %1 자료가 처리 되었습니다.").arg(dashed));
+    }
+    EXPECT_EQ(questions, (QStringList{QStringLiteral("사업장금액을 청구금액으로 일괄적용 하시겠습니까?."),
+                                      QStringLiteral("사업장 청구금액을 저장 하시겠습니까?"),
+                                      QStringLiteral("사업장 청구를 진행하시겠습니까?")}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    closeScreens();
+
+    QWidget* t = open(QStringLiteral("qv_REQ050F1"));
+    ASSERT_NE(t, nullptr);
+    drive::click(t, "bbt_Select");
+    const QString claim = today + QStringLiteral("0001");
+    auto* claims = drive::get<StringGrid>(t, "AdvStringGrid1");
+    EXPECT_EQ(rows(claims, {1, 2, 3, 4, 5}), QStringList{claim + QStringLiteral("|1|5,000|5,000|일반")});
+    ASSERT_GT(clickRow(claims, 1, claim), 0);
+    drive::click(t, "bbt_Pagedn");
+    EXPECT_EQ(rows(drive::get<StringGrid>(t, "AdvStringGrid2"), {1, 3}), QStringList{claim + QStringLiteral("|5,000")});
+    drive::click(t, "bbt_insert");
+    EXPECT_EQ(status(t), QStringLiteral("한국전자 %1 0001 자료가 전표생성 되었습니다.").arg(today));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    closeScreens();
+
+    QWidget* l = open(QStringLiteral("qv_REQ060F1"));
+    ASSERT_NE(l, nullptr);
+    drive::click(l, "bbt_Select");
+    const QStringList ledger = rows(drive::get<StringGrid>(l, "AdvStringGrid1"), {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(ledger.value(0), QStringLiteral("%1|104-82-12345|한국전자|%1 ~ %1|건강진단|5,000").arg(dashed))
+        << ledger.join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 

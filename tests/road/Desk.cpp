@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QDialog>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -89,10 +92,10 @@ void FirstDay::reserveAndReceive()
     EXPECT_EQ(packageStatus.value(1), QStringLiteral("일반건강진단"));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("일반건강진단"));
     EXPECT_TRUE(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked()) << "사부담 dropped by the reservation";
-    // The package's price: the insurer's part and the workplace's share.
+    // With 사부담 the workplace bears the package's list price, the insurer nothing.
     EXPECT_EQ(deskAmount(d, "ned_pkgamt"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_insamt"), "3,000");
-    EXPECT_EQ(deskAmount(d, "ned_cstamt"), "2,000");
+    EXPECT_EQ(deskAmount(d, "ned_insamt"), "0");
+    EXPECT_EQ(deskAmount(d, "ned_cstamt"), "5,000");
     EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
 
     // 진료접수; the reception forms' print window that follows is closed (종료).
@@ -106,7 +109,11 @@ void FirstDay::reserveAndReceive()
     EXPECT_EQ(status(d), QStringLiteral("홍길동(%1)님의 %2 자료가 접수 되었습니다.")
                              .arg(patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("접수"));
-    // The day's lists: one received, its workplace share listed.
+    // The day's lists: the 접 tab clicked shows the one received.
+    auto* lists = drive::get<QTabWidget>(d, "PageControl2");
+    lists->setCurrentWidget(drive::get<QWidget>(d, "ts_acp"));
+    QApplication::processEvents();
+    EXPECT_EQ(lists->tabText(lists->currentIndex()), QStringLiteral("접(1)"));
     auto* received = drive::get<QTableWidget>(d, "AdvStringGrid4");
     bool listed = false;
     for (int r = 0; received && r < received->rowCount(); ++r)
@@ -123,9 +130,13 @@ void FirstDay::addPersonalItem()
     ASSERT_NE(d, nullptr);
     QStringList seen;
     drive::onNextModal([&](QWidget* w) {
-        // The item's group in the tree, the item marked and moved up, then marked
-        // among the chosen ones and applied (검사적용).
+        // On 검사묶음별 검사항목 the item's group in the tree, 개인, the item marked
+        // and moved up, then marked among the chosen ones and applied (검사적용).
+        auto* tabs = drive::get<QTabWidget>(w, "PageControl1");
+        tabs->setCurrentWidget(drive::get<QWidget>(w, "TabSheet2"));
+        QApplication::processEvents();
         pickNode(drive::get<QTreeWidget>(w, "TreeView1"), QStringLiteral("기본검사"));
+        drive::click(w, "rg_addtyp_0");
         clickRow(drive::get<StringGrid>(w, "AdvStringGrid3"), 1, QStringLiteral("골밀도"));
         drive::click(w, "bbt_Pageup");
         clickRow(drive::get<StringGrid>(w, "AdvStringGrid1"), 1, QStringLiteral("골밀도"));
@@ -140,48 +151,76 @@ void FirstDay::addPersonalItem()
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "8,000");
 }
 
-// 수납: 5,000 in cash, the rest by card (the test terminal's card swiped), each
-// with its receipt shown (미리보기: no printer here).
+// 수납: the personal share, 8,000, by card (the test terminal's card typed); the
+// receipt goes to print: no printer here, so its preview. A paid receipt row
+// offers only 취소, so the share is paid in one payment.
 void FirstDay::takePayments()
 {
     QWidget* d = openDesk();
     ASSERT_NE(d, nullptr);
-    struct Pay {
-        const char* kind;  // rg_rcptyp item
-        const char* amount;
-        bool card;
+    QStringList cardStatus, windows;
+    const auto answer = [&](QWidget* w) {
+        windows << w->objectName();
+        if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
+            preview->click();
+        } else if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))
+                                     ? w->findChild<QAbstractButton*>(QStringLiteral("bbt_close"))
+                                     : nullptr) {
+            close->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            messages << box->text();
+            if (auto* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->reject();
+        } else {
+            w->close();
+        }
     };
-    QStringList cardStatus;
-    for (const Pay& p : {Pay{"rg_rcptyp_0", "5000", false}, Pay{"rg_rcptyp_1", "3000", true}}) {
+    for (const bool card : {true}) {
         drive::onNextModal([&](QWidget* w) {
-            EXPECT_EQ(deskAmount(w, "ned_rptamt"), "8,000");
-            drive::click(w, QLatin1String(p.kind));
-            drive::type(w, "ned_recamt", QLatin1String(p.amount));
-            if (p.card)
-                drive::onNextModal([&](QWidget* c) {
-                    drive::type(c, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
-                    drive::click(c, "bbt_signcl");
-                    cardStatus << drive::get<QLabel>(c, "pn_ansmsg")->text() << drive::get<QLabel>(c, "pn_cardnm")->text();
-                    drive::click(c, "bbt_recsav");
-                });
+            drive::Modals answers(drive::Modals::Every{}, [&](QWidget* m) {
+                if (m->findChild<QLineEdit*>(QStringLiteral("ed_cardtx"))) {
+                    windows << m->objectName();
+                    EXPECT_EQ(deskAmount(m, "ned_recamt"), "8,000");
+                    drive::type(m, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
+                    drive::click(m, "bbt_signcl");
+                    drive::click(m, "bbt_recsav");
+                    cardStatus << drive::get<QLabel>(m, "pn_ansmsg")->text().trimmed()
+                               << drive::get<QLabel>(m, "pn_cardnm")->text().trimmed();
+                    drive::click(m, "bbt_Exit");
+                    return;
+                }
+                answer(m);
+            });
+            if (card)
+                drive::click(w, "rg_rcptyp_1");
             EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled";
             drive::click(w, "bbt_recsav");
-            EXPECT_TRUE(drive::get<QWidget>(w, "bbt_print")->isEnabled()) << "영수증 disabled";
-            drive::get<QCheckBox>(w, "cbx_prntyp")->setChecked(true);  // 미리보기
-            drive::onNextModal([](QWidget* preview) { preview->close(); });
-            drive::click(w, "bbt_print");
+            EXPECT_EQ(rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {2, 3, 4, 5, 6}),
+                      QStringList{QStringLiteral("8,000|0|8,000|0|수납완료")});
             drive::click(w, "bbt_Exit");
         });
         drive::click(d, "bbt_recsav");
     }
-    EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
-    // The desk's day: paid in cash and by card, nothing left.
-    EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
+    EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}))
+        << windows.join(" / ").toStdString();
+    EXPECT_TRUE(windows.contains(QStringLiteral("ReportNoPrinter"))) << windows.join(" / ").toStdString();
+    // The terminal's reply is a fixed-width field: its padding trimmed.
+    if (!messages.isEmpty())
+        messages.back() = messages.back().trimmed();
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("홍길동(%1)님의 자료를 카드승인을 요청 하시겠습니까?.").arg(patnum),
+                                     QStringLiteral("정상승인 : 테스트 승인")}));
+    messages.clear();
+    closeScreens();
+    d = openDesk();
+    // The desk, the examinee loaded again: paid by card, nothing left.
+    EXPECT_EQ(deskAmount(d, "ned_casamt"), "0");
+    EXPECT_EQ(deskAmount(d, "ned_caramt"), "8,000");
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_daycash"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_daycard"), "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_daycard"), "8,000");
 }
 
 }  // namespace road

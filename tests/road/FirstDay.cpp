@@ -223,9 +223,10 @@ void FirstDay::walkTo(Step last)
     using StepFn = void (FirstDay::*)();
     const StepFn steps[] = {&FirstDay::registerCodes,     &FirstDay::registerItems,   &FirstDay::registerPackage,
                             &FirstDay::registerWorkplace, &FirstDay::registerFindings,
-                            &FirstDay::reserveAndReceive, &FirstDay::addPersonalItem, &FirstDay::enterResults,    &FirstDay::judge,
-                            &FirstDay::printReport,       &FirstDay::takePayments,    &FirstDay::claimInsurer,
-                            &FirstDay::writeTransmission, &FirstDay::billWorkplace,   &FirstDay::closeDay};
+                            &FirstDay::reserveAndReceive, &FirstDay::addPersonalItem, &FirstDay::takePayments,
+                            &FirstDay::enterResults,      &FirstDay::judge,           &FirstDay::printReport,
+                            &FirstDay::billWorkplace,     &FirstDay::closeDay,        &FirstDay::claimInsurer,
+                            &FirstDay::writeTransmission};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "step " << s);
         (this->*steps[s])();

@@ -56,18 +56,18 @@ protected:
     void registerFindings();
     void reserveAndReceive();
     void addPersonalItem();
+    void takePayments();
     void enterResults();
     void judge();
     void printReport();
-    void takePayments();
     void claimInsurer();
     void writeTransmission();
     void billWorkplace();
     void closeDay();
 
     // The walk up to and including a step.
-    enum Step { Codes, Items, Package, Workplace, Findings, Reception, AddedItem, Results, Judgement, Report,
-                Payments, InsurerClaim, Transmission, WorkplaceClaim, Closing };
+    enum Step { Codes, Items, Package, Workplace, Findings, Reception, AddedItem, Payments, Results, Judgement,
+                Report, WorkplaceClaim, Closing, InsurerClaim, Transmission };
     void walkTo(Step last);
 
     // The group names the base-code tree lists.
@@ -90,7 +90,6 @@ protected:
     static QStringList rows(const StringGrid* grid, const QList<int>& cols);
 
     QString today, year;
-    QString workplaceStatus;  // the workplace screen's status line after the save
     QString workplace;  // the workplace's code as the screen gave it
     QString dataFolder;
     std::unique_ptr<TQVSIEXMF> main;

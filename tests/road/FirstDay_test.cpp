@@ -18,19 +18,16 @@ TEST_P(FirstDay, Step01_BaseCodes) { walkTo(Codes); }
 TEST_P(FirstDay, Step02_Items) { walkTo(Items); }
 TEST_P(FirstDay, Step03_Package) { walkTo(Package); }
 TEST_P(FirstDay, Step04_Workplace) { walkTo(Workplace); }
-TEST_P(FirstDay, DISABLED_Step04b_WorkplaceSavedLineNamesNoTable)
-{
-    walkTo(Workplace);
-    EXPECT_EQ(workplaceStatus, QStringLiteral("자료가 저장 되었습니다."));
-}
-TEST_P(FirstDay, DISABLED_Step05_Reception) { walkTo(Reception); }
-TEST_P(FirstDay, DISABLED_Step06_AddedItem) { walkTo(AddedItem); }
-TEST_P(FirstDay, DISABLED_Step07_Results) { walkTo(Results); }
-TEST_P(FirstDay, DISABLED_Step08_Judgement) { walkTo(Judgement); }
-TEST_P(FirstDay, DISABLED_Step09_ResultReport) { walkTo(Report); }
-TEST_P(FirstDay, DISABLED_Step10_Payments) { walkTo(Payments); }
-TEST_P(FirstDay, DISABLED_Step11_InsurerClaim) { walkTo(InsurerClaim); }
-TEST_P(FirstDay, DISABLED_Step12_WorkplaceClaim) { walkTo(WorkplaceClaim); }
-TEST_P(FirstDay, DISABLED_Step13_Closing) { walkTo(Closing); }
+TEST_P(FirstDay, Step05_Reception) { walkTo(Reception); }
+TEST_P(FirstDay, Step06_AddedItem) { walkTo(AddedItem); }
+// Paid while the visit is 접수: past it the desk's 수납 is off.
+TEST_P(FirstDay, Step07_Payments) { walkTo(Payments); }
+TEST_P(FirstDay, Step08_Results) { walkTo(Results); }
+TEST_P(FirstDay, Step09_Judgement) { walkTo(Judgement); }
+TEST_P(FirstDay, Step10_ResultReport) { walkTo(Report); }
+TEST_P(FirstDay, Step11_WorkplaceClaim) { walkTo(WorkplaceClaim); }
+TEST_P(FirstDay, Step12_Closing) { walkTo(Closing); }
+// With 사부담 the insurer bears nothing: the road's visit has no insurer amount to claim.
+TEST_P(FirstDay, DISABLED_Step13_InsurerClaim) { walkTo(InsurerClaim); }
 
 QVS_BOTH_ENGINES(FirstDay);

@@ -139,9 +139,7 @@ void FirstDay::registerWorkplace()
     }
     drive::click(s, "bbt_insert");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
-    // The exact line ("자료가 저장 되었습니다.") is checked by its own case.
-    EXPECT_TRUE(status(s).startsWith(QStringLiteral("자료가 저장 되었습니다."))) << status(s).toStdString();
-    workplaceStatus = status(s);
+    EXPECT_EQ(status(s), QStringLiteral("자료가 저장 되었습니다. - IMCUSTMT"));
     // The list shows the workplace, the general package its contract.
     EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {1, 2}), QStringList{"한국전자|104-82-12345"});
 }

@@ -70,7 +70,10 @@ void FirstDay::judge()
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(status(run), QStringLiteral("1 ==> 1 : %1 홍길동님의 %2 자료가 자동판정 완료 되었습니다.")
                                .arg(patnum, kDashedToday));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    // The road registers no 자동판정기준 yet (its findings step is empty): the run says so.
+    EXPECT_EQ(messages, QStringList{QStringLiteral("%1년 자동판정기준이 없어 판정소견을 만들지 못했습니다.\n"
+                                                   "코드 메뉴의 자동판정에서 자동판정기준을 등록하세요.")
+                                        .arg(year)});
     messages.clear();
     closeScreens();
 
