@@ -39,6 +39,19 @@ std::vector<RecordedStatement> recorded(const QString& database, const std::vect
     return statements;
 }
 
+// A closing SQLite session gathers statistics of a test's few rows, and with them
+// the planner reads small tables whole; the plans checked are those of a year's
+// data, so they are read without them, as before any session closed.
+void dropGatheredStatistics(db::Session& s, bool pg)
+{
+    if (pg)
+        return;
+    s.run("DROP TABLE IF EXISTS sqlite_stat1");
+    s.run("DROP TABLE IF EXISTS sqlite_stat4");
+    // The connection plans by the statistics it loaded: loaded again, there are none.
+    s.run("ANALYZE sqlite_schema");
+}
+
 }  // namespace
 
 QStringList planSteps(const QString& database, const PlannedOperation& op)
@@ -50,6 +63,7 @@ QStringList planSteps(const QString& database, const PlannedOperation& op)
         return {failure};
     db::Session& s = db::Databases::session(database);
     const bool pg = s.engine() == db::Engine::PostgreSQL;
+    dropGatheredStatistics(s, pg);
     QStringList out;
     for (const RecordedStatement& st : statements) {
         db::ResultSet r;
@@ -72,6 +86,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     db::Session& s = db::Databases::session(database);
     QStringList out;
     const bool pg = target.engine == db::Engine::PostgreSQL;
+    dropGatheredStatistics(s, pg);
     static const QRegularExpression sqliteTableStep("^(SCAN|SEARCH) ");
     // An index searched by its first column (equality or a period's range).
     static const QRegularExpression sqliteByEquality("^SEARCH \\S+ USING (COVERING )?INDEX \\S+ \\(\\w+[=<>]");
