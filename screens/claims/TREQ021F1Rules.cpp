@@ -232,11 +232,11 @@ EntryDerived DeriveEntry(const Items& items, const QString& sex, const QString& 
 
     QString clearance;
     const auto creat = req021Given(items, "L0OC3750", bad);
-    const auto years = rlt011::Number(age) ? dec::Exact::parse(age) : std::nullopt;
+    const auto years = dec::Exact::parse(age);
     if (creat && !creat->isZero() && weight && zero < *weight && years) {
         dec::Exact v = (dec::Exact(140) - *years) * *weight / (*creat * 72);
         if (sex != u"M")
-            v = v * *dec::Exact::parse(QStringLiteral("0.85"));
+            v = v * dec::Exact(85) / 100;
         clearance = req021Round(v, 1);
     }
     d.cells.insert(QStringLiteral("OY102"), clearance);

@@ -295,7 +295,7 @@ Derived Derive(const Items& items, const QString& sex, const QString& age, const
         if (ok) {
             dec::Exact v = (dec::Exact(140) - years) * *weight / (dec::Exact(72) * *creatinine);
             if (sex != u"M")
-                v = v * *dec::Exact::parse(QStringLiteral("0.85"));
+                v = v * dec::Exact(85) / 100;
             d.cells["OY102"] = v.text(1);
         }
     }
