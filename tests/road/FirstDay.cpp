@@ -1,5 +1,7 @@
 #include "road/FirstDay.h"
 
+#include <functional>
+
 #include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
@@ -7,6 +9,7 @@
 #include "platform/grid/StringGrid.h"
 #include "records/master/SystemCodes.h"
 
+#include <functional>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -220,16 +223,17 @@ void FirstDay::pickInSearch(QWidget* dialog, const QString& code, const QString&
 
 void FirstDay::walkTo(Step last)
 {
-    using StepFn = void (FirstDay::*)();
-    const StepFn steps[] = {&FirstDay::registerCodes,     &FirstDay::registerItems,   &FirstDay::registerPackage,
-                            &FirstDay::registerWorkplace, &FirstDay::registerFindings,
-                            &FirstDay::reserveAndReceive, &FirstDay::addPersonalItem, &FirstDay::takePayments,
-                            &FirstDay::enterResults,      &FirstDay::judge,           &FirstDay::printReport,
-                            &FirstDay::billWorkplace,     &FirstDay::closeDay,        &FirstDay::claimInsurer,
-                            &FirstDay::writeTransmission};
+    // Plain calls rather than member pointers: gcc 12's UndefinedBehaviorSanitizer
+    // checks an index of a member-pointer call against a slot it never wrote.
+    const std::function<void()> steps[] = {
+        [this] { registerCodes(); },     [this] { registerItems(); },   [this] { registerPackage(); },
+        [this] { registerWorkplace(); }, [this] { registerFindings(); }, [this] { reserveAndReceive(); },
+        [this] { addPersonalItem(); },   [this] { takePayments(); },    [this] { enterResults(); },
+        [this] { judge(); },             [this] { printReport(); },     [this] { billWorkplace(); },
+        [this] { closeDay(); },          [this] { claimInsurer(); },    [this] { writeTransmission(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "step " << s);
-        (this->*steps[s])();
+        steps[s]();
         closeScreens();
         if (HasFatalFailure() || qEnvironmentVariableIsSet("QVS_ROAD_TRACE"))
             std::cerr << "step " << s << (HasFatalFailure() ? " stopped the walk" : " done") << "\n";
