@@ -1,12 +1,13 @@
 // Times one clinic day at a workplace's scale: the walk of bench/DayWalk.h over
-// N examinees of one workplace (2,000 unless given), step by step on each engine,
-// with the statements each step sends per examinee. Goals, printed beside their
-// figures: reception at most 100 ms per examinee, the automatic judgement of the
-// day at most 10 s, the personal reports to PDF at most 2 minutes, the claim
-// files at most 10 s, the closing at most 5 s. The exit status is 1 when a goal
-// is missed or a step stops.
+// N examinees of one workplace (2,000 unless given; several sizes run one after
+// the other), step by step on each engine, with the statements each step sends
+// per examinee. Goals, printed beside their figures: reception at most 50 ms per
+// examinee whatever the day's size, the automatic judgement of the day at most
+// 10 s, the personal reports to PDF at most 2 minutes, the claim files at most
+// 10 s, the closing at most 5 s. `--desk` stops after the reception. The exit
+// status is 1 when a goal is missed or a step stops.
 //
-//   build/qvs_bench_day [examinees]
+//   build/qvs_bench_day [examinees ...] [--desk]
 #include "bench/BenchEngines.h"
 #include "bench/DayWalk.h"
 #include "platform/core/Settings.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,7 +32,7 @@ struct DayStep {
     bool perExaminee = false;  // the goal is per examinee
 };
 
-bool benchDay(const QString& engine, const db::ConnectionSpec& connection, int examinees)
+bool benchDay(const QString& engine, const db::ConnectionSpec& connection, int examinees, bool deskOnly)
 {
     QTemporaryDir folder;
     db::Databases::clear();
@@ -49,7 +52,7 @@ bool benchDay(const QString& engine, const db::ConnectionSpec& connection, int e
     const std::vector<DayStep> steps = {
         {"masters", [](daywalk::Day& d) { d.storeMasters(); }},
         {"bulk reservation", [](daywalk::Day& d) { d.reserve(); }},
-        {"reception at the desk", [](daywalk::Day& d) { d.receive(); }, 0.1, true},
+        {"reception at the desk", [](daywalk::Day& d) { d.receive(); }, 0.05, true},
         {"results: OMR, one-item file, typed, requested", [](daywalk::Day& d) { d.enterResults(); }},
         {"automatic judgement", [](daywalk::Day& d) { d.judgeAutomatically(); }, 10},
         {"confirmation and re-examination", [](daywalk::Day& d) { d.confirmAndReexamine(); }},
@@ -64,6 +67,8 @@ bool benchDay(const QString& engine, const db::ConnectionSpec& connection, int e
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
     bool met = true;
     for (const DayStep& step : steps) {
+        if (deskOnly && step.name == std::string_view("results: OMR, one-item file, typed, requested"))
+            break;
         const long long before = s.statementCount();
         QElapsedTimer t;
         t.start();
@@ -104,14 +109,25 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each step's line as it ends
     QApplication app(argc, argv);
-    const int examinees = benchDays(argc, argv, 2000);
+    std::vector<int> sizes;
+    bool deskOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == u"--desk")
+            deskOnly = true;
+        else if (const int n = a.toInt(); n > 0)
+            sizes.push_back(n);
+    }
+    if (sizes.empty())
+        sizes.push_back(2000);
     ResetSessionSettings();
     G_DbName = G_OraSession = G_DbNameCopy = QStringLiteral("QVSOCSD");
     G_DbName2 = QStringLiteral("QVSOCSC");
     G_UserId = QStringLiteral("BENCH");
     bool met = true;
-    onEachEngine(QStringLiteral("day"), [&](const QString& engine, const db::ConnectionSpec& connection) {
-        met = benchDay(engine, connection, examinees) && met;
-    });
+    for (const int examinees : sizes)
+        onEachEngine(QStringLiteral("day"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+            met = benchDay(engine, connection, examinees, deskOnly) && met;
+        });
     return met ? 0 : 1;
 }

@@ -270,7 +270,7 @@ int RIMRECEMT::ListReceiptDays(const QString& patnum, const QString& recdat, con
 
 // The day's receipts per examinee, kind, round and payment type, as selected by `columns`.
 static void dayReceiptsByPatient(Query& q, const QString& columns, const QString& recdat, const QString& exmtyp,
-                                 const QString& rcptyp)
+                                 const QString& rcptyp, const QString& patnum = {})
 {
     q << "SELECT " + columns << "  FROM IMRECEMT A, IMPATBAT B"
       << " WHERE A.RECDAT = :RECDAT"
@@ -284,6 +284,7 @@ static void dayReceiptsByPatient(Query& q, const QString& columns, const QString
     q.bind("RECDAT", recdat);
     q.opt(exmtyp, "   AND A.EXMTYP = :EXMTYP");
     q.opt(rcptyp, "   AND A.RCPTYP = :RCPTYP");
+    q.opt(patnum, "   AND A.PATNUM = :PATNUM");
     q << "   AND B.PATNUM = A.PATNUM"
       << "   AND B.RESNO  > ' '"
       << " GROUP BY B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.RCPTYP";
@@ -295,6 +296,19 @@ int RIMRECEMT::ListDayReceiptsByPatient(const QString& recdat, const QString& ex
     Query q(Handling::None);
     dayReceiptsByPatient(q, QStringLiteral("A.PATNUM, B.PATNME, A.EXMKND, A.EXMSEQ, A.RCPTYP, ") + QLatin1String(kSums),
                          recdat, exmtyp, rcptyp);
+    q << q.d().orderBy(q.d().nvl("B.PATNME", "''") + ", A.PATNUM, A.EXMKND, A.EXMSEQ, A.RCPTYP");
+    return readList(q);
+}
+
+int RIMRECEMT::ListDayReceiptsOfExaminee(const QString& recdat, const QString& exmtyp, const QString& rcptyp,
+                                         const QString& patnum)
+{
+    if (patnum.isEmpty())
+        return -1;
+    Query q(Handling::None);
+    dayReceiptsByPatient(q, QStringLiteral("A.PATNUM, B.PATNME, A.EXMKND, A.EXMSEQ, A.RCPTYP, ") + QLatin1String(kSums),
+                         recdat, exmtyp, rcptyp, patnum);
+    q << q.d().orderBy(q.d().nvl("B.PATNME", "''") + ", A.PATNUM, A.EXMKND, A.EXMSEQ, A.RCPTYP");
     return readList(q);
 }
 

@@ -81,9 +81,12 @@ public:
     int ListReceiptDays(const QString& PATNUM, const QString& RECDAT, const QString& RECDT2, const QString& Spare = {});
     // Amounts per examinee, kind, round and payment type of the receipts of a receipt
     // date, cancelled ones left out; examinees without a resident registration
-    // number are left out.
+    // number are left out. By name, examinee number, kind, round and type.
     int ListDayReceiptsByPatient(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP,
                                  const QString& Spare = {});
+    // One examinee's rows of ListDayReceiptsByPatient; -1 without PATNUM.
+    int ListDayReceiptsOfExaminee(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP,
+                                  const QString& PATNUM);
     // How many rows ListDayReceiptsByPatient gives, into RECNUM; always 1.
     int CountDayReceiptsByPatient(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP,
                                   const QString& Spare = {});

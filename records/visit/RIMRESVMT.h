@@ -255,6 +255,10 @@ public:
     // and not consulted, another STATUS that one, empty all but cancelled.
     int ListDayVisits(const QString& ORDDAT, const QString& EXMTYP, const QString& StatusClass, const QString& CUSTCD,
                       const QString& place = {});
+    // One examinee's rows of ListDayVisits in the classes "A", "B" and "D" together,
+    // in the same order (STATUS and CONTYP tell the class); -1 without PATNUM.
+    int ListDayVisitsOfExaminee(const QString& ORDDAT, const QString& EXMTYP, const QString& CUSTCD,
+                                const QString& PATNUM);
     // How many rows ListDayVisits gives each status class of the day, in one row:
     // COUNT1 "A" reserved, COUNT2 "B" received and not consulted, COUNT4 "D"
     // received and consulted.

@@ -46,10 +46,11 @@ void daySumFilter(Query& q, const QString& orddat, const QString& exmtyp, const 
 
 }  // namespace
 
-int RIMRESVMT::ListDayVisits(const QString& orddat, const QString& exmtyp, const QString& statusClass,
-                             const QString& custcd, const QString&)
+// The day's visits of a status class, of one examinee where PATNUM is given;
+// "A" and "B" together when the class is "AB".
+static void dayVisitList(Query& q, const QString& orddat, const QString& exmtyp, const QString& statusClass,
+                         const QString& custcd, const QString& patnum)
 {
-    Query q(Handling::None);
     dayVisits(q, prefixed("A", kDayColumns), prefixed("B", "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT"));
     q << "   AND A.EXMKND   > ' '"
       << "   AND A.EXMSEQ   > ' '"
@@ -57,18 +58,40 @@ int RIMRESVMT::ListDayVisits(const QString& orddat, const QString& exmtyp, const
     q.bind("ORDDAT", orddat);
     q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     if (statusClass == QLatin1String("D"))
         q << "   AND A.STATUS   = 'B'"
           << "   AND A.CONTYP   = 'Y'";
     else if (statusClass == QLatin1String("B"))
         q << "   AND A.STATUS   = 'B'"
           << "   AND " + q.d().nvl("A.CONTYP", "' '") + " <> 'Y'";
+    else if (statusClass == QLatin1String("AB"))
+        q << "   AND A.STATUS  IN ('A', 'B')";
     else if (statusClass.isEmpty())
         q << "   AND A.STATUS  <> 'C'";
     else
         q.opt(statusClass, "   AND A.STATUS   = :STATUS");
     reception::examineeAndWorkplace(q);
-    q.orderBy("B.PATNME, A.PATNUM");
+    // A missing name sorts as an empty one; the visit key last, so an examinee's
+    // visits keep one order.
+    q << q.d().orderBy(q.d().nvl("B.PATNME", "''") + ", A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ");
+}
+
+int RIMRESVMT::ListDayVisits(const QString& orddat, const QString& exmtyp, const QString& statusClass,
+                             const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    dayVisitList(q, orddat, exmtyp, statusClass, custcd, {});
+    return readList(q);
+}
+
+int RIMRESVMT::ListDayVisitsOfExaminee(const QString& orddat, const QString& exmtyp, const QString& custcd,
+                                       const QString& patnum)
+{
+    if (patnum.isEmpty())
+        return -1;
+    Query q(Handling::None);
+    dayVisitList(q, orddat, exmtyp, QStringLiteral("AB"), custcd, patnum);
     return readList(q);
 }
 

@@ -290,12 +290,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             openDialog("IMD017F1", [this](QDialog* d) { preparePackageDialog(d); },
                        [this](QDialog*) {
                            LoadVisit();
-                           LoadWorkList(InquiryDate, "A", "ASG03");
-                           LoadWorkList(InquiryDate, "", "ASG07");
-                           LoadPaymentList(InquiryDate, "Y", "ASG05");
-                           LoadPaymentList(InquiryDate, "N", "ASG06");
-                           LoadWorkList(InquiryDate, "B", "ASG09");
-                           LoadWorkList(InquiryDate, "B", "ASG11");
+                           SavedVisitRefresh(CurPatnum);
                        });
     });
     for (const char* g : {"AdvStringGrid3", "AdvStringGrid4", "AdvStringGrid12"})
@@ -1053,6 +1048,17 @@ TIMD010F1::DayCounts TIMD010F1::countDayClasses(const QString& date, const QStri
     return counts;
 }
 
+// Code names of one group, read once for a whole list.
+static TIMD010F1::CodeNames deskCodeNames(const char* group)
+{
+    TIMD010F1::CodeNames out;
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, {});
+    for (int i = 0; i < n; ++i)
+        out.insert(r.DTLCOD[i], {r.DTLNME[i], r.DTLTXT[i]});
+    return out;
+}
+
 void TIMD010F1::FullRefresh()
 {
     const RefreshScope refresh(this);
@@ -1073,6 +1079,131 @@ void TIMD010F1::VisitListRefresh()
     LoadWorkList(InquiryDate, "A", "ASG03");
     LoadWorkList(InquiryDate, "B", "ASG04");
     LoadWorkList(InquiryDate, "D", "ASG12");
+}
+
+void TIMD010F1::SavedVisitRefresh(const QString& patnum)
+{
+    const RefreshScope refresh(this);
+    const QString form = ui->cbx_exmtp2->currentData().toString();
+    const QString cst = ui->ed_cst->text().trimmed();
+    const CodeNames doctors = deskCodeNames("DOT");
+    const QDate today = QDate::currentDate();
+
+    // The examinee's visits of the day in their three lists, read at once.
+    RIMRESVMT v;
+    const int n = v.ListDayVisitsOfExaminee(InquiryDate, form, cst, patnum);
+    const std::pair<const char*, const char*> visitLists[] = {
+        {"ASG03", "A"}, {"ASG04", "B"}, {"ASG12", "D"}};
+    for (const auto& [selector, status] : visitLists) {
+        const bool reserved = selector == std::string_view("ASG03");
+        QTableWidget* g = grid(reserved ? "AdvStringGrid3" : status == std::string_view("B") ? "AdvStringGrid4"
+                                                                                           : "AdvStringGrid12");
+        if (!spliceable(g, reserved ? int(ReservedColumns) : int(DayColumns))) {
+            loadDayVisits(InquiryDate, QLatin1String(status), QLatin1String(selector), form, cst);
+            continue;
+        }
+        std::vector<QStringList> rows;
+        std::vector<RowKey> keys;
+        std::vector<DayVisit> visits;
+        for (int i = 0; i < n; ++i) {
+            const bool consulted = v.CONTYP[i] == u"Y";
+            const QString cls = v.STATUS[i] == u"A" ? QStringLiteral("A")
+                                : v.STATUS[i] == u"B" ? (consulted ? QStringLiteral("D") : QStringLiteral("B"))
+                                                      : QString();
+            if (cls != QLatin1String(status))
+                continue;
+            rows.push_back(dayVisitRow(v, i, reserved, doctors, today));
+            keys.push_back({v.PATNME[i], v.PATNUM[i]});
+            visits.push_back(dayVisitOf(v, i));
+        }
+        const int at = spliceRows(g, patnum, keys, rows);
+        std::vector<DayVisit>& shown = dayVisits(g);
+        std::erase_if(shown, [&](const DayVisit& d) { return d.day.PATNUM == patnum; });
+        shown.insert(shown.begin() + qMin(at, int(shown.size())), visits.begin(), visits.end());
+        deskCaption(g, reserved ? "예" : status == std::string_view("B") ? "접" : "진", g->rowCount());
+    }
+
+    // The payment lists: the examinee's receipts of the day.
+    for (const bool paid : {true, false}) {
+        QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
+        const QString type = paid ? QStringLiteral("Y") : QStringLiteral("N");
+        if (!spliceable(g, paid ? int(PaidColumns) : int(UnpaidColumns))) {
+            LoadPaymentList(InquiryDate, type, paid ? QStringLiteral("ASG05") : QStringLiteral("ASG06"));
+            continue;
+        }
+        RIMRECEMT r;
+        const int m = r.ListDayReceiptsOfExaminee(InquiryDate, {}, type, patnum);
+        std::vector<QStringList> rows;
+        std::vector<RowKey> keys;
+        for (int i = 0; i < m; ++i) {
+            rows.push_back(paymentRow(r, i, paid));
+            keys.push_back({r.PATNME[i], r.PATNUM[i]});
+        }
+        spliceRows(g, patnum, keys, rows);
+        deskCaption(g, paid ? "수납" : "미납", g->rowCount());
+    }
+
+    // The sums per workplace and per doctor are a few rows of the whole day.
+    LoadWorkList(InquiryDate, "", "ASG07");
+    LoadWorkList(InquiryDate, "B", "ASG09");
+    LoadWorkList(InquiryDate, "B", "ASG11");
+    LoadDaySummary(InquiryDate);
+}
+
+bool TIMD010F1::spliceable(const QTableWidget* g, int columns) const
+{
+    if (std::any_of(pending_.begin(), pending_.end(), [g](const auto& p) { return p.first == g; }))
+        return false;
+    const auto k = rowKeys_.find(g);
+    return k != rowKeys_.end() && int(k->second.size()) == g->rowCount() && g->columnCount() == columns;
+}
+
+// The order of the lists: name, then examinee number, as the database sorts
+// texts (their UTF-8 bytes).
+static bool deskBefore(const TIMD010F1::RowKey& a, const TIMD010F1::RowKey& b)
+{
+    const int byName = a.name.toUtf8().compare(b.name.toUtf8());
+    return byName != 0 ? byName < 0 : a.code.toUtf8() < b.code.toUtf8();
+}
+
+int TIMD010F1::spliceRows(QTableWidget* g, const QString& code, const std::vector<RowKey>& keys,
+                          const std::vector<QStringList>& rows)
+{
+    std::vector<RowKey>& shown = rowKeys_[g];
+    // The examinee's rows stand together: the name and number sort them.
+    const auto first = std::find_if(shown.begin(), shown.end(), [&](const RowKey& k) { return k.code == code; });
+    auto last = first;
+    while (last != shown.end() && last->code == code)
+        ++last;
+    const int gone = int(last - first);
+    int from = int(first - shown.begin());
+    if (gone > 0)
+        g->model()->removeRows(from, gone);
+    shown.erase(first, last);
+    int at = int(shown.size());
+    if (!keys.empty()) {
+        at = int(std::lower_bound(shown.begin(), shown.end(), keys.front(), deskBefore) - shown.begin());
+        shown.insert(shown.begin() + at, keys.begin(), keys.end());
+        g->model()->insertRows(at, int(rows.size()));
+        const int columns = g->columnCount();
+        for (int r = 0; r < int(rows.size()); ++r)
+            for (int c = 0; c < rows[size_t(r)].size() && c < columns; ++c)
+                g->setItem(at + r, c, new QTableWidgetItem(rows[size_t(r)][c]));
+        from = gone > 0 ? qMin(from, at) : at;
+    }
+    if (gone > 0 || !keys.empty())
+        for (int r = from; r < g->rowCount(); ++r) {
+            const QString number = QString::number(r + 1);
+            if (QTableWidgetItem* it = g->item(r, 0); !it)
+                g->setItem(r, 0, new QTableWidgetItem(number));
+            else if (it->text() != number)
+                it->setText(number);
+        }
+    if (QItemSelectionModel* s = g->selectionModel()) {
+        const QSignalBlocker quiet(s);
+        s->clear();
+    }
+    return at;
 }
 
 // The tab of a grid and the caption it shows with a count.
@@ -1169,16 +1300,6 @@ static void deskRefill(QTableWidget* g, const std::vector<QStringList>& rows, in
     g->viewport()->update();
 }
 
-// Code names of one group, read once for a whole list.
-static QHash<QString, std::pair<QString, QString>> deskCodeNames(const char* group)
-{
-    QHash<QString, std::pair<QString, QString>> out;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, {});
-    for (int i = 0; i < n; ++i)
-        out.insert(r.DTLCOD[i], {r.DTLNME[i], r.DTLTXT[i]});
-    return out;
-}
 
 bool TIMD010F1::listInView(const QTableWidget* g) const
 {
@@ -1222,31 +1343,44 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
         pending_.push_back({g, {date, status, selector, form, cst}});
         return;
     }
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
-    std::vector<QStringList> rows;
     RIMRESVMT v;
     const int n = v.ListDayVisits(date, form, status, cst);
     const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
     const QDate today = QDate::currentDate();
     std::vector<DayVisit>& visits = dayVisits(g);
+    std::vector<RowKey>& keys = rowKeys_[g];
     visits.clear();
+    keys.clear();
+    std::vector<QStringList> rows;
     for (int i = 0; i < n; ++i) {
-        const QString res = v.RESNO[i];
-        visits.push_back({{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i],
-                           v.ORDDAT[i]},
-                          res,
-                          v.JUGDOT[i]});
-        // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
-        QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNoOn(res, 0, today),
-                           SexAgeFromResidentNoOn(res, 1, today)};
-        if (!reserved)
-            row << doctors.value(v.JUGDOT[i]).first;
-        row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
-            << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
-        rows.push_back(row);
+        visits.push_back(dayVisitOf(v, i));
+        keys.push_back({v.PATNME[i], v.PATNUM[i]});
+        rows.push_back(dayVisitRow(v, i, reserved, doctors, today));
     }
     deskRefill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
     deskCaption(g, base, n > 0 ? n : 0);
+}
+
+TIMD010F1::DayVisit TIMD010F1::dayVisitOf(const RIMRESVMT& v, int i)
+{
+    return {{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i]},
+            v.RESNO[i],
+            v.JUGDOT[i]};
+}
+
+// In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
+QStringList TIMD010F1::dayVisitRow(const RIMRESVMT& v, int i, bool reserved, const CodeNames& doctors,
+                                   const QDate& today)
+{
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    const QString res = v.RESNO[i];
+    QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNoOn(res, 0, today),
+                       SexAgeFromResidentNoOn(res, 1, today)};
+    if (!reserved)
+        row << doctors.value(v.JUGDOT[i]).first;
+    row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
+        << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
+    return row;
 }
 
 void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const QString& selector)
@@ -1348,24 +1482,33 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
     }
     RIMRECEMT r;
     const int n = r.ListDayReceiptsByPatient(date, {}, receiptType);
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
     std::vector<QStringList> rows;
+    std::vector<RowKey>& keys = rowKeys_[g];
+    keys.clear();
     for (int i = 0; i < n; ++i) {
-        const double cash = deskNumber(r.CASAMT[i]), card = deskNumber(r.CARAMT[i]);
-        const double open = deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) -
-                            deskNumber(r.INSAMT[i]) - cash - card;
-        QStringList row = {QString::number(i + 1), r.PATNUM[i], r.PATNME[i]};
-        if (paid)
-            row << deskMoney(cash + card) << deskMoney(cash) << deskMoney(card) << deskMoney(open) << r.EXMKND[i]
-                << r.EXMSEQ[i];
-        else
-            row << deskMoney(open) << r.EXMKND[i] << r.EXMSEQ[i];
-        row << money(r.PKGAMT[i]) << money(r.CSTAMT[i]) << money(r.INSAMT[i]) << money(r.PADAMT[i])
-            << money(r.CADAMT[i]);
-        rows.push_back(row);
+        rows.push_back(paymentRow(r, i, paid));
+        keys.push_back({r.PATNME[i], r.PATNUM[i]});
     }
     deskRefill(g, rows, paid ? int(PaidColumns) : int(UnpaidColumns));
     deskCaption(g, paid ? "수납" : "미납", qMax(n, 0));
+}
+
+// In the column order of PaidColumn or UnpaidColumn.
+QStringList TIMD010F1::paymentRow(const RIMRECEMT& r, int i, bool paid)
+{
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    const double cash = deskNumber(r.CASAMT[i]), card = deskNumber(r.CARAMT[i]);
+    const double open = deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) -
+                        deskNumber(r.INSAMT[i]) - cash - card;
+    QStringList row = {QString::number(i + 1), r.PATNUM[i], r.PATNME[i]};
+    if (paid)
+        row << deskMoney(cash + card) << deskMoney(cash) << deskMoney(card) << deskMoney(open) << r.EXMKND[i]
+            << r.EXMSEQ[i];
+    else
+        row << deskMoney(open) << r.EXMKND[i] << r.EXMSEQ[i];
+    row << money(r.PKGAMT[i]) << money(r.CSTAMT[i]) << money(r.INSAMT[i]) << money(r.PADAMT[i])
+        << money(r.CADAMT[i]);
+    return row;
 }
 
 void TIMD010F1::LoadDaySummary(const QString& date)
@@ -1436,7 +1579,7 @@ void TIMD010F1::connectDialogs()
             },
             [this](QDialog*) {
                 LoadVisit();
-                FullRefresh();
+                SavedVisitRefresh(CurPatnum);
             });
     });
     ui->AdvStringGrid8->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,14 +7,19 @@
 #include "records/visit/VisitKey.h"
 #include "screens/reception/Reception.h"
 #include "screens/reception/TIMD010F1Rules.h"
+#include <QHash>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QButtonGroup;
+class QDate;
+class RIMRECEMT;
+class RIMRESVMT;
 class QDialog;
 class QTableWidget;
 namespace Ui {
@@ -85,6 +90,14 @@ public:
         QString RESNO, JUGDOT;
     };
 
+    // Code names and texts of one code group.
+    using CodeNames = QHash<QString, std::pair<QString, QString>>;
+    // Where a row of a list sorted by name and number stands: the examinee's name
+    // and number.
+    struct RowKey {
+        QString name, code;
+    };
+
     explicit TIMD010F1(QWidget* parent = nullptr);
     ~TIMD010F1() override;
 
@@ -105,6 +118,11 @@ public:
     void LoadPaymentList(const QString& date, const QString& receiptType, const QString& selector);
     void LoadDaySummary(const QString& date);
     void FullRefresh();
+    // After a save of the examinee's visits: their rows in the day's visit and
+    // payment lists put in place of the ones shown (a list not shown yet read
+    // whole), the sums per workplace and doctor and the day's amounts read again.
+    // The lists end as FullRefresh leaves them.
+    void SavedVisitRefresh(const QString& patnum);
     void VisitListRefresh();
     // Gathers the loaded visit's print data and shows the print holder of the
     // reception forms (TIMD010F1Print.cpp).
@@ -187,6 +205,16 @@ private:
     void loadCompanySums(const QString& date, const QString& status, const QString& selector, const QString& form);
     // The lists left for their tabs whose tabs are now current.
     void loadListsComingIntoView();
+    static DayVisit dayVisitOf(const RIMRESVMT& v, int i);
+    static QStringList dayVisitRow(const RIMRESVMT& v, int i, bool reserved, const CodeNames& doctors,
+                                   const QDate& today);
+    static QStringList paymentRow(const RIMRECEMT& r, int i, bool paid);
+    // Whether a list shows every row it read, so an examinee's rows can be replaced.
+    bool spliceable(const QTableWidget* g, int columns) const;
+    // Replaces the rows of examinee `code` with `rows` at the place their keys
+    // sort to and renumbers the rows after; the index of the first new row.
+    int spliceRows(QTableWidget* g, const QString& code, const std::vector<RowKey>& keys,
+                   const std::vector<QStringList>& rows);
 
     std::unique_ptr<Ui::TIMD010F1> ui;
     QButtonGroup *rg_custyp, *rg_heptyp, *rg_ekgtyp, *rg_paptyp, *rg_paptp2, *rg_instp1, *rg_instp2, *rg_natitp,
@@ -196,6 +224,8 @@ private:
     // handlers that write then leave the visit as it is.
     bool filling_ = false;
     std::vector<DayVisit> reserved_, received_, examined_;
+    // The keys of the rows of the visit and payment lists, row by row.
+    std::map<const QTableWidget*, std::vector<RowKey>> rowKeys_;
     // The arguments of the last load of a list whose rows wait for its tab (a
     // payment list's receipt type in `status`).
     struct PendingList {

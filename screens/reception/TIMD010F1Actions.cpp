@@ -305,7 +305,7 @@ void TIMD010F1::bbt_acpsavClick()
         }
     }
     LoadVisit();
-    FullRefresh();
+    SavedVisitRefresh(k.PATNUM);
     PrintVisit();
 }
 
@@ -390,7 +390,7 @@ void TIMD010F1::bbt_cancelClick()
     } else {
         ui->ed_patnum->clear();
     }
-    FullRefresh();
+    SavedVisitRefresh(k.PATNUM);
 }
 
 void TIMD010F1::bbt_recsavClick()
