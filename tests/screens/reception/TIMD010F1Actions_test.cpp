@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QAbstractButton>
+#include <QDialog>
 
 class DeskActionsTest : public DbTest {
 protected:
@@ -280,6 +283,91 @@ TEST_P(DeskActionsTest, ListsOutOfViewCountAtOnceAndFillWhenTheirTabComesUp)
         EXPECT_EQ(deskListsTabByTab(d), deskLists(fresh));
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "2");
+}
+
+// The desk on screen through a day of saves: reservations through the package
+// dialog, receptions (one paying at the desk, one moving to another workplace),
+// examinees of one name, the cancel of a reception and of a reservation. After
+// each save every tab shows the count of a fresh desk, and every list, once its
+// tab has come up, the rows of a fresh desk.
+TEST_P(DeskActionsTest, ListsAfterNewChangedAndCancelledVisitsMatchAFullRead)
+{
+    put("IMCUSTMT", {{"CUSTCD", "C2"}, {"CUSTYP", "1"}, {"CUSTNM", "가나물산"}, {"DISRAT", "0"}});
+    for (const auto& [patnum, resno, name] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"P2", "8102021234567", "나중간"}, {"P3", "8203032234567", "다마지"}, {"P0", "7904041234567", "김접수"},
+             {"P9", "7505051234567", "Kim"}})
+        put("IMPATBAT", {{"PATNUM", patnum}, {"RESNO", resno}, {"PATNME", name}});
+    // The package dialog gives the reserved visit its package, with an amount the
+    // examinee pays when the visit is received as paying at the desk.
+    QString packaged;
+    qvs::DialogRegistry::add("IMD017F1", [&](QWidget* parent) {
+        put("IMRESVPT", {{"PATNUM", packaged}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"PKGNME", "일반"},
+                         {"PKGTYP", "01"}, {"PKGAMT", "30000"}, {"CSTAMT", "30000"}, {"INSAMT", "0"},
+                         {"EXAMYY", year}});
+        exec("QVSOCSD", "UPDATE IMRESVMT SET PKGCOD = 'PK01', PKGNME = '일반' WHERE PATNUM = '" + packaged + "'");
+        auto* dialog = new QDialog(parent);
+        QTimer::singleShot(0, dialog, &QDialog::accept);
+        return dialog;
+    });
+    TIMD010F1 d;
+    d.show();
+    auto* visits = at<QTabWidget>(d, "PageControl2");
+    auto* payments = at<QTabWidget>(d, "PageControl3");
+    auto captions = [&](TIMD010F1& w) {
+        QStringList out;
+        for (const char* name : {"PageControl2", "PageControl3"}) {
+            auto* tabs = at<QTabWidget>(w, name);
+            for (int i = 0; i < tabs->count(); ++i)
+                out << tabs->tabText(i);
+        }
+        return out;
+    };
+    auto sameAsFresh = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        TIMD010F1 fresh;
+        EXPECT_EQ(captions(d), captions(fresh));
+        EXPECT_EQ(deskListsTabByTab(d), deskLists(fresh));
+    };
+    for (const auto& [patnum, name, resno] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"P2", "나중간", "8102021234567"}, {"P1", "김접수", "8001011234567"}, {"P9", "Kim", "7505051234567"},
+             {"P3", "다마지", "8203032234567"}, {"P0", "김접수", "7904041234567"}}) {
+        packaged = patnum;
+        fillForm(d, patnum, name, resno);
+        at<QPushButton>(d, "bbt_rsvsav")->click();
+        ASSERT_EQ(value(QStringLiteral("SELECT STATUS FROM IMRESVMT WHERE PATNUM = '%1'").arg(patnum)), "A");
+        sameAsFresh(std::string("reserved ") + patnum);
+        at<QPushButton>(d, "bbt_clear")->click();
+    }
+    // Receptions, each with other tabs in view afterwards.
+    const std::vector<std::tuple<const char*, bool, const char*, int, int>> receptions = {
+        {"P1", true, "C1", 1, 1}, {"P0", false, "C2", 0, 0}, {"P3", true, "C1", 3, 2}, {"P9", false, "C1", 0, 1}};
+    for (const auto& [patnum, paysAtDesk, workplace, visitTab, paymentTab] : receptions) {
+        visits->setCurrentIndex(0);
+        ASSERT_TRUE(openFromList(d, "AdvStringGrid3", patnum));
+        if (paysAtDesk)
+            at<QAbstractButton>(d, "rg_custyp_2")->click();
+        at<QLineEdit>(d, "ed_custcd")->setText(workplace);
+        at<QPushButton>(d, "bbt_acpsav")->click();
+        ASSERT_EQ(value(QStringLiteral("SELECT STATUS || CUSTCD FROM IMRESVMT WHERE PATNUM = '%1'").arg(patnum)),
+                  QStringLiteral("B") + workplace);
+        visits->setCurrentIndex(visitTab);
+        payments->setCurrentIndex(paymentTab);
+        sameAsFresh(std::string("received ") + patnum);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRECEMT WHERE RCPTYP = 'N'"), "2");
+    // A reception cancelled from the received list, then a reservation.
+    visits->setCurrentIndex(1);
+    ASSERT_TRUE(openFromList(d, "AdvStringGrid4", "P3"));
+    at<QPushButton>(d, "bbt_cancel")->click();
+    ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P3'"), "A");
+    sameAsFresh("reception of P3 cancelled");
+    visits->setCurrentIndex(0);
+    ASSERT_TRUE(openFromList(d, "AdvStringGrid3", "P2"));
+    at<QPushButton>(d, "bbt_cancel")->click();
+    ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "C");
+    sameAsFresh("reservation of P2 cancelled");
+    qvs::DialogRegistry::remove("IMD017F1");
 }
 
 TEST_P(DeskActionsTest, NoToTheLifeTransitionQuestionDrawsNoNumber)
