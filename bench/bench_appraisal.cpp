@@ -131,7 +131,9 @@ int main(int argc, char** argv)
         {"RIMORESLT.ListByWorkplace (a year, one workplace)",
          [&](int i) { sink += RIMORESLT().ListByWorkplace(first, last, "", "", "", "", workplace(i), "ORD", ""); }},
     };
-    for (const Line& l : lines)
-        std::printf("  %-58s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
+    for (const Line& l : lines) {
+        const double ms = bench::best(rounds, l.call, 5);
+        std::printf("  %-58s %8.2f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
+    }
     return sink < 0;
 }

@@ -115,8 +115,10 @@ void billingBench(const QString& engine, const db::ConnectionSpec& connection, i
         {"statement of one claim",
          [&](int) { statementRows = req010::statementRows(row.REQNUM, true, row.CUSTCD, kinds).size(); }},
     };
-    for (const Line& l : lines)
-        std::printf("  %-40s %8.2f\n", l.name, bench::best(3, l.call));
+    for (const Line& l : lines) {
+        const double ms = bench::best(3, l.call);
+        std::printf("  %-40s %8.2f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
+    }
     std::printf("  (%zu billing rows in the month; the statement held %zu visits)\n", rows.size(), statementRows);
 }
 

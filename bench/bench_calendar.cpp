@@ -4,7 +4,7 @@
 // and 30 requests of other departments a day with their texts. Builds a month
 // of the calendar IMD001F1 (its counts and the listed day of 240 visits), lists
 // the not-examined IMD030F1 and the requests IMD110F1 over the whole period,
-// offscreen, and prints each time (target under 1 s).
+// offscreen, and prints each time (target 0.5 s).
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_calendar [days]
@@ -93,8 +93,8 @@ void benchCalendar(const QString& name, const db::ConnectionSpec& connection, in
     calendar->findChild<QLabel*>(QStringLiteral("pn_curmon"))->setText(QStringLiteral("2025-06"));
     for (int round = 0; round < 2; ++round) {
         const double s = bench::seconds([&] { QMetaObject::invokeMethod(calendar, "bbt_SelectClick"); });
-        std::printf("  IMD001F1 a month with its counts and the listed day (%d rows): %.3f s (target under 1 s)\n",
-                    benchRows(calendar), s);
+        std::printf("  IMD001F1 a month with its counts and the listed day (%d rows): %.3f s (target 0.5 s)%s\n",
+                    benchRows(calendar), s, s <= 0.5 ? "" : "  NOT met");
     }
     delete calendar;
 
@@ -105,7 +105,8 @@ void benchCalendar(const QString& name, const db::ConnectionSpec& connection, in
         w->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(QDate(2025, 1, 1));
         for (int round = 0; round < 2; ++round) {
             const double s = bench::seconds([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
-            std::printf("  %s over the whole period: %d rows in %.3f s (target under 1 s)\n", form, benchRows(w), s);
+            std::printf("  %s over the whole period: %d rows in %.3f s (target 0.5 s)%s\n", form, benchRows(w), s,
+                        s <= 0.5 ? "" : "  NOT met");
         }
         delete w;
     }

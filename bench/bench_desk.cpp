@@ -156,8 +156,10 @@ int main(int argc, char** argv)
          }},
         {"bulk reservation list of a workplace's year", [&](int) { bulkList.bbt_SelectClick(); }},
     };
-    for (const Line& l : lines)
-        std::printf("  %-48s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
+    for (const Line& l : lines) {
+        const double ms = bench::best(rounds, l.call, 5);
+        std::printf("  %-48s %8.2f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
+    }
     delete desk;
     return 0;
 }

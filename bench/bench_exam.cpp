@@ -164,7 +164,9 @@ int main(int argc, char** argv)
              sink += RIMEXAMMT().UpdateResultByItem({p, d, "1", "1", "01", s, d}, itemCode(i % kItems), "12");
          }},
     };
-    for (const Line& l : lines)
-        std::printf("  %-58s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
+    for (const Line& l : lines) {
+        const double ms = bench::best(rounds, l.call, 5);
+        std::printf("  %-58s %8.2f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
+    }
     return sink < 0;
 }

@@ -130,7 +130,7 @@ void runBench(const QString& name, const db::ConnectionSpec& connection, int rou
     };
     for (const Line& l : lines) {
         const double ms = bench::best(rounds, l.call, 5);
-        std::printf("  %-48s %8.2f  (%d rows)\n", l.name, ms, rows);
+        std::printf("  %-48s %8.2f  (%d rows; target 500 ms)%s\n", l.name, ms, rows, ms <= 500 ? "" : "  NOT met");
     }
 }
 

@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     const long long before = session.prepareCount();
     QWidget* window = openWindow();
     std::printf("statements prepared by the first opening: %lld\n", session.prepareCount() - before);
-    std::printf("ms per call, best of 5 (target: open under 1000 ms):\n");
+    std::printf("ms per call, best of 5 (target: open and every list under 500 ms):\n");
     std::printf("  %-44s %8.2f\n", "open the window (counts, first page, review)",
                 bench::best(
                     rounds, [&](int) { delete openWindow(); }, 5));

@@ -127,7 +127,9 @@ int main(int argc, char** argv)
         {"RIMPOL07T.ListByCompany, a month, one workplace",
          [&](int i) { sink += RIMPOL07T().ListByCompany(first, month, "", "", "", "", workplace(i), "", "PNO", "A"); }},
     };
-    for (const Line& l : lines)
-        std::printf("  %-52s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
+    for (const Line& l : lines) {
+        const double ms = bench::best(rounds, l.call, 5);
+        std::printf("  %-52s %8.2f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
+    }
     return sink < 0;
 }

@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     const long long before = session.prepareCount();
     QWidget* screen = openScreen();
     std::printf("statements prepared by the first opening: %lld\n", session.prepareCount() - before);
-    std::printf("ms per call, best of 5 (target: open under 1000 ms):\n");
+    std::printf("ms per call, best of 5 (target: open and every list under 500 ms):\n");
     std::printf("  %-52s %8.2f\n", "records: one day's visits and missing marks",
                 bench::best(
                     rounds, [&](int) { records(today); }, 5));

@@ -1,13 +1,13 @@
 // Times the workplace result report on a workplace's 2,000 judged visits with
 // ten item results, a questionnaire and the appraisal's band table (every fourth
 // visit with a second round, every eighth with a follow-up line): the list as the
-// screen fills it (target under 1 s), the print of every visit written as PDF
+// screen fills it (target 500 ms), the print of every visit written as PDF
 // with its appraisal rows stored (target under 10 minutes), and the sealed and
-// kept sheet screens and both registers listing the year (each under 1 s); the
-// cancer report listing a year of 2,000 cancer visits (under 1 s) and printing
+// kept sheet screens and both registers listing the year (each 500 ms); the
+// cancer report listing a year of 2,000 cancer visits (500 ms) and printing
 // them all marked, each with its five organs' notices and record sheets (the breast
 // findings on both sides, a colonoscopy, an ultrasound), to PDF (under 10 minutes);
-// the student report listing a school's 2,000 judged visits (under 1 s) and
+// the student report listing a school's 2,000 judged visits (500 ms) and
 // printing all three pages of each to PDF (under 10 minutes).
 //
 //   build/qvs_bench_result_report [file]
@@ -296,7 +296,8 @@ int main(int argc, char** argv)
     QMetaObject::invokeMethod(&screen, "bbt_SelectClick");
     const double listMs = double(t.elapsed());
     StringGrid* grid = screen.findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"));
-    std::printf("list of %d visits: %.0f ms (target under 1000 ms)\n", grid->rowCount() - 1, listMs);
+    std::printf("list of %d visits: %.0f ms (target 500 ms)%s\n", grid->rowCount() - 1, listMs,
+                listMs <= 500 ? "" : "  NOT met");
 
     QList<QStringList> rows;
     for (int r = 1; r < grid->rowCount(); ++r) {
@@ -334,7 +335,7 @@ int main(int argc, char** argv)
 
     bool listsFast = true;
     auto report = [&](const char* what, std::pair<double, int> r) {
-        std::printf("%s: %d rows, %.0f ms (target under 1000 ms)\n", what, r.second, r.first);
+        std::printf("%s: %d rows, %.0f ms (target 500 ms)%s\n", what, r.second, r.first, r.first <= 500 ? "" : "  NOT met");
         listsFast = listsFast && r.first < 1000;
     };
     TPRN060F1 sealed;

@@ -224,8 +224,10 @@ int main(int argc, char** argv)
         {"cancer-screening entry list of the year (names, marks)",
          [&] { sink += long(rlt014::ListVisits({.from = from, .to = to}).rows.size()); }},
     };
-    for (const Line& l : lines)
-        std::printf("  %-58s %10.1f\n", l.name, timed(l.call));
+    for (const Line& l : lines) {
+        const double ms = timed(l.call);
+        std::printf("  %-58s %10.1f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
+    }
 
     // The consultation screen: shown (today's empty list), then a day of the year
     // listed with its code names and the first visit loaded.

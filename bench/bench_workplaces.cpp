@@ -160,8 +160,10 @@ void wpBench(const QString& name, const db::ConnectionSpec& connection, int roun
         {"whole delete of a workplace (screen's call)",
          [&](int) { ima060::DeleteWorkplace(wpCode(deleted++)); }},
     };
-    for (const Line& l : lines)
-        std::printf("  %-46s %8.2f\n", l.name, wpBest(rounds, l.call));
+    for (const Line& l : lines) {
+        const double ms = wpBest(rounds, l.call);
+        std::printf("  %-46s %8.2f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
+    }
     std::printf("  (the whole list showed %d rows)\n", grid->rowCount() - 1);
 }
 
