@@ -151,7 +151,8 @@ int RIMRESVMT::SumDayByCompany(const QString& orddat, const QString& exmtyp, con
       << "           AND D.RCPTYP   = 'Y'"
       << "           AND " + q.d().isEmpty("D.DELDAT") << "         GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z"
       << " GROUP BY Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD";
-    q.orderBy("Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD");
+    // A missing name sorts as an empty one.
+    q << q.d().orderBy(q.d().nvl("Z.CUSTNM", "''") + ", Z.CUSTCD, Z.EXMKND, Z.PKGCOD");
     return readList(q);
 }
 

@@ -1084,22 +1084,30 @@ void TIMD010F1::VisitListRefresh()
 void TIMD010F1::SavedVisitRefresh(const QString& patnum)
 {
     const RefreshScope refresh(this);
+    // A list left for its tab is read whole now; from then on a save keeps it.
+    const bool wasWhole = readWhole_;
+    readWhole_ = true;
     const QString form = ui->cbx_exmtp2->currentData().toString();
     const QString cst = ui->ed_cst->text().trimmed();
     const CodeNames doctors = deskCodeNames("DOT");
     const QDate today = QDate::currentDate();
 
-    // The examinee's visits of the day in their three lists, read at once.
+    // The examinee's visits of the day in their three lists, read at once; the
+    // workplaces they stood and stand in.
     RIMRESVMT v;
     const int n = v.ListDayVisitsOfExaminee(InquiryDate, form, cst, patnum);
-    const std::pair<const char*, const char*> visitLists[] = {
-        {"ASG03", "A"}, {"ASG04", "B"}, {"ASG12", "D"}};
+    QStringList workplaces;
+    for (int i = 0; i < n; ++i)
+        workplaces << v.CUSTCD[i];
+    bool wholeDay = false;  // a list read whole: the sums per workplace as well
+    const std::pair<const char*, const char*> visitLists[] = {{"ASG03", "A"}, {"ASG04", "B"}, {"ASG12", "D"}};
     for (const auto& [selector, status] : visitLists) {
         const bool reserved = selector == std::string_view("ASG03");
         QTableWidget* g = grid(reserved ? "AdvStringGrid3" : status == std::string_view("B") ? "AdvStringGrid4"
                                                                                            : "AdvStringGrid12");
         if (!spliceable(g, reserved ? int(ReservedColumns) : int(DayColumns))) {
             loadDayVisits(InquiryDate, QLatin1String(status), QLatin1String(selector), form, cst);
+            wholeDay = true;
             continue;
         }
         std::vector<QStringList> rows;
@@ -1116,12 +1124,21 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
             keys.push_back({v.PATNME[i], v.PATNUM[i]});
             visits.push_back(dayVisitOf(v, i));
         }
-        const int at = spliceRows(g, patnum, keys, rows);
         std::vector<DayVisit>& shown = dayVisits(g);
+        for (const DayVisit& d : shown)
+            if (d.day.PATNUM == patnum)
+                workplaces << d.CUSTCD;
+        const int at = spliceRows(g, patnum, keys, rows);
         std::erase_if(shown, [&](const DayVisit& d) { return d.day.PATNUM == patnum; });
         shown.insert(shown.begin() + qMin(at, int(shown.size())), visits.begin(), visits.end());
         deskCaption(g, reserved ? "예" : status == std::string_view("B") ? "접" : "진", g->rowCount());
     }
+    // The visit lists hold the reserved and received visits of the form and
+    // workplace filters; without those filters a visit of another form or
+    // workplace changes the sums too.
+    if (!form.isEmpty() || !cst.isEmpty())
+        wholeDay = true;
+    workplaces.removeDuplicates();
 
     // The payment lists: the examinee's receipts of the day.
     for (const bool paid : {true, false}) {
@@ -1143,11 +1160,35 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         deskCaption(g, paid ? "수납" : "미납", g->rowCount());
     }
 
-    // The sums per workplace and per doctor are a few rows of the whole day.
-    LoadWorkList(InquiryDate, "", "ASG07");
-    LoadWorkList(InquiryDate, "B", "ASG09");
+    // The sums of the workplaces the examinee's visits stood or stand in.
+    const CodeNames kinds = deskCodeNames("KND");
+    for (const bool total : {true, false}) {
+        QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
+        const QString status = total ? QString() : QStringLiteral("B");
+        if (wholeDay || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
+            loadCompanySums(InquiryDate, status, total ? QStringLiteral("ASG07") : QStringLiteral("ASG09"), form);
+            continue;
+        }
+        for (const QString& custcd : workplaces) {
+            RIMRESVMT w;
+            const int m = custcd.isEmpty() ? 0 : w.SumDayByCompany(InquiryDate, form, status, custcd);
+            std::vector<QStringList> rows;
+            std::vector<RowKey> keys;
+            for (int i = 0; i < m; ++i) {
+                keys.push_back({w.CUSTNM[i], w.CUSTCD[i]});
+                rows.push_back(companyRow(w, i, total, kinds, keys.back().counts));
+            }
+            spliceRows(g, custcd, keys, rows);
+        }
+        deskCaption(g, total ? "통" : "사업장금액", g->rowCount());
+        if (total)
+            showCompanyTotals();
+    }
+
+    // The doctors' counts and the day's amounts are a few rows of the whole day.
     LoadWorkList(InquiryDate, "B", "ASG11");
     LoadDaySummary(InquiryDate);
+    readWhole_ = wasWhole;
 }
 
 bool TIMD010F1::spliceable(const QTableWidget* g, int columns) const
@@ -1191,14 +1232,20 @@ int TIMD010F1::spliceRows(QTableWidget* g, const QString& code, const std::vecto
                 g->setItem(at + r, c, new QTableWidgetItem(rows[size_t(r)][c]));
         from = gone > 0 ? qMin(from, at) : at;
     }
-    if (gone > 0 || !keys.empty())
-        for (int r = from; r < g->rowCount(); ++r) {
-            const QString number = QString::number(r + 1);
-            if (QTableWidgetItem* it = g->item(r, 0); !it)
-                g->setItem(r, 0, new QTableWidgetItem(number));
-            else if (it->text() != number)
-                it->setText(number);
+    if ((gone > 0 || !keys.empty()) && from < g->rowCount()) {
+        // The rows after move by a number: one repaint for them, not one a row.
+        {
+            const QSignalBlocker quiet(g->model());
+            for (int r = from; r < g->rowCount(); ++r) {
+                const QString number = QString::number(r + 1);
+                if (QTableWidgetItem* it = g->item(r, 0); !it)
+                    g->setItem(r, 0, new QTableWidgetItem(number));
+                else if (it->text() != number)
+                    it->setText(number);
+            }
         }
+        emit g->model()->dataChanged(g->model()->index(from, 0), g->model()->index(g->rowCount() - 1, 0));
+    }
     if (QItemSelectionModel* s = g->selectionModel()) {
         const QSignalBlocker quiet(s);
         s->clear();
@@ -1303,7 +1350,7 @@ static void deskRefill(QTableWidget* g, const std::vector<QStringList>& rows, in
 
 bool TIMD010F1::listInView(const QTableWidget* g) const
 {
-    if (!isVisible())
+    if (!isVisible() || readWhole_)
         return true;
     for (QWidget* p = g->parentWidget(); p; p = p->parentWidget())
         if (auto* tabs = qobject_cast<QTabWidget*>(p))
@@ -1365,7 +1412,8 @@ TIMD010F1::DayVisit TIMD010F1::dayVisitOf(const RIMRESVMT& v, int i)
 {
     return {{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i]},
             v.RESNO[i],
-            v.JUGDOT[i]};
+            v.JUGDOT[i],
+            v.CUSTCD[i]};
 }
 
 // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
@@ -1421,49 +1469,63 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
         pending_.push_back({g, {date, status, selector, form, {}}});
         return;
     }
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
-    std::vector<QStringList> rows;
     RIMRESVMT v;
     const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
-    const auto kinds = deskCodeNames("KND");
-    qint64 t[4] = {0, 0, 0, 0};
+    const CodeNames kinds = deskCodeNames("KND");
+    std::vector<QStringList> rows;
+    std::vector<RowKey>& keys = rowKeys_[g];
+    keys.clear();
     for (int i = 0; i < n; ++i) {
-        const double cash = deskNumber(v.CASAMT[i]), card = deskNumber(v.CARAMT[i]);
-        if (total) {
-            const qint64 a = qint64(deskNumber(v.COUNT1[i])), b = qint64(deskNumber(v.COUNT2[i])),
-                         c = qint64(deskNumber(v.COUNT3[i])), d = qint64(deskNumber(v.COUNT4[i]));
-            t[0] += a + b + c + d;
-            t[1] += a;
-            t[2] += b;
-            t[3] += d;
-            const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
-            QString label;
-            if (!k1.trimmed().isEmpty() && kinds.contains(k1))
-                label = kinds.value(k1).first.left(1);
-            if (!k2.trimmed().isEmpty() && kinds.contains(k2))
-                label = label.isEmpty() ? QString(kinds.value(k2).first)
-                                              .remove(QStringLiteral("검진"))
-                                              .remove(QStringLiteral("전환기"))
-                                        : label + "+" + kinds.value(k2).first.left(1);
-            rows.push_back({QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
-                            deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
-                            deskMoney(cash + card),
-                            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
-                            money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
-                            deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))});
-        } else {
-            rows.push_back({QString::number(i + 1), v.CUSTNM[i], v.EXMKND[i], money(v.PKGAMT[i]),
-                            money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])});
-        }
+        keys.push_back({v.CUSTNM[i], v.CUSTCD[i]});
+        rows.push_back(companyRow(v, i, total, kinds, keys.back().counts));
     }
     deskRefill(g, rows, total ? int(CompanyColumns) : int(AmountColumns));
     deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
-    if (total) {
-        ui->pn_total1->setText(QString::number(t[0]));
-        ui->pn_total2->setText(QString::number(t[1]));
-        ui->pn_total3->setText(QString::number(t[2]));
-        ui->pn_total4->setText(QString::number(t[3]));
-    }
+    if (total)
+        showCompanyTotals();
+}
+
+// In the column order of CompanyColumn (the examinee counts in `counts`: all,
+// reserved, received, judged) or of AmountColumn.
+QStringList TIMD010F1::companyRow(const RIMRESVMT& v, int i, bool total, const CodeNames& kinds,
+                                  std::array<qint64, 4>& counts)
+{
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    const double cash = deskNumber(v.CASAMT[i]), card = deskNumber(v.CARAMT[i]);
+    if (!total)
+        return {QString::number(i + 1), v.CUSTNM[i], v.EXMKND[i], money(v.PKGAMT[i]),
+                money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])};
+    const qint64 a = qint64(deskNumber(v.COUNT1[i])), b = qint64(deskNumber(v.COUNT2[i])),
+                 c = qint64(deskNumber(v.COUNT3[i])), d = qint64(deskNumber(v.COUNT4[i]));
+    counts = {a + b + c + d, a, b, d};
+    const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
+    QString label;
+    if (!k1.trimmed().isEmpty() && kinds.contains(k1))
+        label = kinds.value(k1).first.left(1);
+    if (!k2.trimmed().isEmpty() && kinds.contains(k2))
+        label = label.isEmpty() ? QString(kinds.value(k2).first)
+                                      .remove(QStringLiteral("검진"))
+                                      .remove(QStringLiteral("전환기"))
+                                : label + "+" + kinds.value(k2).first.left(1);
+    return {QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
+            deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
+            deskMoney(cash + card),
+            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
+            money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
+            deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))};
+}
+
+// The totals under the workplaces of all visits, over the rows it shows.
+void TIMD010F1::showCompanyTotals()
+{
+    qint64 t[4] = {0, 0, 0, 0};
+    for (const RowKey& k : rowKeys_[grid("AdvStringGrid7")])
+        for (int c = 0; c < 4; ++c)
+            t[c] += k.counts[size_t(c)];
+    ui->pn_total1->setText(QString::number(t[0]));
+    ui->pn_total2->setText(QString::number(t[1]));
+    ui->pn_total3->setText(QString::number(t[2]));
+    ui->pn_total4->setText(QString::number(t[3]));
 }
 
 void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType, const QString& selector)

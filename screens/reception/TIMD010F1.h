@@ -9,6 +9,7 @@
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QHash>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <map>
 #include <QWidget>
@@ -87,15 +88,17 @@ public:
     // A visit of the day lists: what a double click opens.
     struct DayVisit {
         VisitDay day;
-        QString RESNO, JUGDOT;
+        QString RESNO, JUGDOT, CUSTCD;
     };
 
     // Code names and texts of one code group.
     using CodeNames = QHash<QString, std::pair<QString, QString>>;
-    // Where a row of a list sorted by name and number stands: the examinee's name
-    // and number.
+    // Where a row of a list sorted by name and code stands: the examinee's name
+    // and number, or the workplace's; a workplace row's examinee counts (all,
+    // reserved, received, judged).
     struct RowKey {
         QString name, code;
+        std::array<qint64, 4> counts{};
     };
 
     explicit TIMD010F1(QWidget* parent = nullptr);
@@ -119,9 +122,10 @@ public:
     void LoadDaySummary(const QString& date);
     void FullRefresh();
     // After a save of the examinee's visits: their rows in the day's visit and
-    // payment lists put in place of the ones shown (a list not shown yet read
-    // whole), the sums per workplace and doctor and the day's amounts read again.
-    // The lists end as FullRefresh leaves them.
+    // payment lists and the rows of their workplaces in the sums put in place of
+    // the ones shown (a list not read yet, even out of view, read whole), the
+    // doctors' counts and the day's amounts read again. The lists end as a
+    // FullRefresh shows them.
     void SavedVisitRefresh(const QString& patnum);
     void VisitListRefresh();
     // Gathers the loaded visit's print data and shows the print holder of the
@@ -209,6 +213,9 @@ private:
     static QStringList dayVisitRow(const RIMRESVMT& v, int i, bool reserved, const CodeNames& doctors,
                                    const QDate& today);
     static QStringList paymentRow(const RIMRECEMT& r, int i, bool paid);
+    static QStringList companyRow(const RIMRESVMT& v, int i, bool total, const CodeNames& kinds,
+                                  std::array<qint64, 4>& counts);
+    void showCompanyTotals();
     // Whether a list shows every row it read, so an examinee's rows can be replaced.
     bool spliceable(const QTableWidget* g, int columns) const;
     // Replaces the rows of examinee `code` with `rows` at the place their keys
@@ -242,6 +249,8 @@ private:
     std::optional<DayCounts> dayCounts_;
     // Whether a refresh of several lists is under way (the day's counts kept for it).
     bool refreshing_ = false;
+    // While set, every list is read as if in view.
+    bool readWhole_ = false;
     struct RefreshScope;
     DayCounts countDayClasses(const QString& date, const QString& form, const QString& cst);
 };
