@@ -1161,11 +1161,13 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
     }
 
     // The sums of the workplaces the examinee's visits stood or stand in.
+    readWhole_ = wasWhole;
     const CodeNames kinds = deskCodeNames("KND");
     for (const bool total : {true, false}) {
         QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
         const QString status = total ? QString() : QStringLiteral("B");
-        if (wholeDay || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
+        // Out of view a list of sums only counts its rows until its tab comes up.
+        if (wholeDay || !listInView(g) || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
             loadCompanySums(InquiryDate, status, total ? QStringLiteral("ASG07") : QStringLiteral("ASG09"), form);
             continue;
         }
@@ -1188,7 +1190,6 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
     // The doctors' counts and the day's amounts are a few rows of the whole day.
     LoadWorkList(InquiryDate, "B", "ASG11");
     LoadDaySummary(InquiryDate);
-    readWhole_ = wasWhole;
 }
 
 bool TIMD010F1::spliceable(const QTableWidget* g, int columns) const
@@ -1233,15 +1234,15 @@ int TIMD010F1::spliceRows(QTableWidget* g, const QString& code, const std::vecto
         from = gone > 0 ? qMin(from, at) : at;
     }
     if ((gone > 0 || !keys.empty()) && from < g->rowCount()) {
-        // The rows after move by a number: one repaint for them, not one a row.
+        // The rows after move by a number: one repaint for them, not one a row. A
+        // new item is put by its cell; changing the text of one the table has
+        // moved would make the table search for it.
         {
             const QSignalBlocker quiet(g->model());
             for (int r = from; r < g->rowCount(); ++r) {
                 const QString number = QString::number(r + 1);
-                if (QTableWidgetItem* it = g->item(r, 0); !it)
+                if (const QTableWidgetItem* it = g->item(r, 0); !it || it->text() != number)
                     g->setItem(r, 0, new QTableWidgetItem(number));
-                else if (it->text() != number)
-                    it->setText(number);
             }
         }
         emit g->model()->dataChanged(g->model()->index(from, 0), g->model()->index(g->rowCount() - 1, 0));

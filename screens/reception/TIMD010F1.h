@@ -122,8 +122,9 @@ public:
     void LoadDaySummary(const QString& date);
     void FullRefresh();
     // After a save of the examinee's visits: their rows in the day's visit and
-    // payment lists and the rows of their workplaces in the sums put in place of
-    // the ones shown (a list not read yet, even out of view, read whole), the
+    // payment lists put in place of the ones shown (such a list not read yet, even
+    // out of view, read whole, and kept so after), the rows of their workplaces
+    // in the sums in view likewise (out of view the sums only count), the
     // doctors' counts and the day's amounts read again. The lists end as a
     // FullRefresh shows them.
     void SavedVisitRefresh(const QString& patnum);

@@ -339,20 +339,31 @@ TEST_P(DeskActionsTest, ListsAfterNewChangedAndCancelledVisitsMatchAFullRead)
         sameAsFresh(std::string("reserved ") + patnum);
         at<QPushButton>(d, "bbt_clear")->click();
     }
-    // Receptions, each with other tabs in view afterwards.
-    const std::vector<std::tuple<const char*, bool, const char*, int, int>> receptions = {
-        {"P1", true, "C1", 1, 1}, {"P0", false, "C2", 0, 0}, {"P3", true, "C1", 3, 2}, {"P9", false, "C1", 0, 1}};
-    for (const auto& [patnum, paysAtDesk, workplace, visitTab, paymentTab] : receptions) {
+    // Receptions, with the sums of all visits or of the received ones in view
+    // while one moves a visit to another workplace, and other tabs afterwards.
+    struct Reception {
+        const char* patnum;
+        bool paysAtDesk;
+        const char* workplace;
+        int savingTabs[2], afterTabs[2];
+    };
+    const Reception receptions[] = {{"P1", true, "C1", {0, 0}, {1, 1}},
+                                    {"P0", false, "C2", {3, 2}, {0, 0}},
+                                    {"P3", true, "C1", {0, 0}, {3, 2}},
+                                    {"P9", false, "C2", {3, 2}, {0, 1}}};
+    for (const auto& [patnum, paysAtDesk, workplace, savingTabs, afterTabs] : receptions) {
         visits->setCurrentIndex(0);
         ASSERT_TRUE(openFromList(d, "AdvStringGrid3", patnum));
         if (paysAtDesk)
             at<QAbstractButton>(d, "rg_custyp_2")->click();
         at<QLineEdit>(d, "ed_custcd")->setText(workplace);
+        visits->setCurrentIndex(savingTabs[0]);
+        payments->setCurrentIndex(savingTabs[1]);
         at<QPushButton>(d, "bbt_acpsav")->click();
         ASSERT_EQ(value(QStringLiteral("SELECT STATUS || CUSTCD FROM IMRESVMT WHERE PATNUM = '%1'").arg(patnum)),
                   QStringLiteral("B") + workplace);
-        visits->setCurrentIndex(visitTab);
-        payments->setCurrentIndex(paymentTab);
+        visits->setCurrentIndex(afterTabs[0]);
+        payments->setCurrentIndex(afterTabs[1]);
         sameAsFresh(std::string("received ") + patnum);
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRECEMT WHERE RCPTYP = 'N'"), "2");
