@@ -230,7 +230,8 @@ void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
     chooseForm(Card);
     cardnm->setText(reply.CARDNM);
     cardym->setText(reply.CARDYM);
-    recamt->setValue(rcpamt->Value());
+    // The card's own amount: what a cancel of the approval reverses.
+    recamt->setValue(double(paidCard));
     recamt->setReadOnly(true);
     cardhb->setText(reply.CARDHB);
     anscod->setText(reply.ANSCOD);

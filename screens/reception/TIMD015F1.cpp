@@ -179,16 +179,18 @@ void TIMD015F1::bbt_SelectClick()
         ++row;
         grid_->setRowCount(row + 1);
         const qint64 cas = pay::Won(r.CASAMT[i]), car = pay::Won(r.CARAMT[i]);
+        const qint64 unpaid = pay::UnpaidBalance(pay::Won(r.PKGAMT[i]), pay::Won(r.PADAMT[i]), pay::Won(r.CSTAMT[i]),
+                                                 pay::Won(r.INSAMT[i]), cas, car);
+        // A receipt paid in part is still owed: 미수납 until nothing is left.
         const QStringList cols = {QString::number(row),
                                 fmt::Dashed(r.RCPDAT[i]),
                                 pay::Commas(cas + car),
                                 pay::Commas(cas),
                                 pay::Commas(car),
-                                pay::Commas(pay::UnpaidBalance(pay::Won(r.PKGAMT[i]), pay::Won(r.PADAMT[i]),
-                                                               pay::Won(r.CSTAMT[i]), pay::Won(r.INSAMT[i]), cas, car)),
-                                !r.DELDAT[i].isEmpty()            ? QStringLiteral("수납취소")
-                                : r.RCPTYP[i] != QLatin1String("Y") ? QStringLiteral("미수납")
-                                                                    : QStringLiteral("수납완료"),
+                                pay::Commas(unpaid),
+                                !r.DELDAT[i].isEmpty()                           ? QStringLiteral("수납취소")
+                                : r.RCPTYP[i] != QLatin1String("Y") || unpaid > 0 ? QStringLiteral("미수납")
+                                                                                   : QStringLiteral("수납완료"),
                                 pay::ShortKindName(kinds.value(r.EXMKND[i])),
                                 r.EXMSEQ[i]};
         grid_->setRow(row, cols);
@@ -218,12 +220,15 @@ void TIMD015F1::AdvStringGrid1Click()
     if (cell(RcNumber).isEmpty())
         return;
     const ReceiptRow& rc = receipt();
-    if (!rc.DELDAT.isEmpty())
+    if (!rc.DELDAT.isEmpty()) {
         ui->bbt_recsav->setEnabled(true);
-    else if (rc.RCPTYP != QLatin1String("Y"))
+    } else if (rc.RCPTYP != QLatin1String("Y")) {
         ui->bbt_recsav->setEnabled(true);
-    else
+    } else {
+        // Paid in part: the rest can be taken, or what was paid cancelled.
+        ui->bbt_recsav->setEnabled(pay::Won(cell(RcUnpaid)) > 0);
         ui->bbt_recdel->setEnabled(true);
+    }
     ui->bbt_print->setEnabled(true);
     key_ = {rc.PATNUM, rc.EXMDAT, rc.EXMSBK, rc.EXMTYP, rc.EXMKND, rc.EXMSEQ, rc.RECDAT, rc.RECNUM};
     const QDate paid = QDate::fromString(cell(RcRecdat), QStringLiteral("yyyy-MM-dd"));
@@ -252,6 +257,11 @@ void TIMD015F1::bbt_recsavClick()
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
     if (p.form() == pay::Card) {
+        // The receipt keeps one terminal approval: the rest of a card-paid one is taken in cash.
+        if (rc.RCPTYP == QLatin1String("Y") && !rc.CARDNO.trimmed().isEmpty()) {
+            qvs::showMessage(this, QString::fromUtf8(pay::kCardApprovedReceipt));
+            return;
+        }
         openCardDialog();
         return;
     }

@@ -151,14 +151,15 @@ void FirstDay::addPersonalItem()
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "8,000");
 }
 
-// 수납: the personal share, 8,000, by card (the test terminal's card typed); the
-// receipt goes to print: no printer here, so its preview. A paid receipt row
-// offers only 취소, so the share is paid in one payment.
+// 수납: the personal share, 8,000, in two payments: 3,000 by card (카드결제, the
+// amount typed in 결재금액, the test terminal's card typed), then the rest, 5,000,
+// in cash. Each receipt goes to print: no printer here, so its preview.
 void FirstDay::takePayments()
 {
     QWidget* d = openDesk();
     ASSERT_NE(d, nullptr);
-    QStringList cardStatus, windows;
+    QStringList cardStatus, windows, listed, dialogStatus;
+    QString cashDue;
     const auto answer = [&](QWidget* w) {
         windows << w->objectName();
         if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
@@ -179,48 +180,67 @@ void FirstDay::takePayments()
             w->close();
         }
     };
-    for (const bool card : {true}) {
-        drive::onNextModal([&](QWidget* w) {
-            drive::Modals answers(drive::Modals::Every{}, [&](QWidget* m) {
-                if (m->findChild<QLineEdit*>(QStringLiteral("ed_cardtx"))) {
-                    windows << m->objectName();
-                    EXPECT_EQ(deskAmount(m, "ned_recamt"), "8,000");
-                    drive::type(m, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
-                    drive::click(m, "bbt_signcl");
-                    drive::click(m, "bbt_recsav");
-                    cardStatus << drive::get<QLabel>(m, "pn_ansmsg")->text().trimmed()
-                               << drive::get<QLabel>(m, "pn_cardnm")->text().trimmed();
-                    drive::click(m, "bbt_Exit");
-                    return;
-                }
-                answer(m);
-            });
-            if (card)
-                drive::click(w, "rg_rcptyp_1");
-            EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled";
-            drive::click(w, "bbt_recsav");
-            EXPECT_EQ(rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {2, 3, 4, 5, 6}),
-                      QStringList{QStringLiteral("8,000|0|8,000|0|수납완료")});
-            drive::click(w, "bbt_Exit");
+    drive::onNextModal([&](QWidget* w) {
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* m) {
+            if (m->findChild<QLineEdit*>(QStringLiteral("ed_cardtx"))) {
+                windows << m->objectName();
+                EXPECT_EQ(deskAmount(m, "ned_recamt"), "3,000");
+                drive::type(m, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
+                drive::click(m, "bbt_signcl");
+                drive::click(m, "bbt_recsav");
+                cardStatus << drive::get<QLabel>(m, "pn_ansmsg")->text().trimmed()
+                           << drive::get<QLabel>(m, "pn_cardnm")->text().trimmed();
+                drive::click(m, "bbt_Exit");
+                return;
+            }
+            answer(m);
         });
-        drive::click(d, "bbt_recsav");
-    }
+        auto* list = drive::get<StringGrid>(w, "AdvStringGrid1");
+        EXPECT_EQ(rows(list, {2, 3, 4, 5, 6}), QStringList{QStringLiteral("0|0|0|8,000|미수납")});
+        EXPECT_EQ(deskAmount(w, "ned_rptamt"), "8,000");
+        // By card: 카드결제, the part typed in 결재금액, 카드.
+        drive::click(w, "rg_rcptyp_1");
+        drive::type(w, "ned_recamt", QStringLiteral("3000"));
+        EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "카드 disabled";
+        drive::click(w, "bbt_recsav");
+        listed << rows(list, {2, 3, 4, 5, 6});
+        dialogStatus << status(w) << deskAmount(w, "ned_rcpamt") << deskAmount(w, "ned_misamt");
+        // The rest in cash: 현금결제 takes what is left, 승인.
+        drive::click(w, "rg_rcptyp_0");
+        cashDue = deskAmount(w, "ned_casamt");
+        EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled for the rest";
+        drive::click(w, "bbt_recsav");
+        listed << rows(list, {2, 3, 4, 5, 6});
+        dialogStatus << status(w) << deskAmount(w, "ned_rcpamt") << deskAmount(w, "ned_misamt");
+        EXPECT_FALSE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "paid in full, 승인 still on";
+        drive::click(w, "bbt_Exit");
+    });
+    drive::click(d, "bbt_recsav");
     EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}))
         << windows.join(" / ").toStdString();
-    EXPECT_TRUE(windows.contains(QStringLiteral("ReportNoPrinter"))) << windows.join(" / ").toStdString();
+    // After the card the row is still owed 5,000; after the cash it is paid.
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("3,000|0|3,000|5,000|미수납"),
+                                   QStringLiteral("8,000|5,000|3,000|0|수납완료")}));
+    EXPECT_EQ(cashDue, "5,000");
+    EXPECT_EQ(dialogStatus, (QStringList{QStringLiteral("1 건의 자료가 조회되었습니다."), "3,000", "5,000",
+                                         QStringLiteral("1 건의 자료가 조회되었습니다."), "8,000", "0"}));
     // The terminal's reply is a fixed-width field: its padding trimmed.
-    if (!messages.isEmpty())
-        messages.back() = messages.back().trimmed();
+    for (QString& m : messages)
+        m = m.trimmed();
+    // A receipt after each payment, previewed.
+    EXPECT_EQ(windows.count(QStringLiteral("ReportNoPrinter")), 2) << windows.join(" / ").toStdString();
     EXPECT_EQ(messages, (QStringList{QStringLiteral("홍길동(%1)님의 자료를 카드승인을 요청 하시겠습니까?.").arg(patnum),
-                                     QStringLiteral("정상승인 : 테스트 승인")}));
+                                     QStringLiteral("정상승인 : 테스트 승인"),
+                                     QStringLiteral("홍길동(%1)님의 자료를 수납 하시겠습니까?.").arg(patnum)}));
     messages.clear();
     closeScreens();
     d = openDesk();
-    // The desk, the examinee loaded again: paid by card, nothing left.
-    EXPECT_EQ(deskAmount(d, "ned_casamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_caramt"), "8,000");
+    // The desk, the examinee loaded again: 5,000 in cash, 3,000 by card, nothing left.
+    EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_daycard"), "8,000");
+    EXPECT_EQ(deskAmount(d, "ned_daycash"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_daycard"), "3,000");
 }
 
 }  // namespace road
