@@ -7,6 +7,7 @@
 #include "platform/text/Cp949.h"
 
 #include <QApplication>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -81,6 +82,19 @@ void FirstDay::printReport()
 // 생성, then 공단파일: the claim files carry the institution's code.
 void FirstDay::claimInsurer()
 {
+    // The next examinee of the workplace, reserved without 사부담 so that the insurer
+    // shares the package: received, the result typed, judged and confirmed.
+    who = {QStringLiteral("김영희"), QStringLiteral("850505-2345678"), QStringLiteral("23456789012"), false,
+           {{QStringLiteral("HB001"), QStringLiteral("118")}}};
+    patnum.clear();
+    for (const auto& step : {std::function<void()>([this] { reserveAndReceive(); }), std::function<void()>([this] { enterResults(); }),
+                             std::function<void()>([this] { judge(); })}) {
+        step();
+        closeScreens();
+        if (HasFatalFailure())
+            return;
+    }
+
     QWidget* s = open(QStringLiteral("qv_REQ110F1"));
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
@@ -100,8 +114,37 @@ void FirstDay::claimInsurer()
     EXPECT_EQ(claims->cells(4, drive::rowWith(claims, 1, QStringLiteral("김의사"))), "3,000");
     drive::click(s, "bbt_savrty");  // 생성
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
-    drive::click(s, "bbt_savins");  // 공단파일
-    EXPECT_EQ(status(s), QStringLiteral("1 건의 공단파일이 생성 되었습니다."));
+    // 공단파일: the files, then (예) the claim statement; no printer, so its preview
+    // and there PDF 저장.
+    const QString statementPdf = dataFolder + QStringLiteral("/공단청구내역서.pdf");
+    QStringList windows;
+    {
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
+            windows << w->objectName();
+            if (auto* files = qobject_cast<QFileDialog*>(w)) {
+                drive::chooseFile(statementPdf)(files);
+            } else if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
+                preview->click();
+            } else if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))) {
+                save->click();
+                if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_close")))
+                    close->click();
+            } else {
+                if (auto* box = qobject_cast<QMessageBox*>(w))
+                    messages << box->text();
+                w->close();
+            }
+        });
+        questions.clear();
+        drive::click(s, "bbt_savins");  // 공단파일
+    }
+    EXPECT_EQ(questions.value(0), QStringLiteral("공단파일 자료를 생성하시겠습니까?"));
+    EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << windows.join(" / ").toStdString();
+    EXPECT_TRUE(QFileInfo(statementPdf).size() > 0) << "no statement written; windows: " << windows.join(" / ").toStdString()
+                                                    << "; messages: " << messages.join(" / ").toStdString();
+    EXPECT_EQ(questions.value(1), QStringLiteral("공단파일 생성 작업이 완료되었습니다\n\n공단청구내역서를 인쇄하시겠습니까?"));
+    EXPECT_EQ(status(s), QStringLiteral("미리보기만 하였습니다"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     const QStringList files = claimFilesIn(dataFolder + QStringLiteral("/InsFiles"));
     ASSERT_EQ(files.size(), 1) << files.join(" / ").toStdString();
     EXPECT_TRUE(files[0].startsWith(QStringLiteral("12345678_"))) << files[0].toStdString();
@@ -173,6 +216,7 @@ void FirstDay::closeDay()
     drive::click(s, "bbt_insert");
     EXPECT_EQ(messages.value(0), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
                                      QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+    messages.clear();
 }
 
 }  // namespace road

@@ -39,7 +39,7 @@ QWidget* FirstDay::openDesk()
         number->setText(patnum);
         emit number->returnPressed();
         QApplication::processEvents();
-        EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), QStringLiteral("홍길동"));
+        EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), who.name);
     }
     return d;
 }
@@ -53,9 +53,9 @@ void FirstDay::reserveAndReceive()
     ASSERT_NE(d, nullptr);
     QString saved;
     drive::onNextModal([&](QWidget* w) {
-        drive::type(w, "ed_patnme", QStringLiteral("홍길동"));
-        drive::type(w, "me_resno", QStringLiteral("800101-1234567"));
-        drive::type(w, "ed_insuno", QStringLiteral("12345678901"));
+        drive::type(w, "ed_patnme", who.name);
+        drive::type(w, "me_resno", who.resno);
+        drive::type(w, "ed_insuno", who.insuno);
         choose(w, "cbx_exmtyp", QStringLiteral("일반"));
         drive::onNextModal([&](QWidget* search) { pickInSearch(search, workplace); });
         drive::click(w, "bbt_custcd");
@@ -66,8 +66,8 @@ void FirstDay::reserveAndReceive()
     });
     drive::click(d, "bbt_newpat");
     patnum = saved.section(u' ', 0, 0);
-    EXPECT_EQ(saved, patnum + QStringLiteral(" 홍길동 자료가 저장 되었습니다."));
-    EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), QStringLiteral("홍길동"));
+    EXPECT_EQ(saved, patnum + u' ' + who.name + QStringLiteral(" 자료가 저장 되었습니다."));
+    EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), who.name);
     EXPECT_EQ(drive::get<QLineEdit>(d, "ed_custcd")->text(), workplace);
     EXPECT_EQ(drive::get<QLabel>(d, "pn_custnm")->text(), QStringLiteral("한국전자"));
 
@@ -75,7 +75,8 @@ void FirstDay::reserveAndReceive()
     choose(d, "cbx_exmtyp", QStringLiteral("일반"));
     choose(d, "cbx_exmknd", QStringLiteral("일반"));
     choose(d, "cbx_exmseq", QStringLiteral("1차"));
-    drive::click(d, "rg_custyp_1");  // 사부담: the workplace bears its share
+    if (who.workplacePays)
+        drive::click(d, "rg_custyp_1");  // 사부담: the workplace bears its share
 
     // 진료예약 opens the visit's packages: the general package marked and moved up.
     QStringList packageStatus;
@@ -87,15 +88,17 @@ void FirstDay::reserveAndReceive()
         drive::click(w, "bbt_Exit");
     });
     drive::click(d, "bbt_rsvsav");
-    EXPECT_EQ(status(d), QStringLiteral("홍길동(%1)님의 %2 자료가 예약 되었습니다.")
-                             .arg(patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.")
+                             .arg(who.name, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(packageStatus.value(1), QStringLiteral("일반건강진단"));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("일반건강진단"));
-    EXPECT_TRUE(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked()) << "사부담 dropped by the reservation";
-    // With 사부담 the workplace bears the package's list price, the insurer nothing.
-    EXPECT_EQ(deskAmount(d, "ned_pkgamt"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_insamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_cstamt"), "5,000");
+    EXPECT_EQ(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked(), who.workplacePays)
+        << "사부담 dropped or set by the reservation";
+    // With 사부담 the workplace bears the package's list price, the insurer nothing;
+    // without it the insurer its 3,000 (the workplace has no contract price).
+    EXPECT_EQ(deskAmount(d, "ned_pkgamt"), who.workplacePays ? "5,000" : "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_insamt"), who.workplacePays ? "0" : "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_cstamt"), who.workplacePays ? "5,000" : "0");
     EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
 
     // 진료접수; the reception forms' print window that follows is closed (종료).
@@ -106,19 +109,19 @@ void FirstDay::reserveAndReceive()
     });
     drive::click(d, "bbt_acpsav");
     EXPECT_EQ(forms, QStringList{QStringLiteral("인쇄 - IMD010F2")});
-    EXPECT_EQ(status(d), QStringLiteral("홍길동(%1)님의 %2 자료가 접수 되었습니다.")
-                             .arg(patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 접수 되었습니다.")
+                             .arg(who.name, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("접수"));
     // The day's lists: the 접 tab clicked shows the one received.
     auto* lists = drive::get<QTabWidget>(d, "PageControl2");
     lists->setCurrentWidget(drive::get<QWidget>(d, "ts_acp"));
     QApplication::processEvents();
-    EXPECT_EQ(lists->tabText(lists->currentIndex()), QStringLiteral("접(1)"));
+    EXPECT_TRUE(lists->tabText(lists->currentIndex()).startsWith(QStringLiteral("접(")));
     auto* received = drive::get<QTableWidget>(d, "AdvStringGrid4");
     bool listed = false;
     for (int r = 0; received && r < received->rowCount(); ++r)
         for (int c = 0; c < received->columnCount(); ++c)
-            listed = listed || (received->item(r, c) && received->item(r, c)->text() == QStringLiteral("홍길동"));
+            listed = listed || (received->item(r, c) && received->item(r, c)->text() == who.name);
     EXPECT_TRUE(listed) << "the received list does not show the examinee";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }

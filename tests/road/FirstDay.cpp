@@ -38,6 +38,8 @@ void FirstDay::SetUp()
     // The first start: the program's own code rows in both databases, nothing else.
     for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
         FillSystemCodes(db::Databases::session(name), {QStringLiteral("IMOCODMT")});
+    who = {QStringLiteral("홍길동"), QStringLiteral("800101-1234567"), QStringLiteral("12345678901"), true,
+           {{QStringLiteral("HB001"), QStringLiteral("128")}, {QStringLiteral("L3001"), QStringLiteral("-0.5")}}};
     today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     year = today.left(4);
 

@@ -103,6 +103,15 @@ protected:
     QElapsedTimer modalSince;
     QStringList unanswered;
     QString patnum;  // the examinee's number as the screen gave it
+
+    // The examinee the desk, results and judgement steps take: the first day's
+    // one, whose workplace bears the package (사부담), then one the insurer shares.
+    struct Examinee {
+        QString name, resno, insuno;
+        bool workplacePays = true;
+        QList<std::pair<QString, QString>> results;  // item code, result
+    };
+    Examinee who;
 };
 
 }  // namespace road

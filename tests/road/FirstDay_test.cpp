@@ -27,7 +27,7 @@ TEST_P(FirstDay, Step09_Judgement) { walkTo(Judgement); }
 TEST_P(FirstDay, Step10_ResultReport) { walkTo(Report); }
 TEST_P(FirstDay, Step11_WorkplaceClaim) { walkTo(WorkplaceClaim); }
 TEST_P(FirstDay, Step12_Closing) { walkTo(Closing); }
-// With 사부담 the insurer bears nothing: the road's visit has no insurer amount to claim.
-TEST_P(FirstDay, DISABLED_Step13_InsurerClaim) { walkTo(InsurerClaim); }
+// With 사부담 the insurer bears nothing: a second examinee, reserved without it, is claimed.
+TEST_P(FirstDay, Step13_InsurerClaim) { walkTo(InsurerClaim); }
 
 QVS_BOTH_ENGINES(FirstDay);
