@@ -7,6 +7,7 @@
 #include "platform/text/Cp949.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 #include <QDir>
 #include <QFile>
@@ -37,13 +38,13 @@ void FirstDay::printReport()
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
     auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
-    const int row = clickRow(list, 2, patnum);
+    // A clerk's click on the examinee's row marks it.
+    const int row = drive::rowWith(list, 2, patnum);
     ASSERT_GT(row, 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
-    // The list reads the button from the window system, which a sent click does not
-    // reach: the press goes to the screen's own mouse handlers, as the click would.
-    QMetaObject::invokeMethod(s, "AdvStringGrid1MouseDown", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0),
-                              Q_ARG(int, row), Q_ARG(int, 2));
-    QMetaObject::invokeMethod(s, "AdvStringGrid1MouseUp", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0), Q_ARG(int, row));
+    list->scrollToItem(list->item(row, 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(row, 2)).center());
+    QApplication::processEvents();
     EXPECT_FALSE(list->cells(19, row).isEmpty()) << "the row is not marked; current " << list->currentRow();
     const QString pdf = dataFolder + QStringLiteral("/결과지.pdf");
     QStringList windows;
