@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <iostream>
@@ -154,9 +155,46 @@ void FirstDay::claimInsurer()
     EXPECT_TRUE(cp949::decode(f.readAll()).contains(QStringLiteral("12345678"))) << "the header lacks the code";
 }
 
-// 청구 > 공단전송자료생성: written for the special checkups of the day; this road's
-// visit is a general one, so the step is the coordinator's to finish.
-void FirstDay::writeTransmission() {}
+// 청구 > 공단전송자료생성: the transmission file holds special checkups, so an
+// examinee of the workplace is received for 특수; then 조회, the workplace's row
+// clicked, 공단파일 and 예: the file is named after the institution's code and
+// carries it in COM_HOS_CODE.
+void FirstDay::writeTransmission()
+{
+    who = {QStringLiteral("박민수"), QStringLiteral("900303-1456789"), QStringLiteral("34567890123"), false, {},
+           QStringLiteral("특수")};
+    patnum.clear();
+    reserveAndReceive();
+    closeScreens();
+    if (HasFatalFailure())
+        return;
+
+    QWidget* s = open(QStringLiteral("qv_REQ120F1"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_curryy")->text(), year);
+    drive::click(s, "rg_natitp_0");  // 국고미지원, as the desk received it
+    drive::click(s, "bbt_Select");
+    auto* workplaces = drive::get<StringGrid>(s, "AdvStringGrid1");
+    ASSERT_GT(clickRow(workplaces, 9, QStringLiteral("한국전자")), 0)
+        << status(s).toStdString() << ": " << rows(workplaces, {1, 2, 9}).join(" / ").toStdString();
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_cst")->text(), workplace);
+    questions.clear();
+    drive::click(s, "bbt_savins");  // 공단파일
+    EXPECT_EQ(questions, QStringList{QStringLiteral("한국전자\n\n공단 EDI 청구 자료를 생성하시겠습니까?")});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 %1 한국전자 1 박민수(%2) 님의%3 자료가 처리 되었습니다.")
+                             .arg(workplace, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    const QString folder = dataFolder + QStringLiteral("/XmlFiles/") + today;
+    const QStringList files = claimFilesIn(folder);
+    ASSERT_EQ(files.size(), 1) << files.join(" / ").toStdString();
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("12345678_"))) << files[0].toStdString();
+    EXPECT_EQ(workplaces->cells(25, drive::rowWith(workplaces, 9, QStringLiteral("한국전자"))), files[0]);
+    QFile f(folder + u'/' + files[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = cp949::decode(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<COM_HOS_CODE>12345678</COM_HOS_CODE>"))) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("박민수"))) << text.left(400).toStdString();
+}
 
 // 청구 > 사업장 청구: 조회, the examinee's row marked, 적용, 저장, 청구 (each 예);
 // 청구 > 세금계산서 발행: 조회, the claim's row, ▼, 전표생성; 청구 > 기간별 매출대장: 조회.

@@ -73,7 +73,7 @@ void FirstDay::reserveAndReceive()
 
     choose(d, "cbx_exmsbk", QStringLiteral("상반기"));
     choose(d, "cbx_exmtyp", QStringLiteral("일반"));
-    choose(d, "cbx_exmknd", QStringLiteral("일반"));
+    choose(d, "cbx_exmknd", who.kind);
     choose(d, "cbx_exmseq", QStringLiteral("1차"));
     if (who.workplacePays)
         drive::click(d, "rg_custyp_1");  // 사부담: the workplace bears its share
@@ -96,10 +96,12 @@ void FirstDay::reserveAndReceive()
         << "사부담 dropped or set by the reservation";
     // With 사부담 the workplace bears the package's list price, the insurer nothing;
     // without it the insurer its 3,000 (the workplace has no contract price).
-    EXPECT_EQ(deskAmount(d, "ned_pkgamt"), who.workplacePays ? "5,000" : "3,000");
-    EXPECT_EQ(deskAmount(d, "ned_insamt"), who.workplacePays ? "0" : "3,000");
-    EXPECT_EQ(deskAmount(d, "ned_cstamt"), who.workplacePays ? "5,000" : "0");
-    EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
+    if (who.kind == QStringLiteral("일반")) {
+        EXPECT_EQ(deskAmount(d, "ned_pkgamt"), who.workplacePays ? "5,000" : "3,000");
+        EXPECT_EQ(deskAmount(d, "ned_insamt"), who.workplacePays ? "0" : "3,000");
+        EXPECT_EQ(deskAmount(d, "ned_cstamt"), who.workplacePays ? "5,000" : "0");
+        EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
+    }
 
     // 진료접수; the reception forms' print window that follows is closed (종료).
     QStringList forms;

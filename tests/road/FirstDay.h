@@ -110,6 +110,7 @@ protected:
         QString name, resno, insuno;
         bool workplacePays = true;
         QList<std::pair<QString, QString>> results;  // item code, result
+        QString kind = QStringLiteral("일반");        // 검진종류
     };
     Examinee who;
 };

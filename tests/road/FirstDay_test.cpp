@@ -29,5 +29,7 @@ TEST_P(FirstDay, Step11_WorkplaceClaim) { walkTo(WorkplaceClaim); }
 TEST_P(FirstDay, Step12_Closing) { walkTo(Closing); }
 // With 사부담 the insurer bears nothing: a second examinee, reserved without it, is claimed.
 TEST_P(FirstDay, Step13_InsurerClaim) { walkTo(InsurerClaim); }
+// The transmission file of a special checkup received for the workplace.
+TEST_P(FirstDay, Step14_Transmission) { walkTo(Transmission); }
 
 QVS_BOTH_ENGINES(FirstDay);
