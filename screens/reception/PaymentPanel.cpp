@@ -240,7 +240,8 @@ void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
     meipnm->setText(reply.MEIPNM);
     cardap->setText(reply.CARDAP);
     cardat->setText(reply.CARDAT);
-    caramtText->setText(caramt->text().trimmed());
+    // The approval's amount (the card panel is refilled with the balance afterwards).
+    caramtText->setText(Commas(paidCard));
 }
 
 std::optional<QString> PaymentPanel::runCardDialog(QWidget* parent, const CardDialogInput& in) const

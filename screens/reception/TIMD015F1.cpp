@@ -95,25 +95,27 @@ void TIMD015F1::applyOpenerProperties()
         return v.toString();
     };
     key_.PATNUM = text("PATNUM", "CurPatnum");
-    key_.EXMDAT = text("EXMDAT");
-    key_.EXMSBK = text("EXMSBK");
-    key_.EXMTYP = text("EXMTYP");
-    key_.EXMKND = text("EXMKND");
-    key_.EXMSEQ = text("EXMSEQ");
+    key_.EXMDAT = text("EXMDAT", "CurExmdat");
+    key_.EXMSBK = text("EXMSBK", "CurExmsbk");
+    key_.EXMTYP = text("EXMTYP", "CurExmtyp");
+    key_.EXMKND = text("EXMKND", "CurExmknd");
+    key_.EXMSEQ = text("EXMSEQ", "CurExmseq");
     QVariant day = property("SelDate");
     if (!day.isValid())
         day = property("InquiryDate");
+    if (!day.isValid())
+        day = property("dtp_seldat");
     QDate d = day.typeId() == QMetaType::QDate ? day.toDate() : QDate::fromString(day.toString(), QStringLiteral("yyyyMMdd"));
     ui->dtp_seldat->setDate(d.isValid() ? d : QDate::currentDate());
     ui->pn_patnum->setText(key_.PATNUM);
-    ui->pn_patnme->setText(text("PatName"));
-    ui->pn_resno->setText(text("ResNo"));
-    ui->pn_sex->setText(text("Sex"));
-    ui->pn_age->setText(text("Age"));
-    ui->pn_custnm->setText(text("CustName"));
-    ui->pn_pkgnme->setText(text("PkgName"));
-    ui->pn_exmknd->setText(text("KindName"));
-    ui->pn_exmseq->setText(text("SeqName"));
+    // A header text given as a property; a panel the opener filled itself keeps its text.
+    const std::pair<QLabel*, const char*> panels[] = {
+        {ui->pn_patnme, "PatName"},   {ui->pn_resno, "ResNo"},     {ui->pn_sex, "Sex"},
+        {ui->pn_age, "Age"},          {ui->pn_custnm, "CustName"}, {ui->pn_pkgnme, "PkgName"},
+        {ui->pn_exmknd, "KindName"},  {ui->pn_exmseq, "SeqName"}};
+    for (const auto& [panel, name] : panels)
+        if (property(name).isValid())
+            panel->setText(property(name).toString());
     if (!key_.PATNUM.isEmpty() && (ui->pn_patnme->text().isEmpty() || ui->pn_resno->text().isEmpty())) {
         RIMPATBAT p;
         if (p.SelectByKey(key_.PATNUM, QStringLiteral("3")) > 0) {

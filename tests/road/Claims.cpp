@@ -74,6 +74,8 @@ void FirstDay::printReport()
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written; windows: " << windows.join(" / ").toStdString()
                                            << "; messages: " << messages.join(" / ").toStdString();
     EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << status(s).toStdString();
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
+        QFile::copy(pdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("10-report.pdf")));
     // Only previewed: the notice date stays unwritten, and the run says so.
     EXPECT_EQ(messages, QStringList{QStringLiteral("다음 자료는 인쇄되지 않아 통보일자를 기록하지 않았습니다.\n1 : ") + patnum +
                                     QStringLiteral(" 홍길동 (미리보기만 함)")});
@@ -146,6 +148,9 @@ void FirstDay::claimInsurer()
                                                     << "; messages: " << messages.join(" / ").toStdString();
     EXPECT_EQ(questions.value(1), QStringLiteral("공단파일 생성 작업이 완료되었습니다\n\n공단청구내역서를 인쇄하시겠습니까?"));
     EXPECT_EQ(status(s), QStringLiteral("미리보기만 하였습니다"));
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
+        QFile::copy(statementPdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("13-statement.pdf")));
+    shot(QStringLiteral("13-insurer-claim"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     const QStringList files = claimFilesIn(dataFolder + QStringLiteral("/InsFiles"));
     ASSERT_EQ(files.size(), 1) << files.join(" / ").toStdString();
@@ -194,6 +199,7 @@ void FirstDay::writeTransmission()
     const QString text = cp949::decode(f.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("<COM_HOS_CODE>12345678</COM_HOS_CODE>"))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("박민수"))) << text.left(400).toStdString();
+    shot(QStringLiteral("14-transmission"));
 }
 
 // 청구 > 사업장 청구: 조회, the examinee's row marked, 적용, 저장, 청구 (each 예);
@@ -216,6 +222,7 @@ void FirstDay::billWorkplace()
         if (QLatin1String(b) == QLatin1String("bbt_jugall"))
             EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 : 홍길동님의 %1 자료가 처리 되었습니다.").arg(dashed));
     }
+    shot(QStringLiteral("11-workplace-claim"));
     EXPECT_EQ(questions, (QStringList{QStringLiteral("사업장금액을 청구금액으로 일괄적용 하시겠습니까?."),
                                       QStringLiteral("사업장 청구금액을 저장 하시겠습니까?"),
                                       QStringLiteral("사업장 청구를 진행하시겠습니까?")}));
@@ -233,6 +240,7 @@ void FirstDay::billWorkplace()
     EXPECT_EQ(rows(drive::get<StringGrid>(t, "AdvStringGrid2"), {1, 3}), QStringList{claim + QStringLiteral("|5,000")});
     drive::click(t, "bbt_insert");
     EXPECT_EQ(status(t), QStringLiteral("한국전자 %1 0001 자료가 전표생성 되었습니다.").arg(today));
+    shot(QStringLiteral("11-tax-invoice"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     closeScreens();
 
@@ -243,6 +251,7 @@ void FirstDay::billWorkplace()
     EXPECT_EQ(ledger.value(0), QStringLiteral("%1|104-82-12345|한국전자|%1 ~ %1|건강진단|5,000").arg(dashed))
         << ledger.join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    shot(QStringLiteral("11-ledger"));
 }
 
 // 마감 > 일일마감: today's receipts, 처리.

@@ -203,6 +203,9 @@ void FirstDay::takePayments()
         auto* list = drive::get<StringGrid>(w, "AdvStringGrid1");
         EXPECT_EQ(rows(list, {2, 3, 4, 5, 6}), QStringList{QStringLiteral("0|0|0|8,000|미수납")});
         EXPECT_EQ(deskAmount(w, "ned_rptamt"), "8,000");
+        // The desk's header: the examinee, the kind and the round.
+        EXPECT_EQ(drive::get<QLabel>(w, "pn_exmknd")->text() + u' ' + drive::get<QLabel>(w, "pn_exmseq")->text(),
+                  QStringLiteral("일반 1차"));
         // By card: 카드결제, the part typed in 결재금액, 카드.
         drive::click(w, "rg_rcptyp_1");
         drive::type(w, "ned_recamt", QStringLiteral("3000"));
@@ -210,6 +213,7 @@ void FirstDay::takePayments()
         drive::click(w, "bbt_recsav");
         listed << rows(list, {2, 3, 4, 5, 6});
         dialogStatus << status(w) << deskAmount(w, "ned_rcpamt") << deskAmount(w, "ned_misamt");
+        shot(QStringLiteral("07-payment-part"), w);
         // The rest in cash: 현금결제 takes what is left, 승인.
         drive::click(w, "rg_rcptyp_0");
         cashDue = deskAmount(w, "ned_casamt");
@@ -218,6 +222,7 @@ void FirstDay::takePayments()
         listed << rows(list, {2, 3, 4, 5, 6});
         dialogStatus << status(w) << deskAmount(w, "ned_rcpamt") << deskAmount(w, "ned_misamt");
         EXPECT_FALSE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "paid in full, 승인 still on";
+        shot(QStringLiteral("07-payment"), w);
         drive::click(w, "bbt_Exit");
     });
     drive::click(d, "bbt_recsav");
@@ -246,6 +251,7 @@ void FirstDay::takePayments()
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "0");
     EXPECT_EQ(deskAmount(d, "ned_daycash"), "5,000");
     EXPECT_EQ(deskAmount(d, "ned_daycard"), "3,000");
+    shot(QStringLiteral("07-desk"));
 }
 
 }  // namespace road

@@ -104,6 +104,26 @@ TEST_P(TIMD015F1Payment, ListsTheDayAndShowsThePanelAmounts)
     delete d;
 }
 
+// The desk hands the visit as its own key names and fills the header panels itself.
+TEST_P(TIMD015F1Payment, TheDesksKeyAndPanelsAreKept)
+{
+    QDialog* d = qvs::DialogRegistry::create("IMD015F1", nullptr);
+    d->setProperty("dtp_seldat", QDate(2024, 1, 5));
+    for (const auto& [name, value] : {std::pair{"CurPatnum", "P1"}, {"CurExmdat", "20240105"}, {"CurExmsbk", "1"},
+                                      {"CurExmtyp", "B"}, {"CurExmknd", "01"}, {"CurExmseq", "1"}})
+        d->setProperty(name, QString::fromUtf8(value));
+    for (const auto& [name, value] : {std::pair{"pn_patnme", "홍길동"}, {"pn_sex", "M"}, {"pn_age", "34"},
+                                      {"pn_exmknd", "일반"}, {"pn_exmseq", "1차"}})
+        d->findChild<QLabel*>(name)->setText(QString::fromUtf8(value));
+    d->show();
+    EXPECT_EQ(d->findChild<QDateEdit*>("dtp_seldat")->date(), QDate(2024, 1, 5));
+    EXPECT_EQ(d->findChild<StringGrid*>("AdvStringGrid1")->cells(TIMD015F1::RcUnpaid, 1), "41,660");
+    for (const auto& [name, value] : {std::pair{"pn_patnme", "홍길동"}, {"pn_sex", "M"}, {"pn_age", "34"},
+                                      {"pn_exmknd", "일반"}, {"pn_exmseq", "1차"}, {"pn_resno", "9001011234567"}})
+        EXPECT_EQ(d->findChild<QLabel*>(name)->text(), QString::fromUtf8(value)) << name;
+    delete d;
+}
+
 TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
 {
     QDialog* d = open();
