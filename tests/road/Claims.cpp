@@ -200,6 +200,13 @@ void FirstDay::writeTransmission()
     EXPECT_TRUE(text.contains(QStringLiteral("<COM_HOS_CODE>12345678</COM_HOS_CODE>"))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("박민수"))) << text.left(400).toStdString();
     shot(QStringLiteral("14-transmission"));
+    // The day's databases beside the pictures, for the program to be opened on them.
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS")) {
+        const QDir into(qEnvironmentVariable("QVS_ROAD_SHOTS") + QStringLiteral("/db"));
+        into.mkpath(QStringLiteral("."));
+        for (const QFileInfo& f : QDir(dir_->path()).entryInfoList({QStringLiteral("*.sqlite*")}, QDir::Files))
+            QFile::copy(f.filePath(), into.filePath(f.fileName()));
+    }
 }
 
 // 청구 > 사업장 청구: 조회, the examinee's row marked, 적용, 저장, 청구 (each 예);
