@@ -95,7 +95,7 @@ void FirstDay::reserveAndReceive()
     EXPECT_EQ(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked(), who.workplacePays)
         << "사부담 dropped or set by the reservation";
     // With 사부담 the workplace bears the package's list price, the insurer nothing;
-    // without it the insurer its 3,000 (the workplace has no contract price).
+    // without it the insurer its share of the items, 3,000, and the workplace nothing.
     if (who.kind == QStringLiteral("일반")) {
         EXPECT_EQ(deskAmount(d, "ned_pkgamt"), who.workplacePays ? "5,000" : "3,000");
         EXPECT_EQ(deskAmount(d, "ned_insamt"), who.workplacePays ? "0" : "3,000");
