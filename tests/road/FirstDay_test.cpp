@@ -1,7 +1,5 @@
 // The README's first day, walked step by step: each case walks the road up to
 // its step, so that a step that fails names itself and the ones before pass.
-// The cases marked DISABLED_ wait for the screens' faults they meet to be
-// mended (run them with --gtest_also_run_disabled_tests).
 #include "road/FirstDay.h"
 
 using road::FirstDay;
