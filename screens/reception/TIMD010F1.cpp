@@ -43,6 +43,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
+#include <string_view>
 
 static QPointer<TIMD010F1> g_desk;
 
