@@ -34,6 +34,12 @@ void period(db::Query& q, const QString& from, const QString& to)
     q.bind("ORDDAT", from).bind("ORDDT2", to);
 }
 
+QString periodSource(const db::Dialect& d, const QString& custcd)
+{
+    return custcd.isEmpty() ? d.indexedBy(QStringLiteral("IMRESVMT A"), QStringLiteral("IMRESVMT_ORD"))
+                            : QStringLiteral("IMRESVMT A");
+}
+
 void examineeAndWorkplace(db::Query& q)
 {
     q << "   AND B.RESNO    > ' '"
