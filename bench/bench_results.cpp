@@ -179,6 +179,9 @@ int main(int argc, char** argv)
     filling.start();
     fill();
     bench::analyze();
+    // The fill's one transaction leaves every page in the write-ahead log, where a
+    // site's file, checkpointed as it goes, keeps a few: the lists read the file.
+    bench::run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     std::printf("%d visits with %d item rows each of %d examinees over %d days, filled in %.1f s; ms:\n",
                 kDays * kVisitsPerDay, int(std::size(kItems)), kExaminees, kDays, double(filling.elapsed()) / 1000);
 

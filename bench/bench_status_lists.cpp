@@ -98,6 +98,10 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
 {
     const double filled = bench::filledDatabase(connection, kTables, [days] { statusFill(days); });
     std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay, days, filled);
+    // The fill's one transaction leaves every page in the write-ahead log, where a
+    // site's file, checkpointed as it goes, keeps a few: the lists read the file.
+    if (connection.engine == db::Engine::SQLite)
+        bench::run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 
     // Each list three ways: the statement alone, its rows read and worked out
     // without the screen, and the screen from the button to the filled grid;

@@ -34,10 +34,10 @@ void period(db::Query& q, const QString& from, const QString& to)
     q.bind("ORDDAT", from).bind("ORDDT2", to);
 }
 
-QString periodSource(const db::Dialect& d, const QString& custcd)
+QString periodSource(const db::Dialect& d, bool narrowed)
 {
-    return custcd.isEmpty() ? d.indexedBy(QStringLiteral("IMRESVMT A"), QStringLiteral("IMRESVMT_ORD"))
-                            : QStringLiteral("IMRESVMT A");
+    const QString visits = QStringLiteral("IMRESVMT A");
+    return narrowed ? visits : d.indexedBy(visits, QStringLiteral("IMRESVMT_ORD"));
 }
 
 void examineeAndWorkplace(db::Query& q)
