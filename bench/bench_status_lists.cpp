@@ -4,8 +4,9 @@
 // second received visit, a paid receipt. Lists the four tabs of IMD020F1 and the
 // visits without an item of IMD060F1 over the whole period, offscreen, and
 // prints each screen's time from the button to the filled grid (target under
-// 500 ms), best of three; beside it the first tab's statement alone and each
-// list's rows read and worked out without the screen.
+// 500 ms): its first list and the best of three again; before them the first
+// tab's statement alone and each list's rows read and worked out without the
+// screen, best of three.
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_status_lists [days]
@@ -132,7 +133,14 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
     const imd060::ListFilter g{f.from, f.to, {}, {}, {}, {}, {}};
     line("IMD060F1 visits without an item, rows read and worked out",
          [&] { return imd060::LoadItemVisits(g, QStringLiteral("C1000"), imd060::ItemList::Without).size(); });
-    std::size_t n = 0;
+    // A screen's first list makes its grid's cells; a list again writes over them.
+    const auto screen = [&best](const QString& what, const std::function<std::size_t()>& click) {
+        std::size_t n = 0;
+        const double first = bench::seconds([&] { n = click(); }) * 1e3;
+        const double again = best(click, n);
+        std::printf("  %-45s %6zu rows first %4.0f ms, again %4.0f ms (target under 500 ms)\n", qPrintable(what), n,
+                    first, again);
+    };
 
     QWidget* w = qvs::ScreenRegistry::factory(QStringLiteral("IMD020F1"))(nullptr);
     w->show();
@@ -144,12 +152,10 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
         tabs->setCurrentIndex(tab);
         tabs->blockSignals(false);
         auto* grid = w->findChild<StringGrid*>(QLatin1String(grids[tab]));
-        const double ms = best([&] {
+        screen(QStringLiteral("IMD020F1 tab %1, the screen").arg(tab + 1), [&] {
             QMetaObject::invokeMethod(w, "bbt_SelectClick");
             return std::size_t(grid->rowCount() - 1);
-        }, n);
-        std::printf("  IMD020F1 tab %d, the screen over the whole period %18zu rows %6.0f ms (target under 500 ms)\n",
-                    tab + 1, n, ms);
+        });
     }
     delete w;
 
@@ -159,11 +165,10 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
     bulk->findChild<QLineEdit*>(QStringLiteral("ed_code"))->setText(QStringLiteral("C1000"));
     bulk->findChild<QLabel*>(QStringLiteral("pn_code"))->setText(QStringLiteral("혈당"));
     auto* bulkGrid = bulk->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"));
-    const double ms = best([&] {
+    screen(QStringLiteral("IMD060F1 visits without an item, the screen"), [&] {
         QMetaObject::invokeMethod(bulk, "bbt_SelectClick");
         return std::size_t(bulkGrid->rowCount() - 1);
-    }, n);
-    std::printf("  IMD060F1 visits without an item, the screen %21zu rows %6.0f ms (target under 500 ms)\n", n, ms);
+    });
     delete bulk;
 }
 
