@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include "app/kit/ListGrid.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
@@ -133,6 +134,20 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
     const imd060::ListFilter g{f.from, f.to, {}, {}, {}, {}, {}};
     line("IMD060F1 visits without an item, rows read and worked out",
          [&] { return imd060::LoadItemVisits(g, QStringLiteral("C1000"), imd060::ItemList::Without).size(); });
+    {
+        // The grid's part alone: tab 1's rows written into a new grid.
+        const std::vector<imd020::VisitLine> rows = imd020::LoadStatusList(f);
+        double ms = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            StringGrid grid(30, int(rows.size()) + 1);
+            ms = std::min(ms, bench::seconds([&] {
+                kit::FillListRows(&grid, int(rows.size()),
+                                  [&rows](int i) -> const QStringList& { return rows[size_t(i)].cells; },
+                                  kit::ColumnAlignment({1, 2, 3, 4, 5, 6, 7, 8}, Qt::AlignCenter));
+            }) * 1e3);
+        }
+        std::printf("  %-58s %6zu rows %6.0f ms\n", "IMD020F1 tab 1's rows written into a new grid", rows.size(), ms);
+    }
     // A screen's first list makes its grid's cells; a list again writes over them.
     const auto screen = [&best](const QString& what, const std::function<std::size_t()>& click) {
         std::size_t n = 0;
