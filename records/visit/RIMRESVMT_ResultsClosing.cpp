@@ -62,7 +62,7 @@ int RIMRESVMT::TaxInvoiceDateRange(const QString& taxdat, const QString& taxnum,
     // unclaimed visits as one number, the planner would rather scan the visits.
     q << "SELECT MIN(C.ORDDAT) ORDDAT, MAX(C.ORDDAT) ORDDT2"
       << "  FROM IMREQTMT A, IMREQUMT B, " +
-             q.d().indexedBy(QStringLiteral("IMRESVMT C"), workplace ? QStringLiteral("IMRESVMT_CRQ")
+             q.d().indexedBy(QStringLiteral("IMRESVMT C"), workplace ? QStringLiteral("IMRESVMT_CRQY")
                                                                     : QStringLiteral("IMRESVMT_URQ"))
       << " WHERE A.TAXDAT   = :TAXDAT"
       << "   AND A.TAXNUM   = :TAXNUM"
