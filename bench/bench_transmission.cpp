@@ -55,13 +55,20 @@ void trFill(int days)
     bench::run(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGTYP, ORDDAT, EXAMYY)"
                               " SELECT %1, 'S01', '01', ORDDAT, EXAMYY FROM IMRESVMT")
                    .arg(key));
+    // A visit's item rows are written together, as reception writes them.
+    bench::run(QStringLiteral("CREATE TABLE BENCHI (N INTEGER, CODE TEXT)"));
+    for (int n = 1; n <= kItemsPerVisit; ++n)
+        bench::run(QStringLiteral("INSERT INTO BENCHI (N, CODE) VALUES (%1, '%2')")
+                       .arg(n)
+                       .arg(n == 1 ? QStringLiteral("OY211") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'))));
+    bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, RSLTYP, RESLT1, EXAMYY)"
+                              " SELECT V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT, I.N, I.CODE,"
+                              " '01', 'D', '12.5', '2025' FROM IMRESVMT V, BENCHI I"
+                              " ORDER BY V.ORDDAT, V.PATNUM, V.EXMSEQ, I.N")
+                   .arg(key));
+    bench::run(QStringLiteral("DROP TABLE BENCHI"));
     for (int n = 1; n <= kItemsPerVisit; ++n) {
         const QString code = n == 1 ? QStringLiteral("OY211") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'));
-        bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, RSLTYP, RESLT1, EXAMYY)"
-                                  " SELECT %1, ORDDAT, %2, '%3', '01', 'D', '12.5', '2025' FROM IMRESVMT")
-                       .arg(key)
-                       .arg(n)
-                       .arg(code));
         bench::run(
             QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, NATAMT, INSCOD, RSLTYP, MALELP, MALEHP,"
                            " FELELP, FELEHP) VALUES ('2025', '%1', '%1', 1000, 'I%2', 'D', '10', '20', '5', '15')")
