@@ -3,8 +3,9 @@
 // "01" and "11" in 40 workplaces, one in nine of the second round), 25 item rows
 // each (1.5 million), a finding with its harmful-agent row per visit. Every
 // operation runs for one workplace over the year and prints its row count and
-// time (target well under 1 s). Runs on an SQLite file and, when $QVS_TEST_PG
-// names a server, on PostgreSQL.
+// time (target 500 ms). More days pack more visits into the year (750: three
+// years' rows), so a list's time shows how it grows with its rows. Runs on an
+// SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_transmission [days]
 #include "bench/BenchData.h"
@@ -111,7 +112,8 @@ void trFill(int days)
 void trBench(const QString& name, const db::ConnectionSpec& connection, int days)
 {
     const double filled = bench::filledDatabase(connection, kTables, [days] { trFill(days); });
-    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name),
+    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s; ms per call (target 500):\n",
+                qPrintable(name),
                 days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, filled);
     const TransmissionFilter f{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};
     const LabourOfficeFilter l{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};
