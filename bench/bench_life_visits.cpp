@@ -1,5 +1,5 @@
-// The life-transition visit lists over a year of visits that all carry a
-// life-transition package line, a third of them judged: the evaluation tool's
+// The life-transition visit lists over a year of visits, each of its own
+// examinee, that all carry a life-transition package line, a third of them judged: the evaluation tool's
 // list and the judgement screen's with its judgement dates, read alone and then
 // from the screens' query button to their filled grids. Runs on an SQLite file
 // and, when $QVS_TEST_PG names a server, on PostgreSQL.
@@ -65,6 +65,8 @@ void benchLife(const QString& engine, const db::ConnectionSpec& connection, int 
 {
     bench::Year y;
     y.days = days;
+    // Each examinee once in the year: the screens list the first round, which is then every visit.
+    y.examinees = y.visits();
     const double filled = bench::filledDatabase(connection, kLifeTables, [&] { fillLife(y); });
     bench::analyze();
     std::printf("%s: %d life-transition visits, filled in %.1f s; ms, best of 3 (target under 500 ms):\n",

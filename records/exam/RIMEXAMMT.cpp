@@ -11,14 +11,15 @@ using db::Query;
 
 // Besides the key: the examinee's rows of a date (order numbers, the examinee's
 // lists and histories), the rows of one item on a date (daily counts), the rows
-// of an item over a period (the notice classes' results), and, in SQLite files,
+// of an item over a period with their results, which a limit is tested on before
+// the row is read (the notice classes), and, in SQLite files,
 // the items each visit of a date had in use (date, visit key, use flag, code,
 // year), from which the period counts per item read no table row.
 QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
                  {{"IMEXAMMT_PAT", "PATNUM, ORDDAT, ORDNUM"},
                   {"IMEXAMMT_DAY", "ORDDAT, EXMCOD"},
-                  {"IMEXAMMT_ITEM", "EXMCOD, ORDDAT"},
+                  {"IMEXAMMT_ITEM", "EXMCOD, ORDDAT, RESLT1"},
                   {"IMEXAMMT_USE", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY",
                    db::IndexDef::Embedded}});
 
