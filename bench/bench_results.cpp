@@ -175,7 +175,7 @@ int main(int argc, char** argv)
     bench::freshDatabase(
         file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT", "IMOCODMT",
                "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET", "QVSITEMT", "IMCLINMT",
-               "IMCANGMT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMCJUGPT", "IMPOL04T", "IMEXAMOT"});
+               "IMCANGMT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMCJUGPT", "IMPOL04T"});
     QElapsedTimer filling;
     filling.start();
     fill();
