@@ -15,10 +15,11 @@ const char* const kNoticeClasses[] = {"01", "02", "03", "04"};
 // The visits of the period with an item row that meets the class rule, as the
 // derived table K of their keys, one row a visit; empty for a text that is no
 // notice class. The period's item rows of the class's codes are read first
-// (IMEXAMMT_ITEM, by code and date), then each such visit is sought by its key,
-// instead of testing every visit of the period. Class "04" keeps the visit's lowest result
-// (LOWEST), as its limit depends on the examinee's sex (lowLimit). A result that
-// is no number matches no threshold. The period is bound as (ORDDAT, ORDDT2).
+// (IMEXAMMT_ITEM: by code and date, the limits tested on its results), then each
+// such visit is sought by its key, instead of testing every visit of the period.
+// Class "04" keeps the visit's lowest result (LOWEST), as its limit depends on the
+// examinee's sex (kLowLimit). A result that is no number matches no threshold.
+// The period is bound as (ORDDAT, ORDDT2).
 QString classVisits(const db::Dialect& d, const QString& noticeClass)
 {
     const QString keys = QStringLiteral("E.PATNUM, E.EXMDAT, E.EXMSBK, E.EXMTYP, E.EXMKND, E.EXMSEQ, E.ORDDAT");
