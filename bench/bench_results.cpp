@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -176,7 +177,7 @@ int main(int argc, char** argv)
     bench::freshDatabase(
         file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT", "IMOCODMT",
                "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET", "QVSITEMT", "IMCLINMT",
-               "IMCANGMT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT"});
+               "IMCANGMT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMCJUGPT", "IMPOL04T"});
     QElapsedTimer filling;
     filling.start();
     fill();
@@ -279,6 +280,22 @@ int main(int argc, char** argv)
     std::printf("  %-58s %10.1f\n", "cancer-screening judgement list of the year (names)",
                 timed([&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
     std::printf("    listed: %d (%d confirmed)\n", int(judged.rows.size()), judged.confirmed);
+    // The two cancer screens: the year listed by the query button into the grid.
+    for (const char* form : {"RLT014F1", "JUG050F1"}) {
+        QWidget* screen = qvs::ScreenRegistry::factory(QLatin1String(form))(nullptr);
+        screen->show();
+        QCoreApplication::processEvents();
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(QDate::fromString(to, "yyyyMMdd"));
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(QDate::fromString(from, "yyyyMMdd"));
+        double best = 1e300;
+        for (int k = 0; k < 3; ++k)
+            best = std::min(best, timed([&] { QMetaObject::invokeMethod(screen, "bbt_SelectClick"); }));
+        std::printf("  %-58s %10.1f\n",
+                    qPrintable(QStringLiteral("screen %1: the year into the grid (target under 500 ms)").arg(form)),
+                    best);
+        std::printf("    rows: %d\n", screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
+        delete screen;
+    }
     // A day's visits marked, confirmed with their organ stamps (a stomach and a
     // cervix row each) and withdrawn again.
     for (const char* organ : {"IMCANGMT", "IMCANUMT"})

@@ -29,7 +29,7 @@ int RIMRESVMT::ListForConsultation(const QString& orddat, const QString& orddt2,
 {
     Query q(Handling::None);
     q << kEntryHead << "       A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP, A.EXAMYY, A.PRNDAT, A.CONTP2,"
-      << kExamineeColumns << kFromVisitExamineeWorkplace << " WHERE A.PATNUM   > ' '";
+      << kExamineeColumns << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())

@@ -8,8 +8,11 @@ using db::Col;
 using db::Handling;
 using db::Query;
 
+// Besides the key: a visit's package lines by kind with their date, from which the
+// lists of visits with a package of a kind read no table row.
 QVS_DEFINE_TABLE(IMRESVPT, IMRESVPT_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD");
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD",
+                 {{"IMRESVPT_TYP", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGTYP, ORDDAT"}});
 
 namespace {
 

@@ -146,6 +146,48 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
 }
 
+// A list of every workplace's visits by date reads the period's visits in date
+// order and sorts each day's only; one workplace's are sought by its code.
+TEST_P(ResultListPlans, EveryWorkplacesListByDateReadsThePeriodInDateOrder)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the steps are read as the embedded file's planner words them";
+    const QString from = "20250101", to = "20251231";
+    struct Case {
+        const char* name;
+        std::function<void()> every, one;
+    };
+    const std::vector<Case> cases = {
+        {"life transition",
+         [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "ORD", "D"); },
+         [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "W0001", "", "", "", "", "ORD", "D"); }},
+        {"questionnaires",
+         [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "", "", "ORD", "D"); },
+         [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "W0001", "", "ORD", "D"); }},
+        {"consultation",
+         [&] { RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "", "", "", "", "", "ORD", "A"); },
+         [&] {
+             RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "W0001", "", "", "", "", "ORD", "A");
+         }},
+        {"judgement",
+         [&] {
+             RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "", "04", "", "ORD", "D");
+         },
+         [&] {
+             RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "W0001", "", "Y", "", "", "04", "", "ORD",
+                                          "D");
+         }},
+    };
+    for (const Case& c : cases) {
+        const QString every = planSteps("QVSOCSD", {c.name, c.every}).join(" | ");
+        EXPECT_TRUE(every.contains("SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>? AND ORDDAT<?)")) << every.toStdString();
+        EXPECT_TRUE(every.contains("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY")) << every.toStdString();
+        const QString one = planSteps("QVSOCSD", {c.name, c.one}).join(" | ");
+        EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
+            << one.toStdString();
+    }
+}
+
 QVS_BOTH_ENGINES(ResultListPlans);
 
 // Statistics gathered before a site claims its visits (or at a site that bills no
