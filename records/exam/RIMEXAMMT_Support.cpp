@@ -8,6 +8,34 @@ using db::Handling;
 using db::Query;
 using exam::Parts;
 
+namespace {
+
+void openItemVisitRows(Query& q, const QList<VisitKey>& visits)
+{
+    QList<QStringList> rows;
+    for (const VisitKey& v : visits)
+        rows.append(visitKeyRow(v));
+    openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
+}
+
+// The item rows "A" that are flagged, or hold a numeric result outside the limits
+// of the examinee "T"'s sex in the item master "B" (a result or limit that is no
+// number is outside nothing), or another word.
+void abnormalItemConditions(Query& q)
+{
+    const db::Dialect& d = q.d();
+    const QString result = d.safeNumber("A.RESLT1");
+    q << "   AND ((A.JUGTYP > ' ' AND A.JUGTYP <> 'A')"
+      << "        OR (A.JUGTP2 > ' ' AND A.JUGTP2 <> 'A')"
+      << "        OR (A.RSLTYP = 'D'"
+      << "            AND (" + result + " < " + d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END")
+      << "                 OR " + result + " > " +
+             d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALEHP ELSE B.FELEHP END") + "))"
+      << "        OR (A.RSLTYP = 'W' AND A.RESLT1 <> (CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END)))";
+}
+
+}  // namespace
+
 int RIMEXAMMT::ListPackageItemNotes(const VisitKey& key, const QString& pkgcod, const QString&)
 {
     Query q(Handling::None);
@@ -36,8 +64,6 @@ int RIMEXAMMT::ListPackageItemNotes(const VisitKey& key, const QString& pkgcod, 
 int RIMEXAMMT::ListAbnormalItemsForJudgement(const VisitDay& day, const QString& jugcod, const QString&)
 {
     Query q(Handling::None);
-    const db::Dialect& d = q.d();
-    const QString result = d.safeNumber("A.RESLT1");
     q << "SELECT Z.EXMCOD, Z.RESLT1, Z.RSLTYP, Z.EXMNME"
       << "  FROM (SELECT DISTINCT J.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, A.RSLTYP, B.EXMNMK AS EXMNME"
       << "          FROM IMJUDGMT J, IMEXAMMT A, IMPITEMT P, QVSITEMT B, IMPATBAT T";
@@ -50,18 +76,68 @@ int RIMEXAMMT::ListAbnormalItemsForJudgement(const VisitDay& day, const QString&
       << "   AND P.EXMCOD   = A.EXMCOD"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD"
-      << "   AND T.PATNUM   = J.PATNUM"
-      // Flagged, or a numeric result outside the limits of the examinee's sex (a
-      // result or limit that is no number is outside nothing), or another word.
-      << "   AND ((A.JUGTYP > ' ' AND A.JUGTYP <> 'A')"
-      << "        OR (A.JUGTP2 > ' ' AND A.JUGTP2 <> 'A')"
-      << "        OR (A.RSLTYP = 'D'"
-      << "            AND (" + result + " < " + d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END")
-      << "                 OR " + result + " > " +
-             d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALEHP ELSE B.FELEHP END") + "))"
-      << "        OR (A.RSLTYP = 'W' AND A.RESLT1 <> (CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END)))"
-      << "       ) Z";
+      << "   AND T.PATNUM   = J.PATNUM";
+    abnormalItemConditions(q);
+    q << "       ) Z";
     q.orderBy("Z.EXMCOD, Z.RNDSEQ DESC");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListAbnormalItemsOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openItemVisitRows(q, visits);
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, J.EXMSEQ, J.ORDDAT, J.JUGCOD, A.EXMCOD, A.RESLT1, A.RSLTYP,"
+      << "       B.EXMNMK AS EXMNME"
+      << "  FROM V, IMJUDGMT J, IMEXAMMT A, IMPITEMT P, QVSITEMT B, IMPATBAT T"
+      << " WHERE J.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("J"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
+    exam::sameVisit(q, "A", "J");
+    q << "   AND P.GRPCOD   = 'EXM'"
+      << "   AND P.JUGCOD   = J.JUGCOD"
+      << "   AND P.EXMCOD   = A.EXMCOD"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND T.PATNUM   = J.PATNUM";
+    abnormalItemConditions(q);
+    q.orderBy("V.KEYNUM, J.EXMSEQ, J.ORDDAT, J.JUGCOD, A.EXMCOD");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListLongTextsOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openItemVisitRows(q, visits);
+    q << "SELECT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.EXMCOD, A.RESLT2"
+      << "  FROM V, IMEXAMMT A"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
+    q << "   AND A.RSLTYP   = 'T'";
+    return readList(q);
+}
+
+int RIMEXAMMT::ListPackageItemNotesOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openItemVisitRows(q, visits);
+    q << "SELECT Z.KEYNUM, Z.EXMCOD, Z.RESLT1, Z.EXMNME, Z.DTLTXT"
+      << "  FROM (SELECT DISTINCT V.KEYNUM AS KEYNUM, D.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1,"
+      << "               C.DTLNME AS EXMNME, C.DTLTXT"
+      << "          FROM V, IMRESVPT D, IMPAKGDT E, IMEXAMMT A, IMOCODMT C"
+      << "         WHERE D.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("D"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q << "   AND D.PKGTYP   IN ('01', '09', '10')"
+      << "   AND E.EXAMYY   = D.EXAMYY"
+      << "   AND E.EXMSEQ   = D.EXMSEQ"
+      << "   AND E.PKGCOD   = D.PKGCOD"
+      << "   AND E.ORDTYP   = '1'";
+    exam::sameVisit(q, "A", "D");
+    q << "   AND A.EXMCOD   = E.EXMCOD"
+      << "   AND C.GRPCOD   = 'JMN'"
+      << "   AND C.DTLCOD   = A.EXMCOD"
+      << "   AND C.DTLTXT   > ' '"
+      << "       ) Z";
+    q.orderBy("Z.KEYNUM, Z.EXMCOD, Z.RNDSEQ DESC");
     return readList(q);
 }
 

@@ -3,7 +3,9 @@
 // of columns, the others' in the second, told apart by the group code.
 #include "records/statistics/StatisticsSql.h"
 #include "records/statistics/TIMJUDGMT.h"
+#include "records/visit/VisitKey.h"
 #include <functional>
+#include <string_view>
 #include <vector>
 
 using db::Handling;
@@ -28,6 +30,7 @@ struct LineQuery {
     bool recheckRule = false;
     bool recheckRuleFirstOnly = false;  // the life-transition form: first branch, "R"/"R2"
     bool groupColumn = true;
+    bool keyed = false;  // the examinees of the row source K, each with its own dates
 };
 
 void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
@@ -35,6 +38,8 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
     const QString none = q.d().castText("NULL");
     const bool first = QLatin1String(b.round) == QLatin1String("1");
     QStringList cols;
+    if (lq.keyed)
+        cols << QStringLiteral("K.KEYNUM AS KEYNUM");
     cols << (b.emptyRelation || b.lifeTransition ? none : QStringLiteral("A.RELCOD")) + " AS RELCOD";
     cols << (first ? QStringLiteral("CASE WHEN %1 = 'R' THEN '4' ELSE '1' END")
                          .arg(q.d().substr("A.JUGTYP", "1", "1"))
@@ -50,14 +55,15 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
         cols << (first ? none : value) + " AS " + kSecondSet[i];
     }
     q << "        SELECT " + cols.join(QStringLiteral(", "))
-      << QStringLiteral("          FROM %1").arg(b.lifeTransition ? "IMJUDG7T A" : "IMJUDGMT A, IMJUDGPT B")
-      << "         WHERE A.PATNUM   = :PATNUM";
+      << QStringLiteral("          FROM %1%2")
+             .arg(b.lifeTransition ? "IMJUDG7T A" : "IMJUDGMT A, IMJUDGPT B", lq.keyed ? ", K" : "")
+      << (lq.keyed ? "         WHERE A.PATNUM   = K.PATNUM" : "         WHERE A.PATNUM   = :PATNUM");
     if (b.lifeTransition)
         q << "           AND A.EXMKND   > ' '";
     else
         q << lq.kindLine;
     q << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1String(b.round))
-      << QStringLiteral("           AND A.ORDDAT   = :%1").arg(QLatin1String(b.dateParam));
+      << QStringLiteral("           AND A.ORDDAT   = %1%2").arg(lq.keyed ? "K." : ":", QLatin1String(b.dateParam));
     if (!b.lifeTransition)
         for (const QString& l : lq.extraLines)
             q << l;
@@ -66,11 +72,22 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
     if (ruleHere) {
         // A re-examination line stays only with a remark (blanks count as one).
         const QString r = q.d().substr("A.JUGTYP", "1", "1");
-        if (lq.recheckRuleFirstOnly)
-            q << QStringLiteral("           AND (A.JUGTYP NOT IN ('R', 'R2') OR (%1 = 'R' AND %2))")
-                     .arg(r, q.d().notEmpty("A.REMARK"));
-        else
-            q << QStringLiteral("           AND (%1 <> 'R' OR %2)").arg(r, q.d().notEmpty("A.REMARK"));
+        QString rule = lq.recheckRuleFirstOnly
+            ? QStringLiteral("(A.JUGTYP NOT IN ('R', 'R2') OR (%1 = 'R' AND %2))").arg(r, q.d().notEmpty("A.REMARK"))
+            : QStringLiteral("(%1 <> 'R' OR %2)").arg(r, q.d().notEmpty("A.REMARK"));
+        if (lq.keyed) {
+            // The rule holds where a later round follows for that examinee.
+            QStringList later;
+            if (first)
+                later << "K.ORDDT2";
+            if (!lq.recheckRuleFirstOnly && QLatin1String(b.round) != QLatin1String("3"))
+                later << "K.ORDDT3";
+            QStringList none;
+            for (const QString& c : later)
+                none << q.d().isEmpty(c);
+            rule = QStringLiteral("((%1) OR %2)").arg(none.join(QStringLiteral(" AND ")), rule);
+        }
+        q << "           AND " + rule;
     }
     if (!b.lifeTransition)
         q << "           AND B.JUGCOD   = A.JUGCOD"
@@ -80,7 +97,10 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
 int judgementLines(db::Record& rec, Query& q, const LineQuery& lq, const std::vector<LineBranch>& branches,
                    const std::function<int(Query&)>& read)
 {
-    QStringList outer{"Z.RELCOD"};
+    QStringList outer;
+    if (lq.keyed)
+        outer << "Z.KEYNUM";
+    outer << "Z.RELCOD";
     if (lq.groupColumn)
         outer << "Z.GRPTYP";
     outer << "MAX(Z.EXMSEQ) AS EXMSEQ";
@@ -93,13 +113,16 @@ int judgementLines(db::Record& rec, Query& q, const LineQuery& lq, const std::ve
     for (size_t i = 0; i < branches.size(); ++i) {
         if (i > 0)
             q << "         UNION ALL";
-        const bool followed = i + 1 < branches.size() && !branches[i + 1].lifeTransition;
-        const bool ruleHere = lq.recheckRule && (lq.recheckRuleFirstOnly ? i == 0 && branches.size() > 1 : followed);
+        const bool followed = lq.keyed ? branches[i].round != std::string_view("3")
+                                       : i + 1 < branches.size() && !branches[i + 1].lifeTransition;
+        const bool ruleHere =
+            lq.recheckRule && (lq.recheckRuleFirstOnly ? i == 0 && branches.size() > 1 : followed);
         branch(q, lq, branches[i], ruleHere);
     }
+    const QString keyed = lq.keyed ? QStringLiteral("Z.KEYNUM, ") : QString();
     q << "       ) Z"
-      << " GROUP BY Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2";
-    q.orderBy("Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
+      << " GROUP BY " + keyed + "Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2";
+    q << q.d().orderBy(keyed + "Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
     (void)rec;
     return read(q);
 }
@@ -202,4 +225,36 @@ int TIMJUDGMT::SelectJudgementsOfExaminee3(const QString& patnum, const QString&
     lq.recheckRule = true;
     bindDates(q, patnum, orddat, orddt2, orddt3);
     return judgementLines(*this, q, lq, rounds(orddt2, orddt3), [this](Query& q) { return readList(q); });
+}
+
+int TIMJUDGMT::SelectJudgementsOfExaminees(const QList<ExamineeRounds>& examinees, LinesOf form, const QString& sw)
+{
+    Query q(Handling::None);
+    QList<QStringList> rows;
+    for (const ExamineeRounds& e : examinees)
+        rows.append({e.PATNUM, e.EXMKND, e.ORDDAT, e.ORDDT2, e.ORDDT3});
+    openKeyRows(q, QStringLiteral("K"), {"PATNUM", "EXMKND", "ORDDAT", "ORDDT2", "ORDDT3"}, rows);
+    LineQuery lq;
+    lq.keyed = true;
+    std::vector<LineBranch> branches;
+    switch (form) {
+    case LinesOf::Kind:
+        lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '\n           AND A.PKGTYP   = K.EXMKND");
+        lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
+        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2"}, {"3", "ORDDT3"}};
+        break;
+    case LinesOf::Kind7:
+        lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '\n           AND A.PKGTYP   = K.EXMKND");
+        lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
+        lq.recheckRuleFirstOnly = true;
+        lq.groupColumn = false;
+        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2", false, true}, {"2", "ORDDT2", true, true}};
+        break;
+    case LinesOf::AnyKind:
+        lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '");
+        lq.recheckRule = true;
+        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2"}, {"3", "ORDDT3"}};
+        break;
+    }
+    return judgementLines(*this, q, lq, branches, [this](Query& q) { return readList(q); });
 }

@@ -310,6 +310,48 @@ int RIMRESVPT::ListMainPackages(const VisitKey& key, const QString&)
     return readList(q);
 }
 
+namespace {
+
+void openPackageVisitRows(Query& q, const QList<VisitKey>& visits)
+{
+    QList<QStringList> rows;
+    for (const VisitKey& v : visits)
+        rows.append(visitKeyRow(v));
+    openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
+}
+
+}  // namespace
+
+int RIMRESVPT::ListMainPackagesOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openPackageVisitRows(q, visits);
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.PKGCOD, A.PKGNME"
+      << "  FROM V, IMRESVPT A"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q << "   AND A.PKGTYP   = A.EXMKND";
+    q.orderBy("V.KEYNUM, A.PKGCOD");
+    return readList(q);
+}
+
+int RIMRESVPT::ListNoxGroupsOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openPackageVisitRows(q, visits);
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
+      << "  FROM V, IMRESVPT A, IMPAKGMT B, IMOCODMT C"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.PKGCOD   = A.PKGCOD"
+      << "   AND B.NOXCOD   > ' '"
+      << "   AND C.GRPCOD   = 'NOX'"
+      << "   AND C.DTLCOD   = B.GRPTYP";
+    q.orderBy("V.KEYNUM, B.GRPTYP");
+    return readList(q);
+}
+
 int RIMRESVPT::ListPackagesOfCompanyClaim(const QString& reqnum, const QString& custcd, const QString&)
 {
     Query q(Handling::None);

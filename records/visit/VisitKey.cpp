@@ -41,3 +41,37 @@ std::vector<db::Col> VisitDay::cols() const
     c.emplace_back(visitKeyNames()[6], ORDDAT);
     return c;
 }
+
+void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows)
+{
+    QStringList values;
+    values.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QStringList marks{QString::number(r)};
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QString param = QStringLiteral("%1%2_%3").arg(name).arg(r).arg(c);
+            marks << QLatin1Char(':') + param;
+            q.bind(param, rows[r].value(c));
+        }
+        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    q << QStringLiteral("WITH %1 (KEYNUM, %2) AS (VALUES %3)")
+             .arg(name, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
+
+QStringList visitKeyColumns()
+{
+    return {QStringLiteral("PATNUM"), QStringLiteral("EXMDAT"), QStringLiteral("EXMSBK"),
+            QStringLiteral("EXMTYP"), QStringLiteral("EXMKND"), QStringLiteral("EXMSEQ")};
+}
+
+QStringList visitKeyRow(const VisitKey& k)
+{
+    return {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ};
+}
+
+void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, const QStringList& columns)
+{
+    for (const QString& c : columns)
+        q << QStringLiteral("   AND %1.%3   = %2.%3").arg(alias, keys, c);
+}
