@@ -120,7 +120,7 @@ int RIMJUDGMT::ListLinesOfVisits(const QList<VisitKey>& visits)
         rows.append(visitKeyRow(v));
     openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
     q << "SELECT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.REMARK, A.WOKCOD, A.PKGTYP"
-      << "  FROM V, IMJUDGMT A"
+      << "  FROM V CROSS JOIN IMJUDGMT A"
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
     q.orderBy("V.KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD");

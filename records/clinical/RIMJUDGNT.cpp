@@ -112,7 +112,7 @@ int RIMJUDGNT::ListNoxOfVisits(const QList<VisitKey>& visits, const QString& nox
         rows.append(visitKeyRow(v));
     openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
     q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.NOXCOD, A.NOXNME"
-      << "  FROM V, IMJUDGNT A"
+      << "  FROM V CROSS JOIN IMJUDGNT A"
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
     q << "   AND A.NOXTYP   = :NOXTYP";

@@ -87,20 +87,29 @@ int RIMEXAMMT::ListAbnormalItemsOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
     openItemVisitRows(q, visits);
-    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, J.EXMSEQ, J.ORDDAT, J.JUGCOD, A.EXMCOD, A.RESLT1, A.RSLTYP,"
+    // The items of each finding of the visits first (a derived table of their own,
+    // so that no engine reads every item row of a day against the item master and
+    // the limits before it knows which belong to a finding), then their rows.
+    q << "SELECT DISTINCT L.KEYNUM, L.EXMSEQ, L.ORDDAT, L.JUGCOD, A.EXMCOD, A.RESLT1, A.RSLTYP,"
       << "       B.EXMNMK AS EXMNME"
-      << "  FROM V, IMJUDGMT J, IMEXAMMT A, IMPITEMT P, QVSITEMT B, IMPATBAT T"
-      << " WHERE J.PATNUM   = V.PATNUM";
+      << "  FROM (SELECT DISTINCT V.KEYNUM AS KEYNUM, J.PATNUM, J.EXMDAT, J.EXMSBK, J.EXMTYP, J.EXMKND,"
+      << "               J.EXMSEQ, J.ORDDAT, J.JUGCOD, P.EXMCOD"
+      << "          FROM V CROSS JOIN IMJUDGMT J CROSS JOIN IMPITEMT P"
+      << "         WHERE J.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("J"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
-    exam::sameVisit(q, "A", "J");
-    q << "   AND P.GRPCOD   = 'EXM'"
-      << "   AND P.JUGCOD   = J.JUGCOD"
-      << "   AND P.EXMCOD   = A.EXMCOD"
-      << "   AND B.EXAMYY   = A.EXAMYY"
+    q << "           AND P.GRPCOD   = 'EXM'"
+      << "           AND P.JUGCOD   = J.JUGCOD"
+      << "       ) L"
+      << "       CROSS JOIN IMEXAMMT A CROSS JOIN QVSITEMT B CROSS JOIN IMPATBAT T"
+      << " WHERE A.PATNUM   = L.PATNUM"
+      << "   AND A.EXMCOD   = L.EXMCOD";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("L"),
+                   {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"});
+    q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD"
-      << "   AND T.PATNUM   = J.PATNUM";
+      << "   AND T.PATNUM   = L.PATNUM";
     abnormalItemConditions(q);
-    q.orderBy("V.KEYNUM, J.EXMSEQ, J.ORDDAT, J.JUGCOD, A.EXMCOD");
+    q.orderBy("L.KEYNUM, L.EXMSEQ, L.ORDDAT, L.JUGCOD, A.EXMCOD");
     return readList(q);
 }
 
@@ -109,7 +118,7 @@ int RIMEXAMMT::ListLongTextsOfVisits(const QList<VisitKey>& visits)
     Query q(Handling::None);
     openItemVisitRows(q, visits);
     q << "SELECT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.EXMCOD, A.RESLT2"
-      << "  FROM V, IMEXAMMT A"
+      << "  FROM V CROSS JOIN IMEXAMMT A"
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
     q << "   AND A.RSLTYP   = 'T'";
@@ -123,7 +132,8 @@ int RIMEXAMMT::ListPackageItemNotesOfVisits(const QList<VisitKey>& visits)
     q << "SELECT Z.KEYNUM, Z.EXMCOD, Z.RESLT1, Z.EXMNME, Z.DTLTXT"
       << "  FROM (SELECT DISTINCT V.KEYNUM AS KEYNUM, D.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1,"
       << "               C.DTLNME AS EXMNME, C.DTLTXT"
-      << "          FROM V, IMRESVPT D, IMPAKGDT E, IMEXAMMT A, IMOCODMT C"
+      << "          FROM V CROSS JOIN IMRESVPT D CROSS JOIN IMPAKGDT E CROSS JOIN IMEXAMMT A"
+      << "               CROSS JOIN IMOCODMT C"
       << "         WHERE D.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("D"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
     q << "   AND D.PKGTYP   IN ('01', '09', '10')"

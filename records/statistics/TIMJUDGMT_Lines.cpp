@@ -56,7 +56,10 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
     }
     q << "        SELECT " + cols.join(QStringLiteral(", "))
       << QStringLiteral("          FROM %1%2")
-             .arg(b.lifeTransition ? "IMJUDG7T A" : "IMJUDGMT A, IMJUDGPT B", lq.keyed ? ", K" : "")
+             .arg(lq.keyed ? "K CROSS JOIN " : "",
+                  b.lifeTransition ? "IMJUDG7T A"
+                  : lq.keyed       ? "IMJUDGMT A CROSS JOIN IMJUDGPT B"
+                                   : "IMJUDGMT A, IMJUDGPT B")
       << (lq.keyed ? "         WHERE A.PATNUM   = K.PATNUM" : "         WHERE A.PATNUM   = :PATNUM");
     if (b.lifeTransition)
         q << "           AND A.EXMKND   > ' '";

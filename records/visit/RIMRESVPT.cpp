@@ -327,7 +327,7 @@ int RIMRESVPT::ListMainPackagesOfVisits(const QList<VisitKey>& visits)
     Query q(Handling::None);
     openPackageVisitRows(q, visits);
     q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.PKGCOD, A.PKGNME"
-      << "  FROM V, IMRESVPT A"
+      << "  FROM V CROSS JOIN IMRESVPT A"
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
     q << "   AND A.PKGTYP   = A.EXMKND";
@@ -340,7 +340,7 @@ int RIMRESVPT::ListNoxGroupsOfVisits(const QList<VisitKey>& visits)
     Query q(Handling::None);
     openPackageVisitRows(q, visits);
     q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
-      << "  FROM V, IMRESVPT A, IMPAKGMT B, IMOCODMT C"
+      << "  FROM V CROSS JOIN IMRESVPT A CROSS JOIN IMPAKGMT B CROSS JOIN IMOCODMT C"
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
     q << "   AND B.EXAMYY   = A.EXAMYY"

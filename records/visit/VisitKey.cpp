@@ -44,19 +44,18 @@ std::vector<db::Col> VisitDay::cols() const
 
 void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows)
 {
-    QStringList values;
-    values.reserve(rows.size());
+    QList<QStringList> marks;
+    marks.reserve(rows.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        QStringList marks{QString::number(r)};
+        QStringList row{QString::number(r)};
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QString param = QStringLiteral("%1%2_%3").arg(name).arg(r).arg(c);
-            marks << QLatin1Char(':') + param;
+            row << QLatin1Char(':') + param;
             q.bind(param, rows[r].value(c));
         }
-        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        marks << row;
     }
-    q << QStringLiteral("WITH %1 (KEYNUM, %2) AS (VALUES %3)")
-             .arg(name, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    q << q.d().withRows(name, QStringList{QStringLiteral("KEYNUM")} + columns, marks);
 }
 
 QStringList visitKeyColumns()

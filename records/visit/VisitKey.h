@@ -52,9 +52,11 @@ struct VisitDay : VisitKey {
 
 // Many keys in one statement: opens it with the row source `name` of bound
 // values, "WITH name (KEYNUM, columns) AS (VALUES ...)", where KEYNUM is a row's
-// place in `rows`. A caller passes at most kKeyRowsPerStatement rows.
+// place in `rows`. A caller passes at most kKeyRowsPerStatement rows, and joins
+// the tables to it with CROSS JOIN, so that SQLite goes from the keys to the
+// tables' keys (its planner would rather scan a small table first).
 void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows);
-inline constexpr int kKeyRowsPerStatement = 400;
+inline constexpr int kKeyRowsPerStatement = 100;
 // The six key columns, for openKeyRows.
 QStringList visitKeyColumns();
 QStringList visitKeyRow(const VisitKey& k);
