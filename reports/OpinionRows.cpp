@@ -742,10 +742,11 @@ void RecordSource::prepare(const OpinionFilter& f, const QList<OpinionTarget>& t
         }
         {
             RIMJUDGNT r;
-            const int n = r.ListNoxOfVisits(chunk, QStringLiteral("2"));
+            const int n = r.ListNoxOfVisits(chunk);
             for (int i = 0; i < n; ++i)
-                of[r.KEYNUM[i].toInt()]->care.append(
-                    {r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], r.NOXCOD[i], r.NOXNME[i]});
+                if (r.NOXTYP[i] == QLatin1String("2"))
+                    of[r.KEYNUM[i].toInt()]->care.append(
+                        {r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], r.NOXCOD[i], r.NOXNME[i]});
         }
         if (!perExaminee && !f.before2010) {
             RIMEXAMMT r;

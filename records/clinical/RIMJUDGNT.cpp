@@ -104,19 +104,17 @@ int RIMJUDGNT::ListNoxByJudgement(const VisitDay& day, const QString& jugcod, co
     return readList(q);
 }
 
-int RIMJUDGNT::ListNoxOfVisits(const QList<VisitKey>& visits, const QString& noxtyp)
+int RIMJUDGNT::ListNoxOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
     QList<QStringList> rows;
     for (const VisitKey& v : visits)
         rows.append(visitKeyRow(v));
     openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
-    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.NOXCOD, A.NOXNME"
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.NOXTYP, A.NOXCOD, A.NOXNME"
       << "  FROM V CROSS JOIN IMJUDGNT A"
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
-    q << "   AND A.NOXTYP   = :NOXTYP";
-    q.bind("NOXTYP", noxtyp);
     q.orderBy("V.KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.NOXNME, A.NOXCOD");
     return readList(q);
 }

@@ -43,10 +43,10 @@ public:
                      const QString& unused = {});
     // NOXCOD and NOXNME of the visit, each pair once, by name and code; ORDDAT,
     // JUGCOD and NOXTYP only when given.
-    // KEYNUM, EXMSEQ, ORDDAT, JUGCOD, NOXCOD and NOXNME of the rows of type NOXTYP
-    // of every line of the visits (at most kKeyRowsPerStatement; PATNUM to EXMKND,
-    // any round and date), each once, by KEYNUM, the line, name and code.
-    int ListNoxOfVisits(const QList<VisitKey>& visits, const QString& NOXTYP);
+    // KEYNUM, EXMSEQ, ORDDAT, JUGCOD, NOXTYP, NOXCOD and NOXNME of the rows of
+    // every line of the visits (at most kKeyRowsPerStatement; PATNUM to EXMKND, any
+    // round and date), each once, by KEYNUM, the line, name and code.
+    int ListNoxOfVisits(const QList<VisitKey>& visits);
     int ListNoxByJudgement(const VisitDay& day, const QString& JUGCOD, const QString& NOXTYP,
                            const QString& unused = {});
     // JUGNME of the visit day's lines that carry a code of the kind (NOXCOD only when

@@ -129,23 +129,28 @@ int RIMEXAMMT::ListPackageItemNotesOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
     openItemVisitRows(q, visits);
+    // The items of the visits' packages first, then their rows and notes.
     q << "SELECT Z.KEYNUM, Z.EXMCOD, Z.RESLT1, Z.EXMNME, Z.DTLTXT"
-      << "  FROM (SELECT DISTINCT V.KEYNUM AS KEYNUM, D.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1,"
-      << "               C.DTLNME AS EXMNME, C.DTLTXT"
-      << "          FROM V CROSS JOIN IMRESVPT D CROSS JOIN IMPAKGDT E CROSS JOIN IMEXAMMT A"
-      << "               CROSS JOIN IMOCODMT C"
-      << "         WHERE D.PATNUM   = V.PATNUM";
+      << "  FROM (SELECT DISTINCT L.KEYNUM, L.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, C.DTLNME AS EXMNME, C.DTLTXT"
+      << "          FROM (SELECT DISTINCT V.KEYNUM AS KEYNUM, D.PATNUM, D.EXMDAT, D.EXMSBK, D.EXMTYP, D.EXMKND,"
+      << "                       D.EXMSEQ, D.ORDDAT, E.EXMCOD"
+      << "                  FROM V CROSS JOIN IMRESVPT D CROSS JOIN IMPAKGDT E"
+      << "                 WHERE D.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("D"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
-    q << "   AND D.PKGTYP   IN ('01', '09', '10')"
-      << "   AND E.EXAMYY   = D.EXAMYY"
-      << "   AND E.EXMSEQ   = D.EXMSEQ"
-      << "   AND E.PKGCOD   = D.PKGCOD"
-      << "   AND E.ORDTYP   = '1'";
-    exam::sameVisit(q, "A", "D");
-    q << "   AND A.EXMCOD   = E.EXMCOD"
-      << "   AND C.GRPCOD   = 'JMN'"
-      << "   AND C.DTLCOD   = A.EXMCOD"
-      << "   AND C.DTLTXT   > ' '"
+    q << "                   AND D.PKGTYP   IN ('01', '09', '10')"
+      << "                   AND E.EXAMYY   = D.EXAMYY"
+      << "                   AND E.EXMSEQ   = D.EXMSEQ"
+      << "                   AND E.PKGCOD   = D.PKGCOD"
+      << "                   AND E.ORDTYP   = '1'"
+      << "               ) L"
+      << "               CROSS JOIN IMEXAMMT A CROSS JOIN IMOCODMT C"
+      << "         WHERE A.PATNUM   = L.PATNUM"
+      << "           AND A.EXMCOD   = L.EXMCOD";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("L"),
+                   {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"});
+    q << "           AND C.GRPCOD   = 'JMN'"
+      << "           AND C.DTLCOD   = A.EXMCOD"
+      << "           AND C.DTLTXT   > ' '"
       << "       ) Z";
     q.orderBy("Z.KEYNUM, Z.EXMCOD, Z.RNDSEQ DESC");
     return readList(q);

@@ -60,13 +60,22 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
                   b.lifeTransition ? "IMJUDG7T A"
                   : lq.keyed       ? "IMJUDGMT A CROSS JOIN IMJUDGPT B"
                                    : "IMJUDGMT A, IMJUDGPT B")
-      << (lq.keyed ? "         WHERE A.PATNUM   = K.PATNUM" : "         WHERE A.PATNUM   = :PATNUM");
+      << (lq.keyed ? QStringLiteral("         WHERE K.ROUND    = '%1'").arg(QLatin1String(b.round))
+                   : QStringLiteral("         WHERE A.PATNUM   = :PATNUM"));
+    if (lq.keyed)
+        q << "           AND A.PATNUM   = K.PATNUM";
     if (b.lifeTransition)
         q << "           AND A.EXMKND   > ' '";
     else
         q << lq.kindLine;
-    q << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1String(b.round))
-      << QStringLiteral("           AND A.ORDDAT   = %1%2").arg(lq.keyed ? "K." : ":", QLatin1String(b.dateParam));
+    // Keyed, the round and date are the key row's, so that every engine goes from
+    // the keys to the lines.
+    if (lq.keyed)
+        q << "           AND A.EXMSEQ   = K.ROUND"
+          << "           AND A.ORDDAT   = K.ORDDAT";
+    else
+        q << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1String(b.round))
+          << QStringLiteral("           AND A.ORDDAT   = :%1").arg(QLatin1String(b.dateParam));
     if (!b.lifeTransition)
         for (const QString& l : lq.extraLines)
             q << l;
@@ -78,18 +87,8 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
         QString rule = lq.recheckRuleFirstOnly
             ? QStringLiteral("(A.JUGTYP NOT IN ('R', 'R2') OR (%1 = 'R' AND %2))").arg(r, q.d().notEmpty("A.REMARK"))
             : QStringLiteral("(%1 <> 'R' OR %2)").arg(r, q.d().notEmpty("A.REMARK"));
-        if (lq.keyed) {
-            // The rule holds where a later round follows for that examinee.
-            QStringList later;
-            if (first)
-                later << "K.ORDDT2";
-            if (!lq.recheckRuleFirstOnly && QLatin1String(b.round) != QLatin1String("3"))
-                later << "K.ORDDT3";
-            QStringList none;
-            for (const QString& c : later)
-                none << q.d().isEmpty(c);
-            rule = QStringLiteral("((%1) OR %2)").arg(none.join(QStringLiteral(" AND ")), rule);
-        }
+        if (lq.keyed)  // where a later round follows for that examinee
+            rule = QStringLiteral("(%1 OR %2)").arg(q.d().isEmpty("K.LATER"), rule);
         q << "           AND " + rule;
     }
     if (!b.lifeTransition)
@@ -116,7 +115,7 @@ int judgementLines(db::Record& rec, Query& q, const LineQuery& lq, const std::ve
     for (size_t i = 0; i < branches.size(); ++i) {
         if (i > 0)
             q << "         UNION ALL";
-        const bool followed = lq.keyed ? branches[i].round != std::string_view("3")
+        const bool followed = lq.keyed ? std::string_view(branches[i].round) != "3"
                                        : i + 1 < branches.size() && !branches[i + 1].lifeTransition;
         const bool ruleHere =
             lq.recheckRule && (lq.recheckRuleFirstOnly ? i == 0 && branches.size() > 1 : followed);
@@ -233,10 +232,24 @@ int TIMJUDGMT::SelectJudgementsOfExaminee3(const QString& patnum, const QString&
 int TIMJUDGMT::SelectJudgementsOfExaminees(const QList<ExamineeRounds>& examinees, LinesOf form, const QString& sw)
 {
     Query q(Handling::None);
+    // A key row per examinee and round with a date: LATER "Y" where a later round
+    // of the form follows (the re-examination rule's condition).
     QList<QStringList> rows;
-    for (const ExamineeRounds& e : examinees)
-        rows.append({e.PATNUM, e.EXMKND, e.ORDDAT, e.ORDDT2, e.ORDDT3});
-    openKeyRows(q, QStringLiteral("K"), {"PATNUM", "EXMKND", "ORDDAT", "ORDDT2", "ORDDT3"}, rows);
+    QList<int> keynums;
+    for (int i = 0; i < examinees.size(); ++i) {
+        const ExamineeRounds& e = examinees[i];
+        const QString dates[] = {e.ORDDAT, e.ORDDT2, form == LinesOf::Kind7 ? QString() : e.ORDDT3};
+        for (int r = 0; r < 3; ++r) {
+            if (dates[r].isEmpty())
+                continue;
+            bool later = false;
+            for (int n = r + 1; n < 3; ++n)
+                later = later || !dates[n].isEmpty();
+            rows.append({QString::number(r + 1), e.PATNUM, e.EXMKND, dates[r], later ? QStringLiteral("Y") : QString()});
+            keynums << i;
+        }
+    }
+    openKeyRows(q, QStringLiteral("K"), {"ROUND", "PATNUM", "EXMKND", "ORDDAT", "LATER"}, rows, keynums);
     LineQuery lq;
     lq.keyed = true;
     std::vector<LineBranch> branches;

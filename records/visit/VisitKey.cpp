@@ -44,10 +44,20 @@ std::vector<db::Col> VisitDay::cols() const
 
 void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows)
 {
+    QList<int> keynums;
+    keynums.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        keynums << int(r);
+    openKeyRows(q, name, columns, rows, keynums);
+}
+
+void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows,
+                 const QList<int>& keynums)
+{
     QList<QStringList> marks;
     marks.reserve(rows.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        QStringList row{QString::number(r)};
+        QStringList row{QString::number(keynums.value(r))};
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QString param = QStringLiteral("%1%2_%3").arg(name).arg(r).arg(c);
             row << QLatin1Char(':') + param;

@@ -56,6 +56,9 @@ struct VisitDay : VisitKey {
 // the tables to it with CROSS JOIN, so that SQLite goes from the keys to the
 // tables' keys (its planner would rather scan a small table first).
 void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows);
+// The same with each row's KEYNUM given (rows of one key share it).
+void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows,
+                 const QList<int>& keynums);
 inline constexpr int kKeyRowsPerStatement = 100;
 // The six key columns, for openKeyRows.
 QStringList visitKeyColumns();
