@@ -618,7 +618,7 @@ bool wholeKey(const VisitKey& k)
         && !k.EXMKND.isEmpty() && !k.EXMSEQ.isEmpty();
 }
 
-enum class LinesForm { Kind, Kind7, AnyKind };
+enum class LinesForm { Kind, Kind7, AnyKind, Second7 };
 
 QString linesKey(LinesForm form, const OpinionTarget& t, const QString& kind)
 {
@@ -660,6 +660,7 @@ struct RecordSource::Prepared {
     QHash<QString, QList<OpinionLine>> lines;   // by linesKey
     QHash<QString, QStringList> mainPackages, noxGroups;  // by visitKey6
     QHash<QString, QList<ExposureItem>> exposure;
+    QHash<QString, QString> secondTexts;  // by visitKey6 and ORDDAT
 
     // The visit of a day read whole, when every part of the day is given.
     const Visit* visitOf(const VisitDay& day) const
@@ -690,12 +691,27 @@ void RecordSource::prepare(const OpinionFilter& f, const QList<OpinionTarget>& t
     const bool perExaminee = build == Build::SheetAll && !is7;
     const LinesForm form = perExaminee ? LinesForm::AnyKind : is7 ? LinesForm::Kind7 : LinesForm::Kind;
 
-    // The lines of each target of the form (a second examination of kind "07" reads its own).
-    QList<const OpinionTarget*> lineTargets;
+    // The lines of each target of the form; a second examination of kind "07" has
+    // its own, and the text of its second round.
+    QList<const OpinionTarget*> lineTargets, secondTargets;
     QList<QString> lineKinds;
+    QList<VisitDay> secondDays;
     for (const OpinionTarget& t : targets) {
-        if (is7 && !perExaminee && t.secondClassCount > 0)
+        if (is7 && !perExaminee) {
+            const VisitDay second(opinionRound(t.visit, QStringLiteral("2")), t.ORDDT2);
+            const QString dayKey = visitKey6(second) + kKeySep + second.ORDDAT;
+            if (wholeKey(second) && !second.ORDDAT.isEmpty() && !p->secondTexts.contains(dayKey)) {
+                p->secondTexts.insert(dayKey, {});
+                secondDays << second;
+            }
+        }
+        if (is7 && !perExaminee && t.secondClassCount > 0) {
+            if (!p->lines.contains(linesKey(LinesForm::Second7, t, {}))) {
+                p->lines.insert(linesKey(LinesForm::Second7, t, {}), {});
+                secondTargets << &t;
+            }
             continue;
+        }
         const QString kind = perExaminee ? QString() : f.afterPlacement ? t.visit.EXMKND : f.EXMKND;
         if (p->lines.contains(linesKey(form, t, kind)))
             continue;
@@ -718,6 +734,29 @@ void RecordSource::prepare(const OpinionFilter& f, const QList<OpinionTarget>& t
             p->lines[linesKey(form, *chunk[k], lineKinds[at + k])].append(
                 {r.GRPTYP[i], r.JUGTYP[i], r.JUGCOD[i], r.JUGNME[i], r.JUGTXT[i], r.WOKCOD[i], r.MANCOD[i],
                  r.JUGTP2[i], r.JUGCD2[i], r.JUGNM2[i], r.JUGTX2[i], r.WOKCD2[i], r.MANCD2[i]});
+        }
+    });
+
+    inChunks(secondTargets, [&](const QList<const OpinionTarget*>& chunk, int) {
+        QList<TIMJUDGMT::ExamineeRounds> keys;
+        for (const OpinionTarget* t : chunk)
+            keys.append({t->visit.PATNUM, {}, t->ORDDAT, t->ORDDT2, {}});
+        TIMJUDGMT r;
+        const int n = r.SelectSecondJudgementsOfExaminees7(keys);
+        for (int i = 0; i < n; ++i) {
+            OpinionLine l;
+            l.JUGTYP = r.JUGTYP[i];
+            l.JUGNME = r.JUGNME[i];
+            l.MANCOD = r.MANCOD[i];
+            p->lines[linesKey(LinesForm::Second7, *chunk[r.KEYNUM[i].toInt()], {})].append(l);
+        }
+    });
+    inChunks(secondDays, [&](const QList<VisitDay>& chunk, int) {
+        RIMJUDG7T r;
+        const int n = r.ListTextsOfDays(chunk, QStringLiteral("TXT2"));
+        for (int i = 0; i < n; ++i) {
+            const VisitDay& d = chunk[r.KEYNUM[i].toInt()];
+            p->secondTexts[visitKey6(d) + kKeySep + d.ORDDAT] = r.JUGTX2[i];
         }
     });
 
@@ -938,6 +977,10 @@ QList<OpinionLine> RecordSource::abnormalLines7(const OpinionTarget& t, const QS
 
 QList<OpinionLine> RecordSource::secondLines7(const OpinionTarget& t, const QString& kind)
 {
+    if (prepared_)
+        if (const auto it = prepared_->lines.constFind(linesKey(LinesForm::Second7, t, {}));
+            it != prepared_->lines.cend())
+            return *it;
     TIMJUDGMT r;
     const int n = r.SelectSecondJudgements7(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2, {});
     return opinionLinesOf(r, n);
@@ -1080,6 +1123,10 @@ QString RecordSource::secondText7(const VisitDay& second)
 {
     if (second.ORDDAT.isEmpty())
         return {};
+    if (prepared_)
+        if (const auto it = prepared_->secondTexts.constFind(visitKey6(second) + kKeySep + second.ORDDAT);
+            it != prepared_->secondTexts.cend())
+            return *it;
     return ReadTextIMJUDG7T(second, QStringLiteral("TXT2"));
 }
 

@@ -71,4 +71,7 @@ public:
     };
     enum class LinesOf { Kind, Kind7, AnyKind };
     int SelectJudgementsOfExaminees(const QList<ExamineeRounds>& examinees, LinesOf form, const QString& Switch);
+    // SelectSecondJudgements7 of many examinees (PATNUM and ORDDT2 each), KEYNUM
+    // first; by KEYNUM, then as for one.
+    int SelectSecondJudgementsOfExaminees7(const QList<ExamineeRounds>& examinees);
 };

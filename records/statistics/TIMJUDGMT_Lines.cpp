@@ -274,3 +274,26 @@ int TIMJUDGMT::SelectJudgementsOfExaminees(const QList<ExamineeRounds>& examinee
     }
     return judgementLines(*this, q, lq, branches, [this](Query& q) { return readList(q); });
 }
+
+int TIMJUDGMT::SelectSecondJudgementsOfExaminees7(const QList<ExamineeRounds>& examinees)
+{
+    Query q(Handling::None);
+    QList<QStringList> rows;
+    QList<int> keynums;
+    for (int i = 0; i < examinees.size(); ++i)
+        if (!examinees[i].ORDDT2.isEmpty()) {
+            rows.append({QStringLiteral("2"), examinees[i].PATNUM, examinees[i].ORDDT2});
+            keynums << i;
+        }
+    if (rows.isEmpty())
+        return 0;
+    openKeyRows(q, QStringLiteral("K"), {"ROUND", "PATNUM", "ORDDAT"}, rows, keynums);
+    q << "SELECT DISTINCT K.KEYNUM AS KEYNUM, A.EXMSEQ, A.JUGTYP, A.JUGNME, A.MANCOD, A.DISCOD"
+      << "  FROM K CROSS JOIN IMJUDG7T A"
+      << " WHERE A.PATNUM   = K.PATNUM"
+      << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   = K.ROUND"
+      << "   AND A.ORDDAT   = K.ORDDAT";
+    q.orderBy("K.KEYNUM, A.JUGTYP, A.JUGNME");
+    return readList(q);
+}

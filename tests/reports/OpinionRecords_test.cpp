@@ -199,6 +199,7 @@ void OpinionRecords::richLines()
     put("IMOCODMT", {{"GRPCOD", "JMN"}, {"DTLCOD", "G2101"}, {"DTLNME", "chest note"}, {"DTLTXT", "film"}});
     exec("QVSOCSD", "UPDATE IMPAKGMT SET NOXCOD = 'N' || PKGCOD WHERE PKGCOD IN ('K01', 'K10', 'K02')");
     exec("QVSOCSD", "UPDATE IMRESVPT SET PKGNME = 'package ' || PKGCOD");
+    exec("QVSOCSD", "UPDATE IMJUDG7T SET JUGTX2 = 'second text of ' || PATNUM WHERE EXMSEQ = '2'");
     // P20: a special checkup without findings, its factors and noted item on its normal row.
     examinee("P20", "F", "1", "9101012234567", "20190101");
     visit({"P20", "01", "1", "0321", "D", "C001", {"01"}});
@@ -242,7 +243,7 @@ TEST_P(OpinionRecords, PreparedReadsGiveTheRowsOfTheReadsOneTargetAtATime)
     // The fixture reaches every read the prepared source answers.
     for (const char* shown : {"sugar: 150", "opinion text: the long result", "care MAN05", "finding J1 (kept)",
                               "blood note: 7.1", "blood note: 5.5", "chest note", "factor 11", "package K01", "suitability W1",
-                              "measure MAN03", "life D2"})
+                              "measure MAN03", "life D2", "second text of P05"})
         EXPECT_TRUE(everything.contains(QLatin1String(shown))) << shown;
 }
 

@@ -1,6 +1,7 @@
 // Every statistics statement reads through the indexes: a period through the
 // visits' date or workplace index, the rest through the keys of the rows joined.
 #include "StatsFixture.h"
+#include "records/clinical/RIMJUDG7T.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -103,6 +104,11 @@ TEST_P(ManyVisitPlans, KeyedReadsUseIndexes)
         {"lines of examinees", [=] { TIMJUDGMT().SelectJudgementsOfExaminees(examinees, Lines::Kind, "R"); }},
         {"life-transition lines of examinees", [=] { TIMJUDGMT().SelectJudgementsOfExaminees(examinees, Lines::Kind7, "R"); }},
         {"lines of every type of examinees", [=] { TIMJUDGMT().SelectJudgementsOfExaminees(examinees, Lines::AnyKind, ""); }},
+        {"second-round judgements of examinees", [=] { TIMJUDGMT().SelectSecondJudgementsOfExaminees7(examinees); }},
+        {"second-round texts of days", [=] {
+             RIMJUDG7T().ListTextsOfDays({VisitDay(VisitKey{"P05", exmdatOf("07", "0325"), "1", "1", "07", "2"}, "20250325")},
+                                         "TXT2");
+         }},
         {"finding lines of visits", [=] { RIMJUDGMT().ListLinesOfVisits(visits); }},
         {"after-care codes of visits", [=] { RIMJUDGNT().ListNoxOfVisits(visits); }},
         {"abnormal items of visits", [=] { RIMEXAMMT().ListAbnormalItemsOfVisits(visits); }},
