@@ -159,6 +159,14 @@ QString opinionExposureList(const QList<ExposureItem>& items)
     return parts.join(QStringLiteral(", "));
 }
 
+// What a source read for the targets holds for the build that asked: dropped
+// when it ends, so that a later read (after a stored remark) reads the records.
+struct PreparedForThisBuild {
+    OpinionSource& source;
+    const OpinionFilter& f;
+    ~PreparedForThisBuild() { source.prepare(f, {}, Build::Print); }
+};
+
 // The workbook's "일괄": one row per first round of the workplace, each with the
 // visit's own kind; classes and names of its lines joined on that row.
 OpinionDocument buildOpinionPerExaminee(const OpinionFilter& f, OpinionSource& source)
@@ -178,6 +186,7 @@ OpinionDocument buildOpinionPerExaminee(const OpinionFilter& f, OpinionSource& s
     doc.findings = true;
     doc.targetCount = int(examinees->size());
     source.prepare(f, *examinees, Build::SheetAll);
+    const PreparedForThisBuild prepared{source, f};
     const QString comma = QStringLiteral(", ");
     for (const OpinionTarget& t : *examinees) {
         const VisitKey& v = t.visit;
@@ -257,6 +266,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source, Buil
     doc.findings = true;
     doc.targetCount = int(targets->size());
     source.prepare(f, *targets, build);
+    const PreparedForThisBuild prepared{source, f};
     const QString defaultSuitability = f.before2010 ? QString() : QStringLiteral("가");
     auto codeName = [&](const QString& group, const QString& code) { return source.codeName(group, code); };
 

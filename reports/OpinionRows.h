@@ -78,7 +78,8 @@ class OpinionSource {
 public:
     virtual ~OpinionSource() = default;
     // The targets of the build, before their reads: a source may read what they
-    // need all at once.
+    // need all at once. BuildOpinion calls it again with no targets when it is
+    // done, which drops what was read.
     virtual void prepare(const OpinionFilter&, const QList<OpinionTarget>&, Build) {}
     // nullopt when the query finds nothing.
     virtual std::optional<QList<OpinionTarget>> targets(const OpinionFilter& f) = 0;

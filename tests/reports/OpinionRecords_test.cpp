@@ -245,6 +245,12 @@ TEST_P(OpinionRecords, PreparedReadsGiveTheRowsOfTheReadsOneTargetAtATime)
                               "blood note: 7.1", "blood note: 5.5", "chest note", "factor 11", "package K01", "suitability W1",
                               "measure MAN03", "life D2", "second text of P05"})
         EXPECT_TRUE(everything.contains(QLatin1String(shown))) << shown;
+    // What was read for a build is not kept past it: a remark stored after it is read.
+    op::RecordSource src;
+    (void)op::BuildOpinion(orFilter("02"), src);
+    const op::FindingLineKey p07{{"P07", exmdatOf("02", "0318"), "1", "1", "02", "1"}, "1", "20250318", "J1"};
+    ASSERT_TRUE(op::StoreRemark(p07, "stored after"));
+    EXPECT_EQ(src.remark(p07.day(), "J1"), "stored after");
 }
 
 // The statements of a build do not grow with its targets.
