@@ -115,10 +115,7 @@ int RIMJUDGMT::SelectByKey(const VisitDay& day, const QString& jugcod)
 int RIMJUDGMT::ListLinesOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
-    QList<QStringList> rows;
-    for (const VisitKey& v : visits)
-        rows.append(visitKeyRow(v));
-    openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
+    openVisitRows(q, visits);
     q << "SELECT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.REMARK, A.WOKCOD, A.PKGTYP"
       << "  FROM V CROSS JOIN IMJUDGMT A"
       << " WHERE A.PATNUM   = V.PATNUM";

@@ -107,10 +107,7 @@ int RIMJUDGNT::ListNoxByJudgement(const VisitDay& day, const QString& jugcod, co
 int RIMJUDGNT::ListNoxOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
-    QList<QStringList> rows;
-    for (const VisitKey& v : visits)
-        rows.append(visitKeyRow(v));
-    openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
+    openVisitRows(q, visits);
     q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.NOXTYP, A.NOXCOD, A.NOXNME"
       << "  FROM V CROSS JOIN IMJUDGNT A"
       << " WHERE A.PATNUM   = V.PATNUM";

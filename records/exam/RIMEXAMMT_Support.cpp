@@ -10,14 +10,6 @@ using exam::Parts;
 
 namespace {
 
-void openItemVisitRows(Query& q, const QList<VisitKey>& visits)
-{
-    QList<QStringList> rows;
-    for (const VisitKey& v : visits)
-        rows.append(visitKeyRow(v));
-    openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
-}
-
 // The item rows "A" that are flagged, or hold a numeric result outside the limits
 // of the examinee "T"'s sex in the item master "B" (a result or limit that is no
 // number is outside nothing), or another word.
@@ -86,7 +78,7 @@ int RIMEXAMMT::ListAbnormalItemsForJudgement(const VisitDay& day, const QString&
 int RIMEXAMMT::ListAbnormalItemsOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
-    openItemVisitRows(q, visits);
+    openVisitRows(q, visits);
     // The items of each finding of the visits first (a derived table of their own,
     // so that no engine reads every item row of a day against the item master and
     // the limits before it knows which belong to a finding), then their rows.
@@ -116,7 +108,7 @@ int RIMEXAMMT::ListAbnormalItemsOfVisits(const QList<VisitKey>& visits)
 int RIMEXAMMT::ListLongTextsOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
-    openItemVisitRows(q, visits);
+    openVisitRows(q, visits);
     q << "SELECT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.EXMCOD, A.RESLT2"
       << "  FROM V CROSS JOIN IMEXAMMT A"
       << " WHERE A.PATNUM   = V.PATNUM";
@@ -128,7 +120,7 @@ int RIMEXAMMT::ListLongTextsOfVisits(const QList<VisitKey>& visits)
 int RIMEXAMMT::ListPackageItemNotesOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
-    openItemVisitRows(q, visits);
+    openVisitRows(q, visits);
     // The items of the visits' packages first, then their rows and notes.
     q << "SELECT Z.KEYNUM, Z.EXMCOD, Z.RESLT1, Z.EXMNME, Z.DTLTXT"
       << "  FROM (SELECT DISTINCT L.KEYNUM, L.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, C.DTLNME AS EXMNME, C.DTLTXT"

@@ -310,22 +310,10 @@ int RIMRESVPT::ListMainPackages(const VisitKey& key, const QString&)
     return readList(q);
 }
 
-namespace {
-
-void openPackageVisitRows(Query& q, const QList<VisitKey>& visits)
-{
-    QList<QStringList> rows;
-    for (const VisitKey& v : visits)
-        rows.append(visitKeyRow(v));
-    openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
-}
-
-}  // namespace
-
 int RIMRESVPT::ListMainPackagesOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
-    openPackageVisitRows(q, visits);
+    openVisitRows(q, visits);
     q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.PKGCOD, A.PKGNME"
       << "  FROM V CROSS JOIN IMRESVPT A"
       << " WHERE A.PATNUM   = V.PATNUM";
@@ -338,7 +326,7 @@ int RIMRESVPT::ListMainPackagesOfVisits(const QList<VisitKey>& visits)
 int RIMRESVPT::ListNoxGroupsOfVisits(const QList<VisitKey>& visits)
 {
     Query q(Handling::None);
-    openPackageVisitRows(q, visits);
+    openVisitRows(q, visits);
     q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
       << "  FROM V CROSS JOIN IMRESVPT A CROSS JOIN IMPAKGMT B CROSS JOIN IMOCODMT C"
       << " WHERE A.PATNUM   = V.PATNUM";

@@ -79,6 +79,15 @@ QStringList visitKeyRow(const VisitKey& k)
     return {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ};
 }
 
+void openVisitRows(db::Query& q, const QList<VisitKey>& visits)
+{
+    QList<QStringList> rows;
+    rows.reserve(visits.size());
+    for (const VisitKey& v : visits)
+        rows.append(visitKeyRow(v));
+    openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
+}
+
 void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, const QStringList& columns)
 {
     for (const QString& c : columns)

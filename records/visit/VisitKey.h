@@ -63,5 +63,7 @@ inline constexpr int kKeyRowsPerStatement = 100;
 // The six key columns, for openKeyRows.
 QStringList visitKeyColumns();
 QStringList visitKeyRow(const VisitKey& k);
+// The visits as the row source V (KEYNUM and the six key columns).
+void openVisitRows(db::Query& q, const QList<VisitKey>& visits);
 // "   AND <alias>.COL = <keys>.COL" for each of the columns.
 void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, const QStringList& columns);
