@@ -47,11 +47,16 @@ public:
     QVS_FIELD(NOXCOD);  // harmful-agent code of IMJUDGNT, or one character of it
     QVS_FIELD(NOXNME);  // display name of the harmful agent's package
     QVS_FIELD(RSLTYP);  // result type of the finding pattern
+    QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
 
     // ---- The line: key read and writers ----
 
     // The 21 columns PATNUM to JUGCNT of the line (REMAK2 is not read).
     int SelectByKey(const VisitDay& day, const QString& JUGCOD);
+    // KEYNUM, EXMSEQ, ORDDAT, JUGCOD, REMARK, WOKCOD and PKGTYP of every line of
+    // the visits (at most kKeyRowsPerStatement; PATNUM to EXMKND, any round and
+    // date), by KEYNUM, EXMSEQ, ORDDAT and JUGCOD.
+    int ListLinesOfVisits(const QList<VisitKey>& visits);
     // The 21 columns PATNUM to JUGCNT of the row (not REMAK2); entry stamps. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // JUGNME, JUGTXT, JUGTYP, WOKCOD, MANCOD, DISCOD, RELCOD, PKGCOD, PKGTYP and

@@ -345,6 +345,36 @@ int RIMRESVPT::ListMainPackages(const VisitKey& key, const QString&)
     return readList(q);
 }
 
+int RIMRESVPT::ListMainPackagesOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.PKGCOD, A.PKGNME"
+      << "  FROM V CROSS JOIN IMRESVPT A"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q << "   AND A.PKGTYP   = A.EXMKND";
+    q.orderBy("V.KEYNUM, A.PKGCOD");
+    return readList(q);
+}
+
+int RIMRESVPT::ListNoxGroupsOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
+      << "  FROM V CROSS JOIN IMRESVPT A CROSS JOIN IMPAKGMT B CROSS JOIN IMOCODMT C"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.PKGCOD   = A.PKGCOD"
+      << "   AND B.NOXCOD   > ' '"
+      << "   AND C.GRPCOD   = 'NOX'"
+      << "   AND C.DTLCOD   = B.GRPTYP";
+    q.orderBy("V.KEYNUM, B.GRPTYP");
+    return readList(q);
+}
+
 int RIMRESVPT::ListPackagesOfCompanyClaim(const QString& reqnum, const QString& custcd, const QString&)
 {
     Query q(Handling::None);

@@ -38,6 +38,7 @@ protected:
 class RIMRESVPT : public IMRESVPTStatements {
 public:
     QVS_FIELD(EXMCOD);
+    QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
     QVS_FIELD(EXMNME);
     QVS_FIELD(ROMCOD);  // the item master's ROOMCD
     QVS_FIELD(SLIPCD);
@@ -116,6 +117,10 @@ public:
     int ListPackageTypes(const VisitKey& key);
     // PKGCOD, PKGNME of the visit's lines whose type is the visit's kind, by code.
     int ListMainPackages(const VisitKey& key, const QString& Spare = {});
+    // ListMainPackages and ListNoxGroups of each visit (at most
+    // kKeyRowsPerStatement), KEYNUM first; by KEYNUM, then as for one.
+    int ListMainPackagesOfVisits(const QList<VisitKey>& visits);
+    int ListNoxGroupsOfVisits(const QList<VisitKey>& visits);
     // PKGCOD, PKGNME of the lines of kinds "01", "09" and "10" on the received or
     // judged visits of a workplace claim (the visits' CRQNUM).
     int ListPackagesOfCompanyClaim(const QString& REQNUM, const QString& CUSTCD, const QString& Spare = {});

@@ -41,3 +41,55 @@ std::vector<db::Col> VisitDay::cols() const
     c.emplace_back(visitKeyNames()[6], ORDDAT);
     return c;
 }
+
+void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows)
+{
+    QList<int> keynums;
+    keynums.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        keynums << int(r);
+    openKeyRows(q, name, columns, rows, keynums);
+}
+
+void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows,
+                 const QList<int>& keynums)
+{
+    QList<QStringList> marks;
+    marks.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QStringList row{QString::number(keynums.value(r))};
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QString param = QStringLiteral("%1%2_%3").arg(name).arg(r).arg(c);
+            row << QLatin1Char(':') + param;
+            q.bind(param, rows[r].value(c));
+        }
+        marks << row;
+    }
+    q << q.d().withRows(name, QStringList{QStringLiteral("KEYNUM")} + columns, marks);
+}
+
+QStringList visitKeyColumns()
+{
+    return {QStringLiteral("PATNUM"), QStringLiteral("EXMDAT"), QStringLiteral("EXMSBK"),
+            QStringLiteral("EXMTYP"), QStringLiteral("EXMKND"), QStringLiteral("EXMSEQ")};
+}
+
+QStringList visitKeyRow(const VisitKey& k)
+{
+    return {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ};
+}
+
+void openVisitRows(db::Query& q, const QList<VisitKey>& visits)
+{
+    QList<QStringList> rows;
+    rows.reserve(visits.size());
+    for (const VisitKey& v : visits)
+        rows.append(visitKeyRow(v));
+    openKeyRows(q, QStringLiteral("V"), visitKeyColumns(), rows);
+}
+
+void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, const QStringList& columns)
+{
+    for (const QString& c : columns)
+        q << QStringLiteral("   AND %1.%3   = %2.%3").arg(alias, keys, c);
+}

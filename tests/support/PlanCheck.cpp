@@ -101,6 +101,8 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     static const QRegularExpression sqliteSubquery("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
     // A statement with no FROM (a row of counts) reads no table.
     static const QRegularExpression sqliteNoTable("^SCAN CONSTANT ROW$");
+    // Rows of bound values (a statement's keys) read no table either.
+    static const QRegularExpression sqliteValues("^SCAN \\d+ CONSTANT ROWS$");
     for (size_t i = 0; i < statements.size(); ++i) {
         // PostgreSQL plans empty tables by their cost alone: first with only bitmap scans
         // allowed (which always search by a condition), then with index scans too (an
@@ -160,7 +162,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
                     continue;
                 } else if (sqliteTableStep.match(step).hasMatch() && !sqliteByEquality.match(step).hasMatch() &&
                            !sqliteFts.match(step).hasMatch() && !sqliteByRowid.match(step).hasMatch() &&
-                           !sqliteNoTable.match(step).hasMatch() &&
+                           !sqliteNoTable.match(step).hasMatch() && !sqliteValues.match(step).hasMatch() &&
                            !sqliteIndexEnd.match(step).hasMatch())
                     full = true;
             }
