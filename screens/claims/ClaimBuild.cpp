@@ -732,75 +732,164 @@ namespace {
 
 // ---- the cancer claim's reads ---------------------------------------------------
 
-template <class Main>
-CancerSection readCancerSection(const VisitDay& day, RunLookups& lookups,
-                                QString (*readText)(const VisitDay&, const QString&))
-{
-    CancerSection s;
-    Main r;
-    if (r.SelectClaimedByKey(day) <= 0)
-        return s;
-    s.present = true;
-    for (db::Field* f : r.fields())
-        s.row.insert(f->name(), f->text().trimmed());
-    if (!s.row.value(QStringLiteral("JUGTYP")).isEmpty())
-        s.text = readText(day, {});
-    const QString dot = s.row.value(QStringLiteral("JUGDOT"));
-    if (!dot.isEmpty()) {
-        const RunLookups::Doctor& d = lookups.doctor(dot);
-        s.doctor = {d.liceno, d.usernm, d.resno};
-    }
-    return s;
-}
+// A lesion-flag row of a day's finding: its examination date, code, flags and typed site.
+struct FlagRow {
+    QString candat, jugcod, flags, lesnme;
+};
 
-// The findings of a list read, at most the three a record carries.
-template <class List>
-std::vector<CancerFinding> usedFindings(List& l, int n)
-{
-    std::vector<CancerFinding> out;
-    for (int i = 0; i < n && i < 3; ++i) {
-        CancerFinding f;
-        f.jugcod = l.JUGCOD.list().value(i).trimmed();
-        f.jugnme = l.JUGNME.list().value(i).trimmed();
-        f.candat = l.CANDAT.list().value(i).trimmed();
-        out.push_back(f);
+// The cancer claim's reads of a chunk of examinees, each statement once for all of
+// them, by the examinee's day.
+struct CancerReads {
+    using Sections = QHash<QString, CancerSection>;
+    using Findings = QHash<QString, std::vector<CancerFinding>>;
+    using Flags = QHash<QString, std::vector<FlagRow>>;
+    QHash<QString, QString> orderTypes;
+    Sections stomach, colorectal, liver, breast, cervix;
+    Findings stomach1, stomach2, colorectal1, colorectal2, liver1, breastAll;
+    Flags stomachFlags1, stomachFlags2, colorectalFlags1, colorectalFlags2, liverFlags, breastFlags1, breastFlags2;
+    QHash<QString, QHash<QString, QString>> answers;
+
+    void read(const std::vector<const ExamineeRow*>& chunk, RunLookups& lookups)
+    {
+        *this = {};
+        std::vector<VisitDay> days;
+        for (const ExamineeRow* e : chunk)
+            days.push_back(dayOf(*e));
+        {
+            RIMRESVPT p;
+            const int n = p.ListByOrderTypeOfVisits(days);
+            for (int i = 0; i < n; ++i) {
+                const QString key = QStringList{p.PATNUM.list().value(i), p.EXMDAT.list().value(i),
+                                                p.EXMSBK.list().value(i), p.EXMTYP.list().value(i),
+                                                p.EXMKND.list().value(i), p.EXMSEQ.list().value(i)}
+                                        .join(u'\t');
+                orderTypes[key] += p.ORDTYP.list().value(i).trimmed();
+            }
+        }
+        sections<RIMCANGMT>(days, IMCANGMT, stomach, lookups);
+        sections<RIMCANCCT>(days, IMCANCCT, colorectal, lookups);
+        sections<RIMCANHMT>(days, IMCANHMT, liver, lookups);
+        sections<RIMCANMAT>(days, IMCANMAT, breast, lookups);
+        sections<RIMCANUMT>(days, IMCANUMT, cervix, lookups);
+        {
+            RIMCANGNT l1, l2;
+            stomach1 = findings(l1, l1.ListClaimedFindingsOfVisits(days, QStringLiteral("1")));
+            stomach2 = findings(l2, l2.ListClaimedFindingsOfVisits(days, QStringLiteral("2")));
+        }
+        colorectal1 = findingsOf<RIMCANCNT>(days, QStringLiteral("1"));
+        colorectal2 = findingsOf<RIMCANCNT>(days, QStringLiteral("2"));
+        liver1 = findingsOf<RIMCANHNT>(days, QStringLiteral("1"));
+        breastAll = findingsOf<RIMCANMNT>(days, {});
+        stomachFlags1 = flagsOf<RIMCANGOT>(days, QStringLiteral("1"));
+        stomachFlags2 = flagsOf<RIMCANGOT>(days, QStringLiteral("2"));
+        colorectalFlags1 = flagsOf<RIMCANCOT>(days, QStringLiteral("1"));
+        colorectalFlags2 = flagsOf<RIMCANCOT>(days, QStringLiteral("2"));
+        liverFlags = flagsOf<RIMCANHOT>(days, QStringLiteral("1"));
+        breastFlags1 = flagsOf<RIMCANMOT>(days, QStringLiteral("1"));
+        breastFlags2 = flagsOf<RIMCANMOT>(days, QStringLiteral("2"));
+        {
+            RIMPOL04T q;
+            const int n = q.ListOfVisits(days);
+            for (int i = 0; i < n; ++i) {
+                QHash<QString, QString>& a = answers[dayKeyOf(q, i)];
+                for (db::Field* f : q.fields())
+                    if (f->name().startsWith(QLatin1String("QUE")))
+                        a.insert(f->name(), f->list().value(i).trimmed());
+            }
+        }
     }
-    return out;
-}
+
+    // The claimed section rows with their texts and judging doctors.
+    template <class Main>
+    static void sections(const std::vector<VisitDay>& days, const db::Table& table, Sections& out,
+                         RunLookups& lookups)
+    {
+        Main r;
+        const int n = r.ListClaimedOfVisits(days);
+        if (n <= 0)
+            return;
+        const std::vector<QString> texts = cancer::readTextsOfVisits(table, days);
+        QHash<QString, size_t> at;
+        for (size_t i = 0; i < days.size(); ++i)
+            at.insert(dayKeyOf(days[i]), i);
+        for (int i = 0; i < n; ++i) {
+            const QString key = dayKeyOf(r, i);
+            if (out.contains(key))
+                continue;
+            CancerSection s;
+            s.present = true;
+            for (db::Field* f : r.fields())
+                s.row.insert(f->name(), f->list().value(i).trimmed());
+            if (!s.row.value(QStringLiteral("JUGTYP")).isEmpty())
+                s.text = texts[at.value(key)];
+            const QString dot = s.row.value(QStringLiteral("JUGDOT"));
+            if (!dot.isEmpty()) {
+                const RunLookups::Doctor& d = lookups.doctor(dot);
+                s.doctor = {d.liceno, d.usernm, d.resno};
+            }
+            out.insert(key, s);
+        }
+    }
+
+    // A day's first three findings of a list read.
+    template <class List>
+    static Findings findings(List& l, int n)
+    {
+        Findings out;
+        for (int i = 0; i < n; ++i) {
+            std::vector<CancerFinding>& day = out[dayKeyOf(l, i)];
+            if (day.size() >= 3)
+                continue;
+            CancerFinding f;
+            f.jugcod = l.JUGCOD.list().value(i).trimmed();
+            f.jugnme = l.JUGNME.list().value(i).trimmed();
+            f.candat = l.CANDAT.list().value(i).trimmed();
+            day.push_back(f);
+        }
+        return out;
+    }
+
+    template <class List>
+    static Findings findingsOf(const std::vector<VisitDay>& days, const QString& ordtyp)
+    {
+        List l;
+        return findings(l, l.ListFindingsOfVisits(days, ordtyp));
+    }
+
+    template <class Query>
+    static Flags flagsOf(const std::vector<VisitDay>& days, const QString& ordtyp)
+    {
+        Query q;
+        const int n = q.SelectLesionFlagsOfVisits(days, ordtyp);
+        Flags out;
+        for (int i = 0; i < n; ++i)
+            out[dayKeyOf(q, i)].push_back({q.CANDAT.list().value(i).trimmed(), q.JUGCOD.list().value(i).trimmed(),
+                                           q.LESCOD.list().value(i).trimmed(), q.LESNME.list().value(i).trimmed()});
+        return out;
+    }
+};
 
 // The lesion flags (and the typed site's name) of one finding of its examination
-// date; empty without a lesion row.
-template <class Flags>
-std::pair<QString, QString> findingFlags(const VisitDay& day, const QString& ordtyp, const CancerFinding& f)
+// date; empty without a lesion row (of another date the first of the finding's).
+std::pair<QString, QString> findingFlags(const std::vector<FlagRow>& rows, const CancerFinding& f)
 {
-    Flags q;
-    const int n = q.SelectLesionFlags(day, ordtyp, f.jugcod);
-    int at = -1;
-    for (int i = 0; i < n; ++i)
-        if (q.CANDAT.list().value(i).trimmed() == f.candat) {
-            at = i;
-            break;
-        }
-    if (at < 0 && n > 0)
-        at = 0;
-    if (at < 0)
-        return {};
-    return {q.LESCOD.list().value(at).trimmed(), q.LESNME.list().value(at).trimmed()};
+    const FlagRow* first = nullptr;
+    for (const FlagRow& r : rows) {
+        if (r.jugcod != f.jugcod)
+            continue;
+        if (r.candat == f.candat)
+            return {r.flags, r.lesnme};
+        if (!first)
+            first = &r;
+    }
+    return first ? std::pair{first->flags, first->lesnme} : std::pair<QString, QString>{};
 }
 
-template <class List, class Flags>
-std::vector<CancerFinding> findingsWithFlags(const VisitDay& day, const QString& ordtyp, bool claimed = false)
+std::vector<CancerFinding> withFlags(std::vector<CancerFinding> findings, const std::vector<FlagRow>& rows)
 {
-    List l;
-    int n = 0;
-    if constexpr (requires { l.ListClaimedFindings(day, ordtyp); })
-        n = claimed ? l.ListClaimedFindings(day, ordtyp) : l.ListFindings(day, ordtyp);
-    else
-        n = l.ListFindings(day, ordtyp);
-    std::vector<CancerFinding> out = usedFindings(l, n);
-    for (CancerFinding& f : out)
-        f.flags = findingFlags<Flags>(day, ordtyp, f).first;
-    return out;
+    for (CancerFinding& f : findings)
+        f.flags = findingFlags(rows, f).first;
+    return findings;
 }
 
 // The insurer price of an item of the year as a whole number; "0" without it.
@@ -815,9 +904,8 @@ QString addOnPrice(const QString& year, const QString& code)
 }
 
 CancerExamineeInput readCancerExaminee(const ExamineeRow& e, const ClaimRow& claim, const BuildChoice& choice,
-                                       RunLookups& lookups)
+                                       RunLookups& lookups, const CancerReads& reads)
 {
-    const VisitDay day = dayOf(e);
     CancerExamineeInput in;
     in.head = headOf(e, choice);
     in.exmtyp = e.exmtyp.trimmed();
@@ -832,51 +920,35 @@ CancerExamineeInput readCancerExaminee(const ExamineeRow& e, const ClaimRow& cla
     in.healthCentre = claim.healcd.trimmed();
     in.medicalAid = claim.healtp.trimmed() == u"Y";
     in.withY1012 = choice.withY1012;
-    {
-        RIMRESVPT p;
-        const int n = p.ListByOrderType(VisitKey{e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}, {});
-        for (int i = 0; i < n; ++i)
-            in.orderTypes += p.ORDTYP.list().value(i).trimmed();
+    const QString key = dayKeyOf(e);
+    in.orderTypes = reads.orderTypes.value(
+        QStringList{e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}.join(u'\t'));
+    in.stomach = reads.stomach.value(key);
+    in.stomach.findings = withFlags(reads.stomach1.value(key), reads.stomachFlags1.value(key));
+    in.stomach.findings2 = withFlags(reads.stomach2.value(key), reads.stomachFlags2.value(key));
+    in.colorectal = reads.colorectal.value(key);
+    in.colorectal.findings = withFlags(reads.colorectal1.value(key), reads.colorectalFlags1.value(key));
+    in.colorectal.findings2 = withFlags(reads.colorectal2.value(key), reads.colorectalFlags2.value(key));
+    in.liver = reads.liver.value(key);
+    in.liver.findings = reads.liver1.value(key);
+    // Every examination date's flags together.
+    for (const FlagRow& r : reads.liverFlags.value(key)) {
+        const QString& f = r.flags;
+        in.liver.lesionFlags = cp949::padRight(in.liver.lesionFlags, f.size(), u'0');
+        for (int k = 0; k < f.size(); ++k)
+            if (f[k] == u'1')
+                in.liver.lesionFlags[k] = u'1';
     }
-    in.stomach = readCancerSection<RIMCANGMT>(day, lookups, ReadTextIMCANGMT);
-    in.stomach.findings = findingsWithFlags<RIMCANGNT, RIMCANGOT>(day, QStringLiteral("1"), true);
-    in.stomach.findings2 = findingsWithFlags<RIMCANGNT, RIMCANGOT>(day, QStringLiteral("2"), true);
-    in.colorectal = readCancerSection<RIMCANCCT>(day, lookups, ReadTextIMCANCCT);
-    in.colorectal.findings = findingsWithFlags<RIMCANCNT, RIMCANCOT>(day, QStringLiteral("1"));
-    in.colorectal.findings2 = findingsWithFlags<RIMCANCNT, RIMCANCOT>(day, QStringLiteral("2"));
-    in.liver = readCancerSection<RIMCANHMT>(day, lookups, ReadTextIMCANHMT);
-    {
-        RIMCANHNT l;
-        in.liver.findings = usedFindings(l, l.ListFindings(day, QStringLiteral("1")));
-        RIMCANHOT q;
-        const int n = q.SelectLesionFlags(day, QStringLiteral("1"), {});
-        // Every examination date's flags together.
-        for (int i = 0; i < n; ++i) {
-            const QString f = q.LESCOD.list().value(i).trimmed();
-            in.liver.lesionFlags = cp949::padRight(in.liver.lesionFlags, f.size(), u'0');
-            for (int k = 0; k < f.size(); ++k)
-                if (f[k] == u'1')
-                    in.liver.lesionFlags[k] = u'1';
-        }
+    in.breast = reads.breast.value(key);
+    in.breast.findings = reads.breastAll.value(key);
+    for (CancerFinding& f : in.breast.findings) {
+        std::tie(f.flags, f.lesnme) = findingFlags(reads.breastFlags1.value(key), f);
+        std::tie(f.flags2, f.lesnme2) = findingFlags(reads.breastFlags2.value(key), f);
     }
-    in.breast = readCancerSection<RIMCANMAT>(day, lookups, ReadTextIMCANMAT);
-    {
-        RIMCANMNT l;
-        in.breast.findings = usedFindings(l, l.ListFindings(day, {}));
-        for (CancerFinding& f : in.breast.findings) {
-            std::tie(f.flags, f.lesnme) = findingFlags<RIMCANMOT>(day, QStringLiteral("1"), f);
-            std::tie(f.flags2, f.lesnme2) = findingFlags<RIMCANMOT>(day, QStringLiteral("2"), f);
-        }
-    }
-    in.cervix = readCancerSection<RIMCANUMT>(day, lookups, ReadTextIMCANUMT);
-    {
-        RIMPOL04T q;
-        if (q.SelectByKey(day) > 0) {
-            in.questionnaire = true;
-            for (db::Field* f : q.fields())
-                if (f->name().startsWith(QLatin1String("QUE")))
-                    in.answers.insert(f->name(), f->text().trimmed());
-        }
+    in.cervix = reads.cervix.value(key);
+    if (reads.answers.contains(key)) {
+        in.questionnaire = true;
+        in.answers = reads.answers.value(key);
     }
     in.codes = [&lookups](const QString& group, const QString& value) { return lookups.code(group, value); };
     return in;
@@ -911,10 +983,12 @@ BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, cons
         if (log)
             log(QString::fromUtf8(text), fresh);
     };
+    CancerReads reads;
+    const ChunkReads readChunk = [&](const std::vector<const ExamineeRow*>& chunk) { reads.read(chunk, lookups); };
     const RecordsOf records = [&](const ExamineeRow& e) {
         if (log)
             log({}, true);
-        const CancerExamineeInput in = readCancerExaminee(e, claim, choice, lookups);
+        const CancerExamineeInput in = readCancerExaminee(e, claim, choice, lookups, reads);
         const CancerExamineeRecords r = cancerExamineeRecords(in);
         for (const char* s : {"위암OK", "대장암", "간암", "유방암", "자궁경부암"})
             step(s);
@@ -1045,7 +1119,7 @@ BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, cons
         step("6001");
         return out;
     };
-    return runBuild(familyOf(Kind::Cancer), claim, choice, records, header, progress, log);
+    return runBuild(familyOf(Kind::Cancer), claim, choice, records, header, progress, log, readChunk);
 }
 
 }  // namespace insclaim
