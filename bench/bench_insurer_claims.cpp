@@ -3,10 +3,10 @@
 // number) and one claim of 2,000 examinees in 20 units with their built records:
 // the doctor sums, a doctor's visits and the card list of the year (target under
 // 1 s each), "생성" over the claim (its records built anew, target 0.5 s per
-// 1,000 examinees, with the statements it sends per examinee), the claim's units tab, and its claim files written to both folders
-// (target a few seconds); then the same visits as one cancer claim and its
-// "생성" (the same target). Runs on an SQLite file and, when $QVS_TEST_PG names a
-// server, on PostgreSQL.
+// 1,000 examinees, with the statements it sends per examinee), the claim's units
+// tab, and its claim files written to both folders (target a few seconds); then
+// the same visits as one cancer claim and its "생성" (the same target). Runs on
+// an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_insurer_claims [days]
 #include "bench/BenchData.h"
@@ -79,9 +79,13 @@ void insurerFill(const bench::Year& y)
     });
     bench::put("IMREQUMT", {"REQGRP", "REQNUM", "REQDAT", "REQTYP", "REQAMT", "REQCNT", "EXMKND", "TRQAMT"},
                {"1", kBenchClaim, "20250131", "1", "40000000", "2000", "", "0"}, {"REQAMT", "TRQAMT"});
-    // Resident numbers with a birth date, for the ages of the records.
+    // Resident numbers with a birth date, for the ages of the records: the claim's
+    // examinees (all 20,000 took two minutes on PostgreSQL, its indexes of the
+    // number's grams rewritten row by row).
     db::Databases::session(QStringLiteral("QVSOCSD"))
-        .run(QStringLiteral("UPDATE IMPATBAT SET RESNO = '800101' || SUBSTR(RESNO, 7, 7)"));
+        .run(QStringLiteral("UPDATE IMPATBAT SET RESNO = '800101' || SUBSTR(RESNO, 7, 7)"
+                            " WHERE PATNUM IN (SELECT PATNUM FROM IMRESVMT WHERE URQNUM = '%1')")
+                 .arg(kBenchClaim));
     tx.commit();
     db::Databases::session(QStringLiteral("QVSOCSD")).run(QStringLiteral("ANALYZE"));
 }
@@ -117,8 +121,9 @@ void reportBuild(const char* what, const std::function<insclaim::BuildRun()>& bu
     const db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
     const long long before = s.statementCount();
     insclaim::BuildRun built;
-    const double ms = bench::best(1, [&](int) { built = build(); });
-    const double statements = double(s.statementCount() - before) / std::max(1, built.lines);
+    const int repeats = 3;  // the best of three runs, the statements of all three
+    const double ms = bench::best(1, [&](int) { built = build(); }, repeats);
+    const double statements = double(s.statementCount() - before) / repeats / std::max(1, built.lines);
     const double perThousand = ms / std::max(1, built.lines);  // ms per examinee = s per 1,000
     std::printf("  %-40s %.3f s, %.3f s per 1,000 examinees (target 0.5 s), %.2f statements per examinee, "
                 "%d lines%s%s\n",

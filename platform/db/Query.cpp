@@ -318,6 +318,15 @@ Query& Query::bindValue(const QString& name, const Value& v)
     return *this;
 }
 
+Query& Query::bindNew(const QString& name, const QString& text)
+{
+    const Value v = Value::fromText(text);
+    if (v.kind == Value::Text && holdsNul(v.text))
+        throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
+    params_.push_back({name, v});
+    return *this;
+}
+
 Query& Query::bind(const QString& name, const QString& text)
 {
     // The common case, an upper-case name without its colon bound for the first time,

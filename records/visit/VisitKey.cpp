@@ -54,7 +54,7 @@ void withVisitDays(db::Query& q, const std::vector<VisitDay>& days)
         for (int c = 0; c < 7; ++c) {
             const QString param = QStringLiteral("K%1%2").arg(i).arg(QLatin1String(names[c]));
             row << u':' + param;
-            q.bind(param, *values[c]);
+            q.bindNew(param, *values[c]);
         }
         rows << u'(' + row.join(QStringLiteral(", ")) + u')';
     }

@@ -550,6 +550,8 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
     const ExamineeRow* at = nullptr;
     try {
         db::TransactionScope tx;
+        // The chunks' reads and the units' sums run again and again with other keys.
+        db::planOnceInTransaction();
         QString current;
         PendingLines pending;
         pending.cancer = family.kind == Kind::Cancer;

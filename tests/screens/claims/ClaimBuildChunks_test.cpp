@@ -63,7 +63,9 @@ protected:
         put("IMREQUDT", {{"REQKND", "1"}, {"REQNUM", kChunkGeneralClaim}, {"URQNUM", "25033101"}, {"PATNUM", chunkPatient(5)},
                          {"REQAMT", "1"}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
                          {"EXMSEQ", "1"}, {"RESLT1", "old"}, {"RESLT2", "old"}});
-        for (int i = 301; i <= 306; ++i)
+        for (auto [pkg, ordtyp] : {std::pair{"G1", "1"}, {"G2", "3"}})
+            put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", pkg}, {"ORDTYP", ordtyp}});
+        for (int i = 301; i <= 312; ++i)
             cancerVisit(i);
     }
     // The fixture's visit with a resident number of its own (ages and sexes vary).
@@ -170,25 +172,60 @@ protected:
             day("IMJUDG7T", p, seq, {{"DOCTOR", "D1"}, {"JUGDAT", kListDay}, {"JUGNME", "정상"}, {"JUGTXT", "소견"}});
         }
     }
+    static void cancerFinding(const char* table, const QString& p, const char* ordtyp, const char* code,
+                              const char* lescod, const QString& candat, const QString& name,
+                              const QString& lesnme = {})
+    {
+        day(table, p, "1",
+            {{"ORDTYP", ordtyp}, {"JUGCOD", code}, {"LESCOD", lescod}, {"CANDAT", candat}, {"JUGNME", name},
+             {"LESNME", lesnme}});
+    }
     static void cancerVisit(int i)
     {
         const QString p = chunkPatient(i);
         examinee(i, "D1", "30000");
+        const auto flag = [](bool screened) { return screened ? "2" : "1"; };
         exec("QVSOCSD", QStringLiteral("UPDATE IMRESVMT SET PKGCOD = '0104', URQNUM = '%1', URQDAT = '20250331',"
-                                       " URQAMT = INSAMT, CANTP1 = '%2', CANTP2 = '%3' WHERE PATNUM = '%4'")
-                            .arg(kChunkCancerClaim, i % 2 ? "2" : "1", i % 3 ? "1" : "2", p));
+                                       " URQAMT = INSAMT, CANTP1 = '%2', CANTP2 = '%3', CANTP3 = '%4',"
+                                       " CANTP4 = '%5', CANTP5 = '%6' WHERE PATNUM = '%7'")
+                            .arg(kChunkCancerClaim, flag(i % 2), flag(i % 3 == 0), flag(i % 4 == 0),
+                                 flag(i % 5 == 0), flag(i % 6 == 0), p));
         day("IMRESVPT", p, "1", {{"PKGCOD", "G1"}, {"EXAMYY", "2025"}, {"PKGTYP", "04"}});
-        if (i % 2) {
-            day("IMCANGMT", p, "1",
-                {{"CANDT1", kListDay}, {"CANTP1", "1"}, {"JUGTYP", "A"}, {"JUGDAT", kListDay}, {"JUGDOT", "D1"},
-                 {"REQTYP", "Y"}, {"JUGTXT", "위 판정"}});
-            day("IMCANGNT", p, "1",
-                {{"ORDTYP", "1"}, {"JUGCOD", "G01"}, {"LESCOD", "C02"}, {"CANDAT", kListDay}, {"JUGNME", "위염"}});
-        }
         if (i % 3 == 0)
-            day("IMCANCCT", p, "1",
-                {{"COLDT1", kListDay}, {"COLTYP", "1"}, {"JUGTYP", "A"}, {"JUGDAT", kListDay}, {"JUGDOT", "D1"},
-                 {"REQTYP", "Y"}});
+            day("IMRESVPT", p, "1", {{"PKGCOD", "G2"}, {"EXAMYY", "2025"}, {"PKGTYP", "05"}});
+        const QString before = "20250301";
+        const auto section = [&](const char* table, const char* date) {
+            day(table, p, "1",
+                {{date, kListDay}, {"JUGTYP", "A"}, {"JUGDAT", kListDay}, {"JUGDOT", i % 4 ? "D1" : "D2"},
+                 {"REQTYP", "Y"}, {"JUGTXT", QStringLiteral("판정 %1").arg(i)}});
+        };
+        if (i % 2) {
+            section("IMCANGMT", "CANDT1");
+            cancerFinding("IMCANGNT", p, "1", "G01", "C02", kListDay, "위염");
+            cancerFinding("IMCANGNT", p, "1", "G01", "C05", kListDay, "위염");
+            cancerFinding("IMCANGNT", p, "2", "G02", "C01", before, "궤양");
+            if (i % 4 == 1)  // four findings: the record carries the first three
+                for (const char* code : {"G03", "G04", "G05"})
+                    cancerFinding("IMCANGNT", p, "1", code, "C03", kListDay, QStringLiteral("소견 ") + code);
+        }
+        if (i % 3 == 0) {
+            section("IMCANCCT", "COLDT1");
+            cancerFinding("IMCANCNT", p, "1", "L01", "C03", kListDay, "용종");
+            cancerFinding("IMCANCNT", p, "2", "L02", "C07", kListDay, "게실");
+            cancerFinding("IMCANCNT", p, "2", "L02", "C08", before, "게실");
+        }
+        if (i % 4 == 0) {
+            section("IMCANHMT", "HCCDT1");
+            cancerFinding("IMCANHNT", p, "1", "H01", "C01", kListDay, "결절");
+            cancerFinding("IMCANHNT", p, "1", "H02", "C05", before, "낭종");
+        }
+        if (i % 5 == 0) {
+            section("IMCANMAT", "MAMDAT");
+            cancerFinding("IMCANMNT", p, "1", "M01", "C99", kListDay, "석회화", "유두 아래");
+            cancerFinding("IMCANMNT", p, "2", "M01", "C02", kListDay, "석회화");
+        }
+        if (i % 6 == 0)
+            section("IMCANUMT", "UCDAT1");
         if (i % 2 == 0)
             day("IMPOL04T", p, "1", {{"QUE011", "1"}, {"QUE031", "YNNNNN"}});
     }
@@ -234,7 +271,7 @@ TEST_P(ClaimBuildChunksTest, TheRecordsOfEveryKindOfExamineeAreTheOnesTheBuildHa
     EXPECT_EQ(general.newUnits.size(), 2);  // past one unit's 100 lines
     const BuildRun cancer = buildCancerClaim(claim(kChunkCancerClaim, "04"), choice());
     ASSERT_TRUE(cancer.ok) << cancer.message.toStdString();
-    EXPECT_EQ(cancer.lines, 6);
+    EXPECT_EQ(cancer.lines, 12);
     const QString got = "new units " + general.newUnits.join(u' ') + " and " + cancer.newUnits.join(u' ') + u'\n' +
                         stored("1", kChunkGeneralClaim) + stored("3", kChunkCancerClaim);
     QFile want(expected("ClaimBuildRecords.txt"));
