@@ -94,23 +94,6 @@ QString phoneOf(const QString& t)
     return QString(t).remove(u'-').remove(u')');
 }
 
-QStringList trimmedList(const QStringList& l)
-{
-    QStringList out;
-    for (const QString& s : l)
-        out << s.trimmed();
-    return out;
-}
-
-QHash<QString, QString> fieldsOf(const db::Record& r, std::initializer_list<const char*> names)
-{
-    QHash<QString, QString> out;
-    for (const char* n : names)
-        if (db::Field* f = r.field(QLatin1String(n)))
-            out.insert(QLatin1String(n), f->text().trimmed());
-    return out;
-}
-
 VisitDay dayOf(const ExamineeRow& e)
 {
     return VisitDay(e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq, e.orddat);
