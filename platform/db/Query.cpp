@@ -394,12 +394,24 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QSt
                     throw WidthError(table->name(), c.name, def->length, bytes);
             }
         }
-        if (c.hasValue)
-            bindValue(name, c.value);
-        else if (const ColumnDef* def = table ? table->column(c.name) : nullptr; def && def->type == ColumnDef::Number)
-            bindValue(name, writtenNumber(c.text, *def));
-        else
-            bind(name, c.text);
+        if (suffix.isEmpty()) {
+            if (c.hasValue)
+                bindValue(name, c.value);
+            else if (const ColumnDef* def = table ? table->column(c.name) : nullptr; def && def->type == ColumnDef::Number)
+                bindValue(name, writtenNumber(c.text, *def));
+            else
+                bind(name, c.text);
+            continue;
+        }
+        // A row's names carry its suffix: each is bound once, without a search among
+        // the hundreds of a multi-row statement.
+        const ColumnDef* def = table ? table->column(c.name) : nullptr;
+        Value v = c.hasValue                              ? c.value
+                  : def && def->type == ColumnDef::Number ? writtenNumber(c.text, *def)
+                                                          : Value::fromText(c.text);
+        if (v.kind == Value::Text && holdsNul(v.text))
+            throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
+        params_.push_back({name.toUpper(), std::move(v)});
     }
 }
 
