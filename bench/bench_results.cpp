@@ -3,7 +3,8 @@
 // the OMR import writes, the chest X-ray with its reading, creatinine and one
 // laboratory substance), an X-ray finding on every third visit and two
 // finding lines each. A 1,000-record OMR file is read, checked and saved; the
-// X-ray, managed-target, laboratory and judgement status lists read the year;
+// X-ray, managed-target, laboratory and judgement status lists read the year,
+// and the managed-target and X-ray reading screens list it;
 // the cancer-screening entry list reads the year with its names and marks; the
 // consultation screen opens and lists a day of it; a day's marked cancer visits
 // are confirmed and withdrawn in bulk.
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 #include "app/shell/ScreenRegistry.h"
 #include "bench/BenchData.h"
@@ -179,6 +181,9 @@ int main(int argc, char** argv)
     filling.start();
     fill();
     bench::analyze();
+    // The fill's one transaction leaves every page in the write-ahead log, where a
+    // site's file, checkpointed as it goes, keeps a few: the lists read the file.
+    bench::run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     std::printf("%d visits with %d item rows each of %d examinees over %d days, filled in %.1f s; ms:\n",
                 kDays * kVisitsPerDay, int(std::size(kItems)), kExaminees, kDays, double(filling.elapsed()) / 1000);
 
@@ -226,6 +231,24 @@ int main(int argc, char** argv)
     };
     for (const Line& l : lines)
         std::printf("  %-58s %10.1f\n", l.name, timed(l.call));
+
+    // The managed-target and X-ray reading screens over the year, from the button
+    // to the filled grid: the first list makes the grid's cells, a second writes
+    // over them (target under 500 ms each).
+    const QDate first = QDate::fromString(from, QStringLiteral("yyyyMMdd")),
+                last = QDate::fromString(to, QStringLiteral("yyyyMMdd"));
+    for (const auto& [form, what] : {std::pair{"RLT013F1", "managed-target screen of the year"},
+                                     std::pair{"RLT031F1", "X-ray reading screen of the year"}}) {
+        QWidget* w = qvs::ScreenRegistry::factory(QLatin1String(form))(nullptr);
+        w->show();
+        w->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(last);
+        w->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(first);
+        const double once = timed([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+        const double again = timed([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+        const int rows = w->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1;
+        std::printf("  %-58s %10.1f first, %.1f again, %d rows (target under 500 ms)\n", what, once, again, rows);
+        delete w;
+    }
 
     // The consultation screen: shown (today's empty list), then a day of the year
     // listed with its code names and the first visit loaded.

@@ -15,7 +15,9 @@ san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fram
 # Instrumented code runs several times slower: each test gets more time here only.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DQVS_TEST_TIMEOUT=600 >/dev/null
-ninja -C build-sanitize -j "$jobs"
+# The test programs only: instrumented benchmarks would take many gigabytes and run in no test.
+mapfile -t programs < <(ninja -C build-sanitize -t targets | sed -n 's/^\(tests_[A-Za-z0-9_]*[a-z]\): phony$/\1/p' | grep -v '_autogen')
+ninja -C build-sanitize -j "$jobs" "${programs[@]}"
 
 QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
 export QVS_TEST_PG

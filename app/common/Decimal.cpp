@@ -214,7 +214,7 @@ Exact Exact::rounded(int places) const
         return invalid();
     Big units = top / bottom;
     const Big rest = top % bottom;
-    if (rest * 2 >= bottom)
+    if (rest >= bottom - rest)  // rest * 2 >= bottom, without overflow
         ++units;
     if (num_ < 0)
         units = -units;

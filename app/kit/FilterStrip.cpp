@@ -193,10 +193,26 @@ void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse)
 {
     if (mouse.click)
         QObject::connect(grid, &QTableWidget::cellClicked, owner, mouse.click);
-    if (mouse.press)
-        QObject::connect(grid, &QTableWidget::cellPressed, owner, [press = mouse.press](int row, int col) {
-            press(int(QGuiApplication::mouseButtons()), int(QGuiApplication::keyboardModifiers()), row, col);
+    if (mouse.press) {
+        // The button and keys of the press itself, seen before the grid turns it into cellPressed.
+        struct Pressed {
+            int button = 0, modifiers = 0;
+        };
+        auto pressed = std::make_shared<Pressed>();
+        grid->viewport()->installEventFilter(new StripHook(owner, [pressed](QEvent* e) {
+            if (e->type() == QEvent::MouseButtonPress) {
+                auto* m = static_cast<QMouseEvent*>(e);
+                *pressed = {int(m->button()), int(m->modifiers())};
+            }
+            return false;
+        }));
+        QObject::connect(grid, &QTableWidget::cellPressed, owner, [press = mouse.press, pressed](int row, int col) {
+            const int button = pressed->button ? pressed->button : int(QGuiApplication::mouseButtons());
+            const int modifiers = pressed->button ? pressed->modifiers : int(QGuiApplication::keyboardModifiers());
+            *pressed = {};
+            press(button, modifiers, row, col);
         });
+    }
     if (mouse.doubleClick)
         QObject::connect(grid, &QTableWidget::cellDoubleClicked, owner, [dbl = mouse.doubleClick] { dbl(); });
     if (mouse.release)

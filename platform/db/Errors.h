@@ -78,6 +78,18 @@ public:
     }
 };
 
+// The database's disk has no room left (an embedded file's disk, or the server's):
+// the statement and its transaction wrote nothing.
+class DiskFullError : public DbError {
+public:
+    explicit DiskFullError(const QString& detail)
+        : DbError(QStringLiteral("데이터베이스를 쓸 디스크에 남은 공간이 없어 저장하지 못했습니다. 저장된 것은 없습니다. "
+                                 "디스크 공간을 확보한 뒤 다시 하십시오."),
+                  detail)
+    {
+    }
+};
+
 // A database that cannot be defined or reached. Names the database, where it lies
 // (its file, server or data source) and the cause.
 class ConnectionError : public DbError {

@@ -211,6 +211,8 @@ void PgSession::check(const Result& r, const QString& sql)
         throw LockTimeoutError((lockTimeoutMs_ + 999) / 1000);
     if (state && (qstrcmp(state, "40P01") == 0 || qstrcmp(state, "40001") == 0))
         throw CrossedSaveError(QStringLiteral("%1\n%2").arg(msg.trimmed(), sql));
+    if (state && qstrcmp(state, "53100") == 0)  // disk_full
+        throw DiskFullError(QStringLiteral("%1\n%2").arg(msg.trimmed(), sql));
     throw DbError(QStringLiteral("statement failed: %1\n%2").arg(msg.trimmed(), sql));
 }
 

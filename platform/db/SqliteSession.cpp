@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <sqlite3.h>
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -85,6 +86,21 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
         db_ = nullptr;
         throw DbError(QStringLiteral("the database file %1 is read-only").arg(file));
     }
+    try {
+        configure();
+    } catch (...) {
+        // No destructor runs for a constructor that throws: the connection and its
+        // files close here, or a later connection to the file would share them.
+        for (auto& [sql, c] : cache_)
+            sqlite3_finalize(c.stmt);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+void SqliteSession::configure()
+{
     sqlite3_busy_handler(db_, qvsBusyWait, &lockTimeoutMs_);
     // One plan per statement text, whatever the values: otherwise every new value bound
     // to a LIKE pattern makes SQLite prepare the cached statement again. A pattern's
@@ -93,7 +109,7 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
     sqlite3_create_function(db_, "QVS_NUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, qvsNum, nullptr, nullptr);
     // LIKE compares case-sensitively, as on the server engines.
     run(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-    if (file != QLatin1String(":memory:"))
+    if (file_ != QLatin1String(":memory:"))
         sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     // Every commit reaches the disk before it is reported: a field laptop may lose power.
     run(QStringLiteral("PRAGMA synchronous = FULL"));
@@ -101,7 +117,7 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
     // indexes) is read through a memory map of the file instead of a read call a
     // page, and up to 64 MB of pages stay in the connection's own cache (SQLite's
     // default is 2 MB): a year's list then reads the disk once, not per page.
-    if (file != QLatin1String(":memory:")) {
+    if (file_ != QLatin1String(":memory:")) {
         run(QStringLiteral("PRAGMA mmap_size = %1").arg(kMemoryMapBytes));
         run(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
     }
@@ -134,6 +150,11 @@ void SqliteSession::fail(const QString& what, const QString& sql)
     QString msg = QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db_)));
     if (!sql.isEmpty())
         msg += QStringLiteral("\n") + sql;
+    // A full disk comes as SQLITE_FULL or, where SQLite maps the failed write itself,
+    // as an I/O error of ENOSPC.
+    const int os = sqlite3_system_errno(db_);
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && (os == ENOSPC || os == EDQUOT)))
+        throw DiskFullError(msg);
     throw DbError(msg);
 }
 

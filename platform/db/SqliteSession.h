@@ -33,6 +33,7 @@ private:
     struct Cached;
     Cached& prepare(const QString& sql, const Params& params);
     void release(sqlite3_stmt* st);
+    void configure();  // the connection's settings, after the file is open
     [[noreturn]] void fail(const QString& what, const QString& sql = {});
 
     sqlite3* db_ = nullptr;

@@ -17,15 +17,15 @@ QString outcomeName(Outcome o)
 {
     switch (o) {
         case Outcome::Printed:
-            return QStringLiteral("printed");
+            return QStringLiteral("인쇄 되었습니다");
         case Outcome::PreviewedOnly:
-            return QStringLiteral("previewed only");
+            return QStringLiteral("미리보기만 하였습니다");
         case Outcome::PrintedFromPreview:
-            return QStringLiteral("printed from the preview");
+            return QStringLiteral("미리보기에서 인쇄 되었습니다");
         case Outcome::Cancelled:
-            return QStringLiteral("cancelled");
+            return QStringLiteral("인쇄가 취소 되었습니다");
         case Outcome::Failed:
-            return QStringLiteral("failed");
+            return QStringLiteral("인쇄하지 못했습니다");
     }
     return {};
 }
@@ -47,7 +47,7 @@ QString OutputResult::summary() const
 {
     QString s = outcomeName(outcome);
     if (reachedPrinter())
-        s += QStringLiteral(" (%1, %2 %3)").arg(printer).arg(pages).arg(pages == 1 ? u"page"_qs : u"pages"_qs);
+        s += QStringLiteral(" (%1, %2 쪽)").arg(printer).arg(pages);
     else if (!error.isEmpty())
         s += QStringLiteral(": ") + error;
     return s;

@@ -18,7 +18,7 @@ class QWidget;
 namespace report {
 
 enum class Outcome { Printed, PreviewedOnly, PrintedFromPreview, Cancelled, Failed };
-QString outcomeName(Outcome o);  // "printed", "previewed only", ...
+QString outcomeName(Outcome o);  // "인쇄 되었습니다", "미리보기만 하였습니다", ...
 
 struct OutputResult {
     Outcome outcome = Outcome::Failed;
@@ -30,7 +30,7 @@ struct OutputResult {
     bool reachedPrinter() const { return outcome == Outcome::Printed || outcome == Outcome::PrintedFromPreview; }
     // One message for the user: the failure and the items that did not print; empty when there is nothing to say.
     QString message() const;
-    // "printed (printer, 2 pages)", for status lines and logs.
+    // "인쇄 되었습니다 (printer, 2 쪽)", for status lines and logs.
     QString summary() const;
 };
 

@@ -225,6 +225,38 @@ int RIMRESVPT::ListPackages(const VisitKey& key, const QString& pkgcod, const QS
     return readList(q);
 }
 
+int RIMRESVPT::ListPackagesOfClaimedRounds(const QString& orddat, const QString& orddt2, const QString& custcd,
+                                           const QString& examyy)
+{
+    Query q(Handling::None);
+    q << "SELECT " + lineColumns("Z.") + ", Z.ORDTYP"
+      << "  FROM (SELECT DISTINCT " + lineColumns("A.") + ","
+      << "               " + kindSort("A.PKGTYP") + " AS SORTTP,"
+      << "               " + q.d().nvl("B.GRPTYP", "'ZZ'") + " AS GRPTYP, B.ORDTYP"
+      << "          FROM IMRESVMT V, IMRESVPT A, IMPAKGMT B"
+      << "         WHERE V.PATNUM   > ' '"
+      << "           AND V.ORDDAT  >= :ORDDAT"
+      << "           AND V.ORDDAT  <= :ORDDT2"
+      << "           AND V.EXMKND IN ('01', '09', '10')"
+      << "           AND V.EXMSEQ   = '1'"
+      << "           AND V.CUSTCD   = :CUSTCD"
+      << "           AND V.CRQNUM   > ' '"
+      << "           AND V.EXAMYY   = :EXAMYY"
+      << "           AND A.PATNUM   = V.PATNUM"
+      << "           AND A.EXMDAT   = V.EXMDAT"
+      << "           AND A.EXMSBK   = V.EXMSBK"
+      << "           AND A.EXMTYP   = V.EXMTYP"
+      << "           AND A.EXMKND   = V.EXMKND"
+      << "           AND A.EXMSEQ  IN ('1', '2', '3')"
+      << "           AND B.EXAMYY   = A.EXAMYY"
+      << "           AND B.PKGCOD   = A.PKGCOD"
+      << "           AND B.EXMSEQ   > ' '"
+      << "       ) Z";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("CUSTCD", custcd).bind("EXAMYY", examyy);
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDTYP, Z.SORTTP DESC, Z.GRPTYP, Z.PKGNME");
+    return readList(q);
+}
+
 int RIMRESVPT::ListPackagesOfStatement(const QString& reqnum, const QString& orddat, const QString& orddt2,
                                        const QString& custcd)
 {

@@ -101,6 +101,11 @@ public:
     // without one last) and name. Lines without a master row of their year are left
     // out. The other visit-key parts and PKGCOD are optional.
     int ListPackages(const VisitKey& key, const QString& PKGCOD, const QString& Spare = {});
+    // ListPackages of rounds "1" to "3" of every first-round visit of kind "01",
+    // "09" or "10" of a workplace, exam year and period that was claimed (CRQNUM
+    // set), in one read: by visit key (PATNUM to EXMSEQ), then as ListPackages.
+    int ListPackagesOfClaimedRounds(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                                    const QString& EXAMYY);
     // The lines, and ORDDT2 the visit's ORDDAT while the visit is reserved (STATUS
     // "A"); by PKGTYP descending, EXMKND, EXMSEQ. Filters as ListPackages.
     int ListPackagesWithReservedDate(const VisitKey& key, const QString& PKGCOD, const QString& Spare = {});

@@ -266,11 +266,12 @@ Measures DeriveMeasures(const ResultValues& v)
 {
     Measures m;
     const auto h = vc080Number(v.height), w = vc080Number(v.weight);
-    if (h)
-        m.height = vc080OneDecimal(*h);
-    if (w)
-        m.weight = vc080OneDecimal(*w);
     const auto exactH = dec::Exact::parse(v.height), exactW = dec::Exact::parse(v.weight);
+    // Shown at one decimal, rounded from the typed digits (170.25 gives 170.3).
+    if (h)
+        m.height = exactH ? exactH->text(1) : vc080OneDecimal(*h);
+    if (w)
+        m.weight = exactW ? exactW->text(1) : vc080OneDecimal(*w);
     if (h && w && exactH && exactW && dec::Exact(0) < exactH->rounded(1)) {
         const dec::Exact hm = exactH->rounded(1) / 100;
         m.bmi = (exactW->rounded(1) / (hm * hm)).text(1);
@@ -279,7 +280,8 @@ Measures DeriveMeasures(const ResultValues& v)
     const auto cm = vc080Number(waist);
     if (cm && waist != u"0") {
         m.waist = waist;
-        m.waistInches = vc080OneDecimal(*cm / 2.54);
+        const auto exactCm = dec::Exact::parse(waist);
+        m.waistInches = exactCm ? (*exactCm * 100 / 254).text(1) : vc080OneDecimal(*cm / 2.54);
     }
     const QString sbp = v.systolic.trimmed(), dbp = v.diastolic.trimmed();
     if (!sbp.isEmpty() && !dbp.isEmpty() && sbp != u"0" && dbp != u"0")

@@ -230,7 +230,8 @@ void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
     chooseForm(Card);
     cardnm->setText(reply.CARDNM);
     cardym->setText(reply.CARDYM);
-    recamt->setValue(rcpamt->Value());
+    // The card's own amount: what a cancel of the approval reverses.
+    recamt->setValue(double(paidCard));
     recamt->setReadOnly(true);
     cardhb->setText(reply.CARDHB);
     anscod->setText(reply.ANSCOD);
@@ -239,7 +240,8 @@ void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
     meipnm->setText(reply.MEIPNM);
     cardap->setText(reply.CARDAP);
     cardat->setText(reply.CARDAT);
-    caramtText->setText(caramt->text().trimmed());
+    // The approval's amount (the card panel is refilled with the balance afterwards).
+    caramtText->setText(Commas(paidCard));
 }
 
 std::optional<QString> PaymentPanel::runCardDialog(QWidget* parent, const CardDialogInput& in) const

@@ -14,6 +14,7 @@ namespace pay {
 const char* const kCancelledReceipt = "취소된 수납 자료는 수납할 수 없습니다.";
 const char* const kMissingReceipt = "수납 자료가 없습니다.";
 const char* const kClosedReceipt = "마감된 수납 자료는 취소할 수 없습니다.";
+const char* const kCardApprovedReceipt = "카드승인된 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
 
 qint64 Won(const QString& text) { return fmt::Whole(text); }
 
@@ -168,12 +169,27 @@ EventResult RecordCashPayment(const CashEvent& e)
     r.INSAMT = payNum(e.INSAMT);
     r.CADAMT = payNum(e.CADAMT);
     r.PADAMT = payNum(e.PADAMT);
-    r.CASAMT = payNum(e.CASAMT);
-    r.CARAMT = payNum(e.CARAMT);
+    const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
+    r.CASAMT = payNum(e.CASAMT + (paidInPart ? Won(stored.CASAMT) : 0));
+    r.CARAMT = payNum(e.CARAMT + (paidInPart ? Won(stored.CARAMT) : 0));
     r.ADDTYP = e.ADDTYP;
     r.CARDCD = e.CARDCD;
     r.CARDNM = e.CARDNM;
     r.CUSTCD = e.CUSTCD;
+    if (paidInPart) {
+        // The approval of the earlier card payment stays, so that it can be cancelled.
+        for (auto [to, from] : {std::pair{&r.VANTYP, &stored.VANTYP}, {&r.VANSEQ, &stored.VANSEQ},
+                                {&r.CARTYP, &stored.CARTYP}, {&r.CARDNO, &stored.CARDNO}, {&r.CARDYM, &stored.CARDYM},
+                                {&r.CARDHB, &stored.CARDHB}, {&r.CARDAP, &stored.CARDAP}, {&r.CARDAT, &stored.CARDAT},
+                                {&r.JNPYNO, &stored.JNPYNO}, {&r.MEIPCD, &stored.MEIPCD}, {&r.MEIPNM, &stored.MEIPNM},
+                                {&r.MEIPNO, &stored.MEIPNO}, {&r.GAMGNO, &stored.GAMGNO}, {&r.ANSCOD, &stored.ANSCOD},
+                                {&r.ANSMSG, &stored.ANSMSG}})
+            *to = *from;
+        if (r.CARDCD.isEmpty() && r.CARDNM.isEmpty()) {
+            r.CARDCD = stored.CARDCD;
+            r.CARDNM = stored.CARDNM;
+        }
+    }
     if (exists) {
         RIMRECEMT().Update(r);
     } else {

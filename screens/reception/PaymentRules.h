@@ -77,6 +77,8 @@ struct EventResult {
     QString ORDNUM;   // the charge row written
 };
 
+// A receipt already paid in part keeps what it holds: the event's cash and card
+// amounts are added to it, its card approval stays.
 EventResult RecordCashPayment(const CashEvent& e);
 // The receipt row's own amounts are reversed; a missing receipt is refused.
 EventResult RecordCashCancel(const CashEvent& e);
@@ -88,6 +90,7 @@ EventResult RecordCardEvent(const CardEvent& e);
 extern const char* const kCancelledReceipt;
 extern const char* const kMissingReceipt;
 extern const char* const kClosedReceipt;
+extern const char* const kCardApprovedReceipt;
 
 }  // namespace pay
 

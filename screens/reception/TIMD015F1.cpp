@@ -95,25 +95,27 @@ void TIMD015F1::applyOpenerProperties()
         return v.toString();
     };
     key_.PATNUM = text("PATNUM", "CurPatnum");
-    key_.EXMDAT = text("EXMDAT");
-    key_.EXMSBK = text("EXMSBK");
-    key_.EXMTYP = text("EXMTYP");
-    key_.EXMKND = text("EXMKND");
-    key_.EXMSEQ = text("EXMSEQ");
+    key_.EXMDAT = text("EXMDAT", "CurExmdat");
+    key_.EXMSBK = text("EXMSBK", "CurExmsbk");
+    key_.EXMTYP = text("EXMTYP", "CurExmtyp");
+    key_.EXMKND = text("EXMKND", "CurExmknd");
+    key_.EXMSEQ = text("EXMSEQ", "CurExmseq");
     QVariant day = property("SelDate");
     if (!day.isValid())
         day = property("InquiryDate");
+    if (!day.isValid())
+        day = property("dtp_seldat");
     QDate d = day.typeId() == QMetaType::QDate ? day.toDate() : QDate::fromString(day.toString(), QStringLiteral("yyyyMMdd"));
     ui->dtp_seldat->setDate(d.isValid() ? d : QDate::currentDate());
     ui->pn_patnum->setText(key_.PATNUM);
-    ui->pn_patnme->setText(text("PatName"));
-    ui->pn_resno->setText(text("ResNo"));
-    ui->pn_sex->setText(text("Sex"));
-    ui->pn_age->setText(text("Age"));
-    ui->pn_custnm->setText(text("CustName"));
-    ui->pn_pkgnme->setText(text("PkgName"));
-    ui->pn_exmknd->setText(text("KindName"));
-    ui->pn_exmseq->setText(text("SeqName"));
+    // A header text given as a property; a panel the opener filled itself keeps its text.
+    const std::pair<QLabel*, const char*> panels[] = {
+        {ui->pn_patnme, "PatName"},   {ui->pn_resno, "ResNo"},     {ui->pn_sex, "Sex"},
+        {ui->pn_age, "Age"},          {ui->pn_custnm, "CustName"}, {ui->pn_pkgnme, "PkgName"},
+        {ui->pn_exmknd, "KindName"},  {ui->pn_exmseq, "SeqName"}};
+    for (const auto& [panel, name] : panels)
+        if (property(name).isValid())
+            panel->setText(property(name).toString());
     if (!key_.PATNUM.isEmpty() && (ui->pn_patnme->text().isEmpty() || ui->pn_resno->text().isEmpty())) {
         RIMPATBAT p;
         if (p.SelectByKey(key_.PATNUM, QStringLiteral("3")) > 0) {
@@ -179,16 +181,18 @@ void TIMD015F1::bbt_SelectClick()
         ++row;
         grid_->setRowCount(row + 1);
         const qint64 cas = pay::Won(r.CASAMT[i]), car = pay::Won(r.CARAMT[i]);
+        const qint64 unpaid = pay::UnpaidBalance(pay::Won(r.PKGAMT[i]), pay::Won(r.PADAMT[i]), pay::Won(r.CSTAMT[i]),
+                                                 pay::Won(r.INSAMT[i]), cas, car);
+        // A receipt paid in part is still owed: 미수납 until nothing is left.
         const QStringList cols = {QString::number(row),
                                 fmt::Dashed(r.RCPDAT[i]),
                                 pay::Commas(cas + car),
                                 pay::Commas(cas),
                                 pay::Commas(car),
-                                pay::Commas(pay::UnpaidBalance(pay::Won(r.PKGAMT[i]), pay::Won(r.PADAMT[i]),
-                                                               pay::Won(r.CSTAMT[i]), pay::Won(r.INSAMT[i]), cas, car)),
-                                !r.DELDAT[i].isEmpty()            ? QStringLiteral("수납취소")
-                                : r.RCPTYP[i] != QLatin1String("Y") ? QStringLiteral("미수납")
-                                                                    : QStringLiteral("수납완료"),
+                                pay::Commas(unpaid),
+                                !r.DELDAT[i].isEmpty()                           ? QStringLiteral("수납취소")
+                                : r.RCPTYP[i] != QLatin1String("Y") || unpaid > 0 ? QStringLiteral("미수납")
+                                                                                   : QStringLiteral("수납완료"),
                                 pay::ShortKindName(kinds.value(r.EXMKND[i])),
                                 r.EXMSEQ[i]};
         grid_->setRow(row, cols);
@@ -218,12 +222,15 @@ void TIMD015F1::AdvStringGrid1Click()
     if (cell(RcNumber).isEmpty())
         return;
     const ReceiptRow& rc = receipt();
-    if (!rc.DELDAT.isEmpty())
+    if (!rc.DELDAT.isEmpty()) {
         ui->bbt_recsav->setEnabled(true);
-    else if (rc.RCPTYP != QLatin1String("Y"))
+    } else if (rc.RCPTYP != QLatin1String("Y")) {
         ui->bbt_recsav->setEnabled(true);
-    else
+    } else {
+        // Paid in part: the rest can be taken, or what was paid cancelled.
+        ui->bbt_recsav->setEnabled(pay::Won(cell(RcUnpaid)) > 0);
         ui->bbt_recdel->setEnabled(true);
+    }
     ui->bbt_print->setEnabled(true);
     key_ = {rc.PATNUM, rc.EXMDAT, rc.EXMSBK, rc.EXMTYP, rc.EXMKND, rc.EXMSEQ, rc.RECDAT, rc.RECNUM};
     const QDate paid = QDate::fromString(cell(RcRecdat), QStringLiteral("yyyy-MM-dd"));
@@ -252,6 +259,11 @@ void TIMD015F1::bbt_recsavClick()
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
     if (p.form() == pay::Card) {
+        // The receipt keeps one terminal approval: the rest of a card-paid one is taken in cash.
+        if (rc.RCPTYP == QLatin1String("Y") && !rc.CARDNO.trimmed().isEmpty()) {
+            qvs::showMessage(this, QString::fromUtf8(pay::kCardApprovedReceipt));
+            return;
+        }
         openCardDialog();
         return;
     }

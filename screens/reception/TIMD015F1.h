@@ -8,9 +8,10 @@
 //   PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ  the visit selected at reception
 //   SelDate   the reception date (QDate, or text "YYYYMMDD")
 //   PatName, ResNo, Sex, Age, CustName, PkgName, KindName, SeqName  header texts
-// "CurPatnum" and "InquiryDate" are read as PATNUM and SelDate; a missing name or
-// resident number is read from the examinee's row. The opener reloads its own
-// screen after exec().
+// "CurPatnum" .. "CurExmseq" are read as PATNUM .. EXMSEQ, "InquiryDate" and
+// "dtp_seldat" as SelDate; a header panel the opener filled itself keeps its text
+// unless its property is given; a missing name or resident number is read from
+// the examinee's row. The opener reloads its own screen after exec().
 #include "screens/reception/PaymentRules.h"
 
 #include <QDialog>

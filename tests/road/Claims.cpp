@@ -7,11 +7,14 @@
 #include "platform/text/Cp949.h"
 
 #include <QApplication>
+#include <QTest>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <iostream>
@@ -36,13 +39,13 @@ void FirstDay::printReport()
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
     auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
-    const int row = clickRow(list, 2, patnum);
+    // A clerk's click on the examinee's row marks it.
+    const int row = drive::rowWith(list, 2, patnum);
     ASSERT_GT(row, 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
-    // The list reads the button from the window system, which a sent click does not
-    // reach: the press goes to the screen's own mouse handlers, as the click would.
-    QMetaObject::invokeMethod(s, "AdvStringGrid1MouseDown", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0),
-                              Q_ARG(int, row), Q_ARG(int, 2));
-    QMetaObject::invokeMethod(s, "AdvStringGrid1MouseUp", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0), Q_ARG(int, row));
+    list->scrollToItem(list->item(row, 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(row, 2)).center());
+    QApplication::processEvents();
     EXPECT_FALSE(list->cells(19, row).isEmpty()) << "the row is not marked; current " << list->currentRow();
     const QString pdf = dataFolder + QStringLiteral("/결과지.pdf");
     QStringList windows;
@@ -71,6 +74,8 @@ void FirstDay::printReport()
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written; windows: " << windows.join(" / ").toStdString()
                                            << "; messages: " << messages.join(" / ").toStdString();
     EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << status(s).toStdString();
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
+        QFile::copy(pdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("10-report.pdf")));
     // Only previewed: the notice date stays unwritten, and the run says so.
     EXPECT_EQ(messages, QStringList{QStringLiteral("다음 자료는 인쇄되지 않아 통보일자를 기록하지 않았습니다.\n1 : ") + patnum +
                                     QStringLiteral(" 홍길동 (미리보기만 함)")});
@@ -81,6 +86,19 @@ void FirstDay::printReport()
 // 생성, then 공단파일: the claim files carry the institution's code.
 void FirstDay::claimInsurer()
 {
+    // The next examinee of the workplace, reserved without 사부담 so that the insurer
+    // shares the package: received, the result typed, judged and confirmed.
+    who = {QStringLiteral("김영희"), QStringLiteral("850505-2345678"), QStringLiteral("23456789012"), false,
+           {{QStringLiteral("HB001"), QStringLiteral("118")}}};
+    patnum.clear();
+    for (const auto& step : {std::function<void()>([this] { reserveAndReceive(); }), std::function<void()>([this] { enterResults(); }),
+                             std::function<void()>([this] { judge(); })}) {
+        step();
+        closeScreens();
+        if (HasFatalFailure())
+            return;
+    }
+
     QWidget* s = open(QStringLiteral("qv_REQ110F1"));
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
@@ -100,8 +118,40 @@ void FirstDay::claimInsurer()
     EXPECT_EQ(claims->cells(4, drive::rowWith(claims, 1, QStringLiteral("김의사"))), "3,000");
     drive::click(s, "bbt_savrty");  // 생성
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
-    drive::click(s, "bbt_savins");  // 공단파일
-    EXPECT_EQ(status(s), QStringLiteral("1 건의 공단파일이 생성 되었습니다."));
+    // 공단파일: the files, then (예) the claim statement; no printer, so its preview
+    // and there PDF 저장.
+    const QString statementPdf = dataFolder + QStringLiteral("/공단청구내역서.pdf");
+    QStringList windows;
+    {
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
+            windows << w->objectName();
+            if (auto* files = qobject_cast<QFileDialog*>(w)) {
+                drive::chooseFile(statementPdf)(files);
+            } else if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
+                preview->click();
+            } else if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))) {
+                save->click();
+                if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_close")))
+                    close->click();
+            } else {
+                if (auto* box = qobject_cast<QMessageBox*>(w))
+                    messages << box->text();
+                w->close();
+            }
+        });
+        questions.clear();
+        drive::click(s, "bbt_savins");  // 공단파일
+    }
+    EXPECT_EQ(questions.value(0), QStringLiteral("공단파일 자료를 생성하시겠습니까?"));
+    EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << windows.join(" / ").toStdString();
+    EXPECT_TRUE(QFileInfo(statementPdf).size() > 0) << "no statement written; windows: " << windows.join(" / ").toStdString()
+                                                    << "; messages: " << messages.join(" / ").toStdString();
+    EXPECT_EQ(questions.value(1), QStringLiteral("공단파일 생성 작업이 완료되었습니다\n\n공단청구내역서를 인쇄하시겠습니까?"));
+    EXPECT_EQ(status(s), QStringLiteral("미리보기만 하였습니다"));
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
+        QFile::copy(statementPdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("13-statement.pdf")));
+    shot(QStringLiteral("13-insurer-claim"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     const QStringList files = claimFilesIn(dataFolder + QStringLiteral("/InsFiles"));
     ASSERT_EQ(files.size(), 1) << files.join(" / ").toStdString();
     EXPECT_TRUE(files[0].startsWith(QStringLiteral("12345678_"))) << files[0].toStdString();
@@ -110,9 +160,54 @@ void FirstDay::claimInsurer()
     EXPECT_TRUE(cp949::decode(f.readAll()).contains(QStringLiteral("12345678"))) << "the header lacks the code";
 }
 
-// 청구 > 공단전송자료생성: written for the special checkups of the day; this road's
-// visit is a general one, so the step is the coordinator's to finish.
-void FirstDay::writeTransmission() {}
+// 청구 > 공단전송자료생성: the transmission file holds special checkups, so an
+// examinee of the workplace is received for 특수; then 조회, the workplace's row
+// clicked, 공단파일 and 예: the file is named after the institution's code and
+// carries it in COM_HOS_CODE.
+void FirstDay::writeTransmission()
+{
+    who = {QStringLiteral("박민수"), QStringLiteral("900303-1456789"), QStringLiteral("34567890123"), false, {},
+           QStringLiteral("특수")};
+    patnum.clear();
+    reserveAndReceive();
+    closeScreens();
+    if (HasFatalFailure())
+        return;
+
+    QWidget* s = open(QStringLiteral("qv_REQ120F1"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_curryy")->text(), year);
+    drive::click(s, "rg_natitp_0");  // 국고미지원, as the desk received it
+    drive::click(s, "bbt_Select");
+    auto* workplaces = drive::get<StringGrid>(s, "AdvStringGrid1");
+    ASSERT_GT(clickRow(workplaces, 9, QStringLiteral("한국전자")), 0)
+        << status(s).toStdString() << ": " << rows(workplaces, {1, 2, 9}).join(" / ").toStdString();
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_cst")->text(), workplace);
+    questions.clear();
+    drive::click(s, "bbt_savins");  // 공단파일
+    EXPECT_EQ(questions, QStringList{QStringLiteral("한국전자\n\n공단 EDI 청구 자료를 생성하시겠습니까?")});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 %1 한국전자 1 박민수(%2) 님의%3 자료가 처리 되었습니다.")
+                             .arg(workplace, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    const QString folder = dataFolder + QStringLiteral("/XmlFiles/") + today;
+    const QStringList files = claimFilesIn(folder);
+    ASSERT_EQ(files.size(), 1) << files.join(" / ").toStdString();
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("12345678_"))) << files[0].toStdString();
+    EXPECT_EQ(workplaces->cells(25, drive::rowWith(workplaces, 9, QStringLiteral("한국전자"))), files[0]);
+    QFile f(folder + u'/' + files[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = cp949::decode(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<COM_HOS_CODE>12345678</COM_HOS_CODE>"))) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("박민수"))) << text.left(400).toStdString();
+    shot(QStringLiteral("14-transmission"));
+    // The day's databases beside the pictures, for the program to be opened on them.
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS")) {
+        const QDir into(qEnvironmentVariable("QVS_ROAD_SHOTS") + QStringLiteral("/db"));
+        into.mkpath(QStringLiteral("."));
+        for (const QFileInfo& f : QDir(dir_->path()).entryInfoList({QStringLiteral("*.sqlite*")}, QDir::Files))
+            QFile::copy(f.filePath(), into.filePath(f.fileName()));
+    }
+}
 
 // 청구 > 사업장 청구: 조회, the examinee's row marked, 적용, 저장, 청구 (each 예);
 // 청구 > 세금계산서 발행: 조회, the claim's row, ▼, 전표생성; 청구 > 기간별 매출대장: 조회.
@@ -134,6 +229,7 @@ void FirstDay::billWorkplace()
         if (QLatin1String(b) == QLatin1String("bbt_jugall"))
             EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 : 홍길동님의 %1 자료가 처리 되었습니다.").arg(dashed));
     }
+    shot(QStringLiteral("11-workplace-claim"));
     EXPECT_EQ(questions, (QStringList{QStringLiteral("사업장금액을 청구금액으로 일괄적용 하시겠습니까?."),
                                       QStringLiteral("사업장 청구금액을 저장 하시겠습니까?"),
                                       QStringLiteral("사업장 청구를 진행하시겠습니까?")}));
@@ -151,6 +247,7 @@ void FirstDay::billWorkplace()
     EXPECT_EQ(rows(drive::get<StringGrid>(t, "AdvStringGrid2"), {1, 3}), QStringList{claim + QStringLiteral("|5,000")});
     drive::click(t, "bbt_insert");
     EXPECT_EQ(status(t), QStringLiteral("한국전자 %1 0001 자료가 전표생성 되었습니다.").arg(today));
+    shot(QStringLiteral("11-tax-invoice"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     closeScreens();
 
@@ -161,6 +258,7 @@ void FirstDay::billWorkplace()
     EXPECT_EQ(ledger.value(0), QStringLiteral("%1|104-82-12345|한국전자|%1 ~ %1|건강진단|5,000").arg(dashed))
         << ledger.join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    shot(QStringLiteral("11-ledger"));
 }
 
 // 마감 > 일일마감: today's receipts, 처리.
@@ -173,6 +271,7 @@ void FirstDay::closeDay()
     drive::click(s, "bbt_insert");
     EXPECT_EQ(messages.value(0), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
                                      QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+    messages.clear();
 }
 
 }  // namespace road

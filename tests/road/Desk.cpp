@@ -39,7 +39,7 @@ QWidget* FirstDay::openDesk()
         number->setText(patnum);
         emit number->returnPressed();
         QApplication::processEvents();
-        EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), QStringLiteral("홍길동"));
+        EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), who.name);
     }
     return d;
 }
@@ -53,9 +53,9 @@ void FirstDay::reserveAndReceive()
     ASSERT_NE(d, nullptr);
     QString saved;
     drive::onNextModal([&](QWidget* w) {
-        drive::type(w, "ed_patnme", QStringLiteral("홍길동"));
-        drive::type(w, "me_resno", QStringLiteral("800101-1234567"));
-        drive::type(w, "ed_insuno", QStringLiteral("12345678901"));
+        drive::type(w, "ed_patnme", who.name);
+        drive::type(w, "me_resno", who.resno);
+        drive::type(w, "ed_insuno", who.insuno);
         choose(w, "cbx_exmtyp", QStringLiteral("일반"));
         drive::onNextModal([&](QWidget* search) { pickInSearch(search, workplace); });
         drive::click(w, "bbt_custcd");
@@ -66,16 +66,17 @@ void FirstDay::reserveAndReceive()
     });
     drive::click(d, "bbt_newpat");
     patnum = saved.section(u' ', 0, 0);
-    EXPECT_EQ(saved, patnum + QStringLiteral(" 홍길동 자료가 저장 되었습니다."));
-    EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), QStringLiteral("홍길동"));
+    EXPECT_EQ(saved, patnum + u' ' + who.name + QStringLiteral(" 자료가 저장 되었습니다."));
+    EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), who.name);
     EXPECT_EQ(drive::get<QLineEdit>(d, "ed_custcd")->text(), workplace);
     EXPECT_EQ(drive::get<QLabel>(d, "pn_custnm")->text(), QStringLiteral("한국전자"));
 
     choose(d, "cbx_exmsbk", QStringLiteral("상반기"));
     choose(d, "cbx_exmtyp", QStringLiteral("일반"));
-    choose(d, "cbx_exmknd", QStringLiteral("일반"));
+    choose(d, "cbx_exmknd", who.kind);
     choose(d, "cbx_exmseq", QStringLiteral("1차"));
-    drive::click(d, "rg_custyp_1");  // 사부담: the workplace bears its share
+    if (who.workplacePays)
+        drive::click(d, "rg_custyp_1");  // 사부담: the workplace bears its share
 
     // 진료예약 opens the visit's packages: the general package marked and moved up.
     QStringList packageStatus;
@@ -87,16 +88,20 @@ void FirstDay::reserveAndReceive()
         drive::click(w, "bbt_Exit");
     });
     drive::click(d, "bbt_rsvsav");
-    EXPECT_EQ(status(d), QStringLiteral("홍길동(%1)님의 %2 자료가 예약 되었습니다.")
-                             .arg(patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.")
+                             .arg(who.name, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(packageStatus.value(1), QStringLiteral("일반건강진단"));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("일반건강진단"));
-    EXPECT_TRUE(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked()) << "사부담 dropped by the reservation";
-    // With 사부담 the workplace bears the package's list price, the insurer nothing.
-    EXPECT_EQ(deskAmount(d, "ned_pkgamt"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_insamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_cstamt"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
+    EXPECT_EQ(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked(), who.workplacePays)
+        << "사부담 dropped or set by the reservation";
+    // With 사부담 the workplace bears the package's list price, the insurer nothing;
+    // without it the insurer its share of the items, 3,000, and the workplace nothing.
+    if (who.kind == QStringLiteral("일반")) {
+        EXPECT_EQ(deskAmount(d, "ned_pkgamt"), who.workplacePays ? "5,000" : "3,000");
+        EXPECT_EQ(deskAmount(d, "ned_insamt"), who.workplacePays ? "0" : "3,000");
+        EXPECT_EQ(deskAmount(d, "ned_cstamt"), who.workplacePays ? "5,000" : "0");
+        EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
+    }
 
     // 진료접수; the reception forms' print window that follows is closed (종료).
     QStringList forms;
@@ -106,19 +111,19 @@ void FirstDay::reserveAndReceive()
     });
     drive::click(d, "bbt_acpsav");
     EXPECT_EQ(forms, QStringList{QStringLiteral("인쇄 - IMD010F2")});
-    EXPECT_EQ(status(d), QStringLiteral("홍길동(%1)님의 %2 자료가 접수 되었습니다.")
-                             .arg(patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 접수 되었습니다.")
+                             .arg(who.name, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("접수"));
     // The day's lists: the 접 tab clicked shows the one received.
     auto* lists = drive::get<QTabWidget>(d, "PageControl2");
     lists->setCurrentWidget(drive::get<QWidget>(d, "ts_acp"));
     QApplication::processEvents();
-    EXPECT_EQ(lists->tabText(lists->currentIndex()), QStringLiteral("접(1)"));
+    EXPECT_TRUE(lists->tabText(lists->currentIndex()).startsWith(QStringLiteral("접(")));
     auto* received = drive::get<QTableWidget>(d, "AdvStringGrid4");
     bool listed = false;
     for (int r = 0; received && r < received->rowCount(); ++r)
         for (int c = 0; c < received->columnCount(); ++c)
-            listed = listed || (received->item(r, c) && received->item(r, c)->text() == QStringLiteral("홍길동"));
+            listed = listed || (received->item(r, c) && received->item(r, c)->text() == who.name);
     EXPECT_TRUE(listed) << "the received list does not show the examinee";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
@@ -151,14 +156,15 @@ void FirstDay::addPersonalItem()
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "8,000");
 }
 
-// 수납: the personal share, 8,000, by card (the test terminal's card typed); the
-// receipt goes to print: no printer here, so its preview. A paid receipt row
-// offers only 취소, so the share is paid in one payment.
+// 수납: the personal share, 8,000, in two payments: 3,000 by card (카드결제, the
+// amount typed in 결재금액, the test terminal's card typed), then the rest, 5,000,
+// in cash. Each receipt goes to print: no printer here, so its preview.
 void FirstDay::takePayments()
 {
     QWidget* d = openDesk();
     ASSERT_NE(d, nullptr);
-    QStringList cardStatus, windows;
+    QStringList cardStatus, windows, listed, dialogStatus;
+    QString cashDue;
     const auto answer = [&](QWidget* w) {
         windows << w->objectName();
         if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
@@ -179,48 +185,73 @@ void FirstDay::takePayments()
             w->close();
         }
     };
-    for (const bool card : {true}) {
-        drive::onNextModal([&](QWidget* w) {
-            drive::Modals answers(drive::Modals::Every{}, [&](QWidget* m) {
-                if (m->findChild<QLineEdit*>(QStringLiteral("ed_cardtx"))) {
-                    windows << m->objectName();
-                    EXPECT_EQ(deskAmount(m, "ned_recamt"), "8,000");
-                    drive::type(m, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
-                    drive::click(m, "bbt_signcl");
-                    drive::click(m, "bbt_recsav");
-                    cardStatus << drive::get<QLabel>(m, "pn_ansmsg")->text().trimmed()
-                               << drive::get<QLabel>(m, "pn_cardnm")->text().trimmed();
-                    drive::click(m, "bbt_Exit");
-                    return;
-                }
-                answer(m);
-            });
-            if (card)
-                drive::click(w, "rg_rcptyp_1");
-            EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled";
-            drive::click(w, "bbt_recsav");
-            EXPECT_EQ(rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {2, 3, 4, 5, 6}),
-                      QStringList{QStringLiteral("8,000|0|8,000|0|수납완료")});
-            drive::click(w, "bbt_Exit");
+    drive::onNextModal([&](QWidget* w) {
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* m) {
+            if (m->findChild<QLineEdit*>(QStringLiteral("ed_cardtx"))) {
+                windows << m->objectName();
+                EXPECT_EQ(deskAmount(m, "ned_recamt"), "3,000");
+                drive::type(m, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
+                drive::click(m, "bbt_signcl");
+                drive::click(m, "bbt_recsav");
+                cardStatus << drive::get<QLabel>(m, "pn_ansmsg")->text().trimmed()
+                           << drive::get<QLabel>(m, "pn_cardnm")->text().trimmed();
+                drive::click(m, "bbt_Exit");
+                return;
+            }
+            answer(m);
         });
-        drive::click(d, "bbt_recsav");
-    }
+        auto* list = drive::get<StringGrid>(w, "AdvStringGrid1");
+        EXPECT_EQ(rows(list, {2, 3, 4, 5, 6}), QStringList{QStringLiteral("0|0|0|8,000|미수납")});
+        EXPECT_EQ(deskAmount(w, "ned_rptamt"), "8,000");
+        // The desk's header: the examinee, the kind and the round.
+        EXPECT_EQ(drive::get<QLabel>(w, "pn_exmknd")->text() + u' ' + drive::get<QLabel>(w, "pn_exmseq")->text(),
+                  QStringLiteral("일반 1차"));
+        // By card: 카드결제, the part typed in 결재금액, 카드.
+        drive::click(w, "rg_rcptyp_1");
+        drive::type(w, "ned_recamt", QStringLiteral("3000"));
+        EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "카드 disabled";
+        drive::click(w, "bbt_recsav");
+        listed << rows(list, {2, 3, 4, 5, 6});
+        dialogStatus << status(w) << deskAmount(w, "ned_rcpamt") << deskAmount(w, "ned_misamt");
+        shot(QStringLiteral("07-payment-part"), w);
+        // The rest in cash: 현금결제 takes what is left, 승인.
+        drive::click(w, "rg_rcptyp_0");
+        cashDue = deskAmount(w, "ned_casamt");
+        EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled for the rest";
+        drive::click(w, "bbt_recsav");
+        listed << rows(list, {2, 3, 4, 5, 6});
+        dialogStatus << status(w) << deskAmount(w, "ned_rcpamt") << deskAmount(w, "ned_misamt");
+        EXPECT_FALSE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "paid in full, 승인 still on";
+        shot(QStringLiteral("07-payment"), w);
+        drive::click(w, "bbt_Exit");
+    });
+    drive::click(d, "bbt_recsav");
     EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}))
         << windows.join(" / ").toStdString();
-    EXPECT_TRUE(windows.contains(QStringLiteral("ReportNoPrinter"))) << windows.join(" / ").toStdString();
+    // After the card the row is still owed 5,000; after the cash it is paid.
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("3,000|0|3,000|5,000|미수납"),
+                                   QStringLiteral("8,000|5,000|3,000|0|수납완료")}));
+    EXPECT_EQ(cashDue, "5,000");
+    EXPECT_EQ(dialogStatus, (QStringList{QStringLiteral("1 건의 자료가 조회되었습니다."), "3,000", "5,000",
+                                         QStringLiteral("1 건의 자료가 조회되었습니다."), "8,000", "0"}));
     // The terminal's reply is a fixed-width field: its padding trimmed.
-    if (!messages.isEmpty())
-        messages.back() = messages.back().trimmed();
+    for (QString& m : messages)
+        m = m.trimmed();
+    // A receipt after each payment, previewed.
+    EXPECT_EQ(windows.count(QStringLiteral("ReportNoPrinter")), 2) << windows.join(" / ").toStdString();
     EXPECT_EQ(messages, (QStringList{QStringLiteral("홍길동(%1)님의 자료를 카드승인을 요청 하시겠습니까?.").arg(patnum),
-                                     QStringLiteral("정상승인 : 테스트 승인")}));
+                                     QStringLiteral("정상승인 : 테스트 승인"),
+                                     QStringLiteral("홍길동(%1)님의 자료를 수납 하시겠습니까?.").arg(patnum)}));
     messages.clear();
     closeScreens();
     d = openDesk();
-    // The desk, the examinee loaded again: paid by card, nothing left.
-    EXPECT_EQ(deskAmount(d, "ned_casamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_caramt"), "8,000");
+    // The desk, the examinee loaded again: 5,000 in cash, 3,000 by card, nothing left.
+    EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_daycard"), "8,000");
+    EXPECT_EQ(deskAmount(d, "ned_daycash"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_daycard"), "3,000");
+    shot(QStringLiteral("07-desk"));
 }
 
 }  // namespace road

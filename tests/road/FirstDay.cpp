@@ -7,6 +7,8 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/Presentation.h"
+#include "app/shell/Application.h"
 #include "records/master/SystemCodes.h"
 
 #include <functional>
@@ -21,6 +23,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QFont>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QStatusBar>
@@ -38,6 +43,8 @@ void FirstDay::SetUp()
     // The first start: the program's own code rows in both databases, nothing else.
     for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
         FillSystemCodes(db::Databases::session(name), {QStringLiteral("IMOCODMT")});
+    who = {QStringLiteral("홍길동"), QStringLiteral("800101-1234567"), QStringLiteral("12345678901"), true,
+           {{QStringLiteral("HB001"), QStringLiteral("128")}, {QStringLiteral("L3001"), QStringLiteral("-0.5")}}};
     today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     year = today.left(4);
 
@@ -89,9 +96,20 @@ void FirstDay::SetUp()
             w->close();
     });
     watchdog->start(50);
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS")) {
+        // Dressed as the program dresses itself: Korean dates and texts, its fonts.
+        qvs::installPresentation(*qApp);
+        qvs::installKoreanFonts();
+        QFont font(QStringLiteral("굴림체"));
+        font.setPixelSize(12);
+        QApplication::setFont(font);
+    }
     main = std::make_unique<TQVSIEXMF>();
     main->resize(1600, 1000);
-    main->show();
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
+        main->showMaximized();
+    else
+        main->show();
 }
 
 void FirstDay::TearDown()
@@ -145,6 +163,23 @@ void FirstDay::choose(QComboBox* combo, const QString& text)
 void FirstDay::choose(QWidget* in, const QString& name, const QString& text)
 {
     choose(drive::get<QComboBox>(in, name), text);
+}
+
+void FirstDay::shot(const QString& name, QWidget* window)
+{
+    const QString folder = qEnvironmentVariable("QVS_ROAD_SHOTS");
+    if (folder.isEmpty())
+        return;
+    if (window) {
+        window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        return;
+    }
+    QElapsedTimer painted;
+    painted.start();
+    while (painted.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QString FirstDay::status(QWidget* w, const QString& name)

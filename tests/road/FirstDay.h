@@ -84,6 +84,10 @@ protected:
     static int clickRow(StringGrid* grid, int col, const QString& value, int clickCol = -1);
     // In a search window: 조회 (after typing `text`), the row of `code` chosen, 선택.
     static void pickInSearch(QWidget* dialog, const QString& code, const QString& text = {});
+    // With QVS_ROAD_SHOTS naming a folder, the whole screen as <folder>/<name>.png
+    // (a run on a real display, to look at what the clerk sees); with `window`, that
+    // window alone, drawn at once (a modal one answered by a poll is not waited for).
+    static void shot(const QString& name, QWidget* window = nullptr);
     // The status line of a screen or window.
     static QString status(QWidget* w, const QString& name = QStringLiteral("StatusBar1"));
     // The non-empty rows of a grid below its heading, the cells of `cols` joined by "|".
@@ -103,6 +107,16 @@ protected:
     QElapsedTimer modalSince;
     QStringList unanswered;
     QString patnum;  // the examinee's number as the screen gave it
+
+    // The examinee the desk, results and judgement steps take: the first day's
+    // one, whose workplace bears the package (사부담), then one the insurer shares.
+    struct Examinee {
+        QString name, resno, insuno;
+        bool workplacePays = true;
+        QList<std::pair<QString, QString>> results;  // item code, result
+        QString kind = QStringLiteral("일반");        // 검진종류
+    };
+    Examinee who;
 };
 
 }  // namespace road

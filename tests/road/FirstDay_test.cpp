@@ -1,7 +1,5 @@
 // The README's first day, walked step by step: each case walks the road up to
 // its step, so that a step that fails names itself and the ones before pass.
-// The cases marked DISABLED_ wait for the screens' faults they meet to be
-// mended (run them with --gtest_also_run_disabled_tests).
 #include "road/FirstDay.h"
 
 using road::FirstDay;
@@ -27,7 +25,9 @@ TEST_P(FirstDay, Step09_Judgement) { walkTo(Judgement); }
 TEST_P(FirstDay, Step10_ResultReport) { walkTo(Report); }
 TEST_P(FirstDay, Step11_WorkplaceClaim) { walkTo(WorkplaceClaim); }
 TEST_P(FirstDay, Step12_Closing) { walkTo(Closing); }
-// With 사부담 the insurer bears nothing: the road's visit has no insurer amount to claim.
-TEST_P(FirstDay, DISABLED_Step13_InsurerClaim) { walkTo(InsurerClaim); }
+// With 사부담 the insurer bears nothing: a second examinee, reserved without it, is claimed.
+TEST_P(FirstDay, Step13_InsurerClaim) { walkTo(InsurerClaim); }
+// The transmission file of a special checkup received for the workplace.
+TEST_P(FirstDay, Step14_Transmission) { walkTo(Transmission); }
 
 QVS_BOTH_ENGINES(FirstDay);

@@ -93,12 +93,15 @@ void FirstDay::registerPackage()
 
     tabs->setCurrentIndex(2);  // 검진종류별 건진항목묶음
     QApplication::processEvents();
-    pickNode(drive::get<QTreeWidget>(s, "TreeView1"), QStringLiteral("일반"));
-    auto* kinds = drive::get<mst::PairedGrids>(s, "pair_kinds");
-    ASSERT_NE(kinds, nullptr);
-    clickRow(kinds->choosable(), 1, QStringLiteral("일반건강진단"));
-    drive::click(s, "bbt_Pagup2");
-    EXPECT_EQ(status(s), QStringLiteral("P0001 일반건강진단 자료가 등록되었습니다."));
+    // Offered for the general checkup and for the special one (the transmission's).
+    for (const QString& kind : {QStringLiteral("일반"), QStringLiteral("특수")}) {
+        pickNode(drive::get<QTreeWidget>(s, "TreeView1"), kind);
+        auto* kinds = drive::get<mst::PairedGrids>(s, "pair_kinds");
+        ASSERT_NE(kinds, nullptr);
+        clickRow(kinds->choosable(), 1, QStringLiteral("일반건강진단"));
+        drive::click(s, "bbt_Pagup2");
+        EXPECT_EQ(status(s), QStringLiteral("P0001 일반건강진단 자료가 등록되었습니다.")) << kind.toStdString();
+    }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 // 코드 > 사업장정보: a new code from the button beside 사업장명, the name and the
@@ -131,10 +134,12 @@ void FirstDay::registerWorkplace()
     drive::type(s, "ed_manano", QStringLiteral("M0001"));
     drive::type(s, "nd_mancnt", QStringLiteral("12"));
     drive::type(s, "nd_womcnt", QStringLiteral("8"));
-    // Only 일반 ticked.
+    // Only 특수 and 일반 ticked.
     for (const char* kind : {"cbx_kndt01", "cbx_kndt02", "cbx_kndt07", "cbx_kndt09", "cbx_kndt10"}) {
         auto* box = drive::get<QCheckBox>(s, QLatin1String(kind));
-        if (box->isChecked() != (QLatin1String(kind) == QLatin1String("cbx_kndt02")))
+        const bool taken = QLatin1String(kind) == QLatin1String("cbx_kndt01") ||
+                           QLatin1String(kind) == QLatin1String("cbx_kndt02");
+        if (box->isChecked() != taken)
             box->click();
     }
     drive::click(s, "bbt_insert");

@@ -36,23 +36,23 @@ void FirstDay::enterResults()
     ASSERT_GT(clickRow(list, 2, patnum), 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
     auto* items = drive::get<StringGrid>(s, "AdvStringGrid2");
     auto* edit = drive::get<QLineEdit>(s, "ed_result");
-    for (const auto& [code, result] : {std::pair{"HB001", "128"}, std::pair{"L3001", "-0.5"}}) {
-        const int row = resultRowOf(items, 12, QString::fromLatin1(code));
-        EXPECT_GE(row, 0) << code << ": " << rows(items, {1, 4, 12}).join(" / ").toStdString();
+    for (const auto& [code, result] : who.results) {
+        const int row = resultRowOf(items, 12, code);
+        EXPECT_GE(row, 0) << code.toStdString() << ": " << rows(items, {1, 4, 12}).join(" / ").toStdString();
         if (row < 0)
             continue;
         items->setCurrentCell(row, 4);
-        edit->setText(QString::fromLatin1(result));
+        edit->setText(result);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(edit, &enter);
-        EXPECT_EQ(items->cells(4, row), QString::fromLatin1(result)) << code;
+        EXPECT_EQ(items->cells(4, row), result) << code.toStdString();
     }
     drive::click(s, "bbt_update");
-    EXPECT_EQ(status(s), QStringLiteral("2 ==> 2 자료가 저장 되었습니다."));
+    EXPECT_EQ(status(s), QStringLiteral("%1 ==> %1 자료가 저장 되었습니다.").arg(who.results.size()));
     ASSERT_TRUE(drive::get<QWidget>(s, "bbt_jugtpy")->isEnabled()) << "판정의뢰 stays disabled after the save";
     drive::click(s, "bbt_jugtpy");
-    EXPECT_EQ(questions.value(questions.size() - 1), QStringLiteral("홍길동님의 판정의뢰를 하시겠습니까?."));
-    EXPECT_EQ(status(s), QStringLiteral("홍길동님의 ") + kDashedToday + QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    EXPECT_EQ(questions.value(questions.size() - 1), who.name + QStringLiteral("님의 판정의뢰를 하시겠습니까?."));
+    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + kDashedToday + QStringLiteral(" 자료가 판정의뢰 되었습니다."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 
@@ -68,8 +68,8 @@ void FirstDay::judge()
         drive::click(run, "bbt_Select");
     }
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(status(run), QStringLiteral("1 ==> 1 : %1 홍길동님의 %2 자료가 자동판정 완료 되었습니다.")
-                               .arg(patnum, kDashedToday));
+    EXPECT_EQ(status(run), QStringLiteral("1 ==> 1 : %1 %2님의 %3 자료가 자동판정 완료 되었습니다.")
+                               .arg(patnum, who.name, kDashedToday));
     // The road registers no 자동판정기준 yet (its findings step is empty): the run says so.
     EXPECT_EQ(messages, QStringList{QStringLiteral("%1년 자동판정기준이 없어 판정소견을 만들지 못했습니다.\n"
                                                    "코드 메뉴의 자동판정에서 자동판정기준을 등록하세요.")
@@ -83,14 +83,14 @@ void FirstDay::judge()
     drive::click(s, "bbt_Select");
     auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
     ASSERT_GT(clickRow(list, 2, patnum, 1), 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
-    EXPECT_EQ(drive::get<QLabel>(s, "pn_patnme")->text(), QStringLiteral("홍길동"));
+    EXPECT_EQ(drive::get<QLabel>(s, "pn_patnme")->text(), who.name);
     asked.clear();
     {
         drive::Modals yes(drive::Modals::Every{}, drive::press(QMessageBox::Yes, &asked));
         drive::click(s, "bbt_reslty");
     }
-    EXPECT_EQ(asked, QStringList{QStringLiteral("홍길동님의 판정확정을 하시겠습니까?.")});
-    EXPECT_EQ(status(s), QStringLiteral("홍길동님의 ") + kDashedToday + QStringLiteral(" 자료가 판정확정 되었습니다."));
+    EXPECT_EQ(asked, QStringList{who.name + QStringLiteral("님의 판정확정을 하시겠습니까?.")});
+    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + kDashedToday + QStringLiteral(" 자료가 판정확정 되었습니다."));
     EXPECT_EQ(list->cells(4, drive::rowWith(list, 2, patnum)), QStringLiteral("○"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }

@@ -75,7 +75,7 @@ QStringList planSteps(const QString& database, const PlannedOperation& op)
     return out;
 }
 
-QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops)
+QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops, bool keepStatistics)
 {
     const db::ConnectionSpec target = db::Databases::definition(database);
     std::vector<size_t> ofOp;  // the operation each statement belongs to
@@ -86,7 +86,8 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     db::Session& s = db::Databases::session(database);
     QStringList out;
     const bool pg = target.engine == db::Engine::PostgreSQL;
-    dropGatheredStatistics(s, pg);
+    if (!keepStatistics)
+        dropGatheredStatistics(s, pg);
     static const QRegularExpression sqliteTableStep("^(SCAN|SEARCH) ");
     // An index searched by its first column (equality or a period's range).
     static const QRegularExpression sqliteByEquality("^SEARCH \\S+ USING (COVERING )?INDEX \\S+ \\(\\w+[=<>]");

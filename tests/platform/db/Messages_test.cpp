@@ -6,7 +6,10 @@
 #include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
+#include "platform/db/SqliteSession.h"
 #include "platform/db/Value.h"
+#include "support/FullDisk.h"
+#include <QTemporaryDir>
 
 namespace {
 
@@ -105,4 +108,28 @@ TEST(DbMessages, EveryCaptionNamesADeclaredColumn)
         EXPECT_NE(t->column(QString::fromLatin1(c.column)), nullptr) << table.toStdString() << "." << c.column;
         EXPECT_FALSE(QString::fromUtf8(c.caption).isEmpty());
     }
+}
+
+// An embedded file whose disk fills up: the clerk reads why in Korean, the engine's
+// text is under the details, and the row is not there afterwards.
+TEST(DbMessages, AFullDiskUnderAnEmbeddedFileIsSaidAndWritesNothing)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.sqlite"));
+    db::SqliteSession(file).run(QStringLiteral("CREATE TABLE T (A TEXT)"));
+    QString detail;
+    {
+        FullDisk full(dir.path());
+        EXPECT_EQ(dbMessagesThrown(
+                      [&] { db::SqliteSession(file).run(QStringLiteral("INSERT INTO T (A) VALUES ('x')")); }, &detail),
+                  QStringLiteral("데이터베이스를 쓸 디스크에 남은 공간이 없어 저장하지 못했습니다. 저장된 것은 "
+                                 "없습니다. 디스크 공간을 확보한 뒤 다시 하십시오."));
+    }
+    EXPECT_FALSE(detail.isEmpty());
+    db::SqliteSession s(file);
+    db::ResultSet rows;
+    s.query(QStringLiteral("SELECT COUNT(*) AS N FROM T"), {}, rows);
+    EXPECT_EQ(rows.at(0, 0), QStringLiteral("0"));
 }

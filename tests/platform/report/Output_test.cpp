@@ -98,7 +98,7 @@ TEST_F(ReportOutput, PrintingGoesToTheDefaultPrinterAndSaysPrinted)
     EXPECT_TRUE(r.reachedPrinter());
     EXPECT_EQ(r.printer, "HP LaserJet 4250");
     EXPECT_EQ(r.pages, 2);
-    EXPECT_EQ(r.summary(), "printed (HP LaserJet 4250, 2 pages)");
+    EXPECT_EQ(r.summary(), "인쇄 되었습니다 (HP LaserJet 4250, 2 쪽)");
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(printers.jobs[0].name, "결과지");
     EXPECT_EQ(printers.jobs[0].dump(), d.dump());  // the printer gets the very pages of the model

@@ -147,3 +147,42 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
 }
 
 QVS_BOTH_ENGINES(ResultListPlans);
+
+// Statistics gathered before a site claims its visits (or at a site that bills no
+// workplace claims) count every visit under one empty claim number: an invoice's
+// period must still seek its visits by their claim number, not scan the visits.
+class UnclaimedVisitPlans : public ResultListTest {
+protected:
+    QStringList tables() const override { return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT"; }
+    void SetUp() override
+    {
+        ResultListTest::SetUp();
+        if (!ready())
+            return;
+        db::TransactionScope fill;
+        for (int i = 0; i < 600; ++i) {
+            const QString day = QDate(2025, 1, 1).addDays(i % 360).toString("yyyyMMdd");
+            visit(QStringLiteral("L%1").arg(i), {{"PATNUM", QStringLiteral("Q%1").arg(i, 4, 10, QLatin1Char('0'))},
+                                                 {"EXMDAT", day},
+                                                 {"ORDDAT", day},
+                                                 {"STATUS", "D"}});
+        }
+        fill.commit();
+        if (engine() == db::Engine::PostgreSQL)
+            analyze("QVSOCSD");
+        else
+            exec("QVSOCSD", "ANALYZE");
+    }
+};
+
+TEST_P(UnclaimedVisitPlans, AnInvoicesVisitsAreSoughtByTheirClaimNumber)
+{
+    const std::vector<PlannedOperation> ops = {
+        {"workplace claims of a tax invoice", [] { RIMRESVMT().TaxInvoiceDateRange("20250320", "0001", "2", "CST"); }},
+        {"insurer claims of a tax invoice", [] { RIMRESVMT().TaxInvoiceDateRange("20250320", "0001", "1", "INS"); }},
+    };
+    const QStringList scans = fullScans("QVSOCSD", ops, true);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
+}
+
+QVS_BOTH_ENGINES(UnclaimedVisitPlans);

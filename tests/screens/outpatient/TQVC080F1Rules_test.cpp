@@ -245,6 +245,10 @@ TEST(CareResults, MeasuresRoundToOneDecimal)
     EXPECT_EQ(m.waistInches, "33.5");
     EXPECT_EQ(m.pressure, "130/85");
 
+    // A typed half rounds up from its digits (64.35 is 64.3499... in binary).
+    v.weight = "64.35";
+    EXPECT_EQ(DeriveMeasures(v).weight, "64.4");
+
     v.weight = "";
     v.waist = "0";
     v.diastolic = "0";

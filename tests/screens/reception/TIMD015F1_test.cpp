@@ -104,6 +104,26 @@ TEST_P(TIMD015F1Payment, ListsTheDayAndShowsThePanelAmounts)
     delete d;
 }
 
+// The desk hands the visit as its own key names and fills the header panels itself.
+TEST_P(TIMD015F1Payment, TheDesksKeyAndPanelsAreKept)
+{
+    QDialog* d = qvs::DialogRegistry::create("IMD015F1", nullptr);
+    d->setProperty("dtp_seldat", QDate(2024, 1, 5));
+    for (const auto& [name, value] : {std::pair{"CurPatnum", "P1"}, {"CurExmdat", "20240105"}, {"CurExmsbk", "1"},
+                                      {"CurExmtyp", "B"}, {"CurExmknd", "01"}, {"CurExmseq", "1"}})
+        d->setProperty(name, QString::fromUtf8(value));
+    for (const auto& [name, value] : {std::pair{"pn_patnme", "홍길동"}, {"pn_sex", "M"}, {"pn_age", "34"},
+                                      {"pn_exmknd", "일반"}, {"pn_exmseq", "1차"}})
+        d->findChild<QLabel*>(name)->setText(QString::fromUtf8(value));
+    d->show();
+    EXPECT_EQ(d->findChild<QDateEdit*>("dtp_seldat")->date(), QDate(2024, 1, 5));
+    EXPECT_EQ(d->findChild<StringGrid*>("AdvStringGrid1")->cells(TIMD015F1::RcUnpaid, 1), "41,660");
+    for (const auto& [name, value] : {std::pair{"pn_patnme", "홍길동"}, {"pn_sex", "M"}, {"pn_age", "34"},
+                                      {"pn_exmknd", "일반"}, {"pn_exmseq", "1차"}, {"pn_resno", "9001011234567"}})
+        EXPECT_EQ(d->findChild<QLabel*>(name)->text(), QString::fromUtf8(value)) << name;
+    delete d;
+}
+
 TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
 {
     QDialog* d = open();
@@ -257,6 +277,66 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(printed.size(), 1u);
     for (const QString& m : messages)
         EXPECT_FALSE(m.contains(QString::fromLatin1(kCardNumber).mid(4, 8))) << m.toStdString();
+    delete d;
+}
+
+// Part by card, the rest in cash: the row stays owed until the rest is taken, keeps
+// its approval, and a cancel through the card form reverses both.
+TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
+{
+    auto fake = std::make_shared<card::FakeTerminal>("1234567");
+    card::installTerminal(fake);
+    fake->replyWith(card::FormatReply(approvedReply()));
+    QDialog* d = open();
+    StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
+    d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    d->findChild<TNumEdit*>("ned_recamt")->setValue(20000);
+    withCardDialog([](QDialog* c) {
+        EXPECT_EQ(c->findChild<TNumEdit*>("ned_recamt")->Value(), 20000);
+        signAndApprove(c);
+    }, [d] { click(d, "bbt_recsav"); });
+    ASSERT_EQ(fake->requests.size(), 1);
+    EXPECT_EQ(fake->requests[0].mid(62, 8), QByteArray("00020000"));
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 20000);
+    EXPECT_EQ(g->cells(TIMD015F1::RcTotal, 1), "20,000");
+    EXPECT_EQ(g->cells(TIMD015F1::RcUnpaid, 1), "21,660");
+    EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "미수납");
+    EXPECT_EQ(amount(d, "ned_rcpamt"), 20000);
+    EXPECT_EQ(amount(d, "ned_misamt"), 22660);
+    EXPECT_TRUE(d->findChild<QPushButton*>("bbt_recsav")->isEnabled());
+    EXPECT_TRUE(d->findChild<QPushButton*>("bbt_recdel")->isEnabled());
+
+    // A second approval on the receipt is refused before the terminal is asked.
+    EXPECT_TRUE(d->findChild<QRadioButton*>("rg_rcptyp_1")->isChecked());
+    click(d, "bbt_recsav");
+    EXPECT_EQ(messages.last(), QString::fromUtf8(pay::kCardApprovedReceipt));
+    EXPECT_EQ(fake->requests.size(), 1);
+
+    d->findChild<QRadioButton*>("rg_rcptyp_0")->click();
+    EXPECT_EQ(amount(d, "ned_casamt"), 22660);
+    click(d, "bbt_recsav");
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 22660);
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 20000);
+    EXPECT_EQ(receipt("CARDNO"), kCardNumber);
+    EXPECT_EQ(receipt("CARDAP"), "30012345");
+    EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "현금수납자료"}));
+    EXPECT_EQ(pay::Won(charges("CASAMT").value(1)), 22660);
+    EXPECT_EQ(pay::Won(charges("CARAMT").value(1)), 0);
+    EXPECT_EQ(g->cells(TIMD015F1::RcTotal, 1), "42,660");
+    EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_recsav")->isEnabled());
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printedText(printed[1], "ql_recam5"), "42,660");
+
+    // The approval is the card's own amount; the cancel reverses it and the cash.
+    EXPECT_EQ(amount(d, "ned_recamt"), 20000);
+    fake->replyWith(card::FormatReply(approvedReply("300199999999")));
+    withCardDialog([](QDialog* c) { signAndApprove(c, false); }, [d] { click(d, "bbt_recdel"); });
+    ASSERT_EQ(fake->requests.size(), 2);
+    EXPECT_EQ(fake->requests[1].mid(62, 8), QByteArray("00020000"));
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(chargeSum("CASAMT"), 0);
+    EXPECT_EQ(chargeSum("CARAMT"), 0);
     delete d;
 }
 
