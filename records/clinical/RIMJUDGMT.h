@@ -200,4 +200,15 @@ public:
     // PATNUM to REMARK of the claimable findings whose class begins with neither "A"
     // nor "Z". Optional: PKGTYP. Place "DN".
     int ListForClaimReport(const VisitDay& day, const QString& PKGTYP, const QString& place = {});
+
+    // The same extracts of several visit days in one statement each: every row
+    // carries its day's seven key columns, the days in their list's order and each
+    // day's rows in the order above. TopDiseaseCodesOfVisits gives every distinct
+    // code of classes "D1" and "D2" (the caller takes a class's first three).
+    int ListSpecialJudgementsOfVisits(const std::vector<VisitDay>& days);
+    int ListClaimJudgeTypesOfVisits(const std::vector<VisitDay>& days);
+    int ListDiseaseCodesCD2OfVisits(const std::vector<VisitDay>& days);
+    int TopDiseaseCodesOfVisits(const std::vector<VisitDay>& days);
+    int ListHazardDigitsOfVisits(const std::vector<VisitDay>& days, const QString& NOXTYP);
+    int ListForClaimReportOfVisits(const std::vector<VisitDay>& days, const QString& PKGTYP);
 };

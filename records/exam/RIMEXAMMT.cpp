@@ -378,6 +378,18 @@ static QString readResultText(Handling handling, const VisitDay& day, const QStr
     return q.result().at(0, 0);
 }
 
+int RIMEXAMMT::ListTextsOfVisits(const std::vector<VisitDay>& days, const QStringList& codes)
+{
+    Query q(Handling::DODN);
+    withVisitDays(q, days);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.EXMCOD, A.RESLT2"
+      << "  FROM K"
+      << "  JOIN IMEXAMMT A ON " + sameDayAsK("A")
+      << " WHERE " + exam::inList("A.EXMCOD", codes);
+    q.orderBy("K.N, A.EXMCOD, A.ORDNUM");
+    return readList(q);
+}
+
 QString ReadTextIMEXAMMT(const VisitDay& day, const QString& ordnum, const QString& exmcod, const QString& selector,
                          const QString& place)
 {

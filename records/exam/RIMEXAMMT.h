@@ -184,6 +184,10 @@ public:
     // Every row of the visit on ORDDAT, in use or not: the row columns with READTP,
     // JUGTYP, JUGTP2, USETYP, MESSAG, EXAMYY and the audit columns. Place "DO", "DN".
     int ListVisitRowsForExchange(const VisitDay& day, const QString& place = {});
+    // PATNUM to ORDDAT, EXMCOD and RESLT2 of the rows of the items of several visit
+    // days at once, the days in their list's order, then by item and ORDNUM (the
+    // text ReadTextIMEXAMMT reads is a day's first of its item).
+    int ListTextsOfVisits(const std::vector<VisitDay>& days, const QStringList& EXMCOD);
     // Optional key. The rows in use with the 39 row columns and EXMNME, in print
     // group order; only slip codes beginning with SlipPrefix when it is given.
     int ListVisitRowsBySlip(const VisitDay& day, const QString& SlipPrefix, const QString& Spare = {});

@@ -923,6 +923,20 @@ int RIMRESVPT::ListByOrderType(const VisitKey& key, const QString& ordtyp, const
     return readList(q);
 }
 
+int RIMRESVPT::ListByOrderTypeOfVisits(const std::vector<VisitDay>& days, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    withVisitDays(q, days);
+    q << IMRESVPT.selectList("A.") + ", B.ORDTYP"
+      << "  FROM K, IMRESVPT A, IMPAKGMT B"
+      << " WHERE " + sameDayAsK("A", {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMSEQ   = A.EXMSEQ"
+      << "   AND B.PKGCOD   = A.PKGCOD";
+    q.orderBy("K.N, A.PKGTYP, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
 // ---- Hazard groups and special-exam scores ----
 
 int RIMRESVPT::SumQuestionScores(const VisitKey& key, const QString& pkgcod, const QString& scoreGroup)

@@ -217,6 +217,9 @@ public:
     // The same with the package master's ORDTYP (of its year and round), narrowed to
     // one ORDTYP when given. Place "DO" and "DN".
     int ListByOrderType(const VisitKey& key, const QString& ORDTYP, const QString& place = {});
+    // The same of several visits at once (their ORDDAT left out), each visit's rows
+    // in the order above, the visits in their list's order. Place "DO" and "DN".
+    int ListByOrderTypeOfVisits(const std::vector<VisitDay>& days, const QString& place = {});
 
     // ---- Hazard groups and special-exam scores ----
 

@@ -92,4 +92,35 @@ void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, con
 {
     for (const QString& c : columns)
         q << QStringLiteral("   AND %1.%3   = %2.%3").arg(alias, keys, c);
+
+void withVisitDays(db::Query& q, const std::vector<VisitDay>& days)
+{
+    static const char* const names[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"};
+    QStringList rows;
+    rows.reserve(qsizetype(days.size()));
+    for (size_t i = 0; i < days.size(); ++i) {
+        const VisitDay& d = days[i];
+        const QString* values[] = {&d.PATNUM, &d.EXMDAT, &d.EXMSBK, &d.EXMTYP, &d.EXMKND, &d.EXMSEQ, &d.ORDDAT};
+        QStringList row{QString::number(i)};
+        for (int c = 0; c < 7; ++c) {
+            const QString param = QStringLiteral("K%1%2").arg(i).arg(QLatin1String(names[c]));
+            row << u':' + param;
+            q.bindNew(param, *values[c]);
+        }
+        rows << u'(' + row.join(QStringLiteral(", ")) + u')';
+    }
+    if (rows.isEmpty())  // no day: a table of no row
+        rows << QStringLiteral("(0, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    q << "WITH K (N, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) AS (VALUES"
+      << "       " + rows.join(QStringLiteral(",\n       ")) + ")";
+}
+
+QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns)
+{
+    static const std::initializer_list<const char*> all = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP",
+                                                           "EXMKND", "EXMSEQ", "ORDDAT"};
+    QStringList out;
+    for (const char* c : columns.size() ? columns : all)
+        out << QStringLiteral("%1.%2 = K.%2").arg(QLatin1String(inner), QLatin1String(c));
+    return out.join(QStringLiteral(" AND "));
 }

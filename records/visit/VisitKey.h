@@ -67,3 +67,10 @@ QStringList visitKeyRow(const VisitKey& k);
 void openVisitRows(db::Query& q, const QList<VisitKey>& visits);
 // "   AND <alias>.COL = <keys>.COL" for each of the columns.
 void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, const QStringList& columns);
+// Opens a statement with the table K of the visit days (PATNUM to ORDDAT, and N
+// the day's place in the list from 0), each value bound: the reads of several
+// visits at once join their rows to it. An empty key part binds NULL and matches
+// no row, as in where().
+void withVisitDays(db::Query& q, const std::vector<VisitDay>& days);
+// "<inner>.PATNUM = K.PATNUM AND ..." over the columns named (the seven by default).
+QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns = {});

@@ -99,10 +99,9 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     // A derived table (a sorted DISTINCT list, a union) is produced by its own steps
     // and then read whole: that read is no table's.
     static const QRegularExpression sqliteSubquery("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
-    // A statement with no FROM (a row of counts) reads no table.
-    static const QRegularExpression sqliteNoTable("^SCAN CONSTANT ROW$");
-    // Rows of bound values (a statement's keys) read no table either.
-    static const QRegularExpression sqliteValues("^SCAN \\d+ CONSTANT ROWS$");
+    // A statement with no FROM (a row of counts) reads no table, nor does a list of
+    // VALUES rows.
+    static const QRegularExpression sqliteNoTable("^SCAN (\\d+ )?CONSTANT ROWS?$");
     for (size_t i = 0; i < statements.size(); ++i) {
         // PostgreSQL plans empty tables by their cost alone: first with only bitmap scans
         // allowed (which always search by a condition), then with index scans too (an
@@ -162,7 +161,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
                     continue;
                 } else if (sqliteTableStep.match(step).hasMatch() && !sqliteByEquality.match(step).hasMatch() &&
                            !sqliteFts.match(step).hasMatch() && !sqliteByRowid.match(step).hasMatch() &&
-                           !sqliteNoTable.match(step).hasMatch() && !sqliteValues.match(step).hasMatch() &&
+                           !sqliteNoTable.match(step).hasMatch() &&
                            !sqliteIndexEnd.match(step).hasMatch())
                     full = true;
             }
