@@ -92,6 +92,7 @@ void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, con
 {
     for (const QString& c : columns)
         q << QStringLiteral("   AND %1.%3   = %2.%3").arg(alias, keys, c);
+}
 
 void withVisitDays(db::Query& q, const std::vector<VisitDay>& days)
 {
