@@ -97,7 +97,7 @@ void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, con
 void withVisitDays(db::Query& q, const std::vector<VisitDay>& days)
 {
     static const char* const names[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"};
-    QStringList rows;
+    QList<QStringList> rows;
     rows.reserve(qsizetype(days.size()));
     for (size_t i = 0; i < days.size(); ++i) {
         const VisitDay& d = days[i];
@@ -108,12 +108,15 @@ void withVisitDays(db::Query& q, const std::vector<VisitDay>& days)
             row << u':' + param;
             q.bindNew(param, *values[c]);
         }
-        rows << u'(' + row.join(QStringLiteral(", ")) + u')';
+        rows << row;
     }
     if (rows.isEmpty())  // no day: a table of no row
-        rows << QStringLiteral("(0, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
-    q << "WITH K (N, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) AS (VALUES"
-      << "       " + rows.join(QStringLiteral(",\n       ")) + ")";
+        rows << QStringList{QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL"),
+                            QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL")};
+    QStringList columns{QStringLiteral("N")};
+    for (const char* n : names)
+        columns << QLatin1String(n);
+    q << q.d().withRows(QStringLiteral("K"), columns, rows);
 }
 
 QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns)
