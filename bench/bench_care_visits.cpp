@@ -2,9 +2,15 @@
 // questionnaire: the list read with the names of its codes; and a visit's load
 // with its whole evaluation over code tables of an installation's size; the
 // automatic judgement of 300 listed visits, written twice (insert, then update);
-// the onset-risk lists over the year's assessed visits.
+// the onset-risk lists over the year's assessed visits. Runs on an SQLite file
+// and, when $QVS_TEST_PG names a server, on PostgreSQL.
+//
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_care_visits
 #include "BenchData.h"
+#include "BenchEngines.h"
+#include "app/shell/ScreenRegistry.h"
 #include "platform/db/Session.h"
+#include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMOBBQMT.h"
 #include "records/clinical/RIMORESLT.h"
 #include "records/clinical/RIMPOL00T.h"
@@ -14,7 +20,10 @@
 #include "screens/outpatient/TOUT030F1Rules.h"
 #include "screens/outpatient/TQVC080F1Rules.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDateEdit>
+#include <QPushButton>
+#include <memory>
 #include <cstdio>
 
 namespace {
@@ -182,23 +191,19 @@ long long loadAndEvaluate(const vc080::CareVisit& v)
     return sink;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
 {
-    QCoreApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-care.sqlite");
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    bench::freshDatabase(file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMPOL00T", "IMOCODMT", "IMPOLL7T", "IMOBBQMT",
-                                "IMOBBRMT", "IMOBBRNT", "IMORESLT", "IMEXAMMT", "QVSITEMT", "IMJUDGMT", "IMJUDGNT",
-                                "IMOCODET", "IMPOLL1T", "OCSCODMT", "OCSCODJT"});
-    QElapsedTimer filling;
-    filling.start();
     QList<vc080::CareVisit> loaded;
-    fillCare(loaded);
+    const double filled = bench::filledDatabase(
+        connection,
+        {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMPOL00T", "IMOCODMT", "IMPOLL7T", "IMOBBQMT", "IMOBBRMT", "IMOBBRNT",
+         "IMORESLT", "IMEXAMMT", "QVSITEMT", "IMJUDGMT", "IMJUDGNT", "IMOCODET", "IMPOLL1T", "OCSCODMT", "OCSCODJT"},
+        [&] { fillCare(loaded); });
     bench::analyze();
-    std::printf("%d visits with a health questionnaire, filled in %.1f s; ms per refresh, best of 3:\n",
-                kCareYear.visits(), double(filling.elapsed()) / 1000);
+    const int rounds = 1;
+    std::printf("%s: %d visits with a health questionnaire, filled in %.1f s; ms per refresh, best of 3"
+                " (target under 500 ms):\n",
+                qPrintable(engine), kCareYear.visits(), filled);
 
     long long sink = 0;
     vc080::ListFilter year{.fromDate = kCareYear.day(0), .toDate = kCareYear.day(kCareYear.days - 1)};
@@ -218,6 +223,19 @@ int main(int argc, char** argv)
     };
     for (const Line& l : lines)
         std::printf("  %-40s %8.1f\n", l.name, bench::best(rounds, l.call, 3));
+    {
+        // The screen: the year listed by the query button into its grid, the first visit loaded.
+        std::unique_ptr<QWidget> screen(qvs::ScreenRegistry::factory(QStringLiteral("QVC080F1"))(nullptr));
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+        QCoreApplication::processEvents();
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(kCareYear.date(0));
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(kCareYear.date(kCareYear.days - 1));
+        auto* select = screen->findChild<QPushButton*>(QStringLiteral("bbt_Select"));
+        const double ms = bench::best(1, [&](int) { select->click(); }, 3);
+        std::printf("  %-40s %8.1f  (%d rows)\n", "screen: the year into the grid", ms,
+                    screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
+    }
 
     fillCareCodes();
     // A hundred of the visits with results, each examinee's in turn.
@@ -280,5 +298,16 @@ int main(int argc, char** argv)
     };
     for (const Line& l : riskLines)
         std::printf("  %-40s %8.1f\n", l.name, bench::best(rounds, l.call, 3));
-    return sink < 0;
+    if (sink < 0)
+        std::printf("?\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runDaysOnEachEngine(QStringLiteral("care_visits"), argc, argv, benchCare);
 }

@@ -1,22 +1,25 @@
 // Times the daily closing on a year of data: 60,000 visits of 20,000 examinees
 // over 250 days, each with its receipt (every other one paid) and the charge row
-// of each payment, and a tax invoice with one receipt per workplace and month;
-// the record lists and the closing screen's whole query for a day and a month,
-// then 300 payments closed and cancelled with postings to a scripted hospital
-// system.
+// of each payment, every visit claimed under its workplace's claim of the month,
+// and a tax invoice of that claim with one receipt per workplace and month; the
+// record lists and the closing screen's whole query for a day and a month (target
+// 500 ms), then 300 payments closed and cancelled with postings to a scripted
+// hospital system. More days pack more visits into the year (750: three years'
+// rows), so a list's time shows how it grows with its rows. Runs on an SQLite
+// file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
-//   QT_QPA_PLATFORM=offscreen build/qvs_bench_closing [file] [rounds]
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_closing [rounds] [days]
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 #include "app/link/FakeHospitalLink.h"
 #include "bench/BenchData.h"
+#include "bench/BenchEngines.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -35,23 +38,26 @@
 
 namespace {
 
-constexpr int kDays = 250;
-constexpr int kVisitsPerDay = 240;
-constexpr int kExaminees = 20000;
 constexpr int kWorkplaces = 40;
-const bench::Year kYear{kDays, kVisitsPerDay, kExaminees, kWorkplaces};
+bench::Year kYear{250, 240, 20000, kWorkplaces};
 
-QDate benchDate(int d) { return QDate(2025, 1, 2).addDays(d * 365 / kDays); }
-QString day(int d) { return benchDate(d).toString(QStringLiteral("yyyyMMdd")); }
-QString patient(int p) { return QStringLiteral("P%1").arg(p, 6, 10, QLatin1Char('0')); }
+QDate benchDate(int d) { return kYear.date(d); }
+QString day(int d) { return kYear.day(d); }
 QString workplace(int v) { return QStringLiteral("H%1").arg(v % kWorkplaces, 4, 10, QLatin1Char('0')); }
+
+// The claim of workplace c in a month, billed by the tax invoice of the same number.
+QString claimOf(int month, int c)
+{
+    return QDate(2025, month, 1 + c % 28).toString(QStringLiteral("yyyyMMdd")) +
+           QStringLiteral("%1").arg(c + 1, 4, 10, QLatin1Char('0'));
+}
 
 void fillVisits()
 {
-    bench::fillExaminees(kExaminees);
+    bench::fillExaminees(kYear.examinees);
     bench::fillVisits(
         kYear,
-        [&](IMRESVMTRow& r, int d, int i, int v) {
+        [&](IMRESVMTRow& r, int d, int, int v) {
             r.STATUS = QStringLiteral("B");
             r.PKGCOD = QStringLiteral("P0102");
             r.PKGNME = QStringLiteral("일반검진");
@@ -60,6 +66,8 @@ void fillVisits()
             r.INSAMT = QStringLiteral("20000");
             r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = r.TRQAMT = r.NRQAMT = QStringLiteral("0");
             r.CUSTCD = workplace(v);
+            r.CRQNUM = claimOf(benchDate(d).month(), v % kWorkplaces);
+            r.CRQDAT = day(d);
         },
         [&](const IMRESVMTRow& r, int d, int i, int) {
             const bool paid = i % 2 == 0;
@@ -78,9 +86,9 @@ void fillInvoices()
 {
     for (int month = 1; month <= 12; ++month)
         for (int c = 0; c < kWorkplaces; ++c) {
-            const QString date = QDate(2025, month, 1 + c % 28).toString(QStringLiteral("yyyyMMdd"));
-            const QString serial = QStringLiteral("%1").arg(c + 1, 4, 10, QLatin1Char('0'));
-            const QString reqnum = date + serial;
+            const QString reqnum = claimOf(month, c);
+            const QString date = reqnum.left(8);
+            const QString serial = reqnum.mid(8);
             IMREQUMTRow claim;
             claim.REQGRP = QStringLiteral("2");
             claim.REQNUM = reqnum;
@@ -146,26 +154,20 @@ std::vector<closing::PaymentRow> benchPayments(int first, std::size_t count)
     return rows;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The lists and the screen's query, then a close and a cancel; false when a run stopped.
+bool closingBench(const QString& engine, const db::ConnectionSpec& connection, his::FakeHospitalLink* link)
 {
-    QApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-closing.sqlite");
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    bench::freshDatabase(file, {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT", "IMMACAST",
-                                "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"});
-    G_SiteCode = QStringLiteral("vemar");
-    G_EditIp = QStringLiteral("10.1.2.3");
-    his::FakeHospitalLink* link = his::FakeHospitalLink::install();
-    QElapsedTimer filling;
-    filling.start();
-    fill();
+    constexpr int rounds = 3;
+    const double filled = bench::filledDatabase(
+        connection,
+        {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT", "IMMACAST", "IMMASUMT", "IMREQTMT",
+         "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"},
+        fill);
     bench::analyze();
-    std::printf("%d visits with receipts, %d payments, %d tax invoices with a receipt each, over %d days, "
-                "filled in %.1f s; ms per call, best of 3 (target: under 1000):\n",
-                kDays * kVisitsPerDay, kDays * kVisitsPerDay / 2, 12 * kWorkplaces, kDays,
-                double(filling.elapsed()) / 1000);
+    link->calls.clear();
+    std::printf("%s: %d visits with receipts, %d payments, %d tax invoices with a receipt each, over %d days, "
+                "filled in %.1f s; ms per call, best of %d (target: 500):\n",
+                qPrintable(engine), kYear.visits(), kYear.visits() / 2, 12 * kWorkplaces, kYear.days, filled, rounds);
 
     const QString monthFrom = QStringLiteral("20250601"), monthTo = QStringLiteral("20250630");
     long long sink = 0;
@@ -179,11 +181,11 @@ int main(int argc, char** argv)
     };
     const std::vector<Line> lines = {
         {"RIMMAGAMT.ListReceiptsForClosing (a day)",
-         [&](int i) { sink += RIMMAGAMT().ListReceiptsForClosing(day(i * 7 % kDays), day(i * 7 % kDays), "", ""); }},
+         [&](int i) { sink += RIMMAGAMT().ListReceiptsForClosing(day(i * 7 % kYear.days), day(i * 7 % kYear.days), "", ""); }},
         {"RIMMAGAMT.ListReceiptsForClosing (a month)",
          [&](int) { sink += RIMMAGAMT().ListReceiptsForClosing(monthFrom, monthTo, "", ""); }},
         {"RIMMAGAMT.SumVisitsByCompany (a day)",
-         [&](int i) { sink += RIMMAGAMT().SumVisitsByCompany(day(i * 7 % kDays), day(i * 7 % kDays), "", "", ""); }},
+         [&](int i) { sink += RIMMAGAMT().SumVisitsByCompany(day(i * 7 % kYear.days), day(i * 7 % kYear.days), "", "", ""); }},
         {"RIMMAGAMT.SumVisitsByCompany (a month)",
          [&](int) { sink += RIMMAGAMT().SumVisitsByCompany(monthFrom, monthTo, "", "", ""); }},
         {"RIMREQTMT.ListForClosing (a month)", [&](int) { sink += RIMREQTMT().ListForClosing(monthFrom, monthTo, ""); }},
@@ -191,8 +193,8 @@ int main(int argc, char** argv)
          [&](int) { sink += RIMREQTMT().ListReceiptsForClosing(monthFrom, monthTo, ""); }},
         {"TCLO010F1 query (a day, every tab filled)",
          [&](int i) {
-             from->setDate(benchDate(i * 7 % kDays));
-             to->setDate(benchDate(i * 7 % kDays));
+             from->setDate(benchDate(i * 7 % kYear.days));
+             to->setDate(benchDate(i * 7 % kYear.days));
              screen->bbt_SelectClick();
          }},
         {"TCLO010F1 query (a month, every tab filled)",
@@ -223,5 +225,24 @@ int main(int argc, char** argv)
     std::printf("  %-58s %8.2f  (%d rows)\n", "cancelling them (ms for the run)", cancelMs, reopened.changed);
     if (!closed.stoppedAt.isEmpty() || !reopened.stoppedAt.isEmpty())
         std::printf("  stopped: %s\n", qPrintable(closed.Message() + reopened.Message()));
-    return sink < 0 || closed.changed != int(rows.size()) || reopened.changed != int(rows.size());
+    return sink >= 0 && closed.changed == int(rows.size()) && reopened.changed == int(rows.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    kYear.days = benchDays(argc, argv);
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    G_SiteCode = QStringLiteral("vemar");
+    G_EditIp = QStringLiteral("10.1.2.3");
+    his::FakeHospitalLink* link = his::FakeHospitalLink::install();
+    bool ok = true;
+    onEachEngine(QStringLiteral("closing"), [&](const QString& engine, const db::ConnectionSpec& c) {
+        ok = closingBench(engine, c, link) && ok;
+    });
+    return ok ? 0 : 1;
 }

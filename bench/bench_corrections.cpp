@@ -1,9 +1,10 @@
 // Times the lists of the reservation and reception correction screen on a year
 // of received visits (240 a day over 250 days, 60,000 visits at 40 workplaces,
 // an oral questionnaire for one visit in five): each list of one workplace's
-// year, and the doctor and dentist lists of every workplace (target under 2 s
-// each), then the screen listing one workplace's year on the burden tab and
-// every workplace's visits of a judging doctor. Runs on an SQLite file and,
+// year, and the doctor and dentist lists of every workplace, then the screen
+// listing one workplace's year on the burden tab and every workplace's visits
+// of a judging doctor and of none, from the query button to the filled grids
+// (target under 500 ms each). Runs on an SQLite file and,
 // when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_corrections [days]
@@ -97,7 +98,7 @@ void benchCorrections(const QString& name, const db::ConnectionSpec& connection,
     for (const Line& l : lines) {
         qsizetype rows = 0;
         const double ms = bench::best(3, [&](int) { rows = hel::ListCorrections(l.list, *l.filter, l.value).size(); });
-        std::printf("  %-40s %.3f s (target under 2 s), %lld visits\n", l.what, ms / 1e3, qlonglong(rows));
+        std::printf("  %-40s %7.1f ms (target under 500 ms), %lld visits\n", l.what, ms, qlonglong(rows));
     }
 
     // The screen: the lists read and written into their grids.
@@ -109,13 +110,13 @@ void benchCorrections(const QString& name, const db::ConnectionSpec& connection,
     auto* select = screen->findChild<QPushButton*>(QStringLiteral("bbt_Select"));
     screen->findChild<QLineEdit*>(QStringLiteral("ed_cst"))->setText(bench::workplace(1));
     const double burden = bench::best(3, [&](int) { select->click(); });
-    std::printf("  %-40s %.3f s (target under 2 s)\n", "screen: burden tab, one workplace", burden / 1e3);
+    std::printf("  %-40s %7.1f ms (target under 500 ms)\n", "screen: burden tab, one workplace", burden);
     screen->findChild<QLineEdit*>(QStringLiteral("ed_cst"))->clear();
     tabs->setCurrentWidget(screen->findChild<QWidget*>(QStringLiteral("TabSheet4")));
     auto* doctor = screen->findChild<QComboBox*>(QStringLiteral("cbx_doctor"));
     doctor->setCurrentIndex(doctor->findData(QStringLiteral("D1")));
     const double doctors = bench::best(3, [&](int) { select->click(); });
-    std::printf("  %-40s %.3f s (target under 2 s)\n", "screen: doctor tab, every workplace", doctors / 1e3);
+    std::printf("  %-40s %7.1f ms (target under 500 ms)\n", "screen: doctor tab, every workplace", doctors);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // days, 60,000 visits of five doctors, one in ten without an insurance-card
 // number) and one claim of 2,000 examinees in 20 units with their built records:
 // the doctor sums, a doctor's visits and the card list of the year (target under
-// 1 s each), "생성" over the claim (its records built anew, target under a
-// minute), the claim's units tab, and its claim files written to both folders
-// (target a few seconds); then the same visits as one cancer claim and its
-// "생성" (target under a minute). Runs on an SQLite file and, when $QVS_TEST_PG names a
-// server, on PostgreSQL.
+// 1 s each), "생성" over the claim (its records built anew, target 0.5 s per
+// 1,000 examinees, with the statements it sends per examinee), the claim's units
+// tab, and its claim files written to both folders (target a few seconds); then
+// the same visits as one cancer claim and its "생성" (the same target). Runs on
+// an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_insurer_claims [days]
 #include "bench/BenchData.h"
@@ -18,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -77,9 +79,13 @@ void insurerFill(const bench::Year& y)
     });
     bench::put("IMREQUMT", {"REQGRP", "REQNUM", "REQDAT", "REQTYP", "REQAMT", "REQCNT", "EXMKND", "TRQAMT"},
                {"1", kBenchClaim, "20250131", "1", "40000000", "2000", "", "0"}, {"REQAMT", "TRQAMT"});
-    // Resident numbers with a birth date, for the ages of the records.
+    // Resident numbers with a birth date, for the ages of the records: the claim's
+    // examinees (all 20,000 took two minutes on PostgreSQL, its indexes of the
+    // number's grams rewritten row by row).
     db::Databases::session(QStringLiteral("QVSOCSD"))
-        .run(QStringLiteral("UPDATE IMPATBAT SET RESNO = '800101' || SUBSTR(RESNO, 7, 7)"));
+        .run(QStringLiteral("UPDATE IMPATBAT SET RESNO = '800101' || SUBSTR(RESNO, 7, 7)"
+                            " WHERE PATNUM IN (SELECT PATNUM FROM IMRESVMT WHERE URQNUM = '%1')")
+                 .arg(kBenchClaim));
     tx.commit();
     db::Databases::session(QStringLiteral("QVSOCSD")).run(QStringLiteral("ANALYZE"));
 }
@@ -108,6 +114,23 @@ void cancerFill()
     s.run(QStringLiteral("ANALYZE"));
 }
 
+// A "생성" run: its time per 1,000 examinees beside the target and the statements
+// it sends per examinee.
+void reportBuild(const char* what, const std::function<insclaim::BuildRun()>& build)
+{
+    const db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    const long long before = s.statementCount();
+    insclaim::BuildRun built;
+    const int repeats = 3;  // the best of three runs, the statements of all three
+    const double ms = bench::best(1, [&](int) { built = build(); }, repeats);
+    const double statements = double(s.statementCount() - before) / repeats / std::max(1, built.lines);
+    const double perThousand = ms / std::max(1, built.lines);  // ms per examinee = s per 1,000
+    std::printf("  %-40s %.3f s, %.3f s per 1,000 examinees (target 0.5 s), %.2f statements per examinee, "
+                "%d lines%s%s\n",
+                what, ms / 1e3, perThousand, statements, built.lines, perThousand <= 0.5 ? "" : "  NOT met",
+                built.ok ? "" : qPrintable(QStringLiteral(", ") + built.message));
+}
+
 void benchCancerBuild()
 {
     using namespace insclaim;
@@ -116,13 +139,10 @@ void benchCancerBuild()
     claim.reqnum = kBenchCancerClaim;
     claim.reqtyp = QStringLiteral("1");
     claim.healtp = QStringLiteral("N");
-    BuildRun built;
-    const double building = bench::best(1, [&](int) {
-        built = buildCancerClaim(claim, {QStringLiteral("2025"), QStringLiteral("20250131"),
-                                         QStringLiteral("20251215"), QStringLiteral("H0613")});
+    reportBuild("cancer \"생성\" over the claim", [&] {
+        return buildCancerClaim(claim, {QStringLiteral("2025"), QStringLiteral("20250131"), QStringLiteral("20251215"),
+                                        QStringLiteral("H0613")});
     });
-    std::printf("  %-40s %.3f s (target under a minute), %d lines%s\n", "cancer \"생성\" over the claim",
-                building / 1e3, built.lines, built.ok ? "" : qPrintable(QStringLiteral(", ") + built.message));
 }
 
 void benchInsurer(const QString& name, const db::ConnectionSpec& connection, int days)
@@ -164,13 +184,10 @@ void benchInsurer(const QString& name, const db::ConnectionSpec& connection, int
     claim.reqnum = kBenchClaim;
     claim.reqtyp = QStringLiteral("1");
     claim.highestRound = QStringLiteral("1");
-    BuildRun built;
-    const double building = bench::best(1, [&](int) {
-        built = buildGeneralClaim(claim, {QStringLiteral("2025"), QStringLiteral("20250131"),
-                                          QStringLiteral("20251215"), QStringLiteral("H0613")});
+    reportBuild("\"생성\" over the claim", [&] {
+        return buildGeneralClaim(claim, {QStringLiteral("2025"), QStringLiteral("20250131"),
+                                         QStringLiteral("20251215"), QStringLiteral("H0613")});
     });
-    std::printf("  %-40s %.3f s (target under a minute), %d lines%s\n", "\"생성\" over the claim", building / 1e3,
-                built.lines, built.ok ? "" : qPrintable(QStringLiteral(", ") + built.message));
     UnitsTab tab;
     const double loaded = bench::best(1, [&](int) { tab = loadUnitsTab(general, claim, false); });
     std::printf("  %-40s %.3f s, %zu units, %zu examinees\n", "units tab of the claim", loaded / 1e3,

@@ -3,7 +3,9 @@
 // workplace's month claimed under one workplace claim and billed by one tax
 // invoice with a print and a receipt, and a corporation claim unit with a
 // receipt for every working day. Prints every tab's list over the year and over
-// a month.
+// a month, before the planner's statistics and after (target 500 ms). More days
+// pack more visits into the year (750: three years' rows), so a list's time shows
+// how it grows with its rows.
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_ledger [days]
@@ -11,6 +13,7 @@
 #include "bench/BenchEngines.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <cstdio>
 #include "records/master/RIMCUSTMT.h"
@@ -87,18 +90,20 @@ void ledgerFill(const bench::Year& y)
                    {taxdat, taxnum, "1", "0", "1000000", "3000000", taxdat.left(6) + "29", "BENCH", "1", "Y"},
                    {"RECNUM", "VATAMT", "RECAMT", "MISAMT"});
     }
+    // More working days than the year has share a date: each its own unit of that date.
+    QHash<QString, int> units;
     for (int d = 0; d < y.days; ++d) {
         const QString day = y.day(d);
+        const QString reqnum = day + QStringLiteral("%1").arg(++units[day], 4, 10, QLatin1Char('0'));
         bench::put("IMREQUET",
                    {"REQKND", "REQNUM", "URQNUM", "REQAMT", "REQCNT", "FILENM", "REDAMT", "RECAMT", "CUSTCD",
                     "USETYP"},
-                   {"1", day + "0001", day.mid(2) + "01", "500000", "50", "F" + day, "0", "400000", G_CorpCustCode,
-                    "Y"},
+                   {"1", reqnum, day.mid(2) + "01", "500000", "50", "F" + day, "0", "400000", G_CorpCustCode, "Y"},
                    {"REQAMT", "REDAMT", "RECAMT"});
         bench::put("IMREQUFT",
                    {"REQKND", "REQNUM", "URQNUM", "RECNUM", "VATAMT", "RECAMT", "MISAMT", "RECDAT", "RECPID",
                     "RECTYP", "USETYP"},
-                   {"1", day + "0001", day.mid(2) + "01", "1", "0", "400000", "100000", day, "BENCH", "1", "Y"},
+                   {"1", reqnum, day.mid(2) + "01", "1", "0", "400000", "100000", day, "BENCH", "1", "Y"},
                    {"RECNUM", "VATAMT", "RECAMT", "MISAMT"});
     }
     tx.commit();
@@ -109,9 +114,8 @@ void ledgerBench(const QString& engine, const db::ConnectionSpec& connection, in
     bench::Year y;
     y.days = days;
     const double filled = bench::filledDatabase(connection, kLedgerTables, [&] { ledgerFill(y); });
-    bench::analyze();
-    std::printf("%s: %d visits at %d workplaces, filled in %.1f s; ms per call, best of 3:\n", qPrintable(engine),
-                y.visits(), y.workplaces, filled);
+    std::printf("%s: %d visits at %d workplaces, filled in %.1f s; ms per call, best of 3 (target: 500):\n",
+                qPrintable(engine), y.visits(), y.workplaces, filled);
     req060::LedgerFilter year{.from = "20250101", .to = "20251231", .REQGRP = "2"};
     req060::LedgerFilter month = year;
     month.from = QStringLiteral("20250301");
@@ -131,10 +135,18 @@ void ledgerBench(const QString& engine, const db::ConnectionSpec& connection, in
          [&](int) { req060::loadWorkplaceInvoices(bench::workplace(0), QDate(2025, 1, 1), QDate(2025, 12, 31), true); }},
         {"personal ledger, year", [&](int) { req060::loadPersonLedger(year, "REC", "D"); }},
         {"receipts by workplace, year", [&](int) { req060::loadWorkplaceReceipts(year); }},
+        {"receipts by workplace, month", [&](int) { req060::loadWorkplaceReceipts(month); }},
         {"hand units, year", [&](int) { req060::loadUnits(year.from, year.to, QString(), "C"); }},
     };
+    // As filled, before any statistics (a server's autovacuum may not have run yet),
+    // then with them.
+    std::vector<double> before;
     for (const Line& l : lines)
-        std::printf("  %-40s %8.2f\n", l.name, bench::best(3, l.call));
+        before.push_back(bench::best(3, l.call));
+    bench::analyze();
+    std::printf("  %-40s %8s %8s\n", "", "no stats", "analyzed");
+    for (size_t i = 0; i < lines.size(); ++i)
+        std::printf("  %-40s %8.2f %8.2f\n", lines[i].name, before[i], bench::best(3, lines[i].call));
     std::printf("  (%zu rows by write date, %zu lines by receipt date over the year)\n", written, received);
 }
 

@@ -1,36 +1,48 @@
-// The life-transition visit lists over a year of visits that all carry a
-// life-transition package line, a third of them judged: the evaluation tool's
-// list and the judgement screen's with its judgement dates.
-#include "BenchData.h"
+// The life-transition visit lists over a year of visits, each of its own
+// examinee, that all carry a life-transition package line, a third of them judged: the evaluation tool's
+// list and the judgement screen's with its judgement dates, read alone and then
+// from the screens' query button to their filled grids. Runs on an SQLite file
+// and, when $QVS_TEST_PG names a server, on PostgreSQL.
+//
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_life_visits [days]
+#include "bench/BenchData.h"
+#include "bench/BenchEngines.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMJUDG7T.h"
 #include "screens/results/TJUG040F1Rules.h"
 #include "screens/results/TRLT060F1Rules.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDateEdit>
+#include <QPushButton>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-const bench::Year kLifeYear;
+const QStringList kLifeTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMJUDG7T",
+                                 "IMEXAMMT", "IMPOLL7T", "IMPOLO7T", "IMPOL00T", "IMPOL07T", "IMJUDGMT",
+                                 "IMJUDGPT", "OCSCODMT"};
 
-void fillLife()
+void fillLife(const bench::Year& y)
 {
     db::TransactionScope tx;
-    for (int w = 0; w < kLifeYear.workplaces; ++w)
+    for (int w = 0; w < y.workplaces; ++w)
         bench::put("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM"}, {bench::workplace(w), "1", QStringLiteral("사업장%1").arg(w)});
     for (const auto& [group, code, name] : std::initializer_list<std::tuple<QString, QString, QString>>{
              {"SBK", "1", "상반기"}, {"TYP", "1", "일반"}, {"KND", "01", "일반검진"}, {"SEQ", "1", "1차"}})
         bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME"}, {group, code, name});
     // Resident numbers with a date of birth, as the list reads age and sex from them.
-    bench::fillExaminees(kLifeYear.examinees, [](IMPATBATRow& e, int p) {
+    bench::fillExaminees(y.examinees, [](IMPATBATRow& e, int p) {
         e.RESNO = QStringLiteral("8001011%1").arg(p, 6, 10, QLatin1Char('0'));
     });
     bench::fillVisits(
-        kLifeYear,
-        [](IMRESVMTRow& r, int, int, int v) {
+        y,
+        [&](IMRESVMTRow& r, int, int, int v) {
             bench::examinedVisit(r);
             r.STATUS = v % 3 ? QStringLiteral("B") : QStringLiteral("D");
-            r.CUSTCD = bench::workplace(v % kLifeYear.workplaces);
+            r.CUSTCD = bench::workplace(v % y.workplaces);
             r.PKGCOD = QStringLiteral("L0701");
             r.PKGNME = QStringLiteral("생애전환기");
             r.JUGTYP = v % 2 ? QStringLiteral("Y") : QStringLiteral("N");
@@ -49,23 +61,19 @@ void fillLife()
     tx.commit();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void benchLife(const QString& engine, const db::ConnectionSpec& connection, int days)
 {
-    QCoreApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-life.sqlite");
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    bench::freshDatabase(file, {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMJUDG7T"});
-    QElapsedTimer filling;
-    filling.start();
-    fillLife();
+    bench::Year y;
+    y.days = days;
+    // Each examinee once in the year: the screens list the first round, which is then every visit.
+    y.examinees = y.visits();
+    const double filled = bench::filledDatabase(connection, kLifeTables, [&] { fillLife(y); });
     bench::analyze();
-    std::printf("%d life-transition visits, filled in %.1f s; ms per refresh, best of 3:\n", kLifeYear.visits(),
-                double(filling.elapsed()) / 1000);
+    std::printf("%s: %d life-transition visits, filled in %.1f s; ms, best of 3 (target under 500 ms):\n",
+                qPrintable(engine), y.visits(), filled);
 
     long long sink = 0;
-    const rlt060::ListFilter year{.from = kLifeYear.day(0), .to = kLifeYear.day(kLifeYear.days - 1)};
+    const rlt060::ListFilter year{.from = y.day(0), .to = y.day(y.days - 1)};
     rlt060::ListFilter byName = year;
     byName.sortKey = QStringLiteral("PNM");
     struct Line {
@@ -83,6 +91,32 @@ int main(int argc, char** argv)
         {"judgement list with its dates", [&](int) { sink += long(jug040::LoadVisitList(year).rows.size()); }},
     };
     for (const Line& l : lines)
-        std::printf("  %-40s %8.1f\n", l.name, bench::best(rounds, l.call, 3));
-    return sink < 0;
+        std::printf("  %-44s %8.1f\n", l.name, bench::best(1, l.call, 3));
+
+    // The screens: the year listed by the query button into the grid.
+    for (const char* form : {"RLT060F1", "JUG040F1"}) {
+        std::unique_ptr<QWidget> screen(qvs::ScreenRegistry::factory(QLatin1String(form))(nullptr));
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+        QCoreApplication::processEvents();  // the opening list
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(y.date(0));
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(y.date(y.days - 1));
+        auto* select = screen->findChild<QPushButton*>(QStringLiteral("bbt_Select"));
+        const double ms = bench::best(1, [&](int) { select->click(); }, 3);
+        const int rows = screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1;
+        std::printf("  %-44s %8.1f  (%d rows)\n", qPrintable(QStringLiteral("screen %1: the year into the grid").arg(form)),
+                    ms, rows);
+    }
+    if (sink < 0)
+        std::printf("?\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runDaysOnEachEngine(QStringLiteral("life_visits"), argc, argv, benchLife);
 }

@@ -1,11 +1,12 @@
 // Times the after-care opinion of one workplace of 2,000 examinees (kind "02",
-// three finding lines each, one with after-care codes): its rows built, the
-// print laid out and written to PDF (target under 2 minutes); then the workplace
+// three finding lines each, one with after-care codes): its rows built (target
+// 2 s, with the statements per target), the print laid out and written to PDF
+// (target under 2 minutes); then the workplace
 // status tab of a year of special checkups (80 kind-"01" visits a day over 250
 // days in 40 workplaces and three judging doctors; target under 10 s). Runs on an
 // SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
-//   build/qvs_bench_opinion [days]
+//   build/qvs_bench_opinion [days] [--one-by-one]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include "platform/report/Layout.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,6 +28,7 @@ constexpr int kSpecialPerDay = 80;
 const QStringList kOpinionTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMMT", "QVSITEMT", "IMJUDGMT",
                                     "IMJUDGPT", "IMJUDGNT", "IMJUDG7T", "IMPAKGMT", "IMOCODMT", "IMCUSTMT",
                                     "IMPITEMT", "IMPAKGDT"};
+bool G_CompareOneByOne = false;  // --one-by-one: also the rows read a target at a time
 
 void opFill(int days)
 {
@@ -89,6 +92,24 @@ void opFill(int days)
         bench::run(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, JBGSCD, STADAT)"
                                   " VALUES ('W%1', '1', 'workplace %1', '3020', '20200101')")
                        .arg(w));
+    // Twenty items a visit; "J01" stands on a flagged number and a flagged text.
+    for (int item = 0; item < 20; ++item)
+        bench::run(
+            QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, RSLTYP, RESLT1, RESLT2, JUGTYP, EXAMYY)"
+                           " SELECT %1, ORDDAT, %2, 'E%2', '%3', '%4', %5, '%6', '2025' FROM IMRESVMT"
+                           " WHERE EXMKND = '02'")
+                .arg(key)
+                .arg(item)
+                .arg(QLatin1String(item == 1 ? "T" : "D"), QLatin1String(item == 1 ? "see text" : "12"),
+                     QLatin1String(item == 1 ? "'long result text'" : "NULL"),
+                     QLatin1String(item < 2 ? "C" : "A")));
+    for (int item = 0; item < 20; ++item)
+        bench::run(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, MALELP, MALEHP, FELELP, FELEHP)"
+                                  " VALUES ('2025', 'E%1', 'item %1', '1', '99', '1', '99')")
+                       .arg(item));
+    for (const char* item : {"E0", "E1"})
+        bench::run(QStringLiteral("INSERT INTO IMPITEMT (GRPCOD, JUGCOD, EXMCOD) VALUES ('EXM', 'J01', '%1')")
+                       .arg(QLatin1String(item)));
     bench::run(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
     bench::run(QStringLiteral("ANALYZE"));
@@ -107,11 +128,24 @@ void opBench(const QString& name, const db::ConnectionSpec& connection, int days
     f.CUSTCD = QStringLiteral("W01");
     f.EXAMYY = QStringLiteral("2025");
     f.today = QDate(2025, 6, 1);
+    const db::Session& session = db::Databases::session(QStringLiteral("QVSOCSD"));
+    if (G_CompareOneByOne) {
+        const long long before = session.statementCount();
+        QElapsedTimer t;
+        t.start();
+        opinion::RecordSource source(true);
+        const opinion::OpinionDocument doc = opinion::BuildOpinion(f, source);
+        std::printf("  opinion, a target at a time: %lld rows built in %.2f s, %.1f statements per target\n",
+                    qlonglong(doc.rows.size()), t.elapsed() / 1000.0,
+                    double(session.statementCount() - before) / std::max(1, doc.targetCount));
+    }
+    const long long before = session.statementCount();
     QElapsedTimer t;
     t.start();
     opinion::RecordSource source;
     const opinion::OpinionDocument doc = opinion::BuildOpinion(f, source);
     const double built = t.elapsed() / 1000.0;
+    const double perTarget = double(session.statementCount() - before) / std::max(1, doc.targetCount);
     opinion::OpinionPrint p;
     p.layout = opinion::LayoutFor(false, f.EXMKND);
     p.workplace = QStringLiteral("한국상사");
@@ -124,9 +158,9 @@ void opBench(const QString& name, const db::ConnectionSpec& connection, int days
     QTemporaryDir dir;
     const report::PdfResult pdf = report::writePdf(pages, dir.filePath(QStringLiteral("opinion.pdf")));
     const double total = t.elapsed() / 1000.0;
-    std::printf("  opinion: %lld rows of %d targets built in %.1f s, %d pages laid out by %.1f s, PDF %s by %.1f s"
-                " (target < 120 s)\n",
-                qlonglong(doc.rows.size()), doc.targetCount, built, pages.pageCount(), laid,
+    std::printf("  opinion: %lld rows of %d targets built in %.2f s (target 2 s), %.3f statements per target\n",
+                qlonglong(doc.rows.size()), doc.targetCount, built, perTarget);
+    std::printf("  print: %d pages laid out by %.1f s, PDF %s by %.1f s (target < 120 s)\n", pages.pageCount(), laid,
                 pdf.ok ? "written" : "FAILED", total);
 
     wstatus::StatusFilter s;
@@ -148,5 +182,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        G_CompareOneByOne = G_CompareOneByOne || qstrcmp(argv[i], "--one-by-one") == 0;
     return runDaysOnEachEngine(QStringLiteral("opinion"), argc, argv, opBench);
 }

@@ -3,7 +3,8 @@
 // the OMR import writes, the chest X-ray with its reading, creatinine and one
 // laboratory substance), an X-ray finding on every third visit and two
 // finding lines each. A 1,000-record OMR file is read, checked and saved; the
-// X-ray, managed-target, laboratory and judgement status lists read the year;
+// X-ray, managed-target, laboratory and judgement status lists read the year,
+// and the managed-target and X-ray reading screens list it;
 // the cancer-screening entry list reads the year with its names and marks; the
 // consultation screen opens and lists a day of it; a day's marked cancer visits
 // are confirmed and withdrawn in bulk.
@@ -15,8 +16,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 #include "app/shell/ScreenRegistry.h"
 #include "bench/BenchData.h"
@@ -174,11 +177,14 @@ int main(int argc, char** argv)
     bench::freshDatabase(
         file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT", "IMOCODMT",
                "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET", "QVSITEMT", "IMCLINMT",
-               "IMCANGMT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT"});
+               "IMCANGMT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMCJUGPT", "IMPOL04T"});
     QElapsedTimer filling;
     filling.start();
     fill();
     bench::analyze();
+    // The fill's one transaction leaves every page in the write-ahead log, where a
+    // site's file, checkpointed as it goes, keeps a few: the lists read the file.
+    bench::run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     std::printf("%d visits with %d item rows each of %d examinees over %d days, filled in %.1f s; ms:\n",
                 kDays * kVisitsPerDay, int(std::size(kItems)), kExaminees, kDays, double(filling.elapsed()) / 1000);
 
@@ -229,6 +235,24 @@ int main(int argc, char** argv)
         std::printf("  %-58s %10.1f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
     }
 
+    // The managed-target and X-ray reading screens over the year, from the button
+    // to the filled grid: the first list makes the grid's cells, a second writes
+    // over them (target under 500 ms each).
+    const QDate first = QDate::fromString(from, QStringLiteral("yyyyMMdd")),
+                last = QDate::fromString(to, QStringLiteral("yyyyMMdd"));
+    for (const auto& [form, what] : {std::pair{"RLT013F1", "managed-target screen of the year"},
+                                     std::pair{"RLT031F1", "X-ray reading screen of the year"}}) {
+        QWidget* w = qvs::ScreenRegistry::factory(QLatin1String(form))(nullptr);
+        w->show();
+        w->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(last);
+        w->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(first);
+        const double once = timed([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+        const double again = timed([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+        const int rows = w->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1;
+        std::printf("  %-58s %10.1f first, %.1f again, %d rows (target under 500 ms)\n", what, once, again, rows);
+        delete w;
+    }
+
     // The consultation screen: shown (today's empty list), then a day of the year
     // listed with its code names and the first visit loaded.
     QWidget* consultation = nullptr;
@@ -258,6 +282,22 @@ int main(int argc, char** argv)
     std::printf("  %-58s %10.1f\n", "cancer-screening judgement list of the year (names)",
                 timed([&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
     std::printf("    listed: %d (%d confirmed)\n", int(judged.rows.size()), judged.confirmed);
+    // The two cancer screens: the year listed by the query button into the grid.
+    for (const char* form : {"RLT014F1", "JUG050F1"}) {
+        QWidget* screen = qvs::ScreenRegistry::factory(QLatin1String(form))(nullptr);
+        screen->show();
+        QCoreApplication::processEvents();
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(QDate::fromString(to, "yyyyMMdd"));
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(QDate::fromString(from, "yyyyMMdd"));
+        double best = 1e300;
+        for (int k = 0; k < 3; ++k)
+            best = std::min(best, timed([&] { QMetaObject::invokeMethod(screen, "bbt_SelectClick"); }));
+        std::printf("  %-58s %10.1f\n",
+                    qPrintable(QStringLiteral("screen %1: the year into the grid (target under 500 ms)").arg(form)),
+                    best);
+        std::printf("    rows: %d\n", screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
+        delete screen;
+    }
     // A day's visits marked, confirmed with their organ stamps (a stomach and a
     // cervix row each) and withdrawn again.
     for (const char* organ : {"IMCANGMT", "IMCANUMT"})

@@ -2,11 +2,12 @@
 // (60,000 visits in 40 workplaces, one in nine of the second round), 25 item rows
 // each (1.5 million), two findings with after-care and harmful-factor rows each.
 // Every operation runs for one workplace over the year and prints its row count,
-// its first rows and its time (target well under 1 s). Then the lists of the
-// statistics screens as they fill their grids, for every workplace unless said
-// (target under 1 s; the monthly screen's yearly workplace tab under 5 s), and the
-// aggregate tables of one workplace (under 3 s) with their disease page (under 1 s). Runs on
-// an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
+// its first rows and its time (target 500 ms). Then the lists of the statistics
+// screens as they fill their grids, for every workplace unless said (target
+// 500 ms), and the aggregate tables of one workplace (under 3 s) with their
+// disease page. More days pack more visits into the year (750: three years'
+// rows), so a list's time shows how it grows with its rows. Runs on an SQLite
+// file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_statistics [days]
 #include "bench/BenchData.h"
@@ -71,12 +72,18 @@ void statFill(int days)
     bench::run(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGNME, PKGTYP, ORDDAT, EXAMYY)"
                               " SELECT %1, 'K' || EXMKND, 'K' || EXMKND, EXMKND, ORDDAT, EXAMYY FROM IMRESVMT")
                    .arg(key));
+    // A visit's item rows are written together, as reception writes them.
+    bench::run(QStringLiteral("CREATE TABLE BENCHI (N INTEGER, CODE TEXT, RESULT TEXT)"));
     for (int n = 1; n <= kItemsPerVisit; ++n)
-        bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, RESLT1, USETYP, EXAMYY)"
-                                  " SELECT %1, ORDDAT, %2, '%3', '1%2', 'Y', '2025' FROM IMRESVMT")
-                       .arg(key)
+        bench::run(QStringLiteral("INSERT INTO BENCHI (N, CODE, RESULT) VALUES (%1, '%2', '1%1')")
                        .arg(n)
                        .arg(n == 1 ? QStringLiteral("G2101") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'))));
+    bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, RESLT1, USETYP, EXAMYY)"
+                              " SELECT V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT, I.N,"
+                              " I.CODE, I.RESULT, 'Y', '2025' FROM IMRESVMT V, BENCHI I"
+                              " ORDER BY V.ORDDAT, V.PATNUM, V.EXMSEQ, I.N")
+                   .arg(key));
+    bench::run(QStringLiteral("DROP TABLE BENCHI"));
     bench::run(
         QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, PRNGRP, PRNSEQ)"
                        " SELECT DISTINCT EXAMYY, EXMCOD, EXMCOD, '1', '1' FROM IMEXAMMT"));
@@ -190,29 +197,29 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
     const tng070::Filters related{.from = F, .to = T, .cust = W, .rel = QStringLiteral("RJ01")};
     const std::vector<StatList> lists = {
         {"workplace checkups, tab 1",
-         [&] { return int(tng010::LoadWorkplaceExams(workplaces).rows.size()); }, 1},
+         [&] { return int(tng010::LoadWorkplaceExams(workplaces).rows.size()); }, 0.5},
         {"measured workplaces, tab 2",
-         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, false).rows.size()); }, 1},
+         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, false).rows.size()); }, 0.5},
         {"measured workplaces per package, tab 3",
-         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, true).rows.size()); }, 1},
+         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, true).rows.size()); }, 0.5},
         {"billed special checkups, tab 4, W10",
          [&] {
              tng010::Filters one = workplaces;
              one.cust = W;
              return int(tng010::LoadSpecialCosts(one).rows.size());
          },
-         1},
-        {"monthly performance, tab 1", [&] { return int(tng050::LoadPerformance(monthly).size()); }, 1},
-        {"visits per month, tab 2", [&] { return int(tng050::LoadMonthlyCounts(monthly).size()); }, 1},
+         0.5},
+        {"monthly performance, tab 1", [&] { return int(tng050::LoadPerformance(monthly).size()); }, 0.5},
+        {"visits per month, tab 2", [&] { return int(tng050::LoadMonthlyCounts(monthly).size()); }, 0.5},
         {"workplace packages of the month, tab 3",
-         [&] { return int(tng050::LoadWorkplacePackages(monthFrom, monthTo, monthly).rows.size()); }, 1},
+         [&] { return int(tng050::LoadWorkplacePackages(monthFrom, monthTo, monthly).rows.size()); }, 0.5},
         {"workplace packages of the year, tab 4",
-         [&] { return int(tng050::LoadWorkplacePackages(yearFrom, yearTo, monthly).rows.size()); }, 5},
+         [&] { return int(tng050::LoadWorkplacePackages(yearFrom, yearTo, monthly).rows.size()); }, 0.5},
         {"examinees with findings, W10",
-         [&] { return int(tng060::LoadExaminees(findings, today).size()); }, 1},
-        {"finding lines, W10", [&] { return int(tng060::LoadFindingLines(findings, today).size()); }, 1},
+         [&] { return int(tng060::LoadExaminees(findings, today).size()); }, 0.5},
+        {"finding lines, W10", [&] { return int(tng060::LoadFindingLines(findings, today).size()); }, 0.5},
         {"related disease with item results, W10",
-         [&] { return int(tng070::LoadRelated(related).rows.size()); }, 1},
+         [&] { return int(tng070::LoadRelated(related).rows.size()); }, 0.5},
         {"aggregate tables, W10", [&] { return int(statAggregate(F, T, Y, W).tables.diseases.rows()); }, 3},
         {"aggregate disease page filled and laid out, W10",
          [&] {
@@ -224,12 +231,12 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
              prn030::FillDiseasePage(*form, in);
              return report::layout(*form).pageCount();
          },
-         1},
+         0.5},
         {"examinees per item, a month of every workplace",
          [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = QStringLiteral("20250131")}, {}).size()); },
-         1},
+         0.5},
         {"examinees per item, the year of every workplace",
-         [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = T}, {}).size()); }, 1},
+         [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = T}, {}).size()); }, 0.5},
         {"workplace extract with findings, W10",
          [&] {
              tng030::ExtractFilter x;
@@ -238,7 +245,7 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
              x.CUSTCD = W;
              return int(tng030::LoadExtract(x).rows.size());
          },
-         30},
+         0.5},
         {"workplace extract, findings per package group, W10",
          [&] {
              tng030::ExtractFilter x;
@@ -248,12 +255,12 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
              x.mode = tng030::Mode::Excel;
              return int(tng030::LoadExtract(x).rows.size());
          },
-         30},
+         0.5},
     };
     for (const StatList& list : lists) {
         int n = 0;
         const double t = bench::best(1, [&](int) { n = list.fill(); }, 1) / 1e3;
-        std::printf("  %-42s %5d rows %.3f s (target under %.0f s)\n", list.name, n, t, list.target);
+        std::printf("  %-42s %5d rows %.3f s (target %.0f ms)\n", list.name, n, t, list.target * 1000);
     }
 }
 
@@ -618,7 +625,7 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
                                                     : std::unique_ptr<db::Record>(new TIMRESVMT);
             n = op.call(*r);
         }) / 1e3;
-        std::printf("  %-42s %5d rows %.3f s (target under 1 s)\n", op.name, n, t);
+        std::printf("  %-42s %5d rows %.3f s (target 500 ms)\n", op.name, n, t);
         statPrintRows(*r);
     }
     statScreenLists(F, T, Y, W);

@@ -3,8 +3,10 @@
 // (specimen numbers repeating now and then), a package line and, for every
 // second received visit, a paid receipt. Lists the four tabs of IMD020F1 and the
 // visits without an item of IMD060F1 over the whole period, offscreen, and
-// prints each time (target under 1 s), the first tab also as its record call
-// and as its rows worked out without the screen.
+// prints each screen's time from the button to the filled grid (target under
+// 500 ms): its first list and the best of three again; before them the first
+// tab's statement alone and each list's rows read and worked out without the
+// screen, best of three.
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_status_lists [days]
@@ -17,12 +19,16 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include "app/kit/ListGrid.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/TIMD020F1Rules.h"
+#include "screens/reception/TIMD060F1Rules.h"
 
 namespace {
 
@@ -94,25 +100,63 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
 {
     const double filled = bench::filledDatabase(connection, kTables, [days] { statusFill(days); });
     std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay, days, filled);
+    // The fill's one transaction leaves every page in the write-ahead log, where a
+    // site's file, checkpointed as it goes, keeps a few: the lists read the file.
+    if (connection.engine == db::Engine::SQLite)
+        bench::run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 
+    // Each list three ways: the statement alone, its rows read and worked out
+    // without the screen, and the screen from the button to the filled grid;
+    // the grid's fill is the screen's time less the rows'.
     imd020::ListFilter f;
     f.from = bench::listingDay(0);
     f.to = bench::listingDay(days - 1);
     f.sortKey = QStringLiteral("ORD");
     f.sortDirection = QStringLiteral("D");
-    for (int round = 0; round < 2; ++round) {
-        int n = 0;
-        const double s = bench::seconds([&] {
-            n = RIMRESVMT().ListForReception(f.from, f.to, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, f.sortKey,
-                                             f.sortDirection);
-        });
-        std::printf("  the first tab's list alone: %d in %.3f s\n", n, s);
-    }
-    for (int round = 0; round < 2; ++round) {
+    const auto best = [](const std::function<std::size_t()>& run, std::size_t& n) {
+        double s = 1e9;
+        for (int round = 0; round < 3; ++round)
+            s = std::min(s, bench::seconds([&] { n = run(); }));
+        return s * 1e3;
+    };
+    const auto line = [&best](const char* what, const std::function<std::size_t()>& run) {
         std::size_t n = 0;
-        const double s = bench::seconds([&] { n = imd020::LoadStatusList(f).size(); });
-        std::printf("  the first tab's rows read and worked out: %zu in %.3f s\n", n, s);
+        const double ms = best(run, n);
+        std::printf("  %-58s %6zu rows %6.0f ms\n", what, n, ms);
+    };
+    line("IMD020F1 tab 1, the statement alone", [&] {
+        return std::size_t(RIMRESVMT().ListForReception(f.from, f.to, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                                        f.sortKey, f.sortDirection));
+    });
+    line("IMD020F1 tab 1, rows read and worked out", [&] { return imd020::LoadStatusList(f).size(); });
+    line("IMD020F1 tab 2, rows read and worked out", [&] { return imd020::LoadSpecimenList(f).size(); });
+    line("IMD020F1 tab 3, rows read and worked out", [&] { return imd020::LoadInsuranceList(f).size(); });
+    const imd060::ListFilter g{f.from, f.to, {}, {}, {}, {}, {}};
+    line("IMD060F1 visits without an item, rows read and worked out",
+         [&] { return imd060::LoadItemVisits(g, QStringLiteral("C1000"), imd060::ItemList::Without).size(); });
+    {
+        // The grid's part alone: tab 1's rows written into a new grid.
+        const std::vector<imd020::VisitLine> rows = imd020::LoadStatusList(f);
+        double ms = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            StringGrid grid(30, int(rows.size()) + 1);
+            ms = std::min(ms, bench::seconds([&] {
+                kit::FillListRows(&grid, int(rows.size()),
+                                  [&rows](int i) -> const QStringList& { return rows[size_t(i)].cells; },
+                                  kit::ColumnAlignment({1, 2, 3, 4, 5, 6, 7, 8}, Qt::AlignCenter));
+            }) * 1e3);
+        }
+        std::printf("  %-58s %6zu rows %6.0f ms\n", "IMD020F1 tab 1's rows written into a new grid", rows.size(), ms);
     }
+    // A screen's first list makes its grid's cells; a list again writes over them.
+    const auto screen = [&best](const QString& what, const std::function<std::size_t()>& click) {
+        std::size_t n = 0;
+        const double first = bench::seconds([&] { n = click(); }) * 1e3;
+        const double again = best(click, n);
+        std::printf("  %-45s %6zu rows first %4.0f ms, again %4.0f ms (target under 500 ms)\n", qPrintable(what), n,
+                    first, again);
+    };
+
     QWidget* w = qvs::ScreenRegistry::factory(QStringLiteral("IMD020F1"))(nullptr);
     w->show();
     statusPeriod(w, days);
@@ -122,11 +166,11 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
         tabs->blockSignals(true);
         tabs->setCurrentIndex(tab);
         tabs->blockSignals(false);
-        for (int round = 0; round < 2; ++round) {
-            const double s = bench::seconds([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
-            std::printf("  IMD020F1 tab %d over the whole period: %d rows in %.3f s (target under 1 s)\n", tab + 1,
-                        w->findChild<StringGrid*>(QLatin1String(grids[tab]))->rowCount() - 1, s);
-        }
+        auto* grid = w->findChild<StringGrid*>(QLatin1String(grids[tab]));
+        screen(QStringLiteral("IMD020F1 tab %1, the screen").arg(tab + 1), [&] {
+            QMetaObject::invokeMethod(w, "bbt_SelectClick");
+            return std::size_t(grid->rowCount() - 1);
+        });
     }
     delete w;
 
@@ -135,11 +179,11 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
     statusPeriod(bulk, days);
     bulk->findChild<QLineEdit*>(QStringLiteral("ed_code"))->setText(QStringLiteral("C1000"));
     bulk->findChild<QLabel*>(QStringLiteral("pn_code"))->setText(QStringLiteral("혈당"));
-    for (int round = 0; round < 2; ++round) {
-        const double s = bench::seconds([&] { QMetaObject::invokeMethod(bulk, "bbt_SelectClick"); });
-        std::printf("  IMD060F1 visits without an item over the whole period: %d rows in %.3f s (target under 1 s)\n",
-                    bulk->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1, s);
-    }
+    auto* bulkGrid = bulk->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"));
+    screen(QStringLiteral("IMD060F1 visits without an item, the screen"), [&] {
+        QMetaObject::invokeMethod(bulk, "bbt_SelectClick");
+        return std::size_t(bulkGrid->rowCount() - 1);
+    });
     delete bulk;
 }
 

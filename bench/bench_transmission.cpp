@@ -3,8 +3,9 @@
 // "01" and "11" in 40 workplaces, one in nine of the second round), 25 item rows
 // each (1.5 million), a finding with its harmful-agent row per visit. Every
 // operation runs for one workplace over the year and prints its row count and
-// time (target well under 1 s). Runs on an SQLite file and, when $QVS_TEST_PG
-// names a server, on PostgreSQL.
+// time (target 500 ms). More days pack more visits into the year (750: three
+// years' rows), so a list's time shows how it grows with its rows. Runs on an
+// SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_transmission [days]
 #include "bench/BenchData.h"
@@ -55,13 +56,20 @@ void trFill(int days)
     bench::run(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGTYP, ORDDAT, EXAMYY)"
                               " SELECT %1, 'S01', '01', ORDDAT, EXAMYY FROM IMRESVMT")
                    .arg(key));
+    // A visit's item rows are written together, as reception writes them.
+    bench::run(QStringLiteral("CREATE TABLE BENCHI (N INTEGER, CODE TEXT)"));
+    for (int n = 1; n <= kItemsPerVisit; ++n)
+        bench::run(QStringLiteral("INSERT INTO BENCHI (N, CODE) VALUES (%1, '%2')")
+                       .arg(n)
+                       .arg(n == 1 ? QStringLiteral("OY211") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'))));
+    bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, RSLTYP, RESLT1, EXAMYY)"
+                              " SELECT V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT, I.N, I.CODE,"
+                              " '01', 'D', '12.5', '2025' FROM IMRESVMT V, BENCHI I"
+                              " ORDER BY V.ORDDAT, V.PATNUM, V.EXMSEQ, I.N")
+                   .arg(key));
+    bench::run(QStringLiteral("DROP TABLE BENCHI"));
     for (int n = 1; n <= kItemsPerVisit; ++n) {
         const QString code = n == 1 ? QStringLiteral("OY211") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'));
-        bench::run(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, RSLTYP, RESLT1, EXAMYY)"
-                                  " SELECT %1, ORDDAT, %2, '%3', '01', 'D', '12.5', '2025' FROM IMRESVMT")
-                       .arg(key)
-                       .arg(n)
-                       .arg(code));
         bench::run(
             QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, NATAMT, INSCOD, RSLTYP, MALELP, MALEHP,"
                            " FELELP, FELEHP) VALUES ('2025', '%1', '%1', 1000, 'I%2', 'D', '10', '20', '5', '15')")
@@ -104,7 +112,8 @@ void trFill(int days)
 void trBench(const QString& name, const db::ConnectionSpec& connection, int days)
 {
     const double filled = bench::filledDatabase(connection, kTables, [days] { trFill(days); });
-    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name),
+    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s; ms per call (target 500):\n",
+                qPrintable(name),
                 days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, filled);
     const TransmissionFilter f{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};
     const LabourOfficeFilter l{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};

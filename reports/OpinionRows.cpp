@@ -159,6 +159,14 @@ QString opinionExposureList(const QList<ExposureItem>& items)
     return parts.join(QStringLiteral(", "));
 }
 
+// What a source read for the targets holds for the build that asked: dropped
+// when it ends, so that a later read (after a stored remark) reads the records.
+struct PreparedForThisBuild {
+    OpinionSource& source;
+    const OpinionFilter& f;
+    ~PreparedForThisBuild() { source.prepare(f, {}, Build::Print); }
+};
+
 // The workbook's "일괄": one row per first round of the workplace, each with the
 // visit's own kind; classes and names of its lines joined on that row.
 OpinionDocument buildOpinionPerExaminee(const OpinionFilter& f, OpinionSource& source)
@@ -177,6 +185,8 @@ OpinionDocument buildOpinionPerExaminee(const OpinionFilter& f, OpinionSource& s
     }
     doc.findings = true;
     doc.targetCount = int(examinees->size());
+    source.prepare(f, *examinees, Build::SheetAll);
+    const PreparedForThisBuild prepared{source, f};
     const QString comma = QStringLiteral(", ");
     for (const OpinionTarget& t : *examinees) {
         const VisitKey& v = t.visit;
@@ -255,6 +265,8 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source, Buil
     }
     doc.findings = true;
     doc.targetCount = int(targets->size());
+    source.prepare(f, *targets, build);
+    const PreparedForThisBuild prepared{source, f};
     const QString defaultSuitability = f.before2010 ? QString() : QStringLiteral("가");
     auto codeName = [&](const QString& group, const QString& code) { return source.codeName(group, code); };
 
@@ -598,6 +610,252 @@ QString WorkYearsLabel(const QString& yymm)
 
 namespace {
 
+const QChar kKeySep = QChar(0x1f);
+
+QString visitKey5(const VisitKey& k)
+{
+    return QStringList{k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND}.join(kKeySep);
+}
+
+QString visitKey6(const VisitKey& k)
+{
+    return QStringList{k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ}.join(kKeySep);
+}
+
+bool wholeKey(const VisitKey& k)
+{
+    return !k.PATNUM.isEmpty() && !k.EXMDAT.isEmpty() && !k.EXMSBK.isEmpty() && !k.EXMTYP.isEmpty()
+        && !k.EXMKND.isEmpty() && !k.EXMSEQ.isEmpty();
+}
+
+enum class LinesForm { Kind, Kind7, AnyKind, Second7 };
+
+QString linesKey(LinesForm form, const OpinionTarget& t, const QString& kind)
+{
+    return QStringList{QString::number(int(form)), t.visit.PATNUM, kind, t.ORDDAT, t.ORDDT2, t.ORDDT3}.join(kKeySep);
+}
+
+// Rows of a read in chunks a statement takes.
+template <class T, class Read>
+void inChunks(const QList<T>& all, Read read)
+{
+    for (qsizetype at = 0; at < all.size(); at += kKeyRowsPerStatement)
+        read(all.mid(at, kKeyRowsPerStatement), int(at));
+}
+
+}  // namespace
+
+struct RecordSource::Prepared {
+    struct Line {
+        QString EXMSEQ, ORDDAT, JUGCOD, REMARK, WOKCOD, PKGTYP;
+    };
+    struct Code {
+        QString EXMSEQ, ORDDAT, JUGCOD, NOXCOD, NOXNME;
+    };
+    struct Item {
+        QString EXMSEQ, ORDDAT, JUGCOD;
+        AbnormalItem item;
+    };
+    struct Text {
+        QString EXMSEQ, ORDDAT, EXMCOD, RESLT2;
+    };
+    // What was read of a visit (PATNUM to EXMKND), any round and date.
+    struct Visit {
+        QList<Line> lines;
+        QList<Code> care;
+        QList<Item> items;
+        QList<Text> texts;
+    };
+    QHash<QString, Visit> visits;               // by visitKey5
+    QHash<QString, QList<OpinionLine>> lines;   // by linesKey
+    QHash<QString, QStringList> mainPackages, noxGroups;  // by visitKey6
+    QHash<QString, QList<ExposureItem>> exposure;
+    QHash<QString, QString> secondTexts;  // by visitKey6 and ORDDAT
+
+    // The visit of a day read whole, when every part of the day is given.
+    const Visit* visitOf(const VisitDay& day) const
+    {
+        if (!wholeKey(day) || day.ORDDAT.isEmpty())
+            return nullptr;
+        const auto it = visits.constFind(visitKey5(day));
+        return it == visits.cend() ? nullptr : &*it;
+    }
+    template <class Row>
+    static bool onLine(const Row& r, const VisitDay& day, const QString& JUGCOD)
+    {
+        return r.EXMSEQ == day.EXMSEQ && r.ORDDAT == day.ORDDAT && r.JUGCOD == JUGCOD;
+    }
+};
+
+RecordSource::RecordSource(bool oneByOne) : oneByOne_(oneByOne) {}
+
+RecordSource::~RecordSource() = default;
+
+void RecordSource::prepare(const OpinionFilter& f, const QList<OpinionTarget>& targets, Build build)
+{
+    prepared_.reset();
+    if (oneByOne_ || targets.isEmpty())
+        return;
+    auto p = std::make_unique<Prepared>();
+    const bool is7 = f.EXMKND == QLatin1String("07");
+    const bool perExaminee = build == Build::SheetAll && !is7;
+    const LinesForm form = perExaminee ? LinesForm::AnyKind : is7 ? LinesForm::Kind7 : LinesForm::Kind;
+
+    // The lines of each target of the form; a second examination of kind "07" has
+    // its own, and the text of its second round.
+    QList<const OpinionTarget*> lineTargets, secondTargets;
+    QList<QString> lineKinds;
+    QList<VisitDay> secondDays;
+    for (const OpinionTarget& t : targets) {
+        if (is7 && !perExaminee) {
+            const VisitDay second(opinionRound(t.visit, QStringLiteral("2")), t.ORDDT2);
+            const QString dayKey = visitKey6(second) + kKeySep + second.ORDDAT;
+            if (wholeKey(second) && !second.ORDDAT.isEmpty() && !p->secondTexts.contains(dayKey)) {
+                p->secondTexts.insert(dayKey, {});
+                secondDays << second;
+            }
+        }
+        if (is7 && !perExaminee && t.secondClassCount > 0) {
+            if (!p->lines.contains(linesKey(LinesForm::Second7, t, {}))) {
+                p->lines.insert(linesKey(LinesForm::Second7, t, {}), {});
+                secondTargets << &t;
+            }
+            continue;
+        }
+        const QString kind = perExaminee ? QString() : f.afterPlacement ? t.visit.EXMKND : f.EXMKND;
+        if (p->lines.contains(linesKey(form, t, kind)))
+            continue;
+        p->lines.insert(linesKey(form, t, kind), {});
+        lineTargets << &t;
+        lineKinds << kind;
+    }
+    inChunks(lineTargets, [&](const QList<const OpinionTarget*>& chunk, int at) {
+        QList<TIMJUDGMT::ExamineeRounds> keys;
+        for (int i = 0; i < chunk.size(); ++i)
+            keys.append({chunk[i]->visit.PATNUM, lineKinds[at + i], chunk[i]->ORDDAT, chunk[i]->ORDDT2,
+                         chunk[i]->ORDDT3});
+        TIMJUDGMT r;
+        const TIMJUDGMT::LinesOf of = form == LinesForm::AnyKind ? TIMJUDGMT::LinesOf::AnyKind
+                                    : form == LinesForm::Kind7   ? TIMJUDGMT::LinesOf::Kind7
+                                                                 : TIMJUDGMT::LinesOf::Kind;
+        const int n = r.SelectJudgementsOfExaminees(keys, of, QStringLiteral("R"));
+        for (int i = 0; i < n; ++i) {
+            const int k = r.KEYNUM[i].toInt();
+            p->lines[linesKey(form, *chunk[k], lineKinds[at + k])].append(
+                {r.GRPTYP[i], r.JUGTYP[i], r.JUGCOD[i], r.JUGNME[i], r.JUGTXT[i], r.WOKCOD[i], r.MANCOD[i],
+                 r.JUGTP2[i], r.JUGCD2[i], r.JUGNM2[i], r.JUGTX2[i], r.WOKCD2[i], r.MANCD2[i]});
+        }
+    });
+
+    inChunks(secondTargets, [&](const QList<const OpinionTarget*>& chunk, int) {
+        QList<TIMJUDGMT::ExamineeRounds> keys;
+        for (const OpinionTarget* t : chunk)
+            keys.append({t->visit.PATNUM, {}, t->ORDDAT, t->ORDDT2, {}});
+        TIMJUDGMT r;
+        const int n = r.SelectSecondJudgementsOfExaminees7(keys);
+        for (int i = 0; i < n; ++i) {
+            OpinionLine l;
+            l.JUGTYP = r.JUGTYP[i];
+            l.JUGNME = r.JUGNME[i];
+            l.MANCOD = r.MANCOD[i];
+            p->lines[linesKey(LinesForm::Second7, *chunk[r.KEYNUM[i].toInt()], {})].append(l);
+        }
+    });
+    inChunks(secondDays, [&](const QList<VisitDay>& chunk, int) {
+        RIMJUDG7T r;
+        const int n = r.ListTextsOfDays(chunk, QStringLiteral("TXT2"));
+        for (int i = 0; i < n; ++i) {
+            const VisitDay& d = chunk[r.KEYNUM[i].toInt()];
+            p->secondTexts[visitKey6(d) + kKeySep + d.ORDDAT] = r.JUGTX2[i];
+        }
+    });
+
+    // Every line, after-care code and abnormal item of the targets' visits.
+    QList<VisitKey> visits;
+    for (const OpinionTarget& t : targets)
+        if (wholeKey(t.visit) && !p->visits.contains(visitKey5(t.visit))) {
+            p->visits.insert(visitKey5(t.visit), {});
+            visits << t.visit;
+        }
+    bool longTexts = false;
+    inChunks(visits, [&](const QList<VisitKey>& chunk, int) {
+        QList<Prepared::Visit*> of;
+        for (const VisitKey& v : chunk)
+            of << &p->visits[visitKey5(v)];
+        {
+            RIMJUDGMT r;
+            const int n = r.ListLinesOfVisits(chunk);
+            for (int i = 0; i < n; ++i)
+                of[r.KEYNUM[i].toInt()]->lines.append(
+                    {r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], r.REMARK[i], r.WOKCOD[i], r.PKGTYP[i]});
+        }
+        {
+            RIMJUDGNT r;
+            const int n = r.ListNoxOfVisits(chunk);
+            for (int i = 0; i < n; ++i)
+                if (r.NOXTYP[i] == QLatin1String("2"))
+                    of[r.KEYNUM[i].toInt()]->care.append(
+                        {r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], r.NOXCOD[i], r.NOXNME[i]});
+        }
+        if (!perExaminee && !f.before2010) {
+            RIMEXAMMT r;
+            const int n = r.ListAbnormalItemsOfVisits(chunk);
+            for (int i = 0; i < n; ++i) {
+                of[r.KEYNUM[i].toInt()]->items.append(
+                    {r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], {r.EXMCOD[i], r.RESLT1[i], r.RSLTYP[i], r.EXMNME[i]}});
+                longTexts = longTexts || r.RSLTYP[i] == QLatin1String("T");
+            }
+        }
+    });
+    if (longTexts)
+        inChunks(visits, [&](const QList<VisitKey>& chunk, int) {
+            RIMEXAMMT r;
+            const int n = r.ListLongTextsOfVisits(chunk);
+            for (int i = 0; i < n; ++i)
+                p->visits[visitKey5(chunk[r.KEYNUM[i].toInt()])].texts.append(
+                    {r.EXMSEQ[i], r.ORDDAT[i], r.EXMCOD[i], r.RESLT2[i]});
+        });
+
+    // Package names, harmful-factor groups and noted items of the special kinds'
+    // visits, as each visit and as its first round.
+    QList<VisitKey> special;
+    for (const OpinionTarget& t : targets) {
+        const QString kind = perExaminee || f.afterPlacement ? t.visit.EXMKND : f.EXMKND;
+        if (is7 || !IsSpecialKind(kind))
+            continue;
+        for (const VisitKey& k : {t.visit, opinionRound(t.visit, QStringLiteral("1"))})
+            if (wholeKey(k) && !p->mainPackages.contains(visitKey6(k))) {
+                p->mainPackages.insert(visitKey6(k), {});
+                p->noxGroups.insert(visitKey6(k), {});
+                p->exposure.insert(visitKey6(k), {});
+                special << k;
+            }
+    }
+    inChunks(special, [&](const QList<VisitKey>& chunk, int) {
+        {
+            RIMRESVPT r;
+            const int n = r.ListMainPackagesOfVisits(chunk);
+            for (int i = 0; i < n; ++i)
+                p->mainPackages[visitKey6(chunk[r.KEYNUM[i].toInt()])] << r.PKGNME[i];
+        }
+        {
+            RIMRESVPT r;
+            const int n = r.ListNoxGroupsOfVisits(chunk);
+            for (int i = 0; i < n; ++i)
+                p->noxGroups[visitKey6(chunk[r.KEYNUM[i].toInt()])] << r.NOXNME[i];
+        }
+        {
+            RIMEXAMMT r;
+            const int n = r.ListPackageItemNotesOfVisits(chunk);
+            for (int i = 0; i < n; ++i)
+                p->exposure[visitKey6(chunk[r.KEYNUM[i].toInt()])].append({r.EXMNME[i], r.RESLT1[i], r.DTLTXT[i]});
+        }
+    });
+    prepared_ = std::move(p);
+}
+
+namespace {
+
 std::optional<QList<OpinionTarget>> opinionTargetsOf(const TIMRESVMT& r, int n, bool is7)
 {
     if (n <= 0)
@@ -645,6 +903,10 @@ std::optional<QList<OpinionTarget>> RecordSource::workplaceExaminees(const Opini
 
 QList<OpinionLine> RecordSource::visitLines(const OpinionTarget& t)
 {
+    if (prepared_)
+        if (const auto it = prepared_->lines.constFind(linesKey(LinesForm::AnyKind, t, {}));
+            it != prepared_->lines.cend())
+            return *it;
     TIMJUDGMT r;
     const int n = r.SelectJudgementsOfExaminee3(t.visit.PATNUM, t.ORDDAT, t.ORDDT2, t.ORDDT3, QStringLiteral("R"));
     return opinionLinesOf(r, n);
@@ -652,6 +914,24 @@ QList<OpinionLine> RecordSource::visitLines(const OpinionTarget& t)
 
 QStringList RecordSource::visitAfterCare(const VisitKey& key)
 {
+    if (prepared_ && wholeKey(key))
+        if (const auto it = prepared_->visits.constFind(visitKey5(key)); it != prepared_->visits.cend()) {
+            // Each code and name once, by name and code, an empty one last.
+            QList<std::pair<QString, QString>> codes;  // name, code
+            for (const Prepared::Code& c : it->care)
+                if (c.EXMSEQ == key.EXMSEQ && !codes.contains(std::pair{c.NOXNME, c.NOXCOD}))
+                    codes.append({c.NOXNME, c.NOXCOD});
+            const auto emptyLast = [](const QString& a, const QString& b) {
+                return a.isEmpty() != b.isEmpty() ? b.isEmpty() : a < b;
+            };
+            std::stable_sort(codes.begin(), codes.end(), [&](const auto& a, const auto& b) {
+                return a.first != b.first ? emptyLast(a.first, b.first) : emptyLast(a.second, b.second);
+            });
+            QStringList out;
+            for (const auto& c : codes)
+                out << c.first;
+            return out;
+        }
     RIMJUDGNT r;
     const int n = r.ListNoxByJudgement(VisitDay(key, {}), {}, QStringLiteral("2"));
     QStringList out;
@@ -684,6 +964,9 @@ std::pair<QString, QString> RecordSource::examDates(const OpinionFilter& f)
 
 QList<OpinionLine> RecordSource::abnormalLines(const OpinionTarget& t, const QString& kind, bool abnormalOnly)
 {
+    if (prepared_ && abnormalOnly)
+        if (const auto it = prepared_->lines.constFind(linesKey(LinesForm::Kind, t, kind)); it != prepared_->lines.cend())
+            return *it;
     TIMJUDGMT r;
     const int n = r.SelectJudgementsOfExaminee(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2, t.ORDDT3,
                                                abnormalOnly ? QStringLiteral("R") : QString());
@@ -692,6 +975,10 @@ QList<OpinionLine> RecordSource::abnormalLines(const OpinionTarget& t, const QSt
 
 QList<OpinionLine> RecordSource::abnormalLines7(const OpinionTarget& t, const QString& kind, bool abnormalOnly)
 {
+    if (prepared_ && abnormalOnly)
+        if (const auto it = prepared_->lines.constFind(linesKey(LinesForm::Kind7, t, kind));
+            it != prepared_->lines.cend())
+            return *it;
     TIMJUDGMT r;
     const int n = r.SelectJudgementsOfExaminee7(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2,
                                                 abnormalOnly ? QStringLiteral("R") : QString());
@@ -700,6 +987,10 @@ QList<OpinionLine> RecordSource::abnormalLines7(const OpinionTarget& t, const QS
 
 QList<OpinionLine> RecordSource::secondLines7(const OpinionTarget& t, const QString& kind)
 {
+    if (prepared_)
+        if (const auto it = prepared_->lines.constFind(linesKey(LinesForm::Second7, t, {}));
+            it != prepared_->lines.cend())
+            return *it;
     TIMJUDGMT r;
     const int n = r.SelectSecondJudgements7(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2, {});
     return opinionLinesOf(r, n);
@@ -707,6 +998,21 @@ QList<OpinionLine> RecordSource::secondLines7(const OpinionTarget& t, const QStr
 
 std::optional<QString> RecordSource::maxWorkCode(const OpinionTarget& t, const QString& selector)
 {
+    if (prepared_ && wholeKey(t.visit))
+        if (const auto it = prepared_->visits.constFind(visitKey5(t.visit)); it != prepared_->visits.cend()) {
+            static const QStringList rowTypes{QStringLiteral("01"), QStringLiteral("09"), QStringLiteral("10"),
+                                              QStringLiteral("11")};
+            QString most;
+            for (const Prepared::Line& l : it->lines) {
+                if (selector == QLatin1String("01") && !rowTypes.contains(l.PKGTYP))
+                    continue;
+                if (selector == QLatin1String("02") && rowTypes.contains(l.PKGTYP))
+                    continue;
+                if (most < l.WOKCOD)
+                    most = l.WOKCOD;
+            }
+            return most;
+        }
     RIMJUDGOT r;
     VisitDay day(t.visit, {});
     day.EXMSEQ.clear();
@@ -717,14 +1023,29 @@ std::optional<QString> RecordSource::maxWorkCode(const OpinionTarget& t, const Q
 
 QString RecordSource::remark(const VisitDay& line, const QString& JUGCOD)
 {
+    if (JUGCOD.isEmpty() || line.ORDDAT.isEmpty())
+        return {};
+    if (const Prepared::Visit* v = prepared_ ? prepared_->visitOf(line) : nullptr) {
+        for (const Prepared::Line& l : v->lines)
+            if (Prepared::onLine(l, line, JUGCOD))
+                return l.REMARK.trimmed();
+        return {};
+    }
     RIMJUDGMT r;
-    if (JUGCOD.isEmpty() || line.ORDDAT.isEmpty() || r.SelectByKey(line, JUGCOD) <= 0)
+    if (r.SelectByKey(line, JUGCOD) <= 0)
         return {};
     return r.REMARK.text().trimmed();
 }
 
 QStringList RecordSource::afterCareNames(const VisitDay& line, const QString& JUGCOD)
 {
+    if (const Prepared::Visit* v = prepared_ && !JUGCOD.isEmpty() ? prepared_->visitOf(line) : nullptr) {
+        QStringList out;
+        for (const Prepared::Code& c : v->care)
+            if (Prepared::onLine(c, line, JUGCOD))
+                out << c.NOXNME;
+        return out;
+    }
     RIMJUDGNT r;
     const int n = r.ListNoxByJudgement(line, JUGCOD, QStringLiteral("2"));
     QStringList out;
@@ -745,6 +1066,13 @@ QStringList RecordSource::lineCodeNames(const VisitDay& line, const QString& JUG
 
 QList<AbnormalItem> RecordSource::abnormalItems(const VisitDay& line, const QString& JUGCOD)
 {
+    if (const Prepared::Visit* v = prepared_ && !JUGCOD.isEmpty() ? prepared_->visitOf(line) : nullptr) {
+        QList<AbnormalItem> out;
+        for (const Prepared::Item& i : v->items)
+            if (Prepared::onLine(i, line, JUGCOD))
+                out.append(i.item);
+        return out;
+    }
     RIMEXAMMT r;
     const int n = r.ListAbnormalItemsForJudgement(line, JUGCOD);
     QList<AbnormalItem> out;
@@ -755,11 +1083,18 @@ QList<AbnormalItem> RecordSource::abnormalItems(const VisitDay& line, const QStr
 
 QString RecordSource::itemLongText(const VisitDay& line, const QString& EXMCOD)
 {
+    if (const Prepared::Visit* v = prepared_ && !EXMCOD.isEmpty() ? prepared_->visitOf(line) : nullptr)
+        for (const Prepared::Text& t : v->texts)
+            if (t.EXMSEQ == line.EXMSEQ && t.ORDDAT == line.ORDDAT && t.EXMCOD == EXMCOD)
+                return t.RESLT2;
     return ReadTextIMEXAMMT(line, {}, EXMCOD, QStringLiteral("TXT2"));
 }
 
 QStringList RecordSource::mainPackageNames(const VisitKey& key)
 {
+    if (prepared_)
+        if (const auto it = prepared_->mainPackages.constFind(visitKey6(key)); it != prepared_->mainPackages.cend())
+            return *it;
     RIMRESVPT r;
     const int n = r.ListMainPackages(key);
     QStringList out;
@@ -770,6 +1105,9 @@ QStringList RecordSource::mainPackageNames(const VisitKey& key)
 
 QStringList RecordSource::noxGroupNames(const VisitKey& key)
 {
+    if (prepared_)
+        if (const auto it = prepared_->noxGroups.constFind(visitKey6(key)); it != prepared_->noxGroups.cend())
+            return *it;
     RIMRESVPT r;
     const int n = r.ListNoxGroups(key);
     QStringList out;
@@ -780,6 +1118,9 @@ QStringList RecordSource::noxGroupNames(const VisitKey& key)
 
 QList<ExposureItem> RecordSource::exposureItems(const VisitKey& key)
 {
+    if (prepared_)
+        if (const auto it = prepared_->exposure.constFind(visitKey6(key)); it != prepared_->exposure.cend())
+            return *it;
     RIMEXAMMT r;
     const int n = r.ListPackageItemNotes(key, {});
     QList<ExposureItem> out;
@@ -792,6 +1133,10 @@ QString RecordSource::secondText7(const VisitDay& second)
 {
     if (second.ORDDAT.isEmpty())
         return {};
+    if (prepared_)
+        if (const auto it = prepared_->secondTexts.constFind(visitKey6(second) + kKeySep + second.ORDDAT);
+            it != prepared_->secondTexts.cend())
+            return *it;
     return ReadTextIMJUDG7T(second, QStringLiteral("TXT2"));
 }
 

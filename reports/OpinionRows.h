@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace opinion {
@@ -68,10 +69,18 @@ struct AbnormalItem {
     QString EXMCOD, RESLT1, RSLTYP, EXMNME;
 };
 
+// What the rows are for: the print, or the workbook's "개별" (a row per line, as
+// printed) or "일괄" (a row per examinee, normal ones included).
+enum class Build { Print, SheetEach, SheetAll };
+
 // The reads the rows need. RecordSource reads the records; tests give their own.
 class OpinionSource {
 public:
     virtual ~OpinionSource() = default;
+    // The targets of the build, before their reads: a source may read what they
+    // need all at once. BuildOpinion calls it again with no targets when it is
+    // done, which drops what was read.
+    virtual void prepare(const OpinionFilter&, const QList<OpinionTarget>&, Build) {}
     // nullopt when the query finds nothing.
     virtual std::optional<QList<OpinionTarget>> targets(const OpinionFilter& f) = 0;
     // Examined count of the filter's kind ("10" counted as "01"); 0 without its row.
@@ -107,9 +116,16 @@ public:
     virtual QStringList visitAfterCare(const VisitKey&) { return {}; }
 };
 
-// The records behind the reads.
+// The records behind the reads. Prepared, it reads the lines, remarks,
+// after-care codes, abnormal items and package notes of all targets in a few
+// statements and answers the per-target reads from them; a read it holds
+// nothing for goes to the records as an unprepared source does.
 class RecordSource : public OpinionSource {
 public:
+    // oneByOne: prepare reads nothing, every read goes to the records.
+    explicit RecordSource(bool oneByOne = false);
+    ~RecordSource() override;
+    void prepare(const OpinionFilter& f, const QList<OpinionTarget>& targets, Build build) override;
     std::optional<QList<OpinionTarget>> targets(const OpinionFilter& f) override;
     int examinedCount(const OpinionFilter& f) override;
     std::pair<QString, QString> examDates(const OpinionFilter& f) override;
@@ -132,7 +148,10 @@ public:
     QStringList visitAfterCare(const VisitKey& key) override;
 
 private:
+    struct Prepared;
     QHash<QString, QHash<QString, QString>> codeNames_;  // group -> code -> name
+    std::unique_ptr<Prepared> prepared_;
+    bool oneByOne_ = false;
 };
 
 // The rows with the values of the page header.
@@ -155,9 +174,6 @@ QString AllNormalMessage(int count);
 // Per item: name, ": ", result, CR LF, "(", note, ")"; items separated by CR LF.
 QString ExposureText(const QList<ExposureItem>& items);
 
-// What the rows are for: the print, or the workbook's "개별" (a row per line, as
-// printed) or "일괄" (a row per examinee, normal ones included).
-enum class Build { Print, SheetEach, SheetAll };
 
 // Builds the rows of the filter from the source. The workbook's rows carry no
 // line count and no suitability of the special workplace; before July 2010

@@ -179,6 +179,24 @@ QStringList splitTopLevel(const QString& list)
     return out;
 }
 
+QString Dialect::withRows(const QString& name, const QStringList& columns, const QList<QStringList>& rows) const
+{
+    const QString cols = columns.join(QStringLiteral(", "));
+    QStringList parts;
+    parts.reserve(rows.size());
+    if (e_ == Engine::Oracle) {
+        for (const QStringList& r : rows)
+            parts << QStringLiteral("SELECT %1 FROM DUAL").arg(r.join(QStringLiteral(", ")));
+        return QStringLiteral("WITH %1 (%2) AS (%3)").arg(name, cols, parts.join(QStringLiteral(" UNION ALL ")));
+    }
+    for (const QStringList& r : rows)
+        parts << QLatin1Char('(') + r.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const QString values = QStringLiteral("VALUES ") + parts.join(QStringLiteral(", "));
+    if (e_ == Engine::TSql)
+        return QStringLiteral("WITH %1 (%2) AS (SELECT * FROM (%3) AS %1_ROWS (%2))").arg(name, cols, values);
+    return QStringLiteral("WITH %1 (%2) AS (%3)").arg(name, cols, values);
+}
+
 QString Dialect::orderBy(const QString& items) const
 {
     QStringList out;

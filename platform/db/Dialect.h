@@ -3,6 +3,7 @@
 // call these helpers where the engines' SQL differs; the session's engine picks
 // the rendering.
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 namespace db {
@@ -49,6 +50,11 @@ public:
     // would take another: SQLite's INDEXED BY, which no statistics steer here. The
     // server engines choose by their statistics and get the table alone.
     QString indexedBy(const QString& table, const QString& index) const;
+
+    // The opening "WITH name (columns) AS (...)" of a statement that reads rows of
+    // values as the table `name`: each row's values (literals or parameter marks)
+    // in the columns' order.
+    QString withRows(const QString& name, const QStringList& columns, const QList<QStringList>& rows) const;
 
     // Limits a whole statement to its first n rows (after its ORDER BY).
     QString limitStatement(const QString& sql, int n) const;

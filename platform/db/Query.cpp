@@ -318,6 +318,15 @@ Query& Query::bindValue(const QString& name, const Value& v)
     return *this;
 }
 
+Query& Query::bindNew(const QString& name, const QString& text)
+{
+    const Value v = Value::fromText(text);
+    if (v.kind == Value::Text && holdsNul(v.text))
+        throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
+    params_.push_back({name, v});
+    return *this;
+}
+
 Query& Query::bind(const QString& name, const QString& text)
 {
     // The common case, an upper-case name without its colon bound for the first time,
@@ -385,12 +394,24 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QSt
                     throw WidthError(table->name(), c.name, def->length, bytes);
             }
         }
-        if (c.hasValue)
-            bindValue(name, c.value);
-        else if (const ColumnDef* def = table ? table->column(c.name) : nullptr; def && def->type == ColumnDef::Number)
-            bindValue(name, writtenNumber(c.text, *def));
-        else
-            bind(name, c.text);
+        if (suffix.isEmpty()) {
+            if (c.hasValue)
+                bindValue(name, c.value);
+            else if (const ColumnDef* def = table ? table->column(c.name) : nullptr; def && def->type == ColumnDef::Number)
+                bindValue(name, writtenNumber(c.text, *def));
+            else
+                bind(name, c.text);
+            continue;
+        }
+        // A row's names carry its suffix: each is bound once, without a search among
+        // the hundreds of a multi-row statement.
+        const ColumnDef* def = table ? table->column(c.name) : nullptr;
+        Value v = c.hasValue                              ? c.value
+                  : def && def->type == ColumnDef::Number ? writtenNumber(c.text, *def)
+                                                          : Value::fromText(c.text);
+        if (v.kind == Value::Text && holdsNul(v.text))
+            throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
+        params_.push_back({name.toUpper(), std::move(v)});
     }
 }
 

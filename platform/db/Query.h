@@ -90,6 +90,10 @@ public:
     Query& bind(const QString& name, const QString& text);
     Query& bindNum(const QString& name, const QString& text);  // ConversionError when not a number
     Query& bindValue(const QString& name, const Value& v);
+    // Binds a name in upper case, without its colon, that the statement has not bound
+    // yet, without looking for it among those bound: a statement of hundreds of
+    // parameters, each named once.
+    Query& bindNew(const QString& name, const QString& text);
     Query& bindPrefix(const QString& name, const QString& text) { return bind(name, text + QLatin1Char('%')); }
     // The same for a name written as a literal (its text is made once).
     Query& bind(const char* name, const QString& text) { return bind(internName(name), text); }

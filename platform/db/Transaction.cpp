@@ -108,4 +108,15 @@ SerialScope::SerialScope(const QString& table, Handling handling, const QString&
     }
 }
 
+void planOnceInTransaction(Handling handling, const QString& place)
+{
+    if (!TransactionScope::active())
+        return;
+    Session& s = Databases::session(routeDatabase(handling, place));
+    if (s.engine() != Engine::PostgreSQL)
+        return;
+    TransactionScope::enlist(s);
+    s.run(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
+}
+
 }  // namespace db

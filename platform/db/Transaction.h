@@ -63,4 +63,10 @@ private:
     TransactionScope tx_;
 };
 
+// Inside a TransactionScope: until it ends, the statements of the session that
+// run again and again with other values are planned once, whatever the values
+// (PostgreSQL otherwise plans a long statement anew at nearly every run); nothing
+// on the other engines, nor outside a transaction.
+void planOnceInTransaction(Handling handling = Handling::None, const QString& place = {});
+
 }  // namespace db

@@ -156,6 +156,33 @@ int RIMREQUDT::UpdateCancerDetailRecords(const Row& row)
     return write(q);
 }
 
+int RIMREQUDT::WriteLines(const std::vector<Row>& rows, bool allRecords)
+{
+    if (rows.empty())
+        return 0;
+    std::vector<std::vector<db::Col>> values;
+    values.reserve(rows.size());
+    for (const Row& row : rows) {
+        db::requireKeyParts("RIMREQUDT.WriteLines", {{"REQKND", row.REQKND},
+                                                     {"REQNUM", row.REQNUM},
+                                                     {"URQNUM", row.URQNUM},
+                                                     {"PATNUM", row.PATNUM},
+                                                     {"EXMSEQ", row.EXMSEQ}});
+        values.push_back(allRecords ? db::valuesExcept(row, {}) : db::valuesExcept(row, {"RESLT3", "RESLT4"}));
+    }
+    Query q(Handling::None);
+    q.insertRows(IMREQUDT, values, Audit::Entry);
+    QStringList set;
+    for (const char* c : {"REQAMT", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "RESLT1", "RESLT2", "EDTDAT", "EDITID",
+                          "EDITIP"})
+        set << QStringLiteral("%1 = EXCLUDED.%1").arg(QLatin1String(c));
+    if (allRecords)
+        set << QStringLiteral("RESLT3 = EXCLUDED.RESLT3") << QStringLiteral("RESLT4 = EXCLUDED.RESLT4");
+    q << " ON CONFLICT (REQKND, REQNUM, URQNUM, PATNUM, EXMSEQ) DO UPDATE"
+      << "   SET " + set.join(QStringLiteral(", "));
+    return write(q);
+}
+
 QString ReadTextIMREQUDT(const QString& reqknd, const QString& reqnum, const QString& urqnum, const QString& patnum,
                          const QString& selector)
 {

@@ -65,6 +65,11 @@ public:
                             const QString& PATNUM, const QString& EXMSEQ, const QString& RESLT1,
                             const QString& RESLT2);
     int UpdateCancerDetailRecords(const Row& row);
+    // Several lines in one statement: each inserted as Insert does and its detail
+    // records set, or, where the line's key is there already, updated as Update
+    // does with its records set: RESLT1 and RESLT2, with allRecords RESLT1 to
+    // RESLT4. Every key is required (db::DbError otherwise); nothing runs for no row.
+    int WriteLines(const std::vector<Row>& rows, bool allRecords);
 };
 
 // A detail record of the examinee's line in the claim (in the unit when URQNUM is

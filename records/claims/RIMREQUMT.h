@@ -248,6 +248,13 @@ public:
     // ETCVL1 to ETCVL4 ("1" to "4", or "0") of the visit's class "B" findings by
     // their own relation codes.
     int SelectOtherJudgementFlags(const VisitKey& key, const QString& ORDDAT, const QString& place = {});
+    // The same four reads of several visit days in one statement each: one row per
+    // day that has any, with its key (the results' rows with PATNUM, EXMKND, EXMSEQ
+    // and ORDDAT, the days they group by), in the days' order.
+    int ListGeneralCheckupResultsOfVisits(const std::vector<VisitDay>& days);
+    int ListSecondRoundResultsOfVisits(const std::vector<VisitDay>& days);
+    int ListJudgementFlagsOfVisits(const std::vector<VisitDay>& days);
+    int ListOtherJudgementFlagsOfVisits(const std::vector<VisitDay>& days);
 
     // Fee sums of one claim unit over its lines' visits stamped with the line's
     // claim number, their item rows in use on the examination date and the items'

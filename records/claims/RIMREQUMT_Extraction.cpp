@@ -86,6 +86,31 @@ void resultsStatement(Query& q, const ResultColumn (&columns)[N], const QString&
     q.bind("PATNUM", patnum).bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat);
 }
 
+// The same over the visit days K of withVisitDays, one row per day's four columns.
+template <size_t N>
+void resultsOfVisitsStatement(Query& q, const ResultColumn (&columns)[N], const std::vector<VisitDay>& days)
+{
+    QStringList select, codes;
+    for (const ResultColumn& c : columns) {
+        select << QStringLiteral("MAX(CASE WHEN B.EXMCOD IN (%1) THEN %2 END) AS %3")
+                      .arg(literals(c.codes), c.present ? QStringLiteral("'T'") : QStringLiteral("B.RESLT1"),
+                           QLatin1String(c.column));
+        codes << literals(c.codes);
+    }
+    withVisitDays(q, days);
+    q << "SELECT A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT,"
+      << "       " + select.join(QStringLiteral(",\n       "))
+      << "  FROM K"
+      << "  JOIN IMRESVMT A ON " + sameDayAsK("A", {"PATNUM", "EXMKND", "EXMSEQ", "ORDDAT"})
+      << "  JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true)
+      << " WHERE A.STATUS   = 'D'"
+      << "   AND B.EXMCOD   IN (" + codes.join(QStringLiteral(", ")) + ")"
+      << "   AND B.KNDTYP   IN ('02', '03', '07')"
+      << "   AND B.USETYP   = 'Y'"
+      << " GROUP BY A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT";
+    q.orderBy("MIN(K.N)");
+}
+
 // The findings J of one visit with their patterns P of result type "R".
 void findingsOfVisit(Query& q, const VisitKey& key, const QString& orddat)
 {
@@ -102,6 +127,18 @@ void findingsOfVisit(Query& q, const VisitKey& key, const QString& orddat)
     q.bind("PATNUM", key.PATNUM).bind("EXMDAT", key.EXMDAT).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP);
     q.bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ).bind("ORDDAT", orddat);
 }
+
+// The same of the visit days K, grouped by day.
+void findingsOfVisits(Query& q)
+{
+    q << "  FROM K"
+      << "  JOIN IMJUDGMT J ON " + sameDayAsK("J")
+      << "  JOIN IMJUDGPT P ON P.JUGCOD = J.JUGCOD AND P.RSLTYP = 'R'"
+      << " WHERE J.PKGTYP   IN ('02', '03', '07')";
+}
+
+const char* const kDayOfJ = "J.PATNUM, J.EXMDAT, J.EXMSBK, J.EXMTYP, J.EXMKND, J.EXMSEQ, J.ORDDAT,";
+const char* const kGroupOfJ = " GROUP BY J.PATNUM, J.EXMDAT, J.EXMSBK, J.EXMTYP, J.EXMKND, J.EXMSEQ, J.ORDDAT";
 
 struct FlagColumn {
     const char* column;
@@ -497,6 +534,56 @@ int RIMREQUMT::SelectOtherJudgementFlags(const VisitKey& key, const QString& ord
     findingsOfVisit(q, key, orddat);
     q << "   AND J.JUGTYP   = 'B'"
       << "   AND J.RELCOD   IN ('REL10', 'REL12', 'REL14', 'REL19')";
+    return readList(q);
+}
+
+int RIMREQUMT::ListGeneralCheckupResultsOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::None);
+    resultsOfVisitsStatement(q, kFirstRoundResults, days);
+    return readList(q);
+}
+
+int RIMREQUMT::ListSecondRoundResultsOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::None);
+    resultsOfVisitsStatement(q, kSecondRoundResults, days);
+    return readList(q);
+}
+
+int RIMREQUMT::ListJudgementFlagsOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::None);
+    QStringList select;
+    for (const FlagColumn& f : kFlags) {
+        const QString codes = f.others ? QStringLiteral("(%1 OR P.RELCOD NOT IN (%2))")
+                                             .arg(q.d().isEmpty(QStringLiteral("P.RELCOD")), literals(f.relcods))
+                                       : QStringLiteral("P.RELCOD IN (%1)").arg(literals(f.relcods));
+        select << QStringLiteral("MAX(CASE WHEN J.JUGTYP = '%1' AND %2 THEN '1' ELSE '0' END) AS %3")
+                      .arg(QLatin1String(f.jugtyp), codes, QLatin1String(f.column));
+    }
+    withVisitDays(q, days);
+    q << QStringLiteral("SELECT %1").arg(QLatin1String(kDayOfJ)) << "       " + select.join(QStringLiteral(",\n       "));
+    findingsOfVisits(q);
+    q << "   AND J.JUGTYP   IN ('B', 'R1', 'R2')" << kGroupOfJ;
+    q.orderBy("MIN(K.N)");
+    return readList(q);
+}
+
+int RIMREQUMT::ListOtherJudgementFlagsOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::None);
+    withVisitDays(q, days);
+    q << QStringLiteral("SELECT %1").arg(QLatin1String(kDayOfJ))
+      << "       MAX(CASE WHEN J.RELCOD = 'REL12' AND " + q.d().substr("J.JUGCOD", "1", "4") +
+             " = 'COH3' THEN '1' ELSE '0' END) AS ETCVL1,"
+      << "       MAX(CASE WHEN J.RELCOD = 'REL10' AND J.JUGCOD IN ('J0002', 'LTS691') THEN '2' ELSE '0' END) AS ETCVL2,"
+      << "       MAX(CASE WHEN J.RELCOD = 'REL19' THEN '3' ELSE '0' END) AS ETCVL3,"
+      << "       MAX(CASE WHEN J.RELCOD = 'REL14' THEN '4' ELSE '0' END) AS ETCVL4";
+    findingsOfVisits(q);
+    q << "   AND J.JUGTYP   = 'B'"
+      << "   AND J.RELCOD   IN ('REL10', 'REL12', 'REL14', 'REL19')" << kGroupOfJ;
+    q.orderBy("MIN(K.N)");
     return readList(q);
 }
 

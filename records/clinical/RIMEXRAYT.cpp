@@ -56,6 +56,21 @@ int RIMEXRAYT::FindingText(const QString& patnum, const QString& orddat, const Q
     return readOne(q);
 }
 
+int RIMEXRAYT::FindingTextsOfVisits(const std::vector<VisitDay>& days, const QString& exmcod)
+{
+    Query q(Handling::None);
+    withVisitDays(q, days);
+    q << "SELECT A.PATNUM, A.ORDDAT, A.EXMSEQ, B.DTLTXT AS JUGCOD"
+      << "  FROM K, IMEXRAYT A, IMOCODMT B"
+      << " WHERE " + sameDayAsK("A", {"PATNUM", "ORDDAT", "EXMSEQ"})
+      << "   AND A.EXMCOD   = :EXMCOD"
+      << "   AND B.GRPCOD   = 'XRA'"
+      << "   AND B.DTLCOD   = A.JUGCOD";
+    q.bind("EXMCOD", exmcod);
+    q.orderBy("K.N, A.JUGTYP DESC, A.JUGCOD");
+    return readList(q);
+}
+
 int RIMEXRAYT::ListFindings(const QString& patnum, const QString& orddat, const QString& exmcod, const QString&)
 {
     Query q(Handling::None);

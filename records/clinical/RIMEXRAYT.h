@@ -26,6 +26,10 @@ public:
     // finding by type descending, then code, when the item has several; -1 when no
     // finding has a code row in the group.
     int FindingText(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD, const QString& EXMSEQ);
+    // The same texts of several visit days at once (by their PATNUM, ORDDAT and
+    // EXMSEQ): PATNUM, ORDDAT, EXMSEQ and JUGCOD, every finding of a day in the
+    // order above (the first is the day's), the days in their list's order.
+    int FindingTextsOfVisits(const std::vector<VisitDay>& days, const QString& EXMCOD);
     // The examinee's findings on the date, of the item when EXMCOD is given; by type
     // descending, then item and code.
     int ListFindings(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD, const QString& unused = {});

@@ -85,6 +85,24 @@ int RIMJUDG7T::UpdateTexts(const Row& row)
     return write(q);
 }
 
+int RIMJUDG7T::ListTextsOfDays(const QList<VisitDay>& days, const QString& selector)
+{
+    const char* column = examday::selectedColumn(selector, {"JUGTXT", "JUGTX2", "JUGTX3", "JUGTX4", "JUGTX5"});
+    if (!column)
+        return 0;
+    Query q(Handling::None);
+    QList<QStringList> rows;
+    for (const VisitDay& d : days)
+        rows.append(visitKeyRow(d) << d.ORDDAT);
+    openKeyRows(q, QStringLiteral("V"), visitKeyColumns() << QStringLiteral("ORDDAT"), rows);
+    q << QStringLiteral("SELECT V.KEYNUM AS KEYNUM, A.%1").arg(QLatin1String(column))
+      << "  FROM V CROSS JOIN IMJUDG7T A"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"),
+                   {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"});
+    return readList(q);
+}
+
 QString ReadTextIMJUDG7T(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column = examday::selectedColumn(selector, {"JUGTXT", "JUGTX2", "JUGTX3", "JUGTX4", "JUGTX5"});

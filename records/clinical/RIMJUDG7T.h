@@ -22,6 +22,7 @@ QVS_DECLARE_TABLE(IMJUDG7T, IMJUDG7T_COLUMNS);
 // row count, or -1 with every field as it was), the list as arrays.
 class RIMJUDG7T : public IMJUDG7TRecord {
 public:
+    QVS_FIELD(KEYNUM);  // a day's place in the list of a many-day read
     // Place "DN".
     int SelectByKey(const VisitDay& day, const QString& place = {});
     // The row of the key; only while its overall judgement is empty when OpenOnly
@@ -39,6 +40,10 @@ public:
     int Delete(const VisitDay& day, const QString& place = {});
     // JUGTXT..JUGTX5 of the row in one statement, as the row holds them; no stamps.
     int UpdateTexts(const Row& row);
+    // KEYNUM and the text of the selector (as ReadTextIMJUDG7T) of each day's row,
+    // every part of the days given (at most kKeyRowsPerStatement); nothing for
+    // another selector.
+    int ListTextsOfDays(const QList<VisitDay>& days, const QString& selector);
 };
 
 // A judgement text of the row: selector "TXT1" JUGTXT, "TXT2" to "TXT5" JUGTX2 to

@@ -112,6 +112,18 @@ int RIMJUDGMT::SelectByKey(const VisitDay& day, const QString& jugcod)
     return readOne(q);
 }
 
+int RIMJUDGMT::ListLinesOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    q << "SELECT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.REMARK, A.WOKCOD, A.PKGTYP"
+      << "  FROM V CROSS JOIN IMJUDGMT A"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
+    q.orderBy("V.KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD");
+    return readList(q);
+}
+
 int RIMJUDGMT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);

@@ -47,11 +47,16 @@ public:
     QVS_FIELD(NOXCOD);  // harmful-agent code of IMJUDGNT, or one character of it
     QVS_FIELD(NOXNME);  // display name of the harmful agent's package
     QVS_FIELD(RSLTYP);  // result type of the finding pattern
+    QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
 
     // ---- The line: key read and writers ----
 
     // The 21 columns PATNUM to JUGCNT of the line (REMAK2 is not read).
     int SelectByKey(const VisitDay& day, const QString& JUGCOD);
+    // KEYNUM, EXMSEQ, ORDDAT, JUGCOD, REMARK, WOKCOD and PKGTYP of every line of
+    // the visits (at most kKeyRowsPerStatement; PATNUM to EXMKND, any round and
+    // date), by KEYNUM, EXMSEQ, ORDDAT and JUGCOD.
+    int ListLinesOfVisits(const QList<VisitKey>& visits);
     // The 21 columns PATNUM to JUGCNT of the row (not REMAK2); entry stamps. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // JUGNME, JUGTXT, JUGTYP, WOKCOD, MANCOD, DISCOD, RELCOD, PKGCOD, PKGTYP and
@@ -195,4 +200,15 @@ public:
     // PATNUM to REMARK of the claimable findings whose class begins with neither "A"
     // nor "Z". Optional: PKGTYP. Place "DN".
     int ListForClaimReport(const VisitDay& day, const QString& PKGTYP, const QString& place = {});
+
+    // The same extracts of several visit days in one statement each: every row
+    // carries its day's seven key columns, the days in their list's order and each
+    // day's rows in the order above. TopDiseaseCodesOfVisits gives every distinct
+    // code of classes "D1" and "D2" (the caller takes a class's first three).
+    int ListSpecialJudgementsOfVisits(const std::vector<VisitDay>& days);
+    int ListClaimJudgeTypesOfVisits(const std::vector<VisitDay>& days);
+    int ListDiseaseCodesCD2OfVisits(const std::vector<VisitDay>& days);
+    int TopDiseaseCodesOfVisits(const std::vector<VisitDay>& days);
+    int ListHazardDigitsOfVisits(const std::vector<VisitDay>& days, const QString& NOXTYP);
+    int ListForClaimReportOfVisits(const std::vector<VisitDay>& days, const QString& PKGTYP);
 };

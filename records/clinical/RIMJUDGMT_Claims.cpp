@@ -20,7 +20,100 @@ void claimableLines(Query& q, const std::vector<db::Col>& key, const QString& mo
       << "   AND B.RSLTYP   = 'R'";
 }
 
+// The same over the visit days K of withVisitDays.
+void claimableLinesOfVisits(Query& q, const QString& more = {})
+{
+    q << "  FROM K, IMJUDGMT A, IMJUDGPT B" + more << " WHERE " + sameDayAsK("A")
+      << QStringLiteral("   AND A.PKGTYP   IN %1").arg(QLatin1String(judgement::kClaimTypes))
+      << "   AND B.JUGCOD   = A.JUGCOD"
+      << "   AND B.RSLTYP   = 'R'";
+}
+
+const char* const kDayOfK = "K.N, K.PATNUM, K.EXMDAT, K.EXMSBK, K.EXMTYP, K.EXMKND, K.EXMSEQ, K.ORDDAT";
+const char* const kDayOfZ = "Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT";
+
 }  // namespace
+
+int RIMJUDGMT::ListSpecialJudgementsOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::DN);
+    withVisitDays(q, days);
+    q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM K, IMJUDGMT A"
+      << " WHERE " + sameDayAsK("A")
+      << QStringLiteral("   AND A.PKGTYP   IN %1").arg(QLatin1String(judgement::kClaimTypes));
+    q << q.d().orderBy("K.N, " + judgement::lineOrder("A"));
+    return readList(q);
+}
+
+int RIMJUDGMT::ListClaimJudgeTypesOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::DODN);
+    withVisitDays(q, days);
+    q << QStringLiteral("SELECT %1, Z.JUGTYP").arg(QLatin1String(kDayOfZ))
+      << QStringLiteral("  FROM (SELECT DISTINCT %1, A.JUGTYP").arg(QLatin1String(kDayOfK));
+    claimableLinesOfVisits(q);
+    q << "       ) Z";
+    q.orderBy("Z.N, Z.JUGTYP");
+    return readList(q);
+}
+
+int RIMJUDGMT::ListDiseaseCodesCD2OfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::DODN);
+    withVisitDays(q, days);
+    q << QStringLiteral("SELECT %1, Z.JUGTYP, Z.DISCOD, Z.RELCOD").arg(QLatin1String(kDayOfZ))
+      << QStringLiteral("  FROM (SELECT DISTINCT %1, A.JUGTYP, A.DISCOD, B.RELCOD").arg(QLatin1String(kDayOfK));
+    claimableLinesOfVisits(q);
+    q << "   AND A.JUGTYP   IN ('C', 'D2')"
+      << "       ) Z";
+    q.orderBy("Z.N, Z.JUGTYP, Z.RELCOD");
+    return readList(q);
+}
+
+int RIMJUDGMT::TopDiseaseCodesOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::DODN);
+    withVisitDays(q, days);
+    q << QStringLiteral("SELECT %1, Z.JUGTYP, Z.DISCOD").arg(QLatin1String(kDayOfZ))
+      << QStringLiteral("  FROM (SELECT DISTINCT %1, A.JUGTYP, NULLIF(").arg(QLatin1String(kDayOfK)) +
+             q.d().substr("A.DISCOD", "4", "3") + ", '') AS DISCOD";
+    claimableLinesOfVisits(q);
+    q << "   AND A.JUGTYP   IN ('D1', 'D2')"
+      << "       ) Z";
+    q.orderBy("Z.N, Z.JUGTYP DESC, Z.DISCOD");
+    return readList(q);
+}
+
+int RIMJUDGMT::ListHazardDigitsOfVisits(const std::vector<VisitDay>& days, const QString& noxtyp)
+{
+    Query q(Handling::DODN);
+    withVisitDays(q, days);
+    q << QStringLiteral("SELECT %1, Z.NOXCOD").arg(QLatin1String(kDayOfZ))
+      << QStringLiteral("  FROM (SELECT DISTINCT %1, NULLIF(").arg(QLatin1String(kDayOfK)) +
+             q.d().substr("C.NOXCOD", "5", "1") + ", '') AS NOXCOD";
+    claimableLinesOfVisits(q, ", IMJUDGNT C");
+    q << "   AND A.JUGTYP   IN ('C', 'D1', 'D2')";
+    for (const QString& line : examday::joinLines("C.", "A."))
+        q << line;
+    q << "   AND C.JUGCOD   = A.JUGCOD"
+      << "   AND C.NOXTYP   = :NOXTYP"
+      << "       ) Z";
+    q.bind("NOXTYP", noxtyp);
+    q.orderBy("Z.N, Z.NOXCOD");
+    return readList(q);
+}
+
+int RIMJUDGMT::ListForClaimReportOfVisits(const std::vector<VisitDay>& days, const QString& pkgtyp)
+{
+    Query q(Handling::DN);
+    withVisitDays(q, days);
+    q << "SELECT " + judgement::columns(Columns::ToRemark, "A.");
+    claimableLinesOfVisits(q);
+    q << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " NOT IN ('A', 'Z')";
+    q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
+    q << q.d().orderBy("K.N, " + judgement::lineOrder("A"));
+    return readList(q);
+}
 
 int RIMJUDGMT::ListSpecialJudgements(const VisitDay& day, const QString& place)
 {

@@ -104,6 +104,18 @@ int RIMJUDGNT::ListNoxByJudgement(const VisitDay& day, const QString& jugcod, co
     return readList(q);
 }
 
+int RIMJUDGNT::ListNoxOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.NOXTYP, A.NOXCOD, A.NOXNME"
+      << "  FROM V CROSS JOIN IMJUDGNT A"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
+    q.orderBy("V.KEYNUM, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.NOXNME, A.NOXCOD");
+    return readList(q);
+}
+
 int RIMJUDGNT::ListJudgeNamesByNox(const VisitDay& day, const QString& noxcod, const QString& noxtyp, const QString&)
 {
     Query q(Handling::None);

@@ -30,6 +30,7 @@ class RIMJUDGNT : public IMJUDGNTStatements {
 public:
     QVS_FIELD(RELCOD);  // related-disease code of a line (ListRoundNoxClasses)
     QVS_FIELD(JUGNME);  // finding name of a line (ListJudgeNamesByNox)
+    QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
 
     int SelectByKey(const VisitDay& day, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD);
     // Every column of the distinct rows, by name and code. PATNUM always; each other
@@ -42,6 +43,10 @@ public:
                      const QString& unused = {});
     // NOXCOD and NOXNME of the visit, each pair once, by name and code; ORDDAT,
     // JUGCOD and NOXTYP only when given.
+    // KEYNUM, EXMSEQ, ORDDAT, JUGCOD, NOXTYP, NOXCOD and NOXNME of the rows of
+    // every line of the visits (at most kKeyRowsPerStatement; PATNUM to EXMKND, any
+    // round and date), each once, by KEYNUM, the line, name and code.
+    int ListNoxOfVisits(const QList<VisitKey>& visits);
     int ListNoxByJudgement(const VisitDay& day, const QString& JUGCOD, const QString& NOXTYP,
                            const QString& unused = {});
     // JUGNME of the visit day's lines that carry a code of the kind (NOXCOD only when

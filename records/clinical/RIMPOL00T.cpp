@@ -14,6 +14,16 @@ int RIMPOL00T::SelectByKey(const VisitDay& day, const QString& place)
     return selectByKey(Handling::DODN, day, place);
 }
 
+int RIMPOL00T::ListOfVisits(const std::vector<VisitDay>& days, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    withVisitDays(q, days);
+    q << IMPOL00T.selectList("A.") << "  FROM K"
+      << "  JOIN IMPOL00T A ON " + sameDayAsK("A");
+    q.orderBy("K.N");
+    return readList(q);
+}
+
 int RIMPOL00T::ListForExchange(const VisitDay& day, const QString& place)
 {
     // "DN" names the in-house side of a field installation's download: honoured, so

@@ -28,6 +28,8 @@ public:
 
     // Place "DO" and "DN".
     int SelectByKey(const VisitDay& day, const QString& place = {});
+    // The rows of several visit days at once, in the days' order. Place "DO" and "DN".
+    int ListOfVisits(const std::vector<VisitDay>& days, const QString& place = {});
     // The examinee's questionnaires, newest ORDDAT first, then EXMKND, EXMSEQ; every
     // argument but PATNUM filters only when given. Place "DO" and "DN".
     int ListForExchange(const VisitDay& day, const QString& place = {});

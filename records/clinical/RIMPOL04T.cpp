@@ -21,6 +21,16 @@ int RIMPOL04T::SelectByKey(const VisitDay& day, const QString& place)
     return selectByKey(day, place);
 }
 
+int RIMPOL04T::ListOfVisits(const std::vector<VisitDay>& days, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    withVisitDays(q, days);
+    q << IMPOL04T.selectList("A.") << "  FROM K"
+      << "  JOIN IMPOL04T A ON " + sameDayAsK("A");
+    q.orderBy("K.N");
+    return readList(q);
+}
+
 int RIMPOL04T::PreviousDate(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);

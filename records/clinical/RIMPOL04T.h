@@ -26,6 +26,8 @@ class RIMPOL04T : public IMPOL04TStatements {
 public:
     // Place "DO" and "DN".
     int SelectByKey(const VisitDay& day, const QString& place = {});
+    // The rows of several visit days at once, in the days' order. Place "DO" and "DN".
+    int ListOfVisits(const std::vector<VisitDay>& days, const QString& place = {});
     // The latest examination date of the visit's questionnaires before ORDDAT, into
     // the ORDDAT field; the empty text when there is none. Always 1. Place "DO" and "DN".
     int PreviousDate(const VisitDay& day, const QString& place = {});

@@ -70,6 +70,18 @@ int MainResult<Base>::SelectClaimedByKey(const VisitDay& day, const QString& pla
 }
 
 template <class Base>
+int MainResult<Base>::ListClaimedOfVisits(const std::vector<VisitDay>& days, const QString& place)
+{
+    Query q(Handling::DO, place);
+    withVisitDays(q, days);
+    q << Base::table().selectExcept({"JUGTXT"}, "A.") << "  FROM K"
+      << "  JOIN " + Base::table().name() + " A ON " + sameDayAsK("A") << " WHERE A.REQTYP = :REQTYP";
+    q.bind("REQTYP", QStringLiteral("Y"));
+    q.orderBy("K.N");
+    return this->readList(q);
+}
+
+template <class Base>
 int MainResult<Base>::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
@@ -129,6 +141,22 @@ template <class Base, const Organ& O>
 int FindingRecord<Base, O>::ListFindings(const VisitDay& day, const QString& ordtyp, const QString&)
 {
     Query q = distinctFindingColumns(Base::table(), day, "CANDAT", "JUGCOD", "JUGNME", ordtyp, false);
+    return this->readList(q);
+}
+
+template <class Base, const Organ& O>
+int FindingRecord<Base, O>::ListFindingsOfVisits(const std::vector<VisitDay>& days, const QString& ordtyp)
+{
+    Query q(Handling::None);
+    withVisitDays(q, days);
+    q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.CANDAT, Z.JUGCOD, Z.JUGNME"
+      << "  FROM (SELECT DISTINCT K.N, K.PATNUM, K.EXMDAT, K.EXMSBK, K.EXMTYP, K.EXMKND, K.EXMSEQ, K.ORDDAT,"
+      << "               A.CANDAT, A.JUGCOD, A.JUGNME"
+      << "          FROM K"
+      << "          JOIN " + Base::table().name() + " A ON " + sameDayAsK("A");
+    q.opt(ordtyp, "         WHERE A.ORDTYP = :ORDTYP");
+    q << "       ) Z";
+    q << q.d().orderBy(QStringLiteral("Z.N, Z.CANDAT, Z.JUGCOD"));
     return this->readList(q);
 }
 
@@ -202,6 +230,44 @@ int LesionQuery<O>::SelectLesionFlags(const VisitDay& day, const QString& ordtyp
     condition(q, "JUGCOD", jugcod, !byDate);
     q << (byDate ? " GROUP BY CANDAT" : " GROUP BY CANDAT, JUGCOD");
     return readList(q);
+}
+
+template <const Organ& O>
+int LesionQuery<O>::SelectLesionFlagsOfVisits(const std::vector<VisitDay>& days, const QString& ordtyp)
+{
+    Query q(Handling::None);
+    QStringList flags;
+    for (const char* site : O.sites)
+        flags << QStringLiteral("MAX(CASE WHEN A.LESCOD = '%1' THEN '1' ELSE '0' END)").arg(QLatin1String(site));
+    const bool byDate = O.flagGroups == FlagGroups::Date;
+    const QString key = QStringLiteral("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT");
+    QString select = QStringLiteral("SELECT %1, A.CANDAT, ").arg(key) + (byDate ? QString() : QStringLiteral("A.JUGCOD, "));
+    select += q.d().concat(flags) + QStringLiteral(" LESCOD");
+    if (O.typedSite)
+        select += QStringLiteral(", MAX(CASE WHEN A.LESCOD = '%1' THEN A.LESNME END) LESNME").arg(QLatin1String(O.typedSite));
+    withVisitDays(q, days);
+    q << select << "  FROM K"
+      << "  JOIN " + O.findings->name() + " A ON " + sameDayAsK("A") << " WHERE A.ORDTYP = :ORDTYP";
+    q.bind("ORDTYP", ordtyp);
+    q << QStringLiteral(" GROUP BY %1, A.CANDAT%2").arg(key, byDate ? QString() : QStringLiteral(", A.JUGCOD"));
+    q.orderBy(byDate ? "MIN(K.N), A.CANDAT" : "MIN(K.N), A.JUGCOD, A.CANDAT");
+    return readList(q);
+}
+
+std::vector<QString> readTextsOfVisits(const db::Table& main, const std::vector<VisitDay>& days)
+{
+    Query q(Handling::DN);
+    withVisitDays(q, days);
+    q << "SELECT K.N, A.JUGTXT REMARK  FROM K"
+      << "  JOIN " + main.name() + " A ON " + sameDayAsK("A");
+    std::vector<QString> out(days.size());
+    const int n = q.open();
+    for (int i = 0; i < n; ++i) {
+        const size_t at = size_t(q.result().at(0, i).toLongLong());
+        if (at < out.size())
+            out[at] = q.result().at(1, i);
+    }
+    return out;
 }
 
 QString readText(const db::Table& main, const VisitDay& day, const QString& place)

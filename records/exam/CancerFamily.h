@@ -63,6 +63,8 @@ public:
     int SelectByKey(const VisitDay& day, const QString& place = {});
     // The same read of a row flagged for the claim (REQTYP "Y").
     int SelectClaimedByKey(const VisitDay& day, const QString& place = {});
+    // The claimed rows of several visit days at once, in the days' order.
+    int ListClaimedOfVisits(const std::vector<VisitDay>& days, const QString& place = {});
     // Every column of the row; the entry and edit stamps.
     int Insert(const Row& row, const QString& place = {});
     // Every column after the key, by the row's key; the edit stamps.
@@ -82,6 +84,9 @@ public:
     // Distinct CANDAT, JUGCOD, JUGNME of the examination (every one when ORDTYP is
     // empty), by CANDAT and JUGCOD.
     int ListFindings(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
+    // The same of several visit days at once, with each row's key: a day's rows in
+    // the order above, the days in their list's order.
+    int ListFindingsOfVisits(const std::vector<VisitDay>& days, const QString& ORDTYP);
     // Distinct CANDAT, LESCOD, LESNME of the examination, by CANDAT and LESCOD;
     // ORDTYP as the organ's LesionExam says.
     int ListLesions(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
@@ -97,6 +102,13 @@ public:
 template <const Organ& O>
 class LesionQuery : public db::Record {
 public:
+    QVS_FIELD(PATNUM);
+    QVS_FIELD(EXMDAT);
+    QVS_FIELD(EXMSBK);
+    QVS_FIELD(EXMTYP);
+    QVS_FIELD(EXMKND);
+    QVS_FIELD(EXMSEQ);
+    QVS_FIELD(ORDDAT);
     QVS_FIELD(CANDAT);
     QVS_FIELD(JUGCOD);
     QVS_FIELD(LESCOD);
@@ -111,10 +123,16 @@ public:
     // code of the organ's list, "1" when the group has a row of that site; with a
     // typed site its name in LESNME. No order.
     int SelectLesionFlags(const VisitDay& day, const QString& ORDTYP, const QString& JUGCOD, const QString& place = {});
+    // The same rows of every finding of several visit days at once, with each row's
+    // key: the days in their list's order, a day's rows by JUGCOD and CANDAT.
+    int SelectLesionFlagsOfVisits(const std::vector<VisitDay>& days, const QString& ORDTYP);
 };
 
 // The long text JUGTXT of the main row of the row key; empty when there is none.
 // Place "DN" reads the field database.
 QString readText(const db::Table& main, const VisitDay& day, const QString& place);
+// The long texts of several visit days at once, one per day in the list's order
+// (empty where there is no row).
+std::vector<QString> readTextsOfVisits(const db::Table& main, const std::vector<VisitDay>& days);
 
 }  // namespace cancer

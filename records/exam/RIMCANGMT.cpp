@@ -29,6 +29,26 @@ int RIMCANGNT::ListClaimedFindings(const VisitDay& day, const QString& ordtyp, c
     return readList(q);
 }
 
+int RIMCANGNT::ListClaimedFindingsOfVisits(const std::vector<VisitDay>& days, const QString& ordtyp)
+{
+    db::Query q(db::Handling::None);
+    withVisitDays(q, days);
+    q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.CANDAT, Z.JUGCOD, Z.JUGNME"
+      << "  FROM (SELECT DISTINCT K.N, K.PATNUM, K.EXMDAT, K.EXMSBK, K.EXMTYP, K.EXMKND, K.EXMSEQ, K.ORDDAT,"
+      << "               A.CANDAT, A.JUGCOD, A.JUGNME"
+      << "          FROM K"
+      << "          JOIN IMCANGMT B ON " + sameDayAsK("B")
+      << "          JOIN IMCANGNT A ON A.PATNUM = B.PATNUM AND A.EXMDAT = B.EXMDAT AND A.EXMSBK = B.EXMSBK"
+      << "                         AND A.EXMTYP = B.EXMTYP AND A.EXMKND = B.EXMKND AND A.EXMSEQ = B.EXMSEQ"
+      << "                         AND A.ORDDAT = B.ORDDAT"
+      << "         WHERE B.REQTYP   = :REQTYP";
+    q.bind("REQTYP", QStringLiteral("Y"));
+    q.opt(ordtyp, "           AND A.ORDTYP   = :ORDTYP");
+    q << "       ) Z";
+    q.orderBy("Z.N, Z.CANDAT, Z.JUGCOD");
+    return readList(q);
+}
+
 QString ReadTextIMCANGMT(const VisitDay& day, const QString& place)
 {
     return cancer::readText(IMCANGMT, day, place);

@@ -31,6 +31,8 @@ public:
     // ListFindings of a visit whose main row is flagged for the claim (REQTYP "Y");
     // -1 without such a row.
     int ListClaimedFindings(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
+    // The same of several visit days at once, as ListFindingsOfVisits gives them.
+    int ListClaimedFindingsOfVisits(const std::vector<VisitDay>& days, const QString& ORDTYP);
 };
 
 class RIMCANGOT : public cancer::LesionQuery<cancer::kStomach> {};

@@ -10,17 +10,18 @@ using db::Handling;
 using db::Query;
 
 // Besides the key: the examinee's rows of a date (order numbers, the examinee's
-// lists and histories), the rows of one item on a date (daily counts), and, in
-// SQLite files, the items each visit of a date had in use (date, visit key, use
-// flag, code, year), from which the period counts per item read no table row,
-// and an examinee's rows of a date by item code (the notice classes' tests).
+// lists and histories), the rows of one item on a date (daily counts), the rows
+// of an item over a period with their results, which a limit is tested on before
+// the row is read (the notice classes), and, in SQLite files,
+// the items each visit of a date had in use (date, visit key, use flag, code,
+// year), from which the period counts per item read no table row.
 QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
                  {{"IMEXAMMT_PAT", "PATNUM, ORDDAT, ORDNUM"},
                   {"IMEXAMMT_DAY", "ORDDAT, EXMCOD"},
+                  {"IMEXAMMT_ITEM", "EXMCOD, ORDDAT, RESLT1"},
                   {"IMEXAMMT_USE", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY",
-                   db::IndexDef::Embedded},
-                  {"IMEXAMMT_CODE", "PATNUM, EXMCOD, ORDDAT", db::IndexDef::Embedded}});
+                   db::IndexDef::Embedded}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"MESSAG", "미실시사유"}});
@@ -375,6 +376,18 @@ static QString readResultText(Handling handling, const VisitDay& day, const QStr
     if (q.open() <= 0)
         return {};
     return q.result().at(0, 0);
+}
+
+int RIMEXAMMT::ListTextsOfVisits(const std::vector<VisitDay>& days, const QStringList& codes)
+{
+    Query q(Handling::DODN);
+    withVisitDays(q, days);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.EXMCOD, A.RESLT2"
+      << "  FROM K"
+      << "  JOIN IMEXAMMT A ON " + sameDayAsK("A")
+      << " WHERE " + exam::inList("A.EXMCOD", codes);
+    q.orderBy("K.N, A.EXMCOD, A.ORDNUM");
+    return readList(q);
 }
 
 QString ReadTextIMEXAMMT(const VisitDay& day, const QString& ordnum, const QString& exmcod, const QString& selector,

@@ -42,6 +42,7 @@ public:
     // Columns of the item master, code tables, findings and hospital codes the
     // lists join in, and the values they compute.
     QVS_FIELD(EXMNME);
+    QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
     QVS_FIELD(MALELP);
     QVS_FIELD(MALEHP);
     QVS_FIELD(FELELP);
@@ -183,6 +184,10 @@ public:
     // Every row of the visit on ORDDAT, in use or not: the row columns with READTP,
     // JUGTYP, JUGTP2, USETYP, MESSAG, EXAMYY and the audit columns. Place "DO", "DN".
     int ListVisitRowsForExchange(const VisitDay& day, const QString& place = {});
+    // PATNUM to ORDDAT, EXMCOD and RESLT2 of the rows of the items of several visit
+    // days at once, the days in their list's order, then by item and ORDNUM (the
+    // text ReadTextIMEXAMMT reads is a day's first of its item).
+    int ListTextsOfVisits(const std::vector<VisitDay>& days, const QStringList& EXMCOD);
     // Optional key. The rows in use with the 39 row columns and EXMNME, in print
     // group order; only slip codes beginning with SlipPrefix when it is given.
     int ListVisitRowsBySlip(const VisitDay& day, const QString& SlipPrefix, const QString& Spare = {});
@@ -359,6 +364,16 @@ public:
     // The items of one finding that are flagged or out of the examinee's limits:
     // EXMCOD, RESLT1, RSLTYP, EXMNME.
     int ListAbnormalItemsForJudgement(const VisitDay& day, const QString& JUGCOD, const QString& Spare = {});
+    // The same for every line of the visits (at most kKeyRowsPerStatement; PATNUM
+    // to EXMKND, any round and date): KEYNUM, the line's EXMSEQ, ORDDAT and JUGCOD,
+    // then EXMCOD, RESLT1, RSLTYP, EXMNME; by KEYNUM, the line and EXMCOD.
+    int ListAbnormalItemsOfVisits(const QList<VisitKey>& visits);
+    // KEYNUM, EXMSEQ, ORDDAT, EXMCOD and RESLT2 of the visits' items of result type
+    // "T" (PATNUM to EXMKND, any round and date).
+    int ListLongTextsOfVisits(const QList<VisitKey>& visits);
+    // ListPackageItemNotes of each visit (the whole key given), KEYNUM first; by
+    // KEYNUM, then as for one.
+    int ListPackageItemNotesOfVisits(const QList<VisitKey>& visits);
     // Optional key. Results past the notification limits of Selector "02" (liver),
     // "03" (solvents and lead) or "04" (anaemia, by SEXTYP); any other selector every
     // result. EXMCOD, RESLT1, JUGTYP and the hospital's name as EXMNME.

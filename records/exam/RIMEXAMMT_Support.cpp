@@ -8,6 +8,26 @@ using db::Handling;
 using db::Query;
 using exam::Parts;
 
+namespace {
+
+// The item rows "A" that are flagged, or hold a numeric result outside the limits
+// of the examinee "T"'s sex in the item master "B" (a result or limit that is no
+// number is outside nothing), or another word.
+void abnormalItemConditions(Query& q)
+{
+    const db::Dialect& d = q.d();
+    const QString result = d.safeNumber("A.RESLT1");
+    q << "   AND ((A.JUGTYP > ' ' AND A.JUGTYP <> 'A')"
+      << "        OR (A.JUGTP2 > ' ' AND A.JUGTP2 <> 'A')"
+      << "        OR (A.RSLTYP = 'D'"
+      << "            AND (" + result + " < " + d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END")
+      << "                 OR " + result + " > " +
+             d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALEHP ELSE B.FELEHP END") + "))"
+      << "        OR (A.RSLTYP = 'W' AND A.RESLT1 <> (CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END)))";
+}
+
+}  // namespace
+
 int RIMEXAMMT::ListPackageItemNotes(const VisitKey& key, const QString& pkgcod, const QString&)
 {
     Query q(Handling::None);
@@ -36,8 +56,6 @@ int RIMEXAMMT::ListPackageItemNotes(const VisitKey& key, const QString& pkgcod, 
 int RIMEXAMMT::ListAbnormalItemsForJudgement(const VisitDay& day, const QString& jugcod, const QString&)
 {
     Query q(Handling::None);
-    const db::Dialect& d = q.d();
-    const QString result = d.safeNumber("A.RESLT1");
     q << "SELECT Z.EXMCOD, Z.RESLT1, Z.RSLTYP, Z.EXMNME"
       << "  FROM (SELECT DISTINCT J.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, A.RSLTYP, B.EXMNMK AS EXMNME"
       << "          FROM IMJUDGMT J, IMEXAMMT A, IMPITEMT P, QVSITEMT B, IMPATBAT T";
@@ -50,18 +68,83 @@ int RIMEXAMMT::ListAbnormalItemsForJudgement(const VisitDay& day, const QString&
       << "   AND P.EXMCOD   = A.EXMCOD"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD"
-      << "   AND T.PATNUM   = J.PATNUM"
-      // Flagged, or a numeric result outside the limits of the examinee's sex (a
-      // result or limit that is no number is outside nothing), or another word.
-      << "   AND ((A.JUGTYP > ' ' AND A.JUGTYP <> 'A')"
-      << "        OR (A.JUGTP2 > ' ' AND A.JUGTP2 <> 'A')"
-      << "        OR (A.RSLTYP = 'D'"
-      << "            AND (" + result + " < " + d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END")
-      << "                 OR " + result + " > " +
-             d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALEHP ELSE B.FELEHP END") + "))"
-      << "        OR (A.RSLTYP = 'W' AND A.RESLT1 <> (CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END)))"
-      << "       ) Z";
+      << "   AND T.PATNUM   = J.PATNUM";
+    abnormalItemConditions(q);
+    q << "       ) Z";
     q.orderBy("Z.EXMCOD, Z.RNDSEQ DESC");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListAbnormalItemsOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    // The items of each finding of the visits first (a derived table of their own,
+    // so that no engine reads every item row of a day against the item master and
+    // the limits before it knows which belong to a finding), then their rows.
+    q << "SELECT DISTINCT L.KEYNUM, L.EXMSEQ, L.ORDDAT, L.JUGCOD, A.EXMCOD, A.RESLT1, A.RSLTYP,"
+      << "       B.EXMNMK AS EXMNME"
+      << "  FROM (SELECT DISTINCT V.KEYNUM AS KEYNUM, J.PATNUM, J.EXMDAT, J.EXMSBK, J.EXMTYP, J.EXMKND,"
+      << "               J.EXMSEQ, J.ORDDAT, J.JUGCOD, P.EXMCOD"
+      << "          FROM V CROSS JOIN IMJUDGMT J CROSS JOIN IMPITEMT P"
+      << "         WHERE J.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("J"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
+    q << "           AND P.GRPCOD   = 'EXM'"
+      << "           AND P.JUGCOD   = J.JUGCOD"
+      << "       ) L"
+      << "       CROSS JOIN IMEXAMMT A CROSS JOIN QVSITEMT B CROSS JOIN IMPATBAT T"
+      << " WHERE A.PATNUM   = L.PATNUM"
+      << "   AND A.EXMCOD   = L.EXMCOD";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("L"),
+                   {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"});
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND T.PATNUM   = L.PATNUM";
+    abnormalItemConditions(q);
+    q.orderBy("L.KEYNUM, L.EXMSEQ, L.ORDDAT, L.JUGCOD, A.EXMCOD");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListLongTextsOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    q << "SELECT V.KEYNUM AS KEYNUM, A.EXMSEQ, A.ORDDAT, A.EXMCOD, A.RESLT2"
+      << "  FROM V CROSS JOIN IMEXAMMT A"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"});
+    q << "   AND A.RSLTYP   = 'T'";
+    return readList(q);
+}
+
+int RIMEXAMMT::ListPackageItemNotesOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    // The items of the visits' packages first, then their rows and notes.
+    q << "SELECT Z.KEYNUM, Z.EXMCOD, Z.RESLT1, Z.EXMNME, Z.DTLTXT"
+      << "  FROM (SELECT DISTINCT L.KEYNUM, L.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, C.DTLNME AS EXMNME, C.DTLTXT"
+      << "          FROM (SELECT DISTINCT V.KEYNUM AS KEYNUM, D.PATNUM, D.EXMDAT, D.EXMSBK, D.EXMTYP, D.EXMKND,"
+      << "                       D.EXMSEQ, D.ORDDAT, E.EXMCOD"
+      << "                  FROM V CROSS JOIN IMRESVPT D CROSS JOIN IMPAKGDT E"
+      << "                 WHERE D.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("D"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q << "                   AND D.PKGTYP   IN ('01', '09', '10')"
+      << "                   AND E.EXAMYY   = D.EXAMYY"
+      << "                   AND E.EXMSEQ   = D.EXMSEQ"
+      << "                   AND E.PKGCOD   = D.PKGCOD"
+      << "                   AND E.ORDTYP   = '1'"
+      << "               ) L"
+      << "               CROSS JOIN IMEXAMMT A CROSS JOIN IMOCODMT C"
+      << "         WHERE A.PATNUM   = L.PATNUM"
+      << "           AND A.EXMCOD   = L.EXMCOD";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("L"),
+                   {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"});
+    q << "           AND C.GRPCOD   = 'JMN'"
+      << "           AND C.DTLCOD   = A.EXMCOD"
+      << "           AND C.DTLTXT   > ' '"
+      << "       ) Z";
+    q.orderBy("Z.KEYNUM, Z.EXMCOD, Z.RNDSEQ DESC");
     return readList(q);
 }
 

@@ -2,6 +2,7 @@
 // Statistics queries over the finding lines: read-only lists and counts, no table
 // of their own; the frame of TIMRESVMT.
 #include "platform/db/Record.h"
+#include <QList>
 
 class TIMJUDGMT : public db::Record {
 public:
@@ -13,7 +14,7 @@ public:
     QVS_FIELD(PATNUM); QVS_FIELD(CUSTCD);
     QVS_FIELD(COUNT1); QVS_FIELD(COUNT2); QVS_FIELD(COUNT3); QVS_FIELD(COUNT4); QVS_FIELD(COUNT5);
     QVS_FIELD(COUNT6); QVS_FIELD(COUNT7); QVS_FIELD(COUNT8); QVS_FIELD(COUNT9);
-    QVS_FIELD(GRPTYP);
+    QVS_FIELD(GRPTYP); QVS_FIELD(KEYNUM);
 
     // ---- Workplace status (kind and workplace required) ----
     // Visits of any round of a checkup with a "C1" or "C2" finding of the kind.
@@ -59,4 +60,18 @@ public:
     // rule always on.
     int SelectJudgementsOfExaminee3(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2,
                                     const QString& ORDDT3, const QString& Switch);
+
+    // The lines of many examinees in one statement (at most kKeyRowsPerStatement):
+    // Kind as SelectJudgementsOfExaminee, Kind7 as SelectJudgementsOfExaminee7,
+    // AnyKind as SelectJudgementsOfExaminee3, each examinee with its own dates and
+    // package type. KEYNUM is the examinee's place in the list; rows by KEYNUM, then
+    // in the order of the one-examinee form.
+    struct ExamineeRounds {
+        QString PATNUM, EXMKND, ORDDAT, ORDDT2, ORDDT3;
+    };
+    enum class LinesOf { Kind, Kind7, AnyKind };
+    int SelectJudgementsOfExaminees(const QList<ExamineeRounds>& examinees, LinesOf form, const QString& Switch);
+    // SelectSecondJudgements7 of many examinees (PATNUM and ORDDT2 each), KEYNUM
+    // first; by KEYNUM, then as for one.
+    int SelectSecondJudgementsOfExaminees7(const QList<ExamineeRounds>& examinees);
 };

@@ -3,7 +3,9 @@
 // of columns, the others' in the second, told apart by the group code.
 #include "records/statistics/StatisticsSql.h"
 #include "records/statistics/TIMJUDGMT.h"
+#include "records/visit/VisitKey.h"
 #include <functional>
+#include <string_view>
 #include <vector>
 
 using db::Handling;
@@ -28,6 +30,7 @@ struct LineQuery {
     bool recheckRule = false;
     bool recheckRuleFirstOnly = false;  // the life-transition form: first branch, "R"/"R2"
     bool groupColumn = true;
+    bool keyed = false;  // the examinees of the row source K, each with its own dates
 };
 
 void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
@@ -35,6 +38,8 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
     const QString none = q.d().castText("NULL");
     const bool first = QLatin1String(b.round) == QLatin1String("1");
     QStringList cols;
+    if (lq.keyed)
+        cols << QStringLiteral("K.KEYNUM AS KEYNUM");
     cols << (b.emptyRelation || b.lifeTransition ? none : QStringLiteral("A.RELCOD")) + " AS RELCOD";
     cols << (first ? QStringLiteral("CASE WHEN %1 = 'R' THEN '4' ELSE '1' END")
                          .arg(q.d().substr("A.JUGTYP", "1", "1"))
@@ -50,14 +55,27 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
         cols << (first ? none : value) + " AS " + kSecondSet[i];
     }
     q << "        SELECT " + cols.join(QStringLiteral(", "))
-      << QStringLiteral("          FROM %1").arg(b.lifeTransition ? "IMJUDG7T A" : "IMJUDGMT A, IMJUDGPT B")
-      << "         WHERE A.PATNUM   = :PATNUM";
+      << QStringLiteral("          FROM %1%2")
+             .arg(lq.keyed ? "K CROSS JOIN " : "",
+                  b.lifeTransition ? "IMJUDG7T A"
+                  : lq.keyed       ? "IMJUDGMT A CROSS JOIN IMJUDGPT B"
+                                   : "IMJUDGMT A, IMJUDGPT B")
+      << (lq.keyed ? QStringLiteral("         WHERE K.ROUND    = '%1'").arg(QLatin1String(b.round))
+                   : QStringLiteral("         WHERE A.PATNUM   = :PATNUM"));
+    if (lq.keyed)
+        q << "           AND A.PATNUM   = K.PATNUM";
     if (b.lifeTransition)
         q << "           AND A.EXMKND   > ' '";
     else
         q << lq.kindLine;
-    q << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1String(b.round))
-      << QStringLiteral("           AND A.ORDDAT   = :%1").arg(QLatin1String(b.dateParam));
+    // Keyed, the round and date are the key row's, so that every engine goes from
+    // the keys to the lines.
+    if (lq.keyed)
+        q << "           AND A.EXMSEQ   = K.ROUND"
+          << "           AND A.ORDDAT   = K.ORDDAT";
+    else
+        q << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1String(b.round))
+          << QStringLiteral("           AND A.ORDDAT   = :%1").arg(QLatin1String(b.dateParam));
     if (!b.lifeTransition)
         for (const QString& l : lq.extraLines)
             q << l;
@@ -66,11 +84,12 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
     if (ruleHere) {
         // A re-examination line stays only with a remark (blanks count as one).
         const QString r = q.d().substr("A.JUGTYP", "1", "1");
-        if (lq.recheckRuleFirstOnly)
-            q << QStringLiteral("           AND (A.JUGTYP NOT IN ('R', 'R2') OR (%1 = 'R' AND %2))")
-                     .arg(r, q.d().notEmpty("A.REMARK"));
-        else
-            q << QStringLiteral("           AND (%1 <> 'R' OR %2)").arg(r, q.d().notEmpty("A.REMARK"));
+        QString rule = lq.recheckRuleFirstOnly
+            ? QStringLiteral("(A.JUGTYP NOT IN ('R', 'R2') OR (%1 = 'R' AND %2))").arg(r, q.d().notEmpty("A.REMARK"))
+            : QStringLiteral("(%1 <> 'R' OR %2)").arg(r, q.d().notEmpty("A.REMARK"));
+        if (lq.keyed)  // where a later round follows for that examinee
+            rule = QStringLiteral("(%1 OR %2)").arg(q.d().isEmpty("K.LATER"), rule);
+        q << "           AND " + rule;
     }
     if (!b.lifeTransition)
         q << "           AND B.JUGCOD   = A.JUGCOD"
@@ -80,7 +99,10 @@ void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
 int judgementLines(db::Record& rec, Query& q, const LineQuery& lq, const std::vector<LineBranch>& branches,
                    const std::function<int(Query&)>& read)
 {
-    QStringList outer{"Z.RELCOD"};
+    QStringList outer;
+    if (lq.keyed)
+        outer << "Z.KEYNUM";
+    outer << "Z.RELCOD";
     if (lq.groupColumn)
         outer << "Z.GRPTYP";
     outer << "MAX(Z.EXMSEQ) AS EXMSEQ";
@@ -93,13 +115,16 @@ int judgementLines(db::Record& rec, Query& q, const LineQuery& lq, const std::ve
     for (size_t i = 0; i < branches.size(); ++i) {
         if (i > 0)
             q << "         UNION ALL";
-        const bool followed = i + 1 < branches.size() && !branches[i + 1].lifeTransition;
-        const bool ruleHere = lq.recheckRule && (lq.recheckRuleFirstOnly ? i == 0 && branches.size() > 1 : followed);
+        const bool followed = lq.keyed ? std::string_view(branches[i].round) != "3"
+                                       : i + 1 < branches.size() && !branches[i + 1].lifeTransition;
+        const bool ruleHere =
+            lq.recheckRule && (lq.recheckRuleFirstOnly ? i == 0 && branches.size() > 1 : followed);
         branch(q, lq, branches[i], ruleHere);
     }
+    const QString keyed = lq.keyed ? QStringLiteral("Z.KEYNUM, ") : QString();
     q << "       ) Z"
-      << " GROUP BY Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2";
-    q.orderBy("Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
+      << " GROUP BY " + keyed + "Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2";
+    q << q.d().orderBy(keyed + "Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
     (void)rec;
     return read(q);
 }
@@ -202,4 +227,73 @@ int TIMJUDGMT::SelectJudgementsOfExaminee3(const QString& patnum, const QString&
     lq.recheckRule = true;
     bindDates(q, patnum, orddat, orddt2, orddt3);
     return judgementLines(*this, q, lq, rounds(orddt2, orddt3), [this](Query& q) { return readList(q); });
+}
+
+int TIMJUDGMT::SelectJudgementsOfExaminees(const QList<ExamineeRounds>& examinees, LinesOf form, const QString& sw)
+{
+    Query q(Handling::None);
+    // A key row per examinee and round with a date: LATER "Y" where a later round
+    // of the form follows (the re-examination rule's condition).
+    QList<QStringList> rows;
+    QList<int> keynums;
+    for (int i = 0; i < examinees.size(); ++i) {
+        const ExamineeRounds& e = examinees[i];
+        const QString dates[] = {e.ORDDAT, e.ORDDT2, form == LinesOf::Kind7 ? QString() : e.ORDDT3};
+        for (int r = 0; r < 3; ++r) {
+            if (dates[r].isEmpty())
+                continue;
+            bool later = false;
+            for (int n = r + 1; n < 3; ++n)
+                later = later || !dates[n].isEmpty();
+            rows.append({QString::number(r + 1), e.PATNUM, e.EXMKND, dates[r], later ? QStringLiteral("Y") : QString()});
+            keynums << i;
+        }
+    }
+    openKeyRows(q, QStringLiteral("K"), {"ROUND", "PATNUM", "EXMKND", "ORDDAT", "LATER"}, rows, keynums);
+    LineQuery lq;
+    lq.keyed = true;
+    std::vector<LineBranch> branches;
+    switch (form) {
+    case LinesOf::Kind:
+        lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '\n           AND A.PKGTYP   = K.EXMKND");
+        lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
+        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2"}, {"3", "ORDDT3"}};
+        break;
+    case LinesOf::Kind7:
+        lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '\n           AND A.PKGTYP   = K.EXMKND");
+        lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
+        lq.recheckRuleFirstOnly = true;
+        lq.groupColumn = false;
+        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2", false, true}, {"2", "ORDDT2", true, true}};
+        break;
+    case LinesOf::AnyKind:
+        lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '");
+        lq.recheckRule = true;
+        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2"}, {"3", "ORDDT3"}};
+        break;
+    }
+    return judgementLines(*this, q, lq, branches, [this](Query& q) { return readList(q); });
+}
+
+int TIMJUDGMT::SelectSecondJudgementsOfExaminees7(const QList<ExamineeRounds>& examinees)
+{
+    Query q(Handling::None);
+    QList<QStringList> rows;
+    QList<int> keynums;
+    for (int i = 0; i < examinees.size(); ++i)
+        if (!examinees[i].ORDDT2.isEmpty()) {
+            rows.append({QStringLiteral("2"), examinees[i].PATNUM, examinees[i].ORDDT2});
+            keynums << i;
+        }
+    if (rows.isEmpty())
+        return 0;
+    openKeyRows(q, QStringLiteral("K"), {"ROUND", "PATNUM", "ORDDAT"}, rows, keynums);
+    q << "SELECT DISTINCT K.KEYNUM AS KEYNUM, A.EXMSEQ, A.JUGTYP, A.JUGNME, A.MANCOD, A.DISCOD"
+      << "  FROM K CROSS JOIN IMJUDG7T A"
+      << " WHERE A.PATNUM   = K.PATNUM"
+      << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   = K.ROUND"
+      << "   AND A.ORDDAT   = K.ORDDAT";
+    q.orderBy("K.KEYNUM, A.JUGTYP, A.JUGNME");
+    return readList(q);
 }

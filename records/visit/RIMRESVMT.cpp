@@ -12,7 +12,9 @@ using db::Query;
 QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ",
                  {{"IMRESVMT_ORD", "ORDDAT, CUSTCD"},
                   {"IMRESVMT_URQ", "URQNUM"},
-                  {"IMRESVMT_CRQ", "CRQNUM"},
+                  // A workplace claim's visits of an exam year, with what its ledger
+                  // lines read of them.
+                  {"IMRESVMT_CRQY", "CRQNUM, EXAMYY, CUSTCD, ORDDAT, PATNUM"},
                   {"IMRESVMT_TRQ", "TRQNUM"},
                   {"IMRESVMT_REQ", "REQDAT"},
                   {"IMRESVMT_CST", "CUSTCD, ORDDAT"}});

@@ -154,7 +154,7 @@ int RIMRESVMT::ListAged40ForItem(const QString& orddat, const QString& orddt2, c
                       "PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, CUSTCD, CUSTYP, "
                       "JUGDOT, JUGDAT, RCPTYP, PKAGRP, EXAMYY") +
              ", B.RESNO, B.PATNME, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << "  FROM " + reception::periodSource(d, !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
     reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     reception::period(q, orddat, orddt2);

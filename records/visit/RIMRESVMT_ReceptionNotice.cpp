@@ -12,43 +12,48 @@ namespace {
 
 const char* const kNoticeClasses[] = {"01", "02", "03", "04"};
 
-// The class rule as an existence test on the visit's item rows; empty for a
-// text that is no notice class. A result that is no number matches no threshold.
-// The test seeks the class's codes among the visit's rows (IMEXAMMT_CODE on SQLite,
-// named so that the plan does not hang on statistics) instead of reading them all;
-// it is used with the period bound (ORDDAT, ORDDT2).
-QString classRule(const db::Dialect& d, const QString& noticeClass)
+// The visits of the period with an item row that meets the class rule, as the
+// derived table K of their keys, one row a visit; empty for a text that is no
+// notice class. The period's item rows of the class's codes are read first
+// (IMEXAMMT_ITEM: by code and date, the limits tested on its results), then each
+// such visit is sought by its key, instead of testing every visit of the period.
+// Class "04" keeps the visit's lowest result (LOWEST), as its limit depends on the
+// examinee's sex (kLowLimit). A result that is no number matches no threshold.
+// The period is bound as (ORDDAT, ORDDT2).
+QString classVisits(const db::Dialect& d, const QString& noticeClass)
 {
-    const QString item =
-        QStringLiteral("EXISTS (%1 FROM %2").arg(d.existsSelect(), d.indexedBy("IMEXAMMT E", "IMEXAMMT_CODE"));
-    // The period again on the item rows: a planner that starts from the class's rows
-    // (PostgreSQL, IMEXAMMT_DAY) reads those of the period only.
-    const QString visit = " WHERE " + reception::sameVisit("E") + " AND E.ORDDAT >= :ORDDAT AND E.ORDDAT <= :ORDDT2";
-    const QString limit = d.existsLimitLine().isEmpty() ? QString() : " " + d.existsLimitLine();
+    const QString keys = QStringLiteral("E.PATNUM, E.EXMDAT, E.EXMSBK, E.EXMTYP, E.EXMKND, E.EXMSEQ, E.ORDDAT");
+    // Named on SQLite: without statistics its planner would read every item row of the period.
+    const QString items = d.indexedBy("IMEXAMMT E", "IMEXAMMT_ITEM");
+    const QString distinct = "SELECT DISTINCT " + keys + " FROM " + items;
+    const QString period = QStringLiteral(" WHERE E.ORDDAT >= :ORDDAT AND E.ORDDAT <= :ORDDT2");
     // Blanks inside a result ("2 10") do not stop it being read as a number.
     const QString compact = d.safeNumber("REPLACE(E.RESLT1, ' ', '')");
+    QString rows;
     if (noticeClass == QLatin1String("01"))
-        return item + ", IMEXRAYT X" + visit +
-               " AND E.EXMCOD = 'G2101' AND X.PATNUM = A.PATNUM AND X.ORDDAT = A.ORDDAT AND X.EXMCOD = E.EXMCOD"
-               " AND X.JUGCOD IN ('X04', 'X05', 'X07', 'X21', 'X23', 'X26', 'X28')" +
-               limit + ")";
-    if (noticeClass == QLatin1String("02"))
-        return item + visit + " AND E.EXMCOD IN ('L0FB2570', 'L0GB2580', 'B2710')" +
+        rows = distinct + ", IMEXRAYT X" + period +
+               " AND E.EXMCOD = 'G2101' AND X.PATNUM = E.PATNUM AND X.ORDDAT = E.ORDDAT AND X.EXMCOD = E.EXMCOD"
+               " AND X.JUGCOD IN ('X04', 'X05', 'X07', 'X21', 'X23', 'X26', 'X28')";
+    else if (noticeClass == QLatin1String("02"))
+        rows = distinct + period + " AND E.EXMCOD IN ('L0FB2570', 'L0GB2580', 'B2710')" +
                " AND E.RESLT1 > ' ' AND " + d.substr("E.RESLT1", "1", "1") +
                " <> '<' AND ((E.EXMCOD IN ('L0FB2570', 'L0GB2580') AND " + compact +
-               " >= 200) OR (E.EXMCOD = 'B2710' AND " + compact + " >= 400))" + limit + ")";
-    if (noticeClass == QLatin1String("03"))
-        return item + visit +
-               " AND E.EXMCOD IN ('C4514593U1', 'C4514593U2', 'C4514593U3', 'C4514595U', 'C452363B')" +
+               " >= 200) OR (E.EXMCOD = 'B2710' AND " + compact + " >= 400))";
+    else if (noticeClass == QLatin1String("03"))
+        rows = distinct + period + " AND E.EXMCOD IN ('C4514593U1', 'C4514593U2', 'C4514593U3', 'C4514595U', 'C452363B')" +
                " AND E.RESLT1 > ' ' AND ((E.EXMCOD = 'C4514593U1' AND " + compact +
                " >= 99.999) OR (E.EXMCOD = 'C4514593U2' AND " + compact + " >= 10) OR (E.EXMCOD = 'C4514593U3' AND " +
                compact + " >= 5) OR (E.EXMCOD = 'C4514595U' AND " + compact +
-               " >= 14.999) OR (E.EXMCOD = 'C452363B' AND " + compact + " >= 29.9))" + limit + ")";
-    if (noticeClass == QLatin1String("04"))
-        return item + visit + " AND E.EXMCOD = 'L13B1010' AND E.RESLT1 > ' ' AND " + d.safeNumber("E.RESLT1") +
-               " <= CASE WHEN B.SEXTYP = 'M' THEN 10 ELSE 8 END" + limit + ")";
-    return {};
+               " >= 14.999) OR (E.EXMCOD = 'C452363B' AND " + compact + " >= 29.9))";
+    else if (noticeClass == QLatin1String("04"))
+        rows = "SELECT " + keys + ", MIN(" + d.safeNumber("E.RESLT1") + ") AS LOWEST FROM " + items + period +
+               " AND E.EXMCOD = 'L13B1010' AND E.RESLT1 > ' ' AND " + d.safeNumber("E.RESLT1") + " <= 10 GROUP BY " +
+               keys;
+    return rows.isEmpty() ? QString() : "(" + rows + ") K";
 }
+
+// The anaemia limit on the lowest result of a visit of class "04".
+const char* const kLowLimit = "K.LOWEST <= CASE WHEN B.SEXTYP = 'M' THEN 10 ELSE 8 END";
 
 // A notice of the class recorded for the visit; `noticeClass` is a bound
 // parameter or one of the fixed class literals.
@@ -60,18 +65,31 @@ QString noticeRecord(const db::Dialect& d, const QString& noticeClass)
         .arg(d.existsSelect(), noticeClass, d.existsLimitLine().isEmpty() ? QString() : " " + d.existsLimitLine());
 }
 
+// FROM the visit A, its examinee B and workplace C, with the visits of the
+// class's rule (classVisits) first where the class has one (CROSS JOIN keeps
+// SQLite to that order whatever its statistics say); WHERE opened.
+void noticeFrom(Query& q, const QString& noticeClass)
+{
+    const QString visits = classVisits(q.d(), noticeClass);
+    q << "  FROM " + (visits.isEmpty() ? QString() : visits + " CROSS JOIN ") + "IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+    if (visits.isEmpty())
+        return;
+    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
+        q << QStringLiteral("   AND A.%1   = K.%1").arg(QLatin1String(c));
+    if (noticeClass == QLatin1String("04"))
+        q << QStringLiteral("   AND ") + QLatin1String(kLowLimit);
+}
+
 // The received or judged visits of the period of an examinee with a resident
-// number and an existing workplace, meeting the class rule.
-void noticeVisits(Query& q, const QString& orddat, const QString& orddt2, const QString& noticeClass)
+// number and an existing workplace.
+void noticeVisits(Query& q, const QString& orddat, const QString& orddt2)
 {
     reception::period(q, orddat, orddt2);
     q << "   AND A.STATUS  IN ('B', 'D')"
       << "   AND B.RESNO    > ' '"
       << "   AND B.PATNUM   = A.PATNUM"
       << "   AND C.CUSTCD   = A.CUSTCD";
-    const QString rule = classRule(q.d(), noticeClass);
-    if (!rule.isEmpty())
-        q << "   AND " + rule;
 }
 
 void requirePendingSelector(const QString& selector, const char* operation)
@@ -98,12 +116,11 @@ int RIMRESVMT::ListImmediateNotifications(const QString& orddat, const QString& 
     q << "SELECT " +
              prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGCOD, PKGNME, CUSTCD, JUGDOT") +
              ","
-      << "       B.RESNO, B.PATNME, B.EMPNUM, B.TELNO1, B.TELNO2, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
+      << "       B.RESNO, B.PATNME, B.EMPNUM, B.TELNO1, B.TELNO2, C.CUSTNM";
+    noticeFrom(q, noticeClass);
     reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    noticeVisits(q, orddat, orddt2, noticeClass);
+    noticeVisits(q, orddat, orddt2);
     if (!noticeFilter.isEmpty()) {
         q << QStringLiteral("   AND %1").arg(noticeFilter == QLatin1String("N") ? "NOT " : "") +
                  noticeRecord(q.d(), ":ORDTYP");
@@ -128,10 +145,10 @@ int RIMRESVMT::CountImmediateNotifications(const QString& orddat, const QString&
                           QStringLiteral(" AS COUNT%1").arg(c + 1);
         if (i > 0)
             q << "        UNION ALL";
-        q << "        SELECT " + counts.join(", ") << "          FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-          << "         WHERE A.PATNUM   > ' '";
         const QString cls = QLatin1String(kNoticeClasses[i]);
-        noticeVisits(q, orddat, orddt2, cls);
+        q << "        SELECT " + counts.join(", ");
+        noticeFrom(q, cls);
+        noticeVisits(q, orddat, orddt2);
         q << "   AND NOT " + noticeRecord(q.d(), "'" + cls + "'");
     }
     q << "       ) Z";

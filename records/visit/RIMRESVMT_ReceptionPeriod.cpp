@@ -21,7 +21,7 @@ void periodVisits(Query& q, const char* examineeColumns, const QString& orddat, 
                   const QString& status, const QString& custcd)
 {
     q << "SELECT " + prefixed("A", kPeriodColumns) + ", " + prefixed("B", examineeColumns) + ", C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << "  FROM " + reception::periodSource(q.d(), !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
     reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     reception::period(q, orddat, orddt2);

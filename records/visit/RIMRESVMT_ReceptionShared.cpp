@@ -34,6 +34,12 @@ void period(db::Query& q, const QString& from, const QString& to)
     q.bind("ORDDAT", from).bind("ORDDT2", to);
 }
 
+QString periodSource(const db::Dialect& d, bool narrowed)
+{
+    const QString visits = QStringLiteral("IMRESVMT A");
+    return narrowed ? visits : d.indexedBy(visits, QStringLiteral("IMRESVMT_ORD"));
+}
+
 void examineeAndWorkplace(db::Query& q)
 {
     q << "   AND B.RESNO    > ' '"

@@ -165,7 +165,7 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
     q << "SELECT " + prefixed("Z", visit) + ", Z.RESNO, Z.PATNME, Z.EMPNUM, Z.DEPTNM, Z.CUSTNM, Z.SPCNO1"
       << "  FROM (SELECT DISTINCT " + prefixed("A", visit) + ","
       << "               B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM, E.SPCNO1"
-      << "          FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT E"
+      << "          FROM " + reception::periodSource(q.d(), !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C, IMEXAMMT E"
       << "         WHERE A.PATNUM   > ' '";
     specimenVisitFilter(q, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2, status, true, custcd, halfDay, ordtim,
                         "RIMRESVMT.ListWithSpecimenNumbers");

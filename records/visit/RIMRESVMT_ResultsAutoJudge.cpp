@@ -80,8 +80,7 @@ int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, 
     Query q(Handling::None);
     q << kTransitionHead << "       A.JUGTYP, A.JUGDAT, A.REQDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.EXAMYY,"
       << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
+      << fromVisitsOfPeriod(q.d(), custcd) << " WHERE A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())
         q << "   AND A.EXMKND   IN ('01', '07', '09', '10')";
@@ -133,8 +132,11 @@ int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString&
 {
     Query q(Handling::None);
     q << kTransitionHead << "       A.JUGTYP, A.REQDAT, A.JUGDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP, A.EXAMYY,"
-      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
-    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
+      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
+      << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    period(q, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     // With the group flag the code names a group of workplaces, kept on each of them.
     q.opt(custcd, group.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");

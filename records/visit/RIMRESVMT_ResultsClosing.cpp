@@ -57,8 +57,13 @@ int RIMRESVMT::TaxInvoiceDateRange(const QString& taxdat, const QString& taxnum,
                                    const QString& target)
 {
     Query q(Handling::None);
+    const bool workplace = target == QLatin1String("CST");
+    // The visits by their claim number: on a file whose statistics count the many
+    // unclaimed visits as one number, the planner would rather scan the visits.
     q << "SELECT MIN(C.ORDDAT) ORDDAT, MAX(C.ORDDAT) ORDDT2"
-      << "  FROM IMREQTMT A, IMREQUMT B, IMRESVMT C"
+      << "  FROM IMREQTMT A, IMREQUMT B, " +
+             q.d().indexedBy(QStringLiteral("IMRESVMT C"), workplace ? QStringLiteral("IMRESVMT_CRQY")
+                                                                    : QStringLiteral("IMRESVMT_URQ"))
       << " WHERE A.TAXDAT   = :TAXDAT"
       << "   AND A.TAXNUM   = :TAXNUM"
       << "   AND " + q.d().isEmpty("A.DELDAT") << "   AND B.REQGRP   = :REQGRP"
@@ -66,7 +71,7 @@ int RIMRESVMT::TaxInvoiceDateRange(const QString& taxdat, const QString& taxnum,
       << "   AND C.PATNUM   > ' '"
       << "   AND C.EXMSEQ   > ' '"
       << "   AND C.STATUS   IN ('B', 'D')"
-      << (target == QLatin1String("CST") ? "   AND C.CRQNUM   = B.REQNUM" : "   AND C.URQNUM   = B.REQNUM");
+      << (workplace ? "   AND C.CRQNUM   = B.REQNUM" : "   AND C.URQNUM   = B.REQNUM");
     q.bind("TAXDAT", taxdat).bind("TAXNUM", taxnum).bind("REQGRP", group);
     return readAggregate(q, db::AggregateForm::OneElement);
 }

@@ -29,7 +29,7 @@ int RIMRESVMT::ListForConsultation(const QString& orddat, const QString& orddt2,
 {
     Query q(Handling::None);
     q << kEntryHead << "       A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP, A.EXAMYY, A.PRNDAT, A.CONTP2,"
-      << kExamineeColumns << kFromVisitExamineeWorkplace << " WHERE A.PATNUM   > ' '";
+      << kExamineeColumns << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())
@@ -51,7 +51,8 @@ int RIMRESVMT::ListAbnormalResults(const QString& orddat, const QString& orddt2,
                                    const QString& custcd, const QString&)
 {
     Query q(Handling::None);
-    q << kEntryHead << "       A.MAGDAT, A.CONTYP, A.RSLTYP," << kExamineeColumns << kFromVisitExamineeWorkplace
+    q << kEntryHead << "       A.MAGDAT, A.CONTYP, A.RSLTYP," << kExamineeColumns
+      << "  FROM " + reception::periodSource(q.d(), !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
@@ -132,7 +133,9 @@ int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, co
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS,"
       << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.CUSTCD,"
-      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM" << kFromVisitExamineeWorkplace
+      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM"
+      << "  FROM " + reception::periodSource(q.d(), !custcd.isEmpty() || !patnum.isEmpty()) +
+             ", IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);

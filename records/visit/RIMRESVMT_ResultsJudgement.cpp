@@ -33,8 +33,7 @@ int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, co
       << "           AND Z.EXMSEQ = '1'"
       << "           AND Z.ORDDAT <= A.ORDDAT"
       << "           AND " + q.d().substr("Z.JUGTYP", "1", "1") + " = 'R') COUNT1"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
+      << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())

@@ -43,6 +43,13 @@ void visitsOfPeriod(Query& q, const QString& patnum, const QString& exmsbk, cons
     period(q, orddat, orddt2);
 }
 
+QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum)
+{
+    const QString visits = custcd.isEmpty() && patnum.isEmpty() ? d.indexedBy("IMRESVMT A", "IMRESVMT_ORD")
+                                                                : QStringLiteral("IMRESVMT A");
+    return "  FROM " + visits + ", IMPATBAT B, IMCUSTMT C";
+}
+
 void statusOrWorking(Query& q, const QString& status)
 {
     if (status.isEmpty())

@@ -43,6 +43,11 @@ void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const 
 // examinee when given, of the optional key parts (keyParts) and of the period.
 void visitsOfPeriod(db::Query& q, const QString& patnum, const QString& exmsbk, const QString& exmtyp,
                     const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& orddt2);
+// "FROM" the visit A, its examinee B and workplace C of a period's list. Without
+// a workplace or an examinee, SQLite reads the period's visits by date
+// (IMRESVMT_ORD): a list by date then sorts each day's visits only, where
+// starting from each workplace in turn leaves the whole period to sort.
+QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum = {});
 // A's given status, or without one received or judged ("B", "D").
 void statusOrWorking(db::Query& q, const QString& status);
 // "OK": A judged, "ST": A not yet judged, any other: either.

@@ -8,8 +8,11 @@ using db::Col;
 using db::Handling;
 using db::Query;
 
+// Besides the key: a visit's package lines by kind with their date, from which the
+// lists of visits with a package of a kind read no table row.
 QVS_DEFINE_TABLE(IMRESVPT, IMRESVPT_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD");
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD",
+                 {{"IMRESVPT_TYP", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGTYP, ORDDAT"}});
 
 namespace {
 
@@ -225,6 +228,38 @@ int RIMRESVPT::ListPackages(const VisitKey& key, const QString& pkgcod, const QS
     return readList(q);
 }
 
+int RIMRESVPT::ListPackagesOfClaimedRounds(const QString& orddat, const QString& orddt2, const QString& custcd,
+                                           const QString& examyy)
+{
+    Query q(Handling::None);
+    q << "SELECT " + lineColumns("Z.") + ", Z.ORDTYP"
+      << "  FROM (SELECT DISTINCT " + lineColumns("A.") + ","
+      << "               " + kindSort("A.PKGTYP") + " AS SORTTP,"
+      << "               " + q.d().nvl("B.GRPTYP", "'ZZ'") + " AS GRPTYP, B.ORDTYP"
+      << "          FROM IMRESVMT V, IMRESVPT A, IMPAKGMT B"
+      << "         WHERE V.PATNUM   > ' '"
+      << "           AND V.ORDDAT  >= :ORDDAT"
+      << "           AND V.ORDDAT  <= :ORDDT2"
+      << "           AND V.EXMKND IN ('01', '09', '10')"
+      << "           AND V.EXMSEQ   = '1'"
+      << "           AND V.CUSTCD   = :CUSTCD"
+      << "           AND V.CRQNUM   > ' '"
+      << "           AND V.EXAMYY   = :EXAMYY"
+      << "           AND A.PATNUM   = V.PATNUM"
+      << "           AND A.EXMDAT   = V.EXMDAT"
+      << "           AND A.EXMSBK   = V.EXMSBK"
+      << "           AND A.EXMTYP   = V.EXMTYP"
+      << "           AND A.EXMKND   = V.EXMKND"
+      << "           AND A.EXMSEQ  IN ('1', '2', '3')"
+      << "           AND B.EXAMYY   = A.EXAMYY"
+      << "           AND B.PKGCOD   = A.PKGCOD"
+      << "           AND B.EXMSEQ   > ' '"
+      << "       ) Z";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("CUSTCD", custcd).bind("EXAMYY", examyy);
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDTYP, Z.SORTTP DESC, Z.GRPTYP, Z.PKGNME");
+    return readList(q);
+}
+
 int RIMRESVPT::ListPackagesOfStatement(const QString& reqnum, const QString& orddat, const QString& orddt2,
                                        const QString& custcd)
 {
@@ -307,6 +342,36 @@ int RIMRESVPT::ListMainPackages(const VisitKey& key, const QString&)
     visitKey(q, "A", key, KeyParts::All);
     q << "   AND A.PKGTYP   = A.EXMKND";
     q.orderBy("A.PKGCOD");
+    return readList(q);
+}
+
+int RIMRESVPT::ListMainPackagesOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.PKGCOD, A.PKGNME"
+      << "  FROM V CROSS JOIN IMRESVPT A"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q << "   AND A.PKGTYP   = A.EXMKND";
+    q.orderBy("V.KEYNUM, A.PKGCOD");
+    return readList(q);
+}
+
+int RIMRESVPT::ListNoxGroupsOfVisits(const QList<VisitKey>& visits)
+{
+    Query q(Handling::None);
+    openVisitRows(q, visits);
+    q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
+      << "  FROM V CROSS JOIN IMRESVPT A CROSS JOIN IMPAKGMT B CROSS JOIN IMOCODMT C"
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.PKGCOD   = A.PKGCOD"
+      << "   AND B.NOXCOD   > ' '"
+      << "   AND C.GRPCOD   = 'NOX'"
+      << "   AND C.DTLCOD   = B.GRPTYP";
+    q.orderBy("V.KEYNUM, B.GRPTYP");
     return readList(q);
 }
 
@@ -855,6 +920,20 @@ int RIMRESVPT::ListByOrderType(const VisitKey& key, const QString& ordtyp, const
       << "   AND B.PKGCOD   = A.PKGCOD";
     q.opt(ordtyp, "   AND B.ORDTYP   = :ORDTYP");
     q.orderBy("A.PKGTYP, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListByOrderTypeOfVisits(const std::vector<VisitDay>& days, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    withVisitDays(q, days);
+    q << IMRESVPT.selectList("A.") + ", B.ORDTYP"
+      << "  FROM K, IMRESVPT A, IMPAKGMT B"
+      << " WHERE " + sameDayAsK("A", {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMSEQ   = A.EXMSEQ"
+      << "   AND B.PKGCOD   = A.PKGCOD";
+    q.orderBy("K.N, A.PKGTYP, A.EXMKND, A.EXMSEQ");
     return readList(q);
 }
 

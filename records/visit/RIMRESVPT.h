@@ -38,6 +38,7 @@ protected:
 class RIMRESVPT : public IMRESVPTStatements {
 public:
     QVS_FIELD(EXMCOD);
+    QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
     QVS_FIELD(EXMNME);
     QVS_FIELD(ROMCOD);  // the item master's ROOMCD
     QVS_FIELD(SLIPCD);
@@ -101,6 +102,11 @@ public:
     // without one last) and name. Lines without a master row of their year are left
     // out. The other visit-key parts and PKGCOD are optional.
     int ListPackages(const VisitKey& key, const QString& PKGCOD, const QString& Spare = {});
+    // ListPackages of rounds "1" to "3" of every first-round visit of kind "01",
+    // "09" or "10" of a workplace, exam year and period that was claimed (CRQNUM
+    // set), in one read: by visit key (PATNUM to EXMSEQ), then as ListPackages.
+    int ListPackagesOfClaimedRounds(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                                    const QString& EXAMYY);
     // The lines, and ORDDT2 the visit's ORDDAT while the visit is reserved (STATUS
     // "A"); by PKGTYP descending, EXMKND, EXMSEQ. Filters as ListPackages.
     int ListPackagesWithReservedDate(const VisitKey& key, const QString& PKGCOD, const QString& Spare = {});
@@ -111,6 +117,10 @@ public:
     int ListPackageTypes(const VisitKey& key);
     // PKGCOD, PKGNME of the visit's lines whose type is the visit's kind, by code.
     int ListMainPackages(const VisitKey& key, const QString& Spare = {});
+    // ListMainPackages and ListNoxGroups of each visit (at most
+    // kKeyRowsPerStatement), KEYNUM first; by KEYNUM, then as for one.
+    int ListMainPackagesOfVisits(const QList<VisitKey>& visits);
+    int ListNoxGroupsOfVisits(const QList<VisitKey>& visits);
     // PKGCOD, PKGNME of the lines of kinds "01", "09" and "10" on the received or
     // judged visits of a workplace claim (the visits' CRQNUM).
     int ListPackagesOfCompanyClaim(const QString& REQNUM, const QString& CUSTCD, const QString& Spare = {});
@@ -207,6 +217,9 @@ public:
     // The same with the package master's ORDTYP (of its year and round), narrowed to
     // one ORDTYP when given. Place "DO" and "DN".
     int ListByOrderType(const VisitKey& key, const QString& ORDTYP, const QString& place = {});
+    // The same of several visits at once (their ORDDAT left out), each visit's rows
+    // in the order above, the visits in their list's order. Place "DO" and "DN".
+    int ListByOrderTypeOfVisits(const std::vector<VisitDay>& days, const QString& place = {});
 
     // ---- Hazard groups and special-exam scores ----
 

@@ -16,6 +16,11 @@ QString prefixed(const char* alias, const char* columns);
 void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq);
 // A.ORDDAT from :ORDDAT to :ORDDT2, both bound.
 void period(db::Query& q, const QString& from, const QString& to);
+// "IMRESVMT A" for the FROM of a period's visits. Unless a workplace or an
+// examinee narrows them, SQLite reads them by their date index: left to itself
+// it starts from the workplaces and fetches each one's visits of the period, a
+// third slower over a year and slower still the more workplaces there are.
+QString periodSource(const db::Dialect& d, bool narrowed);
 // The examinee with a resident number and the workplace row of type "1".
 void examineeAndWorkplace(db::Query& q);
 

@@ -2,7 +2,9 @@
 // The key of a visit: the six columns that name one examinee's checkup round, and
 // the visit day (the key and the examination date ORDDAT) of the tables whose rows
 // belong to one examination date of a visit.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 #include "platform/db/Query.h"
 
@@ -47,3 +49,28 @@ struct VisitDay : VisitKey {
 
     friend bool operator==(const VisitDay&, const VisitDay&) = default;
 };
+
+// Many keys in one statement: opens it with the row source `name` of bound
+// values, "WITH name (KEYNUM, columns) AS (VALUES ...)", where KEYNUM is a row's
+// place in `rows`. A caller passes at most kKeyRowsPerStatement rows, and joins
+// the tables to it with CROSS JOIN, so that SQLite goes from the keys to the
+// tables' keys (its planner would rather scan a small table first).
+void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows);
+// The same with each row's KEYNUM given (rows of one key share it).
+void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows,
+                 const QList<int>& keynums);
+inline constexpr int kKeyRowsPerStatement = 100;
+// The six key columns, for openKeyRows.
+QStringList visitKeyColumns();
+QStringList visitKeyRow(const VisitKey& k);
+// The visits as the row source V (KEYNUM and the six key columns).
+void openVisitRows(db::Query& q, const QList<VisitKey>& visits);
+// "   AND <alias>.COL = <keys>.COL" for each of the columns.
+void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, const QStringList& columns);
+// Opens a statement with the table K of the visit days (PATNUM to ORDDAT, and N
+// the day's place in the list from 0), each value bound: the reads of several
+// visits at once join their rows to it. An empty key part binds NULL and matches
+// no row, as in where().
+void withVisitDays(db::Query& q, const std::vector<VisitDay>& days);
+// "<inner>.PATNUM = K.PATNUM AND ..." over the columns named (the seven by default).
+QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns = {});

@@ -17,6 +17,7 @@
 #include "records/clinical/RIMPOLL7T.h"
 #include "records/clinical/RIMPOLO7T.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "platform/db/Value.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMUSERMT.h"
 #include "records/clinical/RIMPOLTOT.h"
@@ -35,6 +36,8 @@
 #include "screens/claims/OralRecords.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -91,23 +94,6 @@ QString phoneOf(const QString& t)
     return QString(t).remove(u'-').remove(u')');
 }
 
-QStringList trimmedList(const QStringList& l)
-{
-    QStringList out;
-    for (const QString& s : l)
-        out << s.trimmed();
-    return out;
-}
-
-QHash<QString, QString> fieldsOf(const db::Record& r, std::initializer_list<const char*> names)
-{
-    QHash<QString, QString> out;
-    for (const char* n : names)
-        if (db::Field* f = r.field(QLatin1String(n)))
-            out.insert(QLatin1String(n), f->text().trimmed());
-    return out;
-}
-
 VisitDay dayOf(const ExamineeRow& e)
 {
     return VisitDay(e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq, e.orddat);
@@ -118,23 +104,202 @@ RecordHead headOf(const ExamineeRow& e, const BuildChoice& choice)
     return {choice.businessYear, e.resno, e.insuno};
 }
 
-// The general questionnaire's answers; false without its row.
-bool readQuestionnaire(const VisitDay& day, QHash<QString, QString>& answers)
+const char* const kResultNames[] = {"HEIGHT", "WEIGHT", "WAIVAL", "BMIVAL", "EYEVL1", "EYEVL2", "EYEVL3",
+                                    "EYEVL4", "HEAVL1", "HEAVL2", "PULVL1", "PULVL2", "URNVL2", "BOLVL1",
+                                    "BOLVL2", "COLVL1", "COLVL2", "COLVL3", "COLVL4", "CREVAL", "GOTVAL",
+                                    "GPTVAL", "GTPVAL", "HEPVL1", "HEPVL2", "HEPVL3", "HEPVL4", "LEGVAL",
+                                    "BALVAL", "BONVL1", "XRAVAL", "MEDVL3", "MEDVL4"};
+const char* const kFlagNames[] = {"BMIVAL", "PULVAL", "COLVAL", "HEPVAL", "BSTVAL", "URNVAL", "HEMVAL",
+                                  "BONVAL", "ETCVAL", "TBAVR1", "XRAVR1", "COLVR1", "HEPVR1", "URNVR1",
+                                  "HEMVR1", "BONVR1", "ETCVR1", "PULVR2", "BSTVR2"};
+const char* const kLaterNames[] = {"PULVL1", "PULVL2", "BOLVL2"};
+const char* const kOtherFlagNames[] = {"ETCVL1", "ETCVL2", "ETCVL3", "ETCVL4"};
+const char* const kAnswerNames[] = {"QUE011", "QUE012", "QUE021", "QUE031", "QUE041", "QUE042", "QUE043",
+                                    "QUE044", "QUE045", "QUE051", "QUE052", "QUE061", "QUE071", "QUE081",
+                                    "QUE091", "QUE092", "QUE093", "QUE094", "QUE095"};
+
+template <class R>
+QString dayKeyOf(const R& r, int i)
 {
-    RIMPOL00T q;
-    if (q.SelectByKey(day) <= 0)
-        return false;
-    answers = fieldsOf(q, {"QUE011", "QUE012", "QUE021", "QUE031", "QUE041", "QUE042", "QUE043", "QUE044",
-                           "QUE045", "QUE051", "QUE052", "QUE061", "QUE071", "QUE081", "QUE091", "QUE092",
-                           "QUE093", "QUE094", "QUE095"});
-    return true;
+    return QStringList{r.PATNUM.list().value(i), r.EXMDAT.list().value(i), r.EXMSBK.list().value(i),
+                       r.EXMTYP.list().value(i), r.EXMKND.list().value(i), r.EXMSEQ.list().value(i),
+                       r.ORDDAT.list().value(i)}
+        .join(u'\t');
 }
 
-QString firstRound(const ExamineeRow& e, const QString& sex, int age, const ClaimRow& claim,
-                   const BuildChoice& choice, RunLookups& lookups, const QHash<QString, QString>& answers,
+QString dayKeyOf(const VisitDay& d)
+{
+    return QStringList{d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT}.join(u'\t');
+}
+
+QString dayKeyOf(const ExamineeRow& e)
+{
+    return dayKeyOf(dayOf(e));
+}
+
+// The columns a results read groups its days by.
+QString resultKeyOf(const QString& patnum, const QString& exmknd, const QString& exmseq, const QString& orddat)
+{
+    return QStringList{patnum, exmknd, exmseq, orddat}.join(u'\t');
+}
+
+// The named fields of row i of a list read, trimmed.
+template <size_t N>
+QHash<QString, QString> rowFields(const db::Record& r, int i, const char* const (&names)[N])
+{
+    QHash<QString, QString> out;
+    for (const char* n : names)
+        if (db::Field* f = r.field(QLatin1String(n)))
+            out.insert(QLatin1String(n), f->list().value(i).trimmed());
+    return out;
+}
+
+// The names each with the empty text: a day without a row of an aggregate read.
+template <size_t N>
+QHash<QString, QString> emptyFields(const char* const (&names)[N])
+{
+    QHash<QString, QString> out;
+    for (const char* n : names)
+        out.insert(QLatin1String(n), QString());
+    return out;
+}
+
+// The general claim's reads of a chunk of examinees, each statement once for all
+// of them, by the examinee's day (results by their four columns).
+struct GeneralReads {
+    QHash<QString, QHash<QString, QString>> answers, results, laterResults, flags;
+    QHash<QString, QString> xray, oy071, oy081, hazard;
+    QHash<QString, QStringList> judgeTypes, relationCodes, d1Codes, d2Codes, judgementNames, specialNames;
+
+    void read(const std::vector<const ExamineeRow*>& chunk, const QString& pkgtyp)
+    {
+        *this = {};
+        std::vector<VisitDay> first, later, all;
+        for (const ExamineeRow* e : chunk) {
+            const VisitDay d = dayOf(*e);
+            all.push_back(d);
+            (e->exmseq.trimmed() == u"1" ? first : later).push_back(d);
+        }
+        {
+            RIMPOL00T q;
+            const int n = q.ListOfVisits(all);
+            for (int i = 0; i < n; ++i)
+                answers.insert(dayKeyOf(q, i), rowFields(q, i, kAnswerNames));
+        }
+        if (!first.empty())
+            readFirstRounds(first, pkgtyp);
+        if (!later.empty()) {
+            RIMREQUMT r;
+            const int n = r.ListSecondRoundResultsOfVisits(later);
+            for (int i = 0; i < n; ++i)
+                laterResults.insert(resultKeyOf(r.PATNUM.list().value(i), r.EXMKND.list().value(i),
+                                                r.EXMSEQ.list().value(i), r.ORDDAT.list().value(i)),
+                                    rowFields(r, i, kLaterNames));
+            RIMJUDGMT j;
+            const int m = j.ListSpecialJudgementsOfVisits(later);
+            for (int i = 0; i < m; ++i)
+                specialNames[dayKeyOf(j, i)] << j.JUGNME.list().value(i);
+        }
+    }
+
+    void readFirstRounds(const std::vector<VisitDay>& days, const QString& pkgtyp)
+    {
+        {
+            RIMREQUMT r;
+            const int n = r.ListGeneralCheckupResultsOfVisits(days);
+            for (int i = 0; i < n; ++i)
+                results.insert(resultKeyOf(r.PATNUM.list().value(i), r.EXMKND.list().value(i),
+                                           r.EXMSEQ.list().value(i), r.ORDDAT.list().value(i)),
+                               rowFields(r, i, kResultNames));
+        }
+        {
+            RIMEXRAYT x;
+            const int n = x.FindingTextsOfVisits(days, QStringLiteral("G2101"));
+            for (int i = 0; i < n; ++i) {
+                const QString key = QStringList{x.PATNUM.list().value(i), x.ORDDAT.list().value(i),
+                                                x.EXMSEQ.list().value(i)}
+                                        .join(u'\t');
+                if (!xray.contains(key))
+                    xray.insert(key, x.JUGCOD.list().value(i).trimmed());
+            }
+        }
+        {
+            RIMEXAMMT t;
+            const int n = t.ListTextsOfVisits(days, {QStringLiteral("OY071"), QStringLiteral("OY081")});
+            for (int i = 0; i < n; ++i) {
+                QHash<QString, QString>& texts = t.EXMCOD.list().value(i) == u"OY071" ? oy071 : oy081;
+                const QString key = dayKeyOf(t, i);
+                if (!texts.contains(key))
+                    texts.insert(key, t.RESLT2.list().value(i));
+            }
+        }
+        {
+            RIMJUDGMT j;
+            const int n = j.ListClaimJudgeTypesOfVisits(days);
+            for (int i = 0; i < n; ++i)
+                judgeTypes[dayKeyOf(j, i)] << j.JUGTYP.list().value(i).trimmed();
+        }
+        {
+            RIMREQUMT f;
+            const int n = f.ListJudgementFlagsOfVisits(days);
+            for (int i = 0; i < n; ++i)
+                flags.insert(dayKeyOf(f, i), rowFields(f, i, kFlagNames));
+            RIMREQUMT o;
+            const int m = o.ListOtherJudgementFlagsOfVisits(days);
+            QHash<QString, QHash<QString, QString>> others;
+            for (int i = 0; i < m; ++i)
+                others.insert(dayKeyOf(o, i), rowFields(o, i, kOtherFlagNames));
+            for (const VisitDay& d : days) {
+                const QString key = dayKeyOf(d);
+                QHash<QString, QString> all = flags.value(key, emptyFields(kFlagNames));
+                all.insert(others.value(key, emptyFields(kOtherFlagNames)));
+                flags.insert(key, all);
+            }
+        }
+        {
+            RIMJUDGMT j;
+            const int n = j.ListDiseaseCodesCD2OfVisits(days);
+            for (int i = 0; i < n; ++i)
+                relationCodes[dayKeyOf(j, i)] << j.RELCOD.list().value(i).trimmed();
+        }
+        {
+            // A class's three smallest codes; the empty code counts as one of them.
+            RIMJUDGMT j;
+            const int n = j.TopDiseaseCodesOfVisits(days);
+            QHash<QString, int> taken;
+            for (int i = 0; i < n; ++i) {
+                const QString cls = j.JUGTYP.list().value(i).trimmed();
+                const QString key = dayKeyOf(j, i);
+                if (taken[key + u'\t' + cls]++ >= 3)
+                    continue;
+                const QString code = j.DISCOD.list().value(i).trimmed();
+                if (!code.isEmpty())
+                    (cls == u"D2" ? d2Codes : d1Codes)[key] << code;
+            }
+        }
+        {
+            RIMJUDGMT j;
+            const int n = j.ListHazardDigitsOfVisits(days, QStringLiteral("2"));
+            for (int i = 0; i < n; ++i) {
+                const QString key = dayKeyOf(j, i);
+                if (!hazard.contains(key))
+                    hazard.insert(key, j.NOXCOD.list().value(i).trimmed());
+            }
+        }
+        {
+            RIMJUDGMT j;
+            const int n = j.ListForClaimReportOfVisits(days, pkgtyp);
+            for (int i = 0; i < n; ++i)
+                judgementNames[dayKeyOf(j, i)] << j.JUGNME.list().value(i);
+        }
+    }
+};
+
+QString firstRound(const ExamineeRow& e, const QString& sex, int age, const BuildChoice& choice,
+                   RunLookups& lookups, const GeneralReads& reads, const QHash<QString, QString>& answers,
                    bool questionnaire)
 {
-    const VisitDay day = dayOf(e);
+    const QString key = dayKeyOf(e);
     FirstRoundInput in;
     in.head = headOf(e, choice);
     in.sex = sex;
@@ -143,65 +308,27 @@ QString firstRound(const ExamineeRow& e, const QString& sex, int age, const Clai
     in.jugdat = e.jugdat.trimmed();
     in.exmtyp = e.exmtyp;
     in.instp1 = e.instp1;
-    {
-        RIMREQUMT r;
-        r.SelectGeneralCheckupResults(e.patnum, e.exmknd, e.exmseq, e.orddat);
-        in.results = fieldsOf(r, {"HEIGHT", "WEIGHT", "WAIVAL", "BMIVAL", "EYEVL1", "EYEVL2", "EYEVL3", "EYEVL4",
-                                  "HEAVL1", "HEAVL2", "PULVL1", "PULVL2", "URNVL2", "BOLVL1", "BOLVL2", "COLVL1",
-                                  "COLVL2", "COLVL3", "COLVL4", "CREVAL", "GOTVAL", "GPTVAL", "GTPVAL", "HEPVL1",
-                                  "HEPVL2", "HEPVL3", "HEPVL4", "LEGVAL", "BALVAL", "BONVL1", "XRAVAL", "MEDVL3",
-                                  "MEDVL4"});
-    }
+    in.results = reads.results.value(resultKeyOf(e.patnum, e.exmknd, e.exmseq, e.orddat), emptyFields(kResultNames));
     in.xrayCode = lookups.xrayCode;
     in.boneCode = lookups.boneCode;
     if (!in.results.value("XRAVAL").isEmpty()) {
-        RIMEXRAYT x;
-        in.xrayFinding = x.FindingText(e.patnum, e.orddat, QStringLiteral("G2101"), e.exmseq) > 0;
-        in.xrayFindingText = x.JUGCOD.text().trimmed();
+        const QString xkey = QStringList{e.patnum, e.orddat, e.exmseq}.join(u'\t');
+        in.xrayFinding = reads.xray.contains(xkey);
+        in.xrayFindingText = reads.xray.value(xkey);
     }
     in.questionnaire = questionnaire;
     in.answers = answers;
     if (!in.results.value("MEDVL3").isEmpty())
-        in.oy071Text = ReadTextIMEXAMMT(day, {}, QStringLiteral("OY071"), QStringLiteral("TXT2"));
+        in.oy071Text = reads.oy071.value(key);
     if (!in.results.value("MEDVL4").isEmpty())
-        in.oy081Text = ReadTextIMEXAMMT(day, {}, QStringLiteral("OY081"), QStringLiteral("TXT2"));
-    {
-        RIMJUDGMT j;
-        if (j.ListClaimJudgeTypes(day) > 0)
-            in.judgeTypes = trimmedList(j.JUGTYP.list());
-    }
-    {
-        RIMREQUMT f;
-        f.SelectJudgementFlags(day, e.orddat);
-        in.flags = fieldsOf(f, {"BMIVAL", "PULVAL", "COLVAL", "HEPVAL", "BSTVAL", "URNVAL", "HEMVAL", "BONVAL",
-                                "ETCVAL", "TBAVR1", "XRAVR1", "COLVR1", "HEPVR1", "URNVR1", "HEMVR1", "BONVR1",
-                                "ETCVR1", "PULVR2", "BSTVR2"});
-        RIMREQUMT o;
-        o.SelectOtherJudgementFlags(day, e.orddat);
-        in.flags.insert(fieldsOf(o, {"ETCVL1", "ETCVL2", "ETCVL3", "ETCVL4"}));
-    }
-    {
-        RIMJUDGMT j;
-        if (j.ListDiseaseCodesCD2(day) > 0)
-            in.relationCodes = trimmedList(j.RELCOD.list());
-    }
-    for (auto [cls, out] : {std::pair<const char*, QStringList*>{"D2", &in.d2Codes}, {"D1", &in.d1Codes}}) {
-        RIMJUDGMT j;
-        if (j.TopDiseaseCodes(day, QLatin1String(cls)) > 0)
-            for (const QString& c : trimmedList(j.DISCOD.list()))
-                if (!c.isEmpty())
-                    *out << c;
-    }
-    {
-        RIMJUDGMT j;
-        if (j.ListHazardDigits(day, QStringLiteral("2")) > 0)
-            in.hazardDigit = j.NOXCOD.list().value(0).trimmed();
-    }
-    {
-        RIMJUDGMT j;
-        if (j.ListForClaimReport(day, claim.exmknd) > 0)
-            in.judgementNames = j.JUGNME.list();
-    }
+        in.oy081Text = reads.oy081.value(key);
+    in.judgeTypes = reads.judgeTypes.value(key);
+    in.flags = reads.flags.value(key);
+    in.relationCodes = reads.relationCodes.value(key);
+    in.d2Codes = reads.d2Codes.value(key);
+    in.d1Codes = reads.d1Codes.value(key);
+    in.hazardDigit = reads.hazard.value(key);
+    in.judgementNames = reads.judgementNames.value(key);
     const RunLookups::Doctor& d = lookups.doctor(e.jugdot.trimmed());
     in.liceno = d.liceno;
     in.usernm = d.usernm;
@@ -209,7 +336,7 @@ QString firstRound(const ExamineeRow& e, const QString& sex, int age, const Clai
     return firstRoundRecord(in);
 }
 
-QString laterRound(const ExamineeRow& e, const BuildChoice& choice, RunLookups& lookups)
+QString laterRound(const ExamineeRow& e, const BuildChoice& choice, RunLookups& lookups, const GeneralReads& reads)
 {
     const VisitDay day = dayOf(e);
     SecondRoundInput in;
@@ -218,11 +345,11 @@ QString laterRound(const ExamineeRow& e, const BuildChoice& choice, RunLookups& 
     in.jugdat = e.jugdat.trimmed();
     in.exmtyp = e.exmtyp;
     {
-        RIMREQUMT r;
-        r.SelectSecondRoundResults(e.patnum, e.exmknd, e.exmseq, e.orddat);
-        in.pulvl1 = r.PULVL1.text().trimmed();
-        in.pulvl2 = r.PULVL2.text().trimmed();
-        in.bolvl2 = r.BOLVL2.text().trimmed();
+        const QHash<QString, QString> r =
+            reads.laterResults.value(resultKeyOf(e.patnum, e.exmknd, e.exmseq, e.orddat));
+        in.pulvl1 = r.value("PULVL1");
+        in.pulvl2 = r.value("PULVL2");
+        in.bolvl2 = r.value("BOLVL2");
     }
     in.transition = isTransitionPackage(e.pkgcod);
     if (in.transition) {
@@ -255,11 +382,7 @@ QString laterRound(const ExamineeRow& e, const BuildChoice& choice, RunLookups& 
             in.transitionName = j.JUGNME.text().trimmed();
         }
     }
-    {
-        RIMJUDGMT j;
-        if (j.ListSpecialJudgements(day) > 0)
-            in.judgementNames = j.JUGNME.list();
-    }
+    in.judgementNames = reads.specialNames.value(dayKeyOf(e));
     const RunLookups::Doctor& d = lookups.doctor(e.jugdot.trimmed());
     in.liceno = d.liceno;
     in.usernm = d.usernm;
@@ -302,9 +425,26 @@ struct LineRecords {
     QString result3, result4;  // the cancer result's later pieces
 };
 
-void writeLine(const QString& group, const ClaimRow& claim, const QString& unit, const ExamineeRow& e,
-               const LineRecords& rec, bool cancer)
+// The lines of a run waiting for their write, at most a chunk's, each key once.
+struct PendingLines {
+    std::vector<IMREQUDTRow> rows;
+    QSet<QString> keys;
+    bool cancer = false;
+
+    void flush()
+    {
+        RIMREQUDT().WriteLines(rows, cancer);
+        rows.clear();
+        keys.clear();
+    }
+};
+
+const int kChunk = 100;  // examinees read and lines written together
+
+void queueLine(const QString& group, const ClaimRow& claim, const QString& unit, const ExamineeRow& e,
+               const LineRecords& rec, PendingLines& pending)
 {
+    db::Value::numeric(e.amountText, QStringLiteral("REQAMT"));  // refused here, naming the examinee
     IMREQUDTRow row;
     row.REQKND = group;
     row.REQNUM = claim.reqnum;
@@ -316,20 +456,19 @@ void writeLine(const QString& group, const ClaimRow& claim, const QString& unit,
     row.EXMTYP = e.exmtyp;
     row.EXMKND = e.exmknd;
     row.EXMSEQ = e.exmseq;
-    RIMREQUDT l;
-    if (l.SelectByKey(group, claim.reqnum, unit, e.patnum, e.exmseq) > 0)
-        l.Update(row);
-    else
-        l.Insert(row);
-    if (!cancer) {
-        l.UpdateDetailRecords(group, claim.reqnum, unit, e.patnum, e.exmseq, rec.result, rec.answers);
-        return;
-    }
     row.RESLT1 = rec.result;
     row.RESLT2 = rec.answers;
-    row.RESLT3 = rec.result3;
-    row.RESLT4 = rec.result4;
-    l.UpdateCancerDetailRecords(row);
+    if (pending.cancer) {
+        row.RESLT3 = rec.result3;
+        row.RESLT4 = rec.result4;
+    }
+    const QString key = QStringList{unit, e.patnum, e.exmseq}.join(u'\t');
+    if (pending.keys.contains(key))  // the same line twice: written in turn, the later last
+        pending.flush();
+    pending.keys.insert(key);
+    pending.rows.push_back(std::move(row));
+    if (int(pending.rows.size()) >= kChunk)
+        pending.flush();
 }
 
 // The header records of a unit (the cancer unit's two) from its totals over all its lines.
@@ -373,9 +512,12 @@ void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& 
 }
 
 using RecordsOf = std::function<LineRecords(const ExamineeRow&)>;
+// Reads what the records of a chunk of examinees need, before their records are built.
+using ChunkReads = std::function<void(const std::vector<const ExamineeRow*>&)>;
 
 BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice& choice, const RecordsOf& records,
-                  const UnitHeader& header, const BuildProgress& progress, const BuildLog& log = {})
+                  const UnitHeader& header, const BuildProgress& progress, const BuildLog& log = {},
+                  const ChunkReads& readChunk = {})
 {
     BuildRun run;
     const std::vector<ExamineeRow> rows = loadClaimExaminees(family, claim);
@@ -391,9 +533,21 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
     const ExamineeRow* at = nullptr;
     try {
         db::TransactionScope tx;
+        // The chunks' reads and the units' sums run again and again with other keys.
+        db::planOnceInTransaction();
         QString current;
+        PendingLines pending;
+        pending.cancer = family.kind == Kind::Cancer;
         const int total = int(rows.size());
         for (int i = 0; i < total; ++i) {
+            if (readChunk && i % kChunk == 0) {
+                std::vector<const ExamineeRow*> chunk;
+                for (int k = i; k < std::min(total, i + kChunk); ++k)
+                    if (!rows[size_t(k)].patnum.trimmed().isEmpty())
+                        chunk.push_back(&rows[size_t(k)]);
+                at = nullptr;
+                readChunk(chunk);
+            }
             const ExamineeRow& e = rows[size_t(i)];
             if (e.patnum.trimmed().isEmpty())
                 continue;
@@ -408,7 +562,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                 openUnit(family.group, claim, choice, current, lines, run.newUnits);
             if (kept.isEmpty())
                 ++lines[current];
-            writeLine(family.group, claim, current, e, rec, family.kind == Kind::Cancer);
+            queueLine(family.group, claim, current, e, rec, pending);
             ++run.lines;
             if (progress)
                 progress(total, i + 1,
@@ -418,6 +572,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                              .arg(e.patnum, e.patnme.trimmed()));
         }
         at = nullptr;
+        pending.flush();
         if (log)
             log(QStringLiteral("공단청구번호별 검진비"), false);
         headerPass(family.group, claim, choice, header);
@@ -464,6 +619,8 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
     lookups.xrayCode = codeType(QStringLiteral("IXR"), QStringLiteral("XRA"));
     lookups.boneCode = codeType(QStringLiteral("IXR"), QStringLiteral("BON"));
     const QDate today = claims::today();
+    GeneralReads reads;
+    const ChunkReads readChunk = [&](const std::vector<const ExamineeRow*>& chunk) { reads.read(chunk, claim.exmknd); };
     const RecordsOf records = [&](const ExamineeRow& e) {
         QString sex, ageText;
         try {
@@ -475,12 +632,13 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
         const int age = ageText.toInt(&ageOk);
         if (!ageOk)
             throw cp949::FieldError(QStringLiteral("주민등록번호"), e.resno, QStringLiteral("나이를 알 수 없습니다."));
-        QHash<QString, QString> answers;
-        const bool questionnaire = readQuestionnaire(dayOf(e), answers);
+        const QString key = dayKeyOf(e);
+        const bool questionnaire = reads.answers.contains(key);
+        const QHash<QString, QString> answers = reads.answers.value(key);
         LineRecords rec;
         rec.result = e.exmseq.trimmed() == u"1"
-                         ? firstRound(e, sex, age, claim, choice, lookups, answers, questionnaire)
-                         : laterRound(e, choice, lookups);
+                         ? firstRound(e, sex, age, choice, lookups, reads, answers, questionnaire)
+                         : laterRound(e, choice, lookups, reads);
         if (questionnaire) {
             QuestionnaireInput q;
             q.head = headOf(e, choice);
@@ -510,7 +668,7 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
                 h.sums.insert(f->name(), f->text().trimmed());
         return UnitRecords{unitHeaderRecord(h), {}};
     };
-    return runBuild(familyOf(Kind::General), claim, choice, records, header, progress);
+    return runBuild(familyOf(Kind::General), claim, choice, records, header, progress, {}, readChunk);
 }
 
 BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress)
@@ -559,75 +717,164 @@ namespace {
 
 // ---- the cancer claim's reads ---------------------------------------------------
 
-template <class Main>
-CancerSection readCancerSection(const VisitDay& day, RunLookups& lookups,
-                                QString (*readText)(const VisitDay&, const QString&))
-{
-    CancerSection s;
-    Main r;
-    if (r.SelectClaimedByKey(day) <= 0)
-        return s;
-    s.present = true;
-    for (db::Field* f : r.fields())
-        s.row.insert(f->name(), f->text().trimmed());
-    if (!s.row.value(QStringLiteral("JUGTYP")).isEmpty())
-        s.text = readText(day, {});
-    const QString dot = s.row.value(QStringLiteral("JUGDOT"));
-    if (!dot.isEmpty()) {
-        const RunLookups::Doctor& d = lookups.doctor(dot);
-        s.doctor = {d.liceno, d.usernm, d.resno};
-    }
-    return s;
-}
+// A lesion-flag row of a day's finding: its examination date, code, flags and typed site.
+struct FlagRow {
+    QString candat, jugcod, flags, lesnme;
+};
 
-// The findings of a list read, at most the three a record carries.
-template <class List>
-std::vector<CancerFinding> usedFindings(List& l, int n)
-{
-    std::vector<CancerFinding> out;
-    for (int i = 0; i < n && i < 3; ++i) {
-        CancerFinding f;
-        f.jugcod = l.JUGCOD.list().value(i).trimmed();
-        f.jugnme = l.JUGNME.list().value(i).trimmed();
-        f.candat = l.CANDAT.list().value(i).trimmed();
-        out.push_back(f);
+// The cancer claim's reads of a chunk of examinees, each statement once for all of
+// them, by the examinee's day.
+struct CancerReads {
+    using Sections = QHash<QString, CancerSection>;
+    using Findings = QHash<QString, std::vector<CancerFinding>>;
+    using Flags = QHash<QString, std::vector<FlagRow>>;
+    QHash<QString, QString> orderTypes;
+    Sections stomach, colorectal, liver, breast, cervix;
+    Findings stomach1, stomach2, colorectal1, colorectal2, liver1, breastAll;
+    Flags stomachFlags1, stomachFlags2, colorectalFlags1, colorectalFlags2, liverFlags, breastFlags1, breastFlags2;
+    QHash<QString, QHash<QString, QString>> answers;
+
+    void read(const std::vector<const ExamineeRow*>& chunk, RunLookups& lookups)
+    {
+        *this = {};
+        std::vector<VisitDay> days;
+        for (const ExamineeRow* e : chunk)
+            days.push_back(dayOf(*e));
+        {
+            RIMRESVPT p;
+            const int n = p.ListByOrderTypeOfVisits(days);
+            for (int i = 0; i < n; ++i) {
+                const QString key = QStringList{p.PATNUM.list().value(i), p.EXMDAT.list().value(i),
+                                                p.EXMSBK.list().value(i), p.EXMTYP.list().value(i),
+                                                p.EXMKND.list().value(i), p.EXMSEQ.list().value(i)}
+                                        .join(u'\t');
+                orderTypes[key] += p.ORDTYP.list().value(i).trimmed();
+            }
+        }
+        sections<RIMCANGMT>(days, IMCANGMT, stomach, lookups);
+        sections<RIMCANCCT>(days, IMCANCCT, colorectal, lookups);
+        sections<RIMCANHMT>(days, IMCANHMT, liver, lookups);
+        sections<RIMCANMAT>(days, IMCANMAT, breast, lookups);
+        sections<RIMCANUMT>(days, IMCANUMT, cervix, lookups);
+        {
+            RIMCANGNT l1, l2;
+            stomach1 = findings(l1, l1.ListClaimedFindingsOfVisits(days, QStringLiteral("1")));
+            stomach2 = findings(l2, l2.ListClaimedFindingsOfVisits(days, QStringLiteral("2")));
+        }
+        colorectal1 = findingsOf<RIMCANCNT>(days, QStringLiteral("1"));
+        colorectal2 = findingsOf<RIMCANCNT>(days, QStringLiteral("2"));
+        liver1 = findingsOf<RIMCANHNT>(days, QStringLiteral("1"));
+        breastAll = findingsOf<RIMCANMNT>(days, {});
+        stomachFlags1 = flagsOf<RIMCANGOT>(days, QStringLiteral("1"));
+        stomachFlags2 = flagsOf<RIMCANGOT>(days, QStringLiteral("2"));
+        colorectalFlags1 = flagsOf<RIMCANCOT>(days, QStringLiteral("1"));
+        colorectalFlags2 = flagsOf<RIMCANCOT>(days, QStringLiteral("2"));
+        liverFlags = flagsOf<RIMCANHOT>(days, QStringLiteral("1"));
+        breastFlags1 = flagsOf<RIMCANMOT>(days, QStringLiteral("1"));
+        breastFlags2 = flagsOf<RIMCANMOT>(days, QStringLiteral("2"));
+        {
+            RIMPOL04T q;
+            const int n = q.ListOfVisits(days);
+            for (int i = 0; i < n; ++i) {
+                QHash<QString, QString>& a = answers[dayKeyOf(q, i)];
+                for (db::Field* f : q.fields())
+                    if (f->name().startsWith(QLatin1String("QUE")))
+                        a.insert(f->name(), f->list().value(i).trimmed());
+            }
+        }
     }
-    return out;
-}
+
+    // The claimed section rows with their texts and judging doctors.
+    template <class Main>
+    static void sections(const std::vector<VisitDay>& days, const db::Table& table, Sections& out,
+                         RunLookups& lookups)
+    {
+        Main r;
+        const int n = r.ListClaimedOfVisits(days);
+        if (n <= 0)
+            return;
+        const std::vector<QString> texts = cancer::readTextsOfVisits(table, days);
+        QHash<QString, size_t> at;
+        for (size_t i = 0; i < days.size(); ++i)
+            at.insert(dayKeyOf(days[i]), i);
+        for (int i = 0; i < n; ++i) {
+            const QString key = dayKeyOf(r, i);
+            if (out.contains(key))
+                continue;
+            CancerSection s;
+            s.present = true;
+            for (db::Field* f : r.fields())
+                s.row.insert(f->name(), f->list().value(i).trimmed());
+            if (!s.row.value(QStringLiteral("JUGTYP")).isEmpty())
+                s.text = texts[at.value(key)];
+            const QString dot = s.row.value(QStringLiteral("JUGDOT"));
+            if (!dot.isEmpty()) {
+                const RunLookups::Doctor& d = lookups.doctor(dot);
+                s.doctor = {d.liceno, d.usernm, d.resno};
+            }
+            out.insert(key, s);
+        }
+    }
+
+    // A day's first three findings of a list read.
+    template <class List>
+    static Findings findings(List& l, int n)
+    {
+        Findings out;
+        for (int i = 0; i < n; ++i) {
+            std::vector<CancerFinding>& day = out[dayKeyOf(l, i)];
+            if (day.size() >= 3)
+                continue;
+            CancerFinding f;
+            f.jugcod = l.JUGCOD.list().value(i).trimmed();
+            f.jugnme = l.JUGNME.list().value(i).trimmed();
+            f.candat = l.CANDAT.list().value(i).trimmed();
+            day.push_back(f);
+        }
+        return out;
+    }
+
+    template <class List>
+    static Findings findingsOf(const std::vector<VisitDay>& days, const QString& ordtyp)
+    {
+        List l;
+        return findings(l, l.ListFindingsOfVisits(days, ordtyp));
+    }
+
+    template <class Query>
+    static Flags flagsOf(const std::vector<VisitDay>& days, const QString& ordtyp)
+    {
+        Query q;
+        const int n = q.SelectLesionFlagsOfVisits(days, ordtyp);
+        Flags out;
+        for (int i = 0; i < n; ++i)
+            out[dayKeyOf(q, i)].push_back({q.CANDAT.list().value(i).trimmed(), q.JUGCOD.list().value(i).trimmed(),
+                                           q.LESCOD.list().value(i).trimmed(), q.LESNME.list().value(i).trimmed()});
+        return out;
+    }
+};
 
 // The lesion flags (and the typed site's name) of one finding of its examination
-// date; empty without a lesion row.
-template <class Flags>
-std::pair<QString, QString> findingFlags(const VisitDay& day, const QString& ordtyp, const CancerFinding& f)
+// date; empty without a lesion row (of another date the first of the finding's).
+std::pair<QString, QString> findingFlags(const std::vector<FlagRow>& rows, const CancerFinding& f)
 {
-    Flags q;
-    const int n = q.SelectLesionFlags(day, ordtyp, f.jugcod);
-    int at = -1;
-    for (int i = 0; i < n; ++i)
-        if (q.CANDAT.list().value(i).trimmed() == f.candat) {
-            at = i;
-            break;
-        }
-    if (at < 0 && n > 0)
-        at = 0;
-    if (at < 0)
-        return {};
-    return {q.LESCOD.list().value(at).trimmed(), q.LESNME.list().value(at).trimmed()};
+    const FlagRow* first = nullptr;
+    for (const FlagRow& r : rows) {
+        if (r.jugcod != f.jugcod)
+            continue;
+        if (r.candat == f.candat)
+            return {r.flags, r.lesnme};
+        if (!first)
+            first = &r;
+    }
+    return first ? std::pair{first->flags, first->lesnme} : std::pair<QString, QString>{};
 }
 
-template <class List, class Flags>
-std::vector<CancerFinding> findingsWithFlags(const VisitDay& day, const QString& ordtyp, bool claimed = false)
+std::vector<CancerFinding> withFlags(std::vector<CancerFinding> findings, const std::vector<FlagRow>& rows)
 {
-    List l;
-    int n = 0;
-    if constexpr (requires { l.ListClaimedFindings(day, ordtyp); })
-        n = claimed ? l.ListClaimedFindings(day, ordtyp) : l.ListFindings(day, ordtyp);
-    else
-        n = l.ListFindings(day, ordtyp);
-    std::vector<CancerFinding> out = usedFindings(l, n);
-    for (CancerFinding& f : out)
-        f.flags = findingFlags<Flags>(day, ordtyp, f).first;
-    return out;
+    for (CancerFinding& f : findings)
+        f.flags = findingFlags(rows, f).first;
+    return findings;
 }
 
 // The insurer price of an item of the year as a whole number; "0" without it.
@@ -642,9 +889,8 @@ QString addOnPrice(const QString& year, const QString& code)
 }
 
 CancerExamineeInput readCancerExaminee(const ExamineeRow& e, const ClaimRow& claim, const BuildChoice& choice,
-                                       RunLookups& lookups)
+                                       RunLookups& lookups, const CancerReads& reads)
 {
-    const VisitDay day = dayOf(e);
     CancerExamineeInput in;
     in.head = headOf(e, choice);
     in.exmtyp = e.exmtyp.trimmed();
@@ -659,51 +905,35 @@ CancerExamineeInput readCancerExaminee(const ExamineeRow& e, const ClaimRow& cla
     in.healthCentre = claim.healcd.trimmed();
     in.medicalAid = claim.healtp.trimmed() == u"Y";
     in.withY1012 = choice.withY1012;
-    {
-        RIMRESVPT p;
-        const int n = p.ListByOrderType(VisitKey{e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}, {});
-        for (int i = 0; i < n; ++i)
-            in.orderTypes += p.ORDTYP.list().value(i).trimmed();
+    const QString key = dayKeyOf(e);
+    in.orderTypes = reads.orderTypes.value(
+        QStringList{e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}.join(u'\t'));
+    in.stomach = reads.stomach.value(key);
+    in.stomach.findings = withFlags(reads.stomach1.value(key), reads.stomachFlags1.value(key));
+    in.stomach.findings2 = withFlags(reads.stomach2.value(key), reads.stomachFlags2.value(key));
+    in.colorectal = reads.colorectal.value(key);
+    in.colorectal.findings = withFlags(reads.colorectal1.value(key), reads.colorectalFlags1.value(key));
+    in.colorectal.findings2 = withFlags(reads.colorectal2.value(key), reads.colorectalFlags2.value(key));
+    in.liver = reads.liver.value(key);
+    in.liver.findings = reads.liver1.value(key);
+    // Every examination date's flags together.
+    for (const FlagRow& r : reads.liverFlags.value(key)) {
+        const QString& f = r.flags;
+        in.liver.lesionFlags = cp949::padRight(in.liver.lesionFlags, f.size(), u'0');
+        for (int k = 0; k < f.size(); ++k)
+            if (f[k] == u'1')
+                in.liver.lesionFlags[k] = u'1';
     }
-    in.stomach = readCancerSection<RIMCANGMT>(day, lookups, ReadTextIMCANGMT);
-    in.stomach.findings = findingsWithFlags<RIMCANGNT, RIMCANGOT>(day, QStringLiteral("1"), true);
-    in.stomach.findings2 = findingsWithFlags<RIMCANGNT, RIMCANGOT>(day, QStringLiteral("2"), true);
-    in.colorectal = readCancerSection<RIMCANCCT>(day, lookups, ReadTextIMCANCCT);
-    in.colorectal.findings = findingsWithFlags<RIMCANCNT, RIMCANCOT>(day, QStringLiteral("1"));
-    in.colorectal.findings2 = findingsWithFlags<RIMCANCNT, RIMCANCOT>(day, QStringLiteral("2"));
-    in.liver = readCancerSection<RIMCANHMT>(day, lookups, ReadTextIMCANHMT);
-    {
-        RIMCANHNT l;
-        in.liver.findings = usedFindings(l, l.ListFindings(day, QStringLiteral("1")));
-        RIMCANHOT q;
-        const int n = q.SelectLesionFlags(day, QStringLiteral("1"), {});
-        // Every examination date's flags together.
-        for (int i = 0; i < n; ++i) {
-            const QString f = q.LESCOD.list().value(i).trimmed();
-            in.liver.lesionFlags = cp949::padRight(in.liver.lesionFlags, f.size(), u'0');
-            for (int k = 0; k < f.size(); ++k)
-                if (f[k] == u'1')
-                    in.liver.lesionFlags[k] = u'1';
-        }
+    in.breast = reads.breast.value(key);
+    in.breast.findings = reads.breastAll.value(key);
+    for (CancerFinding& f : in.breast.findings) {
+        std::tie(f.flags, f.lesnme) = findingFlags(reads.breastFlags1.value(key), f);
+        std::tie(f.flags2, f.lesnme2) = findingFlags(reads.breastFlags2.value(key), f);
     }
-    in.breast = readCancerSection<RIMCANMAT>(day, lookups, ReadTextIMCANMAT);
-    {
-        RIMCANMNT l;
-        in.breast.findings = usedFindings(l, l.ListFindings(day, {}));
-        for (CancerFinding& f : in.breast.findings) {
-            std::tie(f.flags, f.lesnme) = findingFlags<RIMCANMOT>(day, QStringLiteral("1"), f);
-            std::tie(f.flags2, f.lesnme2) = findingFlags<RIMCANMOT>(day, QStringLiteral("2"), f);
-        }
-    }
-    in.cervix = readCancerSection<RIMCANUMT>(day, lookups, ReadTextIMCANUMT);
-    {
-        RIMPOL04T q;
-        if (q.SelectByKey(day) > 0) {
-            in.questionnaire = true;
-            for (db::Field* f : q.fields())
-                if (f->name().startsWith(QLatin1String("QUE")))
-                    in.answers.insert(f->name(), f->text().trimmed());
-        }
+    in.cervix = reads.cervix.value(key);
+    if (reads.answers.contains(key)) {
+        in.questionnaire = true;
+        in.answers = reads.answers.value(key);
     }
     in.codes = [&lookups](const QString& group, const QString& value) { return lookups.code(group, value); };
     return in;
@@ -738,10 +968,12 @@ BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, cons
         if (log)
             log(QString::fromUtf8(text), fresh);
     };
+    CancerReads reads;
+    const ChunkReads readChunk = [&](const std::vector<const ExamineeRow*>& chunk) { reads.read(chunk, lookups); };
     const RecordsOf records = [&](const ExamineeRow& e) {
         if (log)
             log({}, true);
-        const CancerExamineeInput in = readCancerExaminee(e, claim, choice, lookups);
+        const CancerExamineeInput in = readCancerExaminee(e, claim, choice, lookups, reads);
         const CancerExamineeRecords r = cancerExamineeRecords(in);
         for (const char* s : {"위암OK", "대장암", "간암", "유방암", "자궁경부암"})
             step(s);
@@ -872,7 +1104,7 @@ BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, cons
         step("6001");
         return out;
     };
-    return runBuild(familyOf(Kind::Cancer), claim, choice, records, header, progress, log);
+    return runBuild(familyOf(Kind::Cancer), claim, choice, records, header, progress, log, readChunk);
 }
 
 }  // namespace insclaim

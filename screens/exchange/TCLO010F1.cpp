@@ -278,24 +278,30 @@ void TCLO010F1::bbt_SelectClick()
         p->setText(QStringLiteral("0"));
     for (TNumEdit* n : {ui->ne_caramt, ui->ne_casamt, ui->ne_recamt, ui->ne_balamt})
         n->setValue(0);
-    QueryPayments(grid1_, {"pn_patamt1", "pn_patamt2", "pn_patamt3", "pn_patamt4"});
+    // The overview and the receipts tab show one list: read once, filled into both.
+    RIMMAGAMT payments;
+    const int listed = QueryPayments(payments);
+    FillPayments(payments, listed, grid1_, {"pn_patamt1", "pn_patamt2", "pn_patamt3", "pn_patamt4"});
     QueryCompanies();
     FillCashPanel(clo010Number(ui->pn_patamt2->text()));
-    QueryPayments(grid5_, {"pn_patam41", "pn_patam42", "pn_patam43", "pn_patam44"});
+    FillPayments(payments, listed, grid5_, {"pn_patam41", "pn_patam42", "pn_patam43", "pn_patam44"});
     QueryDeposits();
     QueryClaims();
 }
 
-void TCLO010F1::QueryPayments(StringGrid* g, const QStringList& panels)
+int TCLO010F1::QueryPayments(RIMMAGAMT& r)
 {
     const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString form = QStringList{QString(), "A", "B"}.value(typ_->checkedId());
     const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
+    return r.ListReceiptsForClosing(from, to, form, filter);
+}
+
+void TCLO010F1::FillPayments(const RIMMAGAMT& r, int n, StringGrid* g, const QStringList& panels)
+{
     const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     clo010Reset(g, kClo010PaymentHeader);
-    RIMMAGAMT r;
-    const int n = r.ListReceiptsForClosing(from, to, form, filter);
     double total = 0, cash = 0, card = 0, unpaid = 0;
     if (n > 0) {
         g->setRowCount(n + 1);

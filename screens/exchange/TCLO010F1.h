@@ -14,6 +14,7 @@ namespace Ui {
 class TCLO010F1;
 }
 class StringGrid;
+class RIMMAGAMT;
 class QButtonGroup;
 
 class TCLO010F1 : public QWidget {
@@ -82,7 +83,8 @@ protected:
 
 private:
     void ClearAll();
-    void QueryPayments(StringGrid* grid, const QStringList& panels);
+    int QueryPayments(RIMMAGAMT& payments);
+    void FillPayments(const RIMMAGAMT& payments, int rows, StringGrid* grid, const QStringList& panels);
     void QueryCompanies();
     void QueryDeposits();
     void QueryClaims();

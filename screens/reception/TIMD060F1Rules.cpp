@@ -259,6 +259,8 @@ std::vector<VisitRow> LoadItemVisits(const ListFilter& f, const QString& EXMCOD,
     if (n <= 0)
         return rows;
     const kit::VisitNames names = kit::VisitCodeNames();
+    // Today read once: the clock's time zone is looked up on every read.
+    const QDate today = QDate::currentDate();
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         VisitRow row;
@@ -270,8 +272,8 @@ std::vector<VisitRow> LoadItemVisits(const ListFilter& f, const QString& EXMCOD,
                      v.key.PATNUM,
                      v.PATNME,
                      imd060Resno(resno),
-                     SexAgeFromResidentNo(resno, 0),
-                     SexAgeFromResidentNo(resno, 1),
+                     SexAgeFromResidentNoOn(resno, 0, today),
+                     SexAgeFromResidentNoOn(resno, 1, today),
                      v.INSUNO,
                      v.PKGNME,
                      r.CUSTNM[i],

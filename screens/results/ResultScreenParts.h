@@ -56,6 +56,23 @@ private:
 // each without "검진" and "전환기"; a part without a code row is left out.
 QString KindNames(const QString& PKGCOD, const QHash<QString, QString>& kindNames);
 
+// KindNames of each package code made once: a year's list has a few codes.
+class KindNamesOnce {
+public:
+    explicit KindNamesOnce(const QHash<QString, QString>& kindNames) : kindNames_(kindNames) {}
+    QString operator()(const QString& PKGCOD)
+    {
+        auto it = made_.constFind(PKGCOD);
+        if (it == made_.constEnd())
+            it = made_.insert(PKGCOD, KindNames(PKGCOD, kindNames_));
+        return *it;
+    }
+
+private:
+    const QHash<QString, QString>& kindNames_;
+    QHash<QString, QString> made_;
+};
+
 // "선택하세요!!!" first, then the codes of the group by code (or the order the
 // code table's `order` names, "SEQ" its display order); a group without codes
 // leaves the box as it is.

@@ -29,6 +29,7 @@ VisitList ListVisits(const VisitFilter& f)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     const QString o = QStringLiteral("○");
+    results::KindNamesOnce kindNames(knd);
     list.rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         ListedVisit row;
@@ -46,7 +47,7 @@ VisitList ListVisits(const VisitFilter& f)
         row.sbkName = sbk.value(r.EXMSBK[i]);
         row.typName = typ.value(r.EXMTYP[i]);
         row.PKGCOD = r.PKGCOD[i];
-        row.kindNames = results::KindNames(row.PKGCOD, knd);
+        row.kindNames = kindNames(row.PKGCOD);
         row.seqName = seq.value(r.EXMSEQ[i]);
         row.RESNO = r.RESNO[i];
         row.JUGTYP = r.JUGTYP[i];

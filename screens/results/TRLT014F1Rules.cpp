@@ -1,4 +1,5 @@
 #include "screens/results/TRLT014F1Rules.h"
+#include <optional>
 #include "app/common/Decimal.h"
 
 #include "app/kit/Codes.h"
@@ -37,7 +38,9 @@ VisitList ListVisits(const VisitFilter& f)
     if (n <= 0)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
-    const rlt011::MissingMarks missing(f.from, f.to, f.PATNUM);
+    // The period's missing results are read only when a listed visit is marked for them.
+    std::optional<rlt011::MissingMarks> missing;
+    results::KindNamesOnce kindNames(knd);
     list.rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         ListedVisit row;
@@ -48,7 +51,7 @@ VisitList ListVisits(const VisitFilter& f)
         row.sbkName = sbk.value(r.EXMSBK[i]);
         row.typName = typ.value(r.EXMTYP[i]);
         row.PKGCOD = r.PKGCOD[i];
-        row.kindNames = results::KindNames(row.PKGCOD, knd);
+        row.kindNames = kindNames(row.PKGCOD);
         row.seqName = seq.value(r.EXMSEQ[i]);
         row.PKGNME = r.PKGNME[i];
         row.CUSTNM = r.CUSTNM[i];
@@ -61,7 +64,9 @@ VisitList ListVisits(const VisitFilter& f)
         row.JUGDAT = r.JUGDAT[i];
         row.JUGDOT = r.JUGDOT[i];
         if (row.RSLTYP.trimmed() == u"N") {
-            const Marks m = MarksOf(row.RSLTYP, missing.codesOf(row.key));
+            if (!missing)
+                missing.emplace(f.from, f.to, f.PATNUM);
+            const Marks m = MarksOf(row.RSLTYP, missing->codesOf(row.key));
             row.missingMark = m.missing;
             row.openMark = m.open;
         }

@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/ListGrid.h"
 #include "ui_TRLT031F1.h"
 
 #include "app/common/Utilities.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QKeyEvent>
 #include <QTableWidgetItem>
+#include <vector>
 
 namespace {
 
@@ -204,32 +206,40 @@ void TRLT031F1::bbt_SelectClick()
     const QSignalBlocker block(list_);
     list_->setRowCount(n + 1);
     list_->setCells(XlReading, 0, QStringLiteral("판독결과(%1)").arg(n));
+    // Each row whole, the shown cells then the full reading and the visit's key in
+    // their hidden columns, written into the grid in one pass.
+    const QDate today = QDate::currentDate();
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const int row = i + 1;
         const XrayShown visit = shown.value(
             xrayVisitKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]));
-        const QStringList& types = visit.types;
-        const QString& reading = visit.reading;
         QString sex, age;
         try {
-            sex = SexAgeFromResidentNo(r.RESNO[i], 0);
-            age = SexAgeFromResidentNo(r.RESNO[i], 1);
+            sex = SexAgeFromResidentNoOn(r.RESNO[i], 0, today);
+            age = SexAgeFromResidentNoOn(r.RESNO[i], 1, today);
         } catch (const ConversionError&) {
         }
-        const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                                   sex, age, types.join(QStringLiteral(", ")), LineBreaksToSlash(reading),
-                                   r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
-                                   knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
-        list_->setRow(row, cells);
-        for (int c = 0; c < cells.size(); ++c)
-            if ((c <= XlAge || c >= XlSbk) && list_->item(row, c))
-                list_->item(row, c)->setTextAlignment(Qt::AlignCenter);
-        list_->setCells(XlFullReading, row, reading);
-        list_->setRow(row,
-                      {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.ORDSEQ[i],
-                       r.JUGDOT[i], r.JUGDAT[i]},
-                      XlExmdat);
+        QStringList cells = {QString(), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                             sex, age, visit.types.join(QStringLiteral(", ")), LineBreaksToSlash(visit.reading),
+                             r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
+                             knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
+        cells.reserve(ListColumns);
+        while (cells.size() < XlFullReading)
+            cells << QString();
+        cells << visit.reading;
+        while (cells.size() < XlExmdat)
+            cells << QString();
+        cells << r.EXMDAT[i] << r.EXMSBK[i] << r.EXMTYP[i] << r.EXMKND[i] << r.EXMSEQ[i] << r.ORDDAT[i]
+              << r.ORDSEQ[i] << r.JUGDOT[i] << r.JUGDAT[i];
+        rows.push_back(std::move(cells));
     }
+    QList<int> centred;
+    for (int c = XlNumber; c < ShownColumns; ++c)
+        if (c <= XlAge || c >= XlSbk)
+            centred << c;
+    kit::FillListRows(list_, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; },
+                      kit::ColumnAlignment(centred, Qt::AlignCenter));
     busy.release();
     list_->setCurrentCell(1, 0);
     AdvStringGrid1Click();

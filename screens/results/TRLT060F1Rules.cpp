@@ -16,18 +16,33 @@ QString rlt060Notice(const lifetx::Topic& t, const char* done)
     return QStringLiteral("생애전환기 ") + t.name + QStringLiteral(" 문진 자료가 ") + QString::fromUtf8(done);
 }
 
-// The age and sex of a resident number at a date; empty where the number holds no
-// date of birth, so one examinee's record never stops the list.
-QString rlt060SexAge(const QString& resno, const QString& orddat, int kind)
+// The age and sex of a resident number at a date (invalid: none); empty where the
+// number holds no date of birth, so one examinee's record never stops the list.
+QString rlt060SexAge(const QString& resno, const QDate& at, int kind)
 {
-    if (resno.trimmed().size() < 7)
+    if (resno.trimmed().size() < 7 || !at.isValid())
         return {};
     try {
-        return SexAgeFromResidentNoAt(resno, fmt::Dashed(orddat), kind);
+        return SexAgeFromResidentNoOn(resno, kind, at);
     } catch (const ConversionError&) {
         return {};
     }
 }
+
+// The dates of a list's visits, each read once: a year's list has a few hundred.
+class VisitDates {
+public:
+    const QDate& at(const QString& orddat)
+    {
+        auto it = dates_.constFind(orddat);
+        if (it == dates_.constEnd())
+            it = dates_.insert(orddat, QDate::fromString(fmt::Dashed(orddat).trimmed(), QStringLiteral("yyyy-MM-dd")));
+        return *it;
+    }
+
+private:
+    QHash<QString, QDate> dates_;
+};
 
 }  // namespace
 
@@ -40,6 +55,7 @@ VisitList LoadVisitList(const ListFilter& f)
     if (n <= 0)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    VisitDates dates;
     list.rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         VisitRow v;
@@ -53,8 +69,9 @@ VisitList LoadVisitList(const ListFilter& f)
         v.PKGNME = r.PKGNME[i];
         v.CUSTNM = r.CUSTNM[i];
         v.JUGDAT = r.JUGDAT[i];
-        v.age = rlt060SexAge(v.RESNO, v.day.ORDDAT, 1);
-        v.sex = rlt060SexAge(v.RESNO, v.day.ORDDAT, 0);
+        const QDate& at = dates.at(v.day.ORDDAT);
+        v.age = rlt060SexAge(v.RESNO, at, 1);
+        v.sex = rlt060SexAge(v.RESNO, at, 0);
         v.sbk = sbk.value(v.day.EXMSBK);
         v.typ = typ.value(v.day.EXMTYP);
         v.knd = knd.value(v.day.EXMKND);

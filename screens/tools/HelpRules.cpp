@@ -256,11 +256,11 @@ bool hel010In(const QString& code, std::initializer_list<const char*> codes)
     return false;
 }
 
-// Sex (kind 0) or age (kind 1) of a resident number; empty for one whose birth date is no date.
-QString hel010SexAge(const QString& resno, int kind)
+// Sex (kind 0) or age (kind 1) of a resident number on `today`; empty for one whose birth date is no date.
+QString hel010SexAge(const QString& resno, int kind, const QDate& today)
 {
     try {
-        return SexAgeFromResidentNo(resno, kind);
+        return SexAgeFromResidentNoOn(resno, kind, today);
     } catch (const ::ConversionError&) {
         return {};
     }
@@ -316,14 +316,16 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
     const QHash<QString, QString> status = kit::CodeNames(QStringLiteral("STU"));
     const QHash<QString, QString> doctors =
         list == CorrectionList::Doctor ? kit::CodeNames(QStringLiteral("DOT")) : QHash<QString, QString>();
+    // Today read once: the clock's time zone lookup per row is most of a year's list.
+    const QDate today = QDate::currentDate();
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         CorrectionRow r;
         r.day = VisitDay(v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i]);
         r.PATNME = v.PATNME[i];
         r.RESNO = v.RESNO[i];
-        r.sex = hel010SexAge(r.RESNO, 0);
-        r.age = hel010SexAge(r.RESNO, 1);
+        r.sex = hel010SexAge(r.RESNO, 0, today);
+        r.age = hel010SexAge(r.RESNO, 1, today);
         r.STATUS = v.STATUS[i];
         r.statusName = status.value(r.STATUS);
         r.INSUNO = v.INSUNO[i];

@@ -75,7 +75,7 @@ QStringList planSteps(const QString& database, const PlannedOperation& op)
     return out;
 }
 
-QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops)
+QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops, bool keepStatistics)
 {
     const db::ConnectionSpec target = db::Databases::definition(database);
     std::vector<size_t> ofOp;  // the operation each statement belongs to
@@ -86,7 +86,8 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     db::Session& s = db::Databases::session(database);
     QStringList out;
     const bool pg = target.engine == db::Engine::PostgreSQL;
-    dropGatheredStatistics(s, pg);
+    if (!keepStatistics)
+        dropGatheredStatistics(s, pg);
     static const QRegularExpression sqliteTableStep("^(SCAN|SEARCH) ");
     // An index searched by its first column (equality or a period's range).
     static const QRegularExpression sqliteByEquality("^SEARCH \\S+ USING (COVERING )?INDEX \\S+ \\(\\w+[=<>]");
@@ -98,8 +99,9 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     // A derived table (a sorted DISTINCT list, a union) is produced by its own steps
     // and then read whole: that read is no table's.
     static const QRegularExpression sqliteSubquery("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
-    // A statement with no FROM (a row of counts) reads no table.
-    static const QRegularExpression sqliteNoTable("^SCAN CONSTANT ROW$");
+    // A statement with no FROM (a row of counts) reads no table, nor does a list of
+    // VALUES rows.
+    static const QRegularExpression sqliteNoTable("^SCAN (\\d+ )?CONSTANT ROWS?$");
     for (size_t i = 0; i < statements.size(); ++i) {
         // PostgreSQL plans empty tables by their cost alone: first with only bitmap scans
         // allowed (which always search by a condition), then with index scans too (an

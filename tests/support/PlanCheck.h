@@ -16,7 +16,10 @@ struct PlannedOperation {
 // The operations whose plan reads a whole table (or, on SQLite, searches an index
 // by a range instead of an equality on its first column), each with its plan.
 // `database` is a defined database of the engine on which `tables` exist.
-QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops);
+// SQLite plans are read without gathered statistics unless `keepStatistics`, which
+// reads them as a site's file does after its sessions' optimize gathered them.
+QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops,
+                      bool keepStatistics = false);
 
 // The steps of the engine's plan (SQLite: EXPLAIN QUERY PLAN's details) of every
 // statement the operation runs, as the planner chooses with the present statistics.

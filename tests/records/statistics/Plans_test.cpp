@@ -1,7 +1,12 @@
 // Every statistics statement reads through the indexes: a period through the
 // visits' date or workplace index, the rest through the keys of the rows joined.
 #include "StatsFixture.h"
+#include "records/clinical/RIMJUDG7T.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "records/statistics/TIMJUDGMT.h"
+#include "records/visit/RIMRESVPT.h"
 #include "records/statistics/TIMRESVMT.h"
 #include "support/PlanCheck.h"
 
@@ -81,3 +86,39 @@ TEST_P(StatisticsPlans, EveryOperationUsesIndexes)
 }
 
 QVS_BOTH_ENGINES(StatisticsPlans);
+
+// The reads of many visits at once go from the bound keys to each table's key.
+class ManyVisitPlans : public StatsTest {
+protected:
+    QStringList tables() const override { return StatsTest::tables() << "IMPITEMT" << "IMPAKGDT"; }
+};
+
+TEST_P(ManyVisitPlans, KeyedReadsUseIndexes)
+{
+    const QList<VisitKey> visits = {{"P01", exmdatOf("01", "0305"), "1", "1", "01", "1"},
+                                    {"P02", exmdatOf("02", "0310"), "1", "1", "02", "1"}};
+    const QList<TIMJUDGMT::ExamineeRounds> examinees = {{"P01", "01", "20250305", "20250320", ""},
+                                                        {"P02", "02", "20250310", "", "20250328"}};
+    using Lines = TIMJUDGMT::LinesOf;
+    const std::vector<PlannedOperation> ops = {
+        {"lines of examinees", [=] { TIMJUDGMT().SelectJudgementsOfExaminees(examinees, Lines::Kind, "R"); }},
+        {"life-transition lines of examinees", [=] { TIMJUDGMT().SelectJudgementsOfExaminees(examinees, Lines::Kind7, "R"); }},
+        {"lines of every type of examinees", [=] { TIMJUDGMT().SelectJudgementsOfExaminees(examinees, Lines::AnyKind, ""); }},
+        {"second-round judgements of examinees", [=] { TIMJUDGMT().SelectSecondJudgementsOfExaminees7(examinees); }},
+        {"second-round texts of days", [=] {
+             RIMJUDG7T().ListTextsOfDays({VisitDay(VisitKey{"P05", exmdatOf("07", "0325"), "1", "1", "07", "2"}, "20250325")},
+                                         "TXT2");
+         }},
+        {"finding lines of visits", [=] { RIMJUDGMT().ListLinesOfVisits(visits); }},
+        {"after-care codes of visits", [=] { RIMJUDGNT().ListNoxOfVisits(visits); }},
+        {"abnormal items of visits", [=] { RIMEXAMMT().ListAbnormalItemsOfVisits(visits); }},
+        {"long texts of visits", [=] { RIMEXAMMT().ListLongTextsOfVisits(visits); }},
+        {"package notes of visits", [=] { RIMEXAMMT().ListPackageItemNotesOfVisits(visits); }},
+        {"main packages of visits", [=] { RIMRESVPT().ListMainPackagesOfVisits(visits); }},
+        {"harmful-factor groups of visits", [=] { RIMRESVPT().ListNoxGroupsOfVisits(visits); }},
+    };
+    const QStringList scans = fullScans("QVSOCSD", ops);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join("\n\n").toStdString();
+}
+
+QVS_BOTH_ENGINES(ManyVisitPlans);

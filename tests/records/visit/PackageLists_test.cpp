@@ -162,6 +162,37 @@ TEST_P(PackageLists, AStatementReadsTheLinesOfEveryClaimedVisitOfTheWorkplaceAtO
     EXPECT_EQ(RIMRESVPT().ListPackagesOfStatement("C9", "", "", "H0001"), -1);
 }
 
+TEST_P(PackageLists, TheRoundsOfTheWorkplacesClaimedFirstRoundsAreReadAtOnce)
+{
+    struct Visit {
+        QString patnum, exmknd, custcd, crqnum, orddat, examyy;
+    };
+    // P0001 and P0002 are read; P0003 unclaimed, P0004 another workplace, P0005
+    // outside the period, P0006 another exam year, P0007 of kind "02".
+    const std::vector<Visit> visits = {
+        {"P0001", "01", "H0001", "C1", kDay, "2025"},  {"P0002", "09", "H0001", "C1", kDay, "2025"},
+        {"P0003", "01", "H0001", "", kDay, "2025"},    {"P0004", "01", "H0002", "C1", kDay, "2025"},
+        {"P0005", "01", "H0001", "C1", "20250401", "2025"}, {"P0006", "01", "H0001", "C1", kDay, "2024"},
+        {"P0007", "02", "H0001", "C1", kDay, "2025"},
+    };
+    for (const Visit& v : visits) {
+        reserve(v.patnum, {{"STATUS", "B"}, {"EXMKND", v.exmknd}, {"CUSTCD", v.custcd}, {"CRQNUM", v.crqnum},
+                           {"ORDDAT", v.orddat}, {"EXAMYY", v.examyy}});
+        for (const char* round : {"1", "2", "3", "4"})
+            line("P01", "01", {{"PATNUM", v.patnum}, {"EXMKND", v.exmknd}, {"EXMSEQ", round}});
+    }
+    line("P07", "07", {{"PATNUM", "P0001"}, {"EXMSEQ", "2"}});
+    master("P01");
+    master("P07");
+    RIMRESVPT r;
+    ASSERT_EQ(r.ListPackagesOfClaimedRounds("20250301", "20250331", "H0001", "2025"), 7);
+    // By visit and round, each round's lines in the order of its own list.
+    EXPECT_EQ(r.PATNUM.list(), QStringList({"P0001", "P0001", "P0001", "P0001", "P0002", "P0002", "P0002"}));
+    EXPECT_EQ(r.EXMSEQ.list(), QStringList({"1", "2", "2", "3", "1", "2", "3"}));
+    EXPECT_EQ(r.PKGCOD.list(), QStringList({"P01", "P07", "P01", "P01", "P01", "P01", "P01"}));
+    EXPECT_EQ(RIMRESVPT().ListPackagesOfClaimedRounds("20250301", "20250331", "H0009", "2025"), -1);
+}
+
 TEST_P(PackageLists, PackageItemsRankTheKindsOfTheirLinesAndAddTheVisitsAddedItems)
 {
     // I1 in kinds 01 and 02, I2 in 01 and 07, I3 in 06 and 01, I4 in 01 and added,

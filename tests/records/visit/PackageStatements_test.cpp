@@ -60,6 +60,8 @@ const std::vector<Op>& packageLineOps()
         {"ListMainPackages", [] { RIMRESVPT().ListMainPackages({KEY}); }},
         {"ListPackagesOfCompanyClaim", [] { RIMRESVPT().ListPackagesOfCompanyClaim("C2025001", "H0001"); }},
         {"ListPackagesOfStatement", [] { RIMRESVPT().ListPackagesOfStatement("C2025001", kDay, kDay, "H0001"); }},
+        {"ListPackagesOfClaimedRounds",
+         [] { RIMRESVPT().ListPackagesOfClaimedRounds(kDay, kDay, "H0001", "2025"); }},
         {"ListPackagesWithOrderType", [] { RIMRESVPT().ListPackagesWithOrderType({KEY}, kDay); }},
         {"MinExamTerm", [] { RIMRESVPT().MinExamTerm({KEY}, kDay); }},
         {"ListPackageItems", [] { RIMRESVPT().ListPackageItems({KEY}, kDay, ""); }},

@@ -147,20 +147,24 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
 }
 
-// The class test of a notice list seeks the class's item codes among a visit's
-// rows, not every item row of every visit of the period.
-TEST_P(ReceptionListPlans, NoticeClassesSeekTheirItemCodes)
+// A notice list reads the period's item rows of its class's codes first and then
+// seeks each of their visits by its key, not every visit of the period.
+TEST_P(ReceptionListPlans, NoticeClassesReadThePeriodsItemRowsFirst)
 {
     if (engine() != db::Engine::SQLite)
-        GTEST_SKIP() << "the item code index is the embedded file's";
+        GTEST_SKIP() << "the steps are read as the embedded file's planner words them";
     const QString f = "20250301", t = "20250331";
     for (const char* cls : {"01", "02", "03", "04"}) {
         const QStringList steps = planSteps(
             "QVSOCSD", {cls, [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", cls, ""); }});
-        const QStringList items = steps.filter(QRegularExpression("^SEARCH E "));
-        ASSERT_EQ(items.size(), 1) << cls << ": " << steps.join(" | ").toStdString();
-        EXPECT_TRUE(items[0].contains("USING INDEX IMEXAMMT_CODE (PATNUM=? AND EXMCOD=?"))
-            << cls << ": " << items[0].toStdString();
+        const QString plan = steps.join(" | ");
+        const QStringList items =
+            steps.filter(QRegularExpression("^SEARCH E USING (COVERING )?INDEX IMEXAMMT_ITEM \\(EXMCOD=\\? AND ORDDAT>"));
+        EXPECT_EQ(items.size(), 1) << cls << ": " << plan.toStdString();
+        const QStringList visits = steps.filter(QRegularExpression("^SEARCH A USING INDEX \\S+ \\(PATNUM=\\? AND EXMDAT=\\?"));
+        EXPECT_EQ(visits.size(), 1) << cls << ": " << plan.toStdString();
+        EXPECT_LT(plan.indexOf(QRegularExpression("SEARCH E ")), plan.indexOf(QRegularExpression("SEARCH A ")))
+            << cls << ": " << plan.toStdString();
     }
 }
 

@@ -147,6 +147,23 @@ TEST_P(ReceptionNoticeLists, EachClassListsTheVisitsItsRuleCallsForAndNoticesSpl
     EXPECT_EQ(rows(r, {"CUSTNM", "TELNO1", "PKGNME"}).value(0).section('/', 0, 0), "다라공업");
 }
 
+TEST_P(ReceptionNoticeLists, AVisitWithSeveralItemRowsOfItsClassIsListedOnceByItsLowestAnaemiaResult)
+{
+    // N005 (liver, 200) with a second row over its limit; N026 (female, 8) with a
+    // second row over hers; N027 (female, 8.5) and N025 (male, 10.1) with a second
+    // row, under her limit and still over his.
+    item("N005", kDay, "B2710", {{"RESLT1", "450"}});
+    item("N026", kDay, "L13B1010", {{"RESLT1", "9.5"}});
+    item("N027", kDay, "L13B1010", {{"RESLT1", "7"}});
+    item("N025", kDay, "L13B1010", {{"RESLT1", "10.5"}});
+    EXPECT_EQ(listed("02", ""), noticeCases("02"));
+    EXPECT_EQ(listed("04", ""), QStringList({"N024/01", "N026/01", "N027/01", "N028/01"}));
+    RIMRESVMT count;
+    ASSERT_EQ(count.CountImmediateNotifications(kFrom, kTo), 1);
+    EXPECT_EQ(count.COUNT2.text(), QString::number(examinees(noticeCases("02"))));
+    EXPECT_EQ(count.COUNT4.text(), "4");
+}
+
 TEST_P(ReceptionNoticeLists, TheCountOfAClassIsTheNumberOfExamineesItsListShowsWaiting)
 {
     // An examinee with two visits that call for a liver notice; visits that the list

@@ -146,4 +146,85 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
 }
 
+// A list of every workplace's visits by date reads the period's visits in date
+// order and sorts each day's only; one workplace's are sought by its code.
+TEST_P(ResultListPlans, EveryWorkplacesListByDateReadsThePeriodInDateOrder)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the steps are read as the embedded file's planner words them";
+    const QString from = "20250101", to = "20251231";
+    struct Case {
+        const char* name;
+        std::function<void()> every, one;
+    };
+    const std::vector<Case> cases = {
+        {"life transition",
+         [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "ORD", "D"); },
+         [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "W0001", "", "", "", "", "ORD", "D"); }},
+        {"questionnaires",
+         [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "", "", "ORD", "D"); },
+         [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "W0001", "", "ORD", "D"); }},
+        {"consultation",
+         [&] { RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "", "", "", "", "", "ORD", "A"); },
+         [&] {
+             RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "W0001", "", "", "", "", "ORD", "A");
+         }},
+        {"judgement",
+         [&] {
+             RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "", "04", "", "ORD", "D");
+         },
+         [&] {
+             RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "W0001", "", "Y", "", "", "04", "", "ORD",
+                                          "D");
+         }},
+    };
+    for (const Case& c : cases) {
+        const QString every = planSteps("QVSOCSD", {c.name, c.every}).join(" | ");
+        EXPECT_TRUE(every.contains("SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>? AND ORDDAT<?)")) << every.toStdString();
+        EXPECT_TRUE(every.contains("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY")) << every.toStdString();
+        const QString one = planSteps("QVSOCSD", {c.name, c.one}).join(" | ");
+        EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
+            << one.toStdString();
+    }
+}
+
 QVS_BOTH_ENGINES(ResultListPlans);
+
+// Statistics gathered before a site claims its visits (or at a site that bills no
+// workplace claims) count every visit under one empty claim number: an invoice's
+// period must still seek its visits by their claim number, not scan the visits.
+class UnclaimedVisitPlans : public ResultListTest {
+protected:
+    QStringList tables() const override { return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT"; }
+    void SetUp() override
+    {
+        ResultListTest::SetUp();
+        if (!ready())
+            return;
+        db::TransactionScope fill;
+        for (int i = 0; i < 600; ++i) {
+            const QString day = QDate(2025, 1, 1).addDays(i % 360).toString("yyyyMMdd");
+            visit(QStringLiteral("L%1").arg(i), {{"PATNUM", QStringLiteral("Q%1").arg(i, 4, 10, QLatin1Char('0'))},
+                                                 {"EXMDAT", day},
+                                                 {"ORDDAT", day},
+                                                 {"STATUS", "D"}});
+        }
+        fill.commit();
+        if (engine() == db::Engine::PostgreSQL)
+            analyze("QVSOCSD");
+        else
+            exec("QVSOCSD", "ANALYZE");
+    }
+};
+
+TEST_P(UnclaimedVisitPlans, AnInvoicesVisitsAreSoughtByTheirClaimNumber)
+{
+    const std::vector<PlannedOperation> ops = {
+        {"workplace claims of a tax invoice", [] { RIMRESVMT().TaxInvoiceDateRange("20250320", "0001", "2", "CST"); }},
+        {"insurer claims of a tax invoice", [] { RIMRESVMT().TaxInvoiceDateRange("20250320", "0001", "1", "INS"); }},
+    };
+    const QStringList scans = fullScans("QVSOCSD", ops, true);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
+}
+
+QVS_BOTH_ENGINES(UnclaimedVisitPlans);

@@ -82,6 +82,14 @@ TEST_P(XrayScreen, ListsTheVisitsWithTheItemWithTheirReadingAndFindings)
     EXPECT_EQ(g->cells(14, p3), "폐야\n이상");
     EXPECT_EQ(g->cells(8, p3), "한국상사");
     EXPECT_EQ(g->cells(6, rowOf(g, "P1")), "");
+    // The running number, the visit's key in its hidden columns; the number, date,
+    // examinee and code names centred, the reading and workplace as written.
+    EXPECT_EQ(g->cells(0, p3), QString::number(p3));
+    EXPECT_EQ(g->cells(20, p3) + g->cells(25, p3), today() + today());
+    for (int c : {0, 1, 2, 3})
+        EXPECT_EQ(g->item(p3, c)->textAlignment(), int(Qt::AlignCenter)) << c;
+    for (int c : {7, 8})
+        EXPECT_EQ(g->item(p3, c)->textAlignment() & Qt::AlignHCenter, 0) << c;
 
     // The selected visit shows its reading, and its finding is marked in the catalogue.
     g->setCurrentCell(p3, 0);
