@@ -42,30 +42,48 @@ std::vector<db::Col> VisitDay::cols() const
     return c;
 }
 
+namespace {
+
+// The row source `name` (numberColumn, columns) of bound values, each row led by
+// its number; the names bound are new to the statement, so they are added
+// without a search among the others.
+void keyRowSource(db::Query& q, const QString& name, const QString& numberColumn, const QStringList& columns,
+                  const QList<QStringList>& rows, const QList<int>& numbers)
+{
+    QList<QStringList> marks;
+    marks.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QStringList row{QString::number(numbers.value(r))};
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QString param = QStringLiteral("%1%2_%3").arg(name).arg(r).arg(c);
+            row << QLatin1Char(':') + param;
+            q.bindNew(param, rows[r].value(c));
+        }
+        marks << row;
+    }
+    q << q.d().withRows(name, QStringList{numberColumn} + columns, marks);
+}
+
+QList<int> placesOf(qsizetype count)
+{
+    QList<int> places;
+    places.reserve(count);
+    for (qsizetype r = 0; r < count; ++r)
+        places << int(r);
+    return places;
+}
+
+}  // namespace
+
 void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows)
 {
-    QList<int> keynums;
-    keynums.reserve(rows.size());
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        keynums << int(r);
-    openKeyRows(q, name, columns, rows, keynums);
+    keyRowSource(q, name, QStringLiteral("KEYNUM"), columns, rows, placesOf(rows.size()));
 }
 
 void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows,
                  const QList<int>& keynums)
 {
-    QList<QStringList> marks;
-    marks.reserve(rows.size());
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        QStringList row{QString::number(keynums.value(r))};
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            const QString param = QStringLiteral("%1%2_%3").arg(name).arg(r).arg(c);
-            row << QLatin1Char(':') + param;
-            q.bind(param, rows[r].value(c));
-        }
-        marks << row;
-    }
-    q << q.d().withRows(name, QStringList{QStringLiteral("KEYNUM")} + columns, marks);
+    keyRowSource(q, name, QStringLiteral("KEYNUM"), columns, rows, keynums);
 }
 
 QStringList visitKeyColumns()
@@ -96,27 +114,19 @@ void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, con
 
 void withVisitDays(db::Query& q, const std::vector<VisitDay>& days)
 {
-    static const char* const names[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"};
     QList<QStringList> rows;
     rows.reserve(qsizetype(days.size()));
-    for (size_t i = 0; i < days.size(); ++i) {
-        const VisitDay& d = days[i];
-        const QString* values[] = {&d.PATNUM, &d.EXMDAT, &d.EXMSBK, &d.EXMTYP, &d.EXMKND, &d.EXMSEQ, &d.ORDDAT};
-        QStringList row{QString::number(i)};
-        for (int c = 0; c < 7; ++c) {
-            const QString param = QStringLiteral("K%1%2").arg(i).arg(QLatin1String(names[c]));
-            row << u':' + param;
-            q.bindNew(param, *values[c]);
-        }
-        rows << row;
+    for (const VisitDay& d : days)
+        rows << (visitKeyRow(d) << d.ORDDAT);
+    const QStringList columns = visitKeyColumns() << QStringLiteral("ORDDAT");
+    if (rows.isEmpty()) {  // no day: a table of no row
+        QStringList none{QStringLiteral("0")};
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            none << QStringLiteral("NULL");
+        q << q.d().withRows(QStringLiteral("K"), QStringList{QStringLiteral("N")} + columns, {none});
+        return;
     }
-    if (rows.isEmpty())  // no day: a table of no row
-        rows << QStringList{QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL"),
-                            QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL")};
-    QStringList columns{QStringLiteral("N")};
-    for (const char* n : names)
-        columns << QLatin1String(n);
-    q << q.d().withRows(QStringLiteral("K"), columns, rows);
+    keyRowSource(q, QStringLiteral("K"), QStringLiteral("N"), columns, rows, placesOf(rows.size()));
 }
 
 QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns)
