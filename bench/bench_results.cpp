@@ -7,9 +7,10 @@
 // and the managed-target and X-ray reading screens list it;
 // the cancer-screening entry list reads the year with its names and marks; the
 // consultation screen opens and lists a day of it; a day's marked cancer visits
-// are confirmed and withdrawn in bulk.
+// are confirmed and withdrawn in bulk. Runs on an SQLite file and, when
+// $QVS_TEST_PG names a server, on PostgreSQL.
 //
-//   build/qvs_bench_results [file]
+//   build/qvs_bench_results [days]
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
@@ -23,6 +24,7 @@
 #include <vector>
 #include "app/shell/ScreenRegistry.h"
 #include "bench/BenchData.h"
+#include "bench/BenchEngines.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -43,23 +45,20 @@
 
 namespace {
 
-constexpr int kDays = 250;
-constexpr int kVisitsPerDay = 240;
 constexpr int kExaminees = 20000;
-const bench::Year kYear{kDays, kVisitsPerDay, kExaminees, 40};
 constexpr int kOmrRecords = 1000;
 const char* const kItems[] = {"HA001", "HA002", "HA003", "HA006", "CIRABD", "G2101", "C376002C", "L1"};
+const QStringList kTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT",
+                             "IMJUDGMT", "IMOCODMT", "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT",
+                             "IMPAKGMT", "IMOCODET", "QVSITEMT", "IMCLINMT", "IMCANGMT", "IMCANMAT",
+                             "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMCJUGPT", "IMPOL04T"};
 
-QString day(int d)
-{
-    return QDate(2025, 1, 2).addDays(d * 365 / kDays).toString(QStringLiteral("yyyyMMdd"));
-}
 QString patient(int p)
 {
     return QStringLiteral("P%1").arg(p, 6, 10, QLatin1Char('0'));
 }
 
-void fill()
+void fill(const bench::Year& year)
 {
     db::TransactionScope tx;
     RIMCUSTMT().Insert({.CUSTCD = "H0001", .CUSTYP = "1", .CUSTNM = "한국상사"});
@@ -87,7 +86,7 @@ void fill()
         RIMPATBAT().Insert(e);
     }
     bench::fillVisits(
-        kYear,
+        year,
         [&](IMRESVMTRow& r, int d, int i, int v) {
             r.STATUS = v % 3 ? QStringLiteral("B") : QStringLiteral("D");
             r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = QStringLiteral("0");
@@ -166,27 +165,20 @@ double timed(const std::function<void()>& f)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void benchResults(const QString& engine, const db::ConnectionSpec& connection, int days)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-results.sqlite");
-    bench::freshDatabase(
-        file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT", "IMOCODMT",
-               "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET", "QVSITEMT", "IMCLINMT",
-               "IMCANGMT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMCJUGPT", "IMPOL04T"});
-    QElapsedTimer filling;
-    filling.start();
-    fill();
-    bench::analyze();
+    const bench::Year year{days, 240, kExaminees, 40};
+    const auto day = [&year](int d) { return year.day(d); };
+    const double filled = bench::filledDatabase(connection, kTables, [&] {
+        fill(year);
+        bench::analyze();
+    });
     // The fill's one transaction leaves every page in the write-ahead log, where a
     // site's file, checkpointed as it goes, keeps a few: the lists read the file.
-    bench::run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    std::printf("%d visits with %d item rows each of %d examinees over %d days, filled in %.1f s; ms:\n",
-                kDays * kVisitsPerDay, int(std::size(kItems)), kExaminees, kDays, double(filling.elapsed()) / 1000);
+    if (connection.engine == db::Engine::SQLite)
+        bench::run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    std::printf("%s: %d visits with %d item rows each of %d examinees over %d days, filled in %.1f s; ms:\n",
+                qPrintable(engine), year.visits(), int(std::size(kItems)), kExaminees, days, filled);
 
     long long sink = 0;
     QList<omr::Row> rows;
@@ -203,7 +195,7 @@ int main(int argc, char** argv)
     std::printf("  %-58s %10.1f\n", qPrintable(QStringLiteral("OMR save of %1 rows (one transaction)").arg(stored)),
                 saving);
 
-    const QString from = day(0), to = day(kDays - 1);
+    const QString from = day(0), to = day(days - 1);
     struct Line {
         const char* name;
         std::function<void()> call;
@@ -275,6 +267,7 @@ int main(int argc, char** argv)
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
     s.execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
     s.execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
+    bench::analyze();
     std::printf("  %-58s %10.1f\n", "  of which the list read",
                 timed([&] { sink += RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "",
                                                                  "04", "", "ORD", "D"); }));
@@ -316,5 +309,16 @@ int main(int argc, char** argv)
     std::printf("  %-58s %10.1f\n", "bulk withdrawal of the same visits",
                 timed([&] { run = jug050::WithdrawMarked(marked); }));
     std::printf("    handled: %d, failed at: %d\n", int(run.handled.size()), run.failed);
-    return sink < 0;
+    if (sink < 0)
+        std::printf("?\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runDaysOnEachEngine(QStringLiteral("results"), argc, argv, benchResults);
 }
