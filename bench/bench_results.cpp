@@ -85,6 +85,7 @@ void fill(const bench::Year& year)
         e.PATNME = QStringLiteral("수검자%1").arg(p);
         RIMPATBAT().Insert(e);
     }
+    QStringList items, findings;
     bench::fillVisits(
         year,
         [&](IMRESVMTRow& r, int d, int i, int v) {
@@ -93,19 +94,19 @@ void fill(const bench::Year& year)
             r.CUSTCD = QStringLiteral("H0001");
             r.EXAMYY = QStringLiteral("2025");
         },
-        [&](const IMRESVMTRow& r, int d, int i, int v) {
+        [&](const IMRESVMTRow& r, int, int i, int v) {
+            // A day's item and finding rows in one statement each.
+            const QString key = QStringLiteral("'%1', '%2', '%3', '%4', '%5', '%6', '%7'")
+                                    .arg(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT);
             int order = 0;
             for (const char* code : kItems) {
-                IMEXAMMTRow x = bench::keyedBy<IMEXAMMTRow>(r);
-                x.ORDDAT = r.ORDDAT;
-                x.ORDNUM = QString::number(++order);
-                x.EXMCOD = QLatin1String(code);
-                x.RSLTYP = order == 6 ? QStringLiteral("T") : QStringLiteral("D");
-                x.EXAMYY = r.EXAMYY;
-                x.RESLT1 = v % 50 == 0 && order == 3 ? QStringLiteral("12*") : QStringLiteral("1");
-                x.RESLT2 = order == 6 ? QStringLiteral("특이소견없음") : QString();
-                x.USETYP = QStringLiteral("Y");
-                RIMEXAMMT().Insert(x);
+                ++order;
+                items << QStringLiteral("(%1, %2, '%3', '%4', '%5', %6, %7, 'Y')")
+                             .arg(key)
+                             .arg(order)
+                             .arg(QLatin1String(code), order == 6 ? "T" : "D", r.EXAMYY,
+                                  v % 50 == 0 && order == 3 ? "'12*'" : "'1'",
+                                  order == 6 ? QStringLiteral("'특이소견없음'") : QStringLiteral("NULL"));
             }
             if (v % 3 == 0)
                 RIMEXRAYT().Insert({.PATNUM = r.PATNUM,
@@ -119,14 +120,18 @@ void fill(const bench::Year& year)
                                     .EXMTYP = r.EXMTYP,
                                     .EXMKND = r.EXMKND,
                                     .EXMSEQ = r.EXMSEQ});
-            for (int k = 0; k < 2; ++k) {
-                IMJUDGMTRow j = bench::keyedBy<IMJUDGMTRow>(r);
-                j.ORDDAT = r.ORDDAT;
-                j.JUGCOD = QStringLiteral("J%1").arg(k);
-                j.JUGTYP = k ? QStringLiteral("R1") : QStringLiteral("A");
-                j.JUGNME = QStringLiteral("소견");
-                RIMJUDGMT().Insert(j);
-            }
+            for (int k = 0; k < 2; ++k)
+                findings << QStringLiteral("(%1, 'J%2', '%3', '소견')").arg(key).arg(k).arg(k ? "R1" : "A");
+            if (i + 1 < year.visitsPerDay)
+                return;
+            bench::run(QStringLiteral("INSERT INTO IMEXAMMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, "
+                                      "ORDNUM, EXMCOD, RSLTYP, EXAMYY, RESLT1, RESLT2, USETYP) VALUES ") +
+                       items.join(u','));
+            bench::run(QStringLiteral("INSERT INTO IMJUDGMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, "
+                                      "JUGCOD, JUGTYP, JUGNME) VALUES ") +
+                       findings.join(u','));
+            items.clear();
+            findings.clear();
         });
     tx.commit();
 }
