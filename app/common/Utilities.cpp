@@ -307,6 +307,8 @@ QString TextBeforeChar(const QString& text, const QString& ch)
 
 QString LineBreaksToSlash(const QString& text)
 {
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {

@@ -57,7 +57,11 @@ QString Dashed(const QString& ymd, NotYmd other)
     const QString t = ymd.trimmed();
     if (t.size() != 8)
         return other == NotYmd::Empty ? QString() : ymd;
-    return t.left(4) + u'-' + t.mid(4, 2) + u'-' + t.mid(6, 2);
+    const QStringView v(t);
+    QString out;
+    out.reserve(10);
+    out.append(v.first(4)).append(u'-').append(v.sliced(4, 2)).append(u'-').append(v.sliced(6, 2));
+    return out;
 }
 
 QString RowSexAge(const QString& residentNo, int kind, const QDate& today)

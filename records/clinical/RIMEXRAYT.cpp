@@ -84,8 +84,8 @@ int RIMEXRAYT::ListReadingsForPeriod(const QString& orddat, const QString& orddt
                                      const QString& exmcod)
 {
     Query q(Handling::None);
-    q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.ORDNUM,"
-      << "       Z.RESLT2, X.JUGCOD, X.JUGTYP, X.JUGNME"
+    q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.RESLT2,"
+      << "       X.JUGCOD, X.JUGTYP"
       << "  FROM IMEXAMMT Z"
       << "  LEFT JOIN IMEXRAYT X ON X.PATNUM = Z.PATNUM AND X.EXMDAT = Z.EXMDAT AND X.EXMSBK = Z.EXMSBK"
       << "                      AND X.EXMTYP = Z.EXMTYP AND X.EXMKND = Z.EXMKND AND X.EXMSEQ = Z.EXMSEQ"

@@ -445,13 +445,16 @@ public:
     int ListRoundOneByExamYear(const QStringList& PATNUMs, const QString& EXAMYY);
     // Received or judged visits with the item EXMCOD on their examination date; with
     // a FindingSwitch only those with an X-ray finding of the item other than "X01".
+    // The visit's key, ORDSEQ, JUGDOT, JUGDAT, the examinee's RESNO and PATNME, CUSTNM.
     int ListWithXrayItem(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& PATNUM,
                          const QString& EXMCOD, const QString& FindingSwitch, const QString& unused = {});
 
-    // The judgement work list, with COUNT1 the first round's re-examination findings
-    // (class "R...") examined up to the visit's date, "0" without any, and the
-    // examinee's PROGNM. EXMKND and STATUS default as in ListForConsultation;
+    // The judgement work list: the visit's key, STATUS, PKGCOD, PKGNME, CRQNUM, URQNUM,
+    // CUSTCD, JUGTYP, JUGDAT, JUGDOT, CONTYP, EXAMYY, PRNDAT, CONTP2, CUSTP2, EXMTY2, the
+    // examinee's RESNO, PATNME, DEPTNM and PROGNM, CUSTNM, and COUNT1 the first round's
+    // re-examination findings (class "R...") examined up to the visit's date, "0"
+    // without any. EXMKND and STATUS default as in ListForConsultation;
     // FindingFilter "A" visits without finding lines, another value those with a line
     // of exactly that class; CancerSwitch "04" kind "04" only, "01" every other kind;
     // JudgedState as in ListForConsultation. Keys "ORD", "PNO", "PNM".

@@ -131,9 +131,8 @@ int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, co
                                 const QString& finding, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS,"
-      << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.CUSTCD,"
-      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM"
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.JUGDOT,"
+      << "       A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM"
       << "  FROM " + reception::periodSource(q.d(), !custcd.isEmpty() || !patnum.isEmpty()) +
              ", IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";

@@ -15,12 +15,9 @@ int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, co
                                 const QString& sort, const QString& direction)
 {
     Query q(Handling::None);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDTIM, A.ORDSEQ, A.STATUS,"
-      << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.HEPTYP, A.EKGTYP,"
-      << "       A.PAPTYP, A.INSTP1, A.INSTP2, A.CRQNUM, A.CRQDAT, A.CRQAMT, A.URQNUM, A.URQDAT, A.URQAMT,"
-      << "       A.CUSTCD, A.INSCOD, A.JUGTYP, A.REQDAT, A.JUGDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP,"
-      << "       A.EXAMYY, A.PRNDAT, A.CONTP2, A.CUSTP2, A.EXMTY2,"
-      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, B.PROGNM, C.CUSTNM,"
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD,"
+      << "       A.PKGNME, A.CRQNUM, A.URQNUM, A.CUSTCD, A.JUGTYP, A.JUGDAT, A.JUGDOT, A.CONTYP, A.EXAMYY,"
+      << "       A.PRNDAT, A.CONTP2, A.CUSTP2, A.EXMTY2, B.RESNO, B.PATNME, B.DEPTNM, B.PROGNM, C.CUSTNM,"
       // The first round's re-examination findings up to this visit's date: for a
       // second round those of its first round.
       << "       (SELECT COUNT(Z.JUGCOD)"

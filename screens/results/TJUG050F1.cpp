@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QSignalBlocker>
+#include <vector>
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -121,24 +122,30 @@ void TJUG050F1::bbt_SelectClick()
     const int n = int(list.rows.size());
     if (!sizeList(n))
         return;
-    for (int i = 0; i < n; ++i) {
-        const jug050::ListedVisit& v = list.rows[size_t(i)];
-        const int row = i + 1;
-        g->setRow(row, {QString::number(row), fmt::Dashed(v.key.ORDDAT), v.key.PATNUM, v.PATNME, v.judged, v.insurer,
-                        v.workplace, v.PKGNME, v.CUSTNM, fmt::Dashed(v.JUGDAT)});
-        g->setRow(row, {v.sbkName, v.typName, v.kindNames, v.seqName, QString(), v.key.EXMDAT, v.key.EXMSBK,
-                        v.key.EXMTYP, v.key.EXMKND, v.key.EXMSEQ, v.key.ORDDAT, v.STATUS, v.RESNO, v.JUGTYP,
-                        v.CUSTCD, v.CONTYP, v.PKGCOD, v.JUGCNT, v.EXAMYY, QString(), v.PRNDAT, v.JUGDAT, v.JUGDOT,
-                        v.CRQNUM, v.URQNUM},
-                  JlSbk);
-        for (int c : {JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace, JlJugdat})
-            if (GridItem* it = g->item(row, c))
-                it->setTextAlignment(Qt::AlignCenter);
-        // A claimed visit stands out.
-        if (v.claimed())
-            if (GridItem* it = g->item(row, JlNumber))
-                it->setBackground(Qt::yellow);
+    // Each row whole, its hidden columns with it, written in one pass.
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(n));
+    for (const jug050::ListedVisit& v : list.rows) {
+        QStringList cells = {QString(),    fmt::Dashed(v.key.ORDDAT), v.key.PATNUM, v.PATNME,  v.judged,
+                             v.insurer,    v.workplace,               v.PKGNME,     v.CUSTNM,  fmt::Dashed(v.JUGDAT)};
+        cells.reserve(JudgementColumns);
+        while (cells.size() < JlSbk)
+            cells << QString();
+        cells << v.sbkName << v.typName << v.kindNames << v.seqName << QString() << v.key.EXMDAT << v.key.EXMSBK
+              << v.key.EXMTYP << v.key.EXMKND << v.key.EXMSEQ << v.key.ORDDAT << v.STATUS << v.RESNO << v.JUGTYP
+              << v.CUSTCD << v.CONTYP << v.PKGCOD << v.JUGCNT << v.EXAMYY << QString() << v.PRNDAT << v.JUGDAT
+              << v.JUGDOT << v.CRQNUM << v.URQNUM;
+        rows.push_back(std::move(cells));
     }
+    kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; },
+                      kit::ColumnAlignment({JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace,
+                                            JlJugdat},
+                                           Qt::AlignCenter));
+    // A claimed visit stands out.
+    for (int i = 0; i < n; ++i)
+        if (list.rows[size_t(i)].claimed())
+            if (GridItem* it = g->item(i + 1, JlNumber))
+                it->setBackground(Qt::yellow);
     endList(JlOrddat, n, list.confirmed, list.waiting);
 }
 

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <vector>
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -269,17 +270,22 @@ void TRLT014F1::bbt_SelectClick()
     const int n = int(list.rows.size());
     if (!sizeList(n))
         return;
-    for (int i = 0; i < n; ++i) {
-        const rlt014::ListedVisit& v = list.rows[size_t(i)];
-        const int row = i + 1;
-        g->setRow(row, {QString::number(row), fmt::Dashed(v.key.ORDDAT), v.key.PATNUM, v.PATNME, v.requested,
-                        v.sbkName, v.typName, v.kindNames, v.seqName, v.PKGNME, v.CUSTNM,
-                        fmt::Dashed(v.JUGDAT.trimmed())});
-        g->setRow(row, {v.missingMark, v.openMark, v.key.EXMDAT, v.key.EXMSBK, v.key.EXMTYP, v.key.EXMKND,
-                        v.key.EXMSEQ, v.key.ORDDAT, v.STATUS, v.RESNO, v.JUGTYP, v.CONTYP, v.RSLTYP, v.PKGCOD,
-                        v.PKGCOD.mid(1, 2), v.PKGCOD.mid(3, 2), v.EXAMYY, v.PRNDAT, v.JUGDAT, v.JUGDOT},
-                  VlMissing);
+    // Each row whole, its hidden columns with it, written in one pass.
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(n));
+    for (const rlt014::ListedVisit& v : list.rows) {
+        QStringList cells = {QString(),   fmt::Dashed(v.key.ORDDAT), v.key.PATNUM, v.PATNME,
+                             v.requested, v.sbkName,                 v.typName,    v.kindNames,
+                             v.seqName,   v.PKGNME,                  v.CUSTNM,     fmt::Dashed(v.JUGDAT.trimmed())};
+        cells.reserve(VisitColumns);
+        while (cells.size() < VlMissing)
+            cells << QString();
+        cells << v.missingMark << v.openMark << v.key.EXMDAT << v.key.EXMSBK << v.key.EXMTYP << v.key.EXMKND
+              << v.key.EXMSEQ << v.key.ORDDAT << v.STATUS << v.RESNO << v.JUGTYP << v.CONTYP << v.RSLTYP << v.PKGCOD
+              << v.PKGCOD.mid(1, 2) << v.PKGCOD.mid(3, 2) << v.EXAMYY << v.PRNDAT << v.JUGDAT << v.JUGDOT;
+        rows.push_back(std::move(cells));
     }
+    kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; });
     colourList();
     endList(VlOrddat, n, list.requested, list.waiting);
 }
@@ -554,12 +560,16 @@ void TRLT014F1::colourResults()
 
 void TRLT014F1::colourList()
 {
+    // Rows with missing results in blue; a row that has none any more goes back to
+    // black where it was coloured. Other rows keep plain cells.
     StringGrid* g = ui->AdvStringGrid1;
+    const QAbstractItemModel* m = g->model();
     for (int r = 1; r < g->rowCount(); ++r) {
-        const QColor text = g->cells(VlMissing, r).isEmpty() ? QColor(Qt::black) : QColor(Qt::blue);
+        const bool missing = !g->cells(VlMissing, r).isEmpty();
         for (int c = 0; c < ShownColumns; ++c)
-            if (GridItem* it = g->item(r, c))
-                it->setForeground(text);
+            if (missing || m->data(m->index(r, c), Qt::ForegroundRole).isValid())
+                if (GridItem* it = g->item(r, c))
+                    it->setForeground(missing ? QColor(Qt::blue) : QColor(Qt::black));
     }
 }
 

@@ -23,6 +23,8 @@
 #include <QSet>
 #include <QKeyEvent>
 #include "platform/grid/StringGrid.h"
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,12 +39,6 @@ const QStringList kXrayConversionHeader = {"수진번호", "수진자명", "검�
                                            "분류",     "판독일자", "판독결과", "면허번호", "판독의사", "비고"};
 
 void xrayHeader(StringGrid* g, const QStringList& heading) { g->setRow(0, heading); }
-
-QString xrayVisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                     const QString& exmknd, const QString& exmseq, const QString& orddat)
-{
-    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat}.join(u'\x1f');
-}
 
 QString xrayStatus(int total, int row, const xray::Visit& v)
 {
@@ -178,23 +174,32 @@ void TRLT031F1::bbt_SelectClick()
         return;
     }
     // The readings and findings of the period in one read, then by visit: the
-    // first item row of a visit gives its reading and its findings.
+    // first item row of a visit gives its reading and its findings. Visits are
+    // found by examinee, then by the rest of their key.
     struct XrayShown {
+        int row;  // the first of the visit's rows read
         QString ordnum, reading;
         QStringList types;
     };
-    QHash<QString, XrayShown> shown;
+    RIMEXRAYT f;
+    QHash<QString, std::vector<XrayShown>> shown;
+    const auto sameVisit = [&f](int k, int i, const RIMRESVMT& v) {
+        return f.ORDDAT[k] == v.ORDDAT[i] && f.EXMDAT[k] == v.EXMDAT[i] && f.EXMSEQ[k] == v.EXMSEQ[i] &&
+               f.EXMKND[k] == v.EXMKND[i] && f.EXMSBK[k] == v.EXMSBK[i] && f.EXMTYP[k] == v.EXMTYP[i];
+    };
+    const auto sameRead = [&f](int k, int j) {
+        return f.ORDDAT[k] == f.ORDDAT[j] && f.EXMDAT[k] == f.EXMDAT[j] && f.EXMSEQ[k] == f.EXMSEQ[j] &&
+               f.EXMKND[k] == f.EXMKND[j] && f.EXMSBK[k] == f.EXMSBK[j] && f.EXMTYP[k] == f.EXMTYP[j];
+    };
     {
-        RIMEXRAYT f;
         const int fn = f.ListReadingsForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
                                                ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
                                                ItemCode());
         for (int k = 0; k < fn; ++k) {
-            const QString key = xrayVisitKey(f.PATNUM[k], f.EXMDAT[k], f.EXMSBK[k], f.EXMTYP[k], f.EXMKND[k],
-                                             f.EXMSEQ[k], f.ORDDAT[k]);
-            auto it = shown.find(key);
-            if (it == shown.end())
-                it = shown.insert(key, {f.ORDNUM[k], f.RESLT2[k], {}});
+            std::vector<XrayShown>& visits = shown[f.PATNUM[k]];
+            auto it = std::find_if(visits.begin(), visits.end(), [&](const XrayShown& v) { return sameRead(k, v.row); });
+            if (it == visits.end())
+                it = visits.insert(visits.end(), {k, f.ORDNUM[k], f.RESLT2[k], {}});
             else if (it->ordnum != f.ORDNUM[k])
                 continue;
             if (!f.JUGCOD[k].isEmpty())
@@ -207,27 +212,39 @@ void TRLT031F1::bbt_SelectClick()
     list_->setRowCount(n + 1);
     list_->setCells(XlReading, 0, QStringLiteral("판독결과(%1)").arg(n));
     // Each row whole, the shown cells then the full reading and the visit's key in
-    // their hidden columns, written into the grid in one pass.
+    // their hidden columns, written into the grid in one pass. An examinee's sex
+    // and age are worked out once.
     const QDate today = QDate::currentDate();
+    QHash<QString, std::pair<QString, QString>> sexAge;
+    const XrayShown none{-1, {}, {}, {}};
     std::vector<QStringList> rows;
     rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const XrayShown visit = shown.value(
-            xrayVisitKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]));
-        QString sex, age;
-        try {
-            sex = SexAgeFromResidentNoOn(r.RESNO[i], 0, today);
-            age = SexAgeFromResidentNoOn(r.RESNO[i], 1, today);
-        } catch (const ConversionError&) {
+        const XrayShown* visit = &none;
+        if (auto e = shown.constFind(r.PATNUM[i]); e != shown.constEnd())
+            for (const XrayShown& v : *e)
+                if (sameVisit(v.row, i, r)) {
+                    visit = &v;
+                    break;
+                }
+        const QString resno = r.RESNO[i];
+        auto sa = sexAge.find(resno);
+        if (sa == sexAge.end()) {
+            std::pair<QString, QString> p;
+            try {
+                p = {SexAgeFromResidentNoOn(resno, 0, today), SexAgeFromResidentNoOn(resno, 1, today)};
+            } catch (const ConversionError&) {
+            }
+            sa = sexAge.insert(resno, p);
         }
         QStringList cells = {QString(), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                             sex, age, visit.types.join(QStringLiteral(", ")), LineBreaksToSlash(visit.reading),
+                             sa->first, sa->second, visit->types.join(QStringLiteral(", ")), LineBreaksToSlash(visit->reading),
                              r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
                              knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
         cells.reserve(ListColumns);
         while (cells.size() < XlFullReading)
             cells << QString();
-        cells << visit.reading;
+        cells << visit->reading;
         while (cells.size() < XlExmdat)
             cells << QString();
         cells << r.EXMDAT[i] << r.EXMSBK[i] << r.EXMTYP[i] << r.EXMKND[i] << r.EXMSEQ[i] << r.ORDDAT[i]
