@@ -95,7 +95,6 @@ int RIMEXRAYT::ListReadingsForPeriod(const QString& orddat, const QString& orddt
       << "   AND Z.EXMCOD   = :EXMCOD";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("EXMCOD", exmcod);
     q.opt(patnum, "   AND Z.PATNUM   = :PATNUM");
-    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, X.JUGTYP DESC, X.JUGCOD");
     return readList(q);
 }
 

@@ -35,8 +35,8 @@ public:
     int ListFindings(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD, const QString& unused = {});
     // The rows of item EXMCOD examined from ORDDAT to ORDDT2 (of one examinee when
     // PATNUM is given), each with its reading RESLT2 and, joined by the visit key,
-    // its findings' JUGCOD and JUGTYP (a row without a finding has an empty JUGCOD); by the visit key,
-    // ORDDAT, ORDNUM, then type descending and code: a whole reading list in one read.
+    // its findings' JUGCOD and JUGTYP (a row without a finding has an empty JUGCOD), in
+    // no order: a whole reading list in one read, unsorted, for the caller to group.
     int ListReadingsForPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM,
                               const QString& EXMCOD);
     // The item's findings of the codes the immediate notice prints ("X04", "X05",

@@ -174,12 +174,14 @@ void TRLT031F1::bbt_SelectClick()
         return;
     }
     // The readings and findings of the period in one read, then by visit: the
-    // first item row of a visit gives its reading and its findings. Visits are
-    // found by examinee, then by the rest of their key.
+    // visit's first item row (by order number) gives its reading and its findings,
+    // shown by type descending, then code. Visits are found by examinee, then by
+    // the rest of their key.
     struct XrayShown {
-        int row;  // the first of the visit's rows read
-        QString ordnum, reading;
-        QStringList types;
+        int row;  // a row read of the visit
+        int ordnum;
+        QString reading, types;
+        std::vector<std::pair<QString, QString>> findings;  // type, code
     };
     RIMEXRAYT f;
     QHash<QString, std::vector<XrayShown>> shown;
@@ -197,14 +199,27 @@ void TRLT031F1::bbt_SelectClick()
                                                ItemCode());
         for (int k = 0; k < fn; ++k) {
             std::vector<XrayShown>& visits = shown[f.PATNUM[k]];
+            const int ordnum = f.ORDNUM[k].toInt();
             auto it = std::find_if(visits.begin(), visits.end(), [&](const XrayShown& v) { return sameRead(k, v.row); });
             if (it == visits.end())
-                it = visits.insert(visits.end(), {k, f.ORDNUM[k], f.RESLT2[k], {}});
-            else if (it->ordnum != f.ORDNUM[k])
+                it = visits.insert(visits.end(), {k, ordnum, f.RESLT2[k], {}, {}});
+            else if (ordnum > it->ordnum)
                 continue;
+            else if (ordnum < it->ordnum)
+                *it = {k, ordnum, f.RESLT2[k], {}, {}};
             if (!f.JUGCOD[k].isEmpty())
-                it->types << f.JUGTYP[k];
+                it->findings.emplace_back(f.JUGTYP[k], f.JUGCOD[k]);
         }
+        for (std::vector<XrayShown>& visits : shown)
+            for (XrayShown& v : visits) {
+                std::sort(v.findings.begin(), v.findings.end(), [](const auto& a, const auto& b) {
+                    return a.first != b.first ? a.first > b.first : a.second < b.second;
+                });
+                QStringList types;
+                for (const auto& [type, code] : v.findings)
+                    types << type;
+                v.types = types.join(QStringLiteral(", "));
+            }
     }
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
                                   knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
@@ -216,7 +231,7 @@ void TRLT031F1::bbt_SelectClick()
     // and age are worked out once.
     const QDate today = QDate::currentDate();
     QHash<QString, std::pair<QString, QString>> sexAge;
-    const XrayShown none{-1, {}, {}, {}};
+    const XrayShown none{-1, 0, {}, {}, {}};
     std::vector<QStringList> rows;
     rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -238,7 +253,7 @@ void TRLT031F1::bbt_SelectClick()
             sa = sexAge.insert(resno, p);
         }
         QStringList cells = {QString(), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                             sa->first, sa->second, visit->types.join(QStringLiteral(", ")), LineBreaksToSlash(visit->reading),
+                             sa->first, sa->second, visit->types, LineBreaksToSlash(visit->reading),
                              r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
                              knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
         cells.reserve(ListColumns);

@@ -231,6 +231,29 @@ TEST_P(XrayScreen, StoredFindingsAreTheChestItemsOfThatVisitOnly)
     EXPECT_TRUE(xray::StoredFindings({"P3", today(), "1", "B", "01", "1", "19990101"}, xray::kItem).isEmpty());
 }
 
+TEST_P(XrayScreen, AVisitShowsItsFirstItemRowsReadingAndAllItsFindingsByTypeDescending)
+{
+    // Two rows of the item, the later order number written first; three findings.
+    examinee("P6", "이름P6");
+    visit("P6", "B", "W1");
+    for (const auto& [ordnum, reading] : {std::pair{"10", "나중"}, std::pair{"9", "먼저"}})
+        put("IMEXAMMT", {{"PATNUM", "P6"}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", today()}, {"ORDNUM", ordnum},
+                         {"EXMCOD", xray::kItem}, {"RESLT2", reading}, {"USETYP", "Y"}});
+    finding("P6", "X01", "A", "정상");
+    finding("P6", "X05", "B", "기타");
+    finding("P6", "X02", "B", "폐결핵의심");
+    QWidget* w = open("RLT031F1");
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->cells(7, 0), "판독결과(4)");
+    const int p6 = rowOf(g, "P6");
+    ASSERT_GT(p6, 0);
+    EXPECT_EQ(g->cells(7, p6), "먼저");
+    EXPECT_EQ(g->cells(6, p6), "B, B, A");
+    EXPECT_EQ(g->cells(6, rowOf(g, "P3")), "B");
+    w->close();
+}
+
 QVS_BOTH_ENGINES(XrayScreen);
 
 }  // namespace
