@@ -8,6 +8,7 @@
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TRLT014F1.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -86,6 +87,14 @@ TEST_P(TRLT014F1Screen, ListsCancerVisitsAndLoadsTheirResults)
     EXPECT_EQ(list->cells(TRLT014F1::VlOpen, r1), QStringLiteral("◀"));  // nothing missing
     EXPECT_EQ(list->cells(TRLT014F1::VlMissing, r2), QStringLiteral("◀"));
     EXPECT_EQ(list->cells(TRLT014F1::VlOpen, r2), QStringLiteral("◀"));
+    // The visit with missing results is written in blue, the other in the grid's colour.
+    const auto colour = [list](int row, int col) {
+        return list->model()->data(list->model()->index(row, col), Qt::ForegroundRole).value<QBrush>().color();
+    };
+    for (int c : {TRLT014F1::VlNumber, TRLT014F1::VlPatnme, TRLT014F1::VlCustnm}) {
+        EXPECT_EQ(colour(r2, c), QColor(Qt::blue)) << c;
+        EXPECT_NE(colour(r1, c), QColor(Qt::blue)) << c;
+    }
     EXPECT_EQ(drive::get<QLabel>(w.get(), "pn_County")->text(), "1");
     EXPECT_EQ(drive::get<QLabel>(w.get(), "pn_Countn")->text(), "1");
 
