@@ -185,22 +185,29 @@ void TRLT031F1::bbt_SelectClick()
     };
     RIMEXRAYT f;
     QHash<QString, std::vector<XrayShown>> shown;
-    const auto sameVisit = [&f](int k, int i, const RIMRESVMT& v) {
-        return f.ORDDAT[k] == v.ORDDAT[i] && f.EXMDAT[k] == v.EXMDAT[i] && f.EXMSEQ[k] == v.EXMSEQ[i] &&
-               f.EXMKND[k] == v.EXMKND[i] && f.EXMSBK[k] == v.EXMSBK[i] && f.EXMTYP[k] == v.EXMTYP[i];
+    // A visit's key without its examinee, as read into `f` (row k) and into `r` (row i).
+    struct KeyLists {
+        const QStringList *orddat, *exmdat, *exmseq, *exmknd, *exmsbk, *exmtyp;
+        bool same(int a, const KeyLists& o, int b) const
+        {
+            return orddat->at(a) == o.orddat->at(b) && exmdat->at(a) == o.exmdat->at(b) &&
+                   exmseq->at(a) == o.exmseq->at(b) && exmknd->at(a) == o.exmknd->at(b) &&
+                   exmsbk->at(a) == o.exmsbk->at(b) && exmtyp->at(a) == o.exmtyp->at(b);
+        }
     };
-    const auto sameRead = [&f](int k, int j) {
-        return f.ORDDAT[k] == f.ORDDAT[j] && f.EXMDAT[k] == f.EXMDAT[j] && f.EXMSEQ[k] == f.EXMSEQ[j] &&
-               f.EXMKND[k] == f.EXMKND[j] && f.EXMSBK[k] == f.EXMSBK[j] && f.EXMTYP[k] == f.EXMTYP[j];
-    };
+    KeyLists read{};
     {
         const int fn = f.ListReadingsForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
                                                ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
                                                ItemCode());
+        if (fn > 0)
+            read = {&f.ORDDAT.list(), &f.EXMDAT.list(), &f.EXMSEQ.list(),
+                    &f.EXMKND.list(), &f.EXMSBK.list(), &f.EXMTYP.list()};
         for (int k = 0; k < fn; ++k) {
             std::vector<XrayShown>& visits = shown[f.PATNUM[k]];
             const int ordnum = f.ORDNUM[k].toInt();
-            auto it = std::find_if(visits.begin(), visits.end(), [&](const XrayShown& v) { return sameRead(k, v.row); });
+            auto it = std::find_if(visits.begin(), visits.end(),
+                                   [&](const XrayShown& v) { return read.same(k, read, v.row); });
             if (it == visits.end())
                 it = visits.insert(visits.end(), {k, ordnum, f.RESLT2[k], {}, {}});
             else if (ordnum > it->ordnum)
@@ -232,13 +239,15 @@ void TRLT031F1::bbt_SelectClick()
     const QDate today = QDate::currentDate();
     QHash<QString, std::pair<QString, QString>> sexAge;
     const XrayShown none{-1, 0, {}, {}, {}};
+    const KeyLists listed{&r.ORDDAT.list(), &r.EXMDAT.list(), &r.EXMSEQ.list(),
+                          &r.EXMKND.list(), &r.EXMSBK.list(), &r.EXMTYP.list()};
     std::vector<QStringList> rows;
     rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const XrayShown* visit = &none;
         if (auto e = shown.constFind(r.PATNUM[i]); e != shown.constEnd())
             for (const XrayShown& v : *e)
-                if (sameVisit(v.row, i, r)) {
+                if (read.same(v.row, listed, i)) {
                     visit = &v;
                     break;
                 }
