@@ -87,17 +87,19 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
     const SectionHead head{day.ORDDAT, v.careCode, v.MANANO, v.OPENNO, v.CUSTNO, v.RESNUM};
     const QString rowName = v.PATNME.trimmed() + QLatin1Char('(') + day.PATNUM.trimmed() + QLatin1Char(')');
     QString out;
+    // An examinee section takes some ten thousand characters, a result some six hundred.
+    out.reserve(12000 + 700 * sets.rowsOf(2, day).size());
 
     const IIMRESVMT& j = sets.set(0);
     for (int i : sets.rowsOf(0, day))
-        out += FindingSection(head, {j.KNDTYP[i], j.EXMTRM[i], j.EXMSEQ[i], j.INSCOD[i], j.NOXGRP[i], j.INSCD1[i],
+        FindingSection(out, head, {j.KNDTYP[i], j.EXMTRM[i], j.EXMSEQ[i], j.INSCOD[i], j.NOXGRP[i], j.INSCD1[i],
                                      j.JUGTYP[i], j.INSCD2[i], j.WOKCOD[i], j.DISCOD[i],
                                      sets.afterCare().of(day, j.JUGCOD[i]), lookups.organs.value(j.TAGCOD[i])});
 
     const IIMRESVMT& e = sets.set(1);
     const QList<int> examinees = sets.rowsOf(1, day);
     for (int i : examinees)
-        out += ExamineeSection(head, {e.ORDDAT[i], e.PKGCOD[i], e.PATNME[i], e.JOBTYP[i], e.DEPTNM[i], e.IPSADT[i],
+        ExamineeSection(out, head, {e.ORDDAT[i], e.PKGCOD[i], e.PATNME[i], e.JOBTYP[i], e.DEPTNM[i], e.IPSADT[i],
                                       e.JNIPDT[i], e.EMPNUM[i], e.TELNO1[i], e.JIKJCD[i], e.PROGCD[i], e.EXAMYY[i],
                                       e.POCKET[i], e.ORDDT2[i], e.JUGDOT[i], e.JUGDAT[i], e.JUGDO2[i], e.JUGDT2[i],
                                       e.NATITP[i]});
@@ -126,14 +128,14 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
                                    lookups.g2101INSAMT},
                                   rowName);
         }
-        out += ResultSection(head, {r.EXMSEQ[i], r.INSCOD[i], r.RSLTYP[i], text, r.RLTCOD[i], flag, amount, kind});
+        ResultSection(out, head, {r.EXMSEQ[i], r.INSCOD[i], r.RSLTYP[i], text, r.RLTCOD[i], flag, amount, kind});
     }
 
     if (v.subsidised) {
         const IIMRESVMT& c = sets.set(3);
         const auto amount = [](const QString& a) { return a.trimmed().isEmpty() ? QStringLiteral("0") : a.trimmed(); };
         for (int i : sets.rowsOf(3, day)) {
-            out += ClaimSection(head,
+            ClaimSection(out, head,
                                 {c.KNDTYP[i], c.KNDNME[i], c.EXMAMT[i], c.PKGAMT[i], c.ORDDT2[i], v.ORDDT2, c.EXMAM2[i],
                                  c.PKGAM2[i], c.EXAMYY[i]},
                                 rowName);
@@ -151,7 +153,7 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
 
     const IIMRESVMT& q = sets.set(4);
     for (int i : sets.rowsOf(4, day))
-        out += AnswerSection(head, {q.INSCOD[i], q.QUEVAL[i]});
+        AnswerSection(out, head, {q.INSCOD[i], q.QUEVAL[i]});
     return out;
 }
 
@@ -183,6 +185,7 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
         const int n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
                                                choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
                                                run.subsidised ? QStringLiteral("Y") : QStringLiteral("N"));
+        QStringList pieces{line};
         VisitSets sets;
         if (n > 0)
             sets = VisitSets::read({.ORDDAT = choice.ORDDAT,
@@ -213,10 +216,11 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
                 progress(w + 1, i + 1, v.PATNME, v.first.PATNUM, v.first.ORDDAT);
             const QString sections = VisitSections(v, lookups, run.today, run.claims, sets);
             visitEncodable(sections, v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
-            line += sections;
+            pieces.append(sections);
             run.visits.append(v.first);
         }
-        run.workplaceLines.append(line);
+        // A workplace's line runs to megabytes: joined once, not grown visit by visit.
+        run.workplaceLines.append(pieces.join(QString()));
     }
 }
 
