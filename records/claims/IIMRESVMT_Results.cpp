@@ -2,10 +2,7 @@
 #include "records/claims/IIMRESVMT.h"
 #include "records/claims/TransmissionSql.h"
 
-#include <algorithm>
-#include <cstring>
 #include <iterator>
-#include <vector>
 
 using db::Handling;
 using db::Query;
@@ -13,175 +10,70 @@ using namespace trans;
 
 namespace {
 
-// The columns of the result set as its fields take them; the judgement, the limits
-// of the examinee's sex and the check are made from the rows read.
+// The columns of the result set as read, in the statement's order; the judgement,
+// the limits of the examinee's sex and the check follow them in the set.
 const char* const kResultColumns[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT",
                                       "PKGCOD", "CUSTCD", "RESNUM", "PATNME", "OPENNO", "MANANO", "SIZTYP",
                                       "CUSTNO", "EXMCOD", "KNDTYP", "EXMNME", "INSAMT", "INSCOD", "RSLTYP",
                                       "INSCD2", "RESLT1", "RLTCOD"};
-constexpr int kReadColumns = int(std::size(kResultColumns));
+constexpr int kRead = int(std::size(kResultColumns));
+enum { kResnum = 9, kExmcod = 15, kRsltyp = 20, kReslt1 = 22 };
 // Read after them: the limits of men and of women, low and high.
-enum { kMaleLow = kReadColumns, kMaleHigh, kFemaleLow, kFemaleHigh };
-// The order of the set, then the rest of a row's identity: rows equal in all of
-// these are next to each other, so that a repeated row is found among its neighbours.
-const char* const kResultOrder[] = {"CUSTCD", "RESNUM", "EXMSEQ", "EXMNME", "PATNUM", "EXMDAT",
-                                    "EXMSBK", "EXMTYP", "EXMKND", "EXMCOD"};
+enum { kMaleLow = kRead, kMaleHigh, kFemaleLow, kFemaleHigh };
 
-// "x > ' '" of the statements (byte order): neither empty nor one blank, nor below it.
-bool aboveBlank(QByteArrayView t)
-{
-    return !t.isEmpty() && (uchar(t[0]) > ' ' || (t[0] == ' ' && t.size() > 1));
-}
-
-bool same(QByteArrayView a, QByteArrayView b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
-}
-
-bool evenDigit(QByteArrayView c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '8' && (c[0] - '0') % 2 == 0; }
-bool digit(QByteArrayView c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
-
-// The seventh character of a resident number (empty when it is shorter).
-QByteArrayView seventhCharacter(QByteArrayView resno)
-{
-    int chars = 0;
-    for (qsizetype i = 0; i < resno.size(); ++i) {
-        if ((uchar(resno[i]) & 0xC0) == 0x80)
-            continue;
-        if (++chars == 7) {
-            qsizetype end = i + 1;
-            while (end < resno.size() && (uchar(resno[end]) & 0xC0) == 0x80)
-                ++end;
-            return resno.sliced(i, end - i);
-        }
-    }
-    return {};
-}
-
-struct JudgedRow {
-    int row;                    // in the rows read
-    int low, high;              // columns of the limits of the examinee's sex
-    const char* grade;          // JUGTYP
-    QByteArray fault;           // the check column's text, empty for a sound row
-};
-
-JudgedRow judged(const db::ResultSet& r, int row, const int* col)
-{
-    const auto cell = [&](int c) { return r.utf8(c, row); };
-    JudgedRow out{row, kMaleLow, kMaleHigh, "2", {}};
-    const QByteArrayView sex = seventhCharacter(cell(col[9]));
-    if (evenDigit(sex)) {
-        out.low = kFemaleLow;
-        out.high = kFemaleHigh;
-    }
-    const QByteArrayView type = cell(col[20]), result = cell(col[22]);
-    const QByteArrayView low = cell(out.low), high = cell(out.high);
-    const bool lowNull = r.isNull(out.low, row);
-    QByteArray value;
-    value.reserve(result.size());
-    for (char c : result)
-        if (c != '*' && c != '<')
-            value += c;
-    double v = 0, lo = 0, hi = 0;
-    const bool valueRead = db::readNumber(value, v);
-    const bool lowRead = db::readNumber(low, lo), highRead = db::readNumber(high, hi);
-    const bool numberItem = same(type, "D");
-    if (same(type, "T"))
-        out.grade = "1";
-    else if (numberItem)
-        out.grade = valueRead && (lowRead ? lo : 0) <= v && v <= (highRead ? hi : 0) ? "1" : "2";
-    else
-        out.grade = !lowNull && !r.isNull(col[22], row) && same(result, low) ? "1" : "2";
-    const QByteArrayView exmcod = cell(col[15]);
-    if (aboveBlank(sex) && !digit(sex))
-        out.fault = "SEX";
-    else if (numberItem && !valueRead && aboveBlank(value))
-        out.fault = "NUM:" + exmcod.toByteArray();
-    else if (numberItem && ((aboveBlank(low) && !lowRead) || (aboveBlank(high) && !highRead)))
-        out.fault = "LIM:" + exmcod.toByteArray();
-    return out;
-}
-
-// Byte order, a NULL after every text.
-int compareCells(const db::ResultSet& r, int c, int a, int b)
-{
-    const bool an = r.isNull(c, a), bn = r.isNull(c, b);
-    if (an || bn)
-        return int(an) - int(bn);
-    const QByteArrayView x = r.utf8(c, a), y = r.utf8(c, b);
-    const int m = std::memcmp(x.data(), y.data(), size_t(std::min(x.size(), y.size())));
-    return m != 0 ? m : x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
-}
-
-bool sameCell(const db::ResultSet& r, int c, int a, int b) { return compareCells(r, c, a, b) == 0; }
-
-// The rows read, judged, in the order of the set, each once.
+// The rows read, judged, in the order of the set (workplace, resident number,
+// round, item name; then the visit and item, so that equal rows lie together),
+// each once.
 db::ResultSet judgedResults(const db::ResultSet& r)
 {
-    int col[kReadColumns + 4];
-    for (int c = 0; c < kReadColumns; ++c)
-        col[c] = r.indexOf(QLatin1String(kResultColumns[c]));
-    for (int c = kReadColumns; c < kReadColumns + 4; ++c)
-        col[c] = c;
-    int order[std::size(kResultOrder)];
-    for (size_t k = 0; k < std::size(kResultOrder); ++k)
-        order[k] = r.indexOf(QLatin1String(kResultOrder[k]));
-    std::vector<int> rows(size_t(r.rows));
-    for (int i = 0; i < r.rows; ++i)
-        rows[size_t(i)] = i;
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        for (int c : order)
-            if (const int k = compareCells(r, c, a, b); k != 0)
-                return k < 0;
-        return false;
-    });
-    std::vector<JudgedRow> kept;
-    kept.reserve(rows.size());
-    size_t group = 0;  // the first kept row equal to this one in the whole order
-    for (size_t i = 0; i < rows.size(); ++i) {
-        JudgedRow j = judged(r, rows[i], col);
-        if (group < kept.size() &&
-            !std::all_of(std::begin(order), std::end(order), [&](int c) { return sameCell(r, c, kept[group].row, j.row); }))
-            group = kept.size();
-        const auto repeats = [&](const JudgedRow& k) {
-            for (int c = 0; c < kReadColumns; ++c)
-                if (!sameCell(r, col[c], k.row, j.row))
-                    return false;
-            return qstrcmp(k.grade, j.grade) == 0 && k.fault == j.fault &&
-                   same(r.utf8(k.low, k.row), r.utf8(j.low, j.row)) && r.isNull(k.low, k.row) == r.isNull(j.low, j.row) &&
-                   same(r.utf8(k.high, k.row), r.utf8(j.high, j.row)) && r.isNull(k.high, k.row) == r.isNull(j.high, j.row);
-        };
-        if (std::none_of(kept.begin() + qsizetype(group), kept.end(), repeats))
-            kept.push_back(std::move(j));
-    }
     QStringList names;
     for (const char* c : kResultColumns)
         names << QLatin1String(c);
     names << QStringLiteral("JUGTYP") << QStringLiteral("MALELP") << QStringLiteral("MALEHP")
           << QLatin1String(kCheckColumn);
-    db::ResultSet out;
-    out.start(names, qsizetype(kept.size()));
-    const auto copy = [&](int c, int row) {
-        if (r.isNull(c, row)) {
-            out.appendUtf8(nullptr, 0);
-        } else {
-            const QByteArrayView t = r.utf8(c, row);
-            out.appendUtf8(t.isNull() ? "" : t.data(), t.size());
-        }
-    };
-    for (const JudgedRow& j : kept) {
-        for (int c = 0; c < kReadColumns; ++c)
-            copy(col[c], j.row);
-        out.appendUtf8(j.grade, qsizetype(qstrlen(j.grade)));
-        copy(j.low, j.row);
-        copy(j.high, j.row);
-        if (j.fault.isEmpty())
-            out.appendUtf8(nullptr, 0);
-        else
-            out.appendUtf8(j.fault.constData(), j.fault.size());
-        out.endRow();
-    }
-    return out;
+    const std::vector<int> order = {8, kResnum, 5, 17, 0, 1, 2, 3, 4, kExmcod};
+    return orderedOnce(r, order, names, [&](int row, QByteArrayView* cells, std::deque<QByteArray>& kept) {
+        for (int c = 0; c < kRead; ++c)
+            cells[c] = cellOf(r, c, row);
+        const QByteArrayView sex = sexCharacter(cells[kResnum]);
+        const bool woman = womanDigit(sex);
+        const QByteArrayView low = cellOf(r, woman ? kFemaleLow : kMaleLow, row);
+        const QByteArrayView high = cellOf(r, woman ? kFemaleHigh : kMaleHigh, row);
+        const QByteArrayView type = cells[kRsltyp], result = cells[kReslt1];
+        QByteArray value;
+        value.reserve(result.size());
+        for (char c : result)
+            if (c != '*' && c != '<')
+                value += c;
+        double v = 0, lo = 0, hi = 0;
+        const bool valueRead = db::readNumber(value, v);
+        const bool lowRead = db::readNumber(low, lo), highRead = db::readNumber(high, hi);
+        const bool numberItem = sameText(type, "D");
+        // Type "T" always within; "D" within the limits (a limit that is no number
+        // counts 0); any other type equal to the low limit.
+        const char* grade = "2";
+        if (sameText(type, "T"))
+            grade = "1";
+        else if (numberItem)
+            grade = valueRead && (lowRead ? lo : 0) <= v && v <= (highRead ? hi : 0) ? "1" : "2";
+        else if (!low.isNull() && !result.isNull() && sameText(result, low))
+            grade = "1";
+        cells[kRead] = QByteArrayView(grade);
+        cells[kRead + 1] = low;
+        cells[kRead + 2] = high;
+        QByteArrayView fault;
+        const auto named = [&](const char* what) {
+            kept.push_back(QByteArray(what) + cells[kExmcod].toByteArray());
+            return QByteArrayView(kept.back());
+        };
+        if (sexCharacterBad(sex))
+            fault = "SEX";
+        else if (numberItem && !valueRead && aboveBlank(value))
+            fault = named("NUM:");
+        else if (numberItem && ((aboveBlank(low) && !lowRead) || (aboveBlank(high) && !highRead)))
+            fault = named("LIM:");
+        cells[kRead + 3] = fault;
+    });
 }
 
 }  // namespace
