@@ -1,5 +1,7 @@
 #include "screens/claims/TransmissionVisit.h"
 #include "records/claims/IIMRESVMT.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
 #include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "platform/text/Cp949.h"
@@ -41,19 +43,38 @@ VisitSets::VisitSets()
 VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
 {
     VisitSets out;
-    const int counts[5] = {out.sets_[0]->SelectClaimJudgements(f), out.sets_[1]->SelectClaimExamineeDetails(f),
-                           out.sets_[2]->SelectClaimResults(f),
-                           subsidised ? out.sets_[3]->SelectClaimAmounts(f) : -1,
-                           out.sets_[4]->SelectClaimQuestionnaire(f)};
+    int counts[5] = {-1, -1, -1, -1, -1};
+    AfterCareCodes afterCare;
+    StoredCodes codes;
+    // The reads are independent: a year of a workplace takes each some hundred
+    // milliseconds, so they run at once where the database allows (not inside a
+    // transaction), each part on connections of its own.
+    const std::function<void()> reads[] = {
+        [&] { counts[0] = out.sets_[0]->SelectClaimJudgements(f); },
+        [&] { counts[2] = out.sets_[2]->SelectClaimResults(f); },
+        [&] { counts[3] = subsidised ? out.sets_[3]->SelectClaimAmounts(f) : -1; },
+        [&] { afterCare = AfterCareCodes::read(f); },
+        [&] { codes = StoredCodes::read(f); },
+        [&] {
+            counts[1] = out.sets_[1]->SelectClaimExamineeDetails(f);
+            counts[4] = out.sets_[4]->SelectClaimQuestionnaire(f);
+        },
+    };
+    const int n = int(std::size(reads));
+    const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), n);
+    db::runInParallel(parts, [&](int part) {
+        for (int i = part; i < n; i += parts)
+            reads[i]();
+    });
     for (int s = 0; s < 5; ++s) {
         const IIMRESVMT& r = *out.sets_[s];
         for (int i = 0; i < counts[s]; ++i)
             out.rows_[s][visitSetKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i])].append(i);
     }
     if (counts[0] > 0)
-        out.afterCare_ = AfterCareCodes::read(f);
+        out.afterCare_ = std::move(afterCare);
     if (counts[2] > 0)
-        out.codes_ = StoredCodes::read(f);
+        out.codes_ = std::move(codes);
     return out;
 }
 
