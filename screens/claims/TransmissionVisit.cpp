@@ -2,6 +2,9 @@
 #include "records/claims/IIMRESVMT.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
+#include <QThread>
+#include <exception>
+#include <vector>
 #include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "platform/text/Cp949.h"
@@ -76,6 +79,13 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
     if (counts[2] > 0)
         out.codes_ = std::move(codes);
     return out;
+}
+
+void VisitSets::makeTexts() const
+{
+    for (const auto& s : sets_)
+        for (const db::Field* f : s->fields())
+            f->list();
 }
 
 QList<int> VisitSets::rowsOf(int set, const VisitKey& v) const
@@ -219,8 +229,9 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
                                     .EXAMYY = year,
                                     .NATITP = run.subsidised ? QStringLiteral("Y") : QStringLiteral("N")},
                                    run.subsidised);
+        std::vector<ListedVisit> visits(size_t(qMax(n, 0)));
         for (int i = 0; i < n; ++i) {
-            ListedVisit v;
+            ListedVisit& v = visits[size_t(i)];
             v.first = VisitDay(list.PATNUM[i], list.EXMDAT[i], list.EXMSBK[i], list.EXMTYP[i], list.EXMKND[i],
                                list.EXMSEQ[i], list.ORDDAT[i]);
             v.ORDDT2 = list.ORDDT2[i];
@@ -233,11 +244,42 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
             v.CUSTCD = row.CUSTCD.trimmed();
             v.EXAMYY = year;
             v.subsidised = run.subsidised;
+        }
+        // The visits' sections are written on several threads from the sets read
+        // (a workplace's year is some forty megabytes of text), then taken in the
+        // visits' order: progress, the first refusal and the claim stamps come as
+        // one visit after another would give them.
+        struct Written {
+            QString sections;
+            QList<ClaimStamp> claims;
+            std::exception_ptr failed;
+        };
+        std::vector<Written> written(visits.size());
+        sets.makeTexts();
+        const int parts = qBound(1, n / 100, qMax(1, QThread::idealThreadCount()));
+        db::runInParallel(parts, [&](int part) {
+            for (int i = n * part / parts; i < n * (part + 1) / parts; ++i) {
+                const ListedVisit& v = visits[size_t(i)];
+                Written& done = written[size_t(i)];
+                try {
+                    done.sections = VisitSections(v, lookups, run.today, done.claims, sets);
+                    visitEncodable(done.sections,
+                                   v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
+                } catch (...) {
+                    done.failed = std::current_exception();
+                    return;
+                }
+            }
+        });
+        for (int i = 0; i < n; ++i) {
+            const ListedVisit& v = visits[size_t(i)];
+            Written& done = written[size_t(i)];
             if (progress)
                 progress(w + 1, i + 1, v.PATNME, v.first.PATNUM, v.first.ORDDAT);
-            const QString sections = VisitSections(v, lookups, run.today, run.claims, sets);
-            visitEncodable(sections, v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
-            pieces.append(sections);
+            if (done.failed)
+                std::rethrow_exception(done.failed);
+            run.claims += done.claims;
+            pieces.append(std::move(done.sections));
             run.visits.append(v.first);
         }
         // A workplace's line runs to megabytes: joined once, not grown visit by visit.

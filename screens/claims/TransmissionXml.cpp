@@ -4,6 +4,7 @@
 #include "records/master/Counters.h"
 
 #include <QFile>
+#include <QMutex>
 #include <deque>
 
 namespace trx {
@@ -195,6 +196,8 @@ std::vector<XmlElement> xmlSectionTable(const char* prefix, std::initializer_lis
 {
     const QByteArray p(prefix);
     static std::deque<QByteArray> names;  // the element names outlive the tables
+    static QMutex namesLock;                // sections are written on several threads
+    const QMutexLocker locked(&namesLock);
     const auto named = [&](const QByteArray& n) {
         names.push_back(n);
         return names.back().constData();
