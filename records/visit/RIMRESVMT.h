@@ -486,12 +486,20 @@ public:
     int ListAutoJudgeOpen(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
                           const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
                           const QString& JUGTYP, const QString& unused = {});
-    // Visits with a life-transition package line (type "07"). EXMKND empty: kinds
-    // "01", "07", "09", "10"; STATUS empty: "B" and "D". Keys "ORD", "PNO", "PNM".
+    // Visits with a life-transition package line (type "07"): the key, STATUS, PKGNME,
+    // JUGTYP, JUGDAT, CONTYP, EXAMYY, the examinee's RESNO and PATNME and CUSTNM.
+    // EXMKND empty: kinds "01", "07", "09", "10"; STATUS empty: "B" and "D". Keys
+    // "ORD", "PNO", "PNM".
     int ListLifeTransition(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
                            const QString& unused9, const QString& JUGTYP, const QString& CONTYP,
                            const QString& unused12, const QString& SortKey, const QString& Direction);
+    // As ListLifeTransition, with JUGDAT the date of the visit's life-transition
+    // judgement row (IMJUDG7T), empty without one.
+    int ListLifeTransitionJudged(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                 const QString& STATUS, const QString& CUSTCD, const QString& JUGTYP,
+                                 const QString& CONTYP, const QString& SortKey, const QString& Direction);
     // Every column but the remark texts, with the audit columns, of the visit in
     // STATUS (empty: "B" or "D"); 1 or -1. Place "DN".
     int SelectReceivedByKey(const VisitKey& key, const QString& STATUS, const QString& place = {});

@@ -6,11 +6,15 @@
 #include "ResultListFixture.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
+#include "records/clinical/RIMJUDG7T.h"
 #include "support/PlanCheck.h"
 
 class ResultListPlans : public ResultListTest {
 protected:
-    QStringList tables() const override { return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT"; }
+    QStringList tables() const override
+    {
+        return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT" << "IMJUDG7T";
+    }
     // Some hundreds of visits over a year with their items, findings, package lines
     // and questionnaires, with the engine's statistics, so that the planner prices
     // the statements as on a site's tables.
@@ -44,6 +48,11 @@ protected:
             packageLine(label, "P0055", "07");
             xray(label, "E0", "X02");
             questionnaire(label);
+            if (i % 3 == 0) {
+                const Key k = key(label);
+                RIMJUDG7T().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                                    .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGDAT = day});
+            }
         }
         fill.commit();
         if (engine() == db::Engine::PostgreSQL)
@@ -90,6 +99,10 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"open follow-ups", [&] { RIMRESVMT().ListAutoJudgeOpen("", "", "", "", "", from, to, "", "R"); }},
         {"life transition",
          [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "PNM", "D"); }},
+        {"life transition with judgement dates",
+         [&] { RIMRESVMT().ListLifeTransitionJudged(from, to, "", "", "", "", "", "", "", "", "ORD", "D"); }},
+        {"life transition of a workplace with judgement dates",
+         [&] { RIMRESVMT().ListLifeTransitionJudged(from, to, "", "", "", "", "", "W0001", "", "", "PNM", "A"); }},
         {"received visit of a key",
          [] {
              RIMRESVMT().SelectReceivedByKey({"Q0001", "20250101", "1", "1", "01", "1"}, "", "");
@@ -161,6 +174,9 @@ TEST_P(ResultListPlans, EveryWorkplacesListByDateReadsThePeriodInDateOrder)
         {"life transition",
          [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "ORD", "D"); },
          [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "W0001", "", "", "", "", "ORD", "D"); }},
+        {"life transition with judgement dates",
+         [&] { RIMRESVMT().ListLifeTransitionJudged(from, to, "", "", "", "", "", "", "", "", "ORD", "D"); },
+         [&] { RIMRESVMT().ListLifeTransitionJudged(from, to, "", "", "", "", "", "W0001", "", "", "ORD", "D"); }},
         {"questionnaires",
          [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "", "", "ORD", "D"); },
          [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "W0001", "", "ORD", "D"); }},
