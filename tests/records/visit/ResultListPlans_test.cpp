@@ -71,6 +71,18 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
              RIMRESVMT().ListForConsultation("20230101", to, "Q0001", "", "", "", "", "", "", "", "", "", "OK", "PNM",
                                              "A");
          }},
+        {"cancer-screening entry list",
+         [&] { RIMRESVMT().ListForCancerEntry(from, to, "", "", "", "", "", "", "", "Y", "", "", "", "ORD", "D"); }},
+        {"cancer-screening entry list of an examinee",
+         [&] {
+             RIMRESVMT().ListForCancerEntry("20230101", to, "Q0001", "", "", "", "", "", "", "", "", "", "", "PNM",
+                                            "A");
+         }},
+        {"cancer-screening judgement list",
+         [&] {
+             RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "", "04", "", "ORD",
+                                                "D");
+         }},
         {"abnormal results", [&] { RIMRESVMT().ListAbnormalResults(from, to, "", "", "", "", ""); }},
         {"an examinee's rounds", [&] { RIMRESVMT().ListPatientRounds("Q0001", from, to); }},
         {"an examinee's exam year", [] { RIMRESVMT().ListByExamYear("Q0001", "", "1", "2025"); }},
@@ -184,6 +196,20 @@ TEST_P(ResultListPlans, EveryWorkplacesListByDateReadsThePeriodInDateOrder)
          [&] { RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "", "", "", "", "", "ORD", "A"); },
          [&] {
              RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "W0001", "", "", "", "", "ORD", "A");
+         }},
+        {"cancer-screening entry",
+         [&] { RIMRESVMT().ListForCancerEntry(from, to, "", "", "", "", "", "", "", "Y", "", "", "", "ORD", "D"); },
+         [&] {
+             RIMRESVMT().ListForCancerEntry(from, to, "", "", "", "", "", "", "W0001", "Y", "", "", "", "ORD", "D");
+         }},
+        {"cancer-screening judgement",
+         [&] {
+             RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "", "04", "", "ORD",
+                                                "D");
+         },
+         [&] {
+             RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "W0001", "", "Y", "", "", "04", "",
+                                                "ORD", "D");
          }},
         {"judgement",
          [&] {
