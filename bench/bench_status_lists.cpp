@@ -139,14 +139,15 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
         const std::vector<imd020::VisitLine> rows = imd020::LoadStatusList(f);
         double ms = 1e9;
         for (int round = 0; round < 3; ++round) {
-            StringGrid grid(30, int(rows.size()) + 1);
+            StringGrid grid(30, 2);
             ms = std::min(ms, bench::seconds([&] {
+                grid.setRowCount(int(rows.size()) + 1);
                 kit::FillListRows(&grid, int(rows.size()),
                                   [&rows](int i) -> const QStringList& { return rows[size_t(i)].cells; },
                                   kit::ColumnAlignment({1, 2, 3, 4, 5, 6, 7, 8}, Qt::AlignCenter));
             }) * 1e3);
         }
-        std::printf("  %-58s %6zu rows %6.0f ms\n", "IMD020F1 tab 1's rows written into a new grid", rows.size(), ms);
+        std::printf("  %-58s %6zu rows %6.0f ms\n", "IMD020F1 tab 1's rows written into a new grid, its rows made", rows.size(), ms);
     }
     // A screen's first list makes its grid's cells; a list again writes over them.
     const auto screen = [&best](const QString& what, const std::function<std::size_t()>& click) {

@@ -85,7 +85,7 @@ void FrameScreen::makeGrid(QWidget* holder, const ListShape& shape)
         };
     grid_ = printlist::MakeGrid(holder, layout);
     if (shape.followCurrent)
-        connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        connect(grid_, &StringGrid::currentCellChanged, this, [this](int row, int, int previous, int) {
             if (row != previous)
                 AdvStringGrid1Click();
         });
@@ -167,7 +167,7 @@ void FrameScreen::bbt_SelectClick()
         for (int i = 0; i < rows.size(); ++i) {
             grid_->setRow(i + 1, rows[i]);
             for (const int c : frame_.centred)
-                if (QTableWidgetItem* item = grid_->item(i + 1, c))
+                if (GridItem* item = grid_->item(i + 1, c))
                     item->setTextAlignment(Qt::AlignCenter);
         }
         grid_->setCurrentCell(1, 1);

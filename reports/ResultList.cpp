@@ -68,7 +68,7 @@ bool ListIntoGrid(StringGrid* grid, const QStringList& heading, QStatusBar* stat
         }
         grid->setRow(v.row, cells(r, i, v, names));
         for (int c = ColNumber; c <= centredTo; ++c)
-            if (QTableWidgetItem* item = grid->item(v.row, c))
+            if (GridItem* item = grid->item(v.row, c))
                 item->setTextAlignment(Qt::AlignCenter);
     }
     return true;

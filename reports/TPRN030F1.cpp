@@ -34,11 +34,11 @@ public:
     }
 };
 
-QTableWidgetItem* prn030Item(StringGrid* g, int col, int row)
+GridItem* prn030Item(StringGrid* g, int col, int row)
 {
-    QTableWidgetItem* it = g->item(row, col);
+    GridItem* it = g->item(row, col);
     if (!it) {
-        it = new QTableWidgetItem;
+        it = new GridItem;
         g->setItem(row, col, it);
     }
     return it;
@@ -64,7 +64,7 @@ void prn030Show(StringGrid* g, const prn030::Table& t, const QList<prn030::Block
     g->setRowCount(t.rows());
     for (int r = 0; r < t.rows(); ++r)
         for (int c = 0; c < t.cols(); ++c) {
-            QTableWidgetItem* it = prn030Item(g, c, r);
+            GridItem* it = prn030Item(g, c, r);
             it->setText(t.at(c, r));
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             it->setData(Qt::BackgroundRole, QVariant());
@@ -73,7 +73,7 @@ void prn030Show(StringGrid* g, const prn030::Table& t, const QList<prn030::Block
     for (const prn030::Block& b : layout) {
         if (b.w > 1 || b.h > 1)
             g->setSpan(b.row, b.col, b.h, b.w);
-        QTableWidgetItem* it = prn030Item(g, b.col, b.row);
+        GridItem* it = prn030Item(g, b.col, b.row);
         it->setTextAlignment(prn030Align(b.align));
         // A caption wider than its block is shown in lines: a tall narrow one a
         // character a line, any other in two lines.

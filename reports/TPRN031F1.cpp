@@ -44,7 +44,7 @@ TPRN031F1::TPRN031F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN031F1
                                                   .heading = kPrn031Header,
                                                   .shown = LcShown,
                                                   .selection = QAbstractItemView::SingleSelection});
-    lines_->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: #C0DCC0; color: black; }"));
+    lines_->setStyleSheet(QStringLiteral("StringGrid::item:selected { background: #C0DCC0; color: black; }"));
     for (int c = LcNumber; c < LcShown; ++c)
         lines_->setColumnWidth(c, kPrn031Widths[c]);
     QWidget* holders[4] = {ui->holder3, ui->holder4, ui->holder5, ui->holder6};
@@ -82,7 +82,7 @@ TPRN031F1::TPRN031F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN031F1
     filterstrip::ClearWhenBlank(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age},
                                 [this] { lookedUp_.clear(); });
     filterstrip::OnF5(this, [this] { bbt_SelectClick(); });
-    connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+    connect(lines_, &StringGrid::currentCellChanged, this, [this](int row, int, int previous) {
         if (!filling_ && row != previous)
             AdvStringGrid1Click();
     });
@@ -207,9 +207,9 @@ void TPRN031F1::bbt_SelectClick()
                        {QString::number(row), r.PKGTYP[i], r.JUGTYP[i], r.JUGNME[i], r.JUGTXT[i], names[0].join(u'+'),
                         wok.value(r.WOKCOD[i]), names[1].join(u'+'), dis.value(r.DISCOD[i]), rel.value(r.RELCOD[i])});
         for (int c : {LcNumber, LcKind, LcJudge})
-            if (QTableWidgetItem* item = lines_->item(row, c))
+            if (GridItem* item = lines_->item(row, c))
                 item->setTextAlignment(Qt::AlignCenter);
-        if (QTableWidgetItem* item = lines_->item(row, LcKind)) {
+        if (GridItem* item = lines_->item(row, LcKind)) {
             item->setBackground(QColor(0xF0, 0xF0, 0xF0));
             item->setForeground(Qt::blue);
         }

@@ -91,9 +91,9 @@ TPRN040F1::TPRN040F1(QWidget* parent) : printlist::ListScreen<QWidget>(parent), 
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TPRN040F1::bbt_printClick);
     connect(ui->bbt_excel2, &QPushButton::clicked, this, &TPRN040F1::bbt_excel2Click);
-    connect(targetGrid_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(targetGrid_, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
-    connect(findingGrid_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid2Click(); });
+    connect(targetGrid_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(targetGrid_, &StringGrid::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
+    connect(findingGrid_, &StringGrid::cellClicked, this, [this] { AdvStringGrid2Click(); });
 }
 
 TPRN040F1::~TPRN040F1() = default;
@@ -179,7 +179,7 @@ void TPRN040F1::bbt_SelectClick()
         targetGrid_->setRow(i + 1, {QString::number(i + 1), t.target.visit.PATNUM, t.target.PATNME, t.resident, t.sex,
                                     t.age, t.target.EMPNUM, t.target.DEPTNM, t.workYears, t.kinds});
         for (int c : {TgNumber, TgPatnum, TgPatnme, TgResno, TgSex, TgAge, TgEmpnum, TgYears})
-            if (QTableWidgetItem* item = targetGrid_->item(i + 1, c))
+            if (GridItem* item = targetGrid_->item(i + 1, c))
                 item->setTextAlignment(Qt::AlignCenter);
     }
     targetGrid_->setCells(TgPatnme, 0, list.heading);

@@ -83,7 +83,7 @@ TPRN070F1::TPRN070F1(QWidget* parent) : printlist::ListScreen<QWidget>(parent), 
     connect(ui->bbt_print, &QPushButton::clicked, this, &TPRN070F1::bbt_printClick);
     connect(ui->bbt_excel2, &QPushButton::clicked, this, &TPRN070F1::bbt_excel2Click);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TPRN070F1::PageControl1Change);
-    connect(doctors_, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid2DblClick(); });
+    connect(doctors_, &StringGrid::cellDoubleClicked, this, [this] { AdvStringGrid2DblClick(); });
     ui->ed_hosp->installEventFilter(this);
     ui->ed_trm->installEventFilter(this);
     PageControl1Change();
@@ -97,13 +97,13 @@ void TPRN070F1::BuildSubmissionGridLayout()
         if (s.cols > 1 || s.rows > 1)
             submission_->setSpan(s.row, s.col, s.rows, s.cols);
         submission_->setCells(s.col, s.row, QString::fromUtf8(s.text));
-        if (QTableWidgetItem* item = submission_->item(s.row, s.col))
+        if (GridItem* item = submission_->item(s.row, s.col))
             item->setTextAlignment(Qt::AlignCenter);
     }
     // The count cells hold items from the start so the numbers filled in later stay right-aligned.
     for (int r = 4; r <= 20; ++r)
         for (int c = 4; c <= 16; ++c) {
-            auto* item = new QTableWidgetItem;
+            auto* item = new GridItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             submission_->setItem(r, c, item);
         }
@@ -216,7 +216,7 @@ void TPRN070F1::SelectDoctors(const ws::StatusFilter& f)
     prn070Rows(doctors_, rows, 2);
     for (int r = 2; r < doctors_->rowCount(); ++r)
         for (int c = 0; c < ws::DcShown; ++c)
-            if (QTableWidgetItem* item = doctors_->item(r, c))
+            if (GridItem* item = doctors_->item(r, c))
                 item->setTextAlignment(Qt::AlignCenter);
     doctors_->setCurrentCell(2, 0);
     AdvStringGrid2DblClick();

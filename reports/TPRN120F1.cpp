@@ -75,7 +75,7 @@ TPRN120F1::TPRN120F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN120F1
     };
     mouse.release = [this](int b, int k, int row) { filterstrip::MarkOnRelease(grid_, training::TrainMark, b, k, row); };
     kit::WireGridMouse(this, grid_, mouse);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+    connect(grid_, &StringGrid::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
             AdvStringGrid1Click();
     });

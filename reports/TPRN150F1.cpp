@@ -129,7 +129,7 @@ void TPRN150F1::FillGrid(StringGrid* g, const QList<QStringList>& rows, int coun
     for (int i = 0; i < rows.size(); ++i) {
         g->setRow(i + 1, rows[i]);
         for (int c : centred)
-            if (QTableWidgetItem* item = g->item(i + 1, c))
+            if (GridItem* item = g->item(i + 1, c))
                 item->setTextAlignment(Qt::AlignCenter);
     }
     if (g->currentRow() < 1)

@@ -26,7 +26,7 @@ void clearGridCells(StringGrid* grid, int firstRow, int firstCol, int colBound, 
     const int lastRow = (rowCountAfter < 0 ? rows : std::min(rows, rowCountAfter)) - 1;
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c = firstCol; c <= lastCol; ++c)
-            if (QTableWidgetItem* it = grid->item(r, c); it && !it->text().isEmpty())
+            if (GridItem* it = grid->item(r, c); it && !it->text().isEmpty())
                 it->setText(QString());
     if (rowCountAfter >= 0)
         grid->setRowCount(rowCountAfter);

@@ -91,11 +91,11 @@ SearchDialog::SearchDialog(QWidget* parent, const QString& objectName, const QSi
     connect(bbt_choice, &QPushButton::clicked, this, [this] { bbt_choiceClick(); });
     connect(bbt_exit, &QPushButton::clicked, this, &SearchDialog::bbt_exitClick);
     connect(ed_search, &QLineEdit::returnPressed, this, [this] { bbt_SelectClick(); });
-    connect(AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
+    connect(AdvStringGrid1, &StringGrid::cellClicked, this, [this](int row) {
         if (row >= AdvStringGrid1->fixedRows())
             AdvStringGrid1Click();
     });
-    connect(AdvStringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+    connect(AdvStringGrid1, &StringGrid::cellDoubleClicked, this, [this](int row) {
         if (row >= AdvStringGrid1->fixedRows() && isVisible())
             AdvStringGrid1DblClick();
     });

@@ -192,7 +192,7 @@ void SwapExamineeRow(QLineEdit* ed_pat, std::initializer_list<QWidget*> row, std
 void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse)
 {
     if (mouse.click)
-        QObject::connect(grid, &QTableWidget::cellClicked, owner, mouse.click);
+        QObject::connect(grid, &StringGrid::cellClicked, owner, mouse.click);
     if (mouse.press) {
         // The button and keys of the press itself, seen before the grid turns it into cellPressed.
         struct Pressed {
@@ -206,7 +206,7 @@ void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse)
             }
             return false;
         }));
-        QObject::connect(grid, &QTableWidget::cellPressed, owner, [press = mouse.press, pressed](int row, int col) {
+        QObject::connect(grid, &StringGrid::cellPressed, owner, [press = mouse.press, pressed](int row, int col) {
             const int button = pressed->button ? pressed->button : int(QGuiApplication::mouseButtons());
             const int modifiers = pressed->button ? pressed->modifiers : int(QGuiApplication::keyboardModifiers());
             *pressed = {};
@@ -214,7 +214,7 @@ void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse)
         });
     }
     if (mouse.doubleClick)
-        QObject::connect(grid, &QTableWidget::cellDoubleClicked, owner, [dbl = mouse.doubleClick] { dbl(); });
+        QObject::connect(grid, &StringGrid::cellDoubleClicked, owner, [dbl = mouse.doubleClick] { dbl(); });
     if (mouse.release)
         grid->viewport()->installEventFilter(new StripHook(owner, [owner, grid, release = mouse.release](QEvent* e) {
             if (e->type() != QEvent::MouseButtonRelease)

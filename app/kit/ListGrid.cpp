@@ -59,8 +59,7 @@ void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
 {
     for (int r = 1; r < g->rowCount(); ++r)
         for (int col : cols)
-            if (QTableWidgetItem* it = g->item(r, col))
-                it->setTextAlignment(a | Qt::AlignVCenter);
+            g->setCellAlignment(col, r, a | Qt::AlignVCenter);
 }
 
 bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
@@ -97,55 +96,12 @@ bool RelistGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
 void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(int)>& row,
                   const QHash<int, Qt::Alignment>& align)
 {
-    n = std::min(n, g->rowCount() - 1);
-    if (n < 1)
-        return;
     const int cols = g->columnCount();
-    // An aligned column's new cells are copies of one aligned item, made before
-    // they join the grid: they share its alignment and tell the model nothing.
-    // A column without an alignment is left as it is.
-    struct Aligned {
-        std::unique_ptr<QTableWidgetItem> item;
-        Qt::Alignment alignment;
-    };
-    std::vector<Aligned> aligned(static_cast<size_t>(cols));
+    std::vector<int> aligned(static_cast<size_t>(std::max(cols, 0)), 0);
     for (auto a = align.constBegin(); a != align.constEnd(); ++a)
-        if (a.key() >= 0 && a.key() < cols) {
-            Aligned& c = aligned[size_t(a.key())];
-            c.alignment = *a | Qt::AlignVCenter;
-            c.item = std::make_unique<QTableWidgetItem>();
-            c.item->setTextAlignment(c.alignment);
-        }
-    QAbstractItemModel* model = g->model();
-    g->setUpdatesEnabled(false);
-    const bool wasBlocked = model->blockSignals(true);
-    for (int r = 0; r < n; ++r) {
-        const QStringList& cells = row(r);
-        const int last = std::min(int(cells.size()), cols);
-        for (int c = 0; c < last; ++c) {
-            const QString text = c == 0 ? QString::number(r + 1) : cells[c];
-            const Aligned& a = aligned[size_t(c)];
-            QTableWidgetItem* it = g->item(r + 1, c);
-            if (!it) {
-                if (text.isEmpty())
-                    continue;
-                if (a.item) {
-                    it = new QTableWidgetItem(*a.item);
-                    it->setText(text);
-                } else {
-                    it = new QTableWidgetItem(text);
-                }
-                g->setItem(r + 1, c, it);
-                continue;
-            }
-            it->setText(text);
-            if (a.item)
-                it->setTextAlignment(a.alignment);
-        }
-    }
-    model->blockSignals(wasBlocked);
-    emit model->dataChanged(model->index(1, 0), model->index(n, cols - 1));
-    g->setUpdatesEnabled(true);
+        if (a.key() >= 0 && a.key() < cols)
+            aligned[size_t(a.key())] = int(*a | Qt::AlignVCenter);
+    g->fillRows(1, std::min(n, g->rowCount() - 1), row, aligned, true);
 }
 
 QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment a, QHash<int, Qt::Alignment> into)

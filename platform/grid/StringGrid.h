@@ -1,12 +1,18 @@
 #pragma once
-// The list grid of the screens: a QTableWidget addressed column first, whose
+// The list grid of the screens: a table view addressed column first, whose
 // header rows are ordinary rows (the fixed rows) rather than Qt headers.
-// Cells are stored in the model, so they read and write whether shown or not.
+// Cells are plain texts in the grid's own model; a cell gets a GridItem when
+// asked for one (colours, font, flags). They read and write whether shown or not.
 #include "platform/core/SafeFile.h"
+#include "platform/grid/GridItem.h"
 
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
+#include <functional>
 #include <stdexcept>
+#include <vector>
+
+class GridModel;
 
 // A rectangle of cells, inclusive; all -1 when nothing is selected.
 struct GridRect {
@@ -22,18 +28,21 @@ public:
     using qvs::FileWriteError::FileWriteError;
 };
 
-class StringGrid : public QTableWidget {
+class StringGrid : public QTableView {
     Q_OBJECT
 public:
     enum class CsvEncoding { Utf8, Cp949 };
 
     explicit StringGrid(QWidget* parent = nullptr);
     StringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
+    ~StringGrid() override;
 
     // Empty text for a cell without content or outside the grid; writes
     // outside the grid are ignored.
     QString cells(int col, int row) const;
     void setCells(int col, int row, const QString& text);
+    // Aligns a cell that has content; an empty cell stays empty.
+    void setCellAlignment(int col, int row, Qt::Alignment alignment);
 
     // Writes the texts into the row from `firstCol` on; the row must exist.
     void setRow(int row, const QStringList& texts, int firstCol = 0);
@@ -45,9 +54,50 @@ public:
     void setHeadingCount(int col, int count);
     // The first row from `from` whose cell of `col`, trimmed, is `text`; -1 without one.
     int findRow(int col, const QString& text, int from = 1) const;
+    // Writes rows first..first+n-1 from `row(i)` in one pass, the view told once;
+    // `align[c]` (0 for none) aligns column c's cells; column 0 takes the running
+    // number (the grid row) when `numbered`.
+    void fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
+                  const std::vector<int>& align = {}, bool numbered = false);
 
     int colCount() const { return columnCount(); }
     void setColCount(int n) { setColumnCount(n); }
+    int rowCount() const;
+    void setRowCount(int n);
+    int columnCount() const;
+    void setColumnCount(int n);
+    void insertRow(int row);
+    void removeRow(int row);
+    void insertColumn(int col);
+    void removeColumn(int col);
+
+    // The cell's item, made from its text when it has none; null for an empty
+    // cell or one outside the grid.
+    GridItem* item(int row, int col) const;
+    // The grid owns the item from now on; the cell's old item is deleted.
+    void setItem(int row, int col, GridItem* item);
+    // The cell's item, no longer the grid's; the cell is left empty.
+    GridItem* takeItem(int row, int col);
+    GridItem* itemAt(const QPoint& p) const;
+    GridItem* itemAt(int x, int y) const { return itemAt(QPoint(x, y)); }
+    GridItem* currentItem() const;
+    void setCurrentItem(GridItem* item);
+    int row(const GridItem* item) const { return item && item->tableWidget() == this ? item->row() : -1; }
+    int column(const GridItem* item) const { return item && item->tableWidget() == this ? item->column() : -1; }
+    QRect visualItemRect(const GridItem* item) const;
+    void scrollToItem(const GridItem* item, ScrollHint hint = EnsureVisible);
+    void editItem(GridItem* item);
+
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int row, int col);
+    void setCurrentCell(int row, int col, QItemSelectionModel::SelectionFlags command);
+    // Empties every cell; rows and columns stay.
+    void clearContents();
+    // Empties every cell and the header labels, and the selection.
+    void clear();
+    void setHorizontalHeaderLabels(const QStringList& labels);
+    QString horizontalHeaderLabel(int col) const;
 
     // Leading rows and columns that hold headings; they stay in place when sorting.
     int fixedRows() const { return fixedRows_; }
@@ -72,7 +122,29 @@ public:
     // inner quotes doubled. Throws GridFileError when the file cannot be written.
     void saveToCsv(const QString& fileName, QChar separator = u',', CsvEncoding encoding = CsvEncoding::Utf8) const;
 
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
+
+signals:
+    void cellPressed(int row, int column);
+    void cellClicked(int row, int column);
+    void cellDoubleClicked(int row, int column);
+    void cellActivated(int row, int column);
+    void cellEntered(int row, int column);
+    void cellChanged(int row, int column);
+    void currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void itemSelectionChanged();
+    void itemPressed(GridItem* item);
+    void itemClicked(GridItem* item);
+    void itemDoubleClicked(GridItem* item);
+    void itemChanged(GridItem* item);
+
 private:
+    using QTableView::setModel;
+    void connectSelection();
+    void currentMoved(const QModelIndex& current, const QModelIndex& previous);
+    void selectionMoved();
+
+    GridModel* model_;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
 };

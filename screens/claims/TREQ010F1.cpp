@@ -107,11 +107,11 @@ TREQ010F1::TREQ010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ010F1)
     connect(ui->ed_cst, &QLineEdit::textEdited, this, [this] { ui->pn_cst->clear(); });
     for (QWidget* box : {ui->rg_natitp, ui->rg_reqtyp, ui->rg_prntyp})
         connect(box->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, [this] { AdvStringGrid2Click(); });
-    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, [this] { ui->pn_viwtyp->hide(); });
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, [this] { AdvStringGrid2Click(); });
+    connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, [this] { ui->pn_viwtyp->hide(); });
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid4})
-        connect(g, &QTableWidget::cellDoubleClicked, this, [g](int row) {
+        connect(g, &StringGrid::cellDoubleClicked, this, [g](int row) {
             if (row < 1 || g->cells(IcNumber, row).isEmpty())
                 return;
             g->setCells(IcMark, row, g->cells(IcMark, row).isEmpty() ? QStringLiteral("◀") : QString());

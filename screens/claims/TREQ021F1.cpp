@@ -61,7 +61,7 @@ void req021Align(StringGrid* g, std::initializer_list<int> cols)
 {
     for (int r = 1; r < g->rowCount(); ++r)
         for (int c : cols)
-            if (QTableWidgetItem* it = g->item(r, c))
+            if (GridItem* it = g->item(r, c))
                 it->setTextAlignment(Qt::AlignCenter);
 }
 
@@ -69,7 +69,7 @@ void req021Paint(StringGrid* g, int row, const QColor& text, const QColor& back)
 {
     for (int c = 0; c < g->colCount(); ++c) {
         if (!g->item(row, c))
-            g->setItem(row, c, new QTableWidgetItem);
+            g->setItem(row, c, new GridItem);
         g->item(row, c)->setForeground(text);
         g->item(row, c)->setBackground(back);
     }
@@ -129,11 +129,11 @@ TREQ021F1::TREQ021F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         if (!loading_)
             qvs::guarded([this] { loadPage(ui->PageControl1->currentWidget()); });
     });
-    connect(ui->AdvStringGrid1, &QTableWidget::currentCellChanged, this, [this] { paintResultMarks(); });
-    connect(ui->AdvStringGrid5, &QTableWidget::currentCellChanged, this, [this] { paintPickMarks(); });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this] { AdvStringGrid3Click(); });
-    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid5DblClick(); });
+    connect(ui->AdvStringGrid1, &StringGrid::currentCellChanged, this, [this] { paintResultMarks(); });
+    connect(ui->AdvStringGrid5, &StringGrid::currentCellChanged, this, [this] { paintPickMarks(); });
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->AdvStringGrid5, &StringGrid::cellDoubleClicked, this, [this] { AdvStringGrid5DblClick(); });
     connect(ui->cbx_knd, &QComboBox::activated, this, &TREQ021F1::cbx_kndChange);
 }
 
@@ -313,7 +313,7 @@ void TREQ021F1::loadJudgementGrid()
         const req021::JudgementRow& j = judgements_[i];
         g->setRow(int(i) + 1, {QString::number(i + 1), j.PKGTYP, j.JUGTYP, j.JUGNME, j.JUGTXT, j.noxNames,
                                j.workFitness, j.followUps, j.disease, j.related});
-        if (QTableWidgetItem* it = g->item(int(i) + 1, JgPkgtyp)) {
+        if (GridItem* it = g->item(int(i) + 1, JgPkgtyp)) {
             it->setForeground(Qt::blue);
             it->setBackground(palette().color(QPalette::Button));
         }

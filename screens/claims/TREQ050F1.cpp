@@ -104,12 +104,12 @@ TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
     connect(ui->ed_cst, &QLineEdit::textEdited, this, [this] { ui->pn_cst->clear(); });
     connect(ui->rg_seltyp->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this,
             [this] { bbt_SelectClick(); });
-    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, [this] { AdvStringGrid5Click(); });
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this] { AdvStringGrid3Click(); });
-    connect(ui->AdvStringGrid6, &QTableWidget::cellClicked, this, [this] { AdvStringGrid6Click(); });
-    connect(ui->AdvStringGrid8, &QTableWidget::cellClicked, this, [this] { AdvStringGrid8Click(); });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { bbt_PagednClick(); });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellDoubleClicked, this, [this] { bbt_PageupClick(); });
+    connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, [this] { AdvStringGrid5Click(); });
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->AdvStringGrid6, &StringGrid::cellClicked, this, [this] { AdvStringGrid6Click(); });
+    connect(ui->AdvStringGrid8, &StringGrid::cellClicked, this, [this] { AdvStringGrid8Click(); });
+    connect(ui->AdvStringGrid1, &StringGrid::cellDoubleClicked, this, [this] { bbt_PagednClick(); });
+    connect(ui->AdvStringGrid2, &StringGrid::cellDoubleClicked, this, [this] { bbt_PageupClick(); });
     connect(ui->bbt_Pagedn, &QPushButton::clicked, this, &TREQ050F1::bbt_PagednClick);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TREQ050F1::bbt_PageupClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TREQ050F1::bbt_insertClick);

@@ -98,7 +98,7 @@ int req060Radio(QWidget* box)
 void req060Paint(StringGrid* g, int row, int from, int to, const QColor& colour)
 {
     for (int c = from; c <= to; ++c)
-        if (QTableWidgetItem* item = g->item(row, c))
+        if (GridItem* item = g->item(row, c))
             item->setForeground(colour);
 }
 
@@ -172,30 +172,30 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
     connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
     for (QWidget* box : {ui->rg_rectyp, ui->rg_seltyp, ui->rg_reqgrp, ui->rg_usetyp, ui->rg_cardtp})
         connect(box->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             sortBy(ui->AdvStringGrid1, col);
         else
             AdvStringGrid1Click();
     });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             sortBy(ui->AdvStringGrid2, col);
         else
             AdvStringGrid2Click();
     });
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this] { AdvStringGrid3Click(); });
-    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             sortBy(ui->AdvStringGrid5, col);
     });
-    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, [this] { AdvStringGrid4Click(); });
+    connect(ui->AdvStringGrid4, &StringGrid::cellClicked, this, [this] { AdvStringGrid4Click(); });
     connect(ui->cbx_dtltyp, &QCheckBox::clicked, this, [this] { AdvStringGrid3Click(); });
     connect(ui->bbt_insert3, &QPushButton::clicked, this, &TREQ060F1::bbt_insert3Click);
     connect(ui->bbt_delete3, &QPushButton::clicked, this, &TREQ060F1::bbt_delete3Click);
-    connect(ui->AdvStringGrid8, &QTableWidget::cellClicked, this, [this] { AdvStringGrid8Click(); });
-    connect(ui->AdvStringGrid9, &QTableWidget::cellClicked, this, [this] { AdvStringGrid9Click(); });
-    connect(ui->AdvStringGrid10, &QTableWidget::cellClicked, this, [this] { AdvStringGrid10Click(); });
+    connect(ui->AdvStringGrid8, &StringGrid::cellClicked, this, [this] { AdvStringGrid8Click(); });
+    connect(ui->AdvStringGrid9, &StringGrid::cellClicked, this, [this] { AdvStringGrid9Click(); });
+    connect(ui->AdvStringGrid10, &StringGrid::cellClicked, this, [this] { AdvStringGrid10Click(); });
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TREQ060F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TREQ060F1::bbt_deleteClick);
     connect(ui->bbt_remark, &QPushButton::clicked, this, &TREQ060F1::bbt_remarkClick);

@@ -167,9 +167,9 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TREQ110F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TREQ110F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, this, [this] { ui->pn_cst->clear(); });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, [this] { AdvStringGrid2Click(); });
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, [this] { AdvStringGrid2Click(); });
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, [this] { AdvStringGrid3Click(); });
     connect(ui->ed_insuno, &QLineEdit::returnPressed, this, &TREQ110F1::bbt_insaveClick);
     connect(ui->bbt_insave, &QPushButton::clicked, this, &TREQ110F1::bbt_insaveClick);
     connect(ui->bbt_search, &QPushButton::clicked, this, &TREQ110F1::bbt_searchClick);
@@ -184,7 +184,7 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     connect(ui->bbt_excel4, &QPushButton::clicked, this, &TREQ110F1::bbt_excel4Click);
     connect(ui->AdvStringGrid6->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TREQ110F1::AdvStringGrid6HeaderClick);
-    connect(ui->AdvStringGrid6, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid6, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             AdvStringGrid6HeaderClick(col);
     });

@@ -245,9 +245,9 @@ void TREQ120F1::showRows(int tab, const QList<QStringList>& rows)
     for (int r = 0; r < rows.size(); ++r) {
         g->setRow(r + 1, rows[r]);
         for (int c = 0; c < g->colCount(); ++c) {
-            QTableWidgetItem* it = g->item(r + 1, c);
+            GridItem* it = g->item(r + 1, c);
             if (!it) {
-                it = new QTableWidgetItem;
+                it = new GridItem;
                 g->setItem(r + 1, c, it);
             }
             if (editable.contains(c)) {
@@ -281,7 +281,7 @@ void TREQ120F1::paintWorkplaceFiles()
 {
     StringGrid* g = ui->AdvStringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (QTableWidgetItem* it = g->item(r, WpNumber))
+        if (GridItem* it = g->item(r, WpNumber))
             it->setBackground(g->cells(WpFileName, r).trimmed().isEmpty() ? palette().color(QPalette::Window)
                                                                            : QColor(Qt::yellow));
     marks_->repaint();

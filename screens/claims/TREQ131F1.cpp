@@ -96,7 +96,7 @@ TREQ131F1::TREQ131F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         connect(pages, &QTabWidget::currentChanged, pages, [pages](int) { cantab::part::markPages(pages); });
         cantab::part::markPages(pages);
     }
-    connect(g, &QTableWidget::currentCellChanged, this, [this] { AdvStringGrid18Click(); });
+    connect(g, &StringGrid::currentCellChanged, this, [this] { AdvStringGrid18Click(); });
 }
 
 TREQ131F1::~TREQ131F1() = default;
@@ -245,7 +245,7 @@ void TREQ131F1::loadResultGrid(int organ)
         // A flagged row: blue for low, red for high, on a light grey ground.
         const QColor text = l.mark.isEmpty() ? QColor(Qt::black) : l.mark == u"◀" ? QColor(Qt::blue) : QColor(Qt::red);
         for (int c = RsNumber; c <= RsWord; ++c)
-            if (QTableWidgetItem* it = g->item(i + 1, c)) {
+            if (GridItem* it = g->item(i + 1, c)) {
                 it->setForeground(text);
                 it->setBackground(l.mark.isEmpty() ? QBrush() : QBrush(QColor(0xE3, 0xE3, 0xE3)));
             }

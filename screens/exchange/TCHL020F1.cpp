@@ -91,9 +91,9 @@ TCHL020F1::TCHL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCHL020F1)
     connect(seltp2_, &QButtonGroup::idClicked, this,
             [this](int id) { ui->bbt_insert->setText(seltp2_->button(id)->text()); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TCHL020F1::PageControl1Change);
-    connect(ui->AdvStringGrid1, &QTableWidget::currentCellChanged, this, [this] { AdvStringGrid1Click(); });
-    connect(ui->AdvStringGrid3, &QTableWidget::currentCellChanged, this, [this] { AdvStringGrid3Click(); });
-    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, [this] { AdvStringGrid4Click(); });
+    connect(ui->AdvStringGrid1, &StringGrid::currentCellChanged, this, [this] { AdvStringGrid1Click(); });
+    connect(ui->AdvStringGrid3, &StringGrid::currentCellChanged, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->AdvStringGrid4, &StringGrid::cellClicked, this, [this] { AdvStringGrid4Click(); });
     kit::OnDoubleClick(this, ui->Panel2, [this] {
         const bool show = !ui->bbt_dntxt->isVisible();
         ui->bbt_dntxt->setVisible(show);

@@ -39,7 +39,7 @@ TCLO020F1::TCLO020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO020F1)
     ui->gridHolder->layout()->addWidget(grid_);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TCLO020F1::AdvStringGrid1RightClick);
-    connect(grid_, &QTableWidget::cellClicked, this, &TCLO020F1::AdvStringGrid1Click);
+    connect(grid_, &StringGrid::cellClicked, this, &TCLO020F1::AdvStringGrid1Click);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TCLO020F1::bbt_SelectClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TCLO020F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TCLO020F1::bbt_deleteClick);

@@ -71,8 +71,8 @@ TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA010F1::bbt_SelectClick);
     connect(seltyp_, &QButtonGroup::idClicked, this, &TIMA010F1::rg_seltypClick);
     connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TIMA010F1::TreeView1Click);
-    connect(g, &QTableWidget::cellClicked, this, &TIMA010F1::AdvStringGrid1Click);
-    connect(g, &QTableWidget::cellDoubleClicked, this, &TIMA010F1::AdvStringGrid1DblClick);
+    connect(g, &StringGrid::cellClicked, this, &TIMA010F1::AdvStringGrid1Click);
+    connect(g, &StringGrid::cellDoubleClicked, this, &TIMA010F1::AdvStringGrid1DblClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMA010F1::bbt_insertClick);
     connect(ui->bbt_update, &QPushButton::clicked, this, &TIMA010F1::bbt_updateClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA010F1::bbt_deleteClick);

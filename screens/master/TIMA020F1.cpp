@@ -30,7 +30,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 #include <QTreeWidget>
 
 namespace {
@@ -58,7 +58,7 @@ const QStringList ima020RoomHeader = {"순번",     "검사코드", "", "검사�
 void ima020Put(StringGrid* grid, int col, int row, const QString& text, const char* aligns)
 {
     grid->setCells(col, row, text);
-    if (QTableWidgetItem* it = grid->item(row, col)) {
+    if (GridItem* it = grid->item(row, col)) {
         const char a = col < int(qstrlen(aligns)) ? aligns[col] : 'l';
         it->setTextAlignment(Qt::AlignVCenter | (a == 'c' ? Qt::AlignHCenter : a == 'r' ? Qt::AlignRight : Qt::AlignLeft));
     }
@@ -229,9 +229,9 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
             TreeView2Click();
     });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TIMA020F1::PageControl1Change);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid5Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA020F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TIMA020F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, &TIMA020F1::AdvStringGrid5Click);
     for (QTreeWidget* t : {ui->TreeView1, ui->TreeView2})
         kit::SpaceRows(t);
     connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TIMA020F1::TreeView1Click);
@@ -702,7 +702,7 @@ void TIMA020F1::bbt_PageupClick()
     SwapGridRowWithNext(g, row - 1);
     g->setCurrentCell(row - 1, qMax(0, g->currentColumn()));
     AdvStringGrid2Click();
-    g->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: rgb(192, 220, 192); }"));
+    g->setStyleSheet(QStringLiteral("StringGrid { selection-background-color: rgb(192, 220, 192); }"));
     SavePrintOrder();
 }
 
@@ -714,7 +714,7 @@ void TIMA020F1::bbt_PagednClick()
         g->setCurrentCell(row + 1, qMax(0, g->currentColumn()));
         AdvStringGrid2Click();
     }
-    g->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: rgb(192, 220, 192); }"));
+    g->setStyleSheet(QStringLiteral("StringGrid { selection-background-color: rgb(192, 220, 192); }"));
     SavePrintOrder();
 }
 

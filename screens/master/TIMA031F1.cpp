@@ -141,10 +141,10 @@ TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
     for (QLineEdit* e : {ui->ne_pkgamt, ui->ne_insamt, ui->ne_cstamt})
         connect(e, &QLineEdit::editingFinished, this, &TIMA031F1::ne_pkgamtExit);
 
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA031F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA031F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid11, &QTableWidget::cellClicked, this, &TIMA031F1::AdvStringGrid11Click);
-    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA031F1::AdvStringGrid5Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA031F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TIMA031F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid11, &StringGrid::cellClicked, this, &TIMA031F1::AdvStringGrid11Click);
+    connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, &TIMA031F1::AdvStringGrid5Click);
     connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TIMA031F1::TreeView1Click);
     connect(ui->TreeView2, &QTreeWidget::itemClicked, this, &TIMA031F1::TreeView2Click);
     connect(ui->TreeView3, &QTreeWidget::itemClicked, this, &TIMA031F1::TreeView3Click);

@@ -30,7 +30,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void ima050Setup(StringGrid* grid, const QStringList& headers, const int* widths
 void ima050Put(StringGrid* grid, int col, int row, const QString& text, bool centred)
 {
     grid->setCells(col, row, text);
-    if (QTableWidgetItem* it = grid->item(row, col))
+    if (GridItem* it = grid->item(row, col))
         it->setTextAlignment(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
 }
 
@@ -173,8 +173,8 @@ TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
     connect(ui->bbt_filopn, &QPushButton::clicked, this, &TIMA050F1::bbt_filopnClick);
     connect(ui->bbt_search, &QPushButton::clicked, this, &TIMA050F1::bbt_searchClick);
     connect(ui->FlatButton1, &QPushButton::clicked, this, &TIMA050F1::FlatButton1Click);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA050F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::currentCellChanged, ui->AdvStringGrid2->viewport(),
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA050F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &StringGrid::currentCellChanged, ui->AdvStringGrid2->viewport(),
             qOverload<>(&QWidget::update));
     connect(ui->me_resno, &QLineEdit::textChanged, this, &TIMA050F1::me_resnoChange);
     connect(ui->me_resno2, &QLineEdit::textChanged, this, &TIMA050F1::me_resno2Change);

@@ -124,7 +124,7 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
     mst::BindSearchKey(this, ui->bbt_Select);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA060F1::bbt_SelectClick);
     connect(exmtyp_, &QButtonGroup::idClicked, this, &TIMA060F1::bbt_SelectClick);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA060F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA060F1::AdvStringGrid1Click);
     connect(ui->bbt_new1, &QPushButton::clicked, this, &TIMA060F1::bbt_new1Click);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMA060F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA060F1::bbt_deleteClick);

@@ -131,19 +131,19 @@ TIMA070F1::TIMA070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA070F1)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA070F1::bbt_deleteClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
 
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA070F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA070F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA070F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TIMA070F1::AdvStringGrid1Click);
     connect(ui->cbx_grptyp, qOverload<int>(&QComboBox::activated), this, &TIMA070F1::cbx_grptypChange);
     connect(ui->ed_pkg, &QLineEdit::textEdited, ui->pn_pkg, &QLabel::clear);
     connect(ui->ed_pkg, &QLineEdit::returnPressed, this, &TIMA070F1::bbt_pkgClick);
     connect(ui->bbt_pkg, &QPushButton::clicked, this, &TIMA070F1::bbt_pkgClick);
-    connect(ui->pair_packages->chosen(), &QTableWidget::cellClicked, this, &TIMA070F1::AdvStringGrid3Click);
+    connect(ui->pair_packages->chosen(), &StringGrid::cellClicked, this, &TIMA070F1::AdvStringGrid3Click);
     connect(ui->ed_pkgamt, &QLineEdit::returnPressed, this, &TIMA070F1::ed_pkgamtEnter);
     connect(ui->ed_insamt, &QLineEdit::returnPressed, this, &TIMA070F1::ed_insamtEnter);
 
-    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA070F1::AdvStringGrid5Click);
-    connect(ui->AdvStringGrid6, &QTableWidget::cellClicked, this, &TIMA070F1::AdvStringGrid6Click);
-    connect(ui->AdvStringGrid9, &QTableWidget::cellClicked, this, &TIMA070F1::AdvStringGrid6Click);
+    connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, &TIMA070F1::AdvStringGrid5Click);
+    connect(ui->AdvStringGrid6, &StringGrid::cellClicked, this, &TIMA070F1::AdvStringGrid6Click);
+    connect(ui->AdvStringGrid9, &StringGrid::cellClicked, this, &TIMA070F1::AdvStringGrid6Click);
     connect(ui->bbt_newcod, &QPushButton::clicked, this, &TIMA070F1::bbt_newcodClick);
     connect(ui->ed_dtlnme, &QLineEdit::returnPressed, this, [this] {
         ui->ne_pkgamt->setFocus();
@@ -156,8 +156,8 @@ TIMA070F1::TIMA070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA070F1)
     connect(ui->ne_cstamt, &QLineEdit::returnPressed, this, &TIMA070F1::ne_cstamtEnter);
     connect(ui->ne_insamt, &QLineEdit::returnPressed, this, &TIMA070F1::ne_insamtEnter);
 
-    connect(ui->AdvStringGrid10, &QTableWidget::cellClicked, this, &TIMA070F1::AdvStringGrid10Click);
-    connect(ui->AdvStringGrid13, &QTableWidget::cellClicked, this, &TIMA070F1::AdvStringGrid13Click);
+    connect(ui->AdvStringGrid10, &StringGrid::cellClicked, this, &TIMA070F1::AdvStringGrid10Click);
+    connect(ui->AdvStringGrid13, &StringGrid::cellClicked, this, &TIMA070F1::AdvStringGrid13Click);
     connect(ui->ne_cadamt, &QLineEdit::returnPressed, this, &TIMA070F1::ne_cadamtEnter);
     connect(ui->ed_exmcod, &QLineEdit::textEdited, ui->pn_exmnme, &QLabel::clear);
     connect(ui->ed_exmcod, &QLineEdit::returnPressed, this, &TIMA070F1::bbt_exmcodClick);

@@ -172,9 +172,9 @@ TIMA080F1::TIMA080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA080F1)
     connect(ui->cbx_rel, qOverload<int>(&QComboBox::activated), this, &TIMA080F1::bbt_SelectClick);
     connect(ui->cbx_tag, qOverload<int>(&QComboBox::activated), this, &TIMA080F1::bbt_SelectClick);
     connect(ui->cbx_grp, qOverload<int>(&QComboBox::activated), this, &TIMA080F1::cbx_grpChange);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA080F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, &TIMA080F1::AdvStringGrid3Click);
-    connect(ui->AdvStringGrid9, &QTableWidget::cellClicked, this, &TIMA080F1::AdvStringGrid9Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA080F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, &TIMA080F1::AdvStringGrid3Click);
+    connect(ui->AdvStringGrid9, &StringGrid::cellClicked, this, &TIMA080F1::AdvStringGrid9Click);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid9, ui->pair_bulk->chosen()})
         g->viewport()->installEventFilter(this);
 }
@@ -214,8 +214,8 @@ void TIMA080F1::SetupPairs()
     for (PairSide s : {PairSide::Chosen, PairSide::Choosable})
         bulk->setAlignment(s, BulkNumber, centre);
     bulk->beside()->addWidget(ui->AdvStringGrid7);
-    connect(bulk->chosen(), &QTableWidget::cellClicked, this, &TIMA080F1::AdvStringGrid6Click);
-    connect(bulk->choosable(), &QTableWidget::cellClicked, this, &TIMA080F1::AdvStringGrid8Click);
+    connect(bulk->chosen(), &StringGrid::cellClicked, this, &TIMA080F1::AdvStringGrid6Click);
+    connect(bulk->choosable(), &StringGrid::cellClicked, this, &TIMA080F1::AdvStringGrid8Click);
     connect(bulk, &mst::PairedGrids::doubleClicked, this, [this](PairSide side) {
         if (side == PairSide::Chosen)
             bbt_deleteClick();

@@ -73,7 +73,7 @@ void ima110Setup(StringGrid* g, const QList<Ima110Col>& cols, int count, int row
 void ima110Put(StringGrid* g, int col, int row, const QString& text)
 {
     g->setCells(col, row, text);
-    if (QTableWidgetItem* it = g->item(row, col)) {
+    if (GridItem* it = g->item(row, col)) {
         const bool centred = g->property("ima110Centred").toList().contains(col);
         it->setTextAlignment(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
     }
@@ -195,14 +195,14 @@ TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
         if (!filling_)
             PageControl1Change();
     });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA110F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA110F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, &TIMA110F1::AdvStringGrid3Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, &TIMA110F1::AdvStringGrid3DblClick);
-    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, &TIMA110F1::AdvStringGrid4Click);
-    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA110F1::AdvStringGrid5Click);
-    connect(ui->AdvStringGrid6, &QTableWidget::cellClicked, this, &TIMA110F1::AdvStringGrid6Click);
-    connect(ui->AdvStringGrid7, &QTableWidget::cellClicked, this, &TIMA110F1::AdvStringGrid7Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA110F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TIMA110F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, &TIMA110F1::AdvStringGrid3Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellDoubleClicked, this, &TIMA110F1::AdvStringGrid3DblClick);
+    connect(ui->AdvStringGrid4, &StringGrid::cellClicked, this, &TIMA110F1::AdvStringGrid4Click);
+    connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, &TIMA110F1::AdvStringGrid5Click);
+    connect(ui->AdvStringGrid6, &StringGrid::cellClicked, this, &TIMA110F1::AdvStringGrid6Click);
+    connect(ui->AdvStringGrid7, &StringGrid::cellClicked, this, &TIMA110F1::AdvStringGrid7Click);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid4, ui->AdvStringGrid6})
         g->viewport()->installEventFilter(this);
     for (QLineEdit* e : {ui->ed_code, ui->ed_jugcod, ui->ed_cst, ui->ed_felehp})

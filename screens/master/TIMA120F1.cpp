@@ -102,9 +102,9 @@ TIMA120F1::TIMA120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA120F1)
     connect(ui->ed_dtlnm2, &QLineEdit::returnPressed, this, &TIMA120F1::bbt_insertClick);
     connect(ui->bbt_conver2, &QPushButton::clicked, this, &TIMA120F1::bbt_conver2Click);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA120F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA120F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA120F1::AdvStringGrid5Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA120F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TIMA120F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, &TIMA120F1::AdvStringGrid5Click);
     PageControl1Change();
 }
 

@@ -31,7 +31,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void ima130PutRow(StringGrid* grid, int row, const QStringList& cells, std::init
     grid->setRow(row, cells, firstCol);
     for (int i = 0; i < cells.size(); ++i) {
         const int col = firstCol + i;
-        if (QTableWidgetItem* it = grid->item(row, col)) {
+        if (GridItem* it = grid->item(row, col)) {
             const bool centre = std::find(centred.begin(), centred.end(), col) != centred.end();
             it->setTextAlignment(Qt::AlignVCenter | (centre ? Qt::AlignHCenter : Qt::AlignLeft));
         }
@@ -181,9 +181,9 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
     connect(ui->ed_userid, &QLineEdit::textChanged, this, &TIMA130F1::ed_useridChange);
     connect(ui->me_resno, &QLineEdit::textChanged, this, &TIMA130F1::me_resnoChange);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TIMA130F1::PageControl1Change);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA130F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA130F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, &TIMA130F1::AdvStringGrid3Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA130F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TIMA130F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, &TIMA130F1::AdvStringGrid3Click);
 }
 
 TIMA130F1::~TIMA130F1() = default;

@@ -67,7 +67,7 @@ TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
     connect(ui->bbt_conver, &QPushButton::clicked, this, &TIMA140F1::bbt_converClick);
     connect(ui->bbt_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cbx_hracod, qOverload<int>(&QComboBox::activated), this, &TIMA140F1::cbx_hracodChange);
-    connect(g, &QTableWidget::cellClicked, this, &TIMA140F1::AdvStringGrid1Click);
+    connect(g, &StringGrid::cellClicked, this, &TIMA140F1::AdvStringGrid1Click);
 }
 
 TIMA140F1::~TIMA140F1()

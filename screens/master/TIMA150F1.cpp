@@ -31,7 +31,7 @@ void ima150Align(StringGrid* g)
 {
     for (int r = 1; r < g->rowCount(); ++r)
         for (int c = TIMA150F1::BandNumber; c <= TIMA150F1::BandValue5; ++c)
-            if (QTableWidgetItem* it = g->item(r, c))
+            if (GridItem* it = g->item(r, c))
                 it->setTextAlignment((c == TIMA150F1::BandNumber ? Qt::AlignHCenter
                                       : c == TIMA150F1::BandName ? Qt::AlignLeft
                                                : Qt::AlignRight) |
@@ -71,7 +71,7 @@ TIMA150F1::TIMA150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA150F1)
                 g->setCells(c, 0, headers[c]);
             g->setCells(BandName, 0, groups[t].headers[0] + QStringLiteral("(0)"));
             g->setColumnWidth(BandNumber, 34);
-            connect(g, &QTableWidget::cellClicked, this, [this, g] { GridClick(g); });
+            connect(g, &StringGrid::cellClicked, this, [this, g] { GridClick(g); });
         }
 
     kit::UpperCaseAsTyped({ui->ed_dtlcod});

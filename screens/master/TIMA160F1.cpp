@@ -89,7 +89,7 @@ TIMA160F1::TIMA160F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA160F1)
     connect(ui->bbt_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cbx_can, qOverload<int>(&QComboBox::activated), this, &TIMA160F1::bbt_SelectClick);
     connect(ui->cbx_grpcod, qOverload<int>(&QComboBox::activated), this, &TIMA160F1::cbx_grpcodChange);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA160F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA160F1::AdvStringGrid1Click);
     connect(ui->bbt_filopn, &QPushButton::clicked, this, &TIMA160F1::bbt_filopnClick);
     connect(ui->bbt_search, &QPushButton::clicked, this, &TIMA160F1::bbt_searchClick);
     connect(ui->bbt_exmsav, &QPushButton::clicked, this, &TIMA160F1::bbt_exmsavClick);
@@ -178,7 +178,7 @@ void TIMA160F1::bbt_SelectClick()
         g->setRow(row, {QString::number(row), r.GRPNME[i], r.TYPNME[i], r.JUGNME[i],
                         texts.value(r.GRPCOD[i] + u'\t' + r.JUGCOD[i])});
         g->setRow(row, {r.GRPCOD[i], r.JUGCOD[i], r.JUGTYP[i], r.USETYP[i]}, CanGrpcod);
-        if (QTableWidgetItem* it = g->item(row, CanNumber))
+        if (GridItem* it = g->item(row, CanNumber))
             it->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
     busy.release();

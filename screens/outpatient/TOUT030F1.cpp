@@ -64,11 +64,11 @@ TOUT030F1::TOUT030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TOUT030F1)
     });
     kit::SelectAllOnClick(this, {ui->ed_cst});
     kit::OnF5(this, [this] { bbt_SelectClick(); });
-    connect(ui->AdvStringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int before, int) {
+    connect(ui->AdvStringGrid1, &StringGrid::currentCellChanged, this, [this](int row, int, int before, int) {
         if (row != before && row >= 1)
             AdvStringGrid1Click();
     });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TOUT030F1::AdvStringGrid2ClickCell);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TOUT030F1::AdvStringGrid2ClickCell);
     connect(ui->AdvStringGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int col) { AdvStringGrid2ClickCell(0, col); });
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TOUT030F1::bbt_excelClick);

@@ -157,12 +157,12 @@ TQVC080F1::TQVC080F1(QWidget* parent)
         if (list->currentRow() != loadedRow_)
             AdvStringGrid1Click();
     });
-    connect(list, &QTableWidget::cellClicked, this, &TQVC080F1::AdvStringGrid1ClickCell);
-    connect(list, &QTableWidget::currentCellChanged, this, [this](int row, int, int before, int) {
+    connect(list, &StringGrid::cellClicked, this, &TQVC080F1::AdvStringGrid1ClickCell);
+    connect(list, &StringGrid::currentCellChanged, this, [this](int row, int, int before, int) {
         if (!filling_ && row != before && row >= 1 && row != loadedRow_)
             AdvStringGrid1Click();
     });
-    connect(list, &QTableWidget::cellPressed, this, [this] {
+    connect(list, &StringGrid::cellPressed, this, [this] {
         if (QGuiApplication::mouseButtons() & Qt::RightButton)
             AdvStringGrid1RightClick();
     });

@@ -134,10 +134,10 @@ TIMD001F1::TIMD001F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD001F1)
     connect(ui->bbt_before, &QPushButton::clicked, this, &TIMD001F1::bbt_beforeClick);
     connect(ui->bbt_after, &QPushButton::clicked, this, &TIMD001F1::bbt_afterClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(calendar_, &QTableWidget::cellClicked, this, &TIMD001F1::AdvStringGrid3ClickCell);
-    connect(days_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(days_, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
-    connect(packages_, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid8DblClick(); });
+    connect(calendar_, &StringGrid::cellClicked, this, &TIMD001F1::AdvStringGrid3ClickCell);
+    connect(days_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(days_, &StringGrid::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
+    connect(packages_, &StringGrid::cellDoubleClicked, this, [this] { AdvStringGrid8DblClick(); });
     connect(ui->ed_patnum, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty())
             return;
@@ -289,9 +289,9 @@ void TIMD001F1::PaintCalendar()
     const QColor window = calendar_->palette().color(QPalette::Base);
     for (int c = 0; c < cal::kColumns; ++c)
         for (int r = 0; r < cal::kRows; ++r) {
-            QTableWidgetItem* it = calendar_->item(r, c);
+            GridItem* it = calendar_->item(r, c);
             if (!it) {
-                it = new QTableWidgetItem;
+                it = new GridItem;
                 calendar_->setItem(r, c, it);
             }
             it->setForeground(c == 0 ? QColor(Qt::red) : c == 6 ? QColor(Qt::blue) : QColor(Qt::black));

@@ -76,7 +76,7 @@ QString imd002SexAge(const QString& resno, int kind)
 void imd002Align(StringGrid* g, int row, const QSet<int>& centred)
 {
     for (int c : centred)
-        if (QTableWidgetItem* it = g->item(row, c))
+        if (GridItem* it = g->item(row, c))
             it->setTextAlignment(Qt::AlignCenter);
 }
 
@@ -136,7 +136,7 @@ TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD002F1::bbt_SelectClick);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TIMD002F1::PageControl1Change);
-    connect(grid1_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(grid1_, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             AdvStringGrid1ClickCell(row, col);
         else

@@ -20,7 +20,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void dailyListAlign(StringGrid* grid, int col, int row)
         a = Qt::AlignRight | Qt::AlignVCenter;
     else
         return;
-    if (QTableWidgetItem* item = grid->item(row, col))
+    if (GridItem* item = grid->item(row, col))
         item->setTextAlignment(a);
 }
 
@@ -87,7 +87,7 @@ TIMD012F1::TIMD012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD012F1)
     connect(ui->ed_pkg, &QLineEdit::returnPressed, this, &TIMD012F1::bbt_pkgClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
     connect(ui->ed_pkg, &QLineEdit::textEdited, ui->pn_pkg, &QLabel::clear);
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) { AdvStringGrid1ClickCell(row, col); });
+    connect(grid_, &StringGrid::cellClicked, this, [this](int row, int col) { AdvStringGrid1ClickCell(row, col); });
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
 

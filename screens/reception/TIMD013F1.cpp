@@ -48,7 +48,7 @@ TIMD013F1::TIMD013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD013F1)
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD013F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &TIMD013F1::bbt_ExitClick);
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { AdvStringGrid1DblClick(row); });
+    connect(grid_, &StringGrid::cellDoubleClicked, this, [this](int row, int) { AdvStringGrid1DblClick(row); });
     connect(ui->ed_patnum, &QLineEdit::textEdited, this, [this] {
         ui->pn_patnme->clear();
         ui->pn_resno->clear();

@@ -21,7 +21,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ QString imd015Day(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")
 void imd015Align(StringGrid* g, int row)
 {
     for (int c = 0; c <= 13 && c < g->colCount(); ++c)
-        if (QTableWidgetItem* it = g->item(row, c))
+        if (GridItem* it = g->item(row, c))
             it->setTextAlignment(c <= 4 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
 }
 
 void imd015Paint(StringGrid* g, int row, bool acquired)
 {
     for (int c = 0; c < TIMD015F1::ReceiptColumns; ++c)
-        if (QTableWidgetItem* it = g->item(row, c)) {
+        if (GridItem* it = g->item(row, c)) {
             if (c == TIMD015F1::RcCash)
                 it->setBackground(QColor(255, 255, 172));
             else if (acquired)
@@ -69,7 +69,7 @@ TIMD015F1::TIMD015F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD015F1)
     connect(ui->bbt_recdel, &QPushButton::clicked, this, &TIMD015F1::bbt_recdelClick);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD015F1::bbt_printClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int, int) { AdvStringGrid1Click(); });
+    connect(grid_, &StringGrid::cellClicked, this, [this](int, int) { AdvStringGrid1Click(); });
 }
 
 TIMD015F1::~TIMD015F1() = default;

@@ -84,11 +84,11 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMD016F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMD016F1::bbt_deleteClick);
     connect(ui->TreeView1, &QTreeWidget::itemSelectionChanged, this, &TIMD016F1::TreeView1Click);
-    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, &TIMD016F1::AdvStringGrid4Click);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PagednClick);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
-    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
+    connect(ui->AdvStringGrid4, &StringGrid::cellClicked, this, &TIMD016F1::AdvStringGrid4Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellDoubleClicked, this, &TIMD016F1::bbt_PagednClick);
+    connect(ui->AdvStringGrid3, &StringGrid::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
+    connect(ui->AdvStringGrid5, &StringGrid::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this](int row) {
         kit::MarkOnClick(ui->AdvStringGrid1, ChMark, row, QApplication::keyboardModifiers());
         if (ui->AdvStringGrid1->cells(ChNumber, row).isEmpty())
             return;
@@ -98,7 +98,7 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
             b->setChecked(true);
     });
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid5})
-        connect(g, &QTableWidget::cellClicked, this,
+        connect(g, &StringGrid::cellClicked, this,
                 [g](int row) { kit::MarkOnClick(g, CandMark, row, QApplication::keyboardModifiers()); });
 }
 

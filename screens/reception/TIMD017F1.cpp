@@ -57,7 +57,7 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         const int shown = g == ui->AdvStringGrid3 ? ItMessage + 1 : OfInsamt + 1;
         for (int c = shown; c < GridColumns; ++c)
             g->setColumnHidden(c, true);
-        connect(g, &QTableWidget::cellClicked, this, [g](int row) {
+        connect(g, &StringGrid::cellClicked, this, [g](int row) {
             kit::MarkOnClick(g, OfMark, row, QApplication::keyboardModifiers());
         });
     }
@@ -90,17 +90,17 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(rg_savtyp, &QButtonGroup::idClicked, this, [this](int id) {
         ui->bbt_insert->setText(id == 1 ? QStringLiteral("취소") : QStringLiteral("적용"));
     });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(ui->AdvStringGrid1, &StringGrid::cellDoubleClicked, this, [this] {
         if (prop("VisitStatus") == QLatin1String("A") || prop("ExmKnd") == QLatin1String("04"))
             bbt_PagednClick();
     });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(ui->AdvStringGrid2, &StringGrid::cellDoubleClicked, this, [this] {
         if (prop("VisitStatus") == QLatin1String("A"))
             bbt_PageupClick();
     });
     for (StringGrid* g : {ui->AdvStringGrid4, ui->AdvStringGrid5, ui->AdvStringGrid6})
-        connect(g, &QTableWidget::cellDoubleClicked, this, &TIMD017F1::bbt_PageupClick);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this](int row) {
+        connect(g, &StringGrid::cellDoubleClicked, this, &TIMD017F1::bbt_PageupClick);
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, [this](int row) {
         ui->ed_messag->clear();
         ui->ed_messag->setEnabled(false);
         ui->bbt_insert->setEnabled(false);
@@ -111,7 +111,7 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         ui->ed_messag->setText(ui->AdvStringGrid3->cells(ItMessage, row).trimmed());
     });
     ui->AdvStringGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->AdvStringGrid3, &QTableWidget::customContextMenuRequested, this, [this] {
+    connect(ui->AdvStringGrid3, &StringGrid::customContextMenuRequested, this, [this] {
         const bool show = !ui->pn_viwtyp->isVisible();
         ui->pn_viwtyp->setVisible(show);
         if (show && prop("VisitStatus") == QLatin1String("B")) {

@@ -70,9 +70,9 @@ TIMD019F1::TIMD019F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD019F1::bbt_printClick);
     connect(ui->bbt_print2, &QPushButton::clicked, this, &TIMD019F1::bbt_print2Click);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::close);
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int row) { gridClicked(row); });
+    connect(grid_, &StringGrid::cellClicked, this, [this](int row) { gridClicked(row); });
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QTableWidget::customContextMenuRequested, this, [this] {
+    connect(grid_, &StringGrid::customContextMenuRequested, this, [this] {
         const bool all = ui->pn_seltp1->text() != QLatin1String("Y");
         kit::MarkAll(grid_, cMark, all);
         ui->pn_seltp1->setText(all ? QStringLiteral("Y") : QStringLiteral("N"));

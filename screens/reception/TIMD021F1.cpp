@@ -162,7 +162,7 @@ void TIMD021F1::bbt_SelectClick()
                   << fmt::Money(imd021Number(r.CADAMT[i]) + imd021Number(r.PADAMT[i]));
             grid_->setRow(row, cells);
             for (int col = 0; col < cells.size(); ++col)
-                if (QTableWidgetItem* it = grid_->item(row, col))
+                if (GridItem* it = grid_->item(row, col))
                     it->setTextAlignment(col == DsNumber || (col >= DsKind && col <= DsDone) ? Qt::AlignCenter
                                          : col >= DsPaid ? Qt::AlignRight | Qt::AlignVCenter
                                                          : Qt::AlignLeft | Qt::AlignVCenter);

@@ -72,8 +72,8 @@ TIMD030F1::TIMD030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD030F1)
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD030F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD030F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    connect(grid_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this] { PaintMarks(); });
+    connect(grid_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(grid_, &StringGrid::currentCellChanged, this, [this] { PaintMarks(); });
 }
 
 TIMD030F1::~TIMD030F1() = default;
@@ -197,7 +197,7 @@ void TIMD030F1::PaintMarks()
     for (int r = 1; r < grid_->rowCount(); ++r) {
         const bool on = kit::IsMarked(grid_, VsMark, r);
         for (int c = 0; c < ShownColumns; ++c) {
-            QTableWidgetItem* it = grid_->item(r, c);
+            GridItem* it = grid_->item(r, c);
             if (!it)
                 continue;
             it->setForeground(on ? QColor(Qt::blue) : text);
@@ -255,7 +255,7 @@ void TIMD030F1::bbt_SelectClick()
                                    seq.value(r.EXMSEQ[i])};
         grid_->setRow(row, cells);
         for (int c = VsNumber; c <= VsStatus; ++c)
-            if (QTableWidgetItem* it = grid_->item(row, c))
+            if (GridItem* it = grid_->item(row, c))
                 it->setTextAlignment(Qt::AlignCenter);
         grid_->setRow(row,
                       {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.REXMCD[i]},

@@ -84,19 +84,19 @@ TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
         if (d < ui->dtp_FromDate->date())
             ui->dtp_FromDate->setDate(d);
     });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMD040F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this](int row) {
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMD040F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, [this](int row) {
         ui->mm_reslt1->setPlainText(ui->AdvStringGrid3->cells(RoundFirst, row));
         ui->mm_reslt2->setPlainText(ui->AdvStringGrid3->cells(RoundSecond, row));
         ui->mm_reslt3->setPlainText(ui->AdvStringGrid3->cells(RoundThird, row));
     });
-    connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this,
+    connect(ui->AdvStringGrid3, &StringGrid::cellDoubleClicked, this,
             [this] { ui->pn_rltviw->setVisible(!ui->pn_rltviw->isVisible()); });
-    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, [this](int row) {
+    connect(ui->AdvStringGrid4, &StringGrid::cellClicked, this, [this](int row) {
         ui->mm_diagt1->setPlainText(ui->AdvStringGrid4->cells(JudgeName, row));
         ui->mm_diagt2->setPlainText(ui->AdvStringGrid4->cells(JudgeText, row));
     });
-    connect(ui->AdvStringGrid4, &QTableWidget::cellDoubleClicked, this,
+    connect(ui->AdvStringGrid4, &StringGrid::cellDoubleClicked, this,
             [this] { ui->pn_jugviw->setVisible(!ui->pn_jugviw->isVisible()); });
     ui->ed_patnum->setFocus();
 }

@@ -101,12 +101,12 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     };
     connect(ui->bbt_cst, &QPushButton::clicked, this, search);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, search);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this](int row) {
         kit::MarkOnClick(ui->AdvStringGrid1, VsMark, row, QApplication::keyboardModifiers());
         AdvStringGrid1Click();
     });
     ui->AdvStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->AdvStringGrid1, &QTableWidget::customContextMenuRequested, this,
+    connect(ui->AdvStringGrid1, &StringGrid::customContextMenuRequested, this,
             [this] { kit::MarkAll(ui->AdvStringGrid1, VsMark, true); });
     bbt_SelectClick();
 }

@@ -30,7 +30,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 #include <QTimer>
 
 namespace {
@@ -64,7 +64,7 @@ StringGrid* imd070Grid(QWidget* holder, const char* name, int cols, const QStrin
 void imd070Align(StringGrid* g, int row, int centredTo, int rightFrom, int rightTo, int centredAgainFrom = 99)
 {
     for (int c = 0; c < g->colCount() && c < 14; ++c)
-        if (QTableWidgetItem* it = g->item(row, c)) {
+        if (GridItem* it = g->item(row, c)) {
             if (c <= centredTo || c >= centredAgainFrom)
                 it->setTextAlignment(Qt::AlignCenter);
             else if (c >= rightFrom && c <= rightTo)
@@ -110,16 +110,16 @@ TIMD070F1::TIMD070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD070F1)
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(grid1_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this] { bbt_recsavClick(); });
-    connect(grid2_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid2Click(); });
-    connect(grid3_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(grid1_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(grid1_, &StringGrid::cellDoubleClicked, this, [this] { bbt_recsavClick(); });
+    connect(grid2_, &StringGrid::cellClicked, this, [this] { AdvStringGrid2Click(); });
+    connect(grid3_, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             AdvStringGrid3HeaderClick(col);
         else
             AdvStringGrid3Click();
     });
-    connect(grid3_, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid3DblClick(); });
+    connect(grid3_, &StringGrid::cellDoubleClicked, this, [this] { AdvStringGrid3DblClick(); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { tabSwitch(); });
     // A user's hand on the payment panel holds the timer's refresh back.
     connect(panel_->recamt, &QLineEdit::textEdited, this, [this] { entering_ = true; });

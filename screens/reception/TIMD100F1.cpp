@@ -31,7 +31,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 
@@ -103,11 +103,11 @@ TIMD100F1::TIMD100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD100F1)
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
     connect(ui->ed_custcd, &QLineEdit::textEdited, ui->pn_custnm, &QLabel::clear);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(grid1_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(grid2_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid2Click(); });
-    connect(grid5_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid5Click(); });
-    connect(grid3_, &QTableWidget::cellDoubleClicked, this, [this] { bbt_savednClick(); });
-    connect(grid4_, &QTableWidget::cellDoubleClicked, this, [this] { bbt_saveupClick(); });
+    connect(grid1_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(grid2_, &StringGrid::cellClicked, this, [this] { AdvStringGrid2Click(); });
+    connect(grid5_, &StringGrid::cellClicked, this, [this] { AdvStringGrid5Click(); });
+    connect(grid3_, &StringGrid::cellDoubleClicked, this, [this] { bbt_savednClick(); });
+    connect(grid4_, &StringGrid::cellDoubleClicked, this, [this] { bbt_saveupClick(); });
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
 
@@ -223,7 +223,7 @@ void TIMD100F1::AdvStringGrid1Click()
                                       QString::number(pay::Won(g.PATCNT[i])), names.join(QStringLiteral(" + "))};
             grid5_->setRow(r, hidden, GrpExamyy);
             for (int c = GrpPkgamt; c <= GrpTotal; ++c)
-                if (QTableWidgetItem* it = grid5_->item(r, c))
+                if (GridItem* it = grid5_->item(r, c))
                     it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             pkg += pay::Won(g.PKGAMT[i]);
             cst += pay::Won(g.CSTAMT[i]);
@@ -414,7 +414,7 @@ void TIMD100F1::paintMarks(StringGrid* g)
     for (int r = 1; r < g->rowCount(); ++r) {
         const bool marked = g->cells(ListMark, r) == GridMark;
         for (int c = 0; c < 2; ++c)
-            if (QTableWidgetItem* it = g->item(r, c)) {
+            if (GridItem* it = g->item(r, c)) {
                 it->setForeground(marked ? QBrush(Qt::blue) : QBrush());
                 it->setBackground(marked ? QBrush(r == g->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2))
                                          : QBrush());

@@ -75,7 +75,7 @@ TIMD110F1::TIMD110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD110F1)
     });
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMD110F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMD110F1::bbt_deleteClick);
-    connect(grid_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(grid_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
     for (QLineEdit* e : {ui->ed_cst, ui->ed_pat, ui->ed_patnum, ui->ed_deptnm, ui->ed_calnme})
         e->installEventFilter(this);
     kit::OnFirstShow(this, [this] { FormShow(); });

@@ -662,7 +662,7 @@ BreastTab::BreastTab(QWidget* parent) : OrganTab(canrow::OrganRow::Breast, paren
     connect(get<QPushButton>("bbt_save91"), &QPushButton::clicked, this, [this] { addReading(); });
     connect(get<QPushButton>("bbt_dele91"), &QPushButton::clicked, this, [this] { removeReading(); });
     for (int side = 0; side < 2; ++side)
-        connect(get<StringGrid>(QLatin1String(organtabSides[side].grid)), &QTableWidget::currentCellChanged, this,
+        connect(get<StringGrid>(QLatin1String(organtabSides[side].grid)), &StringGrid::currentCellChanged, this,
                 [this, side](int row, int, int previous) {
                     if (row != previous)
                         pickReading(side);

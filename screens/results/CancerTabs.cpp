@@ -61,7 +61,7 @@ void centre(StringGrid* g, const QList<int>& columns)
 {
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c : columns)
-            if (QTableWidgetItem* it = g->item(r, c))
+            if (GridItem* it = g->item(r, c))
                 it->setTextAlignment(Qt::AlignCenter);
 }
 
@@ -362,7 +362,7 @@ QWidget* OrganTab::advice(const QString& grid, const QString& memo, const QStrin
         row->addWidget(l);
     }
     // The pattern chosen: its code, name and advice text, which the user may edit.
-    connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int r) {
+    connect(g, &StringGrid::cellDoubleClicked, this, [this, g](int r) {
         get<QLabel>(codePanel_)->clear();
         get<QLabel>(namePanel_)->clear();
         get<QPlainTextEdit>(memo_)->clear();
@@ -706,7 +706,7 @@ void FindingTab::wireBlocks()
             addFinding(blocks_[i], QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
         });
         connect(get<QPushButton>(b.del), &QPushButton::clicked, this, [this, i] { removeFinding(blocks_[i]); });
-        connect(get<StringGrid>(b.grid), &QTableWidget::currentCellChanged, this,
+        connect(get<StringGrid>(b.grid), &StringGrid::currentCellChanged, this,
                 [this, i](int row, int, int previous) {
                     if (row != previous)
                         pickFinding(blocks_[i]);

@@ -67,7 +67,7 @@ void con010sClear(StringGrid* g, int rows = 1)
     for (int r = 1; r < g->rowCount(); ++r)
         for (int c = 0; c < g->colCount(); ++c) {
             g->setCells(c, r, {});
-            if (QTableWidgetItem* item = g->item(r, c)) {
+            if (GridItem* item = g->item(r, c)) {
                 item->setData(Qt::ForegroundRole, {});
                 item->setData(Qt::BackgroundRole, {});
                 item->setData(Qt::FontRole, {});
@@ -78,7 +78,7 @@ void con010sClear(StringGrid* g, int rows = 1)
 void con010sCentre(StringGrid* g, int row, std::initializer_list<int> cols)
 {
     for (int c : cols)
-        if (QTableWidgetItem* item = g->item(row, c))
+        if (GridItem* item = g->item(row, c))
             item->setTextAlignment(Qt::AlignCenter);
 }
 
@@ -161,15 +161,15 @@ TCON010F1::TCON010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCON010F1)
     kit::WireResultScreenStrip(this, ui.get());
     connect(status_, &QButtonGroup::idClicked, this, &TCON010F1::bbt_SelectClick);
     connect(contp2_, &QButtonGroup::idClicked, this, &TCON010F1::rg_contp2Click);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TCON010F1::AdvStringGrid1ClickCell);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TCON010F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid8, &QTableWidget::cellClicked, this, &TCON010F1::AdvStringGrid8Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, &TCON010F1::AdvStringGrid3Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, &TCON010F1::AdvStringGrid3DblClick);
-    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, &TCON010F1::AdvStringGrid4Click);
-    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TCON010F1::AdvStringGrid5DblClick);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TCON010F1::AdvStringGrid1ClickCell);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TCON010F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid8, &StringGrid::cellClicked, this, &TCON010F1::AdvStringGrid8Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, &TCON010F1::AdvStringGrid3Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellDoubleClicked, this, &TCON010F1::AdvStringGrid3DblClick);
+    connect(ui->AdvStringGrid4, &StringGrid::cellClicked, this, &TCON010F1::AdvStringGrid4Click);
+    connect(ui->AdvStringGrid5, &StringGrid::cellDoubleClicked, this, &TCON010F1::AdvStringGrid5DblClick);
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid8, ui->AdvStringGrid3, ui->AdvStringGrid5})
-        connect(g, &QTableWidget::currentCellChanged, this, [this, g] { PaintMarks(g); });
+        connect(g, &StringGrid::currentCellChanged, this, [this, g] { PaintMarks(g); });
     connect(ui->bbt_jugtpy, &QPushButton::clicked, this, &TCON010F1::bbt_jugtpyClick);
     connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TCON010F1::bbt_jugtpnClick);
     connect(ui->bbt_update, &QPushButton::clicked, this, &TCON010F1::bbt_updateClick);
@@ -628,11 +628,11 @@ void TCON010F1::PaintMarks(StringGrid* g)
     for (int r = 1; r < g->rowCount(); ++r) {
         const QString mark = g->cells(markCol, r);
         for (int c = 0; c < g->colCount(); ++c) {
-            QTableWidgetItem* item = g->item(r, c);
+            GridItem* item = g->item(r, c);
             if (!item && mark.isEmpty())
                 continue;
             if (!item) {
-                item = new QTableWidgetItem;
+                item = new GridItem;
                 g->setItem(r, c, item);
             }
             if (mark.isEmpty()) {

@@ -146,7 +146,7 @@ TEXM020F1::TEXM020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TEXM020F1)
         for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
             l->clear();
     });
-    connect(g, &QTableWidget::cellClicked, this, &TEXM020F1::AdvStringGrid1ClickCell);
+    connect(g, &StringGrid::cellClicked, this, &TEXM020F1::AdvStringGrid1ClickCell);
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
 

@@ -65,9 +65,9 @@ void jug011Clear(StringGrid* g)
 void jug011Paint(StringGrid* g, int row, const QColor& fg, const QColor& bg)
 {
     for (int c = 0; c < g->colCount(); ++c) {
-        QTableWidgetItem* item = g->item(row, c);
+        GridItem* item = g->item(row, c);
         if (!item) {
-            item = new QTableWidgetItem;
+            item = new GridItem;
             g->setItem(row, c, item);
         }
         item->setForeground(fg);
@@ -78,7 +78,7 @@ void jug011Paint(StringGrid* g, int row, const QColor& fg, const QColor& bg)
 void jug011Unpaint(StringGrid* g, int row)
 {
     for (int c = 0; c < g->colCount(); ++c)
-        if (QTableWidgetItem* item = g->item(row, c)) {
+        if (GridItem* item = g->item(row, c)) {
             item->setData(Qt::ForegroundRole, {});
             item->setData(Qt::BackgroundRole, {});
         }
@@ -169,15 +169,15 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
     ui->dtp_jugdat->setDate(today);
     kit::WireResultScreenStrip(this, ui.get());
     connect(status_, &QButtonGroup::idClicked, this, &TJUG011F1::rg_statusClick);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid1ClickCell);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid3Click);
-    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid4Click);
-    connect(ui->AdvStringGrid4, &QTableWidget::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid4DblClick);
-    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid5DblClick);
-    connect(ui->AdvStringGrid6, &QTableWidget::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid6DblClick);
-    connect(ui->AdvStringGrid7, &QTableWidget::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid7DblClick);
-    connect(ui->AdvStringGrid11, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid11Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TJUG011F1::AdvStringGrid1ClickCell);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TJUG011F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, &TJUG011F1::AdvStringGrid3Click);
+    connect(ui->AdvStringGrid4, &StringGrid::cellClicked, this, &TJUG011F1::AdvStringGrid4Click);
+    connect(ui->AdvStringGrid4, &StringGrid::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid4DblClick);
+    connect(ui->AdvStringGrid5, &StringGrid::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid5DblClick);
+    connect(ui->AdvStringGrid6, &StringGrid::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid6DblClick);
+    connect(ui->AdvStringGrid7, &StringGrid::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid7DblClick);
+    connect(ui->AdvStringGrid11, &StringGrid::cellClicked, this, &TJUG011F1::AdvStringGrid11Click);
     connect(ui->bbt_reslty, &QPushButton::clicked, this, &TJUG011F1::bbt_resltyClick);
     connect(ui->bbt_resltn, &QPushButton::clicked, this, &TJUG011F1::bbt_resltnClick);
     connect(ui->bbt_jugall, &QPushButton::clicked, this, &TJUG011F1::bbt_jugallClick);
@@ -405,7 +405,7 @@ void TJUG011F1::bbt_SelectClick()
         if (r.CONTP2[i] == u"Y")
             g->item(row, kJ1Number)->setBackground(Qt::yellow);
         for (int c : {kJ1Number, kJ1Date, kJ1Patnum, kJ1Name, kJ1Confirmed, kJ1Workplace})
-            if (QTableWidgetItem* item = g->item(row, c))
+            if (GridItem* item = g->item(row, c))
                 item->setTextAlignment(Qt::AlignCenter);
     }
     CountConfirmed();

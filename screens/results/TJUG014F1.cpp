@@ -109,32 +109,32 @@ TJUG014F1::TJUG014F1(QWidget* parent) : QDialog(parent), ui(new Ui::TJUG014F1)
     connect(ui->bbt_Pagdn2, &QPushButton::clicked, this, &TJUG014F1::bbt_Pagdn2Click);
     connect(ui->bbt_Pagup3, &QPushButton::clicked, this, &TJUG014F1::bbt_Pagup3Click);
     connect(ui->bbt_Pagdn3, &QPushButton::clicked, this, &TJUG014F1::bbt_Pagdn3Click);
-    connect(ui->AdvStringGrid4, &QTableWidget::cellDoubleClicked, this, &TJUG014F1::bbt_Pagup2Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, &TJUG014F1::bbt_Pagdn2Click);
-    connect(ui->AdvStringGrid6, &QTableWidget::cellDoubleClicked, this, &TJUG014F1::bbt_Pagup3Click);
-    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TJUG014F1::bbt_Pagdn3Click);
+    connect(ui->AdvStringGrid4, &StringGrid::cellDoubleClicked, this, &TJUG014F1::bbt_Pagup2Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellDoubleClicked, this, &TJUG014F1::bbt_Pagdn2Click);
+    connect(ui->AdvStringGrid6, &StringGrid::cellDoubleClicked, this, &TJUG014F1::bbt_Pagup3Click);
+    connect(ui->AdvStringGrid5, &StringGrid::cellDoubleClicked, this, &TJUG014F1::bbt_Pagdn3Click);
     connect(ui->bbt_savedn, &QPushButton::clicked, this, &TJUG014F1::bbt_savednClick);
     connect(ui->bbt_saveup, &QPushButton::clicked, this, &TJUG014F1::bbt_saveupClick);
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid8})
-        connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
+        connect(g, &StringGrid::cellDoubleClicked, this, [this] {
             if (ui->bbt_savedn->isEnabled())
                 bbt_savednClick();
         });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TJUG014F1::PageControl1Change);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TJUG014F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TJUG014F1::AdvStringGrid1Click);
     connect(ui->cbx_tagcod, &QComboBox::currentIndexChanged, this, &TJUG014F1::cbx_tagcodChange);
     connect(ui->cbx_exmknd, &QComboBox::currentIndexChanged, this, &TJUG014F1::cbx_tagcodChange);
-    connect(ui->AdvStringGrid7, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid7, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0 && rlists::HasData(ui->AdvStringGrid1))
             SortClick(ui->AdvStringGrid7, col);
     });
-    connect(ui->AdvStringGrid9, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid9, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             SortClick(ui->AdvStringGrid9, col);
     });
     for (StringGrid* g : {ui->AdvStringGrid7, ui->AdvStringGrid9})
-        connect(g, &QTableWidget::cellDoubleClicked, this, &TJUG014F1::KindPopup);
-    connect(ui->AdvStringGrid10, &QTableWidget::cellDoubleClicked, this, &TJUG014F1::AdvStringGrid10DblClick);
+        connect(g, &StringGrid::cellDoubleClicked, this, &TJUG014F1::KindPopup);
+    connect(ui->AdvStringGrid10, &StringGrid::cellDoubleClicked, this, &TJUG014F1::AdvStringGrid10DblClick);
     ui->AdvStringGrid10->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->AdvStringGrid10, &QWidget::customContextMenuRequested, ui->pn_viwtyp, &QWidget::hide);
 }
@@ -310,7 +310,7 @@ void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
             g->setCells(LsOrddat, i + 1, fmt::Dashed(r.ORDDAT[i]));
             g->setCells(LsCode, i + 1, r.EXMCOD[i]);
             for (int c : {1, 2})
-                if (QTableWidgetItem* it = g->item(i + 1, c))
+                if (GridItem* it = g->item(i + 1, c))
                     it->setTextAlignment(Qt::AlignCenter);
         }
         g->setCells(LsName, 0, rlists::CountHeading(heading, qMax(0, n)));

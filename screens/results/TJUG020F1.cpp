@@ -15,7 +15,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 

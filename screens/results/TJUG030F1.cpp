@@ -61,7 +61,7 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
     connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TJUG030F1::bbt_jugtpnClick);
     connect(ui->bbt_history, &QPushButton::clicked, this, &TJUG030F1::bbt_historyClick);
     connect(ui->bbt_answer, &QPushButton::clicked, this, &TJUG030F1::bbt_answerClick);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             headerClick(col);
         else

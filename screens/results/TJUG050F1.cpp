@@ -83,7 +83,7 @@ TJUG050F1::TJUG050F1(QWidget* parent) : TRLT014F1(parent, true), jui(new Ui::TJU
         if (e->objectName().startsWith(QLatin1String("ed_an")))
             e->hide();
     marks_ = new kit::RowMarker(ui->AdvStringGrid1, JlMark, false);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid3DblClick(); });
+    connect(ui->AdvStringGrid3, &StringGrid::cellDoubleClicked, this, [this] { AdvStringGrid3DblClick(); });
 }
 
 TJUG050F1::~TJUG050F1() = default;
@@ -132,11 +132,11 @@ void TJUG050F1::bbt_SelectClick()
                         v.CRQNUM, v.URQNUM},
                   JlSbk);
         for (int c : {JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace, JlJugdat})
-            if (QTableWidgetItem* it = g->item(row, c))
+            if (GridItem* it = g->item(row, c))
                 it->setTextAlignment(Qt::AlignCenter);
         // A claimed visit stands out.
         if (v.claimed())
-            if (QTableWidgetItem* it = g->item(row, JlNumber))
+            if (GridItem* it = g->item(row, JlNumber))
                 it->setBackground(Qt::yellow);
     }
     endList(JlOrddat, n, list.confirmed, list.waiting);

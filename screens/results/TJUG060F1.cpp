@@ -60,7 +60,7 @@ TJUG060F1::TJUG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG060F1)
     ui->dtp_ToDate->setDate(today);
     kit::WireJudgementListStrip(this, ui.get());
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TJUG060F1::bbt_excelClick);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
 

@@ -108,11 +108,11 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(list_, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev) {
+    connect(list_, &StringGrid::currentCellChanged, this, [this](int row, int, int prev) {
         if (row != prev)
             AdvStringGrid1Click();
     });
-    connect(list_, &QTableWidget::cellDoubleClicked, this, &TRLT011F1::AdvStringGrid1DblClick);
+    connect(list_, &StringGrid::cellDoubleClicked, this, &TRLT011F1::AdvStringGrid1DblClick);
     connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         static const QStringList keys = {{}, QStringLiteral("ORD"), QStringLiteral("PNO"), QStringLiteral("PNM")};
         if (col < 1 || col > 3)
@@ -122,8 +122,8 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
         bbt_SelectClick();
     });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TRLT011F1::PageControl1Change);
-    connect(grid2_, &QTableWidget::currentCellChanged, this, [this] { placeEditor(); });
-    connect(grid3_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    connect(grid2_, &StringGrid::currentCellChanged, this, [this] { placeEditor(); });
+    connect(grid3_, &StringGrid::currentCellChanged, this, [this](int row) {
         ui->mm_result->setPlainText(grid3_->cells(TextFull, row));
         ui->mm_remark->setPlainText(grid3_->cells(TextRemark, row));
     });
@@ -430,12 +430,12 @@ void TRLT011F1::colourResultRow(int row)
     const QString mark = grid2_->cells(ResMark, row);
     const QColor text = mark == kLow ? QColor(Qt::blue) : mark == kHigh ? QColor(Qt::red) : QColor(Qt::black);
     for (int c = ResNumber; c <= ResType; ++c)
-        if (QTableWidgetItem* it = grid2_->item(row, c)) {
+        if (GridItem* it = grid2_->item(row, c)) {
             it->setForeground(text);
             it->setBackground(QBrush());
         }
     if (grid2_->cells(ResResult, row).trimmed().isEmpty() && grid2_->cells(ResPairAnswered, row).isEmpty())
-        if (QTableWidgetItem* it = grid2_->item(row, ResResult))
+        if (GridItem* it = grid2_->item(row, ResResult))
             it->setBackground(QColor(Qt::yellow));
 }
 

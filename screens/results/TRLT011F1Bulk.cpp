@@ -36,7 +36,7 @@ QString rlt011bComboName(const QComboBox* c)
 void TRLT011F1::wireBulkActions()
 {
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TRLT011F1::bbt_insertClick);
-    connect(grid3_, &QTableWidget::cellDoubleClicked, this, &TRLT011F1::AdvStringGrid3DblClick);
+    connect(grid3_, &StringGrid::cellDoubleClicked, this, &TRLT011F1::AdvStringGrid3DblClick);
     connect(ui->bbt_excel3, &QPushButton::clicked, this, &TRLT011F1::bbt_excel3Click);
 }
 

@@ -307,7 +307,7 @@ void QuestionnairePages::build()
         special_->setColumnHidden(c, true);
     special_->verticalHeader()->setDefaultSectionSize(18);
     ui->TabSheet8->layout()->addWidget(special_);
-    connect(special_, &QTableWidget::cellClicked, this, &QuestionnairePages::AdvStringGrid4ClickCell);
+    connect(special_, &StringGrid::cellClicked, this, &QuestionnairePages::AdvStringGrid4ClickCell);
 }
 
 QWidget* QuestionnairePages::buildControl(const Answer& a, QWidget* parent)

@@ -95,12 +95,12 @@ TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
         if (!ui->AdvStringGrid2->cells(ResNumber, 0).isEmpty())
             LoadResultGrid(QStringLiteral("ASG02"));
     });
-    connect(list, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev) {
+    connect(list, &StringGrid::currentCellChanged, this, [this](int row, int, int prev) {
         if (row != prev)
             AdvStringGrid1Click();
     });
-    connect(grid, &QTableWidget::cellClicked, this, &TRLT012F1::AdvStringGrid2Click);
-    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev) {
+    connect(grid, &StringGrid::cellClicked, this, &TRLT012F1::AdvStringGrid2Click);
+    connect(grid, &StringGrid::currentCellChanged, this, [this](int row, int, int prev) {
         if (row != prev)
             AdvStringGrid2Click();
     });

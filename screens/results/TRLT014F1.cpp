@@ -64,23 +64,23 @@ TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui
     kit::WireJudgementListStrip(this, ui.get());
     connect(status_, &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
     connect(ui->bbt_excel3, &QPushButton::clicked, this, &TRLT014F1::bbt_excel3Click);
-    connect(ui->AdvStringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+    connect(ui->AdvStringGrid1, &StringGrid::currentCellChanged, this, [this](int row, int, int previous) {
         if (row != previous)
             AdvStringGrid1Click();
     });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TRLT014F1::PageControl1Change);
-    connect(ui->AdvStringGrid3, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+    connect(ui->AdvStringGrid3, &StringGrid::currentCellChanged, this, [this](int row, int, int previous) {
         if (row != previous)
             AdvStringGrid3Click();
     });
-    connect(ui->AdvStringGrid2, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+    connect(ui->AdvStringGrid2, &StringGrid::currentCellChanged, this, [this](int row, int, int previous) {
         if (row != previous)
             AdvStringGrid2Click();
     });
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TRLT014F1::AdvStringGrid1ClickCell);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
-    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TRLT014F1::AdvStringGrid5DblClick);
-    connect(ui->AdvStringGrid6, &QTableWidget::cellDoubleClicked, this, &TRLT014F1::AdvStringGrid6DblClick);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TRLT014F1::AdvStringGrid1ClickCell);
+    connect(ui->AdvStringGrid1, &StringGrid::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
+    connect(ui->AdvStringGrid5, &StringGrid::cellDoubleClicked, this, &TRLT014F1::AdvStringGrid5DblClick);
+    connect(ui->AdvStringGrid6, &StringGrid::cellDoubleClicked, this, &TRLT014F1::AdvStringGrid6DblClick);
     connect(ui->bbt_update, &QPushButton::clicked, this, &TRLT014F1::bbt_updateClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TRLT014F1::bbt_deleteClick);
     connect(ui->bbt_quesav, &QPushButton::clicked, this, &TRLT014F1::bbt_quesavClick);
@@ -177,7 +177,7 @@ TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui
     lab_->setGeometry(5, 145, 287, 300);
     labLayout->setGeometry(lab_->rect());
     lab_->hide();
-    connect(labGrid_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    connect(labGrid_, &StringGrid::currentCellChanged, this, [this](int row) {
         labMemo_->clear();
         if (row > 0 && !labGrid_->cells(LbNumber, row).trimmed().isEmpty())
             labMemo_->setPlainText(labGrid_->cells(LbResult, row).trimmed());
@@ -527,7 +527,7 @@ void TRLT014F1::loadLab(int organ)
             labGrid_->setCells(LbMark, i + 1, l.mark);
             const QColor text = l.mark.isEmpty() ? QColor(Qt::black) : l.mark == u"◀" ? QColor(Qt::blue) : QColor(Qt::red);
             for (int c = 0; c <= LbWord; ++c)
-                if (QTableWidgetItem* it = labGrid_->item(i + 1, c))
+                if (GridItem* it = labGrid_->item(i + 1, c))
                     it->setForeground(text);
         }
     }
@@ -542,7 +542,7 @@ void TRLT014F1::colourResults()
         const QString mark = g->cells(RsMark, r);
         const QColor text = mark.isEmpty() ? QColor(Qt::black) : mark == u"◀" ? QColor(Qt::blue) : QColor(Qt::red);
         for (int c = RsNumber; c <= RsType; ++c)
-            if (QTableWidgetItem* it = g->item(r, c)) {
+            if (GridItem* it = g->item(r, c)) {
                 it->setForeground(text);
                 // A marked row stands out on a light grey ground.
                 it->setBackground(mark.isEmpty() ? QBrush() : QBrush(QColor(0xE3, 0xE3, 0xE3)));
@@ -558,7 +558,7 @@ void TRLT014F1::colourList()
     for (int r = 1; r < g->rowCount(); ++r) {
         const QColor text = g->cells(VlMissing, r).isEmpty() ? QColor(Qt::black) : QColor(Qt::blue);
         for (int c = 0; c < ShownColumns; ++c)
-            if (QTableWidgetItem* it = g->item(r, c))
+            if (GridItem* it = g->item(r, c))
                 it->setForeground(text);
     }
 }

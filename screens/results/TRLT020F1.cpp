@@ -47,7 +47,7 @@ TRLT020F1::TRLT020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT020F1)
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TRLT020F1::bbt_insertClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     // A value the user types stands for the loaded one, so a further check starts from it.
-    connect(grid_, &QTableWidget::cellChanged, this, [this](int row, int col) {
+    connect(grid_, &StringGrid::cellChanged, this, [this](int row, int col) {
         if (filling_ || row < 1 || row > loaded_.size() || col < 1 || col >= omr::kTitledColumns)
             return;
         loaded_[row - 1][col] = grid_->cells(col, row);

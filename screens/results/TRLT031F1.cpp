@@ -22,7 +22,7 @@
 #include <QHash>
 #include <QSet>
 #include <QKeyEvent>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 #include <vector>
 
 namespace {
@@ -114,13 +114,13 @@ TRLT031F1::TRLT031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT031F1)
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(list_, &QTableWidget::itemSelectionChanged, this, &TRLT031F1::UpdateMarks);
-    connect(list_, &QTableWidget::currentCellChanged, this, [this] { AdvStringGrid1Click(); });
+    connect(list_, &StringGrid::itemSelectionChanged, this, &TRLT031F1::UpdateMarks);
+    connect(list_, &StringGrid::currentCellChanged, this, [this] { AdvStringGrid1Click(); });
     connect(list_, &QWidget::customContextMenuRequested, this, [this] {  // the right button marks every row
         if (list_->rowCount() > 1)
             list_->setSelectionRect({0, 1, list_->colCount() - 1, list_->rowCount() - 1});
     });
-    connect(findings_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { AdvStringGrid5DblClick(row); });
+    connect(findings_, &StringGrid::cellDoubleClicked, this, [this](int row, int) { AdvStringGrid5DblClick(row); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         ui->bbt_filopn->setVisible(page == 1);
         ui->bbt_search->setVisible(page == 1);

@@ -93,7 +93,7 @@ TRLT040F1::TRLT040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT040F1)
         for (QLabel* l : {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age})
             l->clear();
     });
-    connect(list, &QTableWidget::cellClicked, this, [this](int, int) { AdvStringGrid1Click(); });
+    connect(list, &StringGrid::cellClicked, this, [this](int, int) { AdvStringGrid1Click(); });
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,

@@ -107,18 +107,18 @@ TRLT050F1::TRLT050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT050F1)
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TRLT050F1::bbt_cstClick);
     connect(ui->ed_pkgcd3, &QLineEdit::textChanged, this, [this] { ui->pn_pkgnm3->clear(); });
     connect(ui->ed_pkgcd3, &QLineEdit::returnPressed, this, &TRLT050F1::bbt_pgkcd3Click);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this](int row) {
         if (row > 0)
             AdvStringGrid1Click();
     });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TRLT050F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, &TRLT050F1::AdvStringGrid3Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TRLT050F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, &TRLT050F1::AdvStringGrid3Click);
+    connect(ui->AdvStringGrid2, &StringGrid::cellDoubleClicked, this, [this] {
         if (ui->bbt_Pagedn->isEnabled())
             bbt_PagednClick();
     });
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5})
-        connect(g, &QTableWidget::cellDoubleClicked, this, &TRLT050F1::bbt_PageupClick);
+        connect(g, &StringGrid::cellDoubleClicked, this, &TRLT050F1::bbt_PageupClick);
     connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TRLT050F1::TreeView1Click);
     kit::OnFirstShow(this, [this] { FormShow(); });
 }

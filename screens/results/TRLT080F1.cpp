@@ -22,7 +22,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TRLT080F1::TRLT080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT080F1)
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(grid_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(grid_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
     connect(grid_, &QWidget::customContextMenuRequested, this, &TRLT080F1::ToggleEntryFields);
     connect(ed_result, &QLineEdit::returnPressed, this, &TRLT080F1::EnterResult);
     connect(ed_acpdat, &QLineEdit::returnPressed, this, [this] { EnterDate(ed_acpdat, LbAcpdat, ed_meddat); });

@@ -52,7 +52,7 @@ void tng010Align(StringGrid* g, const QList<int>& centred, const QList<int>& rig
 {
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->colCount(); ++c)
-            if (QTableWidgetItem* item = g->item(r, c))
+            if (GridItem* item = g->item(r, c))
                 item->setTextAlignment((centred.contains(c) ? Qt::AlignHCenter
                                         : right.contains(c) ? Qt::AlignRight
                                                             : Qt::AlignLeft) |

@@ -104,7 +104,7 @@ void TTNG020F1::bbt_SelectClick()
     }
     for (int c : {IcNumber, IcRound1, IcRound2, IcRound3, IcExaminees, IcPairs})
         for (int r = 1; r < g->rowCount(); ++r)
-            if (QTableWidgetItem* it = g->item(r, c))
+            if (GridItem* it = g->item(r, c))
                 it->setTextAlignment(Qt::AlignCenter);
 }
 

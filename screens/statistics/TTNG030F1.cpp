@@ -78,7 +78,7 @@ TTNG030F1::TTNG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG030F1)
     connect(ui->PageControl1, &QTabWidget::currentChanged, this,
             [this](int index) { ui->cbx_codtyp->setVisible(index == 0); });
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4})
-        connect(g, &QTableWidget::cellClicked, this, [this, g](int row, int col) { QuestionnaireClickCell(g, row, col); });
+        connect(g, &StringGrid::cellClicked, this, [this, g](int row, int col) { QuestionnaireClickCell(g, row, col); });
     kit::OnF5(this, [this] { bbt_SelectClick(); });
     kit::OnFirstShow(this, [this] { FormShow(); });
 }

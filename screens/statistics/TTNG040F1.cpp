@@ -61,7 +61,7 @@ TTNG040F1::TTNG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG040F1)
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TTNG040F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
     kit::UpperCaseAsTyped({ui->ed_cst});
-    connect(list, &QTableWidget::itemSelectionChanged, this, &TTNG040F1::AdvStringGrid1Click);
+    connect(list, &StringGrid::itemSelectionChanged, this, &TTNG040F1::AdvStringGrid1Click);
     kit::OnF5(this, [this] { bbt_SelectClick(); });
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
@@ -97,7 +97,7 @@ void TTNG040F1::LayoutStatisticsTable()
     }
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->colCount(); ++c)
-            if (QTableWidgetItem* it = g->item(r, c))
+            if (GridItem* it = g->item(r, c))
                 it->setTextAlignment(Qt::AlignCenter);
 }
 

@@ -42,7 +42,7 @@ void tng050Align(StringGrid* g, const QList<int>& cols, Qt::Alignment a, int fro
 {
     for (int r = fromRow; r < g->rowCount(); ++r)
         for (int c : cols)
-            if (QTableWidgetItem* item = g->item(r, c))
+            if (GridItem* item = g->item(r, c))
                 item->setTextAlignment(a | Qt::AlignVCenter);
 }
 
@@ -188,7 +188,7 @@ void TTNG050F1::SelectPerformance()
     tng050Align(g, {2, 3, 4, 5, 6, 7, 8}, Qt::AlignRight);
     for (int r = kHeadingRows; r < g->rowCount(); ++r)
         for (int c = PfRatio; c <= PfCompareAmount; ++c)
-            if (QTableWidgetItem* item = g->item(r, c))
+            if (GridItem* item = g->item(r, c))
                 item->setBackground(palette().button());
 }
 

@@ -57,7 +57,7 @@ TTNG060F1::TTNG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG060F1)
     tng060Reset(ui->AdvStringGrid1, tng060ExamineeHeading(), kTng060ExamineeWidths);
     tng060Reset(ui->AdvStringGrid2, tng060LineHeading(), kTng060LineWidths);
     kit::WireWorkplaceListStrip(this, ui.get());
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TTNG060F1::AdvStringGrid1ClickCell);
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TTNG060F1::AdvStringGrid1ClickCell);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int tab) {
         ui->bbt_print->setVisible(tab == 0);
         ui->cbx_prntyp->setVisible(tab == 0);
@@ -117,7 +117,7 @@ void TTNG060F1::bbt_SelectClick()
         tng::FitHeadings(g, 1);
         for (int r = 1; r < g->rowCount(); ++r)
             for (int c = EeNumber; c <= EeResno; ++c)
-                if (QTableWidgetItem* item = g->item(r, c))
+                if (GridItem* item = g->item(r, c))
                     item->setTextAlignment(Qt::AlignCenter);
         return;
     }

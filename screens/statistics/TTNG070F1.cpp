@@ -33,7 +33,7 @@ TTNG070F1::TTNG070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG070F1)
     g->setColCount(RelatedColumns);
     ResetGrid();
     kit::WireWorkplaceListStrip(this, ui.get());
-    connect(g, &QTableWidget::cellClicked, this, &TTNG070F1::AdvStringGrid1ClickCell);
+    connect(g, &StringGrid::cellClicked, this, &TTNG070F1::AdvStringGrid1ClickCell);
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
 

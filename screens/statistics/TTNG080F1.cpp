@@ -83,7 +83,7 @@ void TTNG080F1::bbt_SelectClick()
         g->setRow(i + 1, rows[i]);
     for (int c : {McNumber, McWorkers, McResult, McInterval})
         for (int r = 1; r < g->rowCount(); ++r)
-            if (QTableWidgetItem* it = g->item(r, c))
+            if (GridItem* it = g->item(r, c))
                 it->setTextAlignment(Qt::AlignCenter);
 }
 

@@ -47,7 +47,7 @@ TTNG100F1::TTNG100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG100F1)
     kit::ClearWhenBlank(this, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age});
     kit::UpperCaseAsTyped({ui->ed_cst});
     kit::SelectAllOnClick(this, {ui->ed_cst, ui->ed_pat});
-    connect(g, &QTableWidget::cellClicked, this, &TTNG100F1::AdvStringGrid1ClickCell);
+    connect(g, &StringGrid::cellClicked, this, &TTNG100F1::AdvStringGrid1ClickCell);
     kit::OnF5(this, [this] { bbt_SelectClick(); });
     kit::OnFirstShow(this, [this] { FormShow(); });
 }

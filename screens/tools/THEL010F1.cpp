@@ -1,7 +1,7 @@
 #include "screens/tools/THEL010F1.h"
 
 #include <QColor>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 #include "ui_THEL010F1.h"
 
 #include "app/common/Utilities.h"
@@ -88,15 +88,15 @@ THEL010F1::THEL010F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL010F1)
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid8}) {
         new kit::RowMarker(g, markColumn(g), false);
         g->viewport()->installEventFilter(this);
-        connect(g, &QTableWidget::currentCellChanged, this, &THEL010F1::updateInsert);
+        connect(g, &StringGrid::currentCellChanged, this, &THEL010F1::updateInsert);
     }
     for (StringGrid* g : {ui->AdvStringGrid4, ui->AdvStringGrid6, ui->AdvStringGrid7, ui->AdvStringGrid9})
         new kit::RowMarker(g, markColumn(g), true);
-    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid3, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             headerClick(ui->AdvStringGrid3, col);
     });
-    connect(ui->AdvStringGrid8, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(ui->AdvStringGrid8, &StringGrid::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             headerClick(ui->AdvStringGrid8, col);
     });
@@ -541,7 +541,7 @@ void THEL010F1::showPassedOver(const QList<VisitDay>& paid)
             continue;
         g->setCells(BuResult, r, hel::kPaidReason);
         for (int c = 0; c < g->columnCount(); ++c)
-            if (QTableWidgetItem* item = g->item(r, c))
+            if (GridItem* item = g->item(r, c))
                 item->setForeground(QColor(Qt::red));
     }
 }

@@ -21,7 +21,7 @@
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ THEL011F1::THEL011F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL011F1)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &THEL011F1::bbt_deleteClick);
     connect(ui->bbt_excel, &QPushButton::clicked, this, &THEL011F1::bbt_excelClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, [this](int r, int c) {
         if (r == 0)
             AdvStringGrid1ClickCell(r, c);
         else
@@ -176,7 +176,7 @@ void THEL011F1::bbt_SelectClick()
                         r.RLTDAT[i],
                         r.USERID[i]});
         for (int c = SchNumber; c < SchShown; ++c)
-            if (QTableWidgetItem* it = g->item(row, c))
+            if (GridItem* it = g->item(row, c))
                 it->setTextAlignment(c <= SchStart || (c >= SchRemark && c <= SchResults)
                                          ? Qt::AlignCenter
                                          : Qt::AlignLeft | Qt::AlignVCenter);

@@ -24,7 +24,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 #include <iterator>
 
 namespace {
@@ -75,8 +75,8 @@ THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(memtyp_, &QButtonGroup::idClicked, this, &THEL020F1::bbt_SelectClick);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &THEL020F1::PageControl1Change);
-    connect(ui->AdvStringGrid1, &QTableWidget::itemSelectionChanged, this, &THEL020F1::AdvStringGrid1Click);
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    connect(ui->AdvStringGrid1, &StringGrid::itemSelectionChanged, this, &THEL020F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, [this](int r, int c) {
         if (r == 0)
             AdvStringGrid2ClickCell(r, c);
         else
@@ -397,7 +397,7 @@ void THEL020F1::listReviews()
                                    r.REMARK[i]};
         for (int c = 0; c < cells.size(); ++c) {
             g->setCells(c, row, cells[c]);
-            if (QTableWidgetItem* it = g->item(row, c))
+            if (GridItem* it = g->item(row, c))
                 it->setTextAlignment(c == RevWorkplace || c == RevRemark ? Qt::AlignLeft | Qt::AlignVCenter
                                                                          : Qt::AlignCenter);
         }
@@ -407,7 +407,7 @@ void THEL020F1::listReviews()
             g->setCells(RevCustcd + k, row, r.field(QLatin1String(hel020Carried[k]))->operator[](i));
         if (overdue)
             for (int c = 0; c < cells.size(); ++c)
-                if (QTableWidgetItem* it = g->item(row, c)) {
+                if (GridItem* it = g->item(row, c)) {
                     it->setForeground(Qt::red);
                     it->setBackground(QColor(254, 244, 226));
                 }

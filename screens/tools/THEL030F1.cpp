@@ -48,7 +48,7 @@ THEL030F1::THEL030F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL030F1)
     for (int t = 0; t < hel::NoticeClasses; ++t) {
         StringGrid* g = grid(t);
         kit::PrepareListGrid(g, hel030Heading(t, QStringLiteral("0")), kHel030Widths, NoticeColumns);
-        connect(g, &QTableWidget::cellClicked, this, [this] { LoadRow(); });
+        connect(g, &StringGrid::cellClicked, this, [this] { LoadRow(); });
         findChild<QLabel*>(QStringLiteral("pn_banner%1").arg(t + 1))->setText(hel::NoticeBanner(t));
     }
     kit::WireWorkplaceListStrip(this, ui.get());

@@ -24,7 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidgetItem>
+#include "platform/grid/StringGrid.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ const QStringList hel031ReviewHeader = {"순번",     "검진차수", "사업장
 void hel031Center(StringGrid* g, int row, std::initializer_list<int> cols)
 {
     for (int c : cols)
-        if (QTableWidgetItem* it = g->item(row, c))
+        if (GridItem* it = g->item(row, c))
             it->setTextAlignment(Qt::AlignCenter);
 }
 
@@ -77,19 +77,19 @@ THEL031F1::THEL031F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL031F1)
         {ui->AdvStringGrid7, ui->mm_main},   {ui->AdvStringGrid8, ui->mm_main2},  {ui->AdvStringGrid9, ui->mm_main6},
         {ui->AdvStringGrid10, ui->mm_main7}, {ui->AdvStringGrid11, ui->mm_main8}, {ui->AdvStringGrid12, ui->mm_main9}};
     for (auto [g, m] : notices)
-        connect(g, &QTableWidget::itemSelectionChanged, this, [this, g = g, m = m] { noticeClick(g, m); });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &THEL031F1::AdvStringGrid2Click);
-    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, &THEL031F1::AdvStringGrid4Click);
-    connect(ui->AdvStringGrid6, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        connect(g, &StringGrid::itemSelectionChanged, this, [this, g = g, m = m] { noticeClick(g, m); });
+    connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &THEL031F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid4, &StringGrid::cellClicked, this, &THEL031F1::AdvStringGrid4Click);
+    connect(ui->AdvStringGrid6, &StringGrid::cellClicked, this, [this](int r, int c) {
         if (r == 0)
             AdvStringGrid6ClickCell(r, c);
         else
             AdvStringGrid6Click();
     });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellDoubleClicked, this, &THEL031F1::AdvStringGrid2DblClick);
-    connect(ui->AdvStringGrid4, &QTableWidget::cellDoubleClicked, this, &THEL031F1::AdvStringGrid4DblClick);
-    connect(ui->AdvStringGrid6, &QTableWidget::cellDoubleClicked, this, &THEL031F1::AdvStringGrid6DblClick);
-    connect(ui->AdvStringGrid13, &QTableWidget::cellDoubleClicked, this, &THEL031F1::AdvStringGrid13DblClick);
+    connect(ui->AdvStringGrid2, &StringGrid::cellDoubleClicked, this, &THEL031F1::AdvStringGrid2DblClick);
+    connect(ui->AdvStringGrid4, &StringGrid::cellDoubleClicked, this, &THEL031F1::AdvStringGrid4DblClick);
+    connect(ui->AdvStringGrid6, &StringGrid::cellDoubleClicked, this, &THEL031F1::AdvStringGrid6DblClick);
+    connect(ui->AdvStringGrid13, &StringGrid::cellDoubleClicked, this, &THEL031F1::AdvStringGrid13DblClick);
     ui->Panel4->installEventFilter(this);
     ui->lb_title->installEventFilter(this);
 }

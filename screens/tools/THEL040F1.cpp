@@ -37,7 +37,7 @@ THEL040F1::THEL040F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL040F1)
     connect(ui->bbt_cst, &QPushButton::clicked, this, &THEL040F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &THEL040F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
-    connect(ui->AdvStringGrid1, &QTableWidget::itemSelectionChanged, this, &THEL040F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid1, &StringGrid::itemSelectionChanged, this, &THEL040F1::AdvStringGrid1Click);
     ui->AdvStringGrid1->viewport()->installEventFilter(this);
 }
 

@@ -163,7 +163,7 @@ THEL060F1::THEL060F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL060F1)
                 setRadio(ui->rg_pocket, radioIndex(ui->rg_pocktp) == 0 ? 1 : 0);
                 bbt_SelectClick();
             });
-    connect(ui->AdvStringGrid1, &QTableWidget::currentCellChanged, this, &THEL060F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid1, &StringGrid::currentCellChanged, this, &THEL060F1::AdvStringGrid1Click);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &THEL060F1::PageControl1Change);
     connect(ui->bbt_filopn, &QPushButton::clicked, this, &THEL060F1::bbt_filopnClick);
     connect(ui->bbt_search, &QPushButton::clicked, this, &THEL060F1::bbt_searchClick);

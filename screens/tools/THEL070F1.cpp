@@ -59,7 +59,7 @@ void THEL070F1::ClearBoard()
 {
     kit::ResetListGrid(ui->AdvStringGrid1, kHel070Heading, hel::BoardColumns);
     for (int c = 0; c < hel::BoardColumns; ++c)
-        if (QTableWidgetItem* h = ui->AdvStringGrid1->item(0, c))
+        if (GridItem* h = ui->AdvStringGrid1->item(0, c))
             h->setTextAlignment(Qt::AlignCenter);
 }
 
@@ -93,9 +93,9 @@ void THEL070F1::bbt_SelectClick()
     for (int i = 0; i < lines.size(); ++i) {
         g->setRow(i + 1, lines[i]);
         for (int c : kHel070Shaded) {
-            QTableWidgetItem* item = g->item(i + 1, c);
+            GridItem* item = g->item(i + 1, c);
             if (!item) {  // an empty count is shaded too
-                item = new QTableWidgetItem;
+                item = new GridItem;
                 g->setItem(i + 1, c, item);
             }
             item->setBackground(face);

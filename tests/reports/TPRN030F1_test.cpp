@@ -75,7 +75,7 @@ void agsExpectShown(const StringGrid* g, const prn030::Table& t, const QList<QPo
             // A long caption is shown in lines.
             EXPECT_EQ(g->cells(c, r).remove(u'\n').remove(u' '), QString(t.at(c, r)).remove(u' '))
                 << what << " " << c << "," << r;
-            const QTableWidgetItem* it = g->item(r, c);
+            const GridItem* it = g->item(r, c);
             const bool isYellow = it && it->background().color() == QColor(Qt::yellow);
             EXPECT_EQ(isYellow, yellow.contains(QPoint(c, r))) << what << " " << c << "," << r;
         }

@@ -39,7 +39,7 @@ int rowWith(const StringGrid* grid, int col, const QString& value)
     return -1;
 }
 
-void clickCell(QTableWidget* grid, int row, int col, bool doubleClick)
+void clickCell(QAbstractItemView* grid, int row, int col, bool doubleClick)
 {
     const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
     const QPoint global = grid->viewport()->mapToGlobal(at);

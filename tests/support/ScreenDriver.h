@@ -44,7 +44,7 @@ void type(const QObject* in, const QString& name, const QString& text);
 // The first row below the heading whose column `col` holds `value`; -1 if none.
 int rowWith(const StringGrid* grid, int col, const QString& value);
 // A real mouse click (or double click) on a cell of a shown grid.
-void clickCell(QTableWidget* grid, int row, int col, bool doubleClick = false);
+void clickCell(QAbstractItemView* grid, int row, int col, bool doubleClick = false);
 
 // While it lives, the addresses handed to the desktop ("file" ones) are kept
 // in `urls` instead of opened.

@@ -1,7 +1,9 @@
 #include "platform/grid/StringGrid.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -190,3 +192,169 @@ TEST(StringGridRows, FindRowComparesTrimmedCellsFromTheGivenRow)
     EXPECT_EQ(g.findRow(1, "B"), -1);
     EXPECT_EQ(g.findRow(5, "A"), -1);
 }
+
+namespace {
+
+TEST(StringGridItems, ACellHasAnItemOnlyWhenItHasContentAndTheItemIsTheCell)
+{
+    StringGrid grid(3, 4);
+    EXPECT_EQ(grid.item(1, 1), nullptr);
+    grid.setCells(1, 1, {});
+    EXPECT_EQ(grid.item(1, 1), nullptr) << "an empty text makes no cell";
+
+    grid.setCells(1, 1, u"김철수"_qs);
+    GridItem* it = grid.item(1, 1);
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it, grid.item(1, 1)) << "one item per cell";
+    EXPECT_EQ(it->text(), u"김철수"_qs);
+    EXPECT_EQ(it->row(), 1);
+    EXPECT_EQ(it->column(), 1);
+    it->setBackground(Qt::yellow);
+    it->setText(u"박민수"_qs);
+    EXPECT_EQ(grid.cells(1, 1), u"박민수"_qs);
+    EXPECT_EQ(grid.model()->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+    grid.setCells(1, 1, u"이영희"_qs);
+    EXPECT_EQ(it->text(), u"이영희"_qs);
+    grid.setCells(1, 1, {});
+    EXPECT_EQ(grid.item(1, 1), it) << "a cell emptied keeps its item, as it keeps its colour";
+
+    GridItem* taken = grid.takeItem(1, 1);
+    EXPECT_EQ(taken, it);
+    EXPECT_EQ(taken->row(), -1);
+    EXPECT_EQ(grid.item(1, 1), nullptr);
+    grid.setItem(2, 0, taken);
+    EXPECT_EQ(grid.item(2, 0), taken);
+    EXPECT_EQ(taken->row(), 2);
+    delete taken;
+    EXPECT_EQ(grid.item(2, 0), nullptr) << "a deleted item leaves its cell empty";
+    EXPECT_EQ(grid.cells(0, 2), QString());
+
+    auto* made = new GridItem(u"새"_qs);
+    made->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid.setItem(0, 2, made);
+    EXPECT_EQ(grid.cells(2, 0), u"새"_qs);
+    EXPECT_EQ(grid.model()->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    StringGrid other(1, 1);
+    other.setItem(0, 0, made);
+    EXPECT_EQ(other.item(0, 0), nullptr) << "an item of one grid joins no other";
+    EXPECT_EQ(grid.item(0, 2), made);
+}
+
+TEST(StringGridItems, ItemsFollowTheirRowsWhenRowsMoveComeAndGo)
+{
+    StringGrid grid(2, 5);
+    grid.setFixedRows(1);
+    for (int r = 1; r < 5; ++r)
+        grid.setCells(0, r, QString(QChar(u'E' - r)));  // D C B A
+    GridItem* d = grid.item(1, 0);
+    d->setForeground(Qt::red);
+    grid.setCells(1, 1, u"d"_qs);
+
+    grid.sortRows(0);
+    EXPECT_EQ(grid.cells(0, 4), u"D"_qs);
+    EXPECT_EQ(grid.cells(1, 4), u"d"_qs) << "the row's cells move together";
+    EXPECT_EQ(d->row(), 4);
+    EXPECT_EQ(grid.item(4, 0), d);
+
+    grid.insertRow(1);
+    EXPECT_EQ(d->row(), 5);
+    EXPECT_EQ(grid.cells(0, 2), u"A"_qs);
+    grid.removeRow(2);
+    EXPECT_EQ(d->row(), 4);
+    grid.insertColumn(0);
+    EXPECT_EQ(d->column(), 1);
+    EXPECT_EQ(grid.cells(1, 4), u"D"_qs);
+    grid.setRowCount(4);
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.cells(1, 3), u"C"_qs);
+
+    grid.clearContents();
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.cells(1, 3), QString());
+    EXPECT_EQ(grid.item(3, 1), nullptr);
+}
+
+TEST(StringGridItems, ChangesAreHeardOncePerChangeAndNotForTheSameText)
+{
+    StringGrid grid(3, 3);
+    QList<std::pair<int, int>> changed;
+    QObject::connect(&grid, &StringGrid::cellChanged, [&](int r, int c) { changed.append({r, c}); });
+    grid.setCells(2, 1, u"a"_qs);
+    grid.setCells(2, 1, u"a"_qs);
+    grid.setCells(0, 0, {});
+    EXPECT_EQ(changed, (QList<std::pair<int, int>>{{1, 2}}));
+
+    changed.clear();
+    grid.item(1, 2)->setBackground(Qt::green);
+    grid.item(1, 2)->setBackground(Qt::green);
+    EXPECT_EQ(changed, (QList<std::pair<int, int>>{{1, 2}}));
+
+    changed.clear();
+    EXPECT_TRUE(grid.model()->setData(grid.model()->index(2, 0), u"typed"_qs, Qt::EditRole));
+    EXPECT_EQ(grid.cells(0, 2), u"typed"_qs);
+    EXPECT_EQ(changed, (QList<std::pair<int, int>>{{2, 0}})) << "an edit is heard as the cell's change";
+
+    changed.clear();
+    const std::vector<QStringList> rows{{u"x"_qs, u"가"_qs, u""_qs}, {u"x"_qs, u""_qs, u"나"_qs}};
+    grid.fillRows(1, 2, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; }, {0, int(Qt::AlignCenter)},
+                  true);
+    EXPECT_EQ(changed.size(), 1) << "a block is heard once";
+}
+
+TEST(StringGridItems, FillWritesTextsNumbersAndAlignmentOverWhatTheCellsHold)
+{
+    StringGrid grid(3, 4);
+    grid.setCells(2, 1, u"old"_qs);
+    grid.item(1, 2)->setBackground(Qt::yellow);
+    grid.setCells(1, 3, u"stale"_qs);
+    const std::vector<QStringList> rows{{{}, u"가"_qs, u""_qs}, {{}, u""_qs, u"나"_qs}, {{}, u"다"_qs}};
+    const int center = int(Qt::AlignCenter);
+    grid.fillRows(1, 3, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; }, {0, center}, true);
+
+    EXPECT_EQ(grid.cells(0, 1), u"1"_qs);
+    EXPECT_EQ(grid.cells(0, 3), u"3"_qs);
+    EXPECT_EQ(grid.cells(1, 1), u"가"_qs);
+    EXPECT_EQ(grid.cells(2, 1), QString()) << "an empty text writes over an old one";
+    EXPECT_EQ(grid.item(2, 1), nullptr) << "an empty text makes no cell";
+    EXPECT_EQ(grid.cells(1, 3), u"다"_qs);
+    EXPECT_EQ(grid.model()->index(1, 1).data(Qt::TextAlignmentRole).toInt(), center);
+    EXPECT_FALSE(grid.model()->index(1, 0).data(Qt::TextAlignmentRole).isValid());
+    EXPECT_EQ(grid.item(1, 2)->background().color(), QColor(Qt::yellow)) << "an item keeps its colour";
+    EXPECT_EQ(grid.cells(2, 2), u"나"_qs);
+
+    grid.setCellAlignment(0, 1, Qt::AlignRight);
+    grid.setCellAlignment(1, 2, Qt::AlignRight);
+    EXPECT_EQ(grid.model()->index(1, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight));
+    EXPECT_EQ(grid.item(2, 1), nullptr) << "aligning an empty cell makes none";
+}
+
+TEST(StringGridItems, ClicksAndTheCurrentCellAreTheGridsSignals)
+{
+    StringGrid grid(3, 3);
+    grid.resize(300, 200);
+    grid.setCells(1, 2, u"클릭"_qs);
+    grid.show();
+    QList<std::pair<int, int>> clicked, current;
+    GridItem* itemClicked = nullptr;
+    QObject::connect(&grid, &StringGrid::cellClicked, [&](int r, int c) { clicked.append({r, c}); });
+    QObject::connect(&grid, &StringGrid::itemClicked, [&](GridItem* it) { itemClicked = it; });
+    QObject::connect(&grid, &StringGrid::currentCellChanged,
+                     [&](int r, int c, int, int) { current.append({r, c}); });
+    const QPoint at = grid.visualRect(grid.model()->index(2, 1)).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &e);
+    }
+    EXPECT_EQ(clicked, (QList<std::pair<int, int>>{{2, 1}}));
+    EXPECT_EQ(itemClicked, grid.item(2, 1));
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), 1);
+    grid.setCurrentCell(0, 2);
+    EXPECT_EQ(current.back(), (std::pair<int, int>{0, 2}));
+    EXPECT_EQ(grid.currentItem(), nullptr) << "an empty current cell has no item";
+    grid.setCurrentCell(-1, -1);
+    EXPECT_EQ(grid.currentRow(), -1);
+}
+
+}  // namespace

@@ -175,7 +175,7 @@ TEST_P(Req021Screen, MarkedResultsArePaintedByTheirMarkAndTheRowUnderTheCursor)
     ASSERT_EQ(g->cells(TREQ021F1::ResMark, high), "▶");
     const QColor current(0xC0, 0xDC, 0xC0), other = screen->palette().color(QPalette::Midlight);
     auto paint = [&](int row, int col = TREQ021F1::ResName) {
-        const QTableWidgetItem* it = g->item(row, col);
+        const GridItem* it = g->item(row, col);
         return it ? std::pair{it->foreground().color(), it->background().color()} : std::pair{QColor(), QColor()};
     };
     g->setCurrentCell(plain, TREQ021F1::ResName);

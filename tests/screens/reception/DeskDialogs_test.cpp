@@ -200,7 +200,7 @@ TEST_P(DeskDialogs, SpecimenDialogCollectsSkipsNumberedRowsAndPrintsOneLabelPerT
     for (const auto& [n, v] : props)
         d.setProperty(n, v);
     d.show();
-    auto* grid = d.findChild<QTableWidget*>("AdvStringGrid1");
+    auto* grid = d.findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->rowCount(), 4);
     d.findChild<QCheckBox*>("cbx_spctyp")->setChecked(true);
@@ -421,7 +421,7 @@ TEST_P(DeskDialogs, SpecimenScreenNumbersMarkedVisitsFromOneCounterAndRefusesSta
     put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "A"}, {"DTLNME", "내원"}, {"USETYP", "Y"}});
     TIMD050F1 w;
     w.findChild<QCheckBox*>("cbx_prntyp")->setChecked(false);
-    auto* grid = w.findChild<QTableWidget*>("AdvStringGrid1");
+    auto* grid = w.findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(grid->rowCount(), 3);
     w.findChild<QPushButton*>("bbt_acpsav")->click();
     auto spcno = [](const char* pat) {
@@ -462,7 +462,7 @@ TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmou
     d.findChild<QLabel*>("pn_patnum")->setText("P1");
     d.findChild<QLabel*>("pn_patnme")->setText("김추가");
     d.show();
-    auto* grid = d.findChild<QTableWidget*>("AdvStringGrid1");
+    auto* grid = d.findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(grid->rowCount(), 3);
     ASSERT_TRUE(d.findChild<QPushButton*>("bbt_insert")->isEnabled());
     auto pick = [grid](int row) {

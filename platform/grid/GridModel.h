@@ -1,0 +1,84 @@
+#pragma once
+// The cells of a StringGrid: rows of plain cells, text and an alignment, with an
+// item only where a cell needs more. Filling a long list writes texts into
+// place and makes nothing per cell.
+#include "platform/grid/GridItem.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class StringGrid;
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(StringGrid* grid);
+    ~GridModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+    bool insertColumns(int col, int count, const QModelIndex& parent = {}) override;
+    bool removeColumns(int col, int count, const QModelIndex& parent = {}) override;
+
+    void setRowCount(int n);
+    void setColumnCount(int n);
+
+    QString text(int row, int col) const;
+    // Writes the text; an empty text makes no cell where there was none.
+    void setText(int row, int col, const QString& text);
+    // The cell's item, made from its text when it has none; null for an empty cell.
+    GridItem* item(int row, int col);
+    GridItem* existingItem(int row, int col) const;
+    // Aligns a cell that has content, without making an item for it.
+    void setAlignment(int row, int col, int alignment);
+    void setItem(int row, int col, GridItem* item);
+    GridItem* takeItem(int row, int col);
+    // Empties every cell; the rows and columns stay.
+    void clearContents();
+    void setHeaderLabels(const QStringList& labels) { headers_ = labels; }
+    QString headerLabel(int col) const { return headers_.value(col); }
+
+    // Writes rows first..first+n-1 in one pass without telling the view of each
+    // cell; `align[c]` (0 for none) aligns the cells of column c; column 0 takes
+    // the running number when `numbered`. The view hears of the block once.
+    void fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
+                  const std::vector<int>& align, bool numbered);
+    // Orders rows first.. by `less` on their indexes; cells move with their items.
+    void sortRows(int first, const std::function<bool(int, int)>& less);
+
+    // An item's data changed.
+    void itemChanged(GridItem* item, const QList<int>& roles);
+    void forget(GridItem* item);
+    StringGrid* grid() const { return grid_; }
+
+private:
+    struct Cell {
+        QString text;
+        GridItem* item = nullptr;
+        int align = 0;
+        bool present = false;
+    };
+    using Row = std::vector<Cell>;
+
+    bool valid(int row, int col) const
+    {
+        return row >= 0 && col >= 0 && row < int(rows_.size()) && col < cols_;
+    }
+    void renumberFrom(int row);
+    void renumberColumnsFrom(int col);
+    static void dropItem(Cell& c);
+
+    StringGrid* grid_;
+    std::vector<Row> rows_;
+    int cols_ = 0;
+    int items_ = 0;
+    QStringList headers_;
+};
