@@ -255,9 +255,11 @@ private:
     std::unordered_map<QString, std::vector<std::pair<VisitKey, qint64>>, Hash> byPatnum_;
 };
 
+// The first tab (false) or the third (true, the whole day, pregnant or not).
 int imd020ListReception(RIMRESVMT& r, const ListFilter& f, bool wholeDay)
 {
-    return r.ListForReception(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS, f.CUSTCD, f.INSTP1,
+    return r.ListForReception(wholeDay ? RIMRESVMT::ReceptionColumns::ClassTab : RIMRESVMT::ReceptionColumns::StatusTab,
+                              f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS, f.CUSTCD, f.INSTP1,
                               wholeDay ? QString() : f.halfDay, wholeDay ? QString() : f.ORDTIM,
                               wholeDay ? QString() : f.PAPTP2, f.sortKey, f.sortDirection);
 }
