@@ -2,9 +2,11 @@
 // of received visits (240 a day over 250 days, 60,000 visits at 40 workplaces,
 // an oral questionnaire for one visit in five): each list of one workplace's
 // year, and the doctor and dentist lists of every workplace, then the screen
-// listing one workplace's year on the burden tab and every workplace's visits
-// of a judging doctor and of none, from the query button to the filled grids
-// (target under 500 ms each). Runs on an SQLite file and,
+// listing one workplace's year on the burden tab and, on the doctor tab, every
+// workplace's visits of the judging doctor both its lists start with, from the
+// query button to the filled grids (target under 500 ms each), with the doctor
+// tab's parts: its list read and worked out, and its rows written into new grids
+// alone. Runs on an SQLite file and,
 // when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_corrections [days]
@@ -13,6 +15,8 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/tools/HelpRules.h"
+#include "app/kit/ListGrid.h"
+#include "platform/grid/StringGrid.h"
 
 #include "app/shell/ScreenRegistry.h"
 
@@ -22,8 +26,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -117,6 +123,28 @@ void benchCorrections(const QString& name, const db::ConnectionSpec& connection,
     doctor->setCurrentIndex(doctor->findData(QStringLiteral("D1")));
     const double doctors = bench::best(3, [&](int) { select->click(); });
     std::printf("  %-40s %7.1f ms (target under 500 ms)\n", "screen: doctor tab, every workplace", doctors);
+
+    // The parts of the doctor tab: its list read and worked out, and the grids'
+    // part alone, its rows written into two new grids.
+    QList<hel::CorrectionRow> rows;
+    const double listed =
+        bench::best(3, [&](int) { rows = hel::ListCorrections(hel::CorrectionList::Doctor, every, QStringLiteral("D1")); });
+    std::printf("  %-40s %7.1f ms, %lld visits\n", "  the tab's list read and worked out", listed,
+                qlonglong(rows.size()));
+    std::vector<QStringList> cells;
+    cells.reserve(size_t(rows.size()));
+    for (const hel::CorrectionRow& r : rows)
+        cells.push_back({{}, r.doctorName, r.day.ORDDAT, r.day.PATNUM, r.PATNME, r.CUSTNM, r.PKGNME});
+    const int columns = screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid4"))->columnCount();
+    double filled = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        StringGrid left(columns, int(cells.size()) + 1), right(columns, int(cells.size()) + 1);
+        filled = std::min(filled, bench::seconds([&] {
+            for (StringGrid* g : {&left, &right})
+                kit::FillListRows(g, int(cells.size()), [&cells](int i) -> const QStringList& { return cells[size_t(i)]; });
+        }) * 1e3);
+    }
+    std::printf("  %-40s %7.1f ms, %zu rows each\n", "  its rows written into two new grids", filled, cells.size());
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_life_visits [days]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
+#include "app/kit/ListGrid.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMJUDG7T.h"
+#include "screens/results/LifeVisitList.h"
 #include "screens/results/TJUG040F1Rules.h"
 #include "screens/results/TRLT060F1Rules.h"
 
@@ -92,6 +94,19 @@ void benchLife(const QString& engine, const db::ConnectionSpec& connection, int 
     };
     for (const Line& l : lines)
         std::printf("  %-44s %8.1f\n", l.name, bench::best(1, l.call, 3));
+    {
+        // The grid's part alone: the judgement list's rows written into a new grid.
+        const std::vector<rlt060::VisitRow> rows = jug040::LoadVisitList(year).rows;
+        double ms = 1e300;
+        for (int round = 0; round < 3; ++round) {
+            StringGrid grid(lifelist::VisitColumns, int(rows.size()) + 1);
+            ms = std::min(ms, bench::seconds([&] {
+                kit::FillListRows(&grid, int(rows.size()),
+                                  [&rows](int i) -> const QStringList& { return rows[size_t(i)].cells; });
+            }) * 1e3);
+        }
+        std::printf("  %-44s %8.1f\n", "the list's rows written into a new grid", ms);
+    }
 
     // The screens: the year listed by the query button into the grid.
     for (const char* form : {"RLT060F1", "JUG040F1"}) {

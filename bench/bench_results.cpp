@@ -275,12 +275,21 @@ int main(int argc, char** argv)
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
     s.execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
     s.execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
+    // Best of three: the list as its screen reads it again.
+    const auto best = [](const std::function<void()>& f) {
+        double ms = 1e300;
+        for (int k = 0; k < 3; ++k)
+            ms = std::min(ms, timed(f));
+        return ms;
+    };
     std::printf("  %-58s %10.1f\n", "  of which the list read",
-                timed([&] { sink += RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "",
-                                                                 "04", "", "ORD", "D"); }));
+                best([&] {
+                    sink += RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "",
+                                                               "04", "", "ORD", "D");
+                }));
     jug050::VisitList judged;
-    std::printf("  %-58s %10.1f\n", "cancer-screening judgement list of the year (names)",
-                timed([&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
+    std::printf("  %-58s %10.1f  (target 500 ms)\n", "cancer-screening judgement list of the year (names)",
+                best([&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
     std::printf("    listed: %d (%d confirmed)\n", int(judged.rows.size()), judged.confirmed);
     // The two cancer screens: the year listed by the query button into the grid.
     for (const char* form : {"RLT014F1", "JUG050F1"}) {

@@ -115,9 +115,9 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
         if (p->value.kind != Value::Text)
             types[i] = kInferredOid;
     }
+    prep.types = types;
     if (preparedCount_ >= kMaxPrepared) {
         // Too many kept: run this one unprepared.
-        prep.types = types;
         if (used)
             *used = nullptr;
         return execute(prep, params, sql);
@@ -188,7 +188,9 @@ PgSession::Result PgSession::execute(Prepared& prep, const Params& params, const
             start = ends_[i];
         }
     Result r;
-    if (prep.name.isEmpty())
+    // Outside a transaction a list is planned with its values; inside one the
+    // statements keep the plan the transaction asked for (db::planOnceInTransaction).
+    if (prep.name.isEmpty() || (prep.list && PQtransactionStatus(conn_) == PQTRANS_IDLE))
         r.res.reset(PQexecParams(conn_, prep.sql.constData(), int(n), prep.types.data(), pointers_.data(), nullptr,
                                  nullptr, 0));
     else
@@ -221,10 +223,13 @@ void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
     ++statements_;
     out.clear();
     Prepared* prep = nullptr;
+    const bool outside = PQtransactionStatus(conn_) == PQTRANS_IDLE;
     Result r = run(sql, params, &prep);
     PGresult* res = r.res.get();
     const int ncol = PQnfields(res);
     const int nrow = PQntuples(res);
+    if (prep && outside && nrow >= kListRows)
+        prep->list = true;
     QStringList names;
     if (prep && prep->columns.size() == ncol) {
         names = prep->columns;

@@ -39,9 +39,16 @@ private:
         std::vector<unsigned int> types;  // for a statement run with its text
         QStringList columns;    // result column names, upper case, once known
         std::vector<size_t> hints;  // per marker: where its value stood in the last call's Params
+        // A list (kListRows rows or more at a run outside a transaction): planned
+        // for its values at each such run, not by the server's plan for any values.
+        bool list = false;
     };
     using Entry = std::pair<const QString, std::vector<Prepared>>;
     static constexpr size_t kMaxPrepared = 1000;
+    // A prepared statement's plan for any values guesses how many rows a range of
+    // them takes: a list of a year planned as a day's runs twice as long. Planning
+    // costs far less than the rows of a list.
+    static constexpr int kListRows = 1000;
     // Runs the statement; *used (when given) is its kept preparation, or nullptr.
     Result run(const QString& sql, const Params& params, Prepared** used = nullptr);
     Result execute(Prepared& prep, const Params& params, const QString& sql);

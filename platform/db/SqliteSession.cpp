@@ -48,7 +48,14 @@ void qvsNum(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
         return;
     case SQLITE_TEXT: {
-        const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0]))).trimmed();
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        double plain = 0;
+        if (readNumber(QByteArrayView(text, sqlite3_value_bytes(argv[0])), plain)) {
+            sqlite3_result_double(ctx, plain);
+            return;
+        }
+        // Other spellings the locale reads ("inf", wide blanks).
+        const QString t = QString::fromUtf8(text).trimmed();
         bool ok = false;
         const double d = numberLocale().toDouble(t, &ok);
         if (ok)

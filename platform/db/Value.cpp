@@ -1,6 +1,7 @@
 #include "platform/db/Value.h"
 #include "platform/db/Errors.h"
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace db {
@@ -13,6 +14,49 @@ const QLocale& numberLocale()
         return l;
     }();
     return c;
+}
+
+bool readNumber(QByteArrayView t, double& out)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    qsizetype from = 0, to = t.size();
+    while (from < to && blank(t[from]))
+        ++from;
+    while (to > from && blank(t[to - 1]))
+        --to;
+    qsizetype i = from;
+    if (i < to && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < to && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    qsizetype mantissa = digits();
+    if (i < to && t[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < to && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < to && (t[i] == '-' || t[i] == '+'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i != to)
+        return false;
+    // from_chars takes no plus sign and no locale.
+    const char* begin = t.data() + from + (t[from] == '+' ? 1 : 0);
+    double d = 0;
+    const auto [end, ec] = std::from_chars(begin, t.data() + to, d);
+    if (ec != std::errc() || end != t.data() + to)
+        return false;
+    out = d;
+    return true;
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 #include <vector>
@@ -46,6 +47,12 @@ struct Value {
 
 // The C locale without group separators: "1,000" is no number.
 const QLocale& numberLocale();
+
+// The number a stored text holds as a statement's safe conversion reads it: blanks
+// around an optional sign, digits with or without a point (or a point and digits)
+// and an optional exponent ("12.5", " -3 ", ".5", "1e5"). False, leaving `out`
+// alone, for any other text and for a number beyond the range of a double.
+bool readNumber(QByteArrayView utf8, double& out);
 
 // A number typed or read as text, surrounding blanks ignored, as Value::numeric
 // reads it (digits, a sign and a point); throws ConversionError.

@@ -10,12 +10,12 @@ namespace cp949 {
 namespace {
 
 // QChars taken by the character at i (a surrogate pair is one character).
-inline int charUnits(const QString& s, qsizetype i)
+inline int charUnits(QStringView s, qsizetype i)
 {
     return s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
 }
 
-inline int charBytes(const QString& s, qsizetype i) { return s.at(i).unicode() < 0x80 ? 1 : 2; }
+inline int charBytes(QStringView s, qsizetype i) { return s.at(i).unicode() < 0x80 ? 1 : 2; }
 
 // The characters lying wholly inside the 0-based byte range [first, last).
 QString cutBytes(const QString& s, qsizetype first, qsizetype last)
@@ -97,15 +97,26 @@ size_t utf8SequenceLength(unsigned char lead)
 
 bool isAscii(const QString& s)
 {
-    for (QChar c : s)
-        if (c.unicode() >= 0x80)
+    // Four characters at a time: a transmission file's text runs to megabytes.
+    const ushort* p = s.utf16();
+    qsizetype n = s.size(), i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, p + i, sizeof w);
+        if (w & 0xFF80FF80FF80FF80ULL)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] >= 0x80)
             return false;
     return true;
 }
 
 }  // namespace
 
-int byteLength(const QString& text)
+int byteLength(const QString& text) { return byteLength(QStringView(text)); }
+
+int byteLength(QStringView text)
 {
     int n = 0;
     for (qsizetype i = 0; i < text.size(); i += charUnits(text, i))

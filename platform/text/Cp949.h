@@ -14,6 +14,7 @@ namespace cp949 {
 
 // Bytes the text takes in the code page; computed without conversion.
 int byteLength(const QString& text);
+int byteLength(QStringView text);
 
 // The first `bytes` bytes; a character that would be cut in two is dropped.
 QString leftBytes(const QString& text, int bytes);

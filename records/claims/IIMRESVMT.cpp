@@ -11,7 +11,11 @@ int IIMRESVMT::readTransmission(Query& q)
 {
     if (q.open() <= 0)
         return -1;
-    const db::ResultSet& r = q.result();
+    return fillTransmission(q.result());
+}
+
+int IIMRESVMT::fillTransmission(const db::ResultSet& r)
+{
     refuseMarkedRows(r);
     for (int c = 0; c < r.columns(); ++c)
         if (db::Field* f = field(r.names.at(c)))

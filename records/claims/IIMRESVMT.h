@@ -101,4 +101,6 @@ public:
 private:
     // Opens the statement, refuses the rows its check columns mark, then fills the fields.
     int readTransmission(db::Query& q);
+    // The same for rows at hand.
+    int fillTransmission(const db::ResultSet& r);
 };

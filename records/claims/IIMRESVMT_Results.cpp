@@ -2,35 +2,92 @@
 #include "records/claims/IIMRESVMT.h"
 #include "records/claims/TransmissionSql.h"
 
+#include <iterator>
+
 using db::Handling;
 using db::Query;
 using namespace trans;
 
+namespace {
+
+// The columns of the result set as read, in the statement's order; the judgement,
+// the limits of the examinee's sex and the check follow them in the set.
+const char* const kResultColumns[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT",
+                                      "PKGCOD", "CUSTCD", "RESNUM", "PATNME", "OPENNO", "MANANO", "SIZTYP",
+                                      "CUSTNO", "EXMCOD", "KNDTYP", "EXMNME", "INSAMT", "INSCOD", "RSLTYP",
+                                      "INSCD2", "RESLT1", "RLTCOD"};
+constexpr int kRead = int(std::size(kResultColumns));
+enum { kResnum = 9, kExmcod = 15, kRsltyp = 20, kReslt1 = 22 };
+// Read after them: the limits of men and of women, low and high.
+enum { kMaleLow = kRead, kMaleHigh, kFemaleLow, kFemaleHigh };
+
+// The rows read, judged, in the order of the set (workplace, resident number,
+// round, item name; then the visit and item, so that equal rows lie together),
+// each once.
+db::ResultSet judgedResults(const db::ResultSet& r)
+{
+    QStringList names;
+    for (const char* c : kResultColumns)
+        names << QLatin1String(c);
+    names << QStringLiteral("JUGTYP") << QStringLiteral("MALELP") << QStringLiteral("MALEHP")
+          << QLatin1String(kCheckColumn);
+    const std::vector<int> order = {8, kResnum, 5, 17, 0, 1, 2, 3, 4, kExmcod};
+    return orderedOnce(r, order, names, [&](int row, QByteArrayView* cells, std::deque<QByteArray>& kept) {
+        for (int c = 0; c < kRead; ++c)
+            cells[c] = cellOf(r, c, row);
+        const QByteArrayView sex = sexCharacter(cells[kResnum]);
+        const bool woman = womanDigit(sex);
+        const QByteArrayView low = cellOf(r, woman ? kFemaleLow : kMaleLow, row);
+        const QByteArrayView high = cellOf(r, woman ? kFemaleHigh : kMaleHigh, row);
+        const QByteArrayView type = cells[kRsltyp], result = cells[kReslt1];
+        QByteArray value;
+        value.reserve(result.size());
+        for (char c : result)
+            if (c != '*' && c != '<')
+                value += c;
+        double v = 0, lo = 0, hi = 0;
+        const bool valueRead = db::readNumber(value, v);
+        const bool lowRead = db::readNumber(low, lo), highRead = db::readNumber(high, hi);
+        const bool numberItem = sameText(type, "D");
+        // Type "T" always within; "D" within the limits (a limit that is no number
+        // counts 0); any other type equal to the low limit.
+        const char* grade = "2";
+        if (sameText(type, "T"))
+            grade = "1";
+        else if (numberItem)
+            grade = valueRead && (lowRead ? lo : 0) <= v && v <= (highRead ? hi : 0) ? "1" : "2";
+        else if (!low.isNull() && !result.isNull() && sameText(result, low))
+            grade = "1";
+        cells[kRead] = QByteArrayView(grade);
+        cells[kRead + 1] = low;
+        cells[kRead + 2] = high;
+        QByteArrayView fault;
+        const auto named = [&](const char* what) {
+            kept.push_back(QByteArray(what) + cells[kExmcod].toByteArray());
+            return QByteArrayView(kept.back());
+        };
+        if (sexCharacterBad(sex))
+            fault = "SEX";
+        else if (numberItem && !valueRead && aboveBlank(value))
+            fault = named("NUM:");
+        else if (numberItem && ((aboveBlank(low) && !lowRead) || (aboveBlank(high) && !highRead)))
+            fault = named("LIM:");
+        cells[kRead + 3] = fault;
+    });
+}
+
+}  // namespace
+
 int IIMRESVMT::SelectClaimResults(const TransmissionFilter& f)
 {
     Query q(Handling::None);
-    const db::Dialect& d = q.d();
-    const QString low = limitOfSex(d, "B.RESNO", "E.MALELP", "E.FELELP");
-    const QString high = limitOfSex(d, "B.RESNO", "E.MALEHP", "E.FELEHP");
-    const QString value = d.safeNumber("REPLACE(REPLACE(D.RESLT1, '*', ''), '<', '')");
-    const QString lowNum = d.nvl(d.safeNumber(low), "0"), highNum = d.nvl(d.safeNumber(high), "0");
-    q << "SELECT Z2.* FROM ("
-      << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
+    // The rows as stored: the judgement against the limits of the examinee's sex
+    // is made once per row from them, and the order and repeated rows too, where a
+    // statement would compute each conversion several times and sort a wide row twice.
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
       << "       A.CUSTCD, B.RESNO AS RESNUM, B.PATNME, C.OPENNO, C.MANANO, C.SIZTYP, C.CUSTNO,"
       << "       D.EXMCOD, D.KNDTYP, E.EXMNMK AS EXMNME, E.NATAMT AS INSAMT, E.INSCOD, E.RSLTYP, E.INSCD2,"
-      << "       D.RESLT1,"
-      << "       CASE WHEN E.RSLTYP = 'T' THEN '1'"
-      << "            WHEN E.RSLTYP = 'D' THEN CASE WHEN " + lowNum + " <= " + value + " AND " + value + " <= " +
-             highNum + " THEN '1' ELSE '2' END"
-      << "            WHEN D.RESLT1 = " + low + " THEN '1' ELSE '2' END AS JUGTYP,"
-      << "       " + low + " AS MALELP, " + high + " AS MALEHP, E.RLTCOD,"
-      << "       CASE WHEN " + sexDigitBad(d, "B.RESNO") + " THEN 'SEX'"
-      << "            WHEN E.RSLTYP = 'D' AND " + value + " IS NULL"
-      << "                 AND REPLACE(REPLACE(D.RESLT1, '*', ''), '<', '') > ' ' THEN " +
-             d.concat({"'NUM:'", "D.EXMCOD"})
-      << "            WHEN E.RSLTYP = 'D' AND ((" + low + " > ' ' AND " + d.safeNumber(low) + " IS NULL) OR (" +
-             high + " > ' ' AND " + d.safeNumber(high) + " IS NULL)) THEN " + d.concat({"'LIM:'", "D.EXMCOD"})
-      << "       END AS " + QLatin1String(kCheckColumn);
+      << "       D.RESLT1, E.RLTCOD, E.MALELP, E.MALEHP, E.FELELP, E.FELEHP";
     addWindowFrom(q, f);
     q << ",      IMPATBAT B, IMEXAMMT D, QVSITEMT E"
       << " WHERE A.PATNUM   > ' '";
@@ -47,11 +104,11 @@ int IIMRESVMT::SelectClaimResults(const TransmissionFilter& f)
       << "   AND E.EXAMYY   = D.EXAMYY"
       << "   AND E.EXMCOD   = D.EXMCOD"
       << "   AND E.INSCOD   > ' '"
-      << "   AND ((E.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR E.RSLTYP = 'T')"
-      << ") Z2";
-    q.orderBy("Z2.CUSTCD, Z2.RESNUM, Z2.EXMSEQ, Z2.EXMNME");
+      << "   AND ((E.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR E.RSLTYP = 'T')";
     bindFirstRounds(q, f, true);
-    return readTransmission(q);
+    if (q.open() <= 0)
+        return -1;
+    return fillTransmission(judgedResults(q.result()));
 }
 
 int IIMRESVMT::SelectClaimItemExaminees(const TransmissionFilter& f, const QString& exmcod)

@@ -65,14 +65,15 @@ void examineeList(Query& q, const char* stamp, const char* stampAmount, const QS
       << QStringLiteral("       A.INSUNO, A.HEPTYP, A.INSTP1, A.INSTP2, A.%1 AS REQNUM, A.INSAMT, A.%2 AS URQAMT,")
              .arg(QLatin1String(stamp), QLatin1String(stampAmount))
       << "       A.JUGDAT, A.JUGDOT, A.CUSTCD, A.EXAMYY, A.AGRTYP" + QLatin1String(extraColumns) + ","
-      << "       B.RESNO, B.PATNME, B.TELNO1, B.TELNO2, B.EMAIL, C.CUSTNM,"
-      << "       (SELECT MAX(L.URQNUM) FROM IMREQUDT L"
-      << QStringLiteral("         WHERE L.REQKND = :REQKND AND L.REQNUM = A.%1 AND L.PATNUM = A.PATNUM")
-             .arg(QLatin1String(stamp))
-      << "           AND L.EXMSEQ = A.EXMSEQ AND L.EXMDAT = A.EXMDAT AND L.EXMSBK = A.EXMSBK"
-      << "           AND L.EXMTYP = A.EXMTYP AND L.EXMKND = A.EXMKND) AS TAXNUM"
+      << "       B.RESNO, B.PATNME, B.TELNO1, B.TELNO2, B.EMAIL, C.CUSTNM, L.TAXNUM"
       << "  FROM IMRESVMT A";
     candidateJoins(q, true);
+    // The unit of each visit's line, from the claim's lines read once.
+    q << "  LEFT JOIN (SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, MAX(URQNUM) AS TAXNUM"
+      << "               FROM IMREQUDT"
+      << "              WHERE REQKND = :REQKND AND REQNUM = :REQNUM"
+      << "              GROUP BY PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ) L"
+      << "    ON " + claims::sameVisit("L", "A", false);
     q << QStringLiteral(" WHERE A.%1   = :REQNUM").arg(QLatin1String(stamp)) << "   AND A.STATUS   = 'D'"
       << "   AND A.EXMKND   > ' '";
     q.bind("REQKND", reqknd).bind("REQNUM", reqnum);

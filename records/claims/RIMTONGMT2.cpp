@@ -3,6 +3,9 @@
 #include "records/claims/MeasurementTables.h"
 #include "records/claims/TransmissionSql.h"
 
+#include <algorithm>
+#include <iterator>
+
 using db::Handling;
 using db::Query;
 using namespace trans;
@@ -169,60 +172,132 @@ int RIMTONGMT2::SelectCorporationJudgements(const QString& examyy, const QString
     return readChecked(q);
 }
 
+namespace {
+
+// The result columns as read; RSLTYP, RESLT1, JUGTYP and the check are made after them.
+const char* const kCorporationColumns[] = {"ORDDAT", "EXMSEQ", "SAUPNO", "RESNO", "EXMCOD", "EXMNME",
+                                           "INSCOD", "RLTCOD", "CUSTCD", "PATNUM"};
+constexpr int kCorpRead = int(std::size(kCorporationColumns));
+// Read after them: the item row's type, judgement, reading and result, the text
+// result of the x-ray and oral items, the check of two oral questionnaires, and
+// the limits of men and of women.
+enum { kItemType = kCorpRead, kItemJudgement, kReading, kResult, kTextResult, kTwoOral, kMaleLow, kMaleHigh,
+       kFemaleLow, kFemaleHigh };
+
+bool oneOf(QByteArrayView t, std::initializer_list<const char*> texts)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const char* x) { return sameText(t, x); });
+}
+
+// The rows read, judged, by SAUPNO, resident number, round and corporation code
+// (then the examinee, date and item, so that equal rows lie together), each once.
+db::ResultSet judgedCorporationResults(const db::ResultSet& r)
+{
+    QStringList names;
+    for (const char* c : kCorporationColumns)
+        names << QLatin1String(c);
+    names << QStringLiteral("RSLTYP") << QStringLiteral("RESLT1") << QStringLiteral("JUGTYP")
+          << QLatin1String(kCheckColumn);
+    const std::vector<int> order = {2, 3, 1, 6, 9, 0, 4};
+    return orderedOnce(r, order, names, [&](int row, QByteArrayView* cells, std::deque<QByteArray>& kept) {
+        for (int c = 0; c < kCorpRead; ++c)
+            cells[c] = cellOf(r, c, row);
+        const QByteArrayView type = cellOf(r, kItemType, row), judged = cellOf(r, kItemJudgement, row);
+        const QByteArrayView reading = cellOf(r, kReading, row), result = cellOf(r, kResult, row);
+        const QByteArrayView exmcod = cells[4];
+        const bool text = sameText(type, "T"), number = sameText(type, "D");
+        cells[kCorpRead] = aboveBlank(cells[7]) ? "2" : "1";
+        cells[kCorpRead + 1] = text && oneOf(exmcod, {"G2101", "OY007"}) ? cellOf(r, kTextResult, row)
+                               : text                                  ? reading
+                                                                       : result;
+        // A number item without a judgement of its own is judged against the
+        // limits of the examinee's sex.
+        const bool ranged = number && (judged.isNull() || sameText(judged, "N"));
+        const QByteArrayView sex = sexCharacter(cells[3]);
+        const bool woman = womanDigit(sex);
+        const QByteArrayView low = cellOf(r, woman ? kFemaleLow : kMaleLow, row);
+        const QByteArrayView high = cellOf(r, woman ? kFemaleHigh : kMaleHigh, row);
+        double v = 0, lo = 0, hi = 0;
+        const bool valueRead = db::readNumber(result, v);
+        const bool lowRead = db::readNumber(low, lo), highRead = db::readNumber(high, hi);
+        QByteArrayView grade;
+        if (number && sameText(judged, "A"))
+            grade = "1";
+        else if (ranged)
+            grade = valueRead && lowRead && highRead && lo <= v && hi >= v ? "1" : "2";
+        else if (number)
+            grade = "2";
+        else if (sameText(type, "W") && oneOf(exmcod, {"B003018", "B004101", "B4120A", "C4802", "C4812", "C4872",
+                                                         "HH007", "L010041", "OHP01", "OY006"}))
+            grade = sameText(judged, "A") ? "1" : "2";
+        else if (text)
+            grade = sameText(reading, "A") ? "1" : "2";
+        cells[kCorpRead + 2] = grade;
+        QByteArrayView fault;
+        const auto named = [&](const char* what) {
+            kept.push_back(QByteArray(what) + exmcod.toByteArray());
+            return QByteArrayView(kept.back());
+        };
+        if (!cellOf(r, kTwoOral, row).isNull())
+            fault = "DUP:OY007";
+        else if (ranged && sexCharacterBad(sex))
+            fault = "SEX";
+        else if (ranged && !valueRead)
+            fault = named("NUM:");
+        else if (ranged && ((aboveBlank(low) && !lowRead) || (aboveBlank(high) && !highRead)))
+            fault = named("LIM:");
+        cells[kCorpRead + 3] = fault;
+    });
+}
+
+}  // namespace
+
 int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& orddat, const QString& orddt2,
                                          const QString& exmknd, const QString& custcd)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
-    const QString low = limitOfSex(d, "B.RESNO", "E.MALELP", "E.FELELP");
-    const QString high = limitOfSex(d, "B.RESNO", "E.MALEHP", "E.FELEHP");
-    const QString value = d.safeNumber("D.RESLT1");
-    const QString ranged = "D.RSLTYP = 'D' AND (D.JUGTYP IS NULL OR D.JUGTYP = 'N')";
     const QString oral = "  FROM IMPOLTOT O WHERE O.PATNUM = D.PATNUM AND O.EXMDAT = D.EXMDAT AND O.EXMSBK = D.EXMSBK"
                          " AND O.EXMTYP = D.EXMTYP AND O.EXMKND = D.EXMKND AND O.EXMSEQ = D.EXMSEQ"
                          " AND O.ORDDAT = D.ORDDAT";
     QStringList answers;
     for (const char* c : {"O.QUE211", "O.QUE231", "O.QUE241", "O.QUE251", "O.QUE271"})
         answers << d.substr(QLatin1String(c), "1", "1");
-    q << "SELECT Z.* FROM ("
-      << "SELECT DISTINCT A.ORDDAT, A.EXMSEQ, C.SAUPNO, B.RESNO, E.EXMCOD, E.EXMNME, E.INSCOD,"
-      << "       CASE WHEN E.RLTCOD > ' ' THEN '2' ELSE '1' END AS RSLTYP,"
+    // The rows as stored but for the texts of other tables: the judgement against
+    // the limits of the examinee's sex is made once per row from them, and the
+    // order and repeated rows too, where a statement would compute each
+    // conversion several times and sort a wide row twice.
+    q << "SELECT A.ORDDAT, A.EXMSEQ, C.SAUPNO, B.RESNO, E.EXMCOD, E.EXMNME, E.INSCOD, E.RLTCOD, A.CUSTCD, A.PATNUM,"
+      << "       D.RSLTYP, D.JUGTYP, D.READTP, D.RESLT1,"
       << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'G2101' THEN " +
              d.nvl("(SELECT MAX(X.JUGTYP) FROM IMEXRAYT X WHERE X.PATNUM = D.PATNUM AND X.ORDDAT = D.ORDDAT"
                    " AND X.EXMCOD = D.EXMCOD)",
                    "'A'")
       << "            WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' THEN (SELECT MAX(" + d.concat(answers) + ")" + oral +
-             ")"
-      << "            WHEN D.RSLTYP = 'T' THEN D.READTP ELSE D.RESLT1 END AS RESLT1,"
-      << "       E.RLTCOD,"
-      << "       CASE WHEN D.RSLTYP = 'D' AND D.JUGTYP = 'A' THEN '1'"
-      << "            WHEN " + ranged + " THEN CASE WHEN " + d.safeNumber(low) + " <= " + value + " AND " +
-             d.safeNumber(high) + " >= " + value + " THEN '1' ELSE '2' END"
-      << "            WHEN D.RSLTYP = 'D' THEN '2'"
-      << "            WHEN D.RSLTYP = 'W' AND D.EXMCOD IN ('B003018', 'B004101', 'B4120A', 'C4802', 'C4812', 'C4872',"
-      << "                                                'HH007', 'L010041', 'OHP01', 'OY006')"
-      << "                 THEN CASE WHEN D.JUGTYP = 'A' THEN '1' ELSE '2' END"
-      << "            WHEN D.RSLTYP = 'T' THEN CASE WHEN D.READTP = 'A' THEN '1' ELSE '2' END END AS JUGTYP,"
-      << "       A.CUSTCD, A.PATNUM,"
-      << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' AND (SELECT COUNT(*)" + oral + ") > 1"
-      << "                 THEN 'DUP:OY007'"
-      << "            WHEN " + ranged + " AND " + sexDigitBad(d, "B.RESNO") + " THEN 'SEX'"
-      << "            WHEN " + ranged + " AND " + value + " IS NULL THEN " + d.concat({"'NUM:'", "D.EXMCOD"})
-      << "            WHEN " + ranged + " AND ((" + low + " > ' ' AND " + d.safeNumber(low) + " IS NULL) OR (" + high +
-             " > ' ' AND " + d.safeNumber(high) + " IS NULL)) THEN " + d.concat({"'LIM:'", "D.EXMCOD"})
-      << "       END AS " + QLatin1String(kCheckColumn)
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT D, QVSITEMT E";
+             ") END,"
+      << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' AND (SELECT COUNT(*)" + oral + ") > 1 THEN '1' END,"
+      << "       E.MALELP, E.MALEHP, E.FELELP, E.FELEHP"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT D, QVSITEMT E, IMRESVPT P, IMPAKGDT K";
     exportVisits(q, "", false);
+    // The item in a package line of type "01" of the visit: joined per visit, not
+    // looked up per item row (an item of two such lines gives one row all the same).
     q << visitKey("D", "A", false) << "   AND E.EXAMYY   = D.EXAMYY"
       << "   AND E.EXMCOD   = D.EXMCOD"
       << "   AND E.INSCOD   > ' '"
-      << "   AND EXISTS (SELECT 1 FROM IMRESVPT P, IMPAKGDT K WHERE P.PKGTYP = '01'" + visitKey("P", "A", false)
-      << "                  AND K.EXAMYY = P.EXAMYY AND K.EXMSEQ = P.EXMSEQ AND K.PKGCOD = P.PKGCOD"
-      << "                  AND K.EXMCOD = D.EXMCOD)"
+      << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", false)
+      << "   AND K.EXAMYY   = P.EXAMYY"
+      << "   AND K.EXMSEQ   = P.EXMSEQ"
+      << "   AND K.PKGCOD   = P.PKGCOD"
+      << "   AND K.EXMCOD   = D.EXMCOD"
       << "   AND ((D.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR D.RSLTYP = 'T')"
-      << "   AND D.EXMCOD NOT IN ('OY211', 'E6541', 'HH006')"
-      << ") Z";
-    q.orderBy("Z.SAUPNO, Z.RESNO, Z.EXMSEQ, Z.INSCOD");
+      << "   AND D.EXMCOD NOT IN ('OY211', 'E6541', 'HH006')";
     bindExport(q, examyy, orddat, orddt2, patternOr(exmknd, true), patternOr(custcd, true));
-    return readChecked(q);
+    if (q.open() <= 0)
+        return -1;
+    const db::ResultSet judged = judgedCorporationResults(q.result());
+    refuseMarkedRows(judged);
+    for (int c = 0; c < judged.columns(); ++c)
+        if (db::Field* f = field(judged.names.at(c)))
+            f->setCells(judged.block(), c, judged.rows, false);
+    return judged.rows;
 }

@@ -1,6 +1,9 @@
 #include "records/claims/TransmissionSql.h"
 #include "platform/db/Errors.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace trans {
 
 void refuseMarkedRows(const db::ResultSet& r)
@@ -146,6 +149,104 @@ QString sexDigitBad(const db::Dialect& d, const QString& resno)
 {
     const QString c = d.substr(resno, "7", "1");
     return QStringLiteral("(%1 > ' ' AND %1 NOT IN ('0', '1', '2', '3', '4', '5', '6', '7', '8', '9'))").arg(c);
+}
+
+QByteArrayView cellOf(const db::ResultSet& r, int col, int row)
+{
+    if (r.isNull(col, row))
+        return {};
+    const QByteArrayView t = r.utf8(col, row);
+    return t.isNull() ? QByteArrayView("", 0) : t;
+}
+
+bool aboveBlank(QByteArrayView t)
+{
+    return !t.isEmpty() && (uchar(t[0]) > ' ' || (t[0] == ' ' && t.size() > 1));
+}
+
+bool sameText(QByteArrayView a, QByteArrayView b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
+}
+
+QByteArrayView sexCharacter(QByteArrayView resno)
+{
+    int chars = 0;
+    for (qsizetype i = 0; i < resno.size(); ++i) {
+        if ((uchar(resno[i]) & 0xC0) == 0x80)
+            continue;
+        if (++chars == 7) {
+            qsizetype end = i + 1;
+            while (end < resno.size() && (uchar(resno[end]) & 0xC0) == 0x80)
+                ++end;
+            return resno.sliced(i, end - i);
+        }
+    }
+    return QByteArrayView("", 0);
+}
+
+bool womanDigit(QByteArrayView c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '8' && (c[0] - '0') % 2 == 0; }
+
+bool sexCharacterBad(QByteArrayView c) { return aboveBlank(c) && !(c.size() == 1 && c[0] >= '0' && c[0] <= '9'); }
+
+namespace {
+
+int compareCells(const db::ResultSet& r, int c, int a, int b)
+{
+    const bool an = r.isNull(c, a), bn = r.isNull(c, b);
+    if (an || bn)
+        return int(an) - int(bn);
+    const QByteArrayView x = r.utf8(c, a), y = r.utf8(c, b);
+    const int m = x.isEmpty() || y.isEmpty() ? 0 : std::memcmp(x.data(), y.data(), size_t(std::min(x.size(), y.size())));
+    return m != 0 ? m : x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+}
+
+}  // namespace
+
+db::ResultSet orderedOnce(const db::ResultSet& r, const std::vector<int>& order, const QStringList& names,
+                          const MakeCells& make)
+{
+    std::vector<int> rows(size_t(r.rows));
+    for (int i = 0; i < r.rows; ++i)
+        rows[size_t(i)] = i;
+    const auto less = [&](int a, int b) {
+        for (int c : order)
+            if (const int k = compareCells(r, c, a, b); k != 0)
+                return k < 0;
+        return false;
+    };
+    std::stable_sort(rows.begin(), rows.end(), less);
+    const size_t width = size_t(names.size());
+    std::vector<QByteArrayView> cells;
+    cells.reserve(rows.size() * width);
+    std::deque<QByteArray> kept;
+    size_t kept_rows = 0, group = 0;  // the first kept row of the rows equal in `order`
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && less(rows[i - 1], rows[i]))
+            group = kept_rows;
+        cells.resize((kept_rows + 1) * width);
+        QByteArrayView* mine = cells.data() + kept_rows * width;
+        make(rows[i], mine, kept);
+        bool repeated = false;
+        for (size_t k = group; k < kept_rows && !repeated; ++k) {
+            const QByteArrayView* other = cells.data() + k * width;
+            repeated = std::equal(mine, mine + width, other, [](QByteArrayView a, QByteArrayView b) { return sameText(a, b); });
+        }
+        if (!repeated)
+            ++kept_rows;
+    }
+    db::ResultSet out;
+    out.start(names, qsizetype(kept_rows));
+    for (size_t k = 0; k < kept_rows; ++k) {
+        for (size_t c = 0; c < width; ++c) {
+            const QByteArrayView t = cells[k * width + c];
+            out.appendUtf8(t.isNull() ? nullptr : t.data(), t.size());
+        }
+        out.endRow();
+    }
+    return out;
 }
 
 }  // namespace trans

@@ -5,6 +5,10 @@
 #include "platform/db/Query.h"
 #include "records/claims/IIMRESVMT.h"
 
+#include <deque>
+#include <functional>
+#include <vector>
+
 namespace trans {
 
 // The check column of a set: NULL for a sound row, else what the database could
@@ -49,5 +53,29 @@ QString managementNumber(const db::Dialect& d);
 // " LEFT JOIN IMRESVMT <s>" on the second round of visit <a>'s checkup, received or
 // judged, with a finding line of package type "01" or "11".
 void addJudgedSecondRound(db::Query& q, const char* s, const char* a);
+
+// ---- Rows judged in the program ----
+// A set whose rows need conversions the statement would repeat per row (limits
+// of the examinee's sex, numbers read from text) reads them as stored and makes
+// its columns here, once per row; it orders them and keeps each row once there too.
+
+// Cell `col` of row `row`: a null view for NULL.
+QByteArrayView cellOf(const db::ResultSet& r, int col, int row);
+// "x > ' '" of the statements in byte order: neither empty nor one blank, nor below it.
+bool aboveBlank(QByteArrayView text);
+bool sameText(QByteArrayView a, QByteArrayView b);  // NULL equals NULL only
+// The seventh character of a resident number, empty when it is shorter; whether
+// it marks a woman (an even digit) and whether it is no digit at all.
+QByteArrayView sexCharacter(QByteArrayView resno);
+bool womanDigit(QByteArrayView c);
+bool sexCharacterBad(QByteArrayView c);
+
+// The rows of `r` in the order of the columns `order` (byte order, NULL last),
+// then as read; `make` gives each row's cells under `names` (views into `r`, text
+// literals or texts it keeps in `kept`). A row whose cells all equal those of an
+// earlier row is left out: rows that can be equal must be equal in `order` too.
+using MakeCells = std::function<void(int row, QByteArrayView* cells, std::deque<QByteArray>& kept)>;
+db::ResultSet orderedOnce(const db::ResultSet& r, const std::vector<int>& order, const QStringList& names,
+                          const MakeCells& make);
 
 }  // namespace trans

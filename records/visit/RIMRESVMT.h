@@ -435,6 +435,13 @@ public:
                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
                             const QString& CUSTCD, const QString& JUGTYP, const QString& CONTYP, const QString& JUGDOT,
                             const QString& JudgedState, const QString& SortKey, const QString& Direction);
+    // As ListForConsultation, with the columns the cancer-screening entry list reads:
+    // the key, STATUS, PKGCOD, PKGNME, JUGTYP, JUGDAT, JUGDOT, CONTYP, RSLTYP, EXAMYY,
+    // PRNDAT, RESNO, PATNME and CUSTNM.
+    int ListForCancerEntry(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& EXMSBK,
+                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
+                           const QString& CUSTCD, const QString& JUGTYP, const QString& CONTYP, const QString& JUGDOT,
+                           const QString& JudgedState, const QString& SortKey, const QString& Direction);
     // Received or judged visits with a result-type "D" item whose first result is "-"
     // or holds "*"; latest examination first.
     int ListAbnormalResults(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
@@ -468,6 +475,15 @@ public:
                          const QString& CUSTCD, const QString& JUGDOT, const QString& JUGTYP, const QString& CONTYP,
                          const QString& FindingFilter, const QString& CancerSwitch, const QString& JudgedState,
                          const QString& SortKey, const QString& Direction);
+    // As ListForJudgement, with the columns the cancer-screening judgement list
+    // reads: the key, STATUS, PKGCOD, PKGNME, CRQNUM, URQNUM, CUSTCD, JUGTYP, JUGDAT,
+    // JUGDOT, CONTYP, EXAMYY, PRNDAT, RESNO, PATNME, CUSTNM and COUNT1.
+    int ListForCancerJudgement(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM,
+                               const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                               const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                               const QString& JUGDOT, const QString& JUGTYP, const QString& CONTYP,
+                               const QString& FindingFilter, const QString& CancerSwitch, const QString& JudgedState,
+                               const QString& SortKey, const QString& Direction);
     // Received or judged visits; with a kind other than "04" only those with a finding
     // of class JUGTYP (empty: a class beginning "C", "D" or "R"). Latest first.
     int ListWithJudgementClass(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
@@ -494,12 +510,20 @@ public:
     int ListAutoJudgeOpen(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
                           const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
                           const QString& JUGTYP, const QString& unused = {});
-    // Visits with a life-transition package line (type "07"). EXMKND empty: kinds
-    // "01", "07", "09", "10"; STATUS empty: "B" and "D". Keys "ORD", "PNO", "PNM".
+    // Visits with a life-transition package line (type "07"): the key, STATUS, PKGNME,
+    // JUGTYP, JUGDAT, CONTYP, EXAMYY, the examinee's RESNO and PATNME and CUSTNM.
+    // EXMKND empty: kinds "01", "07", "09", "10"; STATUS empty: "B" and "D". Keys
+    // "ORD", "PNO", "PNM".
     int ListLifeTransition(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
                            const QString& unused9, const QString& JUGTYP, const QString& CONTYP,
                            const QString& unused12, const QString& SortKey, const QString& Direction);
+    // As ListLifeTransition, with JUGDAT the date of the visit's life-transition
+    // judgement row (IMJUDG7T), empty without one.
+    int ListLifeTransitionJudged(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                 const QString& STATUS, const QString& CUSTCD, const QString& JUGTYP,
+                                 const QString& CONTYP, const QString& SortKey, const QString& Direction);
     // Every column but the remark texts, with the audit columns, of the visit in
     // STATUS (empty: "B" or "D"); 1 or -1. Place "DN".
     int SelectReceivedByKey(const VisitKey& key, const QString& STATUS, const QString& place = {});

@@ -15,13 +15,14 @@ const char* const kCorrectionColumns =
 const char* const kCorrectionByName = "B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT";
 
 // The correction column set of the visits but cancelled ones of the period, up
-// to the workplace filter.
+// to the workplace filter (without one and without an examinee read by date).
 void correctionVisits(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk,
                       const QString& exmtyp, const QString& exmknd, const QString& exmseq, const QString& custcd,
                       const QString& patnum)
 {
     q << "SELECT " + prefixed("A", kCorrectionColumns) + ", B.RESNO, B.PATNME, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << "  FROM " + reception::periodSource(q.d(), !custcd.isEmpty() || !patnum.isEmpty()) +
+             ", IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);

@@ -72,15 +72,26 @@ int RIMRESVMT::ListAutoJudgeOpen(const QString& patnum, const QString& exmsbk, c
     return readList(q);
 }
 
-int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                  const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                  const QString& status, const QString& custcd, const QString&, const QString& jugtyp,
-                                  const QString& contyp, const QString&, const QString& sort, const QString& direction)
+namespace {
+
+// The life-transition list: the columns its screens show and keep. With
+// `judgementDates` JUGDAT is the date of the visit's life-transition judgement
+// row (empty without one), read in the same statement.
+void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                    const QString& exmtyp, const QString& exmknd, const QString& exmseq, const QString& status,
+                    const QString& custcd, const QString& jugtyp, const QString& contyp, const QString& sort,
+                    const QString& direction, bool judgementDates)
 {
-    Query q(Handling::None);
-    q << kTransitionHead << "       A.JUGTYP, A.JUGDAT, A.REQDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.EXAMYY,"
-      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
-      << fromVisitsOfPeriod(q.d(), custcd) << " WHERE A.PATNUM   > ' '";
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME,"
+      << (judgementDates ? "       A.JUGTYP, J.JUGDAT," : "       A.JUGTYP, A.JUGDAT,")
+      << "       A.CONTYP, A.EXAMYY, B.RESNO, B.PATNME, C.CUSTNM";
+    q << fromVisitsOfPeriod(q.d(), custcd, {},
+                            judgementDates ? "  LEFT JOIN IMJUDG7T J ON J.PATNUM = A.PATNUM AND J.EXMDAT = A.EXMDAT"
+                                             " AND J.EXMSBK = A.EXMSBK AND J.EXMTYP = A.EXMTYP"
+                                             " AND J.EXMKND = A.EXMKND AND J.EXMSEQ = A.EXMSEQ"
+                                             " AND J.ORDDAT = A.ORDDAT"
+                                           : nullptr);
+    q << " WHERE A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())
         q << "   AND A.EXMKND   IN ('01', '07', '09', '10')";
@@ -95,6 +106,29 @@ int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, 
     q << "          AND Z.PKGTYP = '07'";
     existsEnd(q);
     sortBy(q, sort, direction, {kByDate, kByNumber, kByName});
+}
+
+}  // namespace
+
+int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                  const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                  const QString& status, const QString& custcd, const QString&, const QString& jugtyp,
+                                  const QString& contyp, const QString&, const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    lifeTransition(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp, contyp, sort, direction,
+                   false);
+    return readList(q);
+}
+
+int RIMRESVMT::ListLifeTransitionJudged(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                        const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                        const QString& status, const QString& custcd, const QString& jugtyp,
+                                        const QString& contyp, const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    lifeTransition(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp, contyp, sort, direction,
+                   true);
     return readList(q);
 }
 

@@ -21,15 +21,15 @@ const char* const kFromVisitExamineeWorkplace = "  FROM IMRESVMT A, IMPATBAT B, 
 
 }  // namespace
 
-int RIMRESVMT::ListForConsultation(const QString& orddat, const QString& orddt2, const QString& patnum,
-                                   const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
-                                   const QString& exmseq, const QString& status, const QString& custcd,
-                                   const QString& jugtyp, const QString& contyp, const QString& jugdot,
-                                   const QString& judged, const QString& sort, const QString& direction)
+namespace {
+
+// The consultation list's FROM, WHERE and ORDER BY, after its columns.
+void consultationList(Query& q, const QString& orddat, const QString& orddt2, const QString& patnum,
+                      const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                      const QString& status, const QString& custcd, const QString& jugtyp, const QString& contyp,
+                      const QString& jugdot, const QString& judged, const QString& sort, const QString& direction)
 {
-    Query q(Handling::None);
-    q << kEntryHead << "       A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP, A.EXAMYY, A.PRNDAT, A.CONTP2,"
-      << kExamineeColumns << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
+    q << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())
@@ -43,6 +43,35 @@ int RIMRESVMT::ListForConsultation(const QString& orddat, const QString& orddt2,
     q.opt(contyp, "   AND A.CONTYP   = :CONTYP");
     examineeAndWorkplace(q);
     sortBy(q, sort, direction, {kByDate, kByTime, kByNumber, kByName});
+}
+
+}  // namespace
+
+int RIMRESVMT::ListForConsultation(const QString& orddat, const QString& orddt2, const QString& patnum,
+                                   const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                                   const QString& exmseq, const QString& status, const QString& custcd,
+                                   const QString& jugtyp, const QString& contyp, const QString& jugdot,
+                                   const QString& judged, const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    q << kEntryHead << "       A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP, A.EXAMYY, A.PRNDAT, A.CONTP2,"
+      << kExamineeColumns;
+    consultationList(q, orddat, orddt2, patnum, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp, contyp, jugdot,
+                     judged, sort, direction);
+    return readList(q);
+}
+
+int RIMRESVMT::ListForCancerEntry(const QString& orddat, const QString& orddt2, const QString& patnum,
+                                  const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                                  const QString& exmseq, const QString& status, const QString& custcd,
+                                  const QString& jugtyp, const QString& contyp, const QString& jugdot,
+                                  const QString& judged, const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD, A.PKGNME,"
+      << "       A.JUGTYP, A.JUGDAT, A.JUGDOT, A.CONTYP, A.RSLTYP, A.EXAMYY, A.PRNDAT, B.RESNO, B.PATNME, C.CUSTNM";
+    consultationList(q, orddat, orddt2, patnum, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp, contyp, jugdot,
+                     judged, sort, direction);
     return readList(q);
 }
 

@@ -7,23 +7,13 @@ using db::Handling;
 using db::Query;
 using namespace resultlists;
 
-int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, const QString& patnum,
-                                const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
-                                const QString& exmseq, const QString& status, const QString& custcd,
-                                const QString& jugdot, const QString& jugtyp, const QString& contyp,
-                                const QString& finding, const QString& cancer, const QString& judged,
-                                const QString& sort, const QString& direction)
+namespace {
+
+// The first round's re-examination findings up to the visit's date: for a second
+// round those of its first round.
+void reexamFindings(Query& q)
 {
-    Query q(Handling::None);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDTIM, A.ORDSEQ, A.STATUS,"
-      << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.HEPTYP, A.EKGTYP,"
-      << "       A.PAPTYP, A.INSTP1, A.INSTP2, A.CRQNUM, A.CRQDAT, A.CRQAMT, A.URQNUM, A.URQDAT, A.URQAMT,"
-      << "       A.CUSTCD, A.INSCOD, A.JUGTYP, A.REQDAT, A.JUGDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP,"
-      << "       A.EXAMYY, A.PRNDAT, A.CONTP2, A.CUSTP2, A.EXMTY2,"
-      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, B.PROGNM, C.CUSTNM,"
-      // The first round's re-examination findings up to this visit's date: for a
-      // second round those of its first round.
-      << "       (SELECT COUNT(Z.JUGCOD)"
+    q << "       (SELECT COUNT(Z.JUGCOD)"
       << "          FROM IMJUDGMT Z"
       << "         WHERE Z.PATNUM = A.PATNUM"
       << "           AND Z.EXMDAT = A.EXMDAT"
@@ -32,8 +22,17 @@ int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, co
       << "           AND Z.EXMKND = A.EXMKND"
       << "           AND Z.EXMSEQ = '1'"
       << "           AND Z.ORDDAT <= A.ORDDAT"
-      << "           AND " + q.d().substr("Z.JUGTYP", "1", "1") + " = 'R') COUNT1"
-      << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
+      << "           AND " + q.d().substr("Z.JUGTYP", "1", "1") + " = 'R') COUNT1";
+}
+
+// The judgement work list's FROM, WHERE and ORDER BY, after its columns.
+void judgementList(Query& q, const QString& orddat, const QString& orddt2, const QString& patnum,
+                   const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                   const QString& status, const QString& custcd, const QString& jugdot, const QString& jugtyp,
+                   const QString& contyp, const QString& finding, const QString& cancer, const QString& judged,
+                   const QString& sort, const QString& direction)
+{
+    q << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())
@@ -61,6 +60,44 @@ int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, co
             q.bind("JUGTP2", finding);
     }
     sortBy(q, sort, direction, {kByDate, kByNumber, kByName});
+}
+
+}  // namespace
+
+int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, const QString& patnum,
+                                const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                                const QString& exmseq, const QString& status, const QString& custcd,
+                                const QString& jugdot, const QString& jugtyp, const QString& contyp,
+                                const QString& finding, const QString& cancer, const QString& judged,
+                                const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDTIM, A.ORDSEQ, A.STATUS,"
+      << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.HEPTYP, A.EKGTYP,"
+      << "       A.PAPTYP, A.INSTP1, A.INSTP2, A.CRQNUM, A.CRQDAT, A.CRQAMT, A.URQNUM, A.URQDAT, A.URQAMT,"
+      << "       A.CUSTCD, A.INSCOD, A.JUGTYP, A.REQDAT, A.JUGDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP,"
+      << "       A.EXAMYY, A.PRNDAT, A.CONTP2, A.CUSTP2, A.EXMTY2,"
+      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, B.PROGNM, C.CUSTNM,";
+    reexamFindings(q);
+    judgementList(q, orddat, orddt2, patnum, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugdot, jugtyp, contyp,
+                  finding, cancer, judged, sort, direction);
+    return readList(q);
+}
+
+int RIMRESVMT::ListForCancerJudgement(const QString& orddat, const QString& orddt2, const QString& patnum,
+                                      const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                                      const QString& exmseq, const QString& status, const QString& custcd,
+                                      const QString& jugdot, const QString& jugtyp, const QString& contyp,
+                                      const QString& finding, const QString& cancer, const QString& judged,
+                                      const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD, A.PKGNME,"
+      << "       A.CRQNUM, A.URQNUM, A.CUSTCD, A.JUGTYP, A.JUGDAT, A.JUGDOT, A.CONTYP, A.EXAMYY, A.PRNDAT,"
+      << "       B.RESNO, B.PATNME, C.CUSTNM,";
+    reexamFindings(q);
+    judgementList(q, orddat, orddt2, patnum, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugdot, jugtyp, contyp,
+                  finding, cancer, judged, sort, direction);
     return readList(q);
 }
 

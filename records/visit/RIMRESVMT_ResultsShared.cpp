@@ -43,11 +43,12 @@ void visitsOfPeriod(Query& q, const QString& patnum, const QString& exmsbk, cons
     period(q, orddat, orddt2);
 }
 
-QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum)
+QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum, const char* joined)
 {
     const QString visits = custcd.isEmpty() && patnum.isEmpty() ? d.indexedBy("IMRESVMT A", "IMRESVMT_ORD")
                                                                 : QStringLiteral("IMRESVMT A");
-    return "  FROM " + visits + ", IMPATBAT B, IMCUSTMT C";
+    return "  FROM " + visits + (joined ? QLatin1Char('\n') + QLatin1String(joined) : QString()) +
+           ", IMPATBAT B, IMCUSTMT C";
 }
 
 void statusOrWorking(Query& q, const QString& status)

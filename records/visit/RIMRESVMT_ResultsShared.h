@@ -47,7 +47,10 @@ void visitsOfPeriod(db::Query& q, const QString& patnum, const QString& exmsbk, 
 // a workplace or an examinee, SQLite reads the period's visits by date
 // (IMRESVMT_ORD): a list by date then sorts each day's visits only, where
 // starting from each workplace in turn leaves the whole period to sort.
-QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum = {});
+// `joined` ("LEFT JOIN ... ON ..." on A) follows A before the comma-joined
+// tables, whose names its condition could not reach.
+QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum = {},
+                           const char* joined = nullptr);
 // A's given status, or without one received or judged ("B", "D").
 void statusOrWorking(db::Query& q, const QString& status);
 // "OK": A judged, "ST": A not yet judged, any other: either.

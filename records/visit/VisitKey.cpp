@@ -1,5 +1,7 @@
 #include "records/visit/VisitKey.h"
 
+#include <QHash>
+
 namespace {
 
 // The key columns' names, made once per thread (every visit operation names them).
@@ -44,46 +46,78 @@ std::vector<db::Col> VisitDay::cols() const
 
 namespace {
 
-// The row source `name` (numberColumn, columns) of bound values, each row led by
-// its number; the names bound are new to the statement, so they are added
-// without a search among the others.
-void keyRowSource(db::Query& q, const QString& name, const QString& numberColumn, const QStringList& columns,
-                  const QList<QStringList>& rows, const QList<int>& numbers)
+// The text of a row source and the names it binds, row by row.
+struct RowSourceShape {
+    QString text;
+    QStringList params;
+};
+
+RowSourceShape rowSourceShape(const db::Dialect& d, const QString& name, const QString& numberColumn,
+                              const QStringList& columns, qsizetype count, const QList<int>* numbers)
 {
+    RowSourceShape shape;
     QList<QStringList> marks;
-    marks.reserve(rows.size());
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        QStringList row{QString::number(numbers.value(r))};
+    marks.reserve(count);
+    shape.params.reserve(count * columns.size());
+    for (qsizetype r = 0; r < count; ++r) {
+        QStringList row{QString::number(numbers ? numbers->value(r) : int(r))};
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QString param = QStringLiteral("%1%2_%3").arg(name).arg(r).arg(c);
             row << QLatin1Char(':') + param;
-            q.bindNew(param, rows[r].value(c));
+            shape.params << param;
         }
         marks << row;
     }
-    q << q.d().withRows(name, QStringList{numberColumn} + columns, marks);
+    shape.text = d.withRows(name, QStringList{numberColumn} + columns, marks);
+    return shape;
 }
 
-QList<int> placesOf(qsizetype count)
+// The row source `name` (numberColumn, columns) of bound values, each row led by
+// its number (its place without `numbers`); the names bound are new to the
+// statement, so they are added without a search among the others. A source of
+// rows numbered by place is made once per thread for its shape: the same chunk
+// size read again and again costs the binding of its values only.
+void keyRowSource(db::Query& q, const QString& name, const QString& numberColumn, const QStringList& columns,
+                  const QList<QStringList>& rows, const QList<int>* numbers = nullptr)
 {
-    QList<int> places;
-    places.reserve(count);
-    for (qsizetype r = 0; r < count; ++r)
-        places << int(r);
-    return places;
+    const qsizetype count = rows.size();
+    RowSourceShape made;
+    const RowSourceShape* shape = &made;
+    if (!numbers) {
+        thread_local QHash<QString, RowSourceShape> shapes;
+        const QString key = QStringList{QString::number(int(q.engine())), name, numberColumn, QString::number(count)}
+                                .join(u'\x1f') +
+                            u'\x1f' + columns.join(u'\x1f');
+        auto it = shapes.find(key);
+        if (it == shapes.end()) {
+            if (shapes.size() >= 64)  // a few chunk sizes are read again; others are not kept
+                shapes.clear();
+            it = shapes.insert(key, rowSourceShape(q.d(), name, numberColumn, columns, count, numbers));
+        }
+        shape = &*it;
+    } else {
+        made = rowSourceShape(q.d(), name, numberColumn, columns, count, numbers);
+    }
+    const qsizetype width = columns.size();
+    for (qsizetype r = 0; r < count; ++r) {
+        const QStringList& row = rows[r];
+        for (qsizetype c = 0; c < width; ++c)
+            q.bindNew(shape->params[r * width + c], row.value(c));
+    }
+    q << shape->text;
 }
 
 }  // namespace
 
 void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows)
 {
-    keyRowSource(q, name, QStringLiteral("KEYNUM"), columns, rows, placesOf(rows.size()));
+    keyRowSource(q, name, QStringLiteral("KEYNUM"), columns, rows);
 }
 
 void openKeyRows(db::Query& q, const QString& name, const QStringList& columns, const QList<QStringList>& rows,
                  const QList<int>& keynums)
 {
-    keyRowSource(q, name, QStringLiteral("KEYNUM"), columns, rows, keynums);
+    keyRowSource(q, name, QStringLiteral("KEYNUM"), columns, rows, &keynums);
 }
 
 QStringList visitKeyColumns()
@@ -126,7 +160,7 @@ void withVisitDays(db::Query& q, const std::vector<VisitDay>& days)
         q << q.d().withRows(QStringLiteral("K"), QStringList{QStringLiteral("N")} + columns, {none});
         return;
     }
-    keyRowSource(q, QStringLiteral("K"), QStringLiteral("N"), columns, rows, placesOf(rows.size()));
+    keyRowSource(q, QStringLiteral("K"), QStringLiteral("N"), columns, rows);
 }
 
 QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns)

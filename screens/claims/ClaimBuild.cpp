@@ -430,6 +430,7 @@ struct PendingLines {
     std::vector<IMREQUDTRow> rows;
     QSet<QString> keys;
     bool cancer = false;
+    int chunk = 1;  // lines written together: the run's chunk
 
     void flush()
     {
@@ -438,8 +439,6 @@ struct PendingLines {
         keys.clear();
     }
 };
-
-const int kChunk = 100;  // examinees read and lines written together
 
 void queueLine(const QString& group, const ClaimRow& claim, const QString& unit, const ExamineeRow& e,
                const LineRecords& rec, PendingLines& pending)
@@ -467,7 +466,7 @@ void queueLine(const QString& group, const ClaimRow& claim, const QString& unit,
         pending.flush();
     pending.keys.insert(key);
     pending.rows.push_back(std::move(row));
-    if (int(pending.rows.size()) >= kChunk)
+    if (int(pending.rows.size()) >= pending.chunk)
         pending.flush();
 }
 
@@ -538,11 +537,13 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
         QString current;
         PendingLines pending;
         pending.cancer = family.kind == Kind::Cancer;
+        const int perChunk = std::max(1, choice.chunk);
+        pending.chunk = perChunk;
         const int total = int(rows.size());
         for (int i = 0; i < total; ++i) {
-            if (readChunk && i % kChunk == 0) {
+            if (readChunk && i % perChunk == 0) {
                 std::vector<const ExamineeRow*> chunk;
-                for (int k = i; k < std::min(total, i + kChunk); ++k)
+                for (int k = i; k < std::min(total, i + perChunk); ++k)
                     if (!rows[size_t(k)].patnum.trimmed().isEmpty())
                         chunk.push_back(&rows[size_t(k)]);
                 at = nullptr;

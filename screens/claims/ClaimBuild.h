@@ -19,6 +19,9 @@ struct BuildChoice {
     QString closingDate;      // "YYYYMMDD"
     QString corporationCode;  // CUSTCD of new units
     bool withY1012 = false;   // cancer: "Y1012" counted as done in each section
+    // Examinees read and lines written together: each chunk's reads are a statement
+    // per table, so a claim of 2,000 takes four rounds of them.
+    int chunk = 500;
 };
 
 struct BuildRun {

@@ -77,7 +77,8 @@ QHash<QString, FirstRecords> lineRecordsOf(const Family& family, const QString& 
     return out;
 }
 
-std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& claim)
+// The claim's examinees, with the records of their lines when asked.
+std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& claim, bool withRecords)
 {
     RIMREQUMT r;
     int n = -1;
@@ -95,7 +96,8 @@ std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& cla
     std::vector<ExamineeRow> rows;
     if (n <= 0)
         return rows;
-    const QHash<QString, FirstRecords> records = lineRecordsOf(family, claim.reqnum);
+    const QHash<QString, FirstRecords> records =
+        withRecords ? lineRecordsOf(family, claim.reqnum) : QHash<QString, FirstRecords>{};
     const QStringList patnum = r.PATNUM.list(), patnme = r.PATNME.list(), resno = r.RESNO.list(),
                       pkgnme = r.PKGNME.list(), amount = r.URQAMT.list(),
                       exmdat = r.EXMDAT.list(), exmsbk = r.EXMSBK.list(), exmtyp = r.EXMTYP.list(),
@@ -154,7 +156,7 @@ std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& cla
 
 std::vector<ExamineeRow> loadClaimExaminees(const Family& family, const ClaimRow& claim)
 {
-    return loadExaminees(family, claim);
+    return loadExaminees(family, claim, false);
 }
 
 namespace {
@@ -297,7 +299,7 @@ UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY101
             u.remak2 = ReadTextIMREQUET(family.group, claim.reqnum, u.urqnum, QStringLiteral("TXT3"));
         tab.units.push_back(std::move(u));
     }
-    tab.examinees = loadExaminees(family, claim);
+    tab.examinees = loadExaminees(family, claim, true);
     tab.count = qint64(tab.examinees.size());
     for (const ExamineeRow& e : tab.examinees)
         tab.amount += e.amount;

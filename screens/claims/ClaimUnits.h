@@ -39,8 +39,9 @@ struct UnitsTab {
     qint64 count = 0, amount = 0;  // the examinees and their claimed amounts (cancer: truncated to tens)
 };
 
-// The completed visits stamped with the claim number, each with its unit and
-// the records of its line, in the claim's order.
+// The completed visits stamped with the claim number, each with the unit of its
+// line, in the claim's order; the records of the lines are not read (the build
+// makes them anew).
 std::vector<ExamineeRow> loadClaimExaminees(const Family& family, const ClaimRow& claim);
 
 // The heading of the units' record column and of the examinees' first extra column.

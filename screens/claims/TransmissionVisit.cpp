@@ -1,5 +1,10 @@
 #include "screens/claims/TransmissionVisit.h"
 #include "records/claims/IIMRESVMT.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
+#include <QThread>
+#include <exception>
+#include <vector>
 #include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "platform/text/Cp949.h"
@@ -41,20 +46,46 @@ VisitSets::VisitSets()
 VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
 {
     VisitSets out;
-    const int counts[5] = {out.sets_[0]->SelectClaimJudgements(f), out.sets_[1]->SelectClaimExamineeDetails(f),
-                           out.sets_[2]->SelectClaimResults(f),
-                           subsidised ? out.sets_[3]->SelectClaimAmounts(f) : -1,
-                           out.sets_[4]->SelectClaimQuestionnaire(f)};
+    int counts[5] = {-1, -1, -1, -1, -1};
+    AfterCareCodes afterCare;
+    StoredCodes codes;
+    // The reads are independent: a year of a workplace takes each some hundred
+    // milliseconds, so they run at once where the database allows (not inside a
+    // transaction), each part on connections of its own.
+    const std::function<void()> reads[] = {
+        [&] { counts[0] = out.sets_[0]->SelectClaimJudgements(f); },
+        [&] { counts[2] = out.sets_[2]->SelectClaimResults(f); },
+        [&] { counts[3] = subsidised ? out.sets_[3]->SelectClaimAmounts(f) : -1; },
+        [&] { afterCare = AfterCareCodes::read(f); },
+        [&] { codes = StoredCodes::read(f); },
+        [&] {
+            counts[1] = out.sets_[1]->SelectClaimExamineeDetails(f);
+            counts[4] = out.sets_[4]->SelectClaimQuestionnaire(f);
+        },
+    };
+    const int n = int(std::size(reads));
+    const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), n);
+    db::runInParallel(parts, [&](int part) {
+        for (int i = part; i < n; i += parts)
+            reads[i]();
+    });
     for (int s = 0; s < 5; ++s) {
         const IIMRESVMT& r = *out.sets_[s];
         for (int i = 0; i < counts[s]; ++i)
             out.rows_[s][visitSetKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i])].append(i);
     }
     if (counts[0] > 0)
-        out.afterCare_ = AfterCareCodes::read(f);
+        out.afterCare_ = std::move(afterCare);
     if (counts[2] > 0)
-        out.codes_ = StoredCodes::read(f);
+        out.codes_ = std::move(codes);
     return out;
+}
+
+void VisitSets::makeTexts() const
+{
+    for (const auto& s : sets_)
+        for (const db::Field* f : s->fields())
+            f->list();
 }
 
 QList<int> VisitSets::rowsOf(int set, const VisitKey& v) const
@@ -87,17 +118,19 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
     const SectionHead head{day.ORDDAT, v.careCode, v.MANANO, v.OPENNO, v.CUSTNO, v.RESNUM};
     const QString rowName = v.PATNME.trimmed() + QLatin1Char('(') + day.PATNUM.trimmed() + QLatin1Char(')');
     QString out;
+    // An examinee section takes some ten thousand characters, a result some six hundred.
+    out.reserve(12000 + 700 * sets.rowsOf(2, day).size());
 
     const IIMRESVMT& j = sets.set(0);
     for (int i : sets.rowsOf(0, day))
-        out += FindingSection(head, {j.KNDTYP[i], j.EXMTRM[i], j.EXMSEQ[i], j.INSCOD[i], j.NOXGRP[i], j.INSCD1[i],
+        FindingSection(out, head, {j.KNDTYP[i], j.EXMTRM[i], j.EXMSEQ[i], j.INSCOD[i], j.NOXGRP[i], j.INSCD1[i],
                                      j.JUGTYP[i], j.INSCD2[i], j.WOKCOD[i], j.DISCOD[i],
                                      sets.afterCare().of(day, j.JUGCOD[i]), lookups.organs.value(j.TAGCOD[i])});
 
     const IIMRESVMT& e = sets.set(1);
     const QList<int> examinees = sets.rowsOf(1, day);
     for (int i : examinees)
-        out += ExamineeSection(head, {e.ORDDAT[i], e.PKGCOD[i], e.PATNME[i], e.JOBTYP[i], e.DEPTNM[i], e.IPSADT[i],
+        ExamineeSection(out, head, {e.ORDDAT[i], e.PKGCOD[i], e.PATNME[i], e.JOBTYP[i], e.DEPTNM[i], e.IPSADT[i],
                                       e.JNIPDT[i], e.EMPNUM[i], e.TELNO1[i], e.JIKJCD[i], e.PROGCD[i], e.EXAMYY[i],
                                       e.POCKET[i], e.ORDDT2[i], e.JUGDOT[i], e.JUGDAT[i], e.JUGDO2[i], e.JUGDT2[i],
                                       e.NATITP[i]});
@@ -126,14 +159,14 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
                                    lookups.g2101INSAMT},
                                   rowName);
         }
-        out += ResultSection(head, {r.EXMSEQ[i], r.INSCOD[i], r.RSLTYP[i], text, r.RLTCOD[i], flag, amount, kind});
+        ResultSection(out, head, {r.EXMSEQ[i], r.INSCOD[i], r.RSLTYP[i], text, r.RLTCOD[i], flag, amount, kind});
     }
 
     if (v.subsidised) {
         const IIMRESVMT& c = sets.set(3);
         const auto amount = [](const QString& a) { return a.trimmed().isEmpty() ? QStringLiteral("0") : a.trimmed(); };
         for (int i : sets.rowsOf(3, day)) {
-            out += ClaimSection(head,
+            ClaimSection(out, head,
                                 {c.KNDTYP[i], c.KNDNME[i], c.EXMAMT[i], c.PKGAMT[i], c.ORDDT2[i], v.ORDDT2, c.EXMAM2[i],
                                  c.PKGAM2[i], c.EXAMYY[i]},
                                 rowName);
@@ -151,7 +184,7 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
 
     const IIMRESVMT& q = sets.set(4);
     for (int i : sets.rowsOf(4, day))
-        out += AnswerSection(head, {q.INSCOD[i], q.QUEVAL[i]});
+        AnswerSection(out, head, {q.INSCOD[i], q.QUEVAL[i]});
     return out;
 }
 
@@ -183,6 +216,7 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
         const int n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
                                                choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
                                                run.subsidised ? QStringLiteral("Y") : QStringLiteral("N"));
+        QStringList pieces{line};
         VisitSets sets;
         if (n > 0)
             sets = VisitSets::read({.ORDDAT = choice.ORDDAT,
@@ -195,8 +229,9 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
                                     .EXAMYY = year,
                                     .NATITP = run.subsidised ? QStringLiteral("Y") : QStringLiteral("N")},
                                    run.subsidised);
+        std::vector<ListedVisit> visits(size_t(qMax(n, 0)));
         for (int i = 0; i < n; ++i) {
-            ListedVisit v;
+            ListedVisit& v = visits[size_t(i)];
             v.first = VisitDay(list.PATNUM[i], list.EXMDAT[i], list.EXMSBK[i], list.EXMTYP[i], list.EXMKND[i],
                                list.EXMSEQ[i], list.ORDDAT[i]);
             v.ORDDT2 = list.ORDDT2[i];
@@ -209,14 +244,46 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
             v.CUSTCD = row.CUSTCD.trimmed();
             v.EXAMYY = year;
             v.subsidised = run.subsidised;
+        }
+        // The visits' sections are written on several threads from the sets read
+        // (a workplace's year is some forty megabytes of text), then taken in the
+        // visits' order: progress, the first refusal and the claim stamps come as
+        // one visit after another would give them.
+        struct Written {
+            QString sections;
+            QList<ClaimStamp> claims;
+            std::exception_ptr failed;
+        };
+        std::vector<Written> written(visits.size());
+        sets.makeTexts();
+        const int parts = qBound(1, n / 100, qMax(1, QThread::idealThreadCount()));
+        db::runInParallel(parts, [&](int part) {
+            for (int i = n * part / parts; i < n * (part + 1) / parts; ++i) {
+                const ListedVisit& v = visits[size_t(i)];
+                Written& done = written[size_t(i)];
+                try {
+                    done.sections = VisitSections(v, lookups, run.today, done.claims, sets);
+                    visitEncodable(done.sections,
+                                   v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
+                } catch (...) {
+                    done.failed = std::current_exception();
+                    return;
+                }
+            }
+        });
+        for (int i = 0; i < n; ++i) {
+            const ListedVisit& v = visits[size_t(i)];
+            Written& done = written[size_t(i)];
             if (progress)
                 progress(w + 1, i + 1, v.PATNME, v.first.PATNUM, v.first.ORDDAT);
-            const QString sections = VisitSections(v, lookups, run.today, run.claims, sets);
-            visitEncodable(sections, v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
-            line += sections;
+            if (done.failed)
+                std::rethrow_exception(done.failed);
+            run.claims += done.claims;
+            pieces.append(std::move(done.sections));
             run.visits.append(v.first);
         }
-        run.workplaceLines.append(line);
+        // A workplace's line runs to megabytes: joined once, not grown visit by visit.
+        run.workplaceLines.append(pieces.join(QString()));
     }
 }
 

@@ -48,6 +48,9 @@ public:
     QList<int> rowsOf(int set, const VisitKey& visit) const;
     const IIMRESVMT& set(int set) const { return *sets_[set]; }
     const AfterCareCodes& afterCare() const { return afterCare_; }
+    // Makes the texts of every set's columns now, so that sections may then be
+    // written from the sets on several threads at once.
+    void makeTexts() const;
     const StoredCodes& codes() const { return codes_; }
 
 private:

@@ -4,58 +4,148 @@
 #include "records/master/Counters.h"
 
 #include <QFile>
+#include <QMutex>
 #include <deque>
 
 namespace trx {
+
+namespace {
+
+// The text with "&" as "&amp;" and "<" as "&lt;", appended.
+void appendEscaped(QString& out, QStringView text)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'&' && c != u'<')
+            continue;
+        out += text.sliced(from, i - from);
+        out += c == u'&' ? QLatin1String("&amp;") : QLatin1String("&lt;");
+        from = i + 1;
+    }
+    out += text.sliced(from);
+}
+
+// An element's text as written: trimmed, without hyphens where asked, with the
+// pads its width leaves and the characters its escaping adds.
+struct XmlPiece {
+    QStringView text;
+    qsizetype missing = 0, escapes = 0;
+};
+
+XmlPiece xmlPiece(const XmlElement& e, const QString& value, QString& kept)
+{
+    XmlPiece p;
+    p.text = QStringView(value).trimmed();
+    if (e.withoutHyphen && p.text.contains(u'-')) {
+        kept = p.text.toString();
+        kept.remove(QLatin1Char('-'));
+        p.text = kept;
+    }
+    // The pads are one byte each.
+    if (e.pad != Pad::None)
+        p.missing = qMax<qsizetype>(0, e.width - cp949::byteLength(p.text));
+    for (const QChar c : p.text)
+        if (c == u'&')
+            p.escapes += 4;
+        else if (c == u'<')
+            p.escapes += 3;
+    return p;
+}
+
+// Writes the element at `at`, which has room for it; returns the end.
+char16_t* writeXml(char16_t* at, const XmlElement& e, const XmlPiece& p)
+{
+    const auto name = [&] {
+        for (const char* c = e.name; *c; ++c)
+            *at++ = char16_t(uchar(*c));
+    };
+    const auto pads = [&](char16_t pad) {
+        std::fill_n(at, p.missing, pad);
+        at += p.missing;
+    };
+    *at++ = u'<';
+    name();
+    *at++ = u'>';
+    if (e.pad == Pad::LeftZero || e.pad == Pad::LeftBlank)
+        pads(e.pad == Pad::LeftZero ? u'0' : u' ');
+    if (p.escapes == 0) {
+        std::copy_n(p.text.utf16(), p.text.size(), at);
+        at += p.text.size();
+    } else {
+        for (const QChar c : p.text) {
+            const char* entity = c == u'&' ? "&amp;" : c == u'<' ? "&lt;" : nullptr;
+            if (!entity) {
+                *at++ = c.unicode();
+                continue;
+            }
+            for (; *entity; ++entity)
+                *at++ = char16_t(*entity);
+        }
+    }
+    if (e.pad == Pad::Right)
+        pads(u' ');
+    *at++ = u'<';
+    *at++ = u'/';
+    name();
+    *at++ = u'>';
+    return at;
+}
+
+// The elements appended to `out`: measured first, then written into room made once.
+void appendXmlSection(QString& out, const std::vector<XmlElement>& table, const QStringList& values)
+{
+    thread_local std::vector<XmlPiece> pieces;
+    thread_local std::vector<QString> kept;
+    pieces.resize(table.size());
+    kept.resize(table.size());
+    qsizetype room = 0;
+    static const QString none;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const XmlElement& e = table[i];
+        pieces[i] = xmlPiece(e, e.source >= 0 && e.source < values.size() ? values.at(e.source) : none, kept[i]);
+        room += 2 * qsizetype(qstrlen(e.name)) + 5 + pieces[i].text.size() + pieces[i].missing + pieces[i].escapes;
+    }
+    const qsizetype start = out.size();
+    if (out.capacity() < start + room)  // a visit's sections are appended one after another
+        out.reserve(qMax(start + room, 2 * out.capacity()));
+    out.resize(start + room);
+    char16_t* at = reinterpret_cast<char16_t*>(out.data()) + start;
+    for (size_t i = 0; i < table.size(); ++i)
+        at = writeXml(at, table[i], pieces[i]);
+}
+
+// XmlText appended to `out`.
+void appendXmlText(QString& out, const XmlElement& e, const QString& value)
+{
+    XmlElement one = e;
+    one.source = 0;
+    appendXmlSection(out, {one}, {value});
+}
+
+}  // namespace
 
 QString XmlEscaped(const QString& text)
 {
     if (!text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('<')))
         return text;
     QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('&'))
-            out += QStringLiteral("&amp;");
-        else if (c == QLatin1Char('<'))
-            out += QStringLiteral("&lt;");
-        else
-            out += c;
-    }
+    out.reserve(text.size() + 8);
+    appendEscaped(out, text);
     return out;
 }
 
 QString XmlText(const XmlElement& e, const QString& value)
 {
-    QString text = value.trimmed();
-    if (e.withoutHyphen)
-        text.remove(QLatin1Char('-'));
-    switch (e.pad) {
-    case Pad::None: break;
-    case Pad::Right: text = cp949::padRight(text, e.width); break;
-    case Pad::LeftZero: text = cp949::padLeft(text, e.width, u'0'); break;
-    case Pad::LeftBlank: text = cp949::padLeft(text, e.width); break;
-    }
-    const QLatin1String name(e.name);
-    const QString escaped = XmlEscaped(text);
     QString out;
-    out.reserve(2 * name.size() + escaped.size() + 5);
-    out += QLatin1Char('<');
-    out += name;
-    out += QLatin1Char('>');
-    out += escaped;
-    out += QLatin1String("</");
-    out += name;
-    out += QLatin1Char('>');
+    appendXmlText(out, e, value);
     return out;
 }
 
 QString XmlSection(const std::vector<XmlElement>& table, const QStringList& values)
 {
     QString out;
-    out.reserve(int(table.size()) * 40);
-    for (const XmlElement& e : table)
-        out += XmlText(e, values.value(e.source));
+    appendXmlSection(out, table, values);
     return out;
 }
 
@@ -106,6 +196,8 @@ std::vector<XmlElement> xmlSectionTable(const char* prefix, std::initializer_lis
 {
     const QByteArray p(prefix);
     static std::deque<QByteArray> names;  // the element names outlive the tables
+    static QMutex namesLock;                // sections are written on several threads
+    const QMutexLocker locked(&namesLock);
     const auto named = [&](const QByteArray& n) {
         names.push_back(n);
         return names.back().constData();
@@ -123,22 +215,29 @@ std::vector<XmlElement> xmlSectionTable(const char* prefix, std::initializer_lis
     return t;
 }
 
-QStringList xmlHeadValues(const SectionHead& h)
+// The head's values, with room for the `table`'s own.
+QStringList xmlHeadValues(const SectionHead& h, const std::vector<XmlElement>& table)
 {
-    return {h.ORDDAT, h.careCode, h.MANANO, h.OPENNO, h.CUSTNO, h.RESNUM};
+    QStringList v;
+    v.reserve(qsizetype(table.size()));
+    v << h.ORDDAT << h.careCode << h.MANANO << h.OPENNO << h.CUSTNO << h.RESNUM;
+    return v;
 }
 
-QString xmlChildSection(const char* id, const std::vector<XmlElement>& table, const QStringList& values)
+void appendChildSection(QString& out, const char* id, const std::vector<XmlElement>& table, const QStringList& values)
 {
-    return QStringLiteral("<NODE_CHILDSEC ID=\"%1\">").arg(QLatin1String(id)) + XmlSection(table, values) +
-           QStringLiteral("</NODE_CHILDSEC>");
+    out += QLatin1String("<NODE_CHILDSEC ID=\"");
+    out += QLatin1String(id);
+    out += QLatin1String("\">");
+    appendXmlSection(out, table, values);
+    out += QLatin1String("</NODE_CHILDSEC>");
 }
 
 QString xmlFlag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 }  // namespace
 
-QString FindingSection(const SectionHead& head, const FindingRow& r)
+void FindingSection(QString& out, const SectionHead& head, const FindingRow& r)
 {
     static const std::vector<XmlElement> table = xmlSectionTable(
         "EXP", {{"EXP_CYCLE", 0, Pad::None},     {"EXP_JONGMOK", 0, Pad::None},   {"EXP_METRIAL", 5, Pad::LeftZero},
@@ -149,17 +248,17 @@ QString FindingSection(const SectionHead& head, const FindingRow& r)
                 {"EXP_ORGAN_REASON", 2, Pad::Right}, {"EXP_BIGO", 100, Pad::Right}});
     const QString work = r.WOKCOD.mid(3, 2).trimmed();
     const QString organ = r.organ.trimmed();
-    QStringList v = xmlHeadValues(head);
+    QStringList v = xmlHeadValues(head, table);
     v << PeriodCode(r.KNDTYP, r.EXMTRM) << r.KNDTYP << r.INSCOD << r.NOXGRP
       << RoundCode(r.KNDTYP, r.JUGTYP, r.EXMSEQ) << r.INSCD1 << r.JUGTYP << r.INSCD2;
     for (int i = 0; i < 3; ++i)
         v << (r.afterCare.isEmpty() && i == 0 ? QStringLiteral("00") : r.afterCare.value(i).mid(3, 2));
     v << (work.isEmpty() ? QStringLiteral("01") : work) << QString() << r.DISCOD.mid(3, 3).trimmed()
       << (organ.isEmpty() ? QStringLiteral("00") : organ) << QString() << QString();
-    return xmlChildSection("EXP", table, v);
+    appendChildSection(out, "EXP", table, v);
 }
 
-QString ExamineeSection(const SectionHead& head, const ExamineeRow& r)
+void ExamineeSection(QString& out, const SectionHead& head, const ExamineeRow& r)
 {
     static const std::vector<XmlElement> table = xmlSectionTable(
         "PER",
@@ -186,7 +285,7 @@ QString ExamineeSection(const SectionHead& head, const ExamineeRow& r)
     SectionHead h = head;
     h.ORDDAT = r.ORDDAT;
     const auto has = [&](const char* kind) { return Includes(r.PKGCOD, QString::fromLatin1(kind)); };
-    QStringList v = xmlHeadValues(h);
+    QStringList v = xmlHeadValues(h, table);
     v << r.PATNME << QString() << QString() << xmlFlag(has("02")) << xmlFlag(has("01")) << xmlFlag(has("09")) << xmlFlag(has("11"))
       << QString() << (has("02") || has("07") ? QStringLiteral("1") : QStringLiteral("2")) << r.JOBTYP << r.DEPTNM
       << QString() << r.IPSADT << (r.JNIPDT.trimmed().isEmpty() ? r.IPSADT : r.JNIPDT) << r.EMPNUM << r.TELNO1
@@ -200,10 +299,10 @@ QString ExamineeSection(const SectionHead& head, const ExamineeRow& r)
     v << xmlFlag(has("07")) << (r.NATITP == QLatin1String("Y") ? QStringLiteral("1") : QStringLiteral("2"));
     for (int i = 0; i < 4; ++i)
         v << QString();
-    return xmlChildSection("PER", table, v);
+    appendChildSection(out, "PER", table, v);
 }
 
-QString ResultSection(const SectionHead& head, const ResultRow& r)
+void ResultSection(QString& out, const SectionHead& head, const ResultRow& r)
 {
     static const std::vector<XmlElement> table = xmlSectionTable(
         "RES", {{"RES_KIND", 0, Pad::None},        {"RES_GUMSA_CODE", 4, Pad::LeftZero}, {"RES_RFM_KIND", 0, Pad::None},
@@ -211,14 +310,14 @@ QString ResultSection(const SectionHead& head, const ResultRow& r)
                 {"RES_REF_LOW", 10, Pad::Right},   {"RES_REF_HIGH", 10, Pad::Right},     {"RES_SUGA", 0, Pad::None},
                 {"RES_ILBAN_GUBUN", 0, Pad::None}, {"RES_RESULT2", 255, Pad::Right},     {"RES_HIGHPRICE", 50, Pad::Right},
                 {"RES_CODERESULT", 10, Pad::Right}});
-    QStringList v = xmlHeadValues(head);
+    QStringList v = xmlHeadValues(head, table);
     v << r.EXMSEQ << r.INSCOD << (r.RSLTYP == QLatin1String("D") ? QStringLiteral("1") : QStringLiteral("2"))
       << r.result << r.RLTCOD << r.flag << QString() << QString() << r.amount << r.kind << QString() << QString()
       << QString();
-    return xmlChildSection("RES", table, v);
+    appendChildSection(out, "RES", table, v);
 }
 
-QString ClaimSection(const SectionHead& head, const ClaimRow& r, const QString& rowName)
+void ClaimSection(QString& out, const SectionHead& head, const ClaimRow& r, const QString& rowName)
 {
     static const std::vector<XmlElement> table = xmlSectionTable(
         "REQ", {{"REQ_SECTION", 0, Pad::None},     {"REQ_JONGMOK", 8, Pad::Right},     {"REQ_ITEM", 0, Pad::None},
@@ -232,20 +331,55 @@ QString ClaimSection(const SectionHead& head, const ClaimRow& r, const QString& 
     if (second)
         total += WholeNumber(r.PKGAM2, QStringLiteral("2차검진 검사금액"), rowName) +
                  WholeNumber(r.EXMAM2, QStringLiteral("2차검진 진찰금액"), rowName);
-    QStringList v = xmlHeadValues(head);
+    QStringList v = xmlHeadValues(head, table);
     v << r.KNDTYP << KindName(r.KNDNME) << QString() << QString() << amount(r.EXMAMT) << amount(r.PKGAMT)
       << (second ? r.secondDate : QString()) << (second ? amount(r.EXMAM2) : QString())
       << (second ? amount(r.PKGAM2) : QString()) << QString::number(total) << r.EXAMYY;
-    return xmlChildSection("REQ", table, v);
+    appendChildSection(out, "REQ", table, v);
+}
+
+void AnswerSection(QString& out, const SectionHead& head, const AnswerRow& r)
+{
+    static const std::vector<XmlElement> table = xmlSectionTable(
+        "PAP", {{"PAP_PART", 2, Pad::LeftZero}, {"PAP_SYMPTOM", 2, Pad::LeftZero}, {"PAP_RESULT", 255, Pad::Right}});
+    QStringList v = xmlHeadValues(head, table);
+    v << r.INSCOD.left(2) << r.INSCOD.mid(2, 2) << (r.QUEVAL.trimmed().isEmpty() ? QStringLiteral("1") : r.QUEVAL);
+    appendChildSection(out, "PAP", table, v);
+}
+
+QString FindingSection(const SectionHead& head, const FindingRow& r)
+{
+    QString out;
+    FindingSection(out, head, r);
+    return out;
+}
+
+QString ExamineeSection(const SectionHead& head, const ExamineeRow& r)
+{
+    QString out;
+    ExamineeSection(out, head, r);
+    return out;
+}
+
+QString ResultSection(const SectionHead& head, const ResultRow& r)
+{
+    QString out;
+    ResultSection(out, head, r);
+    return out;
+}
+
+QString ClaimSection(const SectionHead& head, const ClaimRow& r, const QString& rowName)
+{
+    QString out;
+    ClaimSection(out, head, r, rowName);
+    return out;
 }
 
 QString AnswerSection(const SectionHead& head, const AnswerRow& r)
 {
-    static const std::vector<XmlElement> table = xmlSectionTable(
-        "PAP", {{"PAP_PART", 2, Pad::LeftZero}, {"PAP_SYMPTOM", 2, Pad::LeftZero}, {"PAP_RESULT", 255, Pad::Right}});
-    QStringList v = xmlHeadValues(head);
-    v << r.INSCOD.left(2) << r.INSCOD.mid(2, 2) << (r.QUEVAL.trimmed().isEmpty() ? QStringLiteral("1") : r.QUEVAL);
-    return xmlChildSection("PAP", table, v);
+    QString out;
+    AnswerSection(out, head, r);
+    return out;
 }
 
 QString XmlFileName(const QString& careCode, const QString& year, bool subsidised, const QString& today,

@@ -56,6 +56,7 @@ struct FindingRow {
     QString organ;
 };
 QString FindingSection(const SectionHead& head, const FindingRow& row);
+void FindingSection(QString& out, const SectionHead& head, const FindingRow& row);  // appended to out
 
 struct ExamineeRow {
     QString ORDDAT, PKGCOD, PATNME, JOBTYP, DEPTNM, IPSADT, JNIPDT, EMPNUM, TELNO1, JIKJCD, PROGCD, EXAMYY, POCKET,
@@ -63,6 +64,7 @@ struct ExamineeRow {
 };
 // The head's date is the examinee row's ORDDAT.
 QString ExamineeSection(const SectionHead& head, const ExamineeRow& row);
+void ExamineeSection(QString& out, const SectionHead& head, const ExamineeRow& row);  // appended to out
 
 // A result row with its shown text and flag (the chosen code's name and grade,
 // or as the rules of the results tab give them) and, for a subsidised run, its
@@ -71,17 +73,20 @@ struct ResultRow {
     QString EXMSEQ, INSCOD, RSLTYP, result, RLTCOD, flag, amount, kind;
 };
 QString ResultSection(const SectionHead& head, const ResultRow& row);
+void ResultSection(QString& out, const SectionHead& head, const ResultRow& row);  // appended to out
 
 struct ClaimRow {
     QString KNDTYP, KNDNME, EXMAMT, PKGAMT, ORDDT2, secondDate, EXMAM2, PKGAM2, EXAMYY;
 };
 // BadValue naming `rowName` when an amount is no whole number.
 QString ClaimSection(const SectionHead& head, const ClaimRow& row, const QString& rowName);
+void ClaimSection(QString& out, const SectionHead& head, const ClaimRow& row, const QString& rowName);  // appended to out
 
 struct AnswerRow {
     QString INSCOD, QUEVAL;
 };
 QString AnswerSection(const SectionHead& head, const AnswerRow& row);
+void AnswerSection(QString& out, const SectionHead& head, const AnswerRow& row);  // appended to out
 
 // care code + "_" + last digit of the year + "H" + "1" (subsidised) or "2" + "_" +
 // YYMMDD + "_" + the number left-padded with "0" to two + ".txt".

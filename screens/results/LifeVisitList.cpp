@@ -1,7 +1,6 @@
 #include "screens/results/LifeVisitList.h"
 
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "platform/grid/StringGrid.h"
 
@@ -26,12 +25,7 @@ bool ShowVisits(StringGrid* g, QLabel* evaluated, QLabel* waiting, QStatusBar* s
     rows = std::move(list.rows);
     const int n = int(rows.size());
     g->setRowCount(n + 1);
-    for (int i = 0; i < n; ++i) {
-        const rlt060::VisitRow& v = rows[size_t(i)];
-        g->setRow(i + 1, {QString::number(i + 1), fmt::Dashed(v.day.ORDDAT), v.day.PATNUM, v.PATNME, v.age, v.sex, {},
-                          v.sbk, v.typ, v.knd, v.seq, v.PKGNME, v.CUSTNM,
-                          v.JUGDAT.isEmpty() ? QString() : fmt::Dashed(v.JUGDAT)});
-    }
+    kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)].cells; });
     g->setHeadingCount(VcOrddat, n);
     evaluated->setText(QString::number(list.evaluated));
     waiting->setText(QString::number(list.waiting));

@@ -84,25 +84,7 @@ QStringList jug040Ticked(const QString& flags, const QStringList& names)
 
 rlt060::VisitList LoadVisitList(const rlt060::ListFilter& f)
 {
-    rlt060::VisitList list = rlt060::LoadVisitList(f);
-    QHash<QString, QString> dates;
-    RIMJUDG7T judged;
-    auto keyOf = [](const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                    const QString& exmknd, const QString& exmseq, const QString& orddat) {
-        const QChar s(0x1f);
-        return QString(patnum + s + exmdat + s + exmsbk + s + exmtyp + s + exmknd + s + exmseq + s + orddat);
-    };
-    const int n = list.rows.empty() ? 0 : judged.ListJudgementDates(f.from, f.to);
-    dates.reserve(n);
-    for (int i = 0; i < n; ++i)
-        dates.insert(keyOf(judged.PATNUM[i], judged.EXMDAT[i], judged.EXMSBK[i], judged.EXMTYP[i], judged.EXMKND[i],
-                           judged.EXMSEQ[i], judged.ORDDAT[i]),
-                     judged.JUGDAT[i]);
-    for (rlt060::VisitRow& v : list.rows) {
-        const VisitDay& d = v.day;
-        v.JUGDAT = dates.value(keyOf(d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT));
-    }
-    return list;
+    return rlt060::LoadVisitList(f, rlt060::ListDates::OfLifeJudgement);
 }
 
 SavedAdvice SummariseSaved(const IMPOLO7TRow& r)

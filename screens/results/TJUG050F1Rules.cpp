@@ -22,9 +22,9 @@ VisitList ListVisits(const VisitFilter& f)
 {
     VisitList list;
     RIMRESVMT r;
-    const int n = r.ListForJudgement(f.from, f.to, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD,
-                                     f.JUGDOT, QStringLiteral("Y"), {}, f.JUGCOD, QStringLiteral("04"), f.state,
-                                     f.sortKey, f.sortDirection);
+    const int n = r.ListForCancerJudgement(f.from, f.to, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD,
+                                           f.JUGDOT, QStringLiteral("Y"), {}, f.JUGCOD, QStringLiteral("04"), f.state,
+                                           f.sortKey, f.sortDirection);
     if (n <= 0)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();

@@ -2,20 +2,20 @@
 #include <optional>
 #include "app/common/Decimal.h"
 
+#include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/ResultRows.h"
-#include "app/common/Utilities.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMPOL04T.h"
 #include "records/exam/RIMCJUGPT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMOCODMT.h"
-#include "records/visit/RIMRESVPT.h"
-#include "screens/results/ResultQuestionnaires.h"
 #include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
 #include "screens/results/ResultEntry.h"
+#include "screens/results/ResultQuestionnaires.h"
 #include "screens/results/ResultScreenParts.h"
 #include "screens/results/TRLT011F1Rules.h"
 
@@ -33,8 +33,8 @@ VisitList ListVisits(const VisitFilter& f)
 {
     VisitList list;
     RIMRESVMT r;
-    const int n = r.ListForConsultation(f.from, f.to, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD,
-                                        f.JUGTYP, {}, {}, {}, f.sortKey, f.sortDirection);
+    const int n = r.ListForCancerEntry(f.from, f.to, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD,
+                                       f.JUGTYP, {}, {}, {}, f.sortKey, f.sortDirection);
     if (n <= 0)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();

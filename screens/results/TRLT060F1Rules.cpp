@@ -16,68 +16,102 @@ QString rlt060Notice(const lifetx::Topic& t, const char* done)
     return QStringLiteral("생애전환기 ") + t.name + QStringLiteral(" 문진 자료가 ") + QString::fromUtf8(done);
 }
 
-// The age and sex of a resident number at a date (invalid: none); empty where the
-// number holds no date of birth, so one examinee's record never stops the list.
-QString rlt060SexAge(const QString& resno, const QDate& at, int kind)
+// The sex and age of a resident number at a date, read from it once; both empty
+// where the number holds no date of birth (or the date is invalid), so one
+// examinee's record never stops the list.
+struct SexAge {
+    QString sex, age;
+};
+SexAge rlt060SexAge(const QString& resno, const QDate& at)
 {
     if (resno.trimmed().size() < 7 || !at.isValid())
         return {};
     try {
-        return SexAgeFromResidentNoOn(resno, kind, at);
+        const QString both = SexAgeFromResidentNoOn(resno, 2, at);  // sex "/" age
+        const qsizetype slash = both.indexOf(u'/');
+        return {both.left(slash), both.mid(slash + 1)};
     } catch (const ConversionError&) {
         return {};
     }
 }
 
-// The dates of a list's visits, each read once: a year's list has a few hundred.
-class VisitDates {
+// The examination dates of a list's visits and the judgement dates it shows,
+// each read and written once: a year's list has a few hundred of each.
+class ShownDates {
 public:
-    const QDate& at(const QString& orddat)
+    struct Day {
+        QDate date;
+        QString shown;  // "yyyy-MM-dd"
+    };
+    const Day& examined(const QString& orddat)
     {
-        auto it = dates_.constFind(orddat);
-        if (it == dates_.constEnd())
-            it = dates_.insert(orddat, QDate::fromString(fmt::Dashed(orddat).trimmed(), QStringLiteral("yyyy-MM-dd")));
+        auto it = days_.constFind(orddat);
+        if (it == days_.constEnd()) {
+            const QString dashed = fmt::Dashed(orddat);
+            it = days_.insert(orddat, {QDate::fromString(dashed.trimmed(), QStringLiteral("yyyy-MM-dd")), dashed});
+        }
+        return *it;
+    }
+    QString shown(const QString& ymd)
+    {
+        if (ymd.isEmpty())
+            return {};
+        auto it = shown_.constFind(ymd);
+        if (it == shown_.constEnd())
+            it = shown_.insert(ymd, fmt::Dashed(ymd));
         return *it;
     }
 
 private:
-    QHash<QString, QDate> dates_;
+    QHash<QString, Day> days_;
+    QHash<QString, QString> shown_;
 };
 
 }  // namespace
 
-VisitList LoadVisitList(const ListFilter& f)
+VisitList LoadVisitList(const ListFilter& f, ListDates dates)
 {
     VisitList list;
     RIMRESVMT r;
-    const int n = r.ListLifeTransition(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD, {},
-                                       f.JUGTYP, {}, {}, f.sortKey, f.direction);
+    const int n = dates == ListDates::OfLifeJudgement
+                      ? r.ListLifeTransitionJudged(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD,
+                                                   f.JUGTYP, {}, f.sortKey, f.direction)
+                      : r.ListLifeTransition(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD, {},
+                                             f.JUGTYP, {}, {}, f.sortKey, f.direction);
     if (n <= 0)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
-    VisitDates dates;
-    list.rows.reserve(size_t(n));
+    const QStringList &PATNUM = r.PATNUM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
+                      &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
+                      &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &RESNO = r.RESNO.list(),
+                      &STATUS = r.STATUS.list(), &JUGTYP = r.JUGTYP.list(), &CONTYP = r.CONTYP.list(),
+                      &EXAMYY = r.EXAMYY.list(), &PKGNME = r.PKGNME.list(), &CUSTNM = r.CUSTNM.list(),
+                      &JUGDAT = r.JUGDAT.list();
+    ShownDates shown;
+    list.rows.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
-        VisitRow v;
-        v.day = VisitDay(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]);
-        v.PATNME = r.PATNME[i];
-        v.RESNO = r.RESNO[i];
-        v.STATUS = r.STATUS[i];
-        v.JUGTYP = r.JUGTYP[i];
-        v.CONTYP = r.CONTYP[i];
-        v.EXAMYY = r.EXAMYY[i];
-        v.PKGNME = r.PKGNME[i];
-        v.CUSTNM = r.CUSTNM[i];
-        v.JUGDAT = r.JUGDAT[i];
-        const QDate& at = dates.at(v.day.ORDDAT);
-        v.age = rlt060SexAge(v.RESNO, at, 1);
-        v.sex = rlt060SexAge(v.RESNO, at, 0);
+        VisitRow& v = list.rows[size_t(i)];
+        v.day = VisitDay(PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]);
+        v.PATNME = PATNME[i];
+        v.RESNO = RESNO[i];
+        v.STATUS = STATUS[i];
+        v.JUGTYP = JUGTYP[i];
+        v.CONTYP = CONTYP[i];
+        v.EXAMYY = EXAMYY[i];
+        v.PKGNME = PKGNME[i];
+        v.CUSTNM = CUSTNM[i];
+        v.JUGDAT = JUGDAT[i];
+        const ShownDates::Day& at = shown.examined(v.day.ORDDAT);
+        SexAge sa = rlt060SexAge(v.RESNO, at.date);
+        v.age = std::move(sa.age);
+        v.sex = std::move(sa.sex);
         v.sbk = sbk.value(v.day.EXMSBK);
         v.typ = typ.value(v.day.EXMTYP);
         v.knd = knd.value(v.day.EXMKND);
         v.seq = seq.value(v.day.EXMSEQ);
+        v.cells = {{},    at.shown, v.day.PATNUM, v.PATNME, v.age,    v.sex,    {},
+                   v.sbk, v.typ,    v.knd,        v.seq,    v.PKGNME, v.CUSTNM, shown.shown(v.JUGDAT)};
         (v.JUGTYP == u"Y" ? list.evaluated : list.waiting)++;
-        list.rows.push_back(std::move(v));
     }
     return list;
 }

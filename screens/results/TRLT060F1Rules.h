@@ -22,6 +22,9 @@ struct VisitRow {
     QString PATNME, RESNO, STATUS, JUGTYP, CONTYP, EXAMYY, PKGNME, CUSTNM, JUGDAT;
     // The shown texts of the code columns and the age and sex at the examination date.
     QString age, sex, sbk, typ, knd, seq;
+    // The grid row, as lifelist's columns: the date shown dashed, the running
+    // number's cell left to the fill.
+    QStringList cells;
 };
 
 struct VisitList {
@@ -29,8 +32,12 @@ struct VisitList {
     int evaluated = 0;  // JUGTYP "Y"
     int waiting = 0;
 };
-// The visits with a life-transition package line; code names read once.
-VisitList LoadVisitList(const ListFilter& f);
+// The judgement date a list shows: the visit's own, or that of its
+// life-transition judgement row (empty without one).
+enum class ListDates { OfVisit, OfLifeJudgement };
+// The visits with a life-transition package line in one statement; code names
+// read once.
+VisitList LoadVisitList(const ListFilter& f, ListDates dates = ListDates::OfVisit);
 
 // The topic codes a visit shows, in tab order: those whose item it has in use;
 // nutrition as the examination year's form. `yearBad` when it has the nutrition

@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <tuple>
 
 namespace hel {
 
@@ -318,42 +319,67 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
         list == CorrectionList::Doctor ? kit::CodeNames(QStringLiteral("DOT")) : QHash<QString, QString>();
     // Today read once: the clock's time zone lookup per row is most of a year's list.
     const QDate today = QDate::currentDate();
-    rows.reserve(n);
+    // Sex and age once per examinee: a year lists each examinee's visits together.
+    QHash<QString, std::pair<QString, QString>> sexAges;
+    QString lastResno;
+    std::pair<QString, QString> lastSexAge;
+    // A column of the read, taken whole: its element i without a bounds check per row.
+    const auto column = [n](const db::Field& f) -> const QStringList& {
+        static const QStringList none;
+        return f.isArray() && f.count() == n ? f.list() : none;
+    };
+    const auto at = [](const QStringList& c, int i) { return c.isEmpty() ? QString() : c[i]; };
+    const QStringList &patnum = column(v.PATNUM), &exmdat = column(v.EXMDAT), &exmsbk = column(v.EXMSBK),
+                      &exmtyp = column(v.EXMTYP), &exmknd = column(v.EXMKND), &exmseq = column(v.EXMSEQ),
+                      &orddat = column(v.ORDDAT), &patnme = column(v.PATNME), &resno = column(v.RESNO),
+                      &stat = column(v.STATUS), &insuno = column(v.INSUNO), &instp1 = column(v.INSTP1),
+                      &pkgcod = column(v.PKGCOD), &pkgnme = column(v.PKGNME), &custcd = column(v.CUSTCD),
+                      &custnm = column(v.CUSTNM), &custyp = column(v.CUSTYP), &rcptyp = column(v.RCPTYP),
+                      &pkgamt = column(v.PKGAMT), &cstamt = column(v.CSTAMT), &insamt = column(v.INSAMT),
+                      &cadamt = column(v.CADAMT), &padamt = column(v.PADAMT), &jugdot = column(v.JUGDOT),
+                      &dentist = list == CorrectionList::Dentist ? column(v.DOCTOR) : column(v.JUGDOT);
+    rows.resize(n);
     for (int i = 0; i < n; ++i) {
-        CorrectionRow r;
-        r.day = VisitDay(v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i]);
-        r.PATNME = v.PATNME[i];
-        r.RESNO = v.RESNO[i];
-        r.sex = hel010SexAge(r.RESNO, 0, today);
-        r.age = hel010SexAge(r.RESNO, 1, today);
-        r.STATUS = v.STATUS[i];
+        CorrectionRow& r = rows[i];
+        r.day = VisitDay(at(patnum, i), at(exmdat, i), at(exmsbk, i), at(exmtyp, i), at(exmknd, i), at(exmseq, i),
+                         at(orddat, i));
+        r.PATNME = at(patnme, i);
+        r.RESNO = at(resno, i);
+        if (i == 0 || r.RESNO != lastResno) {
+            auto found = sexAges.constFind(r.RESNO);
+            if (found == sexAges.constEnd())
+                found = sexAges.insert(r.RESNO, {hel010SexAge(r.RESNO, 0, today), hel010SexAge(r.RESNO, 1, today)});
+            lastResno = r.RESNO;
+            lastSexAge = *found;
+        }
+        std::tie(r.sex, r.age) = lastSexAge;
+        r.STATUS = at(stat, i);
         r.statusName = status.value(r.STATUS);
-        r.INSUNO = v.INSUNO[i];
-        r.INSTP1 = v.INSTP1[i];
-        r.PKGCOD = v.PKGCOD[i];
-        r.PKGNME = v.PKGNME[i];
-        r.CUSTCD = v.CUSTCD[i];
-        r.CUSTNM = v.CUSTNM[i];
-        r.CUSTYP = v.CUSTYP[i];
-        r.RCPTYP = v.RCPTYP[i];
-        r.PKGAMT = v.PKGAMT[i];
-        r.CSTAMT = v.CSTAMT[i];
-        r.INSAMT = v.INSAMT[i];
-        r.CADAMT = v.CADAMT[i];
-        r.PADAMT = v.PADAMT[i];
+        r.INSUNO = at(insuno, i);
+        r.INSTP1 = at(instp1, i);
+        r.PKGCOD = at(pkgcod, i);
+        r.PKGNME = at(pkgnme, i);
+        r.CUSTCD = at(custcd, i);
+        r.CUSTNM = at(custnm, i);
+        r.CUSTYP = at(custyp, i);
+        r.RCPTYP = at(rcptyp, i);
+        r.PKGAMT = at(pkgamt, i);
+        r.CSTAMT = at(cstamt, i);
+        r.INSAMT = at(insamt, i);
+        r.CADAMT = at(cadamt, i);
+        r.PADAMT = at(padamt, i);
         r.sbkName = sbk.value(r.day.EXMSBK);
         r.typName = typ.value(r.day.EXMTYP);
         r.kndName = knd.value(r.day.EXMKND);
         r.seqName = seq.value(r.day.EXMSEQ);
         if (list == CorrectionList::Dentist) {
-            r.doctor = v.JUGDOT[i];       // the dentist's code
-            r.doctorName = v.DOCTOR[i];   // the dentist's name
+            r.doctor = at(jugdot, i);       // the dentist's code
+            r.doctorName = at(dentist, i);  // the dentist's name
         } else if (list == CorrectionList::Doctor) {
-            r.doctor = v.JUGDOT[i];
+            r.doctor = at(jugdot, i);
             if (!r.doctor.trimmed().isEmpty())
                 r.doctorName = doctors.value(r.doctor);
         }
-        rows.append(r);
     }
     return rows;
 }

@@ -290,11 +290,11 @@ void THEL010F1::bbt_SelectClick()
         f.sortDirection = groupDirection_;
         showSingleList(ui->AdvStringGrid8, hel::CorrectionList::GroupForm, f);
     } else if (page == ui->TabSheet4) {
-        ShowPairedList(ui->AdvStringGrid4, hel::CorrectionList::Doctor, f, kit::ComboCode(ui->cbx_doctor));
-        ShowPairedList(ui->AdvStringGrid5, hel::CorrectionList::Doctor, f, kit::ComboCode(ui->cbx_docto2));
+        showPair(ui->AdvStringGrid4, ui->AdvStringGrid5, hel::CorrectionList::Doctor, f,
+                 kit::ComboCode(ui->cbx_doctor), kit::ComboCode(ui->cbx_docto2));
     } else if (page == ui->TabSheet7) {
-        ShowPairedList(ui->AdvStringGrid9, hel::CorrectionList::Dentist, f, kit::ComboCode(ui->cbx_docto7));
-        ShowPairedList(ui->AdvStringGrid10, hel::CorrectionList::Dentist, f, kit::ComboCode(ui->cbx_docto8));
+        showPair(ui->AdvStringGrid9, ui->AdvStringGrid10, hel::CorrectionList::Dentist, f,
+                 kit::ComboCode(ui->cbx_docto7), kit::ComboCode(ui->cbx_docto8));
     } else if (page == ui->TabSheet5) {
         ShowPairedList(ui->AdvStringGrid6, hel::CorrectionList::Consent, f, QStringLiteral("N"));
         ShowPairedList(ui->AdvStringGrid7, hel::CorrectionList::Consent, f, QStringLiteral("Y"));
@@ -364,29 +364,49 @@ void THEL010F1::showSingleList(StringGrid* g, hel::CorrectionList list, const he
     updateInsert();
 }
 
+void THEL010F1::showPair(StringGrid* left, StringGrid* right, hel::CorrectionList list,
+                         const hel::CorrectionFilter& f, const QString& leftValue, const QString& rightValue)
+{
+    ShowPairedList(left, list, f, leftValue);
+    const QList<hel::CorrectionRow> same = listed(left);
+    ShowPairedList(right, list, f, rightValue, rightValue == leftValue ? &same : nullptr);
+}
+
 void THEL010F1::ShowPairedList(StringGrid* g, hel::CorrectionList list, const hel::CorrectionFilter& f,
-                               const QString& value)
+                               const QString& value, const QList<hel::CorrectionRow>* read)
 {
     const bool consent = list == hel::CorrectionList::Consent;
     const int custCol = consent ? int(CoCustnm) : int(PrCustnm);
     kit::ResetListGrid(g, consent ? kHel010Consent : kHel010Pair, consent ? int(ConsentColumns) : int(PairColumns));
     rows_.remove(g);
-    kit::BusyCursor busy;
-    const QList<hel::CorrectionRow> rows = hel::ListCorrections(list, f, value);
-    busy.release();
+    QList<hel::CorrectionRow> listedRows;
+    if (read) {
+        listedRows = *read;
+    } else {
+        kit::BusyCursor busy;
+        listedRows = hel::ListCorrections(list, f, value);
+    }
+    const QList<hel::CorrectionRow>& rows = listedRows;  // shared with rows_: read without a copy
     if (rows.isEmpty())
         return;
     rows_.insert(g, rows);
-    g->setRowCount(int(rows.size()) + 1);
-    g->setHeadingCount(custCol, int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
+    const int n = int(rows.size());
+    g->setRowCount(n + 1);
+    g->setHeadingCount(custCol, n);
+    // A year has a few hundred days: each written once.
+    QHash<QString, QString> dates;
+    const int mark = markColumn(g);
+    QStringList cells;
+    kit::FillListRows(g, n, [&](int i) -> const QStringList& {
         const hel::CorrectionRow& r = rows[i];
-        const QString n = QString::number(i + 1), date = fmt::Dashed(r.day.ORDDAT);
-        const QStringList cells = consent ? QStringList{n, date, r.day.PATNUM, r.PATNME, r.CUSTNM, r.PKGNME}
-                                          : QStringList{n, r.doctorName, date, r.day.PATNUM, r.PATNME, r.CUSTNM,
-                                                        r.PKGNME};
-        g->setRow(i + 1, hel010Cells(cells, markColumn(g)));
-    }
+        auto day = dates.constFind(r.day.ORDDAT);
+        if (day == dates.constEnd())
+            day = dates.insert(r.day.ORDDAT, fmt::Dashed(r.day.ORDDAT));
+        cells = hel010Cells(consent ? QStringList{{}, *day, r.day.PATNUM, r.PATNME, r.CUSTNM, r.PKGNME}
+                                    : QStringList{{}, r.doctorName, *day, r.day.PATNUM, r.PATNME, r.CUSTNM, r.PKGNME},
+                            mark);
+        return cells;
+    });
     g->setCurrentCell(1, 0);
 }
 

@@ -77,8 +77,12 @@ private:
     void FillCodeCombos();
     hel::CorrectionFilter filter() const;
     void showSingleList(StringGrid* g, hel::CorrectionList list, const hel::CorrectionFilter& f);
+    // `read`: the rows the same list gave the other grid of the pair, shown without a read.
     void ShowPairedList(StringGrid* g, hel::CorrectionList list, const hel::CorrectionFilter& f,
-                        const QString& value);
+                        const QString& value, const QList<hel::CorrectionRow>* read = nullptr);
+    // Both grids of a pair; one read when both name the same code.
+    void showPair(StringGrid* left, StringGrid* right, hel::CorrectionList list, const hel::CorrectionFilter& f,
+                  const QString& leftValue, const QString& rightValue);
     void noRows();
     StringGrid* activeGrid() const;
     int markColumn(const StringGrid* g) const;

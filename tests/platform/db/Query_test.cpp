@@ -227,15 +227,22 @@ TEST_P(QueryLayer, SafeNumberReadsWholeNumbersOnlyOfAColumn)
     };
     const Case cases[] = {{"12.5", "1250"}, {"007", "700"},  {"12.", "1200"}, {".5", "50"},   {" 3 ", "300"},
                           {"-4", "-400"},   {"1e2", "10000"}, {".", ""},      {"1.2.3", ""}, {">5", ""},
-                          {"1,000", ""},    {"", ""},         {"5 mg", ""},   {"..5", ""}};
+                          {"1,000", ""},    {"", ""},         {"5 mg", ""},   {"..5", ""},    {"+3", "300"},
+                          {"-.5", "-50"},   {"1E+2", "10000"}, {"e2", ""},     {"1e", ""},    {"-", ""}};
     const db::Dialect d(engine());
     for (size_t i = 0; i < std::size(cases); ++i)
         RTESTT().Insert(QStringLiteral("N%1").arg(i), cases[i].text, "0");
     const QString n = d.safeNumber("TXTCOL");
-    for (size_t i = 0; i < std::size(cases); ++i)
+    for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(value("CAST(ROUND(" + n + " * 100) AS INTEGER)", QStringLiteral("N%1").arg(i)),
                   cases[i].hundredfold)
             << cases[i].text;
+        // Rows judged in the program read their numbers as the statements do.
+        double read = 0;
+        EXPECT_EQ(db::readNumber(QByteArrayView(cases[i].text), read) ? QString::number(qRound64(read * 100)) : QString(),
+                  QLatin1String(cases[i].hundredfold))
+            << cases[i].text;
+    }
 }
 
 TEST_P(QueryLayer, LimitKeepsTheFirstRowsAfterOrdering)

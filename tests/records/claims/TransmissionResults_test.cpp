@@ -3,6 +3,7 @@
 // of results, limits, sex digits and size types the database cannot read.
 #include "TransmissionFixture.h"
 #include "platform/db/Errors.h"
+#include "records/claims/TransmissionSql.h"
 #include "records/clinical/RIMPOLL1T.h"
 
 using namespace claimtest;
@@ -136,6 +137,80 @@ TEST_P(TransmissionResults, UnreadableValuesStopTheSetNamingTheVisitAndTheItem)
     IIMRESVMT r;
     ASSERT_EQ(r.SelectClaimResults(period({{"PATNUM", "P02"}})), 2);
     EXPECT_EQ(rowsOf(r, {"EXMCOD", "JUGTYP", "MALELP", "MALEHP"}), QStringList({"R01|2|10|20", "R06|1||"}));
+}
+
+namespace {
+
+// The result set as one statement once read it, judging, ordering and making its
+// rows unique in the database: the reference the set's rows are compared with.
+QStringList resultsAsOneStatement(const TransmissionFilter& f, const QStringList& columns)
+{
+    db::Query q(db::Handling::None);
+    const db::Dialect& d = q.d();
+    const QString low = trans::limitOfSex(d, "B.RESNO", "E.MALELP", "E.FELELP");
+    const QString high = trans::limitOfSex(d, "B.RESNO", "E.MALEHP", "E.FELEHP");
+    const QString value = d.safeNumber("REPLACE(REPLACE(D.RESLT1, '*', ''), '<', '')");
+    const QString lowNum = d.nvl(d.safeNumber(low), "0"), highNum = d.nvl(d.safeNumber(high), "0");
+    q << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
+      << "       A.CUSTCD, B.RESNO AS RESNUM, B.PATNME, C.OPENNO, C.MANANO, C.SIZTYP, C.CUSTNO,"
+      << "       D.EXMCOD, D.KNDTYP, E.EXMNMK AS EXMNME, E.NATAMT AS INSAMT, E.INSCOD, E.RSLTYP, E.INSCD2,"
+      << "       D.RESLT1,"
+      << "       CASE WHEN E.RSLTYP = 'T' THEN '1'"
+      << "            WHEN E.RSLTYP = 'D' THEN CASE WHEN " + lowNum + " <= " + value + " AND " + value + " <= " +
+             highNum + " THEN '1' ELSE '2' END"
+      << "            WHEN D.RESLT1 = " + low + " THEN '1' ELSE '2' END AS JUGTYP,"
+      << "       " + low + " AS MALELP, " + high + " AS MALEHP, E.RLTCOD";
+    trans::addWindowFrom(q, f);
+    q << ",      IMPATBAT B, IMEXAMMT D, QVSITEMT E"
+      << " WHERE A.PATNUM   > ' '";
+    trans::addWindowConditions(q);
+    q << "   AND B.PATNUM = A.PATNUM AND D.PATNUM = A.PATNUM AND D.EXMDAT = A.EXMDAT AND D.EXMSBK = A.EXMSBK"
+      << "   AND D.EXMTYP = A.EXMTYP AND D.EXMKND = A.EXMKND AND D.EXMSEQ = A.EXMSEQ AND D.ORDDAT = A.ORDDAT"
+      << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))"
+      << "   AND E.EXAMYY = D.EXAMYY AND E.EXMCOD = D.EXMCOD AND E.INSCOD > ' '"
+      << "   AND ((E.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR E.RSLTYP = 'T')";
+    trans::bindFirstRounds(q, f, true);
+    q.open();
+    const db::ResultSet& r = q.result();
+    QStringList rows;
+    for (int row = 0; row < r.rows; ++row) {
+        QStringList cells;
+        for (const QString& c : columns)
+            cells << r.at(r.indexOf(c), row);
+        rows << cells.join('|');
+    }
+    rows.sort();
+    return rows;
+}
+
+}  // namespace
+
+TEST_P(TransmissionResults, TheSetHoldsTheRowsOfTheSingleStatementItReplaces)
+{
+    const QStringList columns = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "PKGCOD",
+                                 "CUSTCD", "RESNUM", "PATNME", "OPENNO", "MANANO", "SIZTYP", "CUSTNO", "EXMCOD",
+                                 "KNDTYP", "EXMNME", "INSAMT", "INSCOD", "RSLTYP", "INSCD2", "RESLT1", "JUGTYP",
+                                 "MALELP", "MALEHP", "RLTCOD"};
+    // Each state adds to the ones before: women's and men's limits, a result equal
+    // to a word limit, a text item, results outside, at and without limits, a row
+    // twice, a number too short for the sex digit, limits with blanks.
+    const char* const states[] = {
+        "",
+        "UPDATE IMEXAMMT SET RESLT1 = '음성' WHERE PATNUM = 'P01' AND EXMSEQ = '1' AND EXMCOD = 'R02'",
+        "UPDATE IMEXAMMT SET RESLT1 = '8' WHERE PATNUM = 'P02' AND EXMCOD = 'R01'",
+        "UPDATE QVSITEMT SET MALELP = ' 10 ', FELEHP = NULL WHERE EXMCOD = 'R01'",
+        "UPDATE IMPATBAT SET RESNO = '850202' WHERE PATNUM = 'P02'",
+        "UPDATE IMEXAMMT SET RESLT1 = '-1.5e1' WHERE PATNUM = 'P01' AND EXMSEQ = '2' AND EXMCOD = 'R01'",
+    };
+    for (const char* change : states) {
+        if (*change)
+            exec("QVSOCSD", change);
+        IIMRESVMT r;
+        ASSERT_GT(r.SelectClaimResults(period()), 0) << change;
+        QStringList rows = rowsOf(r, columns);
+        rows.sort();
+        EXPECT_EQ(rows, resultsAsOneStatement(period(), columns)) << change;
+    }
 }
 
 TEST_P(TransmissionResults, ItemAnswersWithTheCodeStoredOnTheItemRow)

@@ -275,4 +275,71 @@ TEST_P(TransmissionVisitSections, ACharacterTheFileCannotHoldIsRefusedNamingItsR
     EXPECT_TRUE(column("QVSOCSD", "SELECT DTLCOD FROM IMOCODMT WHERE GRPCOD = 'IRQ'").isEmpty());
 }
 
+TEST_P(TransmissionVisitSections, AWorkplaceOfManyVisitsIsWrittenAsOneVisitAfterAnotherWouldBe)
+{
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET NATITP = 'Y'");
+    // Three hundred more examinees of C001, each with a result; enough for the
+    // sections to be written on several threads.
+    const QString numbers = "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 300) ";
+    exec("QVSOCSD", numbers + "INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME) SELECT '9001011' || CAST(I + 100000 AS TEXT),"
+                              " 'Q' || CAST(I + 1000 AS TEXT), '수진' || CAST(I AS TEXT) FROM N");
+    exec("QVSOCSD", numbers +
+                        "INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, EXAMYY,"
+                        " CUSTCD, PKGCOD, NATITP) SELECT 'Q' || CAST(I + 1000 AS TEXT), :D, '1', '1', '01', '1', :D, 'D',"
+                        " '2025', 'C001', 'S01', 'Y' FROM N",
+         {{"D", db::Value::fromText(kDay)}});
+    exec("QVSOCSD",
+         "INSERT INTO IMEXAMMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM, EXMCOD, KNDTYP, RESLT1,"
+         " EXAMYY) SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, 1, 'R01', '01', SUBSTR(PATNUM, 3, 3),"
+         " EXAMYY FROM IMRESVMT WHERE PATNUM LIKE 'Q%'");
+    QStringList cells(25);
+    cells[1] = "2025";
+    cells[3] = "M001";
+    const trx::InsurerFileChoice choice{kFrom, kTo, "", "", "", ""};
+
+    // The same sections one visit after another from the workplace's sets.
+    RIMRESVMT list;
+    const int n = list.ListForInsurerClaim(kFrom, kTo, "", "", "", "", {}, "C001", "2025", "Y");
+    ASSERT_GT(n, 300);
+    const trx::VisitSets sets =
+        trx::VisitSets::read({.ORDDAT = kFrom, .ORDDT2 = kTo, .CUSTCD = "C001", .EXAMYY = "2025", .NATITP = "Y"}, true);
+    const trx::RunLookups lookups = trx::RunLookups::read("2025");
+    QString expected = trx::WorkplaceSection(cells);
+    QList<trx::ClaimStamp> claims;
+    QStringList examinees;
+    for (int i = 0; i < n; ++i) {
+        trx::ListedVisit v = listed(list.PATNUM[i], "C001", list.ORDDT2[i]);
+        v.RESNUM = list.RESNUM[i];
+        v.PATNME = list.PATNME[i];
+        v.MANANO = "M001";
+        v.OPENNO = v.CUSTNO = QString();
+        expected += trx::VisitSections(v, lookups, "20260105", claims, sets);
+        examinees << list.PATNUM[i];
+    }
+
+    trx::InsurerFileRun run{.today = "20260105", .careCode = "H0001", .year = "2025", .subsidised = true};
+    QStringList progressed;
+    trx::CollectWorkplaces(run, {{cells, "C001"}}, choice,
+                           [&](int, int, const QString&, const QString& patnum, const QString&) { progressed << patnum; });
+    EXPECT_EQ(run.workplaceLines, QStringList({expected}));
+    EXPECT_EQ(stamped(run.claims), stamped(claims));
+    EXPECT_EQ(progressed, examinees);
+
+    // A refusal is that of the first visit in order that holds one, after the
+    // progress of the visits before it.
+    exec("QVSOCSD", "UPDATE IMPATBAT SET PATNME = 'Zoë' WHERE PATNUM IN ('Q1250', 'Q1100')");
+    trx::InsurerFileRun refused{.today = "20260105", .careCode = "H0001", .year = "2025", .subsidised = true};
+    progressed.clear();
+    QString message;
+    try {
+        trx::CollectWorkplaces(refused, {{cells, "C001"}}, choice,
+                               [&](int, int, const QString&, const QString& patnum, const QString&) { progressed << patnum; });
+    } catch (const trx::BadValue& e) {
+        message = e.message();
+    }
+    EXPECT_EQ(message, QStringLiteral("Zoë(Q1100): 파일에 쓸 수 없는 문자 \"ë\"가 있습니다."));
+    EXPECT_EQ(progressed.size(), examinees.indexOf("Q1100") + 1);
+    EXPECT_TRUE(refused.workplaceLines.isEmpty());
+}
+
 QVS_BOTH_ENGINES(TransmissionVisitSections);

@@ -7,6 +7,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "support/PlanCheck.h"
 #include <QRegularExpression>
+#include <functional>
 
 class ReceptionListPlans : public ReceptionListTest {
 protected:
@@ -155,6 +156,33 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
     };
     const QStringList scans = fullScans("QVSOCSD", ops);
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
+}
+
+// The correction lists of every workplace read the period's visits by their date
+// on SQLite (left to itself it fetches each workplace's visits of the period in
+// turn); a workplace's list seeks that workplace's visits.
+TEST_P(ReceptionListPlans, CorrectionListsOfEveryWorkplaceReadTheVisitsByDate)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the steps are read as the embedded file's planner words them";
+    const QString f = "20250301", t = "20250331";
+    struct Case {
+        const char* name;
+        std::function<void(const QString& custcd)> list;
+    };
+    const std::vector<Case> cases = {
+        {"by doctor", [&](const QString& c) { RIMRESVMT().ListByDoctorForCorrection(f, t, "", "", "", "", c, "", "D1"); }},
+        {"without a doctor", [&](const QString& c) { RIMRESVMT().ListByDoctorForCorrection(f, t, "", "", "", "", c, "", ""); }},
+        {"by consent", [&](const QString& c) { RIMRESVMT().ListByAgreementForCorrection(f, t, "", "", "", "", c, "", "Y"); }},
+    };
+    for (const Case& c : cases) {
+        const QString every = planSteps("QVSOCSD", {c.name, [&] { c.list({}); }}).join(" | ");
+        EXPECT_TRUE(every.contains("SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>? AND ORDDAT<?)"))
+            << c.name << ": " << every.toStdString();
+        const QString one = planSteps("QVSOCSD", {c.name, [&] { c.list("C0001"); }}).join(" | ");
+        EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
+            << c.name << ": " << one.toStdString();
+    }
 }
 
 // A notice list reads the period's item rows of its class's codes first and then

@@ -6,11 +6,15 @@
 #include "ResultListFixture.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
+#include "records/clinical/RIMJUDG7T.h"
 #include "support/PlanCheck.h"
 
 class ResultListPlans : public ResultListTest {
 protected:
-    QStringList tables() const override { return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT"; }
+    QStringList tables() const override
+    {
+        return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT" << "IMJUDG7T";
+    }
     // Some hundreds of visits over a year with their items, findings, package lines
     // and questionnaires, with the engine's statistics, so that the planner prices
     // the statements as on a site's tables.
@@ -44,6 +48,11 @@ protected:
             packageLine(label, "P0055", "07");
             xray(label, "E0", "X02");
             questionnaire(label);
+            if (i % 3 == 0) {
+                const Key k = key(label);
+                RIMJUDG7T().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                                    .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGDAT = day});
+            }
         }
         fill.commit();
         if (engine() == db::Engine::PostgreSQL)
@@ -61,6 +70,18 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
          [&] {
              RIMRESVMT().ListForConsultation("20230101", to, "Q0001", "", "", "", "", "", "", "", "", "", "OK", "PNM",
                                              "A");
+         }},
+        {"cancer-screening entry list",
+         [&] { RIMRESVMT().ListForCancerEntry(from, to, "", "", "", "", "", "", "", "Y", "", "", "", "ORD", "D"); }},
+        {"cancer-screening entry list of an examinee",
+         [&] {
+             RIMRESVMT().ListForCancerEntry("20230101", to, "Q0001", "", "", "", "", "", "", "", "", "", "", "PNM",
+                                            "A");
+         }},
+        {"cancer-screening judgement list",
+         [&] {
+             RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "", "04", "", "ORD",
+                                                "D");
          }},
         {"abnormal results", [&] { RIMRESVMT().ListAbnormalResults(from, to, "", "", "", "", ""); }},
         {"an examinee's rounds", [&] { RIMRESVMT().ListPatientRounds("Q0001", from, to); }},
@@ -90,6 +111,10 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"open follow-ups", [&] { RIMRESVMT().ListAutoJudgeOpen("", "", "", "", "", from, to, "", "R"); }},
         {"life transition",
          [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "PNM", "D"); }},
+        {"life transition with judgement dates",
+         [&] { RIMRESVMT().ListLifeTransitionJudged(from, to, "", "", "", "", "", "", "", "", "ORD", "D"); }},
+        {"life transition of a workplace with judgement dates",
+         [&] { RIMRESVMT().ListLifeTransitionJudged(from, to, "", "", "", "", "", "W0001", "", "", "PNM", "A"); }},
         {"received visit of a key",
          [] {
              RIMRESVMT().SelectReceivedByKey({"Q0001", "20250101", "1", "1", "01", "1"}, "", "");
@@ -161,6 +186,9 @@ TEST_P(ResultListPlans, EveryWorkplacesListByDateReadsThePeriodInDateOrder)
         {"life transition",
          [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "ORD", "D"); },
          [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "W0001", "", "", "", "", "ORD", "D"); }},
+        {"life transition with judgement dates",
+         [&] { RIMRESVMT().ListLifeTransitionJudged(from, to, "", "", "", "", "", "", "", "", "ORD", "D"); },
+         [&] { RIMRESVMT().ListLifeTransitionJudged(from, to, "", "", "", "", "", "W0001", "", "", "ORD", "D"); }},
         {"questionnaires",
          [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "", "", "ORD", "D"); },
          [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "W0001", "", "ORD", "D"); }},
@@ -168,6 +196,20 @@ TEST_P(ResultListPlans, EveryWorkplacesListByDateReadsThePeriodInDateOrder)
          [&] { RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "", "", "", "", "", "ORD", "A"); },
          [&] {
              RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "W0001", "", "", "", "", "ORD", "A");
+         }},
+        {"cancer-screening entry",
+         [&] { RIMRESVMT().ListForCancerEntry(from, to, "", "", "", "", "", "", "", "Y", "", "", "", "ORD", "D"); },
+         [&] {
+             RIMRESVMT().ListForCancerEntry(from, to, "", "", "", "", "", "", "W0001", "Y", "", "", "", "ORD", "D");
+         }},
+        {"cancer-screening judgement",
+         [&] {
+             RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "", "04", "", "ORD",
+                                                "D");
+         },
+         [&] {
+             RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "W0001", "", "Y", "", "", "04", "",
+                                                "ORD", "D");
          }},
         {"judgement",
          [&] {

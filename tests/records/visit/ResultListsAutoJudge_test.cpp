@@ -2,8 +2,12 @@
 // outpatient care screen, and the received visit of a key.
 #include "ResultListFixture.h"
 #include "platform/core/Settings.h"
+#include "records/clinical/RIMJUDG7T.h"
 
-class ResultAutoJudgeLists : public ResultListTest {};
+class ResultAutoJudgeLists : public ResultListTest {
+protected:
+    QStringList tables() const override { return ResultListTest::tables() << "IMJUDG7T"; }
+};
 
 TEST_P(ResultAutoJudgeLists, CandidatesAreReceivedVisitsSentToJudgement)
 {
@@ -98,6 +102,75 @@ TEST_P(ResultAutoJudgeLists, LifeTransitionTakesVisitsWithAPackageLineOfType07)
                    {"arguments 9 and 12 are not read", {.choice = "X"}, {"V1", "V2", "V5"}},
                    {"end before start", {.ORDDAT = kTo, .ORDDT2 = kFrom}, {}},
                });
+}
+
+// The judgement screen's list reads its judgement dates in the list's own
+// statement: the same rows as the visit list with the period's judgement dates
+// read apart and matched by the visit day.
+TEST_P(ResultAutoJudgeLists, LifeTransitionWithJudgementDatesMatchesTheListAndTheDatesReadApart)
+{
+    visit("V6", {{"PATNUM", "P0003"}, {"EXMDAT", "20250311"}, {"ORDDAT", "20250311"}, {"EXMSEQ", "2"}});
+    for (const char* label : {"V1", "V2", "V4", "V5", "V6"})
+        packageLine(label, "P07", "07");
+    const auto judged = [](const QString& label, const QString& orddat, const QString& jugdat) {
+        const Key k = key(label);
+        RIMJUDG7T().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = orddat, .JUGDAT = jugdat});
+    };
+    judged("V1", key("V1").ORDDAT, "20250320");
+    judged("V4", key("V4").ORDDAT, "20250321");
+    judged("V6", "20250312", "20250322");  // another examination date of the visit: not its row
+    judged("V6", key("V6").ORDDAT, "");   // a row without a date yet
+    const auto dayOf = [](const RIMRESVMT& r, int i) {
+        return QStringList{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]}
+            .join(u'|');
+    };
+    // Each row as its columns, JUGDAT last.
+    const auto rowsOf = [&](const RIMRESVMT& r, int n, const QHash<QString, QString>* dates) {
+        QStringList rows;
+        for (int i = 0; i < n; ++i)
+            rows << QStringList{dayOf(r, i), r.STATUS[i], r.PKGNME[i], r.JUGTYP[i], r.CONTYP[i], r.EXAMYY[i],
+                                r.RESNO[i], r.PATNME[i], r.CUSTNM[i],
+                                dates ? dates->value(dayOf(r, i)) : r.JUGDAT[i]}
+                        .join(u'|');
+        return rows;
+    };
+    struct Case {
+        const char* name;
+        QString from, to, custcd, jugtyp, sort, direction;
+    };
+    const std::vector<Case> cases = {
+        {"the period by date", kFrom, kTo, "", "", "ORD", "D"},
+        {"the period by name", kFrom, kTo, "", "", "PNM", "A"},
+        {"by number", kFrom, kTo, "", "", "PNO", "D"},
+        {"a workplace", kFrom, kTo, "H0001", "", "ORD", "A"},
+        {"sent to judgement", kFrom, kTo, "", "Y", "ORD", "D"},
+        {"one day", "20250311", "20250311", "", "", "ORD", "D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RIMRESVMT list;
+        const int n = list.ListLifeTransition(c.from, c.to, "", "", "", "", "", c.custcd, "", c.jugtyp, "", "", c.sort,
+                                              c.direction);
+        RIMJUDG7T apart;
+        QHash<QString, QString> dates;
+        for (int i = 0, m = apart.ListJudgementDates(c.from, c.to); i < m; ++i)
+            dates.insert(QStringList{apart.PATNUM[i], apart.EXMDAT[i], apart.EXMSBK[i], apart.EXMTYP[i],
+                                     apart.EXMKND[i], apart.EXMSEQ[i], apart.ORDDAT[i]}
+                             .join(u'|'),
+                         apart.JUGDAT[i]);
+        RIMRESVMT one;
+        ASSERT_EQ(one.ListLifeTransitionJudged(c.from, c.to, "", "", "", "", "", c.custcd, c.jugtyp, "", c.sort,
+                                               c.direction),
+                  n);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(rowsOf(one, n, nullptr), rowsOf(list, n, &dates));
+    }
+    RIMRESVMT r;
+    ASSERT_EQ(r.ListLifeTransitionJudged(kFrom, kTo, "", "", "", "", "", "", "", "", "PNO", "A"), 5);
+    EXPECT_EQ(text(labels(r, 5)), text(QStringList({"V1", "V4", "V2", "V5", "V6"})));
+    // V2's own date is the visit's, not a judgement's.
+    EXPECT_EQ(r.JUGDAT.list(), QStringList({"20250320", "20250321", "", "", ""}));
 }
 
 TEST_P(ResultAutoJudgeLists, ReceivedVisitOfAKeyOnTheDataPathOfItsPlace)

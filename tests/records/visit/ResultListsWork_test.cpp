@@ -280,6 +280,81 @@ TEST_P(ResultWorkLists, JudgementListCountsTheFirstRoundsReexaminationFindingsUp
     EXPECT_EQ(r.EXMTY2.count(), 5);
 }
 
+// The cancer-screening lists read fewer columns than the consultation and
+// judgement lists they narrow: the same rows in the same order, and in each
+// column they read the same values.
+TEST_P(ResultWorkLists, CancerListsReadTheConsultationAndJudgementListsRowsWithTheirColumns)
+{
+    visit("K04", {{"PATNUM", "P0003"}, {"EXMDAT", "20250308"}, {"EXMKND", "04"}, {"URQNUM", "U1"}, {"CRQNUM", "C1"},
+                  {"RSLTYP", "N"}, {"PRNDAT", "20250320"}});
+    visit("K05", {{"PATNUM", "P0002"}, {"EXMDAT", "20250309"}, {"EXMKND", "04"}, {"EXMSEQ", "2"},
+                  {"ORDDAT", "20250311"}, {"STATUS", "D"}, {"JUGDAT", "20250318"}});
+    finding("V1", "J1", "R1");
+    finding("K05", "J2", "R1");
+    put("IMJUDGMT", {{"PATNUM", "P0002"}, {"EXMDAT", "20250309"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"JUGCOD", "J3"}, {"JUGTYP", "R2"}});
+    // Each row as the named columns' values.
+    const auto rowsOf = [](const RIMRESVMT& r, int n, const std::vector<const char*>& columns) {
+        QStringList rows;
+        for (int i = 0; i < n; ++i) {
+            QStringList row;
+            for (const char* c : columns)
+                row << r.field(QLatin1String(c))->at(i);
+            rows << row.join(u'|');
+        }
+        return rows;
+    };
+    const std::vector<const char*> entry = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT",
+                                            "STATUS", "PKGCOD", "PKGNME", "JUGTYP", "JUGDAT", "JUGDOT", "CONTYP",
+                                            "RSLTYP", "EXAMYY", "PRNDAT", "RESNO",  "PATNME", "CUSTNM"};
+    const std::vector<const char*> judgement = {
+        "PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "STATUS", "PKGCOD", "PKGNME", "CRQNUM",
+        "URQNUM", "CUSTCD", "JUGTYP", "JUGDAT", "JUGDOT", "CONTYP", "EXAMYY", "PRNDAT", "RESNO",  "PATNME", "CUSTNM",
+        "COUNT1"};
+    struct Case {
+        const char* name;
+        Args a;
+        QString sort, direction;
+    };
+    const std::vector<Case> cases = {
+        {"every kind by date", {}, "ORD", "D"},
+        {"by name", {}, "PNM", "A"},
+        {"by number", {}, "PNO", "D"},
+        {"an examinee", {.PATNUM = "P0002"}, "ORD", "A"},
+        {"a workplace", {.CUSTCD = "H0001"}, "PNM", "D"},
+        {"kind 04 sent to judgement", {.EXMKND = "04", .JUGTYP = "Y"}, "ORD", "D"},
+        {"judged", {.choice = "OK"}, "ORD", "D"},
+        {"with a finding class", {.choice3 = "R1"}, "PNO", "A"},
+        {"cancer screening only", {.choice2 = "04"}, "ORD", "D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Args& a = c.a;
+        RIMRESVMT all, cancer;
+        const int n = all.ListForConsultation(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
+                                              a.STATUS, a.CUSTCD, a.JUGTYP, a.CONTYP, a.JUGDOT, a.choice, c.sort,
+                                              c.direction);
+        ASSERT_EQ(cancer.ListForCancerEntry(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
+                                            a.STATUS, a.CUSTCD, a.JUGTYP, a.CONTYP, a.JUGDOT, a.choice, c.sort,
+                                            c.direction),
+                  n);
+        EXPECT_EQ(rowsOf(cancer, n, entry), rowsOf(all, n, entry));
+        RIMRESVMT judged, cancerJudged;
+        const int m = judged.ListForJudgement(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
+                                              a.STATUS, a.CUSTCD, a.JUGDOT, a.JUGTYP, a.CONTYP, a.choice3, a.choice2,
+                                              a.choice, c.sort, c.direction);
+        ASSERT_EQ(cancerJudged.ListForCancerJudgement(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND,
+                                                      a.EXMSEQ, a.STATUS, a.CUSTCD, a.JUGDOT, a.JUGTYP, a.CONTYP,
+                                                      a.choice3, a.choice2, a.choice, c.sort, c.direction),
+                  m);
+        EXPECT_EQ(rowsOf(cancerJudged, m, judgement), rowsOf(judged, m, judgement));
+        if (c.name == std::string("every kind by date")) {
+            EXPECT_GT(n, 5);
+            EXPECT_TRUE(rowsOf(cancerJudged, m, {"COUNT1"}).contains("1"));
+        }
+    }
+}
+
 TEST_P(ResultWorkLists, JudgementClassListTestsFindingsOnlyForAKindOtherThan04)
 {
     visit("K04", {{"PATNUM", "P0003"}, {"EXMDAT", "20250308"}, {"EXMKND", "04"}});

@@ -229,7 +229,13 @@ protected:
         if (i % 2 == 0)
             day("IMPOL04T", p, "1", {{"QUE011", "1"}, {"QUE031", "YNNNNN"}});
     }
-    static BuildChoice choice() { return {"2025", "20250331", "20251215", "CORP1"}; }
+    // Chunks of 100: the 130 examinees of the general claim cross a chunk's end.
+    static BuildChoice choice()
+    {
+        BuildChoice c{"2025", "20250331", "20251215", "CORP1"};
+        c.chunk = 100;
+        return c;
+    }
     static ClaimRow claim(const QString& reqnum, const QString& exmknd)
     {
         ClaimRow c;

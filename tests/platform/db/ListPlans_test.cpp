@@ -1,0 +1,102 @@
+// How the server plans a statement run again and again: a list for the values
+// of each run, a short read once for any values.
+#include "platform/db/Transaction.h"
+#include "support/DbFixture.h"
+
+namespace {
+
+class ListPlans : public DbTest {
+protected:
+    QStringList tables() const override { return {}; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        if (engine() != db::Engine::PostgreSQL)
+            GTEST_SKIP() << "the embedded file plans a statement once whatever its values";
+        // Three thousand rows over three thousand days.
+        exec("QVSOCSD", "CREATE TABLE QVSPLANT (KEYCOL TEXT PRIMARY KEY, DAY TEXT)");
+        exec("QVSOCSD", "CREATE INDEX QVSPLANT_DAY ON QVSPLANT (DAY)");
+        exec("QVSOCSD", "INSERT INTO QVSPLANT SELECT 'K' || LPAD(I::TEXT, 5, '0'), TO_CHAR(DATE '2020-01-01' + I, "
+                        "'YYYYMMDD') FROM GENERATE_SERIES(1, 3000) I");
+        exec("QVSOCSD", "ANALYZE QVSPLANT");
+    }
+    static int list(const QString& from, const QString& to)
+    {
+        return select("QVSOCSD", "SELECT KEYCOL FROM QVSPLANT WHERE DAY >= :FROM AND DAY <= :TO",
+                      {{"FROM", db::Value::fromText(from)}, {"TO", db::Value::fromText(to)}})
+            .rows;
+    }
+    static int one(const QString& key)
+    {
+        return select("QVSOCSD", "SELECT DAY FROM QVSPLANT WHERE KEYCOL = :KEY", {{"KEY", db::Value::fromText(key)}})
+            .rows;
+    }
+    // The plans the server made of this session's kept statement ending in the
+    // condition (as prepared, "$1" for the first value), generic and custom.
+    static std::pair<int, int> plansOf(const QString& condition)
+    {
+        const db::ResultSet r =
+            select("QVSOCSD",
+                   "SELECT GENERIC_PLANS, CUSTOM_PLANS FROM PG_PREPARED_STATEMENTS WHERE STATEMENT LIKE :TEXT",
+                   {{"TEXT", db::Value::fromText("%FROM QVSPLANT WHERE " + condition)}});
+        if (r.rows != 1)
+            return {-1, -1};
+        return {r.at(0, 0).toInt(), r.at(1, 0).toInt()};
+    }
+};
+
+// Planned once for any values, a range is guessed to take a small share of the
+// rows: a list of years would be read as the few rows of a day.
+TEST_P(ListPlans, AListOfManyRowsIsPlannedForItsValuesAndAShortReadOnceForAny)
+{
+    for (int run = 0; run < 8; ++run) {
+        ASSERT_EQ(list("20200101", "20281231"), 3000);
+        ASSERT_EQ(one("K00010"), 1);
+    }
+    // The list ran once as kept, then with its values each time.
+    EXPECT_EQ(plansOf("DAY >= $1 AND DAY <= $2"), std::make_pair(0, 1));
+    const auto [generic, custom] = plansOf("KEYCOL = $1");
+    EXPECT_GT(generic, 0);
+    EXPECT_EQ(generic + custom, 8);
+    // A day's list, once known as a list, is planned for its values too.
+    EXPECT_EQ(list("20200105", "20200105"), 1);
+    EXPECT_EQ(plansOf("DAY >= $1 AND DAY <= $2"), std::make_pair(0, 1));
+}
+
+// Inside a transaction the kept statement serves, planned as the transaction
+// asks (db::planOnceInTransaction).
+TEST_P(ListPlans, InsideATransactionAListKeepsItsPreparedStatement)
+{
+    ASSERT_EQ(list("20200101", "20281231"), 3000);
+    {
+        db::TransactionScope tx;
+        db::planOnceInTransaction(db::Handling::None);
+        for (int run = 0; run < 3; ++run)
+            ASSERT_EQ(list("20200101", "20281231"), 3000);
+        tx.commit();
+    }
+    EXPECT_EQ(plansOf("DAY >= $1 AND DAY <= $2"), std::make_pair(3, 1));
+    // A list first met inside a transaction is known as one by its first run
+    // outside it; the runs after plan for their values.
+    {
+        db::TransactionScope tx;
+        db::TransactionScope::enlist(db::Databases::session("QVSOCSD"));
+        ASSERT_EQ(select("QVSOCSD", "SELECT KEYCOL FROM QVSPLANT WHERE DAY > :FROM",
+                         {{"FROM", db::Value::fromText("20200101")}})
+                      .rows,
+                  3000);
+        tx.commit();
+    }
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(select("QVSOCSD", "SELECT KEYCOL FROM QVSPLANT WHERE DAY > :FROM",
+                         {{"FROM", db::Value::fromText("20200101")}})
+                      .rows,
+                  3000);
+    EXPECT_EQ(plansOf("DAY > $1"), std::make_pair(0, 2));
+}
+
+QVS_BOTH_ENGINES(ListPlans);
+
+}  // namespace
