@@ -125,8 +125,8 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
         std::printf("  %-58s %6zu rows %6.0f ms\n", what, n, ms);
     };
     line("IMD020F1 tab 1, the statement alone", [&] {
-        return std::size_t(RIMRESVMT().ListForReception(f.from, f.to, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                                        f.sortKey, f.sortDirection));
+        return std::size_t(RIMRESVMT().ListForReception(RIMRESVMT::ReceptionColumns::StatusTab, f.from, f.to, {}, {},
+                                                        {}, {}, {}, {}, {}, {}, {}, {}, f.sortKey, f.sortDirection));
     });
     line("IMD020F1 tab 1, rows read and worked out", [&] { return imd020::LoadStatusList(f).size(); });
     line("IMD020F1 tab 2, rows read and worked out", [&] { return imd020::LoadSpecimenList(f).size(); });

@@ -7,6 +7,7 @@
 // nothing.
 #include "platform/db/Record.h"
 #include <utility>
+#include <vector>
 
 // The filter of a statistics query: period (both ends inclusive, "YYYYMMDD"),
 // half-year, checkup form, kind, round, workplace and examination year. Each
@@ -15,6 +16,13 @@ struct TongFilter {
     QString ORDDAT, ORDDT2;
     QString EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD, EXAMYY;
 };
+
+namespace tong {
+// A workplace and a period of its visits ("YYYYMMDD", both ends inclusive).
+struct WorkplacePeriod {
+    QString CUSTCD, from, to;
+};
+}  // namespace tong
 
 class RIMTONGMT : public db::Record {
 public:
@@ -170,10 +178,12 @@ public:
     // (PATCNT; always one row, "0" when none).
     int CountExamineesOfPackage(const TongFilter& f, const QString& PKGCOD);
 
-    // The same counts for every row of a list at once, per CUSTCD and package:
-    // each workplace of SelectWorkplaceExamCounts over its own first to last
-    // examination date (its filter, the round when given; no year) ...
-    int CountExamineesOfWorkplaces(const TongFilter& f);
+    // The same counts for many workplaces at once, per CUSTCD and package: each
+    // workplace over its own period (the rows of SelectWorkplaceExamCounts: its
+    // first to last examination date), with the half-year, form, kind and round
+    // of the filter when given; no year. At most kKeyRowsPerStatement workplaces;
+    // none gives -1 ...
+    int CountExamineesOfWorkplaces(const TongFilter& f, const std::vector<tong::WorkplacePeriod>& workplaces);
     // ... each measured workplace of SelectMeasuredWorkplaces over the checkup
     // season of the year (1 March to the end of February) ...
     int CountExamineesOfMeasuredWorkplaces(const TongFilter& f);

@@ -1,6 +1,8 @@
 // Workplace lists of the statistics menu: checkups per workplace, measured
 // workplaces and the billed special checkups, with their per-package counts.
 #include "records/statistics/RIMTONGMT.h"
+#include "records/visit/VisitKey.h"
+#include <algorithm>
 
 using db::Handling;
 using db::Query;
@@ -168,17 +170,32 @@ int RIMTONGOT::CountExamineesOfWorkplace(const TongFilter& f)
     return readList(q);
 }
 
-int RIMTONGOT::CountExamineesOfWorkplaces(const TongFilter& f)
+int RIMTONGOT::CountExamineesOfWorkplaces(const TongFilter& f, const std::vector<tong::WorkplacePeriod>& workplaces)
 {
+    if (workplaces.empty())
+        return -1;
+    QList<QStringList> rows;
+    rows.reserve(qsizetype(workplaces.size()));
+    QString first = workplaces.front().from, last = workplaces.front().to;
+    for (const tong::WorkplacePeriod& w : workplaces) {
+        rows.append({w.CUSTCD, w.from, w.to});
+        first = std::min(first, w.from);
+        last = std::max(last, w.to);
+    }
     Query q(Handling::None);
+    openKeyRows(q, QStringLiteral("W"), {QStringLiteral("CUSTCD"), QStringLiteral("ORDDAT"), QStringLiteral("ORDDT2")},
+                rows);
     q << "SELECT A.CUSTCD, A.PKGCOD AS EXMKND, COUNT(DISTINCT A.PATNUM) AS PATCNT"
-      << "  FROM (SELECT Y.CUSTCD, MIN(Y.ORDDAT) AS ORDDAT, MAX(Y.ORDDT2) AS ORDDT2 FROM (";
-    tongSexGroups(q, f);
-    q << "       ) Y GROUP BY Y.CUSTCD) W, IMRESVMT A"
+      << "  FROM W CROSS JOIN IMRESVMT A"
       << " WHERE A.CUSTCD   = W.CUSTCD"
       << "   AND A.ORDDAT  >= W.ORDDAT"
       << "   AND A.ORDDAT  <= W.ORDDT2"
+      // All the periods together bound the visits read whatever the planner
+      // makes of the rows of values.
+      << "   AND A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2"
       << "   AND A.PATNUM   > ' '";
+    q.bind("ORDDAT", first).bind("ORDDT2", last);
     q.opt(f.EXMSBK, "   AND A.EXMSBK   = :EXMSBK")
         .opt(f.EXMTYP, "   AND A.EXMTYP   = :EXMTYP")
         .opt(f.EXMKND, "   AND A.EXMKND   = :EXMKND")

@@ -296,6 +296,14 @@ public:
                          const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
                          const QString& INSTP1, const QString& HalfDay, const QString& ORDTIM, const QString& PAPTP2,
                          const QString& SortKey, const QString& SortDirection, const QString& place = {});
+    // The same visits in the same order with only the columns a status list shows
+    // (the first or the third tab's); the others stay as they were.
+    enum class ReceptionColumns { StatusTab, ClassTab };
+    int ListForReception(ReceptionColumns columns, const QString& ORDDAT, const QString& ORDDT2,
+                         const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                         const QString& STATUS, const QString& CUSTCD, const QString& INSTP1, const QString& HalfDay,
+                         const QString& ORDTIM, const QString& PAPTP2, const QString& SortKey,
+                         const QString& SortDirection);
     // With the examinee's address, phones and work process. SortKey "ORD", "PNO",
     // "PNM", "DPT".
     int ListForBatchReservation(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,

@@ -15,12 +15,20 @@ const char* const kPeriodColumns =
     "CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2, CRQDAT, CRQAMT, URQDAT, "
     "URQAMT, CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, MAGDAT, CONTYP, CUSTYP, EXAMYY";
 
+// The columns of the status lists' first and third tabs.
+const char* const kStatusTabColumns =
+    "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, INSUNO, PKGNME, PKGAMT, CSTAMT, INSAMT, "
+    "CADAMT, PADAMT, PAPTP2, INSTP1, CRQDAT, URQDAT, CUSTCD, JUGDAT, MAGDAT, CUSTYP, EXAMYY";
+const char* const kClassTabColumns =
+    "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, INSUNO, PKGNME, INSTP1, CRQDAT, URQDAT, "
+    "CUSTCD, CUSTYP, EXAMYY";
+
 // The visits but cancelled ones of the period, up to the workplace filter.
-void periodVisits(Query& q, const char* examineeColumns, const QString& orddat, const QString& orddt2,
-                  const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                  const QString& status, const QString& custcd)
+void periodVisits(Query& q, const char* visitColumns, const char* examineeColumns, const QString& orddat,
+                  const QString& orddt2, const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                  const QString& exmseq, const QString& status, const QString& custcd)
 {
-    q << "SELECT " + prefixed("A", kPeriodColumns) + ", " + prefixed("B", examineeColumns) + ", C.CUSTNM"
+    q << "SELECT " + prefixed("A", visitColumns) + ", " + prefixed("B", examineeColumns) + ", C.CUSTNM"
       << "  FROM " + reception::periodSource(q.d(), !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
     reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
@@ -32,15 +40,15 @@ void periodVisits(Query& q, const char* examineeColumns, const QString& orddat, 
 
 }  // namespace
 
-int RIMRESVMT::ListForReception(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                const QString& status, const QString& custcd, const QString& instp1,
-                                const QString& halfDay, const QString& ordtim, const QString& paptp2,
-                                const QString& sortKey, const QString& direction, const QString& place)
+namespace {
+
+void receptionList(Query& q, const char* visitColumns, const char* examineeColumns, const QString& orddat,
+                   const QString& orddt2, const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                   const QString& exmseq, const QString& status, const QString& custcd, const QString& instp1,
+                   const QString& halfDay, const QString& ordtim, const QString& paptp2, const QString& sortKey,
+                   const QString& direction)
 {
-    Query q(Handling::DN, place);
-    periodVisits(q, "RESNO, PATNME, EMPNUM, DEPTNM, CLASS1, CLASS2, CLASS3, IPSADT", orddat, orddt2, exmsbk, exmtyp,
-                 exmknd, exmseq, status, custcd);
+    periodVisits(q, visitColumns, examineeColumns, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd);
     q.opt(instp1, "   AND A.INSTP1   = :INSTP1");
     reception::halfDay(q, halfDay, ordtim, "RIMRESVMT.ListForReception");
     q.opt(paptp2, "   AND A.PAPTP2   = :PAPTP2");
@@ -57,6 +65,37 @@ int RIMRESVMT::ListForReception(const QString& orddat, const QString& orddt2, co
                         "A.EXMKND DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMSEQ"},
                        {"INT", "A.INSTP1, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
                         "A.INSTP1 DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
+}
+
+}  // namespace
+
+int RIMRESVMT::ListForReception(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                const QString& status, const QString& custcd, const QString& instp1,
+                                const QString& halfDay, const QString& ordtim, const QString& paptp2,
+                                const QString& sortKey, const QString& direction, const QString& place)
+{
+    Query q(Handling::DN, place);
+    receptionList(q, kPeriodColumns, "RESNO, PATNME, EMPNUM, DEPTNM, CLASS1, CLASS2, CLASS3, IPSADT", orddat, orddt2,
+                  exmsbk, exmtyp, exmknd, exmseq, status, custcd, instp1, halfDay, ordtim, paptp2, sortKey, direction);
+    return readList(q);
+}
+
+// Every cell costs the engine its reading and the record its text: a year's
+// status list reads the columns its tab shows.
+int RIMRESVMT::ListForReception(ReceptionColumns columns, const QString& orddat, const QString& orddt2,
+                                const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                                const QString& exmseq, const QString& status, const QString& custcd,
+                                const QString& instp1, const QString& halfDay, const QString& ordtim,
+                                const QString& paptp2, const QString& sortKey, const QString& direction)
+{
+    Query q(Handling::DN, {});
+    const bool first = columns == ReceptionColumns::StatusTab;
+    receptionList(q, first ? kStatusTabColumns : kClassTabColumns,
+                  first ? "RESNO, PATNME, EMPNUM, DEPTNM, CLASS1, CLASS2, CLASS3, IPSADT"
+                        : "RESNO, PATNME, CLASS1, CLASS2, CLASS3",
+                  orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd, instp1, halfDay, ordtim, paptp2,
+                  sortKey, direction);
     return readList(q);
 }
 
@@ -66,8 +105,8 @@ int RIMRESVMT::ListForBatchReservation(const QString& orddat, const QString& ord
                                        const QString& sortKey, const QString& direction)
 {
     Query q(Handling::None);
-    periodVisits(q, "RESNO, PATNME, EMPNUM, DEPTNM, ZIPCOD, ADDRS1, ADDRS2, TELNO1, TELNO2, PROGNM", orddat, orddt2,
-                 exmsbk, exmtyp, exmknd, exmseq, status, custcd);
+    periodVisits(q, kPeriodColumns, "RESNO, PATNME, EMPNUM, DEPTNM, ZIPCOD, ADDRS1, ADDRS2, TELNO1, TELNO2, PROGNM",
+                 orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd);
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     reception::examineeAndWorkplace(q);
     reception::sortBy(q, sortKey, direction,

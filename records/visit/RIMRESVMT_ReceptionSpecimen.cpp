@@ -162,18 +162,24 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
 {
     Query q(Handling::DN, place);
     const char* const visit = "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGCOD, PKGNME, CUSTCD";
-    q << "SELECT " + prefixed("Z", visit) + ", Z.RESNO, Z.PATNME, Z.EMPNUM, Z.DEPTNM, Z.CUSTNM, Z.SPCNO1"
-      << "  FROM (SELECT DISTINCT " + prefixed("A", visit) + ","
-      << "               B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM, E.SPCNO1"
-      << "          FROM " + reception::periodSource(q.d(), !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C, IMEXAMMT E"
+    // Each visit's distinct specimen numbers first, then the examinee and the
+    // workplace of each: joined before, they were read for every item row. The
+    // examinee rows differ in their key and the workplace row of type "1" is one,
+    // so the rows are those of a DISTINCT over all the columns.
+    q << "SELECT " + prefixed("Z", visit) + ", B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM, Z.SPCNO1"
+      << "  FROM (SELECT DISTINCT " + prefixed("A", visit) + ", E.SPCNO1"
+      << "          FROM " + reception::periodSource(q.d(), !custcd.isEmpty()) + ", IMEXAMMT E"
       << "         WHERE A.PATNUM   > ' '";
     specimenVisitFilter(q, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2, status, true, custcd, halfDay, ordtim,
                         "RIMRESVMT.ListWithSpecimenNumbers");
-    q << "           AND " + reception::sameVisit("E") << "           AND E.SPCNO1   > ' '";
-    reception::examineeAndWorkplace(q);
-    q << "       ) Z";
+    q << "           AND " + reception::sameVisit("E") << "           AND E.SPCNO1   > ' '"
+      << "       ) Z, IMPATBAT B, IMCUSTMT C"
+      << " WHERE B.RESNO    > ' '"
+      << "   AND B.PATNUM   = Z.PATNUM"
+      << "   AND C.CUSTCD   = Z.CUSTCD"
+      << "   AND C.CUSTYP   = '1'";
     // Equal specimen numbers stand together: the status screen marks the repeats.
-    q.orderBy("Z.SPCNO1, Z.PATNME DESC, Z.PATNUM, Z.ORDDAT, Z.EXMKND, Z.EXMSEQ");
+    q.orderBy("Z.SPCNO1, B.PATNME DESC, Z.PATNUM, Z.ORDDAT, Z.EXMKND, Z.EXMSEQ");
     return readList(q);
 }
 

@@ -2,6 +2,8 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/clinical/RIMPOLL1T.h"
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 #include <initializer_list>
+#include <optional>
 
 namespace imd020 {
 
@@ -255,9 +258,11 @@ private:
     std::unordered_map<QString, std::vector<std::pair<VisitKey, qint64>>, Hash> byPatnum_;
 };
 
+// The first tab (false) or the third (true, the whole day, pregnant or not).
 int imd020ListReception(RIMRESVMT& r, const ListFilter& f, bool wholeDay)
 {
-    return r.ListForReception(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS, f.CUSTCD, f.INSTP1,
+    return r.ListForReception(wholeDay ? RIMRESVMT::ReceptionColumns::ClassTab : RIMRESVMT::ReceptionColumns::StatusTab,
+                              f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS, f.CUSTCD, f.INSTP1,
                               wholeDay ? QString() : f.halfDay, wholeDay ? QString() : f.ORDTIM,
                               wholeDay ? QString() : f.PAPTP2, f.sortKey, f.sortDirection);
 }
@@ -306,10 +311,22 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
 {
     std::vector<VisitLine> lines;
     RIMRESVMT r;
-    const int n = imd020ListReception(r, f, false);
+    // The paid sums are read beside the visits, on a connection of their own where
+    // the session allows one (not inside a transaction).
+    std::optional<Imd020Paid> paidSums;
+    int n = -1;
+    const int parts = db::parallelReaders(db::routeDatabase(db::Handling::DN, {}), 2);
+    db::runInParallel(parts, [&](int part) {
+        if (part == 0)
+            n = imd020ListReception(r, f, false);
+        else
+            paidSums.emplace(f);
+    });
     if (n <= 0)
         return lines;
-    const Imd020Paid paid(f);
+    if (!paidSums)
+        paidSums.emplace(f);
+    const Imd020Paid& paid = *paidSums;
     const QHash<QString, QString> stuNames = kit::CodeNames(QStringLiteral("STU"));
     const kit::VisitNames names = kit::VisitCodeNames();
     const QHash<QString, QString> grades = imd020Grades();

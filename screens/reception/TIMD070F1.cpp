@@ -4,6 +4,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD070F1.h"
+#include <QHash>
 
 #include "app/card/CardRequest.h"
 #include "app/common/Utilities.h"
@@ -280,22 +281,44 @@ void TIMD070F1::bbt_SelectClick()
         kit::ColumnAlignment({PeriodNumber, PeriodDate, PeriodKind, PeriodResno, PeriodPatnum, PeriodName,
                               PeriodExamDate, PeriodForm, PeriodWorkstation},
                              Qt::AlignCenter));
+    // Dates, amounts and workstations repeat down the year: each text made once.
+    QHash<QString, QString> dates, workstations;
+    QHash<qint64, QString> amounts;
+    const auto dashed = [&dates](const QString& d) {
+        auto it = dates.constFind(d);
+        if (it == dates.constEnd())
+            it = dates.insert(d, fmt::Dashed(d));
+        return *it;
+    };
+    const auto commas = [&amounts](qint64 v) {
+        auto it = amounts.constFind(v);
+        if (it == amounts.constEnd())
+            it = amounts.insert(v, pay::Commas(v));
+        return *it;
+    };
+    const auto workstation = [&workstations](const QString& ip) {
+        auto it = workstations.constFind(ip);
+        if (it == workstations.constEnd())
+            it = workstations.insert(ip, pay::AfterSecondDot(ip));
+        return *it;
+    };
+    const QString cash = QStringLiteral("현금"), card = QStringLiteral("카드");
     QStringList cells;
     kit::FillListRows(
         grid3_, n,
         [&](int i) -> const QStringList& {
             const cashier::PeriodRow& r = list.rows[size_t(i)];
             cells = {QString(),
-                     r.sameDay ? QString() : fmt::Dashed(r.RECDAT),
+                     r.sameDay ? QString() : dashed(r.RECDAT),
                      r.kindNames,
                      imd070Resno(r.RESNO),
                      r.PATNUM,
                      r.PATNME,
-                     fmt::Dashed(r.ORDDAT),
-                     r.cashRow ? pay::Commas(r.cash) : r.cardRow ? pay::Commas(r.card) : QString(),
+                     dashed(r.ORDDAT),
+                     r.cashRow ? commas(r.cash) : r.cardRow ? commas(r.card) : QString(),
                      QString(),
-                     r.cashRow ? QStringLiteral("현금") : r.cardRow ? QStringLiteral("카드") : QString(),
-                     pay::AfterSecondDot(r.EDITIP)};
+                     r.cashRow ? cash : r.cardRow ? card : QString(),
+                     workstation(r.EDITIP)};
             return cells;
         },
         align);

@@ -1,5 +1,7 @@
 #include "screens/reception/TIMD070F1Rules.h"
 #include "app/kit/Codes.h"
+#include <QHash>
+#include <QStringList>
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/PaymentRules.h"
@@ -59,16 +61,36 @@ PeriodList LoadPeriodList(const QString& from, const QString& to, const QString&
     RIMMAGAMT m;
     const int n = m.ListPayments(from, to, {}, {}, {}, {}, CUSTCD, EDITIP, sortKey, direction);
     out.rows.reserve(std::max(n, 0));
+    // A year's payments repeat a few packages and amounts: each worked out once.
+    QHash<QString, QString> kindNames;
+    QHash<QString, qint64> amounts;
+    const auto won = [&amounts](const QString& text) {
+        auto it = amounts.constFind(text);
+        if (it == amounts.constEnd())
+            it = amounts.insert(text, pay::Won(text));
+        return *it;
+    };
+    const QStringList &RECDAT = m.RECDAT.list(), &ORDDAT = m.ORDDAT.list(), &RESNO = m.RESNO.list(),
+                      &PATNUM = m.PATNUM.list(), &PATNME = m.PATNME.list(), &EDITIPS = m.EDITIP.list(),
+                      &EXMDAT = m.EXMDAT.list(), &EXMSBK = m.EXMSBK.list(), &EXMTYP = m.EXMTYP.list(),
+                      &EXMKND = m.EXMKND.list(), &EXMSEQ = m.EXMSEQ.list(), &ORDDT2 = m.ORDDT2.list(),
+                      &ORDNUM = m.ORDNUM.list(), &PKGCOD = m.PKGCOD.list(), &CASAMT = m.CASAMT.list(),
+                      &CARAMT = m.CARAMT.list();
     QString lastDay;
     for (int i = 0; i < n; ++i) {
-        PeriodRow r{m.RECDAT[i], m.ORDDAT[i], m.RESNO[i],  m.PATNUM[i], m.PATNME[i], m.EDITIP[i], m.EXMDAT[i],
-                    m.EXMSBK[i], m.EXMTYP[i], m.EXMKND[i], m.EXMSEQ[i], m.ORDDT2[i], m.ORDNUM[i]};
-        r.kindNames = pay::PackageKindNames(m.PKGCOD[i], knd);
+        PeriodRow r{RECDAT.value(i), ORDDAT.value(i), RESNO.value(i),  PATNUM.value(i), PATNME.value(i),
+                    EDITIPS.value(i), EXMDAT.value(i), EXMSBK.value(i), EXMTYP.value(i), EXMKND.value(i),
+                    EXMSEQ.value(i), ORDDT2.value(i), ORDNUM.value(i)};
+        const QString pkgcod = PKGCOD.value(i);
+        auto kinds = kindNames.constFind(pkgcod);
+        if (kinds == kindNames.constEnd())
+            kinds = kindNames.insert(pkgcod, pay::PackageKindNames(pkgcod, knd));
+        r.kindNames = *kinds;
         r.sameDay = r.RECDAT == lastDay;
         lastDay = r.RECDAT;
-        const QString cas = m.CASAMT[i], car = m.CARAMT[i];
-        r.cash = pay::Won(cas);
-        r.card = pay::Won(car);
+        const QString cas = CASAMT.value(i), car = CARAMT.value(i);
+        r.cash = won(cas);
+        r.card = won(car);
         r.cashRow = !cas.isEmpty() && r.cash != 0;
         r.cardRow = !r.cashRow && !car.isEmpty() && r.card != 0;
         out.cash += r.cash;

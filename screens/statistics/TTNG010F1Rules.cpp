@@ -1,9 +1,12 @@
 #include "screens/statistics/TTNG010F1Rules.h"
 
 #include <QHash>
+#include <algorithm>
+#include <vector>
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "records/visit/RIMRESVPT.h"
+#include "records/visit/VisitKey.h"
 #include "screens/statistics/StatisticsRules.h"
 
 namespace tng010 {
@@ -38,8 +41,16 @@ Rows LoadWorkplaceExams(const Filters& f)
     if (n <= 0)
         return out;
     const auto kinds = kit::CodeNames(QStringLiteral("KND"));
-    RIMTONGOT counts;
-    const QHash<QString, QStringList> cells = tng010Cells(counts, counts.CountExamineesOfWorkplaces(f.filter()), kinds);
+    // Each row's packages over the row's own first to last examination date, a
+    // number of workplaces a statement.
+    QHash<QString, QStringList> cells;
+    for (int at = 0; at < n; at += kKeyRowsPerStatement) {
+        std::vector<tong::WorkplacePeriod> chunk;
+        for (int i = at; i < std::min(n, at + kKeyRowsPerStatement); ++i)
+            chunk.push_back({r.CUSTCD[i], r.ORDDAT[i], r.ORDDT2[i]});
+        RIMTONGOT counts;
+        cells.insert(tng010Cells(counts, counts.CountExamineesOfWorkplaces(f.filter(), chunk), kinds));
+    }
     for (int i = 0; i < n; ++i) {
         QStringList row = {QString::number(i + 1), r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i], r.TELNO1[i],
                            r.CEONME[i], r.UPJONM[i], tng::Commas(r.PATCNT[i]), tng::Commas(r.PATCNM[i]),

@@ -1,6 +1,7 @@
 // Workplace lists of the statistics menu and their per-package counts.
 #include "TongFixture.h"
 #include "records/statistics/RIMTONGMT.h"
+#include "support/PlanCheck.h"
 #include <functional>
 
 using tongtest::tongRows;
@@ -86,8 +87,11 @@ TEST_P(TongWorkplaces, GroupedCountsEqualThePerRowCounts)
         RIMTONGMT list;
         const int n = list.SelectWorkplaceExamCounts(f);
         ASSERT_GT(n, 0);
+        std::vector<tong::WorkplacePeriod> periods;
+        for (int i = 0; i < n; ++i)
+            periods.push_back({list.CUSTCD[i], list.ORDDAT[i], list.ORDDT2[i]});
         RIMTONGOT all;
-        all.CountExamineesOfWorkplaces(f);
+        all.CountExamineesOfWorkplaces(f, periods);
         const QStringList grouped = tongRows(all, {"CUSTCD", "EXMKND", "PATCNT"});
         QStringList perRow;
         for (int i = 0; i < n; ++i) {
@@ -100,10 +104,32 @@ TEST_P(TongWorkplaces, GroupedCountsEqualThePerRowCounts)
         }
         EXPECT_EQ(grouped, perRow) << f.EXMKND.toStdString() << f.ORDDAT.toStdString();
     }
+    RIMTONGMT list;
+    ASSERT_EQ(list.SelectWorkplaceExamCounts(kMarch), 3);
     RIMTONGOT march;
-    march.CountExamineesOfWorkplaces(kMarch);
+    march.CountExamineesOfWorkplaces(kMarch, {{list.CUSTCD[0], list.ORDDAT[0], list.ORDDT2[0]},
+                                              {list.CUSTCD[1], list.ORDDAT[1], list.ORDDT2[1]},
+                                              {list.CUSTCD[2], list.ORDDAT[2], list.ORDDT2[2]}});
     EXPECT_EQ(tongRows(march, {"CUSTCD", "EXMKND", "PATCNT"}),
               QStringList({"C001|G0200|2", "C001|S0110|1", "C002|S0110|1", "C002||1", "C003|G0200|1"}));
+    // A workplace's own period bounds its visits; no workplace, no row.
+    RIMTONGOT narrow;
+    EXPECT_EQ(narrow.CountExamineesOfWorkplaces(kMarch, {{"C001", "20250305", "20250305"}}), 1);
+    EXPECT_EQ(tongRows(narrow, {"CUSTCD", "EXMKND", "PATCNT"}), QStringList({"C001|S0110|1"}));
+    EXPECT_EQ(RIMTONGOT().CountExamineesOfWorkplaces(kMarch, {}), -1);
+}
+
+// The workplaces' periods lead: each one's visits are searched by workplace and date.
+TEST_P(TongWorkplaces, CountsOfManyWorkplacesSearchTheirVisits)
+{
+    const std::vector<PlannedOperation> ops = {
+        {"packages of workplaces", [] {
+             RIMTONGOT().CountExamineesOfWorkplaces(kMarch, {{"C001", "20250305", "20250311"},
+                                                             {"C002", "20250312", "20250314"}});
+         }},
+    };
+    const QStringList scans = fullScans("QVSOCSD", ops);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join("\n\n").toStdString();
 }
 
 TEST_P(TongWorkplaces, MeasuredWorkplacesOfTheYear)

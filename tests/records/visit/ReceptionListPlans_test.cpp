@@ -116,6 +116,16 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"day amounts", [] { RIMRESVMT().SumDayAmounts("20250310", ""); }},
         {"reception status",
          [&] { RIMRESVMT().ListForReception(f, t, "", "", "", "", "", "", "", "AM", "1300", "", "PNM", "A"); }},
+        {"status list's first tab",
+         [&] {
+             RIMRESVMT().ListForReception(RIMRESVMT::ReceptionColumns::StatusTab, f, t, "", "", "", "", "", "", "",
+                                          "AM", "1300", "", "ORD", "D");
+         }},
+        {"status list's third tab",
+         [&] {
+             RIMRESVMT().ListForReception(RIMRESVMT::ReceptionColumns::ClassTab, f, t, "", "", "", "", "B", "", "1",
+                                          "", "", "", "INT", "A");
+         }},
         {"bulk reservation",
          [&] { RIMRESVMT().ListForBatchReservation(f, t, "", "", "", "", "A", "C0001", "", "ORD", "D"); }},
         {"bulk reservation remarks",

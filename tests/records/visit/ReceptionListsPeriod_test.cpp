@@ -88,6 +88,57 @@ TEST_P(ReceptionPeriodLists, ReceptionListFiltersAndTheHalfDaySplit)
               QStringList({"가나상사/총무/1/N", "가나상사/생산/2/N"}));
 }
 
+// A status tab's read holds the rows of the whole read, in its order, with their
+// values in the tab's columns; the columns it leaves out stay empty.
+TEST_P(ReceptionPeriodLists, StatusTabsReadTheirColumnsOfTheWholeReadsRows)
+{
+    exec("QVSOCSD", "UPDATE IMPATBAT SET CLASS1 = '3', CLASS2 = '2', CLASS3 = '17', IPSADT = '20200301'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CRQDAT = '20250401', URQDAT = '20250402', JUGDAT = '20250320', "
+                    "MAGDAT = '20250331', INSCOD = 'X1', ORDSEQ = '7'");
+    using Columns = RIMRESVMT::ReceptionColumns;
+    const QStringList statusTab = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "STATUS",
+                                   "INSUNO", "PKGNME", "PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "PAPTP2",
+                                   "INSTP1", "CRQDAT", "URQDAT", "CUSTCD", "JUGDAT", "MAGDAT", "CUSTYP", "EXAMYY",
+                                   "RESNO",  "PATNME", "EMPNUM", "DEPTNM", "CLASS1", "CLASS2", "CLASS3", "IPSADT",
+                                   "CUSTNM"};
+    const QStringList classTab = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT",
+                                  "STATUS", "INSUNO", "PKGNME", "INSTP1", "CRQDAT", "URQDAT", "CUSTCD",
+                                  "CUSTYP", "EXAMYY", "RESNO",  "PATNME", "CLASS1", "CLASS2", "CLASS3", "CUSTNM"};
+    struct Case {
+        const char* name;
+        QString status, custcd, instp1, halfDay, paptp2, key, direction;
+    };
+    const std::vector<Case> cases = {
+        {"the period by date", "", "", "", "", "", "ORD", "D"},
+        {"by name", "", "", "", "", "", "PNM", "A"},
+        {"a workplace by class", "", "H0002", "", "", "", "INT", "A"},
+        {"received in the morning", "B", "", "", "AM", "", "PNO", "D"},
+        {"a class", "", "", "1", "", "", "ORD", "A"},
+        {"pregnant", "", "", "", "", "2", "ORD", "D"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [columns, shown] : {std::pair{Columns::StatusTab, statusTab}, std::pair{Columns::ClassTab, classTab}}) {
+            RIMRESVMT whole, tab;
+            const int n = whole.ListForReception(kFrom, kTo, "", "", "", "", c.status, c.custcd, c.instp1, c.halfDay,
+                                                 "1300", c.paptp2, c.key, c.direction);
+            EXPECT_EQ(tab.ListForReception(columns, kFrom, kTo, "", "", "", "", c.status, c.custcd, c.instp1,
+                                           c.halfDay, "1300", c.paptp2, c.key, c.direction),
+                      n)
+                << c.name;
+            EXPECT_EQ(rows(tab, shown), rows(whole, shown)) << c.name;
+            int filled = 0;
+            for (const db::Field* f : tab.fields())
+                filled += f->isArray();
+            EXPECT_EQ(filled, n > 0 ? shown.size() : 0) << c.name;
+        }
+    }
+    RIMRESVMT first;
+    ASSERT_EQ(first.ListForReception(Columns::StatusTab, "20250310", "20250310", "", "", "", "", "", "", "", "", "",
+                                     "", "ORD", "D"),
+              2);
+    EXPECT_EQ(rows(first, {"CLASS1", "IPSADT", "JUGDAT", "MAGDAT"}).first(), "3/20200301/20250320/20250331");
+}
+
 TEST_P(ReceptionPeriodLists, BatchListTakesAPackageAndCarriesTheAddress)
 {
     exec("QVSOCSD",

@@ -130,6 +130,41 @@ TEST_P(ReceptionSpecimenLists, SpecimenNumbersOneRowPerVisitAndNumberInNumberOrd
     EXPECT_EQ(rows(r, {"PKGCOD", "DEPTNM", "CUSTNM"}), QStringList{"PK2/개발/다라공업"});
 }
 
+// The numbers of each visit are read before its examinee and workplace are joined:
+// the rows are those the DISTINCT over the whole join gave, an examinee with two
+// rows of one number (two resident numbers) and a visit with two numbers included.
+TEST_P(ReceptionSpecimenLists, SpecimenNumbersAreThoseOfTheDistinctWholeJoin)
+{
+    exec("QVSOCSD", "INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME) VALUES ('7001011234567', 'P0001', '둘째')");
+    const QStringList columns = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "PKGCOD",
+                                 "PKGNME", "CUSTCD", "RESNO",  "PATNME", "EMPNUM", "DEPTNM", "CUSTNM", "SPCNO1"};
+    const db::ResultSet whole = select(
+        "QVSOCSD",
+        "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.PKGCOD, Z.PKGNME, Z.CUSTCD,"
+        "       Z.RESNO, Z.PATNME, Z.EMPNUM, Z.DEPTNM, Z.CUSTNM, Z.SPCNO1"
+        "  FROM (SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
+        "               A.PKGNME, A.CUSTCD, B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM, E.SPCNO1"
+        "          FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT E"
+        "         WHERE A.PATNUM > ' ' AND A.ORDDAT >= :F AND A.ORDDAT <= :T AND A.STATUS <> 'C'"
+        "           AND E.PATNUM = A.PATNUM AND E.EXMDAT = A.EXMDAT AND E.EXMSBK = A.EXMSBK"
+        "           AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = A.EXMSEQ"
+        "           AND E.ORDDAT = A.ORDDAT AND E.SPCNO1 > ' '"
+        "           AND B.RESNO > ' ' AND B.PATNUM = A.PATNUM AND C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1') Z"
+        " ORDER BY Z.SPCNO1, Z.PATNME DESC, Z.PATNUM, Z.ORDDAT, Z.EXMKND, Z.EXMSEQ",
+        {{"F", db::Value::fromText(kFrom)}, {"T", db::Value::fromText(kTo)}});
+    QStringList expected;
+    for (int row = 0; row < whole.rows; ++row) {
+        QStringList cells;
+        for (int c = 0; c < columns.size(); ++c)
+            cells << whole.at(c, row);
+        expected << cells.join(u'/');
+    }
+    ASSERT_EQ(expected.size(), 8);
+    RIMRESVMT r;
+    EXPECT_EQ(r.ListWithSpecimenNumbers(kFrom, kTo, "", "", "", "", "", "", "", ""), 8);
+    EXPECT_EQ(rows(r, columns), expected);
+}
+
 TEST_P(ReceptionSpecimenLists, DownloadListHoldsEveryVisitOfThePeriodAlsoWithoutNames)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = 'Y' WHERE PATNUM = 'P0003' AND ORDDAT = '20250312'");

@@ -1,5 +1,7 @@
 // The status lists' rows, the charge comparison and the insurance-number saves:
 // the rules as tables of cases, the reads on a small fixture of both engines.
+#include "platform/db/Transaction.h"
+#include "records/visit/RIMRECEMT.h"
 #include "app/common/Utilities.h"
 #include "platform/db/Errors.h"
 #include "screens/reception/TIMD020F1Rules.h"
@@ -129,6 +131,21 @@ TEST_P(StatusListTest, FirstTabShowsPaidAndUnpaidSums)
     EXPECT_EQ(lines[2].key, VisitDay("P3", "20250416", "1", "A", "01", "1", "20250416"));
 }
 
+
+// Inside a transaction the paid sums are read on its connection: a receipt it has
+// written and not committed yet counts.
+TEST_P(StatusListTest, PaidSumsInsideATransactionSeeItsOwnReceipts)
+{
+    db::TransactionScope tx;
+    RIMRECEMT().Insert({.PATNUM = "P1", .EXMDAT = "20250415", .EXMSBK = "1", .EXMTYP = "A", .EXMKND = "01",
+                        .EXMSEQ = "1", .RECDAT = "20250415", .RECNUM = "4", .RCPTYP = "Y", .PKGAMT = "0",
+                        .CSTAMT = "0", .INSAMT = "0", .CADAMT = "0", .PADAMT = "0", .CASAMT = "3000",
+                        .CARAMT = "0"});
+    const std::vector<imd020::VisitLine> lines = imd020::LoadStatusList(filter());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].cells[18], "20000");
+    EXPECT_EQ(lines[0].cells[19], "-11,000");
+}
 TEST_P(StatusListTest, SecondTabMarksRepeatedSpecimenNumbers)
 {
     const std::vector<imd020::VisitLine> lines = imd020::LoadSpecimenList(filter());
