@@ -2,6 +2,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "app/kit/OnceEach.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
 #include "platform/db/Transaction.h"
@@ -132,45 +133,10 @@ VisitLine imd020Line(const Imd020Columns& c, int i)
     return l;
 }
 
-// A text worked out once per distinct value: the lists repeat their dates,
-// amounts and codes row after row.
-template <class Out, class Make>
-class Imd020Memo {
-public:
-    explicit Imd020Memo(Make make) : make_(std::move(make)) {}
-    Out operator()(const QString& in)
-    {
-        // The few latest values first: a code column holds a handful.
-        for (int k = 0; k < used_; ++k)
-            if (recent_[k].first == in)
-                return recent_[k].second;
-        auto it = memo_.constFind(in);
-        if (it == memo_.constEnd())
-            it = memo_.insert(in, make_(in));
-        recent_[next_] = {in, *it};
-        next_ = (next_ + 1) % kRecent;
-        used_ = std::min(used_ + 1, kRecent);
-        return *it;
-    }
-
-private:
-    static constexpr int kRecent = 8;
-    Make make_;
-    QHash<QString, Out> memo_;
-    std::pair<QString, Out> recent_[kRecent];
-    int used_ = 0, next_ = 0;
-};
-
-template <class Out, class Make>
-Imd020Memo<Out, Make> imd020Memo(Make make)
-{
-    return Imd020Memo<Out, Make>(std::move(make));
-}
-
 // A code's name from its group's names, once per distinct code.
-auto imd020Names(const QHash<QString, QString>& names)
+kit::OnceEach<QString> imd020Names(const QHash<QString, QString>& names)
 {
-    return imd020Memo<QString>([&names](const QString& code) { return names.value(code); });
+    return kit::OnceEach<QString>([&names](const QString& code) { return names.value(code); });
 }
 
 // Sex and age of a list's resident numbers on one day, as SexAgeFromResidentNoOn
@@ -332,10 +298,10 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
     const QHash<QString, QString> grades = imd020Grades();
     auto stu = imd020Names(stuNames), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
          seq = imd020Names(names.seq);
-    auto date = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t); });
-    auto dateOrEmpty = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
-    auto amount = imd020Memo<qint64>([](const QString& t) { return imd020Money(t); });
-    auto money = imd020Memo<QString>([](const QString& t) { return fmt::Money(t); });
+    auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
+    auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
+    auto amount = kit::OnceEach<qint64>([](const QString& t) { return imd020Money(t); });
+    auto money = kit::OnceEach<QString>([](const QString& t) { return fmt::Money(t); });
     QHash<qint64, QString> unpaidTexts;
     Imd020SexAge sexAge(QDate::currentDate());
     const Imd020Columns c(r);
@@ -382,7 +348,7 @@ std::vector<VisitLine> LoadSpecimenList(const ListFilter& f)
     const kit::VisitNames names = kit::VisitCodeNames();
     auto sbk = imd020Names(names.sbk), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
          seq = imd020Names(names.seq);
-    auto date = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t); });
+    auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
     Imd020SexAge sexAge(QDate::currentDate());
     const Imd020Columns c(r);
     const QStringList& SPCNO1 = r.SPCNO1.list();
@@ -417,8 +383,8 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
     const QHash<QString, QString> grades = imd020Grades();
     auto stu = imd020Names(stuNames), sbk = imd020Names(names.sbk), typ = imd020Names(names.typ),
          knd = imd020Names(names.knd), seq = imd020Names(names.seq);
-    auto date = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t); });
-    auto dateOrEmpty = imd020Memo<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
+    auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
+    auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
     Imd020SexAge sexAge(QDate::currentDate());
     const Imd020Columns c(r);
     const QStringList &STATUS = r.STATUS.list(), &CRQDAT = r.CRQDAT.list(), &URQDAT = r.URQDAT.list();

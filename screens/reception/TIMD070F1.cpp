@@ -2,6 +2,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "app/kit/OnceEach.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD070F1.h"
 #include <QHash>
@@ -282,26 +283,9 @@ void TIMD070F1::bbt_SelectClick()
                               PeriodExamDate, PeriodForm, PeriodWorkstation},
                              Qt::AlignCenter));
     // Dates, amounts and workstations repeat down the year: each text made once.
-    QHash<QString, QString> dates, workstations;
-    QHash<qint64, QString> amounts;
-    const auto dashed = [&dates](const QString& d) {
-        auto it = dates.constFind(d);
-        if (it == dates.constEnd())
-            it = dates.insert(d, fmt::Dashed(d));
-        return *it;
-    };
-    const auto commas = [&amounts](qint64 v) {
-        auto it = amounts.constFind(v);
-        if (it == amounts.constEnd())
-            it = amounts.insert(v, pay::Commas(v));
-        return *it;
-    };
-    const auto workstation = [&workstations](const QString& ip) {
-        auto it = workstations.constFind(ip);
-        if (it == workstations.constEnd())
-            it = workstations.insert(ip, pay::AfterSecondDot(ip));
-        return *it;
-    };
+    kit::OnceEach<QString> dashed([](const QString& d) { return fmt::Dashed(d); });
+    kit::OnceEach<QString, qint64> commas([](qint64 v) { return pay::Commas(v); });
+    kit::OnceEach<QString> workstation([](const QString& ip) { return pay::AfterSecondDot(ip); });
     const QString cash = QStringLiteral("현금"), card = QStringLiteral("카드");
     QStringList cells;
     kit::FillListRows(

@@ -1,5 +1,6 @@
 #include "screens/reception/TIMD070F1Rules.h"
 #include "app/kit/Codes.h"
+#include "app/kit/OnceEach.h"
 #include <QHash>
 #include <QStringList>
 #include "records/exam/RIMMAGAMT.h"
@@ -62,14 +63,8 @@ PeriodList LoadPeriodList(const QString& from, const QString& to, const QString&
     const int n = m.ListPayments(from, to, {}, {}, {}, {}, CUSTCD, EDITIP, sortKey, direction);
     out.rows.reserve(std::max(n, 0));
     // A year's payments repeat a few packages and amounts: each worked out once.
-    QHash<QString, QString> kindNames;
-    QHash<QString, qint64> amounts;
-    const auto won = [&amounts](const QString& text) {
-        auto it = amounts.constFind(text);
-        if (it == amounts.constEnd())
-            it = amounts.insert(text, pay::Won(text));
-        return *it;
-    };
+    kit::OnceEach<QString> kindNames([&knd](const QString& pkgcod) { return pay::PackageKindNames(pkgcod, knd); });
+    kit::OnceEach<qint64> won([](const QString& text) { return pay::Won(text); });
     const QStringList &RECDAT = m.RECDAT.list(), &ORDDAT = m.ORDDAT.list(), &RESNO = m.RESNO.list(),
                       &PATNUM = m.PATNUM.list(), &PATNME = m.PATNME.list(), &EDITIPS = m.EDITIP.list(),
                       &EXMDAT = m.EXMDAT.list(), &EXMSBK = m.EXMSBK.list(), &EXMTYP = m.EXMTYP.list(),
@@ -82,10 +77,7 @@ PeriodList LoadPeriodList(const QString& from, const QString& to, const QString&
                     EDITIPS.value(i), EXMDAT.value(i), EXMSBK.value(i), EXMTYP.value(i), EXMKND.value(i),
                     EXMSEQ.value(i), ORDDT2.value(i), ORDNUM.value(i)};
         const QString pkgcod = PKGCOD.value(i);
-        auto kinds = kindNames.constFind(pkgcod);
-        if (kinds == kindNames.constEnd())
-            kinds = kindNames.insert(pkgcod, pay::PackageKindNames(pkgcod, knd));
-        r.kindNames = *kinds;
+        r.kindNames = kindNames(pkgcod);
         r.sameDay = r.RECDAT == lastDay;
         lastDay = r.RECDAT;
         const QString cas = CASAMT.value(i), car = CARAMT.value(i);
