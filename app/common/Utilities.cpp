@@ -187,6 +187,15 @@ QString SexAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate&
     return sexAge(residentNo, kind, today, YearsBetween);
 }
 
+std::pair<QString, QString> SexAgeOnOrNone(const QString& residentNo, const QDate& today)
+{
+    try {
+        return {SexAgeFromResidentNoOn(residentNo, 0, today), SexAgeFromResidentNoOn(residentNo, 1, today)};
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
 QString SexFullAgeFromResidentNo(const QString& residentNo, int kind)
 {
     return sexAge(residentNo, kind, QDate::currentDate(), FullYearsBetween);

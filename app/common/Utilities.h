@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // Free routines shared by the screens. Texts count bytes in code page 949
 // (a Hangul syllable is two bytes); positions are 1-based.
 #include "app/common/ConversionError.h"
@@ -47,6 +48,9 @@ QString SexFullAgeFromResidentNo(const QString& residentNo, int kind);  // compl
 QString SexFullAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate& on);
 // Calendar years to `today` as the caller read it once (a list of many rows).
 QString SexAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate& today);
+// Sex and age as SexAgeFromResidentNoOn gives them, both empty for a number whose
+// birth date is no date: one stored number never stops a list.
+std::pair<QString, QString> SexAgeOnOrNone(const QString& residentNo, const QDate& today);
 // `date` is "YYYY-MM-DD"; an unreadable date raises ConversionError.
 QString SexAgeFromResidentNoAt(const QString& residentNo, const QString& date, int kind);
 

@@ -162,13 +162,7 @@ public:
                 return {sex, age(birth > today_ ? -1 : today_.year() - birth.year())};
             }
         }
-        // A stored number whose birth date cannot be read leaves its row's sex and
-        // age empty instead of failing the whole list.
-        try {
-            return {SexAgeFromResidentNoOn(resno, 0, today_), SexAgeFromResidentNoOn(resno, 1, today_)};
-        } catch (const ConversionError&) {
-            return {};
-        }
+        return SexAgeOnOrNone(resno, today_);
     }
 
 private:

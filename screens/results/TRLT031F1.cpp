@@ -1,6 +1,7 @@
 #include "screens/results/TRLT031F1.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
+#include "app/kit/OnceEach.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/ListGrid.h"
@@ -22,7 +23,6 @@
 #include <QHash>
 #include <QSet>
 #include <QKeyEvent>
-#include "platform/grid/StringGrid.h"
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -237,7 +237,8 @@ void TRLT031F1::bbt_SelectClick()
     // their hidden columns, written into the grid in one pass. An examinee's sex
     // and age are worked out once.
     const QDate today = QDate::currentDate();
-    QHash<QString, std::pair<QString, QString>> sexAge;
+    kit::OnceEach<std::pair<QString, QString>> sexAge(
+        [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
     const XrayShown none{-1, 0, {}, {}, {}};
     const KeyLists listed{&r.ORDDAT.list(), &r.EXMDAT.list(), &r.EXMSEQ.list(),
                           &r.EXMKND.list(), &r.EXMSBK.list(), &r.EXMTYP.list()};
@@ -251,18 +252,9 @@ void TRLT031F1::bbt_SelectClick()
                     visit = &v;
                     break;
                 }
-        const QString resno = r.RESNO[i];
-        auto sa = sexAge.find(resno);
-        if (sa == sexAge.end()) {
-            std::pair<QString, QString> p;
-            try {
-                p = {SexAgeFromResidentNoOn(resno, 0, today), SexAgeFromResidentNoOn(resno, 1, today)};
-            } catch (const ConversionError&) {
-            }
-            sa = sexAge.insert(resno, p);
-        }
+        const std::pair<QString, QString> sa = sexAge(r.RESNO[i]);
         QStringList cells = {QString(), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                             sa->first, sa->second, visit->types, LineBreaksToSlash(visit->reading),
+                             sa.first, sa.second, visit->types, LineBreaksToSlash(visit->reading),
                              r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
                              knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
         cells.reserve(ListColumns);

@@ -3,6 +3,7 @@
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/OnceEach.h"
 #include "app/tools/RCOMUPDAT.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Config.h"
@@ -257,16 +258,6 @@ bool hel010In(const QString& code, std::initializer_list<const char*> codes)
     return false;
 }
 
-// Sex (kind 0) or age (kind 1) of a resident number on `today`; empty for one whose birth date is no date.
-QString hel010SexAge(const QString& resno, int kind, const QDate& today)
-{
-    try {
-        return SexAgeFromResidentNoOn(resno, kind, today);
-    } catch (const ::ConversionError&) {
-        return {};
-    }
-}
-
 // A listed amount written back as it was; blank as 0.
 QString hel010Amount(const QString& text)
 {
@@ -320,9 +311,8 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
     // Today read once: the clock's time zone lookup per row is most of a year's list.
     const QDate today = QDate::currentDate();
     // Sex and age once per examinee: a year lists each examinee's visits together.
-    QHash<QString, std::pair<QString, QString>> sexAges;
-    QString lastResno;
-    std::pair<QString, QString> lastSexAge;
+    kit::OnceEach<std::pair<QString, QString>> sexAge(
+        [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
     // A column of the read, taken whole: its element i without a bounds check per row.
     const auto column = [n](const db::Field& f) -> const QStringList& {
         static const QStringList none;
@@ -345,14 +335,7 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
                          at(orddat, i));
         r.PATNME = at(patnme, i);
         r.RESNO = at(resno, i);
-        if (i == 0 || r.RESNO != lastResno) {
-            auto found = sexAges.constFind(r.RESNO);
-            if (found == sexAges.constEnd())
-                found = sexAges.insert(r.RESNO, {hel010SexAge(r.RESNO, 0, today), hel010SexAge(r.RESNO, 1, today)});
-            lastResno = r.RESNO;
-            lastSexAge = *found;
-        }
-        std::tie(r.sex, r.age) = lastSexAge;
+        std::tie(r.sex, r.age) = sexAge(r.RESNO);
         r.STATUS = at(stat, i);
         r.statusName = status.value(r.STATUS);
         r.INSUNO = at(insuno, i);
