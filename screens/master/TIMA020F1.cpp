@@ -30,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include "platform/grid/StringGrid.h"
 #include <QTreeWidget>
 
 namespace {

@@ -30,7 +30,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
-#include "platform/grid/StringGrid.h"
 
 namespace {
 

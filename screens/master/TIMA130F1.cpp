@@ -31,7 +31,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
-#include "platform/grid/StringGrid.h"
 
 namespace {
 

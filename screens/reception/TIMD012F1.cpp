@@ -20,7 +20,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
-#include "platform/grid/StringGrid.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include "platform/grid/StringGrid.h"
 
 namespace {
 

@@ -32,7 +32,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include "platform/grid/StringGrid.h"
 #include <QTimer>
 
 namespace {

@@ -31,7 +31,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include "platform/grid/StringGrid.h"
 
 namespace {
 

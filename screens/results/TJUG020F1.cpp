@@ -15,7 +15,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include "platform/grid/StringGrid.h"
 
 namespace {
 

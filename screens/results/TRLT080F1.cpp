@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include "platform/grid/StringGrid.h"
 
 namespace {
 

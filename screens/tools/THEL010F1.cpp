@@ -15,7 +15,6 @@
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
-#include "platform/grid/StringGrid.h"
 
 #include <QButtonGroup>
 #include <QDate>

@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
-#include "platform/grid/StringGrid.h"
 #include <iterator>
 
 namespace {

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include "platform/grid/StringGrid.h"
 
 namespace {
 

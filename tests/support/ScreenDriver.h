@@ -18,7 +18,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QStringList>
-#include <QTableWidget>
+#include <QAbstractItemView>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
