@@ -206,8 +206,8 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
         std::function<void()> call;
     };
     const std::vector<Line> lines = {
-        {"X-ray visits of the year", [&] { sink += RIMRESVMT().ListWithXrayItem(from, to, "", "", "", "", "", "",
-                                                                                "G2101", ""); }},
+        {"X-ray reading screen's visits of the year",
+         [&] { sink += RIMRESVMT().ListForXrayReading(from, to, "", "", "", "", "", ""); }},
         {"X-ray readings and findings of the year",
          [&] {
              RIMEXRAYT f;

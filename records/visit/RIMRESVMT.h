@@ -464,6 +464,10 @@ public:
     int ListWithXrayItem(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& PATNUM,
                          const QString& EXMCOD, const QString& FindingSwitch, const QString& unused = {});
+    // The visits ListWithXrayItem tests, in its order, before its tests of the item
+    // and the finding: the X-ray reading list makes those on the period's readings.
+    int ListForXrayReading(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                           const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& PATNUM);
 
     // The judgement work list, with COUNT1 the first round's re-examination findings
     // (class "R...") examined up to the visit's date, "0" without any, and the

@@ -154,12 +154,12 @@ int RIMRESVMT::ListRoundOneByExamYear(const QStringList& patnums, const QString&
     return readList(q);
 }
 
-int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                const QString& custcd, const QString& patnum, const QString& exmcod,
-                                const QString& finding, const QString&)
+namespace {
+
+// The received or judged visits of the X-ray lists, up to their item tests.
+void xrayVisits(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                const QString& exmknd, const QString& exmseq, const QString& custcd, const QString& patnum)
 {
-    Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.JUGDOT,"
       << "       A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM"
       << "  FROM " + reception::periodSource(q.d(), !custcd.isEmpty() || !patnum.isEmpty()) +
@@ -171,6 +171,20 @@ int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, co
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
+}
+
+// Latest first, then by name; the rest of the key keeps two visits of one day apart.
+constexpr const char* kXrayOrder = "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.EXMSBK, A.EXMTYP, A.EXMDAT";
+
+}  // namespace
+
+int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                const QString& custcd, const QString& patnum, const QString& exmcod,
+                                const QString& finding, const QString&)
+{
+    Query q(Handling::None);
+    xrayVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum);
     existsBegin(q, "IMEXAMMT Z");
     sameVisit(q, "Z");
     q << "          AND Z.EXMCOD = :EXMCOD";
@@ -183,6 +197,16 @@ int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, co
           << "          AND Z.JUGCOD <> 'X01'";
         existsEnd(q);
     }
-    q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+    q.orderBy(kXrayOrder);
+    return readList(q);
+}
+
+int RIMRESVMT::ListForXrayReading(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                  const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                  const QString& custcd, const QString& patnum)
+{
+    Query q(Handling::None);
+    xrayVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum);
+    q.orderBy(kXrayOrder);
     return readList(q);
 }

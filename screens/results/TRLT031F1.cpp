@@ -10,6 +10,8 @@
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
 #include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -160,31 +162,23 @@ void TRLT031F1::bbt_SelectClick()
         xrayHeader(list_, kXrayHeader);
     }
     kit::BusyCursor busy;
-    RIMRESVMT r;
-    const int n = r.ListWithXrayItem(from.toString(QStringLiteral("yyyyMMdd")),
-                                     ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                     ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
-                                     ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
-                                     ui->ed_cst->text().trimmed(), patnum, ItemCode(),
-                                     xraytp_->checkedId() == 1 ? QStringLiteral("A") : QString());
-    if (n <= 0) {
-        busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        FillFindingList();
-        return;
-    }
-    // The readings and findings of the period in one read, then by visit: the
-    // visit's first item row (by order number) gives its reading and its findings,
-    // shown by type descending, then code. Visits are found by examinee, then by
-    // the rest of their key.
+    const QString fromText = from.toString(QStringLiteral("yyyyMMdd")),
+                  toText = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), item = ItemCode();
+    const bool withFinding = xraytp_->checkedId() == 1;
+    // The visits of the period, and the item's rows of the period with their
+    // findings, read at once (on two connections where the session allows) and
+    // matched here: a visit is listed when it has a row of the item, and with the
+    // finding switch when it has a finding other than "X01". The visit's first item
+    // row (by order number) gives its reading and its findings, shown by type
+    // descending, then code. Visits are found by examinee, then by the rest of
+    // their key.
     struct XrayShown {
         int row;  // a row read of the visit
         int ordnum;
         QString reading, types;
         std::vector<std::pair<QString, QString>> findings;  // type, code
+        bool other = false;  // a finding other than "X01"
     };
-    RIMEXRAYT f;
-    QHash<QString, std::vector<XrayShown>> shown;
     // A visit's key without its examinee, as read into `f` (row k) and into `r` (row i).
     struct KeyLists {
         const QStringList *orddat, *exmdat, *exmseq, *exmknd, *exmsbk, *exmtyp;
@@ -195,30 +189,41 @@ void TRLT031F1::bbt_SelectClick()
                    exmsbk->at(a) == o.exmsbk->at(b) && exmtyp->at(a) == o.exmtyp->at(b);
         }
     };
+    RIMRESVMT r;
+    RIMEXRAYT f;
+    int n = -1;
+    QHash<QString, std::vector<XrayShown>> shown;
     KeyLists read{};
-    {
-        const int fn = f.ListReadingsForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
-                                               ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
-                                               ItemCode());
-        if (fn > 0)
-            read = {&f.ORDDAT.list(), &f.EXMDAT.list(), &f.EXMSEQ.list(),
-                    &f.EXMKND.list(), &f.EXMSBK.list(), &f.EXMTYP.list()};
+    const auto readings = [&] {
+        const int fn = f.ListReadingsForPeriod(fromText, toText, patnum, item);
+        if (fn <= 0)
+            return;
+        read = {&f.ORDDAT.list(), &f.EXMDAT.list(), &f.EXMSEQ.list(),
+                &f.EXMKND.list(), &f.EXMSBK.list(), &f.EXMTYP.list()};
+        const QStringList &PATNUM = f.PATNUM.list(), &ORDNUM = f.ORDNUM.list(), &RESLT2 = f.RESLT2.list(),
+                          &JUGCOD = f.JUGCOD.list(), &JUGTYP = f.JUGTYP.list();
+        shown.reserve(fn);
         for (int k = 0; k < fn; ++k) {
-            std::vector<XrayShown>& visits = shown[f.PATNUM[k]];
-            const int ordnum = f.ORDNUM[k].toInt();
+            std::vector<XrayShown>& visits = shown[PATNUM[k]];
+            const int ordnum = ORDNUM[k].toInt();
             auto it = std::find_if(visits.begin(), visits.end(),
                                    [&](const XrayShown& v) { return read.same(k, read, v.row); });
             if (it == visits.end())
-                it = visits.insert(visits.end(), {k, ordnum, f.RESLT2[k], {}, {}});
+                it = visits.insert(visits.end(), {k, ordnum, RESLT2[k], {}, {}});
             else if (ordnum > it->ordnum)
                 continue;
             else if (ordnum < it->ordnum)
-                *it = {k, ordnum, f.RESLT2[k], {}, {}};
-            if (!f.JUGCOD[k].isEmpty())
-                it->findings.emplace_back(f.JUGTYP[k], f.JUGCOD[k]);
+                *it = {k, ordnum, RESLT2[k], {}, {}};
+            if (!JUGCOD[k].isEmpty()) {
+                it->findings.emplace_back(JUGTYP[k], JUGCOD[k]);
+                if (JUGCOD[k] != QLatin1String("X01"))
+                    it->other = true;
+            }
         }
         for (std::vector<XrayShown>& visits : shown)
             for (XrayShown& v : visits) {
+                if (v.findings.empty())
+                    continue;
                 std::sort(v.findings.begin(), v.findings.end(), [](const auto& a, const auto& b) {
                     return a.first != b.first ? a.first > b.first : a.second < b.second;
                 });
@@ -227,51 +232,90 @@ void TRLT031F1::bbt_SelectClick()
                     types << type;
                 v.types = types.join(QStringLiteral(", "));
             }
+    };
+    const auto visits = [&] {
+        n = r.ListForXrayReading(fromText, toText, ui->cbx_sbk->currentData().toString(),
+                                 ui->cbx_typ->currentData().toString(), ui->cbx_knd->currentData().toString(),
+                                 ui->cbx_seq->currentData().toString(), ui->ed_cst->text().trimmed(), patnum);
+    };
+    const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), 2);
+    db::runInParallel(parts, [&](int part) { part == 0 ? visits() : readings(); });
+    if (parts < 2)
+        readings();
+    // The listed visits, each with its readings.
+    const KeyLists listed{&r.ORDDAT.list(), &r.EXMDAT.list(), &r.EXMSEQ.list(),
+                          &r.EXMKND.list(), &r.EXMSBK.list(), &r.EXMTYP.list()};
+    const QStringList &PATNUM = r.PATNUM.list();
+    std::vector<std::pair<int, const XrayShown*>> kept;
+    kept.reserve(size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        auto e = shown.constFind(PATNUM[i]);
+        if (e == shown.constEnd())
+            continue;
+        for (const XrayShown& v : *e)
+            if (read.same(v.row, listed, i)) {
+                if (!withFinding || v.other)
+                    kept.emplace_back(i, &v);
+                break;
+            }
+    }
+    const int shownRows = int(kept.size());
+    if (shownRows == 0) {
+        busy.release();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        FillFindingList();
+        return;
     }
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
                                   knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     const QSignalBlocker block(list_);
-    list_->setRowCount(n + 1);
-    list_->setCells(XlReading, 0, QStringLiteral("판독결과(%1)").arg(n));
+    list_->setRowCount(shownRows + 1);
+    list_->setCells(XlReading, 0, QStringLiteral("판독결과(%1)").arg(shownRows));
     // Each row whole, the shown cells then the full reading and the visit's key in
     // their hidden columns, written into the grid in one pass. An examinee's sex
-    // and age are worked out once.
+    // and age, a date's dashed form and a reading's one-line form are worked out once.
     const QDate today = QDate::currentDate();
     kit::OnceEach<std::pair<QString, QString>> sexAge(
         [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
-    const XrayShown none{-1, 0, {}, {}, {}};
-    const KeyLists listed{&r.ORDDAT.list(), &r.EXMDAT.list(), &r.EXMSEQ.list(),
-                          &r.EXMKND.list(), &r.EXMSBK.list(), &r.EXMTYP.list()};
-    std::vector<QStringList> rows;
-    rows.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const XrayShown* visit = &none;
-        if (auto e = shown.constFind(r.PATNUM[i]); e != shown.constEnd())
-            for (const XrayShown& v : *e)
-                if (read.same(v.row, listed, i)) {
-                    visit = &v;
-                    break;
-                }
-        const std::pair<QString, QString> sa = sexAge(r.RESNO[i]);
-        QStringList cells = {QString(), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                             sa.first, sa.second, visit->types, LineBreaksToSlash(visit->reading),
-                             r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
-                             knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
-        cells.reserve(ListColumns);
-        while (cells.size() < XlFullReading)
-            cells << QString();
-        cells << visit->reading;
-        while (cells.size() < XlExmdat)
-            cells << QString();
-        cells << r.EXMDAT[i] << r.EXMSBK[i] << r.EXMTYP[i] << r.EXMKND[i] << r.EXMSEQ[i] << r.ORDDAT[i]
-              << r.ORDSEQ[i] << r.JUGDOT[i] << r.JUGDAT[i];
-        rows.push_back(std::move(cells));
-    }
+    kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
+    const QStringList &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &RESNO = r.RESNO.list(),
+                      &CUSTNM = r.CUSTNM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
+                      &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
+                      &ORDSEQ = r.ORDSEQ.list(), &JUGDOT = r.JUGDOT.list(), &JUGDAT = r.JUGDAT.list();
+    // One row's cells, made again for each row: the grid keeps the texts.
+    QStringList cells(ListColumns);
+    const auto row = [&](int shownRow) -> const QStringList& {
+        const auto& [i, visit] = kept[size_t(shownRow)];
+        const std::pair<QString, QString> sa = sexAge(RESNO[i]);
+        cells[XlOrddat] = dashed(ORDDAT[i]);
+        cells[XlPatnum] = PATNUM[i];
+        cells[XlPatnme] = PATNME[i];
+        cells[XlSex] = sa.first;
+        cells[XlAge] = sa.second;
+        cells[XlTypes] = visit->types;
+        cells[XlReading] = visit->reading.isEmpty() ? QString() : LineBreaksToSlash(visit->reading);
+        cells[XlFullReading] = visit->reading;
+        cells[XlCustnm] = CUSTNM[i];
+        cells[XlSbk] = sbk.value(EXMSBK[i]);
+        cells[XlTyp] = typ.value(EXMTYP[i]);
+        cells[XlKnd] = knd.value(EXMKND[i]);
+        cells[XlSeq] = seq.value(EXMSEQ[i]);
+        cells[XlExmdat] = EXMDAT[i];
+        cells[XlExmsbk] = EXMSBK[i];
+        cells[XlExmtyp] = EXMTYP[i];
+        cells[XlExmknd] = EXMKND[i];
+        cells[XlExmseq] = EXMSEQ[i];
+        cells[XlKeyOrddat] = ORDDAT[i];
+        cells[XlOrdseq] = ORDSEQ[i];
+        cells[XlJugdot] = JUGDOT[i];
+        cells[XlJugdat] = JUGDAT[i];
+        return cells;
+    };
     QList<int> centred;
     for (int c = XlNumber; c < ShownColumns; ++c)
         if (c <= XlAge || c >= XlSbk)
             centred << c;
-    kit::FillListRows(list_, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; },
+    kit::FillListRows(list_, shownRows, row,
                       kit::ColumnAlignment(centred, Qt::AlignCenter));
     busy.release();
     list_->setCurrentCell(1, 0);

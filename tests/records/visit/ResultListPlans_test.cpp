@@ -94,6 +94,9 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"X-ray readings of an examinee", [&] { RIMEXRAYT().ListReadingsForPeriod("20230101", to, "Q0001", "E0"); }},
         {"X-ray reading with findings",
          [&] { RIMRESVMT().ListWithXrayItem(from, to, "", "", "", "", "", "", "E0", "A"); }},
+        {"X-ray reading visits", [&] { RIMRESVMT().ListForXrayReading(from, to, "", "", "", "", "", ""); }},
+        {"X-ray reading visits of an examinee",
+         [&] { RIMRESVMT().ListForXrayReading("20230101", to, "", "", "", "", "", "Q0001"); }},
         {"judgement list without findings",
          [&] {
              RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "A", "01", "ST", "ORD",

@@ -213,6 +213,18 @@ TEST_P(ResultWorkLists, XrayReadingListTakesTheItemAndOptionallyAFindingOtherTha
                    {"half-year division", {.EXMSBK = "2", .EXMCOD = "G2101"}, {}},
                    {"kind", {.EXMKND = "07", .EXMCOD = "G2101"}, {"V1"}},
                });
+
+    // The reading screen's own read: the same visits before the item test, in the same order.
+    const auto listed = [](int n, RIMRESVMT& r) { return labels(r, n); };
+    const QStringList withItem = listed(r.ListWithXrayItem(kFrom, kTo, "", "", "", "", "", "", "G2101", ""), r);
+    const QStringList before = listed(r.ListForXrayReading(kFrom, kTo, "", "", "", "", "", ""), r);
+    EXPECT_TRUE(before.contains("V4"));
+    QStringList kept;
+    for (const QString& v : before)
+        if (withItem.contains(v))
+            kept << v;
+    EXPECT_EQ(text(kept), text(withItem));
+    EXPECT_EQ(text(listed(r.ListForXrayReading(kFrom, kTo, "", "2", "", "", "H0002", ""), r)), text(QStringList({"V3"})));
 }
 
 TEST_P(ResultWorkLists, JudgementListFiltersAndDefaults)

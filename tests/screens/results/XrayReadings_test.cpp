@@ -68,6 +68,7 @@ protected:
 
 TEST_P(XrayScreen, ListsTheVisitsWithTheItemWithTheirReadingAndFindings)
 {
+    visit("P3", "B", "W1", "02");  // another visit of P3's day, without the item
     QWidget* w = open("RLT031F1");
     auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->cells(7, 0), "판독결과(3)");
