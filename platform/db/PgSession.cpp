@@ -31,6 +31,9 @@ PgSession::PgSession(const QString& conninfo, const QString& schema, int lockTim
     try {
         Session::run(QStringLiteral("SET client_min_messages = warning"));
         Session::run(QStringLiteral("SET lock_timeout = %1").arg(lockTimeoutMs_));
+        // No JIT compilation: it is chosen by a cost estimate and, for a year's list,
+        // took longer than the statement it compiled (where the server has it at all).
+        Session::run(QStringLiteral("SELECT set_config('jit', 'off', false) WHERE current_setting('jit', true) IS NOT NULL"));
         if (!schema.isEmpty()) {
             const QString quoted = QStringLiteral("\"%1\"").arg(QString(schema).remove(QLatin1Char('"')));
             // Workstations starting together would race on the schema's creation: one at a time.

@@ -97,6 +97,23 @@ TEST_P(ListPlans, InsideATransactionAListKeepsItsPreparedStatement)
     EXPECT_EQ(plansOf("DAY > $1"), std::make_pair(0, 2));
 }
 
+// JIT compilation is chosen by the estimated cost: a year's list estimated above
+// the server's threshold would compile for longer than it runs.
+TEST_P(ListPlans, AStatementEstimatedCostlyIsNotCompiled)
+{
+    const QString jit = select("QVSOCSD", "SELECT CURRENT_SETTING('jit', TRUE)", {}).at(0, 0);
+    EXPECT_TRUE(jit.isEmpty() || jit == "off") << qPrintable(jit);
+    exec("QVSOCSD", "SET jit_above_cost = 0");
+    const db::ResultSet plan =
+        select("QVSOCSD", "EXPLAIN SELECT COUNT(*) FROM QVSPLANT A, QVSPLANT B "
+                          "WHERE A.DAY < B.DAY",
+               {});
+    QStringList lines;
+    for (int i = 0; i < plan.rows; ++i)
+        lines << plan.at(0, i);
+    EXPECT_FALSE(lines.join('\n').contains("JIT:")) << qPrintable(lines.join('\n'));
+}
+
 QVS_BOTH_ENGINES(ListPlans);
 
 }  // namespace
