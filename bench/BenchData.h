@@ -195,10 +195,13 @@ inline void run(const QString& sql)
 }
 
 // The planner's statistics after a fill, as a server's autovacuum (or, on the
-// embedded file, the optimize of a session's close) leaves them for the lists.
+// embedded file, the optimize of a session's close) leaves them for the lists; on
+// the server the fill's rows are vacuumed too, as autovacuum would soon after, so
+// that no list pays for marking them seen the first time it reads them.
 inline void analyze()
 {
-    run(QStringLiteral("ANALYZE"));
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    s.run(s.engine() == db::Engine::PostgreSQL ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 }
 
 // A table BENCHN of the numbers 0 .. n-1, for fills that write a day's rows in

@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/OnceEach.h"
 #include "app/kit/ListPeriod.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
@@ -122,22 +123,47 @@ void TJUG050F1::bbt_SelectClick()
     const int n = int(list.rows.size());
     if (!sizeList(n))
         return;
-    // Each row whole, its hidden columns with it, written in one pass.
-    std::vector<QStringList> rows;
-    rows.reserve(size_t(n));
-    for (const jug050::ListedVisit& v : list.rows) {
-        QStringList cells = {QString(),    fmt::Dashed(v.key.ORDDAT), v.key.PATNUM, v.PATNME,  v.judged,
-                             v.insurer,    v.workplace,               v.PKGNME,     v.CUSTNM,  fmt::Dashed(v.JUGDAT)};
-        cells.reserve(JudgementColumns);
-        while (cells.size() < JlSbk)
-            cells << QString();
-        cells << v.sbkName << v.typName << v.kindNames << v.seqName << QString() << v.key.EXMDAT << v.key.EXMSBK
-              << v.key.EXMTYP << v.key.EXMKND << v.key.EXMSEQ << v.key.ORDDAT << v.STATUS << v.RESNO << v.JUGTYP
-              << v.CUSTCD << v.CONTYP << v.PKGCOD << v.JUGCNT << v.EXAMYY << QString() << v.PRNDAT << v.JUGDAT
-              << v.JUGDOT << v.CRQNUM << v.URQNUM;
-        rows.push_back(std::move(cells));
-    }
-    kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; },
+    // Each row whole, its hidden columns with it, written in one pass; a date's
+    // dashed form is worked out once.
+    kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
+    QStringList cells(JudgementColumns);
+    const auto row = [&](int i) -> const QStringList& {
+        const jug050::ListedVisit& v = list.rows[size_t(i)];
+        cells[JlOrddat] = dashed(v.key.ORDDAT);
+        cells[JlPatnum] = v.key.PATNUM;
+        cells[JlPatnme] = v.PATNME;
+        cells[JlJudged] = v.judged;
+        cells[JlInsurer] = v.insurer;
+        cells[JlWorkplace] = v.workplace;
+        cells[JlPkgnme] = v.PKGNME;
+        cells[JlCustnm] = v.CUSTNM;
+        cells[JlJugdat] = dashed(v.JUGDAT);
+        cells[JlSbk] = v.sbkName;
+        cells[JlTyp] = v.typName;
+        cells[JlKinds] = v.kindNames;
+        cells[JlSeq] = v.seqName;
+        cells[JlExmdat] = v.key.EXMDAT;
+        cells[JlExmsbk] = v.key.EXMSBK;
+        cells[JlExmtyp] = v.key.EXMTYP;
+        cells[JlExmknd] = v.key.EXMKND;
+        cells[JlExmseq] = v.key.EXMSEQ;
+        cells[JlKeyOrddat] = v.key.ORDDAT;
+        cells[JlStatus] = v.STATUS;
+        cells[JlResno] = v.RESNO;
+        cells[JlJugtyp] = v.JUGTYP;
+        cells[JlCustcd] = v.CUSTCD;
+        cells[JlContyp] = v.CONTYP;
+        cells[JlPkgcod] = v.PKGCOD;
+        cells[JlJugcnt] = v.JUGCNT;
+        cells[JlExamyy] = v.EXAMYY;
+        cells[JlPrndat] = v.PRNDAT;
+        cells[JlStoredJugdat] = v.JUGDAT;
+        cells[JlJugdot] = v.JUGDOT;
+        cells[JlCrqnum] = v.CRQNUM;
+        cells[JlUrqnum] = v.URQNUM;
+        return cells;
+    };
+    kit::FillListRows(g, n, row,
                       kit::ColumnAlignment({JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace,
                                             JlJugdat},
                                            Qt::AlignCenter));

@@ -30,35 +30,42 @@ VisitList ListVisits(const VisitFilter& f)
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     const QString o = QStringLiteral("○");
     results::KindNamesOnce kindNames(knd);
-    list.rows.reserve(size_t(n));
+    const QStringList &PATNUM = r.PATNUM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
+                      &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
+                      &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &STATUS = r.STATUS.list(),
+                      &JUGDAT = r.JUGDAT.list(), &URQNUM = r.URQNUM.list(), &CRQNUM = r.CRQNUM.list(),
+                      &PKGNME = r.PKGNME.list(), &CUSTNM = r.CUSTNM.list(), &PKGCOD = r.PKGCOD.list(),
+                      &RESNO = r.RESNO.list(), &JUGTYP = r.JUGTYP.list(), &CUSTCD = r.CUSTCD.list(),
+                      &CONTYP = r.CONTYP.list(), &COUNT1 = r.COUNT1.list(), &EXAMYY = r.EXAMYY.list(),
+                      &PRNDAT = r.PRNDAT.list(), &JUGDOT = r.JUGDOT.list();
+    list.rows.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
-        ListedVisit row;
-        row.key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
-        row.PATNME = r.PATNME[i];
-        row.STATUS = r.STATUS[i];
-        row.JUGDAT = r.JUGDAT[i].trimmed();
+        ListedVisit& row = list.rows[size_t(i)];
+        row.key = {PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]};
+        row.PATNME = PATNME[i];
+        row.STATUS = STATUS[i];
+        row.JUGDAT = JUGDAT[i].trimmed();
         row.judged = !row.JUGDAT.isEmpty() && row.STATUS == u"D" ? o : QString();
-        row.URQNUM = r.URQNUM[i];
-        row.CRQNUM = r.CRQNUM[i];
+        row.URQNUM = URQNUM[i];
+        row.CRQNUM = CRQNUM[i];
         row.insurer = row.URQNUM.trimmed().isEmpty() ? QString() : o;
         row.workplace = row.CRQNUM.trimmed().isEmpty() ? QString() : o;
-        row.PKGNME = r.PKGNME[i];
-        row.CUSTNM = r.CUSTNM[i];
-        row.sbkName = sbk.value(r.EXMSBK[i]);
-        row.typName = typ.value(r.EXMTYP[i]);
-        row.PKGCOD = r.PKGCOD[i];
+        row.PKGNME = PKGNME[i];
+        row.CUSTNM = CUSTNM[i];
+        row.sbkName = sbk.value(row.key.EXMSBK);
+        row.typName = typ.value(row.key.EXMTYP);
+        row.PKGCOD = PKGCOD[i];
         row.kindNames = kindNames(row.PKGCOD);
-        row.seqName = seq.value(r.EXMSEQ[i]);
-        row.RESNO = r.RESNO[i];
-        row.JUGTYP = r.JUGTYP[i];
-        row.CUSTCD = r.CUSTCD[i];
-        row.CONTYP = r.CONTYP[i];
-        row.JUGCNT = r.COUNT1[i];
-        row.EXAMYY = r.EXAMYY[i];
-        row.PRNDAT = r.PRNDAT[i];
-        row.JUGDOT = r.JUGDOT[i];
+        row.seqName = seq.value(row.key.EXMSEQ);
+        row.RESNO = RESNO[i];
+        row.JUGTYP = JUGTYP[i];
+        row.CUSTCD = CUSTCD[i];
+        row.CONTYP = CONTYP[i];
+        row.JUGCNT = COUNT1[i];
+        row.EXAMYY = EXAMYY[i];
+        row.PRNDAT = PRNDAT[i];
+        row.JUGDOT = JUGDOT[i];
         (row.JUGDAT.isEmpty() ? list.waiting : list.confirmed) += 1;
-        list.rows.push_back(std::move(row));
     }
     return list;
 }
