@@ -233,10 +233,11 @@ void TRLT031F1::bbt_SelectClick()
                 v.types = types.join(QStringLiteral(", "));
             }
     };
+    const QString sbkCode = ui->cbx_sbk->currentData().toString(), typCode = ui->cbx_typ->currentData().toString(),
+                  kndCode = ui->cbx_knd->currentData().toString(), seqCode = ui->cbx_seq->currentData().toString(),
+                  custcd = ui->ed_cst->text().trimmed();
     const auto visits = [&] {
-        n = r.ListForXrayReading(fromText, toText, ui->cbx_sbk->currentData().toString(),
-                                 ui->cbx_typ->currentData().toString(), ui->cbx_knd->currentData().toString(),
-                                 ui->cbx_seq->currentData().toString(), ui->ed_cst->text().trimmed(), patnum);
+        n = r.ListForXrayReading(fromText, toText, sbkCode, typCode, kndCode, seqCode, custcd, patnum);
     };
     const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), 2);
     db::runInParallel(parts, [&](int part) { part == 0 ? visits() : readings(); });
