@@ -240,31 +240,57 @@ TongFilter imd020Tong(const ListFilter& f)
     return t;
 }
 
-// A "YYYYMMDD" date; invalid for anything else (read without a format parser: once a row).
-QDate imd020Date(const QString& text)
+// A date written "YYYYMMDD" (blanks around allowed) as that number; 0 for any other text.
+int imd020Ymd(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.size() != 8)
-        return {};
+        return 0;
     bool ok = false;
     const int ymd = t.toInt(&ok);
-    return ok ? QDate(ymd / 10000, ymd / 100 % 100, ymd % 100) : QDate();
+    return ok && QDate::isValid(ymd / 10000, ymd / 100 % 100, ymd % 100) ? ymd : 0;
+}
+
+void imd020TwoDigits(QString& out, int n)
+{
+    out += QChar(u'0' + n / 10 % 10);
+    out += QChar(u'0' + n % 10);
 }
 
 }  // namespace
 
 QString ServiceYears(const QString& IPSADT, const QString& ORDDAT)
 {
-    const QDate hired = imd020Date(IPSADT);
-    if (!hired.isValid())
+    // Whole years and months from the hire date to the examination, as
+    // ElapsedYearsMonths counts them, worked out on the digits: a year's list asks
+    // once a row.
+    const int hired = imd020Ymd(IPSADT), examined = hired ? imd020Ymd(ORDDAT) : 0;
+    if (!hired || !examined || hired > examined)
         return {};
-    const QDate examined = imd020Date(ORDDAT);
-    if (!hired.isValid() || !examined.isValid())
-        return {};
-    const QString ym = ElapsedYearsMonths(hired, examined);
-    if (ym.size() < 4)
-        return {};
-    return ym.left(2) + QStringLiteral("년 ") + ym.mid(2, 2) + QStringLiteral("월");
+    int years = examined / 10000 - hired / 10000;
+    int months = examined / 100 % 100 - hired / 100 % 100;
+    const bool dayShort = examined % 100 < hired % 100;
+    if (months == 0) {
+        if (dayShort) {
+            --years;
+            months = 11;
+        }
+    } else if (months > 0) {
+        if (dayShort)
+            --months;
+    } else {
+        --years;
+        months += 12;
+        if (dayShort)
+            --months;
+    }
+    QString out;
+    out.reserve(8);
+    imd020TwoDigits(out, years);
+    out += QStringLiteral("년 ");
+    imd020TwoDigits(out, months);
+    out += u'월';
+    return out;
 }
 
 std::vector<VisitLine> LoadStatusList(const ListFilter& f)

@@ -47,6 +47,22 @@ TEST(StatusLists, ServiceYears)
     EXPECT_EQ(imd020::ServiceYears("20150301", "20250415"), "10년 01월");
     EXPECT_EQ(imd020::ServiceYears("20250501", "20250415"), "");
     EXPECT_EQ(imd020::ServiceYears("", "20250415"), "");
+    const struct {
+        const char *hired, *examined, *shown;
+    } cases[] = {
+        {"20250415", "20250415", "00년 00월"},  // the first day
+        {"20240420", "20250415", "00년 11월"},  // a day short of a year
+        {"20240415", "20250415", "01년 00월"},
+        {"20241120", "20250415", "00년 04월"},  // across the year, a day short
+        {"19000101", "20250415", "25년 03월"},  // two digits of the years
+        {" 20150301 ", "20250415", "10년 01월"},  // blanks around
+        {"20250230", "20250415", ""},            // no such day
+        {"2025041", "20250415", ""},
+        {"2015030A", "20250415", ""},
+        {"20150301", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(imd020::ServiceYears(c.hired, c.examined), QString::fromUtf8(c.shown)) << c.hired << " " << c.examined;
 }
 
 class StatusListTest : public DbTest {
