@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/OnceEach.h"
+#include "app/kit/RowBlocks.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
 #include "platform/db/Transaction.h"
@@ -316,44 +317,53 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
     const QHash<QString, QString> stuNames = kit::CodeNames(QStringLiteral("STU"));
     const kit::VisitNames names = kit::VisitCodeNames();
     const QHash<QString, QString> grades = imd020Grades();
-    auto stu = imd020Names(stuNames), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
-         seq = imd020Names(names.seq);
-    auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
-    auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
-    auto amount = kit::OnceEach<qint64>([](const QString& t) { return imd020Money(t); });
-    auto money = kit::OnceEach<QString>([](const QString& t) { return fmt::Money(t); });
-    QHash<qint64, QString> unpaidTexts;
-    Imd020SexAge sexAge(QDate::currentDate());
     const Imd020Columns c(r);
     const QStringList &STATUS = r.STATUS.list(), &EMPNUM = r.EMPNUM.list(), &PAPTP2 = r.PAPTP2.list(),
                       &DEPTNM = r.DEPTNM.list(), &PKGAMT = r.PKGAMT.list(), &CSTAMT = r.CSTAMT.list(),
                       &INSAMT = r.INSAMT.list(), &PADAMT = r.PADAMT.list(), &CADAMT = r.CADAMT.list(),
                       &URQDAT = r.URQDAT.list(), &CRQDAT = r.CRQDAT.list(), &JUGDAT = r.JUGDAT.list(),
                       &MAGDAT = r.MAGDAT.list(), &IPSADT = r.IPSADT.list();
-    lines.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        VisitLine l = imd020Line(c, i);
-        const qint64 cashCard = paid.of(l.key);
-        const qint64 unpaid = amount(PKGAMT.value(i)) + amount(PADAMT.value(i)) - amount(CSTAMT.value(i)) -
-                              amount(INSAMT.value(i)) - cashCard;
-        auto unpaidText = unpaidTexts.constFind(unpaid);
-        if (unpaidText == unpaidTexts.constEnd())
-            unpaidText = unpaidTexts.insert(unpaid, fmt::Money(unpaid));
-        auto [sex, age] = sexAge(l.RESNO);
-        QStringList& cells = l.cells;
-        cells.reserve(30);
-        cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << imd020Resno(l.RESNO) << std::move(sex)
-              << std::move(age) << l.INSUNO << imd020Class(l.INSTP1) << stu(STATUS.value(i)) << EMPNUM.value(i)
-              << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ) << imd020Gyn(PAPTP2.value(i))
-              << c.PKGNME.value(i)
-              << (grades.isEmpty() ? c.CUSTNM.value(i) : c.CUSTNM.value(i) + imd020ClassText(grades, r, i))
-              << DEPTNM.value(i) << (cashCard == 0 ? kImd020Zero : QString::number(cashCard)) << *unpaidText
-              << money(PKGAMT.value(i)) << money(CSTAMT.value(i)) << money(INSAMT.value(i)) << money(PADAMT.value(i))
-              << money(CADAMT.value(i)) << dateOrEmpty(URQDAT.value(i)) << dateOrEmpty(CRQDAT.value(i))
-              << dateOrEmpty(JUGDAT.value(i)) << dateOrEmpty(MAGDAT.value(i))
-              << ServiceYears(IPSADT.value(i), l.key.ORDDAT);
-        lines.push_back(std::move(l));
+    if (!grades.isEmpty()) {
+        // Made here: the blocks below only read them.
+        r.CLASS1.list();
+        r.CLASS2.list();
+        r.CLASS3.list();
     }
+    // The rows in blocks at once, each block with its own worked-out texts.
+    lines.resize(size_t(n));
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        auto stu = imd020Names(stuNames), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
+             seq = imd020Names(names.seq);
+        auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
+        auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
+        auto amount = kit::OnceEach<qint64>([](const QString& t) { return imd020Money(t); });
+        auto money = kit::OnceEach<QString>([](const QString& t) { return fmt::Money(t); });
+        QHash<qint64, QString> unpaidTexts;
+        Imd020SexAge sexAge(QDate::currentDate());
+        for (int i = first; i < last; ++i) {
+            VisitLine& l = lines[size_t(i)];
+            l = imd020Line(c, i);
+            const qint64 cashCard = paid.of(l.key);
+            const qint64 unpaid = amount(PKGAMT.value(i)) + amount(PADAMT.value(i)) - amount(CSTAMT.value(i)) -
+                                  amount(INSAMT.value(i)) - cashCard;
+            auto unpaidText = unpaidTexts.constFind(unpaid);
+            if (unpaidText == unpaidTexts.constEnd())
+                unpaidText = unpaidTexts.insert(unpaid, fmt::Money(unpaid));
+            auto [sex, age] = sexAge(l.RESNO);
+            QStringList& cells = l.cells;
+            cells.reserve(30);
+            cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << imd020Resno(l.RESNO) << std::move(sex)
+                  << std::move(age) << l.INSUNO << imd020Class(l.INSTP1) << stu(STATUS.value(i)) << EMPNUM.value(i)
+                  << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ) << imd020Gyn(PAPTP2.value(i))
+                  << c.PKGNME.value(i)
+                  << (grades.isEmpty() ? c.CUSTNM.value(i) : c.CUSTNM.value(i) + imd020ClassText(grades, r, i))
+                  << DEPTNM.value(i) << (cashCard == 0 ? kImd020Zero : QString::number(cashCard)) << *unpaidText
+                  << money(PKGAMT.value(i)) << money(CSTAMT.value(i)) << money(INSAMT.value(i)) << money(PADAMT.value(i))
+                  << money(CADAMT.value(i)) << dateOrEmpty(URQDAT.value(i)) << dateOrEmpty(CRQDAT.value(i))
+                  << dateOrEmpty(JUGDAT.value(i)) << dateOrEmpty(MAGDAT.value(i))
+                  << ServiceYears(IPSADT.value(i), l.key.ORDDAT);
+        }
+    });
     return lines;
 }
 
