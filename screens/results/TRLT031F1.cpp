@@ -2,6 +2,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "app/kit/OnceEach.h"
+#include "app/kit/RowBlocks.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/ListGrid.h"
@@ -243,23 +244,29 @@ void TRLT031F1::bbt_SelectClick()
     db::runInParallel(parts, [&](int part) { part == 0 ? visits() : readings(); });
     if (parts < 2)
         readings();
-    // The listed visits, each with its readings.
+    // The listed visits, each with its readings, found in blocks of rows at once.
     const KeyLists listed{&r.ORDDAT.list(), &r.EXMDAT.list(), &r.EXMSEQ.list(),
                           &r.EXMKND.list(), &r.EXMSBK.list(), &r.EXMTYP.list()};
     const QStringList &PATNUM = r.PATNUM.list();
+    std::vector<const XrayShown*> match(size_t(std::max(n, 0)), nullptr);
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        for (int i = first; i < last; ++i) {
+            auto e = shown.constFind(PATNUM[i]);
+            if (e == shown.constEnd())
+                continue;
+            for (const XrayShown& v : *e)
+                if (read.same(v.row, listed, i)) {
+                    if (!withFinding || v.other)
+                        match[size_t(i)] = &v;
+                    break;
+                }
+        }
+    });
     std::vector<std::pair<int, const XrayShown*>> kept;
-    kept.reserve(size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) {
-        auto e = shown.constFind(PATNUM[i]);
-        if (e == shown.constEnd())
-            continue;
-        for (const XrayShown& v : *e)
-            if (read.same(v.row, listed, i)) {
-                if (!withFinding || v.other)
-                    kept.emplace_back(i, &v);
-                break;
-            }
-    }
+    kept.reserve(match.size());
+    for (int i = 0; i < n; ++i)
+        if (match[size_t(i)])
+            kept.emplace_back(i, match[size_t(i)]);
     const int shownRows = int(kept.size());
     if (shownRows == 0) {
         busy.release();
@@ -273,50 +280,53 @@ void TRLT031F1::bbt_SelectClick()
     list_->setRowCount(shownRows + 1);
     list_->setCells(XlReading, 0, QStringLiteral("판독결과(%1)").arg(shownRows));
     // Each row whole, the shown cells then the full reading and the visit's key in
-    // their hidden columns, written into the grid in one pass. An examinee's sex
-    // and age, a date's dashed form and a reading's one-line form are worked out once.
+    // their hidden columns, made in blocks of rows at once and written into the
+    // grid in one pass. Within a block an examinee's sex and age and a date's
+    // dashed form are worked out once.
     const QDate today = QDate::currentDate();
-    kit::OnceEach<std::pair<QString, QString>> sexAge(
-        [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
-    kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
     const QStringList &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &RESNO = r.RESNO.list(),
                       &CUSTNM = r.CUSTNM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
                       &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
                       &ORDSEQ = r.ORDSEQ.list(), &JUGDOT = r.JUGDOT.list(), &JUGDAT = r.JUGDAT.list();
-    // One row's cells, made again for each row: the grid keeps the texts.
-    QStringList cells(ListColumns);
-    const auto row = [&](int shownRow) -> const QStringList& {
-        const auto& [i, visit] = kept[size_t(shownRow)];
-        const std::pair<QString, QString> sa = sexAge(RESNO[i]);
-        cells[XlOrddat] = dashed(ORDDAT[i]);
-        cells[XlPatnum] = PATNUM[i];
-        cells[XlPatnme] = PATNME[i];
-        cells[XlSex] = sa.first;
-        cells[XlAge] = sa.second;
-        cells[XlTypes] = visit->types;
-        cells[XlReading] = visit->reading.isEmpty() ? QString() : LineBreaksToSlash(visit->reading);
-        cells[XlFullReading] = visit->reading;
-        cells[XlCustnm] = CUSTNM[i];
-        cells[XlSbk] = sbk.value(EXMSBK[i]);
-        cells[XlTyp] = typ.value(EXMTYP[i]);
-        cells[XlKnd] = knd.value(EXMKND[i]);
-        cells[XlSeq] = seq.value(EXMSEQ[i]);
-        cells[XlExmdat] = EXMDAT[i];
-        cells[XlExmsbk] = EXMSBK[i];
-        cells[XlExmtyp] = EXMTYP[i];
-        cells[XlExmknd] = EXMKND[i];
-        cells[XlExmseq] = EXMSEQ[i];
-        cells[XlKeyOrddat] = ORDDAT[i];
-        cells[XlOrdseq] = ORDSEQ[i];
-        cells[XlJugdot] = JUGDOT[i];
-        cells[XlJugdat] = JUGDAT[i];
-        return cells;
-    };
+    std::vector<QStringList> rows(kept.size());
+    kit::ForRowBlocks(shownRows, [&](int first, int last) {
+        kit::OnceEach<std::pair<QString, QString>> sexAge(
+            [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
+        kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
+        for (int shownRow = first; shownRow < last; ++shownRow) {
+            const auto& [i, visit] = kept[size_t(shownRow)];
+            const std::pair<QString, QString> sa = sexAge(RESNO[i]);
+            QStringList cells(ListColumns);
+            cells[XlOrddat] = dashed(ORDDAT[i]);
+            cells[XlPatnum] = PATNUM[i];
+            cells[XlPatnme] = PATNME[i];
+            cells[XlSex] = sa.first;
+            cells[XlAge] = sa.second;
+            cells[XlTypes] = visit->types;
+            cells[XlReading] = visit->reading.isEmpty() ? QString() : LineBreaksToSlash(visit->reading);
+            cells[XlFullReading] = visit->reading;
+            cells[XlCustnm] = CUSTNM[i];
+            cells[XlSbk] = sbk.value(EXMSBK[i]);
+            cells[XlTyp] = typ.value(EXMTYP[i]);
+            cells[XlKnd] = knd.value(EXMKND[i]);
+            cells[XlSeq] = seq.value(EXMSEQ[i]);
+            cells[XlExmdat] = EXMDAT[i];
+            cells[XlExmsbk] = EXMSBK[i];
+            cells[XlExmtyp] = EXMTYP[i];
+            cells[XlExmknd] = EXMKND[i];
+            cells[XlExmseq] = EXMSEQ[i];
+            cells[XlKeyOrddat] = ORDDAT[i];
+            cells[XlOrdseq] = ORDSEQ[i];
+            cells[XlJugdot] = JUGDOT[i];
+            cells[XlJugdat] = JUGDAT[i];
+            rows[size_t(shownRow)] = std::move(cells);
+        }
+    });
     QList<int> centred;
     for (int c = XlNumber; c < ShownColumns; ++c)
         if (c <= XlAge || c >= XlSbk)
             centred << c;
-    kit::FillListRows(list_, shownRows, row,
+    kit::FillListRows(list_, shownRows, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; },
                       kit::ColumnAlignment(centred, Qt::AlignCenter));
     busy.release();
     list_->setCurrentCell(1, 0);
