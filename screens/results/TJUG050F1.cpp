@@ -4,6 +4,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/OnceEach.h"
+#include "app/kit/RowBlocks.h"
 #include "app/kit/ListPeriod.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
@@ -123,47 +124,50 @@ void TJUG050F1::bbt_SelectClick()
     const int n = int(list.rows.size());
     if (!sizeList(n))
         return;
-    // Each row whole, its hidden columns with it, written in one pass; a date's
-    // dashed form is worked out once.
-    kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
-    QStringList cells(JudgementColumns);
-    const auto row = [&](int i) -> const QStringList& {
-        const jug050::ListedVisit& v = list.rows[size_t(i)];
-        cells[JlOrddat] = dashed(v.key.ORDDAT);
-        cells[JlPatnum] = v.key.PATNUM;
-        cells[JlPatnme] = v.PATNME;
-        cells[JlJudged] = v.judged;
-        cells[JlInsurer] = v.insurer;
-        cells[JlWorkplace] = v.workplace;
-        cells[JlPkgnme] = v.PKGNME;
-        cells[JlCustnm] = v.CUSTNM;
-        cells[JlJugdat] = dashed(v.JUGDAT);
-        cells[JlSbk] = v.sbkName;
-        cells[JlTyp] = v.typName;
-        cells[JlKinds] = v.kindNames;
-        cells[JlSeq] = v.seqName;
-        cells[JlExmdat] = v.key.EXMDAT;
-        cells[JlExmsbk] = v.key.EXMSBK;
-        cells[JlExmtyp] = v.key.EXMTYP;
-        cells[JlExmknd] = v.key.EXMKND;
-        cells[JlExmseq] = v.key.EXMSEQ;
-        cells[JlKeyOrddat] = v.key.ORDDAT;
-        cells[JlStatus] = v.STATUS;
-        cells[JlResno] = v.RESNO;
-        cells[JlJugtyp] = v.JUGTYP;
-        cells[JlCustcd] = v.CUSTCD;
-        cells[JlContyp] = v.CONTYP;
-        cells[JlPkgcod] = v.PKGCOD;
-        cells[JlJugcnt] = v.JUGCNT;
-        cells[JlExamyy] = v.EXAMYY;
-        cells[JlPrndat] = v.PRNDAT;
-        cells[JlStoredJugdat] = v.JUGDAT;
-        cells[JlJugdot] = v.JUGDOT;
-        cells[JlCrqnum] = v.CRQNUM;
-        cells[JlUrqnum] = v.URQNUM;
-        return cells;
-    };
-    kit::FillListRows(g, n, row,
+    // Each row whole, its hidden columns with it, made in blocks of rows at once
+    // (a date's dashed form worked out once a block) and written in one pass.
+    std::vector<QStringList> rows(static_cast<size_t>(n));
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
+        for (int i = first; i < last; ++i) {
+            const jug050::ListedVisit& v = list.rows[size_t(i)];
+            QStringList cells(JudgementColumns);
+            cells[JlOrddat] = dashed(v.key.ORDDAT);
+            cells[JlPatnum] = v.key.PATNUM;
+            cells[JlPatnme] = v.PATNME;
+            cells[JlJudged] = v.judged;
+            cells[JlInsurer] = v.insurer;
+            cells[JlWorkplace] = v.workplace;
+            cells[JlPkgnme] = v.PKGNME;
+            cells[JlCustnm] = v.CUSTNM;
+            cells[JlJugdat] = dashed(v.JUGDAT);
+            cells[JlSbk] = v.sbkName;
+            cells[JlTyp] = v.typName;
+            cells[JlKinds] = v.kindNames;
+            cells[JlSeq] = v.seqName;
+            cells[JlExmdat] = v.key.EXMDAT;
+            cells[JlExmsbk] = v.key.EXMSBK;
+            cells[JlExmtyp] = v.key.EXMTYP;
+            cells[JlExmknd] = v.key.EXMKND;
+            cells[JlExmseq] = v.key.EXMSEQ;
+            cells[JlKeyOrddat] = v.key.ORDDAT;
+            cells[JlStatus] = v.STATUS;
+            cells[JlResno] = v.RESNO;
+            cells[JlJugtyp] = v.JUGTYP;
+            cells[JlCustcd] = v.CUSTCD;
+            cells[JlContyp] = v.CONTYP;
+            cells[JlPkgcod] = v.PKGCOD;
+            cells[JlJugcnt] = v.JUGCNT;
+            cells[JlExamyy] = v.EXAMYY;
+            cells[JlPrndat] = v.PRNDAT;
+            cells[JlStoredJugdat] = v.JUGDAT;
+            cells[JlJugdot] = v.JUGDOT;
+            cells[JlCrqnum] = v.CRQNUM;
+            cells[JlUrqnum] = v.URQNUM;
+            rows[size_t(i)] = std::move(cells);
+        }
+    });
+    kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; },
                       kit::ColumnAlignment({JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace,
                                             JlJugdat},
                                            Qt::AlignCenter));

@@ -1,4 +1,5 @@
 #include "screens/results/TJUG050F1Rules.h"
+#include "app/kit/RowBlocks.h"
 
 #include "app/kit/Codes.h"
 #include "platform/db/Transaction.h"
@@ -29,7 +30,6 @@ VisitList ListVisits(const VisitFilter& f)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     const QString o = QStringLiteral("○");
-    results::KindNamesOnce kindNames(knd);
     const QStringList &PATNUM = r.PATNUM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
                       &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
                       &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &STATUS = r.STATUS.list(),
@@ -38,35 +38,40 @@ VisitList ListVisits(const VisitFilter& f)
                       &RESNO = r.RESNO.list(), &JUGTYP = r.JUGTYP.list(), &CUSTCD = r.CUSTCD.list(),
                       &CONTYP = r.CONTYP.list(), &COUNT1 = r.COUNT1.list(), &EXAMYY = r.EXAMYY.list(),
                       &PRNDAT = r.PRNDAT.list(), &JUGDOT = r.JUGDOT.list();
+    // The rows in blocks at once, each block with its own kind names.
     list.rows.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        ListedVisit& row = list.rows[size_t(i)];
-        row.key = {PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]};
-        row.PATNME = PATNME[i];
-        row.STATUS = STATUS[i];
-        row.JUGDAT = JUGDAT[i].trimmed();
-        row.judged = !row.JUGDAT.isEmpty() && row.STATUS == u"D" ? o : QString();
-        row.URQNUM = URQNUM[i];
-        row.CRQNUM = CRQNUM[i];
-        row.insurer = row.URQNUM.trimmed().isEmpty() ? QString() : o;
-        row.workplace = row.CRQNUM.trimmed().isEmpty() ? QString() : o;
-        row.PKGNME = PKGNME[i];
-        row.CUSTNM = CUSTNM[i];
-        row.sbkName = sbk.value(row.key.EXMSBK);
-        row.typName = typ.value(row.key.EXMTYP);
-        row.PKGCOD = PKGCOD[i];
-        row.kindNames = kindNames(row.PKGCOD);
-        row.seqName = seq.value(row.key.EXMSEQ);
-        row.RESNO = RESNO[i];
-        row.JUGTYP = JUGTYP[i];
-        row.CUSTCD = CUSTCD[i];
-        row.CONTYP = CONTYP[i];
-        row.JUGCNT = COUNT1[i];
-        row.EXAMYY = EXAMYY[i];
-        row.PRNDAT = PRNDAT[i];
-        row.JUGDOT = JUGDOT[i];
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        results::KindNamesOnce kindNames(knd);
+        for (int i = first; i < last; ++i) {
+            ListedVisit& row = list.rows[size_t(i)];
+            row.key = {PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]};
+            row.PATNME = PATNME[i];
+            row.STATUS = STATUS[i];
+            row.JUGDAT = JUGDAT[i].trimmed();
+            row.judged = !row.JUGDAT.isEmpty() && row.STATUS == u"D" ? o : QString();
+            row.URQNUM = URQNUM[i];
+            row.CRQNUM = CRQNUM[i];
+            row.insurer = row.URQNUM.trimmed().isEmpty() ? QString() : o;
+            row.workplace = row.CRQNUM.trimmed().isEmpty() ? QString() : o;
+            row.PKGNME = PKGNME[i];
+            row.CUSTNM = CUSTNM[i];
+            row.sbkName = sbk.value(row.key.EXMSBK);
+            row.typName = typ.value(row.key.EXMTYP);
+            row.PKGCOD = PKGCOD[i];
+            row.kindNames = kindNames(row.PKGCOD);
+            row.seqName = seq.value(row.key.EXMSEQ);
+            row.RESNO = RESNO[i];
+            row.JUGTYP = JUGTYP[i];
+            row.CUSTCD = CUSTCD[i];
+            row.CONTYP = CONTYP[i];
+            row.JUGCNT = COUNT1[i];
+            row.EXAMYY = EXAMYY[i];
+            row.PRNDAT = PRNDAT[i];
+            row.JUGDOT = JUGDOT[i];
+        }
+    });
+    for (const ListedVisit& row : list.rows)
         (row.JUGDAT.isEmpty() ? list.waiting : list.confirmed) += 1;
-    }
     return list;
 }
 
