@@ -1,7 +1,7 @@
 #include "screens/results/TJUG050F1Rules.h"
-#include "app/kit/RowBlocks.h"
 
 #include "app/kit/Codes.h"
+#include "app/kit/RowBlocks.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Errors.h"
 #include "records/exam/RIMCANCCT.h"

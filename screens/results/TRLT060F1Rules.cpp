@@ -2,6 +2,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "app/kit/RowBlocks.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMPOLL7T.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -87,32 +88,36 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
                       &STATUS = r.STATUS.list(), &JUGTYP = r.JUGTYP.list(), &CONTYP = r.CONTYP.list(),
                       &EXAMYY = r.EXAMYY.list(), &PKGNME = r.PKGNME.list(), &CUSTNM = r.CUSTNM.list(),
                       &JUGDAT = r.JUGDAT.list();
-    ShownDates shown;
+    // The rows in blocks at once, each block with its own shown dates.
     list.rows.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        VisitRow& v = list.rows[size_t(i)];
-        v.day = VisitDay(PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]);
-        v.PATNME = PATNME[i];
-        v.RESNO = RESNO[i];
-        v.STATUS = STATUS[i];
-        v.JUGTYP = JUGTYP[i];
-        v.CONTYP = CONTYP[i];
-        v.EXAMYY = EXAMYY[i];
-        v.PKGNME = PKGNME[i];
-        v.CUSTNM = CUSTNM[i];
-        v.JUGDAT = JUGDAT[i];
-        const ShownDates::Day& at = shown.examined(v.day.ORDDAT);
-        SexAge sa = rlt060SexAge(v.RESNO, at.date);
-        v.age = std::move(sa.age);
-        v.sex = std::move(sa.sex);
-        v.sbk = sbk.value(v.day.EXMSBK);
-        v.typ = typ.value(v.day.EXMTYP);
-        v.knd = knd.value(v.day.EXMKND);
-        v.seq = seq.value(v.day.EXMSEQ);
-        v.cells = {{},    at.shown, v.day.PATNUM, v.PATNME, v.age,    v.sex,    {},
-                   v.sbk, v.typ,    v.knd,        v.seq,    v.PKGNME, v.CUSTNM, shown.shown(v.JUGDAT)};
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        ShownDates shown;
+        for (int i = first; i < last; ++i) {
+            VisitRow& v = list.rows[size_t(i)];
+            v.day = VisitDay(PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]);
+            v.PATNME = PATNME[i];
+            v.RESNO = RESNO[i];
+            v.STATUS = STATUS[i];
+            v.JUGTYP = JUGTYP[i];
+            v.CONTYP = CONTYP[i];
+            v.EXAMYY = EXAMYY[i];
+            v.PKGNME = PKGNME[i];
+            v.CUSTNM = CUSTNM[i];
+            v.JUGDAT = JUGDAT[i];
+            const ShownDates::Day& at = shown.examined(v.day.ORDDAT);
+            SexAge sa = rlt060SexAge(v.RESNO, at.date);
+            v.age = std::move(sa.age);
+            v.sex = std::move(sa.sex);
+            v.sbk = sbk.value(v.day.EXMSBK);
+            v.typ = typ.value(v.day.EXMTYP);
+            v.knd = knd.value(v.day.EXMKND);
+            v.seq = seq.value(v.day.EXMSEQ);
+            v.cells = {{},    at.shown, v.day.PATNUM, v.PATNME, v.age,    v.sex,    {},
+                       v.sbk, v.typ,    v.knd,        v.seq,    v.PKGNME, v.CUSTNM, shown.shown(v.JUGDAT)};
+        }
+    });
+    for (const VisitRow& v : list.rows)
         (v.JUGTYP == u"Y" ? list.evaluated : list.waiting)++;
-    }
     return list;
 }
 
