@@ -72,8 +72,6 @@ void statusFill(int days)
                 receipts << QStringLiteral("(%1, '%2', 1, 'Y', 5000, 0)").arg(key, date);
         }
         bench::run(QStringLiteral("INSERT INTO IMPATBAT (PATNUM, RESNO, PATNME) VALUES ") + examinees.join(u','));
-        // A hire date, as a workplace's examinees have: the first tab shows the years of service.
-        bench::run(QStringLiteral("UPDATE IMPATBAT SET IPSADT = '20150315'"));
         bench::run(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, "
                                   "STATUS, CUSTCD, INSTP1, PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, "
                                   "IADAMT, CUSTYP, RCPTYP, EXAMYY) VALUES ") +
@@ -88,6 +86,8 @@ void statusFill(int days)
                                   "RECNUM, RCPTYP, CASAMT, CARAMT) VALUES ") +
                    receipts.join(u','));
     }
+    // A hire date, as a workplace's examinees have: the first tab shows the years of service.
+    bench::run(QStringLiteral("UPDATE IMPATBAT SET IPSADT = '20150315'"));
     tx.commit();
     bench::run(QStringLiteral("ANALYZE"));
 }
