@@ -226,13 +226,11 @@ int FullYearsBetween(const QDate& start, const QDate& end)
 
 int YearsBetween(const QDate& start, const QDate& end) { return start > end ? -1 : end.year() - start.year(); }
 
-QString ElapsedYearsMonths(const QDate& start, const QDate& end)
+std::pair<int, int> YearsMonthsBetween(int startYmd, int endYmd)
 {
-    if (start > end)
-        return {};
-    int years = end.year() - start.year();
-    int months = end.month() - start.month();
-    const bool dayShort = end.day() < start.day();
+    int years = endYmd / 10000 - startYmd / 10000;
+    int months = endYmd / 100 % 100 - startYmd / 100 % 100;
+    const bool dayShort = endYmd % 100 < startYmd % 100;
     if (months == 0) {
         if (dayShort) {
             --years;
@@ -247,6 +245,15 @@ QString ElapsedYearsMonths(const QDate& start, const QDate& end)
         if (dayShort)
             --months;
     }
+    return {years, months};
+}
+
+QString ElapsedYearsMonths(const QDate& start, const QDate& end)
+{
+    if (start > end)
+        return {};
+    const auto ymd = [](const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
+    const auto [years, months] = YearsMonthsBetween(ymd(start), ymd(end));
     return (u"00"_qs + QString::number(years)).right(2) + (u"00"_qs + QString::number(months)).right(2);
 }
 

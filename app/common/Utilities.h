@@ -1,11 +1,11 @@
 #pragma once
-#include <utility>
 // Free routines shared by the screens. Texts count bytes in code page 949
 // (a Hangul syllable is two bytes); positions are 1-based.
 #include "app/common/ConversionError.h"
 
 #include <QDate>
 #include <QString>
+#include <utility>
 
 class QDateEdit;
 class StringGrid;
@@ -58,6 +58,9 @@ QString SexAgeFromResidentNoAt(const QString& residentNo, const QString& date, i
 int FullYearsBetween(const QDate& start, const QDate& end);  // -1 when start > end
 int YearsBetween(const QDate& start, const QDate& end);      // -1 when start > end
 QString ElapsedYearsMonths(const QDate& start, const QDate& end);  // "YYMM"; "" when start > end
+// The whole years and months of ElapsedYearsMonths between two valid dates written
+// as numbers YYYYMMDD, start not after end.
+std::pair<int, int> YearsMonthsBetween(int startYmd, int endYmd);
 QString YmdToDashed(const QString& text);
 bool IsLeapYear(int year);
 int DaysInMonth(int month, int year);  // 0 for a month outside 1 to 12

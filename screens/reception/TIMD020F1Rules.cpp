@@ -268,23 +268,7 @@ QString ServiceYears(const QString& IPSADT, const QString& ORDDAT)
     const int hired = imd020Ymd(IPSADT), examined = hired ? imd020Ymd(ORDDAT) : 0;
     if (!hired || !examined || hired > examined)
         return {};
-    int years = examined / 10000 - hired / 10000;
-    int months = examined / 100 % 100 - hired / 100 % 100;
-    const bool dayShort = examined % 100 < hired % 100;
-    if (months == 0) {
-        if (dayShort) {
-            --years;
-            months = 11;
-        }
-    } else if (months > 0) {
-        if (dayShort)
-            --months;
-    } else {
-        --years;
-        months += 12;
-        if (dayShort)
-            --months;
-    }
+    const auto [years, months] = YearsMonthsBetween(hired, examined);
     QString out;
     out.reserve(8);
     imd020TwoDigits(out, years);
