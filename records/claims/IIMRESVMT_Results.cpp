@@ -37,17 +37,15 @@ db::ResultSet judgedResults(const db::ResultSet& r)
             cells[c] = cellOf(r, c, row);
         const QByteArrayView sex = sexCharacter(cells[kResnum]);
         const bool woman = womanDigit(sex);
-        const QByteArrayView low = cellOf(r, woman ? kFemaleLow : kMaleLow, row);
-        const QByteArrayView high = cellOf(r, woman ? kFemaleHigh : kMaleHigh, row);
+        const SexLimits limits = sexLimits(r, row, woman, kMaleLow);
         const QByteArrayView type = cells[kRsltyp], result = cells[kReslt1];
         QByteArray value;
         value.reserve(result.size());
         for (char c : result)
             if (c != '*' && c != '<')
                 value += c;
-        double v = 0, lo = 0, hi = 0;
+        double v = 0;
         const bool valueRead = db::readNumber(value, v);
-        const bool lowRead = db::readNumber(low, lo), highRead = db::readNumber(high, hi);
         const bool numberItem = sameText(type, "D");
         // Type "T" always within; "D" within the limits (a limit that is no number
         // counts 0); any other type equal to the low limit.
@@ -55,23 +53,21 @@ db::ResultSet judgedResults(const db::ResultSet& r)
         if (sameText(type, "T"))
             grade = "1";
         else if (numberItem)
-            grade = valueRead && (lowRead ? lo : 0) <= v && v <= (highRead ? hi : 0) ? "1" : "2";
-        else if (!low.isNull() && !result.isNull() && sameText(result, low))
+            grade = valueRead && (limits.lowRead ? limits.lo : 0) <= v && v <= (limits.highRead ? limits.hi : 0)
+                        ? "1"
+                        : "2";
+        else if (!limits.low.isNull() && !result.isNull() && sameText(result, limits.low))
             grade = "1";
         cells[kRead] = QByteArrayView(grade);
-        cells[kRead + 1] = low;
-        cells[kRead + 2] = high;
+        cells[kRead + 1] = limits.low;
+        cells[kRead + 2] = limits.high;
         QByteArrayView fault;
-        const auto named = [&](const char* what) {
-            kept.push_back(QByteArray(what) + cells[kExmcod].toByteArray());
-            return QByteArrayView(kept.back());
-        };
         if (sexCharacterBad(sex))
             fault = "SEX";
         else if (numberItem && !valueRead && aboveBlank(value))
-            fault = named("NUM:");
-        else if (numberItem && ((aboveBlank(low) && !lowRead) || (aboveBlank(high) && !highRead)))
-            fault = named("LIM:");
+            fault = itemFault(kept, "NUM:", cells[kExmcod]);
+        else if (numberItem && limits.unreadable())
+            fault = itemFault(kept, "LIM:", cells[kExmcod]);
         cells[kRead + 3] = fault;
     });
 }

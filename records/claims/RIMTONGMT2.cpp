@@ -215,16 +215,14 @@ db::ResultSet judgedCorporationResults(const db::ResultSet& r)
         const bool ranged = number && (judged.isNull() || sameText(judged, "N"));
         const QByteArrayView sex = sexCharacter(cells[3]);
         const bool woman = womanDigit(sex);
-        const QByteArrayView low = cellOf(r, woman ? kFemaleLow : kMaleLow, row);
-        const QByteArrayView high = cellOf(r, woman ? kFemaleHigh : kMaleHigh, row);
-        double v = 0, lo = 0, hi = 0;
+        const SexLimits limits = sexLimits(r, row, woman, kMaleLow);
+        double v = 0;
         const bool valueRead = db::readNumber(result, v);
-        const bool lowRead = db::readNumber(low, lo), highRead = db::readNumber(high, hi);
         QByteArrayView grade;
         if (number && sameText(judged, "A"))
             grade = "1";
         else if (ranged)
-            grade = valueRead && lowRead && highRead && lo <= v && hi >= v ? "1" : "2";
+            grade = valueRead && limits.lowRead && limits.highRead && limits.lo <= v && limits.hi >= v ? "1" : "2";
         else if (number)
             grade = "2";
         else if (sameText(type, "W") && oneOf(exmcod, {"B003018", "B004101", "B4120A", "C4802", "C4812", "C4872",
@@ -234,18 +232,14 @@ db::ResultSet judgedCorporationResults(const db::ResultSet& r)
             grade = sameText(reading, "A") ? "1" : "2";
         cells[kCorpRead + 2] = grade;
         QByteArrayView fault;
-        const auto named = [&](const char* what) {
-            kept.push_back(QByteArray(what) + exmcod.toByteArray());
-            return QByteArrayView(kept.back());
-        };
         if (!cellOf(r, kTwoOral, row).isNull())
             fault = "DUP:OY007";
         else if (ranged && sexCharacterBad(sex))
             fault = "SEX";
         else if (ranged && !valueRead)
-            fault = named("NUM:");
-        else if (ranged && ((aboveBlank(low) && !lowRead) || (aboveBlank(high) && !highRead)))
-            fault = named("LIM:");
+            fault = itemFault(kept, "NUM:", exmcod);
+        else if (ranged && limits.unreadable())
+            fault = itemFault(kept, "LIM:", exmcod);
         cells[kCorpRead + 3] = fault;
     });
 }

@@ -1,5 +1,6 @@
 #include "records/claims/TransmissionSql.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Value.h"
 
 #include <algorithm>
 #include <cstring>
@@ -190,6 +191,24 @@ QByteArrayView sexCharacter(QByteArrayView resno)
 bool womanDigit(QByteArrayView c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '8' && (c[0] - '0') % 2 == 0; }
 
 bool sexCharacterBad(QByteArrayView c) { return aboveBlank(c) && !(c.size() == 1 && c[0] >= '0' && c[0] <= '9'); }
+
+bool SexLimits::unreadable() const { return (aboveBlank(low) && !lowRead) || (aboveBlank(high) && !highRead); }
+
+SexLimits sexLimits(const db::ResultSet& r, int row, bool woman, int maleLow)
+{
+    SexLimits l;
+    l.low = cellOf(r, maleLow + (woman ? 2 : 0), row);
+    l.high = cellOf(r, maleLow + (woman ? 3 : 1), row);
+    l.lowRead = db::readNumber(l.low, l.lo);
+    l.highRead = db::readNumber(l.high, l.hi);
+    return l;
+}
+
+QByteArrayView itemFault(std::deque<QByteArray>& kept, const char* what, QByteArrayView item)
+{
+    kept.push_back(QByteArray(what) + item.toByteArray());
+    return QByteArrayView(kept.back());
+}
 
 namespace {
 

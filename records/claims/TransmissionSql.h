@@ -70,6 +70,19 @@ QByteArrayView sexCharacter(QByteArrayView resno);
 bool womanDigit(QByteArrayView c);
 bool sexCharacterBad(QByteArrayView c);
 
+// A number item's reference limits for the examinee's sex, from the four columns
+// starting at `maleLow` (men's low and high, then women's): as stored and as read.
+struct SexLimits {
+    QByteArrayView low, high;
+    double lo = 0, hi = 0;
+    bool lowRead = false, highRead = false;
+    // A limit is written but is no number ("LIM:<item>").
+    bool unreadable() const;
+};
+SexLimits sexLimits(const db::ResultSet& r, int row, bool woman, int maleLow);
+// A check-column text: `what` followed by the item code, kept in `kept`.
+QByteArrayView itemFault(std::deque<QByteArray>& kept, const char* what, QByteArrayView item);
+
 // The rows of `r` in the order of the columns `order` (byte order, NULL last),
 // then as read; `make` gives each row's cells under `names` (views into `r`, text
 // literals or texts it keeps in `kept`). A row whose cells all equal those of an
