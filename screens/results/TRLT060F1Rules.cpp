@@ -2,6 +2,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "app/kit/OnceEach.h"
 #include "app/kit/RowBlocks.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMPOLL7T.h"
@@ -36,37 +37,16 @@ SexAge rlt060SexAge(const QString& resno, const QDate& at)
     }
 }
 
-// The examination dates of a list's visits and the judgement dates it shows,
-// each read and written once: a year's list has a few hundred of each.
-class ShownDates {
-public:
-    struct Day {
-        QDate date;
-        QString shown;  // "yyyy-MM-dd"
-    };
-    const Day& examined(const QString& orddat)
-    {
-        auto it = days_.constFind(orddat);
-        if (it == days_.constEnd()) {
-            const QString dashed = fmt::Dashed(orddat);
-            it = days_.insert(orddat, {QDate::fromString(dashed.trimmed(), QStringLiteral("yyyy-MM-dd")), dashed});
-        }
-        return *it;
-    }
-    QString shown(const QString& ymd)
-    {
-        if (ymd.isEmpty())
-            return {};
-        auto it = shown_.constFind(ymd);
-        if (it == shown_.constEnd())
-            it = shown_.insert(ymd, fmt::Dashed(ymd));
-        return *it;
-    }
-
-private:
-    QHash<QString, Day> days_;
-    QHash<QString, QString> shown_;
+// An examination day of a list: its date, and the date as shown.
+struct ShownDay {
+    QDate date;
+    QString shown;  // "yyyy-MM-dd"
 };
+ShownDay rlt060Day(const QString& orddat)
+{
+    const QString dashed = fmt::Dashed(orddat);
+    return {QDate::fromString(dashed.trimmed(), QStringLiteral("yyyy-MM-dd")), dashed};
+}
 
 }  // namespace
 
@@ -88,10 +68,12 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
                       &STATUS = r.STATUS.list(), &JUGTYP = r.JUGTYP.list(), &CONTYP = r.CONTYP.list(),
                       &EXAMYY = r.EXAMYY.list(), &PKGNME = r.PKGNME.list(), &CUSTNM = r.CUSTNM.list(),
                       &JUGDAT = r.JUGDAT.list();
-    // The rows in blocks at once, each block with its own shown dates.
+    // The rows in blocks at once; within a block each examination day and each
+    // judgement date is worked out once (a year's list has a few hundred of each).
     list.rows.resize(size_t(n));
     kit::ForRowBlocks(n, [&](int first, int last) {
-        ShownDates shown;
+        kit::OnceEach<ShownDay> examined(rlt060Day);
+        kit::OnceEach<QString> shown([](const QString& ymd) { return fmt::Dashed(ymd); });
         for (int i = first; i < last; ++i) {
             VisitRow& v = list.rows[size_t(i)];
             v.day = VisitDay(PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]);
@@ -104,7 +86,7 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
             v.PKGNME = PKGNME[i];
             v.CUSTNM = CUSTNM[i];
             v.JUGDAT = JUGDAT[i];
-            const ShownDates::Day& at = shown.examined(v.day.ORDDAT);
+            const ShownDay at = examined(v.day.ORDDAT);
             SexAge sa = rlt060SexAge(v.RESNO, at.date);
             v.age = std::move(sa.age);
             v.sex = std::move(sa.sex);
@@ -113,7 +95,7 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
             v.knd = knd.value(v.day.EXMKND);
             v.seq = seq.value(v.day.EXMSEQ);
             v.cells = {{},    at.shown, v.day.PATNUM, v.PATNME, v.age,    v.sex,    {},
-                       v.sbk, v.typ,    v.knd,        v.seq,    v.PKGNME, v.CUSTNM, shown.shown(v.JUGDAT)};
+                       v.sbk, v.typ,    v.knd,        v.seq,    v.PKGNME, v.CUSTNM, shown(v.JUGDAT)};
         }
     });
     for (const VisitRow& v : list.rows)
