@@ -322,7 +322,7 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
         auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
         auto amount = kit::OnceEach<qint64>([](const QString& t) { return imd020Money(t); });
         auto money = kit::OnceEach<QString>([](const QString& t) { return fmt::Money(t); });
-        QHash<qint64, QString> unpaidTexts;
+        auto unpaidText = kit::OnceEach<QString, qint64>([](qint64 amount) { return fmt::Money(amount); });
         Imd020SexAge sexAge(QDate::currentDate());
         for (int i = first; i < last; ++i) {
             VisitLine& l = lines[size_t(i)];
@@ -330,9 +330,6 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
             const qint64 cashCard = paid.of(l.key);
             const qint64 unpaid = amount(PKGAMT.value(i)) + amount(PADAMT.value(i)) - amount(CSTAMT.value(i)) -
                                   amount(INSAMT.value(i)) - cashCard;
-            auto unpaidText = unpaidTexts.constFind(unpaid);
-            if (unpaidText == unpaidTexts.constEnd())
-                unpaidText = unpaidTexts.insert(unpaid, fmt::Money(unpaid));
             auto [sex, age] = sexAge(l.RESNO);
             QStringList& cells = l.cells;
             cells.reserve(30);
@@ -341,7 +338,7 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
                   << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ) << imd020Gyn(PAPTP2.value(i))
                   << c.PKGNME.value(i)
                   << (grades.isEmpty() ? c.CUSTNM.value(i) : c.CUSTNM.value(i) + imd020ClassText(grades, r, i))
-                  << DEPTNM.value(i) << (cashCard == 0 ? kImd020Zero : QString::number(cashCard)) << *unpaidText
+                  << DEPTNM.value(i) << (cashCard == 0 ? kImd020Zero : QString::number(cashCard)) << unpaidText(unpaid)
                   << money(PKGAMT.value(i)) << money(CSTAMT.value(i)) << money(INSAMT.value(i)) << money(PADAMT.value(i))
                   << money(CADAMT.value(i)) << dateOrEmpty(URQDAT.value(i)) << dateOrEmpty(CRQDAT.value(i))
                   << dateOrEmpty(JUGDAT.value(i)) << dateOrEmpty(MAGDAT.value(i))

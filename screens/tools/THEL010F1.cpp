@@ -10,6 +10,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/OnceEach.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
@@ -393,16 +394,14 @@ void THEL010F1::ShowPairedList(StringGrid* g, hel::CorrectionList list, const he
     g->setRowCount(n + 1);
     g->setHeadingCount(custCol, n);
     // A year has a few hundred days: each written once.
-    QHash<QString, QString> dates;
+    kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
     const int mark = markColumn(g);
     QStringList cells;
     kit::FillListRows(g, n, [&](int i) -> const QStringList& {
         const hel::CorrectionRow& r = rows[i];
-        auto day = dates.constFind(r.day.ORDDAT);
-        if (day == dates.constEnd())
-            day = dates.insert(r.day.ORDDAT, fmt::Dashed(r.day.ORDDAT));
-        cells = hel010Cells(consent ? QStringList{{}, *day, r.day.PATNUM, r.PATNME, r.CUSTNM, r.PKGNME}
-                                    : QStringList{{}, r.doctorName, *day, r.day.PATNUM, r.PATNME, r.CUSTNM, r.PKGNME},
+        const QString day = dashed(r.day.ORDDAT);
+        cells = hel010Cells(consent ? QStringList{{}, day, r.day.PATNUM, r.PATNME, r.CUSTNM, r.PKGNME}
+                                    : QStringList{{}, r.doctorName, day, r.day.PATNUM, r.PATNME, r.CUSTNM, r.PKGNME},
                             mark);
         return cells;
     });
