@@ -1,5 +1,6 @@
 #include "screens/claims/TransmissionVisit.h"
 #include "records/claims/IIMRESVMT.h"
+#include "app/kit/RowBlocks.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
 #include <QThread>
@@ -256,21 +257,25 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
         };
         std::vector<Written> written(visits.size());
         sets.makeTexts();
-        const int parts = qBound(1, n / 100, qMax(1, QThread::idealThreadCount()));
-        db::runInParallel(parts, [&](int part) {
-            for (int i = n * part / parts; i < n * (part + 1) / parts; ++i) {
-                const ListedVisit& v = visits[size_t(i)];
-                Written& done = written[size_t(i)];
-                try {
-                    done.sections = VisitSections(v, lookups, run.today, done.claims, sets);
-                    visitEncodable(done.sections,
-                                   v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
-                } catch (...) {
-                    done.failed = std::current_exception();
-                    return;
+        // A visit's sections are some ten thousand characters: a block of a hundred
+        // visits is worth a thread, and every core may take one.
+        kit::ForRowBlocks(
+            n,
+            [&](int first, int last) {
+                for (int i = first; i < last; ++i) {
+                    const ListedVisit& v = visits[size_t(i)];
+                    Written& done = written[size_t(i)];
+                    try {
+                        done.sections = VisitSections(v, lookups, run.today, done.claims, sets);
+                        visitEncodable(done.sections, v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() +
+                                                          QLatin1Char(')'));
+                    } catch (...) {
+                        done.failed = std::current_exception();
+                        return;
+                    }
                 }
-            }
-        });
+            },
+            100, QThread::idealThreadCount());
         for (int i = 0; i < n; ++i) {
             const ListedVisit& v = visits[size_t(i)];
             Written& done = written[size_t(i)];
