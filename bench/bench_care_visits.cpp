@@ -8,6 +8,7 @@
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_care_visits
 #include "BenchData.h"
 #include "BenchEngines.h"
+#include "BenchFloor.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/db/Session.h"
 #include "platform/grid/StringGrid.h"
@@ -201,8 +202,8 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
         [&] { fillCare(loaded); });
     bench::analyze();
     const int rounds = 1;
-    std::printf("%s: %d visits with a health questionnaire, filled in %.1f s; ms per refresh, best of 3"
-                " (target under 500 ms):\n",
+    std::printf("%s: %d visits with a health questionnaire, filled in %.1f s; ms per refresh, median of 5,"
+                " beside the same statements through the engine's own interface:\n",
                 qPrintable(engine), kCareYear.visits(), filled);
 
     long long sink = 0;
@@ -222,7 +223,7 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
         {"the year, one partner group", [&](int) { sink += vc080::ListCareVisits(partner).size(); }},
     };
     for (const Line& l : lines)
-        std::printf("  %-40s %8.1f\n", l.name, bench::best(rounds, l.call, 3));
+        bench::printWithFloor(l.name, bench::timeWithFloor(connection, [&] { l.call(0); }));
     {
         // The screen: the year listed by the query button into its grid, the first visit loaded.
         std::unique_ptr<QWidget> screen(qvs::ScreenRegistry::factory(QStringLiteral("QVC080F1"))(nullptr));
@@ -232,9 +233,9 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
         screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(kCareYear.date(0));
         screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(kCareYear.date(kCareYear.days - 1));
         auto* select = screen->findChild<QPushButton*>(QStringLiteral("bbt_Select"));
-        const double ms = bench::best(1, [&](int) { select->click(); }, 3);
-        std::printf("  %-40s %8.1f  (%d rows)\n", "screen: the year into the grid", ms,
-                    screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
+        bench::printWithFloor("screen: the year into the grid",
+                              bench::timeWithFloor(connection, [&] { select->click(); }));
+        std::printf("  (%d rows)\n", screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
     }
 
     fillCareCodes();
