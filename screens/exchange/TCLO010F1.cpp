@@ -331,7 +331,7 @@ void TCLO010F1::FillPayments(const RIMMAGAMT& r, int n, StringGrid* g, const QSt
             }
             for (const auto& [amount, kind] : shown) {
                 ++row;
-                const bool notPaid = kind == QLatin1String("미납");
+                const bool notPaid = shown.size() == 1 && cas == 0 && car == 0;
                 g->setRow(row, {QString::number(row), fmt::Dashed(r.RCPDAT[i]), r.PATNUM[i], r.PATNME[i],
                                 notPaid ? QString() : clo010Money(amount), kind,
                                 r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark, r.PKGNME[i],
