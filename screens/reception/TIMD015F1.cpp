@@ -383,6 +383,11 @@ void TIMD015F1::bbt_printClick()
     v.editIp = G_EditIp;
     if (p.form() != pay::Cash) {
         v.cardGroups = v.saleBlock = true;
+        // A card slip of the card's own money when cash was paid too.
+        if (cell(RcCash) != QLatin1String("0") && cell(RcCard) != QLatin1String("0")) {
+            v.saleAmount = cell(RcCard);
+            v.saleForm = QStringLiteral("카드");
+        }
         v.cardnm = p.cardnm->text();
         v.cardno = p.cardno->text();  // masked when it was shown
         v.cardym = p.cardym->text();

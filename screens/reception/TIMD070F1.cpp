@@ -533,6 +533,11 @@ void TIMD070F1::dailyReceipt()
     v.editIp = G_EditIp;
     if (p.form() != pay::Cash) {
         v.cardGroups = v.saleBlock = true;
+        // A card slip of the card's own money when cash was paid too.
+        if (c2(PaidCash) != QLatin1String("0") && c2(PaidCard) != QLatin1String("0")) {
+            v.saleAmount = c2(PaidCard);
+            v.saleForm = QStringLiteral("카드");
+        }
         v.cardnm = p.cardnm->text();
         v.cardno = p.cardno->text();
         v.cardym = p.cardym->text();

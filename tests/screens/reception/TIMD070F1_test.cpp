@@ -254,6 +254,13 @@ TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsThe
     EXPECT_EQ(w->findChild<TNumEdit*>("ned_caramt")->Value(), 3000);
     EXPECT_TRUE(w->findChild<QRadioButton*>("rg_rcptyp_1")->isChecked());
     EXPECT_EQ(w->findChild<TNumEdit*>("ned_recamt")->Value(), 3000);  // what the card took
+    // Its receipt: all that was received, the card slip the card's part.
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedText(printed[0], "ql_recam5"), "8,000");
+    EXPECT_EQ(printedText(printed[0], "ql_recam7"), "3,000");
+    EXPECT_EQ(printedText(printed[0], "ql_rectp7"), "카드");
+    printed.clear();
 
     fake->replyWith(card::FormatReply(approvedReply("300199999999")));
     withCardDialog([](QDialog* c) {
