@@ -160,6 +160,32 @@ TEST_P(TIMD015F1Payment, NoMeansNothingIsWritten)
     delete d;
 }
 
+// The cashier took the money while the desk's window stood open on the receipt.
+TEST_P(TIMD015F1Payment, APaymentOfAReceiptPaidElsewhereSinceIsRefusedAndTheListReadAgain)
+{
+    QDialog* d = open();
+    StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->cells(TIMD015F1::RcState, 1), "미수납");
+    pay::CashEvent cashier;
+    cashier.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    cashier.STATUS = "B";
+    cashier.PKGAMT = 50000;
+    cashier.INSAMT = 12345;
+    cashier.PADAMT = 5000;
+    cashier.CASAMT = 42660;
+    cashier.date = "20240105";
+    ASSERT_TRUE(pay::RecordCashPayment(cashier).ok);
+    click(d, "bbt_recsav");
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("현금수납: 0 → 42,660")) << messages.last().toStdString();
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_recsav")->isEnabled());
+    delete d;
+}
+
 TEST_P(TIMD015F1Payment, ACancelledReceiptIsNotPaid)
 {
     exec("QVSOCSD", "UPDATE IMRECEMT SET DELDAT = '20240106'");
