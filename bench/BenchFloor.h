@@ -3,6 +3,7 @@
 // sent again through the engine's own interface (sqlite3's C interface, libpq) on
 // the same file or server, one after the other, every value fetched as text. A
 // list's time beside its floor tells the program's own share of it on any machine.
+#include "bench/BenchEngines.h"
 #include "platform/db/Databases.h"
 #include "platform/db/PgSession.h"
 #include "platform/db/Session.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -118,12 +121,6 @@ public:
         return engine_ == db::Engine::PostgreSQL ? readPg(s) : readLite(s);
     }
 
-private:
-    void run(const QByteArray& sql)
-    {
-        PGresult* r = PQexec(pg_, sql.constData());
-        PQclear(r);
-    }
     static QByteArray valueText(const db::Value& v)
     {
         if (v.kind == db::Value::Number) {
@@ -131,6 +128,13 @@ private:
             return d == double(qint64(d)) ? QByteArray::number(qint64(d)) : QByteArray::number(d, 'g', 17);
         }
         return v.text.toUtf8();
+    }
+
+private:
+    void run(const QByteArray& sql)
+    {
+        PGresult* r = PQexec(pg_, sql.constData());
+        PQclear(r);
     }
     long long readLite(const CaughtStatement& s)
     {
@@ -237,28 +241,67 @@ inline double floorMs(const db::ConnectionSpec& c, const std::vector<CaughtState
 }
 
 // A list timed (median of five runs) beside its floor and their ratio, against the
-// targets: the time at most `targetMs`, the ratio at most `targetRatio`.
+// targets: the time at most `targetMs`, the ratio at most `targetRatio`; in the
+// pass over three times the rows, the time beside the first pass's, at most 3.3x.
 struct FloorFigures {
+    std::string engine;
     double ms = 0, floor = 0;
     int statements = 0;
     double ratio() const { return floor > 0 ? ms / floor : 0; }
 };
 
+// With $QVS_BENCH_STATEMENTS set, each list's caught statements are printed with
+// their values, for the engine's plan of them.
+inline void showStatements(const std::vector<CaughtStatement>& caught)
+{
+    if (qEnvironmentVariableIsEmpty("QVS_BENCH_STATEMENTS"))
+        return;
+    for (const CaughtStatement& s : caught) {
+        QStringList values;
+        for (const db::Param& p : s.params)
+            values << p.name + QLatin1Char('=') + (p.value.isNull() ? QStringLiteral("NULL") : QString::fromUtf8(FloorReader::valueText(p.value)));
+        std::printf("    -- %s\n    %s;\n", qPrintable(values.join(u' ')), qPrintable(s.sql.simplified()));
+    }
+}
+
 inline FloorFigures timeWithFloor(const db::ConnectionSpec& c, const std::function<void()>& list)
 {
     FloorFigures f;
+    f.engine = c.engine == db::Engine::PostgreSQL ? "postgresql" : "sqlite";
     const std::vector<CaughtStatement> caught = catchStatements(c, list);
+    showStatements(caught);
     f.statements = int(caught.size());
     f.ms = medianMs(list);
     f.floor = floorMs(c, caught);
     return f;
 }
 
+// The first pass's times, by engine and list.
+inline std::map<std::string, double>& firstPassMs()
+{
+    static std::map<std::string, double> times;
+    return times;
+}
+
+constexpr double kThreeYearsTarget = 3.3;
+
 inline void printWithFloor(const char* name, const FloorFigures& f, double targetMs = 300, double targetRatio = 3)
 {
-    const bool met = f.ms <= targetMs && f.ratio() <= targetRatio;
-    std::printf("  %-44s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0f ms and %.0fx)%s\n", name, f.ms,
-                f.floor, f.ratio(), f.statements, targetMs, targetRatio, met ? "" : "  NOT met");
+    const std::string key = f.engine + '/' + name;
+    if (!pass().threeYears) {
+        firstPassMs()[key] = f.ms;
+        const bool met = f.ms <= targetMs && f.ratio() <= targetRatio;
+        std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0f ms and %.0fx)%s\n", name,
+                    f.ms, f.floor, f.ratio(), f.statements, targetMs, targetRatio, met ? "" : "  NOT met");
+        return;
+    }
+    const auto first = firstPassMs().find(key);
+    const double grown = first != firstPassMs().end() && first->second > 0 ? f.ms / first->second : 0;
+    const bool met = f.ratio() <= targetRatio && grown <= kThreeYearsTarget;
+    std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0fx)  %5.2fx the first pass"
+                " (target %.1fx)%s\n",
+                name, f.ms, f.floor, f.ratio(), f.statements, targetRatio, grown, kThreeYearsTarget,
+                met ? "" : "  NOT met");
 }
 
 }  // namespace bench
