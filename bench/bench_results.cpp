@@ -268,9 +268,10 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
 
     // The doctor's cancer list: the year's visits, now requested cancer visits of
     // their examinees' workplace, with their findings.
-    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
-    s.execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
-    s.execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
+    // The session asked for each time: a list's floor opens the thread's sessions anew.
+    const auto s = [] { return &db::Databases::session(QStringLiteral("QVSOCSD")); };
+    s()->execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
+    s()->execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
     bench::analyze();
     bench::printWithFloor("cancer judgement visits of the year, the read alone", bench::timeWithFloor(connection, [&] {
                               sink += RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "",
@@ -295,7 +296,7 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
     // A day's visits marked, confirmed with their organ stamps (a stomach and a
     // cervix row each) and withdrawn again.
     for (const char* organ : {"IMCANGMT", "IMCANUMT"})
-        s.execute(QStringLiteral("INSERT INTO %1 (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) SELECT PATNUM, "
+        s()->execute(QStringLiteral("INSERT INTO %1 (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) SELECT PATNUM, "
                                  "EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT FROM IMRESVMT WHERE ORDDAT = :D")
                       .arg(QLatin1String(organ)),
                   {{"D", db::Value::fromText(day(100))}});
