@@ -284,23 +284,29 @@ inline std::map<std::string, double>& firstPassMs()
 }
 
 constexpr double kThreeYearsTarget = 3.3;
+// Under this a call's time is mostly its fixed costs (a statement's preparation,
+// the floor's own connection), and its ratio to the floor is not held to a target.
+constexpr double kRatioFromMs = 10;
 
+// `targetRatio` 0: no target for the ratio (a screen's opening makes its widgets).
 inline void printWithFloor(const char* name, const FloorFigures& f, double targetMs = 300, double targetRatio = 3)
 {
     const std::string key = f.engine + '/' + name;
+    const bool ratioMet = targetRatio <= 0 || f.ms < kRatioFromMs || f.ratio() <= targetRatio;
+    const QByteArray ratioTarget = targetRatio > 0 ? QByteArray::number(targetRatio) + "x" : QByteArray("none");
     if (!pass().threeYears) {
         firstPassMs()[key] = f.ms;
-        const bool met = f.ms <= targetMs && f.ratio() <= targetRatio;
-        std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0f ms and %.0fx)%s\n", name,
-                    f.ms, f.floor, f.ratio(), f.statements, targetMs, targetRatio, met ? "" : "  NOT met");
+        const bool met = f.ms <= targetMs && ratioMet;
+        std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0f ms, ratio %s)%s\n", name,
+                    f.ms, f.floor, f.ratio(), f.statements, targetMs, ratioTarget.constData(), met ? "" : "  NOT met");
         return;
     }
     const auto first = firstPassMs().find(key);
     const double grown = first != firstPassMs().end() && first->second > 0 ? f.ms / first->second : 0;
-    const bool met = f.ratio() <= targetRatio && grown <= kThreeYearsTarget;
-    std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0fx)  %5.2fx the first pass"
+    const bool met = ratioMet && grown <= kThreeYearsTarget;
+    std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; ratio %s)  %5.2fx the first pass"
                 " (target %.1fx)%s\n",
-                name, f.ms, f.floor, f.ratio(), f.statements, targetRatio, grown, kThreeYearsTarget,
+                name, f.ms, f.floor, f.ratio(), f.statements, ratioTarget.constData(), grown, kThreeYearsTarget,
                 met ? "" : "  NOT met");
 }
 

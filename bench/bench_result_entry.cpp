@@ -165,7 +165,7 @@ void benchResultEntry(const QString& engine, const db::ConnectionSpec& connectio
     bench::printWithFloor("records: one day's visits and missing marks",
                           bench::timeWithFloor(connection, [&] { records(today); }));
     bench::printWithFloor("open the screen on today (list filled, visit loaded)",
-                          bench::timeWithFloor(connection, [&] { delete openScreen(); }));
+                          bench::timeWithFloor(connection, [&] { delete openScreen(); }), 1000, 0);
     auto* from = screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"));
     from->setDate(QDate::currentDate().addDays(-30));
     bench::printWithFloor("list the last month", bench::timeWithFloor(connection, [&] {

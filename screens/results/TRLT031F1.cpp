@@ -156,10 +156,15 @@ void TRLT031F1::bbt_SelectClick()
     if (!patnum.isEmpty())
         from = from.addDays(-1095);
     ui->mm_result->clear();
-    {
+    // The last list's rows stay to be written over; a list of none empties the grid.
+    const auto emptyList = [this] {
         const QSignalBlocker block(list_);
         list_->clearContents();
         list_->setRowCount(2);
+        xrayHeader(list_, kXrayHeader);
+    };
+    {
+        const QSignalBlocker block(list_);
         xrayHeader(list_, kXrayHeader);
     }
     kit::BusyCursor busy;
@@ -240,10 +245,15 @@ void TRLT031F1::bbt_SelectClick()
     const auto visits = [&] {
         n = r.ListForXrayReading(fromText, toText, sbkCode, typCode, kndCode, seqCode, custcd, patnum);
     };
-    const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), 2);
-    db::runInParallel(parts, [&](int part) { part == 0 ? visits() : readings(); });
-    if (parts < 2)
-        readings();
+    try {
+        const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), 2);
+        db::runInParallel(parts, [&](int part) { part == 0 ? visits() : readings(); });
+        if (parts < 2)
+            readings();
+    } catch (...) {
+        emptyList();
+        throw;
+    }
     // The listed visits, each with its readings, found in blocks of rows at once.
     const KeyLists listed{&r.ORDDAT.list(), &r.EXMDAT.list(), &r.EXMSEQ.list(),
                           &r.EXMKND.list(), &r.EXMSBK.list(), &r.EXMTYP.list()};
@@ -269,6 +279,7 @@ void TRLT031F1::bbt_SelectClick()
             kept.emplace_back(i, match[size_t(i)]);
     const int shownRows = int(kept.size());
     if (shownRows == 0) {
+        emptyList();
         busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         FillFindingList();
@@ -277,8 +288,7 @@ void TRLT031F1::bbt_SelectClick()
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
                                   knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     const QSignalBlocker block(list_);
-    list_->setRowCount(shownRows + 1);
-    list_->setCells(XlReading, 0, QStringLiteral("판독결과(%1)").arg(shownRows));
+    kit::RelistGrid(list_, XlReading, QStringLiteral("판독결과("), shownRows);
     // Each row whole, the shown cells then the full reading and the visit's key in
     // their hidden columns, made in blocks of rows at once and written into the
     // grid in one pass. Within a block an examinee's sex and age and a date's
