@@ -300,6 +300,8 @@ void TRLT031F1::bbt_SelectClick()
                       &ORDSEQ = r.ORDSEQ.list(), &JUGDOT = r.JUGDOT.list(), &JUGDAT = r.JUGDAT.list();
     std::vector<QStringList> rows(kept.size());
     kit::ForRowBlocks(shownRows, [&](int first, int last) {
+        const QHash<QString, QString> sbkNames = kit::OwnTexts(sbk), typNames = kit::OwnTexts(typ),
+                                      kndNames = kit::OwnTexts(knd), seqNames = kit::OwnTexts(seq);
         kit::OnceEach<std::pair<QString, QString>> sexAge(
             [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
         kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
@@ -316,10 +318,10 @@ void TRLT031F1::bbt_SelectClick()
             cells[XlReading] = visit->reading.isEmpty() ? QString() : LineBreaksToSlash(visit->reading);
             cells[XlFullReading] = visit->reading;
             cells[XlCustnm] = CUSTNM[i];
-            cells[XlSbk] = sbk.value(EXMSBK[i]);
-            cells[XlTyp] = typ.value(EXMTYP[i]);
-            cells[XlKnd] = knd.value(EXMKND[i]);
-            cells[XlSeq] = seq.value(EXMSEQ[i]);
+            cells[XlSbk] = sbkNames.value(EXMSBK[i]);
+            cells[XlTyp] = typNames.value(EXMTYP[i]);
+            cells[XlKnd] = kndNames.value(EXMKND[i]);
+            cells[XlSeq] = seqNames.value(EXMSEQ[i]);
             cells[XlExmdat] = EXMDAT[i];
             cells[XlExmsbk] = EXMSBK[i];
             cells[XlExmtyp] = EXMTYP[i];
