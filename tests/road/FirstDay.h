@@ -55,8 +55,15 @@ protected:
     void registerWorkplace();
     void registerFindings();
     void reserveAndReceive();
+    // Its parts: the examinee registered (신규환자) and the visit reserved for a
+    // day, then received; the desk they leave open.
+    QWidget* registerAndReserve();
+    void registerExaminee(QWidget* desk);
+    void reserve(QWidget* desk, const QDate& on = QDate::currentDate());
+    void receive(QWidget* desk);
     void addPersonalItem();
-    void takePayments();
+    // `afterPayments` looks at the desk as the payment window leaves it.
+    void takePayments(const std::function<void(QWidget*)>& afterPayments = {});
     void enterResults();
     void judge();
     void printReport();
@@ -107,6 +114,8 @@ protected:
     QElapsedTimer modalSince;
     QStringList unanswered;
     QString patnum;  // the examinee's number as the screen gave it
+    // The desk's day totals (금일 현황) after the payments.
+    QString dayCash = QStringLiteral("5,000"), dayCard = QStringLiteral("3,000");
 
     // The examinee the desk, results and judgement steps take: the first day's
     // one, whose workplace bears the package (사부담), then one the insurer shares.
