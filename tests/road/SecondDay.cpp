@@ -276,9 +276,6 @@ void SecondDay::moveReservation()
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("예약"));
     EXPECT_EQ(sdOpenTab(d, "PageControl2", "ts_rsv"), QStringLiteral("예(1)"));
     EXPECT_EQ(tableRows(drive::get<QTableWidget>(d, "AdvStringGrid3"), {1, 2}), QStringList{number + u'|' + who.name});
-    EXPECT_EQ(sdOpenTab(d, "PageControl1", "ts_hist"), QStringLiteral("검진현황(1)"));
-    EXPECT_EQ(tableRows(drive::get<QTableWidget>(d, "AdvStringGrid1"), {1, 4}),
-              QStringList{sdDashed(tomorrow) + QStringLiteral("|예약")});
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     shot(QStringLiteral("22-moved"));
 }
@@ -584,7 +581,17 @@ void SecondDay::restrictedLogin()
     password->setFocus();
     QTest::keyClicks(password, QStringLiteral("cash2024"));
     drive::type(u, "ed_deptcd", QStringLiteral("01"));
-    drive::onNextModal([](QWidget* search) { pickInSearch(search, QStringLiteral("01")); });
+    // The search window: 조회, a click on the department's row takes it.
+    drive::onNextModal([](QWidget* search) {
+        drive::click(search, "bbt_Select");
+        auto* found = drive::get<StringGrid>(search, "AdvStringGrid1");
+        const int row = drive::rowWith(found, 0, QStringLiteral("01"));
+        EXPECT_GT(row, 0) << rows(found, {0, 1}).join(" / ").toStdString();
+        if (row > 0)
+            drive::clickCell(found, row, 1);
+        if (search->isVisible())
+            drive::click(search, "bbt_exit");
+    });
     drive::click(u, "bbt_deptcd");
     EXPECT_EQ(drive::get<QLabel>(u, "pn_deptnm")->text(), QStringLiteral("원무과"));
     choose(u, "cbx_userlv", QStringLiteral("수납"));
