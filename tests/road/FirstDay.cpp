@@ -96,9 +96,12 @@ void FirstDay::SetUp()
             w->close();
     });
     watchdog->start(50);
+    // As the program starts: Korean dates and texts, date edits that take typed
+    // digits; once in the process, as there.
+    static const bool presented = (qvs::installPresentation(*qApp), true);
+    (void)presented;
     if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS")) {
-        // Dressed as the program dresses itself: Korean dates and texts, its fonts.
-        qvs::installPresentation(*qApp);
+        // Dressed as the program dresses itself: its fonts.
         qvs::installKoreanFonts();
         QFont font(QStringLiteral("굴림체"));
         font.setPixelSize(12);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -177,6 +178,21 @@ QStringList SecondDay::wholeCardNumbers()
     return found;
 }
 
+QPoint SecondDay::emptySpotOfVisitForm(QWidget* desk)
+{
+    // The visit form lies left of the day lists, below the filter strip and above the amount tabs.
+    auto* lists = drive::get<QWidget>(desk, "PageControl2");
+    auto* from = drive::get<QWidget>(desk, "dtp_exmdat");
+    auto* amounts = drive::get<QWidget>(desk, "PageControl1");
+    if (!lists || !from || !amounts)
+        return {};
+    for (int y = from->y() + 2; y < amounts->y(); y += 4)
+        for (int x = 4; x < lists->x(); x += 4)
+            if (!desk->childAt(x, y))
+                return {x, y};
+    return {};
+}
+
 QWidget* SecondDay::findAtDesk(const QString& typed, const QDate& day)
 {
     QWidget* d = open(QStringLiteral("qv_IMD010F1"));
@@ -264,16 +280,28 @@ void SecondDay::moveReservation()
     QApplication::processEvents();
     EXPECT_EQ(status(d), who.name + QStringLiteral("님의 자료가 없습니다."));
     ASSERT_TRUE(drive::get<QWidget>(d, "bbt_rsvsav")->isEnabled()) << "진료예약 disabled";
+    // 금일, shown by a double click on an empty spot of the visit form, unticked:
+    // 검진일자 then shows a visit's own day.
+    auto* today = drive::get<QCheckBox>(d, "cbx_today");
+    const QPoint spot = emptySpotOfVisitForm(d);
+    ASSERT_FALSE(spot.isNull()) << "no empty spot on the visit form";
+    QTest::mouseDClick(d, Qt::LeftButton, Qt::NoModifier, spot);
+    EXPECT_TRUE(today->isVisible()) << "금일 does not show on a double click on the visit form";
+    if (today->isVisible() && today->isChecked())
+        today->click();
     typeDate(drive::get<QDateEdit>(d, "dtp_orddat"), tomorrow);
     reserve(d, tomorrow);
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("예약"));
     EXPECT_EQ(drive::get<QDateEdit>(d, "dtp_exmdat")->date(), firstDay) << "the reservation date moved";
+    EXPECT_EQ(drive::get<QDateEdit>(d, "dtp_orddat")->date(), tomorrow) << "검진일자 does not show the visit's day";
     // Today's reservations no longer list the examinee; the new day's do.
     EXPECT_EQ(sdOpenTab(d, "PageControl2", "ts_rsv"), QStringLiteral("예(0)"));
-    closeScreens();
-    d = findAtDesk(number, tomorrow);
-    ASSERT_NE(d, nullptr);
+    typeDate(drive::get<QDateEdit>(d, "dtp_seldat"), tomorrow);
+    patnumEdit->setText(number);
+    emit patnumEdit->returnPressed();
+    QApplication::processEvents();
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("예약"));
+    EXPECT_EQ(drive::get<QDateEdit>(d, "dtp_orddat")->date(), tomorrow) << "loaded again, 검진일자 is not the visit's day";
     EXPECT_EQ(sdOpenTab(d, "PageControl2", "ts_rsv"), QStringLiteral("예(1)"));
     EXPECT_EQ(tableRows(drive::get<QTableWidget>(d, "AdvStringGrid3"), {1, 2}), QStringList{number + u'|' + who.name});
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();

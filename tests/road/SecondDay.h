@@ -6,7 +6,12 @@
 // cancel is refused and then done, and a user of a restricted level logs in.
 #include "road/FirstDay.h"
 
+#include <QDate>
+
 class QDateEdit;
+
+inline void PrintTo(const QDate& d, std::ostream* os) { *os << d.toString(QStringLiteral("yyyy-MM-dd")).toStdString(); }
+
 class QTableWidget;
 
 namespace road {
@@ -44,6 +49,8 @@ protected:
     // The desk on an examinee found by what is typed in 수진자명 (a name or a
     // number) and Enter, its inquiry day set first.
     QWidget* findAtDesk(const QString& typed, const QDate& day);
+    // A spot of the desk's visit form that no control covers.
+    static QPoint emptySpotOfVisitForm(QWidget* desk);
     // Types a date's digits into a date field as a clerk does, and leaves it.
     static void typeDate(QDateEdit* field, const QDate& date);
     // The non-empty rows of a desk list, the cells of `cols` joined by "|".
