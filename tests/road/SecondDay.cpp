@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -38,7 +39,7 @@ QString sdAmount(QWidget* in, const char* name)
 
 QString sdDashed(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
-// The tab of a tab control whose caption starts with `caption`, made current as a click does.
+// A tab of a tab control made current as a click does; its caption.
 QString sdOpenTab(QWidget* in, const char* tabs, const char* page)
 {
     auto* t = drive::get<QTabWidget>(in, QLatin1String(tabs));
@@ -127,7 +128,7 @@ void SecondDay::answer(QWidget* w, Answers& a)
         w->close();
 }
 
-void SecondDay::swipeCard(QWidget* m, Answers&)
+void SecondDay::swipeCard(QWidget* m)
 {
     drive::type(m, "ed_cardtx", QStringLiteral("4111111111111111=2712"));
     drive::click(m, "bbt_signcl");
@@ -372,7 +373,7 @@ void SecondDay::cancelCardAtCashier()
         if (!w->findChild<QLineEdit*>(QStringLiteral("ed_cardtx")))
             return false;
         cardWindow << sdAmount(w, "ned_recamt") << drive::get<QLineEdit>(w, "ed_cardno")->text();
-        swipeCard(w, a);
+        swipeCard(w);
         return true;
     };
     {
@@ -487,6 +488,14 @@ void SecondDay::reprintReceipt()
     ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "no receipt written; windows: " << a.windows.join(" / ").toStdString();
     if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
         QFile::copy(pdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("24-receipt.pdf")));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        // poppler-utils (scripts/install-deps.sh): required under CI, else the text goes unchecked.
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            ADD_FAILURE() << "pdftotext is not installed";
+        else
+            std::cerr << "pdftotext is not installed: the receipt's text is not checked\n";
+        return;
+    }
     const QString text = pdfpages::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
     EXPECT_TRUE(text.contains(payer.name)) << text.toStdString();

@@ -43,8 +43,9 @@ protected:
         int receipts() const { return int(windows.count(QStringLiteral("ReportPreview"))); }
     };
     void answer(QWidget* w, Answers& a);
-    // The card window: the card swiped (typed), 싸인요청, 승인, answered by `a`.
-    void swipeCard(QWidget* cardWindow, Answers& a);
+    // The card window: the card swiped (typed), 싸인요청, 승인 (its question
+    // answered by the windows' answers of the action).
+    static void swipeCard(QWidget* cardWindow);
 
     // The desk on an examinee found by what is typed in 수진자명 (a name or a
     // number) and Enter, its inquiry day set first.
