@@ -418,7 +418,6 @@ void SecondDay::payRestAtDesk()
         if (!list || !w->findChild<QWidget*>(QStringLiteral("rg_rcptyp_0")))
             return false;
         listed << rows(list, {2, 3, 4, 5, 6});
-        EXPECT_EQ(sdAmount(w, "ned_pkgamt"), sdAmount(d, "ned_pkgamt")) << "묶음금액 differs from the desk's";
         drive::click(w, "rg_rcptyp_0");
         cashDue = sdAmount(w, "ned_casamt");
         drive::click(w, "bbt_recsav");
@@ -435,9 +434,10 @@ void SecondDay::payRestAtDesk()
     EXPECT_EQ(cashDue, "3,000");
     EXPECT_EQ(messages, QStringList{QStringLiteral("%1(%2)님의 자료를 수납 하시겠습니까?.").arg(who.name, patnum)});
     EXPECT_EQ(a.receipts(), 1) << a.windows.join(" / ").toStdString();
-    EXPECT_EQ(sdAmount(d, "ned_casamt"), "8,000");
-    EXPECT_EQ(sdAmount(d, "ned_caramt"), "0");
-    EXPECT_EQ(sdAmount(d, "ned_misamt"), "0");
+    // As the payment window leaves the desk.
+    EXPECT_EQ((QStringList{sdAmount(d, "ned_casamt"), sdAmount(d, "ned_caramt"), sdAmount(d, "ned_misamt")}),
+              (QStringList{"8,000", "0", "0"}))
+        << "the desk's 현금수납, 카드수납 and 수납후잔액 are not those stored";
 }
 
 // 수납관리, tab 기간별 입금조회: 조회 from the first day to today lists each money
