@@ -335,7 +335,7 @@ void TPRN031F1::Move(int grid, const QString& noxtyp, bool remove)
         result = MoveNoxCodes(key, noxtyp, remove, marked);
     } catch (const std::exception& e) {  // the transaction left every row as it was
         busy.release();
-        qvs::showError(this, QString::fromUtf8(e.what()));
+        qvs::showError(this, QString(), e);
         return;
     }
     busy.release();

@@ -80,7 +80,7 @@ void TPRN090F1::bbt_converClick()
                                         cells.value(hc::CertName) + QStringLiteral(" 자료가 처리 되었습니다."));
         }
     } catch (const std::exception& e) {
-        qvs::showError(this, QString::fromUtf8(e.what()));
+        qvs::showError(this, QString(), e);
         return;
     }
     if (!unreadable.isEmpty())

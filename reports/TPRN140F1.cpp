@@ -74,7 +74,7 @@ void TPRN140F1::bbt_printClick()
         o.showMessages = false;
         out = o.run(report::layout(form->report(QStringLiteral("QuickRep1"))));
     } catch (const std::exception& e) {
-        qvs::showError(this, QString::fromUtf8(e.what()));
+        qvs::showError(this, QString(), e);
         return;
     }
     resultreport::RunResult result;

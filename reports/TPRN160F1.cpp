@@ -101,7 +101,7 @@ void TPRN160F1::bbt_printClick()
         result = print.print(rows, current);
     } catch (const std::exception& e) {  // a failed read ends the run; visits already stamped stay so
         busy.release();
-        qvs::showError(this, QString::fromUtf8(e.what()));
+        qvs::showError(this, QString(), e);
         return;
     }
     busy.release();

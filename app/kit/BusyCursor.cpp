@@ -36,16 +36,30 @@ void DropBusyCursors()
         QGuiApplication::restoreOverrideCursor();
 }
 
-bool SaveOrTell(QWidget* screen, const QString& what, const std::function<void()>& save)
+namespace {
+
+bool writeOrTell(QWidget* screen, const QString& lead, const std::function<void()>& write)
 {
     try {
         BusyCursor busy;
-        save();
+        write();
     } catch (const db::DbError& e) {
-        qvs::showError(screen, what + QStringLiteral(" 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
+        qvs::showError(screen, lead, e);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool SaveOrTell(QWidget* screen, const QString& what, const std::function<void()>& save)
+{
+    return writeOrTell(screen, what + QStringLiteral(" 저장하지 못했습니다. 바뀐 자료는 없습니다."), save);
+}
+
+bool DeleteOrTell(QWidget* screen, const QString& what, const std::function<void()>& remove)
+{
+    return writeOrTell(screen, what + QStringLiteral(" 삭제하지 못했습니다. 바뀐 자료는 없습니다."), remove);
 }
 
 }  // namespace kit

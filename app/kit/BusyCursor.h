@@ -32,5 +32,7 @@ void DropBusyCursors();
 // has rolled back) shows `what` + " 저장하지 못했습니다. 바뀐 자료는 없습니다."
 // with the database's message and gives false; other errors pass on.
 bool SaveOrTell(QWidget* screen, const QString& what, const std::function<void()>& save);
+// The same for a delete: `what` + " 삭제하지 못했습니다. 바뀐 자료는 없습니다.".
+bool DeleteOrTell(QWidget* screen, const QString& what, const std::function<void()>& remove);
 
 }  // namespace kit

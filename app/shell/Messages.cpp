@@ -4,6 +4,7 @@
 #include "platform/db/Errors.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFont>
 #include <QMessageBox>
 
@@ -16,8 +17,18 @@ MessageSink& sink()
     return s;
 }
 
+DetailedMessageSink& detailedSink()
+{
+    static DetailedMessageSink s;
+    return s;
+}
+
 void show(QWidget* parent, MessageKind kind, const QString& text, const QString& details = {})
 {
+    if (detailedSink()) {
+        detailedSink()(kind, text, details);
+        return;
+    }
     if (sink()) {
         sink()(kind, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details);
         return;
@@ -47,6 +58,18 @@ bool textIsKorean(const QString& text)
     return false;
 }
 
+const QString& whatToDo()
+{
+    static const QString text = QStringLiteral("되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.");
+    return text;
+}
+
+const QString& generalFailure()
+{
+    static const QString text = QStringLiteral("자료를 처리하지 못했습니다. ") + whatToDo();
+    return text;
+}
+
 void showFailure(QWidget* parent, MessageKind kind, const QString& lead, const std::exception& e)
 {
     // A file not written: the clerk reads which and why, the system's error is under details.
@@ -54,18 +77,35 @@ void showFailure(QWidget* parent, MessageKind kind, const QString& lead, const s
         show(parent, kind, lead.isEmpty() ? fe->text() : lead + QStringLiteral("\n\n") + fe->text(), fe->detail());
         return;
     }
+    const FailureText f = failureText(e, lead);
+    if (f.details.isEmpty() && !lead.isEmpty())
+        show(parent, kind, lead + QStringLiteral("\n\n") + f.text);
+    else if (!lead.isEmpty() && !lead.contains(whatToDo()))
+        show(parent, kind, lead + QStringLiteral("\n") + whatToDo(), f.details);
+    else
+        show(parent, kind, f.text, f.details);
+}
+
+}  // namespace
+
+FailureText failureText(const std::exception& e, const QString& general)
+{
+    if (const auto* fe = dynamic_cast<const qvs::FileWriteError*>(&e))
+        return {fe->text(), fe->detail()};
     const auto* dbe = dynamic_cast<const db::DbError*>(&e);
     const QString text = dbe ? dbe->message() : QString::fromLocal8Bit(e.what());
     if (textIsKorean(text))
-        show(parent, kind, lead.isEmpty() ? text : lead + QStringLiteral("\n\n") + text);
-    else
-        show(parent, kind,
-             lead.isEmpty() ? QStringLiteral("자료를 처리하지 못했습니다. 되풀이되면 자세한 내용을 전산 담당자에게 "
-                                             "알려 주세요.")
-                            : lead,
-             text);
+        return {text, {}};
+    return {general.isEmpty() ? generalFailure() : general, text};
 }
-}  // namespace
+
+QString failureLine(const std::exception& e, const QString& general)
+{
+    const FailureText f = failureText(e, general);
+    if (!f.details.isEmpty())
+        qWarning().noquote() << f.details;
+    return f.text;
+}
 
 void showMessage(QWidget* parent, const QString& lead, const std::exception& e)
 {
@@ -92,6 +132,8 @@ void showError(QWidget* parent, const QString& text)
     show(parent, MessageKind::Error, text);
 }
 void setMessageSink(MessageSink s) { sink() = std::move(s); }
+
+void setDetailedMessageSink(DetailedMessageSink s) { detailedSink() = std::move(s); }
 
 static QuestionSink& questionSink()
 {

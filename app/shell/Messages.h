@@ -21,6 +21,18 @@ void showMessage(QWidget* parent, const QString& text);
 // text alone when there is no lead.
 void showMessage(QWidget* parent, const QString& lead, const std::exception& e);
 void showError(QWidget* parent, const QString& lead, const std::exception& e);
+// A failure as the clerk reads it: a Korean failure text is the clerk's own and
+// is the text; any other is the system's, which goes to `details`, and the text
+// is `general` (empty: the general sentence of the boxes). For lists of failures
+// that a summary shows later; a box takes the exception itself.
+struct FailureText {
+    QString text;
+    QString details;
+};
+FailureText failureText(const std::exception& e, const QString& general = {});
+// The text of failureText for a line of a summary; the system's text, which no
+// box shows, goes to the error output.
+QString failureLine(const std::exception& e, const QString& general);
 // A message with the system's error folded under the details button (none when empty).
 void showMessage(QWidget* parent, const QString& text, const QString& details);
 void showError(QWidget* parent, const QString& text, const QString& details);
@@ -31,6 +43,9 @@ void showInformation(QWidget* parent, const QString& text);
 void showError(QWidget* parent, const QString& text);
 // Replaces the boxes by the sink; an empty sink restores them.
 void setMessageSink(MessageSink sink);
+// A sink that receives a box's text and its details apart (before the plain sink).
+using DetailedMessageSink = std::function<void(MessageKind kind, const QString& text, const QString& details)>;
+void setDetailedMessageSink(DetailedMessageSink sink);
 
 // A warning box with Yes and No; true for Yes. A test installs a question sink
 // that answers instead of the box.

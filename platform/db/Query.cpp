@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include <QDateTime>
+#include <climits>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -731,6 +732,26 @@ Query& Query::bindContains(const QString& name, const QString& text)
     return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));
 }
 
+Query& Query::bindContains(const QString& name, const QString& text, const Table& table,
+                           std::initializer_list<const char*> columns)
+{
+    // Widths count code page 949 bytes; the user's '%' takes none.
+    const qsizetype literal = qsizetype(cp949::byteLength(text)) - text.count(QLatin1Char('%'));
+    int widest = 0;
+    for (const char* c : columns) {
+        const ColumnDef* col = table.column(QLatin1String(c));
+        widest = col == nullptr || col->type == ColumnDef::LongText || col->length <= 0 ? INT_MAX
+                                                                                       : std::max(widest, col->length);
+        if (widest == INT_MAX)
+            break;
+    }
+    if (literal > widest) {
+        matchesNothing_ = true;
+        return bind(name, QString());
+    }
+    return bindContains(name, text);
+}
+
 namespace {
 
 // The runs of a search text between its wildcards, as code points.
@@ -860,6 +881,8 @@ QStringList rareStretches(const std::vector<QList<uint>>& runs, const TrigramSam
 
 Query& Query::gramFilter(const Table& table, const QString& alias, const QString& text)
 {
+    if (matchesNothing_)
+        return *this;
     if (engine_ != Engine::SQLite && engine_ != Engine::PostgreSQL)
         return *this;
     const std::vector<QList<uint>> runs = literalRuns(text);
@@ -1156,6 +1179,10 @@ QString Query::sql()
 
 int Query::open()
 {
+    if (matchesNothing_) {
+        result_.clear();
+        return 0;
+    }
     render();
     Session& s = session();
     TransactionScope::enlist(s);

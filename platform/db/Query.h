@@ -105,6 +105,10 @@ public:
     Query& bindAudit(Audit audit);
     // "%text%": the contains-search of a user's text.
     Query& bindContains(const QString& name, const QString& text);
+    // The same over the named columns of a table: a text longer than each of them
+    // matches no row, and the statement then runs on no engine (open() gives 0 rows).
+    Query& bindContains(const QString& name, const QString& text, const Table& table,
+                        std::initializer_list<const char*> columns);
     // Narrows a contains-search of the table (alias, the user's text) to the rows its
     // trigram index names for the text's uncommon stretches of three characters or
     // more, or its bigram index for runs of two; the statement's own LIKE conditions
@@ -171,6 +175,7 @@ private:
     bool whereStarted_ = false;
     QString rendered_;  // the text as run, after render()
     QStringList containsParams_;  // bound by bindContains (PostgreSQL)
+    bool matchesNothing_ = false;  // a contains-search longer than its columns
 };
 
 }  // namespace db

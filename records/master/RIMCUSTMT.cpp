@@ -123,13 +123,13 @@ int RIMCUSTMT::ListByNameOrCode(const QString& text, const QString& custyp, cons
       << " WHERE CUSTCD   > ' '";
     if (!text.isEmpty()) {
         q << "   AND (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)";
-        q.bindContains("CUSTCD", text);
+        q.bindContains("CUSTCD", text, IMCUSTMT, {"CUSTCD", "CUSTNM", "SAUPNO"});
         q.gramFilter(IMCUSTMT, {}, text);
     }
     q.opt(custyp, "   AND CUSTYP   = :CUSTYP");
     if (!ceonme.isEmpty()) {
         q << "   AND CEONME LIKE :CEONME";
-        q.bindContains("CEONME", ceonme);
+        q.bindContains("CEONME", ceonme, IMCUSTMT, {"CEONME"});
     }
     q.optPosition(position, "   AND " + q.d().substr("EXMTYP", ":EXMTYP", "1") + "  = 'Y'");
     q.opt(usetyp, "   AND USETYP   = :USETYP");
@@ -145,7 +145,7 @@ int RIMCUSTMT::ListForSearchDialog(const QString& text, const QString& custyp, c
       << "  FROM IMCUSTMT"
       << " WHERE (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)"
       << "   AND CUSTCD   > ' '";
-    q.bindContains("CUSTCD", text);
+    q.bindContains("CUSTCD", text, IMCUSTMT, {"CUSTCD", "CUSTNM", "SAUPNO"});
     q.gramFilter(IMCUSTMT, {}, text);
     q.opt(custyp, "   AND CUSTYP   = :CUSTYP");
     q << "   AND USETYP   = :USETYP";

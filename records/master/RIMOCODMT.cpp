@@ -58,7 +58,7 @@ int RIMOCODMT::ListUsed(const QString& grpcod, const QString& text, const QStrin
       << "   AND DTLCOD   <> 'T12'"
       << "   AND DTLCOD   LIKE :DTLCOD"
       << "   AND USETYP   = 'Y'";
-    q.bind("GRPCOD", grpcod).bindContains("DTLCOD", text);
+    q.bind("GRPCOD", grpcod).bindContains("DTLCOD", text, IMOCODMT, {"DTLCOD"});
     q.orderBy(sort, {{"COD", "DTLCOD, DTLNME"}, {"NME", "DTLNME, DTLCOD"}}, "DTLSEQ, DTLCOD");
     return readList(q);
 }
@@ -71,7 +71,7 @@ int RIMOCODMT::ListUsedByCodeOrName(const QString& grpcod, const QString& text, 
       << "   AND DTLCOD   > ' '"
       << "   AND (DTLCOD LIKE :PATTRN OR DTLNME LIKE :PATTRN)"
       << "   AND USETYP   = 'Y'";
-    q.bind("GRPCOD", grpcod).bindContains("PATTRN", text);
+    q.bind("GRPCOD", grpcod).bindContains("PATTRN", text, IMOCODMT, {"DTLCOD", "DTLNME"});
     q.orderBy(sort, {{"COD", "DTLCOD, DTLNME"}, {"NME", "DTLNME, DTLCOD"}}, "DTLSEQ, DTLCOD");
     return readList(q);
 }

@@ -139,6 +139,21 @@ int RIMUSERMT::SelectByKey(const QString& userid)
     return selectByKey(Handling::None, userid, {});
 }
 
+namespace {
+
+// The password column of one user as stored now.
+QString storedPassword(const QString& userid)
+{
+    Query q(Handling::None);
+    q << "SELECT PASSWD FROM IMUSERMT WHERE USERID = :USERID";
+    q.bind("USERID", userid);
+    if (q.open() <= 0)
+        return {};
+    return q.result().at(0, 0);
+}
+
+}  // namespace
+
 int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
 {
     Query q(Handling::None);
@@ -159,8 +174,10 @@ int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
         return -1;
     // A password still stored as typed is replaced by its hash at its first login
     // here, in one transaction; each row only while it still holds the text that was
-    // verified (a password changed meanwhile refuses this login).
+    // verified. A row changed meanwhile is read again: a hash that another login of
+    // the same password stored verifies this one; any other change refuses it.
     QString hash;
+    QString storedFirst = r.at(hashCol, kept.front());
     if (std::any_of(kept.begin(), kept.end(), [&](int row) { return !IsHash(r.at(hashCol, row)); })) {
         hash = HashPassword(password);
         db::TransactionScope tx;
@@ -170,15 +187,20 @@ int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
             Query up(Handling::None);
             up.update(IMUSERMT, {{"PASSWD", hash}}, Audit::None);
             up.where({{"USERID", r.at(idCol, row)}, {"PASSWD", r.at(hashCol, row)}});
-            if (execHidingHashes(up) != 1)
-                return -1;
+            QString now = hash;
+            if (execHidingHashes(up) != 1) {
+                now = storedPassword(r.at(idCol, row));
+                if (!IsHash(now) || !VerifyPassword(password, now))
+                    return -1;
+            }
+            if (row == kept.front())
+                storedFirst = now;
         }
         tx.commit();
     }
     for (int c = 0; c < r.names.size(); ++c)
         field(r.names[c])->setText(r.at(c, kept.front()));
-    if (!IsHash(PASSWD.text()))
-        PASSWD.setText(hash);
+    PASSWD.setText(storedFirst);
     return int(kept.size());
 }
 
@@ -219,7 +241,7 @@ int RIMUSERMT::ListByNameOrId(const QString& text, const QString& deptcd)
       << "  FROM IMUSERMT A, IMDEPTMT B"
       << " WHERE A.USETYP = 'Y'"
       << "   AND (A.USERID LIKE :USERID OR A.USERNM LIKE :USERID)";
-    q.bindContains("USERID", text);
+    q.bindContains("USERID", text, IMUSERMT, {"USERID", "USERNM"});
     q.opt(deptcd, "   AND A.DEPTCD = :DEPTCD");
     q << "   AND B.DEPTCD = A.DEPTCD";
     q.orderBy("A.USERNM, A.USERID");

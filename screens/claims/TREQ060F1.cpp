@@ -532,9 +532,13 @@ void TREQ060F1::bbt_insertClick()
             return;
         recdat = req060Ymd(claims::today());
     }
-    const QString refusal = req060::receive(row, req060Won(ui->ne_misamt), req060Won(ui->ne_susamt),
-                                            req060Won(ui->ne_redamt), recdat, clodat,
-                                            kit::ComboCode(ui->cbx_rcptyp), ui->mm_remark->toPlainText().trimmed());
+    QString refusal;
+    if (!kit::SaveOrTell(this, QStringLiteral("입금 자료를"), [&] {
+            refusal = req060::receive(row, req060Won(ui->ne_misamt), req060Won(ui->ne_susamt),
+                                      req060Won(ui->ne_redamt), recdat, clodat, kit::ComboCode(ui->cbx_rcptyp),
+                                      ui->mm_remark->toPlainText().trimmed());
+        }))
+        return;
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);
         return;
@@ -554,10 +558,13 @@ void TREQ060F1::bbt_deleteClick()
     if (at >= 1 && at <= int(desk_.size())) {
         const QString recnum = desk_[at - 1].RECNUM;
         const QString today = req060Ymd(claims::today());
-        done = row.invoice() ? claims::cancelInvoiceReceipt(row.TAXDAT, row.TAXNUM, recnum, today,
-                                                            kit::ComboCode(ui->cbx_rcptyp))
-                             : claims::cancelUnitReceipt(row.REQKND, row.TAXDAT, row.TAXNUM, recnum, today,
-                                                         req060Won(ui->ne_redamt));
+        if (!kit::DeleteOrTell(this, QStringLiteral("입금 자료를"), [&] {
+                done = row.invoice() ? claims::cancelInvoiceReceipt(row.TAXDAT, row.TAXNUM, recnum, today,
+                                                                    kit::ComboCode(ui->cbx_rcptyp))
+                                     : claims::cancelUnitReceipt(row.REQKND, row.TAXDAT, row.TAXNUM, recnum, today,
+                                                                 req060Won(ui->ne_redamt));
+            }))
+            return;
     }
     if (!done) {
         qvs::showMessage(this, req060::kNothingProcessed);
@@ -573,10 +580,13 @@ void TREQ060F1::bbt_remarkClick()
     if (!r)
         return;
     const QString text = ui->mm_remark->toPlainText().trimmed();
-    if (r->invoice())
-        RIMREQTMT().UpdateOutstandingRemark(r->TAXDAT, r->TAXNUM, text);
-    else
-        RIMREQUET().UpdateOutstandingRemark(r->REQKND, r->TAXDAT, r->TAXNUM, text);
+    if (!kit::SaveOrTell(this, QStringLiteral("비고를"), [&] {
+            if (r->invoice())
+                RIMREQTMT().UpdateOutstandingRemark(r->TAXDAT, r->TAXNUM, text);
+            else
+                RIMREQUET().UpdateOutstandingRemark(r->REQKND, r->TAXDAT, r->TAXNUM, text);
+        }))
+        return;
     const int row = ui->AdvStringGrid1->currentRow();
     ui->AdvStringGrid1->setCells(LgMemo, row, LineBreaksToSlash(text));
     ledger_.rows[row - 1].remark = text;
@@ -661,16 +671,18 @@ void TREQ060F1::bbt_insert2Click()
     if (current < 1 || g->cells(RcNumber, current).isEmpty())
         return;
     const QString flag = req060Radio(ui->rg_usetp2) == 0 ? QStringLiteral("Y") : QStringLiteral("N");
-    for (size_t i = 0; i < receipts_.lines.size(); ++i) {
-        const int row = int(i) + 1;
-        if (receipts_.lines[i].kind != req060::ReceiptLine::Receipt || !kit::IsMarked(g, RcMark, row))
-            continue;
-        const req060::LedgerRow& r = receipts_.lines[i].row;
-        if (r.invoice())
-            RIMREQTAT().UpdateUseType(r.TAXDAT, r.TAXNUM, QString::number(r.RECNUM.toDouble(), 'f', 0), flag);
-        else
-            RIMREQUET().UpdateUseType(r.REQKND, r.TAXDAT, r.TAXNUM, flag);
-    }
+    kit::SaveOrTell(this, QStringLiteral("사용 구분을"), [&] {
+        for (size_t i = 0; i < receipts_.lines.size(); ++i) {
+            const int row = int(i) + 1;
+            if (receipts_.lines[i].kind != req060::ReceiptLine::Receipt || !kit::IsMarked(g, RcMark, row))
+                continue;
+            const req060::LedgerRow& r = receipts_.lines[i].row;
+            if (r.invoice())
+                RIMREQTAT().UpdateUseType(r.TAXDAT, r.TAXNUM, QString::number(r.RECNUM.toDouble(), 'f', 0), flag);
+            else
+                RIMREQUET().UpdateUseType(r.REQKND, r.TAXDAT, r.TAXNUM, flag);
+        }
+    });
     bbt_SelectClick();
 }
 
@@ -810,7 +822,10 @@ void TREQ060F1::bbt_insert6Click()
     const req060::UnitEntry e = unitEntry(false);
     if (req060Refused(this, e, nullptr))
         return;
-    const bool written = !req060::registerUnit(e).isEmpty();
+    bool written = false;
+    if (!kit::SaveOrTell(this, e.FILENM + QStringLiteral(" 자료를"),
+                         [&] { written = !req060::registerUnit(e).isEmpty(); }))
+        return;
     bbt_SelectClick();
     req060Report(written, e.FILENM);
 }
@@ -820,7 +835,10 @@ void TREQ060F1::bbt_insert7Click()
     const req060::UnitEntry e = unitEntry(true);
     if (req060Refused(this, e, ui->ed_cstcd7))
         return;
-    const bool written = !req060::registerUnit(e).isEmpty();
+    bool written = false;
+    if (!kit::SaveOrTell(this, e.FILENM + QStringLiteral(" 자료를"),
+                         [&] { written = !req060::registerUnit(e).isEmpty(); }))
+        return;
     bbt_SelectClick();
     req060Report(written, e.FILENM);
 }
@@ -833,7 +851,10 @@ void TREQ060F1::bbt_update6Click()
     const req060::UnitEntry e = unitEntry(false);
     if (req060Refused(this, e, nullptr))
         return;
-    const bool written = req060::rewriteUnit(u->REQKND, u->REQNUM, u->URQNUM, e);
+    bool written = false;
+    if (!kit::SaveOrTell(this, e.FILENM + QStringLiteral(" 자료를"),
+                         [&] { written = req060::rewriteUnit(u->REQKND, u->REQNUM, u->URQNUM, e); }))
+        return;
     bbt_SelectClick();
     req060Report(written, e.FILENM);
 }
@@ -846,7 +867,10 @@ void TREQ060F1::bbt_update7Click()
     const req060::UnitEntry e = unitEntry(true);
     if (req060Refused(this, e, ui->ed_cstcd7))
         return;
-    const bool written = req060::rewriteUnit(u->REQKND, u->REQNUM, u->URQNUM, e);
+    bool written = false;
+    if (!kit::SaveOrTell(this, e.FILENM + QStringLiteral(" 자료를"),
+                         [&] { written = req060::rewriteUnit(u->REQKND, u->REQNUM, u->URQNUM, e); }))
+        return;
     bbt_SelectClick();
     req060Report(written, e.FILENM);
 }
@@ -857,7 +881,10 @@ void TREQ060F1::bbt_delete6Click()
     if (!u || !qvs::askWarning(this, req060::kCancelQuestion))
         return;
     const req060::UnitRow row = *u;
-    const bool written = req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM);
+    bool written = false;
+    if (!kit::DeleteOrTell(this, row.FILENM + QStringLiteral(" 자료를"),
+                           [&] { written = req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM); }))
+        return;
     bbt_SelectClick();
     req060Report(written, row.FILENM);
 }
@@ -868,7 +895,10 @@ void TREQ060F1::bbt_delete7Click()
     if (!u || !qvs::askWarning(this, req060::kCancelQuestion))
         return;
     const req060::UnitRow row = *u;
-    const bool written = req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM);
+    bool written = false;
+    if (!kit::DeleteOrTell(this, row.FILENM + QStringLiteral(" 자료를"),
+                           [&] { written = req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM); }))
+        return;
     bbt_SelectClick();
     req060Report(written, row.FILENM);
 }
@@ -996,7 +1026,8 @@ void TREQ060F1::bbt_insert3Click()
     const req060::InvoicedWorkplace* w = workplace();
     if (!w || w->RECNUM.trimmed().isEmpty())
         return;
-    RIMMEMOTT().Store(w->CUSTCD, ui->mm_mentxt->toPlainText().trimmed());
+    kit::SaveOrTell(this, QStringLiteral("메모를"),
+                    [&] { RIMMEMOTT().Store(w->CUSTCD, ui->mm_mentxt->toPlainText().trimmed()); });
 }
 
 void TREQ060F1::bbt_delete3Click()
@@ -1004,8 +1035,11 @@ void TREQ060F1::bbt_delete3Click()
     const req060::InvoicedWorkplace* w = workplace();
     if (!w || w->RECNUM.trimmed().isEmpty() || !qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
         return;
-    if (RIMMEMOTT().SelectByKey(w->CUSTCD) > 0)
-        RIMMEMOTT().Delete(w->CUSTCD);
+    if (!kit::DeleteOrTell(this, QStringLiteral("메모를"), [&] {
+            if (RIMMEMOTT().SelectByKey(w->CUSTCD) > 0)
+                RIMMEMOTT().Delete(w->CUSTCD);
+        }))
+        return;
     ui->mm_mentxt->clear();
 }
 

@@ -294,7 +294,7 @@ void TREQ100F1::bbt_insertClick()
                                         QStringLiteral(" 자료가 처리 되었습니다."));
         });
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message() + QStringLiteral("\n종목을 저장하지 않았습니다."));
+        qvs::showError(this, QStringLiteral("종목을 저장하지 않았습니다."), e);
         return;
     }
     for (int r : rows) {

@@ -460,7 +460,7 @@ void TREQ120F1::bbt_insaveClick()
     } catch (const trx::BadValue& e) {
         qvs::showError(this, e.message() + QStringLiteral("\n저장하지 않았습니다."));
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message() + QStringLiteral("\n저장하지 않았습니다."));
+        qvs::showError(this, QStringLiteral("저장하지 않았습니다."), e);
     }
 }
 
@@ -483,7 +483,7 @@ void TREQ120F1::bbt_converClick()
                      it.PATNME.trimmed() + QLatin1Char(' ') + fmt::Dashed(it.day.ORDDAT) + it.EXMCOD.trimmed());
         });
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message() + QStringLiteral("\n저장하지 않았습니다."));
+        qvs::showError(this, QStringLiteral("저장하지 않았습니다."), e);
     }
 }
 
@@ -717,7 +717,7 @@ void TREQ120F1::bbt_savinsClick()
         qvs::showError(this, e.message() + QStringLiteral("\n파일을 만들지 않았습니다."));
         return;
     } catch (const db::DbError& e) {
-        qvs::showError(this, e.message() + QStringLiteral("\n파일을 만들지 않았습니다."));
+        qvs::showError(this, QStringLiteral("파일을 만들지 않았습니다."), e);
         return;
     }
     if (!done.written) {

@@ -1,4 +1,5 @@
 #include "screens/exchange/ClosingRules.h"
+#include "app/shell/Messages.h"
 #include "app/kit/Format.h"
 
 #include "app/link/HospitalLink.h"
@@ -259,7 +260,9 @@ bool closingFlush(RunResult& result)
             return true;
         result.unsent << sent.refusedLabel + QStringLiteral(": ") + sent.refusedError;
     } catch (const std::exception& e) {
-        result.unsent << QString::fromUtf8(e.what());
+        const qvs::FailureText f = qvs::failureText(e, QStringLiteral("병원 회계로 전송하지 못했습니다."));
+        result.unsent << f.text;
+        result.details = f.details;
     }
     return false;
 }
@@ -285,7 +288,11 @@ bool closingStep(RunResult& result, const QString& label, Fn&& fn)
     } catch (const LinkError& e) {
         result.error = e.text;
     } catch (const std::exception& e) {
-        result.error = QString::fromStdString(e.what());
+        const qvs::FailureText f = qvs::failureText(
+            e, QStringLiteral("이 자료는 처리되지 않았고 바뀐 자료는 없습니다. 다시 해 보고, 되풀이되면 자세한 내용을 전산 "
+                              "담당자에게 알려 주세요."));
+        result.error = f.text;
+        result.details = f.details;
     }
     result.stoppedAt = label;
     return false;

@@ -107,6 +107,7 @@ struct RunResult {
     int changed = 0;       // rows whose stamps changed
     QString stoppedAt;     // the row that stopped the run; empty when it ran to its end
     QString error;         // what stopped it
+    QString details;       // the system's text of what stopped it, for the box's details
     QStringList unsent;    // a posting the link refused: its row and the link's message
     // The message for the user: empty when the run ended normally.
     QString Message() const;

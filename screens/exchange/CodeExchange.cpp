@@ -1,4 +1,5 @@
 #include "screens/exchange/CodeExchange.h"
+#include "app/shell/Messages.h"
 
 #include "app/login/TZORLOGIN.h"
 #include "platform/core/Settings.h"
@@ -405,7 +406,8 @@ CodeOutcome ExchangeCodes(CodeRun run, const CodeTables& tables, const QString& 
             tx.commit();
             out.copied += r.written;
         } catch (const db::DbError& e) {
-            out.failed << QString::fromUtf8(caption) + u'(' + r.table + QStringLiteral("): ") + e.message();
+            out.failed << QString::fromUtf8(caption) + u'(' + r.table + QStringLiteral("): ") +
+                              qvs::failureLine(e, QStringLiteral("복사하지 못했습니다. 이 묶음은 바뀐 자료가 없습니다."));
         }
     };
     group(tables.codes, "기초코드", [&] { codexCodes(r); });

@@ -1,4 +1,5 @@
 #include "screens/exchange/FieldExchange.h"
+#include "app/shell/Messages.h"
 
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -129,7 +130,8 @@ DeleteOutcome DeleteVisits(CheckTab tab, const std::vector<MarkedVisit>& visits,
             }
             tx.commit();
         } catch (const db::DbError& e) {
-            out.kept << who + QStringLiteral(": 자료가 삭제되지 않았습니다. ") + e.message();
+            out.kept << who + QStringLiteral(": 자료가 삭제되지 않았습니다. ") +
+                        qvs::failureLine(e, QStringLiteral("바뀐 자료는 없습니다."));
             continue;
         }
         ++out.deleted;
@@ -455,7 +457,8 @@ ExchangeOutcome Exchange(Run run, const std::vector<ListedVisit>& visits, int li
             tx.commit();
             ++out.copied;
         } catch (const db::DbError& e) {
-            out.failed << who + QStringLiteral(": ") + e.message();
+            out.failed << who + QStringLiteral(": ") +
+                          qvs::failureLine(e, QStringLiteral("복사하지 못했습니다. 이 수진자는 바뀐 자료가 없습니다."));
         }
     }
     db::Databases::optimizeThreadSessions();

@@ -95,6 +95,11 @@ bool specxDownloadItem(const SpecimenVisit& v, const RIMEXAMMT& items, int i, Ma
         out.failed << specxWho(v, code) + QStringLiteral(": ") + (read.ok ? field.ErrorText() : read.error);
         return false;
     }
+    // An empty queue record, or one without a field, is no reply of the laboratory.
+    if (!read.value.contains(u'|')) {
+        out.failed << specxWho(v, code) + QStringLiteral(": 검사실의 응답에 자료가 없어 처리하지 않았습니다.");
+        return false;
+    }
     const QueueRecord q = ParseQueue(read.value);
     QString result = field.value;
     QString second, third;

@@ -570,7 +570,7 @@ void TCLO010F1::bbt_insertClick()
         result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
     }
     if (!result.Message().isEmpty())
-        qvs::showError(this, result.Message());
+        qvs::showError(this, result.Message(), result.details);
     else
         qvs::showMessage(this, fmt::Dashed(date) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
     bbt_SelectClick();
@@ -599,7 +599,7 @@ void TCLO010F1::bbt_deleteClick()
         result = closing::CloseDeposits(clo010Deposits(grid4_), false, date, G_UserId, progress);
     }
     if (!result.Message().isEmpty())
-        qvs::showError(this, result.Message());
+        qvs::showError(this, result.Message(), result.details);
     else
         qvs::showMessage(this, fmt::Dashed(date) + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"));
     bbt_SelectClick();
@@ -612,7 +612,7 @@ void TCLO010F1::bbt_recsavClick()
         closing::StoreCashRow(date, ui->ne_caramt->Value(), ui->ne_casamt->Value(), ui->ne_recamt->Value(),
                               ui->ne_balamt->Value(), ui->ed_remark->text().trimmed(), G_UserId);
     } catch (const std::exception& e) {
-        qvs::showError(this, QString::fromStdString(e.what()));
+        qvs::showError(this, QString(), e);
         return;
     }
     status(fmt::Dashed(date) + u' ' + QStringLiteral("현금수납 자료가 처리 되었습니다."));
@@ -652,5 +652,5 @@ void TCLO010F1::bbt_converClick()
         result = closing::ConvertPayments(rows, G_UserId, progress);
     }
     if (!result.Message().isEmpty())
-        qvs::showError(this, result.Message());
+        qvs::showError(this, result.Message(), result.details);
 }

@@ -402,8 +402,7 @@ int PairedGrids::runTransfer(PairSide from)
         busy.release();
         if (!t.failed.isEmpty())
             emit status(t.failed);
-        qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n")
-                                 + e.message());
+        qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return -1;
     }
     busy.release();

@@ -232,10 +232,8 @@ void TIMA010F1::bbt_deleteClick()
         group = ui->ed_dtlcod->text().trimmed();
     if (group.isEmpty())
         return;
-    {
-        kit::BusyCursor busy;
-        RIMOCODMT().Delete(group, g->cells(CodeCode, row));
-    }
+    if (!kit::DeleteOrTell(this, code + QStringLiteral(" 자료를"), [&] { RIMOCODMT().Delete(group, g->cells(CodeCode, row)); }))
+        return;
     status(QStringLiteral("자료가 삭제 되었습니다."));
     TreeView1Click();
 }
@@ -258,7 +256,10 @@ void TIMA010F1::bbt_insert2Click()
     QString code, name;
     if (!groupEntry(&code, &name))
         return;
-    const ima010::CodeWrite w = ima010::SaveGroup(ui->pn_groupc->text(), code, name);
+    ima010::CodeWrite w{};
+    if (!kit::SaveOrTell(this, code + u' ' + name + QStringLiteral(" 자료를"),
+                         [&] { w = ima010::SaveGroup(ui->pn_groupc->text(), code, name); }))
+        return;
     status(mst::WrittenText(code + u' ' + name, w == ima010::CodeWrite::Inserted));
     LoadCodeGroups();
 }
@@ -271,7 +272,9 @@ void TIMA010F1::bbt_delete2Click()
     if (!groupEntry(&code, &name))
         return;
     if (RIMOCODMT().SelectByKey(ui->pn_groupc->text(), code) > 0) {
-        RIMOCODMT().Delete(ui->pn_groupc->text(), code);
+        if (!kit::DeleteOrTell(this, code + u' ' + name + QStringLiteral(" 자료를"),
+                               [&] { RIMOCODMT().Delete(ui->pn_groupc->text(), code); }))
+            return;
         status(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
     }
     LoadCodeGroups();

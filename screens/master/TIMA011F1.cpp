@@ -1,6 +1,7 @@
 #include "screens/master/TIMA011F1.h"
 #include "ui_TIMA011F1.h"
 
+#include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
 #include "app/widgets/ColumnWidth.h"
 #include "app/shell/DialogRegistry.h"
@@ -119,8 +120,13 @@ void TIMA011F1::bbt_saveClick()
         return;
     }
     const QString subject = row.DTLCOD + u' ' + row.DTLNME;
-    if (EditMode == QLatin1String("U")) {
-        if (ima010::UpdateCode(row) == ima010::CodeWrite::Missing) {
+    ima010::CodeWrite w{};
+    const bool update = EditMode == QLatin1String("U");
+    if (!kit::SaveOrTell(this, subject + QStringLiteral(" 자료를"),
+                         [&] { w = update ? ima010::UpdateCode(row) : ima010::InsertCode(row); }))
+        return;
+    if (update) {
+        if (w == ima010::CodeWrite::Missing) {
             status(QStringLiteral("등록된 자료가 없습니다."));
             return;
         }
@@ -128,7 +134,7 @@ void TIMA011F1::bbt_saveClick()
         close();
         return;
     }
-    if (ima010::InsertCode(row) == ima010::CodeWrite::Exists) {
+    if (w == ima010::CodeWrite::Exists) {
         const QString exists = row.DTLCOD + QStringLiteral(" 이미 자료가 존재합니다.");
         status(QStringLiteral("ERROR1 : ") + exists);
         qvs::showMessage(this, exists);

@@ -552,10 +552,9 @@ void TIMA050F1::bbt_insertClick()
     const ima050::Numbering numbering{ui->cbx_exmtyp->code(), QDate::currentDate().toString(QStringLiteral("yyyy")),
                                       G_MobileTeam, G_SiteCode};
     ima050::SaveOutcome out;
-    {
-        kit::BusyCursor wait;
-        out = ima050::SaveExaminee(row, newResno, numbering);
-    }
+    if (!kit::SaveOrTell(this, row.PATNME + QStringLiteral(" 자료를"),
+                         [&] { out = ima050::SaveExaminee(row, newResno, numbering); }))
+        return;
     switch (out.kind) {
     case ima050::Saved::NoNumber:
         refuse(QStringLiteral("수진번호가 없습니다."), ui->ed_patnum);
@@ -588,11 +587,9 @@ void TIMA050F1::bbt_deleteClick()
         refuse(QStringLiteral("주민등록번호가 없습니다."), ui->me_resno);
         return;
     }
-    ima050::Deleted result;
-    {
-        kit::BusyCursor wait;
-        result = ima050::DeleteExaminee(resno);
-    }
+    ima050::Deleted result{};
+    if (!kit::DeleteOrTell(this, name + QStringLiteral(" 자료를"), [&] { result = ima050::DeleteExaminee(resno); }))
+        return;
     if (result == ima050::Deleted::HasVisits) {
         qvs::showMessage(this, ima050::DeleteRefusalText());
         return;
@@ -706,10 +703,8 @@ void TIMA050F1::FlatButton1Click()
     }
     if (lines.isEmpty())
         return;
-    {
-        kit::BusyCursor wait;
-        ima050::StoreNumbers(lines);
-    }
+    if (!kit::SaveOrTell(this, QStringLiteral("사원번호와 보험증번호를"), [&] { ima050::StoreNumbers(lines); }))
+        return;
     for (const int r : rows)
         status(QString::number(n) + QStringLiteral(" ==> ") + QString::number(r) + u' ' + g->cells(ImpName, r) + u'(' +
                g->cells(ImpPatnum, r) + QStringLiteral(") 님의 자료가 처리 되었습니다."));

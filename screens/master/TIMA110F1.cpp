@@ -593,10 +593,9 @@ void TIMA110F1::bbt_cstClick()
     ui->ed_cst->setText(code);  // empties the name: first
     ui->pn_cst->setText(name);
     bool added = false;
-    {
-        kit::BusyCursor wait;
-        added = ima110::AddOwnSet(year(), code);
-    }
+    if (!kit::SaveOrTell(this, name + QStringLiteral(" 사업장 판정기준을"),
+                         [&] { added = ima110::AddOwnSet(year(), code); }))
+        return;
     listWorkplaces();
     if (added)
         say(QStringLiteral("자료가 저장 되었습니다."));
@@ -609,10 +608,9 @@ void TIMA110F1::AdvStringGrid3DblClick()
         return;
     const QString code = g->cells(PlaceCode, g->currentRow());
     bool removed = false;
-    {
-        kit::BusyCursor wait;
-        removed = ima110::RemoveOwnSet(year(), code);
-    }
+    if (!kit::DeleteOrTell(this, g->cells(PlaceName, g->currentRow()) + QStringLiteral(" 사업장 판정기준을"),
+                           [&] { removed = ima110::RemoveOwnSet(year(), code); }))
+        return;
     listWorkplaces();
     if (removed)
         say(QStringLiteral("자료가 삭제 되었습니다."));
@@ -702,10 +700,8 @@ void TIMA110F1::bbt_insertClick()
         !qvs::askWarning(this, r.JUGTYP + u' ' + name + QStringLiteral("\r\n\r\n이미 등록된 소견자료가 있습니다.") +
                                    QStringLiteral("\r\n\r\n추가 등록하시겠습니까?")))
         return;
-    {
-        kit::BusyCursor wait;
-        ima110::SaveRule(r);
-    }
+    if (!kit::SaveOrTell(this, r.JUGCOD + u' ' + name + QStringLiteral(" 자료를"), [&] { ima110::SaveRule(r); }))
+        return;
     // Listed again first, so that the count does not hide what was written.
     itemClickOfTab();
     say(mst::WrittenText(r.JUGCOD + u' ' + name, true));
@@ -733,10 +729,9 @@ void TIMA110F1::bbt_updateClick()
         return;
     }
     bool changed = false;
-    {
-        kit::BusyCursor wait;
-        changed = ima110::ChangeRule(r);
-    }
+    if (!kit::SaveOrTell(this, r.JUGCOD + u' ' + name + QStringLiteral(" 자료를"),
+                         [&] { changed = ima110::ChangeRule(r); }))
+        return;
     itemClickOfTab();
     if (changed)
         say(mst::WrittenText(r.JUGCOD + u' ' + name, false));
@@ -764,10 +759,10 @@ void TIMA110F1::bbt_deleteClick()
         stop(ima110Changed);
         return;
     }
-    {
-        kit::BusyCursor wait;
-        RIMJUDGAT().Delete(r.EXAMYY, r.CUSTCD, r.EXMKND, r.EXMSEQ, r.EXMCOD, r.JUGTYP, r.JUGCOD, r.JUGNUM);
-    }
+    if (!kit::DeleteOrTell(this, r.JUGCOD + u' ' + name + QStringLiteral(" 자료를"), [&] {
+            RIMJUDGAT().Delete(r.EXAMYY, r.CUSTCD, r.EXMKND, r.EXMSEQ, r.EXMCOD, r.JUGTYP, r.JUGCOD, r.JUGNUM);
+        }))
+        return;
     itemClickOfTab();
     say(r.JUGCOD + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
 }

@@ -274,7 +274,7 @@ std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult
         res = event();
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showError(parent, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(parent, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return std::nullopt;
     }
     busy.release();

@@ -564,7 +564,7 @@ void TIMD001F1::bbt_deleteClick()
     try {
         out = cal::CancelReservation(k);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     switch (out.result) {

@@ -365,7 +365,7 @@ void TIMD002F1::bbt_deleteClick()
             done = bulk::CancelReservation(k);
         } catch (const std::exception& e) {
             busy.release();
-            qvs::showError(this, QString::fromUtf8(e.what()));
+            qvs::showError(this, QString(), e);
             break;
         }
         busy.release();
@@ -494,8 +494,7 @@ void TIMD002F1::CheckEmployees()
                        RIMRESVMT().ListPackagesUpToDate(patnum, sbk, typ, f[6], seq, {}, QStringLiteral("A")) > 0;
         } catch (const std::exception& e) {
             ui->pn_progrs->hide();
-            qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료를 검사하지 못했습니다.\r\n\r\n") +
-                                     QString::fromUtf8(e.what()));
+            qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료를 검사하지 못했습니다."), e);
             return;
         }
         g->setCells(EmpPatnum, row, patnum);
@@ -611,7 +610,7 @@ void TIMD002F1::ReserveEmployees()
         } catch (const std::exception& e) {
             // The row's transaction is rolled back; the rows before it stay reserved.
             qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료(") + f[2] +
-                                     QStringLiteral(")를 저장하지 못했습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
+                                     QStringLiteral(")를 저장하지 못했습니다."), e);
             break;
         }
         if (out.result == bulk::Reserved::Duplicate) {
@@ -657,7 +656,7 @@ void TIMD002F1::ConvertExaminees()
             bulk::ConvertContactDetails(f, g->cells(ConvPatnum, row), custcd, from, to);
         } catch (const std::exception& e) {
             busy.release();
-            qvs::showError(this, QString::fromUtf8(e.what()));
+            qvs::showError(this, QString(), e);
             return;
         }
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +

@@ -1014,7 +1014,7 @@ void TIMD010F1::bbt_remarkClick()
     in.REMARK = ui->mm_remark->toPlainText().trimmed();
     in.PKGCOD = ui->ed_pkgcod->text().trimmed();
     in.EXAMYY = ui->cbx_examyy->currentText().trimmed();
-    desk::UpdateRemarkAndClasses(key(), in);
+    kit::SaveOrTell(this, QStringLiteral("비고를"), [&] { desk::UpdateRemarkAndClasses(key(), in); });
 }
 
 // The lists refreshed together share the day's counts; they are read anew by the

@@ -201,7 +201,7 @@ void TIMD010F1::bbt_rsvsavClick()
         kit::BusyCursor busy;
         rcpt::Reserve(in);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.") + actBreak + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
@@ -285,7 +285,7 @@ void TIMD010F1::bbt_acpsavClick()
             return;
         }
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.") + actBreak + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
@@ -300,8 +300,7 @@ void TIMD010F1::bbt_acpsavClick()
             if (!h.error.isEmpty())
                 qvs::showMessage(this, h.error);
         } catch (const db::DbError& e) {
-            qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01") + actBreak +
-                                     QString::fromUtf8(e.what()));
+            qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), e);
         }
     }
     LoadVisit();
@@ -363,7 +362,7 @@ void TIMD010F1::bbt_cancelClick()
         kit::BusyCursor busy;
         out = rcpt::CancelVisit(in);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.") + actBreak + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     switch (out.result) {

@@ -368,21 +368,19 @@ void TIMD011F1::bbt_insertClick()
         row.PATNUM = ui->pn_patnum->text().trimmed();
         if (row.PATNUM.isEmpty())
             return refuse(QStringLiteral("수진번호가 없습니다."), ui->ed_pat);
-        RIMPATBAT().UpdateDetails(row);
+        if (!kit::SaveOrTell(this, row.PATNME + QStringLiteral(" 자료를"), [&] { RIMPATBAT().UpdateDetails(row); }))
+            return;
         ui->StatusBar1->showMessage(row.PATNUM + QLatin1Char(' ') + row.PATNME + QStringLiteral(" 자료가 수정 되었습니다."));
         return;
     }
     row.PRESNO = row.RESNO;
-    kit::BusyCursor busy;
     desk::NewExamineeOutcome out;
-    try {
-        out = desk::InsertNewExaminee(row, ui->cbx_exmtyp->currentData().toString(),
-                                      QDate::currentDate().toString(QStringLiteral("yyyy")), G_MobileTeam, G_SiteCode);
-    } catch (...) {
-        busy.release();
-        throw;
-    }
-    busy.release();
+    if (!kit::SaveOrTell(this, row.PATNME + QStringLiteral(" 자료를"), [&] {
+            out = desk::InsertNewExaminee(row, ui->cbx_exmtyp->currentData().toString(),
+                                          QDate::currentDate().toString(QStringLiteral("yyyy")), G_MobileTeam,
+                                          G_SiteCode);
+        }))
+        return;
     if (!out.saved) {
         qvs::showMessage(this, QStringLiteral("수진자번호: ") + out.PATNUM + QStringLiteral("는 중복됩니다.") +
                                    QStringLiteral("\r\n\r\n") + QStringLiteral("확인 후 다시 작업하세요!!!"));

@@ -495,7 +495,7 @@ void TIMD020F1::bbt_insaveClick()
     try {
         imd020::SaveInsurance(l->key, l->RESNO, number, cls);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QString::fromUtf8(e.what()));
+        qvs::showError(this, QString(), e);
         return;
     }
     lines1_[row - 1].INSUNO = number;
@@ -523,7 +523,7 @@ void TIMD020F1::bbt_converClick()
     } catch (const db::DbError& e) {
         busy.release();
         ui->pn_progrs->hide();
-        qvs::showError(this, QString::fromUtf8(e.what()));
+        qvs::showError(this, QString(), e);
         return;
     }
     busy.release();
@@ -545,8 +545,7 @@ void TIMD020F1::bbt_pasaveClick()
         if (!h.error.isEmpty())
             qvs::showMessage(this, h.error);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01\r\n\r\n") +
-                                 QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), e);
     }
 }
 

@@ -313,8 +313,8 @@ void TIMD030F1::bbt_insertClick()
         } catch (const db::DbError& e) {
             busy.release();
             qvs::showError(this,
-                           QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - %1 %2\r\n\r\n%3")
-                               .arg(grid_->cells(VsPatnme, r), fmt::Dashed(key.ORDDAT), QString::fromUtf8(e.what())));
+                           QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - %1 %2").arg(grid_->cells(VsPatnme, r), fmt::Dashed(key.ORDDAT)),
+                           e);
             return;
         }
         ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : %3님의 %4 %5 자료가 처리 되었습니다.")

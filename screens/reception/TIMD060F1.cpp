@@ -339,8 +339,8 @@ void TIMD060F1::bbt_insertClick()
             busy.release();
             qvs::showError(this, (adding ? QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")
                                          : QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")) +
-                                     QStringLiteral(" - ") + v.PATNME + QStringLiteral("\r\n\r\n") +
-                                     QString::fromUtf8(e.what()));
+                                     QStringLiteral(" - ") + v.PATNME,
+                           e);
             return;
         }
         if (out.result == imd060::VisitChange::Paid) {

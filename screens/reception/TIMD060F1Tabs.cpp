@@ -234,8 +234,7 @@ void TIMD060F1::saveResults()
                 continue;
         } catch (const db::DbError& e) {
             busy.release();
-            qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - ") + v.PATNME +
-                                     QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+            qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - ") + v.PATNME, e);
             return;
         }
         ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : %3(%4)%5 %6 자료가 적용 되었습니다. - IMEXAMMT")
@@ -391,8 +390,7 @@ void TIMD060F1::AdvStringGrid6DblClick()
         kit::BusyCursor busy;
         out = imd060::RetagItem(*v, line.EXMCOD, line.name, kind, today);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다. - ") + v->PATNME +
-                                 QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다. - ") + v->PATNME, e);
         return;
     }
     if (out.result != imd060::VisitChange::Changed) {
@@ -424,8 +422,7 @@ void TIMD060F1::deleteItemRows()
             deleted = imd060::DeleteItemRows(v->key, marked);
         } catch (const db::DbError& e) {
             busy.release();
-            qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다. - ") + v->PATNME +
-                                     QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+            qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다. - ") + v->PATNME, e);
             return;
         }
     }
@@ -465,8 +462,7 @@ void TIMD060F1::AdvStringGrid8DblClick()
     try {
         done = imd060::RemovePackageLine(v->key, line.PKGCOD);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다. - ") + v->PATNME +
-                                 QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다. - ") + v->PATNME, e);
         return;
     }
     if (done == imd060::LineChange::Done)
@@ -485,8 +481,7 @@ void TIMD060F1::AdvStringGrid9DblClick()
     try {
         done = imd060::AddPackageLine(v->key, v->EXAMYY, p);
     } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - ") + v->PATNME +
-                                 QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - ") + v->PATNME, e);
         return;
     }
     if (done == imd060::LineChange::BadAmount) {

@@ -504,7 +504,7 @@ void TIMD100F1::bbt_insertClick()
         }
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     AdvStringGrid1Click();
@@ -531,7 +531,7 @@ void TIMD100F1::bbt_deleteClick()
     try {
         RIMESTIMT().DeleteWithPackageLines(year(), cust, code);
     } catch (const std::exception& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     ui->StatusBar1->showMessage(code + u' ' + ui->ed_grpnme->text() + QStringLiteral(" 자료가 삭제 되었습니다."));
@@ -559,7 +559,7 @@ void TIMD100F1::bbt_savednClick()
         fee::AddPackages(year(), workplace(), group(), kind(), codes);
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     busy.release();
@@ -586,7 +586,7 @@ void TIMD100F1::bbt_saveupClick()
     try {
         fee::RemovePackages(year(), workplace(), group(), codes);
     } catch (const std::exception& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     AdvStringGrid1Click();

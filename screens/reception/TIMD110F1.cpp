@@ -236,7 +236,7 @@ void TIMD110F1::bbt_insertClick()
         inserted = deptreq::SaveRequest(row, text);
     } catch (const db::DbError& e) {
         busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     busy.release();
@@ -264,7 +264,7 @@ void TIMD110F1::bbt_deleteClick()
         deleted = deptreq::DeleteRequest(patnum, orddat);
     } catch (const db::DbError& e) {
         busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     busy.release();

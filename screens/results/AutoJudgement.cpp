@@ -1,4 +1,5 @@
 #include "screens/results/AutoJudgement.h"
+#include "app/shell/Messages.h"
 
 #include <algorithm>
 #include <memory>
@@ -617,12 +618,14 @@ QString ajugVisitLine(const Visit& v)
     return v.PATNUM + u' ' + v.PATNME + QStringLiteral("님의 ") + YmdToDashed(v.ORDDAT);
 }
 
-QString ajugFailure(const Visit& v, const std::exception& e)
+// The failure of a visit into the run's error and its details.
+void ajugFailure(RunResult& res, const Visit& v, const std::exception& e)
 {
-    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-    const QString cause = dbe ? dbe->message() : QString::fromLocal8Bit(e.what());
-    return QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + ajugVisitLine(v) + QStringLiteral(" 자료는 이전 판정 그대로입니다.\n") +
-           cause;
+    const qvs::FailureText f = qvs::failureText(
+        e, QStringLiteral("되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요."));
+    res.error = QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + ajugVisitLine(v) +
+                QStringLiteral(" 자료는 이전 판정 그대로입니다.\n") + f.text;
+    res.errorDetails = f.details;
 }
 
 void ajugReport(const Options& o, int i, int count, const Visit& v, bool done)
@@ -1201,7 +1204,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
                 ajugWritePlans({p.get()}, cache, options);
                 tx.commit();
             } catch (const std::exception& e) {
-                res.error = ajugFailure(p->v, e);
+                ajugFailure(res, p->v, e);
                 batch.clear();
                 return false;
             }
@@ -1248,7 +1251,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
                 break;
         } catch (const std::exception& e) {
             if (flush())
-                res.error = ajugFailure(v, e);
+                ajugFailure(res, v, e);
             break;
         }
     }
@@ -1297,7 +1300,7 @@ RunResult RunManagementBackfill(const Filter& f, const QString& JUGTYP, const Op
             }
             tx.commit();
         } catch (const std::exception& e) {
-            res.error = ajugFailure(v, e);
+            ajugFailure(res, v, e);
             break;
         }
         ++res.judged;

@@ -81,6 +81,7 @@ struct RunResult {
     QStringList notJudged;  // visits passed over (workplace rules missing), as message lines
     QStringList yearsWithoutRules;  // years of judged visits whose rule set has no rule, in run order
     QString error;          // the failure that stopped the run; empty when it ran to its end
+    QString errorDetails;   // the system's text of that failure, for the box's details
 };
 
 // Status-bar text of a visit: the count, " ==> ", i, " : ", PATNUM, " ", PATNME,

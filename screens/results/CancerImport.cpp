@@ -1,4 +1,5 @@
 #include "screens/results/CancerImport.h"
+#include "app/shell/Messages.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
 #include "platform/db/Errors.h"
@@ -121,7 +122,8 @@ Step canimpItem(const ListedVisit& v, const RIMEXAMMT& items, int i, CanimpPanel
             RIMEXRAYT().InsertIfMissing(d, code, QStringLiteral("B"), QStringLiteral("02"), QStringLiteral("음성"));
         tx.commit();
     } catch (const db::WidthError& e) {
-        out.skipped << v.PATNME + u' ' + code + u' ' + items.EXMNME[i] + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        out.skipped << v.PATNME + u' ' + code + u' ' + items.EXMNME[i] + QStringLiteral(": ") +
+                       qvs::failureLine(e, QStringLiteral("저장하지 못했습니다."));
         return Step::Left;
     }
     if (subItem && canimpSubItemPositive(result))
@@ -140,7 +142,7 @@ Step canimpItem(const ListedVisit& v, const RIMEXAMMT& items, int i, CanimpPanel
                 RIMEXAMOT().UpdateRemark(d, code, answer);
             } catch (const db::WidthError& e) {
                 out.skipped << v.PATNME + u' ' + code + u' ' + items.EXMNME[i] + QStringLiteral(": ") +
-                                   QString::fromUtf8(e.what());
+                                   qvs::failureLine(e, QStringLiteral("저장하지 못했습니다."));
             }
         }
     }

@@ -889,8 +889,11 @@ void TCON010F1::bbt_updateClick()
         return;
     if (ui->PageControl1->currentIndex() == 1) {
         const Visit& v = visit_;
-        jug011::SaveConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                 ui->mm_remrk3->toPlainText().trimmed());
+        if (!kit::SaveOrTell(this, QStringLiteral("상담 내용을"), [&] {
+                jug011::SaveConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
+                                         ui->mm_remrk3->toPlainText().trimmed());
+            }))
+            return;
         LoadResultGrid(QStringLiteral("ASG04"));
         AdvStringGrid4Click();
         return;
@@ -899,8 +902,13 @@ void TCON010F1::bbt_updateClick()
     const int row = t->currentRow();
     if (row < 1 || t->cells(TextItem, row).isEmpty())
         return;
-    if (con010::SaveResultPage(visit_, t->cells(TextOrdnum, row), ui->mm_result->toPlainText().trimmed(),
-                               ui->rg_contp2_0->isChecked(), ui->mm_remak5->toPlainText().trimmed()))
+    bool saved = false;
+    if (!kit::SaveOrTell(this, t->cells(TextItem, row) + QStringLiteral(" 결과를"), [&] {
+            saved = con010::SaveResultPage(visit_, t->cells(TextOrdnum, row), ui->mm_result->toPlainText().trimmed(),
+                                           ui->rg_contp2_0->isChecked(), ui->mm_remak5->toPlainText().trimmed());
+        }))
+        return;
+    if (saved)
         status(t->cells(TextItem, row) + QStringLiteral(" 자료가 저장 되었습니다."));
     ReselectTextRow(row);
 }

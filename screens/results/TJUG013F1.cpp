@@ -203,7 +203,7 @@ void TJUG013F1::finishRun(const judge::RunResult& r)
     }
     if (!r.error.isEmpty()) {
         ui->StatusBar1->showMessage(r.error.section(u'\n', 0, 0));
-        qvs::showError(this, r.error);
+        qvs::showError(this, r.error, r.errorDetails);
     }
     if (!r.notJudged.isEmpty())
         qvs::showMessage(this, judge::NotJudgedText(r));

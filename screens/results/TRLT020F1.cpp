@@ -144,7 +144,7 @@ void TRLT020F1::bbt_datackClick()
         });
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showMessage(this, QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QString(), e);
         return;
     }
     busy.release();
@@ -176,7 +176,7 @@ void TRLT020F1::bbt_insertClick()
         return;
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     busy.release();

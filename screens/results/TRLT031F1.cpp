@@ -422,7 +422,7 @@ void TRLT031F1::StoreReading(const QString& reading)
         });
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     busy.release();
@@ -468,7 +468,7 @@ void TRLT031F1::bbt_savallClick()
         });
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     busy.release();
@@ -488,7 +488,7 @@ void TRLT031F1::bbt_delallClick()
         });
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     busy.release();

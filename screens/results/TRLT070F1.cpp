@@ -129,7 +129,7 @@ void TRLT070F1::bbt_datackClick()
             ui->StatusBar1->showMessage(csvconv::StatusLine(total, row, r, QStringLiteral(" 자료가 검사 되었습니다.")));
         });
     } catch (const std::exception& e) {
-        qvs::showMessage(this, QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QString(), e);
     }
     busy.release();
     csvShow(grid_, rows);
@@ -157,7 +157,7 @@ void TRLT070F1::bbt_insertClick()
     } catch (const std::exception& e) {
         busy.release();
         ui->pn_progrs->hide();
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     busy.release();

@@ -385,7 +385,7 @@ void TRLT080F1::bbt_insertClick()
         });
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     busy.release();
@@ -407,7 +407,7 @@ void TRLT080F1::bbt_examokClick()
                 grid_->setCells(LbConfirmed, i + 1, shown[i]);
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     busy.release();
@@ -429,7 +429,7 @@ void TRLT080F1::bbt_examnoClick()
                 grid_->setCells(LbConfirmed, i + 1, {});
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
         return;
     }
     busy.release();

@@ -237,8 +237,11 @@ void THEL020F1::bbt_insertClick()
             ui->me_enddat->selectAll();
             return;
         }
-        kit::BusyCursor busy;
-        hel::PostNotice(kind(), hel::Ymd(ui->dtp_orddat->date()), enddat, ui->mm_remak2->toPlainText().trimmed());
+        if (!kit::SaveOrTell(this, QStringLiteral("공지 자료를"), [&] {
+                hel::PostNotice(kind(), hel::Ymd(ui->dtp_orddat->date()), enddat,
+                                ui->mm_remak2->toPlainText().trimmed());
+            }))
+            return;
         status(QStringLiteral("자료가 저장 되었습니다."));
         listNotices();
         return;
@@ -260,7 +263,8 @@ void THEL020F1::bbt_insertClick()
                     .SPCDAT = ui->ed_spcdat->text().trimmed(),
                     .PRNDAT = ui->ed_prndat->text().trimmed(),
                     .REMARK = ui->ed_remark->text().trimmed()};
-    RIMVIEWMT().Insert(row);
+    if (!kit::SaveOrTell(this, QStringLiteral("검진일정 자료를"), [&] { RIMVIEWMT().Insert(row); }))
+        return;
     status(row.USERID + u' ' + ui->pn_usernm->text() + QStringLiteral(" 자료가 저장 되었습니다."));
     listReviews();
 }
@@ -304,8 +308,12 @@ void THEL020F1::bbt_updateClick()
             ui->me_enddat->selectAll();
             return;
         }
-        const bool changed = hel::ChangeNotice(kind(), g->cells(NoteOrddat, row), g->cells(NoteOrdnum, row), enddat,
-                                               ui->mm_remak2->toPlainText().trimmed());
+        bool changed = false;
+        if (!kit::SaveOrTell(this, QStringLiteral("공지 자료를"), [&] {
+                changed = hel::ChangeNotice(kind(), g->cells(NoteOrddat, row), g->cells(NoteOrdnum, row), enddat,
+                                            ui->mm_remak2->toPlainText().trimmed());
+            }))
+            return;
         status(changed ? QStringLiteral("자료가 수정 되었습니다.") : QStringLiteral("수정할 자료가 없습니다."));
         listNotices();
         return;
@@ -328,7 +336,9 @@ void THEL020F1::bbt_updateClick()
                     .SPCDAT = ui->ed_spcdat->text().trimmed(),
                     .PRNDAT = ui->ed_prndat->text().trimmed(),
                     .REMARK = ui->ed_remark->text().trimmed()};
-    const bool changed = hel::ChangeReview(row);
+    bool changed = false;
+    if (!kit::SaveOrTell(this, QStringLiteral("검진일정 자료를"), [&] { changed = hel::ChangeReview(row); }))
+        return;
     status(changed ? QStringLiteral("자료가 수정 되었습니다.") : QStringLiteral("수정할 자료가 없습니다."));
     listReviews();
 }
@@ -342,7 +352,11 @@ void THEL020F1::bbt_deleteClick()
         const int row = current(1);
         if (g->cells(NoteStart, row).isEmpty())
             return;
-        const bool gone = hel::DeleteNotice(kind(), g->cells(NoteOrddat, row), g->cells(NoteOrdnum, row));
+        bool gone = false;
+        if (!kit::DeleteOrTell(this, QStringLiteral("공지 자료를"), [&] {
+                gone = hel::DeleteNotice(kind(), g->cells(NoteOrddat, row), g->cells(NoteOrdnum, row));
+            }))
+            return;
         status(gone ? QStringLiteral("자료가 삭제 되었습니다.") : QStringLiteral("삭제할 자료가 없습니다."));
         listNotices();
         return;
@@ -351,8 +365,11 @@ void THEL020F1::bbt_deleteClick()
     const int row = current(2);
     if (g->cells(RevRound, row).isEmpty())
         return;
-    RIMVIEWMT().Delete(g->cells(RevCustcd, row), g->cells(RevExmtyp, row), g->cells(RevExmseq, row),
-                       g->cells(RevDoctor, row), g->cells(RevStadat, row));
+    if (!kit::DeleteOrTell(this, QStringLiteral("검진일정 자료를"), [&] {
+            RIMVIEWMT().Delete(g->cells(RevCustcd, row), g->cells(RevExmtyp, row), g->cells(RevExmseq, row),
+                               g->cells(RevDoctor, row), g->cells(RevStadat, row));
+        }))
+        return;
     status(QStringLiteral("자료가 삭제 되었습니다."));
     listReviews();
 }

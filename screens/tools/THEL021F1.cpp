@@ -75,15 +75,10 @@ void THEL021F1::bbt_SelectClick()
 void THEL021F1::bbt_insertClick()
 {
     for (auto [memo, code] : memos()) {
-        kit::BusyCursor busy;
         bool created = false;
-        try {
-            created = hel::SaveGuidanceText(code, memo->toPlainText().trimmed());
-        } catch (...) {
-            busy.release();
-            throw;
-        }
-        busy.release();
+        if (!kit::SaveOrTell(this, QStringLiteral("안내문 자료를"),
+                             [&] { created = hel::SaveGuidanceText(code, memo->toPlainText().trimmed()); }))
+            return;
         if (created)
             ui->StatusBar1->showMessage(QStringLiteral("자료가 저장 되었습니다."));
     }

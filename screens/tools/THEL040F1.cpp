@@ -129,7 +129,12 @@ void THEL040F1::bbt_insertClick()
     const int row = std::max(g->currentRow(), 1);
     if (g->cells(PlaceName, row).isEmpty())
         return;
-    if (hel::SaveWorkplaceNote(g->cells(PlaceCode, row), ui->mm_remark->toPlainText().trimmed()))
+    bool saved = false;
+    if (!kit::SaveOrTell(this, QStringLiteral("사업장 메모를"), [&] {
+            saved = hel::SaveWorkplaceNote(g->cells(PlaceCode, row), ui->mm_remark->toPlainText().trimmed());
+        }))
+        return;
+    if (saved)
         ui->StatusBar1->showMessage(QStringLiteral("자료가 저장 되었습니다."));
 }
 

@@ -246,7 +246,7 @@ void THEL050F1::bbt_conve2Click()
         });
     } catch (const hel::ScriptError& e) {
         busy.release();
-        qvs::showError(this, QString::fromStdString(e.what()));
+        qvs::showError(this, QString(), e);
         return;
     }
     busy.release();

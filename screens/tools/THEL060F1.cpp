@@ -430,7 +430,8 @@ void THEL060F1::bbt_insertClick()
         }
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 저장되지 않았습니다. 표시한 자료는 하나도 저장되지 "
-                                            "않았습니다.\n") + e.message());
+                                            "않았습니다."),
+                       e);
         return;
     }
     bbt_SelectClick();
@@ -625,8 +626,7 @@ void THEL060F1::bbt_insert2Click()
         });
     } catch (const db::DbError& e) {
         ui->pn_progrs->setVisible(false);
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 저장되지 않았습니다. 어느 행도 저장되지 않았습니다.\n") +
-                                 e.message());
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 저장되지 않았습니다. 어느 행도 저장되지 않았습니다."), e);
         return;
     }
     ui->pn_progrs->setVisible(false);

@@ -115,7 +115,8 @@ TEST_F(KitBusyCursor, ASaveThatFailsInTheDatabaseSaysSoWithoutTheWaitCursorAndOt
     EXPECT_FALSE(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"),
                                  [] { throw db::DbError(QStringLiteral("disk full")); }));
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0], "묶음 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\ndisk full");
+    EXPECT_EQ(shown[0], "묶음 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n"
+                        "되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.\n\ndisk full");
     EXPECT_EQ(depthWhenShown, QList<int>({0}));
     EXPECT_EQ(overrideDepth(), 0);
 

@@ -4,6 +4,9 @@
 #include "platform/db/Errors.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -61,7 +64,7 @@ TEST(ErrorBox, TechnicalTextsAreFoldedUnderTheDetailsAndKoreanOnesStayInTheText)
 {
     const db::DbError technical("statement failed: no such table: IMRESVMT");
     const ShownBox folded = realBox(QStringLiteral("자료를 저장하지 못했습니다."), technical);
-    EXPECT_EQ(folded.text, "자료를 저장하지 못했습니다.");
+    EXPECT_EQ(folded.text, "자료를 저장하지 못했습니다.\n되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.");
     EXPECT_EQ(folded.details, "statement failed: no such table: IMRESVMT");
 
     const ShownBox general = realBox({}, technical);
@@ -72,4 +75,42 @@ TEST(ErrorBox, TechnicalTextsAreFoldedUnderTheDetailsAndKoreanOnesStayInTheText)
                                     db::WidthError("IMPATBAT", "PATNME", 50, 206));
     EXPECT_EQ(korean.text, "자료를 저장하지 못했습니다.\n\n수진자명은 한글 25자까지 입력할 수 있습니다.");
     EXPECT_TRUE(korean.details.isEmpty());
+}
+
+// A box text that a screen builds from a caught database or system error goes
+// through the message helpers, which fold the engine's text under the details:
+// no handler puts the exception's own text into a message of its own.
+TEST(ErrorBox, NoScreenPutsACaughtErrorsTextIntoAMessageOfItsOwn)
+{
+    const QRegularExpression caught(
+        QStringLiteral(R"(catch \(const (?:db::DbError|std::exception|db::WidthError|DbError)& (\w+)\))"));
+    QStringList found;
+    for (const char* folder : {"screens", "app", "reports"}) {
+        QDirIterator it(QStringLiteral(QVS_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.cpp")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // The helpers themselves; a failed start names its cause for the IT staff by design.
+            if (path.endsWith(QLatin1String("app/shell/Messages.cpp")) ||
+                path.endsWith(QLatin1String("app/shell/Startup.cpp")))
+                continue;
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+            for (int i = 0; i < lines.size(); ++i) {
+                const QRegularExpressionMatch m = caught.match(lines[i]);
+                if (!m.hasMatch())
+                    continue;
+                const QString own = m.captured(1);
+                for (int j = i; j < std::min<int>(i + 8, lines.size()); ++j) {
+                    if (j > i && lines[j].contains(QLatin1String("catch (")))
+                        break;
+                    if (lines[j].contains(own + QStringLiteral(".what()")) ||
+                        lines[j].contains(own + QStringLiteral(".message()")))
+                        found << path.mid(int(strlen(QVS_SOURCE_DIR)) + 1) + u':' + QString::number(j + 1);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Errors.h"
 #include "records/master/RIMUSERMT.h"
 #include "support/Rows.h"
+#include "support/TwoWorkstations.h"
 
 namespace {
 
@@ -248,6 +249,32 @@ TEST_P(User, APasswordStoredAsTypedLogsInOnceAsTypedAndIsThenStoredAsItsHash)
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NEW'"), hashed);
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NONE'"), QStringList({""}));
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'GONE'"), QStringList({"abc"}));
+}
+
+TEST_P(User, TwoLoginsAtOnceOfAPasswordStoredAsTypedBothLogIn)
+{
+    // Each round a user of its own, still stored as typed, logs in on two
+    // workstations at the same moment: the one that stores the hash second finds
+    // it there and verifies against it.
+    const int rounds = 20;
+    for (int i = 0; i < rounds; ++i)
+        MasterTableTest::put("IMUSERMT", {{"USERID", QStringLiteral("R%1").arg(i)}, {"PASSWD", "clear"}, {"USETYP", "Y"}});
+    QStringList seen[2];
+    const QStringList errors = inLockstep(2, rounds, [&](int w, int round) {
+        RIMUSERMT r;
+        const int n = r.SelectForLogin(QStringLiteral("R%1").arg(round), "clear");
+        if (n != 1)
+            throw std::runtime_error(QStringLiteral("R%1 on %2: %3").arg(round).arg(w).arg(n).toStdString());
+        seen[w] << r.PASSWD.text();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    for (int i = 0; i < rounds; ++i) {
+        const QString stored = row("QVSOCSD", "IMUSERMT", {"PASSWD"}, QStringLiteral("USERID = 'R%1'").arg(i)).value(0);
+        EXPECT_TRUE(RIMUSERMT::VerifyPassword("clear", stored)) << i;
+        // Both logins hold the hash that is stored.
+        EXPECT_EQ(seen[0].value(i), stored) << i;
+        EXPECT_EQ(seen[1].value(i), stored) << i;
+    }
 }
 
 TEST_P(User, VersionRowIsReadIntoTheFirstField)

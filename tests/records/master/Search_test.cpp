@@ -5,8 +5,11 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMUSERMT.h"
 #include "records/master/RIMPATBAT.h"
 #include "support/DbFixture.h"
+#include "support/RecordingSession.h"
 #include "support/Rows.h"
 
 class ContainsSearch : public DbTest {
@@ -207,5 +210,64 @@ TEST_P(PairAndNumberSearch, ADatabaseFromBeforeThePairIndexGetsItFilled)
     EXPECT_EQ(pairsOf("9100000000001"), QStringList({"궁철", "남궁"}));
 }
 
+// The three searches of the search windows over texts as long as their widest
+// column, one character longer, and a million characters.
+class LongSearchText : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMCUSTMT", "IMOCODMT", "IMUSERMT", "IMDEPTMT"}; }
+    // The rows each search finds: workplaces, codes of group "A01", users.
+    static std::vector<int> found(const QString& text)
+    {
+        return {RIMCUSTMT().ListByNameOrCode(text, "", "", "", ""), RIMCUSTMT().ListByNameOrCode("", "", text, "", ""),
+                RIMOCODMT().ListUsedByCodeOrName("A01", text, ""), RIMOCODMT().ListUsed("A01", text, ""),
+                RIMUSERMT().ListByNameOrId(text, "")};
+    }
+};
+
+TEST_P(LongSearchText, ATextLongerThanItsColumnsFindsNothingWithoutAskingTheEngine)
+{
+    // Widths count code page 949 bytes: two a Hangul syllable.
+    const QString name = QString(50, QChar(u'가'));  // CUSTNM, 100, is the widest of its three
+    const QString ceo = QString(25, QChar(u'나'));
+    const QString codeName = QString(100, QChar(u'다'));
+    const QString code = QString(15, QChar(u'마'));
+    const QString user = QString(25, QChar(u'라'));
+    RIMCUSTMT().Insert({.CUSTCD = "C0001", .CUSTYP = "1", .CUSTNM = name, .CEONME = ceo, .USETYP = "Y"});
+    put("IMOCODMT", {{"GRPCOD", "A01"}, {"DTLCOD", "X1"}, {"DTLNME", codeName}, {"USETYP", "Y"}});
+    put("IMOCODMT", {{"GRPCOD", "A01"}, {"DTLCOD", code}, {"DTLNME", "짧은"}, {"USETYP", "Y"}});
+    put("IMDEPTMT", {{"DEPTCD", "D1"}, {"DEPTNM", "간호과"}, {"USETYP", "Y"}});
+    put("IMUSERMT", {{"USERID", "U1"}, {"USERNM", user}, {"DEPTCD", "D1"}, {"USETYP", "Y"}});
+
+    // As long as the widest column: found; a '%' of the user's text takes no place.
+    EXPECT_EQ(RIMCUSTMT().ListByNameOrCode(name, "", "", "", ""), 1);
+    EXPECT_EQ(RIMCUSTMT().ListByNameOrCode("", "", ceo, "", ""), 1);
+    EXPECT_EQ(RIMOCODMT().ListUsedByCodeOrName("A01", codeName, ""), 1);
+    EXPECT_EQ(RIMOCODMT().ListUsed("A01", code, ""), 1);
+    EXPECT_EQ(RIMUSERMT().ListByNameOrId(user, ""), 1);
+    EXPECT_EQ(RIMUSERMT().ListByNameOrId(user + "%", ""), 1);
+
+    // Longer: nothing, and no engine refuses the text.
+    const std::vector<int> none(5, -1);
+    EXPECT_EQ(found(QString(101, QChar(u'x'))), none);
+    EXPECT_EQ(found(QString(1000000, QChar(u'다'))), none);
+    EXPECT_EQ(found(QString(1000000, QChar(u'x'))), none);
+}
+
+TEST(LongSearchTextStatements, NoStatementIsSentForATextLongerThanItsColumns)
+{
+    for (db::Engine e : {db::Engine::SQLite, db::Engine::PostgreSQL}) {
+        const auto log = recordStatements(e);
+        resetTestSettings();
+        RIMUSERMT().ListByNameOrId(QString(51, QChar(u'x')), "");
+        RIMOCODMT().ListUsedByCodeOrName("A01", QString(201, QChar(u'x')), "");
+        RIMCUSTMT().ListByNameOrCode(QString(101, QChar(u'x')), "", "", "", "");
+        EXPECT_TRUE(log->statements.empty()) << log->statements.front().sql.toStdString();
+        RIMUSERMT().ListByNameOrId(QString(50, QChar(u'x')), "");
+        EXPECT_EQ(log->statements.size(), 1u);
+    }
+    db::Databases::clear();
+}
+
 QVS_BOTH_ENGINES(ContainsSearch);
+QVS_BOTH_ENGINES(LongSearchText);
 QVS_BOTH_ENGINES(PairAndNumberSearch);

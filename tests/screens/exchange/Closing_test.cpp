@@ -319,6 +319,35 @@ TEST_P(ClosingScreen, ReceiptsCloseStampsAndPostsOnceAndCancelReverses)
     EXPECT_EQ(fake->callsOf(kPostItem)[1].params[0], "800101-1234567|" + day() + "|01|M|H|1|-30000|||||||");
 }
 
+TEST_P(ClosingScreen, AClosingTheDatabaseRefusesTellsTheClerkAndKeepsTheEngineTextUnderTheDetails)
+{
+    if (engine() == db::Engine::SQLite) {
+        exec("QVSOCSD", "CREATE TRIGGER FAILMAG BEFORE UPDATE OF MAGDAT ON IMMAGAMT BEGIN SELECT RAISE(ABORT, "
+                        "'refused by trigger'); END");
+    } else {
+        exec("QVSOCSD", "CREATE FUNCTION FAILMAG() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused by trigger'; "
+                        "END $$ LANGUAGE plpgsql");
+        exec("QVSOCSD", "CREATE TRIGGER FAILMAG BEFORE UPDATE OF MAGDAT ON IMMAGAMT FOR EACH ROW EXECUTE "
+                        "FUNCTION FAILMAG()");
+    }
+    QStringList texts, details;
+    qvs::setDetailedMessageSink([&](qvs::MessageKind, const QString& text, const QString& detail) {
+        texts << text;
+        details << detail;
+    });
+    std::unique_ptr<TCLO010F1> s(open());
+    s->bbt_insertClick();
+    qvs::setDetailedMessageSink({});
+    ASSERT_FALSE(texts.isEmpty());
+    const QString& text = texts.first();
+    EXPECT_TRUE(text.contains("작업이 중단되었습니다.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("바뀐 자료는 없습니다.")) << text.toStdString();
+    for (const char* engineWord : {"refused", "statement", "UPDATE", "MAGDAT"})
+        EXPECT_FALSE(text.contains(QLatin1String(engineWord))) << text.toStdString();
+    EXPECT_TRUE(details.first().contains("refused by trigger")) << details.first().toStdString();
+    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1::", "P2::"}));
+}
+
 TEST_P(ClosingScreen, CancelRefusedWhileTheNextWorkingDayHasACashRow)
 {
     std::unique_ptr<TCLO010F1> s(open());

@@ -192,6 +192,26 @@ TEST_P(SpecimenExchange, AFailedReadWritesNothingForItsItemAndTheOthersGoOn)
     EXPECT_EQ(cell("L2", "RESLT1"), "13");
 }
 
+TEST_P(SpecimenExchange, AnEmptyReplyOrOneWithoutFieldsIsAFailedReplyAndWritesNothing)
+{
+    item({"1", "L1", "L10", "N", "SP1"});
+    item({"2", "L2", "L10", "N", "SP2"});
+    item({"3", "L3", "L10", "N", "SP3"});
+    queue = {{"1", ""}, {"2", "no fields"}, {"3", record("E") + "3"}};
+    results = {{"", "12"}, {"no fields", "12"}, {record("E") + "3", "13"}};
+    for (int run = 0; run < 2; ++run) {
+        const RunOutcome out = run == 0 ? DownloadResults(visits(), "AL", 1) : DownloadItem(visits(), "L1", 1);
+        ASSERT_EQ(out.failed.size(), run == 0 ? 2 : 1) << run;
+        EXPECT_EQ(out.items, run == 0 ? 1 : 0) << run;
+        EXPECT_TRUE(out.failed[0].endsWith(": 검사실의 응답에 자료가 없어 처리하지 않았습니다.")) << out.failed[0].toStdString();
+        for (const char* code : {"L1", "L2"}) {
+            EXPECT_EQ(cell(code, "RESLT1"), "") << code;
+            EXPECT_EQ(cell(code, "PROTYP"), "") << code;
+        }
+    }
+    EXPECT_EQ(cell("L3", "RESLT1"), "13");
+}
+
 TEST_P(SpecimenExchange, TheItemDownloadMapsOnlyItsOwnCodesAndTheDeleteClearsWithoutTheLink)
 {
     item({"1", "C4802", "L10", "N", "SP1"});
