@@ -105,8 +105,10 @@ public:
     // payments (charge rows with cash or card, ClosedFilter on the row), receipts
     // first: PATNUM to ORDNUM, CUSTCD, PKGCOD, PKGNME, MAGDAT, RECDAT, RECNUM,
     // RCPDAT, PKGAMT (receipt: package and personal added amount; payment: cash and
-    // card), CASAMT, CARAMT, RCPTYP, RESNUM, PATNME, CUSTNM, SAUPNO. A workplace
-    // that is empty or unknown leaves CUSTNM and SAUPNO empty. Place "DN".
+    // card), CASAMT, CARAMT, RCPTYP, RESNUM, PATNME, CUSTNM, SAUPNO. A receipt paid
+    // in part is also listed as unpaid with what it still owes in PKGAMT (RCPTYP
+    // "N", no RCPDAT, no cash or card). A workplace that is empty or unknown leaves
+    // CUSTNM and SAUPNO empty. Place "DN".
     int ListReceiptsForClosing(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                                const QString& ClosedFilter, const QString& place = {});
     // Per workplace, examination date, form, kind and closing date of the received

@@ -53,6 +53,25 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     q << "           AND D.RECDAT = A.ORDDAT"
       << "           AND D.RCPTYP = 'N'"
       << "        UNION ALL"
+      // What a receipt paid in part still owes (ten won or more once rounded to tens,
+      // as the payment screens round it), as an unpaid line: its payments are below.
+      << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
+      << "               A.CUSTCD, A.PKGCOD, A.PKGNME, A.MAGDAT, D.RECDAT, D.RECNUM, NULL AS RCPDAT,"
+      << "               D.PKGAMT + D.PADAMT - D.CSTAMT - D.INSAMT - D.CASAMT - D.CARAMT AS PKGAMT,"
+      << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP"
+      << "          FROM IMRESVMT A, IMRECEMT D"
+      << "         WHERE A.ORDDAT >= :ORDDAT"
+      << "           AND A.ORDDAT <= :ORDDT2"
+      << "           AND A.PATNUM > ' '";
+    q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
+    q << QStringLiteral("           AND A.STATUS %1").arg(QLatin1String(kReceivedOrJudged));
+    closedFilter(q, "A.MAGDAT", closed);
+    exam::sameVisit(q, "D", "A", false);
+    q << "           AND D.RECDAT = A.ORDDAT"
+      << "           AND D.RCPTYP = 'Y'"
+      << "           AND " + q.d().isEmpty("D.DELDAT")
+      << "           AND D.PKGAMT + D.PADAMT - D.CSTAMT - D.INSAMT - D.CASAMT - D.CARAMT >= 5"
+      << "        UNION ALL"
       // The payments of the period.
       << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDNUM,"
       << "               D.CUSTCD, D.PKGCOD, D.PKGNME, A.MAGDAT, A.RECDAT, A.RECNUM, A.ORDDAT AS RCPDAT,"

@@ -78,6 +78,18 @@ int RIMRECEMT::SelectByKey(const VisitKey& key, const QString& recdat, const QSt
     return readOne(q);
 }
 
+int RIMRECEMT::HoldByKey(const VisitKey& key, const QString& recdat, const QString& recnum)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMRECEMT.HoldByKey outside a transaction holds nothing"));
+    // A write that keeps the row as it is takes its row lock on every engine (SQLite's
+    // transaction holds the file's write lock already).
+    Query q(Handling::None);
+    q << "UPDATE IMRECEMT SET RCPTYP = RCPTYP";
+    q.where(receiptKey(key.cols(), recdat, recnum));
+    return q.exec() > 0 ? 1 : 0;
+}
+
 int RIMRECEMT::maxReceiptNumber(Handling h, const QString& recdat, const QString& place)
 {
     Query q(h, place);

@@ -29,6 +29,11 @@ public:
     QVS_FIELD(PATNME);  // ListDayReceiptsByPatient only
 
     int SelectByKey(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
+    // Inside a transaction: holds the receipt of the key until the transaction
+    // ends, so that another workstation's write of it waits; a read after it sees
+    // the receipt as the last commit left it. Changes nothing; 1 when the receipt
+    // exists, else 0.
+    int HoldByKey(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
     // The highest receipt number of RECDAT over all examinees into RECNUM (empty
     // when the date has none); always 1. The visit key takes no part.
     int MaxReceiptNumber(const VisitKey& key, const QString& RECDAT);

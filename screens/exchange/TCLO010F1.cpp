@@ -115,6 +115,9 @@ void clo010Align(StringGrid* g, std::initializer_list<int> centred, std::initial
     }
 }
 
+// A charge row with a cash and a card amount.
+bool clo010Both(double cash, double card) { return cash != 0 && card != 0; }
+
 std::vector<closing::PaymentRow> clo010Payments(StringGrid* g)
 {
     std::vector<closing::PaymentRow> rows;
@@ -304,36 +307,41 @@ void TCLO010F1::FillPayments(const RIMMAGAMT& r, int n, StringGrid* g, const QSt
     clo010Reset(g, kClo010PaymentHeader);
     double total = 0, cash = 0, card = 0, unpaid = 0;
     if (n > 0) {
-        g->setRowCount(n + 1);
-        g->setCells(PcPkgnme, 0, QStringLiteral("묶음명(%1)").arg(n));
+        // A charge row carrying both a cash and a card amount (written so before each
+        // row carried one form) is two lines, each posted with its own amount.
+        int lines = 0;
+        for (int i = 0; i < n; ++i)
+            lines += clo010Both(r.CASAMT[i].toDouble(), r.CARAMT[i].toDouble()) ? 2 : 1;
+        g->setRowCount(lines + 1);
+        g->setCells(PcPkgnme, 0, QStringLiteral("묶음명(%1)").arg(lines));
+        int row = 0;
         for (int i = 0; i < n; ++i) {
-            const int row = i + 1;
             const double cas = r.CASAMT[i].toDouble(), car = r.CARAMT[i].toDouble(), pkg = r.PKGAMT[i].toDouble();
             total += pkg;
             cash += cas;
             card += car;
-            double amount = 0;
-            QString kind;
-            if (cas != 0) {
-                amount = cas;
-                kind = QStringLiteral("현금");
-            } else if (car != 0) {
-                amount = car;
-                kind = QStringLiteral("카드");
-            } else {
-                kind = QStringLiteral("미납");
+            std::vector<std::pair<double, QString>> shown;
+            if (cas != 0)
+                shown.emplace_back(cas, QStringLiteral("현금"));
+            if (car != 0)
+                shown.emplace_back(car, QStringLiteral("카드"));
+            if (shown.empty()) {
+                shown.emplace_back(0, QStringLiteral("미납"));
                 unpaid += pkg;
             }
-            const bool notPaid = kind == QLatin1String("미납");
-            g->setRow(row, {QString::number(row), fmt::Dashed(r.RCPDAT[i]), r.PATNUM[i], r.PATNME[i],
-                            notPaid ? QString() : clo010Money(amount), kind,
-                            r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark, r.PKGNME[i],
-                            fmt::Dashed(r.ORDDAT[i]), clo010PackageKinds(kinds, r.PKGCOD[i]), r.CUSTNM[i]});
-            g->setRow(row,
-                      {notPaid ? QString() : QString::number(qint64(std::fabs(amount))), r.SAUPNO[i], r.CUSTCD[i],
-                       r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.ORDNUM[i],
-                       r.RECDAT[i], r.RECNUM[i], r.RESNUM[i]},
-                      PcAmount);
+            for (const auto& [amount, kind] : shown) {
+                ++row;
+                const bool notPaid = shown.size() == 1 && cas == 0 && car == 0;
+                g->setRow(row, {QString::number(row), fmt::Dashed(r.RCPDAT[i]), r.PATNUM[i], r.PATNME[i],
+                                notPaid ? QString() : clo010Money(amount), kind,
+                                r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark, r.PKGNME[i],
+                                fmt::Dashed(r.ORDDAT[i]), clo010PackageKinds(kinds, r.PKGCOD[i]), r.CUSTNM[i]});
+                g->setRow(row,
+                          {notPaid ? QString() : QString::number(qint64(std::fabs(amount))), r.SAUPNO[i],
+                           r.CUSTCD[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
+                           r.ORDNUM[i], r.RECDAT[i], r.RECNUM[i], r.RESNUM[i]},
+                          PcAmount);
+            }
         }
         clo010Align(g, {PcNumber, PcRcpdat, PcPatnum, PcPatnme, PcPayKind, PcMark, PcShownOrddat}, {PcShownAmount});
     }
@@ -648,6 +656,10 @@ void TCLO010F1::bbt_converClick()
                                   r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
                                   r.RECDAT[i], r.RECNUM[i], r.RESNUM[i].trimmed(), !r.MAGDAT[i].trimmed().isEmpty()};
             rows.push_back(p);
+            if (clo010Both(cas, car)) {
+                p.amount = QString::number(qint64(car));
+                rows.push_back(p);
+            }
         }
         result = closing::ConvertPayments(rows, G_UserId, progress);
     }

@@ -194,10 +194,11 @@ bool PaymentPanel::readyForCash(QWidget* parent)
     return true;
 }
 
-CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment) const
+CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment, const Seen& seen) const
 {
     CashEvent ev;
     ev.key = key;
+    ev.seen = seen;
     ev.STATUS = visit.STATUS;
     ev.INSUNO = visit.INSUNO;
     ev.PKGCOD = visit.PKGCOD;
@@ -209,8 +210,10 @@ CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visi
         ev.INSAMT = qint64(insamt->Value());
         ev.CADAMT = qint64(cadamt->Value());
         ev.PADAMT = qint64(padamt->Value());
-        ev.CASAMT = qint64(casamt->Value());
-        ev.CARAMT = qint64(caramt->Value());
+        // The balance, whatever a panel shows of what was paid before.
+        const qint64 balance = qint64(misamt->Value());
+        ev.CASAMT = form() == Cash ? balance : 0;
+        ev.CARAMT = form() == Cash ? 0 : balance;
     }
     ev.date = recdat->date().toString(QStringLiteral("yyyyMMdd"));
     if (form() == EasyCheck) {
@@ -244,7 +247,8 @@ void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
     caramtText->setText(Commas(paidCard));
 }
 
-std::optional<QString> PaymentPanel::runCardDialog(QWidget* parent, const CardDialogInput& in) const
+std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidget* parent,
+                                                                          const CardDialogInput& in) const
 {
     QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), parent);
     if (!d)
@@ -260,13 +264,16 @@ std::optional<QString> PaymentPanel::runCardDialog(QWidget* parent, const CardDi
         d->setProperty(v[0].toLatin1().constData(), v[1]);
     d->setProperty("PayDate", in.payDate);
     d->setProperty("Amount", qlonglong(recamt->Value()));
+    d->setProperty("Seen", in.seen.toMap());
     d->exec();
-    const QString outcome = d->property("Outcome").toString();
+    CardDialogOutcome out{d->property("Outcome").toString(), d->property("ChargeDate").toString(),
+                          d->property("ChargeNumber").toString()};
     delete d;
-    return outcome;
+    return out;
 }
 
-std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event)
+std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event,
+                                const std::function<void()>& stale)
 {
     kit::BusyCursor busy;
     EventResult res;
@@ -280,6 +287,8 @@ std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult
     busy.release();
     if (!res.ok) {
         qvs::showMessage(parent, res.message);
+        if (res.stale && stale)
+            stale();
         return std::nullopt;
     }
     return res.message;

@@ -48,9 +48,10 @@ public:
     // A cash or "이지체크" event may go on: the card kind of "이지체크" chosen
     // (else "카드종류가 없습니다." and the kinds get the focus); its name shown.
     bool readyForCash(QWidget* parent);
-    // The cash event of the form shown, dated by the payment date: a payment
-    // carries the panels' amounts, a cancel none; "이지체크" its card kind.
-    CashEvent cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment) const;
+    // The cash event of the form shown, dated by the payment date, on the receipt
+    // as the screen showed it: a payment carries the panels' amounts and takes the
+    // whole balance in the form chosen, a cancel none; "이지체크" its card kind.
+    CashEvent cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment, const Seen& seen) const;
 
     // A paid receipt's card reply into the card panels: a receipt with a card
     // number shows the card form with the reply, its amount fixed; one without
@@ -67,8 +68,13 @@ public:
         ReceiptKey key;
         QString selType, patName, resNo, sex, age, kindName, custName, seqName, pkgName;
         QDate payDate;
+        Seen seen;
     };
-    std::optional<QString> runCardDialog(QWidget* parent, const CardDialogInput& in) const;
+    struct CardDialogOutcome {
+        QString outcome;          // "Y" approval stored, "N" cancel stored, empty nothing
+        QString ORDDAT, ORDNUM;   // the charge row stored
+    };
+    std::optional<CardDialogOutcome> runCardDialog(QWidget* parent, const CardDialogInput& in) const;
 
     // Administrator logins preview instead of printing.
     void checkAdministrator();
@@ -86,8 +92,10 @@ public:
 };
 
 // Runs a money event under the busy cursor. A failure shows "ERROR : 자료가 등록되지
-// 않았습니다." with its text, a refusal its message; none then. The message of a
-// recorded event otherwise.
-std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event);
+// 않았습니다." with its text, a refusal its message (and runs `stale`, the screen's
+// query, when the receipt had changed since it was read); none then. The message
+// of a recorded event otherwise.
+std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event,
+                                const std::function<void()>& stale = {});
 
 }  // namespace pay

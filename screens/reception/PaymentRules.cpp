@@ -8,6 +8,8 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 
+#include <tuple>
+
 
 namespace pay {
 
@@ -15,6 +17,9 @@ const char* const kCancelledReceipt = "취소된 수납 자료는 수납할 수 
 const char* const kMissingReceipt = "수납 자료가 없습니다.";
 const char* const kClosedReceipt = "마감된 수납 자료는 취소할 수 없습니다.";
 const char* const kCardApprovedReceipt = "카드승인된 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
+const char* const kCardPaidReceipt = "카드로 수납된 금액이 있는 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
+const char* const kNoCardApproval = "취소할 카드승인 자료가 없습니다.";
+const char* const kCancelByCard = "카드승인된 수납 자료입니다. 카드결제를 선택하여 취소하십시오.";
 
 qint64 Won(const QString& text) { return fmt::Whole(text); }
 
@@ -92,6 +97,51 @@ QString AfterSecondDot(const QString& ip)
     return s;
 }
 
+Seen Seen::of(const QString& RCPTYP, const QString& PKGAMT, const QString& PADAMT, const QString& CASAMT,
+              const QString& CARAMT, const QString& DELDAT)
+{
+    Seen s;
+    s.known = true;
+    s.RCPTYP = RCPTYP.trimmed();
+    s.DELDAT = DELDAT.trimmed();
+    s.PKGAMT = Won(PKGAMT);
+    s.PADAMT = Won(PADAMT);
+    s.CASAMT = Won(CASAMT);
+    s.CARAMT = Won(CARAMT);
+    return s;
+}
+
+QVariantMap Seen::toMap() const
+{
+    if (!known)
+        return {};
+    return {{QStringLiteral("exists"), exists},          {QStringLiteral("RCPTYP"), RCPTYP},
+            {QStringLiteral("DELDAT"), DELDAT},          {QStringLiteral("PKGAMT"), PKGAMT},
+            {QStringLiteral("PADAMT"), PADAMT},          {QStringLiteral("CASAMT"), CASAMT},
+            {QStringLiteral("CARAMT"), CARAMT}};
+}
+
+Seen Seen::fromMap(const QVariantMap& m)
+{
+    Seen s;
+    if (m.isEmpty())
+        return s;
+    s.known = true;
+    s.exists = m.value(QStringLiteral("exists"), true).toBool();
+    s.RCPTYP = m.value(QStringLiteral("RCPTYP")).toString();
+    s.DELDAT = m.value(QStringLiteral("DELDAT")).toString();
+    s.PKGAMT = m.value(QStringLiteral("PKGAMT")).toLongLong();
+    s.PADAMT = m.value(QStringLiteral("PADAMT")).toLongLong();
+    s.CASAMT = m.value(QStringLiteral("CASAMT")).toLongLong();
+    s.CARAMT = m.value(QStringLiteral("CARAMT")).toLongLong();
+    return s;
+}
+
+bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO)
+{
+    return RCPTYP.trimmed() == QLatin1String("Y") && !CARDNO.trimmed().isEmpty();
+}
+
 namespace {
 
 QString payNum(qint64 v) { return QString::number(v); }
@@ -123,6 +173,7 @@ IMMAGAMTRow payChargeOf(const IMRECEMTRow& r, const QString& ORDDAT)
     m.INSUNO = r.INSUNO;
     m.PKGCOD = r.PKGCOD;
     m.PKGAMT = m.CSTAMT = m.INSAMT = m.CADAMT = m.PADAMT = m.IADAMT = QStringLiteral("0");
+    m.CASAMT = m.CARAMT = QStringLiteral("0");
     m.RECNUM = r.RECNUM;
     m.ADDTYP = r.ADDTYP;
     m.CUSTCD = r.CUSTCD;
@@ -130,16 +181,76 @@ IMMAGAMTRow payChargeOf(const IMRECEMTRow& r, const QString& ORDDAT)
     return m;
 }
 
-// The receipt of the key inside the open transaction; false when it has none.
+// The card terminal's columns of a receipt, in the order they are copied.
+std::vector<QString IMRECEMTRow::*> payApprovalColumns()
+{
+    return {&IMRECEMTRow::VANTYP, &IMRECEMTRow::VANSEQ, &IMRECEMTRow::CARTYP, &IMRECEMTRow::CARDNO,
+            &IMRECEMTRow::CARDYM, &IMRECEMTRow::CARDHB, &IMRECEMTRow::CARDAP, &IMRECEMTRow::CARDAT,
+            &IMRECEMTRow::JNPYNO, &IMRECEMTRow::MEIPCD, &IMRECEMTRow::MEIPNM, &IMRECEMTRow::MEIPNO,
+            &IMRECEMTRow::GAMGNO, &IMRECEMTRow::ANSCOD, &IMRECEMTRow::ANSMSG};
+}
+
+// The receipt of the key inside the open transaction, held until it ends; false
+// when it has none.
 bool payReadReceipt(const ReceiptKey& k, IMRECEMTRow& row)
 {
     if (k.RECNUM.trimmed().isEmpty())
         return false;
     RIMRECEMT r;
+    if (r.HoldByKey(VisitKey::of(k), k.RECDAT, k.RECNUM) < 1)
+        return false;
     if (r.SelectByKey(VisitKey::of(k), k.RECDAT, k.RECNUM) < 1)
         return false;
     row = r.row();
     return true;
+}
+
+QString payState(bool exists, const QString& RCPTYP, const QString& DELDAT)
+{
+    if (!exists)
+        return QStringLiteral("없음");
+    if (!DELDAT.trimmed().isEmpty())
+        return QStringLiteral("수납취소");
+    return RCPTYP.trimmed() == QLatin1String("Y") ? QStringLiteral("수납") : QStringLiteral("미수납");
+}
+
+// The refusal of an event chosen on a reading the stored receipt no longer
+// matches, naming each change as the payment screens caption it; none when it
+// matches (or the screen gave no reading).
+std::optional<EventResult> payStale(const Seen& seen, bool exists, const IMRECEMTRow& now)
+{
+    if (!seen.known)
+        return std::nullopt;
+    QStringList changes;
+    const QString was = payState(seen.exists, seen.RCPTYP, seen.DELDAT);
+    const QString is = payState(exists, now.RCPTYP, now.DELDAT);
+    if (was != is)
+        changes << QStringLiteral("수납상태: %1 → %2").arg(was, is);
+    if (exists && seen.exists) {
+        const std::tuple<const char*, qint64, qint64> amounts[] = {
+            {"묶음금액", seen.PKGAMT, Won(now.PKGAMT)},
+            {"개인추가", seen.PADAMT, Won(now.PADAMT)},
+            {"현금수납", seen.CASAMT, Won(now.CASAMT)},
+            {"카드수납", seen.CARAMT, Won(now.CARAMT)}};
+        for (const auto& [caption, before, after] : amounts)
+            if (before != after)
+                changes << QStringLiteral("%1: %2 → %3").arg(QString::fromUtf8(caption), Commas(before), Commas(after));
+    }
+    if (changes.isEmpty())
+        return std::nullopt;
+    EventResult res;
+    res.stale = true;
+    res.message = QStringLiteral("조회한 뒤에 다른 곳에서 이 수납 자료가 바뀌었습니다.\r\n\r\n") +
+                  changes.join(QStringLiteral("\r\n")) +
+                  QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
+    return res;
+}
+
+EventResult payRefusal(const char* text)
+{
+    EventResult res;
+    res.message = QString::fromUtf8(text);
+    return res;
 }
 
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
@@ -148,14 +259,18 @@ QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
 
 EventResult RecordCashPayment(const CashEvent& e)
 {
-    EventResult res;
     db::TransactionScope tx;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    if (exists && !stored.DELDAT.trimmed().isEmpty()) {
-        res.message = QString::fromUtf8(kCancelledReceipt);
-        return res;
-    }
+    if (exists && !stored.DELDAT.trimmed().isEmpty())
+        return payRefusal(kCancelledReceipt);
+    if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
+        return *stale;
+    const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
+    // One approval per receipt, and its amount is what the terminal reverses: more
+    // card money on it is refused, the rest is taken in cash.
+    if (paidInPart && e.CARAMT != 0 && HoldsCardApproval(stored.RCPTYP, stored.CARDNO))
+        return payRefusal(kCardApprovedReceipt);
     IMRECEMTRow r;
     payKeyInto(r, e.key);
     r.RCPDAT = e.date;
@@ -169,7 +284,6 @@ EventResult RecordCashPayment(const CashEvent& e)
     r.INSAMT = payNum(e.INSAMT);
     r.CADAMT = payNum(e.CADAMT);
     r.PADAMT = payNum(e.PADAMT);
-    const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
     r.CASAMT = payNum(e.CASAMT + (paidInPart ? Won(stored.CASAMT) : 0));
     r.CARAMT = payNum(e.CARAMT + (paidInPart ? Won(stored.CARAMT) : 0));
     r.ADDTYP = e.ADDTYP;
@@ -178,13 +292,8 @@ EventResult RecordCashPayment(const CashEvent& e)
     r.CUSTCD = e.CUSTCD;
     if (paidInPart) {
         // The approval of the earlier card payment stays, so that it can be cancelled.
-        for (auto [to, from] : {std::pair{&r.VANTYP, &stored.VANTYP}, {&r.VANSEQ, &stored.VANSEQ},
-                                {&r.CARTYP, &stored.CARTYP}, {&r.CARDNO, &stored.CARDNO}, {&r.CARDYM, &stored.CARDYM},
-                                {&r.CARDHB, &stored.CARDHB}, {&r.CARDAP, &stored.CARDAP}, {&r.CARDAT, &stored.CARDAT},
-                                {&r.JNPYNO, &stored.JNPYNO}, {&r.MEIPCD, &stored.MEIPCD}, {&r.MEIPNM, &stored.MEIPNM},
-                                {&r.MEIPNO, &stored.MEIPNO}, {&r.GAMGNO, &stored.GAMGNO}, {&r.ANSCOD, &stored.ANSCOD},
-                                {&r.ANSMSG, &stored.ANSMSG}})
-            *to = *from;
+        for (QString IMRECEMTRow::*c : payApprovalColumns())
+            r.*c = stored.*c;
         if (r.CARDCD.isEmpty() && r.CARDNM.isEmpty()) {
             r.CARDCD = stored.CARDCD;
             r.CARDNM = stored.CARDNM;
@@ -207,6 +316,7 @@ EventResult RecordCashPayment(const CashEvent& e)
     RIMMAGAMT charge;
     charge.InsertWithNextOrderNumbers({m});
     tx.commit();
+    EventResult res;
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
@@ -216,45 +326,62 @@ EventResult RecordCashPayment(const CashEvent& e)
 
 EventResult RecordCashCancel(const CashEvent& e)
 {
-    EventResult res;
     db::TransactionScope tx;
     IMRECEMTRow stored;
-    if (!payReadReceipt(e.key, stored)) {
-        res.message = QString::fromUtf8(kMissingReceipt);
-        return res;
-    }
-    if (!stored.MAGDAT.trimmed().isEmpty()) {
-        res.message = QString::fromUtf8(kClosedReceipt);
-        return res;
-    }
+    const bool exists = payReadReceipt(e.key, stored);
+    if (!exists)
+        return payRefusal(kMissingReceipt);
+    if (!stored.MAGDAT.trimmed().isEmpty())
+        return payRefusal(kClosedReceipt);
+    if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
+        return *stale;
+    // A card approval is reversed by the terminal only: its amount and its reply stay.
+    const bool approval = HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
+    const qint64 cash = Won(stored.CASAMT), card = approval ? 0 : Won(stored.CARAMT);
+    if (approval && cash == 0)
+        return payRefusal(kCancelByCard);
     IMRECEMTRow r = stored;
-    r.RCPDAT.clear();
-    r.RCPTYP = QStringLiteral("N");
     r.STATUS = e.STATUS;
     r.INSUNO = e.INSUNO;
     r.RECEID = G_UserId;
     r.PKGCOD = e.PKGCOD;
     r.ADDTYP = e.ADDTYP;
     r.CUSTCD = e.CUSTCD;
-    r.CASAMT = r.CARAMT = QStringLiteral("0");
-    r.CARDCD = e.CARDCD;
-    r.CARDNM = e.CARDNM;
-    for (QString* c : {&r.VANTYP, &r.VANSEQ, &r.CARTYP, &r.CARDNO, &r.CARDYM, &r.CARDHB, &r.CARDAP, &r.CARDAT,
-                       &r.JNPYNO, &r.MEIPCD, &r.MEIPNM, &r.MEIPNO, &r.GAMGNO, &r.ANSCOD, &r.ANSMSG})
-        c->clear();
+    r.CASAMT = QStringLiteral("0");
+    if (approval) {
+        r.CARAMT = payNum(Won(stored.CARAMT));
+    } else {
+        r.RCPDAT.clear();
+        r.RCPTYP = QStringLiteral("N");
+        r.CARAMT = QStringLiteral("0");
+        r.CARDCD = e.CARDCD;
+        r.CARDNM = e.CARDNM;
+        for (QString IMRECEMTRow::*c : payApprovalColumns())
+            (r.*c).clear();
+    }
     for (QString* a : {&r.PKGAMT, &r.CSTAMT, &r.INSAMT, &r.CADAMT, &r.PADAMT})
         *a = payNum(Won(*a));
     RIMRECEMT().Update(r);
-    IMMAGAMTRow m = payChargeOf(r, e.date);
-    m.CASAMT = payNum(-Won(stored.CASAMT));
-    m.CARAMT = payNum(-Won(stored.CARAMT));
-    m.RECDAT = e.date;
-    m.CARDCD = e.CARDCD;
-    m.CARDNM = e.CARDNM;
-    m.REMARK = QStringLiteral("현금수납취소자료");
+    // One charge row per form of money reversed, so that each list shows it as it was paid.
+    std::vector<IMMAGAMTRow> rows;
+    auto reversal = [&](qint64 casamt, qint64 caramt) {
+        IMMAGAMTRow m = payChargeOf(r, e.date);
+        m.CASAMT = payNum(-casamt);
+        m.CARAMT = payNum(-caramt);
+        m.RECDAT = e.date;
+        m.CARDCD = e.CARDCD;
+        m.CARDNM = e.CARDNM;
+        m.REMARK = QStringLiteral("현금수납취소자료");
+        rows.push_back(m);
+    };
+    if (cash != 0 || card == 0)
+        reversal(cash, 0);
+    if (card != 0)
+        reversal(0, card);
     RIMMAGAMT charge;
-    charge.InsertWithNextOrderNumbers({m});
+    charge.InsertWithNextOrderNumbers(rows);
     tx.commit();
+    EventResult res;
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
@@ -262,31 +389,70 @@ EventResult RecordCashCancel(const CashEvent& e)
     return res;
 }
 
-EventResult RecordCardEvent(const CardEvent& e)
+namespace {
+
+// The refusals of a card event on the receipt as read (held) inside the transaction.
+std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const IMRECEMTRow& stored)
 {
-    EventResult res;
+    if (e.cancel && !exists)
+        return payRefusal(kMissingReceipt);
+    if (e.cancel && !stored.MAGDAT.trimmed().isEmpty())
+        return payRefusal(kClosedReceipt);
+    if (!e.cancel && exists && !stored.DELDAT.trimmed().isEmpty())
+        return payRefusal(kCancelledReceipt);
+    if (std::optional<EventResult> stale = payStale(e.seen, exists, stored))
+        return stale;
+    const bool approval = exists && HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
+    if (e.cancel) {
+        if (!approval)
+            return payRefusal(kNoCardApproval);
+        // The terminal reverses the approval whole: the amount it took, no other.
+        if (e.amount != Won(stored.CARAMT)) {
+            EventResult res;
+            res.message = QStringLiteral("카드승인 금액은 %1원입니다. 취소할 금액이 다릅니다.").arg(Commas(Won(stored.CARAMT)));
+            return res;
+        }
+        return std::nullopt;
+    }
+    if (approval)
+        return payRefusal(kCardApprovedReceipt);
+    if (exists && stored.RCPTYP == QLatin1String("Y") && Won(stored.CARAMT) != 0)
+        return payRefusal(kCardPaidReceipt);
+    return std::nullopt;
+}
+
+}  // namespace
+
+EventResult CheckCardEvent(const CardEvent& e)
+{
     db::TransactionScope tx;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    if (e.cancel && !exists) {
-        res.message = QString::fromUtf8(kMissingReceipt);
-        return res;
-    }
-    if (e.cancel && !stored.MAGDAT.trimmed().isEmpty()) {
-        res.message = QString::fromUtf8(kClosedReceipt);
-        return res;
-    }
-    if (!e.cancel && exists && !stored.DELDAT.trimmed().isEmpty()) {
-        res.message = QString::fromUtf8(kCancelledReceipt);
-        return res;
-    }
+    if (std::optional<EventResult> refused = payCardRefusal(e, exists, stored))
+        return *refused;
+    EventResult ok;
+    ok.ok = true;
+    return ok;
+}
+
+EventResult RecordCardEvent(const CardEvent& e)
+{
+    db::TransactionScope tx;
+    IMRECEMTRow stored;
+    const bool exists = payReadReceipt(e.key, stored);
+    if (std::optional<EventResult> refused = payCardRefusal(e, exists, stored))
+        return *refused;
     RIMRESVMT visit;
     visit.SelectByKey(VisitKey::of(e.key));
 
+    const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
+    const qint64 cash = paidInPart ? Won(stored.CASAMT) : 0;
+    // A cancel that leaves cash paid keeps the receipt paid, as a cash payment.
+    const bool cashStays = e.cancel && cash != 0;
     IMRECEMTRow r;
     payKeyInto(r, e.key);
-    r.RCPDAT = e.cancel ? QString() : e.date;
-    r.RCPTYP = e.cancel ? QStringLiteral("N") : QStringLiteral("Y");
+    r.RCPDAT = cashStays ? stored.RCPDAT : e.cancel ? QString() : e.date;
+    r.RCPTYP = e.cancel && !cashStays ? QStringLiteral("N") : QStringLiteral("Y");
     r.STATUS = visit.STATUS.text();
     r.INSUNO = visit.INSUNO.text();
     r.PKGCOD = visit.PKGCOD.text();
@@ -297,24 +463,26 @@ EventResult RecordCardEvent(const CardEvent& e)
     r.INSAMT = payNum(Won(stored.INSAMT));
     r.CADAMT = payNum(Won(stored.CADAMT));
     r.PADAMT = payNum(Won(stored.PADAMT));
-    r.CASAMT = e.cancel ? QStringLiteral("0") : payNum(Won(stored.CASAMT));
+    r.CASAMT = e.cancel && !cashStays ? QStringLiteral("0") : payNum(cash);
     r.CARAMT = e.cancel ? QStringLiteral("0") : payNum(e.amount);
     r.ADDTYP = stored.ADDTYP;
-    r.VANTYP = QStringLiteral("02");
-    r.VANSEQ = e.reply.VANSEQ;
-    r.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
-    r.CARDNO = e.CARDNO;
-    r.CARDNM = e.reply.CARDNM;
-    r.CARDYM = e.CARDYM;
-    r.CARDHB = e.CARDHB;
-    r.CARDAP = e.reply.CARDAP;
-    r.CARDAT = e.reply.CARDAT;
-    r.MEIPCD = e.reply.MEIPCD;
-    r.MEIPNM = e.reply.MEIPNM;
-    r.MEIPNO = e.reply.MEIPNO;
-    r.GAMGNO = e.reply.GAMGNO;
-    r.ANSCOD = e.reply.ANSCOD;
-    r.ANSMSG = e.reply.ANSMSG;
+    if (!cashStays) {
+        r.VANTYP = QStringLiteral("02");
+        r.VANSEQ = e.reply.VANSEQ;
+        r.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
+        r.CARDNO = e.CARDNO;
+        r.CARDNM = e.reply.CARDNM;
+        r.CARDYM = e.CARDYM;
+        r.CARDHB = e.CARDHB;
+        r.CARDAP = e.reply.CARDAP;
+        r.CARDAT = e.reply.CARDAT;
+        r.MEIPCD = e.reply.MEIPCD;
+        r.MEIPNM = e.reply.MEIPNM;
+        r.MEIPNO = e.reply.MEIPNO;
+        r.GAMGNO = e.reply.GAMGNO;
+        r.ANSCOD = e.reply.ANSCOD;
+        r.ANSMSG = e.reply.ANSMSG;
+    }
     if (exists) {
         RIMRECEMT().Update(r);
     } else {
@@ -333,27 +501,80 @@ EventResult RecordCardEvent(const CardEvent& e)
                  {"RECNUM", r.RECNUM}});
         q.exec();
     }
+    // The card's own money only: the cash has its own charge rows.
     IMMAGAMTRow m = payChargeOf(r, e.today);
-    const qint64 cash = Won(stored.CASAMT);
-    m.CASAMT = payNum(e.cancel ? -cash : cash);
     m.CARAMT = payNum(e.cancel ? -e.amount : e.amount);
     m.RECDAT = e.date;
-    for (auto [to, from] : {std::pair{&m.VANTYP, &r.VANTYP}, {&m.VANSEQ, &r.VANSEQ}, {&m.CARTYP, &r.CARTYP},
-                            {&m.CARDNO, &r.CARDNO}, {&m.CARDNM, &r.CARDNM}, {&m.CARDYM, &r.CARDYM},
-                            {&m.CARDHB, &r.CARDHB}, {&m.CARDAP, &r.CARDAP}, {&m.CARDAT, &r.CARDAT},
-                            {&m.MEIPCD, &r.MEIPCD}, {&m.MEIPNM, &r.MEIPNM}, {&m.MEIPNO, &r.MEIPNO},
-                            {&m.GAMGNO, &r.GAMGNO}, {&m.ANSCOD, &r.ANSCOD}, {&m.ANSMSG, &r.ANSMSG}})
-        *to = *from;
+    m.VANTYP = QStringLiteral("02");
+    m.VANSEQ = e.reply.VANSEQ;
+    m.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
+    m.CARDNO = e.CARDNO;
+    m.CARDNM = e.reply.CARDNM;
+    m.CARDYM = e.CARDYM;
+    m.CARDHB = e.CARDHB;
+    m.CARDAP = e.reply.CARDAP;
+    m.CARDAT = e.reply.CARDAT;
+    m.MEIPCD = e.reply.MEIPCD;
+    m.MEIPNM = e.reply.MEIPNM;
+    m.MEIPNO = e.reply.MEIPNO;
+    m.GAMGNO = e.reply.GAMGNO;
+    m.ANSCOD = e.reply.ANSCOD;
+    m.ANSMSG = e.reply.ANSMSG;
     m.REMARK = e.cancel ? QStringLiteral("카드수납취소자료") : QStringLiteral("카드수납자료");
     RIMMAGAMT charge;
     charge.InsertWithNextOrderNumbers({m});
     tx.commit();
+    EventResult res;
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
     res.message = fmt::Dashed(e.key.RECDAT) +
                   (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.") : QStringLiteral(" 자료가 수납 되었습니다."));
     return res;
+}
+
+CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange)
+{
+    CardRun run;
+    // Held from the check to the record: another workstation's event on the receipt
+    // waits for the terminal's answer here, and then finds the receipt changed.
+    db::TransactionScope tx;
+    run.result = CheckCardEvent(e);
+    if (!run.result.ok)
+        return run;
+    run.reply = exchange();
+    if (!run.reply->approved()) {
+        run.result = {};
+        return run;
+    }
+    e.reply = *run.reply;
+    run.result = RecordCardEvent(e);
+    if (run.result.ok)
+        tx.commit();
+    return run;
+}
+
+bool ChargeReceipt(receipt::DailyValues& v, const VisitKey& visit, const QString& ORDDAT, const QString& ORDNUM,
+                   bool cardLine)
+{
+    RIMMAGAMT m;
+    if (m.SelectByKey(VisitDay(visit, ORDDAT), ORDNUM) < 1)
+        return false;
+    v.payDate = fmt::Dashed(m.RECDAT.text());
+    v.received = v.chargeTotal = v.toCollect = Commas(Won(cardLine ? m.CARAMT.text() : m.CASAMT.text()));
+    v.payForm = cardLine ? QStringLiteral("카드") : QStringLiteral("현금");
+    v.saleBlock = false;
+    v.cardGroups = cardLine;
+    if (cardLine) {
+        v.cardnm = m.CARDNM.text();
+        v.cardno = card::MaskCardNumber(m.CARDNO.text());
+        v.cardym = m.CARDYM.text();
+        v.gamgno = m.GAMGNO.text();
+        v.cardap = m.CARDAP.text();
+        v.cardhb = m.CARDHB.text();
+        v.ansmsg = m.ANSMSG.text();
+    }
+    return true;
 }
 
 }  // namespace pay

@@ -4,10 +4,14 @@
 // receipt row (IMRECEMT) and its charge row (IMMAGAMT) in one transaction,
 // numbered by the record classes' atomic calls; a refused event writes nothing.
 #include "app/card/CardRequest.h"
+#include "records/visit/VisitKey.h"
+#include "screens/reception/TIMD015F2.h"
 
 #include <QHash>
-#include <functional>
 #include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
 
 namespace pay {
 
@@ -49,6 +53,27 @@ struct VisitValues {
     QString STATUS, INSUNO, PKGCOD, ADDTYP, CUSTCD;
 };
 
+// A receipt as a screen showed it when the clerk chose to pay or cancel it. An
+// event on a receipt that is no longer so (paid, cancelled or charged anew since,
+// from another workstation or another window) is refused, and says what changed.
+struct Seen {
+    bool known = false;  // false: the event takes the receipt as it is stored
+    bool exists = true;
+    QString RCPTYP, DELDAT;
+    qint64 PKGAMT = 0, PADAMT = 0, CASAMT = 0, CARAMT = 0;
+
+    // From a list row's stored texts.
+    static Seen of(const QString& RCPTYP, const QString& PKGAMT, const QString& PADAMT, const QString& CASAMT,
+                   const QString& CARAMT, const QString& DELDAT = {});
+    // Handed to the card dialog as one property.
+    QVariantMap toMap() const;
+    static Seen fromMap(const QVariantMap& m);
+};
+
+// The receipt holds an approval of the card terminal (a card payment that only
+// the terminal can reverse), as opposed to card money recorded without it.
+bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO);
+
 // A cash or "이지체크" payment, or a cash cancel. The visit's values come from
 // the list row; a payment's amounts from the panels (CSTAMT 0).
 struct CashEvent {
@@ -57,6 +82,7 @@ struct CashEvent {
     qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, PADAMT = 0, CASAMT = 0, CARAMT = 0;
     QString date;            // payment or cancel date "YYYYMMDD"
     QString CARDCD, CARDNM;  // the card kind of "이지체크"
+    Seen seen;
 };
 
 // An approved card payment or cancel, with the VAN's reply.
@@ -68,29 +94,65 @@ struct CardEvent {
     qint64 amount = 0;
     QString CARDNO, CARDYM, CARDHB;
     card::Reply reply;
+    Seen seen;
 };
 
 struct EventResult {
     bool ok = false;
-    QString message;  // why it was refused, or what the status bar says
-    QString RECNUM;   // the receipt written
-    QString ORDNUM;   // the charge row written
+    QString message;     // why it was refused, or what the status bar says
+    QString RECNUM;      // the receipt written
+    QString ORDNUM;      // the (first) charge row written
+    bool stale = false;  // refused: the receipt changed since the screen read it
 };
 
+// Every event holds its receipt from its first statement to its commit, so that
+// another workstation's event on the same receipt waits and then finds it changed.
+// Each charge row carries one form of money: a cash amount or a card amount.
+//
 // A receipt already paid in part keeps what it holds: the event's cash and card
-// amounts are added to it, its card approval stays.
+// amounts are added to it, its card approval stays. Card money without the
+// terminal ("이지체크") is refused on a receipt holding an approval.
 EventResult RecordCashPayment(const CashEvent& e);
-// The receipt row's own amounts are reversed; a missing receipt is refused.
+// Reverses the cash and the card money recorded without the terminal, each in a
+// charge row of its own; a card approval stays until the terminal reverses it, and
+// the receipt stays paid with it. A missing or closed receipt, or one with nothing
+// to reverse here, is refused.
 EventResult RecordCashCancel(const CashEvent& e);
-// Approval: the receipt updated, or inserted under the next number with the
-// reply as its remark. Cancel: the receipt set back to unpaid.
+// Approval: the receipt updated, its cash kept, or inserted under the next number
+// with the reply as its remark. Cancel: the approval's amount reversed; the
+// receipt stays paid with its cash, or is set back to unpaid when none is left.
 EventResult RecordCardEvent(const CardEvent& e);
+// The refusals of RecordCardEvent that can be told before the terminal is asked;
+// ok when the event may go on. Reads the receipt (held inside a transaction).
+EventResult CheckCardEvent(const CardEvent& e);
+
+// A card event through the terminal: inside one transaction the receipt is held
+// and checked (CheckCardEvent), the terminal asked (`exchange` sends the request
+// and gives its reply), and an approved reply recorded. A refusal asks nothing;
+// a declined reply records nothing. The terminal's and the database's failures
+// are thrown, and leave nothing written.
+struct CardRun {
+    EventResult result;          // the refusal, or the recorded event
+    std::optional<card::Reply> reply;  // the terminal's reply, when it was asked
+};
+CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange);
+
+// The receipt of one money event, its charge row read by its key: the payment
+// date, the amount (its sign kept) in all three amount labels, the form, and for
+// the card amount (`cardLine`; else the cash) the row's card groups, the number
+// masked; no card-sale block. The reprint of a period line and the receipt of a
+// card cancel. False, `v` as it was, when the row is not found.
+bool ChargeReceipt(receipt::DailyValues& v, const VisitKey& visit, const QString& ORDDAT, const QString& ORDNUM,
+                   bool cardLine);
 
 // The refusals' texts.
 extern const char* const kCancelledReceipt;
 extern const char* const kMissingReceipt;
 extern const char* const kClosedReceipt;
 extern const char* const kCardApprovedReceipt;
+extern const char* const kCardPaidReceipt;
+extern const char* const kNoCardApproval;
+extern const char* const kCancelByCard;
 
 }  // namespace pay
 

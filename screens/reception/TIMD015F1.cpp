@@ -259,8 +259,12 @@ void TIMD015F1::bbt_recsavClick()
     p.btntyp->setText(QStringLiteral("I"));
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is taken in cash.
-        if (rc.RCPTYP == QLatin1String("Y") && !rc.CARDNO.trimmed().isEmpty()) {
+        if (pay::HoldsCardApproval(rc.RCPTYP, rc.CARDNO)) {
             qvs::showMessage(this, QString::fromUtf8(pay::kCardApprovedReceipt));
+            return;
+        }
+        if (rc.RCPTYP == QLatin1String("Y") && pay::Won(rc.CARAMT) != 0) {
+            qvs::showMessage(this, QString::fromUtf8(pay::kCardPaidReceipt));
             return;
         }
         openCardDialog();
@@ -275,8 +279,10 @@ void TIMD015F1::bbt_recsavClick()
     for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
         l->clear();
     p.caramtText->setText(p.recamt->text().trimmed());
-    const pay::CashEvent ev = p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, true);
-    const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCashPayment(ev); });
+    const pay::CashEvent ev =
+        p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, true, seen(rc));
+    const std::optional<QString> done =
+        pay::RunEvent(this, [&ev] { return pay::RecordCashPayment(ev); }, [this] { bbt_SelectClick(); });
     if (!done)
         return;
     ui->StatusBar1->showMessage(*done);
@@ -305,12 +311,19 @@ void TIMD015F1::bbt_recdelClick()
         l->clear();
     const qint64 cas = pay::Won(rc.CASAMT), car = pay::Won(rc.CARAMT);
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
-    const pay::CashEvent ev = p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, false);
-    const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCashCancel(ev); });
+    const pay::CashEvent ev =
+        p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, false, seen(rc));
+    const std::optional<QString> done =
+        pay::RunEvent(this, [&ev] { return pay::RecordCashCancel(ev); }, [this] { bbt_SelectClick(); });
     if (!done)
         return;
     ui->StatusBar1->showMessage(*done);
     bbt_SelectClick();
+}
+
+pay::Seen TIMD015F1::seen(const ReceiptRow& rc)
+{
+    return pay::Seen::of(rc.RCPTYP, rc.PKGAMT, rc.PADAMT, rc.CASAMT, rc.CARAMT, rc.DELDAT);
 }
 
 void TIMD015F1::openCardDialog()
@@ -319,19 +332,34 @@ void TIMD015F1::openCardDialog()
     const bool paying = p.btntyp->text() == QLatin1String("I");
     pay::ReceiptKey k = key_;
     k.RECNUM = receipt().RECNUM;
-    const std::optional<QString> outcome =
+    const QString kind = cell(RcKind);  // the query below may select another row
+    const std::optional<pay::PaymentPanel::CardDialogOutcome> outcome =
         p.runCardDialog(this, {k, paying ? QStringLiteral("N") : QStringLiteral("Y"), ui->pn_patnme->text(),
                                ui->pn_resno->text(), ui->pn_sex->text(), ui->pn_age->text(), ui->pn_exmknd->text(),
                                ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
-                               ui->dtp_recdat->date()});
+                               ui->dtp_recdat->date(), seen(receipt())});
     if (!outcome)
         return;
-    const bool approved = *outcome == QLatin1String("Y");
     bbt_SelectClick();
     // A receipt only for a payment the VAN approved: a declined or abandoned one
-    // has nothing to show.
-    if (paying && approved)
+    // has nothing to show. An approved cancel gives the cancellation's receipt.
+    if (paying && outcome->outcome == QLatin1String("Y"))
         bbt_printClick();
+    if (!paying && outcome->outcome == QLatin1String("N")) {
+        receipt::DailyValues v;
+        v.patnme = ui->pn_patnme->text();
+        v.patnum = ui->pn_patnum->text();
+        v.resno = ui->pn_resno->text();
+        v.kind = kind;
+        if (pay::ChargeReceipt(v, VisitKey::of(k), outcome->ORDDAT, outcome->ORDNUM, true)) {
+            v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+            v.editIp = G_EditIp;
+            std::unique_ptr<report::Form> form = receipt::makeReceiptForm();
+            receipt::FillDailyReceipt(*form, v);
+            receipt::Output(this, report::layout(form->report(QStringLiteral("QuickRep3"))), p.preview(),
+                            QStringLiteral("영수증"));
+        }
+    }
 }
 
 void TIMD015F1::bbt_printClick()
@@ -355,6 +383,11 @@ void TIMD015F1::bbt_printClick()
     v.editIp = G_EditIp;
     if (p.form() != pay::Cash) {
         v.cardGroups = v.saleBlock = true;
+        // A card slip of the card's own money when cash was paid too.
+        if (cell(RcCash) != QLatin1String("0") && cell(RcCard) != QLatin1String("0")) {
+            v.saleAmount = cell(RcCard);
+            v.saleForm = QStringLiteral("카드");
+        }
         v.cardnm = p.cardnm->text();
         v.cardno = p.cardno->text();  // masked when it was shown
         v.cardym = p.cardym->text();

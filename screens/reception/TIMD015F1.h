@@ -63,6 +63,7 @@ private:
     bool checkExaminee();
     void openCardDialog();
     void applyOpenerProperties();
+    static pay::Seen seen(const ReceiptRow& rc);  // the receipt as the list shows it
 
     std::unique_ptr<Ui::TIMD015F1> ui;
     std::unique_ptr<pay::PaymentPanel> panel_;

@@ -232,14 +232,14 @@ void FillDailyReceipt(Form& form, const DailyValues& v)
         }
     }
     if (v.saleBlock) {
-        form.setText(QStringLiteral("ql_rectp7"), v.payForm);
+        form.setText(QStringLiteral("ql_rectp7"), v.saleForm.isEmpty() ? v.payForm : v.saleForm);
         form.setText(QStringLiteral("ql_cardnm7"), v.cardnm);
         form.setText(QStringLiteral("ql_patno7"), v.patnum);
         form.setText(QStringLiteral("ql_cardym7"), v.cardym);
         form.setText(QStringLiteral("ql_gamgno7"), v.gamgno);
         form.setText(QStringLiteral("ql_cardap7"), v.cardap);
         form.setText(QStringLiteral("ql_cardhb7"), v.cardhb);
-        form.setText(QStringLiteral("ql_recam7"), v.received);
+        form.setText(QStringLiteral("ql_recam7"), v.saleAmount.isEmpty() ? v.received : v.saleAmount);
         form.setEnabled(QStringLiteral("ql_signtp"), true);
     }
 }

@@ -23,8 +23,10 @@ struct DailyValues {
     // Both card groups; the card number already masked.
     bool cardGroups = false;
     QString cardnm, cardno, cardym, gamgno, cardap, cardhb, ansmsg;
-    // The card-sale block and the "전자" mark.
+    // The card-sale block and the "전자" mark; of a receipt paid partly in cash its
+    // amount and form are the card's (empty: the amount received and the form).
     bool saleBlock = false;
+    QString saleAmount, saleForm;
 };
 
 // Empties every label of the daily receipt, then fills it; only the daily

@@ -396,12 +396,16 @@ void TIMD070F1::AdvStringGrid2Click()
     pay::PaymentPanel& p = *panel_;
     p.showCardReply({r.CARDNO, r.CARDNM, r.CARDYM, r.CARDHB, r.ANSCOD, r.ANSMSG, r.GAMGNO, r.MEIPNM, r.CARDAP, r.CARDAT},
                     paidCar);
-    p.putIntoForm(qint64(p.rcpamt->Value()));
+    // What was received, each form in its own panel: a receipt paid partly in cash
+    // and partly by card shows both.
+    p.casamt->setValue(double(pay::Won(sum.CASAMT.text())));
+    p.caramt->setValue(double(paidCar));
 }
 
 void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const QString& after)
 {
-    const std::optional<QString> done = pay::RunEvent(this, event);
+    // A receipt changed since the lists were read is refused; the lists are read again.
+    const std::optional<QString> done = pay::RunEvent(this, event, [this] { bbt_SelectClick(); });
     if (!done)
         return;
     ui->StatusBar1->showMessage(*done);
@@ -435,7 +439,8 @@ void TIMD070F1::bbt_recsavClick()
         return;
     p.caramtText->setText(p.recamt->text().trimmed());
     const pay::CashEvent ev = p.cashEvent(
-        key_, {c1(UnpaidStatus), c1(UnpaidInsuno), c1(UnpaidPkgcod), c1(UnpaidAddtyp), c1(UnpaidCustcd)}, true);
+        key_, {c1(UnpaidStatus), c1(UnpaidInsuno), c1(UnpaidPkgcod), c1(UnpaidAddtyp), c1(UnpaidCustcd)}, true,
+        unpaidSeen());
     runEvent([ev] { return pay::RecordCashPayment(ev); }, QStringLiteral("Y"));
 }
 
@@ -456,8 +461,20 @@ void TIMD070F1::bbt_recdelClick()
     const cashier::PaidRow& r = paid();
     const qint64 cas = pay::Won(r.CASAMT), car = pay::Won(r.CARAMT);
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
-    const pay::CashEvent ev = p.cashEvent(key_, {r.STATUS, r.INSUNO, r.PKGCOD, r.ADDTYP, r.CUSTCD}, false);
+    const pay::CashEvent ev = p.cashEvent(key_, {r.STATUS, r.INSUNO, r.PKGCOD, r.ADDTYP, r.CUSTCD}, false, paidSeen());
     runEvent([ev] { return pay::RecordCashCancel(ev); }, QStringLiteral("N"));
+}
+
+pay::Seen TIMD070F1::unpaidSeen() const
+{
+    return pay::Seen::of(QStringLiteral("N"), c1(UnpaidPkgamt), c1(UnpaidPadamt), c1(UnpaidCasamt),
+                         c1(UnpaidCaramt));
+}
+
+pay::Seen TIMD070F1::paidSeen() const
+{
+    const cashier::PaidRow& r = paid();
+    return pay::Seen::of(QStringLiteral("Y"), r.PKGAMT, r.PADAMT, r.CASAMT, r.CARAMT);
 }
 
 void TIMD070F1::openCardDialog()
@@ -466,20 +483,33 @@ void TIMD070F1::openCardDialog()
     const bool paidList = ui->pn_seltyp->text() != QLatin1String("N");
     pay::ReceiptKey k = key_;
     k.RECNUM = paidList ? paid().RECNUM : c1(UnpaidRecnum);
-    const std::optional<QString> done =
+    // Kept for the cancellation receipt: the query below selects another row.
+    const QString patnme = ui->pn_patnme->text(), patnum = ui->pn_patnum->text(),
+                  resno = paidList ? c2(PaidResno) : c1(UnpaidResno), kinds = ui->pn_exmknd->text();
+    const std::optional<pay::PaymentPanel::CardDialogOutcome> done =
         p.runCardDialog(this, {k, ui->pn_seltyp->text(), ui->pn_patnme->text(), ui->pn_resno->text(),
                                ui->pn_sextyp->text(), ui->pn_agetyp->text(), ui->pn_exmknd->text(),
                                ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
-                               ui->dtp_recdat->date()});
+                               ui->dtp_recdat->date(), paidList ? paidSeen() : unpaidSeen()});
     if (!done)
         return;
-    const QString outcome = *done;
+    const QString outcome = done->outcome;
     if (!outcome.isEmpty())
         ui->pn_seltyp->setText(outcome);
     const bool approvedPayment = outcome == QLatin1String("Y") && p.btntyp->text() == QLatin1String("I");
+    const bool approvedCancel = outcome == QLatin1String("N") && p.btntyp->text() == QLatin1String("D");
     bbt_SelectClick();
     if (approvedPayment)
         dailyReceipt();
+    if (approvedCancel) {
+        receipt::DailyValues v;
+        v.patnme = patnme;
+        v.patnum = patnum;
+        v.resno = resno;
+        v.kind = kinds;
+        if (pay::ChargeReceipt(v, VisitKey::of(k), done->ORDDAT, done->ORDNUM, true))
+            printReceipt(v);
+    }
 }
 
 void TIMD070F1::dailyReceipt()
@@ -503,6 +533,11 @@ void TIMD070F1::dailyReceipt()
     v.editIp = G_EditIp;
     if (p.form() != pay::Cash) {
         v.cardGroups = v.saleBlock = true;
+        // A card slip of the card's own money when cash was paid too.
+        if (c2(PaidCash) != QLatin1String("0") && c2(PaidCard) != QLatin1String("0")) {
+            v.saleAmount = c2(PaidCard);
+            v.saleForm = QStringLiteral("카드");
+        }
         v.cardnm = p.cardnm->text();
         v.cardno = p.cardno->text();
         v.cardym = p.cardym->text();
@@ -539,25 +574,21 @@ void TIMD070F1::AdvStringGrid3DblClick()
         return;
     receipt::DailyValues v;
     v.payDate = fmt::Dashed(r.RECDAT);
-    v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     v.received = v.chargeTotal = v.toCollect = c3(PeriodAmount);
     v.kind = c3(PeriodKind);
     v.resno = c3(PeriodResno);
     v.payForm = c3(PeriodForm);
     v.patnme = c3(PeriodName);
     v.patnum = r.PATNUM;
+    // The line's own money: the cash line of a row carrying both shows no card.
+    pay::ChargeReceipt(v, {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ}, r.ORDDT2, r.ORDNUM, r.cardRow);
+    printReceipt(v);
+}
+
+void TIMD070F1::printReceipt(receipt::DailyValues v)
+{
+    v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     v.editIp = G_EditIp;
-    RIMMAGAMT m;
-    if (m.SelectByKey({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDT2}, r.ORDNUM) > 0) {
-        v.cardGroups = true;
-        v.cardnm = m.CARDNM.text();
-        v.cardno = card::MaskCardNumber(m.CARDNO.text());
-        v.cardym = m.CARDYM.text();
-        v.gamgno = m.GAMGNO.text();
-        v.cardap = m.CARDAP.text();
-        v.cardhb = m.CARDHB.text();
-        v.ansmsg = m.ANSMSG.text();
-    }
     std::unique_ptr<report::Form> form = receipt::makeReceiptForm();
     receipt::FillDailyReceipt(*form, v);
     receipt::Output(this, report::layout(form->report(QStringLiteral("QuickRep3"))), panel_->preview(),

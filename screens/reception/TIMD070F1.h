@@ -5,6 +5,7 @@
 // of a range of dates with totals, its receipts, report and export.
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/TIMD070F1Rules.h"
+#include "screens/reception/TIMD015F2.h"
 
 #include <QWidget>
 #include <memory>
@@ -75,6 +76,9 @@ private:
     void dailyReceipt();
     void periodReport();
     void openCardDialog();
+    pay::Seen unpaidSeen() const;  // the unpaid list's current receipt as shown
+    pay::Seen paidSeen() const;    // the paid list's
+    void printReceipt(receipt::DailyValues v);
     void tabSwitch();
     void runEvent(const std::function<pay::EventResult()>& event, const QString& after);
 

@@ -87,7 +87,18 @@ PeriodList LoadPeriodList(const QString& from, const QString& to, const QString&
         r.cardRow = !r.cashRow && !car.isEmpty() && r.card != 0;
         out.cash += r.cash;
         out.card += r.card;
-        out.rows.push_back(std::move(r));
+        // A row carried over with both amounts shows as two lines, each with its own money.
+        const bool both = r.cashRow && !car.isEmpty() && r.card != 0;
+        if (both) {
+            PeriodRow cardLine = r;
+            cardLine.cashRow = false;
+            cardLine.cardRow = true;
+            cardLine.sameDay = true;
+            out.rows.push_back(std::move(r));
+            out.rows.push_back(std::move(cardLine));
+        } else {
+            out.rows.push_back(std::move(r));
+        }
     }
     return out;
 }

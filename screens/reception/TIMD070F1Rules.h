@@ -40,7 +40,9 @@ struct DailyLists {
 DailyLists LoadDailyLists(const QString& from, const QString& to, const QString& CUSTCD, bool ownWorkstation);
 
 // A money event of the period list: a cash row when its cash amount is given
-// and not 0, else a card row when its card amount is; else neither.
+// and not 0, else a card row when its card amount is; else neither. A charge row
+// with both amounts (written so before each row carried one form) gives a cash
+// line and then a card line.
 struct PeriodRow {
     QString RECDAT, ORDDAT, RESNO, PATNUM, PATNME, EDITIP, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDT2, ORDNUM;
     QString kindNames;

@@ -2,6 +2,7 @@
 #include "ui_TIMD071F1.h"
 
 #include "app/card/CardTerminal.h"
+#include "app/kit/BusyCursor.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
@@ -62,9 +63,12 @@ void TIMD071F1::showEvent(QShowEvent* e)
     ui->pn_pkgnme->setText(prop("PkgName"));
     ui->dtp_recdat->setDate(property("PayDate").isValid() ? property("PayDate").toDate() : QDate::currentDate());
     ui->ned_recamt->setValue(double(property("Amount").toLongLong()));
+    // A cancel reverses the approval whole: its amount is the receipt's card amount.
+    ui->ned_recamt->setReadOnly(cancelling());
     ui->ed_cardtx->setFocus();
     ui->ed_cardtx->selectAll();
     ui->bbt_recsav->setEnabled(false);
+    seen_ = pay::Seen::fromMap(property("Seen").toMap());
     bbt_SelectClick();
 }
 
@@ -106,6 +110,10 @@ void TIMD071F1::bbt_SelectClick()
     if (r.SelectByKey({prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ")},
                       prop("RECDAT"), prop("RECNUM")) < 1)
         return;
+    // Opened without the opener's reading: the receipt as read here is what the event goes on.
+    if (!seen_.known)
+        seen_ = pay::Seen::of(r.RCPTYP.text(), r.PKGAMT.text(), r.PADAMT.text(), r.CASAMT.text(), r.CARAMT.text(),
+                              r.DELDAT.text());
     const int hb = ui->cbx_cardhb->findText(r.CARDHB.text());
     if (hb >= 0)
         ui->cbx_cardhb->setCurrentIndex(hb);
@@ -240,25 +248,6 @@ void TIMD071F1::bbt_recsavClick()
         qvs::showMessage(this, QStringLiteral("카드 단말기가 설정되지 않았습니다."));
         return;
     }
-    QByteArray replyText;
-    try {
-        cardPump();
-        replyText = terminal->send(request_);
-        cardPump();
-        terminal->close();
-        cardPump();
-    } catch (const card::TerminalError& e) {
-        qvs::showError(this, {}, e);
-        return;
-    }
-    const card::Reply reply = card::ParseReply(replyText, cancel);
-    if (!reply.approved()) {
-        qvs::showMessage(this, QStringLiteral("승인실패 : ") + reply.ANSMSG);
-        return;
-    }
-    qvs::showMessage(this, QStringLiteral("정상승인 : ") + reply.ANSMSG);
-    setApprovalPanels(reply, pay::Commas(amount));
-
     pay::CardEvent ev;
     ev.key = {patnum,          prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"),
               prop("EXMKND"),  prop("EXMSEQ"), prop("RECDAT"), prop("RECNUM")};
@@ -269,12 +258,57 @@ void TIMD071F1::bbt_recsavClick()
     ev.CARDNO = ui->ed_cardno->text().trimmed();
     ev.CARDYM = ui->ed_cardym->text().trimmed();
     ev.CARDHB = ui->cbx_cardhb->currentText();
-    ev.reply = reply;
-    // The VAN has approved: a failure tells the user that nothing was stored.
-    const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCardEvent(ev); });
-    if (!done)
+    ev.seen = seen_;
+    // The receipt is checked and held while the terminal is asked, and an approval is
+    // stored before another workstation's payment or cancel of it can run.
+    pay::CardRun run;
+    std::optional<card::Reply> answered;
+    try {
+        kit::BusyCursor busy;
+        run = pay::RunCardEvent(ev, [&] {
+            cardPump();
+            const QByteArray replyText = terminal->send(request_);
+            cardPump();
+            terminal->close();
+            cardPump();
+            answered = card::ParseReply(replyText, cancel);
+            return *answered;
+        });
+    } catch (const card::TerminalError& e) {
+        qvs::showError(this, {}, e);
         return;
-    ui->StatusBar1->showMessage(*done);
+    } catch (const std::exception& e) {
+        // The VAN may have approved: the user is told, and that nothing was stored.
+        if (answered && answered->approved())
+            qvs::showMessage(this, QStringLiteral("정상승인 : ") + answered->ANSMSG);
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!run.reply) {
+        // Refused before the terminal was asked.
+        try {
+            terminal->close();
+        } catch (const card::TerminalError&) {
+        }
+        qvs::showMessage(this, run.result.message);
+        if (run.result.stale)
+            reject();  // the opener reads its list again
+        return;
+    }
+    const card::Reply& reply = *run.reply;
+    if (!reply.approved()) {
+        qvs::showMessage(this, QStringLiteral("승인실패 : ") + reply.ANSMSG);
+        return;
+    }
+    qvs::showMessage(this, QStringLiteral("정상승인 : ") + reply.ANSMSG);
+    setApprovalPanels(reply, pay::Commas(amount));
+    if (!run.result.ok) {
+        qvs::showMessage(this, run.result.message);
+        return;
+    }
+    ui->StatusBar1->showMessage(run.result.message);
     setProperty("Outcome", cancel ? QStringLiteral("N") : QStringLiteral("Y"));
+    setProperty("ChargeDate", ev.today);
+    setProperty("ChargeNumber", run.result.ORDNUM);
     accept();
 }

@@ -9,9 +9,13 @@
 //   PayDate   QDate, the payment date
 //   Amount    qlonglong, the amount in won
 //   PatName, ResNo, Sex, Age, KindName, CustName, SeqName, PkgName  header texts
+//   Seen      QVariantMap, the receipt as the opener showed it (pay::Seen);
+//             without it, the receipt as the dialog reads it when shown
 // After exec() the property "Outcome" is "Y" when an approval was stored, "N"
-// when a cancel was stored, and empty when nothing was.
+// when a cancel was stored, and empty when nothing was; "ChargeDate" and
+// "ChargeNumber" are the key of the charge row stored.
 #include "app/card/CardRequest.h"
+#include "screens/reception/PaymentRules.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -46,5 +50,6 @@ private:
     std::unique_ptr<Ui::TIMD071F1> ui;
     QByteArray request_;  // kept from the signature request until it is sent
     int signDataLen_ = 0;
+    pay::Seen seen_;
     bool shown_ = false;
 };

@@ -50,7 +50,10 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     visit();  // P0001 at H0001
     receipt({{"PKGAMT", "10000"}, {"PADAMT", "2000"}});
     receipt({{"RECNUM", "2"}, {"RECDAT", "20250311"}});  // raised on another day
-    receipt({{"RECNUM", "3"}, {"RCPTYP", "Y"}});         // paid
+    receipt({{"RECNUM", "3"}, {"RCPTYP", "Y"}, {"CASAMT", "11996"}});  // paid: 4 won is nothing once rounded
+    // Paid in part: what it still owes is an unpaid line.
+    visit({{"EXMKND", "02"}});
+    receipt({{"EXMKND", "02"}, {"RCPTYP", "Y"}, {"RCPDAT", kChargeDay}, {"CASAMT", "5000"}, {"CARAMT", "3000"}});
     payment({{"ORDNUM", "2"}, {"CASAMT", "5000"}});
     putCharge({{"ORDNUM", "1"}, {"PKGAMT", "50000"}});                      // reception row: no money paid
     payment({{"ORDNUM", "1"}, {"ORDDAT", "20250312"}, {"CARAMT", "700"}});  // outside the period
@@ -69,6 +72,7 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     const QStringList fields = {"PATNUM", "RCPTYP", "ORDNUM", "RECNUM", "RCPDAT", "PKGAMT", "CASAMT",
                                 "CARAMT", "MAGDAT", "RESNUM", "PATNME", "CUSTNM", "SAUPNO"};
     const QString r1 = "P0001/N/0/1//12000/0/0//8001011000001/김철수/한국상사/SH00011";
+    const QString r1part = "P0001/N/0/1//4000/0/0//8001011000001/김철수/한국상사/SH00011";
     const QString r2 = "P0002/N/0/1//3000/0/0//8001011000002/이영희//";
     const QString r3 = "P0003/N/0/1//4000/0/0/20250310/8001011000003/박민수//";
     const QString p1 = "P0001/Y/2/1/20250310/5000/5000/0//8001011000001/김철수/한국상사/SH00011";
@@ -79,8 +83,12 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
         QStringList rows;
     };
     const std::vector<Case> cases = {
-        {"", "", {r1, r3, r2, p1, p3, p2}}, {"1", "", {r1, r3, r2, p1, p3, p2}},     {"2", "", {}}, {"", "Y", {r3, p3}},
-        {"", "N", {r1, r2, p1, p2}},        {"", "other", {r1, r3, r2, p1, p3, p2}},
+        {"", "", {r1, r1part, r3, r2, p1, p3, p2}},
+        {"1", "", {r1, r1part, r3, r2, p1, p3, p2}},
+        {"2", "", {}},
+        {"", "Y", {r3, p3}},
+        {"", "N", {r1, r1part, r2, p1, p2}},
+        {"", "other", {r1, r1part, r3, r2, p1, p3, p2}},
     };
     for (const Case& c : cases) {
         RIMMAGAMT m;
@@ -95,13 +103,13 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
         rowsOf(m, {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "CUSTCD", "PKGCOD", "PKGNME", "RECDAT"})
             .value(0),
         "20250310/1/1/01/1/20250310/H0001/P0101/일반검진/20250310");
-    EXPECT_EQ(m.PATNUM.count(), 5);  // the payment of 20250312 joins the period
+    EXPECT_EQ(m.PATNUM.count(), 6);  // the payment of 20250312 joins the period
 
     // Off the in-house session "DN" reads the second database (the in-house file
     // here); "DO" is no place of this list.
     G_DbName = "QVSOCSC";
     G_DbName2 = "QVSOCS";
-    for (const auto& [place, rows] : {std::pair<QString, int>{"", -1}, {"DO", -1}, {"DN", 6}})
+    for (const auto& [place, rows] : {std::pair<QString, int>{"", -1}, {"DO", -1}, {"DN", 7}})
         EXPECT_EQ(RIMMAGAMT().ListReceiptsForClosing(kChargeDay, kChargeDay, "", "", place), rows)
             << place.toStdString();
 }

@@ -61,17 +61,18 @@ TEST_P(CashierLists, PeriodRowsMarkTheFirstOfADayAndTheirPaymentForm)
 {
     event("1", "20240105", "42660", "0");
     event("2", "20240105", "0", "-15000");
-    event("3", "20240106", "1000", "2000");  // both: a cash row
+    event("3", "20240106", "1000", "2000");  // both (an older row): a cash line and a card line
     const cashier::PeriodList l = cashier::LoadPeriodList("20240101", "20240131", {}, {}, "REC", "A");
-    ASSERT_EQ(l.rows.size(), 3u);
+    ASSERT_EQ(l.rows.size(), 4u);
     struct Expect {
         const char* RECDAT;
         bool sameDay, cashRow, cardRow;
     };
     const Expect expected[] = {
         // Within a day the later event number comes first.
-        {"20240105", false, false, true}, {"20240105", true, true, false}, {"20240106", false, true, false}};
-    for (size_t i = 0; i < 3; ++i) {
+        {"20240105", false, false, true}, {"20240105", true, true, false}, {"20240106", false, true, false},
+        {"20240106", true, false, true}};
+    for (size_t i = 0; i < 4; ++i) {
         const cashier::PeriodRow& r = l.rows[i];
         EXPECT_EQ(r.RECDAT, expected[i].RECDAT) << i;
         EXPECT_EQ(r.sameDay, expected[i].sameDay) << i;
@@ -79,6 +80,7 @@ TEST_P(CashierLists, PeriodRowsMarkTheFirstOfADayAndTheirPaymentForm)
         EXPECT_EQ(r.cardRow, expected[i].cardRow) << i;
         EXPECT_EQ(r.kindNames, "일반+일반") << i;
     }
+    EXPECT_EQ(l.rows[3].ORDNUM, "3");  // the card line keeps its row's key for the reprint
     EXPECT_EQ(l.cash, 43660);
     EXPECT_EQ(l.card, -13000);
     EXPECT_TRUE(cashier::LoadPeriodList("20240101", "20240131", {}, "10.9.9.9", "REC", "A").rows.empty());

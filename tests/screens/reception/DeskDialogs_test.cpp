@@ -5,6 +5,8 @@
 #include "platform/core/LocalSettings.h"
 #include "platform/report/Printers.h"
 #include "screens/reception/AddedItems.h"
+#include "screens/reception/PaymentRules.h"
+#include "screens/reception/Reception.h"
 #include "screens/reception/SpecimenLabel.h"
 #include "screens/reception/TIMD019F1.h"
 #include "screens/reception/TIMD050F1.h"
@@ -134,7 +136,8 @@ protected:
     {
         return {"IMRESVMT", "IMRESVPT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT", "IMOCODMT", "IMEXAMAT",
                 "IMMAGAMT", "IMRECEMT", "IMCUSTAT", "IMCUSTMT", "IMCCODMT", "IMPAKGDT", "IMPAKGMT", "IMPATBAT",
-                "OSBQUE01", "IMPAKGNT"};
+                "OSBQUE01", "IMPAKGNT", "IMEXAMDT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T", "IMPOL07T",
+                "IMPOLTOT"};
     }
     void SetUp() override
     {
@@ -320,6 +323,72 @@ TEST_P(DeskDialogs, AddedItemsApplyTwiceThenCancelTheLast)
     EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMMAGAMT WHERE ORDNUM = 3"), QStringList{"-12345"});
     EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
+}
+
+// An added item paid 3,000 by card and 5,000 in cash: neither the added items'
+// cancel nor the reception cancel goes on while a part is still paid.
+TEST_P(DeskDialogs, ASplitPaidAddedItemComesBackOnlyOnceEveryPartIsReversed)
+{
+    const VisitDay k = visit("A", "01", "1");
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X1"}, {"EXMNMK", "X1"}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
+                     {"ADDTYP", "Y"}, {"EXMAMT", "8000"}, {"INSAMT", "0"}});
+    addx::Visit v{k, "C1", "P01", year, "김검체", "", false};
+    addx::AddItems(v, 0, 0, {{"X1", "X1", "8000", "0"}});
+    const addx::Chosen x1{"X1", "X1", "1", "0", "8000", "0", "N", "", "X10", "D", "01"};
+    ASSERT_TRUE(addx::Apply(v, {x1}, today, "10:00", false).ok);
+    const pay::ReceiptKey key{k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, today, "1"};
+    pay::CardEvent byCard;
+    byCard.key = key;
+    byCard.date = byCard.today = today;
+    byCard.amount = 3000;
+    byCard.CARDNO = "9410123456781234";
+    card::ReplyFields f;
+    f.ANSCOD = "0000";
+    f.CARDAP = "30012345";
+    byCard.reply = card::ParseReply(card::FormatReply(f), false);
+    ASSERT_TRUE(pay::RecordCardEvent(byCard).ok);
+    pay::CashEvent inCash;
+    inCash.key = key;
+    inCash.STATUS = "B";
+    inCash.PKGCOD = "P01";
+    inCash.ADDTYP = "Y";
+    inCash.CUSTCD = "C1";
+    inCash.PADAMT = 8000;
+    inCash.CASAMT = 5000;
+    inCash.date = today;
+    ASSERT_TRUE(pay::RecordCashPayment(inCash).ok);
+
+    rcpt::CancelInput reception;
+    reception.key = k;
+    reception.loadedStatus = "B";
+    reception.today = today;
+    reception.PKGCOD = "P01";
+    reception.CUSTCD = "C1";
+    reception.RCPTYP = "N";
+    const addx::Chosen applied{"X1", "X1", "1", "0", "8000", "0", "Y", "", "X10", "D", "01"};
+    auto bothRefused = [&](const char* state) {
+        const addx::Outcome items = addx::Cancel(v, {applied}, today);
+        EXPECT_FALSE(items.ok) << state;
+        EXPECT_EQ(items.message, "수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.")
+            << state;
+        EXPECT_EQ(rcpt::CancelVisit(reception).result, rcpt::CancelResult::Paid) << state;
+        EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 1) << state;
+    };
+    bothRefused("paid");
+    byCard.cancel = true;
+    byCard.reply = card::ParseReply(card::FormatReply(f), true);
+    ASSERT_TRUE(pay::RecordCardEvent(byCard).ok);
+    bothRefused("the card reversed, the cash kept");
+    inCash.CASAMT = 0;
+    ASSERT_TRUE(pay::RecordCashCancel(inCash).ok);
+
+    ASSERT_TRUE(addx::Cancel(v, {applied}, today).ok);
+    EXPECT_EQ(rcpt::CancelVisit(reception).result, rcpt::CancelResult::Cancelled);
+    // Every won taken was given back, in the form it was taken.
+    EXPECT_EQ(column("QVSOCSD", "SELECT SUM(CASAMT) FROM IMMAGAMT"), QStringList{"0"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT SUM(CARAMT) FROM IMMAGAMT"), QStringList{"0"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMMAGAMT WHERE CASAMT <> 0 AND CARAMT <> 0"), QStringList{"0"});
+    EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
 }
 
 TEST_P(DeskDialogs, CancelWithAPersonalAmountLeftAndNoOpenReceiptDeletesNothing)

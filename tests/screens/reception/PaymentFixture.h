@@ -11,6 +11,30 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+// The card of the payment tests, and an approval of the test terminal.
+inline const char* const kCardNumber = "9410123456781234";
+
+inline card::ReplyFields approvedReply(const char* number = "30012345")
+{
+    card::ReplyFields f;
+    f.ANSCOD = "0000";
+    f.MEIPCD = "026";
+    f.MEIPNO = "0101";
+    f.CARDAT13 = QDate::currentDate().toString("yyMMdd") + " 101010";
+    f.CARDAP = number;
+    f.CARDNM = "비씨카드";
+    f.GAMGNO = "123456789";
+    f.MEIPNM = "비씨";
+    f.ANSMSG = "정상승인";
+    f.VANSEQ = "000000000077";
+    return f;
+}
 
 class PaymentTest : public DbTest {
 protected:
@@ -87,6 +111,31 @@ protected:
         return s;
     }
     static QString today() { return QDate::currentDate().toString("yyyyMMdd"); }
+    static void click(QWidget* w, const char* name) { w->findChild<QPushButton*>(name)->click(); }
+    // Runs `drive` on the card dialog once it is shown modally by `start`.
+    static void withCardDialog(const std::function<void(QDialog*)>& drive, const std::function<void()>& start)
+    {
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* c = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->windowTitle(), "카드결재 - IMD071F1");
+            driven = true;
+            drive(c);
+            if (c->isVisible())
+                c->reject();
+        });
+        start();
+        EXPECT_TRUE(driven);
+    }
+    static void signAndApprove(QDialog* c, bool keyIn = true)
+    {
+        if (keyIn) {
+            c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
+        }
+        click(c, "bbt_signcl");
+        click(c, "bbt_recsav");
+    }
     // The text of an item of the first page of a printed document; "<none>" when absent.
     static QString printedText(const report::Document& d, const char* name)
     {

@@ -16,28 +16,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-namespace {
-
-const char* const kCardNumber = "9410123456781234";
-
-card::ReplyFields approvedReply(const char* number = "30012345")
-{
-    card::ReplyFields f;
-    f.ANSCOD = "0000";
-    f.MEIPCD = "026";
-    f.MEIPNO = "0101";
-    f.CARDAT13 = QDate::currentDate().toString("yyMMdd") + " 101010";
-    f.CARDAP = number;
-    f.CARDNM = "비씨카드";
-    f.GAMGNO = "123456789";
-    f.MEIPNM = "비씨";
-    f.ANSMSG = "정상승인";
-    f.VANSEQ = "000000000077";
-    return f;
-}
-
-}  // namespace
-
 class TIMD015F1Payment : public PaymentTest {
 protected:
     QDialog* open()
@@ -56,31 +34,6 @@ protected:
         return d;
     }
     static double amount(QDialog* d, const char* name) { return d->findChild<TNumEdit*>(name)->Value(); }
-    static void click(QWidget* w, const char* name) { w->findChild<QPushButton*>(name)->click(); }
-    // Runs `drive` on the card dialog once it is shown modally by `start`.
-    static void withCardDialog(const std::function<void(QDialog*)>& drive, const std::function<void()>& start)
-    {
-        bool driven = false;
-        QTimer::singleShot(0, [&] {
-            auto* c = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(c, nullptr);
-            EXPECT_EQ(c->windowTitle(), "카드결재 - IMD071F1");
-            driven = true;
-            drive(c);
-            if (c->isVisible())
-                c->reject();
-        });
-        start();
-        EXPECT_TRUE(driven);
-    }
-    static void signAndApprove(QDialog* c, bool keyIn = true)
-    {
-        if (keyIn) {
-            c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
-        }
-        click(c, "bbt_signcl");
-        click(c, "bbt_recsav");
-    }
 };
 
 TEST_P(TIMD015F1Payment, ListsTheDayAndShowsThePanelAmounts)
@@ -207,6 +160,32 @@ TEST_P(TIMD015F1Payment, NoMeansNothingIsWritten)
     delete d;
 }
 
+// The cashier took the money while the desk's window stood open on the receipt.
+TEST_P(TIMD015F1Payment, APaymentOfAReceiptPaidElsewhereSinceIsRefusedAndTheListReadAgain)
+{
+    QDialog* d = open();
+    StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->cells(TIMD015F1::RcState, 1), "미수납");
+    pay::CashEvent cashier;
+    cashier.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    cashier.STATUS = "B";
+    cashier.PKGAMT = 50000;
+    cashier.INSAMT = 12345;
+    cashier.PADAMT = 5000;
+    cashier.CASAMT = 42660;
+    cashier.date = "20240105";
+    ASSERT_TRUE(pay::RecordCashPayment(cashier).ok);
+    click(d, "bbt_recsav");
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("현금수납: 0 → 42,660")) << messages.last().toStdString();
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_recsav")->isEnabled());
+    delete d;
+}
+
 TEST_P(TIMD015F1Payment, ACancelledReceiptIsNotPaid)
 {
     exec("QVSOCSD", "UPDATE IMRECEMT SET DELDAT = '20240106'");
@@ -274,14 +253,22 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "카드수납취소자료"}));
     EXPECT_EQ(chargeSum("CARAMT"), 0);
     EXPECT_EQ(chargeSum("CASAMT"), 0);
-    EXPECT_EQ(printed.size(), 1u);
+    // The cancellation's receipt: the refund by card, with the cancel's approval.
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printedText(printed[1], "ql_rectp5"), "카드");
+    for (const char* label : {"ql_pkgam5", "ql_indam5", "ql_recam5", "ql_recam6"})
+        EXPECT_EQ(printedText(printed[1], label), "-42,660") << label;
+    EXPECT_EQ(printedText(printed[1], "ql_cardap4"), "300199999999");
+    EXPECT_EQ(printedText(printed[1], "ql_cardno4"), "9410-****-****-1234");
+    EXPECT_EQ(printedText(printed[1], "ql_signtp"), "<none>");
     for (const QString& m : messages)
         EXPECT_FALSE(m.contains(QString::fromLatin1(kCardNumber).mid(4, 8))) << m.toStdString();
     delete d;
 }
 
 // Part by card, the rest in cash: the row stays owed until the rest is taken, keeps
-// its approval, and a cancel through the card form reverses both.
+// its approval; a cancel through the card form reverses the card only, the cash
+// stays paid until it is cancelled in cash.
 TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
 {
     auto fake = std::make_shared<card::FakeTerminal>("1234567");
@@ -328,15 +315,35 @@ TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printedText(printed[1], "ql_recam5"), "42,660");
 
-    // The approval is the card's own amount; the cancel reverses it and the cash.
+    // The approval is the card's own amount, and all a card cancel reverses.
     EXPECT_EQ(amount(d, "ned_recamt"), 20000);
     fake->replyWith(card::FormatReply(approvedReply("300199999999")));
-    withCardDialog([](QDialog* c) { signAndApprove(c, false); }, [d] { click(d, "bbt_recdel"); });
+    withCardDialog([](QDialog* c) {
+        EXPECT_TRUE(c->findChild<TNumEdit*>("ned_recamt")->isReadOnly());
+        signAndApprove(c, false);
+    }, [d] { click(d, "bbt_recdel"); });
     ASSERT_EQ(fake->requests.size(), 2);
     EXPECT_EQ(fake->requests[1].mid(62, 8), QByteArray("00020000"));
+    EXPECT_EQ(receipt("RCPTYP"), "Y");
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 22660);
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+    EXPECT_EQ(receipt("CARDNO"), "");  // no approval left to cancel
+    EXPECT_EQ(chargeSum("CASAMT"), 22660);
+    EXPECT_EQ(chargeSum("CARAMT"), 0);
+    EXPECT_EQ(g->cells(TIMD015F1::RcCash, 1), "22,660");
+    EXPECT_EQ(g->cells(TIMD015F1::RcCard, 1), "0");
+    EXPECT_EQ(g->cells(TIMD015F1::RcUnpaid, 1), "20,000");
+    EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "미수납");
+    ASSERT_EQ(printed.size(), 3u);  // the cancellation's receipt
+    EXPECT_EQ(printedText(printed[2], "ql_recam5"), "-20,000");
+
+    // The cash goes back in cash; then nothing is paid and the rows net to zero.
+    EXPECT_TRUE(d->findChild<QRadioButton*>("rg_rcptyp_0")->isChecked());
+    click(d, "bbt_recdel");
     EXPECT_EQ(receipt("RCPTYP"), "N");
     EXPECT_EQ(chargeSum("CASAMT"), 0);
     EXPECT_EQ(chargeSum("CARAMT"), 0);
+    EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "현금수납자료", "카드수납취소자료", "현금수납취소자료"}));
     delete d;
 }
 

@@ -3,6 +3,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD070F1.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -205,6 +206,137 @@ TEST_P(TIMD070F1Screen, TheTimerWaitsWhileAPaymentIsEnteredOrADialogIsOpen)
     QMetaObject::invokeMethod(w, "Timer1Timer");
     EXPECT_TRUE(bar->currentMessage().startsWith("최종 조회시간 : ")) << bar->currentMessage().toStdString();
     EXPECT_TRUE(bar->currentMessage().endsWith("입니다."));
+    w->close();
+}
+
+// The first day's receipt of 8,000 paid 3,000 by card and 5,000 in cash at the desk.
+TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsTheCash)
+{
+    auto fake = std::make_shared<card::FakeTerminal>("1234567");
+    card::installTerminal(fake);
+    exec("QVSOCSD", "UPDATE IMRECEMT SET PKGAMT = 0, CSTAMT = 0, INSAMT = 0, PADAMT = 8000 WHERE PATNUM = 'P1'");
+    pay::CardEvent byCard;
+    byCard.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    byCard.date = byCard.today = "20240105";
+    byCard.amount = 3000;
+    byCard.CARDNO = kCardNumber;
+    byCard.CARDYM = "2712";
+    byCard.CARDHB = "00";
+    byCard.reply = card::ParseReply(card::FormatReply(approvedReply()), false);
+    ASSERT_TRUE(pay::RecordCardEvent(byCard).ok);
+    pay::CashEvent inCash;
+    inCash.key = byCard.key;
+    inCash.STATUS = "B";
+    inCash.PKGCOD = "P0101";
+    inCash.CUSTCD = "C1";
+    inCash.PADAMT = 8000;
+    inCash.CASAMT = 5000;
+    inCash.date = "20240105";
+    ASSERT_TRUE(pay::RecordCashPayment(inCash).ok);
+
+    QWidget* w = open();
+    StringGrid* p = grid(w, "AdvStringGrid2");
+    ASSERT_EQ(p->rowCount(), 4);  // the split receipt, the other examinee's, the total
+    auto paidRow = [p] {
+        return QStringList{p->cells(TIMD070F1::PaidPatnum, 1), p->cells(TIMD070F1::PaidReceived, 1),
+                           p->cells(TIMD070F1::PaidCash, 1), p->cells(TIMD070F1::PaidCard, 1),
+                           p->cells(TIMD070F1::PaidOpen, 1)};
+    };
+    auto footer = [w] {
+        return QStringList{w->findChild<QLabel*>("pn_casamt")->text(), w->findChild<QLabel*>("pn_caram2")->text(),
+                           w->findChild<QLabel*>("pn_totamt")->text()};
+    };
+    EXPECT_EQ(paidRow(), (QStringList{"P1", "8,000", "5,000", "3,000", "0"}));
+    EXPECT_EQ(footer(), (QStringList{"15,000", "3,000", "18,000"}));  // with the other examinee's 10,000 in cash
+    clickRow(w, "AdvStringGrid2", "AdvStringGrid2Click", 1);
+    EXPECT_EQ(w->findChild<TNumEdit*>("ned_rcpamt")->Value(), 8000);
+    EXPECT_EQ(w->findChild<TNumEdit*>("ned_casamt")->Value(), 5000);
+    EXPECT_EQ(w->findChild<TNumEdit*>("ned_caramt")->Value(), 3000);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("rg_rcptyp_1")->isChecked());
+    EXPECT_EQ(w->findChild<TNumEdit*>("ned_recamt")->Value(), 3000);  // what the card took
+    // Its receipt: all that was received, the card slip the card's part.
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedText(printed[0], "ql_recam5"), "8,000");
+    EXPECT_EQ(printedText(printed[0], "ql_recam7"), "3,000");
+    EXPECT_EQ(printedText(printed[0], "ql_rectp7"), "카드");
+    printed.clear();
+
+    fake->replyWith(card::FormatReply(approvedReply("300199999999")));
+    withCardDialog([](QDialog* c) {
+        EXPECT_EQ(c->findChild<TNumEdit*>("ned_recamt")->Value(), 3000);
+        signAndApprove(c);
+    }, [w] { click(w, "bbt_recdel"); });
+    ASSERT_EQ(fake->requests.size(), 1);
+    EXPECT_EQ(fake->requests[0].mid(62, 8), QByteArray("00003000"));
+    EXPECT_EQ(receipt("RCPTYP"), "Y");
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 5000);
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+    EXPECT_EQ(paidRow(), (QStringList{"P1", "5,000", "5,000", "0", "3,000"}));
+    EXPECT_EQ(footer(), (QStringList{"15,000", "0", "15,000"}));
+    // The cancellation's receipt: the card's 3,000 back, with the cancel's approval.
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedText(printed[0], "ql_patno5"), "P1");
+    EXPECT_EQ(printedText(printed[0], "ql_rectp5"), "카드");
+    EXPECT_EQ(printedText(printed[0], "ql_recam5"), "-3,000");
+    EXPECT_EQ(printedText(printed[0], "ql_cardap4"), "300199999999");
+    EXPECT_EQ(printedText(printed[0], "ql_resno5").left(6), "900101");
+
+    // The period list: one line per form of money, and the totals of what is kept.
+    w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate::currentDate());
+    period(w);
+    StringGrid* g = grid(w, "AdvStringGrid3");
+    QStringList lines;
+    for (int r = 1; r + 3 < g->rowCount(); ++r)
+        lines << g->cells(TIMD070F1::PeriodForm, r) + ' ' + g->cells(TIMD070F1::PeriodAmount, r);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"카드 -3,000", "카드 3,000", "현금 5,000"}));
+    EXPECT_EQ(footer(), (QStringList{"5,000", "0", "5,000"}));
+    w->close();
+}
+
+// Another workstation paid or cancelled the receipt after this screen's last query.
+TEST_P(TIMD070F1Screen, AnEventOnAStaleListIsRefusedSaysWhatChangedAndTheListsAreReadAgain)
+{
+    QWidget* w = open();
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
+    ASSERT_EQ(grid(w, "AdvStringGrid1")->cells(TIMD070F1::UnpaidPatnum, 1), "P1");
+    pay::CashEvent desk;
+    desk.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    desk.STATUS = "B";
+    desk.PKGAMT = 50000;
+    desk.INSAMT = 12345;
+    desk.PADAMT = 5000;
+    desk.CASAMT = 42660;
+    desk.date = "20240105";
+    ASSERT_TRUE(pay::RecordCashPayment(desk).ok);
+
+    QMetaObject::invokeMethod(w, "bbt_recsavClick");
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith("조회한 뒤에 다른 곳에서 이 수납 자료가 바뀌었습니다.")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("수납상태: 미수납 → 수납"));
+    EXPECT_TRUE(messages.last().contains("현금수납: 0 → 42,660"));
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);  // taken once
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
+    EXPECT_TRUE(printed.empty());
+    // Read again: the receipt is among the paid ones now.
+    EXPECT_EQ(grid(w, "AdvStringGrid1")->cells(TIMD070F1::UnpaidPatnum, 1), "");
+    EXPECT_EQ(grid(w, "AdvStringGrid2")->cells(TIMD070F1::PaidPatnum, 1), "P1");
+
+    // The other examinee's payment is cancelled elsewhere while this screen shows it paid.
+    StringGrid* p = grid(w, "AdvStringGrid2");
+    ASSERT_EQ(p->cells(TIMD070F1::PaidPatnum, 2), "P2");
+    clickRow(w, "AdvStringGrid2", "AdvStringGrid2Click", 2);
+    pay::CashEvent back;
+    back.key = {"P2", "20240105", "1", "B", "01", "1", "20240105", "2"};
+    back.STATUS = "D";
+    back.date = "20240105";
+    ASSERT_TRUE(pay::RecordCashCancel(back).ok);
+    QMetaObject::invokeMethod(w, "bbt_recdelClick");
+    EXPECT_TRUE(messages.last().contains("수납상태: 수납 → 미수납")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("현금수납: 10,000 → 0"));
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 2);  // the other workstation's cancel only
+    EXPECT_EQ(grid(w, "AdvStringGrid1")->rowCount(), 3);  // P2 is owed again
     w->close();
 }
 

@@ -1,0 +1,208 @@
+// A receipt paid partly by card and partly in cash, cancelled part by part: what
+// the receipt keeps, the charge rows written, and the sums of the cashier's
+// period list and of the daily closing, as a table of the ways to cancel it.
+#include "PaymentFixture.h"
+
+#include "app/shell/ScreenRegistry.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD070F1Rules.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+const char* const kDay = "20240105";
+
+pay::ReceiptKey splitKey() { return {"P1", kDay, "1", "B", "01", "1", kDay, "1"}; }
+
+card::Reply approval(const char* number)
+{
+    card::ReplyFields f;
+    f.ANSCOD = "0000";
+    f.CARDAT13 = "240105 101010";
+    f.CARDAP = number;
+    f.CARDNM = "비씨카드";
+    f.ANSMSG = "정상승인";
+    return card::ParseReply(card::FormatReply(f), false);
+}
+
+pay::EventResult payCard(qint64 amount)
+{
+    pay::CardEvent e;
+    e.key = splitKey();
+    e.date = e.today = kDay;
+    e.amount = amount;
+    e.CARDNO = "9410123456781234";
+    e.CARDYM = "2712";
+    e.CARDHB = "00";
+    e.reply = approval("30012345");
+    return pay::RecordCardEvent(e);
+}
+
+pay::EventResult cancelCard()
+{
+    RIMRECEMT r;
+    r.SelectByKey(VisitKey::of(splitKey()), kDay, "1");
+    pay::CardEvent e;
+    e.key = splitKey();
+    e.cancel = true;
+    e.date = e.today = kDay;
+    e.amount = pay::Won(r.CARAMT.text());
+    e.CARDNO = r.CARDNO.text();
+    e.reply = approval("300199999999");
+    return pay::RecordCardEvent(e);
+}
+
+pay::CashEvent cashEvent(qint64 amount)
+{
+    pay::CashEvent e;
+    e.key = splitKey();
+    e.STATUS = "B";
+    e.PKGCOD = "P0101";
+    e.CUSTCD = "C1";
+    e.PADAMT = 8000;
+    e.CASAMT = amount;
+    e.date = kDay;
+    return e;
+}
+
+pay::EventResult payCash(qint64 amount) { return pay::RecordCashPayment(cashEvent(amount)); }
+pay::EventResult cancelCash() { return pay::RecordCashCancel(cashEvent(0)); }
+
+}  // namespace
+
+class SplitCancels : public PaymentTest {
+protected:
+    QStringList tables() const override
+    {
+        return PaymentTest::tables() + QStringList{"IMMACAST", "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET",
+                                                   "IMREQUFT", "IMREQUMT", "QVSPOSTQ"};
+    }
+    void SetUp() override
+    {
+        PaymentTest::SetUp();
+        if (!ready())
+            return;
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
+        // The added personal item of 8,000 the workplace does not bear.
+        exec("QVSOCSD", "UPDATE IMRECEMT SET PKGAMT = 0, CSTAMT = 0, INSAMT = 0, PADAMT = 8000");
+    }
+    // The closing's receipts tab for the day: 총액, 현금, 카드, 미납.
+    static QStringList closingSums()
+    {
+        std::unique_ptr<QWidget> w(qvs::ScreenRegistry::factory("CLO010F1")(nullptr));
+        w->show();
+        w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 5));
+        w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2024, 1, 5));
+        w->findChild<QPushButton*>("bbt_Select")->click();
+        QStringList sums;
+        for (const char* name : {"pn_patam41", "pn_patam42", "pn_patam43", "pn_patam44"})
+            sums << w->findChild<QLabel*>(name)->text();
+        // Each line is one form of money.
+        StringGrid* g = w->findChild<StringGrid*>("AdvStringGrid5");
+        for (int r = 1; r < g->rowCount(); ++r)
+            sums << g->cells(5, r) + ' ' + g->cells(4, r);
+        return sums;
+    }
+};
+
+TEST_P(SplitCancels, EachPartIsReversedByItsOwnAmountOnEveryWayOfCancelling)
+{
+    enum Step { CancelCard, CancelCash, PayCash3000, PayCard3000 };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* RCPTYP;
+        qint64 cash, card;
+        bool approval;         // the receipt holds a terminal approval
+        QStringList charges;   // "cash/card" of each charge row after the two payments
+        QStringList closing;   // total, cash, card, unpaid, then the lines
+    };
+    const QStringList paid = {"0/3000", "5000/0"};
+    const std::vector<Case> cases = {
+        {"card only", {CancelCard}, "Y", 5000, 0, false, paid + QStringList{"0/-3000"},
+         {"8,000", "5,000", "0", "3,000", "미납 ", "카드 3,000", "현금 5,000", "카드 -3,000"}},
+        {"cash only", {CancelCash}, "Y", 0, 3000, true, paid + QStringList{"-5000/0"},
+         {"8,000", "0", "3,000", "5,000", "미납 ", "카드 3,000", "현금 5,000", "현금 -5,000"}},
+        {"card, then cash", {CancelCard, CancelCash}, "N", 0, 0, false, paid + QStringList{"0/-3000", "-5000/0"},
+         {"8,000", "0", "0", "8,000", "미납 ", "카드 3,000", "현금 5,000", "카드 -3,000", "현금 -5,000"}},
+        {"cash, then card", {CancelCash, CancelCard}, "N", 0, 0, false, paid + QStringList{"-5000/0", "0/-3000"},
+         {"8,000", "0", "0", "8,000", "미납 ", "카드 3,000", "현금 5,000", "현금 -5,000", "카드 -3,000"}},
+        {"card refunded, the rest paid in cash, all cancelled", {CancelCard, PayCash3000, CancelCash}, "N", 0, 0,
+         false, paid + QStringList{"0/-3000", "3000/0", "-8000/0"},
+         {"8,000", "0", "0", "8,000", "미납 ", "카드 3,000", "현금 5,000", "카드 -3,000", "현금 3,000", "현금 -8,000"}},
+        {"card refunded, the rest by another card, that refunded", {CancelCard, PayCard3000, CancelCard}, "Y", 5000,
+         0, false, paid + QStringList{"0/-3000", "0/3000", "0/-3000"},
+         {"8,000", "5,000", "0", "3,000", "미납 ", "카드 3,000", "현금 5,000", "카드 -3,000", "카드 3,000",
+          "카드 -3,000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
+                        "CARTYP = NULL, CARDAP = NULL");
+        ASSERT_TRUE(payCard(3000).ok);
+        ASSERT_TRUE(payCash(5000).ok);
+        for (Step s : c.steps) {
+            const pay::EventResult r = s == CancelCard    ? cancelCard()
+                                       : s == CancelCash  ? cancelCash()
+                                       : s == PayCash3000 ? payCash(3000)
+                                                          : payCard(3000);
+            ASSERT_TRUE(r.ok) << r.message.toStdString();
+        }
+        EXPECT_EQ(receipt("RCPTYP"), c.RCPTYP);
+        EXPECT_EQ(pay::Won(receipt("CASAMT")), c.cash);
+        EXPECT_EQ(pay::Won(receipt("CARAMT")), c.card);
+        EXPECT_EQ(pay::HoldsCardApproval(receipt("RCPTYP"), receipt("CARDNO")), c.approval);
+        EXPECT_EQ(c.RCPTYP == QLatin1String("Y"), !receipt("RCPDAT").isEmpty());
+        QStringList rows;
+        const QStringList cas = charges("CASAMT"), car = charges("CARAMT");
+        for (int i = 0; i < cas.size(); ++i)
+            rows << QStringLiteral("%1/%2").arg(pay::Won(cas[i])).arg(pay::Won(car[i]));
+        EXPECT_EQ(rows, c.charges);
+        // The cashier's period list counts what the closing counts.
+        const cashier::PeriodList period = cashier::LoadPeriodList(kDay, kDay, {}, {}, "REC", "A");
+        EXPECT_EQ(pay::Commas(period.cash), c.closing[1]);
+        EXPECT_EQ(pay::Commas(period.card), c.closing[2]);
+        QStringList closing = closingSums();
+        // Lines of one day are in the list's order of names: compare them as a set.
+        QStringList lines = closing.mid(4), want = c.closing.mid(4);
+        lines.sort();
+        want.sort();
+        EXPECT_EQ(closing.mid(0, 4), c.closing.mid(0, 4));
+        EXPECT_EQ(lines, want);
+    }
+}
+
+// What can no longer be done on a part already reversed is refused and writes nothing.
+TEST_P(SplitCancels, APartAlreadyReversedCannotBeReversedAgain)
+{
+    ASSERT_TRUE(payCard(3000).ok);
+    ASSERT_TRUE(payCash(5000).ok);
+    ASSERT_TRUE(cancelCard().ok);
+    const int written = count("QVSOCSD", "IMMAGAMT");
+    pay::EventResult again = cancelCard();
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.message, QString::fromUtf8(pay::kNoCardApproval));
+
+    // With only the approval left, a cash cancel has nothing to reverse: the card goes back by card.
+    exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+    exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', CASAMT = 0, CARAMT = 0, CARDNO = NULL");
+    ASSERT_TRUE(payCard(3000).ok);
+    const pay::EventResult cash = cancelCash();
+    EXPECT_FALSE(cash.ok);
+    EXPECT_EQ(cash.message, QString::fromUtf8(pay::kCancelByCard));
+    // "이지체크" money cannot join the approval, nor a second approval.
+    pay::CashEvent easy = cashEvent(0);
+    easy.CARAMT = 5000;
+    easy.CARDCD = "01";
+    EXPECT_EQ(pay::RecordCashPayment(easy).message, QString::fromUtf8(pay::kCardApprovedReceipt));
+    EXPECT_EQ(payCard(5000).message, QString::fromUtf8(pay::kCardApprovedReceipt));
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
+    EXPECT_EQ(written, 3);
+}
+
+QVS_BOTH_ENGINES(SplitCancels);
