@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -125,6 +126,54 @@ TEST_F(Startup, EveryBadStartIsShownWithFileDatabaseAndCause)
         if (c.database)
             EXPECT_TRUE(t.contains(QLatin1String(c.database))) << c.name << ": " << t.toStdString();
         EXPECT_TRUE(t.contains(QLatin1String(c.cause))) << c.name << ": " << t.toStdString();
+    }
+}
+
+TEST_F(Startup, AConfigurationNotReadWholeIsRefusedAndLeftAsItIs)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the test shim is not loaded";
+    QTemporaryDir data;
+    const QByteArray file = "; " + QByteArray(400, '-') + "\n" + embedded(data.path());
+    const struct {
+        const char* name;
+        std::optional<BadReads::Mode> reads;  // none: a folder in the file's place
+        const char* cause;
+    } cases[] = {
+        {"a folder in its place", std::nullopt, "파일이 아니라 폴더입니다."},
+        {"not readable", BadReads::Refused, "파일을 읽을 권한이 없습니다."},
+        {"a read that fails midway", BadReads::FailMidway, "파일을 읽는 중 오류가 났습니다"},
+        {"a read that ends early", BadReads::EndEarly, "파일을 끝까지 읽지 못했습니다"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Databases::clear();
+        qvs::Config::reset();
+        QFile::remove(config);
+        QDir(config).removeRecursively();
+        if (c.reads)
+            write(file);
+        else
+            ASSERT_TRUE(QDir().mkpath(config));
+        QString printed;
+        std::optional<qvs::StartupError> e;
+        {
+            std::optional<BadReads> bad;
+            if (c.reads)
+                bad.emplace(dir.path(), *c.reads, 100);
+            QTextStream out(&printed);
+            e = qvs::prepareStart(out);
+        }
+        ASSERT_TRUE(e.has_value());
+        const QString message = qvs::startupMessage(*e);
+        EXPECT_TRUE(message.contains(config)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.cause))) << message.toStdString();
+        EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
+        if (c.reads) {
+            QFile f(config);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), file);
+        }
     }
 }
 

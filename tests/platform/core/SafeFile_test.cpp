@@ -179,3 +179,33 @@ TEST_F(SafeFileTest, TheGridListAndTheLocalSettingsOnAFullDisk)
     qvs::Config::setValue("DataFolder", {});
     EXPECT_EQ(filesIn(dir.path()), QStringList({"list.csv", "qvs.ini"}));
 }
+
+TEST_F(SafeFileTest, TheLocalSettingsNotReadWholeAreNeitherUsedNorRewritten)
+{
+    qvs::Config::setValue("DataFolder", dir.path());
+    const QByteArray before = "[PRINTER]\r\nBASE=A\r\n; " + QByteArray(300, '-') + "\r\n[WINDOW]\r\nLEFT=10\r\n";
+    put(qvs::localSettingsPath(), before);
+    const struct {
+        const char* name;
+        BadReads::Mode mode;
+        const char* reason;
+    } cases[] = {
+        {"not readable", BadReads::Refused, "파일을 읽을 권한이 없습니다."},
+        {"a read that fails midway", BadReads::FailMidway, "파일을 읽는 중 오류가 났습니다"},
+        {"a read that ends early", BadReads::EndEarly, "파일을 끝까지 읽지 못했습니다"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BadReads bad(dir.path(), c.mode, 100);
+        // Not even the lines read before the fault count.
+        EXPECT_EQ(qvs::localSetting("PRINTER", "BASE", "fallback"), "fallback");
+        EXPECT_EQ(qvs::localSetting("WINDOW", "LEFT", "fallback"), "fallback");
+        qvs::FileWriteFailure f;
+        EXPECT_FALSE(qvs::writeLocalSetting("PRINTER", "BASE", "B", &f));
+        EXPECT_TRUE(f.reason.contains(QString::fromUtf8(c.reason))) << f.reason.toStdString();
+        EXPECT_TRUE(f.path.endsWith("qvs.ini"));
+    }
+    EXPECT_EQ(bytesOf(qvs::localSettingsPath()), before);
+    EXPECT_EQ(qvs::localSetting("WINDOW", "LEFT"), "10");
+    qvs::Config::setValue("DataFolder", {});
+}
