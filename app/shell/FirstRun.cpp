@@ -177,7 +177,7 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
         return false;
     // The configuration holds the administrator's hash: its folder and file are private from the start.
     const PrivateFiles privateFiles;
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    makeFolder(QFileInfo(file).absolutePath());
     // Programs started together on a fresh machine: one writes the file under the
     // lock, the others wait for it and then find it written whole.
     QLockFile lock(file + QStringLiteral(".lock"));

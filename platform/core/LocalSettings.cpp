@@ -104,7 +104,11 @@ bool writeLocalSetting(const QString& section, const QString& key, const QString
     const QString out = lines.join(eol) + eol;
     if (legacy && cp949::decode(cp949::encode(out)) != out)
         return refuse(QStringLiteral("설정 파일에 저장할 수 없는 문자가 있습니다."), QStringLiteral("not code page 949: ") + value);
-    QDir().mkpath(QFileInfo(localSettingsPath()).absolutePath());
+    if (FileWriteFailure made; !makeFolder(QFileInfo(localSettingsPath()).absolutePath(), &made)) {
+        if (failure)
+            *failure = {localSettingsPath(), made.reason, made.detail};
+        return false;
+    }
     const FileWriteFailure f = writeFileWhole(localSettingsPath(), legacy ? cp949::encode(out) : out.toUtf8());
     if (f.failed() && failure)
         *failure = f;
