@@ -123,7 +123,8 @@ QSize PresentationStyle::sizeFromContents(ContentsType type, const QStyleOption*
 
 bool installPresentation(QApplication& app)
 {
-    QApplication::setStyle(new PresentationStyle);
+    // Over the style the program would otherwise take (a -style argument's included).
+    QApplication::setStyle(new PresentationStyle(QApplication::style()->name()));
     app.installEventFilter(new PresentationFilter(&app));
     return useKoreanLocale(app);
 }
