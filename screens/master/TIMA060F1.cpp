@@ -158,7 +158,8 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
         connect(l.button, &QPushButton::clicked, this, l.handler);
         connect(l.edit, &QLineEdit::returnPressed, this, l.handler);
         if (QWidget* name = l.name) {
-            QLineEdit* address = name == ui->pn_addrs1 || name == ui->pn_addrs2 ? static_cast<QLineEdit*>(name) : nullptr;
+            const bool isAddress = name == ui->pn_addrs1 || name == ui->pn_addrs2;
+            QLineEdit* address = isAddress ? static_cast<QLineEdit*>(name) : nullptr;
             connect(l.edit, &QLineEdit::textEdited, name, [name, address] {
                 if (address && !address->isReadOnly())
                     return;  // a typed address is the clerk's own: a postal code typed after it leaves it

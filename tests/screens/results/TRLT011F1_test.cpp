@@ -318,7 +318,8 @@ TEST_P(TRLT011F1Screen, ResultGridsAreHeadedAndTheFilterCombosShowTheirPromptWho
         EXPECT_EQ(combo->currentText(), "선택하세요!!!");
         QStyleOptionComboBox option;
         option.initFrom(combo);
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(combo->currentText()));
     }
 }
