@@ -265,9 +265,10 @@ resultreport::RunResult PrintCertificates(const QList<QPair<int, QStringList>>& 
             break;
         }
         if (progress)
-            progress(QString::number(dataRows) + QStringLiteral(" ==> ") + QString::number(gridRow) +
-                     QStringLiteral(" : ") + cells.value(CertPatnum) + u' ' + cells.value(CertName) +
-                     QStringLiteral(" 자료가 인쇄 되었습니다."));
+            progress(report::statusLine(QString::number(dataRows) + QStringLiteral(" ==> ") + QString::number(gridRow) +
+                                            QStringLiteral(" : ") + cells.value(CertPatnum) + u' ' +
+                                            cells.value(CertName),
+                                        out));
     }
     result.problems = problems;
     return result;

@@ -247,15 +247,16 @@ void logoOnEveryPage(report::Report& r)
     });
 }
 
-QString progressLine(int dataRows, int gridRow, const QStringList& cells)
+QString progressLine(int dataRows, int gridRow, const QStringList& cells, const report::OutputResult& out)
 {
-    return QString::number(dataRows) + QStringLiteral(" ==> ") + QString::number(gridRow) + QStringLiteral(" : ") +
-           cells.value(ItemPatnum) + u' ' + cells.value(ItemName) + QStringLiteral(" 자료가 인쇄 되었습니다.");
+    return report::statusLine(QString::number(dataRows) + QStringLiteral(" ==> ") + QString::number(gridRow) +
+                                  QStringLiteral(" : ") + cells.value(ItemPatnum) + u' ' + cells.value(ItemName),
+                              out);
 }
 
-// Sends one page; false when the run ends there.
+// Sends one page and tells its row's outcome; false when the run ends there.
 bool sendPage(report::Form& form, const QStringList& cells, const Send& send, resultreport::RunResult& result,
-              QStringList& problems)
+              QStringList& problems, int dataRows, int gridRow, const Progress& progress)
 {
     const report::OutputResult out = send(report::layout(form.report(QStringLiteral("QuickRep1"))), cells);
     for (const report::Problem& p : out.problems)
@@ -265,6 +266,8 @@ bool sendPage(report::Form& form, const QStringList& cells, const Send& send, re
         result.error = out.error;
         return false;
     }
+    if (progress)
+        progress(progressLine(dataRows, gridRow, cells, out));
     return true;
 }
 
@@ -483,10 +486,8 @@ resultreport::RunResult PrintOralNotices(const QList<QPair<int, QStringList>>& r
         const QHash<QString, QString> labels = OralNoticeLabels(answers, cells.value(ItemExmtyp));
         for (auto it = labels.cbegin(); it != labels.cend(); ++it)
             f.setText(it.key(), it.value());
-        if (!sendPage(f, cells, send, result, problems))
+        if (!sendPage(f, cells, send, result, problems, dataRows, gridRow, progress))
             break;
-        if (progress)
-            progress(progressLine(dataRows, gridRow, cells));
     }
     result.problems = problems;
     return result;
@@ -526,10 +527,8 @@ resultreport::RunResult PrintReadings(const QList<QPair<int, QStringList>>& rows
         f.setText(QStringLiteral("ql_custnm"), cells.value(ItemWorkplace));
         f.setLines(QStringLiteral("qm_reatxt"), text.isEmpty() ? QStringList() : QStringList{text});
         f.setText(QStringLiteral("ql_prndat"), issue);
-        if (!sendPage(f, cells, send, result, problems))
+        if (!sendPage(f, cells, send, result, problems, dataRows, gridRow, progress))
             break;
-        if (progress)
-            progress(progressLine(dataRows, gridRow, cells));
     }
     result.problems = problems;
     return result;
