@@ -2,6 +2,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Institution.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
@@ -428,11 +429,11 @@ std::unique_ptr<report::Form> MakeReadingForm()
         .setAlign(report::Align::Center)
         .setAutoSize(false);
     const QString postcode = qvs::Config::value(QLatin1String(kPostcodeSetting)).trimmed(),
-                  address = qvs::Config::value(QLatin1String(kAddressSetting)).trimmed();
+                  address = kit::InstitutionAddress();
     form->setText(QStringLiteral("ql_haddrs"),
                   postcode.isEmpty() ? address : u'(' + postcode + QStringLiteral(") ") + address);
-    form->setText(QStringLiteral("ql_hosnme"), qvs::Config::value(QLatin1String(kNameSetting)));
-    const QString phone = qvs::Config::value(QLatin1String(kTelephoneSetting)).trimmed(),
+    form->setText(QStringLiteral("ql_hosnme"), kit::InstitutionName());
+    const QString phone = kit::InstitutionTelephone(),
                   fax = qvs::Config::value(QLatin1String(kFaxSetting)).trimmed();
     form->setText(QStringLiteral("ql_htelno"), fax.isEmpty() ? phone : phone + QStringLiteral("  FAX ") + fax);
     // The seal: a file of the logo folder, its name without any folder part.

@@ -25,6 +25,8 @@ struct DailyValues {
     QString cardnm, cardno, cardym, gamgno, cardap, cardhb, ansmsg;
     // The card-sale block and the "전자" mark.
     bool saleBlock = false;
+    // The institution's name, the receipt's title and foot (kit::InstitutionName).
+    QString institution;
 };
 
 // Empties every label of the daily receipt, then fills it; only the daily
@@ -36,9 +38,6 @@ struct PeriodValues {
 };
 // The period list's rows below its heading, total rows included, are the detail lines.
 void FillPeriodReport(report::Form& form, const PeriodValues& v, const report::RowSource& periodRows);
-
-// The institution's telephone of the receipts ([Site] Telephone).
-QString InstitutionTelephone();
 
 }  // namespace receipt
 

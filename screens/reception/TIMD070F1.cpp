@@ -1,6 +1,7 @@
 #include "screens/reception/TIMD070F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Institution.h"
 #include "app/kit/Format.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/BusyCursor.h"
@@ -501,6 +502,7 @@ void TIMD070F1::dailyReceipt()
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();
     v.editIp = G_EditIp;
+    v.institution = kit::InstitutionName();
     if (p.form() != pay::Cash) {
         v.cardGroups = v.saleBlock = true;
         v.cardnm = p.cardnm->text();
@@ -547,6 +549,7 @@ void TIMD070F1::AdvStringGrid3DblClick()
     v.patnme = c3(PeriodName);
     v.patnum = r.PATNUM;
     v.editIp = G_EditIp;
+    v.institution = kit::InstitutionName();
     RIMMAGAMT m;
     if (m.SelectByKey({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDT2}, r.ORDNUM) > 0) {
         v.cardGroups = true;

@@ -3,6 +3,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Pdf.h"
@@ -313,7 +314,9 @@ TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)
     SealedSheetPrint print(o);
     print.begin();
     const SheetVisit v = print.readVisit(cells, p1);
+    qvs::Config::setValue("Institution/Telephone", "02-555-0101 / FAX 02-555-0102");
     auto form = MakeSealedSheetForm(Copy::Sealed);
+    qvs::Config::setValue("Institution/Telephone", "");
     const SealedSheetPrint::Filled filled = print.fill(*form, v);
     EXPECT_EQ(filled.page, "QuickRep1");
     const report::Document doc = report::layout(form->report(filled.page));
@@ -330,6 +333,7 @@ TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)
     EXPECT_EQ(sealedTexts(page, "ql_jugden"), QStringList{"치아우식"});
     EXPECT_EQ(sealedTexts(page, "ql_bmival"), QStringList{"정상체중"});
     EXPECT_EQ(sealedTexts(page, "ql_hepav3"), QStringList{"면역자"});
+    EXPECT_EQ(sealedTexts(page, "ql_hostel1"), QStringList{"02-555-0101 / FAX 02-555-0102"});
 
     // The other visit: no judgement line gives the normal line; its 30 items
     // fill both columns and two are left off.

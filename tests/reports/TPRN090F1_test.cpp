@@ -55,7 +55,7 @@ protected:
         if (!ready())
             return;
         qvs::Config::reset();
-        qvs::Config::setValue(QLatin1String(hc::kNameSetting), QStringLiteral("한국병원"));
+        qvs::Config::setValue("Institution/Name", QStringLiteral("한국병원"));
         put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "15"}, {"DTLNME", "보건증"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "DOT"}, {"DTLCOD", "D1"}, {"DTLNME", "김의사"}, {"DTLTXT", "12345"},
                          {"USETYP", "Y"}});
