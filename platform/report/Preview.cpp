@@ -159,8 +159,11 @@ void ReportPreview::savePdf()
     save.setOption(QFileDialog::DontUseNativeDialog);
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
         return;
-    const PdfResult r = writePdf(doc_, save.selectedFiles().first());
-    if (!r.ok)
+    const QString file = save.selectedFiles().first();
+    const PdfResult r = writePdf(doc_, file);
+    if (r.ok)
+        savedPdf_ = r.path.isEmpty() ? file : r.path;
+    else
         tell(r.error);
 }
 

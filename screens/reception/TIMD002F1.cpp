@@ -750,15 +750,17 @@ void TIMD002F1::bbt_printClick()
                                  grid1_->cells(LstExmseq, row),
                                  grid1_->cells(LstKeyOrddat, row)};
         const rprint::PrintData data = imd002::GatherListedRow(listed, ui->pn_cst->text(), OPENNO);
+        QList<report::OutputResult> sent;
         for (const report::Document& doc : imd002::ListedPages(data, ticked)) {
             report::Output out;
             out.preview = preview;
             out.parent = this;
             out.jobName = listed.PATNME;
-            out.run(doc);
+            sent << out.run(doc);
         }
-        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + listed.PATNME + u'(' +
-               listed.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(listed.ORDDAT) +
-               QStringLiteral(" 예약 자료가 인쇄 되었습니다."));
+        status(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
+                                      listed.PATNME + u'(' + listed.PATNUM + QStringLiteral(") 님의") +
+                                      fmt::Dashed(listed.ORDDAT) + QStringLiteral(" 예약"),
+                                  sent));
     }
 }

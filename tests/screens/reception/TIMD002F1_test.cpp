@@ -13,6 +13,7 @@
 #include "platform/text/Cp949.h"
 #include "screens/reception/BulkReservation.h"
 #include "app/common/ExamineeNumber.h"
+#include "app/kit/Format.h"
 #include "app/kit/RowMarks.h"
 #include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD002F1Print.h"
@@ -872,6 +873,36 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
     EXPECT_EQ(imdLabel(pages[0], "ql_addrs2"), "서울 1동");
     EXPECT_EQ(imdLabel(pages[0], "ql_ipsad2"), "");  // no hire date
     EXPECT_TRUE(find<QStatusBar>("StatusBar1")->currentMessage().endsWith(" 예약 자료가 인쇄 되었습니다."));
+
+    // Previewed, the status line says what came of the row's forms.
+    find<QCheckBox>("cbx_prntyp")->setChecked(true);
+    const drive::Action closeOnly = [](QWidget* p) { drive::click(p, "bbt_close"); };
+    const drive::Action printAndClose = [](QWidget* p) {
+        drive::click(p, "bbt_print");
+        drive::click(p, "bbt_close");
+    };
+    struct Shown {
+        QStringList ticked;
+        std::vector<drive::Action> previews;
+        QString ending;
+        size_t jobs;
+    } shown[] = {
+        {{"cbx_prntp5", "cbx_print8"}, {closeOnly, closeOnly}, " 예약 자료는 미리보기만 하고 인쇄하지 않았습니다.", 0},
+        {{"cbx_prntp5", "cbx_print8"}, {printAndClose, closeOnly}, " 예약 자료는 일부만 인쇄 되었습니다.", 1},
+        {{"cbx_prntp5", "cbx_print8"}, {printAndClose, printAndClose}, " 예약 자료가 인쇄 되었습니다.", 2},
+        {{}, {}, " 예약 자료는 인쇄할 내용이 없어 인쇄하지 않았습니다.", 0},
+    };
+    for (const Shown& c : shown) {
+        for (const QString& box : imd002::PrintBoxes())
+            find<QCheckBox>(box.toLatin1().constData())->setChecked(c.ticked.contains(box));
+        drive::FakePrinters printers({"Office"});
+        drive::Modals previews(c.previews);
+        print->click();
+        EXPECT_TRUE(previews.done()) << c.ending.toStdString();
+        EXPECT_EQ(printers.jobs.size(), c.jobs) << c.ending.toStdString();
+        EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(),
+                  "1 ==> 1 가가(P1) 님의" + fmt::Dashed(imdToday()) + c.ending);
+    }
 }
 
 QVS_BOTH_ENGINES(BulkReservation);
