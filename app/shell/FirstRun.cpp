@@ -1,4 +1,5 @@
 #include "app/shell/FirstRun.h"
+#include "app/card/CardTerminal.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/SafeFile.h"
 #include "records/master/RIMUSERMT.h"
@@ -183,6 +184,13 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
             }
             ini.sync();
             if (ini.status() != QSettings::NoError)
+                return false;
+        }
+        // The card terminal's keys follow, commented out: QSettings writes no comments.
+        {
+            QFile f(written);
+            const QByteArray card = (QStringLiteral("\n") + card::SettingsTemplate().join(u'\n') + u'\n').toUtf8();
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(card) != card.size())
                 return false;
         }
         const QSettings back(written, QSettings::IniFormat);

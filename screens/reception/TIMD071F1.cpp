@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -94,6 +95,7 @@ void TIMD071F1::ed_cardtxChange()
 
 void TIMD071F1::bbt_SelectClick()
 {
+    keptCard_ = {};
     ui->ed_cardno->clear();
     ui->ed_cardym->clear();
     ui->cbx_cardhb->setCurrentIndex(0);
@@ -121,7 +123,9 @@ void TIMD071F1::bbt_SelectClick()
     ui->pn_anscod->setText(r.ANSCOD.text());
     ui->pn_ansmsg->setText(r.ANSMSG.text());
     if (r.RCPTYP.text() != QLatin1String("N")) {
-        ui->ed_cardno->setText(r.CARDNO.text());
+        // A receipt keeps the masked number only (an older one may hold it whole):
+        // a cancel reads the card again.
+        ui->ed_cardno->setText(card::MaskCardNumber(r.CARDNO.text()));
         ui->ed_cardym->setText(r.CARDYM.text());
     }
 }
@@ -152,7 +156,7 @@ void TIMD071F1::bbt_signclClick()
 {
     const std::shared_ptr<card::Terminal> terminal = card::currentTerminal();
     if (!terminal) {
-        qvs::showMessage(this, QStringLiteral("카드 단말기가 설정되지 않았습니다."));
+        qvs::showMessage(this, card::NotConfiguredMessage());
         return;
     }
     ui->lb_sign->setText(QStringLiteral(" 싸인을 해주세요 "));
@@ -161,11 +165,29 @@ void TIMD071F1::bbt_signclClick()
         return;
     if (ui->cbx_cardhb->currentText().toInt() < 2)
         ui->cbx_cardhb->setCurrentIndex(0);
+    // The card the terminal has already, shown masked, is asked again as it was read.
+    Card read{ui->ed_cardno->text().trimmed(), ui->ed_cardtx->text(), ui->pn_cardtp->text()};
+    if (!keptCard_.number.isEmpty() && read.number == card::MaskCardNumber(keptCard_.number)) {
+        read.number = keptCard_.number;
+        if (read.reader.trimmed().isEmpty()) {
+            read.reader = keptCard_.reader;
+            read.kind = keptCard_.kind;
+        }
+    }
+    // A masked number (a paid receipt's) cannot be sent: a cancel reads the card again.
+    if (read.kind != QLatin1String("S") && read.number.contains(u'*')) {
+        ui->lb_sign->hide();
+        qvs::showMessage(this, QStringLiteral("카드번호가 없습니다.") + QStringLiteral("\r\n\r\n") +
+                                   QStringLiteral("카드를 다시 읽히거나 카드번호를 입력하십시오."));
+        ui->ed_cardtx->setFocus();
+        ui->ed_cardtx->selectAll();
+        return;
+    }
     card::RequestInput in;
     in.cancel = cancelling();
-    in.entryKind = ui->pn_cardtp->text();
-    in.readerText = ui->ed_cardtx->text();
-    in.cardNumber = ui->ed_cardno->text();
+    in.entryKind = read.kind;
+    in.readerText = read.reader;
+    in.cardNumber = read.number;
     in.expiry = ui->ed_cardym->text();
     in.installment = ui->cbx_cardhb->currentText();
     in.amount = qint64(ui->ned_recamt->Value());
@@ -192,6 +214,13 @@ void TIMD071F1::bbt_signclClick()
     }
     request_ = request;
     signDataLen_ = int(request.size());
+    // The terminal has the card: the reader box is emptied and the number shown masked.
+    keptCard_ = read;
+    {
+        const QSignalBlocker quiet(ui->ed_cardtx);
+        ui->ed_cardtx->clear();
+    }
+    ui->ed_cardno->setText(card::MaskCardNumber(read.number));
     ui->lb_sign->setText(QStringLiteral(" 승인을 해주세요 "));
     ui->bbt_recsav->setEnabled(true);
 }
@@ -237,7 +266,7 @@ void TIMD071F1::bbt_recsavClick()
         return;
     const std::shared_ptr<card::Terminal> terminal = card::currentTerminal();
     if (!terminal) {
-        qvs::showMessage(this, QStringLiteral("카드 단말기가 설정되지 않았습니다."));
+        qvs::showMessage(this, card::NotConfiguredMessage());
         return;
     }
     QByteArray replyText;
@@ -266,10 +295,14 @@ void TIMD071F1::bbt_recsavClick()
     ev.date = ui->dtp_recdat->date().toString(QStringLiteral("yyyyMMdd"));
     ev.today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     ev.amount = amount;
-    ev.CARDNO = ui->ed_cardno->text().trimmed();
+    // Only the masked number is stored, also where the VAN's reply repeats it.
+    const QString whole = keptCard_.number;
+    ev.CARDNO = card::MaskCardNumber(whole.isEmpty() ? ui->ed_cardno->text() : whole);
     ev.CARDYM = ui->ed_cardym->text().trimmed();
     ev.CARDHB = ui->cbx_cardhb->currentText();
     ev.reply = reply;
+    if (!whole.isEmpty())
+        ev.reply.text.replace(whole, ev.CARDNO);
     // The VAN has approved: a failure tells the user that nothing was stored.
     const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCardEvent(ev); });
     if (!done)
