@@ -3,6 +3,8 @@
 // locale with Qt's own texts in Korean, dates as "yyyy-MM-dd" with the Korean
 // day of the week, and windows no larger than the screen they open on.
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QApplication;
@@ -34,12 +36,19 @@ QRect fitInside(const QRect& frame, const QRect& available);
 void fitToScreen(QWidget* window);
 
 // Watches the whole application: a date edit takes the date format when it is
-// polished, a top-level window fits its screen when it is shown. A window made
-// later is covered as well; nothing has to be called by a screen.
+// polished, a top-level window fits its screen when it is shown, and a dialog
+// the window system gives no frame (no window manager draws title bars) moves
+// when dragged by its background with the left button, as a framed one moves
+// by its title bar. A window made later is covered as well; nothing has to be
+// called by a screen.
 class PresentationFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> dragged_;  // the frameless dialog being moved
+    QPoint grab_;                // where it was taken, from its corner
 };
 
 // The Korean locale and texts and the filter, installed on the application;

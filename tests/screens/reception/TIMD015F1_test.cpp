@@ -4,6 +4,7 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/Presentation.h"
 #include "screens/reception/TIMD015F1.h"
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -422,6 +424,39 @@ TEST_P(TIMD015F1Payment, ApprovalNeedsTheSignatureRequestAndAConfiguredTerminal)
     }, [d] { click(d, "bbt_recsav"); });
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
     EXPECT_TRUE(printed.empty());
+    delete d;
+}
+
+// Where the window system draws no frame (no window manager), the payment
+// window is moved by dragging its background, as a framed one by its title bar.
+TEST_P(TIMD015F1Payment, TheWindowMovesWhenDraggedByItsBackgroundWithoutAFrame)
+{
+    qvs::PresentationFilter presentation;
+    qApp->installEventFilter(&presentation);
+    QDialog* d = qvs::DialogRegistry::create("IMD015F1", nullptr);
+    d->setWindowFlag(Qt::FramelessWindowHint);
+    d->setProperty("PATNUM", "P1");
+    d->setProperty("SelDate", QDate(2024, 1, 5));
+    d->setProperty("PatName", "홍길동");
+    d->move(40, 40);
+    d->show();
+    QCoreApplication::processEvents();
+    const QPoint at = d->pos();
+    QWidget* label = d->findChild<QLabel*>("lb_seldat");
+    ASSERT_NE(label, nullptr);
+    const QPoint start = label->mapToGlobal(QPoint(2, 2)), by(120, 80);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(start), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2) + by, QPointF(start + by), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2) + by, QPointF(start + by), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+    EXPECT_EQ(d->pos(), at + by);
+    EXPECT_EQ(amount(d, "ned_rptamt"), 42660);  // the window as it was
+    qApp->removeEventFilter(&presentation);
     delete d;
 }
 
