@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStyleOption>
 #include <QTranslator>
@@ -99,6 +100,28 @@ void fitToScreen(QWidget* window)
 
 bool PresentationFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        // A press that reaches the dialog itself: no control of it took it.
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (w && w->isWindow() && w->windowType() == Qt::Dialog && e->button() == Qt::LeftButton &&
+            w->windowHandle() && w->windowHandle()->frameMargins().isNull()) {
+            dragged_ = w;
+            grab_ = e->globalPosition().toPoint() - w->pos();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    case QEvent::MouseMove:
+        if (dragged_ && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
+            dragged_->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grab_);
+        return QObject::eventFilter(watched, event);
+    case QEvent::MouseButtonRelease:
+        dragged_ = nullptr;
+        return QObject::eventFilter(watched, event);
+    default:
+        break;
+    }
     if (event->type() == QEvent::Polish) {
         if (auto* edit = qobject_cast<QDateTimeEdit*>(watched))
             applyDateFormat(edit);

@@ -834,6 +834,11 @@ void TIMD010F1::onCustypChanged()
     setAmount("ned_padamt", double(b.padamt));
     setAmount("ned_cadamt", double(b.cadamt));
     setAmount("ned_rptamt", double(b.rptamt));
+    showPaidAmounts();
+}
+
+void TIMD010F1::showPaidAmounts()
+{
     RIMRECEMT r;
     if (r.SumPaidReceipts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {}, {}) > 0) {
         const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
@@ -972,7 +977,8 @@ void TIMD010F1::bbt_SelectClick()
         }
     }
     LoadVisit();
-    VisitListRefresh();
+    // Every list of the day as stored now, payments made elsewhere included.
+    FullRefresh();
 }
 
 void TIMD010F1::bbt_clearClick()

@@ -191,6 +191,8 @@ private:
     void preparePackageDialog(QDialog* d);
     void showPreviousJudgement(int row);
     void onCustypChanged();
+    // The visit's paid cash and card sums, what it received and what is left.
+    void showPaidAmounts();
     void onCancerChanged();
     void onSleepChanged();
     void onGynaecologyChanged(int id);

@@ -414,5 +414,13 @@ void TIMD010F1::bbt_recsavClick()
     panel("pn_exmseq", ui->cbx_exmseq->currentText().section(QLatin1Char(' '), 1));
     d->exec();
     delete d;
-    LoadDaySummary(InquiryDate);
+    // What the dialog paid or cancelled shows at once: the visit's paid amounts and
+    // receipts, and the examinee's rows in the day's lists with the day's totals.
+    if (CurPatnum.isEmpty()) {
+        LoadDaySummary(InquiryDate);
+        return;
+    }
+    showPaidAmounts();
+    LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
+    SavedVisitRefresh(CurPatnum);
 }

@@ -243,6 +243,11 @@ void FirstDay::takePayments()
                                      QStringLiteral("정상승인 : 테스트 승인"),
                                      QStringLiteral("홍길동(%1)님의 자료를 수납 하시겠습니까?.").arg(patnum)}));
     messages.clear();
+    // Closed, the payment window leaves the desk showing what it took.
+    EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
+    auto* dayLists = drive::get<QTabWidget>(d, "PageControl3");
+    EXPECT_EQ(dayLists->tabText(0) + u' ' + dayLists->tabText(1), QStringLiteral("수납(1) 미납(0)"));
     closeScreens();
     d = openDesk();
     // The desk, the examinee loaded again: 5,000 in cash, 3,000 by card, nothing left.

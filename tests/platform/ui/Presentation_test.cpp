@@ -11,7 +11,10 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -117,6 +120,58 @@ TEST_F(Presentation, AShownWindowIsNoLargerThanItsScreen)
     small.resize(200, 100);
     small.show();
     EXPECT_EQ(small.size(), QSize(200, 100));
+}
+
+// Without a frame from the window system (no window manager), a dialog moves
+// when dragged with the left button by its background; a control keeps its
+// own press, and another button or a framed window does not move.
+TEST_F(Presentation, AFramelessDialogMovesWhenDraggedByItsBackground)
+{
+    // As every dialog shows where no window manager runs.
+    QDialog d(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    d.resize(300, 200);
+    auto* label = new QLabel("수납일자", &d);
+    label->setGeometry(10, 10, 80, 20);
+    auto* button = new QPushButton("승인", &d);
+    button->setGeometry(100, 10, 80, 20);
+    d.move(100, 100);
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d.windowHandle()->frameMargins().isNull());
+    auto drag = [](QWidget* at, QPoint by, Qt::MouseButton button) {
+        const QPoint start = at->mapToGlobal(QPoint(5, 5));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(start), button, button, Qt::NoModifier);
+        QApplication::sendEvent(at, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5) + by, QPointF(start + by), Qt::NoButton, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(at, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5) + by, QPointF(start + by), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(at, &release);
+    };
+    const QPoint at = d.pos();
+    drag(label, {40, 25}, Qt::LeftButton);
+    EXPECT_EQ(d.pos(), at + QPoint(40, 25));
+    drag(&d, {-15, 5}, Qt::LeftButton);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+    drag(button, {40, 25}, Qt::LeftButton);
+    drag(label, {40, 25}, Qt::RightButton);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+    // After the release a move of the mouse alone leaves it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(500, 500), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+
+    // A dialog with a frame moves by its title bar only.
+    QDialog framed;
+    framed.resize(300, 200);
+    framed.move(100, 100);
+    framed.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(framed.windowHandle()->frameMargins().isNull());
+    const QPoint stays = framed.pos();
+    drag(&framed, {40, 25}, Qt::LeftButton);
+    EXPECT_EQ(framed.pos(), stays);
 }
 
 TEST_F(Presentation, QtsOwnTextsAreKoreanOnceTheLocaleIsSet)
