@@ -1,5 +1,7 @@
 #pragma once
 // Typing into an edit as a user does: one key press per character.
+#include "platform/ui/Presentation.h"
+
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -8,6 +10,16 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+
+// The program's presentation over the scope: dates shown "yyyy-MM-dd" and
+// typed digits taken as the running program takes them.
+struct Presented {
+    Presented() { qApp->installEventFilter(&filter); }
+    ~Presented() { qApp->removeEventFilter(&filter); }
+    Presented(const Presented&) = delete;
+    Presented& operator=(const Presented&) = delete;
+    qvs::PresentationFilter filter;
+};
 
 // Types `text` at the edit's cursor.
 inline void typeText(QWidget* edit, const QString& text)

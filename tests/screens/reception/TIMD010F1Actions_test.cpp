@@ -7,8 +7,10 @@
 #include "platform/db/Schema.h"
 #include "screens/reception/TIMD010F1.h"
 #include "support/DbFixture.h"
+#include "support/Typing.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,6 +177,53 @@ TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
     EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수취소자료'"), "2");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);
+}
+
+// A reserved visit received on another day the desk's way: "금일" shown by a
+// double click on the visit form and unticked, the day typed into 검진일자.
+TEST_P(DeskActionsTest, AReservedVisitIsReceivedOnADayTypedIntoTheExaminationDate)
+{
+    const Presented presented;
+    TIMD010F1 d;
+    d.show();
+    d.activateWindow();
+    reserve(d);
+    auto* orddat = at<QDateEdit>(d, "dtp_orddat");
+    auto* sameDay = at<QCheckBox>(d, "cbx_today");
+    ASSERT_FALSE(sameDay->isVisible());
+    QPoint spot;  // a point of the visit form that no control covers
+    for (int y = orddat->y() + 40; spot.isNull() && y < at<QTabWidget>(d, "PageControl1")->y(); y += 4)
+        for (int x = 4; spot.isNull() && x < 440; x += 4)
+            if (!d.childAt(x, y))
+                spot = QPoint(x, y);
+    ASSERT_FALSE(spot.isNull());
+    QTest::mouseDClick(&d, Qt::LeftButton, Qt::NoModifier, spot);
+    ASSERT_TRUE(sameDay->isVisible());
+
+    const QDate later = QDate::currentDate().addDays(3);
+    sameDay->click();  // unticked: the stored day, today's reservation
+    EXPECT_EQ(orddat->date(), QDate::currentDate());
+    clickIntoText(orddat, 1);
+    typeText(orddat, later.toString("yyyyMMdd"));
+    EXPECT_EQ(orddat->date(), later);
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    EXPECT_EQ(value("SELECT STATUS || ':' || ORDDAT || ':' || EXMDAT FROM IMRESVMT"),
+              "B:" + later.toString("yyyyMMdd") + ":" + today);
+
+    // Loaded again, the form shows the day it was received on; ticked, today.
+    d.LoadVisit();
+    EXPECT_EQ(orddat->date(), later);
+    sameDay->click();
+    EXPECT_EQ(orddat->date(), QDate::currentDate());
+
+    // The day's lists of that day, its date typed into 조회일자, show it received.
+    auto* seldat = at<QDateEdit>(d, "dtp_seldat");
+    clickIntoText(seldat, 1);
+    typeText(seldat, later.toString("yyyyMMdd"));
+    EXPECT_EQ(seldat->date(), later);
+    at<QTabWidget>(d, "PageControl2")->setCurrentIndex(1);
+    EXPECT_EQ(at<QTabWidget>(d, "PageControl2")->tabText(1), "접(1)");
+    EXPECT_TRUE(openFromList(d, "AdvStringGrid4", "P1"));
 }
 
 // Every day list of the desk, cell by cell, with its tab's caption.
