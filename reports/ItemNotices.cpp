@@ -454,7 +454,7 @@ resultreport::RunResult PrintOralNotices(const QList<QPair<int, QStringList>>& r
             form = MakeOralForm();
         report::Form& f = *form;
         f.setText(QStringLiteral("ql_patnum"), cells.value(ItemPatnum));
-        f.setText(QStringLiteral("ql_resnum"), sealedsheet::ResidentNoMasked(cells.value(ItemResidentNo)));
+        f.setText(QStringLiteral("ql_resnum"), ResidentNoMasked(cells.value(ItemResidentNo)));
         f.setText(QStringLiteral("ql_patnme"), cells.value(ItemName));
         f.setText(QStringLiteral("ql_sexage"), cells.value(ItemSex) + u'/' + cells.value(ItemAge));
         f.setText(QStringLiteral("ql_orddat"), cells.value(ItemExamDate));

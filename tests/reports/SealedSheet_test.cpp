@@ -13,6 +13,7 @@
 #include "reports/ResultReportPrint.h"
 #include "reports/SealedSheetForms.h"
 #include "reports/SealedSheetPrint.h"
+#include "app/common/Utilities.h"
 #include "reports/SealedSheetRules.h"
 #include "reports/TPRN031F1.h"
 #include "reports/TPRN060F1.h"
