@@ -511,7 +511,7 @@ resultreport::RunResult PrintReadings(const QList<QPair<int, QStringList>>& rows
         QString residentNo;
         RIMPATBAT p;
         if (p.SelectByKey(cells.value(ItemPatnum), {}) > 0)
-            residentNo = schoolsheet::ResidentNoFull(p.RESNO);
+            residentNo = ResidentNoMasked(p.RESNO);  // a result sheet: masked as the others
         const QString text = ReadingText(ItemVisitOf(cells), reading.exmcod);
         if (!form)
             form = MakeReadingForm();
