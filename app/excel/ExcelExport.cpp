@@ -1,4 +1,6 @@
 #include "app/excel/ExcelExport.h"
+
+#include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 
 #include "platform/core/Config.h"
@@ -27,7 +29,8 @@ int SheetDisplayWidth(const QString& text)
 
 namespace {
 
-bool writeWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
+bool writeWorkbook(const StringGrid& grid, const QString& title, const QString& fileName,
+                   const QList<int>& residentColumns)
 {
     lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
     if (!book)
@@ -42,7 +45,8 @@ bool writeWorkbook(const StringGrid& grid, const QString& title, const QString& 
     std::vector<int> widths(size_t(qMax(cols, 0)), 0);
     for (int r = 0; ok && r < rows; ++r)
         for (int c = 0; ok && c < cols; ++c) {
-            const QString text = grid.cells(c, r);
+            const bool masked = r >= qMax(grid.fixedRows(), 1) && residentColumns.contains(c);
+            const QString text = masked ? ResidentNoMasked(grid.cells(c, r)) : grid.cells(c, r);
             if (text.isEmpty())
                 continue;
             ok = worksheet_write_string(sheet, lxw_row_t(r + 2), lxw_col_t(c + 1), text.toUtf8().constData(),
@@ -95,9 +99,10 @@ bool SaveWorkbook(const QString& fileName, const std::function<bool(const QStrin
 
 qvs::FileWriteFailure LastWorkbookFailure() { return lastFailure(); }
 
-bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
+bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName,
+                       const QList<int>& residentColumns)
 {
-    return SaveWorkbook(fileName, [&](const QString& temp) { return writeWorkbook(grid, title, temp); });
+    return SaveWorkbook(fileName, [&](const QString& temp) { return writeWorkbook(grid, title, temp, residentColumns); });
 }
 
 void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fileName)>& write)
@@ -138,10 +143,11 @@ void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fil
     QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
-void ExportGridToExcel(StringGrid* grid, const QString& title)
+void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns)
 {
-    ExportWorkbook(grid ? grid->window() : nullptr,
-                   [&](const QString& fileName) { return grid && WriteGridWorkbook(*grid, title, fileName); });
+    ExportWorkbook(grid ? grid->window() : nullptr, [&](const QString& fileName) {
+        return grid && WriteGridWorkbook(*grid, title, fileName, residentColumns);
+    });
 }
 
 namespace excel {
@@ -181,6 +187,13 @@ bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets)
         const lxw_error closed = workbook_close(book);
         return ok && closed == LXW_NO_ERROR;
     });
+}
+
+void MaskResidents(QList<SheetCell>& cells, int col, int firstRow)
+{
+    for (SheetCell& c : cells)
+        if (c.col == col && c.row >= firstRow)
+            c.text = ResidentNoMasked(c.text);
 }
 
 QList<SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol, int lastCol,

@@ -11,13 +11,15 @@ class QWidget;
 class StringGrid;
 
 // Asks, lets the user choose the file, writes it and reports; raises nothing.
-void ExportGridToExcel(StringGrid* grid, const QString& title);
+void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns = {});
 
 // The workbook itself: the title in row 1, column 3; grid cell (c, r), header
-// rows included, in row r + 3, column c + 2. A file of that name already there
+// rows included, in row r + 3, column c + 2; below the grid's fixed rows the
+// resident numbers of `residentColumns` masked. A file of that name already there
 // is kept as the name with ".bak" appended (when no such ".bak" exists yet).
 // False when the workbook could not be written; the old file is then untouched.
-bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName);
+bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName,
+                       const QList<int>& residentColumns = {});
 
 // Writes a workbook with `write` beside `fileName`, checks it whole, syncs it
 // and puts it in place, the old file kept as above; false, with the old file
@@ -59,4 +61,8 @@ bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets);
 // text as shown; the title in row 1, column 4 first.
 QList<SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol, int lastCol,
                            int rowOffset, int colOffset);
+// Masks the resident numbers of sheet column `col` from sheet row `firstRow` on
+// (below the heading) as the result sheet prints them ("800101-1******"): a
+// list file leaves the clinic, most often to the workplace.
+void MaskResidents(QList<SheetCell>& cells, int col, int firstRow);
 }  // namespace excel

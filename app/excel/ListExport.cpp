@@ -1,5 +1,6 @@
 #include "app/excel/ListExport.h"
 
+#include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 
 #include <xlsxwriter.h>
@@ -81,4 +82,20 @@ void ExportListToExcel(QWidget* parent, const std::vector<ListPart>& parts)
 void ExportListToExcel(QWidget* parent, const report::RowSource& rows, const ListSheet& sheet)
 {
     ExportListToExcel(parent, std::vector<ListPart>{{rows, sheet}});
+}
+
+report::RowSource WithResidentsMasked(const report::RowSource& rows, const QList<int>& columns)
+{
+    QList<QStringList> masked;
+    masked.reserve(rows.count());
+    for (int r = 0; r < rows.count(); ++r) {
+        QStringList row = rows.row(r);
+        for (int c : columns)
+            if (c >= 0 && c < row.size())
+                row[c] = ResidentNoMasked(row[c]);
+        masked << row;
+    }
+    report::RowSource out = report::RowSource::fromRows(std::move(masked), rows.heading());
+    out.setShownColumns(rows.shownColumns());
+    return out;
 }

@@ -25,6 +25,11 @@ bool WriteListWorkbook(const report::RowSource& rows, const ListSheet& sheet, co
 // Asks, lets the user choose the file, writes it, reports and opens it.
 void ExportListToExcel(QWidget* parent, const report::RowSource& rows, const ListSheet& sheet);
 
+// The rows with the resident numbers of the given source columns masked as the
+// result sheet prints them ("800101-1******"); the heading and the shown columns
+// stay. A list file leaves the clinic, most often to the workplace.
+report::RowSource WithResidentsMasked(const report::RowSource& rows, const QList<int>& columns);
+
 // One sheet of a workbook of several: its rows and their title.
 struct ListPart {
     report::RowSource rows;

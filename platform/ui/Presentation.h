@@ -43,6 +43,11 @@ void fitToScreen(QWidget* window);
 // when dragged by its background with the left button, as a framed one moves
 // by its title bar. A window made later is covered as well; nothing has to be
 // called by a screen.
+// A date edit takes typed digits wherever the clerk clicked or put the cursor:
+// a click selects the section under it, and a digit typed at the start of a
+// section, or over the whole selected text, replaces that section (the edit
+// then moves on to the next section by itself), so "20270105" typed from the
+// year gives 2027-01-05.
 class PresentationFilter : public QObject {
 public:
     using QObject::QObject;

@@ -142,6 +142,8 @@ public:
 protected:
     // Connects the hospital-system link at the linked site.
     void showEvent(QShowEvent* event) override;
+    // A double click on the visit form (beside its controls) shows or hides "금일".
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 public slots:
     void bbt_SelectClick();

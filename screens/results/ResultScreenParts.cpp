@@ -70,7 +70,8 @@ void FillCodeCombo(QComboBox* combo, const QString& group, const QString& order)
     combo->setCurrentIndex(0);
 }
 
-bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title, const QString& fileName)
+bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title, const QString& fileName,
+                    const QList<int>& residentColumns)
 {
     QList<QStringList> rows;
     for (int r = 1; r < grid.rowCount(); ++r) {
@@ -87,13 +88,13 @@ bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title
     for (int c = 0; c <= lastColumn; ++c)
         shown << c;
     src.setShownColumns(shown);
-    return WriteListWorkbook(src, {title, {}}, fileName);
+    return WriteListWorkbook(WithResidentsMasked(src, residentColumns), {title, {}}, fileName);
 }
 
-void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title)
+void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title, const QList<int>& residentColumns)
 {
     ExportWorkbook(grid->window(), [&](const QString& fileName) {
-        return WriteGridSheet(*grid, lastColumn, title, fileName);
+        return WriteGridSheet(*grid, lastColumn, title, fileName, residentColumns);
     });
 }
 

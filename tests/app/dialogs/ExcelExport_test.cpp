@@ -1,4 +1,5 @@
 #include "app/excel/ExcelExport.h"
+#include "app/excel/ListExport.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
 #include "support/FullDisk.h"
@@ -82,6 +83,45 @@ TEST(ExcelExport, WorkbookPutsTitleAndCellsInTheirPlaces)
         {"B5", "0002"},
     };
     EXPECT_EQ(readCells(file), expected);
+}
+
+// A list file leaves the clinic: the resident numbers of the named columns are
+// masked below the heading, by each way a list screen writes its file.
+TEST(ExcelExport, ResidentNumbersOfTheNamedColumnsAreMaskedBelowTheHeading)
+{
+    QTemporaryDir dir;
+    StringGrid g(3, 3);
+    g.setFixedRows(1);
+    g.setRow(0, {"수진자명", "주민등록번호", "비고"});
+    g.setRow(1, {"홍길동", "800101-1234567", "8001011234567"});
+    g.setRow(2, {"김철수", "9002022345678", ""});
+
+    const QString whole = dir.filePath("grid.xlsx");
+    ASSERT_TRUE(WriteGridWorkbook(g, "명단", whole, {1}));
+    const QMap<QString, QString> grid = readCells(whole);
+    EXPECT_EQ(grid.value("C3"), "주민등록번호");
+    EXPECT_EQ(grid.value("C4"), "800101-1******");
+    EXPECT_EQ(grid.value("C5"), "900202-2******");
+    EXPECT_EQ(grid.value("D4"), "8001011234567");  // a column not named stays as it is
+    ASSERT_TRUE(WriteGridWorkbook(g, "명단", whole));
+    EXPECT_EQ(readCells(whole).value("C4"), "800101-1234567");
+
+    const QString list = dir.filePath("list.xlsx");
+    ASSERT_TRUE(WriteListWorkbook(WithResidentsMasked(report::RowSource::fromGrid(g), {1}), {"명단", {}}, list));
+    const QMap<QString, QString> rows = readCells(list);
+    EXPECT_EQ(rows.value("B4"), "주민등록번호");
+    EXPECT_EQ(rows.value("B5"), "800101-1******");
+    EXPECT_EQ(rows.value("B6"), "900202-2******");
+
+    QList<excel::SheetCell> cells = excel::GridSheet("명단", g, 0, 0, 2, 4, 1);
+    excel::MaskResidents(cells, 2, 5);
+    QMap<std::pair<int, int>, QString> sheet;
+    for (const excel::SheetCell& c : cells)
+        sheet[{c.row, c.col}] = c.text;
+    EXPECT_EQ(sheet.value({4, 2}), "주민등록번호");
+    EXPECT_EQ(sheet.value({5, 2}), "800101-1******");
+    EXPECT_EQ(sheet.value({6, 2}), "900202-2******");
+    EXPECT_EQ(sheet.value({5, 3}), "8001011234567");
 }
 
 TEST(ExcelExport, SheetsAreWrittenInTheirOrderUnderTheirNames)

@@ -3,6 +3,7 @@
 // locales, Qt's own texts in Korean, windows kept inside the screen; rows of
 // trees and lists as tall as their Hangul and a margin.
 #include "platform/ui/Presentation.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,6 +89,63 @@ TEST_F(Presentation, DateEditsShowYearMonthDayWhateverTheLocaleOrTheirFormat)
         auto* later = new QDateEdit(QDate(2027, 1, 4), &form);
         later->show();
         EXPECT_EQ(later->text(), "2027-01-04");
+    }
+}
+
+TEST_F(Presentation, DateEditsTakeTypedDigitsWhereverTheClerkClickedOrSelected)
+{
+    enum class Start { ClickAt, CursorAt, SelectAll };
+    struct Case {
+        const char* name;
+        bool withTime;
+        Start start;
+        int position;  // the character clicked or the cursor's place
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"a click into the year, then the year", false, Start::ClickAt, 2, "2027", "2027-12-28"},
+        {"a click into the year, then the whole date", false, Start::ClickAt, 1, "20270105", "2027-01-05"},
+        {"a click into the day", false, Start::ClickAt, 9, "03", "2026-12-03"},
+        {"a click into the month, then month and day", false, Start::ClickAt, 6, "0415", "2026-04-15"},
+        {"the whole text selected", false, Start::SelectAll, 0, "20270105", "2027-01-05"},
+        {"the cursor at the start", false, Start::CursorAt, 0, "20270105", "2027-01-05"},
+        {"the cursor at the month's start", false, Start::CursorAt, 5, "0302", "2026-03-02"},
+        {"a date and time, from its day", true, Start::ClickAt, 9, "030915", "2026-12-03 09:15"},
+    };
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        auto* other = new QLineEdit(&form);
+        QDateTimeEdit* edit = c.withTime ? new QDateTimeEdit(QDateTime(QDate(2026, 12, 28), QTime(14, 30)), &form)
+                                         : new QDateEdit(QDate(2026, 12, 28), &form);
+        if (c.withTime)
+            edit->setDisplayFormat("yyyy-MM-dd HH:mm");
+        edit->setCalendarPopup(true);
+        edit->move(0, 40);
+        edit->resize(200, 24);
+        form.show();
+        form.activateWindow();
+        other->setFocus();
+        QApplication::processEvents();
+        QLineEdit* line = textField(edit);
+        switch (c.start) {
+        case Start::ClickAt:
+            clickIntoText(edit, c.position);
+            ASSERT_TRUE(edit->hasFocus());
+            break;
+        case Start::CursorAt:
+            edit->setFocus();
+            line->deselect();
+            line->setCursorPosition(c.position);
+            break;
+        case Start::SelectAll:
+            edit->setFocus();
+            line->selectAll();
+            break;
+        }
+        typeText(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
     }
 }
 

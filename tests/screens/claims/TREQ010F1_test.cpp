@@ -221,7 +221,7 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
     EXPECT_EQ(s.header.period, "2025-03-05 ~ 2025-03-05");
     ASSERT_EQ(s.rows.size(), 2u);
     EXPECT_EQ(s.rows[0].factors, "소음");
-    EXPECT_EQ(s.rows[0].residentNumber, "800101-1234561");
+    EXPECT_EQ(s.rows[0].residentNumber, "800101-1******");
 
     auto form = req050::makeTaxInvoiceForm();
     req050::fillStatement(*form, s.header, s.rows);
@@ -230,6 +230,7 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
     EXPECT_EQ(doc.pages[0].first("ql_cstnme")->lines.join(""), "한빛산업(123-45-67890)  ☎. 02-111-2222");
     EXPECT_EQ(doc.pages[0].first("ql_totamt")->lines, QStringList({"60,000"}));
     EXPECT_EQ(doc.pages[0].find("ql_patnme").size(), 2);
+    EXPECT_EQ(doc.pages[0].first("ql_resno")->lines, QStringList({"800101-1******"}));
 
     // The export of the claimed rows: text cells, the amounts as numbers.
     const QList<TREQ010F1::SheetCell> cells = screen->exportCells();
@@ -247,6 +248,7 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
     EXPECT_EQ(at(5, 6)->text, "30,000");
     EXPECT_TRUE(at(5, 6)->number);
     EXPECT_FALSE(at(5, 2)->number);
+    EXPECT_EQ(at(5, 2)->text, "800101-1******");
     EXPECT_EQ(at(6, 3)->text, "김P2");
 }
 

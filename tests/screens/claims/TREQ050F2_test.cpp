@@ -170,6 +170,7 @@ TEST(InvoiceSheets, TheStatementSheetEndsInOneTotalRowWithNumbersForAmounts)
         {3, 1, "실시기간: 2025-03-05~2025-03-06", false},
         {5, 5, "유해인자(3)", false},
         {6, 1, "2025-03-05", false},
+        {6, 2, "800101-1******", false},  // the workplace's sheet: the number masked
         {6, 6, "1,000", true},
         {8, 6, "300", true},
         {9, 5, "합계", false},

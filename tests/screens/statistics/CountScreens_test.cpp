@@ -7,6 +7,7 @@
 #include "platform/core/Settings.h"
 #include "support/ScreenDriver.h"
 #include "support/Workbook.h"
+#include "support/ResidentNumbers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -235,6 +236,8 @@ TEST_P(AppraisalScreen, ListsTypeOneAppraisalsAndSortsByEachHeader)
     const QList<excel::SheetCell> cells = s->SheetCells();
     EXPECT_EQ(countCell(cells, 1, 4), "2025-03-01~2025-03-31  HRA 현황");
     EXPECT_EQ(countCell(cells, 4, 15), "사업장명");
+    EXPECT_TRUE(isMaskedResidentNo(countCell(cells, 5, TTNG100F1::HcResnum + 1)));
+    EXPECT_TRUE(wholeResidentNos(cells).isEmpty()) << wholeResidentNos(cells).join(' ').toStdString();
 }
 
 QVS_BOTH_ENGINES(AppraisalScreen);
