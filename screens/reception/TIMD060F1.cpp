@@ -389,7 +389,7 @@ bool TIMD060F1::WriteWorkbook(const QString& fileName) const
         return false;
     if (ui->PageControl1->currentIndex() == ResultTab)
         return WriteResultWorkbook(fileName);
-    return WriteListWorkbook(kit::GridExcelList(g, VsRemark), ListSheet{ExcelTitle(), {}}, fileName);
+    return WriteListWorkbook(kit::GridExcelList(g, VsRemark), ListSheet{ExcelTitle()}, fileName);
 }
 
 void TIMD060F1::bbt_excelClick()

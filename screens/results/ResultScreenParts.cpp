@@ -87,7 +87,7 @@ bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title
     for (int c = 0; c <= lastColumn; ++c)
         shown << c;
     src.setShownColumns(shown);
-    return WriteListWorkbook(src, {title, {}}, fileName);
+    return WriteListWorkbook(src, {title}, fileName);
 }
 
 void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title)
