@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -42,17 +43,24 @@ excel::Sheet gridSheet(const StringGrid& grid, const QString& title)
     return sheet;
 }
 
-// The status line of the screen a widget is on: the one of its nearest
-// ancestor up to its window (or its frame in the main window's area).
-QStatusBar* statusLineOf(QWidget* from)
+// Shows the text on the status line of the screen a widget is on: the status
+// bar (or the status label) of its nearest ancestor up to its window or its
+// frame in the main window's area. False when that screen has none.
+bool showOnStatusLine(QWidget* from, const QString& text)
 {
     for (QWidget* w = from; w; w = w->parentWidget()) {
-        if (auto* bar = w->findChild<QStatusBar*>())
-            return bar;
+        if (auto* bar = w->findChild<QStatusBar*>()) {
+            bar->showMessage(text);
+            return true;
+        }
+        if (auto* label = w->findChild<QLabel*>(QStringLiteral("StatusBar1"))) {
+            label->setText(text);
+            return true;
+        }
         if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w))
             break;
     }
-    return nullptr;
+    return false;
 }
 
 void message(QWidget* parent, const QString& text)
@@ -137,9 +145,7 @@ void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fil
         return;
     // Nothing on this workstation opens a workbook: where it is, then.
     const QString where = QStringLiteral("Excel화일로 저장되었습니다: ") + QDir::toNativeSeparators(fileName);
-    if (QStatusBar* bar = statusLineOf(parent))
-        bar->showMessage(where);
-    else
+    if (!showOnStatusLine(parent, where))
         message(parent, where);
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
@@ -321,34 +322,52 @@ TEST_F(ExcelExportFlow, AskChooseWriteReportAndOpen)
 }
 
 // Without a program that opens workbooks the export still writes the file, and
-// the screen's status line says where it is.
+// the screen's status line (a status bar or the status label) says where it is;
+// a screen without one says it in a box.
 TEST(ExcelExportNoLauncher, TheStatusLineNamesTheWrittenFile)
 {
-    QTemporaryDir dir;
-    qvs::Config::setValue("DataFolder", dir.path());
-    // No launcher to be found on this workstation.
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", dir.path().toLocal8Bit());
-    QWidget screen;
-    auto* layout = new QVBoxLayout(&screen);
-    std::unique_ptr<StringGrid> owned(sampleGrid());
-    StringGrid* g = owned.release();
-    layout->addWidget(g);
-    auto* bar = new QStatusBar(&screen);
-    bar->setObjectName("StatusBar1");
-    layout->addWidget(bar);
-    QStringList said;
-    const QString file = QDir(dir.path()).filePath("excel/list.xlsx");
-    {
-        drive::Modals answer(
-            {drive::press(QMessageBox::Ok), drive::chooseFile(file), drive::press(QMessageBox::Ok, &said)});
-        ExportGridToExcel(g, "목록");
+    enum Line { Bar, Label, None };
+    for (const Line line : {Bar, Label, None}) {
+        SCOPED_TRACE(int(line));
+        QTemporaryDir dir;
+        qvs::Config::setValue("DataFolder", dir.path());
+        // No launcher to be found on this workstation.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", dir.path().toLocal8Bit());
+        QWidget screen;
+        auto* layout = new QVBoxLayout(&screen);
+        StringGrid* g = sampleGrid();
+        layout->addWidget(g);
+        auto* bar = new QStatusBar;
+        auto* label = new QLabel;
+        bar->setObjectName("StatusBar1");
+        label->setObjectName("StatusBar1");
+        if (line == Bar)
+            layout->addWidget(bar);
+        else
+            delete bar;
+        if (line == Label)
+            layout->addWidget(label);
+        else
+            delete label;
+        QStringList said;
+        const QString file = QDir(dir.path()).filePath("excel/list.xlsx");
+        {
+            drive::Modals answer({drive::press(QMessageBox::Ok), drive::chooseFile(file),
+                                  drive::press(QMessageBox::Ok, &said), drive::press(QMessageBox::Ok, &said)});
+            ExportGridToExcel(g, "목록");
+        }
+        qputenv("PATH", path);
+        qvs::Config::reset();
+        const QString where = "Excel화일로 저장되었습니다: " + QDir::toNativeSeparators(file);
+        if (line == Bar)
+            EXPECT_EQ(screen.findChild<QStatusBar*>("StatusBar1")->currentMessage(), where);
+        if (line == Label)
+            EXPECT_EQ(screen.findChild<QLabel*>("StatusBar1")->text(), where);
+        EXPECT_EQ(said, line == None ? QStringList({"Excel화일로 저장되었습니다.", where})
+                                     : QStringList{"Excel화일로 저장되었습니다."});
+        EXPECT_EQ(xlsx::readSheet(file).value("C1").text, "목록");
     }
-    qputenv("PATH", path);
-    qvs::Config::reset();
-    EXPECT_EQ(said, QStringList{"Excel화일로 저장되었습니다."});
-    EXPECT_EQ(bar->currentMessage(), "Excel화일로 저장되었습니다: " + QDir::toNativeSeparators(file));
-    EXPECT_EQ(xlsx::readSheet(file).value("C1").text, "목록");
 }
 
 TEST_F(ExcelExportFlow, CancellingTheQuestionOrTheDialogWritesNothing)
