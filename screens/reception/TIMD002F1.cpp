@@ -396,11 +396,11 @@ void TIMD002F1::bbt_excelClick()
                               imd002ComboName(ui->cbx_knd) + u' ' + imd002ComboName(ui->cbx_seq) + u' ' +
                               ui->pn_cst->text() + u' ' + QStringLiteral(" 예약현황");
         ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid1_), {LstResno}),
-                          ListSheet{title, {}});
+                          ListSheet{title});
     } else if (tab == 1) {
         const QString title = ui->pn_cst->text() + u' ' + imd002ComboName(ui->cbx_knd) + QStringLiteral(" 현황");
         ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid2_), {EmpResno}),
-                          ListSheet{title, {}});
+                          ListSheet{title});
     }
 }
 

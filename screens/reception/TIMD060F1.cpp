@@ -389,7 +389,7 @@ bool TIMD060F1::WriteWorkbook(const QString& fileName) const
         return false;
     if (ui->PageControl1->currentIndex() == ResultTab)
         return WriteResultWorkbook(fileName);
-    return WriteListWorkbook(WithResidentsMasked(kit::GridExcelList(g, VsRemark), {VsResno}), ListSheet{ExcelTitle(), {}},
+    return WriteListWorkbook(WithResidentsMasked(kit::GridExcelList(g, VsRemark), {VsResno}), ListSheet{ExcelTitle()},
                              fileName);
 }
 

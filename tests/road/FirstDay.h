@@ -82,7 +82,7 @@ protected:
     static QTreeWidgetItem* pickNode(QTreeWidget* tree, const QString& text);
     // Clicks the first grid row whose column `col` holds `value` (at `clickCol`); its row.
     static int clickRow(StringGrid* grid, int col, const QString& value, int clickCol = -1);
-    // In a search window: 조회 (after typing `text`), the row of `code` chosen, 선택.
+    // In a search window: 조회 (after typing `text`), then a click on the row of `code`.
     static void pickInSearch(QWidget* dialog, const QString& code, const QString& text = {});
     // With QVS_ROAD_SHOTS naming a folder, the whole screen as <folder>/<name>.png
     // (a run on a real display, to look at what the clerk sees); with `window`, that
