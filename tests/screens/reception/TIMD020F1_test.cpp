@@ -4,6 +4,7 @@
 #include "app/link/Eligibility.h"
 #include "app/link/FakeHospitalLink.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
 #include "platform/db/Schema.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/TIMD020F1.h"
