@@ -458,7 +458,7 @@ resultreport::RunResult PrintOralNotices(const QList<QPair<int, QStringList>>& r
             form = MakeOralForm();
         report::Form& f = *form;
         f.setText(QStringLiteral("ql_patnum"), cells.value(ItemPatnum));
-        f.setText(QStringLiteral("ql_resnum"), sealedsheet::ResidentNoMasked(cells.value(ItemResidentNo)));
+        f.setText(QStringLiteral("ql_resnum"), ResidentNoMasked(cells.value(ItemResidentNo)));
         f.setText(QStringLiteral("ql_patnme"), cells.value(ItemName));
         f.setText(QStringLiteral("ql_sexage"), cells.value(ItemSex) + u'/' + cells.value(ItemAge));
         f.setText(QStringLiteral("ql_orddat"), cells.value(ItemExamDate));
@@ -513,7 +513,7 @@ resultreport::RunResult PrintReadings(const QList<QPair<int, QStringList>>& rows
         QString residentNo;
         RIMPATBAT p;
         if (p.SelectByKey(cells.value(ItemPatnum), {}) > 0)
-            residentNo = schoolsheet::ResidentNoFull(p.RESNO);
+            residentNo = ResidentNoMasked(p.RESNO);  // a result sheet: masked as the others
         const QString text = ReadingText(ItemVisitOf(cells), reading.exmcod);
         if (!form)
             form = MakeReadingForm();

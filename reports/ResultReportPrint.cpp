@@ -210,6 +210,7 @@ VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) 
     QString zip, addr1, addr2;
     if (pat.SelectByKey(v.PATNUM, {}) > 0) {
         v.residentNoShort = ResidentNoShort(pat.RESNO.text());
+        v.residentNoMasked = ResidentNoMasked(pat.RESNO.text());
         v.patientDept = pat.DEPTNM.text();
         v.patientPhone = pat.TELNO1.text();
         v.patientProcess = pat.PROGNM.text();
@@ -442,7 +443,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
         {"ql_cstnm8", v.workplaceName},      {"ql_cstnm81", v.workplaceName},
         {"ql_upjon8", v.workplace.industry}, {"ql_jbgsn8", v.workplace.laborOffice},
         {"ql_dptnm8", v.patientDept},        {"ql_dptnm81", v.patientDept},
-        {"ql_resno8", v.residentNoShort + QStringLiteral("******")},
+        {"ql_resno8", v.residentNoMasked},
         {"ql_kndnm8", v.packageKindNames},   {"ql_exmse8", v.EXMSEQ + QStringLiteral("차")},
         {"ql_zipcd8", ZipText(v.patientZip)}, {"ql_addr81", v.patientAddr1},
         {"ql_addr82", v.patientAddr2},       {"ql_agetp8", v.ageText},
@@ -557,7 +558,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
         {QStringLiteral("ql_cstnm") + s, v.workplaceName},
         {QStringLiteral("ql_dptnm") + s, v.patientDept},
         {life ? QStringLiteral("ql_patnm133") : QStringLiteral("ql_patnm102"), v.patientName},
-        {QStringLiteral("ql_resno") + s, v.residentNoShort + QStringLiteral("******")},
+        {QStringLiteral("ql_resno") + s, v.residentNoMasked},
         {QStringLiteral("ql_orddt") + s, v.examDateLong},
         {QStringLiteral("ql_jugdt") + sig, v.judgeDateLong},
         {QStringLiteral("ql_licen") + sig, v.doctorText},
@@ -597,7 +598,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
     }
     f.setText(QStringLiteral("ql_patno132"), v.PATNUM);
     f.setText(QStringLiteral("ql_patnm132"), v.patientName);
-    f.setText(QStringLiteral("ql_resno132"), v.residentNoShort + QStringLiteral("******"));
+    f.setText(QStringLiteral("ql_resno132"), v.residentNoMasked);
     f.setText(QStringLiteral("ql_orddt132"), v.ORDDAT);
     f.memo(QStringLiteral("qm_jugtx13")).clear();
     f.memo(QStringLiteral("qm_jugtx132")).clear();

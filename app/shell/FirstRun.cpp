@@ -1,4 +1,5 @@
 #include "app/shell/FirstRun.h"
+#include "app/card/CardTerminal.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/SafeFile.h"
@@ -211,6 +212,8 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
     for (const auto& [name, path] : dbs)
         text += QStringLiteral("\n[%1]\nCreateSchema=true\nEngine=sqlite\nFile=%2\n")
                     .arg(QLatin1String(name), QLatin1String(path));
+    // The card terminal's keys follow, commented out.
+    text += QStringLiteral("\n") + card::SettingsTemplate().join(u'\n') + u'\n';
     const FileWriteFailure failure = writeFileWhole(file, text.toUtf8());
     if (failure.failed()) {
         out << failure.text() << "\n" << failure.detail << "\n";

@@ -15,8 +15,6 @@
 #include "records/master/RIMPAKGMT.h"
 #include "records/master/RIMPITEMT.h"
 
-#include <QFile>
-#include <xlsxwriter.h>
 
 namespace fpat {
 
@@ -289,27 +287,6 @@ QList<SheetCell> CancerSheet(const StringGrid& grid)
         for (int c = TIMA160F1::CanNumber; c <= TIMA160F1::CanText; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
     return cells;
-}
-
-bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells)
-{
-    return SaveWorkbook(fileName, [&](const QString& temp) {
-        lxw_workbook* book = workbook_new(QFile::encodeName(temp).constData());
-        if (!book)
-            return false;
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-        bool ok = sheet != nullptr;
-        for (const SheetCell& c : cells) {
-            if (!ok)
-                break;
-            if (c.text.isEmpty() || c.row < 1 || c.col < 1)
-                continue;
-            ok = worksheet_write_string(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.col - 1),
-                                        c.text.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
-        }
-        const lxw_error closed = workbook_close(book);
-        return ok && closed == LXW_NO_ERROR;
-    });
 }
 
 }  // namespace fpat

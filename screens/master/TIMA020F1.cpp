@@ -620,7 +620,7 @@ void TIMA020F1::bbt_excel3Click()
     StringGrid* g = ui->AdvStringGrid1;
     if (ima020Empty(g))
         return;
-    ExportListToExcel(this, report::RowSource::fromGrid(*g), ListSheet{year() + QStringLiteral("년 검사항목현황"), {}});
+    ExportListToExcel(this, report::RowSource::fromGrid(*g), ListSheet{year() + QStringLiteral("년 검사항목현황")});
 }
 
 void TIMA020F1::FlatButton1Click()

@@ -301,7 +301,7 @@ void TIMA160F1::bbt_excelClick()
     if (g->cells(CanGroup, g->currentRow()).trimmed().isEmpty())
         return;
     const QList<fpat::SheetCell> cells = fpat::CancerSheet(*g);
-    ExportWorkbook(this, [&cells](const QString& file) { return fpat::WriteSheet(file, cells); });
+    ExportWorkbook(this, [&cells](const QString& file) { return excel::WriteSheet(file, cells); });
 }
 
 // ---- import

@@ -395,10 +395,12 @@ void TIMD002F1::bbt_excelClick()
                               imd002ComboName(ui->cbx_sbk) + u' ' + imd002ComboName(ui->cbx_typ) + u' ' +
                               imd002ComboName(ui->cbx_knd) + u' ' + imd002ComboName(ui->cbx_seq) + u' ' +
                               ui->pn_cst->text() + u' ' + QStringLiteral(" 예약현황");
-        ExportListToExcel(this, report::RowSource::fromGrid(*grid1_), ListSheet{title, {}});
+        ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid1_), {LstResno}),
+                          ListSheet{title});
     } else if (tab == 1) {
         const QString title = ui->pn_cst->text() + u' ' + imd002ComboName(ui->cbx_knd) + QStringLiteral(" 현황");
-        ExportListToExcel(this, report::RowSource::fromGrid(*grid2_), ListSheet{title, {}});
+        ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid2_), {EmpResno}),
+                          ListSheet{title});
     }
 }
 

@@ -1,6 +1,8 @@
 #include "screens/reception/TIMD015F2.h"
 
+#include "app/common/Utilities.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Form.h"
 
@@ -213,7 +215,7 @@ void FillDailyReceipt(Form& form, const DailyValues& v)
     both("ql_patno5", "ql_patno6", v.patnum);
     both("ql_orddt5", "ql_orddt6", v.payDate);
     both("ql_prndt5", "ql_prndt6", v.printDate);
-    both("ql_resno5", "ql_resno6", v.resno);
+    both("ql_resno5", "ql_resno6", ResidentNoMasked(v.resno));
     both("ql_rectp5", "ql_rectp6", v.payForm);
     both("ql_pkgam5", "ql_pkgam6", v.chargeTotal);
     both("ql_indam5", "ql_indam6", v.toCollect);

@@ -16,7 +16,8 @@ namespace receipt {
 
 std::unique_ptr<report::Form> makeReceiptForm();
 
-// What both copies of the daily receipt show.
+// What both copies of the daily receipt show; the resident number is given
+// whole and printed masked, as the examinee takes the receipt away.
 struct DailyValues {
     QString patnme, patnum, payDate, printDate, resno, payForm;
     QString chargeTotal, toCollect, received, kind, editIp;

@@ -658,12 +658,10 @@ void TIMD070F1::bbt_excelClick()
                          ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text();
     QList<PaymentSheet> sheets;
     if (dailyTab()) {
-        sheets << PaymentSheet{base + QStringLiteral(" 미수현황"), grid1_, UnpaidRound, {UnpaidBalance}}
-               << PaymentSheet{base + QStringLiteral(" 수납현황"), grid2_, PaidColumns,
-                               {PaidReceived, PaidCash, PaidCard, PaidOpen}};
+        sheets << PaymentSheet{base + QStringLiteral(" 미수현황"), grid1_, UnpaidRound}
+               << PaymentSheet{base + QStringLiteral(" 수납현황"), grid2_, PaidColumns};
     } else {
-        sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, PeriodWorkstation,
-                               {PeriodAmount, PeriodFee}};
+        sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, PeriodWorkstation};
     }
     kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });

@@ -600,8 +600,7 @@ void TIMD100F1::bbt_excelClick()
     if (name.isEmpty() || grid5_->currentRow() < 1 || grid5_->cells(GrpName, grid5_->currentRow()).isEmpty())
         return;
     const QList<PaymentSheet> sheets = {
-        PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8,
-                     {3, 4, 5, 6}}};
+        PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8}};
     kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });
     busy.release();

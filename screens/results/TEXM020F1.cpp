@@ -62,6 +62,8 @@ QList<rlists::SheetCell> ExcludedSheet(const QString& workplaceName, const Strin
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c < TEXM020F1::ShownColumns; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
+    // The list goes to the workplace: the numbers below the heading masked.
+    excel::MaskResidents(cells, TEXM020F1::VsResno + 1, 5);
     return cells;
 }
 
@@ -85,7 +87,7 @@ QList<rlists::SheetCell> IncludedSheet(const QString& workplaceName, const QStri
                       grid.cells(TEXM020F1::VsPatnme, r) + u'\n' + grid.cells(TEXM020F1::VsPatnum, r) +
                           QStringLiteral("\n\n") + grid.cells(TEXM020F1::VsKindText, r)});
         cells.append({x, 3, QString()});
-        cells.append({x, 4, grid.cells(TEXM020F1::VsResno, r)});
+        cells.append({x, 4, ResidentNoMasked(grid.cells(TEXM020F1::VsResno, r))});
         cells.append({x, 5, grid.cells(TEXM020F1::VsOrddat, r)});
         cells.append({x, 6, reexam::TargetDiseaseText(findings.value(r - 1))});
         cells.append({x, 7, grid.cells(TEXM020F1::VsTelno1, r)});

@@ -274,7 +274,7 @@ TEST_P(ItemScreens, ReadingSheetsPrintTheChosenExaminationsReading)
     const auto& p1 = jobOf("P1");
     EXPECT_EQ(textOf(p1, "ql_title1"), "흉부촬영");
     EXPECT_EQ(textOf(p1, "qm_reatxt"), "폐야 깨끗함");  // RESLT3 before RESLT2
-    EXPECT_EQ(textOf(p1, "ql_resnum"), "900101-1234567");
+    EXPECT_EQ(textOf(p1, "ql_resnum"), "900101-1******");  // a result sheet: masked
     EXPECT_EQ(textOf(p1, "ql_orddat"), "2025-03-31");
     EXPECT_EQ(textOf(p1, "ql_readat"), "2025-04-01");
     EXPECT_EQ(textOf(p1, "ql_prndat"), "2025-04-02");

@@ -14,11 +14,13 @@
 #include "reports/ResultReportPrint.h"
 #include "reports/SealedSheetForms.h"
 #include "reports/SealedSheetPrint.h"
+#include "app/common/Utilities.h"
 #include "reports/SealedSheetRules.h"
 #include "reports/TPRN031F1.h"
 #include "reports/TPRN060F1.h"
 #include "reports/TPRN150F1.h"
 #include "support/DbFixture.h"
+#include "support/ResidentNumbers.h"
 #include "support/ScreenDriver.h"
 #include "PdfPages.h"
 
@@ -634,6 +636,9 @@ TEST_P(SealedSheet, RegistersListPrintEveryRowAndExport)
     EXPECT_EQ(sealedTexts(doc.pages[0], "ql_insun2"), QStringList());  // class "1": the management number
     EXPECT_EQ(sealedTexts(doc.pages[0], "ql_ordtrm"), QStringList{"2024-01-05 ~ 2024-01-10"});
     EXPECT_EQ(sealedTexts(doc.pages[0], "ql_title2"), QStringList{" 2차 검진 대상자 관리대장 "});
+    // The workplace's register: the number masked; the dispatch register keeps it whole.
+    ASSERT_EQ(sealedTexts(doc.pages[0], "qm_resno2").size(), 1);
+    EXPECT_TRUE(isMaskedResidentNo(sealedTexts(doc.pages[0], "qm_resno2")[0]));
     QMetaObject::invokeMethod(w, "bbt_printClick");
     EXPECT_EQ(printers_.jobs.size(), 1u);
     w->close();

@@ -270,11 +270,24 @@ void FirstDay::closeDay()
 {
     QWidget* s = open(QStringLiteral("qv_CLO010F1"));
     ASSERT_NE(s, nullptr);
-    drive::click(s, "bbt_Select");
-    messages.clear();
-    drive::click(s, "bbt_insert");
-    EXPECT_EQ(messages.value(0), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
-                                     QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+    // It opens on 일일수납마감; then the deposits and the claims.
+    auto* tabs = drive::get<QTabWidget>(s, "PageControl1");
+    for (const QString& tab : {QStringLiteral("일일수납마감"), QStringLiteral("기간별매출대장 입금일자별 마감"),
+                               QStringLiteral("사업장 및 공단청구 마감")}) {
+        SCOPED_TRACE(tab.toStdString());
+        if (tabs->tabText(tabs->currentIndex()) != tab)
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i) == tab)
+                    tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        ASSERT_EQ(tabs->tabText(tabs->currentIndex()), tab);
+        drive::click(s, "bbt_Select");
+        messages.clear();
+        ASSERT_TRUE(drive::get<QWidget>(s, "bbt_insert")->isEnabled()) << "마감 is off";
+        drive::click(s, "bbt_insert");
+        EXPECT_EQ(messages, QStringList{QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                                        QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
+    }
     messages.clear();
 }
 

@@ -183,7 +183,7 @@ void FirstDay::addPersonalItem()
 
 // 수납: the personal share, 8,000, in two payments: 3,000 by card (카드결제, the
 // amount typed in 결재금액, the test terminal's card typed), then the rest, 5,000,
-// in cash. Each receipt goes to print: no printer here, so its preview.
+// in cash. For the administrator each receipt opens in the preview, unasked.
 void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
 {
     QWidget* d = openDesk();
@@ -264,12 +264,18 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
     // The terminal's reply is a fixed-width field: its padding trimmed.
     for (QString& m : messages)
         m = m.trimmed();
-    // A receipt after each payment, previewed.
-    EXPECT_EQ(windows.count(QStringLiteral("ReportNoPrinter")), 2) << windows.join(" / ").toStdString();
+    // A receipt after each payment, in the preview at once.
+    EXPECT_EQ(windows.count(QStringLiteral("ReportPreview")), 2) << windows.join(" / ").toStdString();
+    EXPECT_EQ(windows.count(QStringLiteral("ReportNoPrinter")), 0) << windows.join(" / ").toStdString();
     EXPECT_EQ(messages, (QStringList{QStringLiteral("%1(%2)님의 자료를 카드승인을 요청 하시겠습니까?.").arg(who.name, patnum),
                                      QStringLiteral("정상승인 : 테스트 승인"),
                                      QStringLiteral("%1(%2)님의 자료를 수납 하시겠습니까?.").arg(who.name, patnum)}));
     messages.clear();
+    // Closed, the payment window leaves the desk showing what it took.
+    EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
+    auto* dayLists = drive::get<QTabWidget>(d, "PageControl3");
+    EXPECT_EQ(dayLists->tabText(0) + u' ' + dayLists->tabText(1), dayListTabs);
     closeScreens();
     d = openDesk();
     // The desk, the examinee loaded again: 5,000 in cash, 3,000 by card, nothing left.

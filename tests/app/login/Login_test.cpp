@@ -1,3 +1,4 @@
+#include "app/card/CardTerminal.h"
 #include "app/login/MenuRights.h"
 #include "app/shell/FirstRun.h"
 #include "app/shell/ShellFixture.h"
@@ -435,6 +436,52 @@ TEST(FirstRun, TheFirstConfigurationReadsBackWhateverTheHomeFolderHolds)
     }
     qputenv("HOME", home);
     qunsetenv("QVS_ADMIN_ID");
+}
+
+// The card terminal's keys are in a fresh file, commented out with their meaning:
+// no terminal until a key is taken in, the test terminal once "Mode=test" is.
+TEST(FirstRun, AFreshConfigurationCarriesTheCardKeysCommentedOut)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("qvs.conf");
+    qputenv("QVS_ADMIN_PASSWORD", "Given-Secret");
+    QString printed;
+    QTextStream out(&printed);
+    ASSERT_TRUE(qvs::createDefaultConfiguration(file, out));
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    const QStringList lines = text.split(u'\n');
+    const qsizetype card = lines.indexOf("[Card]");
+    ASSERT_GE(card, 0) << text.toStdString();
+    EXPECT_GT(card, lines.indexOf("[QVSOCSC]"));
+    for (const char* key : {";VanHost=", ";VanPort=", ";TerminalId=", ";TimeoutSeconds=", ";Mode=test"}) {
+        const auto at = std::find_if(lines.begin() + card, lines.end(),
+                                     [key](const QString& l) { return l.startsWith(QLatin1String(key)); });
+        ASSERT_NE(at, lines.end()) << key;
+        // The line above a key says what it is.
+        const QString name = QString::fromLatin1(key).mid(1).section(u'=', 0, 0);
+        EXPECT_TRUE(std::any_of(lines.begin() + card, at, [&name](const QString& l) {
+            return l.startsWith(u';') && l.contains(u' ') && l.contains(name);
+        })) << key;
+    }
+    EXPECT_EQ(qvs::Config::problem(file), "");
+    qvs::Config::load(file);
+    EXPECT_EQ(qvs::Config::value("Card/VanHost"), "");
+    EXPECT_EQ(qvs::Config::value("Card/Mode"), "");
+    EXPECT_EQ(qvs::Config::value("QVSOCSC/File"), "db/field.sqlite");
+    card::installTerminal(nullptr);
+    EXPECT_EQ(card::currentTerminal(), nullptr);
+
+    // Taking in the test mode's line gives the test terminal at the next start.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QString(text).replace("\n;Mode=test", "\nMode=test").toUtf8());
+    f.close();
+    qvs::Config::load(file);
+    EXPECT_EQ(qvs::Config::value("Card/Mode"), "test");
+    EXPECT_NE(card::currentTerminal(), nullptr);
     qvs::Config::reset();
 }
 

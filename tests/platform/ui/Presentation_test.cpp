@@ -3,6 +3,7 @@
 // locales, Qt's own texts in Korean, windows kept inside the screen; rows of
 // trees and lists as tall as their Hangul and a margin.
 #include "platform/ui/Presentation.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +12,10 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -88,6 +92,63 @@ TEST_F(Presentation, DateEditsShowYearMonthDayWhateverTheLocaleOrTheirFormat)
     }
 }
 
+TEST_F(Presentation, DateEditsTakeTypedDigitsWhereverTheClerkClickedOrSelected)
+{
+    enum class Start { ClickAt, CursorAt, SelectAll };
+    struct Case {
+        const char* name;
+        bool withTime;
+        Start start;
+        int position;  // the character clicked or the cursor's place
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"a click into the year, then the year", false, Start::ClickAt, 2, "2027", "2027-12-28"},
+        {"a click into the year, then the whole date", false, Start::ClickAt, 1, "20270105", "2027-01-05"},
+        {"a click into the day", false, Start::ClickAt, 9, "03", "2026-12-03"},
+        {"a click into the month, then month and day", false, Start::ClickAt, 6, "0415", "2026-04-15"},
+        {"the whole text selected", false, Start::SelectAll, 0, "20270105", "2027-01-05"},
+        {"the cursor at the start", false, Start::CursorAt, 0, "20270105", "2027-01-05"},
+        {"the cursor at the month's start", false, Start::CursorAt, 5, "0302", "2026-03-02"},
+        {"a date and time, from its day", true, Start::ClickAt, 9, "030915", "2026-12-03 09:15"},
+    };
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        auto* other = new QLineEdit(&form);
+        QDateTimeEdit* edit = c.withTime ? new QDateTimeEdit(QDateTime(QDate(2026, 12, 28), QTime(14, 30)), &form)
+                                         : new QDateEdit(QDate(2026, 12, 28), &form);
+        if (c.withTime)
+            edit->setDisplayFormat("yyyy-MM-dd HH:mm");
+        edit->setCalendarPopup(true);
+        edit->move(0, 40);
+        edit->resize(200, 24);
+        form.show();
+        form.activateWindow();
+        other->setFocus();
+        QApplication::processEvents();
+        QLineEdit* line = textField(edit);
+        switch (c.start) {
+        case Start::ClickAt:
+            clickIntoText(edit, c.position);
+            ASSERT_TRUE(edit->hasFocus());
+            break;
+        case Start::CursorAt:
+            edit->setFocus();
+            line->deselect();
+            line->setCursorPosition(c.position);
+            break;
+        case Start::SelectAll:
+            edit->setFocus();
+            line->selectAll();
+            break;
+        }
+        typeText(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+    }
+}
+
 TEST_F(Presentation, WindowsFitInsideTheAvailableArea)
 {
     const QRect area(0, 30, 1600, 970);
@@ -117,6 +178,58 @@ TEST_F(Presentation, AShownWindowIsNoLargerThanItsScreen)
     small.resize(200, 100);
     small.show();
     EXPECT_EQ(small.size(), QSize(200, 100));
+}
+
+// Without a frame from the window system (no window manager), a dialog moves
+// when dragged with the left button by its background; a control keeps its
+// own press, and another button or a framed window does not move.
+TEST_F(Presentation, AFramelessDialogMovesWhenDraggedByItsBackground)
+{
+    // As every dialog shows where no window manager runs.
+    QDialog d(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    d.resize(300, 200);
+    auto* label = new QLabel("수납일자", &d);
+    label->setGeometry(10, 10, 80, 20);
+    auto* button = new QPushButton("승인", &d);
+    button->setGeometry(100, 10, 80, 20);
+    d.move(100, 100);
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d.windowHandle()->frameMargins().isNull());
+    auto drag = [](QWidget* at, QPoint by, Qt::MouseButton button) {
+        const QPoint start = at->mapToGlobal(QPoint(5, 5));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(start), button, button, Qt::NoModifier);
+        QApplication::sendEvent(at, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5) + by, QPointF(start + by), Qt::NoButton, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(at, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5) + by, QPointF(start + by), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(at, &release);
+    };
+    const QPoint at = d.pos();
+    drag(label, {40, 25}, Qt::LeftButton);
+    EXPECT_EQ(d.pos(), at + QPoint(40, 25));
+    drag(&d, {-15, 5}, Qt::LeftButton);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+    drag(button, {40, 25}, Qt::LeftButton);
+    drag(label, {40, 25}, Qt::RightButton);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+    // After the release a move of the mouse alone leaves it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(500, 500), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+
+    // A dialog with a frame moves by its title bar only.
+    QDialog framed;
+    framed.resize(300, 200);
+    framed.move(100, 100);
+    framed.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(framed.windowHandle()->frameMargins().isNull());
+    const QPoint stays = framed.pos();
+    drag(&framed, {40, 25}, Qt::LeftButton);
+    EXPECT_EQ(framed.pos(), stays);
 }
 
 TEST_F(Presentation, QtsOwnTextsAreKoreanOnceTheLocaleIsSet)

@@ -14,48 +14,30 @@
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
+#include "support/Workbook.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <memory>
 
 namespace {
 
+// The sheet's cells by reference ("D1" -> text).
 QMap<QString, QString> ima160SheetCells(const QString& file)
 {
-    auto unzip = [&file](const char* entry) {
-        QProcess p;
-        p.start("unzip", {"-p", file, entry});
-        p.waitForFinished();
-        return p.readAllStandardOutput();
-    };
-    QStringList shared;
-    QXmlStreamReader ss(unzip("xl/sharedStrings.xml"));
-    while (!ss.atEnd())
-        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
-            shared << ss.readElementText();
     QMap<QString, QString> cells;
-    QXmlStreamReader sh(unzip("xl/worksheets/sheet1.xml"));
-    QString ref;
-    while (!sh.atEnd()) {
-        if (sh.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (sh.name() == u"c")
-            ref = sh.attributes().value("r").toString();
-        else if (sh.name() == u"v")
-            cells[ref] = shared.value(sh.readElementText().toInt());
-    }
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
+    for (auto it = sheet.cbegin(); it != sheet.cend(); ++it)
+        cells[it.key()] = it->text;
     return cells;
 }
 
@@ -402,7 +384,7 @@ TEST_P(TIMA160F1Test, SheetHoldsTheListBelowItsTitle)
     open();
     QTemporaryDir out;
     const QString file = out.filePath("cancer.xlsx");
-    ASSERT_TRUE(fpat::WriteSheet(file, fpat::CancerSheet(*list())));
+    ASSERT_TRUE(excel::WriteSheet(file, fpat::CancerSheet(*list())));
     const QMap<QString, QString> cells = ima160SheetCells(file);
     EXPECT_EQ(cells.value("D1"), " 판정소견정보-암검진");
     EXPECT_EQ(cells.value("A4"), "순번");

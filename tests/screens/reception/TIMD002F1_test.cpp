@@ -810,7 +810,7 @@ TEST_P(BulkReservation, ListSortedExportedAndCancelled)
     EXPECT_EQ(cells.value("A4"), "순번");
     EXPECT_EQ(cells.value("X4"), "작업공정");
     EXPECT_EQ(cells.value("C5"), "P1");
-    EXPECT_EQ(cells.value("B5"), "800101-1");
+    EXPECT_EQ(cells.value("B5"), "800101-1******");  // the list file leaves the clinic
     EXPECT_FALSE(cells.contains("Y5"));  // kept cells stay out
     EXPECT_EQ(opened.size(), 1);
 

@@ -11,6 +11,7 @@
 #include "screens/results/TEXM020F1.h"
 #include "platform/core/Config.h"
 #include "screens/results/TEXM020F2.h"
+#include "support/ResidentNumbers.h"
 #include "screens/results/TJUG014F1.h"
 #include "screens/results/TJUG060F1.h"
 #include "support/ScreenDriver.h"
@@ -345,6 +346,7 @@ TEST(ExmRegister, BandHeightFollowsTheMemoAndTheLastRowClosesWithAWideLine)
     ASSERT_EQ(memos.size(), 1);  // an empty memo places nothing
     EXPECT_EQ(memos[0]->lines, QStringList({"⊙ 고혈압", "혈압: 150", "맥박: ", "", "⊙ 당뇨", "⊙ 빈혈"}));
     EXPECT_EQ(p.find("qm_patnme")[0]->lines, QStringList({"수진1", "P1"}));
+    EXPECT_EQ(p.find("qm_resno")[0]->lines, QStringList({"850101-1******"}));  // the workplace's register
     EXPECT_EQ(p.find("qm_telno1")[1]->lines, QStringList({"02-111", "010-222"}));
     EXPECT_EQ(p.find("ql_custyp").size(), 1);  // only the row the workplace pays for
     EXPECT_EQ(p.find("ql_seqnum")[1]->lines.join(""), "2");
@@ -487,6 +489,10 @@ TEST_P(ExmTargetList, WorkbooksHoldTheirCellsAndNeedAWorkplace)
     EXPECT_EQ(at(plain, 4, 19), "<none>");  // the visible columns only
     const int r = rowOf("P1");
     EXPECT_EQ(at(plain, r + 4, 9), "고혈압, 당뇨");
+    // The list goes to the workplace: masked in the file, whole on the screen.
+    EXPECT_TRUE(isMaskedResidentNo(at(plain, r + 4, TEXM020F1::VsResno + 1)));
+    EXPECT_TRUE(holdsWholeResidentNo(list->cells(TEXM020F1::VsResno, r)));
+    EXPECT_TRUE(wholeResidentNos(plain).isEmpty()) << wholeResidentNos(plain).join(' ').toStdString();
 
     auto* screen = static_cast<TEXM020F1*>(w);
     const QList<rlists::SheetCell> full =
@@ -501,6 +507,8 @@ TEST_P(ExmTargetList, WorkbooksHoldTheirCellsAndNeedAWorkplace)
     EXPECT_EQ(at(full, r + 5, 6), "고혈압\n수축기혈압: 150\n당뇨");
     EXPECT_EQ(at(full, r + 5, 7), "02-111");
     EXPECT_EQ(at(full, r + 5, 9), "직장");
+    EXPECT_TRUE(isMaskedResidentNo(at(full, r + 5, 4)));
+    EXPECT_TRUE(wholeResidentNos(full).isEmpty()) << wholeResidentNos(full).join(' ').toStdString();
 
     // The register's institution block: the code row's name, [Institution] Address
     // and Telephone, or the keys of an earlier version's file.
