@@ -324,9 +324,10 @@ void SecondDay::splitPayment()
     closeScreens();
     if (HasFatalFailure())
         return;
-    // The first day's payments are of the same date in this walk: the day's totals hold both.
+    // The first day's payments are of the same date in this walk: the day's totals and lists hold both.
     dayCash = QStringLiteral("10,000");
     dayCard = QStringLiteral("6,000");
+    dayListTabs = QStringLiteral("수납(2) 미납(0)");
     takePayments([this](QWidget* d) {
         // As soon as the payment window closes.
         EXPECT_TRUE(sdOpenTab(d, "PageControl3", "ts_paid").startsWith(QStringLiteral("수납(")));
