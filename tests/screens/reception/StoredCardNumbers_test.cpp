@@ -122,10 +122,11 @@ TEST_P(StoredCardNumbers, ThePaymentDialogsRoadsKeepOnlyTheMaskedNumber)
             readAndApprove(c);
         },
         [d] { click(d, "bbt_recdel"); });
-    EXPECT_EQ(receipt("RCPTYP"), "N") << messages.join(" / ").toStdString();
+    // The cash stays paid; the receipt keeps no card, the two card charge rows the masked number.
+    EXPECT_EQ(receipt("RCPTYP"), "Y") << messages.join(" / ").toStdString();
     EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "현금수납자료", "카드수납취소자료"}));
     EXPECT_EQ(holding(kTestCard), QStringList{});
-    EXPECT_EQ(storedCards(), QStringList(3, kMaskedTestCard));
+    EXPECT_EQ(storedCards(), QStringList(2, kMaskedTestCard));
     // The printed receipts carry the masked number too.
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printedText(printed[0], "ql_cardno4"), kMaskedTestCard);
