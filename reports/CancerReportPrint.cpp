@@ -1,5 +1,6 @@
 #include "reports/CancerReportPrint.h"
 
+#include "app/common/Utilities.h"
 #include "platform/core/Config.h"
 #include "platform/report/Layout.h"
 #include "records/exam/RIMCANCCT.h"
@@ -108,7 +109,7 @@ void crNotice(report::Form& f, int organ, const PrintVisit& v, const PrintOption
     auto n = [&s](const char* base) { return QLatin1String(base) + s; };
     f.setEnabled(o.sealed ? p.sealedBand : p.noticeBand, true);
     f.setText(n("ql_patn"), v.name);
-    f.setText(n("ql_resn"), sealedsheet::ResidentNoMasked(v.residentNo));
+    f.setText(n("ql_resn"), ResidentNoMasked(v.residentNo));
     f.setText(n("qm_mess"), codes.memo(p.memoGroup));
     // The stomach's sealed page and every plain page give the long form.
     f.setText(n("ql_prnd"), o.sealed && organ != 0 ? v.noticeDate : LongDate(v.noticeDate));

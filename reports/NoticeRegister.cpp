@@ -274,7 +274,7 @@ std::unique_ptr<report::Form> MakeNoticeRegisterForm()
         p.form.setText(QStringLiteral("ql_insun2"), c(RcInsuranceClass) == u"1" ? c(RcManageNo) : c(RcCard));
         p.form.setText(QStringLiteral("ql_instp2"), c(RcInsurance));
         p.form.setText(QStringLiteral("ql_addre2"), c(RcAddress));
-        p.form.setLines(QStringLiteral("qm_resno2"), {c(RcResno)});
+        p.form.setLines(QStringLiteral("qm_resno2"), {ResidentNoMasked(c(RcResno))});  // the workplace's register
         p.form.setLines(QStringLiteral("qm_orddt1"), {c(RcFirstDate)});
         p.form.setLines(QStringLiteral("qm_orddt2"), {c(RcSecondDate)});
         p.form.setLines(QStringLiteral("qm_prndt2"), {c(RcNotice)});

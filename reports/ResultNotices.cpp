@@ -284,7 +284,7 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
 void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintOptions& opt, const RunValues& run)
 {
     const bool older = opt.layout == Layout::Older;
-    const QString masked = v.residentNoShort + QStringLiteral("******");
+    const QString& masked = v.residentNoMasked;
     const QString zip = ZipText(v.patientZip);
     const QList<NoticeColumn> columns = NoticeColumns(opt.layout);
     const bool table = opt.printKind > 1;

@@ -210,6 +210,7 @@ VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) 
     QString zip, addr1, addr2;
     if (pat.SelectByKey(v.PATNUM, {}) > 0) {
         v.residentNoShort = ResidentNoShort(pat.RESNO.text());
+        v.residentNoMasked = ResidentNoMasked(pat.RESNO.text());
         v.patientDept = pat.DEPTNM.text();
         v.patientPhone = pat.TELNO1.text();
         v.patientProcess = pat.PROGNM.text();
@@ -442,7 +443,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
         {"ql_cstnm8", v.workplaceName},      {"ql_cstnm81", v.workplaceName},
         {"ql_upjon8", v.workplace.industry}, {"ql_jbgsn8", v.workplace.laborOffice},
         {"ql_dptnm8", v.patientDept},        {"ql_dptnm81", v.patientDept},
-        {"ql_resno8", v.residentNoShort + QStringLiteral("******")},
+        {"ql_resno8", v.residentNoMasked},
         {"ql_kndnm8", v.packageKindNames},   {"ql_exmse8", v.EXMSEQ + QStringLiteral("차")},
         {"ql_zipcd8", ZipText(v.patientZip)}, {"ql_addr81", v.patientAddr1},
         {"ql_addr82", v.patientAddr2},       {"ql_agetp8", v.ageText},
@@ -557,7 +558,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
         {QStringLiteral("ql_cstnm") + s, v.workplaceName},
         {QStringLiteral("ql_dptnm") + s, v.patientDept},
         {life ? QStringLiteral("ql_patnm133") : QStringLiteral("ql_patnm102"), v.patientName},
-        {QStringLiteral("ql_resno") + s, v.residentNoShort + QStringLiteral("******")},
+        {QStringLiteral("ql_resno") + s, v.residentNoMasked},
         {QStringLiteral("ql_orddt") + s, v.examDateLong},
         {QStringLiteral("ql_jugdt") + sig, v.judgeDateLong},
         {QStringLiteral("ql_licen") + sig, v.doctorText},
@@ -597,7 +598,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
     }
     f.setText(QStringLiteral("ql_patno132"), v.PATNUM);
     f.setText(QStringLiteral("ql_patnm132"), v.patientName);
-    f.setText(QStringLiteral("ql_resno132"), v.residentNoShort + QStringLiteral("******"));
+    f.setText(QStringLiteral("ql_resno132"), v.residentNoMasked);
     f.setText(QStringLiteral("ql_orddt132"), v.ORDDAT);
     f.memo(QStringLiteral("qm_jugtx13")).clear();
     f.memo(QStringLiteral("qm_jugtx132")).clear();
@@ -757,27 +758,27 @@ RunResult ResultReportPrint::print(const QList<QStringList>& rows)
             continue;
         }
         VisitPages pages = fill(v);
-        QString reason;
+        QList<report::OutputResult> sent;
         if (pages.pages.isEmpty()) {
-            reason = QStringLiteral("인쇄할 면 없음");
+            result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.patientName, QStringLiteral("인쇄할 면 없음")};
         } else {
             QList<report::Report*> reports;
             for (const QString& name : pages.pages)
                 reports << &pages.form->report(name);
             const report::Document doc = report::layout(reports);
             QStringList seen;
-            StampIfPrinted(send_(doc, v),
+            sent << send_(doc, v);
+            StampIfPrinted(sent.first(),
                            {v.gridRow, v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.patientName,
                             v.noticeDate},
                            result, seen);
             for (const QString& p : seen)
                 problems.insert(p);
         }
-        if (!reason.isEmpty())
-            result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.patientName, reason};
-        if (progress_ && result.error.isEmpty())
-            progress_(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +
-                      QStringLiteral(" : ") + v.PATNUM + u' ' + v.patientName + QStringLiteral(" 자료가 인쇄 되었습니다."));
+        if (progress_)
+            progress_(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +
+                                             QStringLiteral(" : ") + v.PATNUM + u' ' + v.patientName,
+                                         sent));
     }
     result.problems = QStringList(problems.begin(), problems.end());
     result.problems.sort();
@@ -823,7 +824,7 @@ void StampIfPrinted(const report::OutputResult& out, const StampTarget& v, RunRe
         return;
     }
     if (out.outcome == report::Outcome::PreviewedOnly) {
-        reason = QStringLiteral("미리보기만 함");
+        reason = out.pdfFile.isEmpty() ? QStringLiteral("미리보기만 함") : QStringLiteral("PDF로 저장만 함");
     } else {
         reason = out.outcome == report::Outcome::Cancelled ? QStringLiteral("인쇄 취소") : QStringLiteral("인쇄 실패");
         result.error = out.error.isEmpty() ? reason : out.error;

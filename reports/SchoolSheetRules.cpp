@@ -1,5 +1,7 @@
 #include "reports/SchoolSheetRules.h"
 
+#include "app/common/Utilities.h"
+
 #include <QHash>
 
 namespace schoolsheet {
@@ -468,8 +470,7 @@ QString ResidentNoFull(const QString& residentNo)
 
 QString DormitoryResidentNo(const QString& residentNo, const QString& sex, const QString& age)
 {
-    const QString r = QString(residentNo).remove(u'-');
-    return r.left(6) + u'-' + r.mid(6, 1) + QStringLiteral("****** (") + sex + u'/' + age + u')';
+    return ResidentNoMasked(residentNo) + QStringLiteral(" (") + sex + u'/' + age + u')';
 }
 
 bool JudgeDateReadable(const QString& jugdat)

@@ -97,14 +97,6 @@ ColumnLimits ReexamColumns(Copy copy)
     return copy == Copy::Sealed ? ColumnLimits{5, 13} : ColumnLimits{6, 12};
 }
 
-QString ResidentNoMasked(const QString& residentNo)
-{
-    const QString r = ReplaceChar(residentNo, QStringLiteral("-"), QString());
-    if (r.isEmpty())
-        return {};
-    return r.left(6) + u'-' + r.mid(6, 1) + QStringLiteral("******");
-}
-
 QString PatientAddress(const QString& zip, const QString& addr1, const QString& addr2)
 {
     if (addr1.isEmpty())

@@ -182,5 +182,5 @@ void TPRN020F1::bbt_excelClick()
     const int row = std::max(grid_->currentRow(), 1);
     if (grid_->cells(ColExamDate, row).isEmpty())
         return;
-    ExportListToExcel(this, ExcelList(), {ExcelTitle(), {}});
+    ExportListToExcel(this, ExcelList(), {ExcelTitle()});
 }

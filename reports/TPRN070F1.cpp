@@ -303,21 +303,21 @@ bool TPRN070F1::WriteWorkbook(const QString& fileName)
 {
     const int tab = ui->PageControl1->currentIndex();
     QList<excel::SheetCell> cells;
-    const auto gridCells = [&cells](const StringGrid* g, int columns, bool asNumbers) {
+    const auto gridCells = [&cells](const StringGrid* g, int columns) {
         for (int r = 0; r < g->rowCount(); ++r)
             for (int c = 0; c < columns; ++c)
-                cells.append({r + 4, c + 1, g->cells(c, r), asNumbers && r > 0});
+                cells.append({r + 4, c + 1, g->cells(c, r)});
     };
     if (tab == 0) {
         cells.append({1, 4, QStringLiteral("특수검진사업장현황")});
-        gridCells(status_, ws::StShown, false);
+        gridCells(status_, ws::StShown);
     } else if (tab == 1) {
         const bool examinees = ui->cbx_exltyp->isChecked();
         cells.append({1, 4, examinees ? QStringLiteral("수진자별검진현황") : QStringLiteral("의사별검진현황")});
         if (examinees)
-            gridCells(examinees_, ws::ExColumns, true);
+            gridCells(examinees_, ws::ExColumns);
         else
-            gridCells(doctors_, ws::DcShown, true);
+            gridCells(doctors_, ws::DcShown);
     }
     return excel::WriteSheet(fileName, cells);
 }

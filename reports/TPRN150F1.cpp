@@ -280,5 +280,5 @@ void TPRN150F1::bbt_excelClick()
     const StringGrid* g = shownGrid();
     if (g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
         return;
-    ExportListToExcel(this, ExcelList(), {ExcelTitle(), {}});
+    ExportListToExcel(this, ExcelList(), {ExcelTitle()});
 }

@@ -1,5 +1,6 @@
 #include "app/card/CardRequest.h"
 
+#include "platform/text/CardNumber.h"
 #include "platform/text/Cp949.h"
 
 #include <QStringList>
@@ -37,12 +38,7 @@ QString WorkstationTag(const QString& ip)
     return parts[2] + u'.' + parts[3];
 }
 
-QString MaskCardNumber(const QString& number)
-{
-    if (number.isEmpty())
-        return QString();
-    return number.left(4) + QStringLiteral("-****-****-") + number.mid(12, 4);
-}
+QString MaskCardNumber(const QString& number) { return cardno::Masked(number); }
 
 QByteArray BuildRequest(const RequestInput& in, QString* error)
 {

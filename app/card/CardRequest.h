@@ -50,7 +50,8 @@ struct Reply {
 
 Reply ParseReply(const QByteArray& bytes, bool cancel);
 
-// Characters 1-4, "-****-****-", characters 13-16: the only form a card number is shown in.
+// Characters 1-4, "-****-****-", characters 13-16: the only form a card number is
+// stored, shown and printed in (an already masked text stays as it is).
 QString MaskCardNumber(const QString& number);
 
 // The third and fourth groups of a.b.c.d joined by "." ("c.d").

@@ -3,6 +3,7 @@
 #include "platform/core/Config.h"
 #include "platform/text/Cp949.h"
 
+#include <QDir>
 #include <QTcpSocket>
 
 namespace card {
@@ -27,6 +28,33 @@ TerminalSettings TerminalSettings::fromConfig()
     if (t > 0)
         s.timeoutMs = t * 1000;
     return s;
+}
+
+QString NotConfiguredMessage()
+{
+    return QStringLiteral("카드 단말기가 설정되지 않았습니다.\r\n\r\n"
+                          "설정 파일 %1 의 [Card] 에 VanHost 와 VanPort 를 적거나,"
+                          " 단말기 없이 시험하려면 Mode=test 를 적은 후 프로그램을 다시 시작하십시오.")
+        .arg(QDir::toNativeSeparators(qvs::Config::path()));
+}
+
+QStringList SettingsTemplate()
+{
+    return {
+        QStringLiteral("[Card]"),
+        QStringLiteral("; The card terminal. Remove the \";\" of a key to use it; read at the next start."),
+        QStringLiteral("; VanHost and VanPort: the card VAN's host and port (without them there is no terminal)."),
+        QStringLiteral(";VanHost=van.example"),
+        QStringLiteral(";VanPort=9100"),
+        QStringLiteral("; TerminalId: the terminal id of this workstation, 7 digits."),
+        QStringLiteral(";TerminalId=1234567"),
+        QStringLiteral("; TimeoutSeconds: connection, sending and each wait for the reply (default 30)."),
+        QStringLiteral(";TimeoutSeconds=30"),
+        QStringLiteral("; Mode=test: a test terminal inside the program answers instead of the VAN: it approves"),
+        QStringLiteral("; only the test cards 4111111111111111 and 5555555555554444, sends nothing and keeps"),
+        QStringLiteral("; no card data. Payments it approves are stored like real ones: a test database only."),
+        QStringLiteral(";Mode=test"),
+    };
 }
 
 std::shared_ptr<Terminal> currentTerminal()

@@ -62,6 +62,14 @@ private:
     bool open_ = false;
 };
 
+// What the dialogs say when there is no terminal: the configuration file and
+// the keys that give one.
+QString NotConfiguredMessage();
+
+// The section [Card] a new configuration file gets: every key commented out,
+// with what it means (lines without line ends).
+QStringList SettingsTemplate();
+
 // The terminal the dialogs use: the one installed (tests), else the test
 // terminal where [Card] Mode is "test", else the configured VAN; null when no
 // VAN is configured.

@@ -217,6 +217,14 @@ bool IsValidResidentNo(const QString& text)
     return check == w.at(12).unicode() - '0';
 }
 
+QString ResidentNoMasked(const QString& residentNo)
+{
+    const QString r = QString(residentNo).remove(u'-').trimmed();
+    if (r.isEmpty())
+        return {};
+    return r.left(6) + u'-' + r.mid(6, 1) + QStringLiteral("******");
+}
+
 QString SexAgeFromResidentNo(const QString& residentNo, int kind)
 {
     return sexAge(residentNo, kind, QDate::currentDate(), YearsBetween);

@@ -38,6 +38,11 @@ bool IsAllDigits(const QString& text);  // true for the empty text
 bool IsYes(const QString& text);        // "Y" or "1"
 QString DefaultIfEmpty(const QString& text, const QString& defaultText);
 bool IsValidResidentNo(const QString& text);
+// The resident number as printed on what leaves the clinic (the result sheets,
+// receipts, the workplace's statements and lists): characters 1-6, "-",
+// character 7 and "******" ("800101-1******"); a number with or without its
+// "-" gives the same; empty without a number.
+QString ResidentNoMasked(const QString& residentNo);
 
 // Sex and age from a resident registration number. kind 0: "M", "F" or "";
 // kind 1: the age; kind 2: sex "/" age. The age is -1 for a birth date after

@@ -1,4 +1,6 @@
 #include "app/excel/ExcelExport.h"
+
+#include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 
 #include "platform/core/Config.h"
@@ -12,7 +14,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <unistd.h>
@@ -27,34 +35,37 @@ int SheetDisplayWidth(const QString& text)
 
 namespace {
 
-bool writeWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
+// The grid's cells, header rows included, under the title in row 1, column 3;
+// the resident numbers of the columns named masked below the header.
+excel::Sheet gridSheet(const StringGrid& grid, const QString& title, const QList<int>& residentColumns)
 {
-    lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
-    if (!book)
-        return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    bool ok = sheet != nullptr;
-    // Zero-based here: row 1 / column 3 of the sheet is (0, 2); grid (c, r) is (r + 2, c + 1).
-    if (ok && !title.isEmpty())
-        ok = worksheet_write_string(sheet, 0, 2, title.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
-    const int rows = grid.rowCount();
-    const int cols = grid.colCount();
-    std::vector<int> widths(size_t(qMax(cols, 0)), 0);
-    for (int r = 0; ok && r < rows; ++r)
-        for (int c = 0; ok && c < cols; ++c) {
-            const QString text = grid.cells(c, r);
-            if (text.isEmpty())
-                continue;
-            ok = worksheet_write_string(sheet, lxw_row_t(r + 2), lxw_col_t(c + 1), text.toUtf8().constData(),
-                                        nullptr) == LXW_NO_ERROR;
-            widths[size_t(c)] = qMax(widths[size_t(c)], SheetDisplayWidth(text));
+    excel::Sheet sheet{{}, {{1, 3, title}}, 3};
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.colCount(); ++c) {
+            const bool masked = r >= qMax(grid.fixedRows(), 1) && residentColumns.contains(c);
+            sheet.cells.append({r + 3, c + 2, masked ? ResidentNoMasked(grid.cells(c, r)) : grid.cells(c, r)});
         }
-    // Fit the written columns to their contents.
-    for (int c = 0; ok && rows > 0 && c < cols; ++c)
-        if (widths[size_t(c)] > 0)
-            worksheet_set_column(sheet, lxw_col_t(c + 1), lxw_col_t(c + 1), qMin(255, widths[size_t(c)] + 1), nullptr);
-    const lxw_error closed = workbook_close(book);
-    return ok && closed == LXW_NO_ERROR;
+    return sheet;
+}
+
+// Shows the text on the status line of the screen a widget is on: the status
+// bar (or the status label) of its nearest ancestor up to its window or its
+// frame in the main window's area. False when that screen has none.
+bool showOnStatusLine(QWidget* from, const QString& text)
+{
+    for (QWidget* w = from; w; w = w->parentWidget()) {
+        if (auto* bar = w->findChild<QStatusBar*>()) {
+            bar->showMessage(text);
+            return true;
+        }
+        if (auto* label = w->findChild<QLabel*>(QStringLiteral("StatusBar1"))) {
+            label->setText(text);
+            return true;
+        }
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w))
+            break;
+    }
+    return false;
 }
 
 void message(QWidget* parent, const QString& text)
@@ -95,15 +106,16 @@ bool SaveWorkbook(const QString& fileName, const std::function<bool(const QStrin
 
 qvs::FileWriteFailure LastWorkbookFailure() { return lastFailure(); }
 
-bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
+bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName,
+                       const QList<int>& residentColumns)
 {
-    return SaveWorkbook(fileName, [&](const QString& temp) { return writeWorkbook(grid, title, temp); });
+    return excel::WriteSheets(fileName, {gridSheet(grid, title, residentColumns)});
 }
 
 void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fileName)>& write)
 {
     const QString folder = qvs::dataPath(QStringLiteral("excel"));
-    QDir().mkpath(folder);
+    qvs::makeFolder(folder);
 
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Excel저장"), QStringLiteral("Excel화일로 저장하시겠습니까?"),
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
@@ -135,13 +147,19 @@ void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fil
         return;
     }
     message(parent, QStringLiteral("Excel화일로 저장되었습니다."));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)))
+        return;
+    // Nothing on this workstation opens a workbook: where it is, then.
+    const QString where = QStringLiteral("Excel화일로 저장되었습니다: ") + QDir::toNativeSeparators(fileName);
+    if (!showOnStatusLine(parent, where))
+        message(parent, where);
 }
 
-void ExportGridToExcel(StringGrid* grid, const QString& title)
+void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns)
 {
-    ExportWorkbook(grid ? grid->window() : nullptr,
-                   [&](const QString& fileName) { return grid && WriteGridWorkbook(*grid, title, fileName); });
+    ExportWorkbook(grid, [&](const QString& fileName) {
+        return grid && WriteGridWorkbook(*grid, title, fileName, residentColumns);
+    });
 }
 
 namespace excel {
@@ -151,36 +169,151 @@ bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells)
     return WriteSheets(fileName, {{QString(), cells}});
 }
 
+CellValue ReadCell(const QString& text)
+{
+    CellValue v;
+    const QString t = text.trimmed();
+    static const QRegularExpression date(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    if (const QRegularExpressionMatch m = date.match(t); m.hasMatch()) {
+        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        // Dates before 1900 have no date cell.
+        if (d.isValid() && d.year() >= 1900) {
+            v.kind = CellValue::Date;
+            v.date = d;
+            v.format = QStringLiteral("yyyy-mm-dd");
+        }
+        return v;
+    }
+    // A sign only for a negative number: "+1" is a word result, not a number.
+    static const QRegularExpression number(QStringLiteral("^(-?)(\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.(\\d+))?$"));
+    const QRegularExpressionMatch m = number.match(t);
+    if (!m.hasMatch() || IsCodeText(t))
+        return v;
+    QString whole = m.captured(2);
+    const bool grouped = whole.contains(u',');
+    whole.remove(u',');
+    const QString decimals = m.captured(3);
+    QString digits = whole + decimals;
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    if (digits.size() > 15)
+        return v;
+    bool ok = false;
+    const double value = (m.captured(1) + whole + u'.' + (decimals.isEmpty() ? QStringLiteral("0") : decimals))
+                             .toDouble(&ok);
+    if (!ok)
+        return v;
+    v.kind = CellValue::Number;
+    v.number = value;
+    // The general format shows 12 digits and more as an exponent: all of them instead.
+    if (grouped || !decimals.isEmpty() || digits.size() >= 12)
+        v.format = (grouped ? QStringLiteral("#,##0") : QStringLiteral("0")) +
+                   (decimals.isEmpty() ? QString() : u'.' + QString(decimals.size(), u'0'));
+    return v;
+}
+
+bool IsCodeText(const QString& text)
+{
+    static const QRegularExpression padded(QStringLiteral("^-?0\\d+(\\.\\d+)?$"));
+    static const QRegularExpression long_(QStringLiteral("^-?\\d{16,}$"));
+    const QString t = text.trimmed();
+    return padded.match(t).hasMatch() || long_.match(t).hasMatch();
+}
+
+namespace {
+
+// The workbook's cell formats, one per number format (and one for wrapped text).
+class Formats {
+public:
+    explicit Formats(lxw_workbook* book) : book_(book) {}
+    lxw_format* number(const QString& code)
+    {
+        if (code.isEmpty())
+            return nullptr;
+        auto it = numbers_.find(code);
+        if (it == numbers_.end()) {
+            lxw_format* f = workbook_add_format(book_);
+            format_set_num_format(f, code.toUtf8().constData());
+            it = numbers_.insert(code, f);
+        }
+        return *it;
+    }
+    lxw_format* wrapped()
+    {
+        if (!wrap_) {
+            wrap_ = workbook_add_format(book_);
+            format_set_text_wrap(wrap_);
+        }
+        return wrap_;
+    }
+
+private:
+    lxw_workbook* book_;
+    QHash<QString, lxw_format*> numbers_;
+    lxw_format* wrap_ = nullptr;
+};
+
+bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
+{
+    // A column holding a code keeps all its cells as text.
+    QSet<int> codeColumns;
+    for (const SheetCell& c : s.cells)
+        if (IsCodeText(c.text))
+            codeColumns.insert(c.col);
+    QHash<int, int> widths;
+    for (const SheetCell& c : s.cells) {
+        if (c.text.isEmpty() || c.row < 1 || c.col < 1)
+            continue;
+        const auto row = lxw_row_t(c.row - 1);
+        const auto col = lxw_col_t(c.col - 1);
+        const CellValue v = codeColumns.contains(c.col) ? CellValue{} : ReadCell(c.text);
+        lxw_error e = LXW_NO_ERROR;
+        if (v.kind == CellValue::Number) {
+            e = worksheet_write_number(sheet, row, col, v.number, formats.number(v.format));
+        } else if (v.kind == CellValue::Date) {
+            lxw_datetime d{v.date.year(), v.date.month(), v.date.day(), 0, 0, 0};
+            e = worksheet_write_datetime(sheet, row, col, &d, formats.number(v.format));
+        } else {
+            e = worksheet_write_string(sheet, row, col, c.text.toUtf8().constData(),
+                                       c.text.contains(u'\n') ? formats.wrapped() : nullptr);
+        }
+        if (e != LXW_NO_ERROR)
+            return false;
+        if (s.fitFromRow > 0 && c.row >= s.fitFromRow)
+            widths[c.col] = qMax(widths.value(c.col), SheetDisplayWidth(c.text));
+    }
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+        if (it.value() > 0)
+            worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), qMin(255, it.value() + 1),
+                                 nullptr);
+    return true;
+}
+
+}  // namespace
+
 bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets)
 {
     return SaveWorkbook(fileName, [&](const QString& temp) {
         lxw_workbook* book = workbook_new(QFile::encodeName(temp).constData());
         if (!book)
             return false;
-        lxw_format* wrap = workbook_add_format(book);
-        format_set_text_wrap(wrap);
+        Formats formats(book);
         bool ok = true;
         for (const Sheet& s : sheets) {
             const QByteArray name = s.name.toUtf8();
             lxw_worksheet* sheet = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
-            ok = ok && sheet != nullptr;
-            for (const SheetCell& c : s.cells) {
-                if (!ok)
-                    break;
-                if (c.text.isEmpty() || c.row < 1 || c.col < 1)
-                    continue;
-                const auto row = lxw_row_t(c.row - 1);
-                const auto col = lxw_col_t(c.col - 1);
-                bool isNumber = false;
-                const double value = c.number ? QString(c.text).remove(u',').toDouble(&isNumber) : 0;
-                ok = (isNumber ? worksheet_write_number(sheet, row, col, value, nullptr)
-                               : worksheet_write_string(sheet, row, col, c.text.toUtf8().constData(),
-                                                        c.text.contains(u'\n') ? wrap : nullptr)) == LXW_NO_ERROR;
-            }
+            ok = ok && sheet != nullptr && writeCells(sheet, formats, s);
         }
         const lxw_error closed = workbook_close(book);
         return ok && closed == LXW_NO_ERROR;
     });
+}
+
+void MaskResidents(QList<SheetCell>& cells, int col, int firstRow)
+{
+    for (SheetCell& c : cells)
+        if (c.col == col && c.row >= firstRow)
+            c.text = ResidentNoMasked(c.text);
 }
 
 QList<SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol, int lastCol,

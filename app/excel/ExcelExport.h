@@ -3,6 +3,7 @@
 // folder's "excel", which then opens in the desktop's spreadsheet program.
 #include "platform/core/SafeFile.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -11,13 +12,15 @@ class QWidget;
 class StringGrid;
 
 // Asks, lets the user choose the file, writes it and reports; raises nothing.
-void ExportGridToExcel(StringGrid* grid, const QString& title);
+void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns = {});
 
 // The workbook itself: the title in row 1, column 3; grid cell (c, r), header
-// rows included, in row r + 3, column c + 2. A file of that name already there
+// rows included, in row r + 3, column c + 2; below the grid's fixed rows the
+// resident numbers of `residentColumns` masked. A file of that name already there
 // is kept as the name with ".bak" appended (when no such ".bak" exists yet).
 // False when the workbook could not be written; the old file is then untouched.
-bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName);
+bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName,
+                       const QList<int>& residentColumns = {});
 
 // Writes a workbook with `write` beside `fileName`, checks it whole, syncs it
 // and puts it in place, the old file kept as above; false, with the old file
@@ -27,30 +30,49 @@ bool SaveWorkbook(const QString& fileName, const std::function<bool(const QStrin
 qvs::FileWriteFailure LastWorkbookFailure();
 
 // The steps of every export: ask, let the user choose the file in the data
-// folder's "excel", write it with `write`, report and open it.
+// folder's "excel", write it with `write`, report and open it. When no program
+// opens it, the status line of the screen of `parent` names the file (a box
+// where the screen has none).
 void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fileName)>& write);
 
 // Column width in the sheet's character units: wide (Hangul, CJK) characters count two.
 int SheetDisplayWidth(const QString& text);
 
 namespace excel {
-// One cell of a sheet, 1-based as the sheet counts; line feeds are kept. A cell
-// marked as a number is written as one when its text reads as a number (commas
-// ignored), else as text.
+// One cell of a sheet, 1-based as the sheet counts; line feeds are kept.
 struct SheetCell {
     int row;
     int col;
     QString text;
-    bool number = false;
+};
+
+// A cell's text as a spreadsheet reads it typed into a cell: a number ("12",
+// "-0.5", "1,234,500") is its value, shown with the separators and decimals it
+// was typed with; a date "yyyy-MM-dd" is a date shown so; anything else text.
+struct CellValue {
+    enum Kind { Text, Number, Date } kind = Text;
+    double number = 0;
+    QDate date;
+    QString format;  // the number format that shows the value as typed; empty: the sheet's general one
+};
+CellValue ReadCell(const QString& text);
+
+// A code that a number would change: digits with a leading zero ("007") or
+// more digits than a sheet's numbers keep (16 and over). A column holding one
+// keeps every cell of it as text, so its codes and numbers stay alike.
+bool IsCodeText(const QString& text);
+
+// One sheet of a workbook: its tab name and cells, every cell written by the
+// rules above column by column. With `fitFromRow` (1-based) the columns are
+// fitted to the cells from that row on.
+struct Sheet {
+    QString name;
+    QList<SheetCell> cells;
+    int fitFromRow = 0;
 };
 // A workbook of one sheet holding the cells; false when it cannot be written
 // (an old file of that name then stays).
 bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
-// One sheet of a workbook: its tab name and cells.
-struct Sheet {
-    QString name;
-    QList<SheetCell> cells;
-};
 // A workbook of the sheets in their order; false when it cannot be written
 // (an old file of that name then stays).
 bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets);
@@ -59,4 +81,8 @@ bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets);
 // text as shown; the title in row 1, column 4 first.
 QList<SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol, int lastCol,
                            int rowOffset, int colOffset);
+// Masks the resident numbers of sheet column `col` from sheet row `firstRow` on
+// (below the heading) as the result sheet prints them ("800101-1******"): a
+// list file leaves the clinic, most often to the workplace.
+void MaskResidents(QList<SheetCell>& cells, int col, int firstRow);
 }  // namespace excel

@@ -1,8 +1,67 @@
 #include "app/kit/Masks.h"
 
+#include "app/shell/Messages.h"
+
+#include <QDate>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace kit {
+
+namespace {
+
+// Watches a date edit for the moment the clerk leaves it.
+class DateCheck : public QObject {
+public:
+    explicit DateCheck(QLineEdit* edit) : QObject(edit), edit_(edit)
+    {
+        setObjectName(kName);
+        edit->installEventFilter(this);
+    }
+    static constexpr const char* kName = "kit_DateCheck";
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == edit_ && e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            // Another window or a popup taking the focus is no leaving.
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason && edit_->isVisible() &&
+                edit_->isModified() && !IsEmptyOrRealDate(edit_->text()))
+                refuse();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    void refuse()
+    {
+        const QString typed = edit_->displayText();
+        edit_->clear();
+        // After the focus change has run its course.
+        QTimer::singleShot(0, edit_, [edit = QPointer<QLineEdit>(edit_), typed] {
+            if (!edit)
+                return;
+            qvs::showMessage(edit->window(), QStringLiteral("날짜를 잘못 입력하셨습니다: ") + typed);
+            edit->setFocus();
+            edit->selectAll();
+        });
+    }
+
+    QLineEdit* edit_;
+};
+
+}  // namespace
+
+bool IsEmptyOrRealDate(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    return digits.isEmpty() || (digits.size() == 8 && QDate::fromString(digits, QStringLiteral("yyyyMMdd")).isValid());
+}
 
 void SetMask(QLineEdit* edit, Mask mask)
 {
@@ -14,6 +73,9 @@ void SetMask(QLineEdit* edit, Mask mask)
     case Mask::Resident: text = "000000-0000000;_"; break;
     }
     edit->setInputMask(QLatin1String(text));
+    if (mask == Mask::Date &&
+        !edit->findChild<QObject*>(QLatin1String(DateCheck::kName), Qt::FindDirectChildrenOnly))
+        new DateCheck(edit);
 }
 
 }  // namespace kit

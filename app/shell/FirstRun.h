@@ -9,7 +9,8 @@ namespace qvs {
 
 // When the configuration file does not exist, writes it with the embedded
 // defaults (data folder under the home folder, the three databases on SQLite
-// files) and the administrator account: id from $QVS_ADMIN_ID or "admin", the
+// files), the card terminal's keys commented out (card::SettingsTemplate) and
+// the administrator account: id from $QVS_ADMIN_ID or "admin", the
 // password from $QVS_ADMIN_PASSWORD or a generated one, which is printed once
 // to `out`. Only the password's hash is stored. True when the file was written.
 // Several programs starting at once: exactly one writes the file (under a lock
@@ -30,7 +31,9 @@ struct AddedAdministrator {
 // Several programs starting at once: one adds it (under the lock file of
 // createDefaultConfiguration), the others find it added and add nothing.
 // Nothing when the file has an administrator, or users; a std::runtime_error
-// when the id given is unusable or the file cannot be rewritten.
+// when the id given is unusable or the file cannot be read whole, a
+// qvs::FileWriteError (the file left as it was, no password printed) when it
+// cannot be rewritten.
 std::optional<AddedAdministrator> addAdministratorIfNone(const QString& file, const std::function<bool()>& noUsers,
                                                          QTextStream& out);
 

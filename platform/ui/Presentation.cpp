@@ -4,9 +4,15 @@
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
@@ -34,6 +40,49 @@ QMargins presentationFrame(const QWidget* window)
             if (const QWindow* h = other->windowHandle(); h && !h->frameMargins().isNull())
                 return h->frameMargins();
     return {};
+}
+
+// The date edit whose text field `watched` is, or the edit itself.
+QDateTimeEdit* dateEditOf(QObject* watched)
+{
+    if (auto* edit = qobject_cast<QDateTimeEdit*>(watched))
+        return edit;
+    if (qobject_cast<QLineEdit*>(watched))
+        return qobject_cast<QDateTimeEdit*>(watched->parent());
+    return nullptr;
+}
+
+QLineEdit* textFieldOf(QDateTimeEdit* edit) { return edit->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); }
+
+// Before a digit reaches the edit: with the whole text selected, or the cursor
+// at the start of a section and nothing selected, that section is selected, so
+// the digit replaces it instead of being refused as one too many.
+void selectSectionForDigit(QDateTimeEdit* edit)
+{
+    QLineEdit* line = textFieldOf(edit);
+    if (!line || edit->isReadOnly() || edit->sectionCount() == 0)
+        return;
+    const QString text = line->text();
+    if (line->hasSelectedText()) {
+        if (line->selectedText() == text)
+            edit->setSelectedSection(edit->sectionAt(0));
+        return;
+    }
+    const int at = line->cursorPosition();
+    const bool sectionStart = at < text.size() && text.at(at).isDigit() && (at == 0 || !text.at(at - 1).isDigit());
+    if (sectionStart)
+        edit->setSelectedSection(edit->currentSection());
+}
+
+// After a plain click into the text (no text dragged over), the section under
+// the cursor is selected.
+void selectClickedSection(QDateTimeEdit* edit)
+{
+    QTimer::singleShot(0, edit, [guard = QPointer<QDateTimeEdit>(edit)] {
+        QLineEdit* line = guard ? textFieldOf(guard) : nullptr;
+        if (line && guard->hasFocus() && !line->hasSelectedText() && !guard->isReadOnly())
+            guard->setSelectedSection(guard->currentSection());
+    });
 }
 
 }  // namespace
@@ -98,6 +147,38 @@ void fitToScreen(QWidget* window)
 
 bool PresentationFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().size() == 1 && key->text().at(0).isDigit() && !(key->modifiers() & Qt::ControlModifier))
+            if (QDateTimeEdit* edit = dateEditOf(watched))
+                selectSectionForDigit(edit);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            if (QDateTimeEdit* edit = dateEditOf(watched); edit && watched != edit)
+                selectClickedSection(edit);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        // A press that reaches the dialog itself: no control of it took it.
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (w && w->isWindow() && w->windowType() == Qt::Dialog && e->button() == Qt::LeftButton &&
+            w->windowHandle() && w->windowHandle()->frameMargins().isNull()) {
+            dragged_ = w;
+            grab_ = e->globalPosition().toPoint() - w->pos();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    case QEvent::MouseMove:
+        if (dragged_ && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
+            dragged_->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grab_);
+        return QObject::eventFilter(watched, event);
+    case QEvent::MouseButtonRelease:
+        dragged_ = nullptr;
+        return QObject::eventFilter(watched, event);
+    default:
+        break;
+    }
     if (event->type() == QEvent::Polish) {
         if (auto* edit = qobject_cast<QDateTimeEdit*>(watched))
             applyDateFormat(edit);
@@ -110,8 +191,20 @@ bool PresentationFilter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QSize PresentationStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                          const QWidget* widget) const
+{
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // The option carries the row's own font (an item may set a larger one).
+    if (type == CT_ItemViewItem && option)
+        size.setHeight(std::max(size.height(), option->fontMetrics.height() + 2 * kItemRowMargin));
+    return size;
+}
+
 bool installPresentation(QApplication& app)
 {
+    // Over the style the program would otherwise take (a -style argument's included).
+    QApplication::setStyle(new PresentationStyle(QApplication::style()->name()));
     app.installEventFilter(new PresentationFilter(&app));
     return useKoreanLocale(app);
 }

@@ -1,8 +1,12 @@
 #pragma once
 // How every window presents itself, whatever the machine's locale: the Korean
 // locale with Qt's own texts in Korean, dates as "yyyy-MM-dd" with the Korean
-// day of the week, and windows no larger than the screen they open on.
+// day of the week, windows no larger than the screen they open on, and rows of
+// trees and lists that leave room around their text.
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QString>
 
 class QApplication;
@@ -34,16 +38,42 @@ QRect fitInside(const QRect& frame, const QRect& available);
 void fitToScreen(QWidget* window);
 
 // Watches the whole application: a date edit takes the date format when it is
-// polished, a top-level window fits its screen when it is shown. A window made
-// later is covered as well; nothing has to be called by a screen.
+// polished, a top-level window fits its screen when it is shown, and a dialog
+// the window system gives no frame (no window manager draws title bars) moves
+// when dragged by its background with the left button, as a framed one moves
+// by its title bar. A window made later is covered as well; nothing has to be
+// called by a screen.
+// A date edit takes typed digits wherever the clerk clicked or put the cursor:
+// a click selects the section under it, and a digit typed at the start of a
+// section, or over the whole selected text, replaces that section (the edit
+// then moves on to the next section by itself), so "20270105" typed from the
+// year gives 2027-01-05.
 class PresentationFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> dragged_;  // the frameless dialog being moved
+    QPoint grab_;                // where it was taken, from its corner
 };
 
-// The Korean locale and texts and the filter, installed on the application;
-// false when Qt's Korean translations are missing.
+// The margin above and below the text of a row of a tree or a list, in pixels.
+constexpr int kItemRowMargin = 3;
+
+// The application's style, but every row of a tree, a list or a drop-down list
+// at least its font's line height plus kItemRowMargin above and below: the
+// fonts the forms name (굴림체 on NanumGothicCoding) have no leading, their
+// Hangul fills the whole line, and rows at that height run into each other.
+class PresentationStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override;
+};
+
+// The Korean locale and texts, the filter and the style, installed on the
+// application; false when Qt's Korean translations are missing.
 bool installPresentation(QApplication& app);
 
 }  // namespace qvs

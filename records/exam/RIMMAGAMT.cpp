@@ -3,6 +3,7 @@
 #include <utility>
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/CardNumber.h"
 #include "records/exam/ExamStatements.h"
 
 using db::Audit;
@@ -63,10 +64,17 @@ int IMMAGAMTStatements::selectByKey(Handling h, const QString& columns, const st
     return readOne(q);
 }
 
+IMMAGAMTStatements::Row IMMAGAMTStatements::storedRow(const Row& row)
+{
+    Row r = row;
+    r.CARDNO = cardno::Masked(r.CARDNO);
+    return r;
+}
+
 int IMMAGAMTStatements::insertRow(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert(IMMAGAMT, db::values(row), Audit::Entry);
+    q.insert(IMMAGAMT, db::values(storedRow(row)), Audit::Entry);
     return write(q);
 }
 

@@ -8,8 +8,8 @@
 // numbered per visit and event day ORDDAT from 1. A row is never corrected: a
 // cancellation appends a row with the amounts negated, so a visit's column sums
 // are its net charges (PKGAMT to PADAMT, IADAMT) and payments (CASAMT, CARAMT).
-// VANTYP to ANSMSG hold the card terminal's approval; MAGDAT/MAGAID is the
-// closing stamp, empty while the row is open.
+// VANTYP to ANSMSG hold the card terminal's approval, CARDNO masked whatever a
+// writer passes; MAGDAT/MAGAID is the closing stamp, empty while the row is open.
 // clang-format off
 #define IMMAGAMT_COLUMNS(X)                                                                                    \
     X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(ORDDAT, T8)      \
@@ -33,6 +33,8 @@ protected:
     static QString closingWrite(const db::Dialect& d, const QString& ClosingState, const char* operation);
     // The visit key, ORDDAT and ORDNUM are required (db::DbError otherwise).
     static void requireRowKey(const char* operation, const Row& row, bool withNumber);
+    // The row as every writer stores it: its card number masked (cardno::Masked).
+    static Row storedRow(const Row& row);
 
     int selectByKey(db::Handling h, const QString& columns, const std::vector<db::Col>& key, const QString& place);
     int insertRow(db::Handling h, const Row& row, const QString& place);

@@ -34,6 +34,16 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
                                       const QString& closed, const QString& place)
 {
     Query q(Handling::DN, place);
+    // The received visits of the days and their receipts.
+    const auto receiptsOfTheDays = [&] {
+        q << "         WHERE A.ORDDAT >= :ORDDAT"
+          << "           AND A.ORDDAT <= :ORDDT2"
+          << "           AND A.PATNUM > ' '";
+        q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
+        q << QStringLiteral("           AND A.STATUS %1").arg(QLatin1String(kReceivedOrJudged));
+        closedFilter(q, "A.MAGDAT", closed);
+        exam::sameVisit(q, "D", "A", false);
+    };
     q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.CUSTCD,"
       << "       Z.PKGCOD, Z.PKGNME, Z.MAGDAT, Z.RECDAT, Z.RECNUM, Z.RCPDAT, Z.PKGAMT, Z.CASAMT, Z.CARAMT,"
       << "       Z.RCPTYP, P.RESNO AS RESNUM, P.PATNME, C.CUSTNM, C.SAUPNO"
@@ -42,14 +52,8 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
       << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
       << "               A.CUSTCD, A.PKGCOD, A.PKGNME, A.MAGDAT, D.RECDAT, D.RECNUM, D.RCPDAT,"
       << "               D.PKGAMT + D.PADAMT AS PKGAMT, D.CASAMT, D.CARAMT, D.RCPTYP"
-      << "          FROM IMRESVMT A, IMRECEMT D"
-      << "         WHERE A.ORDDAT >= :ORDDAT"
-      << "           AND A.ORDDAT <= :ORDDT2"
-      << "           AND A.PATNUM > ' '";
-    q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
-    q << QStringLiteral("           AND A.STATUS %1").arg(QLatin1String(kReceivedOrJudged));
-    closedFilter(q, "A.MAGDAT", closed);
-    exam::sameVisit(q, "D", "A", false);
+      << "          FROM IMRESVMT A, IMRECEMT D";
+    receiptsOfTheDays();
     q << "           AND D.RECDAT = A.ORDDAT"
       << "           AND D.RCPTYP = 'N'"
       << "        UNION ALL"
@@ -59,14 +63,8 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
       << "               A.CUSTCD, A.PKGCOD, A.PKGNME, A.MAGDAT, D.RECDAT, D.RECNUM, NULL AS RCPDAT,"
       << "               D.PKGAMT + D.PADAMT - D.CSTAMT - D.INSAMT - D.CASAMT - D.CARAMT AS PKGAMT,"
       << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP"
-      << "          FROM IMRESVMT A, IMRECEMT D"
-      << "         WHERE A.ORDDAT >= :ORDDAT"
-      << "           AND A.ORDDAT <= :ORDDT2"
-      << "           AND A.PATNUM > ' '";
-    q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
-    q << QStringLiteral("           AND A.STATUS %1").arg(QLatin1String(kReceivedOrJudged));
-    closedFilter(q, "A.MAGDAT", closed);
-    exam::sameVisit(q, "D", "A", false);
+      << "          FROM IMRESVMT A, IMRECEMT D";
+    receiptsOfTheDays();
     q << "           AND D.RECDAT = A.ORDDAT"
       << "           AND D.RCPTYP = 'Y'"
       << "           AND " + q.d().isEmpty("D.DELDAT")

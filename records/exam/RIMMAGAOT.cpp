@@ -45,7 +45,8 @@ int RIMMAGAOT::Update(const Row& row, const QString& place)
     requireRowKey("RIMMAGAOT.Update", row, true);
     Query q(Handling::DODN, place);
     q.update(IMMAGAMT,
-             db::valuesExcept(row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM"}),
+             db::valuesExcept(storedRow(row),
+                              {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM"}),
              Audit::Edit);
     q.where(db::keyOf(IMMAGAMT, row));
     return write(q);

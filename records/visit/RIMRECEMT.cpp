@@ -1,6 +1,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/CardNumber.h"
 #include "records/visit/VisitRules.h"
 
 using db::Audit;
@@ -43,21 +44,14 @@ void requireKey(const char* operation, const IMRECEMTRow& r, bool withNumber)
                                     {"RECNUM", withNumber ? r.RECNUM : QStringLiteral("0")}});
 }
 
-// Runs a write of a receipt whose failure must not show its card number: a
-// database message that quotes the row has the number masked.
-template <class Write>
-int hidingCardNumber(const QString& cardno, Write write)
+// The row as it is written: a card number only masked, so that no table and no
+// error message that quotes the row holds a whole one.
+IMRECEMTRow storedForm(const IMRECEMTRow& row)
 {
-    try {
-        return write();
-    } catch (const db::DbError& e) {
-        if (cardno.isEmpty() || (!e.message().contains(cardno) && !e.detail().contains(cardno)))
-            throw;
-        throw db::DbError(QString(e.message()).replace(cardno, QStringLiteral("****")),
-                          QString(e.detail()).replace(cardno, QStringLiteral("****")));
-    }
+    IMRECEMTRow r = row;
+    r.CARDNO = cardno::Masked(r.CARDNO);
+    return r;
 }
-
 
 int setOnReceipts(const std::vector<Col>& key, const std::vector<Col>& cols, Audit audit)
 {
@@ -109,44 +103,41 @@ int RIMRECEMT::MaxReceiptNumber(const VisitKey&, const QString& recdat)
 int RIMRECEMT::insertRow(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert(IMRECEMT, db::valuesExcept(row, {"REMARK"}), Audit::Entry);
+    q.insert(IMRECEMT, db::valuesExcept(storedForm(row), {"REMARK"}), Audit::Entry);
     return write(q);
 }
 
 int RIMRECEMT::Insert(const Row& row, const QString& place)
 {
     requireKey("RIMRECEMT.Insert", row, true);
-    return hidingCardNumber(row.CARDNO, [&] { return insertRow(row, place); });
+    return insertRow(row, place);
 }
 
 int RIMRECEMT::InsertWithNextNumber(const Row& row, const QString& place)
 {
     requireKey("RIMRECEMT.InsertWithNextNumber", row, false);
     Row numbered = row;
-    hidingCardNumber(row.CARDNO, [&] {
+    {
         db::SerialScope lock(QStringLiteral("IMRECEMT"), Handling::DN, place);
         RIMRECEMT highest;
         highest.maxReceiptNumber(Handling::DN, row.RECDAT, place);
         numbered.RECNUM = QString::number(db::followingNumber(highest.RECNUM.text(), QStringLiteral("RECNUM")));
         insertRow(numbered, place);
         lock.commit();
-        return 0;
-    });
+    }
     RECNUM.setText(numbered.RECNUM);
     return 0;
 }
 
 int RIMRECEMT::Update(const Row& row)
 {
-    return hidingCardNumber(row.CARDNO, [&] {
-        return setOnReceipts(
-            keyOfRow(row),
-            db::values(row, {"RCPDAT", "RCPTYP", "STATUS", "INSUNO", "RECEID", "PKGCOD", "PKGAMT", "CSTAMT",
-                             "INSAMT", "CADAMT", "PADAMT", "CASAMT", "CARAMT", "ADDTYP", "VANTYP", "VANSEQ",
-                             "CARTYP", "CARDCD", "CARDNO", "CARDNM", "CARDYM", "CARDHB", "CARDAP", "CARDAT",
-                             "JNPYNO", "MEIPCD", "MEIPNM", "MEIPNO", "GAMGNO", "ANSCOD", "ANSMSG", "CUSTCD"}),
-            Audit::Edit);
-    });
+    return setOnReceipts(
+        keyOfRow(row),
+        db::values(storedForm(row), {"RCPDAT", "RCPTYP", "STATUS", "INSUNO", "RECEID", "PKGCOD", "PKGAMT", "CSTAMT",
+                                     "INSAMT", "CADAMT", "PADAMT", "CASAMT", "CARAMT", "ADDTYP", "VANTYP", "VANSEQ",
+                                     "CARTYP", "CARDCD", "CARDNO", "CARDNM", "CARDYM", "CARDHB", "CARDAP", "CARDAT",
+                                     "JNPYNO", "MEIPCD", "MEIPNM", "MEIPNO", "GAMGNO", "ANSCOD", "ANSMSG", "CUSTCD"}),
+        Audit::Edit);
 }
 
 int RIMRECEMT::UpdatePaidAmount(const VisitKey& key, const QString& recdat, const QString& recnum,

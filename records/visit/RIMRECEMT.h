@@ -7,7 +7,7 @@
 // and card payment and the card terminal's approval data. A receipt with DELDAT
 // set is cancelled; MAGDAT/MAGAID is its closing stamp. REMARK holds the
 // terminal's full reply, written by the card payment screen's own statement.
-// CARDNO is stored as passed and never shown in an error message.
+// CARDNO is stored masked (cardno::Masked), whatever a writer passes.
 // clang-format off
 #define IMRECEMT_COLUMNS(X)                                                                                    \
     X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(RECDAT, T8)      \

@@ -529,16 +529,16 @@ void TREQ010F1::bbt_printClick()
         qvs::showMessage(this, r.message());
 }
 
-QList<TREQ010F1::SheetCell> TREQ010F1::exportCells()
+QList<excel::SheetCell> TREQ010F1::exportCells()
 {
-    QList<SheetCell> cells;
+    QList<excel::SheetCell> cells;
     const auto grid = [&cells](const StringGrid* g, int columns) {
         for (int r = 0; r < g->rowCount(); ++r)
             for (int c = 0; c < columns; ++c)
-                cells.append({r + 4, c + 1, g->cells(c, r), false});
+                cells.append({r + 4, c + 1, g->cells(c, r)});
     };
     if (ui->PageControl1->currentIndex() == 1) {
-        cells.append({1, 2, QStringLiteral("사업장별 검진실시현황"), false});
+        cells.append({1, 2, QStringLiteral("사업장별 검진실시현황")});
         grid(ui->AdvStringGrid5, StatusColumns);
         return cells;
     }
@@ -564,21 +564,21 @@ QList<TREQ010F1::SheetCell> TREQ010F1::exportCells()
         }
     }
     if (total != 0) {
-        cells.append({1, 2, QStringLiteral("사업장별 청구자료현황"), false});
+        cells.append({1, 2, QStringLiteral("사업장별 청구자료현황")});
         const QStringList heading = {"검진일자", "주민등록번호", "수진자명", "검진종류",
                                      QStringLiteral("유해인자(%1)").arg(lastCount), "사업장금액"};
         for (int c = 0; c < heading.size(); ++c)
-            cells.append({4, c + 1, heading[c], false});
+            cells.append({4, c + 1, heading[c]});
         for (size_t r = 0; r < rows.size(); ++r) {
             const StatementRow& s = rows[r];
             const QStringList texts = {s.examDate, s.residentNumber, s.name, s.kindText, s.factors, s.amount};
             for (int c = 0; c < texts.size(); ++c)
-                cells.append({int(r) + 5, c + 1, texts[c], c == 5});
+                cells.append({int(r) + 5, c + 1, texts[c]});
         }
         return cells;
     }
     const WorkplaceRow& w = workplaces_[size_t(i)];
-    cells.append({1, 2, QStringLiteral("사업장별 청구자료현황 - ") + w.kindText + u' ' + w.CUSTNM, false});
+    cells.append({1, 2, QStringLiteral("사업장별 청구자료현황 - ") + w.kindText + u' ' + w.CUSTNM});
     grid(ui->AdvStringGrid2, EcShown);
     return cells;
 }
@@ -586,13 +586,10 @@ QList<TREQ010F1::SheetCell> TREQ010F1::exportCells()
 void TREQ010F1::bbt_excelClick()
 {
     hideEditor();
-    const QList<SheetCell> cells = exportCells();
+    const QList<excel::SheetCell> cells = exportCells();
     if (cells.isEmpty())
         return;
-    QList<billing::Cell> sheet;
-    for (const SheetCell& c : cells)
-        sheet.append({c.row, c.col, c.text, c.number});
-    ExportWorkbook(this, [&](const QString& file) { return billing::WriteCells(file, sheet); });
+    ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }
 
 void TREQ010F1::bbt_comparClick()

@@ -4,6 +4,7 @@
 // cancelled, the examination statement printed and the lists exported; the
 // overview of every visit; the charge comparison of two visits with their
 // recalculation.
+#include "app/excel/ExcelExport.h"
 #include "screens/claims/TREQ010F1Rules.h"
 
 #include <QWidget>
@@ -45,12 +46,7 @@ public:
     // The statement rows last built for the print or the export.
     const req010::Statement& statement() const { return statement_; }
     // The cells of the export of the active tab.
-    struct SheetCell {
-        int row, col;
-        QString text;
-        bool number = false;
-    };
-    QList<SheetCell> exportCells();
+    QList<excel::SheetCell> exportCells();
 
 public slots:
     void bbt_SelectClick();

@@ -1,4 +1,6 @@
 #include "screens/claims/TREQ010F1Rules.h"
+
+#include "app/common/Utilities.h"
 #include "app/kit/Format.h"
 #include "platform/core/LocalSettings.h"
 
@@ -104,11 +106,6 @@ QString periodText(const QString& from, const QString& to)
     return fmt::Dashed(from) + QStringLiteral(" ~ ") + fmt::Dashed(to);
 }
 
-QString residentNumberText(const QString& resno)
-{
-    return resno.left(6) + QLatin1Char('-') + resno.mid(6, 7);
-}
-
 QString businessNumberText(const QString& saupno)
 {
     return saupno.left(3) + QLatin1Char('-') + saupno.mid(3, 2) + QLatin1Char('-') + saupno.mid(5, 5);
@@ -125,7 +122,7 @@ StatementRow statementRow(const QString& orddat, const QString& resno, const QSt
 {
     StatementRow r;
     r.examDate = fmt::Dashed(orddat);
-    r.residentNumber = residentNumberText(resno);
+    r.residentNumber = ResidentNoMasked(resno);
     r.name = patnme;
     r.kindText = packageKindText(pkgcod, kinds);
     r.factors = packageNames.join(QStringLiteral("+ "));

@@ -42,8 +42,6 @@ qint64 roundHalfAway(qint64 numerator, qint64 denominator);
 
 // "YYYYMMDD" of the first and last date joined by " ~ ", each "YYYY-MM-DD".
 QString periodText(const QString& from, const QString& to);
-// Characters 1-6, "-", characters 7-13 of a resident registration number.
-QString residentNumberText(const QString& RESNO);
 // Characters 1-3, 4-5 and 6-10 of a business number joined by "-".
 QString businessNumberText(const QString& SAUPNO);
 // The billed party of the statement: name, business number and, when there is one,
@@ -53,7 +51,7 @@ QString billedPartyLine(const QString& CUSTNM, const QString& SAUPNO, const QStr
 // One row of the examination statement, as the statement form prints it.
 struct StatementRow {
     QString examDate;        // "YYYY-MM-DD"
-    QString residentNumber;  // "YYMMDD-NNNNNNN"
+    QString residentNumber;  // masked, "YYMMDD-N******": the statement goes to the workplace
     QString name;
     QString kindText;        // package kind text
     QString factors;         // the visit's package names joined by "+ "

@@ -696,8 +696,7 @@ QList<billing::Cell> TREQ050F1::exportCells()
     const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                           ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
                           (cancelled ? QStringLiteral(" 세금계산서취소내역") : QStringLiteral(" 세금계산서발행내역"));
-    return listSheet(title, rows,
-                     cancelled ? QList<int>{CnReqcnt, CnReqamt, CnTaxamt} : QList<int>{IsReqcnt, IsReqamt, IsTaxamt});
+    return listSheet(title, rows);
 }
 
 void TREQ050F1::bbt_excel2Click()
@@ -705,7 +704,7 @@ void TREQ050F1::bbt_excel2Click()
     const QList<billing::Cell> cells = exportCells();
     if (cells.isEmpty())
         return;
-    ExportWorkbook(this, [&](const QString& file) { return billing::WriteCells(file, cells); });
+    ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }
 
 void TREQ050F1::bbt_infomaClick()

@@ -272,23 +272,23 @@ QList<billing::Cell> statementSheet(const QString& custnm, const QString& saupno
     for (const req010::StatementRow& r : rows) {
         const QStringList texts = {r.examDate, r.residentNumber, r.name, r.kindText, r.factors, r.amount};
         for (int c = 0; c < texts.size(); ++c)
-            cells.append({row, c + 1, texts[c], c == 5});
+            cells.append({row, c + 1, texts[c]});
         total += r.amountValue;
         ++row;
     }
     if (!rows.empty()) {
         cells.append({row, 5, QStringLiteral("합계")});
-        cells.append({row, 6, fmt::Money(total), true});
+        cells.append({row, 6, fmt::Money(total)});
     }
     return cells;
 }
 
-QList<billing::Cell> listSheet(const QString& title, const QList<QStringList>& rows, const QList<int>& numbers)
+QList<billing::Cell> listSheet(const QString& title, const QList<QStringList>& rows)
 {
     QList<billing::Cell> cells = {{1, 4, title}};
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c)
-            cells.append({r + 4, c + 1, rows[r][c], r > 0 && numbers.contains(c)});
+            cells.append({r + 4, c + 1, rows[r][c]});
     return cells;
 }
 

@@ -111,12 +111,12 @@ struct PrintJob {
 PrintJob preparePrint(const PrintRequest& request);
 
 // The statement sheet: title, customer and period lines, the statement's heading
-// in row 5 and its rows from row 6 with the one total row; amounts as numbers.
+// in row 5 and its rows from row 6 with the one total row.
 QList<billing::Cell> statementSheet(const QString& CUSTNM, const QString& SAUPNO, const QString& from,
                                     const QString& to, const std::vector<req010::StatementRow>& rows,
                                     int lastClaimCount);
 // A list sheet: the title in row 1, column 4; the grid's rows (heading first) from
-// row 4, its columns from 1; the number columns without the apostrophe.
-QList<billing::Cell> listSheet(const QString& title, const QList<QStringList>& rows, const QList<int>& numberColumns);
+// row 4, its columns from 1.
+QList<billing::Cell> listSheet(const QString& title, const QList<QStringList>& rows);
 
 }  // namespace req050

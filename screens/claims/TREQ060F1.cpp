@@ -1193,5 +1193,5 @@ void TREQ060F1::bbt_excel2Click()
         name = w ? w->CUSTNM : QString();
     }
     const QList<billing::Cell> cells = req060::ledgerSheet(tab, *grids[tab - 1], from, to, name);
-    ExportWorkbook(this, [&](const QString& file) { return billing::WriteCells(file, cells); });
+    ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }

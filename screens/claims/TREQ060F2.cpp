@@ -205,19 +205,18 @@ namespace {
 struct SheetOfTab {
     int lastCol;
     const char* suffix;
-    QList<int> numbers;
-    bool stripCommas;
+    QList<int> bare;  // amounts written without their thousands separators
 };
 
 const SheetOfTab* req060SheetOf(int tab)
 {
     static const SheetOfTab tabs[] = {
-        {20, " 작성일자별 매출대장", {6, 7, 17, 19, 20}, false},
-        {21, " 입금일자별 매출대장", {5, 6, 7, 8, 9}, true},
-        {8, " 매출대장", {5, 6, 7}, true},
-        {14, " 수납일자별 개인별 매출대장", {5, 6, 7, 8, 9}, true},
-        {12, " 사업장별 입금내역", {7, 8, 9, 10, 11}, true},
-        {7, " (이전)암검진 공단자료등록", {2, 3, 5}, false},
+        {20, " 작성일자별 매출대장", {}},
+        {21, " 입금일자별 매출대장", {5, 6, 7, 8, 9}},
+        {8, " 매출대장", {5, 6, 7}},
+        {14, " 수납일자별 개인별 매출대장", {5, 6, 7, 8, 9}},
+        {12, " 사업장별 입금내역", {7, 8, 9, 10, 11}},
+        {7, " (이전)암검진 공단자료등록", {}},
     };
     return tab >= 1 && tab <= 6 ? &tabs[tab - 1] : nullptr;
 }
@@ -238,15 +237,14 @@ QList<billing::Cell> ledgerSheet(int tab, const StringGrid& grid, const QString&
     const SheetOfTab* s = req060SheetOf(tab);
     if (!s)
         return cells;
-    cells.append({1, 4, ledgerSheetTitle(tab, from, to, workplace), false});
+    cells.append({1, 4, ledgerSheetTitle(tab, from, to, workplace)});
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c <= s->lastCol; ++c) {
             QString text = grid.cells(c, r);
-            const bool number = r > 0 && s->numbers.contains(c);
-            if (number && s->stripCommas)
+            if (r > 0 && s->bare.contains(c))
                 text.remove(QLatin1Char(','));
             if (!text.isEmpty())
-                cells.append({r + 4, c + 1, text, number});
+                cells.append({r + 4, c + 1, text});
         }
     return cells;
 }

@@ -8,14 +8,13 @@
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
+#include "platform/text/OutsideText.h"
 #include "records/master/Counters.h"
 #include "records/master/RIMJUDGQT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPAKGMT.h"
 #include "records/master/RIMPITEMT.h"
 
-#include <QFile>
-#include <xlsxwriter.h>
 
 namespace fpat {
 
@@ -195,7 +194,7 @@ void WriteCancerText(const QString& organ, const QString& code, const QString& t
 ImportFile ReadCancerImport(const QByteArray& bytes)
 {
     ImportFile file;
-    QStringList lines = cp949::decode(bytes).split(u'\n');
+    QStringList lines = outside::decode(bytes).split(u'\n');
     for (QString& l : lines)
         if (l.endsWith(u'\r'))
             l.chop(1);
@@ -211,6 +210,8 @@ ImportFile ReadCancerImport(const QByteArray& bytes)
     if (lines.isEmpty())
         return refuse(1, QStringLiteral("자료가 없습니다."));
     for (int k = 0; k < lines.size(); ++k) {
+        if (const QString bad = outside::unreadableCharacter(lines[k]); !bad.isEmpty())
+            return refuse(k + 1, bad + QStringLiteral(" CSV 텍스트 파일이 아니거나 다른 코드로 저장된 파일입니다."));
         QStringList fields = lines[k].split(u',');
         for (QString& f : fields)
             f = f.trimmed();
@@ -286,27 +287,6 @@ QList<SheetCell> CancerSheet(const StringGrid& grid)
         for (int c = TIMA160F1::CanNumber; c <= TIMA160F1::CanText; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
     return cells;
-}
-
-bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells)
-{
-    return SaveWorkbook(fileName, [&](const QString& temp) {
-        lxw_workbook* book = workbook_new(QFile::encodeName(temp).constData());
-        if (!book)
-            return false;
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-        bool ok = sheet != nullptr;
-        for (const SheetCell& c : cells) {
-            if (!ok)
-                break;
-            if (c.text.isEmpty() || c.row < 1 || c.col < 1)
-                continue;
-            ok = worksheet_write_string(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.col - 1),
-                                        c.text.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
-        }
-        const lxw_error closed = workbook_close(book);
-        return ok && closed == LXW_NO_ERROR;
-    });
 }
 
 }  // namespace fpat

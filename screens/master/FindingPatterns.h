@@ -2,6 +2,7 @@
 // Writes and reads of the two finding-pattern screens that touch several rows or
 // tables, each one call in one transaction; the names their lists show, read
 // once per list; the cancer-pattern import file; and the cells of their sheets.
+#include "app/excel/ExcelExport.h"
 #include "records/exam/RIMCJUGPT.h"
 #include "records/master/RIMJUDGPT.h"
 
@@ -113,10 +114,11 @@ struct ImportLine {
 // The three fields as the check shows them: type name, text, detail text.
 QStringList CheckedFields(const ImportLine& line);
 
-// The import file (code page 949): a header line, then one pattern a line of six
-// comma-separated fields (organ, code, type, type name, text, detail text). Every
-// line is checked before anything is used: a bad one refuses the whole file with
-// its line number in `fault`.
+// The import file (UTF-8 when its bytes are, else code page 949): a header line,
+// then one pattern a line of six comma-separated fields (organ, code, type, type
+// name, text, detail text). Every line is checked before anything is used: one
+// holding a character that is no text (a binary file, another code) or with
+// another number of fields refuses the whole file with its line number in `fault`.
 struct ImportFile {
     QStringList header;
     QList<ImportLine> lines;
@@ -130,11 +132,7 @@ QStringList ImportCancerPatterns(const QList<ImportLine>& lines);
 
 // ---- sheets
 
-struct SheetCell {
-    int row = 0;  // 1-based
-    int col = 0;  // 1-based
-    QString text;
-};
+using excel::SheetCell;
 
 // The pattern list: the title in row 1, column 4; grid row r in sheet row r + 4,
 // grid columns 0 to 15 in columns 1 to 16, then JUGCOD (17), PKGCOD (18) and
@@ -142,7 +140,5 @@ struct SheetCell {
 QList<SheetCell> PatternSheet(const StringGrid& grid);
 // The cancer list: the title in row 1, column 4; grid columns 0 to 4 in 1 to 5.
 QList<SheetCell> CancerSheet(const StringGrid& grid);
-// Every cell as text; false when the workbook could not be written.
-bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
 
 }  // namespace fpat

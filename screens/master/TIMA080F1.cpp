@@ -576,7 +576,7 @@ void TIMA080F1::bbt_excelClick()
     if (ui->PageControl1->currentIndex() != ima080Patterns || ima080Cell(ui->AdvStringGrid1, PatName).isEmpty())
         return;
     const QList<fpat::SheetCell> cells = fpat::PatternSheet(*ui->AdvStringGrid1);
-    ExportWorkbook(this, [&cells](const QString& file) { return fpat::WriteSheet(file, cells); });
+    ExportWorkbook(this, [&cells](const QString& file) { return excel::WriteSheet(file, cells); });
 }
 
 // ---- look-ups

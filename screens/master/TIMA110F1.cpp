@@ -811,7 +811,7 @@ void TIMA110F1::bbt_excel3Click()
 {
     const QString y = year();
     ExportWorkbook(this, [&](const QString& fileName) {
-        return ima110::WriteRuleSheet(fileName, ima110::RuleSheetCells(y));
+        return excel::WriteSheet(fileName, ima110::RuleSheetCells(y));
     });
 }
 

@@ -5,9 +5,7 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMJUDGPT.h"
 
-#include <QFile>
 #include <QHash>
-#include <xlsxwriter.h>
 
 namespace ima110 {
 
@@ -136,25 +134,6 @@ QList<SheetCell> RuleSheetCells(const QString& year)
                 cells.append({4 + i, c + 1, values[c]});
     }
     return cells;
-}
-
-bool WriteRuleSheet(const QString& fileName, const QList<SheetCell>& cells)
-{
-    return SaveWorkbook(fileName, [&](const QString& temp) {
-        lxw_workbook* book = workbook_new(QFile::encodeName(temp).constData());
-        if (!book)
-            return false;
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-        bool ok = sheet != nullptr;
-        for (const SheetCell& c : cells) {
-            if (!ok)
-                break;
-            ok = worksheet_write_string(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.col - 1), c.text.toUtf8().constData(),
-                                        nullptr) == LXW_NO_ERROR;
-        }
-        const lxw_error closed = workbook_close(book);
-        return ok && closed == LXW_NO_ERROR;
-    });
 }
 
 sqlscript::Table RuleScript(const QString& year)

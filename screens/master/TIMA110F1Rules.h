@@ -3,6 +3,7 @@
 // text items, the writes of the rule screen (each one call in one transaction),
 // a workplace's own rule set, and the rule exports (worksheet and scripts).
 #include "app/common/SqlScript.h"
+#include "app/excel/ExcelExport.h"
 #include "records/master/RIMJUDGAT.h"
 
 #include <QList>
@@ -40,19 +41,11 @@ bool AddOwnSet(const QString& EXAMYY, const QString& CUSTCD);
 // deleted, both or neither. False, with nothing written, when the workplace is missing.
 bool RemoveOwnSet(const QString& EXAMYY, const QString& CUSTCD);
 
-// One cell of the rule worksheet, row and column from 1.
-struct SheetCell {
-    int row = 0;
-    int col = 0;
-    QString text;
-};
+using excel::SheetCell;
 
 // The worksheet of every rule of the year of every set: the title in row 1,
 // column 4, the heading in row 3, a rule a row from row 4.
 QList<SheetCell> RuleSheetCells(const QString& EXAMYY);
-// Writes the cells as a workbook of one sheet; false when it cannot be written
-// (an old file of that name then stays).
-bool WriteRuleSheet(const QString& fileName, const QList<SheetCell>& cells);
 
 // The scripts: the default set of the year, then every finding pattern.
 sqlscript::Table RuleScript(const QString& EXAMYY);

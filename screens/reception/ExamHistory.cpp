@@ -31,7 +31,7 @@ HearingChart HearingSeries(const QList<AudiogramRow>& rows)
             const QString v = r.results[i].trimmed();
             bool ok = false;
             const double db = v.toDouble(&ok);
-            if (v.isEmpty() || v == QLatin1String("정상") || !ok)
+            if (v.isEmpty() || v == QStringLiteral("정상") || !ok)
                 continue;
             s << QPointF(i + 1, db);
         }

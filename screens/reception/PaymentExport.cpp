@@ -10,6 +10,6 @@ bool WritePaymentSheets(const QList<PaymentSheet>& sheets, const QString& fileNa
 {
     std::vector<ListPart> parts;
     for (const PaymentSheet& s : sheets)
-        parts.push_back({kit::GridExcelList(s.grid, s.lastColumn + 1), {s.title, s.amountColumns}});
+        parts.push_back({kit::GridExcelList(s.grid, s.lastColumn + 1), {s.title}});
     return WriteListWorkbook(parts, fileName);
 }

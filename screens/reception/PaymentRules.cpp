@@ -392,6 +392,27 @@ EventResult RecordCashCancel(const CashEvent& e)
 namespace {
 
 // The refusals of a card event on the receipt as read (held) inside the transaction.
+// The card columns of a receipt or charge row from the terminal's reply.
+template <class Row>
+void payCardColumns(Row& r, const CardEvent& e)
+{
+    r.VANTYP = QStringLiteral("02");
+    r.VANSEQ = e.reply.VANSEQ;
+    r.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
+    r.CARDNO = e.CARDNO;
+    r.CARDNM = e.reply.CARDNM;
+    r.CARDYM = e.CARDYM;
+    r.CARDHB = e.CARDHB;
+    r.CARDAP = e.reply.CARDAP;
+    r.CARDAT = e.reply.CARDAT;
+    r.MEIPCD = e.reply.MEIPCD;
+    r.MEIPNM = e.reply.MEIPNM;
+    r.MEIPNO = e.reply.MEIPNO;
+    r.GAMGNO = e.reply.GAMGNO;
+    r.ANSCOD = e.reply.ANSCOD;
+    r.ANSMSG = e.reply.ANSMSG;
+}
+
 std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const IMRECEMTRow& stored)
 {
     if (e.cancel && !exists)
@@ -466,23 +487,8 @@ EventResult RecordCardEvent(const CardEvent& e)
     r.CASAMT = e.cancel && !cashStays ? QStringLiteral("0") : payNum(cash);
     r.CARAMT = e.cancel ? QStringLiteral("0") : payNum(e.amount);
     r.ADDTYP = stored.ADDTYP;
-    if (!cashStays) {
-        r.VANTYP = QStringLiteral("02");
-        r.VANSEQ = e.reply.VANSEQ;
-        r.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
-        r.CARDNO = e.CARDNO;
-        r.CARDNM = e.reply.CARDNM;
-        r.CARDYM = e.CARDYM;
-        r.CARDHB = e.CARDHB;
-        r.CARDAP = e.reply.CARDAP;
-        r.CARDAT = e.reply.CARDAT;
-        r.MEIPCD = e.reply.MEIPCD;
-        r.MEIPNM = e.reply.MEIPNM;
-        r.MEIPNO = e.reply.MEIPNO;
-        r.GAMGNO = e.reply.GAMGNO;
-        r.ANSCOD = e.reply.ANSCOD;
-        r.ANSMSG = e.reply.ANSMSG;
-    }
+    if (!cashStays)
+        payCardColumns(r, e);
     if (exists) {
         RIMRECEMT().Update(r);
     } else {
@@ -505,21 +511,7 @@ EventResult RecordCardEvent(const CardEvent& e)
     IMMAGAMTRow m = payChargeOf(r, e.today);
     m.CARAMT = payNum(e.cancel ? -e.amount : e.amount);
     m.RECDAT = e.date;
-    m.VANTYP = QStringLiteral("02");
-    m.VANSEQ = e.reply.VANSEQ;
-    m.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
-    m.CARDNO = e.CARDNO;
-    m.CARDNM = e.reply.CARDNM;
-    m.CARDYM = e.CARDYM;
-    m.CARDHB = e.CARDHB;
-    m.CARDAP = e.reply.CARDAP;
-    m.CARDAT = e.reply.CARDAT;
-    m.MEIPCD = e.reply.MEIPCD;
-    m.MEIPNM = e.reply.MEIPNM;
-    m.MEIPNO = e.reply.MEIPNO;
-    m.GAMGNO = e.reply.GAMGNO;
-    m.ANSCOD = e.reply.ANSCOD;
-    m.ANSMSG = e.reply.ANSMSG;
+    payCardColumns(m, e);
     m.REMARK = e.cancel ? QStringLiteral("카드수납취소자료") : QStringLiteral("카드수납자료");
     RIMMAGAMT charge;
     charge.InsertWithNextOrderNumbers({m});

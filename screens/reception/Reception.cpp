@@ -678,6 +678,19 @@ CancelOutcome CancelVisit(const CancelInput& in)
         out.result = CancelResult::Closed;
         return out;
     }
+    // Claimed or sent on: the cancel would take a visit out from under them.
+    // The insurer's claims: the general and cancer one, or the oral one.
+    const QString crqnum = stored.CRQNUM.text().trimmed(),
+                  urqnum = !stored.URQNUM.text().trimmed().isEmpty() ? stored.URQNUM.text().trimmed()
+                                                                     : stored.TRQNUM.text().trimmed(),
+                  nfilnm = stored.NFILNM.text().trimmed();
+    if (!crqnum.isEmpty() || !urqnum.isEmpty() || (!nfilnm.isEmpty() && !in.inFileAccepted)) {
+        out.result = !crqnum.isEmpty()   ? CancelResult::WorkplaceClaim
+                     : !urqnum.isEmpty() ? CancelResult::InsurerClaim
+                                         : CancelResult::InTransmissionFile;
+        out.holder = !crqnum.isEmpty() ? crqnum : !urqnum.isEmpty() ? urqnum : nfilnm;
+        return out;
+    }
     if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0) {
         out.result = CancelResult::Paid;
         return out;

@@ -136,11 +136,17 @@ struct CancelInput {
     QString today;
     QString INSUNO, PKGCOD, CUSTCD, RCPTYP;
     qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, PADAMT = 0, IADAMT = 0;
+    // The clerk was told the visit is in a transmission file and goes on all the same.
+    bool inFileAccepted = false;
 };
-enum class CancelResult { Cancelled, Closed, Paid, NotFound };
+// A visit in a workplace claim or an insurer claim is refused until that claim
+// is cancelled; one written into a transmission file is cancelled only once the
+// clerk, told the file must be made again, goes on.
+enum class CancelResult { Cancelled, Closed, WorkplaceClaim, InsurerClaim, InTransmissionFile, Paid, NotFound };
 struct CancelOutcome {
     CancelResult result = CancelResult::NotFound;
     QString ORDDAT;  // the examination date the cancel acted on
+    QString holder;  // the claim number or the transmission file's name that stands in the way
 };
 bool IsClosed(const VisitDay& key);
 CancelOutcome CancelVisit(const CancelInput& in);

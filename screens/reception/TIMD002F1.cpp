@@ -395,10 +395,12 @@ void TIMD002F1::bbt_excelClick()
                               imd002ComboName(ui->cbx_sbk) + u' ' + imd002ComboName(ui->cbx_typ) + u' ' +
                               imd002ComboName(ui->cbx_knd) + u' ' + imd002ComboName(ui->cbx_seq) + u' ' +
                               ui->pn_cst->text() + u' ' + QStringLiteral(" 예약현황");
-        ExportListToExcel(this, report::RowSource::fromGrid(*grid1_), ListSheet{title, {}});
+        ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid1_), {LstResno}),
+                          ListSheet{title});
     } else if (tab == 1) {
         const QString title = ui->pn_cst->text() + u' ' + imd002ComboName(ui->cbx_knd) + QStringLiteral(" 현황");
-        ExportListToExcel(this, report::RowSource::fromGrid(*grid2_), ListSheet{title, {}});
+        ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid2_), {EmpResno}),
+                          ListSheet{title});
     }
 }
 
@@ -427,6 +429,13 @@ void TIMD002F1::LoadFile(const QString& path)
         bulk::ReadFieldFile(path, employees ? bulk::kEmployeeFields : bulk::kConversionFields);
     if (!file.ok) {
         qvs::showError(this, file.error);
+        return;
+    }
+    // A file of no line or of its header line alone: nothing to list, said as such.
+    if (std::none_of(file.lines.begin() + std::min<qsizetype>(file.lines.size(), 1), file.lines.end(),
+                     [](const QStringList& l) { return !l.join(QString()).isEmpty(); })) {
+        status({});
+        qvs::showMessage(this, QStringLiteral("파일에 불러올 자료가 없습니다.\r\n\r\n") + path);
         return;
     }
     g->setRowCount(std::max<qsizetype>(file.lines.size(), 2));
@@ -743,15 +752,17 @@ void TIMD002F1::bbt_printClick()
                                  grid1_->cells(LstExmseq, row),
                                  grid1_->cells(LstKeyOrddat, row)};
         const rprint::PrintData data = imd002::GatherListedRow(listed, ui->pn_cst->text(), OPENNO);
+        QList<report::OutputResult> sent;
         for (const report::Document& doc : imd002::ListedPages(data, ticked)) {
             report::Output out;
             out.preview = preview;
             out.parent = this;
             out.jobName = listed.PATNME;
-            out.run(doc);
+            sent << out.run(doc);
         }
-        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + listed.PATNME + u'(' +
-               listed.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(listed.ORDDAT) +
-               QStringLiteral(" 예약 자료가 인쇄 되었습니다."));
+        status(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
+                                      listed.PATNME + u'(' + listed.PATNUM + QStringLiteral(") 님의") +
+                                      fmt::Dashed(listed.ORDDAT) + QStringLiteral(" 예약"),
+                                  sent));
     }
 }

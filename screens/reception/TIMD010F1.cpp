@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDate>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMdiArea>
@@ -220,6 +221,11 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             ui->mm_remark->appendPlainText(QStringLiteral("타병원 1차검진함"));
     });
     connect(ui->cbx_exmknd, &QComboBox::currentIndexChanged, this, [this] { applyKindRule(); });
+    // "금일" ticked: the examination date is today; unticked: the visit's stored day.
+    connect(ui->cbx_today, &QCheckBox::clicked, this, [this](bool today) {
+        const QDate stored = QDate::fromString(ui->pn_orddat->text(), "yyyy-MM-dd");
+        ui->dtp_orddat->setDate(today || !stored.isValid() ? QDate::currentDate() : stored);
+    });
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD010F1::bbt_SelectClick);
     connect(ui->bbt_patno, &QPushButton::clicked, this, &TIMD010F1::bbt_patnoClick);
     connect(ui->ed_patnum, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_patnoClick);
@@ -342,6 +348,15 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 }
 
 TIMD010F1::~TIMD010F1() = default;
+
+void TIMD010F1::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The visit form: left of the day lists, above the amount tabs.
+    const QPoint at = event->position().toPoint();
+    if (at.x() < ui->PageControl2->x() && at.y() > ui->dtp_exmdat->y() - 4 && at.y() < ui->PageControl1->y())
+        ui->cbx_today->setVisible(!ui->cbx_today->isVisible());
+    QWidget::mouseDoubleClickEvent(event);
+}
 
 TIMD010F1* TIMD010F1::instance() { return g_desk; }
 
@@ -834,6 +849,11 @@ void TIMD010F1::onCustypChanged()
     setAmount("ned_padamt", double(b.padamt));
     setAmount("ned_cadamt", double(b.cadamt));
     setAmount("ned_rptamt", double(b.rptamt));
+    showPaidAmounts();
+}
+
+void TIMD010F1::showPaidAmounts()
+{
     RIMRECEMT r;
     if (r.SumPaidReceipts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {}, {}) > 0) {
         const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
@@ -972,7 +992,8 @@ void TIMD010F1::bbt_SelectClick()
         }
     }
     LoadVisit();
-    VisitListRefresh();
+    // Every list of the day as stored now, payments made elsewhere included.
+    FullRefresh();
 }
 
 void TIMD010F1::bbt_clearClick()

@@ -142,6 +142,8 @@ public:
 protected:
     // Connects the hospital-system link at the linked site.
     void showEvent(QShowEvent* event) override;
+    // A double click on the visit form (beside its controls) shows or hides "금일".
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 public slots:
     void bbt_SelectClick();
@@ -191,6 +193,8 @@ private:
     void preparePackageDialog(QDialog* d);
     void showPreviousJudgement(int row);
     void onCustypChanged();
+    // The visit's paid cash and card sums, what it received and what is left.
+    void showPaidAmounts();
     void onCancerChanged();
     void onSleepChanged();
     void onGynaecologyChanged(int id);

@@ -358,16 +358,39 @@ void TIMD010F1::bbt_cancelClick()
     if (in.PKGCOD.isEmpty())
         return refuse(QStringLiteral("패키지 정보가 없습니다."), nullptr);
     rcpt::CancelOutcome out;
-    try {
-        kit::BusyCursor busy;
-        out = rcpt::CancelVisit(in);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
-        return;
+    for (;;) {
+        try {
+            kit::BusyCursor busy;
+            out = rcpt::CancelVisit(in);
+        } catch (const db::DbError& e) {
+            qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
+            return;
+        }
+        if (out.result != rcpt::CancelResult::InTransmissionFile || in.inFileAccepted)
+            break;
+        if (!qvs::askWarning(this, QStringLiteral("공단전송파일(") + out.holder + QStringLiteral(")에 담긴 자료입니다.") +
+                                       actBreak + word +
+                                       QStringLiteral(" 취소 후 공단전송자료생성에서 그 사업장의 파일을 다시 "
+                                                      "만드셔야 합니다.") +
+                                       actBreak + QStringLiteral("취소하시겠습니까?")))
+            return;
+        in.inFileAccepted = true;
     }
     switch (out.result) {
     case rcpt::CancelResult::Closed:
         qvs::showMessage(this, closed);
+        return;
+    case rcpt::CancelResult::WorkplaceClaim:
+        qvs::showMessage(this, QStringLiteral("사업장청구(") + out.holder + QStringLiteral(")된 자료입니다.") + actBreak +
+                                   QStringLiteral("사업장청구를 취소하신 후 ") + word +
+                                   QStringLiteral(" 취소를 하실 수 있습니다."));
+        return;
+    case rcpt::CancelResult::InsurerClaim:
+        qvs::showMessage(this, QStringLiteral("공단청구(") + out.holder + QStringLiteral(")된 자료입니다.") + actBreak +
+                                   QStringLiteral("공단청구를 취소하신 후 ") + word +
+                                   QStringLiteral(" 취소를 하실 수 있습니다."));
+        return;
+    case rcpt::CancelResult::InTransmissionFile:
         return;
     case rcpt::CancelResult::Paid:
         qvs::showMessage(this, QStringLiteral("수납내역이 있습니다.") + actBreak + QStringLiteral("수납 취소를 하신 후 ") +
@@ -414,5 +437,13 @@ void TIMD010F1::bbt_recsavClick()
     panel("pn_exmseq", ui->cbx_exmseq->currentText().section(QLatin1Char(' '), 1));
     d->exec();
     delete d;
-    LoadDaySummary(InquiryDate);
+    // What the dialog paid or cancelled shows at once: the visit's paid amounts and
+    // receipts, and the examinee's rows in the day's lists with the day's totals.
+    if (CurPatnum.isEmpty()) {
+        LoadDaySummary(InquiryDate);
+        return;
+    }
+    showPaidAmounts();
+    LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
+    SavedVisitRefresh(CurPatnum);
 }

@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -125,6 +126,7 @@ TIMD011F1::TIMD011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD011F1)
     ui->ed_progcd->installEventFilter(this);
     ui->ed_class3->installEventFilter(this);
     ui->Panel36->installEventFilter(this);
+    ui->me_resno->installEventFilter(this);
     connect(ui->bbt_patnum, &QPushButton::clicked, this, &TIMD011F1::bbt_patnumClick);
 }
 
@@ -151,6 +153,9 @@ bool TIMD011F1::eventFilter(QObject* watched, QEvent* e)
         Panel36DblClick();
         return true;
     }
+    if (watched == ui->me_resno && (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn))
+        resnoLeftByClick_ =
+            e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -303,6 +308,9 @@ void TIMD011F1::me_resnoExit()
     }
     const QChar c = d.at(6);
     ui->me_bitdat->setText((c == u'3' || c == u'4' ? QStringLiteral("20") : QStringLiteral("19")) + d.left(6));
+    // Leaving by Enter or Tab goes on to the birth date; a click elsewhere keeps its edit.
+    if (resnoLeftByClick_)
+        return;
     ui->me_bitdat->setFocus();
     ui->me_bitdat->selectAll();
 }

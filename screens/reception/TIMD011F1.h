@@ -52,4 +52,6 @@ private:
 
     std::unique_ptr<Ui::TIMD011F1> ui;
     QString residentNumber_;
+    // The resident number edit was left by a click into another control, which keeps the focus.
+    bool resnoLeftByClick_ = false;
 };

@@ -1,5 +1,7 @@
 #include "screens/reception/TIMD015F2.h"
 
+#include "app/common/Utilities.h"
+#include "app/kit/Institution.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Form.h"
@@ -97,10 +99,10 @@ void rcpDaily(Form& form)
     rcpValue(b, "ql_recam7", 324, 648, false);
     b.addLabel(QStringLiteral("ql_signtp"), {325, 669, 80, 20}, QStringLiteral("전자"), rcpPx(16, true))
         .setAlign(Align::Center);
-    b.addLabel(QStringLiteral("ql_stars1"), {407, 27, 80, 30}, QStringLiteral("****"), rcpPx(27, true))
+    b.addLabel(QStringLiteral("ql_stars1"), {407, 27, 80, 30}, QString(), rcpPx(27, true))
         .setAlign(Align::Center);
     b.addLabel(QStringLiteral("ql_telnum"), {250, 608, 400, 20}, QString(), rcpPx(16, true)).setAlign(Align::Center);
-    b.addLabel(QStringLiteral("ql_stars2"), {710, 682, 100, 24}, QStringLiteral("********"), rcpPx(19, true))
+    b.addLabel(QStringLiteral("ql_stars2"), {710, 682, 100, 24}, QString(), rcpPx(19, true))
         .setAlign(Align::Center);
     for (const char* off : {"ql_conam5", "ql_exmam5", "ql_conam6", "ql_exmam6", "ql_recnum", "ql_recnum4", "ql_trndat7"})
         b.addLabel(QString::fromLatin1(off), {0, 0, 60, 16}).setEnabled(false);
@@ -186,8 +188,6 @@ void rcpPeriod(Form& form)
 
 }  // namespace
 
-QString InstitutionTelephone() { return qvs::Config::value(QStringLiteral("Site/Telephone")).trimmed(); }
-
 std::unique_ptr<Form> makeReceiptForm()
 {
     auto form = std::make_unique<Form>(QStringLiteral("TIMD015F2"));
@@ -215,15 +215,17 @@ void FillDailyReceipt(Form& form, const DailyValues& v)
     both("ql_patno5", "ql_patno6", v.patnum);
     both("ql_orddt5", "ql_orddt6", v.payDate);
     both("ql_prndt5", "ql_prndt6", v.printDate);
-    both("ql_resno5", "ql_resno6", v.resno);
+    both("ql_resno5", "ql_resno6", ResidentNoMasked(v.resno));
     both("ql_rectp5", "ql_rectp6", v.payForm);
     both("ql_pkgam5", "ql_pkgam6", v.chargeTotal);
     both("ql_indam5", "ql_indam6", v.toCollect);
     both("ql_recam5", "ql_recam6", v.received);
     both("ql_exmkn5", "ql_exmkn6", v.kind);
     both("ql_prnip1", "ql_prnip2", v.editIp);
+    form.setText(QStringLiteral("ql_stars1"), v.institution);
+    form.setText(QStringLiteral("ql_stars2"), v.institution);
     form.setText(QStringLiteral("ql_telnum"),
-                 QStringLiteral("※ 결과 확인은 7일 후 문의 ( ☎ ") + InstitutionTelephone() + QStringLiteral(" )"));
+                 QStringLiteral("※ 결과 확인은 7일 후 문의 ( ☎ ") + kit::InstitutionTelephone() + QStringLiteral(" )"));
     if (v.cardGroups) {
         const QString card[] = {v.cardnm, v.cardno, v.cardym, v.gamgno, v.cardap, v.cardhb, v.ansmsg};
         for (int i = 0; i < 7; ++i) {

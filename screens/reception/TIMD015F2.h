@@ -16,7 +16,8 @@ namespace receipt {
 
 std::unique_ptr<report::Form> makeReceiptForm();
 
-// What both copies of the daily receipt show.
+// What both copies of the daily receipt show; the resident number is given
+// whole and printed masked, as the examinee takes the receipt away.
 struct DailyValues {
     QString patnme, patnum, payDate, printDate, resno, payForm;
     QString chargeTotal, toCollect, received, kind, editIp;
@@ -27,6 +28,8 @@ struct DailyValues {
     // amount and form are the card's (empty: the amount received and the form).
     bool saleBlock = false;
     QString saleAmount, saleForm;
+    // The institution's name, the receipt's title and foot (kit::InstitutionName).
+    QString institution;
 };
 
 // Empties every label of the daily receipt, then fills it; only the daily
@@ -38,9 +41,6 @@ struct PeriodValues {
 };
 // The period list's rows below its heading, total rows included, are the detail lines.
 void FillPeriodReport(report::Form& form, const PeriodValues& v, const report::RowSource& periodRows);
-
-// The institution's telephone of the receipts ([Site] Telephone).
-QString InstitutionTelephone();
 
 }  // namespace receipt
 

@@ -624,11 +624,14 @@ bool TIMD020F1::WriteWorkbook(const QString& fileName) const
         return excel::WriteSheet(fileName, imd020::QuestionnaireSheet(lines1_[row - 1]));
     }
     std::vector<ListPart> parts;
-    parts.push_back({kit::GridExcelList(g, shown[std::clamp(tab, 0, 3)]), ListSheet{ExcelTitle(), {}}});
+    report::RowSource rows = kit::GridExcelList(g, shown[std::clamp(tab, 0, 3)]);
+    if (g == grid1_)
+        rows = WithResidentsMasked(rows, {StResno});
+    parts.push_back({rows, ListSheet{ExcelTitle()}});
     if (tab == 3) {
         QString second = ExcelTitle();
         second.replace(QStringLiteral(" 유해인자별 인원현황 "), QStringLiteral(" 검사그룹별 인원현황 "));
-        parts.push_back({kit::GridExcelList(grid6_, ExamineeColumns), ListSheet{second, {}}});
+        parts.push_back({kit::GridExcelList(grid6_, ExamineeColumns), ListSheet{second}});
     }
     return WriteListWorkbook(parts, fileName);
 }

@@ -389,7 +389,8 @@ bool TIMD060F1::WriteWorkbook(const QString& fileName) const
         return false;
     if (ui->PageControl1->currentIndex() == ResultTab)
         return WriteResultWorkbook(fileName);
-    return WriteListWorkbook(kit::GridExcelList(g, VsRemark), ListSheet{ExcelTitle(), {}}, fileName);
+    return WriteListWorkbook(WithResidentsMasked(kit::GridExcelList(g, VsRemark), {VsResno}), ListSheet{ExcelTitle()},
+                             fileName);
 }
 
 void TIMD060F1::bbt_excelClick()

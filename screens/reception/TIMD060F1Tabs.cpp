@@ -269,7 +269,7 @@ bool TIMD060F1::WriteResultWorkbook(const QString& fileName) const
     for (int c = 0; c < heading.size(); ++c)
         shown << c;
     src.setShownColumns(shown);
-    return WriteListWorkbook(src, ListSheet{ExcelTitle(), {}}, fileName);
+    return WriteListWorkbook(WithResidentsMasked(src, {RsResno}), ListSheet{ExcelTitle()}, fileName);
 }
 
 // ---- Visits of the item and package tabs ----

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -98,6 +99,7 @@ void TIMD071F1::ed_cardtxChange()
 
 void TIMD071F1::bbt_SelectClick()
 {
+    keptCard_ = {};
     ui->ed_cardno->clear();
     ui->ed_cardym->clear();
     ui->cbx_cardhb->setCurrentIndex(0);
@@ -129,7 +131,9 @@ void TIMD071F1::bbt_SelectClick()
     ui->pn_anscod->setText(r.ANSCOD.text());
     ui->pn_ansmsg->setText(r.ANSMSG.text());
     if (r.RCPTYP.text() != QLatin1String("N")) {
-        ui->ed_cardno->setText(r.CARDNO.text());
+        // A receipt keeps the masked number only (an older one may hold it whole):
+        // a cancel reads the card again.
+        ui->ed_cardno->setText(card::MaskCardNumber(r.CARDNO.text()));
         ui->ed_cardym->setText(r.CARDYM.text());
     }
 }
@@ -160,7 +164,7 @@ void TIMD071F1::bbt_signclClick()
 {
     const std::shared_ptr<card::Terminal> terminal = card::currentTerminal();
     if (!terminal) {
-        qvs::showMessage(this, QStringLiteral("카드 단말기가 설정되지 않았습니다."));
+        qvs::showMessage(this, card::NotConfiguredMessage());
         return;
     }
     ui->lb_sign->setText(QStringLiteral(" 싸인을 해주세요 "));
@@ -169,11 +173,29 @@ void TIMD071F1::bbt_signclClick()
         return;
     if (ui->cbx_cardhb->currentText().toInt() < 2)
         ui->cbx_cardhb->setCurrentIndex(0);
+    // The card the terminal has already, shown masked, is asked again as it was read.
+    Card read{ui->ed_cardno->text().trimmed(), ui->ed_cardtx->text(), ui->pn_cardtp->text()};
+    if (!keptCard_.number.isEmpty() && read.number == card::MaskCardNumber(keptCard_.number)) {
+        read.number = keptCard_.number;
+        if (read.reader.trimmed().isEmpty()) {
+            read.reader = keptCard_.reader;
+            read.kind = keptCard_.kind;
+        }
+    }
+    // A masked number (a paid receipt's) cannot be sent: a cancel reads the card again.
+    if (read.kind != QLatin1String("S") && read.number.contains(u'*')) {
+        ui->lb_sign->hide();
+        qvs::showMessage(this, QStringLiteral("카드번호가 없습니다.") + QStringLiteral("\r\n\r\n") +
+                                   QStringLiteral("카드를 다시 읽히거나 카드번호를 입력하십시오."));
+        ui->ed_cardtx->setFocus();
+        ui->ed_cardtx->selectAll();
+        return;
+    }
     card::RequestInput in;
     in.cancel = cancelling();
-    in.entryKind = ui->pn_cardtp->text();
-    in.readerText = ui->ed_cardtx->text();
-    in.cardNumber = ui->ed_cardno->text();
+    in.entryKind = read.kind;
+    in.readerText = read.reader;
+    in.cardNumber = read.number;
     in.expiry = ui->ed_cardym->text();
     in.installment = ui->cbx_cardhb->currentText();
     in.amount = qint64(ui->ned_recamt->Value());
@@ -200,6 +222,13 @@ void TIMD071F1::bbt_signclClick()
     }
     request_ = request;
     signDataLen_ = int(request.size());
+    // The terminal has the card: the reader box is emptied and the number shown masked.
+    keptCard_ = read;
+    {
+        const QSignalBlocker quiet(ui->ed_cardtx);
+        ui->ed_cardtx->clear();
+    }
+    ui->ed_cardno->setText(card::MaskCardNumber(read.number));
     ui->lb_sign->setText(QStringLiteral(" 승인을 해주세요 "));
     ui->bbt_recsav->setEnabled(true);
 }
@@ -245,7 +274,7 @@ void TIMD071F1::bbt_recsavClick()
         return;
     const std::shared_ptr<card::Terminal> terminal = card::currentTerminal();
     if (!terminal) {
-        qvs::showMessage(this, QStringLiteral("카드 단말기가 설정되지 않았습니다."));
+        qvs::showMessage(this, card::NotConfiguredMessage());
         return;
     }
     pay::CardEvent ev;
@@ -255,7 +284,9 @@ void TIMD071F1::bbt_recsavClick()
     ev.date = ui->dtp_recdat->date().toString(QStringLiteral("yyyyMMdd"));
     ev.today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     ev.amount = amount;
-    ev.CARDNO = ui->ed_cardno->text().trimmed();
+    // Only the masked number is stored, also where the VAN's reply repeats it.
+    const QString whole = keptCard_.number;
+    ev.CARDNO = card::MaskCardNumber(whole.isEmpty() ? ui->ed_cardno->text() : whole);
     ev.CARDYM = ui->ed_cardym->text().trimmed();
     ev.CARDHB = ui->cbx_cardhb->currentText();
     ev.seen = seen_;
@@ -272,6 +303,8 @@ void TIMD071F1::bbt_recsavClick()
             terminal->close();
             cardPump();
             answered = card::ParseReply(replyText, cancel);
+            if (!whole.isEmpty())
+                answered->text.replace(whole, ev.CARDNO);
             return *answered;
         });
     } catch (const card::TerminalError& e) {
@@ -281,7 +314,7 @@ void TIMD071F1::bbt_recsavClick()
         // The VAN may have approved: the user is told, and that nothing was stored.
         if (answered && answered->approved())
             qvs::showMessage(this, QStringLiteral("정상승인 : ") + answered->ANSMSG);
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
     if (!run.reply) {

@@ -47,8 +47,15 @@ private:
     void setApprovalPanels(const card::Reply& r, const QString& amount);
     bool cancelling() const;
 
+    // The card as read for the request: the whole number, the reader text and the
+    // entry kind. Kept in memory only, for a second signature request.
+    struct Card {
+        QString number, reader, kind;
+    };
+
     std::unique_ptr<Ui::TIMD071F1> ui;
     QByteArray request_;  // kept from the signature request until it is sent
+    Card keptCard_;
     int signDataLen_ = 0;
     pay::Seen seen_;
     bool shown_ = false;

@@ -1,6 +1,7 @@
 #include "screens/reception/TIMD100F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Institution.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD100F1.h"
 
@@ -599,8 +600,7 @@ void TIMD100F1::bbt_excelClick()
     if (name.isEmpty() || grid5_->currentRow() < 1 || grid5_->cells(GrpName, grid5_->currentRow()).isEmpty())
         return;
     const QList<PaymentSheet> sheets = {
-        PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8,
-                     {3, 4, 5, 6}}};
+        PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8}};
     kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });
     busy.release();
@@ -615,15 +615,12 @@ void TIMD100F1::bbt_printClick()
     v.workplace = grid1_->cells(ListName, wrow).trimmed();
     const QString cust = grid1_->cells(ListCode, wrow).trimmed();
     v.date = fee::SheetDate(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    RIMOCODMT hos;
-    if (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
-        v.institution = hos.DTLNME.text();
+    v.institution = kit::InstitutionName();
     RIMCUSTMT c;
     if (c.SelectByKey(cust, QStringLiteral("1")) > 0)
         v.address = fee::AddressLine(c.ADDRS1.text(), c.ADDRS2.text(), c.TELNO1.text(), c.FAXSNO.text());
     v.grandTotal = ui->pn_totamt->text();
     v.motto = qvs::Config::value(QStringLiteral("Site/Motto"));
-    v.coverName = qvs::Config::value(QStringLiteral("Site/InstitutionName"));
     std::vector<fee::SheetGroup> groups;
     for (int r = 1; r <= grid5_->rowCount() - 2; ++r) {
         RIMESTIMT items;

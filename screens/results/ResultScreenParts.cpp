@@ -6,7 +6,6 @@
 #include "records/exam/RIMEXAMMT.h"
 #include "app/excel/ListExport.h"
 #include "platform/grid/StringGrid.h"
-#include "platform/report/RowSource.h"
 #include "records/master/RIMOCODMT.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
@@ -70,30 +69,17 @@ void FillCodeCombo(QComboBox* combo, const QString& group, const QString& order)
     combo->setCurrentIndex(0);
 }
 
-bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title, const QString& fileName)
+bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title, const QString& fileName,
+                    const QList<int>& residentColumns)
 {
-    QList<QStringList> rows;
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c <= lastColumn; ++c)
-            cells << grid.cells(c, r);
-        rows << cells;
-    }
-    QStringList heading;
-    for (int c = 0; c <= lastColumn; ++c)
-        heading << grid.cells(c, 0);
-    report::RowSource src = report::RowSource::fromRows(rows, heading);
-    QList<int> shown;
-    for (int c = 0; c <= lastColumn; ++c)
-        shown << c;
-    src.setShownColumns(shown);
-    return WriteListWorkbook(src, {title, {}}, fileName);
+    return WriteListWorkbook(WithResidentsMasked(kit::GridExcelList(&grid, lastColumn + 1), residentColumns), {title},
+                             fileName);
 }
 
-void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title)
+void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title, const QList<int>& residentColumns)
 {
     ExportWorkbook(grid->window(), [&](const QString& fileName) {
-        return WriteGridSheet(*grid, lastColumn, title, fileName);
+        return WriteGridSheet(*grid, lastColumn, title, fileName, residentColumns);
     });
 }
 

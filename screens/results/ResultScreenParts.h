@@ -79,10 +79,11 @@ private:
 void FillCodeCombo(QComboBox* combo, const QString& group, const QString& order = QStringLiteral("COD"));
 
 // The grid's rows from its header row on, columns 0 to lastColumn, each as text,
-// under the title in row 1, column 4; grid row r in sheet row r + 4. False when
-// the workbook could not be written.
-bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title, const QString& fileName);
+// under the title in row 1, column 4; grid row r in sheet row r + 4; the resident
+// numbers of `residentColumns` masked. False when the workbook could not be written.
+bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title, const QString& fileName,
+                    const QList<int>& residentColumns = {});
 // Asks for the file and writes it; "Excel을 찾을수 없습니다." when it cannot be written.
-void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title);
+void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title, const QList<int>& residentColumns = {});
 
 }  // namespace results

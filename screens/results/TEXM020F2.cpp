@@ -1,5 +1,7 @@
 #include "screens/results/TEXM020F2.h"
 
+#include "app/common/Utilities.h"
+
 #include <QFileInfo>
 #include "platform/report/RowSource.h"
 
@@ -136,7 +138,7 @@ std::unique_ptr<report::Form> MakeRegister(const RegisterHeading& h, const QList
         f.setText(QStringLiteral("ql_seqnum"), QString::number(p.row + 1));
         f.setLines(QStringLiteral("qm_patnme"), {d.PATNME, d.PATNUM});
         f.setLines(QStringLiteral("qm_exmknd"), {d.kindText});
-        f.setLines(QStringLiteral("qm_resno"), {d.resno});
+        f.setLines(QStringLiteral("qm_resno"), {ResidentNoMasked(d.resno)});  // the workplace's copy
         f.setLines(QStringLiteral("qm_orddat"), {d.orddat});
         f.setLines(QStringLiteral("qm_jugnme"), d.findingLines);
         f.setLines(QStringLiteral("qm_telno1"), {d.TELNO1, d.TELNO2});

@@ -164,7 +164,7 @@ void TJUG020F1::bbt_excelClick()
     const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                           ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
                           QStringLiteral(" 판정현황");
-    results::ExportGridSheet(grid_, JgSeq, title);
+    results::ExportGridSheet(grid_, JgSeq, title, {JgResno});
 }
 
 void TJUG020F1::bbt_cstClick()

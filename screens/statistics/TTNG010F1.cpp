@@ -203,7 +203,10 @@ QString TTNG010F1::SheetTitle() const
 QList<excel::SheetCell> TTNG010F1::SheetCells() const
 {
     const StringGrid& g = *activeGrid();
-    return tng::GridSheet(SheetTitle(), g, 0, 0, g.colCount() - 1, 4, 1);
+    QList<excel::SheetCell> cells = tng::GridSheet(SheetTitle(), g, 0, 0, g.colCount() - 1, 4, 1);
+    if (&g == ui->AdvStringGrid4)  // the workplace's cost list, every row a person
+        excel::MaskResidents(cells, CoResidentNo + 1, 4);
+    return cells;
 }
 
 void TTNG010F1::bbt_excelClick()

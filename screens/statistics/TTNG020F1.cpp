@@ -144,12 +144,7 @@ QString TTNG020F1::SheetTitle() const
 
 QList<excel::SheetCell> TTNG020F1::SheetCells() const
 {
-    const StringGrid& g = *ui->AdvStringGrid1;
-    QList<excel::SheetCell> cells = tng::GridSheet(SheetTitle(), g, 0, 0, IcPairs, 4, 1);
-    // The counts of the item rows are numbers; number, name and headings text.
-    for (excel::SheetCell& c : cells)
-        c.number = c.row >= 5 && c.col >= IcRound1 + 1;
-    return cells;
+    return tng::GridSheet(SheetTitle(), *ui->AdvStringGrid1, 0, 0, IcPairs, 4, 1);
 }
 
 void TTNG020F1::bbt_excelClick()

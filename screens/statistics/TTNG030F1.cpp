@@ -275,15 +275,23 @@ QString TTNG030F1::SheetTitle() const
 
 QList<excel::SheetCell> TTNG030F1::SheetCells() const
 {
-    if (const StringGrid* q = questionnaireGrid())
-        return tng::GridSheet(SheetTitle(), *q, 0, 0, q->colCount() - 1, 4, 1);
+    // The workplace's lists: the resident numbers masked below the headings.
+    if (const StringGrid* q = questionnaireGrid()) {
+        QList<excel::SheetCell> cells = tng::GridSheet(SheetTitle(), *q, 0, 0, q->colCount() - 1, 4, 1);
+        const int residentColumn = 4;  // "주민번호" of every questionnaire sheet
+        excel::MaskResidents(cells, residentColumn + 1, 5);
+        return cells;
+    }
     const StringGrid& g = *ui->AdvStringGrid1;
     // Up to the last column with a heading: the spare columns stay out of the sheet.
     int last = g.colCount() - 1;
     while (last > ExOrddt2 && g.cells(last, 0).isEmpty() && g.cells(last, 1).isEmpty())
         --last;
     const bool codes = ui->cbx_codtyp->isChecked();
-    return tng::GridSheet(SheetTitle(), g, codes ? 0 : 1, 1, last, codes ? 4 : 3, 0);
+    const int rowOffset = codes ? 4 : 3;
+    QList<excel::SheetCell> cells = tng::GridSheet(SheetTitle(), g, codes ? 0 : 1, 1, last, rowOffset, 0);
+    excel::MaskResidents(cells, ExResno, kHeadingRows + rowOffset);
+    return cells;
 }
 
 void TTNG030F1::bbt_excelClick()
@@ -294,7 +302,7 @@ void TTNG030F1::bbt_excelClick()
     if (g->cells(ExOrddat, qMax(firstData, g->currentRow())).isEmpty())
         return;
     if (!q && ui->cbx_exctyp->isChecked()) {
-        ExportGridToExcel(g, SheetTitle());
+        ExportGridToExcel(g, SheetTitle(), {ExResno});
         return;
     }
     const QList<excel::SheetCell> cells = SheetCells();

@@ -299,12 +299,7 @@ QList<excel::SheetCell> TTNG050F1::SheetCells() const
 {
     const int tab = ui->PageControl1->currentIndex();
     const StringGrid& g = *activeGrid();
-    QList<excel::SheetCell> cells =
-        tng::GridSheet(SheetTitle(), g, tab <= 1 ? 0 : 1, 0, g.colCount() - 1, 4, 1);
-    // Number and label are text; the figures of the first two lists are numbers.
-    for (excel::SheetCell& c : cells)
-        c.number = tab <= 1 && c.row >= 4 + kHeadingRows && c.col >= 3;
-    return cells;
+    return tng::GridSheet(SheetTitle(), g, tab <= 1 ? 0 : 1, 0, g.colCount() - 1, 4, 1);
 }
 
 void TTNG050F1::bbt_excelClick()

@@ -1,5 +1,7 @@
 #include "screens/statistics/TTNG060F1.h"
 
+#include "app/common/Utilities.h"
+
 #include <QDate>
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
@@ -168,7 +170,10 @@ QList<excel::SheetCell> TTNG060F1::SheetCells() const
 {
     const bool first = ui->PageControl1->currentIndex() == 0;
     const StringGrid& g = first ? *ui->AdvStringGrid1 : *ui->AdvStringGrid2;
-    return tng::GridSheet(SheetTitle(), g, 0, 0, (first ? int(ExamineeColumns) : int(LineColumns)) - 1, 4, 1);
+    QList<excel::SheetCell> cells =
+        tng::GridSheet(SheetTitle(), g, 0, 0, (first ? int(ExamineeColumns) : int(LineColumns)) - 1, 4, 1);
+    excel::MaskResidents(cells, (first ? int(EeResno) : int(LnResno)) + 1, 5);  // the workplace's list
+    return cells;
 }
 
 void TTNG060F1::bbt_excelClick()
@@ -187,7 +192,7 @@ std::unique_ptr<report::Form> TTNG060F1::PrintForm() const
     QList<QStringList> lines;
     for (int r = 1; r < g->rowCount() && r - 1 < judgementDates_.size(); ++r)
         lines.append({g->cells(EeNumber, r), g->cells(EeOrddat, r), g->cells(EePatnum, r), g->cells(EePatnme, r),
-                      g->cells(EeResno, r), judgementDates_[r - 1], g->cells(EeDeptnm, r), g->cells(EeFindings, r),
+                      ResidentNoMasked(g->cells(EeResno, r)), judgementDates_[r - 1], g->cells(EeDeptnm, r), g->cells(EeFindings, r),
                       g->cells(EeCustnm, r), g->cells(EeAddress, r)});
     auto form = tng060::MakeFindingsForm();
     tng060::FillFindingsForm(*form, "년도별 " + ui->cbx_jug->currentText() + " 현황", G_LogoImage, lines);

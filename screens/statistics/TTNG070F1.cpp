@@ -132,7 +132,9 @@ QList<excel::SheetCell> TTNG070F1::SheetCells() const
 {
     // The item labels of heading row 1 are the sheet's first row; no running number.
     const StringGrid& g = *ui->AdvStringGrid1;
-    return tng::GridSheet(SheetTitle(), g, 1, 1, g.colCount() - 1, 3, 0);
+    QList<excel::SheetCell> cells = tng::GridSheet(SheetTitle(), g, 1, 1, g.colCount() - 1, 3, 0);
+    excel::MaskResidents(cells, RlResno, kHeadingRows + 3);  // the workplace's list
+    return cells;
 }
 
 void TTNG070F1::bbt_excelClick()

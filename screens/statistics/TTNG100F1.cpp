@@ -127,7 +127,9 @@ QString TTNG100F1::SheetTitle() const
 
 QList<excel::SheetCell> TTNG100F1::SheetCells() const
 {
-    return tng::GridSheet(SheetTitle(), *ui->AdvStringGrid1, 0, 0, HcCustnm, 4, 1);
+    QList<excel::SheetCell> cells = tng::GridSheet(SheetTitle(), *ui->AdvStringGrid1, 0, 0, HcCustnm, 4, 1);
+    excel::MaskResidents(cells, HcResnum + 1, 5);  // the workplace's list
+    return cells;
 }
 
 void TTNG100F1::bbt_excelClick()

@@ -85,9 +85,9 @@ protected:
         if (!ready())
             return;
         qvs::Config::reset();
-        qvs::Config::setValue(QLatin1String(inot::kNameSetting), QStringLiteral("한국병원"));
+        qvs::Config::setValue("Institution/Name", QStringLiteral("한국병원"));
         qvs::Config::setValue(QLatin1String(inot::kPostcodeSetting), QStringLiteral("04524"));
-        qvs::Config::setValue(QLatin1String(inot::kAddressSetting), QStringLiteral("서울시 중구"));
+        qvs::Config::setValue("Institution/Address", QStringLiteral("서울시 중구"));
         put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한국병원"}, {"DTLTYP", "31100011"},
                          {"USETYP", "Y"}});
         put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
@@ -274,7 +274,7 @@ TEST_P(ItemScreens, ReadingSheetsPrintTheChosenExaminationsReading)
     const auto& p1 = jobOf("P1");
     EXPECT_EQ(textOf(p1, "ql_title1"), "흉부촬영");
     EXPECT_EQ(textOf(p1, "qm_reatxt"), "폐야 깨끗함");  // RESLT3 before RESLT2
-    EXPECT_EQ(textOf(p1, "ql_resnum"), "900101-1234567");
+    EXPECT_EQ(textOf(p1, "ql_resnum"), "900101-1******");  // a result sheet: masked
     EXPECT_EQ(textOf(p1, "ql_orddat"), "2025-03-31");
     EXPECT_EQ(textOf(p1, "ql_readat"), "2025-04-01");
     EXPECT_EQ(textOf(p1, "ql_prndat"), "2025-04-02");

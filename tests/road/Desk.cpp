@@ -49,8 +49,27 @@ QWidget* FirstDay::openDesk()
 // opens, then 진료접수.
 void FirstDay::reserveAndReceive()
 {
+    QWidget* d = registerAndReserve();
+    if (HasFatalFailure() || !d)
+        return;
+    receive(d);
+}
+
+QWidget* FirstDay::registerAndReserve()
+{
     QWidget* d = openDesk();
-    ASSERT_NE(d, nullptr);
+    EXPECT_NE(d, nullptr);
+    if (!d)
+        return nullptr;
+    registerExaminee(d);
+    if (HasFatalFailure())
+        return d;
+    reserve(d);
+    return d;
+}
+
+void FirstDay::registerExaminee(QWidget* d)
+{
     QString saved;
     drive::onNextModal([&](QWidget* w) {
         drive::type(w, "ed_patnme", who.name);
@@ -70,7 +89,10 @@ void FirstDay::reserveAndReceive()
     EXPECT_EQ(drive::get<QLabel>(d, "pn_patnme")->text(), who.name);
     EXPECT_EQ(drive::get<QLineEdit>(d, "ed_custcd")->text(), workplace);
     EXPECT_EQ(drive::get<QLabel>(d, "pn_custnm")->text(), QStringLiteral("한국전자"));
+}
 
+void FirstDay::reserve(QWidget* d, const QDate& on)
+{
     choose(d, "cbx_exmsbk", QStringLiteral("상반기"));
     choose(d, "cbx_exmtyp", QStringLiteral("일반"));
     choose(d, "cbx_exmknd", who.kind);
@@ -89,7 +111,7 @@ void FirstDay::reserveAndReceive()
     });
     drive::click(d, "bbt_rsvsav");
     EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.")
-                             .arg(who.name, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+                             .arg(who.name, patnum, on.toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(packageStatus.value(1), QStringLiteral("일반건강진단"));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("일반건강진단"));
     EXPECT_EQ(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked(), who.workplacePays)
@@ -102,7 +124,10 @@ void FirstDay::reserveAndReceive()
         EXPECT_EQ(deskAmount(d, "ned_cstamt"), who.workplacePays ? "5,000" : "0");
         EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
     }
+}
 
+void FirstDay::receive(QWidget* d)
+{
     // 진료접수; the reception forms' print window that follows is closed (종료).
     QStringList forms;
     drive::onNextModal([&](QWidget* w) {
@@ -158,8 +183,8 @@ void FirstDay::addPersonalItem()
 
 // 수납: the personal share, 8,000, in two payments: 3,000 by card (카드결제, the
 // amount typed in 결재금액, the test terminal's card typed), then the rest, 5,000,
-// in cash. Each receipt goes to print: no printer here, so its preview.
-void FirstDay::takePayments()
+// in cash. For the administrator each receipt opens in the preview, unasked.
+void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
 {
     QWidget* d = openDesk();
     ASSERT_NE(d, nullptr);
@@ -226,6 +251,8 @@ void FirstDay::takePayments()
         drive::click(w, "bbt_Exit");
     });
     drive::click(d, "bbt_recsav");
+    if (afterPayments)
+        afterPayments(d);
     EXPECT_EQ(cardStatus, (QStringList{QStringLiteral("테스트 승인"), QStringLiteral("테스트카드")}))
         << windows.join(" / ").toStdString();
     // After the card the row is still owed 5,000; after the cash it is paid.
@@ -237,20 +264,26 @@ void FirstDay::takePayments()
     // The terminal's reply is a fixed-width field: its padding trimmed.
     for (QString& m : messages)
         m = m.trimmed();
-    // A receipt after each payment, previewed.
-    EXPECT_EQ(windows.count(QStringLiteral("ReportNoPrinter")), 2) << windows.join(" / ").toStdString();
-    EXPECT_EQ(messages, (QStringList{QStringLiteral("홍길동(%1)님의 자료를 카드승인을 요청 하시겠습니까?.").arg(patnum),
+    // A receipt after each payment, in the preview at once.
+    EXPECT_EQ(windows.count(QStringLiteral("ReportPreview")), 2) << windows.join(" / ").toStdString();
+    EXPECT_EQ(windows.count(QStringLiteral("ReportNoPrinter")), 0) << windows.join(" / ").toStdString();
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("%1(%2)님의 자료를 카드승인을 요청 하시겠습니까?.").arg(who.name, patnum),
                                      QStringLiteral("정상승인 : 테스트 승인"),
-                                     QStringLiteral("홍길동(%1)님의 자료를 수납 하시겠습니까?.").arg(patnum)}));
+                                     QStringLiteral("%1(%2)님의 자료를 수납 하시겠습니까?.").arg(who.name, patnum)}));
     messages.clear();
+    // Closed, the payment window leaves the desk showing what it took.
+    EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
+    EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
+    auto* dayLists = drive::get<QTabWidget>(d, "PageControl3");
+    EXPECT_EQ(dayLists->tabText(0) + u' ' + dayLists->tabText(1), dayListTabs);
     closeScreens();
     d = openDesk();
     // The desk, the examinee loaded again: 5,000 in cash, 3,000 by card, nothing left.
     EXPECT_EQ(deskAmount(d, "ned_casamt"), "5,000");
     EXPECT_EQ(deskAmount(d, "ned_caramt"), "3,000");
     EXPECT_EQ(deskAmount(d, "ned_misamt"), "0");
-    EXPECT_EQ(deskAmount(d, "ned_daycash"), "5,000");
-    EXPECT_EQ(deskAmount(d, "ned_daycard"), "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_daycash"), dayCash);
+    EXPECT_EQ(deskAmount(d, "ned_daycard"), dayCard);
     shot(QStringLiteral("07-desk"));
 }
 

@@ -48,13 +48,16 @@ void FirstDay::SetUp()
     today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     year = today.left(4);
 
-    // The configuration the README gives: a data folder and the card terminal's test mode.
+    // The configuration the README gives: a data folder, the card terminal's test
+    // mode and the administrator account the first start writes.
     dataFolder = dir_->filePath(QStringLiteral("QVS"));
     QDir().mkpath(dataFolder);
     const QString conf = dir_->filePath(QStringLiteral("qvs.conf"));
     QFile f(conf);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[General]\nDataFolder=%1\n\n[Card]\nMode=test\n").arg(dataFolder).toUtf8());
+    f.write(QStringLiteral("[General]\nDataFolder=%1\nAdministratorId=ADMIN\n\n[Card]\nMode=test\n")
+                .arg(dataFolder)
+                .toUtf8());
     f.close();
     qvs::Config::reset();
     qvs::Config::load(conf);
@@ -67,7 +70,7 @@ void FirstDay::SetUp()
     urls = std::make_unique<drive::OpenedUrls>();
 
     // Logged in as the administrator.
-    G_UserId = QStringLiteral("admin");
+    G_UserId = QStringLiteral("ADMIN");
     G_UserName = QStringLiteral("관리자");
     G_UserLevel = QStringLiteral("1");
     // A window nobody answers would stop the walk: after a while it is named and closed.
@@ -96,9 +99,12 @@ void FirstDay::SetUp()
             w->close();
     });
     watchdog->start(50);
+    // As the program starts: Korean dates and texts, date edits that take typed
+    // digits; once in the process, as there.
+    static const bool presented = (qvs::installPresentation(*qApp), true);
+    (void)presented;
     if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS")) {
-        // Dressed as the program dresses itself: Korean dates and texts, its fonts.
-        qvs::installPresentation(*qApp);
+        // Dressed as the program dresses itself: its fonts.
         qvs::installKoreanFonts();
         QFont font(QStringLiteral("굴림체"));
         font.setPixelSize(12);
@@ -252,8 +258,11 @@ void FirstDay::pickInSearch(QWidget* dialog, const QString& code, const QString&
         drive::click(dialog, "bbt_exit");
         return;
     }
-    grid->setCurrentCell(row, 1);
-    drive::click(dialog, "bbt_choice");
+    // A click on the row takes it and closes the window.
+    grid->scrollToItem(grid->item(row, 1));
+    drive::clickCell(grid, row, 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->isVisible()) << "the search window stays open after the row's click";
 }
 
 void FirstDay::walkTo(Step last)

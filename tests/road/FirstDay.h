@@ -55,8 +55,15 @@ protected:
     void registerWorkplace();
     void registerFindings();
     void reserveAndReceive();
+    // Its parts: the examinee registered (신규환자) and the visit reserved for a
+    // day, then received; the desk they leave open.
+    QWidget* registerAndReserve();
+    void registerExaminee(QWidget* desk);
+    void reserve(QWidget* desk, const QDate& on = QDate::currentDate());
+    void receive(QWidget* desk);
     void addPersonalItem();
-    void takePayments();
+    // `afterPayments` looks at the desk as the payment window leaves it.
+    void takePayments(const std::function<void(QWidget*)>& afterPayments = {});
     void enterResults();
     void judge();
     void printReport();
@@ -82,7 +89,7 @@ protected:
     static QTreeWidgetItem* pickNode(QTreeWidget* tree, const QString& text);
     // Clicks the first grid row whose column `col` holds `value` (at `clickCol`); its row.
     static int clickRow(StringGrid* grid, int col, const QString& value, int clickCol = -1);
-    // In a search window: 조회 (after typing `text`), the row of `code` chosen, 선택.
+    // In a search window: 조회 (after typing `text`), then a click on the row of `code`.
     static void pickInSearch(QWidget* dialog, const QString& code, const QString& text = {});
     // With QVS_ROAD_SHOTS naming a folder, the whole screen as <folder>/<name>.png
     // (a run on a real display, to look at what the clerk sees); with `window`, that
@@ -107,6 +114,10 @@ protected:
     QElapsedTimer modalSince;
     QStringList unanswered;
     QString patnum;  // the examinee's number as the screen gave it
+    // The desk's day totals (금일 현황) after the payments.
+    QString dayCash = QStringLiteral("5,000"), dayCard = QStringLiteral("3,000");
+    // The desk's paid and unpaid day lists' tabs as the payment window leaves them.
+    QString dayListTabs = QStringLiteral("수납(1) 미납(0)");
 
     // The examinee the desk, results and judgement steps take: the first day's
     // one, whose workplace bears the package (사부담), then one the insurer shares.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTabWidget>
 
 namespace road {
 
@@ -84,6 +85,8 @@ void FirstDay::judge()
     auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
     ASSERT_GT(clickRow(list, 2, patnum, 1), 0) << rows(list, {1, 2, 3}).join(" / ").toStdString();
     EXPECT_EQ(drive::get<QLabel>(s, "pn_patnme")->text(), who.name);
+    // The findings tab counts the findings written: none without criteria.
+    EXPECT_EQ(drive::get<QTabWidget>(s, "PageControl2")->tabText(0), QStringLiteral("판정현황(0)"));
     asked.clear();
     {
         drive::Modals yes(drive::Modals::Every{}, drive::press(QMessageBox::Yes, &asked));

@@ -63,6 +63,23 @@ TEST(ResidentNo, CheckDigitAndWrittenForm)
         EXPECT_EQ(IsValidResidentNo(QString::fromUtf16(c.no)), c.valid) << QString::fromUtf16(c.no).toStdString();
 }
 
+TEST(ResidentNo, MaskedFormKeepsBirthDateAndSexDigitOnly)
+{
+    const struct {
+        const char16_t* no;
+        const char16_t* masked;
+    } cases[] = {
+        {u"8001011234567", u"800101-1******"},
+        {u"800101-1234567", u"800101-1******"},
+        {u" 8001012234567 ", u"800101-2******"},
+        {u"", u""},
+        {u"-", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResidentNoMasked(QString::fromUtf16(c.no)), QString::fromUtf16(c.masked))
+            << QString::fromUtf16(c.no).toStdString();
+}
+
 TEST(ResidentNo, SexAndAgeAtADate)
 {
     const struct {

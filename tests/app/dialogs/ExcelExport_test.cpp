@@ -1,8 +1,10 @@
 #include "app/excel/ExcelExport.h"
+#include "app/excel/ListExport.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
 #include "support/FullDisk.h"
 #include "support/ScreenDriver.h"
+#include "support/Workbook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,11 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -78,10 +83,54 @@ TEST(ExcelExport, WorkbookPutsTitleAndCellsInTheirPlaces)
     ASSERT_TRUE(WriteGridWorkbook(*g, "사업장 목록", file));
     const QMap<QString, QString> expected{
         {"C1", "사업장 목록"}, {"B3", "코드"}, {"C3", "사업장명"}, {"D3", "금액"},
-        {"B4", "0001"},       {"C4", "한국상사"}, {"D4", "1,200"},  // texts stay texts
+        {"B4", "0001"},       {"C4", "한국상사"}, {"D4", "1200"},
         {"B5", "0002"},
     };
     EXPECT_EQ(readCells(file), expected);
+    // The codes stay text, the amount is a number shown with its separators.
+    const QMap<QString, xlsx::Cell> cells = xlsx::readSheet(file);
+    EXPECT_FALSE(cells.value("B4").number);
+    EXPECT_TRUE(cells.value("D4").number);
+    EXPECT_EQ(cells.value("D4").format, "#,##0");
+}
+
+// A list file leaves the clinic: the resident numbers of the named columns are
+// masked below the heading, by each way a list screen writes its file.
+TEST(ExcelExport, ResidentNumbersOfTheNamedColumnsAreMaskedBelowTheHeading)
+{
+    QTemporaryDir dir;
+    StringGrid g(3, 3);
+    g.setFixedRows(1);
+    g.setRow(0, {"수진자명", "주민등록번호", "비고"});
+    g.setRow(1, {"홍길동", "800101-1234567", "8001011234567"});
+    g.setRow(2, {"김철수", "9002022345678", ""});
+
+    const QString whole = dir.filePath("grid.xlsx");
+    ASSERT_TRUE(WriteGridWorkbook(g, "명단", whole, {1}));
+    const QMap<QString, QString> grid = readCells(whole);
+    EXPECT_EQ(grid.value("C3"), "주민등록번호");
+    EXPECT_EQ(grid.value("C4"), "800101-1******");
+    EXPECT_EQ(grid.value("C5"), "900202-2******");
+    EXPECT_EQ(grid.value("D4"), "8001011234567");  // a column not named stays as it is
+    ASSERT_TRUE(WriteGridWorkbook(g, "명단", whole));
+    EXPECT_EQ(readCells(whole).value("C4"), "800101-1234567");
+
+    const QString list = dir.filePath("list.xlsx");
+    ASSERT_TRUE(WriteListWorkbook(WithResidentsMasked(report::RowSource::fromGrid(g), {1}), {"명단", {}}, list));
+    const QMap<QString, QString> rows = readCells(list);
+    EXPECT_EQ(rows.value("B4"), "주민등록번호");
+    EXPECT_EQ(rows.value("B5"), "800101-1******");
+    EXPECT_EQ(rows.value("B6"), "900202-2******");
+
+    QList<excel::SheetCell> cells = excel::GridSheet("명단", g, 0, 0, 2, 4, 1);
+    excel::MaskResidents(cells, 2, 5);
+    QMap<std::pair<int, int>, QString> sheet;
+    for (const excel::SheetCell& c : cells)
+        sheet[{c.row, c.col}] = c.text;
+    EXPECT_EQ(sheet.value({4, 2}), "주민등록번호");
+    EXPECT_EQ(sheet.value({5, 2}), "800101-1******");
+    EXPECT_EQ(sheet.value({6, 2}), "900202-2******");
+    EXPECT_EQ(sheet.value({5, 3}), "8001011234567");
 }
 
 TEST(ExcelExport, SheetsAreWrittenInTheirOrderUnderTheirNames)
@@ -89,7 +138,7 @@ TEST(ExcelExport, SheetsAreWrittenInTheirOrderUnderTheirNames)
     QTemporaryDir dir;
     const QString file = dir.filePath("three.xlsx");
     ASSERT_TRUE(excel::WriteSheets(file, {{"일반", {{1, 4, "첫째"}, {8, 1, "'0012"}}},
-                                          {"특수", {{2, 2, "1,234", true}}},
+                                          {"특수", {{2, 2, "1,234"}}},
                                           {"현황", {}}}));
     EXPECT_EQ(readCells(file, 1), (QMap<QString, QString>{{"D1", "첫째"}, {"A8", "'0012"}}));
     EXPECT_EQ(readCells(file, 2), (QMap<QString, QString>{{"B2", "1234"}}));
@@ -97,6 +146,106 @@ TEST(ExcelExport, SheetsAreWrittenInTheirOrderUnderTheirNames)
     const QString book = QString::fromUtf8(unzipEntry(file, "xl/workbook.xml"));
     const qsizetype a = book.indexOf("name=\"일반\""), b = book.indexOf("name=\"특수\""), c = book.indexOf("name=\"현황\"");
     EXPECT_TRUE(a >= 0 && a < b && b < c) << book.toStdString();
+}
+
+// A cell's text as a spreadsheet reads it typed: numbers (with the separators
+// and decimals they are shown with), dates, and everything else text.
+TEST(SheetCells, ATextIsReadAsASpreadsheetReadsItTyped)
+{
+    using K = excel::CellValue::Kind;
+    struct Case {
+        const char* text;
+        K kind;
+        double number;
+        const char* format;
+    };
+    const Case cases[] = {
+        {"12", K::Number, 12, ""},
+        {"0", K::Number, 0, ""},
+        {" 35,000 ", K::Number, 35000, "#,##0"},  // padding of a right-aligned cell
+        {"1,234,500", K::Number, 1234500, "#,##0"},
+        {"-53,000", K::Number, -53000, "#,##0"},
+        {"1,234.50", K::Number, 1234.5, "#,##0.00"},
+        {"-0.5", K::Number, -0.5, "0.0"},
+        {"0.50", K::Number, 0.5, "0.00"},
+        {"12345678901", K::Number, 12345678901.0, ""},
+        {"202503100001", K::Number, 202503100001.0, "0"},  // shown whole, not as an exponent
+        {"123456789012345", K::Number, 123456789012345.0, "0"},
+        {"1234567890123456", K::Text, 0, ""},  // more digits than a number keeps
+        {"007", K::Text, 0, ""},               // a code: its zeros stay
+        {"+1", K::Text, 0, ""},                // a word result
+        {"-", K::Text, 0, ""},
+        {"12,34", K::Text, 0, ""},
+        {"1e5", K::Text, 0, ""},
+        {"<0.5", K::Text, 0, ""},
+        {"202503-1", K::Text, 0, ""},
+        {"800101-1234567", K::Text, 0, ""},
+        {"2025-03-05", K::Date, 0, "yyyy-mm-dd"},
+        {"2024-02-29", K::Date, 0, "yyyy-mm-dd"},
+        {"2025-02-30", K::Text, 0, ""},  // no such day
+        {"1899-12-31", K::Text, 0, ""},  // before the sheet's first day
+        {"2025-03-05 ~ 2025-03-06", K::Text, 0, ""},
+        {"20250305", K::Number, 20250305, ""},
+        {"", K::Text, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const excel::CellValue v = excel::ReadCell(QString::fromUtf8(c.text));
+        EXPECT_EQ(v.kind, c.kind) << c.text;
+        EXPECT_EQ(v.format, QString::fromUtf8(c.format)) << c.text;
+        if (c.kind == K::Number)
+            EXPECT_DOUBLE_EQ(v.number, c.number) << c.text;
+    }
+    EXPECT_EQ(excel::ReadCell("2025-03-05").date, QDate(2025, 3, 5));
+    for (const char* code : {"007", "-012", "00.5", "1234567890123456"})
+        EXPECT_TRUE(excel::IsCodeText(code)) << code;
+    for (const char* other : {"0", "0.5", "12", "H0001", "2025-03-05"})
+        EXPECT_FALSE(excel::IsCodeText(other)) << other;
+}
+
+// The written cells: numbers and dates by the rule, headings and labels text,
+// and a column holding a code keeps all its cells text.
+TEST(SheetCells, NumbersAndDatesAreWrittenAsSuchAndACodeColumnStaysText)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("types.xlsx");
+    const QList<excel::SheetCell> cells = {
+        {1, 4, "2025-03-01~2025-03-31 현황"},
+        {4, 1, "순번"}, {4, 2, "검진일자(2)"}, {4, 3, "금액"}, {4, 4, "코드"}, {4, 5, "비고"},
+        {5, 1, "1"}, {5, 2, "2025-03-05"}, {5, 3, "1,200"}, {5, 4, "01"}, {5, 5, "첫 줄\n둘째 줄"},
+        {6, 1, "2"}, {6, 2, "2025-03-06"}, {6, 3, "-300"}, {6, 4, "12"},
+        {7, 1, "합계"}, {7, 3, "900"},
+    };
+    ASSERT_TRUE(excel::WriteSheet(file, cells));
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
+    struct Expect {
+        const char* ref;
+        const char* text;
+        bool number, date;
+        const char* format;
+    };
+    const Expect expected[] = {
+        {"D1", "2025-03-01~2025-03-31 현황", false, false, ""},
+        {"B4", "검진일자(2)", false, false, ""},
+        {"A5", "1", true, false, ""},
+        {"A6", "2", true, false, ""},
+        {"A7", "합계", false, false, ""},
+        {"B5", "2025-03-05", false, true, "yyyy-mm-dd"},
+        {"B6", "2025-03-06", false, true, "yyyy-mm-dd"},
+        {"C5", "1200", true, false, "#,##0"},
+        {"C6", "-300", true, false, ""},
+        {"C7", "900", true, false, ""},
+        {"D5", "01", false, false, ""},
+        {"D6", "12", false, false, ""},  // beside the code "01": text like it
+        {"E5", "첫 줄\n둘째 줄", false, false, ""},
+    };
+    for (const Expect& e : expected) {
+        const xlsx::Cell c = sheet.value(QString::fromLatin1(e.ref));
+        EXPECT_EQ(c.text, QString::fromUtf8(e.text)) << e.ref;
+        EXPECT_EQ(c.number, e.number) << e.ref;
+        EXPECT_EQ(c.date, e.date) << e.ref;
+        EXPECT_EQ(c.format, QString::fromUtf8(e.format)) << e.ref;
+    }
+    EXPECT_FALSE(sheet.contains("B7"));
 }
 
 TEST(ExcelExport, EmptyGridGivesOnlyTheTitle)
@@ -210,6 +359,55 @@ TEST_F(ExcelExportFlow, AskChooseWriteReportAndOpen)
     const QString file = folder + "/report.xlsx";
     EXPECT_EQ(readCells(file).value("C1"), "보고서");
     EXPECT_EQ(opened_.urls, QStringList{QUrl::fromLocalFile(file).toString()});
+}
+
+// Without a program that opens workbooks the export still writes the file, and
+// the screen's status line (a status bar or the status label) says where it is;
+// a screen without one says it in a box.
+TEST(ExcelExportNoLauncher, TheStatusLineNamesTheWrittenFile)
+{
+    enum Line { Bar, Label, None };
+    for (const Line line : {Bar, Label, None}) {
+        SCOPED_TRACE(int(line));
+        QTemporaryDir dir;
+        qvs::Config::setValue("DataFolder", dir.path());
+        // No launcher to be found on this workstation.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", dir.path().toLocal8Bit());
+        QWidget screen;
+        auto* layout = new QVBoxLayout(&screen);
+        StringGrid* g = sampleGrid();
+        layout->addWidget(g);
+        auto* bar = new QStatusBar;
+        auto* label = new QLabel;
+        bar->setObjectName("StatusBar1");
+        label->setObjectName("StatusBar1");
+        if (line == Bar)
+            layout->addWidget(bar);
+        else
+            delete bar;
+        if (line == Label)
+            layout->addWidget(label);
+        else
+            delete label;
+        QStringList said;
+        const QString file = QDir(dir.path()).filePath("excel/list.xlsx");
+        {
+            drive::Modals answer({drive::press(QMessageBox::Ok), drive::chooseFile(file),
+                                  drive::press(QMessageBox::Ok, &said), drive::press(QMessageBox::Ok, &said)});
+            ExportGridToExcel(g, "목록");
+        }
+        qputenv("PATH", path);
+        qvs::Config::reset();
+        const QString where = "Excel화일로 저장되었습니다: " + QDir::toNativeSeparators(file);
+        if (line == Bar)
+            EXPECT_EQ(screen.findChild<QStatusBar*>("StatusBar1")->currentMessage(), where);
+        if (line == Label)
+            EXPECT_EQ(screen.findChild<QLabel*>("StatusBar1")->text(), where);
+        EXPECT_EQ(said, line == None ? QStringList({"Excel화일로 저장되었습니다.", where})
+                                     : QStringList{"Excel화일로 저장되었습니다."});
+        EXPECT_EQ(xlsx::readSheet(file).value("C1").text, "목록");
+    }
 }
 
 TEST_F(ExcelExportFlow, CancellingTheQuestionOrTheDialogWritesNothing)

@@ -1,3 +1,4 @@
+#include "app/card/CardTerminal.h"
 #include "app/login/MenuRights.h"
 #include "app/shell/FirstRun.h"
 #include "app/shell/ShellFixture.h"
@@ -392,6 +393,95 @@ TEST(FirstRun, FreshConfigurationHoldsTheAdministratorAsAHashOnly)
     QTextStream out2(&again);
     EXPECT_FALSE(qvs::createDefaultConfiguration(file, out2));
     EXPECT_TRUE(again.isEmpty());
+    qvs::Config::reset();
+}
+
+TEST(FirstRun, TheFirstConfigurationReadsBackWhateverTheHomeFolderHolds)
+{
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    const struct {
+        const char* home;   // under the temporary folder
+        const char* id;
+        bool written;
+    } cases[] = {
+        {"plain", "chief.1", true},
+        {"a b;c,d\"e\\f/한글 ", "admin", true},
+        {"plain", "a\nDataFolder=/", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home);
+        QTemporaryDir dir;
+        const QString homeFolder = dir.filePath(QString::fromUtf8(c.home));
+        qputenv("HOME", QFile::encodeName(homeFolder));
+        qputenv("QVS_ADMIN_ID", c.id);
+        const QString file = dir.filePath("conf/qvs.conf");
+        QString printed;
+        QTextStream out(&printed);
+        EXPECT_EQ(qvs::createDefaultConfiguration(file, out), c.written);
+        EXPECT_EQ(printed.contains(", password "), c.written);
+        if (!c.written) {
+            EXPECT_FALSE(QFile::exists(file));
+            continue;
+        }
+        EXPECT_TRUE(qvs::Config::problem(file).isEmpty()) << qvs::Config::problem(file).toStdString();
+        qvs::Config::load(file);
+        EXPECT_EQ(qvs::Config::value("AdministratorId"), QString::fromUtf8(c.id));
+        EXPECT_EQ(qvs::Config::value("DataFolder"), homeFolder + "/QVS");
+        EXPECT_EQ(qvs::Config::value("QVSOCSC/File"), "db/field.sqlite");
+        EXPECT_EQ(qvs::Config::value("QVSOCS/CreateSchema"), "true");
+        const QString password = printed.section(", password ", 1).section(' ', 0, 0);
+        EXPECT_TRUE(RIMUSERMT::VerifyPassword(password, qvs::Config::value("AdministratorPasswordHash")));
+        EXPECT_EQ(QDir(dir.filePath("conf")).entryList(QDir::Files | QDir::Hidden), QStringList{"qvs.conf"});
+    }
+    qputenv("HOME", home);
+    qunsetenv("QVS_ADMIN_ID");
+}
+
+// The card terminal's keys are in a fresh file, commented out with their meaning:
+// no terminal until a key is taken in, the test terminal once "Mode=test" is.
+TEST(FirstRun, AFreshConfigurationCarriesTheCardKeysCommentedOut)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("qvs.conf");
+    qputenv("QVS_ADMIN_PASSWORD", "Given-Secret");
+    QString printed;
+    QTextStream out(&printed);
+    ASSERT_TRUE(qvs::createDefaultConfiguration(file, out));
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    const QStringList lines = text.split(u'\n');
+    const qsizetype card = lines.indexOf("[Card]");
+    ASSERT_GE(card, 0) << text.toStdString();
+    EXPECT_GT(card, lines.indexOf("[QVSOCSC]"));
+    for (const char* key : {";VanHost=", ";VanPort=", ";TerminalId=", ";TimeoutSeconds=", ";Mode=test"}) {
+        const auto at = std::find_if(lines.begin() + card, lines.end(),
+                                     [key](const QString& l) { return l.startsWith(QLatin1String(key)); });
+        ASSERT_NE(at, lines.end()) << key;
+        // The line above a key says what it is.
+        const QString name = QString::fromLatin1(key).mid(1).section(u'=', 0, 0);
+        EXPECT_TRUE(std::any_of(lines.begin() + card, at, [&name](const QString& l) {
+            return l.startsWith(u';') && l.contains(u' ') && l.contains(name);
+        })) << key;
+    }
+    EXPECT_EQ(qvs::Config::problem(file), "");
+    qvs::Config::load(file);
+    EXPECT_EQ(qvs::Config::value("Card/VanHost"), "");
+    EXPECT_EQ(qvs::Config::value("Card/Mode"), "");
+    EXPECT_EQ(qvs::Config::value("QVSOCSC/File"), "db/field.sqlite");
+    card::installTerminal(nullptr);
+    EXPECT_EQ(card::currentTerminal(), nullptr);
+
+    // Taking in the test mode's line gives the test terminal at the next start.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QString(text).replace("\n;Mode=test", "\nMode=test").toUtf8());
+    f.close();
+    qvs::Config::load(file);
+    EXPECT_EQ(qvs::Config::value("Card/Mode"), "test");
+    EXPECT_NE(card::currentTerminal(), nullptr);
     qvs::Config::reset();
 }
 

@@ -49,8 +49,9 @@ QMap<QString, QString> readCells(const QString& file, int sheet = 1)
 }  // namespace
 
 // A register's rows, as its detail band prints them, in a sheet: title in D1,
-// the heading in row 4, the rows from row 5, hidden working columns left out.
-TEST(ListExport, GridRowsUnderTheTitleAsTextExceptCountsAndAmounts)
+// the heading in row 4, the rows from row 5, hidden working columns left out;
+// numbers as numbers, the examinee numbers (codes with leading zeros) as text.
+TEST(ListExport, GridRowsUnderTheTitleNumbersAsNumbersCodesAsText)
 {
     StringGrid g(4, 3);
     g.setFixedRows(1);
@@ -65,16 +66,16 @@ TEST(ListExport, GridRowsUnderTheTitleAsTextExceptCountsAndAmounts)
     QTemporaryDir dir;
     const QString file = dir.filePath("list.xlsx");
     ASSERT_TRUE(
-        WriteListWorkbook(report::RowSource::fromGrid(g), {" 건강검진 결과통보서 발송대장 - 한국상사", {2}}, file));
+        WriteListWorkbook(report::RowSource::fromGrid(g), {" 건강검진 결과통보서 발송대장 - 한국상사"}, file));
     const QMap<QString, QString> expected{
         {"D1", "s: 건강검진 결과통보서 발송대장 - 한국상사"},
         {"A4", "s:순번"},
         {"B4", "s:수진번호"},
         {"C4", "s:금액"},
-        {"A5", "s:1"},
+        {"A5", "n:1"},
         {"B5", "s:00012345"},
         {"C5", "n:1234500"},
-        {"A6", "s:2"},
+        {"A6", "n:2"},
         {"B6", "s:00012346"},
     };
     EXPECT_EQ(readCells(file), expected);
@@ -85,16 +86,16 @@ TEST(ListExport, TextRowsWithoutHeadingStartAtRowFourAndAFailedWriteLeavesNoFile
     QTemporaryDir dir;
     const QString file = dir.filePath("rows.xlsx");
     const auto rows = report::RowSource::fromRows({{"A", "합계"}, {"B", "x"}});
-    ASSERT_TRUE(WriteListWorkbook(rows, {"제목", {1}}, file));  // a number column that holds text stays text
+    ASSERT_TRUE(WriteListWorkbook(rows, {"제목"}, file));
     EXPECT_EQ(readCells(file), (QMap<QString, QString>{
                                    {"D1", "s:제목"}, {"A4", "s:A"}, {"B4", "s:합계"}, {"A5", "s:B"}, {"B5", "s:x"}}));
     // A title of its own column (the labour-office sheets: column 2).
     const QString titled = dir.filePath("titled.xlsx");
-    ASSERT_TRUE(WriteListWorkbook(rows, {"제목", {}, 2}, titled));
+    ASSERT_TRUE(WriteListWorkbook(rows, {"제목", 2}, titled));
     EXPECT_EQ(readCells(titled).value("B1"), "s:제목");
     EXPECT_FALSE(readCells(titled).contains("D1"));
     QFile::remove(titled);
-    EXPECT_FALSE(WriteListWorkbook(rows, {"제목", {}}, dir.filePath("no/folder/x.xlsx")));
+    EXPECT_FALSE(WriteListWorkbook(rows, {"제목"}, dir.filePath("no/folder/x.xlsx")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rows.xlsx"});
 }
 
@@ -103,17 +104,17 @@ TEST(ListExport, SeveralPartsGiveOneSheetEachInOrder)
     QTemporaryDir dir;
     const QString file = dir.filePath("parts.xlsx");
     const std::vector<ListPart> parts = {
-        {report::RowSource::fromRows({{"1", "가"}}, {"순번", "이름"}), {"첫째", {}}},
-        {report::RowSource::fromRows({{"2", "나"}}), {"둘째", {}}},
+        {report::RowSource::fromRows({{"1", "가"}}, {"순번", "이름"}), {"첫째"}},
+        {report::RowSource::fromRows({{"2", "나"}}), {"둘째"}},
     };
     ASSERT_TRUE(WriteListWorkbook(parts, file));
     EXPECT_EQ(readCells(file, 1), (QMap<QString, QString>{
-                                      {"D1", "s:첫째"}, {"A4", "s:순번"}, {"B4", "s:이름"}, {"A5", "s:1"}, {"B5", "s:가"}}));
-    EXPECT_EQ(readCells(file, 2), (QMap<QString, QString>{{"D1", "s:둘째"}, {"A4", "s:2"}, {"B4", "s:나"}}));
+                                      {"D1", "s:첫째"}, {"A4", "s:순번"}, {"B4", "s:이름"}, {"A5", "n:1"}, {"B5", "s:가"}}));
+    EXPECT_EQ(readCells(file, 2), (QMap<QString, QString>{{"D1", "s:둘째"}, {"A4", "n:2"}, {"B4", "s:나"}}));
 }
 
 // The payment lists: one sheet per list, its columns up to the last one shown
-// (hidden ones included), amounts below the heading as numbers.
+// (hidden ones included), numbers below the heading as numbers, codes as text.
 TEST(ListExport, PaymentListsOneSheetEachAmountsAsNumbers)
 {
     StringGrid paid(5, 2), unpaid(3, 2);
@@ -128,12 +129,12 @@ TEST(ListExport, PaymentListsOneSheetEachAmountsAsNumbers)
     paid.setColumnHidden(3, true);
     QTemporaryDir dir;
     const QString file = dir.filePath("pay.xlsx");
-    ASSERT_TRUE(WritePaymentSheets({{"수납내역", &paid, 3, {2}}, {"미수내역", &unpaid, 2, {1}}}, file));
+    ASSERT_TRUE(WritePaymentSheets({{"수납내역", &paid, 3}, {"미수내역", &unpaid, 2}}, file));
     const QMap<QString, QString> first{{"D1", "s:수납내역"}, {"A4", "s:순번"},  {"B4", "s:수진자명"},
-                                       {"C4", "s:수납액"},   {"D4", "s:key"},   {"A5", "s:1"},
+                                       {"C4", "s:수납액"},   {"D4", "s:key"},   {"A5", "n:1"},
                                        {"B5", "s:홍길동"},   {"C5", "n:35000"}, {"D5", "s:0001"}};
     EXPECT_EQ(readCells(file, 1), first);
     const QMap<QString, QString> second{{"D1", "s:미수내역"}, {"A4", "s:순번"}, {"B4", "s:미수액"}, {"C4", "s:비고"},
-                                        {"A5", "s:1"},        {"B5", "n:-5000"}, {"C5", "s:010"}};
+                                        {"A5", "n:1"},        {"B5", "n:-5000"}, {"C5", "s:010"}};
     EXPECT_EQ(readCells(file, 2), second);
 }

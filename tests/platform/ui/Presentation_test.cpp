@@ -1,18 +1,28 @@
 // Dates, weekdays and window sizes whatever the locale the program starts
 // under: the formats under forced C, Korean, English and German default
-// locales, Qt's own texts in Korean, windows kept inside the screen.
+// locales, Qt's own texts in Korean, windows kept inside the screen; rows of
+// trees and lists as tall as their Hangul and a margin.
 #include "platform/ui/Presentation.h"
+#include "support/Typing.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimeEdit>
 #include <QTranslator>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +92,63 @@ TEST_F(Presentation, DateEditsShowYearMonthDayWhateverTheLocaleOrTheirFormat)
     }
 }
 
+TEST_F(Presentation, DateEditsTakeTypedDigitsWhereverTheClerkClickedOrSelected)
+{
+    enum class Start { ClickAt, CursorAt, SelectAll };
+    struct Case {
+        const char* name;
+        bool withTime;
+        Start start;
+        int position;  // the character clicked or the cursor's place
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"a click into the year, then the year", false, Start::ClickAt, 2, "2027", "2027-12-28"},
+        {"a click into the year, then the whole date", false, Start::ClickAt, 1, "20270105", "2027-01-05"},
+        {"a click into the day", false, Start::ClickAt, 9, "03", "2026-12-03"},
+        {"a click into the month, then month and day", false, Start::ClickAt, 6, "0415", "2026-04-15"},
+        {"the whole text selected", false, Start::SelectAll, 0, "20270105", "2027-01-05"},
+        {"the cursor at the start", false, Start::CursorAt, 0, "20270105", "2027-01-05"},
+        {"the cursor at the month's start", false, Start::CursorAt, 5, "0302", "2026-03-02"},
+        {"a date and time, from its day", true, Start::ClickAt, 9, "030915", "2026-12-03 09:15"},
+    };
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        auto* other = new QLineEdit(&form);
+        QDateTimeEdit* edit = c.withTime ? new QDateTimeEdit(QDateTime(QDate(2026, 12, 28), QTime(14, 30)), &form)
+                                         : new QDateEdit(QDate(2026, 12, 28), &form);
+        if (c.withTime)
+            edit->setDisplayFormat("yyyy-MM-dd HH:mm");
+        edit->setCalendarPopup(true);
+        edit->move(0, 40);
+        edit->resize(200, 24);
+        form.show();
+        form.activateWindow();
+        other->setFocus();
+        QApplication::processEvents();
+        QLineEdit* line = textField(edit);
+        switch (c.start) {
+        case Start::ClickAt:
+            clickIntoText(edit, c.position);
+            ASSERT_TRUE(edit->hasFocus());
+            break;
+        case Start::CursorAt:
+            edit->setFocus();
+            line->deselect();
+            line->setCursorPosition(c.position);
+            break;
+        case Start::SelectAll:
+            edit->setFocus();
+            line->selectAll();
+            break;
+        }
+        typeText(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+    }
+}
+
 TEST_F(Presentation, WindowsFitInsideTheAvailableArea)
 {
     const QRect area(0, 30, 1600, 970);
@@ -113,6 +180,58 @@ TEST_F(Presentation, AShownWindowIsNoLargerThanItsScreen)
     EXPECT_EQ(small.size(), QSize(200, 100));
 }
 
+// Without a frame from the window system (no window manager), a dialog moves
+// when dragged with the left button by its background; a control keeps its
+// own press, and another button or a framed window does not move.
+TEST_F(Presentation, AFramelessDialogMovesWhenDraggedByItsBackground)
+{
+    // As every dialog shows where no window manager runs.
+    QDialog d(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    d.resize(300, 200);
+    auto* label = new QLabel("수납일자", &d);
+    label->setGeometry(10, 10, 80, 20);
+    auto* button = new QPushButton("승인", &d);
+    button->setGeometry(100, 10, 80, 20);
+    d.move(100, 100);
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d.windowHandle()->frameMargins().isNull());
+    auto drag = [](QWidget* at, QPoint by, Qt::MouseButton button) {
+        const QPoint start = at->mapToGlobal(QPoint(5, 5));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(start), button, button, Qt::NoModifier);
+        QApplication::sendEvent(at, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5) + by, QPointF(start + by), Qt::NoButton, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(at, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5) + by, QPointF(start + by), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(at, &release);
+    };
+    const QPoint at = d.pos();
+    drag(label, {40, 25}, Qt::LeftButton);
+    EXPECT_EQ(d.pos(), at + QPoint(40, 25));
+    drag(&d, {-15, 5}, Qt::LeftButton);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+    drag(button, {40, 25}, Qt::LeftButton);
+    drag(label, {40, 25}, Qt::RightButton);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+    // After the release a move of the mouse alone leaves it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(500, 500), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    EXPECT_EQ(d.pos(), at + QPoint(25, 30));
+
+    // A dialog with a frame moves by its title bar only.
+    QDialog framed;
+    framed.resize(300, 200);
+    framed.move(100, 100);
+    framed.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(framed.windowHandle()->frameMargins().isNull());
+    const QPoint stays = framed.pos();
+    drag(&framed, {40, 25}, Qt::LeftButton);
+    EXPECT_EQ(framed.pos(), stays);
+}
+
 TEST_F(Presentation, QtsOwnTextsAreKoreanOnceTheLocaleIsSet)
 {
     QLocale::setDefault(QLocale::c());
@@ -129,5 +248,60 @@ TEST_F(Presentation, QtsOwnTextsAreKoreanOnceTheLocaleIsSet)
     for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(t);
         delete t;
+    }
+}
+
+TEST_F(Presentation, RowsOfTreesListsAndDropDownListsLeaveRoomAroundTheirHangul)
+{
+    QApplication::setStyle(new qvs::PresentationStyle);  // as the program's start installs it
+    QFont font(QStringLiteral("NanumGothicCoding"));     // what the forms' 굴림체 is drawn with
+    font.setPixelSize(12);
+    const QStringList texts = {QStringLiteral("검진종류"), QStringLiteral("선택하세요!!!"), QStringLiteral("배치후")};
+    QWidget form;
+    form.setFont(font);
+    auto* tree = new QTreeWidget(&form);
+    tree->setHeaderHidden(true);
+    auto* list = new QListWidget(&form);
+    auto* plain = new QComboBox(&form);
+    auto* editable = new QComboBox(&form);
+    editable->setEditable(true);
+    auto* columns = new QComboBox(&form);  // code and name columns, as the code combos have
+    columns->setView(new QTreeView(columns));
+    for (const QString& t : texts) {
+        new QTreeWidgetItem(tree, {t});
+        list->addItem(t);
+        for (QComboBox* c : {plain, editable, columns})
+            c->addItem(t);
+    }
+    QFont large = font;
+    large.setPixelSize(20);
+    tree->topLevelItem(2)->setFont(0, large);  // an item with a font of its own
+    form.show();
+
+    struct Case {
+        const char* name;
+        QAbstractItemView* view;
+        QComboBox* combo;
+    } cases[] = {{"tree", tree, nullptr},
+                 {"list", list, nullptr},
+                 {"combo", plain->view(), plain},
+                 {"editable combo", editable->view(), editable},
+                 {"two-column combo", columns->view(), columns}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.combo)
+            c.combo->showPopup();
+        QAbstractItemModel* model = c.view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const QVariant own = index.data(Qt::FontRole);
+            const QFontMetrics fm(own.isValid() ? own.value<QFont>() : font);
+            const int glyphs = fm.tightBoundingRect(texts[row]).height();
+            const int height = c.view->visualRect(index).height();
+            EXPECT_GE(height, fm.height() + 2 * qvs::kItemRowMargin) << row;
+            EXPECT_GE(height, glyphs + 2 * qvs::kItemRowMargin) << row;
+        }
+        if (c.combo)
+            c.combo->hidePopup();
     }
 }

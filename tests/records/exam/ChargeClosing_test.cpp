@@ -195,7 +195,8 @@ protected:
                                     {"EXMKND", "01"},
                                     {"EXMSEQ", "1"},
                                     {"ORDDAT", kChargeDay},
-                                    {"ORDNUM", ordnum}});
+                                    {"ORDNUM", ordnum},
+                                    {"CARDNO", "9410-****-****-000" + tag}});
     }
 };
 

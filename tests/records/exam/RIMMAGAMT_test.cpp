@@ -2,6 +2,7 @@
 #include "ChargeFixture.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
+#include "records/exam/RIMMAGAOT.h"
 #include "support/TwoWorkstations.h"
 
 namespace {
@@ -21,7 +22,8 @@ ChargeRow filledRow(const QString& ordnum, ColumnTexts given = {})
                                  {"EXMKND", "01"},
                                  {"EXMSEQ", "1"},
                                  {"ORDDAT", kChargeDay},
-                                 {"ORDNUM", ordnum}});
+                                 {"ORDNUM", ordnum},
+                                 {"CARDNO", "9410-****-****-0001"}});
     return setColumns(r, given);
 }
 
@@ -162,7 +164,7 @@ TEST_P(ChargeRows, NoRowOfAnEventIsWrittenWhenOneIsRefused)
         {"amount not a number", "CASAMT", "12,000"}, {"amount empty", "PADAMT", ""},
         {"negated negative", "CARAMT", "--5000"},    {"receipt number", "RECNUM", "1a"},
         {"insurer added amount", "IADAMT", "영"},    {"key part", "ORDDAT", ""},
-        {"width", "CARDNO", QString(101, '9')},
+        {"width", "ANSMSG", QString(201, 'x')},
     };
     for (const Case& c : cases) {
         try {
@@ -251,6 +253,39 @@ TEST_P(ChargeRows, ClaimConversionMovesOnlyTheVisitAskedFor)
     EXPECT_EQ(col("SELECT PKGCOD FROM IMMAGAMT ORDER BY EXMDAT, ORDDAT, ORDNUM"),
               QStringList({"P0202", "P0202", "P0101", "P0101"}));
     EXPECT_EQ(col("SELECT COUNT(*) FROM IMMAGAMT WHERE EDTDAT IS NOT NULL"), QStringList{"0"});
+}
+
+// Whatever a writer passes, a card number is stored masked: a whole one, one
+// written with blanks or dashes, one already masked.
+TEST_P(ChargeRows, EveryWriterStoresTheCardNumberMasked)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const ChargeRow&)> write;
+    };
+    const std::vector<Case> writers = {
+        {"Insert", [](const ChargeRow& r) { RIMMAGAMT().Insert(r); }},
+        {"InsertWithNextOrderNumbers", [](const ChargeRow& r) { RIMMAGAMT().InsertWithNextOrderNumbers({r}); }},
+        {"exchange Insert", [](const ChargeRow& r) { RIMMAGAOT().Insert(r, "DO"); }},
+        {"exchange Update",
+         [](const ChargeRow& r) {
+             RIMMAGAOT().Insert(charge({{"ORDNUM", "1"}}), "DO");
+             RIMMAGAOT().Update(r, "DO");
+         }},
+    };
+    const std::pair<const char*, const char*> numbers[] = {
+        {"9410123456780001", "9410-****-****-0001"},
+        {"9410 1234 5678 0001", "9410-****-****-0001"},
+        {"9410-1234-5678-0001", "9410-****-****-0001"},
+        {"9410-****-****-0001", "9410-****-****-0001"},
+        {"", ""},
+    };
+    for (const Case& w : writers)
+        for (const auto& [given, stored] : numbers) {
+            exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+            w.write(charge({{"ORDNUM", "1"}, {"CARDNO", given}, {"CARDNM", "비씨카드"}}));
+            EXPECT_EQ(col("SELECT CARDNO FROM IMMAGAMT"), QStringList{stored}) << w.name << " " << given;
+        }
 }
 
 // Each operation reaches the database its place names; "DO" only where it is honoured.

@@ -9,6 +9,7 @@ namespace {
 using Row = IMRECEMTRow;
 
 const QString kCard = "9410123456780001";
+const QString kMaskedCard = "9410-****-****-0001";
 
 QString receiptOf(const QString& patnum, const QString& recdat, const QString& recnum)
 {
@@ -37,8 +38,8 @@ TEST_P(Receipt, KeyReadGivesEveryColumnAndComparesTheNumberAsANumber)
     ASSERT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "3"), 1);
     Row want = r;
     want.REMARK = "";  // read by the card screen's own statement only
+    want.CARDNO = kMaskedCard;
     EXPECT_EQ(k.row(), want);
-    EXPECT_EQ(k.CARDNO.text(), kCard);
     for (const QString& same : {"0003", "3.0", " 3"})
         EXPECT_EQ(RIMRECEMT().SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, same), 1) << same.toStdString();
     EXPECT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "4"), -1);
@@ -142,7 +143,40 @@ TEST_P(Receipt, AWriteWithoutItsKeyIsRefusedAndNoMessageShowsTheCardNumber)
         EXPECT_FALSE(e.message().contains(kCard)) << e.message().toStdString();
         EXPECT_FALSE(e.detail().contains(kCard)) << e.detail().toStdString();
     }
-    EXPECT_EQ(row("QVSOCSD", "IMRECEMT", {"CARDNO"}, receiptOf("P0001", kDay, "1")), QStringList({kCard}));
+    EXPECT_EQ(row("QVSOCSD", "IMRECEMT", {"CARDNO"}, receiptOf("P0001", kDay, "1")), QStringList({kMaskedCard}));
+}
+
+// Whatever a writer passes, a card number is stored masked: a whole one, one
+// written with blanks or dashes, one already masked.
+TEST_P(Receipt, EveryWriterStoresTheCardNumberMasked)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const Row&)> write;
+    };
+    const std::vector<Case> writers = {
+        {"Insert", [](const Row& r) { RIMRECEMT().Insert(r); }},
+        {"InsertWithNextNumber", [](const Row& r) { RIMRECEMT().InsertWithNextNumber(r); }},
+        {"Update",
+         [](const Row& r) {
+             RIMRECEMT().Insert(receiptRow("P0001", kDay, "1"));
+             RIMRECEMT().Update(r);
+         }},
+    };
+    const std::pair<QString, QString> numbers[] = {
+        {kCard, kMaskedCard},
+        {"9410 1234 5678 0001", kMaskedCard},
+        {"9410-1234-5678-0001", kMaskedCard},
+        {kMaskedCard, kMaskedCard},
+        {"", ""},
+    };
+    for (const Case& w : writers)
+        for (const auto& [given, stored] : numbers) {
+            exec("QVSOCSD", "DELETE FROM IMRECEMT");
+            w.write(receiptRow("P0001", kDay, "1", {{"CARDNO", given}}));
+            EXPECT_EQ(column("QVSOCSD", "SELECT CARDNO FROM IMRECEMT"), QStringList{stored})
+                << w.name << " " << given.toStdString();
+        }
 }
 
 TEST_P(Receipt, UpdateRewritesThePaymentAndKeepsClosingCancellationAndEntry)
@@ -162,7 +196,8 @@ TEST_P(Receipt, UpdateRewritesThePaymentAndKeepsClosingCancellationAndEntry)
                                            {"EXMKND", "01"},
                                            {"EXMSEQ", "1"},
                                            {"RECDAT", kDay},
-                                           {"RECNUM", "1"}});
+                                           {"RECNUM", "1"},
+                                           {"CARDNO", kMaskedCard}});
     RIMRECEMT().Update(paid);
     const QStringList all = dataColumns("IMRECEMT");
     const QStringList after = row("QVSOCSD", "IMRECEMT", all, receiptOf("P0001", kDay, "1"));

@@ -72,7 +72,6 @@ TEST(ChargeSplit, FollowsTheGroupsRoundPayerAndDiscount)
 TEST(StatementLines, ShowNumbersDatesAndTheBilledParty)
 {
     EXPECT_EQ(req010::periodText("20250301", "20250331"), "2025-03-01 ~ 2025-03-31");
-    EXPECT_EQ(req010::residentNumberText("8001011234567"), "800101-1234567");
     EXPECT_EQ(req010::businessNumberText("1234567890"), "123-45-67890");
     EXPECT_EQ(req010::billedPartyLine("가회사", "1234567890", "02-123-4567"),
               QString::fromUtf8("가회사(123-45-67890)  ☎. 02-123-4567"));
@@ -146,7 +145,7 @@ TEST(StatementRows, CarryThePrintedTextsAndTheTotal)
     const req010::StatementRow a = req010::statementRow("20250310", "8001011234567", "홍길동", "X0201",
                                                         {"소음", "분진"}, "45000", kKinds);
     EXPECT_EQ(a.examDate, "2025-03-10");
-    EXPECT_EQ(a.residentNumber, "800101-1234567");
+    EXPECT_EQ(a.residentNumber, "800101-1******");  // the workplace's copy: masked
     EXPECT_EQ(a.kindText, QString::fromUtf8("일반+특수"));
     EXPECT_EQ(a.factors, QString::fromUtf8("소음+ 분진"));
     EXPECT_EQ(a.amount, "45,000");

@@ -5,6 +5,7 @@
 // the listed visits to the tax invoice and the ledger line.
 #include "BillingFixture.h"
 #include "support/ScreenDriver.h"
+#include "support/Workbook.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,7 +223,7 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
     EXPECT_EQ(s.header.period, "2025-03-05 ~ 2025-03-05");
     ASSERT_EQ(s.rows.size(), 2u);
     EXPECT_EQ(s.rows[0].factors, "소음");
-    EXPECT_EQ(s.rows[0].residentNumber, "800101-1234561");
+    EXPECT_EQ(s.rows[0].residentNumber, "800101-1******");
 
     auto form = req050::makeTaxInvoiceForm();
     req050::fillStatement(*form, s.header, s.rows);
@@ -230,24 +232,22 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
     EXPECT_EQ(doc.pages[0].first("ql_cstnme")->lines.join(""), "한빛산업(123-45-67890)  ☎. 02-111-2222");
     EXPECT_EQ(doc.pages[0].first("ql_totamt")->lines, QStringList({"60,000"}));
     EXPECT_EQ(doc.pages[0].find("ql_patnme").size(), 2);
+    EXPECT_EQ(doc.pages[0].first("ql_resno")->lines, QStringList({"800101-1******"}));
 
-    // The export of the claimed rows: text cells, the amounts as numbers.
-    const QList<TREQ010F1::SheetCell> cells = screen->exportCells();
-    auto at = [&](int r, int c) -> const TREQ010F1::SheetCell* {
-        for (const auto& cell : cells)
-            if (cell.row == r && cell.col == c)
-                return &cell;
-        return nullptr;
-    };
-    ASSERT_NE(at(1, 2), nullptr);
-    EXPECT_EQ(at(1, 2)->text, "사업장별 청구자료현황");
-    ASSERT_NE(at(4, 5), nullptr);
-    EXPECT_EQ(at(4, 5)->text, "유해인자(2)");
-    ASSERT_NE(at(5, 6), nullptr);
-    EXPECT_EQ(at(5, 6)->text, "30,000");
-    EXPECT_TRUE(at(5, 6)->number);
-    EXPECT_FALSE(at(5, 2)->number);
-    EXPECT_EQ(at(6, 3)->text, "김P2");
+    // The export of the claimed rows: the dates dates, the amounts numbers, the rest
+    // text; the workplace's sheet holds the resident number masked.
+    QTemporaryDir dir;
+    ASSERT_TRUE(excel::WriteSheet(dir.filePath("claim.xlsx"), screen->exportCells()));
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(dir.filePath("claim.xlsx"));
+    EXPECT_EQ(sheet.value("B1").text, "사업장별 청구자료현황");
+    EXPECT_EQ(sheet.value("E4").text, "유해인자(2)");
+    EXPECT_EQ(sheet.value("F5").text, "30000");
+    EXPECT_TRUE(sheet.value("F5").number);
+    EXPECT_EQ(sheet.value("F5").format, "#,##0");
+    EXPECT_EQ(sheet.value("B5").text, "800101-1******");
+    EXPECT_FALSE(sheet.value("B5").number);
+    EXPECT_TRUE(sheet.value("A5").date) << sheet.value("A5").text.toStdString();
+    EXPECT_EQ(sheet.value("C6").text, "김P2");
 }
 
 TEST_P(BillingScreenTest, TheComparisonShowsTheSplitAndTheRecalculationStoresIt)

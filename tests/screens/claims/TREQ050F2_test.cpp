@@ -5,7 +5,9 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "screens/claims/TREQ050F1Rules.h"
+#include "support/Workbook.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,7 +147,7 @@ TEST(StatementPages, RowsAreTallForSpecialKindsOrManyLinesAndTheHeaderRepeats)
     EXPECT_EQ(bottoms, 39);
 }
 
-TEST(InvoiceSheets, TheStatementSheetEndsInOneTotalRowWithNumbersForAmounts)
+TEST(InvoiceSheets, TheStatementSheetEndsInOneTotalRowWithNumbersForAmountsAndDatesForDays)
 {
     const req010::KindNames kinds = {{"01", "일반검진"}};
     std::vector<req010::StatementRow> rows;
@@ -159,25 +161,31 @@ TEST(InvoiceSheets, TheStatementSheetEndsInOneTotalRowWithNumbersForAmounts)
                 return cell;
         return billing::Cell{r, c, "<none>"};
     };
+    QTemporaryDir dir;
+    ASSERT_TRUE(excel::WriteSheet(dir.filePath("statement.xlsx"), cells));
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(dir.filePath("statement.xlsx"));
     struct Case {
         int row, col;
         const char* text;
-        bool number;
+        bool number, date;
     };
     const Case cases[] = {
-        {1, 2, "검진내역서", false},
-        {2, 1, "한빛본사(987-65-43210)", false},
-        {3, 1, "실시기간: 2025-03-05~2025-03-06", false},
-        {5, 5, "유해인자(3)", false},
-        {6, 1, "2025-03-05", false},
-        {6, 6, "1,000", true},
-        {8, 6, "300", true},
-        {9, 5, "합계", false},
-        {9, 6, "3,800", true},
+        {1, 2, "검진내역서", false, false},
+        {2, 1, "한빛본사(987-65-43210)", false, false},
+        {3, 1, "실시기간: 2025-03-05~2025-03-06", false, false},
+        {5, 5, "유해인자(3)", false, false},
+        {6, 1, "2025-03-05", false, true},
+        {6, 2, "800101-1******", false, false},  // the workplace's sheet: the number masked
+        {6, 6, "1,000", true, false},
+        {8, 6, "300", true, false},
+        {9, 5, "합계", false, false},
+        {9, 6, "3,800", true, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(at(c.row, c.col).text, QString::fromUtf8(c.text)) << c.row << "," << c.col;
-        EXPECT_EQ(at(c.row, c.col).number, c.number) << c.row << "," << c.col;
+        const xlsx::Cell written = sheet.value(QChar(u'A' + c.col - 1) + QString::number(c.row));
+        EXPECT_EQ(written.number, c.number) << c.row << "," << c.col;
+        EXPECT_EQ(written.date, c.date) << c.row << "," << c.col;
     }
     EXPECT_EQ(at(10, 5).text, "<none>");
     // Without visits: the heading rows only, no total.
@@ -186,21 +194,23 @@ TEST(InvoiceSheets, TheStatementSheetEndsInOneTotalRowWithNumbersForAmounts)
         EXPECT_LE(c.row, 5);
 }
 
-TEST(InvoiceSheets, AListSheetKeepsTextsAndWritesCountsAndAmountsAsNumbers)
+TEST(InvoiceSheets, AListSheetWritesTheGridRowsUnderTheTitle)
 {
     const QList<QStringList> rows = {{"순번", "사업장명(1)", "전표번호", "청구인원", "청구금액"},
-                                     {"1", "한빛", "202503100001", "2", "-53,000"}};
-    const QList<billing::Cell> cells = req050::listSheet("2024-01-01~2024-01-31  세금계산서발행내역", rows, {3, 4});
+                                     {"1", "한빛", "202503-1", "2", "-53,000"}};
+    const QList<billing::Cell> cells = req050::listSheet("2024-01-01~2024-01-31  세금계산서발행내역", rows);
     ASSERT_EQ(cells.size(), 11);
     EXPECT_EQ(cells[0].row, 1);
     EXPECT_EQ(cells[0].col, 4);
     EXPECT_EQ(cells[0].text, "2024-01-01~2024-01-31  세금계산서발행내역");
-    for (const billing::Cell& c : cells.mid(1)) {
-        EXPECT_EQ(c.number, c.row == 5 && (c.col == 4 || c.col == 5)) << c.row << "," << c.col;
+    for (const billing::Cell& c : cells.mid(1))
         EXPECT_EQ(c.text, rows[c.row - 4][c.col - 1]);
-    }
-    double v = 0;
-    EXPECT_TRUE(billing::CellNumber("-53,000", &v));
-    EXPECT_EQ(v, -53000);
-    EXPECT_FALSE(billing::CellNumber("202503-1", &v));
+    QTemporaryDir dir;
+    ASSERT_TRUE(excel::WriteSheet(dir.filePath("list.xlsx"), cells));
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(dir.filePath("list.xlsx"));
+    for (const char* number : {"A5", "D5", "E5"})
+        EXPECT_TRUE(sheet.value(number).number) << number;
+    EXPECT_EQ(sheet.value("E5").text, "-53000");
+    for (const char* text : {"A4", "B5", "C5"})
+        EXPECT_FALSE(sheet.value(text).number) << text;
 }

@@ -5,6 +5,7 @@
 // rewritten and cancelled.
 #include "LedgerFixture.h"
 #include "support/ScreenDriver.h"
+#include "support/Workbook.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/claims/TREQ060F1.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 class LedgerScreen : public LedgerData {
 protected:
@@ -368,12 +370,18 @@ TEST_P(LedgerScreen, ReportsAndTheWorksheetCarryTheLedgersRowsAndTotals)
     EXPECT_EQ(cells[0].row, 1);
     EXPECT_EQ(cells[0].col, 4);
     EXPECT_EQ(cells[0].text, "2025-03-01~2025-03-31 한빛본사 입금일자별 매출대장");
+    // Written: numbers "#", dates "@", texts as they are; the amounts without separators.
+    QTemporaryDir dir;
+    ASSERT_TRUE(excel::WriteSheet(dir.filePath("ledger.xlsx"), cells));
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(dir.filePath("ledger.xlsx"));
     QStringList row2;
-    for (const billing::Cell& c : cells)
-        if (c.row == 6)
-            row2 << QString("%1:%2%3").arg(c.col).arg(c.text).arg(c.number ? "#" : "");
-    EXPECT_EQ(row2.mid(0, 10), QStringList({"1:1", "2:R-77", "3:2025-03-08", "4:987-65-43210", "5:한빛본사", "6:5000#",
-                                            "7:5000#", "8:4700#", "9:300#", "10:40000#"}));
+    for (int c = 0; c < 10; ++c) {
+        const xlsx::Cell cell = sheet.value(QChar(u'A' + c) + QStringLiteral("6"));
+        row2 << QString("%1:%2%3").arg(c + 1).arg(cell.text).arg(cell.number ? "#" : cell.date ? "@" : "");
+    }
+    EXPECT_EQ(row2, QStringList({"1:1#", "2:R-77", "3:2025-03-08@", "4:987-65-43210", "5:한빛본사", "6:5000#",
+                                 "7:5000#", "8:4700#", "9:300#", "10:40000#"}));
+    EXPECT_EQ(sheet.value("F6").format, "");
     EXPECT_TRUE(req060::ledgerSheet(7, *grid("AdvStringGrid10"), "a", "b", "").isEmpty());
 }
 

@@ -9,10 +9,12 @@
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "support/DbFixture.h"
+#include "support/Workbook.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 using namespace closing;
 
@@ -324,7 +326,15 @@ TEST_P(ClosingClaimsScreen, ClaimsShowEachInvoicesOwnPeriodAndExportTheTab)
     EXPECT_EQ(sheets[0].rows.count(), 4);
     EXPECT_EQ(sheets[0].rows.cell(1, 4), "2025-02-01 ~ 2025-02-28");
     EXPECT_EQ(sheets[0].rows.shownColumns(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_TRUE(sheets[0].sheet.numberColumns.isEmpty());
+    // Written: the period text, the amount a number, the day a date.
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteListWorkbook(sheets, dir.filePath("claims.xlsx")));
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(dir.filePath("claims.xlsx"));
+    EXPECT_EQ(sheet.value("E6").text, "2025-02-01 ~ 2025-02-28");
+    EXPECT_FALSE(sheet.value("E6").number || sheet.value("E6").date);
+    EXPECT_EQ(sheet.value("G6").text, QString::number(8000));
+    EXPECT_TRUE(sheet.value("G6").number);
+    EXPECT_TRUE(sheet.value("B6").date) << sheet.value("B6").text.toStdString();
 
     s->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(TCLO010F1::OverviewTab);
     const std::vector<ListPart> overview = s->ExcelSheets();

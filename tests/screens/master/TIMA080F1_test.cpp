@@ -11,6 +11,7 @@
 #include "screens/master/TIMA080F1.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
+#include "support/Workbook.h"
 #include "support/TwoWorkstations.h"
 
 #include <QApplication>
@@ -20,13 +21,11 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -36,33 +35,13 @@ namespace {
 
 const QString ima080TestYear = QString::number(QDate::currentDate().year());
 
-QByteArray ima080Unzip(const QString& zip, const QString& entry)
-{
-    QProcess p;
-    p.start("unzip", {"-p", zip, entry});
-    p.waitForFinished();
-    return p.readAllStandardOutput();
-}
-
-// The sheet's text cells by reference ("D1" -> text).
+// The sheet's cells by reference ("D1" -> text).
 QMap<QString, QString> ima080SheetCells(const QString& file)
 {
-    QStringList shared;
-    QXmlStreamReader ss(ima080Unzip(file, "xl/sharedStrings.xml"));
-    while (!ss.atEnd())
-        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
-            shared << ss.readElementText();
     QMap<QString, QString> cells;
-    QXmlStreamReader sh(ima080Unzip(file, "xl/worksheets/sheet1.xml"));
-    QString ref;
-    while (!sh.atEnd()) {
-        if (sh.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (sh.name() == u"c")
-            ref = sh.attributes().value("r").toString();
-        else if (sh.name() == u"v")
-            cells[ref] = shared.value(sh.readElementText().toInt());
-    }
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
+    for (auto it = sheet.cbegin(); it != sheet.cend(); ++it)
+        cells[it.key()] = it->text;
     return cells;
 }
 
@@ -524,13 +503,14 @@ TEST_P(TIMA080F1Test, SheetHoldsTheListBelowItsTitle)
     search(0);
     QTemporaryDir dir;
     const QString file = dir.filePath("patterns.xlsx");
-    ASSERT_TRUE(fpat::WriteSheet(file, fpat::PatternSheet(*grid("AdvStringGrid1"))));
+    ASSERT_TRUE(excel::WriteSheet(file, fpat::PatternSheet(*grid("AdvStringGrid1"))));
     const QMap<QString, QString> cells = ima080SheetCells(file);
     EXPECT_EQ(cells.value("D1"), "판정소견정보");
     EXPECT_EQ(cells.value("A4"), "순번");
     EXPECT_EQ(cells.value("B4"), "소견명(2)");
     EXPECT_EQ(cells.value("P4"), "출력");
     EXPECT_EQ(cells.value("A5"), "1");
+    EXPECT_TRUE(xlsx::readSheet(file).value("A5").number);
     EXPECT_EQ(cells.value("B5"), "난청");
     EXPECT_EQ(cells.value("F5"), "소음 특수");
     EXPECT_EQ(cells.value("L5"), "");

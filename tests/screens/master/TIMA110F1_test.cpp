@@ -12,6 +12,7 @@
 #include "screens/master/TIMA110F1.h"
 #include "screens/master/TIMA110F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/Workbook.h"
 #include "support/ScreenDriver.h"
 #include "support/RecordingSession.h"
 #include "support/TwoWorkstations.h"
@@ -24,12 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <memory>
@@ -476,28 +475,11 @@ TEST_P(TIMA110F1Test, TheWorksheetListsEveryRuleOfTheYearWhereItsCellsBelong)
     rule("I1", "A", "J0001", "1", "0", "1", "H0000", kIma110Last);
     QDir().mkpath(qvs::dataFolder());
     const QString file = QDir(qvs::dataFolder()).filePath("rules.xlsx");
-    ASSERT_TRUE(ima110::WriteRuleSheet(file, ima110::RuleSheetCells(kIma110Year)));
-    QProcess unzip;
-    auto entry = [&](const char* name) {
-        unzip.start("unzip", {"-p", file, QLatin1String(name)});
-        unzip.waitForFinished();
-        return unzip.readAllStandardOutput();
-    };
-    QStringList shared;
-    QXmlStreamReader ss(entry("xl/sharedStrings.xml"));
-    while (!ss.atEnd())
-        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
-            shared << ss.readElementText();
+    ASSERT_TRUE(excel::WriteSheet(file, ima110::RuleSheetCells(kIma110Year)));
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
     QMap<QString, QString> cells;
-    QXmlStreamReader sh(entry("xl/worksheets/sheet1.xml"));
-    QString ref;
-    while (!sh.atEnd())
-        if (sh.readNext() == QXmlStreamReader::StartElement) {
-            if (sh.name() == u"c")
-                ref = sh.attributes().value("r").toString();
-            else if (sh.name() == u"v")
-                cells[ref] = shared.value(sh.readElementText().toInt());
-        }
+    for (auto it = sheet.cbegin(); it != sheet.cend(); ++it)
+        cells[it.key()] = it->text;
     auto row = [&](int r) {
         QStringList out;
         for (char c = 'A'; c <= 'J'; ++c)
@@ -512,6 +494,9 @@ TEST_P(TIMA110F1Test, TheWorksheetListsEveryRuleOfTheYearWhereItsCellsBelong)
     EXPECT_EQ(row(7), "한국상사|혈색소|일반|1차|A|빈혈|0|1|0|1");
     EXPECT_EQ(row(8), "|혈색소|일반|1차|A|빈혈|0|1|0|1");
     EXPECT_EQ(row(9), "|||||||||");
+    // The limits are numbers, the word limit of a text item text.
+    EXPECT_TRUE(sheet.value("G5").number);
+    EXPECT_FALSE(sheet.value("G4").number);
 }
 
 TEST_P(TIMA110F1Test, TheScriptsHoldTheCurrentDefaultSetAndEveryPattern)

@@ -171,8 +171,15 @@ TEST(CardReply, FieldsAreCutAtCodePageBytePositions)
 
 TEST(CardText, MaskAndWorkstationTag)
 {
-    EXPECT_EQ(card::MaskCardNumber("9410123456781234"), "9410-****-****-1234");
-    EXPECT_EQ(card::MaskCardNumber(""), "");
+    // Whole numbers however written, and a masked one that a writer passes on again.
+    const std::pair<const char*, const char*> masks[] = {
+        {"9410123456781234", "9410-****-****-1234"},    {" 9410123456781234 ", "9410-****-****-1234"},
+        {"9410-1234-5678-1234", "9410-****-****-1234"}, {"9410 1234 5678 1234", "9410-****-****-1234"},
+        {"9410-****-****-1234", "9410-****-****-1234"}, {"9410********1234", "9410********1234"},
+        {"378282246310005", "3782-****-****-005"},      {"", ""},
+    };
+    for (const auto& [number, masked] : masks)
+        EXPECT_EQ(card::MaskCardNumber(QString::fromLatin1(number)), QString::fromLatin1(masked)) << number;
     EXPECT_EQ(card::WorkstationTag("192.168.0.7"), "0.7");
     EXPECT_EQ(card::WorkstationTag("192.168"), "");
 }

@@ -297,6 +297,74 @@ TEST_P(DeskMoney, AnAddedPersonalItemIsAppliedByItsMarkedRowAndPaidInCash)
     EXPECT_EQ(value("SELECT CAST(CASAMT AS INTEGER) FROM IMMAGAMT WHERE REMARK = '현금수납자료'"), "4000");
 }
 
+// The desk's day lists, its paid amounts and receipts show what the payment
+// dialog stored as soon as it closes; its 조회 shows a cancel made at another
+// workstation. The dialog shows the receipt's own stored amounts.
+TEST_P(DeskMoney, ThePaymentDialogsPaymentShowsOnTheDeskAtOnceAndItsSelectReadsTheListsAgain)
+{
+    receivedVisit();
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PADAMT = 4000");
+    put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "1"}, {"RCPTYP", "N"}, {"STATUS", "B"},
+                     {"PKGCOD", "02"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"},
+                     {"PADAMT", "4000"}, {"CASAMT", "0"}, {"CARAMT", "0"}, {"ADDTYP", "Y"}, {"CUSTCD", "C1"}});
+    drive::FakePrinters printers;
+    drive::Screen<TIMD010F1> desk;
+    desk.open();
+    drive::type(desk.get(), "ed_patnum", "P1");
+    desk.click("bbt_patno");
+    ASSERT_EQ(desk.get<QLabel>("pn_statnm")->text(), "접수");
+    auto* lists = desk.get<QTabWidget>("PageControl3");
+    auto* visitTabs = desk.get<QTabWidget>("PageControl1");
+    auto tabs = [&] {
+        return QStringList{lists->tabText(0), lists->tabText(1), visitTabs->tabText(2)};
+    };
+    EXPECT_EQ(tabs(), (QStringList{"수납(0)", "미납(1)", "수납현황(0)"}));
+    EXPECT_EQ(amount(desk.get(), "ned_misamt"), 4000);
+
+    QStringList shown;
+    drive::Modals dialogs(drive::Modals::Every{}, [&](QWidget* w) {
+        if (auto* pay = w->findChild<QPushButton*>("bbt_recsav"); pay && w->findChild<StringGrid*>("AdvStringGrid1")) {
+            // The receipt as stored: the added item's 4,000, no package amounts.
+            for (const char* n : {"ned_pkgamt", "ned_cstamt", "ned_insamt", "ned_padamt", "ned_rptamt"})
+                shown << QString::number(amount(w, n));
+            pay->click();
+            drive::get<QPushButton>(w, "bbt_Exit")->click();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
+            dlg->reject();
+        } else {
+            w->close();
+        }
+    });
+    desk.click("bbt_recsav");
+    EXPECT_EQ(shown, (QStringList{"0", "0", "0", "4000", "4000"}));
+    EXPECT_EQ(value("SELECT RCPTYP || CAST(CASAMT AS INTEGER) FROM IMRECEMT"), "Y4000");
+    // Closed: the desk shows the payment without being asked.
+    EXPECT_EQ(tabs(), (QStringList{"수납(1)", "미납(0)", "수납현황(1)"}));
+    lists->setCurrentIndex(0);
+    auto* paid = desk.get<QTableWidget>("AdvStringGrid5");
+    ASSERT_NE(paid->item(0, TIMD010F1::PaidPatnum), nullptr);
+    EXPECT_EQ(paid->item(0, TIMD010F1::PaidPatnum)->text(), "P1");
+    EXPECT_EQ(paid->item(0, TIMD010F1::PaidCash)->text(), "4,000");
+    for (const auto& [n, v] : std::initializer_list<std::pair<const char*, double>>{
+             {"ned_casamt", 4000}, {"ned_rcpamt", 4000}, {"ned_misamt", 0}, {"ned_daycash", 4000}})
+        EXPECT_EQ(amount(desk.get(), n), v) << n;
+
+    // Cancelled at another workstation: 조회 shows it.
+    exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = '', CASAMT = 0");
+    desk.click("bbt_Select");
+    EXPECT_EQ(tabs(), (QStringList{"수납(0)", "미납(1)", "수납현황(0)"}));
+    EXPECT_EQ(amount(desk.get(), "ned_misamt"), 4000);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
 TEST_P(DeskMoney, ApplyingAnItemTheVisitAlreadyOrdersNamesIt)
 {
     const VisitDay k = receivedVisit();

@@ -3,12 +3,15 @@
 // by object name, on both engines; questions answered and messages caught by sinks.
 #include "app/link/FakeHospitalLink.h"
 #include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Schema.h"
 #include "screens/reception/TIMD010F1.h"
 #include "support/DbFixture.h"
+#include "support/Typing.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +20,7 @@
 #include <QTimer>
 #include <QAbstractButton>
 #include <QDialog>
+#include <memory>
 
 class DeskActionsTest : public DbTest {
 protected:
@@ -25,7 +29,9 @@ protected:
         return {"IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMEXAMMT", "IMEXRAYT", "IMEXAMAT",
                 "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMOCODMT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T",
                 "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT", "IMCUSTAT", "IMPATBAT", "IMOITEMT",
-                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT", "IMOCODET", "IMPAKCMT"};
+                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT", "IMOCODET", "IMPAKCMT",
+                // the daily closing's
+                "IMMACAST", "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"};
     }
     void SetUp() override
     {
@@ -175,6 +181,140 @@ TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
     EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수취소자료'"), "2");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);
+}
+
+// A reserved visit received on another day the desk's way: "금일" shown by a
+// double click on the visit form and unticked, the day typed into 검진일자.
+TEST_P(DeskActionsTest, AReservedVisitIsReceivedOnADayTypedIntoTheExaminationDate)
+{
+    const Presented presented;
+    TIMD010F1 d;
+    d.show();
+    d.activateWindow();
+    reserve(d);
+    auto* orddat = at<QDateEdit>(d, "dtp_orddat");
+    auto* sameDay = at<QCheckBox>(d, "cbx_today");
+    ASSERT_FALSE(sameDay->isVisible());
+    QPoint spot;  // a point of the visit form that no control covers
+    for (int y = orddat->y() + 40; spot.isNull() && y < at<QTabWidget>(d, "PageControl1")->y(); y += 4)
+        for (int x = 4; spot.isNull() && x < 440; x += 4)
+            if (!d.childAt(x, y))
+                spot = QPoint(x, y);
+    ASSERT_FALSE(spot.isNull());
+    QTest::mouseDClick(&d, Qt::LeftButton, Qt::NoModifier, spot);
+    ASSERT_TRUE(sameDay->isVisible());
+
+    const QDate later = QDate::currentDate().addDays(3);
+    sameDay->click();  // unticked: the stored day, today's reservation
+    EXPECT_EQ(orddat->date(), QDate::currentDate());
+    clickIntoText(orddat, 1);
+    typeText(orddat, later.toString("yyyyMMdd"));
+    EXPECT_EQ(orddat->date(), later);
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    EXPECT_EQ(value("SELECT STATUS || ':' || ORDDAT || ':' || EXMDAT FROM IMRESVMT"),
+              "B:" + later.toString("yyyyMMdd") + ":" + today);
+
+    // Loaded again, the form shows the day it was received on; ticked, today.
+    d.LoadVisit();
+    EXPECT_EQ(orddat->date(), later);
+    sameDay->click();
+    EXPECT_EQ(orddat->date(), QDate::currentDate());
+
+    // The day's lists of that day, its date typed into 조회일자, show it received.
+    auto* seldat = at<QDateEdit>(d, "dtp_seldat");
+    clickIntoText(seldat, 1);
+    typeText(seldat, later.toString("yyyyMMdd"));
+    EXPECT_EQ(seldat->date(), later);
+    at<QTabWidget>(d, "PageControl2")->setCurrentIndex(1);
+    EXPECT_EQ(at<QTabWidget>(d, "PageControl2")->tabText(1), "접(1)");
+    EXPECT_TRUE(openFromList(d, "AdvStringGrid4", "P1"));
+}
+
+// The day closed at the daily closing's screen: the desk's reception cancel is
+// refused in the closing's words; once the closing is cancelled there, the
+// cancel meets the next step its rule names (the payment to cancel first).
+TEST_P(DeskActionsTest, AReceptionCancelAfterTheClosingIsRefusedUntilTheClosingIsCancelled)
+{
+    // The cancel would open the payment dialog over a paid receipt: it stays away.
+    const std::shared_ptr<void> payments(nullptr, [f = qvs::DialogRegistry::factory("IMD015F1")](void*) {
+        qvs::DialogRegistry::add("IMD015F1", f);
+    });
+    qvs::DialogRegistry::remove("IMD015F1");
+    TIMD010F1 d;
+    reserve(d);
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "9"}, {"RCPTYP", "Y"}, {"STATUS", "B"},
+                     {"PKGAMT", "5000"}, {"CASAMT", "5000"}, {"CARAMT", "0"}, {"RCPDAT", today}});
+    put("IMMAGAMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today}, {"ORDNUM", "5"}, {"CASAMT", "5000"}, {"CARAMT", "0"},
+                     {"RECDAT", today}, {"RECNUM", "9"}, {"PKGCOD", "PK01"}, {"CUSTCD", "C1"}, {"RCPTYP", "Y"}});
+
+    std::unique_ptr<QWidget> closing(qvs::ScreenRegistry::factory("CLO010F1")(nullptr));
+    ASSERT_NE(closing, nullptr);
+    closing->show();
+    at<QPushButton>(*closing, "bbt_insert")->click();
+    ASSERT_EQ(value("SELECT MAGDAT FROM IMRESVMT"), today);
+
+    messages.clear();
+    at<QPushButton>(d, "bbt_cancel")->click();
+    EXPECT_EQ(messages, QStringList{"이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 접수취소를 하실 수 있습니다."});
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+
+    at<QAbstractButton>(*closing, "rg_mag_0")->click();  // the closed rows
+    at<QPushButton>(*closing, "bbt_delete")->click();
+    ASSERT_EQ(value("SELECT COALESCE(MAGDAT, '') FROM IMRESVMT"), "");
+    messages.clear();
+    at<QPushButton>(d, "bbt_cancel")->click();
+    EXPECT_EQ(messages, QStringList{"수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 접수 취소를 하실 수 있습니다."});
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+}
+
+// A received visit already claimed is refused until the claim is cancelled; one
+// written into a transmission file is cancelled once the clerk, told the file
+// must be made again, says so.
+TEST_P(DeskActionsTest, AClaimedOrTransmittedVisitTellsWhatStandsInTheWayOfTheCancel)
+{
+    TIMD010F1 d;
+    reserve(d);
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    const struct {
+        const char* column;
+        const char* value;
+        bool answer;  // to the question, where one is asked
+        const char* said;
+        const char* status;
+    } cases[] = {
+        {"CRQNUM", "202503010001", true,
+         "사업장청구(202503010001)된 자료입니다.\r\n\r\n사업장청구를 취소하신 후 접수 취소를 하실 수 있습니다.", "B"},
+        {"URQNUM", "202503020002", true,
+         "공단청구(202503020002)된 자료입니다.\r\n\r\n공단청구를 취소하신 후 접수 취소를 하실 수 있습니다.", "B"},
+        {"TRQNUM", "202503030003", true,
+         "공단청구(202503030003)된 자료입니다.\r\n\r\n공단청구를 취소하신 후 접수 취소를 하실 수 있습니다.", "B"},
+        {"NFILNM", "12345678_20250301_01.xml", false,
+         "공단전송파일(12345678_20250301_01.xml)에 담긴 자료입니다.\r\n\r\n접수 취소 후 공단전송자료생성에서 그 "
+         "사업장의 파일을 다시 만드셔야 합니다.\r\n\r\n취소하시겠습니까?",
+         "B"},
+        {"NFILNM", "12345678_20250301_01.xml", true,
+         "공단전송파일(12345678_20250301_01.xml)에 담긴 자료입니다.\r\n\r\n접수 취소 후 공단전송자료생성에서 그 "
+         "사업장의 파일을 다시 만드셔야 합니다.\r\n\r\n취소하시겠습니까?",
+         "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + (c.answer ? " yes" : " no"));
+        exec("QVSOCSD", QStringLiteral("UPDATE IMRESVMT SET %1 = '%2'").arg(c.column, c.value));
+        messages.clear();
+        questions.clear();
+        refuseQuestion = c.answer ? QString() : QStringLiteral("공단전송파일");
+        at<QPushButton>(d, "bbt_cancel")->click();
+        const QStringList& told = QString(c.column) == "NFILNM" ? questions.mid(1) : messages;
+        EXPECT_EQ(told, QStringList{QString::fromUtf8(c.said)});
+        EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), c.status);
+        exec("QVSOCSD", QStringLiteral("UPDATE IMRESVMT SET %1 = NULL").arg(c.column));
+    }
+    EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수취소자료'"), "2");
 }
 
 // Every day list of the desk, cell by cell, with its tab's caption.

@@ -1,10 +1,12 @@
 #include "app/common/ExamineeNumber.h"
+#include "app/common/Utilities.h"
 #include "support/ScreenDriver.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "records/master/Counters.h"
 #include "support/DbFixture.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -267,6 +269,82 @@ TEST_P(TIMD011F1Save, NumberToolMovesTheCounterPastTheStoredNumbers)
     save(d);
     EXPECT_EQ(numberOf("9001011234567"), yy_ + "060002");
     d->close();
+}
+
+// The clerk's road through the window with the mouse: each edit clicked takes
+// the focus, so what is typed next lands there and nowhere else.
+TEST_P(TIMD011F1Save, AClickGivesEveryEditTheFocusAndTheTypingLandsThere)
+{
+    ASSERT_TRUE(IsValidResidentNo("8001011234560"));
+    std::unique_ptr<QDialog> d(open());
+    d->activateWindow();
+    auto edit = [&d](const char* name) { return d->findChild<QLineEdit*>(name); };
+    auto clickAndType = [&](const char* name, const QString& text) {
+        SCOPED_TRACE(name);
+        clickIntoText(edit(name), 0);
+        ASSERT_TRUE(edit(name)->hasFocus());
+        typeText(edit(name), text);
+    };
+    clickAndType("ed_patnme", "Hong");
+    clickAndType("me_resno", "8001011234560");
+    clickAndType("ed_insuno", "12345678");
+    EXPECT_EQ(edit("ed_insuno")->text(), "12345678");
+    EXPECT_EQ(edit("me_resno")->text(), "8001011234560");
+    EXPECT_EQ(edit("me_bitdat")->displayText(), "1980-01-01");  // derived from the number, nothing typed into it
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" / ").toStdString();
+    // Leaving the number by the keyboard goes on to the birth date.
+    clickIntoText(edit("me_resno"), 0);
+    edit("me_resno")->selectAll();
+    typeText(edit("me_resno"), "8001011234560");
+    QTest::keyClick(edit("me_resno"), Qt::Key_Tab);
+    EXPECT_TRUE(edit("me_bitdat")->hasFocus());
+
+    // Every edit the clerk can reach takes the focus on a click.
+    for (QLineEdit* e : d->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || qobject_cast<QDateTimeEdit*>(e->parent()))
+            continue;
+        SCOPED_TRACE(e->objectName().toStdString());
+        clickIntoText(e, 0);
+        EXPECT_TRUE(e->hasFocus());
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" / ").toStdString();
+}
+
+TEST_P(TIMD011F1Save, ADateThatDoesNotExistIsRefusedWithAMessage)
+{
+    std::unique_ptr<QDialog> d(open());
+    d->activateWindow();
+    const struct {
+        const char* edit;
+        const char* typed;
+        const char* kept;
+        const char* message;
+    } cases[] = {
+        {"me_bitdat", "12345678", "", "날짜를 잘못 입력하셨습니다: 1234-56-78"},
+        {"me_ipsadt", "20240230", "", "날짜를 잘못 입력하셨습니다: 2024-02-30"},
+        {"me_jnipdt", "2024", "", "날짜를 잘못 입력하셨습니다: 2024-__-__"},
+        {"me_bitdat", "20240229", "2024-02-29", nullptr},
+        {"me_ipsadt", "19991231", "1999-12-31", nullptr},
+    };
+    auto* elsewhere = d->findChild<QLineEdit*>("ed_telno1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+        messages_.clear();
+        auto* e = d->findChild<QLineEdit*>(c.edit);
+        clickIntoText(e, 0);
+        e->setCursorPosition(0);
+        typeText(e, QString::fromLatin1(c.typed));
+        clickIntoText(elsewhere, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(e->text().remove(u'-'), QString::fromLatin1(c.kept).remove(u'-'));
+        if (c.message) {
+            EXPECT_EQ(messages_, QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(e->hasFocus());  // back where the date is to be typed again
+        } else {
+            EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" / ").toStdString();
+            EXPECT_TRUE(elsewhere->hasFocus());
+        }
+    }
 }
 
 QVS_BOTH_ENGINES(TIMD011F1Save);

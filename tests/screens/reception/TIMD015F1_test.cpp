@@ -4,6 +4,7 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/Presentation.h"
 #include "screens/reception/TIMD015F1.h"
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -207,7 +209,16 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     QDialog* d = open();
     d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
     EXPECT_EQ(amount(d, "ned_recamt"), 42660);
-    withCardDialog([](QDialog* c) { signAndApprove(c); }, [d] { click(d, "bbt_recsav"); });
+    withCardDialog([](QDialog* c) {
+        c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), kCardNumber);
+        click(c, "bbt_signcl");
+        // Once the terminal has the card, the reader box is empty and the number masked.
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardtx")->text(), "");
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), "9410-****-****-1234");
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardym")->text(), "2712");
+        click(c, "bbt_recsav");
+    }, [d] { click(d, "bbt_recsav"); });
 
     ASSERT_EQ(fake->requests.size(), 1);
     const QByteArray sent = fake->requests[0];
@@ -222,7 +233,7 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
 
     EXPECT_EQ(receipt("RCPTYP"), "Y");
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
-    EXPECT_EQ(receipt("CARDNO"), kCardNumber);  // stored as read
+    EXPECT_EQ(receipt("CARDNO"), "9410-****-****-1234");
     EXPECT_EQ(receipt("CARTYP"), "12");
     EXPECT_EQ(receipt("VANTYP"), "02");
     EXPECT_EQ(receipt("CARDAP"), "30012345");
@@ -236,16 +247,22 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(printedText(printed[0], "ql_signtp"), "전자");
     EXPECT_EQ(d->findChild<QLabel*>("pn_cardno")->text(), "9410-****-****-1234");
 
-    // The paid row opens the card form again: a cancel of the approval.
+    // The paid row opens the card form again: a cancel of the approval. The form
+    // shows the stored, masked number; the card is read again before anything is sent.
     EXPECT_TRUE(d->findChild<QRadioButton*>("rg_rcptyp_1")->isChecked());
     fake->replyWith(card::FormatReply(approvedReply("300199999999")));
-    withCardDialog([](QDialog* c) {
-        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), kCardNumber);
-        signAndApprove(c, false);
+    withCardDialog([this](QDialog* c) {
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), "9410-****-****-1234");
+        click(c, "bbt_signcl");
+        EXPECT_EQ(messages.value(messages.size() - 1),
+                  "카드번호가 없습니다.\r\n\r\n카드를 다시 읽히거나 카드번호를 입력하십시오.");
+        EXPECT_FALSE(c->findChild<QPushButton*>("bbt_recsav")->isEnabled());
+        signAndApprove(c);
     }, [d] { click(d, "bbt_recdel"); });
     ASSERT_EQ(fake->requests.size(), 2);
     EXPECT_EQ(fake->requests[1].left(2), QByteArray("D2"));  // approved today
     EXPECT_EQ(fake->requests[1].mid(17, 1), QByteArray("P"));
+    EXPECT_EQ(fake->requests[1].mid(18, 16), QByteArray(kCardNumber));
     EXPECT_EQ(fake->requests[1].mid(90, 12), QByteArray("30012345    "));
     EXPECT_EQ(receipt("RCPTYP"), "N");
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
@@ -304,7 +321,7 @@ TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
     click(d, "bbt_recsav");
     EXPECT_EQ(pay::Won(receipt("CASAMT")), 22660);
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 20000);
-    EXPECT_EQ(receipt("CARDNO"), kCardNumber);
+    EXPECT_EQ(receipt("CARDNO"), "9410-****-****-1234");
     EXPECT_EQ(receipt("CARDAP"), "30012345");
     EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "현금수납자료"}));
     EXPECT_EQ(pay::Won(charges("CASAMT").value(1)), 22660);
@@ -318,9 +335,10 @@ TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
     // The approval is the card's own amount, and all a card cancel reverses.
     EXPECT_EQ(amount(d, "ned_recamt"), 20000);
     fake->replyWith(card::FormatReply(approvedReply("300199999999")));
+    // A cancel takes the card read again: only its masked number is kept.
     withCardDialog([](QDialog* c) {
         EXPECT_TRUE(c->findChild<TNumEdit*>("ned_recamt")->isReadOnly());
-        signAndApprove(c, false);
+        signAndApprove(c);
     }, [d] { click(d, "bbt_recdel"); });
     ASSERT_EQ(fake->requests.size(), 2);
     EXPECT_EQ(fake->requests[1].mid(62, 8), QByteArray("00020000"));
@@ -364,7 +382,7 @@ TEST_P(TIMD015F1Payment, TestTerminalModeTakesTestCardsOnly)
     }, [d] { click(d, "bbt_recsav"); });
     qvs::Config::setValue("Card/Mode", "");
     EXPECT_EQ(receipt("RCPTYP"), "Y");
-    EXPECT_EQ(receipt("CARDNO"), "4111111111111111");
+    EXPECT_EQ(receipt("CARDNO"), "4111-****-****-1111");
     EXPECT_EQ(receipt("CARDNM").trimmed(), "테스트카드");
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
     delete d;
@@ -402,14 +420,51 @@ TEST_P(TIMD015F1Payment, ApprovalNeedsTheSignatureRequestAndAConfiguredTerminal)
     d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
     withCardDialog([this](QDialog* c) {
         c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
-        click(c, "bbt_signcl");  // no terminal configured
-        EXPECT_EQ(messages.value(0), "카드 단말기가 설정되지 않았습니다.");
+        click(c, "bbt_signcl");  // no terminal configured: the message says where one is set
+        EXPECT_EQ(messages.value(0), card::NotConfiguredMessage());
+        EXPECT_TRUE(messages.value(0).startsWith("카드 단말기가 설정되지 않았습니다.\r\n\r\n"));
+        for (const char* key : {"[Card]", "VanHost", "VanPort", "Mode=test"})
+            EXPECT_TRUE(messages.value(0).contains(QLatin1String(key))) << key;
+        EXPECT_TRUE(messages.value(0).contains(qvs::Config::path()));
         c->findChild<QPushButton*>("bbt_recsav")->setEnabled(true);
         click(c, "bbt_recsav");
         EXPECT_EQ(messages.value(1), "싸인요청이 되지않았습니다.\r\n\r\n싸인요청을 하신 후 승인을 하실 수 있습니다.");
     }, [d] { click(d, "bbt_recsav"); });
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
     EXPECT_TRUE(printed.empty());
+    delete d;
+}
+
+// Where the window system draws no frame (no window manager), the payment
+// window is moved by dragging its background, as a framed one by its title bar.
+TEST_P(TIMD015F1Payment, TheWindowMovesWhenDraggedByItsBackgroundWithoutAFrame)
+{
+    qvs::PresentationFilter presentation;
+    qApp->installEventFilter(&presentation);
+    QDialog* d = qvs::DialogRegistry::create("IMD015F1", nullptr);
+    d->setWindowFlag(Qt::FramelessWindowHint);
+    d->setProperty("PATNUM", "P1");
+    d->setProperty("SelDate", QDate(2024, 1, 5));
+    d->setProperty("PatName", "홍길동");
+    d->move(40, 40);
+    d->show();
+    QCoreApplication::processEvents();
+    const QPoint at = d->pos();
+    QWidget* label = d->findChild<QLabel*>("lb_seldat");
+    ASSERT_NE(label, nullptr);
+    const QPoint start = label->mapToGlobal(QPoint(2, 2)), by(120, 80);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(start), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2) + by, QPointF(start + by), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2) + by, QPointF(start + by), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+    EXPECT_EQ(d->pos(), at + by);
+    EXPECT_EQ(amount(d, "ned_rptamt"), 42660);  // the window as it was
+    qApp->removeEventFilter(&presentation);
     delete d;
 }
 

@@ -81,6 +81,9 @@ TEST(DailyReceipt, BothCopiesAtTheirPositionsWithTheTelephone)
         EXPECT_NEAR(it->rect.top(), top + p.y, 0.01) << p.name;
         EXPECT_EQ(it->lines.join(""), QString::fromUtf8(p.text)) << p.name;
     }
+    // The examinee takes the receipt away: the number masked as on the result sheet.
+    EXPECT_EQ(receiptText(d, "ql_resno5"), "900101-1******");
+    EXPECT_EQ(receiptText(d, "ql_resno6"), "900101-1******");
     EXPECT_EQ(receiptText(d, "ql_telnum"), "※ 결과 확인은 7일 후 문의 ( ☎ 02-123-4567 )");
     EXPECT_EQ(receiptText(d, "ql_signtp"), "전자");
     EXPECT_EQ(receiptItem(d, "ql_recnum"), nullptr);  // disabled labels never print
@@ -144,6 +147,8 @@ TEST(ReceiptPdf, TheReceiptPrintsItsTextsAndRendersAsALandscapePage)
     EXPECT_TRUE(text.contains("42,660"));
     EXPECT_TRUE(text.contains("홍길동"));
     EXPECT_FALSE(text.contains("9410123456781234"));
+    EXPECT_EQ(text.count("900101-1******"), 2) << text.toStdString();
+    EXPECT_FALSE(text.contains("1234567"));
     receiptRun("pdftoppm", {"-r", "24", "-png", "-singlefile", pdf, dir.filePath("page")});
     const QImage page(dir.filePath("page.png"));
     ASSERT_FALSE(page.isNull());

@@ -4,11 +4,13 @@
 #include "app/link/Eligibility.h"
 #include "app/link/FakeHospitalLink.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
 #include "platform/db/Schema.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/TIMD020F1.h"
 #include "screens/results/ResultScreenKit.h"
 #include "support/DbFixture.h"
+#include "support/ResidentNumbers.h"
 #include "support/ScreenDriver.h"
 
 #include <QApplication>
@@ -147,6 +149,8 @@ TEST_P(TIMD020F1Screen, TabsListSortAndExport)
     EXPECT_EQ(cells.value("D1"), "2025-04-15~2025-04-15      예약/접수현황 ");
     EXPECT_EQ(cells.value("P4"), "묶음명(2)");
     EXPECT_EQ(cells.value("C5"), g1->cells(TIMD020F1::StPatnum, 1));
+    EXPECT_TRUE(isMaskedResidentNo(cells.value("E5"))) << cells.value("E5").toStdString();
+    EXPECT_TRUE(holdsWholeResidentNo(g1->cells(TIMD020F1::StResno, 1)));  // the clinic's screen keeps it
 
     // The second tab marks the repeated specimen number.
     screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(1);

@@ -215,7 +215,7 @@ TEST_P(TIMD030F1NotExamined, AFailedSecondUpdateLeavesTheVisitsReasonAsItWas)
     w->close();
 }
 
-TEST_P(TIMD030F1NotExamined, WorkbookHoldsTheTitleAndTheShownColumnsAsText)
+TEST_P(TIMD030F1NotExamined, WorkbookHoldsTheTitleAndTheShownColumns)
 {
     QWidget* w = openOnMarch();
     w->findChild<QLineEdit*>("ed_cst")->setText("C1");
@@ -233,7 +233,12 @@ TEST_P(TIMD030F1NotExamined, WorkbookHoldsTheTitleAndTheShownColumnsAsText)
     EXPECT_EQ(cells.value("N4"), "검진차수");
     EXPECT_EQ(cells.value("B5"), "2025-03-10");
     EXPECT_EQ(cells.value("C6"), "P2");
-    EXPECT_EQ(cells.value("A5"), "1");  // text, not a number
+    EXPECT_EQ(cells.value("A5"), "1");
+    // The number a number, the day a date, the examinee's number text.
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
+    EXPECT_TRUE(sheet.value("A5").number);
+    EXPECT_TRUE(sheet.value("B5").date);
+    EXPECT_FALSE(sheet.value("C6").number || sheet.value("C6").date);
     EXPECT_FALSE(cells.contains("O4"));
     EXPECT_FALSE(cells.contains("T5"));  // the kept cells stay out
     w->close();

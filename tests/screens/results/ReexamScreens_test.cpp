@@ -9,7 +9,9 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "screens/results/TEXM020F1.h"
+#include "platform/core/Config.h"
 #include "screens/results/TEXM020F2.h"
+#include "support/ResidentNumbers.h"
 #include "screens/results/TJUG014F1.h"
 #include "screens/results/TJUG060F1.h"
 #include "support/ScreenDriver.h"
@@ -344,6 +346,7 @@ TEST(ExmRegister, BandHeightFollowsTheMemoAndTheLastRowClosesWithAWideLine)
     ASSERT_EQ(memos.size(), 1);  // an empty memo places nothing
     EXPECT_EQ(memos[0]->lines, QStringList({"⊙ 고혈압", "혈압: 150", "맥박: ", "", "⊙ 당뇨", "⊙ 빈혈"}));
     EXPECT_EQ(p.find("qm_patnme")[0]->lines, QStringList({"수진1", "P1"}));
+    EXPECT_EQ(p.find("qm_resno")[0]->lines, QStringList({"850101-1******"}));  // the workplace's register
     EXPECT_EQ(p.find("qm_telno1")[1]->lines, QStringList({"02-111", "010-222"}));
     EXPECT_EQ(p.find("ql_custyp").size(), 1);  // only the row the workplace pays for
     EXPECT_EQ(p.find("ql_seqnum")[1]->lines.join(""), "2");
@@ -486,6 +489,10 @@ TEST_P(ExmTargetList, WorkbooksHoldTheirCellsAndNeedAWorkplace)
     EXPECT_EQ(at(plain, 4, 19), "<none>");  // the visible columns only
     const int r = rowOf("P1");
     EXPECT_EQ(at(plain, r + 4, 9), "고혈압, 당뇨");
+    // The list goes to the workplace: masked in the file, whole on the screen.
+    EXPECT_TRUE(isMaskedResidentNo(at(plain, r + 4, TEXM020F1::VsResno + 1)));
+    EXPECT_TRUE(holdsWholeResidentNo(list->cells(TEXM020F1::VsResno, r)));
+    EXPECT_TRUE(wholeResidentNos(plain).isEmpty()) << wholeResidentNos(plain).join(' ').toStdString();
 
     auto* screen = static_cast<TEXM020F1*>(w);
     const QList<rlists::SheetCell> full =
@@ -500,6 +507,28 @@ TEST_P(ExmTargetList, WorkbooksHoldTheirCellsAndNeedAWorkplace)
     EXPECT_EQ(at(full, r + 5, 6), "고혈압\n수축기혈압: 150\n당뇨");
     EXPECT_EQ(at(full, r + 5, 7), "02-111");
     EXPECT_EQ(at(full, r + 5, 9), "직장");
+    EXPECT_TRUE(isMaskedResidentNo(at(full, r + 5, 4)));
+    EXPECT_TRUE(wholeResidentNos(full).isEmpty()) << wholeResidentNos(full).join(' ').toStdString();
+
+    // The register's institution block: the code row's name, [Institution] Address
+    // and Telephone, or the keys of an earlier version's file.
+    put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한국병원"}, {"DTLTYP", "12345678"},
+                     {"USETYP", "Y"}});
+    qvs::Config::setValue("REPORT/InstitutionAddress", "부산시 동구");
+    qvs::Config::setValue("REPORT/InstitutionPhones", "051-000-0000");
+    exm020::RegisterHeading h = screen->RegisterHeadingNow();
+    EXPECT_EQ(h.hosnme, "한국병원");
+    EXPECT_EQ(h.hosnum, "12345678");
+    EXPECT_EQ(h.addrs2, "부산시 동구");
+    EXPECT_EQ(h.hostel, "051-000-0000");
+    qvs::Config::setValue("Institution/Address", "서울시 중구 1");
+    qvs::Config::setValue("Institution/Telephone", "02-555-0101");
+    h = screen->RegisterHeadingNow();
+    EXPECT_EQ(h.addrs2, "서울시 중구 1");
+    EXPECT_EQ(h.hostel, "02-555-0101");
+    for (const char* key : {"REPORT/InstitutionAddress", "REPORT/InstitutionPhones", "Institution/Address",
+                            "Institution/Telephone"})
+        qvs::Config::setValue(QLatin1String(key), QString());
 
     // The sheet is a workbook on disk with the line feeds kept.
     const QString file = QDir::temp().filePath("exm020_test.xlsx");

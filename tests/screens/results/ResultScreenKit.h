@@ -6,6 +6,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
+#include "support/Workbook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,11 +19,9 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
-#include <QXmlStreamReader>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,36 +30,14 @@ namespace rkit {
 
 inline QString today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
 
-// The first sheet's cells by reference ("D1" -> text) of a written workbook.
+// The first sheet's cells by reference ("D1" -> text) of a written workbook; a
+// date cell as "yyyy-MM-dd" (support/Workbook.h tells the cells' types).
 inline QMap<QString, QString> sheetCells(const QString& file)
 {
-    auto entry = [&](const char* name) {
-        QProcess p;
-        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QLatin1String(name)});
-        p.waitForFinished();
-        return p.readAllStandardOutput();
-    };
-    QStringList shared;
-    QXmlStreamReader ss(entry("xl/sharedStrings.xml"));
-    while (!ss.atEnd())
-        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
-            shared << ss.readElementText();
     QMap<QString, QString> cells;
-    QXmlStreamReader sh(entry("xl/worksheets/sheet1.xml"));
-    QString ref, type;
-    while (!sh.atEnd()) {
-        if (sh.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (sh.name() == u"c") {
-            ref = sh.attributes().value("r").toString();
-            type = sh.attributes().value("t").toString();
-        } else if (sh.name() == u"v") {
-            const QString v = sh.readElementText();
-            cells[ref] = type == u"s" ? shared.value(v.toInt()) : v;
-        } else if (sh.name() == u"t") {
-            cells[ref] = sh.readElementText();
-        }
-    }
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
+    for (auto it = sheet.cbegin(); it != sheet.cend(); ++it)
+        cells[it.key()] = it->text;
     return cells;
 }
 

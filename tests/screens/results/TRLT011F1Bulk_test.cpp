@@ -192,7 +192,7 @@ TEST_P(TRLT011F1Bulk, JudgedVisitKeepsItsTexts)
     EXPECT_EQ(messages_.last(), QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
 }
 
-TEST_P(TRLT011F1Bulk, ExportWritesTitleAndListAsText)
+TEST_P(TRLT011F1Bulk, ExportWritesTitleAndTheListRowByRow)
 {
     if (!ready())
         GTEST_SKIP();
@@ -220,6 +220,13 @@ TEST_P(TRLT011F1Bulk, ExportWritesTitleAndListAsText)
     StringGrid* list = grid(w.get(), "AdvStringGrid1");
     EXPECT_EQ(cells.value("C5") + cells.value("C6"), list->cells(2, 1) + list->cells(2, 2));
     EXPECT_EQ(cells.value("K6"), QStringLiteral("한국상사"));
+    // Each sheet row holds its grid row's values; the number and the day as such.
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c <= 11; ++c)
+            EXPECT_EQ(cells.value(QChar(u'A' + c) + QString::number(r + 4)), list->cells(c, r).trimmed()) << r << "," << c;
+    const QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
+    EXPECT_TRUE(sheet.value("A5").number);
+    EXPECT_TRUE(sheet.value("B5").date);
     EXPECT_FALSE(cells.contains("M5"));  // the mark and the keys stay out
     EXPECT_FALSE(cells.contains("A7"));
 }

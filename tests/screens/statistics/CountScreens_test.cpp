@@ -7,6 +7,7 @@
 #include "platform/core/Settings.h"
 #include "support/ScreenDriver.h"
 #include "support/Workbook.h"
+#include "support/ResidentNumbers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,7 +79,7 @@ TEST_P(ItemCountScreen, CountsPerItemAndRoundAndFindsARow)
     EXPECT_FALSE(s->locateItem("L9999"));  // not listed: the row stays
     EXPECT_EQ(g->currentRow(), 2);
 
-    // The workbook: the counts are numbers; number, name and headings text.
+    // The workbook: the number and the counts are numbers; name and headings text.
     QStringList said;
     const QMap<QString, xlsx::Cell> sheet =
         xlsx::exportThrough([this] { s.click("bbt_excel"); }, QDir(dir_->path()).filePath("items.xlsx"), &said);
@@ -86,7 +87,8 @@ TEST_P(ItemCountScreen, CountsPerItemAndRoundAndFindsARow)
     EXPECT_EQ(sheet.value("D1").text, "2025-03-01~2025-03-31      검진항목별 인원현황");
     EXPECT_EQ(sheet.value("A4").text, "순번");
     EXPECT_EQ(sheet.value("A5").text, "1");
-    EXPECT_FALSE(sheet.value("A5").number);
+    EXPECT_TRUE(sheet.value("A5").number);
+    EXPECT_FALSE(sheet.value("B5").number);
     EXPECT_EQ(sheet.value("B5").text, "혈당");
     QStringList counts;
     for (const char* ref : {"C5", "D5", "E5", "F5", "G5", "C6", "G6"}) {
@@ -235,6 +237,8 @@ TEST_P(AppraisalScreen, ListsTypeOneAppraisalsAndSortsByEachHeader)
     const QList<excel::SheetCell> cells = s->SheetCells();
     EXPECT_EQ(countCell(cells, 1, 4), "2025-03-01~2025-03-31  HRA 현황");
     EXPECT_EQ(countCell(cells, 4, 15), "사업장명");
+    EXPECT_TRUE(isMaskedResidentNo(countCell(cells, 5, TTNG100F1::HcResnum + 1)));
+    EXPECT_TRUE(wholeResidentNos(cells).isEmpty()) << wholeResidentNos(cells).join(' ').toStdString();
 }
 
 QVS_BOTH_ENGINES(AppraisalScreen);

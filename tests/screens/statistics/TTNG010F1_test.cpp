@@ -3,6 +3,7 @@
 #include "app/shell/Messages.h"
 #include "screens/statistics/TTNG010F1.h"
 #include "support/ScreenDriver.h"
+#include "support/ResidentNumbers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -138,6 +139,10 @@ TEST_P(WorkplaceStatusScreen, BilledSpecialCheckupsOfOneWorkplace)
         sheet[{c.row, c.col}] = c.text;
     EXPECT_EQ(sheet.value({4, 3}), "을");  // the first examinee in sheet row 4
     EXPECT_EQ(sheet.value({5, 14}), "77,000");
+    // The workplace's cost list: the numbers masked in the file, whole on the screen.
+    EXPECT_EQ(sheet.value({4, 5}), "820202-2******");
+    EXPECT_EQ(sheet.value({5, 5}), "800101-1******");
+    EXPECT_TRUE(wholeResidentNos(s->SheetCells()).isEmpty()) << wholeResidentNos(s->SheetCells()).join(' ').toStdString();
 }
 
 TEST_P(WorkplaceStatusScreen, AYearThatIsNotFourDigitsIsRefusedBeforeAnyQuery)

@@ -2,6 +2,7 @@
 #include "StatScreenFixture.h"
 #include "screens/statistics/TTNG030F1.h"
 #include "support/ScreenDriver.h"
+#include "support/ResidentNumbers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -112,11 +113,15 @@ TEST_P(ExtractScreen, ItemColumnsPerRoundResultsAndRoundFindings)
     EXPECT_EQ(extractSheetCell(cells, 1, 4), "2025-03-01 ~ 2025-03-31" + QString(6, u' ') + "검진현황 ");
     EXPECT_EQ(extractSheetCell(cells, 4, first), "L0001");
     EXPECT_EQ(extractSheetCell(cells, 6, 2), "P1");
+    EXPECT_TRUE(isMaskedResidentNo(extractSheetCell(cells, 6, TTNG030F1::ExResno)));
+    EXPECT_TRUE(wholeResidentNos(cells).isEmpty()) << wholeResidentNos(cells).join(' ').toStdString();
     EXPECT_EQ(extractSheetCell(cells, 4, 0), "<none>");
     s.get<QCheckBox>("cbx_codtyp")->setChecked(false);
     cells = s->SheetCells();
     EXPECT_EQ(extractSheetCell(cells, 4, first), "혈당{1차}");
     EXPECT_EQ(extractSheetCell(cells, 5, 2), "P1");
+    EXPECT_TRUE(isMaskedResidentNo(extractSheetCell(cells, 5, TTNG030F1::ExResno)));
+    EXPECT_TRUE(wholeResidentNos(cells).isEmpty()) << wholeResidentNos(cells).join(' ').toStdString();
 
     // Without consent P4 joins.
     s.get<QCheckBox>("cbx_agrtyp")->setChecked(false);

@@ -93,14 +93,15 @@ TEST_P(MonthlyScreen, MonthPerPackageWithTotalsRatiosAndItsReport)
     EXPECT_EQ(tng050Texts(doc, "ql_value4"), QStringList({"0", "1", "0", "1"}));    // 2024년도
 
     // The workbook: the title in D1, grid row r in sheet row r + 4, every column of the grid;
-    // the figures are numbers, the headings, numbers and labels text.
+    // the numbers and figures are numbers, the headings and labels text.
     const QMap<QString, xlsx::Cell> sheet = exported();
     EXPECT_EQ(sheet.value("D1").text, "2025년 03월      월간실적");
     EXPECT_EQ(sheet.value("A4").text, "순번");
     EXPECT_EQ(sheet.value("C5").text, "2025년03월실적");
     EXPECT_EQ(sheet.value("I5").text, "2024년03월금액");
     EXPECT_EQ(sheet.value("A7").text, "2");
-    EXPECT_FALSE(sheet.value("A7").number);
+    EXPECT_TRUE(sheet.value("A7").number);
+    EXPECT_FALSE(sheet.value("B7").number);
     EXPECT_EQ(sheet.value("B7").text, "배치전+특수");
     const std::pair<const char*, const char*> figures[] = {{"C7", "3"},   {"D7", "210000"}, {"E7", "3"},
                                                            {"F7", "210000"}, {"G7", "300"}, {"H7", "1"},

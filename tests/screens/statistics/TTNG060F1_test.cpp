@@ -6,6 +6,7 @@
 #include "platform/report/Layout.h"
 #include "screens/statistics/TTNG060F1.h"
 #include "support/ScreenDriver.h"
+#include "support/ResidentNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,6 +109,8 @@ TEST_P(YearlyFindingsScreen, FindingLinesOnTheSecondTab)
     EXPECT_EQ(sheet.value({1, 4}), "2025-03-01~2025-03-31      년별 질환별 수진자현황");
     EXPECT_EQ(sheet.value({4, 10}), "소견명(2)");
     EXPECT_EQ(sheet.value({5, 3}), "P1");
+    EXPECT_TRUE(isMaskedResidentNo(sheet.value({5, TTNG060F1::LnResno + 1}))) << sheet.value({5, 5}).toStdString();
+    EXPECT_TRUE(wholeResidentNos(s->SheetCells()).isEmpty()) << wholeResidentNos(s->SheetCells()).join(' ').toStdString();
 }
 
 TEST_P(YearlyFindingsScreen, TheReportHoldsTheRowsAndLeavesAMissingLogoOut)
@@ -121,6 +124,8 @@ TEST_P(YearlyFindingsScreen, TheReportHoldsTheRowsAndLeavesAMissingLogoOut)
     const report::Document doc = report::layout(*form);
     EXPECT_EQ(tng060Texts(doc, "ql_title"), QStringList({"년도별 직업병 유소견 현황"}));
     EXPECT_EQ(tng060Texts(doc, "ql_patnum"), QStringList({"P3", "P1"}));
+    for (const QString& printed : tng060Texts(doc, "ql_resno"))  // the workplace's copy
+        EXPECT_TRUE(isMaskedResidentNo(printed)) << printed.toStdString();
     EXPECT_EQ(tng060Texts(doc, "ql_jugdat"), QStringList({"2025-03-12", "2025-03-05"}));
     EXPECT_EQ(tng060Texts(doc, "qm_jugnme"), QStringList({"소견J1", "소견J1"}));
     EXPECT_EQ(tng060Texts(doc, "qm_addres"), QStringList({"부산", "서울 1동"}));

@@ -2,6 +2,7 @@
 #include "StatScreenFixture.h"
 #include "screens/statistics/TTNG070F1.h"
 #include "support/ScreenDriver.h"
+#include "support/ResidentNumbers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,6 +67,8 @@ TEST_P(RelatedFindingsScreen, HeaderClicksAndTheSheet)
     // Heading row 1 (the item labels) is the first row written; no running number.
     EXPECT_EQ(sheet.value({4, 13}), "혈당{1차}");
     EXPECT_EQ(sheet.value({5, 4}), "P3");
+    EXPECT_TRUE(isMaskedResidentNo(sheet.value({5, TTNG070F1::RlResno}))) << sheet.value({5, 6}).toStdString();
+    EXPECT_TRUE(wholeResidentNos(s->SheetCells()).isEmpty()) << wholeResidentNos(s->SheetCells()).join(' ').toStdString();
     EXPECT_FALSE(sheet.contains({5, 0}));
     // Another disease: its one examinee, and no item behind its finding.
     auto* rel = s.get<QComboBox>("cbx_rel");
