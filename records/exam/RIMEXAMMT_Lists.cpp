@@ -285,8 +285,13 @@ int RIMEXAMMT::ListMissingResultsInPeriod(const QString& orddat, const QString& 
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
+    // Every examinee's rows of the period in date and visit order (IMEXAMMT_USE, where
+    // the file has it): the table rows then come in the order they were written,
+    // where SQLite's planner took each item's rows by IMEXAMMT_ITEM, scattered over
+    // the table (a month of 186,000 item rows: 0.33 -> 0.05 s in the shell).
     q << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.EXMCOD"
-      << "  FROM IMEXAMMT A, QVSITEMT B"
+      << "  FROM " + (patnum.isEmpty() ? d.indexedBy("IMEXAMMT A", "IMEXAMMT_USE") : QStringLiteral("IMEXAMMT A")) +
+             ", QVSITEMT B"
       << " WHERE A.ORDDAT   >= :ORDDAT"
       << "   AND A.ORDDAT   <= :ORDDT2";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);

@@ -7,13 +7,14 @@
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMJUDG7T.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "support/PlanCheck.h"
 
 class ResultListPlans : public ResultListTest {
 protected:
     QStringList tables() const override
     {
-        return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT" << "IMJUDG7T";
+        return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT" << "IMJUDG7T" << "QVSITEMT";
     }
     // Some hundreds of visits over a year with their items, findings, package lines
     // and questionnaires, with the engine's statistics, so that the planner prices
@@ -231,6 +232,21 @@ TEST_P(ResultListPlans, EveryWorkplacesListByDateReadsThePeriodInDateOrder)
         EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
             << one.toStdString();
     }
+}
+
+TEST_P(ResultListPlans, APeriodsMissingResultsReadItsItemRowsInDateAndVisitOrder)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the index is the embedded file's";
+    const QString every =
+        planSteps("QVSOCSD", {"missing results", [] { RIMEXAMMT().ListMissingResultsInPeriod("20250101", "20250131", ""); }})
+            .join(" | ");
+    EXPECT_TRUE(every.contains("SEARCH A USING INDEX IMEXAMMT_USE (ORDDAT>? AND ORDDAT<?)")) << every.toStdString();
+    const QString one = planSteps("QVSOCSD", {"missing results of an examinee", [] {
+                                                  RIMEXAMMT().ListMissingResultsInPeriod("20250101", "20250131", "Q0001");
+                                              }})
+                            .join(" | ");
+    EXPECT_TRUE(one.contains("IMEXAMMT_PAT (PATNUM=?")) << one.toStdString();
 }
 
 QVS_BOTH_ENGINES(ResultListPlans);
