@@ -532,9 +532,10 @@ public:
     // Every column but the remark texts, with the audit columns, of the visit in
     // STATUS (empty: "B" or "D"); 1 or -1. Place "DN".
     int SelectReceivedByKey(const VisitKey& key, const QString& STATUS, const QString& place = {});
-    // Received or judged visits with a health questionnaire (IMPOL00T). CUSTCD with a
-    // GroupFlag matches the workplaces whose CSTCD3 is that code. Keys "ORD", "TIM",
-    // "PNO", "PNM".
+    // Received or judged visits with a health questionnaire (IMPOL00T): the key,
+    // PKGCOD, PKGNME, JUGDOT, RSLTYP, the examinee's RESNO, PATNME and DEPTNM and
+    // CUSTNM. CUSTCD with a GroupFlag matches the workplaces whose CSTCD3 is that
+    // code. Keys "ORD", "TIM", "PNO", "PNM".
     int ListWithHealthQuestionnaire(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM,
                                     const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
                                     const QString& EXMSEQ, const QString& CUSTCD, const QString& GroupFlag,

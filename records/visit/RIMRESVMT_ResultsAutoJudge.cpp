@@ -27,12 +27,6 @@ void autoJudgeFilters(Query& q, const QString& patnum, const QString& exmsbk, co
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
 }
 
-// The visit columns of the life-transition list up to INSCOD.
-const char* const kTransitionHead =
-    "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDTIM, A.ORDSEQ, A.STATUS,"
-    "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.HEPTYP, A.EKGTYP,"
-    "       A.PAPTYP, A.INSTP1, A.INSTP2, A.CRQDAT, A.CRQAMT, A.URQDAT, A.URQAMT, A.CUSTCD, A.INSCOD,";
-
 }  // namespace
 
 int RIMRESVMT::ListAutoJudgeCandidates(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
@@ -164,9 +158,11 @@ int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString&
                                            const QString& exmseq, const QString& custcd, const QString& group,
                                            const QString& sort, const QString& direction)
 {
+    // The columns the care screen's list shows and keeps: a year's list sorted on the
+    // server carries them only (PostgreSQL sorts the rows with every column read).
     Query q(Handling::None);
-    q << kTransitionHead << "       A.JUGTYP, A.REQDAT, A.JUGDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP, A.EXAMYY,"
-      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD, A.PKGNME, A.JUGDOT,"
+      << "       A.RSLTYP, B.RESNO, B.PATNME, B.DEPTNM, C.CUSTNM"
       << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
     q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);

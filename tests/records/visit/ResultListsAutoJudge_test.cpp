@@ -249,4 +249,63 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListMatchesAWorkplaceOrAGroupOfWorkpla
         });
 }
 
+// The care screen's list reads the columns it shows only: its rows and their order
+// are those of every visit column read with the same conditions.
+TEST_P(ResultAutoJudgeLists, QuestionnaireListReadsTheFullReadsRowsWithItsColumns)
+{
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET CSTCD3 = 'H0002' WHERE CUSTCD = 'H0001'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET RSLTYP = 'N', PKGCOD = 'P' || PATNUM WHERE EXMSEQ = '2'");
+    for (const QString& v : {"V1", "V2", "V3", "V4", "V5", "NB", "NW", "NA", "N95", "NLO"})
+        questionnaire(v);
+    const QStringList columns = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "PKGCOD",
+                                 "PKGNME", "JUGDOT", "RSLTYP", "RESNO",  "PATNME", "DEPTNM", "CUSTNM"};
+    // The same visits read by a statement of the test's own, each listed column
+    // joined by "|".
+    const auto fullRead = [&](const QString& where, const QString& order) {
+        QStringList cells;
+        for (const QString& c : columns)
+            cells << QStringLiteral("COALESCE(%1.%2, '')")
+                         .arg(c == u"RESNO" || c == u"PATNME" || c == u"DEPTNM" ? "B" : c == u"CUSTNM" ? "C" : "A", c);
+        return column("QVSOCSD",
+                      "SELECT " + cells.join(" || '|' || ") +
+                          " FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+                          " WHERE A.ORDDAT >= '" + kFrom + "' AND A.ORDDAT <= '" + kTo +
+                          "' AND A.STATUS IN ('B', 'D') AND B.RESNO > ' ' AND B.PATNUM = A.PATNUM"
+                          " AND C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1'" + where +
+                          " AND EXISTS (SELECT 1 FROM IMPOL00T Z WHERE Z.PATNUM = A.PATNUM AND Z.EXMDAT = A.EXMDAT"
+                          " AND Z.EXMSBK = A.EXMSBK AND Z.EXMTYP = A.EXMTYP AND Z.EXMKND = A.EXMKND"
+                          " AND Z.EXMSEQ = A.EXMSEQ AND Z.ORDDAT = A.ORDDAT) ORDER BY " + order);
+    };
+    struct Case {
+        const char* name;
+        QString CUSTCD, group, sort, direction, where, order;
+    };
+    const std::vector<Case> cases = {
+        {"by date", {}, {}, "ORD", "D", {}, "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+        {"by time", {}, {}, "TIM", "A", {}, "A.ORDDAT, A.ORDTIM, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+        {"by number", {}, {}, "PNO", "A", {}, "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+        {"by name", {}, {}, "PNM", "D", {}, "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+        {"a workplace", "H0001", {}, "ORD", "A", " AND A.CUSTCD = 'H0001'",
+         "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+        {"a group of workplaces", "H0002", "Y", "ORD", "A", " AND C.CSTCD3 = 'H0002'",
+         "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RIMRESVMT r;
+        const int n = r.ListWithHealthQuestionnaire(kFrom, kTo, "", "", "", "", "", c.CUSTCD, c.group, c.sort,
+                                                    c.direction);
+        QStringList listed;
+        for (int i = 0; i < n; ++i) {
+            QStringList row;
+            for (const QString& col : columns)
+                row << r.field(col)->at(i);
+            listed << row.join(u'|');
+        }
+        const QStringList full = fullRead(c.where, c.order);
+        EXPECT_FALSE(full.isEmpty());
+        EXPECT_EQ(listed, full);
+    }
+}
+
 QVS_BOTH_ENGINES(ResultAutoJudgeLists);
