@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
+#include <sys/resource.h>
 #include <QMutex>
 #include <algorithm>
 #include <cstdio>
@@ -211,33 +212,59 @@ private:
     std::vector<std::pair<QString, sqlite3_stmt*>> kept_;
 };
 
-// The median of `runs` timings of `work`, in ms, after one run that is not timed.
-inline double medianMs(const std::function<void()>& work, int runs = 5)
+// The process's processor time so far (every thread, user and system), in ms.
+inline double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Medians of `runs` runs of `work` after one that is not timed: the time, and the
+// process's processor time (which the machine's other load moves less).
+struct Timed {
+    double ms = 0, cpuMs = 0;
+};
+inline Timed medianTimed(const std::function<void()>& work, int runs = 5)
 {
     work();
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (int i = 0; i < runs; ++i) {
+        const double cpuBefore = processCpuMs();
         QElapsedTimer t;
         t.start();
         work();
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(processCpuMs() - cpuBefore);
     }
     std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    std::sort(cpu.begin(), cpu.end());
+    return {ms[ms.size() / 2], cpu[cpu.size() / 2]};
 }
 
-// The floor of the caught statements: the median of five runs of them all, in ms.
-inline double floorMs(const db::ConnectionSpec& c, const std::vector<CaughtStatement>& statements)
+// The median of `runs` timings of `work`, in ms, after one run that is not timed.
+inline double medianMs(const std::function<void()>& work, int runs = 5)
+{
+    return medianTimed(work, runs).ms;
+}
+
+// The floor of the caught statements: the medians of five runs of them all.
+inline Timed floorTimed(const db::ConnectionSpec& c, const std::vector<CaughtStatement>& statements)
 {
     FloorReader reader(c);
     long long cells = 0;
-    const double ms = medianMs([&] {
+    const Timed t = medianTimed([&] {
         for (const CaughtStatement& s : statements)
             cells += reader.read(s);
     });
     static volatile long long sink;
     sink = cells;
-    return ms;
+    return t;
+}
+
+inline double floorMs(const db::ConnectionSpec& c, const std::vector<CaughtStatement>& statements)
+{
+    return floorTimed(c, statements).ms;
 }
 
 // A list timed (median of five runs) beside its floor and their ratio, against the
@@ -246,6 +273,7 @@ inline double floorMs(const db::ConnectionSpec& c, const std::vector<CaughtState
 struct FloorFigures {
     std::string engine;
     double ms = 0, floor = 0;
+    double cpuMs = 0, floorCpuMs = 0;  // the process's processor time of each
     int statements = 0;
     double ratio() const { return floor > 0 ? ms / floor : 0; }
 };
@@ -271,8 +299,11 @@ inline FloorFigures timeWithFloor(const db::ConnectionSpec& c, const std::functi
     const std::vector<CaughtStatement> caught = catchStatements(c, list);
     showStatements(caught);
     f.statements = int(caught.size());
-    f.ms = medianMs(list);
-    f.floor = floorMs(c, caught);
+    const Timed listed = medianTimed(list), floor = floorTimed(c, caught);
+    f.ms = listed.ms;
+    f.cpuMs = listed.cpuMs;
+    f.floor = floor.ms;
+    f.floorCpuMs = floor.cpuMs;
     return f;
 }
 
@@ -294,20 +325,28 @@ inline void printWithFloor(const char* name, const FloorFigures& f, double targe
     const std::string key = f.engine + '/' + name;
     const bool ratioMet = targetRatio <= 0 || f.ms < kRatioFromMs || f.ratio() <= targetRatio;
     const QByteArray ratioTarget = targetRatio > 0 ? QByteArray::number(targetRatio) + "x" : QByteArray("none");
+    // With $QVS_BENCH_CPU set, each line ends in the processor times of the list and of its floor.
+    const QByteArray cpu = qEnvironmentVariableIsEmpty("QVS_BENCH_CPU")
+                               ? QByteArray()
+                               : QStringLiteral("  [cpu %1 ms, floor cpu %2 ms]")
+                                     .arg(f.cpuMs, 0, 'f', 1)
+                                     .arg(f.floorCpuMs, 0, 'f', 1)
+                                     .toUtf8();
     if (!pass().threeYears) {
         firstPassMs()[key] = f.ms;
         const bool met = f.ms <= targetMs && ratioMet;
-        std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0f ms, ratio %s)%s\n", name,
-                    f.ms, f.floor, f.ratio(), f.statements, targetMs, ratioTarget.constData(), met ? "" : "  NOT met");
+        std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0f ms, ratio %s)%s%s\n",
+                    name, f.ms, f.floor, f.ratio(), f.statements, targetMs, ratioTarget.constData(),
+                    met ? "" : "  NOT met", cpu.constData());
         return;
     }
     const auto first = firstPassMs().find(key);
     const double grown = first != firstPassMs().end() && first->second > 0 ? f.ms / first->second : 0;
     const bool met = ratioMet && grown <= kThreeYearsTarget;
     std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; ratio %s)  %5.2fx the first pass"
-                " (target %.1fx)%s\n",
+                " (target %.1fx)%s%s\n",
                 name, f.ms, f.floor, f.ratio(), f.statements, ratioTarget.constData(), grown, kThreeYearsTarget,
-                met ? "" : "  NOT met");
+                met ? "" : "  NOT met", cpu.constData());
 }
 
 }  // namespace bench
