@@ -4,7 +4,21 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include <QFile>
+#include <cstdio>
 #include <functional>
+
+namespace bench {
+// The pass a benchmark runs: over its days, or, after it, over three times the
+// rows packed into the same year (its lists' times then beside the first pass's).
+struct Pass {
+    bool threeYears = false;
+};
+inline Pass& pass()
+{
+    static Pass p;
+    return p;
+}
+}  // namespace bench
 
 // The days a benchmark fills: its last argument that is a positive number, else byDefault.
 inline int benchDays(int argc, char** argv, int byDefault = 250)
@@ -41,19 +55,33 @@ inline void onEachEngine(const QString& name,
     s.schema = schema;
     run(QStringLiteral("postgresql"), s);
     db::Databases::clear();
+    // $QVS_BENCH_KEEP keeps the schema for a look at the plans afterwards.
+    if (!qEnvironmentVariableIsEmpty("QVS_BENCH_KEEP"))
+        return;
     db::Databases::define(QStringLiteral("ADMIN"), admin);
     db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
 }
 
 // A benchmark over the days of benchDays on each engine, in the session the record
-// classes and screens expect; the exit status of main.
+// classes and screens expect; with the argument "--three-years" then again over
+// three times the days on fresh databases. The exit status of main.
 inline int runDaysOnEachEngine(
     const QString& name, int argc, char** argv,
     const std::function<void(const QString& engine, const db::ConnectionSpec& connection, int days)>& run)
 {
     const int days = benchDays(argc, argv);
+    bool threeYears = false;
+    for (int i = 1; i < argc; ++i)
+        threeYears = threeYears || QLatin1String(argv[i]) == QLatin1String("--three-years");
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
     onEachEngine(name, [&](const QString& engine, const db::ConnectionSpec& connection) { run(engine, connection, days); });
+    if (threeYears) {
+        bench::pass().threeYears = true;
+        std::printf("three times the rows (%d days):\n", 3 * days);
+        onEachEngine(name + QStringLiteral("_x3"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+            run(engine, connection, 3 * days);
+        });
+    }
     return 0;
 }

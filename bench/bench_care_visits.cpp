@@ -3,11 +3,13 @@
 // with its whole evaluation over code tables of an installation's size; the
 // automatic judgement of 300 listed visits, written twice (insert, then update);
 // the onset-risk lists over the year's assessed visits. Runs on an SQLite file
-// and, when $QVS_TEST_PG names a server, on PostgreSQL.
+// and, when $QVS_TEST_PG names a server, on PostgreSQL; more days pack more
+// visits into the year, "--three-years" runs again over three times the days.
 //
-//   QT_QPA_PLATFORM=offscreen build/qvs_bench_care_visits
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_care_visits [days] [--three-years]
 #include "BenchData.h"
 #include "BenchEngines.h"
+#include "BenchFloor.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/db/Session.h"
 #include "platform/grid/StringGrid.h"
@@ -28,34 +30,35 @@
 
 namespace {
 
-const bench::Year kCareYear;
+// The year the benchmark fills, its days as given.
+bench::Year careYear;
 
 void fillCareResults(const IMRESVMTRow& v, int round, QList<vc080::CareVisit>& visits);
 
 void fillCare(QList<vc080::CareVisit>& loaded)
 {
     db::TransactionScope tx;
-    for (int w = 0; w < kCareYear.workplaces; ++w)
+    for (int w = 0; w < careYear.workplaces; ++w)
         bench::put("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM", "CSTCD3"},
                    {bench::workplace(w), "1", QStringLiteral("사업장%1").arg(w), bench::workplace(w % 4)});
     for (const auto& [group, code, name] : std::initializer_list<std::tuple<QString, QString, QString>>{
              {"SBK", "1", "상반기"}, {"TYP", "1", "일반"}, {"KND", "01", "일반검진"}, {"SEQ", "1", "1차"},
              {"DOT", "D01", "김의사"}, {"EPG", "01", "기본검사"}})
         bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME"}, {group, code, name});
-    bench::fillExaminees(kCareYear.examinees);
+    bench::fillExaminees(careYear.examinees);
     bench::fillVisits(
-        kCareYear,
+        careYear,
         [](IMRESVMTRow& r, int, int, int v) {
             bench::examinedVisit(r);
             r.STATUS = v % 3 ? QStringLiteral("B") : QStringLiteral("D");
-            r.CUSTCD = bench::workplace(v % kCareYear.workplaces);
+            r.CUSTCD = bench::workplace(v % careYear.workplaces);
             r.PKGCOD = QStringLiteral("P0101");
             r.PKGNME = QStringLiteral("일반검진");
             r.JUGDOT = QStringLiteral("D01");
         },
         [&](const IMRESVMTRow& r, int, int, int v) {
-            if (v % kCareYear.examinees < 200) {
-                fillCareResults(r, v / kCareYear.examinees, loaded);
+            if (v % careYear.examinees < 200) {
+                fillCareResults(r, v / careYear.examinees, loaded);
             } else {
                 // Assessed before: the onset-risk row the lists read.
                 IMORESLTRow o = bench::keyedBy<IMORESLTRow>(r);
@@ -191,8 +194,9 @@ long long loadAndEvaluate(const vc080::CareVisit& v)
     return sink;
 }
 
-void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
+void benchCare(const QString& engine, const db::ConnectionSpec& connection, int days)
 {
+    careYear.days = days;
     QList<vc080::CareVisit> loaded;
     const double filled = bench::filledDatabase(
         connection,
@@ -200,13 +204,12 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
          "IMORESLT", "IMEXAMMT", "QVSITEMT", "IMJUDGMT", "IMJUDGNT", "IMOCODET", "IMPOLL1T", "OCSCODMT", "OCSCODJT"},
         [&] { fillCare(loaded); });
     bench::analyze();
-    const int rounds = 1;
-    std::printf("%s: %d visits with a health questionnaire, filled in %.1f s; ms per refresh, best of 3"
-                " (target under 500 ms):\n",
-                qPrintable(engine), kCareYear.visits(), filled);
+    std::printf("%s: %d visits with a health questionnaire, filled in %.1f s; ms per refresh, median of 5,"
+                " beside the same statements through the engine's own interface:\n",
+                qPrintable(engine), careYear.visits(), filled);
 
     long long sink = 0;
-    vc080::ListFilter year{.fromDate = kCareYear.day(0), .toDate = kCareYear.day(kCareYear.days - 1)};
+    vc080::ListFilter year{.fromDate = careYear.day(0), .toDate = careYear.day(careYear.days - 1)};
     vc080::ListFilter partner = year;
     partner.CUSTCD = bench::workplace(1);
     partner.partner = true;
@@ -222,19 +225,19 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
         {"the year, one partner group", [&](int) { sink += vc080::ListCareVisits(partner).size(); }},
     };
     for (const Line& l : lines)
-        std::printf("  %-40s %8.1f\n", l.name, bench::best(rounds, l.call, 3));
+        bench::printWithFloor(l.name, bench::timeWithFloor(connection, [&] { l.call(0); }));
     {
         // The screen: the year listed by the query button into its grid, the first visit loaded.
         std::unique_ptr<QWidget> screen(qvs::ScreenRegistry::factory(QStringLiteral("QVC080F1"))(nullptr));
         screen->setAttribute(Qt::WA_DeleteOnClose, false);
         screen->show();
         QCoreApplication::processEvents();
-        screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(kCareYear.date(0));
-        screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(kCareYear.date(kCareYear.days - 1));
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(careYear.date(0));
+        screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(careYear.date(careYear.days - 1));
         auto* select = screen->findChild<QPushButton*>(QStringLiteral("bbt_Select"));
-        const double ms = bench::best(1, [&](int) { select->click(); }, 3);
-        std::printf("  %-40s %8.1f  (%d rows)\n", "screen: the year into the grid", ms,
-                    screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
+        bench::printWithFloor("screen: the year into the grid",
+                              bench::timeWithFloor(connection, [&] { select->click(); }));
+        std::printf("  (%d rows)\n", screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
     }
 
     fillCareCodes();
@@ -276,7 +279,7 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
     }
 
     // The onset-risk lists over the year: the workplaces, then one workplace's visits.
-    out030::Filter assessed{.fromDate = kCareYear.day(0), .toDate = kCareYear.day(kCareYear.days - 1)};
+    out030::Filter assessed{.fromDate = careYear.day(0), .toDate = careYear.day(careYear.days - 1)};
     out030::Filter partnerGroup = assessed;
     partnerGroup.CUSTCD = bench::workplace(1);
     partnerGroup.partner = true;
@@ -284,7 +287,7 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
     const long long beforeLists = s.statementCount();
     const qsizetype places = out030::ListWorkplaces(assessed).size();
     const qsizetype visits = out030::ListVisits(assessed, one, QStringLiteral("ORD"), QStringLiteral("D")).size();
-    std::printf("onset-risk lists: %lld workplaces, %lld visits of one (%lld statements); ms, best of 3:\n",
+    std::printf("onset-risk lists: %lld workplaces, %lld visits of one (%lld statements); ms, median of 5:\n",
                 static_cast<long long>(places), static_cast<long long>(visits),
                 s.statementCount() - beforeLists);
     const std::vector<Line> riskLines = {
@@ -297,7 +300,7 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int)
         {"the printed period of one workplace", [&](int) { sink += out030::PrintPeriod(assessed, one).first.size(); }},
     };
     for (const Line& l : riskLines)
-        std::printf("  %-40s %8.1f\n", l.name, bench::best(rounds, l.call, 3));
+        bench::printWithFloor(l.name, bench::timeWithFloor(connection, [&] { l.call(0); }));
     if (sink < 0)
         std::printf("?\n");
 }

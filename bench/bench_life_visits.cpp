@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_life_visits [days]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
+#include "bench/BenchFloor.h"
 #include "app/kit/ListGrid.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
@@ -71,7 +72,8 @@ void benchLife(const QString& engine, const db::ConnectionSpec& connection, int 
     y.examinees = y.visits();
     const double filled = bench::filledDatabase(connection, kLifeTables, [&] { fillLife(y); });
     bench::analyze();
-    std::printf("%s: %d life-transition visits, filled in %.1f s; ms, best of 3 (target under 500 ms):\n",
+    std::printf("%s: %d life-transition visits, filled in %.1f s; ms, median of 5, beside the same statements"
+                " through the engine's own interface:\n",
                 qPrintable(engine), y.visits(), filled);
 
     long long sink = 0;
@@ -93,7 +95,7 @@ void benchLife(const QString& engine, const db::ConnectionSpec& connection, int 
         {"judgement list with its dates", [&](int) { sink += long(jug040::LoadVisitList(year).rows.size()); }},
     };
     for (const Line& l : lines)
-        std::printf("  %-44s %8.1f\n", l.name, bench::best(1, l.call, 3));
+        bench::printWithFloor(l.name, bench::timeWithFloor(connection, [&] { l.call(0); }));
     {
         // The grid's part alone: the judgement list's rows written into a new grid.
         const std::vector<rlt060::VisitRow> rows = jug040::LoadVisitList(year).rows;
@@ -105,7 +107,7 @@ void benchLife(const QString& engine, const db::ConnectionSpec& connection, int 
                                   [&rows](int i) -> const QStringList& { return rows[size_t(i)].cells; });
             }) * 1e3);
         }
-        std::printf("  %-44s %8.1f\n", "the list's rows written into a new grid", ms);
+        std::printf("  %-48s %8.1f ms\n", "the list's rows written into a new grid", ms);
     }
 
     // The screens: the year listed by the query button into the grid.
@@ -117,10 +119,9 @@ void benchLife(const QString& engine, const db::ConnectionSpec& connection, int 
         screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(y.date(0));
         screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(y.date(y.days - 1));
         auto* select = screen->findChild<QPushButton*>(QStringLiteral("bbt_Select"));
-        const double ms = bench::best(1, [&](int) { select->click(); }, 3);
-        const int rows = screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1;
-        std::printf("  %-44s %8.1f  (%d rows)\n", qPrintable(QStringLiteral("screen %1: the year into the grid").arg(form)),
-                    ms, rows);
+        bench::printWithFloor(qPrintable(QStringLiteral("screen %1: the year into the grid").arg(form)),
+                              bench::timeWithFloor(connection, [&] { select->click(); }));
+        std::printf("  (%d rows)\n", screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
     }
     if (sink < 0)
         std::printf("?\n");

@@ -3,11 +3,14 @@
 // second-round package, a third of those with a reserved second round, every
 // visit with an ordinary finding. Opens the target list EXM020F1 and the
 // reservation screen RLT050F1 offscreen over the whole year and prints the time
-// of each query (target 0.5 s).
-// Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
+// of each query from the button to the filled grid: the first, then the median
+// of five beside the same statements through the engine's own interface.
+// Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL;
+// "--three-years" runs again over three times the days.
 //
-//   build/qvs_bench_reexam [days]
+//   build/qvs_bench_reexam [days] [--three-years]
 #include "bench/BenchEngines.h"
+#include "bench/BenchFloor.h"
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
@@ -25,7 +28,6 @@
 namespace {
 
 constexpr int kVisitsPerDay = 240;
-constexpr double kYearTarget = 0.5;  // seconds for a list over the whole year
 
 const QStringList kTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMJUDGMT", "IMJUDGNT", "IMRESVPT",
                              "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMEXAMMT", "IMEXAMDT", "QVSITEMT", "IMPITEMT",
@@ -107,7 +109,7 @@ double timeQuery(QWidget* w, int* rows)
     return s;
 }
 
-void bench(const QString& name, const db::ConnectionSpec& connection, int days)
+void benchReexam(const QString& name, const db::ConnectionSpec& connection, int days)
 {
     db::Databases::clear();
     db::Databases::define(QStringLiteral("QVSOCSD"), connection);
@@ -118,12 +120,12 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
     std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay, days,
                 double(filling.elapsed()) / 1000);
     {
-        QElapsedTimer t;
-        t.start();
-        RIMRESVMT r;
-        const int n = r.ListForReexamNotice(day(0), day(days - 1), {}, {}, {}, {}, {}, {}, {}, QStringLiteral("PNM"),
-                                            QStringLiteral("A"));
-        std::printf("  the target list's visits alone: %d rows in %.3f s\n", n, double(t.elapsed()) / 1000);
+        int n = 0;
+        bench::printWithFloor("the target list's visits alone", bench::timeWithFloor(connection, [&] {
+                                  n = RIMRESVMT().ListForReexamNotice(day(0), day(days - 1), {}, {}, {}, {}, {}, {},
+                                                                      {}, QStringLiteral("PNM"), QStringLiteral("A"));
+                              }));
+        std::printf("    (%d rows)\n", n);
     }
     for (const char* form : {"EXM020F1", "RLT050F1"}) {
         QWidget* w = qvs::ScreenRegistry::factory(QLatin1String(form))(nullptr);
@@ -132,10 +134,9 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
         w->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(QDate(2025, 1, 2));
         int rows = 0;
         const double first = timeQuery(w, &rows);
-        const double again = timeQuery(w, &rows);
-        const bool met = std::max(first, again) <= kYearTarget;
-        std::printf("  %s over the whole period: %d rows in %.3f s, again %.3f s (target %.1f s)%s\n", form, rows,
-                    first, again, kYearTarget, met ? "" : "  NOT met");
+        bench::printWithFloor(qPrintable(QStringLiteral("%1 over the whole period").arg(QLatin1String(form))),
+                              bench::timeWithFloor(connection, [&] { timeQuery(w, &rows); }));
+        std::printf("    (%d rows; the first list %.0f ms)\n", rows, first * 1000);
         delete w;
     }
 }
@@ -146,5 +147,5 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     G_SiteCode = QStringLiteral("bench");
-    return runDaysOnEachEngine(QStringLiteral("reexam"), argc, argv, bench);
+    return runDaysOnEachEngine(QStringLiteral("reexam"), argc, argv, benchReexam);
 }

@@ -4,9 +4,13 @@
 // results), 3,000 workplaces and the code groups the list names. Measured: the
 // record calls of one day's list (the visits and the missing-results marks),
 // the screen opened on today (list filled, first visit loaded) and the list of
-// the last month.
+// the last month, the median of five beside the same statements through the
+// engine's own interface. Runs on an SQLite file and, when $QVS_TEST_PG names a
+// server, on PostgreSQL; `days` before today are filled (250 by default), and
+// "--three-years" runs again over three times the days: the month's list then
+// reads the same rows of a larger table.
 //
-//   QT_QPA_PLATFORM=offscreen build/qvs_bench_result_entry [file] [rounds]
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_result_entry [days] [--three-years]
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
@@ -17,6 +21,8 @@
 #include <functional>
 #include "app/shell/ScreenRegistry.h"
 #include "bench/BenchData.h"
+#include "bench/BenchEngines.h"
+#include "bench/BenchFloor.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -26,7 +32,6 @@
 
 namespace {
 
-constexpr int kDays = 250;
 constexpr int kPerDay = 240;
 constexpr int kExaminees = 20000;
 constexpr int kWorkplaces = 3000;
@@ -42,7 +47,7 @@ QString benchItem(int i) { return QStringLiteral("X%1").arg(i, 3, 10, QLatin1Cha
 QString benchItemCode(int i) { return i == 0 ? QStringLiteral("HC001") : i == 1 ? QStringLiteral("HC002") : benchItem(i); }
 QString benchType(int i) { return i < 18 ? QStringLiteral("D") : i < 22 ? QStringLiteral("W") : QStringLiteral("T"); }
 
-void benchFill()
+void benchFill(int days)
 {
     db::TransactionScope tx;
     auto code = [](const char* group, const QString& c, const QString& name, const QString& seq = {}) {
@@ -73,7 +78,19 @@ void benchFill()
         bench::put("IMPATBAT", {"PATNUM", "RESNO", "PATNME", "CUSTCD"},
                  {benchPatient(p), QStringLiteral("8001011%1").arg(p, 6, 10, QLatin1Char('0')),
                   QStringLiteral("수검자%1").arg(p), benchWorkplace(p)});
-    for (int v = 0; v < kDays * kPerDay; ++v) {
+    // A visit's item rows in one statement, as reception writes them.
+    const QStringList itemColumns = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM",
+                                     "EXMCOD", "RSLTYP", "RESLT1", "RESLT2", "USETYP", "EXAMYY", "SLIPCD"};
+    QStringList marks;
+    for (int i = 0; i < kItems; ++i) {
+        QStringList row;
+        for (const QString& c : itemColumns)
+            row << QStringLiteral(":%1%2").arg(c).arg(i);
+        marks << QLatin1Char('(') + row.join(u',') + QLatin1Char(')');
+    }
+    const QString items = QStringLiteral("INSERT INTO IMEXAMMT (%1) VALUES %2").arg(itemColumns.join(u','), marks.join(u','));
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    for (int v = 0; v < days * kPerDay; ++v) {
         const int back = v / kPerDay;
         const QString day = benchDay(back), patnum = benchPatient(v), seq = QString::number(1 + v / kExaminees);
         const bool open = back < kOpenDays;
@@ -83,6 +100,7 @@ void benchFill()
                  {patnum, day, "1", "1", "01", seq, day, open ? "B" : "D", open && v % 3 ? "N" : "Y",
                   open ? "N" : "Y", "Y", open ? QString() : day, benchWorkplace(v / 12), "P0102",
                   QStringLiteral("일반묶음"), day.left(4)});
+        db::Params params;
         for (int i = 0; i < kItems; ++i) {
             // An open visit misses one item in four visits, one of the pair in others.
             const bool missing = open && ((v % 4 == 0 && i == 5) || (v % 4 == 1 && i == 1) || (v % 4 == 2 && i == 23));
@@ -91,35 +109,29 @@ void benchFill()
                                    : type == u"D" ? QString::number(10 + (v + i) % 95)
                                    : type == u"W" ? QStringLiteral("음성")
                                                   : QString();
-            bench::put("IMEXAMMT",
-                     {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM", "EXMCOD",
-                      "RSLTYP", "RESLT1", "RESLT2", "USETYP", "EXAMYY", "SLIPCD"},
-                     {patnum, day, "1", "1", "01", seq, day, QString::number(i + 1), benchItemCode(i), type, result,
-                      type == u"T" && !missing ? QStringLiteral("특이소견없음") : QString(), "Y", day.left(4), "L1"},
-                     {"ORDNUM"});
+            const QStringList values = {patnum, day, "1", "1", "01", seq, day, QString::number(i + 1),
+                                        benchItemCode(i), type, result,
+                                        type == u"T" && !missing ? QStringLiteral("특이소견없음") : QString(), "Y",
+                                        day.left(4), "L1"};
+            for (int c = 0; c < itemColumns.size(); ++c)
+                params.push_back({itemColumns[c] + QString::number(i),
+                                  itemColumns[c] == u"ORDNUM" ? db::Value::numeric(values[c])
+                                                              : db::Value::fromText(values[c])});
         }
+        s.execute(items, params);
     }
     tx.commit();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void benchResultEntry(const QString& engine, const db::ConnectionSpec& connection, int days)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString file =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-result-entry.sqlite");
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    bench::freshDatabase(file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "QVSITEMT", "IMEXAMMT"});
     G_UserLevel = QStringLiteral("3");
-    QElapsedTimer filling;
-    filling.start();
-    benchFill();
+    const double filled =
+        bench::filledDatabase(connection, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "QVSITEMT", "IMEXAMMT"},
+                              [days] { benchFill(days); });
     bench::analyze();
-    std::printf("%d visits, %d item rows, %d examinees, %d workplaces, filled in %.1f s\n", kDays * kPerDay,
-                kDays * kPerDay * kItems, kExaminees, kWorkplaces, double(filling.elapsed()) / 1000);
+    std::printf("%s: %d visits, %d item rows, %d examinees, %d workplaces, filled in %.1f s\n", qPrintable(engine),
+                days * kPerDay, days * kPerDay * kItems, kExaminees, kWorkplaces, filled);
 
     const QString today = benchDay(0), monthAgo = benchDay(30);
     int listed = 0;
@@ -149,20 +161,27 @@ int main(int argc, char** argv)
     const long long before = session.prepareCount();
     QWidget* screen = openScreen();
     std::printf("statements prepared by the first opening: %lld\n", session.prepareCount() - before);
-    std::printf("ms per call, best of 5 (target: open and every list under 500 ms):\n");
-    std::printf("  %-52s %8.2f\n", "records: one day's visits and missing marks",
-                bench::best(
-                    rounds, [&](int) { records(today); }, 5));
-    std::printf("  %-52s %8.2f\n", "open the screen on today (list filled, visit loaded)",
-                bench::best(
-                    rounds, [&](int) { delete openScreen(); }, 5));
+    std::printf("ms per call, median of 5:\n");
+    bench::printWithFloor("records: one day's visits and missing marks",
+                          bench::timeWithFloor(connection, [&] { records(today); }));
+    bench::printWithFloor("open the screen on today (list filled, visit loaded)",
+                          bench::timeWithFloor(connection, [&] { delete openScreen(); }), 1000, 0);
     auto* from = screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"));
     from->setDate(QDate::currentDate().addDays(-30));
-    const double month = bench::best(
-        1, [&](int) { QMetaObject::invokeMethod(screen, "bbt_SelectClick"); }, 5);
+    bench::printWithFloor("list the last month", bench::timeWithFloor(connection, [&] {
+                              QMetaObject::invokeMethod(screen, "bbt_SelectClick");
+                          }));
     records(monthAgo);
-    std::printf("  %-52s %8.2f\n", QStringLiteral("list the last month (%1 visits)").arg(listed).toLocal8Bit().constData(),
-                month);
+    std::printf("    (%d visits)\n", listed);
     delete screen;
-    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runDaysOnEachEngine(QStringLiteral("result_entry"), argc, argv, benchResultEntry);
 }

@@ -25,6 +25,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
+#include "bench/BenchFloor.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -227,14 +228,12 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
         {"cancer-screening entry list of the year (names, marks)",
          [&] { sink += long(rlt014::ListVisits({.from = from, .to = to}).rows.size()); }},
     };
-    for (const Line& l : lines) {
-        const double ms = timed(l.call);
-        std::printf("  %-58s %10.1f  (target 500 ms)%s\n", l.name, ms, ms <= 500 ? "" : "  NOT met");
-    }
+    for (const Line& l : lines)
+        bench::printWithFloor(l.name, bench::timeWithFloor(connection, l.call));
 
     // The managed-target and X-ray reading screens over the year, from the button
-    // to the filled grid: the first list makes the grid's cells, a second writes
-    // over them (target under 500 ms each).
+    // to the filled grid: the first list makes the grid's cells, the timed ones
+    // write over them.
     const QDate first = QDate::fromString(from, QStringLiteral("yyyyMMdd")),
                 last = QDate::fromString(to, QStringLiteral("yyyyMMdd"));
     for (const auto& [form, what] : {std::pair{"RLT013F1", "managed-target screen of the year"},
@@ -244,9 +243,9 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
         w->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(last);
         w->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(first);
         const double once = timed([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
-        const double again = timed([&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+        bench::printWithFloor(what, bench::timeWithFloor(connection, [&] { QMetaObject::invokeMethod(w, "bbt_SelectClick"); }));
         const int rows = w->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1;
-        std::printf("  %-58s %10.1f first, %.1f again, %d rows (target under 500 ms)\n", what, once, again, rows);
+        std::printf("    (%d rows; the first list %.1f ms)\n", rows, once);
         delete w;
     }
 
@@ -269,25 +268,18 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
 
     // The doctor's cancer list: the year's visits, now requested cancer visits of
     // their examinees' workplace, with their findings.
-    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
-    s.execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
-    s.execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
+    // The session asked for each time: a list's floor opens the thread's sessions anew.
+    const auto s = [] { return &db::Databases::session(QStringLiteral("QVSOCSD")); };
+    s()->execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
+    s()->execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
     bench::analyze();
-    // Best of three: the list as its screen reads it again.
-    const auto best = [](const std::function<void()>& f) {
-        double ms = 1e300;
-        for (int k = 0; k < 3; ++k)
-            ms = std::min(ms, timed(f));
-        return ms;
-    };
-    std::printf("  %-58s %10.1f\n", "  of which the list read",
-                best([&] {
-                    sink += RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "",
-                                                               "04", "", "ORD", "D");
-                }));
+    bench::printWithFloor("cancer judgement visits of the year, the read alone", bench::timeWithFloor(connection, [&] {
+                              sink += RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "",
+                                                                         "Y", "", "", "04", "", "ORD", "D");
+                          }));
     jug050::VisitList judged;
-    std::printf("  %-58s %10.1f  (target 500 ms)\n", "cancer-screening judgement list of the year (names)",
-                best([&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
+    bench::printWithFloor("cancer-screening judgement list of the year (names)",
+                          bench::timeWithFloor(connection, [&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
     std::printf("    listed: %d (%d confirmed)\n", int(judged.rows.size()), judged.confirmed);
     // The two cancer screens: the year listed by the query button into the grid.
     for (const char* form : {"RLT014F1", "JUG050F1"}) {
@@ -296,19 +288,15 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
         QCoreApplication::processEvents();
         screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(QDate::fromString(to, "yyyyMMdd"));
         screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(QDate::fromString(from, "yyyyMMdd"));
-        double best = 1e300;
-        for (int k = 0; k < 3; ++k)
-            best = std::min(best, timed([&] { QMetaObject::invokeMethod(screen, "bbt_SelectClick"); }));
-        std::printf("  %-58s %10.1f\n",
-                    qPrintable(QStringLiteral("screen %1: the year into the grid (target under 500 ms)").arg(form)),
-                    best);
+        bench::printWithFloor(qPrintable(QStringLiteral("screen %1: the year into the grid").arg(form)),
+                              bench::timeWithFloor(connection, [&] { QMetaObject::invokeMethod(screen, "bbt_SelectClick"); }));
         std::printf("    rows: %d\n", screen->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1);
         delete screen;
     }
     // A day's visits marked, confirmed with their organ stamps (a stomach and a
     // cervix row each) and withdrawn again.
     for (const char* organ : {"IMCANGMT", "IMCANUMT"})
-        s.execute(QStringLiteral("INSERT INTO %1 (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) SELECT PATNUM, "
+        s()->execute(QStringLiteral("INSERT INTO %1 (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) SELECT PATNUM, "
                                  "EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT FROM IMRESVMT WHERE ORDDAT = :D")
                       .arg(QLatin1String(organ)),
                   {{"D", db::Value::fromText(day(100))}});

@@ -2,16 +2,19 @@
 // (60,000 visits in 40 workplaces, one in nine of the second round), 25 item rows
 // each (1.5 million), two findings with after-care and harmful-factor rows each.
 // Every operation runs for one workplace over the year and prints its row count,
-// its first rows and its time (target 500 ms). Then the lists of the statistics
-// screens as they fill their grids, for every workplace unless said (target
-// 500 ms), and the aggregate tables of one workplace (under 3 s) with their
-// disease page. More days pack more visits into the year (750: three years'
-// rows), so a list's time shows how it grows with its rows. Runs on an SQLite
-// file and, when $QVS_TEST_PG names a server, on PostgreSQL.
+// its first rows and its time. Then the lists of the statistics screens as they
+// fill their grids, for every workplace unless said, and the aggregate tables of
+// one workplace (under 3 s) with their disease page. Times are the median of
+// five beside the same statements through the engine's own interface. More days
+// pack more visits into the year (750: three years' rows), so a list's time
+// shows how it grows with its rows; "--three-years" runs again over three times
+// the days and prints each time beside the first's. Runs on an SQLite file and,
+// when $QVS_TEST_PG names a server, on PostgreSQL.
 //
-//   build/qvs_bench_statistics [days]
+//   build/qvs_bench_statistics [days] [--three-years]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
+#include "bench/BenchFloor.h"
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
@@ -170,6 +173,7 @@ struct StatList {
     const char* name;
     std::function<int()> fill;  // the rows of the list
     double target;              // seconds
+    bool reads = true;          // false: a page laid out, no statement
 };
 
 // The aggregate tables of one workplace over the year, every kind.
@@ -185,7 +189,8 @@ prn030::Loaded statAggregate(const QString& F, const QString& T, const QString& 
 }
 
 // The screens' lists over the year: every workplace, or the workplace W where said.
-void statScreenLists(const QString& F, const QString& T, const QString& Y, const QString& W)
+void statScreenLists(const db::ConnectionSpec& connection, const QString& F, const QString& T, const QString& Y,
+                     const QString& W)
 {
     const prn030::Loaded aggregate = statAggregate(F, T, Y, W);
     const tng010::Filters workplaces{.from = F, .to = T, .seq = QStringLiteral("1"), .year = Y};
@@ -197,29 +202,29 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
     const tng070::Filters related{.from = F, .to = T, .cust = W, .rel = QStringLiteral("RJ01")};
     const std::vector<StatList> lists = {
         {"workplace checkups, tab 1",
-         [&] { return int(tng010::LoadWorkplaceExams(workplaces).rows.size()); }, 0.5},
+         [&] { return int(tng010::LoadWorkplaceExams(workplaces).rows.size()); }, 0.3},
         {"measured workplaces, tab 2",
-         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, false).rows.size()); }, 0.5},
+         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, false).rows.size()); }, 0.3},
         {"measured workplaces per package, tab 3",
-         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, true).rows.size()); }, 0.5},
+         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, true).rows.size()); }, 0.3},
         {"billed special checkups, tab 4, W10",
          [&] {
              tng010::Filters one = workplaces;
              one.cust = W;
              return int(tng010::LoadSpecialCosts(one).rows.size());
          },
-         0.5},
-        {"monthly performance, tab 1", [&] { return int(tng050::LoadPerformance(monthly).size()); }, 0.5},
-        {"visits per month, tab 2", [&] { return int(tng050::LoadMonthlyCounts(monthly).size()); }, 0.5},
+         0.3},
+        {"monthly performance, tab 1", [&] { return int(tng050::LoadPerformance(monthly).size()); }, 0.3},
+        {"visits per month, tab 2", [&] { return int(tng050::LoadMonthlyCounts(monthly).size()); }, 0.3},
         {"workplace packages of the month, tab 3",
-         [&] { return int(tng050::LoadWorkplacePackages(monthFrom, monthTo, monthly).rows.size()); }, 0.5},
+         [&] { return int(tng050::LoadWorkplacePackages(monthFrom, monthTo, monthly).rows.size()); }, 0.3},
         {"workplace packages of the year, tab 4",
-         [&] { return int(tng050::LoadWorkplacePackages(yearFrom, yearTo, monthly).rows.size()); }, 0.5},
+         [&] { return int(tng050::LoadWorkplacePackages(yearFrom, yearTo, monthly).rows.size()); }, 0.3},
         {"examinees with findings, W10",
-         [&] { return int(tng060::LoadExaminees(findings, today).size()); }, 0.5},
-        {"finding lines, W10", [&] { return int(tng060::LoadFindingLines(findings, today).size()); }, 0.5},
+         [&] { return int(tng060::LoadExaminees(findings, today).size()); }, 0.3},
+        {"finding lines, W10", [&] { return int(tng060::LoadFindingLines(findings, today).size()); }, 0.3},
         {"related disease with item results, W10",
-         [&] { return int(tng070::LoadRelated(related).rows.size()); }, 0.5},
+         [&] { return int(tng070::LoadRelated(related).rows.size()); }, 0.3},
         {"aggregate tables, W10", [&] { return int(statAggregate(F, T, Y, W).tables.diseases.rows()); }, 3},
         {"aggregate disease page filled and laid out, W10",
          [&] {
@@ -231,12 +236,12 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
              prn030::FillDiseasePage(*form, in);
              return report::layout(*form).pageCount();
          },
-         0.5},
+         0.5, false},
         {"examinees per item, a month of every workplace",
          [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = QStringLiteral("20250131")}, {}).size()); },
-         0.5},
+         0.3},
         {"examinees per item, the year of every workplace",
-         [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = T}, {}).size()); }, 0.5},
+         [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = T}, {}).size()); }, 0.3},
         {"workplace extract with findings, W10",
          [&] {
              tng030::ExtractFilter x;
@@ -245,7 +250,7 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
              x.CUSTCD = W;
              return int(tng030::LoadExtract(x).rows.size());
          },
-         0.5},
+         0.3},
         {"workplace extract, findings per package group, W10",
          [&] {
              tng030::ExtractFilter x;
@@ -255,12 +260,19 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
              x.mode = tng030::Mode::Excel;
              return int(tng030::LoadExtract(x).rows.size());
          },
-         0.5},
+         0.3},
     };
     for (const StatList& list : lists) {
         int n = 0;
-        const double t = bench::best(1, [&](int) { n = list.fill(); }, 1) / 1e3;
-        std::printf("  %-42s %5d rows %.3f s (target %.0f ms)\n", list.name, n, t, list.target * 1000);
+        if (list.reads) {
+            bench::printWithFloor(list.name, bench::timeWithFloor(connection, [&] { n = list.fill(); }),
+                                  list.target * 1000);
+        } else {
+            const double ms = bench::medianMs([&] { n = list.fill(); });
+            std::printf("  %-52s %8.1f ms  (target %.0f ms)%s\n", list.name, ms, list.target * 1000,
+                        ms <= list.target * 1000 ? "" : "  NOT met");
+        }
+        std::printf("    (%d rows)\n", n);
     }
 }
 
@@ -619,16 +631,16 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
     for (const StatOperation& op : ops) {
         std::unique_ptr<db::Record> r;
         int n = 0;
-        const double t = bench::best(1, [&](int) {
-            r = op.table == StatTable::Judgements   ? std::unique_ptr<db::Record>(new TIMJUDGMT)
-                : op.table == StatTable::Statistics ? std::unique_ptr<db::Record>(new RIMTONGMT)
-                                                    : std::unique_ptr<db::Record>(new TIMRESVMT);
-            n = op.call(*r);
-        }) / 1e3;
-        std::printf("  %-42s %5d rows %.3f s (target 500 ms)\n", op.name, n, t);
+        bench::printWithFloor(op.name, bench::timeWithFloor(connection, [&] {
+                                  r = op.table == StatTable::Judgements   ? std::unique_ptr<db::Record>(new TIMJUDGMT)
+                                      : op.table == StatTable::Statistics ? std::unique_ptr<db::Record>(new RIMTONGMT)
+                                                                          : std::unique_ptr<db::Record>(new TIMRESVMT);
+                                  n = op.call(*r);
+                              }));
+        std::printf("    (%d rows)\n", n);
         statPrintRows(*r);
     }
-    statScreenLists(F, T, Y, W);
+    statScreenLists(connection, F, T, Y, W);
 }
 
 }  // namespace

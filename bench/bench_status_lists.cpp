@@ -3,15 +3,17 @@
 // (specimen numbers repeating now and then), a package line and, for every
 // second received visit, a paid receipt. Lists the four tabs of IMD020F1 and the
 // visits without an item of IMD060F1 over the whole period, offscreen, and
-// prints each screen's time from the button to the filled grid (target under
-// 500 ms): its first list and the best of three again; before them the first
-// tab's statement alone and each list's rows read and worked out without the
-// screen, best of three.
-// Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
+// prints each screen's time from the button to the filled grid: its first list,
+// then the median of five again beside the same statements through the
+// engine's own interface; before them the first tab's statement alone and each
+// list's rows read and worked out without the screen, timed the same way.
+// Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL;
+// "--three-years" runs again over three times the days.
 //
-//   build/qvs_bench_status_lists [days]
+//   build/qvs_bench_status_lists [days] [--three-years]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
+#include "bench/BenchFloor.h"
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
@@ -115,16 +117,10 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
     f.to = bench::listingDay(days - 1);
     f.sortKey = QStringLiteral("ORD");
     f.sortDirection = QStringLiteral("D");
-    const auto best = [](const std::function<std::size_t()>& run, std::size_t& n) {
-        double s = 1e9;
-        for (int round = 0; round < 3; ++round)
-            s = std::min(s, bench::seconds([&] { n = run(); }));
-        return s * 1e3;
-    };
-    const auto line = [&best](const char* what, const std::function<std::size_t()>& run) {
+    const auto line = [&connection](const char* what, const std::function<std::size_t()>& run) {
         std::size_t n = 0;
-        const double ms = best(run, n);
-        std::printf("  %-58s %6zu rows %6.0f ms\n", what, n, ms);
+        bench::printWithFloor(what, bench::timeWithFloor(connection, [&] { n = run(); }));
+        std::printf("    (%zu rows)\n", n);
     };
     line("IMD020F1 tab 1, the statement alone", [&] {
         return std::size_t(RIMRESVMT().ListForReception(RIMRESVMT::ReceptionColumns::StatusTab, f.from, f.to, {}, {},
@@ -149,15 +145,14 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
                                   kit::ColumnAlignment({1, 2, 3, 4, 5, 6, 7, 8}, Qt::AlignCenter));
             }) * 1e3);
         }
-        std::printf("  %-58s %6zu rows %6.0f ms\n", "IMD020F1 tab 1's rows written into a new grid, its rows made", rows.size(), ms);
+        std::printf("  %-48s %8.1f ms  (%zu rows)\n", "tab 1's rows written into a new grid", ms, rows.size());
     }
     // A screen's first list makes its grid's cells; a list again writes over them.
-    const auto screen = [&best](const QString& what, const std::function<std::size_t()>& click) {
+    const auto screen = [&connection](const QString& what, const std::function<std::size_t()>& click) {
         std::size_t n = 0;
         const double first = bench::seconds([&] { n = click(); }) * 1e3;
-        const double again = best(click, n);
-        std::printf("  %-45s %6zu rows first %4.0f ms, again %4.0f ms (target under 500 ms)\n", qPrintable(what), n,
-                    first, again);
+        bench::printWithFloor(qPrintable(what), bench::timeWithFloor(connection, [&] { n = click(); }));
+        std::printf("    (%zu rows; the first list %.0f ms)\n", n, first);
     };
 
     QWidget* w = qvs::ScreenRegistry::factory(QStringLiteral("IMD020F1"))(nullptr);

@@ -3,13 +3,16 @@
 // "01" and "11" in 40 workplaces, one in nine of the second round), 25 item rows
 // each (1.5 million), a finding with its harmful-agent row per visit. Every
 // operation runs for one workplace over the year and prints its row count and
-// time (target 500 ms). More days pack more visits into the year (750: three
-// years' rows), so a list's time shows how it grows with its rows. Runs on an
+// time, the median of five beside the same statements through the engine's own
+// interface. More days pack more visits into the year (750: three years' rows),
+// so a list's time shows how it grows with its rows; "--three-years" runs again
+// over three times the days and prints each time beside the first's. Runs on an
 // SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
-//   build/qvs_bench_transmission [days]
+//   build/qvs_bench_transmission [days] [--three-years]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
+#include "bench/BenchFloor.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -112,7 +115,7 @@ void trFill(int days)
 void trBench(const QString& name, const db::ConnectionSpec& connection, int days)
 {
     const double filled = bench::filledDatabase(connection, kTables, [days] { trFill(days); });
-    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s; ms per call (target 500):\n",
+    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s; ms per call, median of 5:\n",
                 qPrintable(name),
                 days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, filled);
     const TransmissionFilter f{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};
@@ -158,8 +161,8 @@ void trBench(const QString& name, const db::ConnectionSpec& connection, int days
     };
     for (const auto& [label, call] : ops) {
         int rows = 0;
-        const double ms = bench::best(1, [&](int) { rows = call(); }, 2);
-        std::printf("  %-30s %7d rows %9.1f ms\n", label, rows, ms);
+        bench::printWithFloor(label, bench::timeWithFloor(connection, [&] { rows = call(); }));
+        std::printf("    (%d rows)\n", rows);
     }
 }
 

@@ -56,24 +56,64 @@ QDate birthDate(const QString& digits)
     return date;
 }
 
+// The sex ("M", "F" or "") and the birth date of a resident number of ASCII
+// characters (its bytes its characters) read straight from them; false where the
+// number is not such or holds no valid date, for the general reading to tell.
+bool asciiSexBirth(const QString& residentNo, QString& sex, QDate& birth)
+{
+    char d[7];
+    int n = 0;
+    for (const QChar c : residentNo) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return false;
+        if (u != u'-' && n < 7)
+            d[n++] = char(u);
+    }
+    if (n < 6)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        if (d[i] < '0' || d[i] > '9')
+            return false;
+    const char seventh = n == 7 ? d[6] : '\0';
+    const bool in2000s = seventh == '3' || seventh == '4' || seventh == '7' || seventh == '8';
+    const auto two = [&d](int i) { return (d[i] - '0') * 10 + (d[i + 1] - '0'); };
+    birth = QDate((in2000s ? 2000 : 1900) + two(0), two(2), two(4));
+    if (!birth.isValid())
+        return false;
+    static const QString male = QStringLiteral("M"), female = QStringLiteral("F");
+    sex = seventh == '1' || seventh == '3' || seventh == '5' || seventh == '7'   ? male
+          : seventh == '2' || seventh == '4' || seventh == '6' || seventh == '8' ? female
+                                                                                  : QString();
+    return true;
+}
+
+QString sexAgeOf(const QString& sex, int age, int kind)
+{
+    switch (kind) {
+    case 0: return sex;
+    case 1: return QString::number(age);
+    case 2: return sex + u'/' + QString::number(age);
+    default: return {};
+    }
+}
+
 QString sexAge(const QString& residentNo, int kind, const QDate& at, int (*years)(const QDate&, const QDate&))
 {
+    QString sex;
+    QDate birth;
+    if (asciiSexBirth(residentNo, sex, birth))
+        return sexAgeOf(sex, years(birth, at), kind);
+    // Any other number by its code page 949 bytes; a number without a valid date throws.
     QString digits = residentNo;
     digits.remove(u'-');
-    const QDate birth = birthDate(digits);
+    birth = birthDate(digits);
     const QString s7 = cp949::midBytes(digits, 7, 1);
-    QString sex;
     if (s7 == u"1" || s7 == u"3" || s7 == u"5" || s7 == u"7")
         sex = u"M"_qs;
     else if (s7 == u"2" || s7 == u"4" || s7 == u"6" || s7 == u"8")
         sex = u"F"_qs;
-    const QString age = QString::number(years(birth, at));
-    switch (kind) {
-    case 0: return sex;
-    case 1: return age;
-    case 2: return sex + u'/' + age;
-    default: return {};
-    }
+    return sexAgeOf(sex, years(birth, at), kind);
 }
 
 // Scaling runs in extended precision, as the figures stored by the system
@@ -197,6 +237,10 @@ QString SexAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate&
 
 std::pair<QString, QString> SexAgeOnOrNone(const QString& residentNo, const QDate& today)
 {
+    QString sex;
+    QDate birth;
+    if (asciiSexBirth(residentNo, sex, birth))
+        return {sex, QString::number(YearsBetween(birth, today))};
     try {
         return {SexAgeFromResidentNoOn(residentNo, 0, today), SexAgeFromResidentNoOn(residentNo, 1, today)};
     } catch (const ConversionError&) {

@@ -21,4 +21,18 @@ void ForRowBlocks(int n, const std::function<void(int first, int last)>& work, i
     db::runInParallel(blocks, [&](int b) { work(int(qint64(n) * b / blocks), int(qint64(n) * (b + 1) / blocks)); });
 }
 
+QString OwnText(const QString& text)
+{
+    return text.isNull() ? QString() : QString(text.constData(), text.size());
+}
+
+QHash<QString, QString> OwnTexts(const QHash<QString, QString>& texts)
+{
+    QHash<QString, QString> own;
+    own.reserve(texts.size());
+    for (auto t = texts.constBegin(); t != texts.constEnd(); ++t)
+        own.insert(OwnText(t.key()), OwnText(t.value()));
+    return own;
+}
+
 }  // namespace kit

@@ -1,6 +1,8 @@
 #pragma once
 // A long list worked out in blocks of rows at once: each row's texts depend on
 // its own row only.
+#include <QHash>
+#include <QString>
 #include <functional>
 
 namespace kit {
@@ -13,5 +15,11 @@ namespace kit {
 // thrown here.
 void ForRowBlocks(int n, const std::function<void(int first, int last)>& work, int rowsPerBlock = 5000,
                   int mostBlocks = 4);
+
+// A text, or a table's texts, copied for one block alone: rows that copy a text
+// every block shares (a code's name) change its count from several threads at
+// once, and each waits on the others.
+QString OwnText(const QString& text);
+QHash<QString, QString> OwnTexts(const QHash<QString, QString>& texts);
 
 }  // namespace kit

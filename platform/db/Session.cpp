@@ -113,10 +113,14 @@ QString CellBlock::cell(qsizetype k) const
 
 QStringList CellBlock::column(int col, int rows) const
 {
+    // A run of equal values shares one text for up to kSharedRun rows: rows made on
+    // threads at once (kit::ForRowBlocks) then copy texts of their own, where one
+    // text's count changed from several threads makes each wait on the others.
+    constexpr qsizetype kSharedRun = 1024;
     QStringList out;
     out.reserve(rows);
     for (qsizetype r = 0, k = col; r < rows && k < size(); ++r, k += columns) {
-        if (r > 0 && (ends_[size_t(k)] & kNullCell) == (ends_[size_t(k - columns)] & kNullCell) &&
+        if (r % kSharedRun != 0 && (ends_[size_t(k)] & kNullCell) == (ends_[size_t(k - columns)] & kNullCell) &&
             view(k) == view(k - columns))
             out.append(out.constLast());
         else

@@ -21,7 +21,8 @@ public:
     qsizetype size() const { return qsizetype(ends_.size()); }
     // Cell k: a NULL value is the null text, an empty one the empty text.
     QString cell(qsizetype k) const;
-    // Every row's cell of one column; a value equal to the one above it shares its text.
+    // Every row's cell of one column; a value equal to the one above it shares its
+    // text, a run of them in stretches of at most 1,024 rows.
     QStringList column(int col, int rows) const;
     void add(QStringView text, bool null = false);
     void addUtf8(const char* text, qsizetype bytes);  // nullptr: NULL

@@ -137,7 +137,8 @@ VisitLine imd020Line(const Imd020Columns& c, int i)
 // A code's name from its group's names, once per distinct code.
 kit::OnceEach<QString> imd020Names(const QHash<QString, QString>& names)
 {
-    return kit::OnceEach<QString>([&names](const QString& code) { return names.value(code); });
+    // A block's own copy of each name (kit::OwnText).
+    return kit::OnceEach<QString>([&names](const QString& code) { return kit::OwnText(names.value(code)); });
 }
 
 // Sex and age of a list's resident numbers on one day, as SexAgeFromResidentNoOn

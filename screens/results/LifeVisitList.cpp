@@ -14,19 +14,32 @@ bool ShowVisits(StringGrid* g, QLabel* evaluated, QLabel* waiting, QStatusBar* s
     evaluated->setText(QStringLiteral("0"));
     waiting->setText(QStringLiteral("0"));
     rows.clear();
-    kit::ResetListGrid(g, Heading(), VisitColumns, true);
+    // The grid is shaped once; a list again writes over the last list's rows.
+    const auto empty = [g] { kit::ResetListGrid(g, Heading(), VisitColumns, true); };
+    if (g->columnCount() != VisitColumns || g->rowCount() < 2) {
+        empty();
+    } else {
+        for (int c = 0; c < Heading().size(); ++c)
+            g->setCells(c, 0, Heading()[c]);
+    }
     kit::BusyCursor busy;
-    rlt060::VisitList list = load();
+    rlt060::VisitList list;
+    try {
+        list = load();
+    } catch (...) {
+        empty();
+        throw;
+    }
     if (list.rows.empty()) {
+        empty();
         busy.release();
         status->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return false;
     }
     rows = std::move(list.rows);
     const int n = int(rows.size());
-    g->setRowCount(n + 1);
+    kit::RelistGrid(g, VcOrddat, QStringLiteral("검진일자("), n);
     kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)].cells; });
-    g->setHeadingCount(VcOrddat, n);
     evaluated->setText(QString::number(list.evaluated));
     waiting->setText(QString::number(list.waiting));
     return true;

@@ -119,7 +119,7 @@ void TJUG050F1::bbt_SelectClick()
     filter.JUGCOD = kit::ComboCode(jui->cbx_jug);
     filter.state = states.value(std::max(0, status_->checkedId()));
     kit::BusyCursor busy;
-    const jug050::VisitList list = jug050::ListVisits(filter);
+    const jug050::VisitList list = listOrEmpty<jug050::VisitList>([&] { return jug050::ListVisits(filter); });
     busy.release();
     const int n = int(list.rows.size());
     if (!sizeList(n))
@@ -171,11 +171,14 @@ void TJUG050F1::bbt_SelectClick()
                       kit::ColumnAlignment({JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace,
                                             JlJugdat},
                                            Qt::AlignCenter));
-    // A claimed visit stands out.
-    for (int i = 0; i < n; ++i)
-        if (list.rows[size_t(i)].claimed())
+    // A claimed visit stands out; a row of the last list that stood out is plain again.
+    const QAbstractItemModel* m = g->model();
+    for (int i = 0; i < n; ++i) {
+        const bool claimed = list.rows[size_t(i)].claimed();
+        if (claimed || m->data(m->index(i + 1, JlNumber), Qt::BackgroundRole).isValid())
             if (GridItem* it = g->item(i + 1, JlNumber))
-                it->setBackground(Qt::yellow);
+                it->setBackground(claimed ? QBrush(Qt::yellow) : QBrush());
+    }
     endList(JlOrddat, n, list.confirmed, list.waiting);
 }
 

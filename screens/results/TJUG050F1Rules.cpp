@@ -41,7 +41,9 @@ VisitList ListVisits(const VisitFilter& f)
     // The rows in blocks at once, each block with its own kind names.
     list.rows.resize(size_t(n));
     kit::ForRowBlocks(n, [&](int first, int last) {
-        results::KindNamesOnce kindNames(knd);
+        const QHash<QString, QString> kndNames = kit::OwnTexts(knd), sbkNames = kit::OwnTexts(sbk),
+                                      typNames = kit::OwnTexts(typ), seqNames = kit::OwnTexts(seq);
+        results::KindNamesOnce kindNames(kndNames);
         for (int i = first; i < last; ++i) {
             ListedVisit& row = list.rows[size_t(i)];
             row.key = {PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]};
@@ -55,11 +57,11 @@ VisitList ListVisits(const VisitFilter& f)
             row.workplace = row.CRQNUM.trimmed().isEmpty() ? QString() : o;
             row.PKGNME = PKGNME[i];
             row.CUSTNM = CUSTNM[i];
-            row.sbkName = sbk.value(row.key.EXMSBK);
-            row.typName = typ.value(row.key.EXMTYP);
+            row.sbkName = sbkNames.value(row.key.EXMSBK);
+            row.typName = typNames.value(row.key.EXMTYP);
             row.PKGCOD = PKGCOD[i];
             row.kindNames = kindNames(row.PKGCOD);
-            row.seqName = seq.value(row.key.EXMSEQ);
+            row.seqName = seqNames.value(row.key.EXMSEQ);
             row.RESNO = RESNO[i];
             row.JUGTYP = JUGTYP[i];
             row.CUSTCD = CUSTCD[i];

@@ -5,7 +5,9 @@
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListPeriod.h"
+#include "app/kit/OnceEach.h"
 #include "app/kit/Radios.h"
+#include "app/kit/RowBlocks.h"
 #include "app/kit/Search.h"
 #include "app/link/HospitalLink.h"
 #include "screens/results/CancerImport.h"
@@ -265,26 +267,53 @@ void TRLT014F1::bbt_SelectClick()
     auto filter = kit::StripVisitFilter<rlt014::VisitFilter>(ui.get());
     filter.JUGTYP = requestFilter.value(std::max(0, status_->checkedId()));
     kit::BusyCursor busy;
-    const rlt014::VisitList list = rlt014::ListVisits(filter);
+    const rlt014::VisitList list = listOrEmpty<rlt014::VisitList>([&] { return rlt014::ListVisits(filter); });
     busy.release();
     const int n = int(list.rows.size());
     if (!sizeList(n))
         return;
-    // Each row whole, its hidden columns with it, written in one pass.
-    std::vector<QStringList> rows;
-    rows.reserve(size_t(n));
-    for (const rlt014::ListedVisit& v : list.rows) {
-        QStringList cells = {QString(),   fmt::Dashed(v.key.ORDDAT), v.key.PATNUM, v.PATNME,
-                             v.requested, v.sbkName,                 v.typName,    v.kindNames,
-                             v.seqName,   v.PKGNME,                  v.CUSTNM,     fmt::Dashed(v.JUGDAT.trimmed())};
-        cells.reserve(VisitColumns);
-        while (cells.size() < VlMissing)
-            cells << QString();
-        cells << v.missingMark << v.openMark << v.key.EXMDAT << v.key.EXMSBK << v.key.EXMTYP << v.key.EXMKND
-              << v.key.EXMSEQ << v.key.ORDDAT << v.STATUS << v.RESNO << v.JUGTYP << v.CONTYP << v.RSLTYP << v.PKGCOD
-              << v.PKGCOD.mid(1, 2) << v.PKGCOD.mid(3, 2) << v.EXAMYY << v.PRNDAT << v.JUGDAT << v.JUGDOT;
-        rows.push_back(std::move(cells));
-    }
+    // Each row whole, its hidden columns with it, made in blocks of rows at once
+    // (a date's dashed form worked out once a block) and written in one pass.
+    std::vector<QStringList> rows(static_cast<size_t>(n));
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
+        for (int i = first; i < last; ++i) {
+            const rlt014::ListedVisit& v = list.rows[size_t(i)];
+            QStringList cells(VisitColumns);
+            cells[VlOrddat] = dashed(v.key.ORDDAT);
+            cells[VlPatnum] = v.key.PATNUM;
+            cells[VlPatnme] = v.PATNME;
+            cells[VlRequested] = v.requested;
+            cells[VlSbk] = v.sbkName;
+            cells[VlTyp] = v.typName;
+            cells[VlKinds] = v.kindNames;
+            cells[VlSeq] = v.seqName;
+            cells[VlPkgnme] = v.PKGNME;
+            cells[VlCustnm] = v.CUSTNM;
+            cells[VlJugdat] = dashed(v.JUGDAT.trimmed());
+            cells[VlMissing] = v.missingMark;
+            cells[VlOpen] = v.openMark;
+            cells[VlExmdat] = v.key.EXMDAT;
+            cells[VlExmsbk] = v.key.EXMSBK;
+            cells[VlExmtyp] = v.key.EXMTYP;
+            cells[VlExmknd] = v.key.EXMKND;
+            cells[VlExmseq] = v.key.EXMSEQ;
+            cells[VlKeyOrddat] = v.key.ORDDAT;
+            cells[VlStatus] = v.STATUS;
+            cells[VlResno] = v.RESNO;
+            cells[VlJugtyp] = v.JUGTYP;
+            cells[VlContyp] = v.CONTYP;
+            cells[VlRsltyp] = v.RSLTYP;
+            cells[VlPkgcod] = v.PKGCOD;
+            cells[VlPkgKind2] = v.PKGCOD.mid(1, 2);
+            cells[VlPkgKind1] = v.PKGCOD.mid(3, 2);
+            cells[VlExamyy] = v.EXAMYY;
+            cells[VlPrndat] = v.PRNDAT;
+            cells[VlStoredJugdat] = v.JUGDAT;
+            cells[VlJugdot] = v.JUGDOT;
+            rows[size_t(i)] = std::move(cells);
+        }
+    });
     kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; });
     colourList();
     endList(VlOrddat, n, list.requested, list.waiting);
@@ -294,20 +323,34 @@ QSignalBlocker TRLT014F1::startList(const QStringList& heading, int cols)
 {
     ui->pn_County->setText(QStringLiteral("0"));
     ui->pn_Countn->setText(QStringLiteral("0"));
-    QSignalBlocker quiet(ui->AdvStringGrid1);
-    kit::ResetListGrid(ui->AdvStringGrid1, heading, cols);
+    StringGrid* g = ui->AdvStringGrid1;
+    QSignalBlocker quiet(g);
+    // The grid is shaped once; a list again writes over the last list's rows (sizeList).
+    if (g->columnCount() != cols || g->rowCount() < 2) {
+        kit::ResetListGrid(g, heading, cols);
+    } else {
+        for (int c = 0; c < heading.size(); ++c)
+            g->setCells(c, 0, heading[c]);
+    }
     return quiet;
+}
+
+void TRLT014F1::emptyList()
+{
+    ClearGrid(ui->AdvStringGrid1);
 }
 
 bool TRLT014F1::sizeList(int n)
 {
+    StringGrid* g = ui->AdvStringGrid1;
     if (n <= 0) {
+        emptyList();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid1Click();
         return false;
     }
-    ui->AdvStringGrid1->setRowCount(n + 1);
-    return true;
+    const QString dateHeading = g->cells(VlOrddat, 0);
+    return kit::RelistGrid(g, VlOrddat, dateHeading.left(dateHeading.lastIndexOf(u'(') + 1), n);
 }
 
 void TRLT014F1::endList(int dateCol, int n, int first, int second)
@@ -561,11 +604,14 @@ void TRLT014F1::colourResults()
 void TRLT014F1::colourList()
 {
     // Rows with missing results in blue; a row that has none any more goes back to
-    // black where it was coloured. Other rows keep plain cells.
+    // black where it was coloured (its number cell tells: a row is coloured whole).
+    // Other rows keep plain cells.
     StringGrid* g = ui->AdvStringGrid1;
     const QAbstractItemModel* m = g->model();
     for (int r = 1; r < g->rowCount(); ++r) {
         const bool missing = !g->cells(VlMissing, r).isEmpty();
+        if (!missing && !m->data(m->index(r, VlNumber), Qt::ForegroundRole).isValid())
+            continue;
         for (int c = 0; c < ShownColumns; ++c)
             if (missing || m->data(m->index(r, c), Qt::ForegroundRole).isValid())
                 if (GridItem* it = g->item(r, c))

@@ -102,11 +102,25 @@ protected:
     QString listCell(int col) const;
     // Clears the visit header, the tabs and the result grids, and hides the organ tabs.
     void clearVisit();
-    // A visit list's steps. The start: both counts at 0, the list emptied to
-    // `heading` and silent while the blocker lives.
+    // A visit list's steps. The start: both counts at 0, the list headed by
+    // `heading` (its last rows kept to be written over) and silent while the
+    // blocker lives.
     [[nodiscard]] QSignalBlocker startList(const QStringList& heading, int cols);
-    // `n` listed visits: none says "등록된 자료가 없습니다." and leaves no visit
-    // chosen (false); else the list sized for them.
+    // The list `read` makes; when it throws, the grid is emptied first.
+    template <class List, class Read>
+    List listOrEmpty(const Read& read)
+    {
+        try {
+            return read();
+        } catch (...) {
+            emptyList();
+            throw;
+        }
+    }
+    void emptyList();
+    // `n` listed visits: none empties the list, says "등록된 자료가 없습니다." and
+    // leaves no visit chosen (false); else the list sized for them, its last rows
+    // kept to be written over.
     bool sizeList(int n);
     // The end: the count in the heading of `dateCol`, both counts, the first row chosen.
     void endList(int dateCol, int n, int first, int second);

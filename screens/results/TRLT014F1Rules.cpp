@@ -1,4 +1,5 @@
 #include "screens/results/TRLT014F1Rules.h"
+#include <algorithm>
 #include <optional>
 #include "app/common/Decimal.h"
 
@@ -6,6 +7,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/ResultRows.h"
+#include "app/kit/RowBlocks.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMPOL04T.h"
@@ -38,41 +40,56 @@ VisitList ListVisits(const VisitFilter& f)
     if (n <= 0)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const QStringList &PATNUM = r.PATNUM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
+                      &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
+                      &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &JUGTYP = r.JUGTYP.list(),
+                      &PKGCOD = r.PKGCOD.list(), &PKGNME = r.PKGNME.list(), &CUSTNM = r.CUSTNM.list(),
+                      &STATUS = r.STATUS.list(), &RESNO = r.RESNO.list(), &CONTYP = r.CONTYP.list(),
+                      &RSLTYP = r.RSLTYP.list(), &EXAMYY = r.EXAMYY.list(), &PRNDAT = r.PRNDAT.list(),
+                      &JUGDAT = r.JUGDAT.list(), &JUGDOT = r.JUGDOT.list();
     // The period's missing results are read only when a listed visit is marked for them.
+    const auto open = [](const QString& rsltyp) { return rsltyp.trimmed() == u"N"; };
     std::optional<rlt011::MissingMarks> missing;
-    results::KindNamesOnce kindNames(knd);
-    list.rows.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        ListedVisit row;
-        row.key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
-        row.PATNME = r.PATNME[i];
-        row.JUGTYP = r.JUGTYP[i];
-        row.requested = row.JUGTYP == u"Y" ? QStringLiteral("○") : QString();
-        row.sbkName = sbk.value(r.EXMSBK[i]);
-        row.typName = typ.value(r.EXMTYP[i]);
-        row.PKGCOD = r.PKGCOD[i];
-        row.kindNames = kindNames(row.PKGCOD);
-        row.seqName = seq.value(r.EXMSEQ[i]);
-        row.PKGNME = r.PKGNME[i];
-        row.CUSTNM = r.CUSTNM[i];
-        row.STATUS = r.STATUS[i];
-        row.RESNO = r.RESNO[i];
-        row.CONTYP = r.CONTYP[i];
-        row.RSLTYP = r.RSLTYP[i];
-        row.EXAMYY = r.EXAMYY[i];
-        row.PRNDAT = r.PRNDAT[i];
-        row.JUGDAT = r.JUGDAT[i];
-        row.JUGDOT = r.JUGDOT[i];
-        if (row.RSLTYP.trimmed() == u"N") {
-            if (!missing)
-                missing.emplace(f.from, f.to, f.PATNUM);
-            const Marks m = MarksOf(row.RSLTYP, missing->codesOf(row.key));
-            row.missingMark = m.missing;
-            row.openMark = m.open;
+    if (std::any_of(RSLTYP.begin(), RSLTYP.end(), open))
+        missing.emplace(f.from, f.to, f.PATNUM);
+    const QString requested = QStringLiteral("○");
+    // The rows in blocks at once, each block with its own kind names.
+    list.rows.resize(size_t(n));
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        const QHash<QString, QString> kndNames = kit::OwnTexts(knd), sbkNames = kit::OwnTexts(sbk),
+                                      typNames = kit::OwnTexts(typ), seqNames = kit::OwnTexts(seq);
+        results::KindNamesOnce kindNames(kndNames);
+        for (int i = first; i < last; ++i) {
+            ListedVisit& row = list.rows[size_t(i)];
+            row.key = {PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]};
+            row.PATNME = PATNME[i];
+            row.JUGTYP = JUGTYP[i];
+            if (row.JUGTYP == u"Y")
+                row.requested = requested;
+            row.sbkName = sbkNames.value(row.key.EXMSBK);
+            row.typName = typNames.value(row.key.EXMTYP);
+            row.PKGCOD = PKGCOD[i];
+            row.kindNames = kindNames(row.PKGCOD);
+            row.seqName = seqNames.value(row.key.EXMSEQ);
+            row.PKGNME = PKGNME[i];
+            row.CUSTNM = CUSTNM[i];
+            row.STATUS = STATUS[i];
+            row.RESNO = RESNO[i];
+            row.CONTYP = CONTYP[i];
+            row.RSLTYP = RSLTYP[i];
+            row.EXAMYY = EXAMYY[i];
+            row.PRNDAT = PRNDAT[i];
+            row.JUGDAT = JUGDAT[i];
+            row.JUGDOT = JUGDOT[i];
+            if (open(row.RSLTYP)) {
+                const Marks m = MarksOf(row.RSLTYP, missing->codesOf(row.key));
+                row.missingMark = m.missing;
+                row.openMark = m.open;
+            }
         }
+    });
+    for (const ListedVisit& row : list.rows)
         (row.JUGTYP == u"Y" ? list.requested : list.waiting) += 1;
-        list.rows.push_back(std::move(row));
-    }
     return list;
 }
 

@@ -156,10 +156,15 @@ void TRLT031F1::bbt_SelectClick()
     if (!patnum.isEmpty())
         from = from.addDays(-1095);
     ui->mm_result->clear();
-    {
+    // The last list's rows stay to be written over; a list of none empties the grid.
+    const auto emptyList = [this] {
         const QSignalBlocker block(list_);
         list_->clearContents();
         list_->setRowCount(2);
+        xrayHeader(list_, kXrayHeader);
+    };
+    {
+        const QSignalBlocker block(list_);
         xrayHeader(list_, kXrayHeader);
     }
     kit::BusyCursor busy;
@@ -240,10 +245,15 @@ void TRLT031F1::bbt_SelectClick()
     const auto visits = [&] {
         n = r.ListForXrayReading(fromText, toText, sbkCode, typCode, kndCode, seqCode, custcd, patnum);
     };
-    const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), 2);
-    db::runInParallel(parts, [&](int part) { part == 0 ? visits() : readings(); });
-    if (parts < 2)
-        readings();
+    try {
+        const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), 2);
+        db::runInParallel(parts, [&](int part) { part == 0 ? visits() : readings(); });
+        if (parts < 2)
+            readings();
+    } catch (...) {
+        emptyList();
+        throw;
+    }
     // The listed visits, each with its readings, found in blocks of rows at once.
     const KeyLists listed{&r.ORDDAT.list(), &r.EXMDAT.list(), &r.EXMSEQ.list(),
                           &r.EXMKND.list(), &r.EXMSBK.list(), &r.EXMTYP.list()};
@@ -269,6 +279,7 @@ void TRLT031F1::bbt_SelectClick()
             kept.emplace_back(i, match[size_t(i)]);
     const int shownRows = int(kept.size());
     if (shownRows == 0) {
+        emptyList();
         busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         FillFindingList();
@@ -277,8 +288,7 @@ void TRLT031F1::bbt_SelectClick()
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
                                   knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     const QSignalBlocker block(list_);
-    list_->setRowCount(shownRows + 1);
-    list_->setCells(XlReading, 0, QStringLiteral("판독결과(%1)").arg(shownRows));
+    kit::RelistGrid(list_, XlReading, QStringLiteral("판독결과("), shownRows);
     // Each row whole, the shown cells then the full reading and the visit's key in
     // their hidden columns, made in blocks of rows at once and written into the
     // grid in one pass. Within a block an examinee's sex and age and a date's
@@ -290,6 +300,8 @@ void TRLT031F1::bbt_SelectClick()
                       &ORDSEQ = r.ORDSEQ.list(), &JUGDOT = r.JUGDOT.list(), &JUGDAT = r.JUGDAT.list();
     std::vector<QStringList> rows(kept.size());
     kit::ForRowBlocks(shownRows, [&](int first, int last) {
+        const QHash<QString, QString> sbkNames = kit::OwnTexts(sbk), typNames = kit::OwnTexts(typ),
+                                      kndNames = kit::OwnTexts(knd), seqNames = kit::OwnTexts(seq);
         kit::OnceEach<std::pair<QString, QString>> sexAge(
             [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
         kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
@@ -306,10 +318,10 @@ void TRLT031F1::bbt_SelectClick()
             cells[XlReading] = visit->reading.isEmpty() ? QString() : LineBreaksToSlash(visit->reading);
             cells[XlFullReading] = visit->reading;
             cells[XlCustnm] = CUSTNM[i];
-            cells[XlSbk] = sbk.value(EXMSBK[i]);
-            cells[XlTyp] = typ.value(EXMTYP[i]);
-            cells[XlKnd] = knd.value(EXMKND[i]);
-            cells[XlSeq] = seq.value(EXMSEQ[i]);
+            cells[XlSbk] = sbkNames.value(EXMSBK[i]);
+            cells[XlTyp] = typNames.value(EXMTYP[i]);
+            cells[XlKnd] = kndNames.value(EXMKND[i]);
+            cells[XlSeq] = seqNames.value(EXMSEQ[i]);
             cells[XlExmdat] = EXMDAT[i];
             cells[XlExmsbk] = EXMSBK[i];
             cells[XlExmtyp] = EXMTYP[i];

@@ -72,6 +72,8 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
     // judgement date is worked out once (a year's list has a few hundred of each).
     list.rows.resize(size_t(n));
     kit::ForRowBlocks(n, [&](int first, int last) {
+        const QHash<QString, QString> sbkNames = kit::OwnTexts(sbk), typNames = kit::OwnTexts(typ),
+                                      kndNames = kit::OwnTexts(knd), seqNames = kit::OwnTexts(seq);
         kit::OnceEach<ShownDay> examined(rlt060Day);
         kit::OnceEach<QString> shown([](const QString& ymd) { return fmt::Dashed(ymd); });
         for (int i = first; i < last; ++i) {
@@ -90,10 +92,10 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
             SexAge sa = rlt060SexAge(v.RESNO, at.date);
             v.age = std::move(sa.age);
             v.sex = std::move(sa.sex);
-            v.sbk = sbk.value(v.day.EXMSBK);
-            v.typ = typ.value(v.day.EXMTYP);
-            v.knd = knd.value(v.day.EXMKND);
-            v.seq = seq.value(v.day.EXMSEQ);
+            v.sbk = sbkNames.value(v.day.EXMSBK);
+            v.typ = typNames.value(v.day.EXMTYP);
+            v.knd = kndNames.value(v.day.EXMKND);
+            v.seq = seqNames.value(v.day.EXMSEQ);
             v.cells = {{},    at.shown, v.day.PATNUM, v.PATNME, v.age,    v.sex,    {},
                        v.sbk, v.typ,    v.knd,        v.seq,    v.PKGNME, v.CUSTNM, shown(v.JUGDAT)};
         }

@@ -97,6 +97,9 @@ TEST(ResidentNo, SexAndAgeAtADate)
         {u"030615-8345674", u"2024-06-01", u"F/21"},
         {u"850615-9345674", u"2024-06-01", u"/39"},  // 9: no sex, 19xx
         {u"200101-3234562", u"2019-12-31", u"M/-1"},  // born after the date
+        {u"850615 1345674", u"2024-06-01", u"/39"},   // no seventh digit: no sex, 19xx
+        {u"900101-가234568", u"2024-01-01", u"/34"},   // read by its bytes: the eighth byte is no digit
+        {u"900101", u"2024-01-01", u"/34"},
     };
     for (const auto& c : cases) {
         const QString no = QString::fromUtf16(c.no), at = QString::fromUtf16(c.at);
@@ -106,6 +109,15 @@ TEST(ResidentNo, SexAndAgeAtADate)
         EXPECT_EQ(SexAgeFromResidentNoAt(no, at, 1), expected.section(u'/', 1, 1));
         EXPECT_EQ(SexAgeFromResidentNoOn(no, 2, QDate::fromString(at, u"yyyy-MM-dd"_qs)), expected);
     }
+}
+
+TEST(ResidentNo, ANumberWithoutAValidBirthDateIsRefused)
+{
+    for (const char16_t* no : {u"901301-1234568", u"900230-2234568", u"9a0101-1234568", u"90010", u"", u"가00101-1234568"}) {
+        EXPECT_THROW(SexAgeFromResidentNoOn(QString::fromUtf16(no), 2, QDate(2024, 1, 1)), ConversionError);
+        EXPECT_EQ(SexAgeOnOrNone(QString::fromUtf16(no), QDate(2024, 1, 1)), (std::pair<QString, QString>{}));
+    }
+    EXPECT_EQ(SexAgeOnOrNone(u"010304-4123450"_qs, QDate(2024, 3, 3)), (std::pair<QString, QString>{u"F"_qs, u"23"_qs}));
 }
 
 TEST(ResidentNo, AgeToToday)

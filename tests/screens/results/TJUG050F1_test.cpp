@@ -131,6 +131,8 @@ TEST_P(TJUG050F1Screen, ListsRequestedCancerVisitsWithTheirMarksAndCounts)
     drive::click(w_.get(), "rg_status_2");
     ASSERT_EQ(list_->rowCount(), 2);
     EXPECT_EQ(list_->cells(TJUG050F1::JlPatnum, 1), "P1");
+    // The row written over is plain again: its visit is not claimed.
+    EXPECT_FALSE(list_->model()->data(list_->model()->index(1, 0), Qt::BackgroundRole).isValid());
     // Another kind than "04" finds nothing.
     drive::click(w_.get(), "rg_status_0");
     auto* kind = get<QComboBox>("cbx_knd");

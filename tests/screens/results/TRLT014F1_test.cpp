@@ -97,6 +97,19 @@ TEST_P(TRLT014F1Screen, ListsCancerVisitsAndLoadsTheirResults)
     }
     EXPECT_EQ(drive::get<QLabel>(w.get(), "pn_County")->text(), "1");
     EXPECT_EQ(drive::get<QLabel>(w.get(), "pn_Countn")->text(), "1");
+    // Listed again, a row written over takes the colour of its new visit.
+    drive::click(w.get(), "rg_status_2");
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->cells(TRLT014F1::VlPatnum, 1), "P2");
+    EXPECT_EQ(colour(1, TRLT014F1::VlPatnme), QColor(Qt::blue));
+    drive::click(w.get(), "rg_status_1");
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->cells(TRLT014F1::VlPatnum, 1), "P1");
+    EXPECT_EQ(list->cells(TRLT014F1::VlMissing, 1), "");
+    for (int c : {TRLT014F1::VlNumber, TRLT014F1::VlPatnme, TRLT014F1::VlCustnm})
+        EXPECT_NE(colour(1, c), QColor(Qt::blue)) << c;
+    drive::click(w.get(), "rg_status_0");
+    ASSERT_EQ(list->rowCount(), 3);
 
     drive::clickCell(list, r1, TRLT014F1::VlPatnme);
     EXPECT_EQ(drive::get<QLabel>(w.get(), "pn_patnum")->text(), "P1");
