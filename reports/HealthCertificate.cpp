@@ -2,6 +2,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Institution.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
@@ -206,9 +207,8 @@ std::unique_ptr<report::Form> MakeCertificateForm()
         .setAlign(report::Align::Center)
         .setAutoSize(false);
     form->label(QStringLiteral("lb_state0")).setFill(QColor(230, 230, 230));
-    form->setText(QStringLiteral("ql_haddrs"), qvs::Config::value(QLatin1String(kAddressSetting)));
-    form->setText(QStringLiteral("ql_hosnme"), qvs::Config::value(QLatin1String(kNameSetting)));
-    const QString phone = qvs::Config::value(QLatin1String(kTelephoneSetting)).trimmed(),
+    form->setText(QStringLiteral("ql_haddrs"), kit::InstitutionAddress());
+    const QString phone = kit::InstitutionTelephone(),
                   fax = qvs::Config::value(QLatin1String(kFaxSetting)).trimmed();
     form->setText(QStringLiteral("ql_htelno"),
                   fax.isEmpty() ? phone : phone + QStringLiteral("  FAX ") + fax);
@@ -246,9 +246,11 @@ resultreport::RunResult PrintCertificates(const QList<QPair<int, QStringList>>& 
 {
     resultreport::RunResult result;
     QStringList problems;
+    const QString institution = kit::InstitutionName();
     for (const auto& [gridRow, cells] : rows) {
         ++result.marked;
         std::unique_ptr<report::Form> form = MakeCertificateForm();
+        form->setText(QStringLiteral("ql_hosnme"), institution);
         form->report(QStringLiteral("QuickRep1")).onBeforePrint([](report::Report& rep) {
             report::Image& logo = rep.form().image(QStringLiteral("QRImage1"));
             logo.clearPicture();
@@ -265,9 +267,10 @@ resultreport::RunResult PrintCertificates(const QList<QPair<int, QStringList>>& 
             break;
         }
         if (progress)
-            progress(QString::number(dataRows) + QStringLiteral(" ==> ") + QString::number(gridRow) +
-                     QStringLiteral(" : ") + cells.value(CertPatnum) + u' ' + cells.value(CertName) +
-                     QStringLiteral(" 자료가 인쇄 되었습니다."));
+            progress(report::statusLine(QString::number(dataRows) + QStringLiteral(" ==> ") + QString::number(gridRow) +
+                                            QStringLiteral(" : ") + cells.value(CertPatnum) + u' ' +
+                                            cells.value(CertName),
+                                        out));
     }
     result.problems = problems;
     return result;

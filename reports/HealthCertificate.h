@@ -19,11 +19,9 @@ struct OutputResult;
 
 namespace healthcert {
 
-// The issuer lines and the seal of the certificate, configured per installation
-// (the seal a picture file in the logo folder).
-inline constexpr const char* kNameSetting = "Institution/Name";
-inline constexpr const char* kAddressSetting = "Institution/Address";
-inline constexpr const char* kTelephoneSetting = "Institution/Telephone";
+// The issuer's fax number and seal, configured per installation (the seal a
+// picture file in the logo folder); its name, address and telephone are the
+// institution's (app/kit/Institution.h).
 inline constexpr const char* kFaxSetting = "Institution/Fax";
 inline constexpr const char* kSealSetting = "Institution/SealPicture";
 

@@ -2,6 +2,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Institution.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
@@ -247,15 +248,16 @@ void logoOnEveryPage(report::Report& r)
     });
 }
 
-QString progressLine(int dataRows, int gridRow, const QStringList& cells)
+QString progressLine(int dataRows, int gridRow, const QStringList& cells, const report::OutputResult& out)
 {
-    return QString::number(dataRows) + QStringLiteral(" ==> ") + QString::number(gridRow) + QStringLiteral(" : ") +
-           cells.value(ItemPatnum) + u' ' + cells.value(ItemName) + QStringLiteral(" 자료가 인쇄 되었습니다.");
+    return report::statusLine(QString::number(dataRows) + QStringLiteral(" ==> ") + QString::number(gridRow) +
+                                  QStringLiteral(" : ") + cells.value(ItemPatnum) + u' ' + cells.value(ItemName),
+                              out);
 }
 
-// Sends one page; false when the run ends there.
+// Sends one page and tells its row's outcome; false when the run ends there.
 bool sendPage(report::Form& form, const QStringList& cells, const Send& send, resultreport::RunResult& result,
-              QStringList& problems)
+              QStringList& problems, int dataRows, int gridRow, const Progress& progress)
 {
     const report::OutputResult out = send(report::layout(form.report(QStringLiteral("QuickRep1"))), cells);
     for (const report::Problem& p : out.problems)
@@ -265,6 +267,8 @@ bool sendPage(report::Form& form, const QStringList& cells, const Send& send, re
         result.error = out.error;
         return false;
     }
+    if (progress)
+        progress(progressLine(dataRows, gridRow, cells, out));
     return true;
 }
 
@@ -425,11 +429,11 @@ std::unique_ptr<report::Form> MakeReadingForm()
         .setAlign(report::Align::Center)
         .setAutoSize(false);
     const QString postcode = qvs::Config::value(QLatin1String(kPostcodeSetting)).trimmed(),
-                  address = qvs::Config::value(QLatin1String(kAddressSetting)).trimmed();
+                  address = kit::InstitutionAddress();
     form->setText(QStringLiteral("ql_haddrs"),
                   postcode.isEmpty() ? address : u'(' + postcode + QStringLiteral(") ") + address);
-    form->setText(QStringLiteral("ql_hosnme"), qvs::Config::value(QLatin1String(kNameSetting)));
-    const QString phone = qvs::Config::value(QLatin1String(kTelephoneSetting)).trimmed(),
+    form->setText(QStringLiteral("ql_hosnme"), kit::InstitutionName());
+    const QString phone = kit::InstitutionTelephone(),
                   fax = qvs::Config::value(QLatin1String(kFaxSetting)).trimmed();
     form->setText(QStringLiteral("ql_htelno"), fax.isEmpty() ? phone : phone + QStringLiteral("  FAX ") + fax);
     // The seal: a file of the logo folder, its name without any folder part.
@@ -483,10 +487,8 @@ resultreport::RunResult PrintOralNotices(const QList<QPair<int, QStringList>>& r
         const QHash<QString, QString> labels = OralNoticeLabels(answers, cells.value(ItemExmtyp));
         for (auto it = labels.cbegin(); it != labels.cend(); ++it)
             f.setText(it.key(), it.value());
-        if (!sendPage(f, cells, send, result, problems))
+        if (!sendPage(f, cells, send, result, problems, dataRows, gridRow, progress))
             break;
-        if (progress)
-            progress(progressLine(dataRows, gridRow, cells));
     }
     result.problems = problems;
     return result;
@@ -526,10 +528,8 @@ resultreport::RunResult PrintReadings(const QList<QPair<int, QStringList>>& rows
         f.setText(QStringLiteral("ql_custnm"), cells.value(ItemWorkplace));
         f.setLines(QStringLiteral("qm_reatxt"), text.isEmpty() ? QStringList() : QStringList{text});
         f.setText(QStringLiteral("ql_prndat"), issue);
-        if (!sendPage(f, cells, send, result, problems))
+        if (!sendPage(f, cells, send, result, problems, dataRows, gridRow, progress))
             break;
-        if (progress)
-            progress(progressLine(dataRows, gridRow, cells));
     }
     result.problems = problems;
     return result;

@@ -42,11 +42,9 @@ QHash<QString, QString> OralNoticeLabels(const QHash<QString, QString>& answers,
 // Every label OralNoticeLabels fills.
 const QStringList& OralNoticeLabelNames();
 
-// Settings of the reading sheet's fixed foot (the seal a file of the logo folder).
-inline constexpr const char* kNameSetting = "Institution/Name";
-inline constexpr const char* kAddressSetting = "Institution/Address";
+// Settings of the reading sheet's fixed foot (the seal a file of the logo
+// folder); its name, address and telephone are the institution's (app/kit/Institution.h).
 inline constexpr const char* kPostcodeSetting = "Institution/Postcode";
-inline constexpr const char* kTelephoneSetting = "Institution/Telephone";
 inline constexpr const char* kFaxSetting = "Institution/Fax";
 inline constexpr const char* kSealSetting = "Institution/SealPicture";
 

@@ -757,27 +757,27 @@ RunResult ResultReportPrint::print(const QList<QStringList>& rows)
             continue;
         }
         VisitPages pages = fill(v);
-        QString reason;
+        QList<report::OutputResult> sent;
         if (pages.pages.isEmpty()) {
-            reason = QStringLiteral("인쇄할 면 없음");
+            result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.patientName, QStringLiteral("인쇄할 면 없음")};
         } else {
             QList<report::Report*> reports;
             for (const QString& name : pages.pages)
                 reports << &pages.form->report(name);
             const report::Document doc = report::layout(reports);
             QStringList seen;
-            StampIfPrinted(send_(doc, v),
+            sent << send_(doc, v);
+            StampIfPrinted(sent.first(),
                            {v.gridRow, v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.patientName,
                             v.noticeDate},
                            result, seen);
             for (const QString& p : seen)
                 problems.insert(p);
         }
-        if (!reason.isEmpty())
-            result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.patientName, reason};
-        if (progress_ && result.error.isEmpty())
-            progress_(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +
-                      QStringLiteral(" : ") + v.PATNUM + u' ' + v.patientName + QStringLiteral(" 자료가 인쇄 되었습니다."));
+        if (progress_)
+            progress_(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +
+                                             QStringLiteral(" : ") + v.PATNUM + u' ' + v.patientName,
+                                         sent));
     }
     result.problems = QStringList(problems.begin(), problems.end());
     result.problems.sort();
@@ -823,7 +823,7 @@ void StampIfPrinted(const report::OutputResult& out, const StampTarget& v, RunRe
         return;
     }
     if (out.outcome == report::Outcome::PreviewedOnly) {
-        reason = QStringLiteral("미리보기만 함");
+        reason = out.pdfFile.isEmpty() ? QStringLiteral("미리보기만 함") : QStringLiteral("PDF로 저장만 함");
     } else {
         reason = out.outcome == report::Outcome::Cancelled ? QStringLiteral("인쇄 취소") : QStringLiteral("인쇄 실패");
         result.error = out.error.isEmpty() ? reason : out.error;

@@ -1,6 +1,6 @@
 #include "reports/SealedSheetForms.h"
 
-#include "platform/core/Config.h"
+#include "app/kit/Institution.h"
 #include "platform/report/Places.h"
 
 namespace sealedsheet {
@@ -124,7 +124,7 @@ std::unique_ptr<report::Form> MakeSealedSheetForm(Copy copy)
 {
     auto form = std::make_unique<report::Form>(copy == Copy::Sealed ? QStringLiteral("TPRN060F2")
                                                                      : QStringLiteral("TPRN080F2"));
-    const QString phones = qvs::Config::value(QLatin1String(kPhoneSetting));
+    const QString phones = kit::InstitutionTelephone();
     const auto page = [&](const QString& name) -> report::Report& {
         report::Report& r = form->addReport(name, report::PageSetup::a4Portrait(5), report::Unit::Mm);
         r.font = Font::pt(QStringLiteral("굴림체"), 9);

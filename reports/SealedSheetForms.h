@@ -23,7 +23,4 @@ inline constexpr const char* kItemMemos[] = {"qm_exmtx1",  "qm_reslt1",  "qm_exm
                                              "qm_exmn211", "qm_rslt211", "qm_exmn212", "qm_rslt212",
                                              "qm_exmn221", "qm_rslt221", "qm_exmn222", "qm_rslt222"};
 
-// The configuration key of the institution's phone line printed on both pages.
-inline constexpr const char* kPhoneSetting = "Institution/Phones";
-
 }  // namespace sealedsheet

@@ -475,13 +475,15 @@ SheetRunResult SealedSheetPrint::print(const QList<QStringList>& rows)
         if (filled.leftOff > 0)
             result.leftOff << LeftOffItems{v.gridRow, v.PATNUM, v.patientName, filled.leftOff};
         const report::Document doc = report::layout(form->report(filled.page));
-        StampIfPrinted(send_(doc, v),
+        const report::OutputResult out = send_(doc, v);
+        StampIfPrinted(out,
                        {v.gridRow, v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.patientName,
                         v.noticeDate},
                        result.run, problems);
-        if (progress_ && result.run.error.isEmpty())
-            progress_(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +
-                      QStringLiteral(" : ") + v.PATNUM + u' ' + v.patientName + QStringLiteral(" 자료가 인쇄 되었습니다."));
+        if (progress_)
+            progress_(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +
+                                             QStringLiteral(" : ") + v.PATNUM + u' ' + v.patientName,
+                                         out));
     }
     problems.sort();
     result.run.problems = problems;

@@ -1,5 +1,6 @@
 #include "reports/StudentNotice.h"
 
+#include "app/kit/Institution.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
@@ -306,8 +307,8 @@ std::unique_ptr<report::Form> MakeStudentNoticeForm()
         pageFoot(band, 264, "ql_orddat3", "ql_doctor3", "ql_liceno3", "QRImage6", "_3", "판정의사");
         logoBeforePrint(form->report(QStringLiteral("QuickRep3")), QStringLiteral("QRImage5"));
     }
-    form->setText(QStringLiteral("ql_haddrs"), qvs::Config::value(QLatin1String(kAddressSetting)));
-    const QString phone = qvs::Config::value(QLatin1String(kTelephoneSetting)).trimmed();
+    form->setText(QStringLiteral("ql_haddrs"), kit::InstitutionAddress());
+    const QString phone = kit::InstitutionTelephone();
     form->setText(QStringLiteral("ql_htelno"), phone.isEmpty() ? QString() : QStringLiteral("☎ ") + phone);
     form->setText(QStringLiteral("ql_hzipcd"), qvs::Config::value(QLatin1String(kPostcodeSetting)));
     return form;

@@ -18,9 +18,8 @@ struct OutputResult;
 
 namespace studentnotice {
 
-// The sender lines of the mailing block, configured per installation.
-inline constexpr const char* kAddressSetting = "Institution/Address";
-inline constexpr const char* kTelephoneSetting = "Institution/Telephone";
+// The sender's postcode of the mailing block, configured per installation; its
+// address and telephone are the institution's (app/kit/Institution.h).
 inline constexpr const char* kPostcodeSetting = "Institution/Postcode";
 
 struct Person {

@@ -1,6 +1,7 @@
 #include "app/common/SqlScript.h"
 
 #include "platform/core/Config.h"
+#include "platform/core/SafeFile.h"
 #include "platform/text/Cp949.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ QString ProgressText(int total, int done, const QString& table)
 QString Folder()
 {
     const QString folder = QDir(qvs::dataFolder()).filePath(QStringLiteral("LOADUP"));
-    QDir().mkpath(folder);
+    qvs::makeFolder(folder);  // a folder that cannot be made fails the file's opening, which says so
     return folder;
 }
 

@@ -133,14 +133,22 @@ void SearchDialog::ed_searchClick()
     ed_search->selectAll();
 }
 
+bool SearchDialog::holdsChoice(int row) const
+{
+    return !AdvStringGrid1->cells(1, row).trimmed().isEmpty();
+}
+
 void SearchDialog::AdvStringGrid1Click()
 {
-    if (!AdvStringGrid1->cells(1, currentRow()).trimmed().isEmpty())
+    if (holdsChoice(currentRow()))
         bbt_choiceClick();
 }
 
 void SearchDialog::AdvStringGrid1DblClick()
 {
+    // The empty row of a grid with nothing listed offers nothing to apply.
+    if (!holdsChoice(currentRow()))
+        return;
     const QMessageBox::StandardButton answer = QMessageBox::information(
         this, QApplication::applicationDisplayName(), applyQuestion(currentRow()), QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::No)

@@ -47,6 +47,8 @@ protected:
     void setHeaders(const QString& c0, const QString& c1, const QString& c2);
     // The current data row (the header row is never current).
     int currentRow() const;
+    // The row has something to hand back (its name column is not blank).
+    bool holdsChoice(int row) const;
     // The trimmed search text.
     QString searchText() const;
     void showCount(int n);

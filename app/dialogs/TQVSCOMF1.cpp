@@ -44,7 +44,7 @@ const Kind kKinds[] = {
     {" : 산업코드       ", {"코드", "코드명", "비고"}, true},         // 9
     {" : 묶음명         ", {"코드", "묶음명", "비고"}, true},         // 10
     {" : 표준직업분류   ", {"코드", "표준직업분류", "비고"}, false},  // 11
-    {" : 표준산업분류   ", {"코드", "표준산업분류", "비고"}, false},  // 12
+    {" : 표준산업분류   ", {"코드", "표준산업분류", "비고"}, true},   // 12
     {" : 공단소견/조치", {"코드", "공단소견", "비고"}, true},         // 13
     {" : 공단소견/조치", {"코드", "공단조치", "비고"}, true},         // 14
     {" : 판정소견       ", {"코드", "판정소견", "조치사항"}, true},   // 15
@@ -275,7 +275,7 @@ void TQVSCOMF1::bbt_SelectClick()
 void TQVSCOMF1::bbt_choiceClick()
 {
     const int row = currentRow();
-    if (AdvStringGrid1->cells(1, row).trimmed().isEmpty())
+    if (!holdsChoice(row))
         return;
     G_RetCode = AdvStringGrid1->cells(0, row);
     G_RetName = AdvStringGrid1->cells(1, row);

@@ -103,7 +103,7 @@ bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QStri
 void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fileName)>& write)
 {
     const QString folder = qvs::dataPath(QStringLiteral("excel"));
-    QDir().mkpath(folder);
+    qvs::makeFolder(folder);
 
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Excel저장"), QStringLiteral("Excel화일로 저장하시겠습니까?"),
                     QMessageBox::Ok | QMessageBox::Cancel, parent);

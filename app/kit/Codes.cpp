@@ -3,8 +3,24 @@
 #include "records/master/RIMOCODMT.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace kit {
+
+void FitChoosePrompt(QComboBox* combo)
+{
+    const QString prompt = QStringLiteral("선택하세요!!!");
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.currentText = prompt;
+    const QFontMetrics fm = combo->fontMetrics();
+    // The text with a character's room, as the combo lays out its own.
+    const QSize text(fm.horizontalAdvance(prompt) + fm.horizontalAdvance(QLatin1Char('x')), fm.height());
+    const int needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
+    combo->setMinimumWidth(std::max(combo->minimumWidth(), needed));
+}
 
 QHash<QString, QString> CodeNames(const QString& group)
 {

@@ -21,6 +21,11 @@ struct VisitNames {
 };
 VisitNames VisitCodeNames();
 
+// Keeps the combo at least as wide as its prompt "선택하세요!!!" needs, so a
+// layout short of room never cuts it. Called while the screen is built, so
+// the window opens wide enough for it.
+void FitChoosePrompt(QComboBox* combo);
+
 // The entry of no code a filter combo starts with: "선택하세요!!!", or none.
 enum class FirstEntry { Choose, None };
 // What a group without codes does to its combo: empties it, or leaves it as it is.

@@ -3,6 +3,7 @@
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "platform/core/Settings.h"
+#include "records/master/RQVSZIPMT.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,17 @@ std::optional<kit::Pick> searchResult()
 }  // namespace
 
 namespace kit {
+
+bool TypeAddressWhileNoPostalCodes(std::initializer_list<QLineEdit*> lines)
+{
+    const bool typed = RQVSZIPMT().CountRows() == 0;
+    for (QLineEdit* line : lines) {
+        line->setReadOnly(!typed);
+        // Shaded while only the look-up writes it, as the screens' other read-only codes.
+        line->setStyleSheet(typed ? QString() : QStringLiteral("background: lightgray"));
+    }
+    return typed;
+}
 
 std::optional<Pick> Search(QWidget* parent, SearchKind kind, const SearchFilter& filter)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -66,6 +67,13 @@ std::optional<Pick> SearchInto(QWidget* parent, SearchKind kind, QLineEdit* edit
                                const SearchFilter& filter = {});
 std::optional<Pick> SearchInto(QWidget* parent, SearchKind kind, QLineEdit* edit, QLineEdit* name,
                                const SearchFilter& filter = {});
+
+// The first line of an address that the postal look-up (kind Address) fills.
+// While the postal table holds codes the line only shows the look-up's choice;
+// while it holds none (a new database, whose codes were never loaded) the line
+// is typed, and a look-up has nothing to find: the screen's "▼" then puts the
+// focus on the line instead. True when the lines are typed.
+bool TypeAddressWhileNoPostalCodes(std::initializer_list<QLineEdit*> lines);
 
 // The examinee search (TQVPATSF1) for a name or number: the examinee's number
 // as code, the name, and its items (item 1 the resident number).

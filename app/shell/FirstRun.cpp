@@ -1,4 +1,5 @@
 #include "app/shell/FirstRun.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/SafeFile.h"
 #include "records/master/RIMUSERMT.h"
@@ -7,8 +8,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
+#include <algorithm>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -34,6 +35,28 @@ void printPassword(QTextStream& out, const QString& id, const QString& password)
     out << "Administrator account " << id << ", password " << password
         << " (shown only this once; it is stored as a hash)\n";
     out.flush();
+}
+
+// A value as QSettings writes it in an INI file: quoted, with '"' and '\\'
+// escaped, when it holds a character that would end or split it. Control
+// characters are left to the caller.
+QString iniValue(const QString& value)
+{
+    static const QRegularExpression plain(QStringLiteral("^[^;,=\"\\\\]*$"));
+    if (plain.match(value).hasMatch() && value.trimmed() == value)
+        return value;
+    QString out = QStringLiteral("\"");
+    for (const QChar c : value) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    return out + u'"';
+}
+
+bool hasControlCharacter(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
 // The file's text with the given keys of the General section replaced by the
@@ -95,7 +118,9 @@ std::optional<AddedAdministrator> addAdministratorIfNone(const QString& file, co
     QLockFile lock(file + QStringLiteral(".lock"));
     lock.setStaleLockTime(60000);
     if (!lock.lock())
-        fail(QStringLiteral("the lock file %1.lock cannot be taken").arg(file));
+        fail(QStringLiteral("설정 파일의 잠금 파일을 만들 수 없습니다: %1.lock\n디스크에 남은 공간과 폴더의 권한을 확인하십시오. "
+                            "설정 파일은 그대로입니다.")
+                 .arg(QDir::toNativeSeparators(file)));
     if (usable() || !noUsers())
         return std::nullopt;  // another start added it meanwhile, or someone can log in
 
@@ -112,21 +137,24 @@ std::optional<AddedAdministrator> addAdministratorIfNone(const QString& file, co
     // The file itself, where the name is a link; its permissions are kept.
     const QString target = QFileInfo(file).canonicalFilePath();
     QFile in(target);
-    if (!in.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("the configuration file cannot be read: %1").arg(in.errorString()));
-    const QString text = QString::fromUtf8(in.readAll());
+    QByteArray old;
+    QString why;
+    if (!readWholeFile(in, &old, &why))
+        fail(QStringLiteral("설정 파일을 읽을 수 없습니다: %1\n%2").arg(QDir::toNativeSeparators(target), why));
     in.close();
+    const QString text = QString::fromUtf8(old);
     QStringList keys{kHashKey}, lines{kHashKey + QStringLiteral("=\"") + RIMUSERMT::HashPassword(password) + u'"'};
     if (kept.isEmpty()) {
         keys.prepend(kIdKey);
         lines.prepend(kIdKey + u'=' + id);
     }
     const QByteArray bytes = withGeneralKeys(text, keys, lines).toUtf8();
-    // Written beside the file and put in its place whole, with the file's permissions.
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        fail(QStringLiteral("the administrator account cannot be written to the configuration file: %1")
-                 .arg(f.errorString()));
+    // Written beside the file and put in its place only when whole, with the
+    // file's permissions; else the file stays as it was and no password is shown.
+    const FileWriteFailure written = writeFileWhole(target, bytes);
+    if (written.failed())
+        throw FileWriteError(QStringLiteral("관리자 계정을 설정 파일에 쓰지 못했습니다. 설정 파일은 그대로입니다."),
+                             written);
     if (generated)
         printPassword(out, id, password);
     return AddedAdministrator{id, generated};
@@ -149,7 +177,7 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
         return false;
     // The configuration holds the administrator's hash: its folder and file are private from the start.
     const PrivateFiles privateFiles;
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    makeFolder(QFileInfo(file).absolutePath());
     // Programs started together on a fresh machine: one writes the file under the
     // lock, the others wait for it and then find it written whole.
     QLockFile lock(file + QStringLiteral(".lock"));
@@ -163,33 +191,27 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
     if (generated)
         password = generatePassword();
 
-    // Written by QSettings beside the file, read back, synced and only then renamed
-    // into place: another start never finds a part of it.
+    // The text QSettings would write, written whole beside the file, synced and
+    // only then renamed into place: another start never finds a part of it. (A
+    // QSettings write reports success on a full disk and its read-back answers
+    // from its cache.)
+    const QString home = QDir::homePath() + QStringLiteral("/QVS");
+    if (hasControlCharacter(id) || hasControlCharacter(home)) {
+        out << "QVS_ADMIN_ID or the home folder holds a control character; the configuration is not written\n";
+        out.flush();
+        return false;
+    }
     const QString hash = RIMUSERMT::HashPassword(password);
-    const FileWriteFailure failure = writeFileBy(file, [&](const QString& written) {
-        {
-            QSettings ini(written, QSettings::IniFormat);
-            ini.setValue(QStringLiteral("DataFolder"), QDir::homePath() + QStringLiteral("/QVS"));
-            ini.setValue(QStringLiteral("AdministratorId"), id);
-            ini.setValue(QStringLiteral("AdministratorPasswordHash"), hash);
-            const std::pair<const char*, const char*> dbs[] = {
-                {"QVSOCSD", "db/inhouse.sqlite"}, {"QVSOCS", "db/inhouse.sqlite"}, {"QVSOCSC", "db/field.sqlite"}};
-            for (const auto& [name, path] : dbs) {
-                ini.beginGroup(QString::fromLatin1(name));
-                ini.setValue(QStringLiteral("Engine"), QStringLiteral("sqlite"));
-                ini.setValue(QStringLiteral("File"), QString::fromLatin1(path));
-                ini.setValue(QStringLiteral("CreateSchema"), QStringLiteral("true"));
-                ini.endGroup();
-            }
-            ini.sync();
-            if (ini.status() != QSettings::NoError)
-                return false;
-        }
-        const QSettings back(written, QSettings::IniFormat);
-        return back.status() == QSettings::NoError &&
-               back.value(QStringLiteral("AdministratorPasswordHash")).toString() == hash &&
-               back.value(QStringLiteral("QVSOCSC/File")).toString() == QLatin1String("db/field.sqlite");
-    });
+    QString text = QStringLiteral("[General]\n");
+    text += QStringLiteral("AdministratorId=") + iniValue(id) + u'\n';
+    text += QStringLiteral("AdministratorPasswordHash=") + iniValue(hash) + u'\n';
+    text += QStringLiteral("DataFolder=") + iniValue(home) + u'\n';
+    const std::pair<const char*, const char*> dbs[] = {
+        {"QVSOCS", "db/inhouse.sqlite"}, {"QVSOCSC", "db/field.sqlite"}, {"QVSOCSD", "db/inhouse.sqlite"}};
+    for (const auto& [name, path] : dbs)
+        text += QStringLiteral("\n[%1]\nCreateSchema=true\nEngine=sqlite\nFile=%2\n")
+                    .arg(QLatin1String(name), QLatin1String(path));
+    const FileWriteFailure failure = writeFileWhole(file, text.toUtf8());
     if (failure.failed()) {
         out << failure.text() << "\n" << failure.detail << "\n";
         out.flush();

@@ -30,7 +30,9 @@ struct AddedAdministrator {
 // Several programs starting at once: one adds it (under the lock file of
 // createDefaultConfiguration), the others find it added and add nothing.
 // Nothing when the file has an administrator, or users; a std::runtime_error
-// when the id given is unusable or the file cannot be rewritten.
+// when the id given is unusable or the file cannot be read whole, a
+// qvs::FileWriteError (the file left as it was, no password printed) when it
+// cannot be rewritten.
 std::optional<AddedAdministrator> addAdministratorIfNone(const QString& file, const std::function<bool()>& noUsers,
                                                          QTextStream& out);
 

@@ -2,6 +2,7 @@
 #include "app/shell/FirstRun.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
@@ -88,6 +89,8 @@ std::optional<StartupError> prepareStart(QTextStream& out, QString* notice)
         }
     } catch (const db::ConnectionError& e) {
         return StartupError{file, e.database(), e.where(), e.cause()};
+    } catch (const FileWriteError& e) {
+        return StartupError{file, {}, {}, e.text(), e.detail()};
     } catch (const std::exception& e) {
         return StartupError{file, {}, {}, QString::fromUtf8(e.what())};
     }
@@ -107,7 +110,9 @@ bool startUp(QTextStream& out)
     }
     const QString text = startupMessage(*e);
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-    showError(nullptr, text);
+    if (!e->details.isEmpty())
+        std::fprintf(stderr, "%s\n", e->details.toUtf8().constData());
+    showError(nullptr, text, e->details);
     return false;
 }
 

@@ -14,6 +14,7 @@ struct StartupError {
     QString database;  // empty when the failure concerns no database
     QString where;     // the database's file or server, when known
     QString cause;
+    QString details;   // the system's error, for the box's details button
 };
 
 // The text of the message box: the configuration file, the database and the cause.

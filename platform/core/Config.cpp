@@ -1,4 +1,5 @@
 #include "platform/core/Config.h"
+#include "platform/core/FileRead.h"
 #include <QRegularExpression>
 #include <QDir>
 #include <QFile>
@@ -50,9 +51,10 @@ QString Config::problem(const QString& file)
     if (!QFileInfo::exists(file))
         return {};
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read: %1").arg(f.errorString());
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    QString why;
+    if (!readWholeFile(f, &bytes, &why))
+        return why;
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || bytes.contains('\0'))

@@ -13,7 +13,7 @@ public:
     // Loads the file (missing file: every value at its default).
     static void load(const QString& file = path());
     static bool loaded();
-    // Why a configuration file cannot be used: it cannot be read, is no UTF-8
+    // Why a configuration file cannot be used: it cannot be read whole, is no UTF-8
     // text, or a line is neither a comment, a [section] nor key=value. Empty
     // when the file is fine or does not exist.
     static QString problem(const QString& file = path());

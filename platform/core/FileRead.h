@@ -10,8 +10,12 @@
 namespace qvs {
 
 // The bytes of `f` (opened here when it is not open yet). False, with the
-// clerk's reason in *error, when it cannot be opened, a read fails or it ends
-// before its size.
+// clerk's reason in *error, when it cannot be opened (missing, a folder, not
+// readable: each said in its own words), a read fails or it ends before its size.
 bool readWholeFile(QFile& f, QByteArray* bytes, QString* error);
+
+// readWholeFile for an import: false with the clerk's whole message in
+// *message, naming the file: "파일을 읽을 수 없습니다: <path>\n<why>\n불러온 자료는 없습니다."
+bool readImportFile(QFile& f, QByteArray* bytes, QString* message);
 
 }  // namespace qvs

@@ -1,5 +1,6 @@
 #include "platform/core/LocalSettings.h"
 #include "platform/core/Config.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/SafeFile.h"
 #include "platform/text/Cp949.h"
 
@@ -17,9 +18,10 @@ QString localSettingsPath() { return dataPath(QStringLiteral("qvs.ini")); }
 QString localSetting(const QString& section, const QString& key, const QString& fallback)
 {
     QFile f(localSettingsPath());
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString why;
+    if (!readWholeFile(f, &bytes, &why))
         return fallback;
-    const QByteArray bytes = f.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
@@ -50,14 +52,13 @@ bool writeLocalSetting(const QString& section, const QString& key, const QString
     for (const QString& part : {section, key, value})
         if (part.contains(QLatin1Char('\n')) || part.contains(QLatin1Char('\r')))
             return refuse(QStringLiteral("설정값에 줄바꿈이 있습니다."), QStringLiteral("line break in ") + key);
+    // Every other line is written back: a file not read whole is not rewritten.
     QByteArray bytes;
     {
         QFile old(localSettingsPath());
-        if (old.exists()) {
-            if (!old.open(QIODevice::ReadOnly))
-                return refuse(QStringLiteral("설정 파일을 읽을 수 없습니다."), old.errorString());
-            bytes = old.readAll();
-        }
+        QString why;
+        if (old.exists() && !readWholeFile(old, &bytes, &why))
+            return refuse(QStringLiteral("설정 파일을 읽을 수 없습니다. ") + why, localSettingsPath() + QStringLiteral(": ") + why);
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
@@ -103,7 +104,11 @@ bool writeLocalSetting(const QString& section, const QString& key, const QString
     const QString out = lines.join(eol) + eol;
     if (legacy && cp949::decode(cp949::encode(out)) != out)
         return refuse(QStringLiteral("설정 파일에 저장할 수 없는 문자가 있습니다."), QStringLiteral("not code page 949: ") + value);
-    QDir().mkpath(QFileInfo(localSettingsPath()).absolutePath());
+    if (FileWriteFailure made; !makeFolder(QFileInfo(localSettingsPath()).absolutePath(), &made)) {
+        if (failure)
+            *failure = {localSettingsPath(), made.reason, made.detail};
+        return false;
+    }
     const FileWriteFailure f = writeFileWhole(localSettingsPath(), legacy ? cp949::encode(out) : out.toUtf8());
     if (f.failed() && failure)
         *failure = f;

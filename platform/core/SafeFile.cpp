@@ -132,6 +132,33 @@ bool syncFolder(const QString& folder, FileWriteFailure* failure)
     return err == 0;
 }
 
+bool makeFolder(const QString& folder, FileWriteFailure* failure)
+{
+    const QString whole = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QString at;
+    for (const QString& part : whole.split(u'/', Qt::SkipEmptyParts)) {
+        at += u'/' + part;
+        const QByteArray name = QFile::encodeName(at);
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        if (::mkdir(name.constData(), kPrivateFolderMode) < 0 && errno != EEXIST) {
+            const int err = errno;
+            if (failure)
+                *failure = {folder, QStringLiteral("폴더를 만들 수 없습니다. ") + fileErrorReason(err),
+                            QStringLiteral("mkdir %1: %2").arg(at, systemText(err))};
+            return false;
+        }
+        if (::stat(name.constData(), &st) < 0 || !S_ISDIR(st.st_mode)) {
+            if (failure)
+                *failure = {folder, QStringLiteral("폴더를 만들 수 없습니다. 같은 이름의 파일이 있습니다."),
+                            QStringLiteral("mkdir %1: a file of that name is there").arg(at)};
+            return false;
+        }
+    }
+    return true;
+}
+
 SafeFile::SafeFile(const QString& path, QObject* parent) : QIODevice(parent), path_(targetOf(path)) {}
 
 SafeFile::~SafeFile()
@@ -146,7 +173,7 @@ bool SafeFile::open(QFileDevice::Permissions permissions)
 {
     if (fd_ >= 0 || finished_ || failure_.failed())
         return false;
-    fd_ = createBeside(path_, &temp_, 0666);
+    fd_ = createBeside(path_, &temp_, kPrivateFileMode);
     if (fd_ < 0) {
         const int err = errno;
         temp_.clear();
@@ -353,7 +380,7 @@ FileWriteFailure writeFileBy(const QString& path, const std::function<bool(const
 {
     const QString target = targetOf(path);
     QString temp;
-    const int fd = createBeside(target, &temp, 0666);
+    const int fd = createBeside(target, &temp, kPrivateFileMode);
     if (fd < 0) {
         const int err = errno;
         return {target, fileErrorReason(err), QStringLiteral("open %1: %2").arg(target, systemText(err))};

@@ -52,7 +52,7 @@ public:
     ~SafeFile() override;  // a file not put in place is removed
 
     // Creates the temporary file. `permissions` non-empty: set before any byte
-    // is written (else those of an older file of the name, else the default).
+    // is written (else those of an older file of the name, else 0600).
     bool open(QFileDevice::Permissions permissions = {});
     bool open(OpenMode mode) override;
     bool isSequential() const override { return true; }
@@ -132,6 +132,16 @@ FileWriteFailure writeFileWhole(const QString& path, const QByteArray& bytes,
 // given), synced and renamed over `path`. `write` returning false removes it.
 FileWriteFailure writeFileBy(const QString& path, const std::function<bool(const QString& tempName)>& write,
                              const std::function<bool(const QByteArray& bytes)>& check = {});
+
+// The program's own files and folders are its account's only: a file it makes
+// is created 0600 (a file it replaces keeps the older one's mode), a folder 0700.
+constexpr unsigned kPrivateFileMode = 0600;
+constexpr unsigned kPrivateFolderMode = 0700;
+
+// Makes `folder` and any folder above it that is missing, each 0700 (folders
+// that exist are left as they are). False, with why in *failure, when one
+// cannot be made. Every folder of the data folder is made here.
+bool makeFolder(const QString& folder, FileWriteFailure* failure = nullptr);
 
 // Syncs a folder, so that a rename in it survives a power cut.
 bool syncFolder(const QString& folder, FileWriteFailure* failure = nullptr);

@@ -1,6 +1,7 @@
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Errors.h"
 #include "platform/core/PrivateFiles.h"
+#include "platform/core/SafeFile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -76,7 +77,7 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
     // The folder and the file (and with it its journal files) are private to the account
     // from their creation: they hold resident numbers and password hashes.
     const qvs::PrivateFiles privateFiles;
-    if (file != QLatin1String(":memory:") && !QDir().mkpath(QFileInfo(file).absolutePath()))
+    if (file != QLatin1String(":memory:") && !qvs::makeFolder(QFileInfo(file).absolutePath()))
         throw DbError(QStringLiteral("the folder %1 cannot be created").arg(QFileInfo(file).absolutePath()));
     const QByteArray path = file.toUtf8();
     if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,

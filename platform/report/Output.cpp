@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -45,12 +46,49 @@ QString OutputResult::message() const
 
 QString OutputResult::summary() const
 {
+    if (!reachedPrinter() && !pdfFile.isEmpty())
+        return QStringLiteral("PDF로 저장하였습니다 (%1)").arg(QFileInfo(pdfFile).fileName());
     QString s = outcomeName(outcome);
     if (reachedPrinter())
         s += QStringLiteral(" (%1, %2 쪽)").arg(printer).arg(pages);
     else if (!error.isEmpty())
         s += QStringLiteral(": ") + error;
     return s;
+}
+
+QString statusLine(const QString& subject, const QList<OutputResult>& outputs)
+{
+    if (outputs.isEmpty())
+        return subject + QStringLiteral(" 자료는 인쇄할 내용이 없어 인쇄하지 않았습니다.");
+    int printed = 0;
+    QString pdf;
+    bool previewed = false, cancelled = false;
+    for (const OutputResult& o : outputs) {
+        if (o.reachedPrinter())
+            ++printed;
+        else if (!o.pdfFile.isEmpty())
+            pdf = o.pdfFile;
+        else if (o.outcome == Outcome::PreviewedOnly)
+            previewed = true;
+        else if (o.outcome == Outcome::Cancelled)
+            cancelled = true;
+    }
+    if (printed == outputs.size())
+        return subject + QStringLiteral(" 자료가 인쇄 되었습니다.");
+    if (printed > 0)
+        return subject + QStringLiteral(" 자료는 일부만 인쇄 되었습니다.");
+    if (!pdf.isEmpty())
+        return subject + QStringLiteral(" 자료는 인쇄하지 않고 PDF로 저장하였습니다 (%1).").arg(QFileInfo(pdf).fileName());
+    if (previewed)
+        return subject + QStringLiteral(" 자료는 미리보기만 하고 인쇄하지 않았습니다.");
+    if (cancelled)
+        return subject + QStringLiteral(" 자료는 인쇄가 취소 되었습니다.");
+    return subject + QStringLiteral(" 자료를 인쇄하지 못했습니다.");
+}
+
+QString statusLine(const QString& subject, const OutputResult& output)
+{
+    return statusLine(subject, QList<OutputResult>{output});
 }
 
 OutputResult Output::print(const Document& doc) const
@@ -207,6 +245,7 @@ OutputResult Output::run(const Document& doc) const
         } else {
             r.outcome = Outcome::PreviewedOnly;
         }
+        r.pdfFile = dlg.savedPdf();
     }
     if (showMessages)
         for (const Problem& p : doc.problems)

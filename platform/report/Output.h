@@ -25,6 +25,7 @@ struct OutputResult {
     QString printer;  // where the pages went
     int pages = 0;    // pages that reached the printer
     QString error;    // why nothing was printed
+    QString pdfFile;  // the PDF the preview saved, if it saved one
     QList<Problem> problems;
 
     bool reachedPrinter() const { return outcome == Outcome::Printed || outcome == Outcome::PrintedFromPreview; }
@@ -33,6 +34,14 @@ struct OutputResult {
     // "인쇄 되었습니다 (printer, 2 쪽)", for status lines and logs.
     QString summary() const;
 };
+
+// The status line of one row of a print run (a visit's pages): its `subject`
+// ("3 ==> 2 : P1 홍길동") and what came of its outputs: " 자료가 인쇄 되었습니다."
+// when every one reached a printer, else what happened instead (previewed only,
+// saved as PDF, part printed, cancelled, not printed); with no output at all,
+// that there was nothing to print.
+QString statusLine(const QString& subject, const QList<OutputResult>& outputs);
+QString statusLine(const QString& subject, const OutputResult& output);
 
 struct Output {
     bool preview = false;    // the modal preview instead of printing at once

@@ -1,6 +1,7 @@
 #include "platform/report/Preview.h"
 
 #include "platform/core/Config.h"
+#include "platform/core/SafeFile.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Presentation.h"
@@ -150,7 +151,7 @@ void ReportPreview::printNow()
 void ReportPreview::savePdf()
 {
     const QString folder = qvs::dataPath(QStringLiteral("pdf"));
-    QDir().mkpath(folder);
+    qvs::makeFolder(folder);
     QFileDialog save(this, QStringLiteral("PDF 저장"), folder, QStringLiteral("PDF (*.pdf)"));
     save.setObjectName(QStringLiteral("PdfSaveDialog"));
     save.setAcceptMode(QFileDialog::AcceptSave);
@@ -158,8 +159,11 @@ void ReportPreview::savePdf()
     save.setOption(QFileDialog::DontUseNativeDialog);
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
         return;
-    const PdfResult r = writePdf(doc_, save.selectedFiles().first());
-    if (!r.ok)
+    const QString file = save.selectedFiles().first();
+    const PdfResult r = writePdf(doc_, file);
+    if (r.ok)
+        savedPdf_ = r.path.isEmpty() ? file : r.path;
+    else
         tell(r.error);
 }
 

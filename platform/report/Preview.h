@@ -23,6 +23,8 @@ public:
     // What the print button sent, added up over the times it was pressed.
     int printedPages() const { return printedPages_; }
     const QString& printer() const { return printer_; }
+    // The PDF last saved whole; empty when none was.
+    const QString& savedPdf() const { return savedPdf_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -39,6 +41,7 @@ private:
     double zoom_ = 1.0;
     int printedPages_ = 0;
     QString printer_;
+    QString savedPdf_;
     QScrollArea* scroll_;
     QLabel* sheet_;
     QLabel* pageLabel_;

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
@@ -110,8 +111,20 @@ bool PresentationFilter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QSize PresentationStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                          const QWidget* widget) const
+{
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // The option carries the row's own font (an item may set a larger one).
+    if (type == CT_ItemViewItem && option)
+        size.setHeight(std::max(size.height(), option->fontMetrics.height() + 2 * kItemRowMargin));
+    return size;
+}
+
 bool installPresentation(QApplication& app)
 {
+    // Over the style the program would otherwise take (a -style argument's included).
+    QApplication::setStyle(new PresentationStyle(QApplication::style()->name()));
     app.installEventFilter(new PresentationFilter(&app));
     return useKoreanLocale(app);
 }

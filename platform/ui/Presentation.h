@@ -1,8 +1,10 @@
 #pragma once
 // How every window presents itself, whatever the machine's locale: the Korean
 // locale with Qt's own texts in Korean, dates as "yyyy-MM-dd" with the Korean
-// day of the week, and windows no larger than the screen they open on.
+// day of the week, windows no larger than the screen they open on, and rows of
+// trees and lists that leave room around their text.
 #include <QObject>
+#include <QProxyStyle>
 #include <QString>
 
 class QApplication;
@@ -42,8 +44,22 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The Korean locale and texts and the filter, installed on the application;
-// false when Qt's Korean translations are missing.
+// The margin above and below the text of a row of a tree or a list, in pixels.
+constexpr int kItemRowMargin = 3;
+
+// The application's style, but every row of a tree, a list or a drop-down list
+// at least its font's line height plus kItemRowMargin above and below: the
+// fonts the forms name (굴림체 on NanumGothicCoding) have no leading, their
+// Hangul fills the whole line, and rows at that height run into each other.
+class PresentationStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override;
+};
+
+// The Korean locale and texts, the filter and the style, installed on the
+// application; false when Qt's Korean translations are missing.
 bool installPresentation(QApplication& app);
 
 }  // namespace qvs

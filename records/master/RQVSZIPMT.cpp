@@ -11,3 +11,12 @@ int RQVSZIPMT::ListByDong(const QString& text)
     q.bindPrefix("DONG", text);
     return readList(q);
 }
+
+int RQVSZIPMT::CountRows()
+{
+    db::Query q(db::Handling::None);
+    q << "SELECT COUNT(*) AS ZIPCOD"
+      << "  FROM QVSZIPMT";
+    readOne(q);
+    return ZIPCOD.text().toInt();
+}

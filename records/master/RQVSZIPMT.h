@@ -13,4 +13,6 @@ class RQVSZIPMT : public QVSZIPMTRecord {
 public:
     // The rows whose DONG begins with the text, in the order the database returns them.
     int ListByDong(const QString& text);
+    // The number of rows: none on a database whose postal codes were never loaded.
+    int CountRows();
 };

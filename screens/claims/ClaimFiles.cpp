@@ -70,8 +70,8 @@ WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, 
     qvs::SafeFile back(QDir(backFolder).filePath(name));
     for (qvs::SafeFile* f : {&ins, &back}) {
         const QString folder = QFileInfo(f->path()).absolutePath();
-        if (!QDir().mkpath(folder))
-            return failed({f->path(), QStringLiteral("폴더를 만들 수 없습니다."), QStringLiteral("mkpath ") + folder});
+        if (qvs::FileWriteFailure made; !qvs::makeFolder(folder, &made))
+            return failed({f->path(), made.reason, made.detail});
         if (!f->open() || !f->writeBytes(bytes) || !f->finish())
             return failed(f->failure());
     }

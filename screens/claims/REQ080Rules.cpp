@@ -136,8 +136,8 @@ QString WriteResultsFile(const QString& folder, const QString& year, const QStri
 {
     const QString path = QDir(folder).filePath(trx::CsvFileName(year, kindName, workplaceName));
     qvs::FileWriteFailure f;
-    if (!QDir().mkpath(folder)) {
-        f = {path, QStringLiteral("폴더를 만들 수 없습니다."), QStringLiteral("mkpath ") + folder};
+    if (!qvs::makeFolder(folder, &f)) {
+        f.path = path;
     } else {
         qvs::SafeFile file(path);
         if (file.open())

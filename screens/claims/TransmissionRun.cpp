@@ -1,5 +1,6 @@
 #include "screens/claims/TransmissionRun.h"
 #include "platform/core/Config.h"
+#include "platform/core/SafeFile.h"
 #include "platform/db/Transaction.h"
 #include "records/visit/RIMRESVOT.h"
 #include "screens/claims/InstitutionCode.h"
@@ -25,8 +26,8 @@ InsurerFileDone RunInsurerFile(const InsurerFileRun& run)
                         : stored;
     const QString folder = XmlDayFolder(run.today);
     done.path = folder + QLatin1Char('/') + done.fileName;
-    if (!QDir().mkpath(folder)) {
-        done.failure = {done.path, QStringLiteral("폴더를 만들 수 없습니다."), QStringLiteral("mkpath ") + folder};
+    if (!qvs::makeFolder(folder, &done.failure)) {
+        done.failure.path = done.path;
         return done;
     }
     // Written whole under a temporary name first; renamed over an older file of

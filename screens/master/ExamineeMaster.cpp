@@ -6,10 +6,10 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
+#include "platform/text/OutsideText.h"
 #include "records/visit/RIMRESVMT.h"
 
 #include <QDate>
-#include <QStringDecoder>
 
 namespace ima050 {
 
@@ -46,17 +46,6 @@ bool ima050IsResidentNo(const QString& resno)
     } catch (const ConversionError&) {
         return false;
     }
-}
-
-QString ima050Decode(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return cp949::decode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
 }
 
 }  // namespace
@@ -156,7 +145,7 @@ QString DuplicateNumberText(const QString& patnum)
 std::optional<NumberFileError> ReadNumberFile(const QByteArray& bytes, NumberFile& out)
 {
     out = {};
-    QStringList lines = ima050Decode(bytes).split(QLatin1Char('\n'));
+    QStringList lines = outside::decode(bytes).split(QLatin1Char('\n'));
     for (QString& l : lines)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
@@ -170,6 +159,9 @@ std::optional<NumberFileError> ReadNumberFile(const QByteArray& bytes, NumberFil
             v = v.trimmed();
         return f;
     };
+    if (const QString bad = outside::unreadableCharacter(lines.first()); !bad.isEmpty())
+        return NumberFileError{1, QStringLiteral("1번째 줄: ") + bad +
+                                      QStringLiteral(" CSV 텍스트 파일이 아니거나 다른 코드로 저장된 파일입니다.")};
     out.heading = fields(lines.first());
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const int lineNo = int(i) + 1;
@@ -177,6 +169,8 @@ std::optional<NumberFileError> ReadNumberFile(const QByteArray& bytes, NumberFil
         const auto refuse = [lineNo](const QString& why) {
             return NumberFileError{lineNo, QString::number(lineNo) + QStringLiteral("번째 줄: ") + why};
         };
+        if (const QString bad = outside::unreadableCharacter(lines[i]); !bad.isEmpty())
+            return refuse(bad + QStringLiteral(" CSV 텍스트 파일이 아니거나 다른 코드로 저장된 파일입니다."));
         if (f.join(QString()).isEmpty()) {
             out.lines.append(NumberLine{});
             continue;

@@ -91,10 +91,11 @@ struct NumberFileError {
     QString message;
 };
 
-// Reads the number file (UTF-8, else code page 949). Every data line must have
-// five fields, a resident number of 13 digits with or without "-", and numbers
-// that fit their columns; the first line that does not refuses the whole file.
-// Trailing empty lines are ignored.
+// Reads the number file (UTF-8, else code page 949). No line may hold a
+// character that is no text (a binary file, another code); every data line must
+// have five fields, a resident number of 13 digits with or without "-", and
+// numbers that fit their columns; the first line that does not refuses the
+// whole file. Trailing empty lines are ignored.
 std::optional<NumberFileError> ReadNumberFile(const QByteArray& bytes, NumberFile& out);
 
 // The resident number of a line, dashes left out.

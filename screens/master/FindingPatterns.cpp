@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
+#include "platform/text/OutsideText.h"
 #include "records/master/Counters.h"
 #include "records/master/RIMJUDGQT.h"
 #include "records/master/RIMOCODMT.h"
@@ -195,7 +196,7 @@ void WriteCancerText(const QString& organ, const QString& code, const QString& t
 ImportFile ReadCancerImport(const QByteArray& bytes)
 {
     ImportFile file;
-    QStringList lines = cp949::decode(bytes).split(u'\n');
+    QStringList lines = outside::decode(bytes).split(u'\n');
     for (QString& l : lines)
         if (l.endsWith(u'\r'))
             l.chop(1);
@@ -211,6 +212,8 @@ ImportFile ReadCancerImport(const QByteArray& bytes)
     if (lines.isEmpty())
         return refuse(1, QStringLiteral("자료가 없습니다."));
     for (int k = 0; k < lines.size(); ++k) {
+        if (const QString bad = outside::unreadableCharacter(lines[k]); !bad.isEmpty())
+            return refuse(k + 1, bad + QStringLiteral(" CSV 텍스트 파일이 아니거나 다른 코드로 저장된 파일입니다."));
         QStringList fields = lines[k].split(u',');
         for (QString& f : fields)
             f = f.trimmed();

@@ -113,10 +113,11 @@ struct ImportLine {
 // The three fields as the check shows them: type name, text, detail text.
 QStringList CheckedFields(const ImportLine& line);
 
-// The import file (code page 949): a header line, then one pattern a line of six
-// comma-separated fields (organ, code, type, type name, text, detail text). Every
-// line is checked before anything is used: a bad one refuses the whole file with
-// its line number in `fault`.
+// The import file (UTF-8 when its bytes are, else code page 949): a header line,
+// then one pattern a line of six comma-separated fields (organ, code, type, type
+// name, text, detail text). Every line is checked before anything is used: one
+// holding a character that is no text (a binary file, another code) or with
+// another number of fields refuses the whole file with its line number in `fault`.
 struct ImportFile {
     QStringList header;
     QList<ImportLine> lines;

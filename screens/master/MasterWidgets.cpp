@@ -1,7 +1,6 @@
 #include "screens/master/MasterWidgets.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/ItemRows.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -87,7 +86,6 @@ CodeCombo::CodeCombo(QWidget* parent) : QComboBox(parent)
     view->setHeaderHidden(true);
     view->setAllColumnsShowFocus(true);
     setView(view);
-    kit::SpaceRows(view);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setModelColumn(1);
 }

@@ -2,7 +2,6 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/ItemRows.h"
 #include "ui_TIMA010F1.h"
 
 #include "app/common/SqlScript.h"
@@ -63,7 +62,6 @@ TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
     kit::UpperCaseAsTyped({ui->ed_code, ui->ed_dtlcod});
     mst::BindSearchKey(this, ui->bbt_Select);
     mst::HideBehindPanel(ui->Panel2, {ui->bbt_conver});
-    kit::SpaceRows(ui->TreeView1);
     ui->TreeView1->viewport()->installEventFilter(this);
     for (QLineEdit* e : {ui->ed_code, ui->ed_dtlcod, ui->ed_dtlnme})
         e->installEventFilter(this);
@@ -116,7 +114,21 @@ bool TIMA010F1::eventFilter(QObject* watched, QEvent* event)
 
 void TIMA010F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
 
-void TIMA010F1::bbt_SelectClick() { LoadCodeGroups(); }
+void TIMA010F1::bbt_SelectClick()
+{
+    // The groups read again, and the codes of the group chosen before, so the list stays what it showed.
+    const QTreeWidgetItem* node = ui->TreeView1->currentItem();
+    const QString group = node && node->isSelected() ? node->data(0, Qt::UserRole).toString() : QString();
+    LoadCodeGroups();
+    if (group.isEmpty())
+        return;
+    for (int i = 0; i < ui->TreeView1->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* again = ui->TreeView1->topLevelItem(i); again->data(0, Qt::UserRole).toString() == group) {
+            ui->TreeView1->setCurrentItem(again);
+            TreeView1Click();
+            return;
+        }
+}
 
 void TIMA010F1::rg_seltypClick(int item)
 {
@@ -129,6 +141,7 @@ void TIMA010F1::rg_seltypClick(int item)
 void TIMA010F1::LoadCodeGroups()
 {
     ClearGrid(ui->AdvStringGrid1);
+    status({});
     ui->TreeView1->clear();
     kit::BusyCursor busy;
     RIMOCODMT r;
@@ -147,8 +160,10 @@ void TIMA010F1::TreeView1Click()
     ClearGridKeepRowCount(g);
     g->setCells(CodeName, 0, QStringLiteral("코드명(0)"));
     QTreeWidgetItem* node = ui->TreeView1->currentItem();
-    if (!node || !node->isSelected())
+    if (!node || !node->isSelected()) {
+        status({});
         return;
+    }
     const QString group = node->data(0, Qt::UserRole).toString().trimmed();
     ui->ed_dtlcod->setText(group);
     ui->ed_dtlnme->setText(node->text(0).trimmed());
@@ -166,6 +181,7 @@ void TIMA010F1::TreeView1Click()
         g->setRow(i + 1, {QString::number(i + 1), r.DTLCOD[i], r.DTLNME[i], r.DTLTXT[i], r.DTLTYP[i], r.USETYP[i],
                           r.GRPCOD[i], r.DTLSEQ[i]});
     }
+    status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
 }
 
 void TIMA010F1::AdvStringGrid1Click()
@@ -234,8 +250,8 @@ void TIMA010F1::bbt_deleteClick()
         return;
     if (!kit::DeleteOrTell(this, code + QStringLiteral(" 자료를"), [&] { RIMOCODMT().Delete(group, g->cells(CodeCode, row)); }))
         return;
-    status(QStringLiteral("자료가 삭제 되었습니다."));
     TreeView1Click();
+    status(QStringLiteral("자료가 삭제 되었습니다."));
 }
 
 bool TIMA010F1::groupEntry(QString* code, QString* name)
@@ -260,8 +276,8 @@ void TIMA010F1::bbt_insert2Click()
     if (!kit::SaveOrTell(this, code + u' ' + name + QStringLiteral(" 자료를"),
                          [&] { w = ima010::SaveGroup(ui->pn_groupc->text(), code, name); }))
         return;
-    status(mst::WrittenText(code + u' ' + name, w == ima010::CodeWrite::Inserted));
     LoadCodeGroups();
+    status(mst::WrittenText(code + u' ' + name, w == ima010::CodeWrite::Inserted));
 }
 
 void TIMA010F1::bbt_delete2Click()
@@ -271,13 +287,13 @@ void TIMA010F1::bbt_delete2Click()
     QString code, name;
     if (!groupEntry(&code, &name))
         return;
-    if (RIMOCODMT().SelectByKey(ui->pn_groupc->text(), code) > 0) {
-        if (!kit::DeleteOrTell(this, code + u' ' + name + QStringLiteral(" 자료를"),
-                               [&] { RIMOCODMT().Delete(ui->pn_groupc->text(), code); }))
-            return;
-        status(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
-    }
+    const bool found = RIMOCODMT().SelectByKey(ui->pn_groupc->text(), code) > 0;
+    if (found && !kit::DeleteOrTell(this, code + u' ' + name + QStringLiteral(" 자료를"),
+                                    [&] { RIMOCODMT().Delete(ui->pn_groupc->text(), code); }))
+        return;
     LoadCodeGroups();
+    if (found)
+        status(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
 }
 
 void TIMA010F1::setCurrentCodeRow(int row)
@@ -332,7 +348,8 @@ void TIMA010F1::bbt_codeClick()
         return;
     ui->ed_code->setText(G_RetCode);
     ui->pn_code->setText(G_RetName);
-    bbt_SelectClick();
+    // The picked item is only shown: the groups are read again and no group stays chosen.
+    LoadCodeGroups();
 }
 
 void TIMA010F1::bbt_converClick()

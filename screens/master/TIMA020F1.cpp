@@ -3,7 +3,6 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/ItemRows.h"
 #include "ui_TIMA020F1.h"
 
 #include "app/common/SqlScript.h"
@@ -231,8 +230,6 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
     connect(ui->AdvStringGrid1, &StringGrid::cellClicked, this, &TIMA020F1::AdvStringGrid1Click);
     connect(ui->AdvStringGrid2, &StringGrid::cellClicked, this, &TIMA020F1::AdvStringGrid2Click);
     connect(ui->AdvStringGrid5, &StringGrid::cellClicked, this, &TIMA020F1::AdvStringGrid5Click);
-    for (QTreeWidget* t : {ui->TreeView1, ui->TreeView2})
-        kit::SpaceRows(t);
     connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TIMA020F1::TreeView1Click);
     connect(ui->TreeView2, &QTreeWidget::itemClicked, this, &TIMA020F1::TreeView2Click);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMA020F1::bbt_PageupClick);

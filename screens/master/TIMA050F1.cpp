@@ -13,6 +13,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMPATBAT.h"
@@ -624,13 +625,16 @@ void TIMA050F1::bbt_filopnClick()
                                                             QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
+    // A file not read whole, or refused, takes no line; the grid keeps the file before.
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        qvs::showMessage(this, QStringLiteral("파일을 열 수 없습니다: ") + path);
+    QByteArray bytes;
+    QString message;
+    if (!qvs::readImportFile(f, &bytes, &message)) {
+        qvs::showMessage(this, message);
         return;
     }
     ima050::NumberFile file;
-    if (const auto error = ima050::ReadNumberFile(f.readAll(), file)) {
+    if (const auto error = ima050::ReadNumberFile(bytes, file)) {
         qvs::showMessage(this, error->message);
         return;
     }

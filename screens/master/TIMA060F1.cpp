@@ -69,6 +69,8 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
                                    ui->ed_ctten1, ui->ed_cthpn1, ui->ed_ctfax1, ui->ed_jikwi1, ui->ed_major1,
                                    ui->ed_email1, ui->ed_produt, ui->ed_disrat, ui->ed_recnum});
     qvs::LimitToColumn(IMCUSTMT, "ADDRS2", ui->ed_addrs1);
+    qvs::LimitToColumn(IMCUSTMT, "ADDRS1", ui->pn_addrs1);
+    qvs::LimitToColumn(IMCUSTMT, "ADDRS3", ui->pn_addrs2);
     setAttribute(Qt::WA_DeleteOnClose);
     exmtyp_ = kit::RadioGroup(ui->rg_exmtyp);
     natitp_ = kit::RadioGroup(ui->rg_natitp);
@@ -116,6 +118,9 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         if (auto* e = qobject_cast<QLineEdit*>(chain[i]); e && chain[i + 1])
             next_.insert(e, chain[i + 1]);
+    // A typed address line (no postal codes loaded) goes on to its detail.
+    next_.insert(ui->pn_addrs1, ui->ed_addrs1);
+    next_.insert(ui->pn_addrs2, ui->ed_addrs2);
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         mst::BindEntryOrder({e});  // a click selects the whole text
         e->installEventFilter(this);
@@ -152,8 +157,15 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
     for (const auto& l : lookups) {
         connect(l.button, &QPushButton::clicked, this, l.handler);
         connect(l.edit, &QLineEdit::returnPressed, this, l.handler);
-        if (QWidget* name = l.name)
-            connect(l.edit, &QLineEdit::textEdited, name, [name] { ima060SetName(name, {}); });
+        if (QWidget* name = l.name) {
+            const bool isAddress = name == ui->pn_addrs1 || name == ui->pn_addrs2;
+            QLineEdit* address = isAddress ? static_cast<QLineEdit*>(name) : nullptr;
+            connect(l.edit, &QLineEdit::textEdited, name, [name, address] {
+                if (address && !address->isReadOnly())
+                    return;  // a typed address is the clerk's own: a postal code typed after it leaves it
+                ima060SetName(name, {});
+            });
+        }
     }
 
     lookup_ = [this](int kind, const QString& filter, const QString& text, QString& code, QString& name) {
@@ -191,6 +203,7 @@ void TIMA060F1::say(const QString& text) { ui->StatusBar1->setText(text); }
 
 void TIMA060F1::FormShow()
 {
+    kit::TypeAddressWhileNoPostalCodes({ui->pn_addrs1, ui->pn_addrs2});
     ClearGrid(ui->AdvStringGrid1);
     ClearEdits();
     LoadCodeLists();
@@ -204,7 +217,7 @@ void TIMA060F1::ClearEdits()
     for (QLineEdit* e : ui->pn_edit->findChildren<QLineEdit*>())
         if (e != ui->ed_custcd && !qobject_cast<TNumEdit*>(e))
             e->clear();
-    for (QLabel* l : {ui->pn_addrs1, ui->pn_addrs2, ui->pn_cstnm2, ui->pn_indnme, ui->pn_jbgsnm, ui->pn_jidonm})
+    for (QLabel* l : {ui->pn_cstnm2, ui->pn_indnme, ui->pn_jbgsnm, ui->pn_jidonm})
         l->clear();
     for (mst::CodeCombo* c : {ui->cbx_siztyp, ui->cbx_contyp})
         if (c->count() > 0)
@@ -557,9 +570,20 @@ void TIMA060F1::bbt_ceoClick()
         bbt_SelectClick();
 }
 
-void TIMA060F1::bbt_zip1Click() { LookUp(3, {}, {}, ui->me_zipcod, ui->pn_addrs1, ui->ed_addrs1); }
+void TIMA060F1::LookUpAddress(QLineEdit* zip, QLineEdit* address, QLineEdit* detail)
+{
+    if (address->isReadOnly()) {
+        LookUp(3, {}, {}, zip, address, detail);
+        return;
+    }
+    // No postal codes to search: the address is typed.
+    say(QStringLiteral("등록된 우편번호가 없어 주소를 직접 입력합니다."));
+    ima060Focus(address);
+}
 
-void TIMA060F1::bbt_zip2Click() { LookUp(3, {}, {}, ui->me_zipcd2, ui->pn_addrs2, ui->ed_addrs2); }
+void TIMA060F1::bbt_zip1Click() { LookUpAddress(ui->me_zipcod, ui->pn_addrs1, ui->ed_addrs1); }
+
+void TIMA060F1::bbt_zip2Click() { LookUpAddress(ui->me_zipcd2, ui->pn_addrs2, ui->ed_addrs2); }
 
 void TIMA060F1::bbt_cstcd2Click()
 {

@@ -71,6 +71,8 @@ private:
     void FindInList();
     void ShowWorkplace(const IMCUSTMTRow& row);
     IMCUSTMTRow ReadWorkplace() const;
+    // The postal look-up into an address, or the typed address while no postal codes are loaded.
+    void LookUpAddress(QLineEdit* zip, QLineEdit* address, QLineEdit* detail);
     // Runs a look-up; on a choice fills the two controls and moves the focus.
     bool LookUp(int kind, const QString& filter, const QString& text, QLineEdit* code, QWidget* name,
                 QWidget* next);

@@ -12,6 +12,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
 #include "platform/core/Config.h"
+#include "platform/core/FileRead.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMCJUGPT.h"
@@ -320,11 +321,13 @@ bool TIMA160F1::LoadImportFile(const QString& fileName)
     g->setCells(ImpAdvice, 0, QStringLiteral("권고사항(0)"));
     loaded_.clear();
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        qvs::showMessage(this, fileName + QStringLiteral(" 파일을 열 수 없습니다."));
+    QByteArray bytes;
+    QString message;
+    if (!qvs::readImportFile(f, &bytes, &message)) {
+        qvs::showMessage(this, message);
         return false;
     }
-    const fpat::ImportFile file = fpat::ReadCancerImport(f.readAll());
+    const fpat::ImportFile file = fpat::ReadCancerImport(bytes);
     if (!file.fault.isEmpty()) {
         qvs::showMessage(this, file.fault);
         return false;

@@ -73,10 +73,6 @@ FileLines ReadFieldFile(QFile& f, int fields)
 {
     FileLines out;
     const QString head = QStringLiteral("파일을 읽을 수 없습니다.\r\n\r\n") + f.fileName() + QStringLiteral("\r\n");
-    if (!f.isOpen() && !f.open(QIODevice::ReadOnly)) {
-        out.error = head + f.errorString();
-        return out;
-    }
     QByteArray bytes;
     QString why;
     if (!qvs::readWholeFile(f, &bytes, &why)) {

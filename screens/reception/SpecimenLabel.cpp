@@ -25,7 +25,7 @@ std::unique_ptr<report::Form> MakeTubeLabel(double barcodeLeft, bool centred)
     return form;
 }
 
-QString PrintLabel(report::Form& form, const QString& patient, const Label& label)
+report::OutputResult PrintLabel(report::Form& form, const QString& patient, const Label& label)
 {
     form.setText(QStringLiteral("ql_patnum"), patient);
     form.setText(QStringLiteral("ql_spcnum"), label.spcnum);
@@ -38,7 +38,7 @@ QString PrintLabel(report::Form& form, const QString& patient, const Label& labe
     out.jobName = QStringLiteral("검체라벨");
     out.parent = QApplication::activeWindow();
     out.showMessages = false;
-    return out.run(report::layout(form)).error;
+    return out.run(report::layout(form));
 }
 
 std::unique_ptr<report::Form> MakeMicrobiologySheet(const MicrobiologySheet& s)

@@ -429,6 +429,13 @@ void TIMD002F1::LoadFile(const QString& path)
         qvs::showError(this, file.error);
         return;
     }
+    // A file of no line or of its header line alone: nothing to list, said as such.
+    if (std::none_of(file.lines.begin() + std::min<qsizetype>(file.lines.size(), 1), file.lines.end(),
+                     [](const QStringList& l) { return !l.join(QString()).isEmpty(); })) {
+        status({});
+        qvs::showMessage(this, QStringLiteral("파일에 불러올 자료가 없습니다.\r\n\r\n") + path);
+        return;
+    }
     g->setRowCount(std::max<qsizetype>(file.lines.size(), 2));
     static const QSet<int> empCentred = {0, 1, 2, 3, 4, 5, 6, 7}, convCentred = {0, 1, 2, 3, 4, 8};
     for (int r = 0; r < file.lines.size(); ++r) {
@@ -743,15 +750,17 @@ void TIMD002F1::bbt_printClick()
                                  grid1_->cells(LstExmseq, row),
                                  grid1_->cells(LstKeyOrddat, row)};
         const rprint::PrintData data = imd002::GatherListedRow(listed, ui->pn_cst->text(), OPENNO);
+        QList<report::OutputResult> sent;
         for (const report::Document& doc : imd002::ListedPages(data, ticked)) {
             report::Output out;
             out.preview = preview;
             out.parent = this;
             out.jobName = listed.PATNME;
-            out.run(doc);
+            sent << out.run(doc);
         }
-        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + listed.PATNME + u'(' +
-               listed.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(listed.ORDDAT) +
-               QStringLiteral(" 예약 자료가 인쇄 되었습니다."));
+        status(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
+                                      listed.PATNME + u'(' + listed.PATNUM + QStringLiteral(") 님의") +
+                                      fmt::Dashed(listed.ORDDAT) + QStringLiteral(" 예약"),
+                                  sent));
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/reception/TIMD010F2Forms.h"
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Institution.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
@@ -375,8 +376,8 @@ QString imd010f2SexAge(const QString& resno)
 
 FormSettings FormSettings::current()
 {
-    return {G_LogoImage, qvs::Config::value(u"REPORT/InstitutionName"_qs),
-            qvs::Config::value(u"REPORT/DepartmentLine"_qs), qvs::Config::value(u"REPORT/TelephoneLine"_qs)};
+    return {G_LogoImage, kit::InstitutionName(), qvs::Config::value(u"REPORT/DepartmentLine"_qs),
+            kit::InstitutionTelephone()};
 }
 
 std::unique_ptr<Form> MakeReceptionForms()

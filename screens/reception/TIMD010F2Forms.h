@@ -12,8 +12,8 @@
 namespace rprint {
 
 // The installation's texts on the forms: the logo of the questionnaire (the
-// report logo setting), the institution's name, its department line and its
-// telephone line (section REPORT of the configuration).
+// report logo setting), the institution's name and telephone (app/kit/Institution.h)
+// and its department line ([REPORT] DepartmentLine).
 struct FormSettings {
     QString logo;
     QString institution;

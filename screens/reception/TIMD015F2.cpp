@@ -1,6 +1,6 @@
 #include "screens/reception/TIMD015F2.h"
 
-#include "platform/core/Config.h"
+#include "app/kit/Institution.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Form.h"
 
@@ -97,10 +97,10 @@ void rcpDaily(Form& form)
     rcpValue(b, "ql_recam7", 324, 648, false);
     b.addLabel(QStringLiteral("ql_signtp"), {325, 669, 80, 20}, QStringLiteral("전자"), rcpPx(16, true))
         .setAlign(Align::Center);
-    b.addLabel(QStringLiteral("ql_stars1"), {407, 27, 80, 30}, QStringLiteral("****"), rcpPx(27, true))
+    b.addLabel(QStringLiteral("ql_stars1"), {407, 27, 80, 30}, QString(), rcpPx(27, true))
         .setAlign(Align::Center);
     b.addLabel(QStringLiteral("ql_telnum"), {250, 608, 400, 20}, QString(), rcpPx(16, true)).setAlign(Align::Center);
-    b.addLabel(QStringLiteral("ql_stars2"), {710, 682, 100, 24}, QStringLiteral("********"), rcpPx(19, true))
+    b.addLabel(QStringLiteral("ql_stars2"), {710, 682, 100, 24}, QString(), rcpPx(19, true))
         .setAlign(Align::Center);
     for (const char* off : {"ql_conam5", "ql_exmam5", "ql_conam6", "ql_exmam6", "ql_recnum", "ql_recnum4", "ql_trndat7"})
         b.addLabel(QString::fromLatin1(off), {0, 0, 60, 16}).setEnabled(false);
@@ -186,8 +186,6 @@ void rcpPeriod(Form& form)
 
 }  // namespace
 
-QString InstitutionTelephone() { return qvs::Config::value(QStringLiteral("Site/Telephone")).trimmed(); }
-
 std::unique_ptr<Form> makeReceiptForm()
 {
     auto form = std::make_unique<Form>(QStringLiteral("TIMD015F2"));
@@ -222,8 +220,10 @@ void FillDailyReceipt(Form& form, const DailyValues& v)
     both("ql_recam5", "ql_recam6", v.received);
     both("ql_exmkn5", "ql_exmkn6", v.kind);
     both("ql_prnip1", "ql_prnip2", v.editIp);
+    form.setText(QStringLiteral("ql_stars1"), v.institution);
+    form.setText(QStringLiteral("ql_stars2"), v.institution);
     form.setText(QStringLiteral("ql_telnum"),
-                 QStringLiteral("※ 결과 확인은 7일 후 문의 ( ☎ ") + InstitutionTelephone() + QStringLiteral(" )"));
+                 QStringLiteral("※ 결과 확인은 7일 후 문의 ( ☎ ") + kit::InstitutionTelephone() + QStringLiteral(" )"));
     if (v.cardGroups) {
         const QString card[] = {v.cardnm, v.cardno, v.cardym, v.gamgno, v.cardap, v.cardhb, v.ansmsg};
         for (int i = 0; i < 7; ++i) {

@@ -27,6 +27,8 @@ struct DailyValues {
     // amount and form are the card's (empty: the amount received and the form).
     bool saleBlock = false;
     QString saleAmount, saleForm;
+    // The institution's name, the receipt's title and foot (kit::InstitutionName).
+    QString institution;
 };
 
 // Empties every label of the daily receipt, then fills it; only the daily
@@ -38,9 +40,6 @@ struct PeriodValues {
 };
 // The period list's rows below its heading, total rows included, are the detail lines.
 void FillPeriodReport(report::Form& form, const PeriodValues& v, const report::RowSource& periodRows);
-
-// The institution's telephone of the receipts ([Site] Telephone).
-QString InstitutionTelephone();
 
 }  // namespace receipt
 

@@ -213,7 +213,7 @@ void TIMD019F1::bbt_cancelClick()
 
 void TIMD019F1::PrintLabel(const spc::Label& label)
 {
-    const QString problem = spc::PrintLabel(*label_, patientText(), label);
+    const QString problem = spc::PrintLabel(*label_, patientText(), label).error;
     if (!problem.isEmpty())
         qvs::showMessage(this, problem);
 }

@@ -257,11 +257,12 @@ void TIMD050F1::bbt_cancelClick()
     }
 }
 
-void TIMD050F1::PrintLabel(const QString& patient, const spc::Label& label)
+report::OutputResult TIMD050F1::PrintLabel(const QString& patient, const spc::Label& label)
 {
-    const QString problem = spc::PrintLabel(*label_, patient, label);
-    if (!problem.isEmpty())
-        qvs::showMessage(this, problem);
+    report::OutputResult out = spc::PrintLabel(*label_, patient, label);
+    if (!out.error.isEmpty())
+        qvs::showMessage(this, out.error);
+    return out;
 }
 
 void TIMD050F1::bbt_printClick()
@@ -278,6 +279,7 @@ void TIMD050F1::bbt_printClick()
         }
         return names.value(key);
     };
+    const report::PrintRun printRun(this);
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!kit::IsMarked(g, VsMark, row))
             continue;
@@ -298,11 +300,11 @@ void TIMD050F1::bbt_printClick()
                          room.isEmpty() ? r.ROMCD3[i] : room, name(QStringLiteral("SPC"), r.SPCOD3[i]), r.SPCOD3[i],
                          name(QStringLiteral("TUB"), r.TUBCD3[i]), r.TUBCD3[i]});
         }
+        QList<report::OutputResult> sent;
         for (const spc::Label& l : spc::Labels(rows, marker ? QStringLiteral("+D") : QString()))
-            PrintLabel(patient, l);
-        status(QStringLiteral("%1 ==> %2 : %3 %4 자료가 인쇄 되었습니다.")
-                   .arg(g->rowCount() - 1)
-                   .arg(row)
-                   .arg(k.PATNUM, g->cells(VsPatnme, row)));
+            sent << PrintLabel(patient, l);
+        status(report::statusLine(
+            QStringLiteral("%1 ==> %2 : %3 %4").arg(g->rowCount() - 1).arg(row).arg(k.PATNUM, g->cells(VsPatnme, row)),
+            sent));
     }
 }

@@ -2,6 +2,7 @@
 // Specimen collection for many received visits at once: the visits of a date
 // range with laboratory items, the items of the visit under the cursor, and
 // for every marked visit "채취", "취소" and the tube labels ("바코드").
+#include "platform/report/Output.h"
 #include "screens/reception/Specimens.h"
 #include <QWidget>
 #include <memory>
@@ -29,7 +30,8 @@ public:
     // Columns of the visit's items; 7 hidden, the specimen kind.
     enum ItemColumn { ItNumber, ItName, ItSpcno, ItSlip, ItSpc, ItTube, ItRoom, ItSpctyp, ItemColumns };
 
-    void PrintLabel(const QString& patient, const spc::Label& label);
+    // Prints one label; a job that failed is told.
+    report::OutputResult PrintLabel(const QString& patient, const spc::Label& label);
 
 public slots:
     void bbt_SelectClick();

@@ -1,6 +1,7 @@
 #include "screens/reception/TIMD100F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Institution.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD100F1.h"
 
@@ -615,15 +616,12 @@ void TIMD100F1::bbt_printClick()
     v.workplace = grid1_->cells(ListName, wrow).trimmed();
     const QString cust = grid1_->cells(ListCode, wrow).trimmed();
     v.date = fee::SheetDate(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    RIMOCODMT hos;
-    if (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
-        v.institution = hos.DTLNME.text();
+    v.institution = kit::InstitutionName();
     RIMCUSTMT c;
     if (c.SelectByKey(cust, QStringLiteral("1")) > 0)
         v.address = fee::AddressLine(c.ADDRS1.text(), c.ADDRS2.text(), c.TELNO1.text(), c.FAXSNO.text());
     v.grandTotal = ui->pn_totamt->text();
     v.motto = qvs::Config::value(QStringLiteral("Site/Motto"));
-    v.coverName = qvs::Config::value(QStringLiteral("Site/InstitutionName"));
     std::vector<fee::SheetGroup> groups;
     for (int r = 1; r <= grid5_->rowCount() - 2; ++r) {
         RIMESTIMT items;

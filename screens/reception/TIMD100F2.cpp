@@ -149,7 +149,7 @@ void FillFeeSheet(Form& form, const SheetValues& v, std::vector<SheetGroup> grou
     form.setText(QStringLiteral("ql_addres"), v.address);
     form.setText(QStringLiteral("ql_prndat"), v.date);
     form.setText(QStringLiteral("ql_motto"), v.motto);
-    form.setText(QStringLiteral("ql_hosnm1"), v.coverName.isEmpty() ? v.institution : v.coverName);
+    form.setText(QStringLiteral("ql_hosnm1"), v.institution);
     form.setText(QStringLiteral("ql_hosnme"), v.institution);
     form.setText(QStringLiteral("ql_grandt"), v.grandTotal);
     QList<QStringList> rows;

@@ -24,9 +24,8 @@ struct SheetGroup {
 
 struct SheetValues {
     QString workplace, address, date, institution, grandTotal;
-    // Site texts of the cover ([Site] Motto, [Site] InstitutionName; the
-    // institution's name from the code table when not configured).
-    QString motto, coverName;
+    // The site text of the cover ([Site] Motto).
+    QString motto;
 };
 
 std::unique_ptr<report::Form> makeFeeSheet();

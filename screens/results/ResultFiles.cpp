@@ -18,9 +18,9 @@ QString ReadTextFile(const QString& path)
 QString ReadTextFile(QFile& f)
 {
     QByteArray bytes;
-    QString why;
-    if (!qvs::readWholeFile(f, &bytes, &why))
-        throw FileError(QStringLiteral("파일을 읽을 수 없습니다: %1\n%2\n불러온 자료는 없습니다.").arg(f.fileName(), why));
+    QString message;
+    if (!qvs::readImportFile(f, &bytes, &message))
+        throw FileError(message);
     return DecodeText(bytes);
 }
 

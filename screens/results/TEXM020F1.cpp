@@ -1,6 +1,7 @@
 #include "screens/results/TEXM020F1.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Institution.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
@@ -16,7 +17,6 @@
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
-#include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
@@ -358,10 +358,9 @@ exm020::RegisterHeading TEXM020F1::RegisterHeadingNow() const
 {
     exm020::RegisterHeading h;
     RIMOCODMT hos;
-    if (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0) {
-        h.hosnme = hos.DTLNME;
+    if (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
         h.hosnum = hos.DTLTYP;
-    }
+    h.hosnme = kit::InstitutionName();
     RIMCUSTMT c;
     if (c.SelectByKey(ui->ed_cst->text().trimmed(), QStringLiteral("1")) > 0) {
         const QString saupno = c.SAUPNO;
@@ -376,8 +375,8 @@ exm020::RegisterHeading TEXM020F1::RegisterHeadingNow() const
     h.Locatenm = h.hosnme + QStringLiteral(" 산업보건센터");
     h.custnm = ui->pn_cst->text();
     h.addrs1 = ui->pn_addres->text();
-    h.addrs2 = qvs::Config::value(QStringLiteral("REPORT/InstitutionAddress"));
-    h.hostel = qvs::Config::value(QStringLiteral("REPORT/InstitutionPhones"));
+    h.addrs2 = kit::InstitutionAddress();
+    h.hostel = kit::InstitutionTelephone();
     h.orddat = earliest + QStringLiteral(" ~ ") + latest;
     return h;
 }

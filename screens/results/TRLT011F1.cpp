@@ -45,6 +45,17 @@ const QStringList rlt011Header = {"순번",     "검진일자(0)", "수진번호
 
 QString rlt011Today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
 
+// The headings of the shown columns of the two result grids; the item heading carries the count.
+const QStringList rlt011ResultHeading = {"순번", "검사항목(0)", "단위", "정상치", "검사결과", "", "타입"};
+const QStringList rlt011TextHeading = {"순번", "검사항목(0)", "검사결과"};
+
+void rlt011HeadResults(StringGrid* g, const QStringList& heading, int items)
+{
+    QStringList labels = heading;
+    labels[1] = QStringLiteral("검사항목(%1)").arg(items);
+    g->setHorizontalHeaderLabels(labels);
+}
+
 void rlt011ClearList(StringGrid* g, int rows)
 {
     ClearGridKeepRowCount(g);
@@ -72,18 +83,30 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
     grid2_ = new StringGrid(21, 1, ui->grid2Holder);
     grid2_->setObjectName(QStringLiteral("AdvStringGrid2"));
     grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid2_->horizontalHeader()->show();
+    rlt011HeadResults(grid2_, rlt011ResultHeading, 0);
+    const int resultWidths[] = {34, 150, 60, 90, 80, 44, 44};
+    for (int c = ResNumber; c <= ResType; ++c)
+        grid2_->setColumnWidth(c, resultWidths[c]);
     for (int c = 7; c < 21; ++c)
         grid2_->setColumnHidden(c, true);
     ui->grid2Holder->layout()->addWidget(grid2_);
     grid3_ = new StringGrid(17, 1, ui->grid3Holder);
     grid3_->setObjectName(QStringLiteral("AdvStringGrid3"));
     grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid3_->horizontalHeader()->show();
+    grid3_->horizontalHeader()->setStretchLastSection(true);  // the text takes the rest of the width
+    rlt011HeadResults(grid3_, rlt011TextHeading, 0);
+    grid3_->setColumnWidth(TextNumber, 34);
+    grid3_->setColumnWidth(TextItem, 150);
     for (int c = 3; c < 17; ++c)
         grid3_->setColumnHidden(c, true);
     ui->grid3Holder->layout()->addWidget(grid3_);
 
     results::LayOverGrid(ui->ed_result, grid2_, this);
 
+    for (QComboBox* c : {ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq})
+        kit::FitChoosePrompt(c);
     status_ = kit::NumberedRadios(ui->rg_status, QStringLiteral("rg_status"), -1, 3);
     slip_ = kit::NumberedRadios(ui->rg_slptyp, QStringLiteral("rg_slptyp"), -1, 3);
     for (QWidget* w : {static_cast<QWidget*>(ui->Panel48), static_cast<QWidget*>(ui->ed_pat),
@@ -228,6 +251,8 @@ void TRLT011F1::bbt_SelectClick()
         rlt011ClearList(list_, 2);
         ClearGridAndHeader(grid2_);
         ClearGridAndHeader(grid3_);
+        rlt011HeadResults(grid2_, rlt011ResultHeading, 0);
+        rlt011HeadResults(grid3_, rlt011TextHeading, 0);
         return;
     }
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
@@ -273,6 +298,8 @@ void TRLT011F1::AdvStringGrid1Click()
     ui->mm_remark->clear();
     ClearGridAndHeaderKeepRowCount(grid2_);
     ClearGridAndHeaderKeepRowCount(grid3_);
+    rlt011HeadResults(grid2_, rlt011ResultHeading, 0);
+    rlt011HeadResults(grid3_, rlt011TextHeading, 0);
     ui->mm_remrk2->clear();
     ui->mm_remrk2->hide();
     extra_ = {};
@@ -341,7 +368,7 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
         static const QStringList slips = {{}, QStringLiteral("LZ"), QStringLiteral("LN")};
         const QSignalBlocker quiet(grid2_);
         ClearGridAndHeaderKeepRowCount(grid2_);
-        ui->Panel16->setText(QStringLiteral("검사항목(0)"));
+        rlt011HeadResults(grid2_, rlt011ResultHeading, 0);
         ui->ed_result->hide();
         kit::BusyCursor busy;
         RIMEXAMMT r;
@@ -352,7 +379,7 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
             return;
         }
         grid2_->setRowCount(n);
-        ui->Panel16->setText(QStringLiteral("검사항목(%1)").arg(n));
+        rlt011HeadResults(grid2_, rlt011ResultHeading, n);
         static const QStringList group = {"HC001", "HC002", "HC003", "HC004"};
         QString fasting;
         int grouped = 0;
@@ -391,7 +418,7 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
     } else if (selector == u"ASG03") {
         const QSignalBlocker quiet(grid3_);
         ClearGridAndHeaderKeepRowCount(grid3_);
-        ui->Panel27->setText(QStringLiteral("검사항목(0)"));
+        rlt011HeadResults(grid3_, rlt011TextHeading, 0);
         RIMEXAMMT r;
         const int n = r.ListResultsForEntry(v, QStringLiteral("T"), {});
         if (n <= 0) {
@@ -399,7 +426,7 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
             return;
         }
         grid3_->setRowCount(n);
-        ui->Panel27->setText(QStringLiteral("검사항목(%1)").arg(n));
+        rlt011HeadResults(grid3_, rlt011TextHeading, n);
         for (int i = 0; i < n; ++i) {
             auto read = [&](const char* which) {
                 return ReadTextIMEXAMMT(v, r.ORDNUM[i], {}, QLatin1String(which));

@@ -166,28 +166,6 @@ bool ReassignDentist(const VisitDay& day, const CodeEntry& dentist);
 // AGRTYP of the visit; false when it is gone.
 bool SetConsent(const VisitKey& key, const QString& AGRTYP);
 
-// ---- Item fees -------------------------------------------------------------
-
-// The lines of a fee file (code page 949), each split at "," with every field
-// trimmed; the title line included, the text after the last comma included.
-QList<QStringList> ReadFeeCsv(const QByteArray& bytes);
-
-struct FeeUpdate {
-    int line = 0;  // position counted from 1 at the title line
-    QString code, name, fee, corporationFee;
-};
-struct FeeCheck {
-    QString error;              // empty when the file may be saved
-    QList<FeeUpdate> updates;   // every line with an item code, in file order
-};
-// Checks the whole upload before anything is written: the fee pair of a line
-// (fields 6 and 7 when field 4 holds a hospital code, else 2 and 3; empty is 0)
-// must be whole numbers for every line whose item code is one of `knownCodes`
-// (the items of the target year); the first bad line is named in the error.
-FeeCheck CheckFees(const QList<QStringList>& rows, const QStringList& knownCodes);
-// Sets the fees of the target year's items in one transaction; returns the number of items changed.
-int ApplyFees(const QString& EXAMYY, const QList<FeeUpdate>& updates, const QStringList& knownCodes);
-
 // ---- Extra-item script -----------------------------------------------------
 
 // One line of IMCITEMT.SQL without its line end, quotes inside values doubled.

@@ -12,6 +12,7 @@
 #include "records/master/RIMPAKGKT.h"
 #include "records/master/RIMPAKGMT.h"
 #include "records/master/RQVSITEMT.h"
+#include "screens/tools/FeeUpload.h"
 #include "screens/tools/HelpRules.h"
 #include "screens/tools/HelpScreens.h"
 
@@ -164,26 +165,32 @@ void THEL050F1::Panel1DblClick() { ui->bbt_conve2->setVisible(!ui->bbt_conve2->i
 
 bool THEL050F1::LoadFeeFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qvs::showError(this, QStringLiteral("파일을 열 수 없습니다: %1").arg(fileName));
-        return false;
-    }
-    const QList<QStringList> rows = hel::ReadFeeCsv(file.readAll());
+    // A refused file leaves no line of it, nor of the file before, to save.
     StringGrid* g = ui->AdvStringGrid3;
     ClearGridKeepRowCount(g);
-    g->setRowCount(std::max<qsizetype>(rows.size(), 2));
-    g->setCells(FeeName, 0, QStringLiteral("검사항목(0)"));
+    g->setColCount(FeeColumns);
+    g->setRowCount(2);
+    g->setRow(0, hel050UploadHeader);
+    feeFileLoaded_ = false;
+    QFile file(fileName);
+    const hel::FeeFile fees = hel::ReadFeeFile(file);
+    if (!fees.fault.isEmpty()) {
+        status(QStringLiteral("0건의 자료가 조회되었습니다."));
+        qvs::showMessage(this, fees.fault);
+        return false;
+    }
+    const QList<QStringList>& rows = fees.rows;
     int width = FeeColumns;
     for (const QStringList& r : rows)
         width = std::max<int>(width, r.size());
     g->setColCount(width);
+    g->setRowCount(std::max<qsizetype>(rows.size(), 2));
     for (int k = 0; k < rows.size(); ++k)
         g->setRow(k, rows[k]);
-    if (!rows.isEmpty())
-        g->setRowCount(rows.size());
+    g->setRowCount(rows.size());
     const int n = std::max<int>(int(rows.size()) - 1, 0);
     g->setCells(FeeName, 0, QStringLiteral("검사항목(%1)").arg(n));
+    feeFileLoaded_ = true;
     status(QString::number(n) + QStringLiteral("건의 자료가 조회되었습니다."));
     return true;
 }
@@ -198,6 +205,10 @@ void THEL050F1::bbt_filopn1Click()
 
 void THEL050F1::bbt_insert1Click()
 {
+    if (!feeFileLoaded_) {
+        qvs::showMessage(this, QStringLiteral("저장할 자료가 없습니다. 검사금액 파일을 먼저 여십시오."));
+        return;
+    }
     StringGrid* g = ui->AdvStringGrid3;
     QList<QStringList> rows;
     for (int r = 0; r < g->rowCount(); ++r) {

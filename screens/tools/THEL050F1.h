@@ -26,7 +26,8 @@ public:
     ~THEL050F1() override;
 
     void FillYearCombos();
-    // Loads an upload file into the upload list (the file dialog's choice).
+    // Loads an upload file into the upload list (the file dialog's choice); a
+    // file refused is said and leaves the list empty, with nothing to save.
     bool LoadFeeFile(const QString& fileName);
 
 public slots:
@@ -47,4 +48,5 @@ private:
 
     std::unique_ptr<Ui::THEL050F1> ui;
     bool shown_ = false;
+    bool feeFileLoaded_ = false;  // the upload list holds a file read whole and checked
 };

@@ -85,9 +85,9 @@ protected:
         if (!ready())
             return;
         qvs::Config::reset();
-        qvs::Config::setValue(QLatin1String(inot::kNameSetting), QStringLiteral("한국병원"));
+        qvs::Config::setValue("Institution/Name", QStringLiteral("한국병원"));
         qvs::Config::setValue(QLatin1String(inot::kPostcodeSetting), QStringLiteral("04524"));
-        qvs::Config::setValue(QLatin1String(inot::kAddressSetting), QStringLiteral("서울시 중구"));
+        qvs::Config::setValue("Institution/Address", QStringLiteral("서울시 중구"));
         put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한국병원"}, {"DTLTYP", "31100011"},
                          {"USETYP", "Y"}});
         put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});

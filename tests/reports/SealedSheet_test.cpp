@@ -3,6 +3,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Pdf.h"
@@ -313,7 +314,9 @@ TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)
     SealedSheetPrint print(o);
     print.begin();
     const SheetVisit v = print.readVisit(cells, p1);
+    qvs::Config::setValue("Institution/Telephone", "02-555-0101 / FAX 02-555-0102");
     auto form = MakeSealedSheetForm(Copy::Sealed);
+    qvs::Config::setValue("Institution/Telephone", "");
     const SealedSheetPrint::Filled filled = print.fill(*form, v);
     EXPECT_EQ(filled.page, "QuickRep1");
     const report::Document doc = report::layout(form->report(filled.page));
@@ -330,6 +333,7 @@ TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)
     EXPECT_EQ(sealedTexts(page, "ql_jugden"), QStringList{"치아우식"});
     EXPECT_EQ(sealedTexts(page, "ql_bmival"), QStringList{"정상체중"});
     EXPECT_EQ(sealedTexts(page, "ql_hepav3"), QStringList{"면역자"});
+    EXPECT_EQ(sealedTexts(page, "ql_hostel1"), QStringList{"02-555-0101 / FAX 02-555-0102"});
 
     // The other visit: no judgement line gives the normal line; its 30 items
     // fill both columns and two are left off.
@@ -485,6 +489,10 @@ TEST_P(SealedSheet, KeptSheetsWithoutAnyPrinterPreviewAndSaveAsPdf)
             drive::click(preview, "bbt_close");
         },
     });
+    const StringGrid* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    QStringList lines;
+    QObject::connect(w->findChild<QStatusBar*>("StatusBar1"), &QStatusBar::messageChanged,
+                     [&](const QString& m) { lines << m; });
     QMetaObject::invokeMethod(w, "bbt_printClick");
     EXPECT_TRUE(steps.done());
     EXPECT_EQ(seen, (QStringList{"ReportNoPrinter", "ReportPreview", "PdfSaveDialog", "ReportPreview"}));
@@ -492,7 +500,15 @@ TEST_P(SealedSheet, KeptSheetsWithoutAnyPrinterPreviewAndSaveAsPdf)
     EXPECT_EQ(printed("P1"), "/");
     EXPECT_EQ(printed("P2"), "/");
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].contains("(미리보기만 함)")) << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].contains(g->cells(2, 1) + ' ' + firstName + " (PDF로 저장만 함)"))
+        << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].contains(g->cells(2, 2) + ' ' + g->cells(3, 2) + " (미리보기만 함)"))
+        << messages_[0].toStdString();
+    // The status line tells each sheet as it went: saved as PDF, then only previewed.
+    EXPECT_EQ(lines, (QStringList{"2 ==> 1 : " + g->cells(2, 1) + ' ' + firstName +
+                                      " 자료는 인쇄하지 않고 PDF로 저장하였습니다 (보관용.pdf).",
+                                  "2 ==> 2 : " + g->cells(2, 2) + ' ' + g->cells(3, 2) +
+                                      " 자료는 미리보기만 하고 인쇄하지 않았습니다."}));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(pdfpages::runTool("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
     EXPECT_TRUE(pdfpages::runTool("pdftotext", {pdf, "-"}).contains(firstName)) << firstName.toStdString();

@@ -363,9 +363,14 @@ TEST_P(ResultReport, PrintStampsOnlyVisitsThatReachedThePrinter)
     QMetaObject::invokeMethod(w, "AdvStringGrid1Click");
     EXPECT_TRUE(printButton->isEnabled());
 
-    // A preview, closed without printing: nothing stamped, the rows named.
+    // A preview, closed without printing: nothing stamped, the rows named, and
+    // each row's status line says it was only previewed.
     w->findChild<QCheckBox*>("cbx_prntyp")->setChecked(true);
     markRows(w, 1, 3);
+    auto* statusBar = w->findChild<QStatusBar*>("StatusBar1");
+    QStringList lines;
+    const QMetaObject::Connection tell =
+        QObject::connect(statusBar, &QStatusBar::messageChanged, [&](const QString& m) { lines << m; });
     int previews = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -382,6 +387,12 @@ TEST_P(ResultReport, PrintStampsOnlyVisitsThatReachedThePrinter)
     EXPECT_EQ(printed("P2", "1"), "/");
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_TRUE(messages_[0].contains("P2 김영희 (미리보기만 함)")) << messages_[0].toStdString();
+    QStringList previewed;
+    for (int r = 1; r <= 3; ++r)
+        previewed << QStringLiteral("3 ==> %1 : %2 %3 자료는 미리보기만 하고 인쇄하지 않았습니다.")
+                         .arg(r)
+                         .arg(g->cells(2, r), g->cells(3, r));
+    EXPECT_EQ(lines, previewed);
 
     // Printed: stamped with the judgement date plus two days and the user; progress line.
     messages_.clear();
@@ -414,6 +425,11 @@ TEST_P(ResultReport, PrintStampsOnlyVisitsThatReachedThePrinter)
     EXPECT_EQ(printed(first == p1 ? "P2" : "P1", "1"), "/");
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_TRUE(messages_[0].contains("(인쇄 취소)")) << messages_[0].toStdString();
+    const int second = std::max(p1, p2);
+    EXPECT_EQ(statusBar->currentMessage(), QStringLiteral("3 ==> %1 : %2 %3 자료는 인쇄가 취소 되었습니다.")
+                                               .arg(second)
+                                               .arg(g->cells(2, second), g->cells(3, second)));
+    QObject::disconnect(tell);
 
     // A notice-day offset that is no whole number prints nothing.
     printers_.none = false;

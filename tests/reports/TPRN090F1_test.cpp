@@ -55,7 +55,7 @@ protected:
         if (!ready())
             return;
         qvs::Config::reset();
-        qvs::Config::setValue(QLatin1String(hc::kNameSetting), QStringLiteral("한국병원"));
+        qvs::Config::setValue("Institution/Name", QStringLiteral("한국병원"));
         put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "15"}, {"DTLNME", "보건증"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "DOT"}, {"DTLCOD", "D1"}, {"DTLNME", "김의사"}, {"DTLTXT", "12345"},
                          {"USETYP", "Y"}});
@@ -177,6 +177,11 @@ TEST_P(CertificateScreen, MarkedVisitsPrintTheirCertificatesWithFixedRowsAndResu
     EXPECT_EQ(textOf(p2, "qm_rslt61"), "정상");  // no finding of the five codes
     EXPECT_EQ(textOf(p2, "ql_sextyp"), "여자");
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "2 ==> 2 : P1 가나다 자료가 인쇄 되었습니다.");
+    // A job cancelled at the printer is not told as printed.
+    printers_.next = report::PrintJob::Cancelled;
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "2 ==> 2 : P1 가나다 자료는 인쇄가 취소 되었습니다.");
+    printers_.next = report::PrintJob::Done;
     // Nothing is stamped by a certificate.
     EXPECT_EQ(column("QVSOCSD", "SELECT PRNDAT FROM IMRESVMT WHERE PRNDAT > ' '").size(), 0);
     w->close();

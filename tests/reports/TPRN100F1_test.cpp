@@ -38,8 +38,8 @@ protected:
         if (!ready())
             return;
         qvs::Config::reset();
-        qvs::Config::setValue(QLatin1String(studentnotice::kAddressSetting), QStringLiteral("서울시 중구 1"));
-        qvs::Config::setValue(QLatin1String(studentnotice::kTelephoneSetting), QStringLiteral("02-123-4567"));
+        qvs::Config::setValue("Institution/Address", QStringLiteral("서울시 중구 1"));
+        qvs::Config::setValue("Institution/Telephone", QStringLiteral("02-123-4567"));
         const auto code = [](const char* g, const char* c, const char* n, const char* t = "", const char* y = "") {
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", QString::fromUtf8(n)},
                              {"DTLTXT", QString::fromUtf8(t)}, {"DTLTYP", QString::fromUtf8(y)}, {"USETYP", "Y"}});

@@ -76,9 +76,13 @@ void FirstDay::printReport()
     EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << status(s).toStdString();
     if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
         QFile::copy(pdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("10-report.pdf")));
-    // Only previewed: the notice date stays unwritten, and the run says so.
+    // Only saved as PDF: the notice date stays unwritten, the run says so, and
+    // the status line tells the PDF rather than a print.
     EXPECT_EQ(messages, QStringList{QStringLiteral("다음 자료는 인쇄되지 않아 통보일자를 기록하지 않았습니다.\n1 : ") + patnum +
-                                    QStringLiteral(" 홍길동 (미리보기만 함)")});
+                                    QStringLiteral(" 홍길동 (PDF로 저장만 함)")});
+    EXPECT_EQ(status(s), QString::number(list->rowCount() - 1) + QStringLiteral(" ==> ") + QString::number(row) +
+                             QStringLiteral(" : ") + patnum +
+                             QStringLiteral(" 홍길동 자료는 인쇄하지 않고 PDF로 저장하였습니다 (결과지.pdf)."));
     messages.clear();
 }
 
@@ -147,7 +151,7 @@ void FirstDay::claimInsurer()
     EXPECT_TRUE(QFileInfo(statementPdf).size() > 0) << "no statement written; windows: " << windows.join(" / ").toStdString()
                                                     << "; messages: " << messages.join(" / ").toStdString();
     EXPECT_EQ(questions.value(1), QStringLiteral("공단파일 생성 작업이 완료되었습니다\n\n공단청구내역서를 인쇄하시겠습니까?"));
-    EXPECT_EQ(status(s), QStringLiteral("미리보기만 하였습니다"));
+    EXPECT_EQ(status(s), "PDF로 저장하였습니다 (" + QFileInfo(statementPdf).fileName() + ')');
     if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
         QFile::copy(statementPdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("13-statement.pdf")));
     shot(QStringLiteral("13-insurer-claim"));

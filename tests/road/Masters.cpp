@@ -118,7 +118,12 @@ void FirstDay::registerWorkplace()
     drive::type(s, "ed_saupno", QStringLiteral("1048212345"));
     drive::type(s, "ed_ceonme", QStringLiteral("이대표"));
     drive::type(s, "ed_telno1", QStringLiteral("02-123-4567"));
-    drive::type(s, "ed_addrs1", QStringLiteral("서울 강남구 역삼동 1"));
+    // No postal codes on a new database: "▼" leads to the address, which is typed.
+    drive::type(s, "me_zipcod", QStringLiteral("135080"));
+    drive::click(s, "bbt_zip1");
+    EXPECT_EQ(status(s), QStringLiteral("등록된 우편번호가 없어 주소를 직접 입력합니다."));
+    drive::type(s, "pn_addrs1", QStringLiteral("서울 강남구 역삼동"));
+    drive::type(s, "ed_addrs1", QStringLiteral("1"));
     for (const auto& [button, code] : {std::pair{"bbt_upjocd", "U01"}, std::pair{"bbt_indcod", "C26"},
                                        std::pair{"bbt_jbgscd", "J01"}, std::pair{"bbt_jidocd", "01"}}) {
         drive::onNextModal([code = QString::fromLatin1(code)](QWidget* d) { pickInSearch(d, code); });
@@ -147,6 +152,11 @@ void FirstDay::registerWorkplace()
     EXPECT_EQ(status(s), QStringLiteral("자료가 저장 되었습니다. - IMCUSTMT"));
     // The list shows the workplace, the general package its contract.
     EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {1, 2}), QStringList{"한국전자|104-82-12345"});
+    // Loaded again from the list, the typed address is the stored one.
+    clickRow(drive::get<StringGrid>(s, "AdvStringGrid1"), 1, QStringLiteral("한국전자"));
+    EXPECT_EQ(drive::get<QLineEdit>(s, "me_zipcod")->text(), QStringLiteral("135-080"));
+    EXPECT_EQ(drive::get<QLineEdit>(s, "pn_addrs1")->text(), QStringLiteral("서울 강남구 역삼동"));
+    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_addrs1")->text(), QStringLiteral("1"));
 }
 void FirstDay::registerFindings() {}
 

@@ -13,6 +13,7 @@ namespace {
 using SetFn = void (*)(const char*, long long, int);
 
 SetFn setter() { return reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "qvs_full_disk_set")); }
+SetFn readSetter() { return reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "qvs_bad_reads_set")); }
 
 }  // namespace
 
@@ -29,6 +30,18 @@ FullDisk::~FullDisk()
 }
 
 bool FullDisk::available() { return setter() != nullptr; }
+
+BadReads::BadReads(const QString& folder, Mode mode, qint64 afterBytes)
+{
+    if (SetFn set = readSetter())
+        set(QFile::encodeName(QFileInfo(folder).absoluteFilePath()).constData(), afterBytes, int(mode));
+}
+
+BadReads::~BadReads()
+{
+    if (SetFn set = readSetter())
+        set(nullptr, 0, 0);
+}
 
 void preloadFullDiskShim(char** argv)
 {

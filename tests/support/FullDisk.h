@@ -15,6 +15,20 @@ public:
     static bool available();
 };
 
+// Reads of files opened under a folder go wrong while it lives: the opening
+// is refused as for a file without read permission (the superuser included),
+// or each file's reads end early (no error, the file seems shorter) or fail
+// with an input/output error once it has given `afterBytes` bytes. Served by
+// the same shim; a no-op without it.
+class BadReads {
+public:
+    enum Mode { EndEarly = 1, FailMidway = 2, Refused = 3 };
+    BadReads(const QString& folder, Mode mode, qint64 afterBytes = 0);
+    ~BadReads();
+    BadReads(const BadReads&) = delete;
+    BadReads& operator=(const BadReads&) = delete;
+};
+
 // Starts the program again with the shim preloaded when it is not; returns
 // only when it is loaded or cannot be.
 void preloadFullDiskShim(char** argv);

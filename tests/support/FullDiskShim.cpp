@@ -3,6 +3,11 @@
 // free bytes left, shared by all of them, and then fail with ENOSPC; fsync of
 // such a file can be made to fail too. Other files are untouched. Plain system
 // calls and the stdio calls a library writes through are both covered.
+//
+// And a disk whose reads go wrong: while a folder is set (qvs_bad_reads_set),
+// a file opened under it is refused for reading (EACCES, as an unreadable file
+// is even to the superuser), or its reads end or fail (EIO) once it has given
+// a number of bytes.
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -24,27 +29,55 @@ std::atomic<long long> freeBytes{0};
 std::atomic<bool> failSync{false};
 std::atomic<bool> marked[kMaxFd];
 
+enum BadRead { ReadsFine = 0, ReadsEnd = 1, ReadsFail = 2, OpenRefused = 3 };
+std::string readFolder;          // empty: reads are fine
+std::atomic<int> readMode{ReadsFine};
+std::atomic<long long> readLimit{0};
+std::atomic<bool> readMarked[kMaxFd];
+std::atomic<long long> readGiven[kMaxFd];
+
 template <class F>
 F real(const char* name)
 {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+bool under(const char* path, const std::string& top)
+{
+    if (!path || top.empty())
+        return false;
+    return std::strncmp(path, top.c_str(), top.size()) == 0 &&
+           (path[top.size()] == '/' || path[top.size()] == '\0');
+}
+
 bool under(const char* path)
 {
-    if (!path)
-        return false;
     std::lock_guard<std::mutex> g(lock);
-    if (folder.empty())
-        return false;
-    return std::strncmp(path, folder.c_str(), folder.size()) == 0 &&
-           (path[folder.size()] == '/' || path[folder.size()] == '\0');
+    return under(path, folder);
+}
+
+bool underReadFolder(const char* path)
+{
+    std::lock_guard<std::mutex> g(lock);
+    return under(path, readFolder);
 }
 
 void mark(int fd, const char* path)
 {
-    if (fd >= 0 && fd < kMaxFd)
+    if (fd >= 0 && fd < kMaxFd) {
         marked[fd] = under(path);
+        readMarked[fd] = readMode != ReadsFine && underReadFolder(path);
+        readGiven[fd] = 0;
+    }
+}
+
+// An opening for reading that the bad reads refuse (sets EACCES).
+bool refused(const char* path, int flags)
+{
+    if (readMode != OpenRefused || (flags & O_ACCMODE) == O_WRONLY || !underReadFolder(path))
+        return false;
+    errno = EACCES;
+    return true;
 }
 
 bool isMarked(int fd) { return fd >= 0 && fd < kMaxFd && marked[fd]; }
@@ -92,6 +125,8 @@ __attribute__((visibility("default"))) int open(const char* path, int flags, ...
     const mode_t mode = modeArg(flags, ap);
     va_end(ap);
     static auto next = real<int (*)(const char*, int, ...)>("open");
+    if (refused(path, flags))
+        return -1;
     const int fd = next(path, flags, mode);
     mark(fd, path);
     return fd;
@@ -104,6 +139,8 @@ __attribute__((visibility("default"))) int open64(const char* path, int flags, .
     const mode_t mode = modeArg(flags, ap);
     va_end(ap);
     static auto next = real<int (*)(const char*, int, ...)>("open64");
+    if (refused(path, flags))
+        return -1;
     const int fd = next(path, flags, mode);
     mark(fd, path);
     return fd;
@@ -116,6 +153,8 @@ __attribute__((visibility("default"))) int openat(int dir, const char* path, int
     const mode_t mode = modeArg(flags, ap);
     va_end(ap);
     static auto next = real<int (*)(int, const char*, int, ...)>("openat");
+    if (refused(path, flags))
+        return -1;
     const int fd = next(dir, path, flags, mode);
     mark(fd, path);
     return fd;
@@ -128,17 +167,56 @@ __attribute__((visibility("default"))) int openat64(int dir, const char* path, i
     const mode_t mode = modeArg(flags, ap);
     va_end(ap);
     static auto next = real<int (*)(int, const char*, int, ...)>("openat64");
+    if (refused(path, flags))
+        return -1;
     const int fd = next(dir, path, flags, mode);
     mark(fd, path);
     return fd;
 }
 
+// Sets the bad reads: files opened under `path` (null or empty: none) are
+// refused (mode 3), or their reads end (1) or fail (2) after `bytes` bytes each.
+__attribute__((visibility("default"))) void qvs_bad_reads_set(const char* path, long long bytes, int mode)
+{
+    {
+        std::lock_guard<std::mutex> g(lock);
+        readFolder = path ? path : "";
+        while (readFolder.size() > 1 && readFolder.back() == '/')
+            readFolder.pop_back();
+    }
+    readLimit = bytes;
+    readMode = readFolder.empty() ? ReadsFine : mode;
+}
+
 __attribute__((visibility("default"))) int close(int fd)
 {
     static auto next = real<int (*)(int)>("close");
-    if (fd >= 0 && fd < kMaxFd)
+    if (fd >= 0 && fd < kMaxFd) {
         marked[fd] = false;
+        readMarked[fd] = false;
+    }
     return next(fd);
+}
+
+__attribute__((visibility("default"))) ssize_t read(int fd, void* buf, size_t n)
+{
+    static auto next = real<ssize_t (*)(int, void*, size_t)>("read");
+    const bool bad = fd >= 0 && fd < kMaxFd && readMarked[fd] && n > 0;
+    if (bad) {
+        const long long left = readLimit - readGiven[fd];
+        if (left <= 0) {
+            if (readMode == ReadsEnd)
+                return 0;
+            errno = EIO;
+            return -1;
+        }
+        if (static_cast<long long>(n) > left)
+            n = static_cast<size_t>(left);
+    }
+    const ssize_t got = next(fd, buf, n);
+    if (bad && got > 0)
+        readGiven[fd] += got;
+    return got;
 }
 
 __attribute__((visibility("default"))) ssize_t write(int fd, const void* buf, size_t n)

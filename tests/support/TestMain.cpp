@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include "platform/ui/Presentation.h"
 #include "support/FullDisk.h"
 #include "support/Workers.h"
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", h);
     qputenv("QVS_CONFIG", h + "/.config/qvs/qvs.conf");
     QApplication app(argc, argv);
+    // Screens under test lay out their rows as the program draws them.
+    QApplication::setStyle(new qvs::PresentationStyle);
     if (const int status = runWorkerIfAsked(app.arguments()); status >= 0)
         return status;
     ::testing::InitGoogleTest(&argc, argv);

@@ -310,4 +310,39 @@ TEST_P(CodeSearch, AddressKindRefusesAnEmptyText)
     EXPECT_FALSE(listed);
 }
 
+TEST_P(CodeSearch, IndustryKindListsAtOnceAndItsBlankRowAppliesNothing)
+{
+    RIMOCODMT().Insert({.GRPCOD = "IND", .DTLCOD = "C10", .DTLNME = "식료품 제조업", .DTLSEQ = "1", .USETYP = "Y"});
+    RIMOCODMT().Insert({.GRPCOD = "IND", .DTLCOD = "C20", .DTLNME = "화학물질 제조업", .DTLSEQ = "2", .USETYP = "Y"});
+    QStringList names;
+    QString status;
+    drive::Modals listed({[&](QWidget* w) {
+        StringGrid* g = comGrid(w);
+        for (int r = 1; r < g->rowCount(); ++r)
+            names << g->cells(1, r);
+        status = statusOf(w);
+        w->findChild<QPushButton*>("bbt_exit")->click();
+    }});
+    dialog(12, "", "IND")->exec();
+    EXPECT_EQ(names, QStringList({"식료품 제조업", "화학물질 제조업"}));  // without pressing 조회
+    EXPECT_EQ(status, "2 건의 자료가 조회되었습니다.");
+
+    // Nothing found: the one empty row is neither chosen by a click nor offered by a double click.
+    QStringList asked;
+    bool stillOpen = false;
+    drive::Modals blank({[&](QWidget* w) {
+                             StringGrid* g = comGrid(w);
+                             EXPECT_EQ(g->rowCount(), 2);
+                             drive::clickCell(g, 1, 1);
+                             drive::clickCell(g, 1, 1, true);
+                             stillOpen = w->isVisible();
+                             w->findChild<QPushButton*>("bbt_exit")->click();
+                         },
+                         drive::press(QMessageBox::No, &asked)});
+    dialog(12, "광업", "IND")->exec();
+    EXPECT_EQ(asked, QStringList{});
+    EXPECT_TRUE(stillOpen);
+    expectNoResults();
+}
+
 QVS_BOTH_ENGINES(CodeSearch);

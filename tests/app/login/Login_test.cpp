@@ -395,6 +395,49 @@ TEST(FirstRun, FreshConfigurationHoldsTheAdministratorAsAHashOnly)
     qvs::Config::reset();
 }
 
+TEST(FirstRun, TheFirstConfigurationReadsBackWhateverTheHomeFolderHolds)
+{
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    const struct {
+        const char* home;   // under the temporary folder
+        const char* id;
+        bool written;
+    } cases[] = {
+        {"plain", "chief.1", true},
+        {"a b;c,d\"e\\f/한글 ", "admin", true},
+        {"plain", "a\nDataFolder=/", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home);
+        QTemporaryDir dir;
+        const QString homeFolder = dir.filePath(QString::fromUtf8(c.home));
+        qputenv("HOME", QFile::encodeName(homeFolder));
+        qputenv("QVS_ADMIN_ID", c.id);
+        const QString file = dir.filePath("conf/qvs.conf");
+        QString printed;
+        QTextStream out(&printed);
+        EXPECT_EQ(qvs::createDefaultConfiguration(file, out), c.written);
+        EXPECT_EQ(printed.contains(", password "), c.written);
+        if (!c.written) {
+            EXPECT_FALSE(QFile::exists(file));
+            continue;
+        }
+        EXPECT_TRUE(qvs::Config::problem(file).isEmpty()) << qvs::Config::problem(file).toStdString();
+        qvs::Config::load(file);
+        EXPECT_EQ(qvs::Config::value("AdministratorId"), QString::fromUtf8(c.id));
+        EXPECT_EQ(qvs::Config::value("DataFolder"), homeFolder + "/QVS");
+        EXPECT_EQ(qvs::Config::value("QVSOCSC/File"), "db/field.sqlite");
+        EXPECT_EQ(qvs::Config::value("QVSOCS/CreateSchema"), "true");
+        const QString password = printed.section(", password ", 1).section(' ', 0, 0);
+        EXPECT_TRUE(RIMUSERMT::VerifyPassword(password, qvs::Config::value("AdministratorPasswordHash")));
+        EXPECT_EQ(QDir(dir.filePath("conf")).entryList(QDir::Files | QDir::Hidden), QStringList{"qvs.conf"});
+    }
+    qputenv("HOME", home);
+    qunsetenv("QVS_ADMIN_ID");
+    qvs::Config::reset();
+}
+
 // One start on a fresh machine: FILE START-AT-MS. Prints what it printed and
 // whether it wrote, then the administrator hash it then reads.
 const WorkerRegistrar firstStart("first-start", [](const QStringList& a) {

@@ -6,12 +6,14 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "records/master/RIMUSERMT.h"
+#include "support/FullDisk.h"
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -124,6 +126,54 @@ TEST_F(Startup, EveryBadStartIsShownWithFileDatabaseAndCause)
         if (c.database)
             EXPECT_TRUE(t.contains(QLatin1String(c.database))) << c.name << ": " << t.toStdString();
         EXPECT_TRUE(t.contains(QLatin1String(c.cause))) << c.name << ": " << t.toStdString();
+    }
+}
+
+TEST_F(Startup, AConfigurationNotReadWholeIsRefusedAndLeftAsItIs)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the test shim is not loaded";
+    QTemporaryDir data;
+    const QByteArray file = "; " + QByteArray(400, '-') + "\n" + embedded(data.path());
+    const struct {
+        const char* name;
+        std::optional<BadReads::Mode> reads;  // none: a folder in the file's place
+        const char* cause;
+    } cases[] = {
+        {"a folder in its place", std::nullopt, "파일이 아니라 폴더입니다."},
+        {"not readable", BadReads::Refused, "파일을 읽을 권한이 없습니다."},
+        {"a read that fails midway", BadReads::FailMidway, "파일을 읽는 중 오류가 났습니다"},
+        {"a read that ends early", BadReads::EndEarly, "파일을 끝까지 읽지 못했습니다"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Databases::clear();
+        qvs::Config::reset();
+        QFile::remove(config);
+        QDir(config).removeRecursively();
+        if (c.reads)
+            write(file);
+        else
+            ASSERT_TRUE(QDir().mkpath(config));
+        QString printed;
+        std::optional<qvs::StartupError> e;
+        {
+            std::optional<BadReads> bad;
+            if (c.reads)
+                bad.emplace(dir.path(), *c.reads, 100);
+            QTextStream out(&printed);
+            e = qvs::prepareStart(out);
+        }
+        ASSERT_TRUE(e.has_value());
+        const QString message = qvs::startupMessage(*e);
+        EXPECT_TRUE(message.contains(config)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.cause))) << message.toStdString();
+        EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
+        if (c.reads) {
+            QFile f(config);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), file);
+        }
     }
 }
 
@@ -276,6 +326,89 @@ TEST_F(Startup, ReadOnlyDatabaseIsRefusedAtStart)
     EXPECT_TRUE(message.contains("QVSOCSD")) << message.toStdString();
     EXPECT_TRUE(message.contains("read-only")) << message.toStdString();
     EXPECT_TRUE(message.contains(config)) << message.toStdString();
+}
+
+TEST_F(Startup, ANearlyFullDiskKeepsAConfigurationWithoutAdministratorWholeAndSaysSo)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    qunsetenv("QVS_ADMIN_PASSWORD");  // a generated password, which must not be shown for a file not written
+    QTemporaryDir data;  // the databases lie on another disk
+    QByteArray before = "; the site's own notes\n";
+    while (before.size() < 6000)
+        before += "; " + QByteArray(70, '-') + "\n";
+    before += embedded(data.path());
+    write(before);
+    const struct {
+        const char* name;
+        qint64 freeBytes;
+        bool syncFails;
+        const char* cause;
+    } cases[] = {
+        {"4 KB free, the file is larger", 4096, false, "디스크에 남은 공간이 없습니다."},
+        {"no room even for the lock file", 0, false, "잠금 파일"},
+        {"room, but the sync fails", 1 << 20, true, "디스크에 남은 공간이 없습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Databases::clear();
+        qvs::Config::reset();
+        QString printed, notice;
+        std::optional<qvs::StartupError> e;
+        {
+            FullDisk full(dir.path(), c.freeBytes, c.syncFails);
+            QTextStream out(&printed);
+            e = qvs::prepareStart(out, &notice);
+        }
+        ASSERT_TRUE(e.has_value());
+        const QString message = qvs::startupMessage(*e);
+        EXPECT_TRUE(message.contains(config)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.cause))) << message.toStdString();
+        EXPECT_TRUE(notice.isEmpty());
+        EXPECT_FALSE(printed.contains("password")) << printed.toStdString();
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"qvs.conf"});
+    }
+
+    // With room again the administrator is added, the file's own lines kept.
+    db::Databases::clear();
+    qvs::Config::reset();
+    QString printed, notice;
+    {
+        QTextStream out(&printed);
+        ASSERT_FALSE(qvs::prepareStart(out, &notice).has_value());
+    }
+    EXPECT_TRUE(printed.contains(", password ")) << printed.toStdString();
+    EXPECT_EQ(printed.count(", password "), 1);
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    EXPECT_TRUE(after.startsWith(before.left(before.indexOf("[General]"))));
+    EXPECT_TRUE(after.contains("AdministratorPasswordHash=\"$argon2id$"));
+    EXPECT_TRUE(after.endsWith(embedded(data.path()).mid(sizeof("[General]\n") - 1))) << after.right(200).toStdString();
+}
+
+TEST_F(Startup, AFreshMachineOnAFullDiskWritesNoConfigurationAndShowsNoPassword)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    QString printed;
+    std::optional<qvs::StartupError> e;
+    {
+        FullDisk full(dir.path(), 200);
+        QTextStream out(&printed);
+        e = qvs::prepareStart(out);
+    }
+    qputenv("HOME", home);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_FALSE(QFile::exists(config));
+    EXPECT_FALSE(printed.contains(", password ")) << printed.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 }  // namespace

@@ -179,3 +179,68 @@ TEST_F(SafeFileTest, TheGridListAndTheLocalSettingsOnAFullDisk)
     qvs::Config::setValue("DataFolder", {});
     EXPECT_EQ(filesIn(dir.path()), QStringList({"list.csv", "qvs.ini"}));
 }
+
+TEST_F(SafeFileTest, TheLocalSettingsNotReadWholeAreNeitherUsedNorRewritten)
+{
+    qvs::Config::setValue("DataFolder", dir.path());
+    const QByteArray before = "[PRINTER]\r\nBASE=A\r\n; " + QByteArray(300, '-') + "\r\n[WINDOW]\r\nLEFT=10\r\n";
+    put(qvs::localSettingsPath(), before);
+    const struct {
+        const char* name;
+        BadReads::Mode mode;
+        const char* reason;
+    } cases[] = {
+        {"not readable", BadReads::Refused, "파일을 읽을 권한이 없습니다."},
+        {"a read that fails midway", BadReads::FailMidway, "파일을 읽는 중 오류가 났습니다"},
+        {"a read that ends early", BadReads::EndEarly, "파일을 끝까지 읽지 못했습니다"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BadReads bad(dir.path(), c.mode, 100);
+        // Not even the lines read before the fault count.
+        EXPECT_EQ(qvs::localSetting("PRINTER", "BASE", "fallback"), "fallback");
+        EXPECT_EQ(qvs::localSetting("WINDOW", "LEFT", "fallback"), "fallback");
+        qvs::FileWriteFailure f;
+        EXPECT_FALSE(qvs::writeLocalSetting("PRINTER", "BASE", "B", &f));
+        EXPECT_TRUE(f.reason.contains(QString::fromUtf8(c.reason))) << f.reason.toStdString();
+        EXPECT_TRUE(f.path.endsWith("qvs.ini"));
+    }
+    EXPECT_EQ(bytesOf(qvs::localSettingsPath()), before);
+    EXPECT_EQ(qvs::localSetting("WINDOW", "LEFT"), "10");
+    qvs::Config::setValue("DataFolder", {});
+}
+
+TEST_F(SafeFileTest, FoldersAndFilesTheProgramMakesAreItsAccountsOnly)
+{
+    auto mode = [](const QString& p) {
+        struct stat st {};
+        ::stat(QFile::encodeName(p).constData(), &st);
+        return st.st_mode & 0777;
+    };
+    const mode_t savedMask = ::umask(022);  // a usual mask, which would give 0755 and 0644
+    const QString shared = dir.filePath("shared");
+    ASSERT_EQ(::mkdir(QFile::encodeName(shared).constData(), 0755), 0);
+    const QString deep = shared + "/XmlFiles/20250331";
+    ASSERT_TRUE(qvs::makeFolder(deep));
+    EXPECT_EQ(mode(shared), 0755u);  // a folder that was there stays as it was
+    EXPECT_EQ(mode(shared + "/XmlFiles"), 0700u);
+    EXPECT_EQ(mode(deep), 0700u);
+    EXPECT_TRUE(qvs::makeFolder(deep));  // there already
+    const QString file = deep + "/claim.xml";
+    ASSERT_FALSE(qvs::writeFileWhole(file, "new").failed());
+    EXPECT_EQ(mode(file), 0600u);
+    const QString library = deep + "/sheet.xlsx";
+    ASSERT_FALSE(qvs::writeFileBy(library, [](const QString& temp) {
+                     QFile f(temp);
+                     return f.open(QIODevice::WriteOnly) && f.write("PK") == 2;
+                 }).failed());
+    EXPECT_EQ(mode(library), 0600u);
+    ::umask(savedMask);
+
+    // A file where a folder should be: said, nothing made.
+    put(dir.filePath("blocker"), "x");
+    qvs::FileWriteFailure f;
+    EXPECT_FALSE(qvs::makeFolder(dir.filePath("blocker/pdf"), &f));
+    EXPECT_TRUE(f.reason.startsWith("폴더를 만들 수 없습니다.")) << f.reason.toStdString();
+    EXPECT_TRUE(f.detail.contains("blocker")) << f.detail.toStdString();
+}

@@ -359,7 +359,44 @@ TEST_F(ReportOutput, PreviewSavesAsPdf)
     const OutputResult r = out.run(sample(5));
     EXPECT_TRUE(steps.done());
     EXPECT_EQ(r.outcome, Outcome::PreviewedOnly);
+    EXPECT_EQ(QFileInfo(r.pdfFile).fileName(), "list.pdf");
+    EXPECT_EQ(r.summary(), "PDF로 저장하였습니다 (list.pdf)");
     QFile pdf(QDir(dir.path()).filePath("pdf/list.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+// A print run's status line says what came of a row's outputs; only pages that
+// reached a printer are told as printed.
+TEST(ReportStatusLine, SaysWhatCameOfTheRowsOutputs)
+{
+    const auto result = [](Outcome o, const QString& pdf = {}) {
+        OutputResult r;
+        r.outcome = o;
+        r.pdfFile = pdf;
+        return r;
+    };
+    const OutputResult printed = result(Outcome::Printed), fromPreview = result(Outcome::PrintedFromPreview),
+                       previewed = result(Outcome::PreviewedOnly),
+                       saved = result(Outcome::PreviewedOnly, "/tmp/pdf/결과지.pdf"),
+                       savedAndPrinted = result(Outcome::PrintedFromPreview, "/tmp/pdf/결과지.pdf"),
+                       cancelled = result(Outcome::Cancelled), failed = result(Outcome::Failed);
+    const struct {
+        QList<OutputResult> outputs;
+        QString ending;
+    } cases[] = {
+        {{printed}, " 자료가 인쇄 되었습니다."},
+        {{fromPreview, printed}, " 자료가 인쇄 되었습니다."},
+        {{savedAndPrinted}, " 자료가 인쇄 되었습니다."},
+        {{previewed}, " 자료는 미리보기만 하고 인쇄하지 않았습니다."},
+        {{saved, previewed}, " 자료는 인쇄하지 않고 PDF로 저장하였습니다 (결과지.pdf)."},
+        {{printed, previewed}, " 자료는 일부만 인쇄 되었습니다."},
+        {{cancelled}, " 자료는 인쇄가 취소 되었습니다."},
+        {{previewed, cancelled}, " 자료는 미리보기만 하고 인쇄하지 않았습니다."},
+        {{failed}, " 자료를 인쇄하지 못했습니다."},
+        {{}, " 자료는 인쇄할 내용이 없어 인쇄하지 않았습니다."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(statusLine("3 ==> 2 : P1 홍길동", c.outputs), "3 ==> 2 : P1 홍길동" + c.ending);
+    EXPECT_EQ(statusLine("1 ==> 1 : P1 홍길동", previewed), "1 ==> 1 : P1 홍길동 자료는 미리보기만 하고 인쇄하지 않았습니다.");
 }

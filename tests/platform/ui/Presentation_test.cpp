@@ -1,18 +1,24 @@
 // Dates, weekdays and window sizes whatever the locale the program starts
 // under: the formats under forced C, Korean, English and German default
-// locales, Qt's own texts in Korean, windows kept inside the screen.
+// locales, Qt's own texts in Korean, windows kept inside the screen; rows of
+// trees and lists as tall as their Hangul and a margin.
 #include "platform/ui/Presentation.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimeEdit>
 #include <QTranslator>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,5 +135,60 @@ TEST_F(Presentation, QtsOwnTextsAreKoreanOnceTheLocaleIsSet)
     for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(t);
         delete t;
+    }
+}
+
+TEST_F(Presentation, RowsOfTreesListsAndDropDownListsLeaveRoomAroundTheirHangul)
+{
+    QApplication::setStyle(new qvs::PresentationStyle);  // as the program's start installs it
+    QFont font(QStringLiteral("NanumGothicCoding"));     // what the forms' 굴림체 is drawn with
+    font.setPixelSize(12);
+    const QStringList texts = {QStringLiteral("검진종류"), QStringLiteral("선택하세요!!!"), QStringLiteral("배치후")};
+    QWidget form;
+    form.setFont(font);
+    auto* tree = new QTreeWidget(&form);
+    tree->setHeaderHidden(true);
+    auto* list = new QListWidget(&form);
+    auto* plain = new QComboBox(&form);
+    auto* editable = new QComboBox(&form);
+    editable->setEditable(true);
+    auto* columns = new QComboBox(&form);  // code and name columns, as the code combos have
+    columns->setView(new QTreeView(columns));
+    for (const QString& t : texts) {
+        new QTreeWidgetItem(tree, {t});
+        list->addItem(t);
+        for (QComboBox* c : {plain, editable, columns})
+            c->addItem(t);
+    }
+    QFont large = font;
+    large.setPixelSize(20);
+    tree->topLevelItem(2)->setFont(0, large);  // an item with a font of its own
+    form.show();
+
+    struct Case {
+        const char* name;
+        QAbstractItemView* view;
+        QComboBox* combo;
+    } cases[] = {{"tree", tree, nullptr},
+                 {"list", list, nullptr},
+                 {"combo", plain->view(), plain},
+                 {"editable combo", editable->view(), editable},
+                 {"two-column combo", columns->view(), columns}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.combo)
+            c.combo->showPopup();
+        QAbstractItemModel* model = c.view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const QVariant own = index.data(Qt::FontRole);
+            const QFontMetrics fm(own.isValid() ? own.value<QFont>() : font);
+            const int glyphs = fm.tightBoundingRect(texts[row]).height();
+            const int height = c.view->visualRect(index).height();
+            EXPECT_GE(height, fm.height() + 2 * qvs::kItemRowMargin) << row;
+            EXPECT_GE(height, glyphs + 2 * qvs::kItemRowMargin) << row;
+        }
+        if (c.combo)
+            c.combo->hidePopup();
     }
 }

@@ -20,6 +20,7 @@ protected:
 
 TEST_P(PostalCode, ListByDongMatchesTheBeginningOfTheName)
 {
+    EXPECT_EQ(RQVSZIPMT().CountRows(), 0);  // a new database: the codes were never loaded
     add("135080", "서울", "강남구", "역삼1동", "1-100");
     add("135081", "서울", "강남구", "역삼2동", "");
     add("612020", "부산", "해운대구", "역삼동", "5");
@@ -39,6 +40,7 @@ TEST_P(PostalCode, ListByDongMatchesTheBeginningOfTheName)
     EXPECT_EQ(none.ListByDong("삼1"), -1);
     EXPECT_TRUE(none.ZIPCOD.isNull());
     EXPECT_EQ(RQVSZIPMT().ListByDong(""), 4);  // every row that has a neighbourhood name
+    EXPECT_EQ(RQVSZIPMT().CountRows(), 5);
 }
 
 QVS_BOTH_ENGINES(PostalCode);

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -313,6 +314,14 @@ TEST_P(ClaimBuildTest, TheScreensBuildFillsTheUnitsAndTheClaimFileCarriesItsReco
     }
     const QStringList files = QDir(data.filePath("InsFiles")).entryList(QDir::Files);
     ASSERT_EQ(files, QStringList({"123456_501T_0112_250331_01"}));
+    // Resident numbers: the folders and the files are the program's account's only.
+    for (const QString& folder : {QStringLiteral("InsFiles"), QStringLiteral("BackFiles")}) {
+        EXPECT_EQ(QFileInfo(data.filePath(folder)).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)
+            << folder.toStdString();
+        EXPECT_EQ(QFileInfo(data.filePath(folder + "/" + files[0])).permissions() & 0x0777,
+                  QFileDevice::ReadUser | QFileDevice::WriteUser)
+            << folder.toStdString();
+    }
     QFile f(data.filePath("InsFiles") + "/" + files[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString header = ReadTextIMREQUET("1", kBuildClaim, "25033101", "TXT1");

@@ -3,8 +3,8 @@
 // keep the order, moves that renumber every listed code in one transaction,
 // deletes of the listed row only, group rows, and the code table's script.
 #include "app/common/SqlScript.h"
-#include "app/kit/ItemRows.h"
 #include "platform/db/Databases.h"
+#include "platform/ui/Presentation.h"
 #include "records/master/SystemCodes.h"
 #include "support/ScreenDriver.h"
 #include "app/dialogs/TQVSCOMF1.h"
@@ -180,6 +180,40 @@ TEST_P(BaseCodeScreen, ListsTheGroupsOfAKindAndTheCodesInUseInTheirOrder)
 
     chooseGroup("접수");
     EXPECT_EQ(listed(), QStringList{"1:01"});
+}
+
+TEST_P(BaseCodeScreen, TheStatusLineTellsWhatTheListHoldsAndSearchKeepsTheChosenGroup)
+{
+    if (!ready())
+        return;
+    chooseGroup("검진종류");
+    EXPECT_EQ(ima010Status(screen.get()), "3 건의 자료가 조회되었습니다.");
+
+    // 조회 with an empty code reads the groups again and lists the same group's codes.
+    put("IMOCODMT", {{"GRPCOD", "GP1"}, {"DTLCOD", "EMP"}, {"DTLNME", "빈그룹"}, {"USETYP", "Y"}});
+    put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "05"}, {"DTLNME", "학생"}, {"DTLSEQ", "005"}, {"USETYP", "Y"}});
+    ima010Click(screen.get(), "bbt_Select");
+    EXPECT_EQ(nodes(), (QStringList{"검진종류", "빈그룹", "접수"}));
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), "검진종류");
+    EXPECT_EQ(listed(), (QStringList{"1:01", "2:02", "3:03", "4:05"}));
+    EXPECT_EQ(grid->cells(TIMA010F1::CodeName, 0), "코드명(4)");
+    EXPECT_EQ(ima010Status(screen.get()), "4 건의 자료가 조회되었습니다.");
+
+    chooseGroup("빈그룹");
+    EXPECT_EQ(listed(), QStringList{});
+    EXPECT_EQ(ima010Status(screen.get()), "해당 자료가 존재하지 않습니다.");
+    chooseGroup("접수");  // no longer the text of the empty group
+    EXPECT_EQ(listed(), QStringList{"1:01"});
+    EXPECT_EQ(ima010Status(screen.get()), "1 건의 자료가 조회되었습니다.");
+
+    // Another kind: no group chosen, nothing listed, nothing told.
+    ima010Click(screen.get(), "rg_seltyp_5");
+    EXPECT_EQ(listed(), QStringList{});
+    EXPECT_EQ(ima010Status(screen.get()), "");
+    ima010Click(screen.get(), "bbt_Select");
+    EXPECT_EQ(listed(), QStringList{});
+    EXPECT_EQ(ima010Status(screen.get()), "");
 }
 
 TEST_P(BaseCodeScreen, NewCodesTakeTheNextSequenceAndAnExistingCodeIsRefused)
@@ -547,7 +581,7 @@ TEST_P(FirstDayGroups, TreeRowsLeaveRoomAboveAndBelowTheirText)
     const int text = tree->fontMetrics().height();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QRect row = tree->visualItemRect(tree->topLevelItem(i));
-        EXPECT_GE(row.height(), text + 2 * kit::kRowMargin) << i;
+        EXPECT_GE(row.height(), text + 2 * qvs::kItemRowMargin) << i;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "records/master/Counters.h"
 #include "screens/master/ExamineeMaster.h"
 #include "screens/master/TIMA050F1.h"
+#include "support/BadFiles.h"
 #include "support/DbFixture.h"
 
 #include <QApplication>
@@ -496,6 +497,44 @@ TEST_P(TIMA050F1Screen, ImportStoresTheNumbersOfTheCheckedLinesOnly)
     EXPECT_EQ(messages, QStringList({"3번째 줄: 항목이 5개보다 적습니다."}));
     EXPECT_EQ(g->cells(0, 0), "주민번호(3)");
     EXPECT_EQ(g->cells(1, 1), "E100");
+}
+
+TEST_P(TIMA050F1Screen, ANumberFileNotTextOrNotReadWholeIsRefusedAndNothingIsStored)
+{
+    examinee("9001011234567", "홍길동", "P1");
+    examinee("8502022345678", "김영희", "P2");
+    open();
+    // The stored examinees come first: a read that stops midway would have taken them.
+    QByteArray good = "주민번호,사원,이름,수진,보험증\r\n9001011234567,E100,,,INS-1\r\n8502022345678,E200,,,INS-2\r\n";
+    for (int i = 0; i < 40; ++i)
+        good += "7001011" + QByteArray::number(100000 + i) + ",E9,없는이,,INS-9\r\n";
+    QList<BadFile> cases = {
+        {"empty", BadFile::Content, "", "읽을 자료가 없는 파일입니다."},
+        {"binary", BadFile::Content, binaryNoise(), "CSV 텍스트 파일이 아니거나 다른 코드로 저장된 파일입니다."},
+        {"another code (UTF-16)", BadFile::Content, utf16(QString::fromUtf8(good)),
+         "1번째 줄: 글자로 읽을 수 없는 내용이 있습니다."},
+        {"a line of a million characters", BadFile::Content,
+         "h\r\n9001011234567," + QByteArray(1'000'000, '1') + ",,,I\r\n", "2번째 줄: 사원번호가 너무 깁니다."},
+    };
+    cases << filesNotReadWhole(good);
+    StringGrid* g = grid("AdvStringGrid2");
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        messages.clear();
+        std::unique_ptr<BadReads> bad;
+        const QString path = placeBadFile(c, dir_->path(), "numbers.csv", &bad);
+        TIMA050F1::setFileChooser([path](QWidget*) { return path; });
+        click("bbt_filopn");
+        bad.reset();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(c.said)) << messages[0].left(300).toStdString();
+        EXPECT_LT(messages[0].size(), 400);
+        EXPECT_EQ(g->cells(0, 1), "");
+        g->setCurrentCell(1, 0);
+        click("bbt_search");
+        click("FlatButton1");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM IMPATBAT WHERE EMPNUM IS NOT NULL AND EMPNUM <> ''"), QStringList{"0"});
+    }
 }
 
 TEST_P(TIMA050F1Screen, ScriptHoldsEveryExamineeInTheWritersLineFormsForItsOwnerOnly)

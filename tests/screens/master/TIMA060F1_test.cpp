@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,7 +47,7 @@ public:
     QStringList tables() const override
     {
         return {"IMCUSTMT", "IMPAKCMT", "IMPAKCDT", "IMCCODMT", "IMCITEMT", "IMCUSTAT",
-                "IMPAKGKT", "IMPAKGMT", "IMOCODMT", "IMRESVMT", "IMREQUMT"};
+                "IMPAKGKT", "IMPAKGMT", "IMOCODMT", "IMRESVMT", "IMREQUMT", "QVSZIPMT"};
     }
     void SetUp() override
     {
@@ -565,7 +566,10 @@ TEST_P(TIMA060F1Test, SearchListsByTextChiefAndServiceTypeAndLoadsTheBillingWork
 
 TEST_P(TIMA060F1Test, LookUpsFillCodeAndNameAndAClosedSearchChangesNothing)
 {
+    put("QVSZIPMT", {{"ZIPCOD", "135080"}, {"SIDO", "서울"}, {"GUGUN", "강남구"}, {"DONG", "역삼동"}});
     open();
+    EXPECT_TRUE(edit("pn_addrs1")->isReadOnly());  // postal codes loaded: the look-up writes the address
+    EXPECT_TRUE(edit("pn_addrs2")->isReadOnly());
     click("bbt_new1");
     lookupCode = "U7";
     lookupName = "금속가공";
@@ -582,11 +586,16 @@ TEST_P(TIMA060F1Test, LookUpsFillCodeAndNameAndAClosedSearchChangesNothing)
     emit edit("me_zipcod")->returnPressed();
     EXPECT_EQ(lookups.last(), "3||");
     EXPECT_EQ(mst::Digits(edit("me_zipcod")), "135080");
-    EXPECT_EQ(get<QLabel>("pn_addrs1")->text(), "서울 강남구 역삼동");
+    EXPECT_EQ(edit("pn_addrs1")->text(), "서울 강남구 역삼동");
+    EXPECT_EQ(screen->focusWidget(), edit("ed_addrs1"));
     edit("ed_addrs1")->setText("12번지");
     screen->Panel14Click();  // the delivery address copies the workplace's
     EXPECT_EQ(mst::Digits(edit("me_zipcd2")), "135080");
-    EXPECT_EQ(get<QLabel>("pn_addrs2")->text(), "서울 강남구 역삼동");
+    EXPECT_EQ(edit("pn_addrs2")->text(), "서울 강남구 역삼동");
+    // A postal code typed over empties the address the look-up gave.
+    edit("me_zipcod")->setText("612020");
+    emit edit("me_zipcod")->textEdited("612020");
+    EXPECT_EQ(edit("pn_addrs1")->text(), "");
     EXPECT_EQ(edit("ed_addrs2")->text(), "12번지");
 
     lookupCode.clear();
@@ -598,6 +607,45 @@ TEST_P(TIMA060F1Test, LookUpsFillCodeAndNameAndAClosedSearchChangesNothing)
     edit("ed_indcod")->setText("C");
     emit edit("ed_indcod")->textEdited("C");
     EXPECT_EQ(get<QLabel>("pn_indnme")->text(), "");
+}
+
+TEST_P(TIMA060F1Test, WithoutPostalCodesBothAddressesAreTypedAndSaved)
+{
+    open();  // a new database: no postal code was ever loaded
+    click("bbt_new1");
+    fillRequired("한국상사");
+    kinds({"02"});
+    struct Case {
+        const char *zip, *button, *address, *detail, *zipText, *addressText;
+    } cases[] = {{"me_zipcod", "bbt_zip1", "pn_addrs1", "ed_addrs1", "135080", "서울 강남구 역삼동"},
+                 {"me_zipcd2", "bbt_zip2", "pn_addrs2", "ed_addrs2", "612020", "부산 해운대구 우동"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        QLineEdit* address = edit(c.address);
+        EXPECT_FALSE(address->isReadOnly());
+        // "▼" has nothing to search: the address takes the focus, and the status line says why.
+        click(c.button);
+        EXPECT_EQ(lookups, QStringList{});
+        EXPECT_EQ(status(), "등록된 우편번호가 없어 주소를 직접 입력합니다.");
+        EXPECT_EQ(screen->focusWidget(), address);
+        address->setText(c.addressText);
+        // The postal code typed after the address leaves it.
+        edit(c.zip)->setText(c.zipText);
+        emit edit(c.zip)->textEdited(c.zipText);
+        EXPECT_EQ(address->text(), c.addressText);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(address, &enter);
+        EXPECT_EQ(screen->focusWidget(), edit(c.detail));
+        edit(c.detail)->setText("12번지");
+    }
+    click("bbt_insert");
+    EXPECT_EQ(rows("SELECT ZIPCOD || '|' || ADDRS1 || '|' || ADDRS2 || '|' || ZIPCD2 || '|' || ADDRS3 || '|' || "
+                   "ADDRS4 FROM IMCUSTMT"),
+              QStringList{"135080|서울 강남구 역삼동|12번지|612020|부산 해운대구 우동|12번지"});
+    click("bbt_Select");
+    selectRowOf("H0001");
+    EXPECT_EQ(edit("pn_addrs1")->text(), "서울 강남구 역삼동");
+    EXPECT_EQ(edit("pn_addrs2")->text(), "부산 해운대구 우동");
 }
 
 TEST_P(TIMA060F1Test, TheChecksAndDeletesOfAWorkplaceFindTheirRowsThroughAnIndex)

@@ -10,6 +10,7 @@
 #include "screens/master/FindingPatterns.h"
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/TIMA160F1.h"
+#include "support/BadFiles.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
@@ -352,6 +353,47 @@ TEST_P(TIMA160F1Test, ABadImportFileIsRefusedWithItsLineAndNothingIsWritten)
     click("bbt_exmsav");
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(count("QVSOCSD", "IMCJUGPT"), 0);
+}
+
+TEST_P(TIMA160F1Test, AnImportFileNotTextOrNotReadWholeIsRefusedAndNothingIsWritten)
+{
+    open();
+    QString text = QStringLiteral("그룹,코드,구분,판정명,권고사항,상세설명\n");
+    for (int i = 1; i <= 40; ++i)
+        text += QStringLiteral("GCJ,G%1,1,정상,정기 검진,1년 뒤 다시 검사\n").arg(i, 4, 10, QLatin1Char('0'));
+    const QByteArray good = cp949::encode(text);
+
+    // The file in code page 949 or in UTF-8 reads alike.
+    for (const QByteArray& bytes : {good, text.toUtf8()}) {
+        std::unique_ptr<BadReads> none;
+        ASSERT_TRUE(screen->LoadImportFile(placeBadFile({"good", BadFile::Content, bytes, {}}, dir.path(), "import.csv", &none)));
+        EXPECT_EQ(get<StringGrid>("AdvStringGrid2")->cells(4, 1), "정기 검진");
+    }
+
+    QList<BadFile> cases = {
+        {"empty", BadFile::Content, "", "1번째 줄: 자료가 없습니다."},
+        {"binary", BadFile::Content, binaryNoise(), "CSV 텍스트 파일이 아니거나 다른 코드로 저장된 파일입니다."},
+        {"another code (UTF-16)", BadFile::Content, utf16(text), "1번째 줄: 글자로 읽을 수 없는 내용이 있습니다."},
+        {"a line of a million characters", BadFile::Content, "a,b,c,d,e,f\n" + QByteArray(1'000'000, 'x') + "\n",
+         "2번째 줄: 항목이 6개가 아니고 1개입니다."},
+    };
+    cases << filesNotReadWhole(good);
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        messages.clear();
+        std::unique_ptr<BadReads> bad;
+        const QString path = placeBadFile(c, dir.path(), "import.csv", &bad);
+        EXPECT_FALSE(screen->LoadImportFile(path));
+        bad.reset();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(c.said)) << messages[0].left(300).toStdString();
+        EXPECT_LT(messages[0].size(), 400);
+        StringGrid* g = get<StringGrid>("AdvStringGrid2");
+        EXPECT_EQ(g->cells(0, 1), "");
+        g->setCurrentCell(1, 0);
+        click("bbt_exmsav");
+        EXPECT_EQ(count("QVSOCSD", "IMCJUGPT"), 0);
+    }
 }
 
 TEST_P(TIMA160F1Test, SheetHoldsTheListBelowItsTitle)

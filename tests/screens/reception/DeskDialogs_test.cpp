@@ -271,13 +271,13 @@ TEST_P(DeskDialogs, LabelPrinterNotSetOrNotInstalledIsSaid)
     };
     {
         drive::Modals steps({answer("bbt_cancel")});
-        EXPECT_EQ(spc::PrintLabel(*form, "김검체", l), "");
+        EXPECT_EQ(spc::PrintLabel(*form, "김검체", l).error, "");
     }
     writeLocalSettings("[PRINT]\nBarcodePrinter=zebra\n");
     {
         // Taken, the label shows in the preview.
         drive::Modals steps({answer("bbt_preview"), answer("bbt_close")});
-        EXPECT_EQ(spc::PrintLabel(*form, "김검체", l), "");
+        EXPECT_EQ(spc::PrintLabel(*form, "김검체", l).error, "");
         EXPECT_TRUE(steps.done());
     }
     EXPECT_EQ(asked, (QStringList{report::noPrinterQuestion("프린터 설정을 하시기 바랍니다."),
@@ -501,6 +501,31 @@ TEST_P(DeskDialogs, SpecimenScreenNumbersMarkedVisitsFromOneCounterAndRefusesSta
     // A second collection leaves numbered items alone.
     w.findChild<QPushButton*>("bbt_acpsav")->click();
     EXPECT_EQ((QStringList{spcno("P1"), spcno("P2")}), numbers);
+    // The labels: the status line tells the last row's outcome. A tube without a
+    // name gives no label: nothing printed, and nothing told as printed; without a
+    // printer the run asks once, and declined, the labels are told cancelled.
+    auto* statusLine = w.findChild<QLabel*>("StatusBar1");
+    const QString last = "2 ==> 2 : " + grid->item(2, 2)->text() + ' ' + grid->item(2, 3)->text();
+    writeLocalSettings("[PRINT]\nBarcodePrinter=zebra\n");
+    {
+        drive::FakePrinters printers({"zebra"});
+        w.findChild<QPushButton*>("bbt_print")->click();
+        EXPECT_TRUE(printers.jobs.empty());
+        EXPECT_EQ(statusLine->text(), last + " 자료는 인쇄할 내용이 없어 인쇄하지 않았습니다.");
+        put("IMHCODMT", {{"HOSCOD", "H01"}, {"GRPCOD", "TUB"}, {"DTLCOD", "T1"}, {"DTLNME", "혈액"}});
+        w.findChild<QPushButton*>("bbt_print")->click();
+        EXPECT_EQ(printers.jobs.size(), 2u);
+        EXPECT_EQ(statusLine->text(), last + " 자료가 인쇄 되었습니다.");
+        printers.none = true;
+        QStringList asked;
+        drive::Modals decline(drive::Modals::Every{}, [&](QWidget* box) {
+            asked << box->objectName();
+            drive::click(box, "bbt_cancel");
+        });
+        w.findChild<QPushButton*>("bbt_print")->click();
+        EXPECT_EQ(asked, QStringList{"ReportNoPrinter"});
+        EXPECT_EQ(statusLine->text(), last + " 자료는 인쇄가 취소 되었습니다.");
+    }
     // A started visit is refused in its row; the other loses its number.
     exec("QVSOCSD", "UPDATE IMEXAMMT SET PROTYP = 'A' WHERE PATNUM = 'P1'");
     w.findChild<QPushButton*>("bbt_cancel")->click();

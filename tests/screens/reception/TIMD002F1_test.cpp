@@ -4,6 +4,7 @@
 // list sorted, exported and cancelled, the reception forms per check box).
 #include "../results/ResultScreenKit.h"
 #include "support/ScreenDriver.h"
+#include "support/BadFiles.h"
 #include "support/ShortReadFile.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -12,6 +13,7 @@
 #include "platform/text/Cp949.h"
 #include "screens/reception/BulkReservation.h"
 #include "app/common/ExamineeNumber.h"
+#include "app/kit/Format.h"
 #include "app/kit/RowMarks.h"
 #include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD002F1Print.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QMouseEvent>
@@ -615,6 +618,53 @@ TEST_P(BulkReservation, AFileOfAnotherLayoutOrCutShortIsNotLoaded)
     EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0);
 }
 
+TEST_P(BulkReservation, AnEmptyFileOrOneNotReadWholeIsSaidInOneKoreanMessageAndNothingIsReserved)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    QList<QStringList> employees;
+    for (int i = 0; i < 9; ++i)
+        employees << employee(QStringLiteral("80010%1-1234567").arg(i + 1).toLatin1().constData(), "", "사원", day);
+    QFile f(employeeFile(employees));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    const QByteArray header = good.left(good.indexOf("\r\n") + 2);
+    QList<BadFile> cases = {
+        {"empty", BadFile::Content, "", "파일에 불러올 자료가 없습니다."},
+        {"the header line alone", BadFile::Content, header, "파일에 불러올 자료가 없습니다."},
+        {"the header and blank lines", BadFile::Content, header + "\r\n\r\n", "파일에 불러올 자료가 없습니다."},
+        {"binary", BadFile::Content, binaryNoise(), "파일의 1번째 줄에 "},
+        {"another code (UTF-16)", BadFile::Content, utf16(cp949::decode(good)),
+         "파일의 1번째 줄에 글자로 읽을 수 없는 내용이 있습니다."},
+        {"a line of a million characters", BadFile::Content, header + QByteArray(1'000'000, '1') + "\r\n",
+         "파일의 2번째 줄의 자료가 0개 항목뿐입니다"},
+    };
+    cases << filesNotReadWhole(good);
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        messages.clear();
+        std::unique_ptr<BadReads> bad;
+        const QString path = placeBadFile(c, dir_->path(), "employees.csv", &bad);
+        w->LoadFile(path);
+        bad.reset();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(c.said)) << messages[0].left(300).toStdString();
+        EXPECT_TRUE(messages[0].contains(path)) << messages[0].left(300).toStdString();
+        EXPECT_LT(messages[0].size(), 400);
+        // Korean words only: no text of the system.
+        EXPECT_FALSE(QString(messages[0]).remove(path).contains(QRegularExpression("[A-Za-z]{3}")))
+            << messages[0].toStdString();
+        EXPECT_NE(find<QStatusBar>("StatusBar1")->currentMessage(), "0건의 자료가 조회되었습니다.");
+        EXPECT_EQ(grid("AdvStringGrid2")->cells(0, 1), "");
+        find<QPushButton>("bbt_search")->click();
+        find<QPushButton>("bbt_insert")->click();
+        EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 0);
+        EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0);
+    }
+}
+
 TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
 {
     examinee("P1", "8001011234567", "가가");
@@ -823,6 +873,36 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
     EXPECT_EQ(imdLabel(pages[0], "ql_addrs2"), "서울 1동");
     EXPECT_EQ(imdLabel(pages[0], "ql_ipsad2"), "");  // no hire date
     EXPECT_TRUE(find<QStatusBar>("StatusBar1")->currentMessage().endsWith(" 예약 자료가 인쇄 되었습니다."));
+
+    // Previewed, the status line says what came of the row's forms.
+    find<QCheckBox>("cbx_prntyp")->setChecked(true);
+    const drive::Action closeOnly = [](QWidget* p) { drive::click(p, "bbt_close"); };
+    const drive::Action printAndClose = [](QWidget* p) {
+        drive::click(p, "bbt_print");
+        drive::click(p, "bbt_close");
+    };
+    struct Shown {
+        QStringList ticked;
+        std::vector<drive::Action> previews;
+        QString ending;
+        size_t jobs;
+    } shown[] = {
+        {{"cbx_prntp5", "cbx_print8"}, {closeOnly, closeOnly}, " 예약 자료는 미리보기만 하고 인쇄하지 않았습니다.", 0},
+        {{"cbx_prntp5", "cbx_print8"}, {printAndClose, closeOnly}, " 예약 자료는 일부만 인쇄 되었습니다.", 1},
+        {{"cbx_prntp5", "cbx_print8"}, {printAndClose, printAndClose}, " 예약 자료가 인쇄 되었습니다.", 2},
+        {{}, {}, " 예약 자료는 인쇄할 내용이 없어 인쇄하지 않았습니다.", 0},
+    };
+    for (const Shown& c : shown) {
+        for (const QString& box : imd002::PrintBoxes())
+            find<QCheckBox>(box.toLatin1().constData())->setChecked(c.ticked.contains(box));
+        drive::FakePrinters printers({"Office"});
+        drive::Modals previews(c.previews);
+        print->click();
+        EXPECT_TRUE(previews.done()) << c.ending.toStdString();
+        EXPECT_EQ(printers.jobs.size(), c.jobs) << c.ending.toStdString();
+        EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(),
+                  "1 ==> 1 가가(P1) 님의" + fmt::Dashed(imdToday()) + c.ending);
+    }
 }
 
 QVS_BOTH_ENGINES(BulkReservation);

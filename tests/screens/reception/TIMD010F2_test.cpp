@@ -613,8 +613,16 @@ TEST_P(PrintTest, HolderTicksKind09FormAAndPrintsTheTickedFormsInOrderOnTheDefau
     }
     dlg->findChild<QCheckBox*>("cbx_print11")->setChecked(true);
     dlg->show();
+    // The guide names the institution: the code row's name, [Institution] Telephone.
+    put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "직업환경병원"}, {"USETYP", "Y"}});
+    qvs::Config::setValue("Institution/Telephone", "02-555-0101");
+    qvs::Config::setValue("REPORT/TelephoneLine", "옛 전화");
     dlg->findChild<QPushButton*>("bbt_print")->click();
+    qvs::Config::setValue("Institution/Telephone", "");
+    qvs::Config::setValue("REPORT/TelephoneLine", "");
     ASSERT_EQ(printers.jobs.size(), 4u);
+    EXPECT_EQ(textOf(printers.jobs[3].doc.pages.value(0), "ql_instn12"), "직업환경병원");
+    EXPECT_EQ(textOf(printers.jobs[3].doc.pages.value(0), "ql_telli12"), "02-555-0101");
     const char* const order[] = {"QuickRep16", "QuickRep10", "QuickRep11", "QuickRep12"};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(printers.jobs[i].report(), order[i]);

@@ -1,6 +1,7 @@
 #include "PaymentFixture.h"
 
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Config.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/TIMD070F1.h"
@@ -172,6 +173,40 @@ TEST_P(TIMD070F1Screen, ReprintOfACardEventMasksTheStoredNumber)
     EXPECT_EQ(w->findChild<QLabel*>("pn_sortp2")->text(), "A");
     QMetaObject::invokeMethod(w, "AdvStringGrid3HeaderClick", Q_ARG(int, 3));
     EXPECT_EQ(w->findChild<QLabel*>("pn_sortp2")->text(), "A");  // another column leaves the order
+    w->close();
+}
+
+// The receipt's title and foot carry the institution's name (the code row
+// "HOS"/"H01"), its telephone line [Institution] Telephone; a configuration of
+// an earlier version is still read where those are empty.
+TEST_P(TIMD070F1Screen, TheReceiptNamesTheInstitutionAndItsTelephone)
+{
+    put("IMMAGAMT", {{"PATNUM", "P2"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"ORDNUM", "1"}, {"STATUS", "D"}, {"CASAMT", "15000"},
+                     {"CARAMT", "0"}, {"RECDAT", "20240105"}, {"RECNUM", "2"}, {"PKGCOD", "P0101"}});
+    QWidget* w = open();
+    period(w);
+    const auto reprint = [&] {
+        grid(w, "AdvStringGrid3")->setCurrentCell(1, 0);
+        QMetaObject::invokeMethod(w, "AdvStringGrid3DblClick");
+        return printed.empty() ? report::Document() : printed.back();
+    };
+    qvs::Config::setValue("REPORT/InstitutionName", "옛검진센터");
+    qvs::Config::setValue("Site/Telephone", "02-111-1111");
+    report::Document d = reprint();
+    EXPECT_EQ(printedText(d, "ql_stars1"), "옛검진센터");
+    EXPECT_EQ(printedText(d, "ql_stars2"), "옛검진센터");
+    EXPECT_EQ(printedText(d, "ql_telnum"), "※ 결과 확인은 7일 후 문의 ( ☎ 02-111-1111 )");
+
+    put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한국병원"}, {"USETYP", "Y"}});
+    qvs::Config::setValue("Institution/Telephone", "02-555-0101");
+    d = reprint();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printedText(d, "ql_stars1"), "한국병원");
+    EXPECT_EQ(printedText(d, "ql_stars2"), "한국병원");
+    EXPECT_EQ(printedText(d, "ql_telnum"), "※ 결과 확인은 7일 후 문의 ( ☎ 02-555-0101 )");
+    for (const char* key : {"REPORT/InstitutionName", "Site/Telephone", "Institution/Telephone"})
+        qvs::Config::setValue(QLatin1String(key), QString());
     w->close();
 }
 

@@ -234,6 +234,7 @@ TEST_P(TIMD100F1Screen, AddingPackagesRecomputesTheGroupAndNeedsAGroup)
     QMetaObject::invokeMethod(w, "bbt_printClick");
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printedText(printed[0], "ql_custnm"), "한국상사");
+    EXPECT_EQ(printedText(printed[0], "ql_hosnm1"), "검진병원");  // the cover names the code row's institution
     EXPECT_EQ(printedText(printed[0], "ql_addres"), "(서울 1번지 / ☎ 02-1 FAX. 02-2)");
     EXPECT_EQ(printedText(printed[1], "qm_exmnme"), "청력\n진찰상담");
     EXPECT_EQ(printedText(printed[1], "qm_exmamt"), "4,000\n30,000");  // the unpriced insurer item is not listed

@@ -9,6 +9,7 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "screens/results/TEXM020F1.h"
+#include "platform/core/Config.h"
 #include "screens/results/TEXM020F2.h"
 #include "screens/results/TJUG014F1.h"
 #include "screens/results/TJUG060F1.h"
@@ -500,6 +501,26 @@ TEST_P(ExmTargetList, WorkbooksHoldTheirCellsAndNeedAWorkplace)
     EXPECT_EQ(at(full, r + 5, 6), "고혈압\n수축기혈압: 150\n당뇨");
     EXPECT_EQ(at(full, r + 5, 7), "02-111");
     EXPECT_EQ(at(full, r + 5, 9), "직장");
+
+    // The register's institution block: the code row's name, [Institution] Address
+    // and Telephone, or the keys of an earlier version's file.
+    put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한국병원"}, {"DTLTYP", "12345678"},
+                     {"USETYP", "Y"}});
+    qvs::Config::setValue("REPORT/InstitutionAddress", "부산시 동구");
+    qvs::Config::setValue("REPORT/InstitutionPhones", "051-000-0000");
+    exm020::RegisterHeading h = screen->RegisterHeadingNow();
+    EXPECT_EQ(h.hosnme, "한국병원");
+    EXPECT_EQ(h.hosnum, "12345678");
+    EXPECT_EQ(h.addrs2, "부산시 동구");
+    EXPECT_EQ(h.hostel, "051-000-0000");
+    qvs::Config::setValue("Institution/Address", "서울시 중구 1");
+    qvs::Config::setValue("Institution/Telephone", "02-555-0101");
+    h = screen->RegisterHeadingNow();
+    EXPECT_EQ(h.addrs2, "서울시 중구 1");
+    EXPECT_EQ(h.hostel, "02-555-0101");
+    for (const char* key : {"REPORT/InstitutionAddress", "REPORT/InstitutionPhones", "Institution/Address",
+                            "Institution/Telephone"})
+        qvs::Config::setValue(QLatin1String(key), QString());
 
     // The sheet is a workbook on disk with the line feeds kept.
     const QString file = QDir::temp().filePath("exm020_test.xlsx");

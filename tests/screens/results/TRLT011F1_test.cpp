@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -278,6 +281,47 @@ TEST_P(TRLT011F1Screen, ScoreTextsAreComputedOnLoadShownAndStoredOnlyWhenChanged
     reload();
     EXPECT_EQ(shown("OY116"), "");
     EXPECT_EQ(stored("OY116"), lower);
+}
+
+TEST_P(TRLT011F1Screen, ResultGridsAreHeadedAndTheFilterCombosShowTheirPromptWhole)
+{
+    if (!ready())
+        GTEST_SKIP();
+    code("EPG", "G1", "일반", {}, {}, "1");
+    code("SBK", "1", "상반기");
+    code("TYP", "A", "일반");
+    code("KND", "01", "특수");
+    code("SEQ", "1", "1차");
+    entryVisit("P1");
+    entered("P1", "HA001", "170");
+    entered("P1", "HA002", "65");
+    entered("P1", "HT001", "", "T");
+    std::unique_ptr<QWidget> w(open("RLT011F1"));
+    w->resize(992, 626);  // the form's own size, as it opens in a 1280 x 800 window
+    QCoreApplication::processEvents();
+    auto heading = [](StringGrid* g, int columns) {
+        EXPECT_TRUE(g->horizontalHeader()->isVisible());
+        QStringList labels;
+        for (int c = 0; c < columns; ++c)
+            labels << g->model()->headerData(c, Qt::Horizontal).toString();
+        return labels;
+    };
+    StringGrid* results = grid(w.get(), "AdvStringGrid2");  // the first visit is loaded at once
+    EXPECT_EQ(heading(results, 7), (QStringList{"순번", "검사항목(2)", "단위", "정상치", "검사결과", "", "타입"}));
+    EXPECT_EQ(results->cells(1, 0), "HA001");
+    w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    EXPECT_EQ(heading(grid(w.get(), "AdvStringGrid3"), 3), (QStringList{"순번", "검사항목(1)", "검사결과"}));
+
+    for (const char* name : {"cbx_sbk", "cbx_typ", "cbx_knd", "cbx_seq"}) {
+        SCOPED_TRACE(name);
+        auto* combo = w->findChild<QComboBox*>(name);
+        EXPECT_EQ(combo->currentText(), "선택하세요!!!");
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(combo->currentText()));
+    }
 }
 
 QVS_BOTH_ENGINES(TRLT011F1Screen);

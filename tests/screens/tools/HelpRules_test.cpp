@@ -1,3 +1,4 @@
+#include "screens/tools/FeeUpload.h"
 #include "screens/tools/HelpRules.h"
 
 #include "app/shell/ScreenRegistry.h"
@@ -79,9 +80,16 @@ TEST(HelpRules, FeeFileIsCheckedWholeWithTheLineNumber)
 {
     const QByteArray file = "검사코드,검사항목,검사금액,공단금액\r\nA1,혈압,500,400\r\nA2,혈당,500,400,,,,\r\n"
                             "A3,요산,1,2,H3,병원,700,\r\nA4,bad,5x,1\r\n";
-    const QList<QStringList> rows = hel::ReadFeeCsv(file);
-    ASSERT_EQ(rows.size(), 5);
+    // The reader refuses the whole file at its first bad line ...
+    const hel::FeeFile refused = hel::ReadFeeCsv(file);
+    EXPECT_TRUE(refused.rows.isEmpty());
+    EXPECT_TRUE(refused.fault.startsWith("파일의 5번째 줄: 3번째 항목 검사금액 \"5x\"이(가) 정수가 아닙니다."))
+        << refused.fault.toStdString();
+    // ... and the save checks the list again before it writes.
+    QList<QStringList> rows = hel::ReadFeeCsv(file.left(file.indexOf("A4,"))).rows;
+    ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[2].size(), 8);
+    rows << QStringList{"A4", "bad", "5x", "1"};
     hel::FeeCheck ok = hel::CheckFees(rows.mid(0, 4), {"A1", "A2", "A3"});
     ASSERT_TRUE(ok.error.isEmpty());
     ASSERT_EQ(ok.updates.size(), 4);  // the title line names no item but is walked too
@@ -179,7 +187,7 @@ TEST_P(HelpWrites, FeesUpdateTheTargetYearAndTheScriptIsWritten)
 {
     put("QVSITEMT", {{"EXAMYY", "2024"}, {"EXMCOD", "A1"}, {"EXMNMK", "혈압"}, {"EXMAMT", "1"}, {"INSAMT", "1"}});
     put("QVSITEMT", {{"EXAMYY", "2023"}, {"EXMCOD", "A1"}, {"EXMNMK", "혈압"}, {"EXMAMT", "1"}, {"INSAMT", "1"}});
-    const QList<QStringList> rows = hel::ReadFeeCsv("code,name,fee,ins\nA1,x,500,400\nZZ,y,1,1\n");
+    const QList<QStringList> rows = hel::ReadFeeCsv("code,name,fee,ins\nA1,x,500,400\nZZ,y,1,1\n").rows;
     const hel::FeeCheck check = hel::CheckFees(rows, {"A1"});
     ASSERT_TRUE(check.error.isEmpty());
     EXPECT_EQ(hel::ApplyFees("2024", check.updates, {"A1"}), 1);

@@ -9,11 +9,13 @@
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/text/Cp949.h"
 #include "records/master/RIMMEMOCT.h"
 #include "records/master/RIMPLANMT.h"
 #include "records/master/RIMPLANPT.h"
 #include "records/master/RIMUSERMT.h"
 #include "screens/tools/THEL050F1.h"
+#include "support/BadFiles.h"
 #include "support/DbFixture.h"
 
 #include <QApplication>
@@ -642,11 +644,13 @@ TEST_P(HelpScreens, FeeFileUpdatesItsYearsItemsAndABadOneWritesNothing)
         f.close();
         return w->LoadFeeFile(name);
     };
-    // A fee that is no whole number refuses the whole file with its line.
-    ASSERT_TRUE(load("코드,이름,금액,공단\r\nA1,혈압,500,400\r\nA2,혈당,5.5,1\r\n"));
-    EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(1, 0), "검사항목(2)");
+    // A fee that is no whole number refuses the whole file with its line, and leaves nothing to save.
+    ASSERT_FALSE(load("코드,이름,금액,공단\r\nA1,혈압,500,400\r\nA2,혈당,5.5,1\r\n"));
+    EXPECT_TRUE(messages.last().startsWith("파일의 3번째 줄: 3번째 항목 검사금액 \"5.5\"")) << messages.last().toStdString();
+    EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(1, 0), "검사항목(0)");
+    EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(0, 1), "");
     click(w, "bbt_insert1");
-    EXPECT_TRUE(messages.last().startsWith("3번째 줄 A2")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().startsWith("저장할 자료가 없습니다.")) << messages.last().toStdString();
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(fees(), before);
 
@@ -663,6 +667,75 @@ TEST_P(HelpScreens, FeeFileUpdatesItsYearsItemsAndABadOneWritesNothing)
     QStringList expected = before.filter(last + "/");
     expected << year + "/A1/500/400" << year + "/A2/500/400" << year + "/A3/700/0";
     EXPECT_EQ(fees(), expected);
+}
+
+TEST_P(HelpScreens, ABadFeeFileIsRefusedWithAMessageAndLeavesNothingToSave)
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    for (const char* c : {"A1", "A2"})
+        put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", c}, {"EXMNMK", c}, {"EXMAMT", "1"}, {"INSAMT", "1"}});
+    auto* w = static_cast<THEL050F1*>(open("HEL050F1"));
+    auto fees = [] { return rowsOf("FROM QVSITEMT ORDER BY EXAMYY, EXMCOD", {"EXAMYY", "EXMCOD", "EXMAMT", "INSAMT"}); };
+    const QStringList before = fees();
+    QString text = QStringLiteral("검사코드,검사항목,검사금액,공단금액\r\nA1,혈압,500,400\r\nA2,혈당,600,500\r\n");
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("Z%1,없는 항목,1000,900\r\n").arg(i);
+    const QByteArray good = cp949::encode(text);
+    const QString titleLine = text.section("\r\n", 0, 0) + "\r\n";
+    const QByteArray title = cp949::encode(titleLine);
+
+    // The good file in either code is read, and its save asks.
+    for (const QByteArray& bytes : {good, text.toUtf8()}) {
+        std::unique_ptr<BadReads> none;
+        ASSERT_TRUE(w->LoadFeeFile(placeBadFile({"good", BadFile::Content, bytes, {}}, dir_->path(), "fees.csv", &none)));
+        EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(1, 1), "혈압");
+        EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(1, 0), "검사항목(62)");
+    }
+    answer = false;
+    click(w, "bbt_insert1");
+    EXPECT_EQ(questions.size(), 1);
+
+    QList<BadFile> cases = {
+        {"empty", BadFile::Content, "", "파일에 불러올 검사금액 자료가 없습니다."},
+        {"the title line alone", BadFile::Content, title, "파일에 불러올 검사금액 자료가 없습니다."},
+        {"binary", BadFile::Content, binaryNoise(), "검사금액 파일(CSV)이 아니거나 다른 코드로 저장된 파일입니다."},
+        {"another code (UTF-16)", BadFile::Content, utf16(text),
+         "파일의 1번째 줄에 글자로 읽을 수 없는 내용이 있습니다. 검사금액 파일(CSV)이 아니거나 다른 코드로"},
+        {"a line of a million characters", BadFile::Content, title + "A1," + QByteArray(1'000'000, 'x') + ",500,400\r\n",
+         "파일의 2번째 줄이 너무 깁니다(1000자까지, 1000011자)."},
+        {"cut in a line", BadFile::Content, good.left(good.indexOf("A2,") + 9),  // "A2,혈당,6"
+         "파일의 3번째 줄: 항목이 3개뿐입니다(검사코드, 검사항목, 검사금액, 공단금액의 4개 항목이 있어야 합니다)."},
+        {"cut in a character", BadFile::Content, good.left(good.indexOf("A2,") + 4),
+         "파일의 3번째 줄에 글자로 읽을 수 없는 내용이 있습니다."},
+        {"a code wider than its column", BadFile::Content, cp949::encode(titleLine + "A1-TOO-LONG-CODE,혈압,500,400\r\n"),
+         "파일의 2번째 줄: 검사코드가 너무 깁니다(10바이트까지, 16바이트)"},
+        {"a hospital line without its fees", BadFile::Content, cp949::encode(titleLine + "A1,혈압,500,400,H1,병원\r\n"),
+         "파일의 2번째 줄: 항목이 6개뿐입니다(병원검사코드가 있는 줄은 병원 검사금액까지 7개 항목이 있어야 합니다)."},
+    };
+    cases << filesNotReadWhole(good);
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        // A good file first: a refused one leaves nothing of it either.
+        std::unique_ptr<BadReads> bad;
+        ASSERT_TRUE(w->LoadFeeFile(placeBadFile({"good", BadFile::Content, good, {}}, dir_->path(), "fees.csv", &bad)));
+        messages.clear();
+        questions.clear();
+        const QString path = placeBadFile(c, dir_->path(), "fees.csv", &bad);
+        EXPECT_FALSE(w->LoadFeeFile(path));
+        bad.reset();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(c.said)) << messages[0].left(300).toStdString();
+        EXPECT_TRUE(messages[0].endsWith("불러온 자료는 없습니다.")) << messages[0].left(300).toStdString();
+        EXPECT_LT(messages[0].size(), 400);
+        if (c.kind != BadFile::Content)
+            EXPECT_TRUE(messages[0].contains(path));
+        EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(0, 1), "");
+        EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(1, 0), "검사항목(0)");
+        click(w, "bbt_insert1");
+        EXPECT_TRUE(questions.isEmpty());
+        EXPECT_EQ(messages.value(1), "저장할 자료가 없습니다. 검사금액 파일을 먼저 여십시오.");
+        EXPECT_EQ(fees(), before);
+    }
 }
 
 TEST_P(HelpScreens, ScriptFileIsWrittenByteExactIntoTheLoadupFolder)
