@@ -1,9 +1,12 @@
 #pragma once
 // Runs a benchmark on a fresh embedded database file and, when QVS_TEST_PG names
-// the test server, on a fresh schema there, dropped again afterwards.
+// the test server, on a fresh schema there, dropped again afterwards. QVS_BENCH_TAG,
+// when set, goes into the file's and the schema's names, so that two runs of one
+// benchmark at once keep apart.
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include <QFile>
+#include <QRegularExpression>
 #include <cstdio>
 #include <functional>
 
@@ -33,7 +36,9 @@ inline int benchDays(int argc, char** argv, int byDefault = 250)
 inline void onEachEngine(const QString& name,
                          const std::function<void(const QString& engine, const db::ConnectionSpec& connection)>& run)
 {
-    const QString file = QStringLiteral("/tmp/qvs-bench-%1.sqlite").arg(name);
+    const QString tag = qEnvironmentVariable("QVS_BENCH_TAG").toLower().remove(QRegularExpression("[^a-z0-9_]"));
+    const QString tagged = tag.isEmpty() ? name : name + u'_' + tag;
+    const QString file = QStringLiteral("/tmp/qvs-bench-%1.sqlite").arg(tagged);
     for (const QString& f : {file, file + "-wal", file + "-shm"})
         QFile::remove(f);
     db::ConnectionSpec lite;
@@ -43,7 +48,7 @@ inline void onEachEngine(const QString& name,
     const QString pg = qEnvironmentVariable("QVS_TEST_PG");
     if (pg.isEmpty())
         return;
-    const QString schema = QStringLiteral("qvs_bench_%1").arg(name);
+    const QString schema = QStringLiteral("qvs_bench_%1").arg(tagged);
     db::Databases::clear();
     db::ConnectionSpec admin;
     admin.engine = db::Engine::PostgreSQL;

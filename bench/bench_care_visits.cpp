@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 #include <cstdio>
 
@@ -267,15 +268,34 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int 
         listed << vc080::ListRow{v.ORDDAT, v.PATNUM, QStringLiteral("수검자"), {}, {}, {}, v.EXMDAT, v.EXMSBK,
                                  v.EXMTYP, v.EXMKND, v.EXMSEQ, v.RESNO, {}};
     }
-    for (const char* pass : {"first run (inserts)", "second run (updates)"}) {
-        QElapsedTimer batch;
-        batch.start();
-        const long long beforeBatch = s.statementCount();
-        const vc080::JudgeRun run = vc080::JudgeVisits(listed);
-        std::printf("automatic judgement of %lld listed visits, %s: %.2f s, %d judged, %.1f statements a visit\n",
-                    static_cast<long long>(listed.size()), pass, double(batch.elapsed()) / 1000, run.judged,
-                    double(s.statementCount() - beforeBatch) / std::max<qsizetype>(1, listed.size()));
-        sink += run.judged;
+    // The judgement of the listed visits: written anew (their onset-risk rows
+    // removed before each run, untimed), then over the rows it wrote; median of five.
+    QStringList examinees;
+    for (const vc080::ListRow& l : listed)
+        if (!examinees.contains(l.PATNUM))
+            examinees << u'\'' + l.PATNUM + u'\'';
+    for (const bool anew : {true, false}) {
+        std::vector<double> ms;
+        double perVisit = 0;
+        int judged = 0;
+        for (int round = 0; round < 5; ++round) {
+            if (anew)
+                bench::run("DELETE FROM IMORESLT WHERE PATNUM IN (" + examinees.join(u',') + ")");
+            QElapsedTimer batch;
+            batch.start();
+            const long long beforeBatch = s.statementCount();
+            const vc080::JudgeRun run = vc080::JudgeVisits(listed);
+            ms.push_back(double(batch.nsecsElapsed()) / 1e6);
+            perVisit = double(s.statementCount() - beforeBatch) / std::max(1, run.judged);
+            judged = run.judged;
+            sink += run.judged;
+        }
+        std::sort(ms.begin(), ms.end());
+        const bool met = ms[2] <= 1000 && perVisit <= 5;
+        std::printf("automatic judgement of %lld listed visits, %s: %.0f ms, %d judged, %.2f statements a visit"
+                    " (median of 5; targets 1000 ms and 5)%s\n",
+                    static_cast<long long>(listed.size()), anew ? "written anew" : "written again", ms[2], judged,
+                    perVisit, met ? "" : "  NOT met");
     }
 
     // The onset-risk lists over the year: the workplaces, then one workplace's visits.

@@ -145,7 +145,7 @@ void report(const char* what, const Run& r)
                 r.seconds, r.statementsPerVisit, met ? "" : "  NOT met");
 }
 
-void bench(const QString& name, const db::ConnectionSpec& connection, int days, bool year)
+void benchJudgement(const QString& name, const db::ConnectionSpec& connection, int days, bool year)
 {
     db::Databases::clear();
     db::Databases::define(QStringLiteral("QVSOCSD"), connection);
@@ -193,7 +193,7 @@ int main(int argc, char** argv)
     G_SiteCode = QStringLiteral("bench");
 
     onEachEngine(QStringLiteral("judgement"), [&](const QString& engine, const db::ConnectionSpec& connection) {
-        bench(engine, connection, days, year);
+        benchJudgement(engine, connection, days, year);
     });
     return 0;
 }

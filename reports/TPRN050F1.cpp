@@ -3,6 +3,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/Masks.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -53,6 +54,8 @@ TPRN050F1::TPRN050F1(QWidget* parent) : printlist::ListScreen<QWidget>(parent), 
     printlist::ResetGrid(grid_, prn050Heading());
 
     kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
+    for (QLineEdit* e : {ui->ed_orddt1, ui->ed_orddt2})
+        kit::SetMask(e, kit::Mask::Date);
     kit::UpperCaseAsTyped({ui->ed_cst, ui->ed_custnm, ui->ed_upjocd, ui->ed_addrs1, ui->ed_patno1, ui->ed_patno2});
     kit::SelectAllOnClick(this, {ui->ed_cst, ui->ed_custnm, ui->ed_upjocd, ui->me_zipcod, ui->ed_addrs1, ui->ed_orddt1,
                                  ui->ed_orddt2, ui->ed_patno1, ui->ed_patno2, ui->ne_totcnt});

@@ -5,6 +5,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Masks.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
@@ -81,6 +82,9 @@ TPRN120F1::TPRN120F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN120F1
     });
     reportframe::OnEnter(this, QList<QLineEdit*>{ui->me_orddat, ui->ed_custcd, ui->me_exedat, ui->me_exedt2} + textEdits(),
                          [this](QLineEdit* edit) { enterFrom(edit); });
+    // After the Enter hook: a date that does not exist is refused before Enter moves on.
+    for (QLineEdit* e : {ui->me_orddat, ui->me_exedat, ui->me_exedt2})
+        kit::SetMask(e, kit::Mask::Date);
 }
 
 TPRN120F1::~TPRN120F1() = default;

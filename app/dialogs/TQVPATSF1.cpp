@@ -207,7 +207,7 @@ void TQVPATSF1::bbt_SelectClick()
             });
     }
     if (n == -1) {
-        StatusBar1->showMessage(QStringLiteral("No Selected Data"));
+        StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     showCount(n);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -12,7 +13,23 @@ namespace kit {
 
 namespace {
 
-// Watches a date edit for the moment the clerk leaves it.
+bool refusesTyped(const QLineEdit* edit) { return edit->isModified() && !IsEmptyOrRealDate(edit->text()); }
+
+void refuse(QLineEdit* edit)
+{
+    const QString typed = edit->displayText();
+    edit->clear();
+    // After the focus change or the key press has run its course.
+    QTimer::singleShot(0, edit, [edit = QPointer<QLineEdit>(edit), typed] {
+        if (!edit)
+            return;
+        qvs::showMessage(edit->window(), QStringLiteral("날짜를 잘못 입력하셨습니다: ") + typed);
+        edit->setFocus();
+        edit->selectAll();
+    });
+}
+
+// Watches a date edit for the moment the clerk leaves it or takes its date with Enter.
 class DateCheck : public QObject {
 public:
     explicit DateCheck(QLineEdit* edit) : QObject(edit), edit_(edit)
@@ -24,35 +41,38 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == edit_ && e->type() == QEvent::FocusOut) {
+        if (watched != edit_)
+            return QObject::eventFilter(watched, e);
+        if (e->type() == QEvent::FocusOut) {
             const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
             // Another window or a popup taking the focus is no leaving.
             if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason && edit_->isVisible() &&
-                edit_->isModified() && !IsEmptyOrRealDate(edit_->text()))
-                refuse();
+                refusesTyped(edit_))
+                refuse(edit_);
+        } else if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            // Enter takes no such date on.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && refusesTyped(edit_)) {
+                refuse(edit_);
+                return true;
+            }
         }
         return QObject::eventFilter(watched, e);
     }
 
 private:
-    void refuse()
-    {
-        const QString typed = edit_->displayText();
-        edit_->clear();
-        // After the focus change has run its course.
-        QTimer::singleShot(0, edit_, [edit = QPointer<QLineEdit>(edit_), typed] {
-            if (!edit)
-                return;
-            qvs::showMessage(edit->window(), QStringLiteral("날짜를 잘못 입력하셨습니다: ") + typed);
-            edit->setFocus();
-            edit->selectAll();
-        });
-    }
-
     QLineEdit* edit_;
 };
 
 }  // namespace
+
+bool TakeTypedDate(QLineEdit* edit)
+{
+    if (!refusesTyped(edit))
+        return true;
+    refuse(edit);
+    return false;
+}
 
 bool IsEmptyOrRealDate(const QString& text)
 {

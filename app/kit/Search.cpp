@@ -38,6 +38,8 @@ bool TypeAddressWhileNoPostalCodes(std::initializer_list<QLineEdit*> lines)
     return typed;
 }
 
+QString TypeAddressText() { return QStringLiteral("등록된 우편번호가 없어 주소를 직접 입력합니다."); }
+
 std::optional<Pick> Search(QWidget* parent, SearchKind kind, const SearchFilter& filter)
 {
     TQVSCOMF1 dlg(parent);

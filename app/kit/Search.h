@@ -72,8 +72,10 @@ std::optional<Pick> SearchInto(QWidget* parent, SearchKind kind, QLineEdit* edit
 // While the postal table holds codes the line only shows the look-up's choice;
 // while it holds none (a new database, whose codes were never loaded) the line
 // is typed, and a look-up has nothing to find: the screen's "▼" then puts the
-// focus on the line instead. True when the lines are typed.
+// focus on the line instead, and its status line says so (TypeAddressText).
+// True when the lines are typed.
 bool TypeAddressWhileNoPostalCodes(std::initializer_list<QLineEdit*> lines);
+QString TypeAddressText();
 
 // The examinee search (TQVPATSF1) for a name or number: the examinee's number
 // as code, the name, and its items (item 1 the resident number).

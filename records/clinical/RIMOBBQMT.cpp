@@ -18,6 +18,17 @@ int RIMOBBQMT::SelectByKey(const VisitDay& day)
     return readOne(q);
 }
 
+int RIMOBBQMT::ListKeysOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::None);
+    withVisitDays(q, days);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT"
+      << "  FROM K, IMOBBQMT A"
+      << " WHERE " + sameDayAsK("A");
+    q.orderBy("K.N");
+    return readList(q);
+}
+
 int RIMOBBQMT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);

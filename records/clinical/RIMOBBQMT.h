@@ -23,6 +23,9 @@ class RIMOBBQMT : public IMOBBQMTRecord {
 public:
     // The twenty-one answer and result fields QUET11..JUGDAT, nothing else.
     int SelectByKey(const VisitDay& day);
+    // The keys (PATNUM to ORDDAT) of the rows several visit days have, at most
+    // kKeyRowsPerStatement days a call, in the days' order.
+    int ListKeysOfVisits(const std::vector<VisitDay>& days);
     // The key and QUET11..JUGCOD of the row; JUGDAT starts empty and the long texts
     // are left to the screen.
     int Insert(const Row& row, const QString& place = {});

@@ -38,6 +38,17 @@ int RIMORESLT::SelectByKey(const VisitDay& day)
     return readOne(q);
 }
 
+int RIMORESLT::ListKeysOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::None);
+    withVisitDays(q, days);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT"
+      << "  FROM K, IMORESLT A"
+      << " WHERE " + sameDayAsK("A");
+    q.orderBy("K.N");
+    return readList(q);
+}
+
 int RIMORESLT::CountByWorkplace(const QString& orddat, const QString& orddt2, const QString& exmsbk,
                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
                                 const QString& custcd, const QString& partnerFlag)

@@ -31,6 +31,9 @@ public:
     QVS_FIELD(CUSTNM);
 
     int SelectByKey(const VisitDay& day);
+    // The keys (PATNUM to ORDDAT) of the rows several visit days have, at most
+    // kKeyRowsPerStatement days a call, in the days' order.
+    int ListKeysOfVisits(const std::vector<VisitDay>& days);
     // Per workplace of type "1": CUSTCD, CUSTNM and in PATNUM the number of distinct
     // examinees assessed, by name and code. With a partner flag, a given CUSTCD is
     // the parent code CSTCD3 of the workplaces counted instead of the visit's own.

@@ -215,6 +215,10 @@ public:
     // The items whose results are entered on the result screens; SortKey "JUG" only.
     int ListEntryResultsBySlip(const VisitDay& day, const QString& TypeSelector, const QString& SlipSelector,
                                const QString& SortKey);
+    // The rows ListEntryResultsBySlip(day, {}, {}, {}) gives of each of several days at
+    // once (at most kKeyRowsPerStatement, each key part given), with the day's key,
+    // in the days' order; a day's rows of one item by ORDNUM.
+    int ListEntryResultsOfVisits(const std::vector<VisitDay>& days);
     // Ordered by the result text. RSLTYP: one type, or numeric and word when empty.
     int ListResultsBySlip(const VisitDay& day, const QString& RSLTYP, const QString& SlipSelector,
                           const QString& Spare = {});

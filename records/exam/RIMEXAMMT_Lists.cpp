@@ -217,6 +217,24 @@ int RIMEXAMMT::ListEntryResultsBySlip(const VisitDay& day, const QString& types,
     return readList(q);
 }
 
+int RIMEXAMMT::ListEntryResultsOfVisits(const std::vector<VisitDay>& days)
+{
+    Query q(Handling::None);
+    withVisitDays(q, days);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, " + QLatin1String(kEntryColumns)
+      << "  FROM K, IMEXAMMT A, QVSITEMT B, IMOCODMT C"
+      << " WHERE " + sameDayAsK("A")
+      << "   AND A.USETYP   = 'Y'"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND C.GRPCOD   = 'EPG'"
+      << "   AND C.DTLCOD   = B.PRNGRP";
+    typeCondition(q, {}, true);
+    q << "   AND B.CHATYP   = 'Y'";
+    q << q.d().orderBy("K.N, " + QLatin1String(exam::kPrintOrder) + ", A.ORDNUM");
+    return readList(q);
+}
+
 int RIMEXAMMT::ListResultsBySlip(const VisitDay& day, const QString& rsltyp, const QString& slips, const QString&)
 {
     Query q(Handling::None);

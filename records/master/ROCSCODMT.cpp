@@ -1,5 +1,7 @@
 #include "records/master/ROCSCODMT.h"
 #include "records/master/MasterWrites.h"
+#include <algorithm>
+#include <limits>
 
 using db::Handling;
 using db::Query;
@@ -46,6 +48,160 @@ int ROCSCODMT::ListByBoundValue(const QString& grpcod, const QString& dtltyp, co
     q.opt(value, selector == "CD2" ? "   AND A.DTLCD2   = :DTLCOD" : "   AND A.DTLCD3   = :DTLCOD");
     q.orderBy("A.DTLCD2, A.DTLCOD");
     return readList(q);
+}
+
+namespace {
+
+// The rows of a chart's groups: every row with a code (DTLCOD > ' ') as the lists
+// give them, ordered by group, DTLCD2 and DTLCOD, with LOWNUM and HIGHNUM the bounds
+// DTLCD2 and DTLCD3 as the range list reads them as numbers (empty when none).
+class ChartRows : public OCSCODMTRecord {
+public:
+    QVS_FIELD(LOWNUM);
+    QVS_FIELD(HIGHNUM);
+    int ListGroups(const QStringList& groups);
+};
+
+int ChartRows::ListGroups(const QStringList& groups)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    q << "SELECT DISTINCT " + OCSCODMT.columnsExcept({"DTLNM2", "REMARK", "REMAK2"}, "A.") + ","
+      << "       " + d.safeNumber("A.DTLCD2") + " AS LOWNUM, " + d.safeNumber("A.DTLCD3") + " AS HIGHNUM"
+      << "  FROM OCSCODMT A";
+    QStringList names;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QString p = QStringLiteral("GRPCOD_%1").arg(i);
+        q.bind(p, groups[i]);
+        names << u':' + p;
+    }
+    q << " WHERE A.GRPCOD   IN (" + names.join(QStringLiteral(", ")) + ")"
+      << "   AND A.DTLCOD   > ' '";
+    q.orderBy("A.GRPCOD, A.DTLCD2, A.DTLCOD");
+    return readList(q);
+}
+
+// A number as an engine writes it ("20.0", "1.5e+30", "Inf"); none for NULL.
+std::optional<double> rocscodNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    if (ok)
+        return d;
+    const QString t = text.toLower();
+    if (t == u"inf" || t == u"infinity" || t == u"+inf")
+        return std::numeric_limits<double>::infinity();
+    if (t == u"-inf" || t == u"-infinity")
+        return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
+
+// Whether a text sorts after a blank as the statements compare texts (byte order).
+bool rocscodCoded(const QString& text) { return text.toUtf8() > QByteArrayLiteral(" "); }
+
+}  // namespace
+
+void OCSCODMTChart::read(const QStringList& names)
+{
+    ChartRows r;
+    const int n = r.ListGroups(names);
+    for (const QString& g : names)
+        groups_[g];
+    for (int i = 0; i < n; ++i) {
+        Group& g = groups_[r.GRPCOD.at(i)];
+        g.lines.push_back({r.DTLCOD.at(i), r.DTLTYP.at(i), r.DTLCD2.at(i), r.DTLCD3.at(i), r.VALUE1.at(i),
+                           r.VALUE2.at(i), r.VALUE3.at(i), r.VALUE4.at(i), r.VALUE5.at(i), r.DTLNME.at(i)});
+        g.low.push_back(rocscodNumber(r.LOWNUM.at(i)));
+        g.high.push_back(rocscodNumber(r.HIGHNUM.at(i)));
+    }
+    for (const QString& name : names) {
+        Group& g = groups_[name];
+        // The codes are unique in a group and compared as bytes, as the engines order them.
+        std::vector<QByteArray> codes;
+        for (const Line& l : g.lines)
+            codes.push_back(l.DTLCOD.toUtf8());
+        g.byCode.resize(g.lines.size());
+        for (size_t i = 0; i < g.byCode.size(); ++i)
+            g.byCode[i] = i;
+        std::stable_sort(g.byCode.begin(), g.byCode.end(), [&](size_t a, size_t b) { return codes[a] < codes[b]; });
+    }
+}
+
+OCSCODMTChart::Group& OCSCODMTChart::group(const QString& GRPCOD)
+{
+    if (!pending_.isEmpty()) {
+        QStringList names = pending_;
+        if (!names.contains(GRPCOD))
+            names << GRPCOD;
+        pending_.clear();
+        read(names);
+    }
+    auto it = groups_.find(GRPCOD);
+    if (it == groups_.end()) {
+        read({GRPCOD});
+        it = groups_.find(GRPCOD);
+    }
+    return it->second;
+}
+
+const OCSCODMTChart::Line* OCSCODMTChart::FirstInRange(const QString& GRPCOD, const QString& DTLTYP,
+                                                       const QString& value)
+{
+    const Group& g = group(GRPCOD);
+    std::optional<double> v;
+    if (!value.isEmpty())
+        v = db::Value::numeric(value.trimmed(), QStringLiteral("DTLCOD")).number;
+    for (size_t i : g.byCode) {
+        const Line& l = g.lines[i];
+        if (!DTLTYP.isEmpty() && l.DTLTYP != DTLTYP)
+            continue;
+        if (v && !(g.low[i] && *g.low[i] <= *v && g.high[i] && *g.high[i] >= *v))
+            continue;
+        return &l;
+    }
+    return nullptr;
+}
+
+const OCSCODMTChart::Line* OCSCODMTChart::FirstWithBound(const QString& GRPCOD, const QString& DTLTYP,
+                                                         const QString& value, const QString& selector)
+{
+    const Group& g = group(GRPCOD);
+    const bool low = selector == QLatin1String("CD2");
+    for (const Line& l : g.lines) {
+        if (!DTLTYP.isEmpty() && l.DTLTYP != DTLTYP)
+            continue;
+        if (!value.isEmpty() && (low ? l.DTLCD2 : l.DTLCD3) != value)
+            continue;
+        return &l;
+    }
+    return nullptr;
+}
+
+const OCSCODMTChart::Line* OCSCODMTChart::ByKey(const QString& GRPCOD, const QString& DTLCOD)
+{
+    if (DTLCOD.isEmpty() || GRPCOD.isEmpty())
+        return nullptr;
+    if (!rocscodCoded(DTLCOD)) {
+        // A code the group read leaves out: read by its key.
+        const QString key = GRPCOD + u'\x1f' + DTLCOD;
+        auto it = keyed_.find(key);
+        if (it == keyed_.end()) {
+            ROCSCODMT r;
+            std::optional<Line> line;
+            if (r.SelectByKey(GRPCOD, DTLCOD) > 0)
+                line = Line{r.DTLCOD.text(), r.DTLTYP.text(), r.DTLCD2.text(), r.DTLCD3.text(), r.VALUE1.text(),
+                            r.VALUE2.text(), r.VALUE3.text(), r.VALUE4.text(), r.VALUE5.text(), r.DTLNME.text()};
+            it = keyed_.emplace(key, line).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+    const Group& g = group(GRPCOD);
+    for (const Line& l : g.lines)
+        if (l.DTLCOD == DTLCOD)
+            return &l;
+    return nullptr;
 }
 
 QString ReadTextOCSCODMT(const QString& grpcod, const QString& dtlcod, const QString& selector, const QString& place)

@@ -6,6 +6,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/Masks.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
@@ -133,6 +134,7 @@ TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
     ui->AdvStringGrid3->viewport()->installEventFilter(this);
     ui->ne_reqamt->installEventFilter(this);
     ui->ne_reqamt->hide();
+    kit::SetMask(ui->me_sendat, kit::Mask::Date);
     for (QWidget* b : {ui->bbt_print, ui->bbt_insert, ui->bbt_delete, ui->bbt_insert2, ui->bbt_delete2})
         b->setEnabled(false);
     kit::OnFirstShow(this, [this] { FormShow(); });

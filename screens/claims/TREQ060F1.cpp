@@ -7,6 +7,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/Masks.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
@@ -231,6 +232,8 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
     const auto pickerInto = [this](QDateEdit* d, QLineEdit* e) {
         connect(d, &QDateEdit::dateChanged, this, [e](const QDate& day) { e->setText(req060Ymd(day)); });
     };
+    for (QLineEdit* e : {ui->me_recdat, ui->me_clodat, ui->me_recdt6, ui->me_recdt7})
+        kit::SetMask(e, kit::Mask::Date);
     pickerInto(ui->dtp_recdat, ui->me_recdat);
     pickerInto(ui->dtp_clodat, ui->me_clodat);
     pickerInto(ui->dtp_recdt6, ui->me_recdt6);

@@ -135,6 +135,7 @@ TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
     qvs::LimitToColumns(IMPATBAT, {ui->ed_patnme, ui->ed_patnum, ui->ed_insuno, ui->ed_telno1, ui->ed_telno2,
                                    ui->ed_telno3, ui->ed_telno4, ui->ed_addrs2, ui->ed_email, ui->ed_empnum,
                                    ui->ed_deptnm, ui->ed_prognm, ui->ed_class2, ui->ed_class3});
+    qvs::LimitToColumn(IMPATBAT, "ADDRS1", ui->pn_addrs1);
     setAttribute(Qt::WA_DeleteOnClose);
     jobtyp_ = kit::NumberedRadios(ui->rg_jobtyp, 0);
     pocket_ = kit::NumberedRadios(ui->rg_pocket, 1);
@@ -228,7 +229,8 @@ bool TIMA050F1::eventFilter(QObject* watched, QEvent* e)
     const std::pair<QObject*, QLineEdit*> moves[] = {
         {ui->ed_patnme, ui->me_resno},  {ui->me_resno, ui->me_bitdat},  {ui->me_resno2, ui->me_bitdat},
         {ui->ed_patnum, ui->me_bitdat}, {ui->me_bitdat, ui->ed_insuno}, {ui->ed_insuno, ui->ed_telno1},
-        {ui->ed_telno1, ui->ed_telno2}, {ui->ed_telno2, ui->me_zipcod}, {ui->ed_addrs2, ui->ed_email},
+        {ui->ed_telno1, ui->ed_telno2}, {ui->ed_telno2, ui->me_zipcod}, {ui->pn_addrs1, ui->ed_addrs2},
+        {ui->ed_addrs2, ui->ed_email},
         {ui->ed_email, ui->ed_custcd},  {ui->ed_empnum, ui->ed_deptnm}, {ui->ed_deptnm, ui->ed_jikjcd},
         {ui->ed_prognm, ui->me_ipsadt}, {ui->me_ipsadt, ui->me_jnipdt}, {ui->me_jnipdt, ui->ed_telno3},
         {ui->ed_telno3, ui->ed_telno4}, {ui->ed_telno4, ui->ed_class2}, {ui->ed_class2, ui->ed_class3},
@@ -260,6 +262,7 @@ void TIMA050F1::refuse(const QString& text, QWidget* focus)
 void TIMA050F1::FormShow()
 {
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), ima050::IsAdministrator());
+    kit::TypeAddressWhileNoPostalCodes({ui->pn_addrs1});
     ClearGrid(ui->AdvStringGrid1);
     ClearGrid(ui->AdvStringGrid2);
     ClearEdits();
@@ -271,11 +274,11 @@ void TIMA050F1::FormShow()
 void TIMA050F1::ClearEdits()
 {
     for (QLineEdit* e : {ui->me_resno, ui->me_resno2, ui->ed_patnme, ui->ed_patnum, ui->me_bitdat, ui->ed_telno1,
-                         ui->ed_telno2, ui->ed_telno3, ui->ed_telno4, ui->me_zipcod, ui->ed_addrs2, ui->ed_email,
-                         ui->ed_custcd, ui->ed_empnum, ui->ed_deptnm, ui->ed_jikjcd, ui->ed_progcd, ui->ed_prognm,
-                         ui->me_ipsadt, ui->me_jnipdt})
+                         ui->ed_telno2, ui->ed_telno3, ui->ed_telno4, ui->me_zipcod, ui->pn_addrs1, ui->ed_addrs2,
+                         ui->ed_email, ui->ed_custcd, ui->ed_empnum, ui->ed_deptnm, ui->ed_jikjcd, ui->ed_progcd,
+                         ui->ed_prognm, ui->me_ipsadt, ui->me_jnipdt})
         e->clear();
-    for (QLabel* l : {ui->pn_addrs1, ui->pn_custnm, ui->pn_jikjnm})
+    for (QLabel* l : {ui->pn_custnm, ui->pn_jikjnm})
         l->clear();
 }
 
@@ -303,6 +306,12 @@ void TIMA050F1::bbt_cstClick()
 
 void TIMA050F1::bbt_zipcodClick()
 {
+    if (!ui->pn_addrs1->isReadOnly()) {
+        status(kit::TypeAddressText());
+        ui->pn_addrs1->setFocus();
+        ui->pn_addrs1->selectAll();
+        return;
+    }
     codeSearch(3, {}, nullptr, [this] {
         mst::SetDigits(ui->me_zipcod, G_RetCode);
         ui->pn_addrs1->setText(G_RetName);

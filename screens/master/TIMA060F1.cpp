@@ -577,7 +577,7 @@ void TIMA060F1::LookUpAddress(QLineEdit* zip, QLineEdit* address, QLineEdit* det
         return;
     }
     // No postal codes to search: the address is typed.
-    say(QStringLiteral("등록된 우편번호가 없어 주소를 직접 입력합니다."));
+    say(kit::TypeAddressText());
     ima060Focus(address);
 }
 

@@ -118,7 +118,7 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
     ui->setupUi(this);
     kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMUSERMT, {ui->ed_userid, ui->ed_usernm, ui->ed_liceno, ui->ed_licnme, ui->ed_insuno,
-                                   ui->ed_addrs2, ui->ed_telno1, ui->ed_telno2, ui->ed_email});
+                                   ui->pn_addrs1, ui->ed_addrs2, ui->ed_telno1, ui->ed_telno2, ui->ed_email});
     qvs::LimitToColumns(IMDEPTMT, {ui->ed_telsno, ui->ed_faxsno, ui->ed_woktim, ui->ed_noxtim});
     qvs::LimitToColumn(IMDEPTMT, "DEPTCD", ui->ed_dptcd2);
     qvs::LimitToColumn(IMDEPTMT, "DEPTNM", ui->ed_dptnm2);
@@ -154,7 +154,7 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
     mst::BindEntryOrder({ui->ed_dpt});
     mst::BindEntryOrder({ui->ed_userid, ui->ed_usernm, ui->me_resno, ui->ed_passwd, ui->ed_deptcd, ui->ed_liceno,
                          ui->ed_licnme, ui->me_bitdat, ui->ed_insuno, ui->ed_telno1, ui->ed_telno2, ui->me_zipcod,
-                         ui->ed_addrs2, ui->ed_email, ui->me_ipsadt, ui->me_jnipdt});
+                         ui->pn_addrs1, ui->ed_addrs2, ui->ed_email, ui->me_ipsadt, ui->me_jnipdt});
     ui->me_resno->installEventFilter(this);
 
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA130F1::bbt_SelectClick);
@@ -206,6 +206,7 @@ void TIMA130F1::FormShow()
     ClearGrid(ui->AdvStringGrid1);
     ClearGrid(ui->AdvStringGrid2);
     ClearGrid(ui->AdvStringGrid3);
+    kit::TypeAddressWhileNoPostalCodes({ui->pn_addrs1});
     ClearEdits();
     LoadLevels();
     ui->PageControl1->setCurrentIndex(ima130Users);
@@ -673,6 +674,12 @@ void TIMA130F1::bbt_deptcdClick()
 
 void TIMA130F1::bbt_zipcodClick()
 {
+    if (!ui->pn_addrs1->isReadOnly()) {
+        status(kit::TypeAddressText());
+        ui->pn_addrs1->setFocus();
+        ui->pn_addrs1->selectAll();
+        return;
+    }
     if (!searchCode(3, {}))
         return;
     mst::SetDigits(ui->me_zipcod, ReplaceChar(G_RetCode, QStringLiteral("-"), QString()));

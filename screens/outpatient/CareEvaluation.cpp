@@ -502,17 +502,22 @@ QString EshCode(const QString& systolicClass, const QString& diastolicClass, con
     return QLatin1String(table[top][high ? 0 : some ? 1 : 2]);
 }
 
-RiskClassNames ReadRiskClassNames(const QString& koshaCode, const QString& eshCode)
+RiskClassNames ReadRiskClassNames(OCSCODMTChart& chart, const QString& koshaCode, const QString& eshCode)
 {
     RiskClassNames n;
-    ROCSCODMT codes;
-    if (!koshaCode.isEmpty() && codes.SelectByKey(QStringLiteral("KOS"), koshaCode) > 0)
-        n.kosha = codes.DTLNME.text();
-    if (!eshCode.isEmpty() && codes.SelectByKey(QStringLiteral("EHS"), eshCode) > 0) {
-        n.esh = codes.DTLNME.text();
-        n.eshVerdict = codes.DTLCD2.text();
+    if (const auto* k = koshaCode.isEmpty() ? nullptr : chart.ByKey(QStringLiteral("KOS"), koshaCode))
+        n.kosha = k->DTLNME;
+    if (const auto* e = eshCode.isEmpty() ? nullptr : chart.ByKey(QStringLiteral("EHS"), eshCode)) {
+        n.esh = e->DTLNME;
+        n.eshVerdict = e->DTLCD2;
     }
     return n;
+}
+
+RiskClassNames ReadRiskClassNames(const QString& koshaCode, const QString& eshCode)
+{
+    OCSCODMTChart chart({QStringLiteral("KOS"), QStringLiteral("EHS")});
+    return ReadRiskClassNames(chart, koshaCode, eshCode);
 }
 
 Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
@@ -714,16 +719,16 @@ namespace vc080 {
 namespace {
 
 // VALUE1..VALUE5 of row 0 by the age band 20-39, 40-49, 50-59, 60-69, 70-79; 0 outside them.
-int vc080evalBandPoints(const ROCSCODMT& r, int age)
+int vc080evalBandPoints(const OCSCODMTChart::Line& r, int age)
 {
     if (age < 20 || age > 79)
         return 0;
-    const db::Field* const values[] = {&r.VALUE1, &r.VALUE2, &r.VALUE3, &r.VALUE4, &r.VALUE5};
+    const QString* const values[] = {&r.VALUE1, &r.VALUE2, &r.VALUE3, &r.VALUE4, &r.VALUE5};
     const int band = age < 40 ? 0 : (age - 30) / 10;
-    return values[band]->at(0).trimmed().toInt();
+    return values[band]->trimmed().toInt();
 }
 
-int vc080evalPoints(const db::Field& f) { return f.at(0).trimmed().toInt(); }
+int vc080evalPoints(const QString& f) { return f.trimmed().toInt(); }
 
 QString vc080evalNumber(double v) { return rlt011::NumberText(v); }
 
@@ -738,48 +743,55 @@ QString CappedPoints(const QString& sex, int total)
     return QString::number(total);
 }
 
-TenYearRisk CalcTenYearRisk(const QString& sex, int age, double tc, double hdl, double sbp, bool treated, bool smoker)
+TenYearRisk CalcTenYearRisk(OCSCODMTChart& chart, const QString& sex, int age, double tc, double hdl, double sbp,
+                            bool treated, bool smoker)
 {
     TenYearRisk t;
     // The first row of a group whose range holds the value.
-    const auto range = [&](ROCSCODMT& r, const char* group, const QString& value) {
-        return r.ListByValueRange(QLatin1String(group), sex, value, {}) > 0;
+    const auto range = [&](const char* group, const QString& value) {
+        return chart.FirstInRange(QLatin1String(group), sex, value);
     };
-    if (ROCSCODMT r; range(r, "BBA", QString::number(age))) {
-        t.points += vc080evalPoints(r.VALUE1);
+    if (const auto* r = range("BBA", QString::number(age))) {
+        t.points += vc080evalPoints(r->VALUE1);
         t.age = QString::number(age);
     }
-    if (ROCSCODMT r; tc != 0 && range(r, "BBT", vc080evalNumber(tc)))
-        t.points += vc080evalBandPoints(r, age);
-    if (ROCSCODMT r; hdl != 0 && range(r, "BBH", vc080evalNumber(hdl)))
-        t.points += vc080evalPoints(r.VALUE1);
-    if (ROCSCODMT r; sbp != 0 && range(r, "BBP", vc080evalNumber(sbp)))
-        t.points += vc080evalPoints(treated ? r.VALUE2 : r.VALUE1);
-    if (ROCSCODMT r; r.ListByBoundValue(QStringLiteral("BBS"), sex, smoker ? QStringLiteral("Y") : QStringLiteral("N"),
-                                        QStringLiteral("CD2")) > 0)
-        t.points += vc080evalBandPoints(r, age);
+    if (const auto* r = tc != 0 ? range("BBT", vc080evalNumber(tc)) : nullptr)
+        t.points += vc080evalBandPoints(*r, age);
+    if (const auto* r = hdl != 0 ? range("BBH", vc080evalNumber(hdl)) : nullptr)
+        t.points += vc080evalPoints(r->VALUE1);
+    if (const auto* r = sbp != 0 ? range("BBP", vc080evalNumber(sbp)) : nullptr)
+        t.points += vc080evalPoints(treated ? r->VALUE2 : r->VALUE1);
+    if (const auto* r = chart.FirstWithBound(QStringLiteral("BBS"), sex, smoker ? QStringLiteral("Y") : QStringLiteral("N"),
+                                             QStringLiteral("CD2")))
+        t.points += vc080evalBandPoints(*r, age);
     int lowest = 0;
-    if (ROCSCODMT r; range(r, "LOW", QString::number(age))) {
-        lowest = vc080evalPoints(r.VALUE1);
+    if (const auto* r = range("LOW", QString::number(age))) {
+        lowest = vc080evalPoints(r->VALUE1);
         t.chartLowest = lowest;
-        t.chartLow = vc080evalPoints(r.VALUE2);
-        t.appropriate = r.VALUE2.at(0).trimmed() + u'%';
-        t.optimal = r.VALUE1.at(0).trimmed() + u'%';
+        t.chartLow = vc080evalPoints(r->VALUE2);
+        t.appropriate = r->VALUE2.trimmed() + u'%';
+        t.optimal = r->VALUE1.trimmed() + u'%';
     }
     t.capped = CappedPoints(sex, t.points);
     t.chartRisk = lowest;
-    ROCSCODMT z;
-    if (z.ListByBoundValue(QStringLiteral("BBZ"), sex, t.capped, QStringLiteral("CD3")) > 0) {
-        const int risk = z.VALUE1.at(0).trimmed().toInt() + lowest;
+    if (const auto* z = chart.FirstWithBound(QStringLiteral("BBZ"), sex, t.capped, QStringLiteral("CD3"))) {
+        const int risk = z->VALUE1.trimmed().toInt() + lowest;
         t.chartRisk = risk;
         t.value = QString::number(risk);
-        t.riskText = z.DTLCD2.at(0).trimmed() + t.value + u'%';
+        t.riskText = z->DTLCD2.trimmed() + t.value + u'%';
     } else {
         t.appropriate = QStringLiteral("0%");
         t.riskText = QStringLiteral("<1%");
         t.optimal = QStringLiteral("0%");
     }
     return t;
+}
+
+TenYearRisk CalcTenYearRisk(const QString& sex, int age, double tc, double hdl, double sbp, bool treated, bool smoker)
+{
+    OCSCODMTChart chart({QStringLiteral("BBA"), QStringLiteral("BBT"), QStringLiteral("BBH"), QStringLiteral("BBP"),
+                         QStringLiteral("BBS"), QStringLiteral("LOW"), QStringLiteral("BBZ")});
+    return CalcTenYearRisk(chart, sex, age, tc, hdl, sbp, treated, smoker);
 }
 
 }  // namespace vc080
@@ -822,24 +834,23 @@ std::array<bool, 7> AdviceBoxes(const AdviceInput& in)
 
 namespace vc080 {
 
-Appraisal Appraise(const AppraisalInput& in)
+Appraisal Appraise(OCSCODMTChart& chart, const AppraisalInput& in)
 {
     Appraisal a;
     static const char* const groups[4] = {"HRA", "HRB", "HRC", "HRD"};
     double sums[4] = {0, 0, 0, 0};
     // One factor of one group: a band or a value look-up, the first row's risk by age minus its reference.
     const auto look = [&](int g, const char* factor, const QString& input, bool band, const char* panel) {
-        ROCSCODMT r;
         const QString group = QLatin1String(groups[g]), type = QLatin1String(factor);
-        const int n = band ? r.ListByValueRange(group, type, input, {})
-                           : r.ListByBoundValue(group, type, input, QStringLiteral("CD2"));
-        if (n <= 0)
+        const OCSCODMTChart::Line* r = band ? chart.FirstInRange(group, type, input)
+                                            : chart.FirstWithBound(group, type, input, QStringLiteral("CD2"));
+        if (!r)
             return;
-        const auto risk = rlt011::Number((in.age >= 66 ? r.VALUE1 : r.VALUE2).at(0).trimmed());
-        const auto reference = rlt011::Number(r.VALUE3.at(0).trimmed());
-        const auto other = rlt011::Number((in.age >= 66 ? r.VALUE2 : r.VALUE1).at(0).trimmed());
+        const auto risk = rlt011::Number((in.age >= 66 ? r->VALUE1 : r->VALUE2).trimmed());
+        const auto reference = rlt011::Number(r->VALUE3.trimmed());
+        const auto other = rlt011::Number((in.age >= 66 ? r->VALUE2 : r->VALUE1).trimmed());
         if (!risk || !reference || !other) {
-            a.faults << group + u'/' + type + u'/' + r.DTLCOD.at(0).trimmed();
+            a.faults << group + u'/' + type + u'/' + r->DTLCOD.trimmed();
             return;
         }
         a.panels.insert(QLatin1String(panel), rlt011::NumberText(*risk));
@@ -891,6 +902,17 @@ Appraisal Appraise(const AppraisalInput& in)
     for (int g = 0; g < 4; ++g)
         a.totals[size_t(g)] = QString::number(1 + sums[g], 'g', 15);
     return a;
+}
+
+Appraisal Appraise(const AppraisalInput& in)
+{
+    OCSCODMTChart chart({QStringLiteral("HRA"), QStringLiteral("HRB"), QStringLiteral("HRC"), QStringLiteral("HRD")});
+    return Appraise(chart, in);
+}
+
+QStringList CareChartGroups()
+{
+    return {"KOS", "EHS", "BBA", "BBT", "BBH", "BBP", "BBS", "LOW", "BBZ", "HRA", "HRB", "HRC", "HRD"};
 }
 
 }  // namespace vc080

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <optional>
 
+class OCSCODMTChart;
+
 namespace vc080 {
 
 // Lines and captions by the name of the control that shows them.
@@ -123,8 +125,13 @@ QString EshCode(const QString& systolicClass, const QString& diastolicClass, con
 struct RiskClassNames {
     QString kosha, esh, eshVerdict;  // DTLNME of "KOS", DTLNME and DTLCD2 of "EHS"; empty without a row
 };
-// Reads the two classes' rows of the outpatient code table.
+// The two classes' rows of the outpatient code chart (OCSCODMT), from `chart` or
+// read in one statement.
+RiskClassNames ReadRiskClassNames(OCSCODMTChart& chart, const QString& koshaCode, const QString& eshCode);
 RiskClassNames ReadRiskClassNames(const QString& koshaCode, const QString& eshCode);
+// The chart groups the class names, the ten-year risk and the appraisal look up,
+// for a chart of a run read once.
+QStringList CareChartGroups();
 
 // The evaluation of a loaded visit as the evaluation tab shows it.
 struct Evaluation {
@@ -177,7 +184,9 @@ struct TenYearRisk {
 };
 // The points of the age, cholesterol, HDL, systolic pressure (treated or not)
 // and smoking tables and the risk they give; a value left at 0 (no result) adds
-// no points. Reads one statement per table.
+// no points. The tables from `chart`, or read in one statement.
+TenYearRisk CalcTenYearRisk(OCSCODMTChart& chart, const QString& sex, int age, double tc, double hdl, double sbp,
+                            bool treated, bool smoker);
 TenYearRisk CalcTenYearRisk(const QString& sex, int age, double tc, double hdl, double sbp, bool treated, bool smoker);
 
 }  // namespace vc080
@@ -232,7 +241,9 @@ struct Appraisal {
     std::array<QString, 4> totals;   // cerebrovascular, ischaemic heart, hypertensive, diabetes: 1 + the sum
     QStringList faults;              // risk rows whose values are no numbers
 };
-// Looks every factor up in its group (one statement each) in the order of the load.
+// Looks every factor up in its group in the order of the load: the four groups from
+// `chart`, or read in one statement.
+Appraisal Appraise(OCSCODMTChart& chart, const AppraisalInput& in);
 Appraisal Appraise(const AppraisalInput& in);
 
 }  // namespace vc080

@@ -6,8 +6,12 @@
 #include "records/clinical/RIMORESLT.h"
 #include "records/clinical/RIMPOL00T.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/master/ROCSCODMT.h"
 #include "screens/results/TRLT011F1Rules.h"
 #include <QDate>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <optional>
 
 namespace vc080 {
@@ -209,7 +213,7 @@ JudgeClasses ClassifyJudgement(const JudgeInput& in, const RiskCounts& c)
     return j;
 }
 
-IMORESLTRow Judge(const JudgeInput& in, QStringList& faults)
+IMORESLTRow Judge(OCSCODMTChart& chart, const JudgeInput& in, QStringList& faults)
 {
     const RiskCounts c = JudgeCounts(in);
     const JudgeClasses j = ClassifyJudgement(in, c);
@@ -221,13 +225,13 @@ IMORESLTRow Judge(const JudgeInput& in, QStringList& faults)
     row.RSLT42 = j.stored.RSLT42;
     row.RSLT43 = j.stored.RSLT43;
     row.RSLT44 = j.stored.RSLT44;
-    const RiskClassNames names = ReadRiskClassNames(j.koshaCode, j.eshCode);
+    const RiskClassNames names = ReadRiskClassNames(chart, j.koshaCode, j.eshCode);
     row.RSLT51 = QString(names.kosha).remove(u' ');
     row.RSLT71 = QString(names.esh).remove(u' ');
 
     const ResultValues& r = in.results;
     const auto number = [](const QString& t) { return vc080judgeValue(t).value_or(0); };
-    row.RSLT61 = CalcTenYearRisk(in.sex, in.age, number(r.totalCholesterol), number(r.hdl), number(r.systolic),
+    row.RSLT61 = CalcTenYearRisk(chart, in.sex, in.age, number(r.totalCholesterol), number(r.hdl), number(r.systolic),
                                  vc080judgeAt(in.QUE011, 3), in.smoking == 2)
                      .value;
 
@@ -249,7 +253,7 @@ IMORESLTRow Judge(const JudgeInput& in, QStringList& faults)
     a.activityScore = in.activityScore;
     a.drinkingDays = in.drinkingDays;
     a.glasses = in.glasses;
-    const Appraisal appraisal = Appraise(a);
+    const Appraisal appraisal = Appraise(chart, a);
     faults << appraisal.faults;
     row.RSLT81 = appraisal.totals[0];
     row.RSLT82 = appraisal.totals[1];
@@ -305,60 +309,129 @@ bool vc080judgeSexAge(const CareVisit& v, JudgeInput& in)
     }
 }
 
+// A visit day as one text, for the sets of a run.
+QString vc080judgeDayKey(const VisitDay& d)
+{
+    return QStringList{d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT}.join(u'\x1f');
+}
+
 }  // namespace
 
 JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const QString&)>& progress)
 {
     JudgeRun run;
     const int total = int(rows.size());
-    for (int i = 0; i < total; ++i) {
-        const ListRow& l = rows[i];
-        if (l.PATNUM.trimmed().isEmpty())
-            continue;
-        const CareVisit v{l.PATNUM.trimmed(), l.EXMDAT.trimmed(), l.EXMSBK.trimmed(), l.EXMTYP.trimmed(),
-                          l.EXMKND.trimmed(), l.EXMSEQ.trimmed(), l.ORDDAT.trimmed(), l.RESNO.trimmed()};
-        const VisitDay key(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
-        const QString who = l.PATNME.trimmed() + u'(' + v.PATNUM + QStringLiteral(") ") + YmdToDashed(v.ORDDAT);
-        JudgeInput in;
-        QStringList faults;
-        if (!vc080judgeSexAge(v, in))
-            faults << QStringLiteral("주민등록번호");
-        RIMPOL00T questionnaire;
-        const bool has = questionnaire.SelectByKey(key) > 0;
-        const IMPOL00TRow answers = has ? questionnaire.row() : IMPOL00TRow{};
-        JudgeAnswersOf(has ? &answers : nullptr, in, faults);
-        if (!faults.isEmpty()) {
-            run.skipped << who + QStringLiteral(": ") + faults.join(QStringLiteral(", "));
-            continue;
+    OCSCODMTChart chart(CareChartGroups());
+    // The visits that have an outpatient and an onset-risk row, as read and as written
+    // in this run (a visit listed twice finds its own rows).
+    QSet<QString> outpatient, assessed;
+    // The listed visits in blocks, each block's rows read in a few statements.
+    for (int from = 0; from < total; from += kKeyRowsPerStatement) {
+        const int to = std::min(total, from + kKeyRowsPerStatement);
+        struct Listed {
+            CareVisit v;
+            VisitDay key;
+            QString day;
+            QString who;
+            JudgeInput in;
+            QStringList faults;
+        };
+        std::vector<Listed> block;
+        std::vector<VisitDay> days;
+        QSet<QString> seen;
+        for (int i = from; i < to; ++i) {
+            const ListRow& l = rows[i];
+            Listed b;
+            if (!l.PATNUM.trimmed().isEmpty()) {
+                b.v = CareVisit{l.PATNUM.trimmed(), l.EXMDAT.trimmed(), l.EXMSBK.trimmed(), l.EXMTYP.trimmed(),
+                                l.EXMKND.trimmed(), l.EXMSEQ.trimmed(), l.ORDDAT.trimmed(), l.RESNO.trimmed()};
+                b.key = VisitDay(b.v.PATNUM, b.v.EXMDAT, b.v.EXMSBK, b.v.EXMTYP, b.v.EXMKND, b.v.EXMSEQ, b.v.ORDDAT);
+                b.day = vc080judgeDayKey(b.key);
+                b.who = l.PATNME.trimmed() + u'(' + b.v.PATNUM + QStringLiteral(") ") + YmdToDashed(b.v.ORDDAT);
+                if (!seen.contains(b.day)) {
+                    seen.insert(b.day);
+                    days.push_back(b.key);
+                }
+            }
+            block.push_back(std::move(b));
         }
-        RIMEXAMMT items;
-        const int n = items.ListEntryResultsBySlip(key, {}, {}, {});
-        QList<JudgeResult> results;
-        for (int k = 0; k < n; ++k)
-            results << JudgeResult{items.EXMCOD.at(k), items.SLIPCD.at(k), items.PROTYP.at(k), items.RESLT1.at(k)};
-        in.results = JudgeResultsOf(results);
-        QStringList tableFaults;
-        IMORESLTRow row = Judge(in, tableFaults);
-        row.PATNUM = v.PATNUM;
-        row.EXMDAT = v.EXMDAT;
-        row.EXMSBK = v.EXMSBK;
-        row.EXMTYP = v.EXMTYP;
-        row.EXMKND = v.EXMKND;
-        row.EXMSEQ = v.EXMSEQ;
-        row.ORDDAT = v.ORDDAT;
+        if (days.empty())
+            continue;
+        // The health questionnaires decide which visits can be judged.
+        QHash<QString, IMPOL00TRow> answers;
         {
-            db::TransactionScope tx;
-            if (RIMOBBQMT().SelectByKey(key) == -1)
-                RIMOBBQMT().Insert(DefaultOutpatientRow(v, in.activityScore));
-            if (RIMORESLT().SelectByKey(key) >= 1)
-                RIMORESLT().Update(row);
-            else
-                RIMORESLT().Insert(row);
-            tx.commit();
+            RIMPOL00T questionnaires;
+            const int n = questionnaires.ListOfVisits(days);
+            for (int k = 0; k < n; ++k) {
+                const IMPOL00TRow row = questionnaires.row(k);
+                answers.insert(vc080judgeDayKey(VisitDay::of(row)), row);
+            }
         }
-        ++run.judged;
-        if (progress)
-            progress(JudgeProgress(total, i + 1, l.PATNME.trimmed(), v.PATNUM, v.ORDDAT));
+        std::vector<VisitDay> judged;
+        QSet<QString> judgedSeen;
+        for (Listed& b : block) {
+            if (b.day.isEmpty())
+                continue;
+            if (!vc080judgeSexAge(b.v, b.in))
+                b.faults << QStringLiteral("주민등록번호");
+            const auto a = answers.constFind(b.day);
+            JudgeAnswersOf(a == answers.constEnd() ? nullptr : &*a, b.in, b.faults);
+            if (b.faults.isEmpty() && !judgedSeen.contains(b.day)) {
+                judgedSeen.insert(b.day);
+                judged.push_back(b.key);
+            }
+        }
+        // The results of the visits to judge and the rows they have.
+        QHash<QString, QList<JudgeResult>> results;
+        if (!judged.empty()) {
+            RIMEXAMMT items;
+            const int n = items.ListEntryResultsOfVisits(judged);
+            for (int k = 0; k < n; ++k)
+                results[vc080judgeDayKey(VisitDay(items.PATNUM.at(k), items.EXMDAT.at(k), items.EXMSBK.at(k),
+                                                  items.EXMTYP.at(k), items.EXMKND.at(k), items.EXMSEQ.at(k),
+                                                  items.ORDDAT.at(k)))]
+                    << JudgeResult{items.EXMCOD.at(k), items.SLIPCD.at(k), items.PROTYP.at(k), items.RESLT1.at(k)};
+            RIMOBBQMT outpatientRows;
+            for (int k = 0, m = outpatientRows.ListKeysOfVisits(judged); k < m; ++k)
+                outpatient.insert(vc080judgeDayKey(VisitDay::of(outpatientRows.row(k))));
+            RIMORESLT resultRows;
+            for (int k = 0, m = resultRows.ListKeysOfVisits(judged); k < m; ++k)
+                assessed.insert(vc080judgeDayKey(VisitDay::of(resultRows.row(k))));
+        }
+        for (int i = from; i < to; ++i) {
+            Listed& b = block[size_t(i - from)];
+            if (b.day.isEmpty())
+                continue;
+            if (!b.faults.isEmpty()) {
+                run.skipped << b.who + QStringLiteral(": ") + b.faults.join(QStringLiteral(", "));
+                continue;
+            }
+            b.in.results = JudgeResultsOf(results.value(b.day));
+            QStringList tableFaults;
+            IMORESLTRow row = Judge(chart, b.in, tableFaults);
+            row.PATNUM = b.v.PATNUM;
+            row.EXMDAT = b.v.EXMDAT;
+            row.EXMSBK = b.v.EXMSBK;
+            row.EXMTYP = b.v.EXMTYP;
+            row.EXMKND = b.v.EXMKND;
+            row.EXMSEQ = b.v.EXMSEQ;
+            row.ORDDAT = b.v.ORDDAT;
+            {
+                db::TransactionScope tx;
+                if (!outpatient.contains(b.day))
+                    RIMOBBQMT().Insert(DefaultOutpatientRow(b.v, b.in.activityScore));
+                if (assessed.contains(b.day))
+                    RIMORESLT().Update(row);
+                else
+                    RIMORESLT().Insert(row);
+                tx.commit();
+            }
+            outpatient.insert(b.day);
+            assessed.insert(b.day);
+            ++run.judged;
+            if (progress)
+                progress(JudgeProgress(total, i + 1, rows[i].PATNME.trimmed(), b.v.PATNUM, b.v.ORDDAT));
+        }
     }
     return run;
 }

@@ -51,9 +51,9 @@ struct JudgeClasses {
 JudgeClasses ClassifyJudgement(const JudgeInput& in, const RiskCounts& c);
 
 // The fourteen values of the onset-risk row; the class names, the appraisal and
-// the ten-year risk read the code table. Rows of the appraisal whose values are
-// no numbers are named in `faults`.
-IMORESLTRow Judge(const JudgeInput& in, QStringList& faults);
+// the ten-year risk look the code chart up (CareChartGroups). Rows of the appraisal
+// whose values are no numbers are named in `faults`.
+IMORESLTRow Judge(OCSCODMTChart& chart, const JudgeInput& in, QStringList& faults);
 
 // The outpatient row a judged visit gets when it has none.
 IMOBBQMTRow DefaultOutpatientRow(const CareVisit& v, int activityScore);
@@ -67,7 +67,9 @@ struct JudgeRun {
 };
 // Judges every listed visit with an examinee number; each visit's writes are one
 // transaction, and nothing is written for a visit that cannot be judged.
-// `progress` gets each judged row's line.
+// `progress` gets each judged row's line. The code chart is read once a run; the
+// questionnaires, results and existing rows of up to kKeyRowsPerStatement listed
+// visits at once, so that a visit sends its writes alone.
 JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const QString&)>& progress = {});
 // The closing line of a run.
 QString JudgeSummary(const JudgeRun& run);

@@ -949,7 +949,7 @@ void TQVC080F1::bbt_insertClick()
         SaveCareVisit(visit_, s);
     }
     AdvStringGrid1Click();
-    ui->StatusBar1->showMessage(QStringLiteral("▶ IMOBBQMT INSERT COMPLETE!..."));
+    ui->StatusBar1->showMessage(ui->pn_patnme->text() + u'(' + visit_.PATNUM + QStringLiteral(") 자료가 저장 되었습니다."));
 }
 
 void TQVC080F1::bbt_deleteClick()
@@ -964,7 +964,7 @@ void TQVC080F1::bbt_deleteClick()
         DeleteCareVisit(visit_);
     }
     AdvStringGrid1Click();
-    ui->StatusBar1->showMessage(QStringLiteral("▶ IMOBBQMT DELETE COMPLETE!..."));
+    ui->StatusBar1->showMessage(ui->pn_patnme->text() + u'(' + visit_.PATNUM + QStringLiteral(") 자료가 삭제 되었습니다."));
 }
 
 // ---- Automatic judgement ----

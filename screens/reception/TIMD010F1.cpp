@@ -52,6 +52,8 @@ static QPointer<TIMD010F1> g_desk;
 static const qvs::ScreenRegistrar reg("IMD010F1", [](QWidget* parent) { return new TIMD010F1(parent); });
 
 static QString deskDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+// The first payment day of the 수납현황 tab: three years before the examination date.
+static QString deskHistoryFrom(const QDate& orddat) { return deskDate(orddat.addDays(-1095)); }
 static double deskNumber(const QString& t)
 {
     bool ok = false;
@@ -316,6 +318,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             CurExmknd = v.day.EXMKND;
             CurExmseq = v.day.EXMSEQ;
             CurOrddat = v.day.ORDDAT;
+            HistoryFrom = deskHistoryFrom(QDate::fromString(CurOrddat, QStringLiteral("yyyyMMdd")));
             const QString resno = v.RESNO;
             ui->ed_patnum->setText(CurPatnum);
             ui->pn_patnme->setText(t->item(row, ReservedName) ? t->item(row, ReservedName)->text() : QString());
@@ -955,7 +958,7 @@ void TIMD010F1::bbt_SelectClick()
     CurExmsbk.clear();
     CurExmknd.clear();
     CurExmseq.clear();
-    HistoryFrom = deskDate(ui->dtp_orddat->date().addDays(-1095));
+    HistoryFrom = deskHistoryFrom(ui->dtp_orddat->date());
     const QDate sel = ui->dtp_seldat->date();
     const bool reservedOnly = ui->cbx_seltyp->isChecked();
     const QString from = deskDate(reservedOnly ? sel.addDays(-365) : sel), to = deskDate(sel);

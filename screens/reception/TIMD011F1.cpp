@@ -87,6 +87,7 @@ TIMD011F1::TIMD011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD011F1)
     qvs::LimitToColumns(IMPATBAT, {ui->ed_patnme, ui->ed_insuno, ui->ed_telno1, ui->ed_telno2, ui->ed_telno3,
                                    ui->ed_telno4, ui->ed_addrs2, ui->ed_email, ui->ed_empnum, ui->ed_deptnm,
                                    ui->ed_prognm, ui->ed_class2, ui->ed_class3});
+    qvs::LimitToColumn(IMPATBAT, "ADDRS1", ui->pn_addrs1);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->me_resno->setMaxLength(14);
     ui->ed_insuno->setMaxLength(11);
@@ -113,8 +114,11 @@ TIMD011F1::TIMD011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD011F1)
         ui->pn_age->clear();
         ClearFields();
     });
-    // A code's name belongs to the code: changing the code empties it.
+    // A code's name belongs to the code: changing the code empties it. A typed
+    // address (no postal codes loaded) is the clerk's own and stays.
     connect(ui->me_zipcod, &QLineEdit::textChanged, this, [this] {
+        if (!ui->pn_addrs1->isReadOnly())
+            return;
         ui->pn_addrs1->clear();
         ui->ed_addrs2->clear();
     });
@@ -139,6 +143,7 @@ void TIMD011F1::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
+    kit::TypeAddressWhileNoPostalCodes({ui->pn_addrs1});
     ClearFields();
     LoadCombos();
     if (!ui->pn_res->text().isEmpty())
@@ -324,6 +329,12 @@ void TIMD011F1::codeSearch(int kind, const QString& code1, QLineEdit* code, cons
 
 void TIMD011F1::bbt_zipClick()
 {
+    if (!ui->pn_addrs1->isReadOnly()) {
+        ui->StatusBar1->showMessage(kit::TypeAddressText());
+        ui->pn_addrs1->setFocus();
+        ui->pn_addrs1->selectAll();
+        return;
+    }
     codeSearch(3, {}, nullptr, [this] {
         ui->me_zipcod->setText(G_RetCode);
         ui->pn_addrs1->setText(G_RetName);

@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Masks.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
@@ -175,10 +176,9 @@ QWidget* OrganTab::dateEdit(const QString& edit, const QString& picker, const QS
     row->setSpacing(0);
     auto* e = new QLineEdit(holder);
     e->setObjectName(edit);
-    e->setInputMask(QStringLiteral("9999-99-99;_"));
-    e->setMaxLength(10);
     e->setFixedWidth(84);
     e->installEventFilter(this);
+    kit::SetMask(e, kit::Mask::Date);  // after the tab's filter: Enter with a date that does not exist goes no further
     // The picker: a drop-down button with a calendar beside the edit.
     auto* d = new QToolButton(holder);
     d->setObjectName(picker);

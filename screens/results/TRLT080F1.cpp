@@ -2,6 +2,7 @@
 #include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/Masks.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TRLT080F1.h"
 
@@ -37,10 +38,8 @@ QLineEdit* labField(QWidget* viewport, const char* name, bool date)
 {
     auto* e = new QLineEdit(viewport);
     e->setObjectName(QLatin1String(name));
-    if (date) {
-        e->setInputMask(QStringLiteral("9999-99-99;_"));
-        e->setMaxLength(10);
-    }
+    if (date)
+        kit::SetMask(e, kit::Mask::Date);
     e->hide();
     return e;
 }
@@ -322,6 +321,9 @@ bool TRLT080F1::eventFilter(QObject* o, QEvent* e)
             const int row = std::max(grid_->currentRow(), 1);
             const int next = key == Qt::Key_Up ? row - 1 : row + 1;
             if (next < 1 || next >= grid_->rowCount())
+                return true;
+            // A typed date that does not exist stays off the grid, as with Enter.
+            if (!kit::TakeTypedDate(ed_acpdat) || !kit::TakeTypedDate(ed_meddat))
                 return true;
             // Moving on commits the field as Enter does, the corrected result included.
             CommitFields(row);

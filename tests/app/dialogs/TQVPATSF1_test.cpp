@@ -137,7 +137,7 @@ TEST_P(ExamineeSearch, AFailedSecondSearchKeepsTheRowsAndSaysSo)
     }});
     TQVPATSF1::Lookup("홍길");
     EXPECT_EQ(rows, 3);
-    EXPECT_EQ(status, "No Selected Data");
+    EXPECT_EQ(status, "등록된 자료가 없습니다.");
     EXPECT_EQ(G_RetCode, "");
 }
 

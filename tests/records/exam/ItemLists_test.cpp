@@ -353,4 +353,66 @@ TEST_P(ResultLists, FilledAndMissingResults)
     EXPECT_EQ(RIMEXAMMT().SelectMissingResults({kPat, "", "", "", "", "", ""}), 5);
 }
 
+TEST_P(ResultLists, EntryResultsOfSeveralVisitsAreEachVisitsOwnList)
+{
+    results();
+    // A second examinee the same day: a result of N1 entered twice, a row not in use,
+    // an item not entered on the result screens; the first examinee's next day.
+    const QString other = QStringLiteral("P0002"), next = QStringLiteral("20250311");
+    item("N2", {{"PATNUM", other}, {"RESLT1", "7"}});
+    item("N1", {{"PATNUM", other}, {"RESLT1", "11"}, {"PROTYP", "F"}});
+    item("W1", {{"PATNUM", other}, {"RSLTYP", "W"}, {"RESLT1", "+"}});
+    item("N1", {{"PATNUM", other}, {"RESLT1", "12"}});
+    item("X1", {{"PATNUM", other}, {"USETYP", "N"}});
+    item("T1", {{"PATNUM", other}, {"RSLTYP", "T"}});
+    item("N2", {{"ORDDAT", next}, {"RESLT1", "8"}});
+    const std::vector<VisitDay> days = {{VISIT},
+                                        {other, kDay, "1", "1", "01", "1", kDay},
+                                        {kPat, kDay, "1", "1", "01", "1", next},
+                                        {"P0003", kDay, "1", "1", "01", "1", kDay}};
+    const auto line = [](const RIMEXAMMT& r, int i, bool withKey) {
+        QStringList cells;
+        for (const db::Field* f : {&r.ORDNUM, &r.PROTYP, &r.EXMCOD, &r.SLIPCD, &r.RSLTYP, &r.RESLT1, &r.ADDTYP,
+                                   &r.REQCOD, &r.JUGTYP, &r.READTP, &r.KNDTYP, &r.EXMNME, &r.EXMAMT, &r.INSAMT,
+                                   &r.MALELP, &r.MALEHP, &r.FELELP, &r.FELEHP, &r.RSTUNT})
+            cells << f->at(i);
+        if (withKey)
+            cells.prepend(QStringList{r.PATNUM.at(i), r.EXMDAT.at(i), r.EXMSBK.at(i), r.EXMTYP.at(i), r.EXMKND.at(i),
+                                      r.EXMSEQ.at(i), r.ORDDAT.at(i)}
+                              .join(u'/'));
+        return cells.join(u'|');
+    };
+    RIMEXAMMT all;
+    const int n = all.ListEntryResultsOfVisits(days);
+    QStringList together;
+    for (int i = 0; i < n; ++i)
+        together << line(all, i, true);
+    QStringList oneByOne;
+    for (const VisitDay& d : days) {
+        RIMEXAMMT one;
+        const int m = one.ListEntryResultsBySlip(d, {}, {}, {});
+        QStringList rows;
+        for (int i = 0; i < m; ++i)
+            rows << QStringList{d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT}.join(u'/') + u'|' +
+                        line(one, i, false);
+        // Two rows of one item come in no order of their own there: by ORDNUM here.
+        const auto code = [](const QString& row) { return row.section(u'|', 3, 3); };
+        for (qsizetype from = 0; from < rows.size();) {
+            qsizetype to = from + 1;
+            while (to < rows.size() && code(rows[to]) == code(rows[from]))
+                ++to;
+            std::sort(rows.begin() + from, rows.begin() + to, [](const QString& a, const QString& b) {
+                return a.section(u'|', 1, 1).toInt() < b.section(u'|', 1, 1).toInt();
+            });
+            from = to;
+        }
+        oneByOne << rows;
+    }
+    EXPECT_EQ(together, oneByOne);
+    EXPECT_EQ(n, 3 + 4 + 1);
+    // The second examinee's N1 rows in the order they were entered.
+    EXPECT_EQ(all.RESLT1.list().mid(3, 4), QStringList({"+", "11", "12", "7"}));
+    EXPECT_EQ(RIMEXAMMT().ListEntryResultsOfVisits({}), -1);
+}
+
 QVS_BOTH_ENGINES(ResultLists);

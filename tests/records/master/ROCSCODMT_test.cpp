@@ -131,4 +131,83 @@ TEST_P(ValueRanges, FindingRulesTakeTheRangeOfTheSex)
     EXPECT_EQ(one.DTLNM2[0], "text2");
 }
 
+// A chart row as the lists give it, or "-" for none.
+static QString chartLine(const OCSCODMTChart::Line* l)
+{
+    if (!l)
+        return QStringLiteral("-");
+    return QStringList{l->DTLCOD, l->DTLTYP, l->DTLCD2, l->DTLCD3, l->VALUE1, l->VALUE2, l->VALUE3, l->VALUE4,
+                       l->VALUE5, l->DTLNME}
+        .join(u'|');
+}
+static QString firstListed(const ROCSCODMT& r, int n)
+{
+    if (n <= 0)
+        return QStringLiteral("-");
+    return QStringList{r.DTLCOD.text(), r.DTLTYP.text(), r.DTLCD2.text(), r.DTLCD3.text(), r.VALUE1.text(),
+                       r.VALUE2.text(), r.VALUE3.text(), r.VALUE4.text(), r.VALUE5.text(), r.DTLNME.text()}
+        .join(u'|');
+}
+
+TEST_P(ValueRanges, ChartReadOnceFindsTheRowsTheListsFindFirst)
+{
+    // Bounds of every spelling, codes whose text order is not their number order, a
+    // lower-case and a Hangul code, two types and a group beside.
+    const char* const ranges[][5] = {
+        {"C10", "1", "10", "19"},   {"C9", "1", "9", "100"},    {"c1", "1", "0", "1000"},  {"C2", "1", " 12 ", "12.5"},
+        {"C3", "1", "abc", "20"},   {"C4", "1", "", "20"},      {"C5", "1", "1e1", "+15"}, {"C6", "1", ".5", "5."},
+        {"C7", "1", "-5", "-1"},    {"C8", "2", "0", "1000"},   {"가01", "1", "0", "3"},   {"C11", "1", "1,000", "2,000"},
+        {"C12", "", "0", "5"},
+    };
+    for (const auto& r : ranges)
+        range("HRA", r[0], r[1], r[2], r[3], QStringLiteral("v-") + r[0]);
+    range("HRB", "C1", "1", "0", "1000", "other group");
+    // Bound look-ups: equal texts, blanks, an empty bound, ties of DTLCD2 ordered by code.
+    const char* const bounds[][5] = {
+        {"S1", "M", "5", "9"}, {"S2", "M", "5.0", "5"}, {"S3", "M", " 5", "10"}, {"S4", "M", "", "5"},
+        {"S5", "F", "5", "5"}, {"S0", "M", "5", ""},    {"S6", "M", "10", "5"},
+    };
+    for (const auto& b : bounds)
+        range("BBS", b[0], b[1], b[2], b[3], QStringLiteral("v-") + b[0]);
+    range("KOS", "K0001", "", "주의", "", "k1", "저 위험");
+    range("KOS", " ", "", "", "", "blank", "공백 코드");
+
+    const long long before = db::Databases::session("QVSOCSD").statementCount();
+    OCSCODMTChart chart({"HRA", "BBS", "KOS", "NON"});
+    for (const char* type : {"1", "2", ""})
+        for (const char* value : {"0", "0.5", "1", "3", "5", "9", "10", "12", "12.5", "15", "19", "50", "100", "-3",
+                                  " 15 ", "1000", "1001", "-1", ""}) {
+            ROCSCODMT r;
+            EXPECT_EQ(chartLine(chart.FirstInRange("HRA", type, value)),
+                      firstListed(r, r.ListByValueRange("HRA", type, value, {})))
+                << type << "/" << value;
+        }
+    for (const char* type : {"M", "F", ""})
+        for (const char* value : {"5", " 5", "5.0", "10", "9", "", "x"})
+            for (const char* selector : {"CD2", "CD3"}) {
+                ROCSCODMT r;
+                EXPECT_EQ(chartLine(chart.FirstWithBound("BBS", type, value, selector)),
+                          firstListed(r, r.ListByBoundValue("BBS", type, value, selector)))
+                    << type << "/" << value << "/" << selector;
+            }
+    for (const char* code : {"K0001", "K0002", " ", ""}) {
+        ROCSCODMT r;
+        const int n = r.SelectByKey("KOS", code);
+        EXPECT_EQ(chartLine(chart.ByKey("KOS", code)), firstListed(r, n)) << code;
+    }
+    EXPECT_EQ(chart.FirstInRange("NON", "", ""), nullptr);
+    EXPECT_THROW(chart.FirstInRange("HRA", "1", "twelve"), db::ConversionError);
+
+    // The chart read its groups in one statement; a group it was not given, and the
+    // blank code, in one each; the lists above sent one each.
+    const long long sent = db::Databases::session("QVSOCSD").statementCount() - before;
+    const long long lists = 3 * 19 + 3 * 7 * 2 + 4;
+    EXPECT_EQ(sent, lists + 1 + 1);
+    const long long again = db::Databases::session("QVSOCSD").statementCount();
+    ASSERT_NE(chart.FirstInRange("HRB", "1", "10"), nullptr);
+    EXPECT_EQ(chart.FirstInRange("HRB", "1", "10")->VALUE1, "other group");
+    EXPECT_EQ(chart.FirstWithBound("BBS", "M", "5", "CD2")->DTLCOD, "S0");
+    EXPECT_EQ(db::Databases::session("QVSOCSD").statementCount() - again, 1);
+}
+
 QVS_BOTH_ENGINES(ValueRanges);

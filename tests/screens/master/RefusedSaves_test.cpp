@@ -58,7 +58,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMOCODMT", "QVSITEMT", "IMPAKGDT", "IMOITEMT", "IMHCODMT", "IMOCODET", "IMJUDGAT",
-                "IMJUDGPT", "IMCUSTMT", "IMUSERMT", "IMDEPTMT", "QVUPDATE"};
+                "IMJUDGPT", "IMCUSTMT", "IMUSERMT", "IMDEPTMT", "QVUPDATE", "QVSZIPMT"};
     }
     void TearDown() override
     {

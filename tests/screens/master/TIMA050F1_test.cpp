@@ -3,6 +3,8 @@
 // refused while visits name them; bad entries refused with nothing written; the
 // number import applied and a bad file refused with its line; the examinee
 // script compared byte for byte and kept from everyone but the administrator.
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
@@ -97,7 +99,7 @@ TEST(TIMA050F1Rules, NumberFileIsCheckedWholeBeforeAnythingIsShown)
 
 class TIMA050F1Screen : public DbTest {
 protected:
-    QStringList tables() const override { return {"IMPATBAT", "IMOCODMT", "IMCUSTMT", "IMRESVMT"}; }
+    QStringList tables() const override { return {"IMPATBAT", "IMOCODMT", "IMCUSTMT", "IMRESVMT", "QVSZIPMT"}; }
     void SetUp() override
     {
         DbTest::SetUp();
@@ -413,6 +415,51 @@ TEST_P(TIMA050F1Screen, EditsStopAtTheirColumnsWidthAsTyped)
     click("bbt_insert");
     EXPECT_EQ(examineeValue("PATNME", "9001011234567"), QString(25, u'홍'));
     EXPECT_EQ(examineeValue("ADDRS2", "9001011234567"), cp949::leftBytes(pasted, 200).trimmed());
+}
+
+TEST_P(TIMA050F1Screen, TheAddressIsTypedWhileNoPostalCodesAreLoadedElseTheLookUpWritesIt)
+{
+    open();  // a new database: no postal code was ever loaded
+    listWorkplace("C0001");
+    type("홍길동", "9001011234567");
+    QLineEdit* address = edit("pn_addrs1");
+    EXPECT_FALSE(address->isReadOnly());
+    // "▼" has nothing to search: the address takes the focus, and the status line says why.
+    click("bbt_zipcod");
+    EXPECT_EQ(status(), kit::TypeAddressText());
+    EXPECT_EQ(s()->focusWidget(), address);
+    address->setText("서울 강남구 역삼동");
+    edit("me_zipcod")->setText("135080");
+    EXPECT_EQ(address->text(), "서울 강남구 역삼동");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(address, &enter);
+    EXPECT_EQ(s()->focusWidget(), edit("ed_addrs2"));
+    edit("ed_addrs2")->setText("12번지");
+    click("bbt_insert");
+    EXPECT_EQ(examineeValue("ZIPCOD || '|' || ADDRS1 || '|' || ADDRS2", "9001011234567"),
+              "135080|서울 강남구 역삼동|12번지");
+    listWorkplace("C0001");
+    chooseRow(1);
+    EXPECT_EQ(address->text(), "서울 강남구 역삼동");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+
+    // Postal codes loaded: the address only shows the look-up's choice.
+    put("QVSZIPMT", {{"ZIPCOD", "612020"}, {"SIDO", "부산"}, {"GUGUN", "해운대구"}, {"DONG", "우동"}});
+    open();
+    address = edit("pn_addrs1");
+    EXPECT_TRUE(address->isReadOnly());
+    drive::onNextModal([](QWidget* w) {
+        auto* search = qobject_cast<TQVSCOMF1*>(w);
+        ASSERT_TRUE(search);
+        drive::type(search, "ed_search", "우동");
+        search->bbt_SelectClick();
+        search->AdvStringGrid1->setCurrentCell(1, 0);
+        search->bbt_choiceClick();
+    });
+    click("bbt_zipcod");
+    EXPECT_EQ(edit("me_zipcod")->text(), "612-020");
+    EXPECT_EQ(address->text(), "부산 해운대구 우동");
+    EXPECT_EQ(s()->focusWidget(), edit("ed_addrs2"));
 }
 
 TEST_P(TIMA050F1Screen, DeleteIsRefusedWhileVisitsNameTheExaminee)

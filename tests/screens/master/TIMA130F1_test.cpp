@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "support/ScreenDriver.h"
 #include "app/dialogs/TQVSCOMF1.h"
+#include "app/kit/Search.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -66,7 +67,7 @@ void ima130OnModal(std::function<void(QDialog*)> act)
 // Users, departments and levels both the rule and the screen tests start from.
 class Ima130Base : public DbTest {
 protected:
-    QStringList tables() const override { return {"IMUSERMT", "IMDEPTMT", "IMOCODMT", "QVUPDATE"}; }
+    QStringList tables() const override { return {"IMUSERMT", "IMDEPTMT", "IMOCODMT", "QVUPDATE", "QVSZIPMT"}; }
 
     void SetUp() override
     {
@@ -403,7 +404,7 @@ TEST_P(TIMA130F1Test, LevelTwoSeesEveryTabAndTheUsersWhoseDepartmentExists)
     EXPECT_EQ(mst::Digits(edit("me_bitdat")), "19850101");
     EXPECT_EQ(edit("ed_passwd")->text(), "");
     EXPECT_EQ(panel("pn_deptnm")->text(), "검진센터");
-    EXPECT_EQ(panel("pn_addrs1")->text(), "서울 중구");
+    EXPECT_EQ(edit("pn_addrs1")->text(), "서울 중구");
     EXPECT_EQ(get<mst::CodeCombo>("cbx_userlv")->code(), "1");
     EXPECT_TRUE(get<QPushButton>("bbt_delete")->isEnabled());
 
@@ -556,6 +557,52 @@ TEST_P(TIMA130F1Test, TheHandlersWriteOnlyWhatTheLevelAllows)
         else
             EXPECT_EQ(column("QVSOCSD", "SELECT DEPTCD FROM IMDEPTMT"), QStringList{"D01"});
     }
+}
+
+TEST_P(TIMA130F1Test, TheAddressIsTypedWhileNoPostalCodesAreLoadedElseTheLookUpWritesIt)
+{
+    if (!ready())
+        return;
+    open("1", "A01");  // a new database: no postal code was ever loaded
+    click("bbt_Select");
+    ASSERT_TRUE(chooseRow("AdvStringGrid1", "S03"));
+    QLineEdit* address = edit("pn_addrs1");
+    EXPECT_FALSE(address->isReadOnly());
+    // "▼" has nothing to search: the address takes the focus, and the status line says why.
+    emit edit("me_zipcod")->returnPressed();
+    EXPECT_EQ(status(), kit::TypeAddressText());
+    EXPECT_EQ(s()->focusWidget(), address);
+    address->setText("부산 해운대구 우동");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(address, &enter);
+    EXPECT_EQ(s()->focusWidget(), edit("ed_addrs2"));
+    edit("ed_addrs2")->setText("12번지");
+    click("bbt_insert");
+    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(userValue("ZIPCOD || '|' || ADDRS1 || '|' || ADDRS2", "S03"), "123456|부산 해운대구 우동|12번지");
+
+    // Postal codes loaded: the address only shows the look-up's choice.
+    put("QVSZIPMT", {{"ZIPCOD", "100021"}, {"SIDO", "서울"}, {"GUGUN", "중구"}, {"DONG", "명동"}});
+    open("1", "A01");
+    click("bbt_Select");
+    ASSERT_TRUE(chooseRow("AdvStringGrid1", "S03"));
+    address = edit("pn_addrs1");
+    EXPECT_TRUE(address->isReadOnly());
+    EXPECT_EQ(address->text(), "부산 해운대구 우동");
+    ima130OnModal([](QDialog* d) {
+        auto* search = qobject_cast<TQVSCOMF1*>(d);
+        ASSERT_TRUE(search);
+        drive::type(search, "ed_search", "명동");
+        search->bbt_SelectClick();
+        search->AdvStringGrid1->setCurrentCell(1, 0);
+        search->bbt_choiceClick();
+        if (search->isVisible())
+            search->close();
+    });
+    click("bbt_zipcod");
+    EXPECT_EQ(mst::Digits(edit("me_zipcod")), "100021");
+    EXPECT_EQ(address->text(), "서울 중구 명동");
+    EXPECT_EQ(s()->focusWidget(), edit("ed_addrs2"));
 }
 
 TEST_P(TIMA130F1Test, APasswordSavedHereIsStoredAsItsHashAndLogsIn)

@@ -446,4 +446,90 @@ TEST_P(CareJudgeRun, WritesEachVisitsRowSkipsWhatCannotBeJudgedAndUpdatesOnASeco
     EXPECT_EQ(stored("P3"), p3);
 }
 
+TEST_P(CareJudgeRun, AListJudgedAtOnceWritesWhatEachVisitJudgedAloneWrites)
+{
+    // 130 visits, two blocks of reads: varied answers and results, some without a
+    // questionnaire or with a resident number that gives no age, some with their
+    // outpatient or onset-risk row already; listed with two visits twice, one of them
+    // in each block.
+    QList<vc080::ListRow> list;
+    QStringList seeded;  // visits with rows before the run
+    for (int v = 0; v < 130; ++v) {
+        const QString p = QStringLiteral("Q%1").arg(v, 3, 10, QLatin1Char('0'));
+        const bool woman = v % 3 == 1;
+        list << listed(p, QStringLiteral("수검자%1").arg(v),
+                       v % 23 == 7 ? QStringLiteral("00x") : woman ? QStringLiteral("650606-2000000")
+                                                                  : QStringLiteral("700101-1000000"));
+        if (v % 17 != 3)
+            put("IMPOL00T", {VC080_JUDGE_KEY(p), {"QUE011", v % 5 ? "2222222" : "2212222"},
+                             {"QUE012", v % 5 ? "2222222" : "2212222"}, {"QUE021", v % 7 ? "22222" : "21222"},
+                             {"QUE041", QString::number(1 + v % 3)}, {"QUE051", QString::number(1 + v % 4)},
+                             {"QUE052", "2"}, {"QUE061", QString::number(111 + v % 8 * 111)},
+                             {"QUE081", woman ? "001" : ""}});
+        result(p, "HB001", qPrintable(QString::number(110 + v % 60)));
+        result(p, "HB002", qPrintable(QString::number(70 + v % 35)));
+        result(p, "L0KC2411", qPrintable(QString::number(180 + v * 7 % 100)), "L01", v % 9 ? "F" : "");
+        result(p, "L0VC2420", qPrintable(QString::number(30 + v % 40)), "L02", "F");
+        result(p, "CIRABD", qPrintable(QString::number(75 + v % 25)));
+        result(p, "L0MC3711", qPrintable(QString::number(90 + v % 50)), "L03", "F");
+        result(p, "OB002", v % 3 ? "0" : "2");
+        if (v % 11 == 5)
+            result(p, "HB001", "165");  // measured again
+    }
+    list.insert(3, list[60]);
+    list << list[2];
+    const auto seed = [&] {
+        exec("QVSOCSD", "DELETE FROM IMOBBQMT", {});
+        exec("QVSOCSD", "DELETE FROM IMORESLT", {});
+        for (int v = 0; v < 130; v += 4) {
+            const QString p = QStringLiteral("Q%1").arg(v, 3, 10, QLatin1Char('0'));
+            put("IMOBBQMT", {VC080_JUDGE_KEY(p), {"QUE071", "1"}, {"RSLT03", "YNNNNNN"}});
+            if (v % 8 == 0)
+                put("IMORESLT", {VC080_JUDGE_KEY(p), {"RSLT51", "옛 값"}, {"RSLT61", "99"}});
+        }
+    };
+    const auto rows = [] {
+        QStringList out;
+        for (const char* sql :
+             {"SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, RSLT11, RSLT21, RSLT31, RSLT41, RSLT42, "
+              "RSLT43, RSLT44, RSLT51, RSLT61, RSLT71, RSLT81, RSLT82, RSLT83, RSLT84 FROM IMORESLT ORDER BY PATNUM",
+              "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, QUE071, QUE072, QUE081, QUE091, QUE101, "
+              "RSLT01, RSLT02, RSLT03, RSLT04 FROM IMOBBQMT ORDER BY PATNUM"}) {
+            const db::ResultSet r = select("QVSOCSD", QString::fromLatin1(sql));
+            for (int i = 0; i < r.rows; ++i) {
+                QStringList cells;
+                for (int c = 0; c < r.columns(); ++c)
+                    cells << r.column(c).at(i);
+                out << cells.join(u'|');
+            }
+        }
+        return out;
+    };
+
+    seed();
+    int alone = 0;
+    QStringList skippedAlone;
+    for (const vc080::ListRow& row : list) {
+        const vc080::JudgeRun one = vc080::JudgeVisits({row});
+        alone += one.judged;
+        skippedAlone << one.skipped;
+    }
+    const QStringList expected = rows();
+
+    seed();
+    QStringList lines;
+    const long long before = db::Databases::session("QVSOCSD").statementCount();
+    const vc080::JudgeRun run = vc080::JudgeVisits(list, [&](const QString& l) { lines << l; });
+    const long long statements = db::Databases::session("QVSOCSD").statementCount() - before;
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(run.judged, alone);
+    EXPECT_EQ(run.skipped, skippedAlone);
+    EXPECT_EQ(lines.size(), run.judged);
+    EXPECT_TRUE(lines.value(3).startsWith(QStringLiteral("132 ==> 4 수검자60(Q060)"))) << lines.value(3).toStdString();
+    EXPECT_GT(run.judged, 100);
+    EXPECT_GE(run.skipped.size(), 8);
+    // The chart once, four reads a block, and per visit its transaction with its writes.
+    EXPECT_LE(statements, 1 + 2 * 4 + 4 * run.judged);
+}
+
 QVS_BOTH_ENGINES(CareJudgeRun);

@@ -553,7 +553,7 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
     screen_.type("ed_que223", "식후 측정");
     get<QPlainTextEdit>("mm_remrk2")->setPlainText(" 추적 관찰 ");
     screen_.click("bbt_insert");
-    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("▶ IMOBBQMT INSERT COMPLETE!..."));
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("가나다(P1) 자료가 저장 되었습니다."));
 
     const std::pair<const char*, const char*> stored[] = {
         {"QUE071", "1"},  {"QUE072", "YNNNNNNNNNNNNY"}, {"QUE073", "통풍"}, {"QUE081", "0013"},
@@ -616,6 +616,7 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
     }
     EXPECT_EQ(asked.value(0), QStringLiteral("자료가 영구히 삭제됩니다."));
     EXPECT_EQ(rows("IMOBBQMT") + rows("IMORESLT") + rows("IMOBBRMT") + rows("IMOBBRNT"), 0);
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("가나다(P1) 자료가 삭제 되었습니다."));
     EXPECT_EQ(item("rg_rslt04"), -1);  // the reload shows nothing stored and creates nothing
     EXPECT_EQ(text("mm_remrk2"), "");
     screen_->AdvStringGrid1Click();

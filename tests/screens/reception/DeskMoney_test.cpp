@@ -365,6 +365,52 @@ TEST_P(DeskMoney, ThePaymentDialogsPaymentShowsOnTheDeskAtOnceAndItsSelectReadsT
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
+// A visit opened by a double click on its row of a day list shows its
+// payments (수납현황) as 조회 shows them.
+TEST_P(DeskMoney, AVisitOpenedFromADayListShowsItsPaymentsAsTheSelectDoes)
+{
+    receivedVisit();
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PADAMT = 4000, RCPTYP = 'Y'");
+    put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"RECDAT", today}, {"RCPDAT", today}, {"RECNUM", "1"}, {"RCPTYP", "Y"},
+                     {"STATUS", "B"}, {"PKGCOD", "02"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"},
+                     {"CADAMT", "0"}, {"PADAMT", "4000"}, {"CASAMT", "4000"}, {"CARAMT", "0"}, {"ADDTYP", "Y"},
+                     {"CUSTCD", "C1"}});
+    drive::Screen<TIMD010F1> desk;
+    desk.open();
+    auto* visitTabs = desk.get<QTabWidget>("PageControl1");
+    auto* payments = desk.get<QTableWidget>("AdvStringGrid2");
+    auto shown = [&] {
+        QStringList rows{visitTabs->tabText(2)};
+        for (int r = 0; r < payments->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < payments->columnCount(); ++c)
+                cells << (payments->item(r, c) ? payments->item(r, c)->text() : QString());
+            rows << cells.join(u'|');
+        }
+        return rows;
+    };
+    auto* received = desk.get<QTableWidget>("AdvStringGrid4");
+    const int row = [&] {
+        for (int r = 0; r < received->rowCount(); ++r)
+            if (received->item(r, TIMD010F1::ReservedPatnum) &&
+                received->item(r, TIMD010F1::ReservedPatnum)->text() == "P1")
+                return r;
+        return -1;
+    }();
+    ASSERT_GE(row, 0);
+    emit received->cellDoubleClicked(row, TIMD010F1::ReservedName);
+    ASSERT_EQ(desk.get<QLabel>("pn_statnm")->text(), "접수");
+    const QStringList fromTheList = shown();
+    EXPECT_EQ(fromTheList.value(0), "수납현황(1)");
+    EXPECT_TRUE(fromTheList.value(1).contains("|4,000|4,000|0|")) << fromTheList.value(1).toStdString();
+
+    drive::type(desk.get(), "ed_patnum", "P1");
+    desk.click("bbt_Select");
+    EXPECT_EQ(shown(), fromTheList);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
 TEST_P(DeskMoney, ApplyingAnItemTheVisitAlreadyOrdersNamesIt)
 {
     const VisitDay k = receivedVisit();

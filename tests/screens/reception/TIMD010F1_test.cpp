@@ -126,7 +126,8 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMAT", "IMEXAMMT", "QVSITEMT", "IMRESVPT",
-                "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT", "IMJUDG7T"};
+                "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT", "IMJUDG7T",
+                "QVSZIPMT"};
     }
     void SetUp() override
     {

@@ -1,5 +1,7 @@
 #include "app/common/ExamineeNumber.h"
 #include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/kit/Search.h"
 #include "support/ScreenDriver.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -65,7 +68,7 @@ IMPATBATRow imd011Examinee(const QString& resno, const QString& name)
 
 class TIMD011F1Save : public DbTest {
 protected:
-    QStringList tables() const override { return {"IMPATBAT", "IMOCODMT"}; }
+    QStringList tables() const override { return {"IMPATBAT", "IMOCODMT", "QVSZIPMT"}; }
     void SetUp() override
     {
         DbTest::SetUp();
@@ -268,6 +271,52 @@ TEST_P(TIMD011F1Save, NumberToolMovesTheCounterPastTheStoredNumbers)
     EXPECT_EQ(CurrentNumber("PNO", year_ + "B"), 60001);
     save(d);
     EXPECT_EQ(numberOf("9001011234567"), yy_ + "060002");
+    d->close();
+}
+
+TEST_P(TIMD011F1Save, TheAddressIsTypedWhileNoPostalCodesAreLoadedElseTheLookUpWritesIt)
+{
+    QDialog* d = open();  // a new database: no postal code was ever loaded
+    d->activateWindow();
+    auto edit = [&d](const char* name) { return d->findChild<QLineEdit*>(name); };
+    fill(d, "홍길동", "9001011234567", "B");
+    QLineEdit* address = edit("pn_addrs1");
+    EXPECT_FALSE(address->isReadOnly());
+    // "▼" has nothing to search: the address takes the focus, and the status line says why.
+    d->findChild<QPushButton*>("bbt_zip")->click();
+    EXPECT_EQ(status(d), kit::TypeAddressText());
+    EXPECT_EQ(d->focusWidget(), address);
+    address->setText("서울 강남구 역삼동");
+    // The postal code typed after the address leaves it.
+    edit("me_zipcod")->setText("135080");
+    EXPECT_EQ(address->text(), "서울 강남구 역삼동");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(address, &enter);
+    EXPECT_EQ(d->focusWidget(), edit("ed_addrs2"));
+    edit("ed_addrs2")->setText("12번지");
+    save(d);
+    EXPECT_EQ(column("QVSOCSD", "SELECT ZIPCOD || '|' || ADDRS1 || '|' || ADDRS2 FROM IMPATBAT"),
+              QStringList{"135080|서울 강남구 역삼동|12번지"});
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
+    d->close();
+
+    // Postal codes loaded: the address only shows the look-up's choice.
+    put("QVSZIPMT", {{"ZIPCOD", "612020"}, {"SIDO", "부산"}, {"GUGUN", "해운대구"}, {"DONG", "우동"}});
+    d = open();
+    address = edit("pn_addrs1");
+    EXPECT_TRUE(address->isReadOnly());
+    drive::onNextModal([](QWidget* w) {
+        auto* search = qobject_cast<TQVSCOMF1*>(w);
+        ASSERT_TRUE(search);
+        drive::type(search, "ed_search", "우동");
+        search->bbt_SelectClick();
+        search->AdvStringGrid1->setCurrentCell(1, 0);
+        search->bbt_choiceClick();
+    });
+    d->findChild<QPushButton*>("bbt_zip")->click();
+    EXPECT_EQ(edit("me_zipcod")->text(), "612020");
+    EXPECT_EQ(address->text(), "부산 해운대구 우동");
+    EXPECT_EQ(d->focusWidget(), edit("ed_addrs2"));
     d->close();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "screens/results/LabResults.h"
+#include "support/Typing.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -172,6 +173,34 @@ TEST_P(LabScreen, ResultsAreCorrectedSavedConfirmedCancelledAndPrinted)
     EXPECT_EQ(sent("P1", "L1", "SENDAT"), "");
     EXPECT_EQ(sent("P1", "L1", "RESLT2"), "25");  // back to waiting
     EXPECT_EQ(g->cells(12, 1), "");
+    w->close();
+}
+
+TEST_P(LabScreen, ATypedDateThatDoesNotExistReachesNoRow)
+{
+    QWidget* w = open("RLT080F1");
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    QMetaObject::invokeMethod(w, "ToggleEntryFields");
+    const struct {
+        const char* field;
+        Qt::Key key;  // Enter takes the date and fills the rows below; an arrow commits the row
+        int col;
+    } cases[] = {{"ed_acpdat", Qt::Key_Return, 9}, {"ed_meddat", Qt::Key_Down, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        messages_.clear();
+        auto* field = w->findChild<QLineEdit*>(QLatin1String(c.field));
+        field->clear();
+        field->setCursorPosition(0);
+        typeText(field, "20250230");
+        key(field, c.key);
+        QApplication::processEvents();
+        EXPECT_EQ(messages_, QStringList{"날짜를 잘못 입력하셨습니다: 2025-02-30"});
+        EXPECT_EQ(g->currentRow(), 1);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(g->cells(c.col, r), "") << r;
+        EXPECT_EQ(field->text().remove(u'-'), "");
+    }
     w->close();
 }
 
