@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
-#include <sys/resource.h>
 #include <QMutex>
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +22,8 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace bench {
 
