@@ -208,14 +208,17 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
     }
     Cached& c = entry->second;
     sqlite3_stmt* st = c.stmt;
-    for (int i = 1; i <= c.params.size(); ++i) {
+    for (int i = 1, next = 0; i <= c.params.size(); ++i) {
         const QString& name = c.params[i - 1];
-        // An operation binds in the same order every call: try where the name was last time.
+        // An operation binds in the same order every call: try where the name was last
+        // time, then after the one before.
         size_t& hint = c.hints[size_t(i - 1)];
-        const Param* p =
-            hint < params.size() && sameText(params[hint].name, name) ? &params[hint] : findParam(params, name);
-        if (p)
+        const Param* p = hint < params.size() && sameText(params[hint].name, name) ? &params[hint]
+                                                                                   : findParam(params, name, size_t(next));
+        if (p) {
             hint = size_t(p - params.data());
+            next = int(hint) + 1;
+        }
         if (!p) {
             sqlite3_clear_bindings(st);
             throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(name, sql));

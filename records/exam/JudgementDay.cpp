@@ -1,6 +1,7 @@
 #include "records/exam/JudgementDay.h"
 #include <set>
 #include <tuple>
+#include "platform/db/Transaction.h"
 #include "records/exam/ItemClauses.h"
 
 using db::Handling;
@@ -158,7 +159,12 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << " WHERE (" + holds(type, 'M') + ") OR (" + holds(type, 'F') + ")";
     q.bind("ORDDAT", ORDDAT);
     q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.VISKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.EXMKND, Z.JUGCOD");
-    q.open();
+    {
+        // The item rows join the package lines over the seven key columns: planned by
+        // their estimate, one row, every rule and pattern would be scanned per item row.
+        const db::HashJoinScope hash;
+        q.open();
+    }
     DayRows r(q);
     const QStringList branch = r.column("BRANCH"), knd = r.column("EXMKND"), cod = r.column("EXMCOD"),
                       res = r.column("RESLT1"), jc = r.column("JUGCOD"), jt = r.column("JUGTYP"),

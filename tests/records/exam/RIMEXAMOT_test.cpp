@@ -249,4 +249,59 @@ TEST_P(ItemCopy, NarrowWritersSetTheirColumnsAndStampOnlyWhereTheySay)
     EXPECT_EQ(col("SELECT ORDNUM FROM IMEXAMMT WHERE JUGTYP IS NOT NULL OR JUGTP2 IS NOT NULL"), QStringList{"5"});
 }
 
+TEST_P(ItemCopy, FlagSetsOfSeveralDaysInOneStatementAreEachDaysSetInTurn)
+{
+    // Three examinees' rows of one day, one's of another date too; old flags and stamps.
+    const QString next = QStringLiteral("20250311");
+    for (const char* p : {"P0001", "P0002", "P0003"})
+        for (const char* code : {"A1", "B1", "C1"})
+            item(code, {{"PATNUM", p}, {"JUGTYP", "O"}, {"JUGTP2", "Q"}});
+    item("A1", {{"ORDDAT", next}, {"JUGTYP", "O"}, {"JUGTP2", "Q"}});
+    const auto day = [&](const char* p, const QString& orddat = kDay) {
+        return VisitDay(QLatin1String(p), kDay, "1", "1", "01", "1", orddat);
+    };
+    using Sets = std::vector<RIMEXAMOT::DayFlagSet>;
+    const auto flags = [](const char* code, std::optional<QString> jugtyp, std::optional<QString> jugtp2) {
+        return RIMEXAMOT::ItemFlags{QLatin1String(code), jugtyp, jugtp2};
+    };
+    struct Case {
+        const char* name;
+        Sets sets;
+    };
+    const std::vector<Case> cases = {
+        {"reset and kept, flags of one kind or both, no item",
+         {{day("P0001"), {flags("A1", "H", std::nullopt), flags("B1", std::nullopt, "L")}, true},
+          {day("P0002"), {flags("A1", "N", "N"), flags("C1", std::nullopt, std::nullopt)}, false},
+          {day("P0003"), {}, true},
+          {day("P0001", next), {flags("A1", std::nullopt, "R")}, false}}},
+        {"a day twice: the later stands",
+         {{day("P0001"), {flags("A1", "H", std::nullopt)}, true},
+          {day("P0002"), {flags("B1", "L", std::nullopt)}, false},
+          {day("P0001"), {flags("C1", "N", std::nullopt)}, false}}},
+        {"a day without its date changes nothing",
+         {{day("P0001", {}), {flags("A1", "H", "H")}, true}, {day("P0002"), {flags("A1", "L", std::nullopt)}, true}}},
+    };
+    const auto rows = [] {
+        return column("QVSOCSD", "SELECT PATNUM || '/' || ORDDAT || '/' || EXMCOD || '/' || COALESCE(JUGTYP, '-') || '/' "
+                                 "|| COALESCE(JUGTP2, '-') || '/' || CASE WHEN EDTDAT IS NULL THEN 'old' ELSE 'stamped' "
+                                 "END FROM IMEXAMMT ORDER BY PATNUM, ORDDAT, EXMCOD");
+    };
+    for (const Case& c : cases) {
+        const auto reset = [] {
+            exec("QVSOCSD", "UPDATE IMEXAMMT SET JUGTYP = 'O', JUGTP2 = 'Q', EDTDAT = NULL");
+        };
+        reset();
+        for (const RIMEXAMOT::DayFlagSet& d : c.sets)
+            RIMEXAMOT().UpdateJudgementFlagSet(d.day, d.items, d.reset);
+        const QStringList inTurn = rows();
+        reset();
+        const long long before = db::Databases::session("QVSOCSD").statementCount();
+        RIMEXAMOT().UpdateJudgementFlagSets(c.sets);
+        const long long sent = db::Databases::session("QVSOCSD").statementCount() - before;
+        EXPECT_EQ(rows(), inTurn) << c.name;
+        if (c.name[0] == 'r')
+            EXPECT_EQ(sent, 1) << c.name;
+    }
+}
+
 QVS_BOTH_ENGINES(ItemCopy);
