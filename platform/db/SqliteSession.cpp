@@ -179,10 +179,18 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         lru_.splice(lru_.begin(), lru_, entry->second.lru);
     } else {
         sqlite3_stmt* st = nullptr;
-        const QByteArray text = sql.toUtf8();
+        // Each parameter's place its own "?", bound by its name: SQLite finds a named or
+        // numbered parameter met before by a walk of its list, which for a statement of
+        // thousands (a multi-row insert) took longer than the statement.
+        const PositionalSql pos = toPositional(sql, false);
+        const QByteArray text = pos.sql.toUtf8();
         if (sqlite3_prepare_v3(db_, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
             SQLITE_OK)
             fail(QStringLiteral("statement failed"), sql);
+        if (sqlite3_bind_parameter_count(st) != pos.order.size()) {
+            sqlite3_finalize(st);
+            throw DbError(QStringLiteral("the parameters of the statement are not all named\n%1").arg(sql));
+        }
         if (cache_.size() >= kCacheSize) {
             auto old = cache_.find(lru_.back());
             evictedReprepares_ += sqlite3_stmt_status(old->second.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -194,10 +202,7 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         lru_.push_front(sql);
         ++prepares_;
         Cached c{st, lru_.begin(), {}, {}, {}};
-        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
-            const char* raw = sqlite3_bind_parameter_name(st, i);
-            c.params << (raw ? QString::fromUtf8(raw + 1).toUpper() : QString());
-        }
+        c.params = pos.order;
         c.hints.assign(size_t(c.params.size()), 0);
         c.texts.resize(size_t(c.params.size()));
         for (int i = 0; i < sqlite3_column_count(st); ++i)

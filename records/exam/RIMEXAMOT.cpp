@@ -1,7 +1,5 @@
 #include "records/exam/RIMEXAMOT.h"
 #include "records/exam/ExamStatements.h"
-#include <QSet>
-#include <algorithm>
 
 using db::Audit;
 using db::Col;
@@ -170,86 +168,6 @@ int RIMEXAMOT::UpdateJudgementFlagSet(const VisitDay& day, const std::vector<Ite
     }
     q << "   SET " + sets.join(QStringLiteral(",\n       "));
     exam::keyConditions(q, QString(), day, exam::Parts::Required);
-    q.exec();
-    return 0;
-}
-
-int RIMEXAMOT::UpdateJudgementFlagSets(const std::vector<DayFlagSet>& days)
-{
-    constexpr size_t kDaysPerStatement = 50;
-    if (days.empty())
-        return 0;
-    if (days.size() > kDaysPerStatement) {
-        for (size_t from = 0; from < days.size(); from += kDaysPerStatement)
-            UpdateJudgementFlagSets(std::vector<DayFlagSet>(
-                days.begin() + qsizetype(from), days.begin() + qsizetype(std::min(days.size(), from + kDaysPerStatement))));
-        return 0;
-    }
-    // A day given twice takes its sets in turn, the last one standing.
-    QSet<QString> seen;
-    for (const DayFlagSet& d : days)
-        seen.insert(QStringList{d.day.PATNUM, d.day.EXMDAT, d.day.EXMSBK, d.day.EXMTYP, d.day.EXMKND, d.day.EXMSEQ,
-                                d.day.ORDDAT}
-                        .join(u'\x1f'));
-    if (days.size() == 1 || seen.size() < qsizetype(days.size())) {
-        for (const DayFlagSet& d : days)
-            UpdateJudgementFlagSet(d.day, d.items, d.reset);
-        return 0;
-    }
-    Query q(Handling::None);
-    q << "UPDATE IMEXAMMT";
-    // Each day's rows by its seven key columns, bound once and named in every column's arm.
-    static const char* const keyNames[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"};
-    QStringList dayTests, codeLists;
-    for (size_t d = 0; d < days.size(); ++d) {
-        const VisitDay& k = days[d].day;
-        const QString values[] = {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT};
-        QStringList parts;
-        for (int c = 0; c < 7; ++c) {
-            const QString p = QStringLiteral("K%1_%2").arg(d).arg(QLatin1String(keyNames[c]));
-            q.bind(p, values[c]);
-            parts << QStringLiteral("%1 = :%2").arg(QLatin1String(keyNames[c]), p);
-        }
-        dayTests << parts.join(QStringLiteral(" AND "));
-        QStringList codes;
-        for (size_t i = 0; i < days[d].items.size(); ++i) {
-            const QString c = QStringLiteral("C%1_%2").arg(d).arg(i);
-            q.bind(c, days[d].items[i].EXMCOD);
-            codes << QLatin1Char(':') + c;
-        }
-        codeLists << codes.join(QStringLiteral(", "));
-    }
-    auto flag = [&](const char* column, std::optional<QString> ItemFlags::*member) {
-        QString dayArms;
-        for (size_t d = 0; d < days.size(); ++d) {
-            QString arms;
-            for (size_t i = 0; i < days[d].items.size(); ++i)
-                if (const std::optional<QString>& f = days[d].items[i].*member) {
-                    const QString p = QStringLiteral("%1_%2_%3").arg(QLatin1String(column)).arg(d).arg(i);
-                    q.bind(p, *f);
-                    arms += QStringLiteral(" WHEN :C%1_%2 THEN :%3").arg(d).arg(i).arg(p);
-                }
-            const QString otherwise = days[d].reset ? QStringLiteral("NULL") : QLatin1String(column);
-            const QString value =
-                arms.isEmpty() ? otherwise : QStringLiteral("CASE EXMCOD%1 ELSE %2 END").arg(arms, otherwise);
-            dayArms += QStringLiteral("\n            WHEN %1 THEN %2").arg(dayTests[qsizetype(d)], value);
-        }
-        return QStringLiteral("CASE%1 ELSE %2 END").arg(dayArms, QLatin1String(column));
-    };
-    QStringList sets = {QStringLiteral("JUGTYP = ") + flag("JUGTYP", &ItemFlags::JUGTYP),
-                        QStringLiteral("JUGTP2 = ") + flag("JUGTP2", &ItemFlags::JUGTP2)};
-    QString stamped;
-    for (size_t d = 0; d < days.size(); ++d)
-        if (!codeLists[qsizetype(d)].isEmpty())
-            stamped += QStringLiteral(" WHEN %1 AND EXMCOD IN (%2) THEN 1").arg(dayTests[qsizetype(d)], codeLists[qsizetype(d)]);
-    if (!stamped.isEmpty()) {
-        for (const char* a : {"EDTDAT", "EDITID", "EDITIP"})
-            sets << QStringLiteral("%1 = CASE WHEN (CASE%2 ELSE 0 END) = 1 THEN :%1 ELSE %1 END")
-                        .arg(QLatin1String(a), stamped);
-        q.bindAudit(Audit::Edit);
-    }
-    q << "   SET " + sets.join(QStringLiteral(",\n       "));
-    q << " WHERE (" + dayTests.join(QStringLiteral(")\n    OR (")) + ")";
     q.exec();
     return 0;
 }

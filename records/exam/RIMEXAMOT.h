@@ -77,14 +77,6 @@ public:
         std::optional<QString> JUGTYP, JUGTP2;
     };
     int UpdateJudgementFlagSet(const VisitDay& day, const std::vector<ItemFlags>& items, bool Reset);
-    // The same for several visit days, 50 to a statement, each as
-    // UpdateJudgementFlagSet would write it (a day given twice by its sets in turn).
-    struct DayFlagSet {
-        VisitDay day;
-        std::vector<ItemFlags> items;
-        bool reset = false;
-    };
-    int UpdateJudgementFlagSets(const std::vector<DayFlagSet>& days);
     int UpdateAcceptance(const VisitDay& day, const QString& ORDNUM, const QString& ACPDAT, const QString& ACPDOT);
 
     // ---- Judgement lists: EXMKND (the kind type deciding the flag), EXMCOD, JUGTYP

@@ -851,19 +851,17 @@ void ajugJudgeFromDay(ajugPlan& p, const ajugDay& d, const Options& options)
 void ajugJudgeSteps(const Visit& v, RunCache& cache, const Options& options, const ajugFacts& facts,
                     findings::Held held);
 
-// The writes of the plans, inside the caller's transaction: the flags, lines and
-// rows of the visits judged from their day together, or a visit's steps.
+// The writes of the plans, inside the caller's transaction: the flags of each visit
+// judged from its day and their lines and rows together, or a visit's steps.
 void ajugWritePlans(const std::vector<const ajugPlan*>& plans, RunCache& cache, const Options& options)
 {
-    // The visits judged from their day in a row: their flags in one statement, their
-    // lines and rows in a few, before the next visit judged step by step.
-    std::vector<RIMEXAMOT::DayFlagSet> flags;
+    // The visits judged from their day in a row: their flags a statement each (the
+    // rows' writes are the cost, not the statements), their lines and rows in a few
+    // statements together, before the next visit judged step by step.
     std::vector<findings::DayFindings> lines;
     const auto write = [&] {
-        RIMEXAMOT().UpdateJudgementFlagSets(flags);
         if (!lines.empty())
             findings::ReplaceDays(lines);
-        flags.clear();
         lines.clear();
     };
     for (const ajugPlan* p : plans) {
@@ -874,7 +872,7 @@ void ajugWritePlans(const std::vector<const ajugPlan*>& plans, RunCache& cache, 
             continue;
         }
         if (p->writeFlags)
-            flags.push_back({VisitDay::of(v), p->flags, p->reset});
+            RIMEXAMOT().UpdateJudgementFlagSet(VisitDay::of(v), p->flags, p->reset);
         lines.push_back({VisitDay::of(v), p->set.lines(), p->set.agents(), p->held});
     }
     write();

@@ -340,6 +340,16 @@ TEST_P(AutoJudgementDay, ADayOfMoreVisitsThanABatchIsWrittenAsEachVisitAlone)
             item(day.back().key, "W1", "W", i % 2 ? "양성" : "pos");
         if (i == 33)
             item(day.back().key, "X1", "T", "소견");  // judged step by step
+        if (i == 7) {  // a second package with the same items: each candidate read twice
+            put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                             {"EXMSEQ", "1"}, {"PKGCOD", "P02"}, {"PKGTYP", "01"}, {"ORDDAT", kAjdDay},
+                             {"EXAMYY", "2025"}});
+            put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "P02"}, {"PKGNME", "묶음P02"},
+                             {"PKGTYP", "1"}, {"ENDDAT", "99999999"}});
+            for (const char* code : {"N1", "N2"})
+                put("IMPAKGDT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "P02"}, {"EXMCOD", code},
+                                 {"ORDTYP", "1"}, {"RSLTYP", "D"}});
+        }
         if (i % 4 == 2)
             put("IMJUDGMT", {{"PATNUM", p}, {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
                              {"EXMSEQ", "1"}, {"ORDDAT", kAjdDay}, {"JUGCOD", "OLD1"}, {"JUGTYP", "B"},
@@ -400,9 +410,9 @@ TEST_P(AutoJudgementDay, ADayOfMoreVisitsThanABatchIsWrittenAsEachVisitAlone)
         EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
         EXPECT_EQ(r.judged, 70);
         EXPECT_EQ(state(), alone) << run;
-        // The day's reads, and per batch its transaction with the flags, the deletes
-        // and the inserts of its visits; the one visit of the steps on its own.
-        EXPECT_LT(statements, 70) << run;
+        // The day's reads, a visit's flags, and per batch its transaction with the
+        // deletes and the inserts of its visits; the one visit of the steps on its own.
+        EXPECT_LT(statements, 2 * 70) << run;
     }
 }
 
