@@ -3,7 +3,7 @@
 // items of two rules each (normal and abnormal, half of them tagged to a target
 // organ of the package's harmful agent, with two management codes). Prints the
 // time of one day's run and the statements it sends per judged visit (targets:
-// at most 1 s and 5 statements), the best of three runs, and, with --year, the
+// at most 0.5 s and 5 statements), the median of five runs, and, with --year, the
 // time of the whole year.
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
@@ -138,11 +139,18 @@ Run judge(const QString& from, const QString& to)
     return out;
 }
 
+// The median of the runs by time; its statements per visit.
+Run median(std::vector<Run> runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+    return runs[runs.size() / 2];
+}
+
 void report(const char* what, const Run& r)
 {
-    const bool met = r.seconds <= 1.0 && r.statementsPerVisit <= 5.0;
-    std::printf("  %s: %d visits in %.2f s, %.2f statements per visit (targets 1 s, 5)%s\n", what, r.visits,
-                r.seconds, r.statementsPerVisit, met ? "" : "  NOT met");
+    const bool met = r.seconds <= 0.5 && r.statementsPerVisit <= 5.0;
+    std::printf("  %s: %d visits in %.2f s, %.2f statements per visit (median of 5; targets 0.5 s, 5)%s\n", what,
+                r.visits, r.seconds, r.statementsPerVisit, met ? "" : "  NOT met");
 }
 
 void benchJudgement(const QString& name, const db::ConnectionSpec& connection, int days, bool year)
@@ -155,19 +163,15 @@ void benchJudgement(const QString& name, const db::ConnectionSpec& connection, i
     fill(days);
     std::printf("%s: %d visits over %d days with %d item rows, filled in %.1f s\n", qPrintable(name),
                 days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, double(filling.elapsed()) / 1000);
-    // A first run on days without findings, then the same day again (its findings
-    // replaced); the best of three each.
-    Run first, again;
-    for (int k = 0; k < 3; ++k) {
-        const Run r = judge(day(days / 2 + k), day(days / 2 + k));
-        if (k == 0 || r.seconds < first.seconds)
-            first = r;
-        const Run a = judge(day(days / 2), day(days / 2));
-        if (k == 0 || a.seconds < again.seconds)
-            again = a;
-    }
-    report("a day's run", first);
-    report("the same day again (old findings replaced)", again);
+    // A first run on five days without findings, then one of them again five times
+    // (its findings replaced).
+    std::vector<Run> first, again;
+    for (int k = 0; k < 5; ++k)
+        first.push_back(judge(day(days / 2 + k), day(days / 2 + k)));
+    for (int k = 0; k < 5; ++k)
+        again.push_back(judge(day(days / 2), day(days / 2)));
+    report("a day's run", median(first));
+    report("the same day again (old findings replaced)", median(again));
     if (year) {
         const Run all = judge(day(0), day(days - 1));
         std::printf("  the whole period: %d visits in %.1f s\n", all.visits, all.seconds);

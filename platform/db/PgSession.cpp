@@ -110,8 +110,9 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
     prep.sql = pos.sql.toUtf8();
     prep.hints.assign(size_t(pos.order.size()), 0);
     std::vector<Oid> types(size_t(pos.order.size()), kTextOid);
-    for (size_t i = 0; i < types.size(); ++i) {
-        const Param* p = findParam(params, pos.order[qsizetype(i)]);
+    for (size_t i = 0, next = 0; i < types.size(); ++i) {
+        const Param* p = findParam(params, pos.order[qsizetype(i)], next);
+        next = p ? size_t(p - params.data()) + 1 : 0;
         if (!p)
             throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[qsizetype(i)], sql));
         // Numbers and NULLs take the type their place asks for (a NULL amount too).
@@ -147,15 +148,17 @@ PgSession::Result PgSession::execute(Prepared& prep, const Params& params, const
     const size_t n = size_t(prep.order.size());
     values_.clear();
     ends_.assign(n, std::string::npos);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0, next = 0; i < n; ++i) {
         const QString& name = prep.order[qsizetype(i)];
-        // An operation binds in the same order every call: try where the name was last time.
+        // An operation binds in the same order every call: try where the name was last
+        // time, then after the one before.
         size_t& hint = prep.hints[i];
         const Param* p =
-            hint < params.size() && sameText(params[hint].name, name) ? &params[hint] : findParam(params, name);
+            hint < params.size() && sameText(params[hint].name, name) ? &params[hint] : findParam(params, name, next);
         if (!p)
             throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(name, sql));
         hint = size_t(p - params.data());
+        next = hint + 1;
         switch (p->value.kind) {
         case Value::Null: continue;
         case Value::Text: {

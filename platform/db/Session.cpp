@@ -1,4 +1,5 @@
 #include "platform/db/Session.h"
+#include <QHash>
 #include "platform/db/Errors.h"
 #include "platform/db/Spares.h"
 #include <QStringEncoder>
@@ -10,7 +11,7 @@ namespace db {
 PositionalSql toPositional(const QString& sql, bool numbered)
 {
     PositionalSql out;
-    QStringList distinct;
+    QHash<QString, int> distinct;
     bool quoted = false;
     const int n = sql.size();
     for (int i = 0; i < n; ++i) {
@@ -32,11 +33,11 @@ PositionalSql toPositional(const QString& sql, bool numbered)
                 ++j;
             const QString name = sql.mid(i + 1, j - i - 1).toUpper();
             if (numbered) {
-                int k = distinct.indexOf(name);
+                int k = distinct.value(name, -1);
                 if (k < 0) {
-                    distinct << name;
+                    k = int(distinct.size());
+                    distinct.insert(name, k);
                     out.order << name;
-                    k = int(distinct.size()) - 1;
                 }
                 out.sql += QLatin1Char('$') + QString::number(k + 1);
             } else {
@@ -221,11 +222,14 @@ QStringList ResultSet::cells() const
     return out;
 }
 
-const Param* findParam(const Params& params, const QString& name)
+const Param* findParam(const Params& params, const QString& name, size_t from)
 {
-    for (const Param& p : params)
+    const size_t n = params.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Param& p = params[(from + k) % n];
         if (p.name == name)
             return &p;
+    }
     for (const Param& p : params)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;

@@ -135,7 +135,9 @@ struct PositionalSql {
 };
 PositionalSql toPositional(const QString& sql, bool numbered);  // numbered: $1.. (same name, same number); else ?
 
-const Param* findParam(const Params& params, const QString& name);
+// The parameter of that name, looked for from `from` on and then from the start
+// (a statement's parameters mostly come in the order they are bound).
+const Param* findParam(const Params& params, const QString& name, size_t from = 0);
 
 // Whether two texts hold the same characters: the plain compare, inline where a
 // statement's names and texts are looked up at every run.

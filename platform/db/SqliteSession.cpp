@@ -179,10 +179,18 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         lru_.splice(lru_.begin(), lru_, entry->second.lru);
     } else {
         sqlite3_stmt* st = nullptr;
-        const QByteArray text = sql.toUtf8();
+        // Each parameter's place its own "?", bound by its name: SQLite finds a named or
+        // numbered parameter met before by a walk of its list, which for a statement of
+        // thousands (a multi-row insert) took longer than the statement.
+        const PositionalSql pos = toPositional(sql, false);
+        const QByteArray text = pos.sql.toUtf8();
         if (sqlite3_prepare_v3(db_, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
             SQLITE_OK)
             fail(QStringLiteral("statement failed"), sql);
+        if (sqlite3_bind_parameter_count(st) != pos.order.size()) {
+            sqlite3_finalize(st);
+            throw DbError(QStringLiteral("the parameters of the statement are not all named\n%1").arg(sql));
+        }
         if (cache_.size() >= kCacheSize) {
             auto old = cache_.find(lru_.back());
             evictedReprepares_ += sqlite3_stmt_status(old->second.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -194,10 +202,7 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         lru_.push_front(sql);
         ++prepares_;
         Cached c{st, lru_.begin(), {}, {}, {}};
-        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
-            const char* raw = sqlite3_bind_parameter_name(st, i);
-            c.params << (raw ? QString::fromUtf8(raw + 1).toUpper() : QString());
-        }
+        c.params = pos.order;
         c.hints.assign(size_t(c.params.size()), 0);
         c.texts.resize(size_t(c.params.size()));
         for (int i = 0; i < sqlite3_column_count(st); ++i)
@@ -208,14 +213,17 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
     }
     Cached& c = entry->second;
     sqlite3_stmt* st = c.stmt;
-    for (int i = 1; i <= c.params.size(); ++i) {
+    for (int i = 1, next = 0; i <= c.params.size(); ++i) {
         const QString& name = c.params[i - 1];
-        // An operation binds in the same order every call: try where the name was last time.
+        // An operation binds in the same order every call: try where the name was last
+        // time, then after the one before.
         size_t& hint = c.hints[size_t(i - 1)];
-        const Param* p =
-            hint < params.size() && sameText(params[hint].name, name) ? &params[hint] : findParam(params, name);
-        if (p)
+        const Param* p = hint < params.size() && sameText(params[hint].name, name) ? &params[hint]
+                                                                                   : findParam(params, name, size_t(next));
+        if (p) {
             hint = size_t(p - params.data());
+            next = int(hint) + 1;
+        }
         if (!p) {
             sqlite3_clear_bindings(st);
             throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(name, sql));

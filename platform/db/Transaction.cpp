@@ -119,4 +119,24 @@ void planOnceInTransaction(Handling handling, const QString& place)
     s.run(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
 }
 
+HashJoinScope::HashJoinScope(Handling handling, const QString& place)
+{
+    Session& s = Databases::session(routeDatabase(handling, place));
+    if (s.engine() != Engine::PostgreSQL)
+        return;
+    s.run(QStringLiteral("SET enable_nestloop = off"));
+    s_ = &s;
+}
+
+HashJoinScope::~HashJoinScope()
+{
+    if (!s_)
+        return;
+    try {
+        s_->run(QStringLiteral("RESET enable_nestloop"));
+    } catch (const std::exception&) {
+        // Only an aborted transaction refuses it, and its rollback undoes the setting.
+    }
+}
+
 }  // namespace db

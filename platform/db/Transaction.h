@@ -69,4 +69,20 @@ private:
 // on the other engines, nor outside a transaction.
 void planOnceInTransaction(Handling handling = Handling::None, const QString& place = {});
 
+// While it lasts, PostgreSQL plans the session's statements without nested loops
+// (hash and merge joins); nothing on the other engines. For a read whose rows
+// are joined over several key columns: the planner multiplies their selectivities
+// and expects one row where thousands come, and then loops over every rule for
+// each of them.
+class HashJoinScope {
+public:
+    explicit HashJoinScope(Handling handling = Handling::None, const QString& place = {});
+    ~HashJoinScope();
+    HashJoinScope(const HashJoinScope&) = delete;
+    HashJoinScope& operator=(const HashJoinScope&) = delete;
+
+private:
+    Session* s_ = nullptr;
+};
+
 }  // namespace db

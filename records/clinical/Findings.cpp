@@ -4,6 +4,7 @@
 #include "records/clinical/JudgementStatements.h"
 #include "records/clinical/RIHJUDGMT.h"
 #include "records/clinical/RIHJUDGNT.h"
+#include <QSet>
 
 using db::Audit;
 using db::Handling;
@@ -88,11 +89,13 @@ void insertAll(const db::Table& table, const std::vector<const Row*>& rows)
 
 }  // namespace
 
-int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const std::vector<IMJUDGNTRow>& agents,
-               Held held)
+namespace {
+
+// A day's lines and rows as written: a line of a code once, a row of a code, type
+// and agent once; refused (before anything is written) when one names another day.
+void newRowsOf(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const std::vector<IMJUDGNTRow>& agents,
+               std::vector<const IMJUDGMTRow*>& newLines, std::vector<const IMJUDGNTRow*>& newAgents)
 {
-    requireDay("findings::ReplaceDay", day);
-    std::vector<const IMJUDGMTRow*> newLines;
     QStringList codes;
     for (const IMJUDGMTRow& l : lines) {
         if (!ofDay(l, day))
@@ -103,17 +106,54 @@ int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const
             newLines.push_back(&l);
         }
     }
-    std::vector<const IMJUDGNTRow*> newAgents;
+    const size_t first = newAgents.size();
     for (const IMJUDGNTRow& a : agents) {
         if (!ofDay(a, day))
             throw db::DbError(QStringLiteral("harmful-agent row %1/%2 names another visit or date; nothing was written")
                                   .arg(a.JUGCOD, a.NOXCOD));
         bool seen = false;
-        for (const IMJUDGNTRow* n : newAgents)
-            seen = seen || (n->JUGCOD == a.JUGCOD && n->NOXTYP == a.NOXTYP && n->NOXCOD == a.NOXCOD);
+        for (size_t i = first; i < newAgents.size(); ++i)
+            seen = seen || (newAgents[i]->JUGCOD == a.JUGCOD && newAgents[i]->NOXTYP == a.NOXTYP &&
+                            newAgents[i]->NOXCOD == a.NOXCOD);
         if (!seen)
             newAgents.push_back(&a);
     }
+}
+
+// The rows of the days in a table, the days of up to 50 to a statement.
+void deleteDays(const db::Table& t, const std::vector<const VisitDay*>& days)
+{
+    constexpr size_t kDaysPerStatement = 50;
+    static const char* const names[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"};
+    for (size_t from = 0; from < days.size(); from += kDaysPerStatement) {
+        Query q(Handling::None);
+        q.deleteFrom(t);
+        QStringList tests;
+        for (size_t d = from; d < days.size() && d < from + kDaysPerStatement; ++d) {
+            const VisitDay& k = *days[d];
+            const QString values[] = {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT};
+            QStringList parts;
+            for (int c = 0; c < 7; ++c) {
+                const QString p = QStringLiteral("K%1_%2").arg(d - from).arg(QLatin1String(names[c]));
+                q.bind(p, values[c]);
+                parts << QStringLiteral("%1 = :%2").arg(QLatin1String(names[c]), p);
+            }
+            tests << parts.join(QStringLiteral(" AND "));
+        }
+        q << " WHERE (" + tests.join(QStringLiteral(")\n    OR (")) + ")";
+        q.exec();
+    }
+}
+
+}  // namespace
+
+int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const std::vector<IMJUDGNTRow>& agents,
+               Held held)
+{
+    requireDay("findings::ReplaceDay", day);
+    std::vector<const IMJUDGMTRow*> newLines;
+    std::vector<const IMJUDGNTRow*> newAgents;
+    newRowsOf(day, lines, agents, newLines, newAgents);
 
     db::TransactionScope tx;
     for (const auto& [t, may] : {std::pair{&IMJUDGNT, held.agents}, {&IMJUDGMT, held.lines}}) {
@@ -124,6 +164,43 @@ int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const
         q.where(dayKey(day));
         q.exec();
     }
+    insertAll(IMJUDGMT, newLines);
+    insertAll(IMJUDGNT, newAgents);
+    tx.commit();
+    return int(newLines.size());
+}
+
+int ReplaceDays(const std::vector<DayFindings>& days)
+{
+    // A day given twice is replaced in turn, the last one standing.
+    QSet<QString> seen;
+    for (const DayFindings& d : days) {
+        requireDay("findings::ReplaceDays", d.day);
+        seen.insert(QStringList{d.day.PATNUM, d.day.EXMDAT, d.day.EXMSBK, d.day.EXMTYP, d.day.EXMKND, d.day.EXMSEQ,
+                                d.day.ORDDAT}
+                        .join(u'\x1f'));
+    }
+    if (seen.size() < qsizetype(days.size())) {
+        db::TransactionScope tx;
+        int written = 0;
+        for (const DayFindings& d : days)
+            written += ReplaceDay(d.day, d.lines, d.agents, d.held);
+        tx.commit();
+        return written;
+    }
+    std::vector<const IMJUDGMTRow*> newLines;
+    std::vector<const IMJUDGNTRow*> newAgents;
+    std::vector<const VisitDay*> withLines, withAgents;
+    for (const DayFindings& d : days) {
+        newRowsOf(d.day, d.lines, d.agents, newLines, newAgents);
+        if (d.held.lines)
+            withLines.push_back(&d.day);
+        if (d.held.agents)
+            withAgents.push_back(&d.day);
+    }
+    db::TransactionScope tx;
+    deleteDays(IMJUDGNT, withAgents);
+    deleteDays(IMJUDGMT, withLines);
     insertAll(IMJUDGMT, newLines);
     insertAll(IMJUDGNT, newAgents);
     tx.commit();

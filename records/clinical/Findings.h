@@ -23,6 +23,16 @@ struct Held {
 };
 int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const std::vector<IMJUDGNTRow>& agents,
                Held held = {});
+// The same for several days in one transaction: each day's lines and rows as
+// ReplaceDay takes them, the deletes of up to 50 days and the inserts of up to
+// 200 rows in one statement each. Returns the lines written.
+struct DayFindings {
+    VisitDay day;
+    std::vector<IMJUDGMTRow> lines;
+    std::vector<IMJUDGNTRow> agents;
+    Held held;
+};
+int ReplaceDays(const std::vector<DayFindings>& days);
 
 // The judgement screen's deletion of the marked lines: the examinee's backup is
 // replaced by the day's lines of the codes (every column, REMAK2 included) and their

@@ -1,6 +1,8 @@
 #include "records/exam/JudgementDay.h"
+#include <QSet>
 #include <set>
 #include <tuple>
+#include "platform/db/Transaction.h"
 #include "records/exam/ItemClauses.h"
 
 using db::Handling;
@@ -119,8 +121,10 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
     // The rows are kept apart from the comparisons, so that each input is worked
     // out once and not again in each comparison it takes part in.
     const bool fence = q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL;
+    // Each branch lists a row once: the rows alike are left out as they are read
+    // (a DISTINCT here sorted every pair of item row and rule, twice the rows kept).
     q << (fence ? "  WITH Z AS MATERIALIZED" : "  WITH Z AS")
-      << "       (SELECT DISTINCT " + dayKeyColumns("D") + ", 'P' AS BRANCH, D.PKGTYP AS EXMKND, E.EXMCOD, " +
+      << "       (SELECT " + dayKeyColumns("D") + ", 'P' AS BRANCH, D.PKGTYP AS EXMKND, E.EXMCOD, " +
              QLatin1String(kFinding) + ", " + inputs
       << "          FROM IMRESVPT D, IMPAKGDT E, IMEXAMMT A, IMJUDGAT B, IMJUDGPT C"
       << "         WHERE D.ORDDAT   = :ORDDAT"
@@ -139,7 +143,7 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << "   AND B.EXMCOD   = A.EXMCOD"
       << "   AND C.JUGCOD   = B.JUGCOD"
       << "        UNION ALL"
-      << "        SELECT DISTINCT " + dayKeyColumns("A") + ", 'K' AS BRANCH, A.KNDTYP AS EXMKND, A.EXMCOD, " +
+      << "        SELECT " + dayKeyColumns("A") + ", 'K' AS BRANCH, A.KNDTYP AS EXMKND, A.EXMCOD, " +
              QLatin1String(kFinding) + ", " + inputs
       << "          FROM IMEXAMMT A, IMJUDGAT B, IMJUDGPT C"
       << "         WHERE A.ORDDAT   = :ORDDAT"
@@ -158,7 +162,12 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << " WHERE (" + holds(type, 'M') + ") OR (" + holds(type, 'F') + ")";
     q.bind("ORDDAT", ORDDAT);
     q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.VISKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.EXMKND, Z.JUGCOD");
-    q.open();
+    {
+        // The item rows join the package lines over the seven key columns: planned by
+        // their estimate, one row, every rule and pattern would be scanned per item row.
+        const db::HashJoinScope hash;
+        q.open();
+    }
     DayRows r(q);
     const QStringList branch = r.column("BRANCH"), knd = r.column("EXMKND"), cod = r.column("EXMCOD"),
                       res = r.column("RESLT1"), jc = r.column("JUGCOD"), jt = r.column("JUGTYP"),
@@ -167,9 +176,21 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
                       rc = r.column("RELCOD"), nc = r.column("NOXCOD"), tc = r.column("TAGCOD"),
                       rule = r.column("RULCST"), item = r.column("ITMCST"), men = r.column("MENHIT"),
                       women = r.column("WOMHIT");
+    std::vector<QStringList> all;
+    for (int c = 0; c < q.result().columns(); ++c)
+        all.push_back(q.result().column(c));
     std::map<QString, std::vector<Candidate>> out;
-    for (int i = 0; i < r.rows(); ++i)
-        out[r.key(i)].push_back({.package = branch[i] == u"P",
+    std::map<QString, QSet<QString>> seen;
+    for (int i = 0; i < r.rows(); ++i) {
+        QString row;
+        for (const QStringList& c : all)
+            row += c[i] + u'\x1f';
+        const QString key = r.key(i);
+        QSet<QString>& rows = seen[key];
+        if (rows.contains(row))
+            continue;
+        rows.insert(row);
+        out[key].push_back({.package = branch[i] == u"P",
                                  .EXMKND = knd[i],
                                  .EXMCOD = cod[i],
                                  .RESLT1 = res[i],
@@ -188,6 +209,7 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
                                  .itemWorkplace = item[i],
                                  .men = men[i] == u"Y",
                                  .women = women[i] == u"Y"});
+    }
     return out;
 }
 

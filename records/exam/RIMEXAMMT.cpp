@@ -169,6 +169,24 @@ int RIMEXAMMT::Insert(const Row& row, const QString& place)
     return insertRow(row, place);
 }
 
+int RIMEXAMMT::InsertRows(const std::vector<Row>& rows, const QString& place)
+{
+    for (const Row& row : rows)
+        exam::requireOrderRowKey("RIMEXAMMT.InsertRows", row, true);
+    constexpr size_t kRowsPerStatement = 200;
+    for (size_t from = 0; from < rows.size(); from += kRowsPerStatement) {
+        std::vector<std::vector<Col>> cols;
+        for (size_t i = from; i < rows.size() && i < from + kRowsPerStatement; ++i) {
+            cols.push_back(db::valuesExcept(rows[i], {"RESLT2", "RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}));
+            cols.back().emplace_back("JUGTP2", rows[i].JUGTYP);
+        }
+        Query q(Handling::DN, place);
+        q.insertRows(IMEXAMMT, cols, Audit::Entry);
+        write(q);
+    }
+    return 0;
+}
+
 int RIMEXAMMT::InsertWithNextOrderNumber(const Row& row, const QString& place)
 {
     exam::requireOrderRowKey("RIMEXAMMT.InsertWithNextOrderNumber", row, false);

@@ -113,6 +113,8 @@ public:
     // JUGTP2 takes the row's JUGTYP; entry and edit stamps. The visit key, ORDDAT and
     // ORDNUM are required (db::DbError otherwise). Place "DN".
     int Insert(const Row& row, const QString& place = {});
+    // Several rows as Insert writes each, up to 200 to a statement.
+    int InsertRows(const std::vector<Row>& rows, const QString& place = {});
     // Insert under the next order number of the row's examinee and ORDDAT (the row's
     // ORDNUM is ignored): the number is drawn and written under the table's lock, so
     // two workstations ordering items for one examinee and date never store the same

@@ -9,10 +9,12 @@ using db::Handling;
 using db::Query;
 
 // Besides the key: a visit's package lines by kind with their date, from which the
-// lists of visits with a package of a kind read no table row.
+// lists of visits with a package of a kind read no table row; and the lines of an
+// examination date (the automatic judgement's day).
 QVS_DEFINE_TABLE(IMRESVPT, IMRESVPT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD",
-                 {{"IMRESVPT_TYP", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGTYP, ORDDAT"}});
+                 {{"IMRESVPT_TYP", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGTYP, ORDDAT"},
+                  {"IMRESVPT_ORD", "ORDDAT"}});
 
 namespace {
 

@@ -99,6 +99,22 @@ public:
         read_ = false;
         numbered_ = false;
     }
+    // Writes the rows created since the last time, in one statement (their long
+    // results after): before a statement that reads or deletes item rows, and at the end.
+    void flush()
+    {
+        if (pending_.empty())
+            return;
+        RIMEXAMMT().InsertRows(pending_);
+        for (const auto& [ORDNUM, RESLT2] : longResults_) {
+            db::Query q = TQVDATMOD::Query4();
+            q.update(IMEXAMMT, {{"RESLT2", RESLT2}, {"RESLT3", QString()}}, db::Audit::None);
+            q.where(rcptItemKey(in_.key, ORDNUM));
+            q.exec();
+        }
+        pending_.clear();
+        longResults_.clear();
+    }
 
 private:
     bool holds(const QString& EXMCOD, const QString& SLIPCD, bool emptyMatchesAny)
@@ -133,19 +149,15 @@ private:
             numbered_ = true;
         }
         const QString ORDNUM = QString::number(next_++);
-        RIMEXAMMT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+        pending_.push_back({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                             .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .ORDNUM = ORDNUM,
                             .PKGCOD = PKGCOD, .EXMCOD = it.EXMCOD, .ROMCOD = it.ROMCOD, .SLIPCD = it.SLIPCD,
                             .RSLTYP = it.RSLTYP, .RESLT1 = it.RESLT1, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
                             .TUBCD1 = it.TUBCD1, .CUSTCD = in_.CUSTCD, .KNDTYP = it.KNDTYP,
                             .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
         rows_.push_back({it.EXMCOD, it.SLIPCD});  // every insert follows a check, which read the rows
-        if (it.RESLT2.isEmpty())
-            return;  // a new row's long results are empty already
-        db::Query q = TQVDATMOD::Query4();
-        q.update(IMEXAMMT, {{"RESLT2", it.RESLT2}, {"RESLT3", QString()}}, db::Audit::None);
-        q.where(rcptItemKey(k, ORDNUM));
-        q.exec();
+        if (!it.RESLT2.isEmpty())  // a new row's long results are empty already
+            longResults_.emplace_back(ORDNUM, it.RESLT2);
     }
 
     const ReceptionInput& in_;
@@ -154,6 +166,8 @@ private:
     bool numbered_ = false;
     qint64 next_ = 0;
     std::optional<db::SerialScope> lock_;
+    std::vector<IMEXAMMTRow> pending_;
+    std::vector<std::pair<QString, QString>> longResults_;  // ORDNUM and RESLT2 of pending rows
 };
 
 void rcptXray(const VisitDay& k, const QString& EXMCOD, const QString& code)
@@ -365,12 +379,14 @@ ReceptionOutcome Receive(const ReceptionInput& in)
                                                fixed.SPCCOD[i], fixed.TUBCOD[i], {}, {}, QStringLiteral("N"),
                                                fixedKind});
     } else if (!fixedKind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
+        visitItems.flush();
         RIMEXAMMT().DeleteFixedItemsOfKind(k, fixedKind);
         visitItems.forget();
     }
 
     // Sleep endoscopy becomes an added item of the cancer screenings.
     if (desk::IsCancerKind(k.EXMKND)) {
+        visitItems.flush();
         RQVSITEMT master;
         const qint64 price =
             master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
@@ -401,6 +417,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     }
 
     // Amounts.
+    visitItems.flush();
     Amounts a;
     out.CANTP = in.CANTP;
     if (oral) {
@@ -537,6 +554,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         }
     }
 
+    visitItems.flush();
     RIMRESVPT().UpdateOrderDate(k, {}, k.ORDDAT);
     tx.commit();
     return out;

@@ -851,20 +851,31 @@ void ajugJudgeFromDay(ajugPlan& p, const ajugDay& d, const Options& options)
 void ajugJudgeSteps(const Visit& v, RunCache& cache, const Options& options, const ajugFacts& facts,
                     findings::Held held);
 
-// The writes of the plans, inside the caller's transaction: a visit's flags, lines
-// and rows in a statement each, or its steps.
+// The writes of the plans, inside the caller's transaction: the flags of each visit
+// judged from its day and their lines and rows together, or a visit's steps.
 void ajugWritePlans(const std::vector<const ajugPlan*>& plans, RunCache& cache, const Options& options)
 {
+    // The visits judged from their day in a row: their flags a statement each (the
+    // rows' writes are the cost, not the statements), their lines and rows in a few
+    // statements together, before the next visit judged step by step.
+    std::vector<findings::DayFindings> lines;
+    const auto write = [&] {
+        if (!lines.empty())
+            findings::ReplaceDays(lines);
+        lines.clear();
+    };
     for (const ajugPlan* p : plans) {
         const Visit& v = p->v;
         if (p->steps) {
+            write();
             ajugJudgeSteps(v, cache, options, p->facts, p->held);
             continue;
         }
         if (p->writeFlags)
             RIMEXAMOT().UpdateJudgementFlagSet(VisitDay::of(v), p->flags, p->reset);
-        findings::ReplaceDay(VisitDay::of(v), p->set.lines(), p->set.agents(), p->held);
+        lines.push_back({VisitDay::of(v), p->set.lines(), p->set.agents(), p->held});
     }
+    write();
 }
 
 }  // namespace

@@ -97,6 +97,28 @@ TEST_P(ListPlans, InsideATransactionAListKeepsItsPreparedStatement)
     EXPECT_EQ(plansOf("DAY > $1"), std::make_pair(0, 2));
 }
 
+// A read whose estimate is far too low is planned without nested loops while the
+// scope lasts; the session's setting comes back after it.
+TEST_P(ListPlans, AHashJoinScopePlansWithoutNestedLoopsWhileItLasts)
+{
+    const auto setting = [] { return select("QVSOCSD", "SELECT CURRENT_SETTING('enable_nestloop')", {}).at(0, 0); };
+    const auto joins = [] {
+        const db::ResultSet r = select("QVSOCSD",
+                                       "EXPLAIN SELECT A.KEYCOL FROM QVSPLANT A, QVSPLANT B "
+                                       "WHERE B.KEYCOL = A.KEYCOL AND A.DAY = '20200105'",
+                                       {});
+        return r.column(0).join(u'\n');
+    };
+    EXPECT_TRUE(joins().contains("Nested Loop"));
+    {
+        const db::HashJoinScope hash;
+        EXPECT_EQ(setting(), "off");
+        EXPECT_FALSE(joins().contains("Nested Loop")) << qPrintable(joins());
+    }
+    EXPECT_EQ(setting(), "on");
+    EXPECT_TRUE(joins().contains("Nested Loop"));
+}
+
 // JIT compilation is chosen by the estimated cost: a year's list estimated above
 // the server's threshold would compile for longer than it runs.
 TEST_P(ListPlans, AStatementEstimatedCostlyIsNotCompiled)

@@ -92,6 +92,58 @@ TEST_P(Findings, ReplaceDayRewritesTheDayAndNothingElse)
     EXPECT_EQ(codesOf("IMJUDGNT", "PATNUM = 'P0001' AND ORDDAT = '20250310'"), QStringList());
 }
 
+TEST_P(Findings, ReplaceDaysWritesEachDayAsReplaceDayWouldInTurn)
+{
+    const auto clear = [] {
+        for (const char* t : {"IMJUDGMT", "IMJUDGNT", "IHJUDGMT", "IHJUDGNT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    };
+    struct Case {
+        const char* name;
+        std::vector<findings::DayFindings> days;
+    };
+    const std::vector<Case> cases = {
+        {"three days, one without old rows",
+         {{day(v), {lineRow(v, "J2", {{"JUGNME", "new J2"}}), lineRow(v, "J4"), lineRow(v, "J4")},
+           {agentRow(v, "J4", "1", "N1"), agentRow(v, "J4", "1", "N1")}, {}},
+          {day(otherDate), {lineRow(otherDate, "J7")}, {agentRow(otherDate, "J7", "2", "M1")}, {}},
+          {day(JudgeDay{.PATNUM = "P0003"}), {lineRow(JudgeDay{.PATNUM = "P0003"}, "J8")}, {}, {false, false}}}},
+        {"a day's lines left where the read found none",
+         {{day(lastYear), {lineRow(lastYear, "JY")}, {}, {false, true}},
+          {day(otherExaminee), {}, {}, {}}}},
+        {"a day twice: the later stands",
+         {{day(v), {lineRow(v, "J5")}, {}, {}}, {day(otherDate), {}, {}, {}}, {day(v), {lineRow(v, "J6")}, {}, {}}}},
+    };
+    for (const Case& c : cases) {
+        clear();
+        fill();
+        int inTurn = 0;
+        for (const findings::DayFindings& d : c.days)
+            inTurn += findings::ReplaceDay(d.day, d.lines, d.agents, d.held);
+        const State expected = state();
+        clear();
+        fill();
+        EXPECT_EQ(findings::ReplaceDays(c.days), inTurn) << c.name;
+        EXPECT_EQ(state(), expected) << c.name;
+    }
+
+    // A line of another day, a value too wide or a day without its date: nothing written.
+    clear();
+    fill();
+    const State before = state();
+    EXPECT_THROW(findings::ReplaceDays({{day(v), {lineRow(v, "J5")}, {}, {}},
+                                        {day(otherDate), {lineRow(v, "J6")}, {}, {}}}),
+                 db::DbError);
+    EXPECT_THROW(findings::ReplaceDays({{day(v), {lineRow(v, "J5")}, {}, {}},
+                                        {day(otherDate), {lineRow(otherDate, "J6", {{"JUGNME", QString(201, 'x')}})},
+                                         {}, {}}}),
+                 db::WidthError);
+    JudgeDay noDate = day(v);
+    noDate.ORDDAT.clear();
+    EXPECT_THROW(findings::ReplaceDays({{day(otherDate), {}, {}, {}}, {noDate, {}, {}, {}}}), db::DbError);
+    EXPECT_EQ(state(), before);
+}
+
 TEST_P(Findings, DeleteBackupAndRestoreLeaveLinesAndRowsAsTheyWere)
 {
     fill();

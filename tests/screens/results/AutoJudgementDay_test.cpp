@@ -322,4 +322,98 @@ TEST_P(AutoJudgementDay, AFailureAmongVisitsJudgedStepByStepLeavesThatVisitAndTh
         EXPECT_EQ(of(after, p), of(before, p)) << p;
 }
 
+// More visits than a batch, one of them left to the steps and some with old lines:
+// the visits judged from the day are written a batch at a time, as each alone.
+TEST_P(AutoJudgementDay, ADayOfMoreVisitsThanABatchIsWrittenAsEachVisitAlone)
+{
+    workplace("C2", "Y");
+    std::vector<AjdVisit> day;
+    for (int i = 0; i < 70; ++i) {
+        const QString p = QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0'));
+        day.push_back({{p}, QStringLiteral("850101%1%2").arg(i % 2 ? 2 : 1).arg(234500 + i), i % 9 == 4 ? "C2" : "C1"});
+        visit(day.back().key, day.back().resno, day.back().custcd);
+        package(day.back().key, "P01", "01", {"N1:D", "N2:D", "W1:W", "X1:T"}, "NX1");
+        item(day.back().key, "N1", "D", QString::number(90 + i * 7 % 120), {{"CUSTCD", day.back().custcd}, {"JUGTP2", "Z"}});
+        if (i % 3)
+            item(day.back().key, "N2", "D", QString::number(20 + i % 70), {{"CUSTCD", day.back().custcd}});
+        if (i % 5 == 1)
+            item(day.back().key, "W1", "W", i % 2 ? "양성" : "pos");
+        if (i == 33)
+            item(day.back().key, "X1", "T", "소견");  // judged step by step
+        if (i == 7) {  // a second package with the same items: each candidate read twice
+            put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                             {"EXMSEQ", "1"}, {"PKGCOD", "P02"}, {"PKGTYP", "01"}, {"ORDDAT", kAjdDay},
+                             {"EXAMYY", "2025"}});
+            put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "P02"}, {"PKGNME", "묶음P02"},
+                             {"PKGTYP", "1"}, {"ENDDAT", "99999999"}});
+            for (const char* code : {"N1", "N2"})
+                put("IMPAKGDT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "P02"}, {"EXMCOD", code},
+                                 {"ORDTYP", "1"}, {"RSLTYP", "D"}});
+        }
+        if (i % 4 == 2)
+            put("IMJUDGMT", {{"PATNUM", p}, {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                             {"EXMSEQ", "1"}, {"ORDDAT", kAjdDay}, {"JUGCOD", "OLD1"}, {"JUGTYP", "B"},
+                             {"PKGTYP", "01"}, {"JUGCNT", "1"}});
+    }
+    hazardTag("NX1", "T1");
+    sexRule("N1", "01", "B", "JN1", "100", "200", "140", "160", "H0000", "T1");
+    sexRule("N1", "01", "A", "AAA111", "0", "99", "0", "139");
+    sexRule("N1", "01", "B", "JC1", "100", "200", "100", "200", "C2");
+    sexRule("N2", "01", "B", "JN2", "70", "80", "20", "40", "H0000", "T1");
+    sexRule("N2", "01", "B", "JC2", "0", "99", "0", "99", "C2");
+    sexRule("W1", "01", "B", "JW1", "+", "", "양성", "");
+    management("JN1", "M1");
+    const judge::Options options = ajdOptions();
+    const auto undo = [&] {
+        exec("QVSOCSD", "DELETE FROM IMJUDGNT");
+        exec("QVSOCSD", "UPDATE IMEXAMMT SET JUGTYP = NULL, JUGTP2 = 'Z', EDTDAT = NULL");
+        exec("QVSOCSD", "DELETE FROM IMJUDGMT WHERE JUGCOD <> 'OLD1'");
+    };
+
+    judge::RunCache cache;
+    for (const AjdVisit& a : day) {
+        judge::Visit v;
+        v.PATNUM = a.key.PATNUM;
+        v.EXMDAT = v.ORDDAT = kAjdDay;
+        v.EXMSBK = v.EXMTYP = "1";
+        v.EXMKND = "01";
+        v.EXMSEQ = "1";
+        v.CUSTCD = a.custcd;
+        v.EXAMYY = "2025";
+        v.PKGCOD = "P01";
+        v.sex = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 0);
+        v.age = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 1);
+        v.workplaceFlag = a.custcd == "C2" ? "Y" : "N";
+        v.ruleWorkplace = a.custcd == "C2" ? "C2" : "H0000";
+        judge::JudgeVisit(v, cache, options);
+    }
+    const QStringList alone = state();
+    ASSERT_FALSE(alone.filter("JN2").isEmpty());
+    ASSERT_FALSE(alone.filter("JW1").isEmpty());
+    ASSERT_TRUE(alone.filter("OLD1").isEmpty());
+
+    // Twice: over the old lines, then over its own.
+    for (int run = 0; run < 2; ++run) {
+        if (run == 0) {
+            undo();
+            for (int i = 2; i < 70; i += 4)
+                put("IMJUDGMT", {{"PATNUM", QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0'))},
+                                 {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                                 {"EXMSEQ", "1"}, {"ORDDAT", kAjdDay}, {"JUGCOD", "OLD1"}, {"JUGTYP", "B"},
+                                 {"PKGTYP", "01"}, {"JUGCNT", "1"}});
+        }
+        judge::Filter f;
+        f.fromDate = f.toDate = kAjdDay;
+        const long long before = ajdStatements();
+        const judge::RunResult r = judge::RunAutoJudgement(f, options);
+        const long long statements = ajdStatements() - before;
+        EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+        EXPECT_EQ(r.judged, 70);
+        EXPECT_EQ(state(), alone) << run;
+        // The day's reads, a visit's flags, and per batch its transaction with the
+        // deletes and the inserts of its visits; the one visit of the steps on its own.
+        EXPECT_LT(statements, 2 * 70) << run;
+    }
+}
+
 QVS_BOTH_ENGINES(AutoJudgementDay);
