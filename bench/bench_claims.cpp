@@ -2,13 +2,16 @@
 // days (60,000 visits, one in ten of the second round), 28 item rows each (1.7
 // million), an added tier item and two findings each, every visit claimed by the
 // general, cancer and oral claim of its month in units of 1,000 examinees. Each
-// operation runs for one unit (or one visit) and prints its time (target under
-// 1 s); the cancer examinee sums also for the whole claim of the month. Runs on an SQLite file and, when $QVS_TEST_PG names a server, on
+// operation runs for one unit (or one visit), the cancer examinee sums also for
+// the whole claim of the month, and prints its time (median of five) beside its
+// floor, the same statement through the engine's own interface (target 300 ms,
+// 3x the floor). Runs on an SQLite file and, when $QVS_TEST_PG names a server, on
 // PostgreSQL.
 //
 //   build/qvs_bench_claims [days]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
+#include "bench/BenchFloor.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
@@ -186,7 +189,7 @@ void benchClaims(const QString& name, const db::ConnectionSpec& connection, int 
         {"RIMREQDOT.SumUnitTotalsWithY1012, claim", [&] { RIMREQDOT().SumUnitTotalsWithY1012("3", claim, "", ""); }},
     };
     for (const auto& [op, call] : ops)
-        std::printf("  %-56s %.3f s (target under 1 s)\n", op, bench::best(1, [&](int) { call(); }) / 1e3);
+        bench::printWithFloor(op, bench::timeWithFloor(connection, call));
     RIMREQUMT stomach;
     stomach.SumStomachCancerClaim("3", claim, unit, "4000");
     std::printf("  stomach: HA010 %s/%s full, %s/%s reduced; L555482 %s/%s full, %s/%s reduced\n",

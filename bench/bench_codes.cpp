@@ -184,6 +184,7 @@ int main(int argc, char** argv)
 
     struct Row {
         const char* name;
+        double target;  // of the ratio
         double record, direct, directEach;
     };
     std::vector<Row> table;
@@ -204,7 +205,7 @@ int main(int argc, char** argv)
                     sink += d.run({g.toStdString(), c.toStdString()}, out) + (out.empty() ? 0 : out[2].size());
             };
         };
-        Row row{"SelectByKey", 0, 0, 0};
+        Row row{"SelectByKey", 1.15, 0, 0, 0};
         bestOf(record, direct(once), direct(each), row.record, row.direct, row.directEach);
         table.push_back(row);
     }
@@ -224,20 +225,21 @@ int main(int argc, char** argv)
                     sink += d.run({g.toStdString(), "%" + t.toStdString() + "%"}, out) + out.size();
             };
         };
-        Row row{"ListUsed", 0, 0, 0};
+        Row row{"ListUsed", 1.5, 0, 0, 0};
         bestOf(record, direct(once), direct(each), row.record, row.direct, row.directEach);
         table.push_back(row);
     }
 
-    std::printf("%-12s %12s %12s %12s %8s %8s\n", "operation", "record s", "direct s", "direct+prep", "ratio", "ratio2");
+    std::printf("%-12s %12s %12s %12s %8s %8s %8s\n", "operation", "record s", "direct s", "direct+prep", "ratio",
+                "target", "ratio2");
     bool ok = true;
     for (const Row& r : table) {
         const double ratio = r.record / r.direct;
-        std::printf("%-12s %12.4f %12.4f %12.4f %8.2f %8.2f\n", r.name, r.record, r.direct, r.directEach, ratio,
-                    r.record / r.directEach);
-        ok = ok && ratio <= 1.5;
+        std::printf("%-12s %12.4f %12.4f %12.4f %8.2f %8.2f %8.2f%s\n", r.name, r.record, r.direct, r.directEach, ratio,
+                    r.target, r.record / r.directEach, ratio <= r.target ? "" : "  NOT met");
+        ok = ok && ratio <= r.target;
     }
-    std::printf("ratio: record classes / direct C interface with one prepared statement (target <= 1.50): %s\n",
+    std::printf("ratio: record classes / direct C interface with one prepared statement: %s\n",
                 ok ? "met" : "NOT met");
     std::printf("ratio2: against direct C with a fresh prepare per call, the same life as one operation\n");
     std::fprintf(stderr, "(checksum %lld)\n", sink);

@@ -318,12 +318,12 @@ int runRecordsBenchmark(const QStringList& args)
     }
     const QString none;
     const std::vector<Case> cases = {
-        {"code key read (7 columns)", 1.2, false,
+        {"code key read (7 columns)", 1.15, false,
          [&](int i) { RIMOCODMT().SelectByKey(groups[size_t(i)], details[size_t(i)]); }},
-        {"workplace key read (61)", 1.2, false,
+        {"workplace key read (61)", 1.15, false,
          [&](int i) { RIMCUSTMT().SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1")); }},
-        {"examinee key read (30)", 1.2, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
-        {"visit key read (80)", 1.2, false,
+        {"examinee key read (30)", 1.15, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
+        {"visit key read (80)", 1.15, false,
          [&](int i) { RIMRESVMT().SelectByKey(visitKeys[size_t(i)]); }},
         {"code list (300 rows)", 1.3, false,
          [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},
@@ -456,7 +456,7 @@ int runRecordsBenchmark(const QStringList& args)
             const SearchKind kinds[] = {
                 {"name search, two syllables", 10, {"김민", "이서", "홍소", "민수", "준하", "소소"}},
                 {"name search, three syllables", 10, {"김민수", "이서준", "홍소소"}},
-                {"number search, 5 or more digits", 3,
+                {"number search, 5 or more digits", 2,
                  {"2026012345", "2026000077", "6012345", "12345", "7001010", "0012345", "7001010012345"}},
             };
             for (const SearchKind& kind : kinds) {

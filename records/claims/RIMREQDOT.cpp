@@ -110,35 +110,50 @@ QStringList withY1012(const QStringList& codes, bool y1012)
     return y1012 ? QStringList{QStringLiteral("Y1012")} + codes : codes;
 }
 
+// The sections are one pass over the unit's item rows: each item row of a
+// section's codes is taken once for each section S.K whose conditions it meets,
+// as in a union of the sections, while the lines, visits and item rows are read
+// once. S comes after the item rows, which are reached through their visits.
 void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
                        const QString& patnum)
 {
     const db::Dialect& d = q.d();
-    const QString total = QStringLiteral("SUM(Z.AMT)");
-    q << "SELECT COUNT(DISTINCT Z.PATNUM) AS CNT101, " + (truncate ? d.truncateToMultiple(total, "100") : total) +
-             " AS AMT101"
-      << "  FROM (";
-    bool first = true;
-    for (const Section& s : sections) {
-        if (!first)
-            q << "         UNION ALL";
-        first = false;
-        QStringList codes;
-        for (const QString& c : s.codes)
-            codes << "'" + c + "'";
-        q << "        SELECT L.PATNUM, " + s.amount + " AS AMT" << claims::unitLinesFrom("URQNUM")
-          << "          JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) +
-                 " AND B.USETYP = 'Y' AND B.EXMCOD IN (" + codes.join(QStringLiteral(", ")) + ")"
-          << "          JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD"
-          << "         WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.EXMSEQ = '1'";
-        q.opt(urqnum, "           AND L.URQNUM = :URQNUM");
-        q.opt(patnum, "           AND L.PATNUM = :PATNUM");
+    QList<QStringList> numbers;
+    QStringList codes;
+    QString when, amount;
+    for (size_t k = 0; k < sections.size(); ++k) {
+        const Section& s = sections[k];
+        const QString section = QString::number(k + 1);
+        numbers << QStringList{section};
+        QStringList own;
+        for (const QString& c : s.codes) {
+            own << "'" + c + "'";
+            if (!codes.contains(own.back()))
+                codes << own.back();
+        }
+        QStringList conditions{"B.EXMCOD IN (" + own.join(QStringLiteral(", ")) + ")"};
         if (s.cantp)
-            q << QStringLiteral("           AND A.%1 <> '1'").arg(QLatin1String(s.cantp));
+            conditions << QStringLiteral("A.%1 <> '1'").arg(QLatin1String(s.cantp));
         if (s.companion)
-            q << "           AND " + claims::tierClaimed(d, s.companion);
+            conditions << claims::tierClaimed(d, s.companion);
+        when += " WHEN " + section + " THEN CASE WHEN " + conditions.join(QStringLiteral(" AND ")) +
+                " THEN 1 ELSE 0 END";
+        amount += " WHEN " + section + " THEN " + s.amount;
     }
-    q << "       ) Z";
+    const QString total = QStringLiteral("SUM(Z.AMT)");
+    q << d.withRows(QStringLiteral("S"), {QStringLiteral("K")}, numbers)
+      << "SELECT COUNT(DISTINCT Z.PATNUM) AS CNT101, " + (truncate ? d.truncateToMultiple(total, "100") : total) +
+             " AS AMT101"
+      << "  FROM (SELECT L.PATNUM, CASE S.K" + amount + " END AS AMT" << claims::unitLinesFrom("URQNUM")
+      << "          JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) + " AND B.USETYP = 'Y'" +
+             " AND B.EXMCOD IN (" + codes.join(QStringLiteral(", ")) + ")"
+      << "          JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD"
+      << "         CROSS JOIN S"
+      << "         WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.EXMSEQ = '1'";
+    q.opt(urqnum, "           AND L.URQNUM = :URQNUM");
+    q.opt(patnum, "           AND L.PATNUM = :PATNUM");
+    q << "           AND CASE S.K" + when + " END = 1"
+      << "       ) Z";
 }
 
 enum class Sums { Claim, HealthCentre, Totals };
