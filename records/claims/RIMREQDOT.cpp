@@ -113,7 +113,8 @@ QStringList withY1012(const QStringList& codes, bool y1012)
 // The sections are one pass over the unit's item rows: each item row of a
 // section's codes is taken once for each section S.K whose conditions it meets,
 // as in a union of the sections, while the lines, visits and item rows are read
-// once. S comes after the item rows, which are reached through their visits.
+// once. S is cross-joined after the item rows (SQLite keeps a CROSS JOIN's order),
+// which are reached through their visits whatever the engine estimates of S.
 void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
                        const QString& patnum)
 {
