@@ -27,15 +27,29 @@ public:
         const int i = r_.indexOf(QLatin1String(name));
         return i < 0 ? QStringList() : r_.column(i);
     }
+    // The rows come visit by visit: a row of the visit above takes its key again.
     QString key(int row) const
     {
-        return DayKey(key_[0][row], key_[1][row], key_[2][row], key_[3][row], key_[4][row], key_[5][row],
-                        key_[6][row]);
+        if (row > 0 && row == last_ + 1) {
+            bool same = true;
+            for (const QStringList& c : key_)
+                same = same && c[row].isSharedWith(c[row - 1]);
+            if (same) {
+                last_ = row;
+                return lastKey_;
+            }
+        }
+        last_ = row;
+        lastKey_ = DayKey(key_[0][row], key_[1][row], key_[2][row], key_[3][row], key_[4][row], key_[5][row],
+                          key_[6][row]);
+        return lastKey_;
     }
 
 private:
     const db::ResultSet& r_;
     std::vector<QStringList> key_;
+    mutable int last_ = -2;
+    mutable QString lastKey_;
 };
 
 // The day's key columns of alias a, the visit's kind as VISKND.
