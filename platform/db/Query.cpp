@@ -622,36 +622,116 @@ Query& Query::insert(const Table& table, std::vector<Col>&& cols, Audit audit)
     return writeHead(table, cols, audit, false, true);
 }
 
+namespace {
+
+// The text and parameter names of a multi-row insert of one table, column list,
+// audit and number of rows, made once per thread: a day's findings are written
+// in statements of the same few shapes, hundreds of values each.
+struct RowsPlan {
+    const Table* table = nullptr;
+    Audit audit = Audit::None;
+    size_t rows = 0;
+    std::vector<QString> names;          // the columns as given; holds their storage
+    std::vector<const ColumnDef*> defs;  // nullptr: no column of the table
+    std::vector<QString> params;         // each row's names, row by row (upper case)
+    QString head, values;                // "INSERT INTO T (..)", "VALUES (..),\n (..)"
+};
+
+RowsPlan makeRowsPlan(const Table& table, const std::vector<Col>& cols, Audit audit, size_t rows)
+{
+    RowsPlan p;
+    p.table = &table;
+    p.audit = audit;
+    p.rows = rows;
+    QStringList names;
+    for (const Col& c : cols) {
+        p.names.push_back(c.name);
+        p.defs.push_back(table.column(c.name));
+        names << c.name;
+    }
+    const QStringList audits = auditColumns(audit);
+    QStringList values;
+    p.params.reserve(rows * cols.size());
+    for (size_t i = 0; i < rows; ++i) {
+        const QString suffix = QStringLiteral("_%1").arg(i);
+        QStringList marks;
+        for (const Col& c : cols) {
+            marks << QLatin1Char(':') + c.name + suffix;
+            p.params.push_back((c.name + suffix).toUpper());
+        }
+        for (const QString& a : audits)
+            marks << QLatin1Char(':') + a;
+        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    p.head = QStringLiteral("INSERT INTO %1 (%2)").arg(table.name(), (names + audits).join(QStringLiteral(", ")));
+    p.values = QStringLiteral("VALUES ") + values.join(QStringLiteral(",\n       "));
+    return p;
+}
+
+const RowsPlan& rowsPlan(const Table& table, const std::vector<Col>& cols, Audit audit, size_t rows)
+{
+    thread_local std::unordered_map<size_t, std::vector<RowsPlan>> plans;
+    thread_local size_t count = 0;
+    const size_t h = planHash(table, cols, audit, false) ^ (rows * 0x9E3779B97F4A7C15ull);
+    if (auto it = plans.find(h); it != plans.end())
+        for (const RowsPlan& p : it->second) {
+            if (p.table != &table || p.audit != audit || p.rows != rows || p.names.size() != cols.size())
+                continue;
+            size_t i = 0;
+            while (i < cols.size() && sameText(p.names[i], cols[i].name))
+                ++i;
+            if (i == cols.size())
+                return p;
+        }
+    // A few shapes are written again and again; the others are not kept long.
+    if (count >= 256) {
+        plans.clear();
+        count = 0;
+    }
+    ++count;
+    std::vector<RowsPlan>& bucket = plans[h];
+    bucket.push_back(makeRowsPlan(table, cols, audit, rows));
+    return bucket.back();
+}
+
+}  // namespace
+
 Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit)
 {
     if (rows.empty())
         throw DbError(QStringLiteral("%1: no row to insert").arg(table.name()));
     table_ = &table;
     const std::vector<Col>& first = rows.front();
-    QStringList values;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<Col>& row = rows[i];
+    for (const std::vector<Col>& row : rows) {
         bool same = row.size() == first.size();
         for (size_t k = 0; same && k < row.size(); ++k)
-            same = row[k].name == first[k].name;
+            same = sameText(row[k].name, first[k].name);
         if (!same)
             throw DbError(QStringLiteral("%1: the rows of one insert name different columns; nothing was written")
                               .arg(table.name()));
-        const QString suffix = QStringLiteral("_%1").arg(i);
-        bindCols(table_, row, suffix);
-        QStringList marks;
-        for (const Col& c : row)
-            marks << QLatin1Char(':') + c.name + suffix;
-        for (const QString& a : auditColumns(audit))
-            marks << QLatin1Char(':') + a;
-        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    QStringList names;
-    for (const Col& c : first)
-        names << c.name;
-    names << auditColumns(audit);
-    *this << QStringLiteral("INSERT INTO %1 (%2)").arg(table.name(), names.join(QStringLiteral(", ")));
-    *this << QStringLiteral("VALUES ") + values.join(QStringLiteral(",\n       "));
+    const RowsPlan& plan = rowsPlan(table, first, audit, rows.size());
+    // Conversions and checks first: nothing runs when one fails. Each name is new to
+    // the statement, so it is added without a search among the others.
+    params_.reserve(params_.size() + plan.params.size() + 5);
+    size_t n = 0;
+    for (const std::vector<Col>& row : rows)
+        for (size_t k = 0; k < row.size(); ++k, ++n) {
+            const Col& c = row[k];
+            const ColumnDef* def = plan.defs[k];
+            if (!def)
+                throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(table.name(), c.name));
+            checkWidth(table, *def, c);
+            Value v = c.hasValue                   ? c.value
+                      : def->type == ColumnDef::Number ? writtenNumber(c.text, *def)
+                                                       : Value::fromText(c.text);
+            if (v.kind == Value::Text && holdsNul(v.text))
+                throw DbError(
+                    QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(plan.params[n]));
+            params_.push_back({plan.params[n], std::move(v)});
+        }
+    *this << plan.head;
+    *this << plan.values;
     bindAudit(audit);
     return *this;
 }

@@ -18,21 +18,24 @@ int RIMOBBQMT::SelectByKey(const VisitDay& day)
     return readOne(q);
 }
 
-int RIMOBBQMT::ListKeysOfVisits(const std::vector<VisitDay>& days)
-{
-    Query q(Handling::None);
-    withVisitDays(q, days);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT"
-      << "  FROM K, IMOBBQMT A"
-      << " WHERE " + sameDayAsK("A");
-    q.orderBy("K.N");
-    return readList(q);
-}
-
 int RIMOBBQMT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
     q.insert(IMOBBQMT, db::valuesExcept(row, {"JUGDAT", "RLTTXT", "REMARK"}), Audit::Entry);
+    return write(q);
+}
+
+int RIMOBBQMT::InsertMissing(const std::vector<Row>& rows)
+{
+    if (rows.empty())
+        return 0;
+    std::vector<std::vector<db::Col>> values;
+    values.reserve(rows.size());
+    for (const Row& row : rows)
+        values.push_back(db::valuesExcept(row, {"JUGDAT", "RLTTXT", "REMARK"}));
+    Query q(Handling::None);
+    q.insertRows(IMOBBQMT, values, Audit::Entry);
+    q << " ON CONFLICT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) DO NOTHING";
     return write(q);
 }
 

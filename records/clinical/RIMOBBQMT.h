@@ -23,12 +23,13 @@ class RIMOBBQMT : public IMOBBQMTRecord {
 public:
     // The twenty-one answer and result fields QUET11..JUGDAT, nothing else.
     int SelectByKey(const VisitDay& day);
-    // The keys (PATNUM to ORDDAT) of the rows several visit days have, at most
-    // kKeyRowsPerStatement days a call, in the days' order.
-    int ListKeysOfVisits(const std::vector<VisitDay>& days);
     // The key and QUET11..JUGCOD of the row; JUGDAT starts empty and the long texts
     // are left to the screen.
     int Insert(const Row& row, const QString& place = {});
+    // The rows as Insert writes them, in one statement, each only where its visit
+    // day has no row yet (at most kKeyRowsPerStatement rows, of distinct keys);
+    // returns the rows written. On the current database.
+    int InsertMissing(const std::vector<Row>& rows);
     // QUET11..JUGCOD of the row with the row's key; JUGDAT and the long texts stay.
     int Update(const Row& row, const QString& place = {});
     int Delete(const VisitDay& day, const QString& place = {});

@@ -38,17 +38,6 @@ int RIMORESLT::SelectByKey(const VisitDay& day)
     return readOne(q);
 }
 
-int RIMORESLT::ListKeysOfVisits(const std::vector<VisitDay>& days)
-{
-    Query q(Handling::None);
-    withVisitDays(q, days);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT"
-      << "  FROM K, IMORESLT A"
-      << " WHERE " + sameDayAsK("A");
-    q.orderBy("K.N");
-    return readList(q);
-}
-
 int RIMORESLT::CountByWorkplace(const QString& orddat, const QString& orddt2, const QString& exmsbk,
                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
                                 const QString& custcd, const QString& partnerFlag)
@@ -119,6 +108,25 @@ int RIMORESLT::Update(const Row& row, const QString& place)
     q.update(IMORESLT, db::valuesExcept(row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}),
              Audit::Edit);
     q.where(db::keyOf(IMORESLT, row));
+    return write(q);
+}
+
+int RIMORESLT::InsertOrUpdate(const std::vector<Row>& rows)
+{
+    if (rows.empty())
+        return 0;
+    std::vector<std::vector<db::Col>> values;
+    values.reserve(rows.size());
+    for (const Row& row : rows)
+        values.push_back(db::values(row));
+    Query q(Handling::None);
+    q.insertRows(IMORESLT, values, Audit::Entry);
+    QStringList set;
+    for (const char* c : {"RSLT11", "RSLT21", "RSLT31", "RSLT41", "RSLT42", "RSLT43", "RSLT44", "RSLT51", "RSLT61",
+                          "RSLT71", "RSLT81", "RSLT82", "RSLT83", "RSLT84", "EDTDAT", "EDITID", "EDITIP"})
+        set << QStringLiteral("%1 = EXCLUDED.%1").arg(QLatin1String(c));
+    q << " ON CONFLICT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) DO UPDATE"
+      << "   SET " + set.join(QStringLiteral(", "));
     return write(q);
 }
 

@@ -31,9 +31,6 @@ public:
     QVS_FIELD(CUSTNM);
 
     int SelectByKey(const VisitDay& day);
-    // The keys (PATNUM to ORDDAT) of the rows several visit days have, at most
-    // kKeyRowsPerStatement days a call, in the days' order.
-    int ListKeysOfVisits(const std::vector<VisitDay>& days);
     // Per workplace of type "1": CUSTCD, CUSTNM and in PATNUM the number of distinct
     // examinees assessed, by name and code. With a partner flag, a given CUSTCD is
     // the parent code CSTCD3 of the workplaces counted instead of the visit's own.
@@ -56,6 +53,10 @@ public:
     // RSLT11..RSLT84 of the row with the row's key, on the current database whatever
     // the place.
     int Update(const Row& row, const QString& place = {});
+    // The rows in one statement: a visit day without a row gets it as Insert writes
+    // it, one with a row RSLT11..RSLT84 as Update writes them (at most
+    // kKeyRowsPerStatement rows, of distinct keys). On the current database.
+    int InsertOrUpdate(const std::vector<Row>& rows);
     // Place "DN": the copy database G_DbNameCopy.
     int Delete(const VisitDay& day, const QString& place = {});
 };

@@ -1,5 +1,6 @@
 #include "records/exam/JudgementDay.h"
-#include <QSet>
+#include <QHash>
+#include <algorithm>
 #include <set>
 #include <tuple>
 #include "platform/db/Transaction.h"
@@ -26,15 +27,29 @@ public:
         const int i = r_.indexOf(QLatin1String(name));
         return i < 0 ? QStringList() : r_.column(i);
     }
+    // The rows come visit by visit: a row of the visit above takes its key again.
     QString key(int row) const
     {
-        return DayKey(key_[0][row], key_[1][row], key_[2][row], key_[3][row], key_[4][row], key_[5][row],
-                        key_[6][row]);
+        if (row > 0 && row == last_ + 1) {
+            bool same = true;
+            for (const QStringList& c : key_)
+                same = same && c[row].isSharedWith(c[row - 1]);
+            if (same) {
+                last_ = row;
+                return lastKey_;
+            }
+        }
+        last_ = row;
+        lastKey_ = DayKey(key_[0][row], key_[1][row], key_[2][row], key_[3][row], key_[4][row], key_[5][row],
+                          key_[6][row]);
+        return lastKey_;
     }
 
 private:
     const db::ResultSet& r_;
     std::vector<QStringList> key_;
+    mutable int last_ = -2;
+    mutable QString lastKey_;
 };
 
 // The day's key columns of alias a, the visit's kind as VISKND.
@@ -176,21 +191,28 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
                       rc = r.column("RELCOD"), nc = r.column("NOXCOD"), tc = r.column("TAGCOD"),
                       rule = r.column("RULCST"), item = r.column("ITMCST"), men = r.column("MENHIT"),
                       women = r.column("WOMHIT");
-    std::vector<QStringList> all;
-    for (int c = 0; c < q.result().columns(); ++c)
-        all.push_back(q.result().column(c));
+    // A row read again alike, every cell the same, is left out: the rows kept by the
+    // hash of their cells, a row compared cell by cell with those of its hash.
+    const db::ResultSet& cells = q.result();
+    const int width = cells.columns();
+    const auto same = [&](int a, int b) {
+        for (int c = 0; c < width; ++c)
+            if (cells.utf8(c, a) != cells.utf8(c, b))
+                return false;
+        return true;
+    };
+    QHash<size_t, std::vector<int>> kept;
+    kept.reserve(r.rows());
     std::map<QString, std::vector<Candidate>> out;
-    std::map<QString, QSet<QString>> seen;
     for (int i = 0; i < r.rows(); ++i) {
-        QString row;
-        for (const QStringList& c : all)
-            row += c[i] + u'\x1f';
-        const QString key = r.key(i);
-        QSet<QString>& rows = seen[key];
-        if (rows.contains(row))
+        size_t h = 0;
+        for (int c = 0; c < width; ++c)
+            h = h * 1000003 + qHash(cells.utf8(c, i));
+        std::vector<int>& alike = kept[h];
+        if (std::any_of(alike.begin(), alike.end(), [&](int j) { return same(i, j); }))
             continue;
-        rows.insert(row);
-        out[key].push_back({.package = branch[i] == u"P",
+        alike.push_back(i);
+        out[r.key(i)].push_back({.package = branch[i] == u"P",
                                  .EXMKND = knd[i],
                                  .EXMCOD = cod[i],
                                  .RESLT1 = res[i],

@@ -317,15 +317,56 @@ QString vc080judgeDayKey(const VisitDay& d)
 
 }  // namespace
 
+namespace {
+
+// A judged visit waiting for its block's writes.
+struct vc080judgeWrite {
+    int index;  // in the list
+    QString day;
+    IMOBBQMTRow outpatient;  // written where the visit has none
+    IMORESLTRow row;
+};
+
+// The writes of some judged visits in one transaction: the outpatient rows the
+// visits lack, then their onset-risk rows; a visit day listed twice keeps what its
+// last judgement wrote, as when each is written in turn.
+void vc080judgeWriteBlock(const std::vector<vc080judgeWrite>& writes)
+{
+    QHash<QString, size_t> last;
+    for (size_t k = 0; k < writes.size(); ++k)
+        last.insert(writes[k].day, k);
+    std::vector<IMOBBQMTRow> outpatient;
+    std::vector<IMORESLTRow> rows;
+    QSet<QString> first;
+    for (size_t k = 0; k < writes.size(); ++k) {
+        if (!first.contains(writes[k].day)) {
+            first.insert(writes[k].day);
+            outpatient.push_back(writes[k].outpatient);
+        }
+        if (last.value(writes[k].day) == k)
+            rows.push_back(writes[k].row);
+    }
+    db::TransactionScope tx;
+    RIMOBBQMT().InsertMissing(outpatient);
+    RIMORESLT().InsertOrUpdate(rows);
+    tx.commit();
+}
+
+}  // namespace
+
 JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const QString&)>& progress)
 {
     JudgeRun run;
     const int total = int(rows.size());
     OCSCODMTChart chart(CareChartGroups());
-    // The visits that have an outpatient and an onset-risk row, as read and as written
-    // in this run (a visit listed twice finds its own rows).
-    QSet<QString> outpatient, assessed;
-    // The listed visits in blocks, each block's rows read in a few statements.
+    const auto written = [&](const vc080judgeWrite& w) {
+        ++run.judged;
+        if (progress)
+            progress(JudgeProgress(total, w.index + 1, rows[w.index].PATNME.trimmed(), rows[w.index].PATNUM.trimmed(),
+                                   rows[w.index].ORDDAT.trimmed()));
+    };
+    // The listed visits in blocks, each block's rows read in a few statements and
+    // its writes in one transaction.
     for (int from = 0; from < total; from += kKeyRowsPerStatement) {
         const int to = std::min(total, from + kKeyRowsPerStatement);
         struct Listed {
@@ -381,7 +422,7 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
                 judged.push_back(b.key);
             }
         }
-        // The results of the visits to judge and the rows they have.
+        // The results of the visits to judge.
         QHash<QString, QList<JudgeResult>> results;
         if (!judged.empty()) {
             RIMEXAMMT items;
@@ -391,13 +432,8 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
                                                   items.EXMTYP.at(k), items.EXMKND.at(k), items.EXMSEQ.at(k),
                                                   items.ORDDAT.at(k)))]
                     << JudgeResult{items.EXMCOD.at(k), items.SLIPCD.at(k), items.PROTYP.at(k), items.RESLT1.at(k)};
-            RIMOBBQMT outpatientRows;
-            for (int k = 0, m = outpatientRows.ListKeysOfVisits(judged); k < m; ++k)
-                outpatient.insert(vc080judgeDayKey(VisitDay::of(outpatientRows.row(k))));
-            RIMORESLT resultRows;
-            for (int k = 0, m = resultRows.ListKeysOfVisits(judged); k < m; ++k)
-                assessed.insert(vc080judgeDayKey(VisitDay::of(resultRows.row(k))));
         }
+        std::vector<vc080judgeWrite> writes;
         for (int i = from; i < to; ++i) {
             Listed& b = block[size_t(i - from)];
             if (b.day.isEmpty())
@@ -416,21 +452,22 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
             row.EXMKND = b.v.EXMKND;
             row.EXMSEQ = b.v.EXMSEQ;
             row.ORDDAT = b.v.ORDDAT;
-            {
-                db::TransactionScope tx;
-                if (!outpatient.contains(b.day))
-                    RIMOBBQMT().Insert(DefaultOutpatientRow(b.v, b.in.activityScore));
-                if (assessed.contains(b.day))
-                    RIMORESLT().Update(row);
-                else
-                    RIMORESLT().Insert(row);
-                tx.commit();
-            }
-            outpatient.insert(b.day);
-            assessed.insert(b.day);
-            ++run.judged;
-            if (progress)
-                progress(JudgeProgress(total, i + 1, rows[i].PATNME.trimmed(), b.v.PATNUM, b.v.ORDDAT));
+            writes.push_back({i, b.day, DefaultOutpatientRow(b.v, b.in.activityScore), std::move(row)});
+        }
+        if (writes.empty())
+            continue;
+        bool together = true;
+        try {
+            vc080judgeWriteBlock(writes);
+        } catch (const std::exception&) {
+            together = false;
+        }
+        // Else each visit in its own transaction, up to one that fails, whose error
+        // ends the run: the visits before it are written.
+        for (const vc080judgeWrite& w : writes) {
+            if (!together)
+                vc080judgeWriteBlock({w});
+            written(w);
         }
     }
     return run;

@@ -65,11 +65,12 @@ struct JudgeRun {
     int judged = 0;
     QStringList skipped;  // "name(PATNUM) YYYY-MM-DD: reason"
 };
-// Judges every listed visit with an examinee number; each visit's writes are one
-// transaction, and nothing is written for a visit that cannot be judged.
-// `progress` gets each judged row's line. The code chart is read once a run; the
-// questionnaires, results and existing rows of up to kKeyRowsPerStatement listed
-// visits at once, so that a visit sends its writes alone.
+// Judges every listed visit with an examinee number; nothing is written for a
+// visit that cannot be judged. `progress` gets each judged row's line once it is
+// written. The code chart is read once a run; the questionnaires and results of up
+// to kKeyRowsPerStatement listed visits at once, and their rows written in one
+// transaction of two statements (when it fails, each visit in a transaction of its
+// own, up to one that fails, whose error the run throws).
 JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const QString&)>& progress = {});
 // The closing line of a run.
 QString JudgeSummary(const JudgeRun& run);

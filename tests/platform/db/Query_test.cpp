@@ -169,6 +169,13 @@ TEST_P(QueryLayer, RowsInsertedByOneStatementKeepTheirOwnValuesOrNoneIsWritten)
     for (const std::vector<Row>& rows : refused)
         EXPECT_ANY_THROW(RTESTT().InsertRows(rows)) << rows.size();
     EXPECT_EQ(RTESTT().Count(), 3);
+
+    // A statement of the same shape again binds its own values.
+    RTESTT().InsertRows({{.KEYCOL = "K4", .TXTCOL = "d", .AMOUNT = "4"}, {.KEYCOL = "K5", .AMOUNT = "5"}});
+    RTESTT().InsertRows({{.KEYCOL = "K6", .AMOUNT = "6"}, {.KEYCOL = "K7", .TXTCOL = "g", .AMOUNT = "7"}});
+    EXPECT_EQ(select("QVSOCSD", "SELECT KEYCOL, TXTCOL, AMOUNT FROM QVSTESTT WHERE KEYCOL > 'K3' ORDER BY KEYCOL")
+                  .cells(),
+              QStringList({"K4", "d", "4", "K5", "", "5", "K6", "", "6", "K7", "g", "7"}));
 }
 
 TEST_P(QueryLayer, KoreanTextRoundTripsAndSortsByCodePoint)

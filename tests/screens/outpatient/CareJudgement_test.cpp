@@ -528,8 +528,33 @@ TEST_P(CareJudgeRun, AListJudgedAtOnceWritesWhatEachVisitJudgedAloneWrites)
     EXPECT_TRUE(lines.value(3).startsWith(QStringLiteral("132 ==> 4 수검자60(Q060)"))) << lines.value(3).toStdString();
     EXPECT_GT(run.judged, 100);
     EXPECT_GE(run.skipped.size(), 8);
-    // The chart once, four reads a block, and per visit its transaction with its writes.
-    EXPECT_LE(statements, 1 + 2 * 4 + 4 * run.judged);
+    // The chart once, and per block two reads and a transaction of two writes.
+    EXPECT_LE(statements, 1 + 2 * (2 + 4));
+}
+
+TEST_P(CareJudgeRun, AWriteThatFailsEndsTheRunWithTheVisitsBeforeItWrittenWhole)
+{
+    QList<vc080::ListRow> list;
+    for (const char* p : {"P1", "P2", "P3"}) {
+        put("IMPOL00T", {VC080_JUDGE_KEY(p), {"QUE041", "1"}, {"QUE051", "1"}, {"QUE061", "111"}});
+        result(p, "HB001", "150");
+        list << listed(p, "수검자", "700101-1000000");
+    }
+    if (engine() == db::Engine::SQLite) {
+        exec("QVSOCSD", "CREATE TRIGGER VC080_REFUSE BEFORE INSERT ON IMORESLT WHEN NEW.PATNUM = 'P2' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        exec("QVSOCSD", "CREATE FUNCTION VC080_REFUSE() RETURNS trigger LANGUAGE plpgsql AS "
+                        "'BEGIN IF NEW.PATNUM = ''P2'' THEN RAISE EXCEPTION ''refused''; END IF; RETURN NEW; END'");
+        exec("QVSOCSD",
+             "CREATE TRIGGER VC080_REFUSE BEFORE INSERT ON IMORESLT FOR EACH ROW EXECUTE FUNCTION VC080_REFUSE()");
+    }
+    QStringList lines;
+    EXPECT_THROW(vc080::JudgeVisits(list, [&](const QString& l) { lines << l; }), std::exception);
+    // P1 whole, P2's outpatient row gone with its onset-risk row, P3 not reached.
+    EXPECT_EQ(lines, QStringList{QStringLiteral("3 ==> 1 수검자(P1) 님의2025-03-10 자료가 자동판정 되었습니다.")});
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM FROM IMORESLT"), QStringList{"P1"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM FROM IMOBBQMT"), QStringList{"P1"});
 }
 
 QVS_BOTH_ENGINES(CareJudgeRun);
