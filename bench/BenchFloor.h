@@ -98,6 +98,7 @@ public:
             PQsetClientEncoding(pg_, "UTF8");
             // The settings the program's own sessions run with.
             run("SELECT set_config('jit', 'off', false) WHERE current_setting('jit', true) IS NOT NULL");
+            run("SET work_mem = '" + QByteArray::number(db::PgSession::kSortMemoryMiB) + "MB'");
             if (!c.schema.isEmpty())
                 run(QStringLiteral("SET search_path TO \"%1\"").arg(c.schema).toUtf8());
         } else {

@@ -34,6 +34,9 @@ PgSession::PgSession(const QString& conninfo, const QString& schema, int lockTim
         // No JIT compilation: it is chosen by a cost estimate and, for a year's list,
         // took longer than the statement it compiled (where the server has it at all).
         Session::run(QStringLiteral("SELECT set_config('jit', 'off', false) WHERE current_setting('jit', true) IS NOT NULL"));
+        // A year's list sorts some 10 MB of rows (three years' 30 MB): with the server's
+        // default 4 MB it sorts them through temporary files, a third slower.
+        Session::run(QStringLiteral("SET work_mem = '%1MB'").arg(kSortMemoryMiB));
         if (!schema.isEmpty()) {
             const QString quoted = QStringLiteral("\"%1\"").arg(QString(schema).remove(QLatin1Char('"')));
             // Workstations starting together would race on the schema's creation: one at a time.

@@ -28,6 +28,8 @@ public:
     // The libpq connection, for a measurement that runs beside the session on the same
     // server process (statement names other than "qvs" ones).
     pg_conn* connection() const { return conn_; }
+    // The memory a session's sort or hash takes before it spills to temporary files.
+    static constexpr int kSortMemoryMiB = 64;
 
 private:
     struct Result;

@@ -1,6 +1,7 @@
 // Visits of a period for the specimen screens and the field-database exchange,
 // and the examinees told to come back for a re-examination who have not come.
 #include "records/visit/RIMRESVMT.h"
+#include "platform/db/Transaction.h"
 #include "records/visit/ReceptionStatements.h"
 
 using db::Handling;
@@ -180,6 +181,11 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
       << "   AND C.CUSTYP   = '1'";
     // Equal specimen numbers stand together: the status screen marks the repeats.
     q.orderBy("Z.SPCNO1, B.PATNME DESC, Z.PATNUM, Z.ORDDAT, Z.EXMKND, Z.EXMSEQ");
+    if (!custcd.isEmpty())
+        return readList(q);
+    // The period's whole list: planned by the estimate of the distinct visits, one row,
+    // PostgreSQL looks up the examinee of each of a year's visits in turn.
+    const db::HashJoinScope hash(Handling::DN, place);
     return readList(q);
 }
 

@@ -1,6 +1,7 @@
 // The lists of the automatic judgement, the life-transition screens and the
 // outpatient care screen, and the received visit of a key.
 #include "records/visit/RIMRESVMT.h"
+#include "platform/db/Transaction.h"
 #include "records/visit/RIMRESVMT_ResultsShared.h"
 
 using db::Handling;
@@ -175,5 +176,11 @@ int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString&
     sameVisit(q, "Z");
     existsEnd(q);
     sortBy(q, sort, direction, {kByDate, kByTime, kByNumber, kByName});
+    if (!custcd.isEmpty() || !patnum.isEmpty())
+        return readList(q);
+    // The period's whole list: planned by the estimate of the questionnaire's seven
+    // key columns, one row, PostgreSQL looks up the examinee and the workplace of
+    // each of a year's visits in turn.
+    const db::HashJoinScope hash;
     return readList(q);
 }

@@ -1,6 +1,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/ResultRows.h"
+#include "app/kit/RowBlocks.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMOBBRMT.h"
 #include "records/clinical/RIMOBBRNT.h"
@@ -28,18 +29,29 @@ QList<ListRow> ListCareVisits(const ListFilter& f)
         return out;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     const QHash<QString, QString> doctors = kit::CodeNames("DOT");
-    out.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        ListRow row{r.ORDDAT.at(i), r.PATNUM.at(i), r.PATNME.at(i), r.PKGNME.at(i), r.CUSTNM.at(i),
-                    r.DEPTNM.at(i), r.EXMDAT.at(i), r.EXMSBK.at(i), r.EXMTYP.at(i), r.EXMKND.at(i),
-                    r.EXMSEQ.at(i), r.RESNO.at(i),  r.PKGCOD.at(i)};
-        row.sbkName = sbk.value(row.EXMSBK);
-        row.typName = typ.value(row.EXMTYP);
-        row.kndName = knd.value(row.EXMKND);
-        row.seqName = seq.value(row.EXMSEQ);
-        row.doctorName = doctors.value(r.JUGDOT.at(i));
-        out << row;
-    }
+    const QStringList &ORDDAT = r.ORDDAT.list(), &PATNUM = r.PATNUM.list(), &PATNME = r.PATNME.list(),
+                      &PKGNME = r.PKGNME.list(), &CUSTNM = r.CUSTNM.list(), &DEPTNM = r.DEPTNM.list(),
+                      &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(), &EXMTYP = r.EXMTYP.list(),
+                      &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(), &RESNO = r.RESNO.list(),
+                      &PKGCOD = r.PKGCOD.list(), &JUGDOT = r.JUGDOT.list();
+    // The rows in blocks at once, each block with its own copy of the code names.
+    out.resize(n);
+    ListRow* rows = out.data();
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        const QHash<QString, QString> sbkNames = kit::OwnTexts(sbk), typNames = kit::OwnTexts(typ),
+                                      kndNames = kit::OwnTexts(knd), seqNames = kit::OwnTexts(seq),
+                                      doctorNames = kit::OwnTexts(doctors);
+        for (int i = first; i < last; ++i) {
+            ListRow& row = rows[i];
+            row = {ORDDAT[i], PATNUM[i], PATNME[i], PKGNME[i], CUSTNM[i], DEPTNM[i], EXMDAT[i],
+                   EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], RESNO[i],  PKGCOD[i]};
+            row.sbkName = sbkNames.value(row.EXMSBK);
+            row.typName = typNames.value(row.EXMTYP);
+            row.kndName = kndNames.value(row.EXMKND);
+            row.seqName = seqNames.value(row.EXMSEQ);
+            row.doctorName = doctorNames.value(JUGDOT[i]);
+        }
+    });
     return out;
 }
 

@@ -25,8 +25,12 @@ std::vector<RecordedStatement> recorded(const QString& database, const std::vect
                 failure = QStringLiteral("%1: ran no statement").arg(op.name);
                 break;
             }
-            // Every statement it runs (a search may first ask how common its grams are).
+            // Every statement it runs (a search may first ask how common its grams are),
+            // but the session settings a read is planned under (db::HashJoinScope).
             for (size_t k = before; k < log->statements.size(); ++k) {
+                const QString& sql = log->statements[k].sql;
+                if (sql.startsWith(QLatin1String("SET ")) || sql.startsWith(QLatin1String("RESET ")))
+                    continue;
                 statements.push_back(log->statements[k]);
                 ofOp.push_back(size_t(&op - ops.data()));
             }

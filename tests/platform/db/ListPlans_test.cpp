@@ -136,6 +136,18 @@ TEST_P(ListPlans, AStatementEstimatedCostlyIsNotCompiled)
     EXPECT_FALSE(lines.join('\n').contains("JIT:")) << qPrintable(lines.join('\n'));
 }
 
+// A year's list sorts some 10 MB of rows: in memory, not through temporary files.
+TEST_P(ListPlans, AYearsSortStaysInMemory)
+{
+    const db::ResultSet plan = select("QVSOCSD",
+                                      "EXPLAIN (ANALYZE, COSTS OFF, TIMING OFF) SELECT I, REPEAT('가', 40) AS NAME "
+                                      "FROM GENERATE_SERIES(1, 60000) I ORDER BY NAME, I DESC",
+                                      {});
+    const QString lines = plan.column(0).join(u'\n');
+    EXPECT_TRUE(lines.contains("Sort Method: quicksort")) << qPrintable(lines);
+    EXPECT_FALSE(lines.contains("Disk:")) << qPrintable(lines);
+}
+
 QVS_BOTH_ENGINES(ListPlans);
 
 }  // namespace
