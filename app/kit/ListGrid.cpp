@@ -93,15 +93,30 @@ bool RelistGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
     return true;
 }
 
-void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(int)>& row,
-                  const QHash<int, Qt::Alignment>& align)
+namespace {
+
+std::vector<int> columnAlignment(const StringGrid* g, const QHash<int, Qt::Alignment>& align)
 {
     const int cols = g->columnCount();
     std::vector<int> aligned(static_cast<size_t>(std::max(cols, 0)), 0);
     for (auto a = align.constBegin(); a != align.constEnd(); ++a)
         if (a.key() >= 0 && a.key() < cols)
             aligned[size_t(a.key())] = int(*a | Qt::AlignVCenter);
-    g->fillRows(1, std::min(n, g->rowCount() - 1), row, aligned, true);
+    return aligned;
+}
+
+}  // namespace
+
+void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(int)>& row,
+                  const QHash<int, Qt::Alignment>& align)
+{
+    g->fillRows(1, std::min(n, g->rowCount() - 1), row, columnAlignment(g, align), true);
+}
+
+void FillListRows(StringGrid* g, std::vector<QStringList>& rows, const QHash<int, Qt::Alignment>& align)
+{
+    g->takeRows(1, std::min(int(rows.size()), g->rowCount() - 1), [&rows](int i) -> QStringList& { return rows[size_t(i)]; },
+                columnAlignment(g, align), true);
 }
 
 QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment a, QHash<int, Qt::Alignment> into)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <Qt>
 #include <functional>
+#include <vector>
 
 class StringGrid;
 
@@ -37,6 +38,9 @@ bool RelistGrid(StringGrid* g, int nameCol, const QString& prefix, int n);
 // its painting held meanwhile; the view hears of the whole block once.
 void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(int)>& row,
                   const QHash<int, Qt::Alignment>& align = {});
+// The same for rows made beforehand, rows[r] into grid row r + 1, their texts
+// taken rather than copied (each row is left without them).
+void FillListRows(StringGrid* g, std::vector<QStringList>& rows, const QHash<int, Qt::Alignment>& align = {});
 // The alignment of each column in `cols`, for FillListRows.
 QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment a,
                                           QHash<int, Qt::Alignment> into = {});

@@ -1,7 +1,9 @@
 #include "platform/db/Parallel.h"
+#include "platform/db/PeriodParts.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
+#include <QDate>
 #include <QThread>
 #include <algorithm>
 #include <exception>
@@ -60,6 +62,25 @@ void runInParallel(int n, const std::function<void(int)>& work)
     for (const std::exception_ptr& e : failed)
         if (e)
             std::rethrow_exception(e);
+}
+
+int periodReaders(const QString& database)
+{
+    return Databases::definition(database).engine == Engine::SQLite ? 1 : parallelReaders(database, 4);
+}
+
+std::vector<Period> periodParts(const QString& from, const QString& to, int most)
+{
+    const QString form = QStringLiteral("yyyyMMdd");
+    const QDate first = QDate::fromString(from, form), last = QDate::fromString(to, form);
+    const qint64 days = first.isValid() && last.isValid() ? first.daysTo(last) + 1 : 0;
+    const int n = int(std::clamp<qint64>(days / 28, 1, std::max(1, most)));
+    if (n == 1)
+        return {{from, to}};
+    std::vector<Period> parts(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        parts[size_t(i)] = {first.addDays(days * i / n).toString(form), first.addDays(days * (i + 1) / n - 1).toString(form)};
+    return parts;
 }
 
 }  // namespace db

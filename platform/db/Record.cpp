@@ -67,6 +67,16 @@ void Field::setList(QStringList l)
 
 void Field::clear() { reset(); }
 
+QStringList Field::takeList()
+{
+    if (state_ != Array)
+        return {};
+    make();
+    QStringList taken = std::move(list_);
+    reset();
+    return taken;
+}
+
 const std::vector<Field*>& Record::fields() const
 {
     // Every field is made with its record, before anything asks.
@@ -84,6 +94,51 @@ Field* Record::field(const QString& name) const
         if (name.compare(f->name(), Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
+}
+
+void Record::makeTexts() const
+{
+    for (const Field* f : fields())
+        if (f->state_ != Field::Empty)
+            f->make();
+}
+
+int Record::joinLists(const std::vector<Record*>& parts)
+{
+    const std::vector<Field*>& mine = fields();
+    std::vector<QStringList> joined(mine.size());
+    std::vector<char> filled(mine.size(), 0);
+    qsizetype rows = 0;
+    for (Record* p : parts) {
+        const std::vector<Field*>& theirs = p->fields();
+        if (theirs.size() != mine.size())
+            throw DbError(QStringLiteral("%1: parts of another record type").arg(QLatin1String(typeid(*this).name())));
+        qsizetype partRows = 0;
+        for (size_t f = 0; f < theirs.size(); ++f) {
+            if (!theirs[f]->isArray())
+                continue;
+            partRows = theirs[f]->count();
+            QStringList part = theirs[f]->takeList();
+            if (!filled[f]) {
+                filled[f] = 1;
+                joined[f].reserve(rows + partRows);
+                // The rows of earlier parts that read no such column are empty.
+                joined[f].resize(rows);
+            }
+            for (QString& t : part)
+                joined[f].push_back(std::move(t));
+        }
+        rows += partRows;
+        for (size_t f = 0; f < mine.size(); ++f)
+            if (filled[f] && joined[f].size() < rows)
+                joined[f].resize(rows);
+    }
+    if (rows == 0)
+        return -1;
+    for (size_t f = 0; f < mine.size(); ++f)
+        if (filled[f])
+            mine[f]->setList(std::move(joined[f]));
+    return int(rows);
 }
 
 namespace {

@@ -64,6 +64,8 @@ private:
     enum State : unsigned char { Empty, Text, Array };
     // Makes the texts of a read from its cells, once.
     void make() const;
+    // The array of a list read, moved out; the field is left empty.
+    QStringList takeList();
     // Back to Empty.
     void reset();
     // Releases the cells and the text or array of a field that is not empty.
@@ -93,6 +95,14 @@ public:
     // The fields in the order they were declared.
     const std::vector<Field*>& fields() const;
     Field* field(const QString& name) const;
+
+    // Makes the texts of every field filled by a read (on the thread that calls it).
+    void makeTexts() const;
+    // The rows of list reads of records of this record's type, one part after the
+    // other in the order given, into this record's fields as one list read of them
+    // all would leave them; the parts' fields are taken. A field no part filled is
+    // untouched. The rows, or -1 (fields untouched) when no part had any.
+    int joinLists(const std::vector<Record*>& parts);
 
 protected:
     // Single-row read: the first row into the fields; the row count, or -1 (fields untouched).

@@ -289,30 +289,32 @@ void GridModel::clearContents()
     endResetModel();
 }
 
-void GridModel::fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
-                         const std::vector<int>& align, bool numbered)
+template <class RowOf, class Text>
+void GridModel::writeRows(int first, int n, const RowOf& row, const std::vector<int>& align, bool numbered, Text text)
 {
     n = std::min(n, int(rows_.size()) - first);
     if (first < 0 || n < 1)
         return;
     const bool wasBlocked = blockSignals(true);
     for (int r = 0; r < n; ++r) {
-        const QStringList& texts = row(r);
+        auto& texts = row(r);
         Row& cells = rows_[size_t(first + r)];
         const int last = std::min(int(texts.size()), cols_);
         for (int col = 0; col < last; ++col) {
-            const QString text = numbered && col == 0 ? QString::number(first + r) : texts[col];
             const int a = col < int(align.size()) ? align[size_t(col)] : 0;
             Cell& c = cells[size_t(col)];
             if (c.item) {
-                c.item->setText(text);
+                c.item->setText(numbered && col == 0 ? QString::number(first + r) : text(texts[col]));
                 if (a)
                     c.item->setTextAlignment(a);
                 continue;
             }
-            if (!c.present && text.isEmpty())
+            if (numbered && col == 0)
+                c.text = QString::number(first + r);
+            else if (!c.present && texts[col].isEmpty())
                 continue;
-            c.text = text;
+            else
+                c.text = text(texts[col]);
             c.present = true;
             if (a)
                 c.align = a;
@@ -320,6 +322,18 @@ void GridModel::fillRows(int first, int n, const std::function<const QStringList
     }
     blockSignals(wasBlocked);
     emit dataChanged(index(first, 0), index(first + n - 1, cols_ - 1));
+}
+
+void GridModel::fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
+                         const std::vector<int>& align, bool numbered)
+{
+    writeRows(first, n, row, align, numbered, [](const QString& t) -> const QString& { return t; });
+}
+
+void GridModel::takeRows(int first, int n, const std::function<QStringList&(int)>& row, const std::vector<int>& align,
+                         bool numbered)
+{
+    writeRows(first, n, row, align, numbered, [](QString& t) { return std::move(t); });
 }
 
 void GridModel::sortRows(int first, const std::function<bool(int, int)>& less)

@@ -51,6 +51,9 @@ public:
     // the running number when `numbered`. The view hears of the block once.
     void fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
                   const std::vector<int>& align, bool numbered);
+    // The same with the rows' texts taken rather than copied (row(i) is left without them).
+    void takeRows(int first, int n, const std::function<QStringList&(int)>& row, const std::vector<int>& align,
+                  bool numbered);
     // Orders rows first.. by `less` on their indexes; cells move with their items.
     void sortRows(int first, const std::function<bool(int, int)>& less);
 
@@ -60,6 +63,8 @@ public:
     StringGrid* grid() const { return grid_; }
 
 private:
+    template <class RowOf, class Text>
+    void writeRows(int first, int n, const RowOf& row, const std::vector<int>& align, bool numbered, Text text);
     struct Cell {
         QString text;
         GridItem* item = nullptr;

@@ -355,6 +355,14 @@ void StringGrid::fillRows(int first, int n, const std::function<const QStringLis
     setUpdatesEnabled(true);
 }
 
+void StringGrid::takeRows(int first, int n, const std::function<QStringList&(int)>& row, const std::vector<int>& align,
+                          bool numbered)
+{
+    setUpdatesEnabled(false);
+    model_->takeRows(first, n, row, align, numbered);
+    setUpdatesEnabled(true);
+}
+
 void StringGrid::resetTo(const QStringList& heading)
 {
     setRowCount(2);

@@ -59,6 +59,9 @@ public:
     // number (the grid row) when `numbered`.
     void fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
                   const std::vector<int>& align = {}, bool numbered = false);
+    // The same with the rows' texts taken rather than copied (row(i) is left without them).
+    void takeRows(int first, int n, const std::function<QStringList&(int)>& row, const std::vector<int>& align = {},
+                  bool numbered = false);
 
     int colCount() const { return columnCount(); }
     void setColCount(int n) { setColumnCount(n); }

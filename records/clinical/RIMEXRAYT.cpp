@@ -1,5 +1,6 @@
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/ExamDayStatements.h"
+#include "platform/db/PeriodParts.h"
 
 using db::Audit;
 using db::Handling;
@@ -83,19 +84,25 @@ int RIMEXRAYT::ListFindings(const QString& patnum, const QString& orddat, const 
 int RIMEXRAYT::ListReadingsForPeriod(const QString& orddat, const QString& orddt2, const QString& patnum,
                                      const QString& exmcod)
 {
-    Query q(Handling::None);
-    q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.RESLT2,"
-      << "       X.JUGCOD, X.JUGTYP"
-      << "  FROM IMEXAMMT Z"
-      << "  LEFT JOIN IMEXRAYT X ON X.PATNUM = Z.PATNUM AND X.EXMDAT = Z.EXMDAT AND X.EXMSBK = Z.EXMSBK"
-      << "                      AND X.EXMTYP = Z.EXMTYP AND X.EXMKND = Z.EXMKND AND X.EXMSEQ = Z.EXMSEQ"
-      << "                      AND X.ORDDAT = Z.ORDDAT AND X.EXMCOD = Z.EXMCOD"
-      << " WHERE Z.ORDDAT   >= :ORDDAT"
-      << "   AND Z.ORDDAT   <= :ORDDT2"
-      << "   AND Z.EXMCOD   = :EXMCOD";
-    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("EXMCOD", exmcod);
-    q.opt(patnum, "   AND Z.PATNUM   = :PATNUM");
-    return readList(q);
+    const auto list = [&](RIMEXRAYT& r, const QString& from, const QString& to) {
+        Query q(Handling::None);
+        q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.RESLT2,"
+          << "       X.JUGCOD, X.JUGTYP"
+          << "  FROM IMEXAMMT Z"
+          << "  LEFT JOIN IMEXRAYT X ON X.PATNUM = Z.PATNUM AND X.EXMDAT = Z.EXMDAT AND X.EXMSBK = Z.EXMSBK"
+          << "                      AND X.EXMTYP = Z.EXMTYP AND X.EXMKND = Z.EXMKND AND X.EXMSEQ = Z.EXMSEQ"
+          << "                      AND X.ORDDAT = Z.ORDDAT AND X.EXMCOD = Z.EXMCOD"
+          << " WHERE Z.ORDDAT   >= :ORDDAT"
+          << "   AND Z.ORDDAT   <= :ORDDT2"
+          << "   AND Z.EXMCOD   = :EXMCOD";
+        q.bind("ORDDAT", from).bind("ORDDT2", to).bind("EXMCOD", exmcod);
+        q.opt(patnum, "   AND Z.PATNUM   = :PATNUM");
+        return r.readList(q);
+    };
+    // In no order: a year's rows read in parts of the period at once.
+    if (patnum.isEmpty())
+        return db::readPeriodInParts(*this, orddat, orddt2, false, list);
+    return list(*this, orddat, orddt2);
 }
 
 int RIMEXRAYT::ListNotifiableFindings(const QString& patnum, const QString& orddat, const QString& exmcod,

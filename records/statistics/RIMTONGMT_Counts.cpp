@@ -1,7 +1,7 @@
 // Examinees per item, the status board of the workplaces and the package counts
 // of the reservation status.
 #include "records/statistics/RIMTONGMT.h"
-#include "platform/db/Parallel.h"
+#include "platform/db/PeriodParts.h"
 #include <QDate>
 #include <algorithm>
 #include <bit>
@@ -251,20 +251,14 @@ void tcntReadItemRows(const TongFilter& f, const QString& exmcod, db::ResultSet&
     out = std::move(q.result());
 }
 
-// The period of f in up to `most` parts of whole days, four weeks or more each, in
-// date order; f itself when its dates are not both dates.
+// The period of f in up to `most` parts (db::periodParts), in date order.
 std::vector<TongFilter> tcntPeriodParts(const TongFilter& f, int most)
 {
-    const QString form = QStringLiteral("yyyyMMdd");
-    const QDate from = QDate::fromString(f.ORDDAT, form), to = QDate::fromString(f.ORDDT2, form);
-    const qint64 days = from.isValid() && to.isValid() ? from.daysTo(to) + 1 : 0;
-    const int n = int(std::clamp<qint64>(days / 28, 1, std::max(1, most)));
-    if (n == 1)
-        return {f};
-    std::vector<TongFilter> parts(size_t(n), f);
-    for (int i = 0; i < n; ++i) {
-        parts[size_t(i)].ORDDAT = from.addDays(days * i / n).toString(form);
-        parts[size_t(i)].ORDDT2 = from.addDays(days * (i + 1) / n - 1).toString(form);
+    std::vector<TongFilter> parts;
+    for (const db::Period& p : db::periodParts(f.ORDDAT, f.ORDDT2, most)) {
+        parts.push_back(f);
+        parts.back().ORDDAT = p.from;
+        parts.back().ORDDT2 = p.to;
     }
     return parts;
 }

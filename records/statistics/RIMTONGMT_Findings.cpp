@@ -238,6 +238,11 @@ int RIMTONGMT::SelectItemResultsOfRelated(const TongFilter& f, const QString& re
       << "   AND EXISTS (SELECT 1 FROM IMRESVMT A";
     tongRelatedFirstRounds(q, f, relcod);
     q << "                  AND A.PATNUM = V.PATNUM AND A.EXMKND = V.EXMKND AND A.ORDDAT <= V.ORDDAT)"
+      // The first rounds' examinees lead to their visits by key, where otherwise
+      // every visit of the table is tested against the first rounds.
+      << "   AND V.PATNUM IN (SELECT A.PATNUM FROM IMRESVMT A";
+    tongRelatedFirstRounds(q, f, relcod);
+    q << "                   )"
       << "   AND E.PATNUM   = V.PATNUM AND E.EXMDAT = V.EXMDAT AND E.EXMSBK = V.EXMSBK"
       << "   AND E.EXMTYP   = V.EXMTYP AND E.EXMKND = V.EXMKND AND E.EXMSEQ = V.EXMSEQ"
       << "   AND E.EXMCOD IN (" + marks.join(QStringLiteral(", ")) + ")"

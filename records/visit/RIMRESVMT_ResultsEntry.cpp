@@ -2,6 +2,7 @@
 // viewing, the OMR check and X-ray reading.
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVMT_ResultsShared.h"
+#include "platform/db/PeriodParts.h"
 
 using db::Handling;
 using db::Query;
@@ -205,8 +206,14 @@ int RIMRESVMT::ListForXrayReading(const QString& orddat, const QString& orddt2, 
                                   const QString& exmtyp, const QString& exmknd, const QString& exmseq,
                                   const QString& custcd, const QString& patnum)
 {
-    Query q(Handling::None);
-    xrayVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum);
-    q.orderBy(kXrayOrder);
-    return readList(q);
+    const auto list = [&](RIMRESVMT& r, const QString& from, const QString& to) {
+        Query q(Handling::None);
+        xrayVisits(q, from, to, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum);
+        q.orderBy(kXrayOrder);
+        return r.readList(q);
+    };
+    // The order begins with the date, latest first: a year's list reads its period in parts at once.
+    if (patnum.isEmpty())
+        return db::readPeriodInParts(*this, orddat, orddt2, true, list);
+    return list(*this, orddat, orddt2);
 }

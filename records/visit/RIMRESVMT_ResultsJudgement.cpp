@@ -2,6 +2,7 @@
 // remarks and the test for an earlier visit.
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVMT_ResultsShared.h"
+#include "platform/db/PeriodParts.h"
 
 using db::Handling;
 using db::Query;
@@ -91,14 +92,21 @@ int RIMRESVMT::ListForCancerJudgement(const QString& orddat, const QString& ordd
                                       const QString& finding, const QString& cancer, const QString& judged,
                                       const QString& sort, const QString& direction)
 {
-    Query q(Handling::None);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD, A.PKGNME,"
-      << "       A.CRQNUM, A.URQNUM, A.CUSTCD, A.JUGTYP, A.JUGDAT, A.JUGDOT, A.CONTYP, A.EXAMYY, A.PRNDAT,"
-      << "       B.RESNO, B.PATNME, C.CUSTNM,";
-    reexamFindings(q);
-    judgementList(q, orddat, orddt2, patnum, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugdot, jugtyp, contyp,
-                  finding, cancer, judged, sort, direction);
-    return readList(q);
+    const auto list = [&](RIMRESVMT& r, const QString& from, const QString& to) {
+        Query q(Handling::None);
+        q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD, A.PKGNME,"
+          << "       A.CRQNUM, A.URQNUM, A.CUSTCD, A.JUGTYP, A.JUGDAT, A.JUGDOT, A.CONTYP, A.EXAMYY, A.PRNDAT,"
+          << "       B.RESNO, B.PATNME, C.CUSTNM,";
+        reexamFindings(q);
+        judgementList(q, from, to, patnum, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugdot, jugtyp, contyp,
+                      finding, cancer, judged, sort, direction);
+        return r.readList(q);
+    };
+    // A year's list by date: its period read in parts at once (each visit's count
+    // of findings is a probe of its own, most of the statement's time).
+    if (patnum.isEmpty() && sort == QLatin1String(kByDate.key))
+        return db::readPeriodInParts(*this, orddat, orddt2, direction != QLatin1String("A"), list);
+    return list(*this, orddat, orddt2);
 }
 
 int RIMRESVMT::ListWithJudgementClass(const QString& orddat, const QString& orddt2, const QString& exmsbk,

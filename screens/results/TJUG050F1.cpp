@@ -167,10 +167,10 @@ void TJUG050F1::bbt_SelectClick()
             rows[size_t(i)] = std::move(cells);
         }
     });
-    kit::FillListRows(g, n, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; },
-                      kit::ColumnAlignment({JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace,
-                                            JlJugdat},
-                                           Qt::AlignCenter));
+    kit::FillListRows(g, rows,
+                      kit::ColumnAlignment(
+                          {JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace, JlJugdat},
+                          Qt::AlignCenter));
     // A claimed visit stands out; a row of the last list that stood out is plain again.
     const QAbstractItemModel* m = g->model();
     for (int i = 0; i < n; ++i) {

@@ -4,6 +4,8 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/OnceEach.h"
 #include "app/kit/Radios.h"
 #include "ui_TRLT011F1.h"
 
@@ -259,26 +261,45 @@ void TRLT011F1::bbt_SelectClick()
     const MissingMarks marks(from, to, patnum);
     const QSignalBlocker quiet(list_);
     list_->setRowCount(n + 1);
+    // Each row whole, its shown and hidden columns, written into the grid in one
+    // pass; a date's dashed form and a package's kind names worked out once.
+    const QStringList &PATNUM = r.PATNUM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
+                      &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
+                      &ORDDAT = r.ORDDAT.list(), &RSLTYP = r.RSLTYP.list(), &PKGCOD = r.PKGCOD.list(),
+                      &PATNME = r.PATNME.list(), &JUGTYP = r.JUGTYP.list(), &PKGNME = r.PKGNME.list(),
+                      &CUSTNM = r.CUSTNM.list(), &JUGDAT = r.JUGDAT.list(), &STATUS = r.STATUS.list(),
+                      &RESNO = r.RESNO.list(), &CONTYP = r.CONTYP.list(), &EXAMYY = r.EXAMYY.list(),
+                      &JUGDOT = r.JUGDOT.list();
+    kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
+    results::KindNamesOnce kindNames(knd);
+    const QString requested = QStringLiteral("○");
+    std::vector<QStringList> rows(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const int row = i + 1;
-        const VisitDay key{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
-        const QString mark = r.RSLTYP[i] == u"N" ? marks.of(key) : QString();
-        const QString pkgcod = r.PKGCOD[i];
-        // In the order of the shown columns, ListNumber .. ListJugdat.
-        const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                                   r.JUGTYP[i] == u"Y" ? QStringLiteral("○") : QString(), sbk.value(r.EXMSBK[i]),
-                                   typ.value(r.EXMTYP[i]), results::KindNames(pkgcod, knd), seq.value(r.EXMSEQ[i]),
-                                   r.PKGNME[i], r.CUSTNM[i], fmt::Dashed(r.JUGDAT[i].trimmed())};
-        for (int c = 0; c < cells.size(); ++c)
-            list_->setCells(c, row, cells[c]);
-        list_->setCells(ListMissing, row, mark);
-        // In the order of the hidden columns, ListExmdat .. ListJugdot.
-        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i],  r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
-                                    r.STATUS[i], r.RESNO[i],   r.JUGTYP[i], r.CONTYP[i], r.RSLTYP[i], pkgcod,
-                                    pkgcod.mid(1, 2), pkgcod.mid(3, 2), r.EXAMYY[i], r.JUGDOT[i]};
+        QStringList cells(ListColumns);
+        const QString& pkgcod = PKGCOD[i];
+        cells[ListDate] = dashed(ORDDAT[i]);
+        cells[ListPatnum] = PATNUM[i];
+        cells[ListName] = PATNME[i];
+        if (JUGTYP[i] == u"Y")
+            cells[ListRequested] = requested;
+        cells[ListSbk] = sbk.value(EXMSBK[i]);
+        cells[ListTyp] = typ.value(EXMTYP[i]);
+        cells[ListKinds] = kindNames(pkgcod);
+        cells[ListSeq] = seq.value(EXMSEQ[i]);
+        cells[ListPackage] = PKGNME[i];
+        cells[ListWorkplace] = CUSTNM[i];
+        cells[ListJugdat] = dashed(JUGDAT[i].trimmed());
+        if (RSLTYP[i] == u"N")
+            cells[ListMissing] = marks.of({PATNUM[i], EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i]});
+        // The hidden columns, ListExmdat .. ListJugdot.
+        const QStringList hidden = {EXMDAT[i], EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], ORDDAT[i],
+                                    STATUS[i], RESNO[i],  JUGTYP[i], CONTYP[i], RSLTYP[i], pkgcod,
+                                    pkgcod.mid(1, 2), pkgcod.mid(3, 2), EXAMYY[i], JUGDOT[i]};
         for (int c = 0; c < hidden.size(); ++c)
-            list_->setCells(ListExmdat + c, row, hidden[c]);
+            cells[ListExmdat + c] = hidden[c];
+        rows[size_t(i)] = std::move(cells);
     }
+    kit::FillListRows(list_, rows);
     list_->setCells(ListDate, 0, QStringLiteral("검진일자(%1)").arg(n));
     busy.release();
     countRequests();

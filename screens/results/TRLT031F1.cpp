@@ -338,8 +338,7 @@ void TRLT031F1::bbt_SelectClick()
     for (int c = XlNumber; c < ShownColumns; ++c)
         if (c <= XlAge || c >= XlSbk)
             centred << c;
-    kit::FillListRows(list_, shownRows, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; },
-                      kit::ColumnAlignment(centred, Qt::AlignCenter));
+    kit::FillListRows(list_, rows, kit::ColumnAlignment(centred, Qt::AlignCenter));
     busy.release();
     list_->setCurrentCell(1, 0);
     AdvStringGrid1Click();

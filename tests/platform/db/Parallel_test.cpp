@@ -1,6 +1,8 @@
 // Reads split into parts that run at once, each on its own connections.
 #include "platform/db/Errors.h"
 #include "platform/db/Parallel.h"
+#include "platform/db/PeriodParts.h"
+#include "platform/db/Record.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Transaction.h"
@@ -115,6 +117,103 @@ TEST_P(ParallelReads, OnePartInsideATransactionOrOnACallersOwnConnection)
     own.factory = [] { return std::make_unique<db::SqliteSession>(QStringLiteral(":memory:")); };
     db::Databases::define("OWNDB", own);
     EXPECT_EQ(db::parallelReaders("OWNDB", most), 1);
+}
+
+TEST_P(ParallelReads, AServerReadsALongPeriodInPartsAnEmbeddedFileInOne)
+{
+    EXPECT_EQ(db::periodReaders("QVSOCSD"),
+              engine() == db::Engine::SQLite ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4));
+    db::TransactionScope tx;
+    EXPECT_EQ(db::periodReaders("QVSOCSD"), 1);
+}
+
+namespace {
+
+// Items whose codes are dates, listed by code latest first, then by name.
+class DatedItems : public db::Record {
+public:
+    QVS_FIELD(EXMCOD);
+    QVS_FIELD(EXMNMK);
+    QVS_FIELD(EXAMYY);
+    int List(const QString& from, const QString& to)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT EXMCOD, EXMNMK FROM QVSITEMT WHERE EXMCOD >= :F AND EXMCOD <= :T";
+        q.bind("F", from).bind("T", to);
+        q.orderBy("EXMCOD DESC, EXMNMK");
+        return readList(q);
+    }
+    QStringList rows(int n) const
+    {
+        QStringList out;
+        for (int i = 0; i < n; ++i)
+            out << EXMCOD.at(i) + u'|' + EXMNMK.at(i);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_P(ParallelReads, PartsOfAPeriodJoinIntoTheRowsOfOneReadInItsOrder)
+{
+    for (const char* day : {"20240105", "20240105", "20240420", "20241231"})
+        put("QVSITEMT", {{"EXAMYY", QString::number(count("QVSOCSD", "QVSITEMT"))}, {"EXMCOD", day},
+                         {"EXMNMK", QStringLiteral("품목%1").arg(count("QVSOCSD", "QVSITEMT") % 2)}});
+    DatedItems whole;
+    const int n = whole.List("20240101", "20241231");
+    ASSERT_EQ(n, 4);
+    // Parts read one by one (a part without rows among them), joined latest first.
+    DatedItems q4, q3, q2, q1, joined;
+    q4.List("20241001", "20241231");
+    q3.List("20240701", "20240930");
+    q2.List("20240401", "20240630");
+    q1.List("20240101", "20240331");
+    q1.makeTexts();
+    ASSERT_EQ(joined.joinLists({&q4, &q3, &q2, &q1}), n);
+    EXPECT_EQ(joined.rows(n), whole.rows(n));
+    EXPECT_EQ(joined.EXAMYY.count(), 0);  // no part read it
+    EXPECT_EQ(q4.EXMCOD.count(), 0);      // the parts' rows were taken
+    // The same through the parts that run at once, where the database reads in parts.
+    DatedItems parted;
+    ASSERT_EQ(db::readPeriodInParts(parted, "20240101", "20241231", true,
+                                    [](DatedItems& r, const QString& from, const QString& to) { return r.List(from, to); }),
+              n);
+    EXPECT_EQ(parted.rows(n), whole.rows(n));
+    // No part with rows: -1, the fields as they were.
+    DatedItems none, empty;
+    none.List("20230101", "20231231");
+    EXPECT_EQ(parted.joinLists({&none, &empty}), -1);
+    EXPECT_EQ(parted.rows(n), whole.rows(n));
+    EXPECT_EQ(db::readPeriodInParts(parted, "20230101", "20231231", true,
+                                    [](DatedItems& r, const QString& from, const QString& to) { return r.List(from, to); }),
+              -1);
+    EXPECT_EQ(parted.EXMCOD.count(), n);
+}
+
+TEST(PeriodParts, WholeDaysOfFourWeeksOrMoreInOrderCoveringThePeriod)
+{
+    struct Case {
+        const char* name;
+        QString from, to;
+        int most;
+        std::vector<std::pair<QString, QString>> parts;
+    };
+    const std::vector<Case> cases = {
+        {"a year in four", "20240101", "20241231", 4,
+         {{"20240101", "20240331"}, {"20240401", "20240701"}, {"20240702", "20240930"}, {"20241001", "20241231"}}},
+        {"a year for two readers", "20240101", "20241231", 2, {{"20240101", "20240701"}, {"20240702", "20241231"}}},
+        {"eight weeks in two", "20240101", "20240225", 4, {{"20240101", "20240128"}, {"20240129", "20240225"}}},
+        {"under eight weeks in one", "20240101", "20240224", 4, {{"20240101", "20240224"}}},
+        {"one reader", "20240101", "20241231", 1, {{"20240101", "20241231"}}},
+        {"not dates", "2024", "20241231", 4, {{"2024", "20241231"}}},
+        {"end before start", "20241231", "20240101", 4, {{"20241231", "20240101"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<QString, QString>> got;
+        for (const db::Period& p : db::periodParts(c.from, c.to, c.most))
+            got.emplace_back(p.from, p.to);
+        EXPECT_EQ(got, c.parts) << c.name;
+    }
 }
 
 QVS_BOTH_ENGINES(ParallelReads);

@@ -1,0 +1,56 @@
+#pragma once
+// A list over a long period read in parts of it at once, each part on a thread
+// of its own with its own connections, and joined in date order.
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
+#include "platform/db/Record.h"
+#include <QString>
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace db {
+
+struct Period {
+    QString from, to;  // "YYYYMMDD", both included
+};
+
+// The period in up to `most` parts of whole days, four weeks or more each,
+// earliest first; the period itself when it is shorter or its ends are not dates.
+std::vector<Period> periodParts(const QString& from, const QString& to, int most);
+
+// How many parts a list of a long period on the database reads in at once: on a
+// server up to four (parallelReaders); an embedded file one, since a part's new
+// connection starts with an empty page cache and a file map of its own, which
+// cost it more than its share of the read saves.
+int periodReaders(const QString& database);
+
+// A list read of the period from..to through read(record, from, to), in parts
+// read at once (periodReaders), each into a record of its own whose texts are
+// made on its thread, then joined into `into`: earliest part first, or with
+// newestFirst the latest. For a statement whose order begins with the period's
+// date (ascending, or descending with newestFirst), the same rows in the same
+// order as one read; the rows, or -1.
+template <class R, class Read>
+int readPeriodInParts(R& into, const QString& from, const QString& to, bool newestFirst, Read read)
+{
+    std::vector<Period> parts = periodParts(from, to, periodReaders(routeDatabase(Handling::None, {})));
+    if (parts.size() < 2)
+        return read(into, from, to);
+    if (newestFirst)
+        std::reverse(parts.begin(), parts.end());
+    std::vector<std::unique_ptr<R>> partRecords(parts.size());
+    runInParallel(int(parts.size()), [&](int i) {
+        auto r = std::make_unique<R>();
+        read(*r, parts[size_t(i)].from, parts[size_t(i)].to);
+        r->makeTexts();
+        partRecords[size_t(i)] = std::move(r);
+    });
+    std::vector<Record*> joined;
+    for (const std::unique_ptr<R>& r : partRecords)
+        joined.push_back(r.get());
+    return into.joinLists(joined);
+}
+
+}  // namespace db
