@@ -1049,6 +1049,7 @@ struct TIMD010F1::RefreshScope {
         if (outer) {
             desk->refreshing_ = true;
             desk->dayCounts_.reset();
+            desk->refreshCodeNames_.clear();
         }
     }
     ~RefreshScope()
@@ -1056,6 +1057,7 @@ struct TIMD010F1::RefreshScope {
         if (outer) {
             desk->refreshing_ = false;
             desk->dayCounts_.reset();
+            desk->refreshCodeNames_.clear();
         }
     }
     TIMD010F1* desk;
@@ -1074,14 +1076,18 @@ TIMD010F1::DayCounts TIMD010F1::countDayClasses(const QString& date, const QStri
     return counts;
 }
 
-// Code names of one group, read once for a whole list.
-static TIMD010F1::CodeNames deskCodeNames(const char* group)
+TIMD010F1::CodeNames TIMD010F1::codeNames(const char* group)
 {
-    TIMD010F1::CodeNames out;
+    if (refreshing_)
+        if (const auto kept = refreshCodeNames_.find(QLatin1String(group)); kept != refreshCodeNames_.end())
+            return kept->second;
+    CodeNames out;
     RIMOCODMT r;
     const int n = r.ListCodes(group, {}, {});
     for (int i = 0; i < n; ++i)
         out.insert(r.DTLCOD[i], {r.DTLNME[i], r.DTLTXT[i]});
+    if (refreshing_)
+        refreshCodeNames_[QLatin1String(group)] = out;
     return out;
 }
 
@@ -1115,7 +1121,7 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
     readWhole_ = true;
     const QString form = ui->cbx_exmtp2->currentData().toString();
     const QString cst = ui->ed_cst->text().trimmed();
-    const CodeNames doctors = deskCodeNames("DOT");
+    const CodeNames doctors = codeNames("DOT");
     const QDate today = QDate::currentDate();
 
     // The examinee's visits of the day in their three lists, read at once; the
@@ -1188,7 +1194,6 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
 
     // The sums of the workplaces the examinee's visits stood or stand in.
     readWhole_ = wasWhole;
-    const CodeNames kinds = deskCodeNames("KND");
     for (const bool total : {true, false}) {
         QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
         const QString status = total ? QString() : QStringLiteral("B");
@@ -1197,6 +1202,7 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
             loadCompanySums(InquiryDate, status, total ? QStringLiteral("ASG07") : QStringLiteral("ASG09"), form);
             continue;
         }
+        const CodeNames kinds = total ? codeNames("KND") : CodeNames();
         for (const QString& custcd : workplaces) {
             RIMRESVMT w;
             const int m = custcd.isEmpty() ? 0 : w.SumDayByCompany(InquiryDate, form, status, custcd);
@@ -1419,7 +1425,7 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
     }
     RIMRESVMT v;
     const int n = v.ListDayVisits(date, form, status, cst);
-    const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
+    const CodeNames doctors = reserved ? CodeNames() : codeNames("DOT");
     const QDate today = QDate::currentDate();
     std::vector<DayVisit>& visits = dayVisits(g);
     std::vector<RowKey>& keys = rowKeys_[g];
@@ -1469,7 +1475,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
     } else if (selector == "ASG11") {
         RIMRESVMT v;
         const int n = v.CountByDoctor(date, status, {}, {});
-        const auto doctors = deskCodeNames("DOT");
+        const CodeNames doctors = codeNames("DOT");
         for (int i = 0; i < n; ++i) {
             const qint64 count = qint64(deskNumber(v.PATNUM[i]));
             const auto d = doctors.value(v.JUGDOT[i]);
@@ -1498,7 +1504,7 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
     }
     RIMRESVMT v;
     const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
-    const CodeNames kinds = deskCodeNames("KND");
+    const CodeNames kinds = codeNames("KND");
     std::vector<QStringList> rows;
     std::vector<RowKey>& keys = rowKeys_[g];
     keys.clear();

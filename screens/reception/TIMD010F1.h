@@ -258,4 +258,8 @@ private:
     bool readWhole_ = false;
     struct RefreshScope;
     DayCounts countDayClasses(const QString& date, const QString& form, const QString& cst);
+    // Code names of one group, read once for a whole list; during a refresh once
+    // for all its lists.
+    CodeNames codeNames(const char* group);
+    std::map<QString, CodeNames> refreshCodeNames_;
 };
