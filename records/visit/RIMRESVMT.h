@@ -288,6 +288,11 @@ public:
     // RCPTYP "N", INDAMT of those with "Y". Always 1.
     int SumDayAmounts(const QString& ORDDAT, const QString& EXMTYP, const QString& Spare = {},
                       const QString& place = {});
+    // The day's figures the desk shows after a save, in one row: the amounts of
+    // SumDayAmounts over every form, CASAMT and CARAMT of SumDayPayments, and
+    // where asked COUNT1 the rows CountDayByCompany gives for EXMTYP (every
+    // status), COUNT2 those of the received visits. Always 1.
+    int SumDayFigures(const QString& ORDDAT, const QString& EXMTYP, bool countCompanies, bool countReceived);
 
     // Visits of a period but cancelled ones. HalfDay "AM" reception before the
     // boundary ORDTIM, "PM" from it, empty any time. SortKey "ORD", "PNO", "PNM",

@@ -1049,7 +1049,6 @@ struct TIMD010F1::RefreshScope {
         if (outer) {
             desk->refreshing_ = true;
             desk->dayCounts_.reset();
-            desk->refreshCodeNames_.clear();
         }
     }
     ~RefreshScope()
@@ -1057,7 +1056,6 @@ struct TIMD010F1::RefreshScope {
         if (outer) {
             desk->refreshing_ = false;
             desk->dayCounts_.reset();
-            desk->refreshCodeNames_.clear();
         }
     }
     TIMD010F1* desk;
@@ -1076,24 +1074,23 @@ TIMD010F1::DayCounts TIMD010F1::countDayClasses(const QString& date, const QStri
     return counts;
 }
 
-TIMD010F1::CodeNames TIMD010F1::codeNames(const char* group)
+const TIMD010F1::CodeNames& TIMD010F1::codeNames(const char* group)
 {
-    if (refreshing_)
-        if (const auto kept = refreshCodeNames_.find(QLatin1String(group)); kept != refreshCodeNames_.end())
-            return kept->second;
-    CodeNames out;
+    const QString key = QLatin1String(group);
+    if (const auto kept = codeNames_.find(key); kept != codeNames_.end())
+        return kept->second;
+    CodeNames& out = codeNames_[key];
     RIMOCODMT r;
     const int n = r.ListCodes(group, {}, {});
     for (int i = 0; i < n; ++i)
         out.insert(r.DTLCOD[i], {r.DTLNME[i], r.DTLTXT[i]});
-    if (refreshing_)
-        refreshCodeNames_[QLatin1String(group)] = out;
     return out;
 }
 
 void TIMD010F1::FullRefresh()
 {
     const RefreshScope refresh(this);
+    codeNames_.clear();
     LoadWorkList(InquiryDate, "A", "ASG03");
     LoadWorkList(InquiryDate, "B", "ASG04");
     LoadWorkList(InquiryDate, "D", "ASG12");
@@ -1108,6 +1105,7 @@ void TIMD010F1::FullRefresh()
 void TIMD010F1::VisitListRefresh()
 {
     const RefreshScope refresh(this);
+    codeNames_.clear();
     LoadWorkList(InquiryDate, "A", "ASG03");
     LoadWorkList(InquiryDate, "B", "ASG04");
     LoadWorkList(InquiryDate, "D", "ASG12");
@@ -1172,7 +1170,12 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         wholeDay = true;
     workplaces.removeDuplicates();
 
-    // The payment lists: the examinee's receipts of the day.
+    // The payment lists: the examinee's receipts of the day, of both types in
+    // one read when both lists take them.
+    const bool bothSpliced = spliceable(grid("AdvStringGrid5"), PaidColumns) &&
+                             spliceable(grid("AdvStringGrid6"), UnpaidColumns);
+    RIMRECEMT both;
+    const int bothRows = bothSpliced ? both.ListDayReceiptsOfExaminee(InquiryDate, {}, {}, patnum) : 0;
     for (const bool paid : {true, false}) {
         QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
         const QString type = paid ? QStringLiteral("Y") : QStringLiteral("N");
@@ -1180,11 +1183,14 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
             LoadPaymentList(InquiryDate, type, paid ? QStringLiteral("ASG05") : QStringLiteral("ASG06"));
             continue;
         }
-        RIMRECEMT r;
-        const int m = r.ListDayReceiptsOfExaminee(InquiryDate, {}, type, patnum);
+        RIMRECEMT own;
+        const RIMRECEMT& r = bothSpliced ? both : own;
+        const int m = bothSpliced ? bothRows : own.ListDayReceiptsOfExaminee(InquiryDate, {}, type, patnum);
         std::vector<QStringList> rows;
         std::vector<RowKey> keys;
         for (int i = 0; i < m; ++i) {
+            if (bothSpliced && r.RCPTYP[i] != type)
+                continue;
             rows.push_back(paymentRow(r, i, paid));
             keys.push_back({r.PATNME[i], r.PATNUM[i]});
         }
@@ -1192,14 +1198,24 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         deskCaption(g, paid ? "수납" : "미납", g->rowCount());
     }
 
-    // The sums of the workplaces the examinee's visits stood or stand in.
+    // The sums of the workplaces the examinee's visits stood or stand in. Out of
+    // view a list of sums only counts its rows until its tab comes up; the counts
+    // come in one read with the day's amounts.
     readWhole_ = wasWhole;
+    QTableWidget* const sums[2] = {grid("AdvStringGrid7"), grid("AdvStringGrid9")};
+    const bool counted[2] = {!listInView(sums[0]), !listInView(sums[1])};
+    RIMRESVMT day;
+    day.SumDayFigures(InquiryDate, form, counted[0], counted[1]);
     for (const bool total : {true, false}) {
-        QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
+        QTableWidget* g = sums[total ? 0 : 1];
         const QString status = total ? QString() : QStringLiteral("B");
-        // Out of view a list of sums only counts its rows until its tab comes up.
-        if (wholeDay || !listInView(g) || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
-            loadCompanySums(InquiryDate, status, total ? QStringLiteral("ASG07") : QStringLiteral("ASG09"), form);
+        const QString selector = total ? QStringLiteral("ASG07") : QStringLiteral("ASG09");
+        if (counted[total ? 0 : 1]) {
+            showCompanyCount(g, total ? day.COUNT1.text() : day.COUNT2.text(), {InquiryDate, status, selector, form, {}});
+            continue;
+        }
+        if (wholeDay || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
+            loadCompanySums(InquiryDate, status, selector, form);
             continue;
         }
         const CodeNames kinds = total ? codeNames("KND") : CodeNames();
@@ -1219,9 +1235,9 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
             showCompanyTotals();
     }
 
-    // The doctors' counts and the day's amounts are a few rows of the whole day.
+    // The doctors' counts are a few rows of the whole day.
     LoadWorkList(InquiryDate, "B", "ASG11");
-    LoadDaySummary(InquiryDate);
+    showDaySummary(day);
 }
 
 bool TIMD010F1::spliceable(const QTableWidget* g, int columns) const
@@ -1494,14 +1510,13 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
 {
     const bool total = selector == "ASG07";
     QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
-    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
     if (!listInView(g)) {
         RIMRESVMT c;
         const int found = c.CountDayByCompany(date, form, total ? QString() : status, {});
-        deskCaption(g, total ? "통" : "사업장금액", found > 0 ? qMax(0, int(deskNumber(c.COUNT1.text()))) : 0);
-        pending_.push_back({g, {date, status, selector, form, {}}});
+        showCompanyCount(g, found > 0 ? c.COUNT1.text() : QString(), {date, status, selector, form, {}});
         return;
     }
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
     RIMRESVMT v;
     const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
     const CodeNames kinds = codeNames("KND");
@@ -1516,6 +1531,13 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
     deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
     if (total)
         showCompanyTotals();
+}
+
+void TIMD010F1::showCompanyCount(QTableWidget* g, const QString& count, const PendingList& load)
+{
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
+    deskCaption(g, g == grid("AdvStringGrid7") ? "통" : "사업장금액", qMax(0, int(deskNumber(count))));
+    pending_.push_back({g, load});
 }
 
 // In the column order of CompanyColumn (the examinee counts in `counts`: all,
@@ -1611,16 +1633,17 @@ void TIMD010F1::LoadDaySummary(const QString& date)
     for (const char* n : {"ned_daypkg", "ned_daycst", "ned_dayins", "ned_daycash", "ned_daycard", "ned_daymisu"})
         setAmount(n, 0);
     RIMRESVMT v;
-    if (v.SumDayAmounts(date, {}) > 0) {
-        setAmount("ned_daypkg", deskNumber(v.PKGAMT) + deskNumber(v.PADAMT) + deskNumber(v.CADAMT));
-        setAmount("ned_daycst", deskNumber(v.CSTAMT) + deskNumber(v.CADAMT));
-        setAmount("ned_dayins", deskNumber(v.INSAMT));
-    }
-    RIMRECEMT r;
-    if (r.SumDayPayments(date, {}, {}) > 0) {
-        setAmount("ned_daycash", deskNumber(r.CASAMT));
-        setAmount("ned_daycard", deskNumber(r.CARAMT));
-    }
+    if (v.SumDayFigures(date, {}, false, false) > 0)
+        showDaySummary(v);
+}
+
+void TIMD010F1::showDaySummary(const RIMRESVMT& v)
+{
+    setAmount("ned_daypkg", deskNumber(v.PKGAMT) + deskNumber(v.PADAMT) + deskNumber(v.CADAMT));
+    setAmount("ned_daycst", deskNumber(v.CSTAMT) + deskNumber(v.CADAMT));
+    setAmount("ned_dayins", deskNumber(v.INSAMT));
+    setAmount("ned_daycash", deskNumber(v.CASAMT));
+    setAmount("ned_daycard", deskNumber(v.CARAMT));
     setAmount("ned_daymisu", amount("ned_daypkg") - amount("ned_daycst") - amount("ned_dayins") -
                                  amount("ned_daycash") - amount("ned_daycard"));
 }

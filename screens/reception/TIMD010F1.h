@@ -221,6 +221,11 @@ private:
     static QStringList companyRow(const RIMRESVMT& v, int i, bool total, const CodeNames& kinds,
                                   std::array<qint64, 4>& counts);
     void showCompanyTotals();
+    // A list of sums out of view: its count on its tab, its rows read when the tab comes up.
+    struct PendingList;
+    void showCompanyCount(QTableWidget* g, const QString& count, const PendingList& load);
+    // The day's amounts and payments ("금일 현황") from SumDayFigures.
+    void showDaySummary(const RIMRESVMT& v);
     // Whether a list shows every row it read, so an examinee's rows can be replaced.
     bool spliceable(const QTableWidget* g, int columns) const;
     // Replaces the rows of examinee `code` with `rows` at the place their keys
@@ -258,8 +263,8 @@ private:
     bool readWhole_ = false;
     struct RefreshScope;
     DayCounts countDayClasses(const QString& date, const QString& form, const QString& cst);
-    // Code names of one group, read once for a whole list; during a refresh once
-    // for all its lists.
-    CodeNames codeNames(const char* group);
-    std::map<QString, CodeNames> refreshCodeNames_;
+    // Code names of one group, read once by a full refresh for all its lists and
+    // kept for the saves whose rows join them until the next one.
+    const CodeNames& codeNames(const char* group);
+    std::map<QString, CodeNames> codeNames_;
 };
