@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <optional>
 #include "platform/db/Declare.h"
 #include "records/visit/VisitKey.h"
 
@@ -121,8 +122,9 @@ public:
     int Insert(const Row& row, const QString& place = {});
     // Reservation or reception saved again: ORDDAT to EXMTY2 and NATITP of the row
     // but the claim columns, JUGTYP, REQDAT, JUGDAT, MAGDAT, MAGAID, CONTYP,
-    // RSLTYP and PKAGRP; CSTCD2 by BilledWorkplace; edit stamps.
-    int Update(const Row& row);
+    // RSLTYP and PKAGRP; CSTCD2 by BilledWorkplace; edit stamps. With REMARK
+    // given, the remark text too, in the same statement.
+    int Update(const Row& row, const std::optional<QString>& REMARK = std::nullopt);
     // Place "DN".
     int Delete(const VisitKey& key, const QString& place = {});
 
