@@ -31,11 +31,23 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
-// Every statement sent, transaction control included, in the order sent.
+// The process's processor time so far (user and system), in milliseconds.
+double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Every statement sent, transaction control included, in the order sent, with
+// the time each took.
 struct StatementLog {
     QStringList texts;
+    std::vector<qint64> nanoseconds;
 };
 
 // One connection shared by the names it serves, as the databases share it
@@ -49,19 +61,31 @@ public:
     db::Engine engine() const override { return inner_->engine(); }
     void query(const QString& sql, const db::Params& params, db::ResultSet& out) override
     {
-        log_->texts << sql;
-        inner_->query(sql, params, out);
+        timed(sql, [&] { inner_->query(sql, params, out); });
     }
     long long execute(const QString& sql, const db::Params& params) override
     {
-        log_->texts << sql;
-        return inner_->execute(sql, params);
+        long long changed = 0;
+        timed(sql, [&] { changed = inner_->execute(sql, params); });
+        return changed;
     }
-    void begin() override { log_->texts << QStringLiteral("BEGIN"); inner_->begin(); }
-    void commit() override { log_->texts << QStringLiteral("COMMIT"); inner_->commit(); }
-    void rollback() override { log_->texts << QStringLiteral("ROLLBACK"); inner_->rollback(); }
+    void begin() override { timed(QStringLiteral("BEGIN"), [&] { inner_->begin(); }); }
+    void commit() override { timed(QStringLiteral("COMMIT"), [&] { inner_->commit(); }); }
+    void rollback() override { timed(QStringLiteral("ROLLBACK"), [&] { inner_->rollback(); }); }
 
 private:
+    template <class F>
+    void timed(const QString& sql, F&& send)
+    {
+        log_->texts << sql;
+        log_->nanoseconds.push_back(0);
+        const size_t at = log_->nanoseconds.size() - 1;
+        QElapsedTimer t;
+        t.start();
+        send();
+        log_->nanoseconds[at] = t.nsecsElapsed();
+    }
+
     std::shared_ptr<db::Session> inner_;
     std::shared_ptr<StatementLog> log_;
 };
@@ -83,23 +107,33 @@ db::ConnectionSpec logged(const db::ConnectionSpec& c, const std::shared_ptr<Sta
     return out;
 }
 
-// The statements of a step: each text with how often an examinee's turn sends it,
-// most often first, then those of the last turn (from `lastTurn` on) in order.
-void listStatements(const QStringList& sent, int examinees, qsizetype lastTurn)
+// The statements of a step (`from` on in the log): each text with how often an
+// examinee's turn sends it and the milliseconds it takes a turn, most often first;
+// then those of the last turn (from `lastTurn` on) in order.
+void listStatements(const StatementLog& log, qsizetype from, int examinees, qsizetype lastTurn)
 {
-    std::map<QString, int> times;
-    for (const QString& t : sent)
-        ++times[t.simplified()];
-    std::vector<std::pair<int, QString>> byTimes;
-    for (const auto& [text, n] : times)
-        byTimes.push_back({n, text});
-    std::stable_sort(byTimes.begin(), byTimes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::printf("    statements per examinee, by text:\n");
-    for (const auto& [n, text] : byTimes)
-        std::printf("    %6.2f  %s\n", double(n) / examinees, qPrintable(text.left(220)));
+    std::map<QString, std::pair<int, qint64>> times;
+    qint64 total = 0;
+    for (qsizetype i = from; i < log.texts.size(); ++i) {
+        auto& [n, ns] = times[log.texts[i].simplified()];
+        ++n;
+        ns += log.nanoseconds[size_t(i)];
+        total += log.nanoseconds[size_t(i)];
+    }
+    std::printf("    the statements take %.1f ms per examinee\n", double(total) / 1e6 / examinees);
+    std::vector<std::pair<std::pair<int, qint64>, QString>> byTimes;
+    for (const auto& [text, figures] : times)
+        byTimes.push_back({figures, text});
+    std::stable_sort(byTimes.begin(), byTimes.end(),
+                     [](const auto& a, const auto& b) { return a.first.first > b.first.first; });
+    std::printf("    statements per examinee and their ms, by text:\n");
+    for (const auto& [figures, text] : byTimes)
+        std::printf("    %6.2f %7.3f ms  %s\n", double(figures.first) / examinees,
+                    double(figures.second) / 1e6 / examinees, qPrintable(text.left(200)));
     std::printf("    the last examinee's turn, in order:\n");
-    for (qsizetype i = lastTurn; i < sent.size(); ++i)
-        std::printf("    %3lld  %s\n", (long long)(i - lastTurn + 1), qPrintable(sent[i].simplified().left(220)));
+    for (qsizetype i = lastTurn; i < log.texts.size(); ++i)
+        std::printf("    %3lld %7.3f ms  %s\n", (long long)(i - lastTurn + 1), double(log.nanoseconds[size_t(i)]) / 1e6,
+                    qPrintable(log.texts[i].simplified().left(200)));
 }
 
 struct DayStep {
@@ -156,6 +190,7 @@ bool benchDay(const QString& engine, const db::ConnectionSpec& unlogged, int exa
         if (deskOnly && step.name == std::string_view("results: OMR, one-item file, typed, requested"))
             break;
         const long long before = sentSoFar();
+        const double cpuBefore = cpuMs();
         QElapsedTimer t;
         t.start();
         try {
@@ -188,10 +223,13 @@ bool benchDay(const QString& engine, const db::ConnectionSpec& unlogged, int exa
                         .arg(statements, 0, 'f', 1)
                         .arg(step.goalStatements, 0, 'f', 0)
                         .arg(verdict(statements <= step.goalStatements));
+        // With $QVS_BENCH_CPU set, a per-examinee step also shows the processor time it took.
+        if (step.perExaminee && !qEnvironmentVariableIsEmpty("QVS_BENCH_CPU"))
+            goal += QStringLiteral("  [cpu %1 ms per examinee]").arg((cpuMs() - cpuBefore) / examinees, 0, 'f', 1);
         std::printf("  %-46s %8.2f s  %7.1f statements per examinee  %s\n", step.name, seconds, statements,
                     qPrintable(goal));
         if (listing && step.goalStatements > 0)
-            listStatements(log->texts.mid(qsizetype(before)), examinees, turnStart - qsizetype(before));
+            listStatements(*log, qsizetype(before), examinees, turnStart);
     }
     std::printf("  %s\n", met ? "every goal met" : "a goal NOT met");
     return met;

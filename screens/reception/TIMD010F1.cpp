@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVSINDF1.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/Fill.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/db/Errors.h"
@@ -181,6 +182,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->setupUi(this);
     qvs::LimitToColumns(IMRESVMT, {ui->ed_insuno});
     deskHeadings(this);
+    formFill_ = std::make_unique<kit::FormFill>(this);
     g_desk = this;
     auto group = [this](const char* name) {
         auto* g = new QButtonGroup(this);
@@ -363,7 +365,16 @@ void TIMD010F1::mouseDoubleClickEvent(QMouseEvent* event)
 
 TIMD010F1* TIMD010F1::instance() { return g_desk; }
 
-QTableWidget* TIMD010F1::grid(const char* name) const { return findChild<QTableWidget*>(QLatin1String(name)); }
+QTableWidget* TIMD010F1::grid(const char* name) const { return named<QTableWidget>(name); }
+
+template <class T>
+T* TIMD010F1::named(const char* name) const
+{
+    QWidget*& w = controls_[QLatin1String(name)];
+    if (!w)
+        w = findChild<T*>(QLatin1String(name));
+    return qobject_cast<T*>(w);
+}
 
 std::vector<TIMD010F1::DayVisit>& TIMD010F1::dayVisits(const QTableWidget* g)
 {
@@ -385,13 +396,13 @@ void TIMD010F1::setItem(QButtonGroup* g, int index)
 
 void TIMD010F1::setAmount(const char* name, double v)
 {
-    if (auto* e = findChild<TNumEdit*>(QLatin1String(name)))
+    if (auto* e = named<TNumEdit>(name))
         e->setValue(v);
 }
 
 double TIMD010F1::amount(const char* name) const
 {
-    auto* e = findChild<TNumEdit*>(QLatin1String(name));
+    auto* e = named<TNumEdit>(name);
     return e ? e->Value() : 0;
 }
 
@@ -654,7 +665,7 @@ void TIMD010F1::LoadVisit()
     selectCombo(ui->cbx_exmtyp, CurExmtyp);
     selectCombo(ui->cbx_exmknd, CurExmknd);
     selectCombo(ui->cbx_exmseq, CurExmseq);
-    kit::Fill(this, v.texts, {QStringLiteral("lb_")});
+    formFill_->fill(v.texts, {QStringLiteral("lb_")});
     setItem(rg_custyp, v.custyp);
     setItem(rg_heptyp, v.heptyp);
     setItem(rg_ekgtyp, v.ekgtyp);

@@ -26,6 +26,9 @@ class QTableWidget;
 namespace Ui {
 class TIMD010F1;
 }
+namespace kit {
+class FormFill;
+}
 
 class TIMD010F1 : public QWidget {
     Q_OBJECT
@@ -234,6 +237,12 @@ private:
                    const std::vector<QStringList>& rows);
 
     std::unique_ptr<Ui::TIMD010F1> ui;
+    // The visit form's controls, found once for every visit loaded.
+    std::unique_ptr<kit::FormFill> formFill_;
+    // The desk's own controls by object name, found once (none is made or removed later).
+    template <class T>
+    T* named(const char* name) const;
+    mutable QHash<QString, QWidget*> controls_;
     QButtonGroup *rg_custyp, *rg_heptyp, *rg_ekgtyp, *rg_paptyp, *rg_paptp2, *rg_instp1, *rg_instp2, *rg_natitp,
         *rg_reqtyp;
     QButtonGroup* rg_cantp[5];
