@@ -289,5 +289,5 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
       << "           AND R.PATNUM   > ' '"
       << "           AND R.RECDAT   > ' '"
       << "           AND " + q.d().isEmpty("R.DELDAT") << "       ) P";
-    return readOne(q);
+    return readList(q);
 }
