@@ -452,17 +452,19 @@ void Day::receive()
         TIMD010F1 desk;
         desk.show();
         for (const Person& p : people) {
-            const VisitDay k = visitOf(p.resno);
-            DAY_NEED(!(k.PATNUM.isEmpty())) << p.name.toStdString();
-            // The clerk picks the examinee in the day's reservations.
+            if (onReception)
+                onReception();
+            // The clerk picks the examinee by name in the day's reservations (the
+            // walk's names are the examinees' own); the desk shows the resident number.
             auto* reserved = child<QTableWidget>(&desk, "AdvStringGrid3");
             int row = -1;
             for (int r = 0; r < reserved->rowCount() && row < 0; ++r)
-                if (reserved->item(r, TIMD010F1::ReservedPatnum) &&
-                    reserved->item(r, TIMD010F1::ReservedPatnum)->text() == k.PATNUM)
+                if (reserved->item(r, TIMD010F1::ReservedName) &&
+                    reserved->item(r, TIMD010F1::ReservedName)->text() == p.name)
                     row = r;
             DAY_NEED((row) >= (0)) << p.name.toStdString();
             emit reserved->cellDoubleClicked(row, TIMD010F1::ReservedName);
+            DAY_NEED((child<QLabel>(&desk, "pn_resno")->text()) == (p.resno)) << p.name.toStdString();
             DAY_NEED((child<QLabel>(&desk, "pn_status")->text()) == ("A")) << p.name.toStdString();
             if (p.paysAtDesk)
                 child<QAbstractButton>(&desk, "rg_custyp_2")->click();

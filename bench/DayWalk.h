@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -103,6 +104,8 @@ public:
     QString today, year;
     std::vector<Person> people;
     QStringList messages, questions;
+    // Called as each examinee's turn at the desk begins (the benchmark's listing).
+    std::function<void()> onReception;
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) const;

@@ -43,20 +43,36 @@ void Fill(QWidget* form, const Row& row, const QStringList& except)
 {
     if (!form || row.isEmpty())
         return;
+    FormFill(form).fill(row, except);
+}
+
+FormFill::FormFill(QWidget* form) : form_(form)
+{
+    if (!form)
+        return;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        const qsizetype cut = name.lastIndexOf(u'_');
+        if (cut >= 0)
+            controls_.push_back({name.mid(cut + 1).toUpper(), name, w});
+    }
+}
+
+void FormFill::fill(const Row& row, const QStringList& except) const
+{
+    if (!form_ || row.isEmpty())
+        return;
     QHash<QString, QString> byColumn;
     for (auto it = row.cbegin(); it != row.cend(); ++it)
         byColumn.insert(it.key().toUpper(), it.value());
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->window() != form->window())
+    QWidget* const window = form_->window();
+    for (const Control& c : controls_) {
+        const auto value = byColumn.constFind(c.column);
+        if (value == byColumn.cend() || c.widget->window() != window)
             continue;  // a dialog of the form keeps its own controls
-        const QString name = w->objectName();
-        const qsizetype cut = name.lastIndexOf(u'_');
-        if (cut < 0)
+        if (fillExcepted(c.name, except))
             continue;
-        const auto value = byColumn.constFind(name.mid(cut + 1).toUpper());
-        if (value == byColumn.cend() || fillExcepted(name, except))
-            continue;
-        fillControl(w, *value);
+        fillControl(c.widget, *value);
     }
 }
 

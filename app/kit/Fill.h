@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QWidget;
 
@@ -18,5 +19,23 @@ using Row = QHash<QString, QString>;
 // "Y" or "1". Controls of other kinds, those of the form's open dialogs and those
 // named in `except` are left as they are; an entry ending in "_" leaves every control of that prefix ("lb_").
 void Fill(QWidget* form, const Row& row, const QStringList& except = {});
+
+// Fill for a form filled again and again (a desk that loads one visit after
+// another): its named controls are looked up once, when it is made, and each
+// fill then writes the row's columns into them as Fill does.
+class FormFill {
+public:
+    explicit FormFill(QWidget* form);
+    void fill(const Row& row, const QStringList& except = {}) const;
+
+private:
+    struct Control {
+        QString column;  // upper case
+        QString name;
+        QWidget* widget;
+    };
+    QWidget* form_;
+    std::vector<Control> controls_;
+};
 
 }  // namespace kit

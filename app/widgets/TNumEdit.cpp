@@ -132,9 +132,22 @@ void TNumEdit::showNumber(double v)
                                             : FormatFloat(displayFormat_, v, decimalSep_);
     const QFontMetrics fm(font());
     const int width = clientWidth();
-    if (fm.horizontalAdvance(text) < width)
-        while (fm.horizontalAdvance(QLatin1Char('1') + text) < width)
-            text.prepend(u' ');
+    if (fm.horizontalAdvance(text) < width) {
+        // Right-aligned by leading blanks: the fewest with which a digit more no
+        // longer fits. Their count is worked out from the blank's width and then
+        // checked, so that a few texts are measured, not one per blank.
+        const int blank = fm.horizontalAdvance(QLatin1Char(' '));
+        const QString digit = QLatin1Char('1') + text;
+        qsizetype n = blank > 0 ? qMax(0, (width - fm.horizontalAdvance(digit)) / blank) : 0;
+        auto fits = [&](qsizetype blanks) {
+            return fm.horizontalAdvance(QLatin1Char('1') + QString(blanks, u' ') + text) < width;
+        };
+        while (n > 0 && !fits(n - 1))
+            --n;
+        while (fits(n))
+            ++n;
+        text.prepend(QString(n, u' '));
+    }
     setText(text);
 }
 

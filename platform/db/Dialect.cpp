@@ -154,6 +154,11 @@ QString Dialect::existsLimitLine() const
     return e_ == Engine::Oracle ? QStringLiteral("AND ROWNUM = 1") : QString();
 }
 
+QString Dialect::returning(const QString& columns) const
+{
+    return e_ == Engine::SQLite || e_ == Engine::PostgreSQL ? QStringLiteral(" RETURNING ") + columns : QString();
+}
+
 QStringList splitTopLevel(const QString& list)
 {
     QStringList out;

@@ -56,6 +56,10 @@ public:
     // in the columns' order.
     QString withRows(const QString& name, const QStringList& columns, const QList<QStringList>& rows) const;
 
+    // The line that makes an UPDATE hand back columns of the rows it changed, or
+    // empty where the engine has no such clause (the caller then reads the row).
+    QString returning(const QString& columns) const;
+
     // Limits a whole statement to its first n rows (after its ORDER BY).
     QString limitStatement(const QString& sql, int n) const;
 

@@ -105,14 +105,13 @@ using exam::Parts;
 
 namespace {
 
-// Columns a writer sets, on the rows its key names.
+// Columns a writer sets, on the rows its key names; the rows changed.
 int setOnRows(const std::vector<Col>& key, const std::vector<Col>& cols, Audit audit)
 {
     Query q(Handling::None);
     q.update(IMEXAMMT, cols, audit);
     q.where(key);
-    q.exec();
-    return 0;
+    return int(q.exec());
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ public:
     // Stamps.
     int UpdateProgressAndResult(const VisitDay& day, const QString& EXMCOD, const QString& PROTYP,
                                 const QString& RESLT1, const QString& RLTDAT);
-    // Stamps.
+    // Stamps. The rows changed (0: the row is gone), as every writer here returns.
     int UpdateSpecimenByOrder(const VisitDay& day, const QString& ORDNUM, const QString& PROTYP, const QString& SPCNO1,
                               const QString& SPCDAT);
     int UpdateSpecimenByItem(const VisitDay& day, const QString& EXMCOD, const QString& PROTYP, const QString& SPCNO1,

@@ -37,7 +37,16 @@ qint64 IssueNumber(const QString& group, const QString& key, qint64 startAfter)
            << "   AND DTLCOD   = :DTLCOD";
         up.bind("GRPCOD", group).bind("DTLCOD", key);
         up.bindAudit(db::Audit::Edit);
-        if (up.exec() > 0) {
+        // The number issued comes back with the update where the engine hands it back.
+        const QString returning = up.d().returning(QStringLiteral("DTLNME"));
+        if (!returning.isEmpty()) {
+            up << returning;
+            if (up.open() > 0) {
+                const qint64 n = up.result().at(0, 0).toLongLong();
+                tx.commit();
+                return n;
+            }
+        } else if (up.exec() > 0) {
             RIMOCODMT r;
             r.SelectByKey(group, key, {});
             const qint64 n = r.DTLNME.text().toLongLong();

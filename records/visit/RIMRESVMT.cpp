@@ -77,7 +77,7 @@ int RIMRESVMT::Insert(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMRESVMT::Update(const Row& row)
+int RIMRESVMT::Update(const Row& row, const std::optional<QString>& remark)
 {
     std::vector<Col> cols =
         db::values(row, {"ORDDAT", "ORDTIM", "ORDSEQ", "STATUS", "INSUNO", "PKGCOD", "PKGNME", "PKGAMT", "CSTAMT",
@@ -85,6 +85,8 @@ int RIMRESVMT::Update(const Row& row)
                          "CUSTCD", "INSCOD", "JUGDOT", "CUSTYP", "RCPTYP", "HEALCD", "HEALTP", "CANTP1", "CANTP2",
                          "CANTP3", "CANTP4", "CANTP5", "EXAMYY", "AGRTYP", "EXMSB2", "EXMTY2", "NATITP"});
     cols.emplace_back("CSTCD2", BilledWorkplace(row.NATITP, row.CUSTCD));
+    if (remark)
+        cols.emplace_back("REMARK", *remark);
     return updateVisit(VisitKey::of(row).cols(), cols, Audit::Edit);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <optional>
 #include "platform/db/Declare.h"
 #include "records/visit/VisitKey.h"
 
@@ -121,8 +122,9 @@ public:
     int Insert(const Row& row, const QString& place = {});
     // Reservation or reception saved again: ORDDAT to EXMTY2 and NATITP of the row
     // but the claim columns, JUGTYP, REQDAT, JUGDAT, MAGDAT, MAGAID, CONTYP,
-    // RSLTYP and PKAGRP; CSTCD2 by BilledWorkplace; edit stamps.
-    int Update(const Row& row);
+    // RSLTYP and PKAGRP; CSTCD2 by BilledWorkplace; edit stamps. With REMARK
+    // given, the remark text too, in the same statement.
+    int Update(const Row& row, const std::optional<QString>& REMARK = std::nullopt);
     // Place "DN".
     int Delete(const VisitKey& key, const QString& place = {});
 
@@ -288,6 +290,11 @@ public:
     // RCPTYP "N", INDAMT of those with "Y". Always 1.
     int SumDayAmounts(const QString& ORDDAT, const QString& EXMTYP, const QString& Spare = {},
                       const QString& place = {});
+    // The day's figures the desk shows after a save, in one row: the amounts of
+    // SumDayAmounts over every form, CASAMT and CARAMT of SumDayPayments, and
+    // where asked COUNT1 the rows CountDayByCompany gives for EXMTYP (every
+    // status), COUNT2 those of the received visits. Always 1.
+    int SumDayFigures(const QString& ORDDAT, const QString& EXMTYP, bool countCompanies, bool countReceived);
 
     // Visits of a period but cancelled ones. HalfDay "AM" reception before the
     // boundary ORDTIM, "PM" from it, empty any time. SortKey "ORD", "PNO", "PNM",

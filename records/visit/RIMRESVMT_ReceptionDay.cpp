@@ -231,9 +231,9 @@ int RIMRESVMT::CountDaysByStatus(const QString& orddat, const QString& orddt2)
     return readList(q);
 }
 
-int RIMRESVMT::SumDayAmounts(const QString& orddat, const QString& exmtyp, const QString&, const QString&)
+// The day's amounts of received and judged visits, one row.
+static void dayAmounts(Query& q, const QString& orddat, const QString& exmtyp)
 {
-    Query q(Handling::None);
     q << "SELECT SUM(A.PKGAMT) AS PKGAMT,"
       << "       SUM(CASE WHEN A.RCPTYP = 'N' THEN A.CSTAMT ELSE 0 END) AS CSTAMT,"
       << "       SUM(A.INSAMT) AS INSAMT, SUM(A.CADAMT) AS CADAMT, SUM(A.PADAMT) AS PADAMT,"
@@ -246,5 +246,48 @@ int RIMRESVMT::SumDayAmounts(const QString& orddat, const QString& exmtyp, const
     q << "   AND A.ORDDAT   = :ORDDAT"
       << "   AND A.STATUS  IN ('B', 'D')";
     q.bind("ORDDAT", orddat);
+}
+
+int RIMRESVMT::SumDayAmounts(const QString& orddat, const QString& exmtyp, const QString&, const QString&)
+{
+    Query q(Handling::None);
+    dayAmounts(q, orddat, exmtyp);
+    return readList(q);
+}
+
+int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool countCompanies, bool countReceived)
+{
+    Query q(Handling::None);
+    // Each count is that of CountDayByCompany: the groups of the visits alone.
+    auto count = [&](const char* status, const char* as) {
+        q << ", (SELECT COUNT(*)"
+          << "     FROM (SELECT A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD"
+          << "             FROM IMRESVMT A, IMCUSTMT C"
+          << "            WHERE A.PATNUM   > ' '"
+          << "              AND A.EXMKND   > ' '"
+          << "              AND A.EXMSEQ   > ' '"
+          << "              AND A.ORDDAT   = :ORDDAT";
+        if (*status)
+            q << QString::fromLatin1(status);
+        q << "              AND A.STATUS  <> 'C'";
+        q.opt(exmtyp, "              AND A.EXMTYP   = :EXMTYP");
+        q << "              AND C.CUSTCD   = A.CUSTCD"
+          << "              AND C.CUSTYP   = '1'"
+          << "            GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z) AS " + QString::fromLatin1(as);
+    };
+    q << "SELECT S.PKGAMT, S.CSTAMT, S.INSAMT, S.CADAMT, S.PADAMT, S.INDAMT, P.CASAMT, P.CARAMT";
+    if (countCompanies)
+        count("", "COUNT1");
+    if (countReceived)
+        count("              AND A.STATUS   = 'B'", "COUNT2");
+    q << "  FROM (";
+    dayAmounts(q, orddat, {});
+    q << "       ) S,"
+      << "       (SELECT SUM(R.CASAMT) AS CASAMT, SUM(R.CARAMT) AS CARAMT"
+      << "          FROM IMRECEMT R"
+      << "         WHERE R.RCPDAT   = :ORDDAT"
+      << "           AND R.PATNUM   > ' '"
+      << "           AND R.RECDAT   > ' '"
+      << "           AND " + q.d().isEmpty("R.DELDAT") << "       ) P";
     return readList(q);
 }

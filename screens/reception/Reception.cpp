@@ -504,13 +504,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     v.EXMSB2 = in.EXMSB2;
     v.EXMTY2 = in.EXMTY2;
     v.NATITP = in.NATITP;
-    RIMRESVMT().Update(v);
-    {
-        db::Query q = TQVDATMOD::Query4();
-        q.update(IMRESVMT, {{"REMARK", in.REMARK}}, db::Audit::None);
-        q.where(k.cols());
-        q.exec();
-    }
+    RIMRESVMT().Update(v, in.REMARK);
 
     // The money event, and the open receipt when money is due at the desk.
     RIMMAGAMT().InsertWithNextOrderNumbers(
@@ -542,17 +536,8 @@ ReceptionOutcome Receive(const ReceptionInput& in)
 
     // Special-examination answers: the missing ones, answered "3"; answers
     // entered since an earlier reception stay.
-    if (rcptIn(k.EXMKND, {"01", "09", "10", "11"}) && k.EXMSEQ == QLatin1String("1")) {
-        RIMOCODMT q;
-        const int n = q.ListCodes(QStringLiteral("QUS"), {}, QStringLiteral("COD"));
-        for (int i = 0; i < n; ++i) {
-            if (RIMPOLL1T().SelectByKey(k, q.DTLCOD[i]) > 0)
-                continue;
-            RIMPOLL1T().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                                .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .QUECOD = q.DTLCOD[i],
-                                .QUENME = q.DTLTXT[i], .QUEVAL = QStringLiteral("3")});
-        }
-    }
+    if (rcptIn(k.EXMKND, {"01", "09", "10", "11"}) && k.EXMSEQ == QLatin1String("1"))
+        RIMPOLL1T().CreateAnswers(k);
 
     visitItems.flush();
     RIMRESVPT().UpdateOrderDate(k, {}, k.ORDDAT);

@@ -59,11 +59,8 @@ CollectResult Collect(const VisitDay& k, const QString& date8, const QString& st
         }
         lastType = r.SPCTYP;
         out.numbers[i] = number;
-        RIMEXAMMT item;
-        if (item.SelectByOrder(k, r.ORDNUM) > 0) {
-            RIMEXAMMT().UpdateSpecimenByOrder(k, r.ORDNUM, QString(), number, stamp);
-            out.stored[i] = true;
-        }
+        // A row no longer there changes nothing and stays unstored.
+        out.stored[i] = RIMEXAMMT().UpdateSpecimenByOrder(k, r.ORDNUM, QString(), number, stamp) > 0;
     }
     tx.commit();
     return out;
@@ -76,11 +73,7 @@ QList<bool> CancelCollection(const VisitDay& k, const QList<ItemRow>& rows, cons
     for (const ItemRow& r : rows) {
         bool found = false;
         if (r.marked && !r.SPCNO1.trimmed().isEmpty() && !r.ORDNUM.trimmed().isEmpty()) {
-            RIMEXAMMT item;
-            if (item.SelectByOrder(k, r.ORDNUM) > 0) {
-                RIMEXAMMT().UpdateSpecimenByOrder(k, r.ORDNUM, QString(), QString(), stamp);
-                found = true;
-            }
+            found = RIMEXAMMT().UpdateSpecimenByOrder(k, r.ORDNUM, QString(), QString(), stamp) > 0;
         }
         done << found;
     }

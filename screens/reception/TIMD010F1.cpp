@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVSINDF1.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/Fill.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/db/Errors.h"
@@ -181,6 +182,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->setupUi(this);
     qvs::LimitToColumns(IMRESVMT, {ui->ed_insuno});
     deskHeadings(this);
+    formFill_ = std::make_unique<kit::FormFill>(this);
     g_desk = this;
     auto group = [this](const char* name) {
         auto* g = new QButtonGroup(this);
@@ -363,7 +365,16 @@ void TIMD010F1::mouseDoubleClickEvent(QMouseEvent* event)
 
 TIMD010F1* TIMD010F1::instance() { return g_desk; }
 
-QTableWidget* TIMD010F1::grid(const char* name) const { return findChild<QTableWidget*>(QLatin1String(name)); }
+QTableWidget* TIMD010F1::grid(const char* name) const { return named<QTableWidget>(name); }
+
+template <class T>
+T* TIMD010F1::named(const char* name) const
+{
+    QWidget*& w = controls_[QLatin1String(name)];
+    if (!w)
+        w = findChild<T*>(QLatin1String(name));
+    return qobject_cast<T*>(w);
+}
 
 std::vector<TIMD010F1::DayVisit>& TIMD010F1::dayVisits(const QTableWidget* g)
 {
@@ -385,13 +396,13 @@ void TIMD010F1::setItem(QButtonGroup* g, int index)
 
 void TIMD010F1::setAmount(const char* name, double v)
 {
-    if (auto* e = findChild<TNumEdit*>(QLatin1String(name)))
+    if (auto* e = named<TNumEdit>(name))
         e->setValue(v);
 }
 
 double TIMD010F1::amount(const char* name) const
 {
-    auto* e = findChild<TNumEdit*>(QLatin1String(name));
+    auto* e = named<TNumEdit>(name);
     return e ? e->Value() : 0;
 }
 
@@ -654,7 +665,7 @@ void TIMD010F1::LoadVisit()
     selectCombo(ui->cbx_exmtyp, CurExmtyp);
     selectCombo(ui->cbx_exmknd, CurExmknd);
     selectCombo(ui->cbx_exmseq, CurExmseq);
-    kit::Fill(this, v.texts, {QStringLiteral("lb_")});
+    formFill_->fill(v.texts, {QStringLiteral("lb_")});
     setItem(rg_custyp, v.custyp);
     setItem(rg_heptyp, v.heptyp);
     setItem(rg_ekgtyp, v.ekgtyp);
@@ -1074,10 +1085,12 @@ TIMD010F1::DayCounts TIMD010F1::countDayClasses(const QString& date, const QStri
     return counts;
 }
 
-// Code names of one group, read once for a whole list.
-static TIMD010F1::CodeNames deskCodeNames(const char* group)
+const TIMD010F1::CodeNames& TIMD010F1::codeNames(const char* group)
 {
-    TIMD010F1::CodeNames out;
+    const QString key = QLatin1String(group);
+    if (const auto kept = codeNames_.find(key); kept != codeNames_.end())
+        return kept->second;
+    CodeNames& out = codeNames_[key];
     RIMOCODMT r;
     const int n = r.ListCodes(group, {}, {});
     for (int i = 0; i < n; ++i)
@@ -1088,6 +1101,7 @@ static TIMD010F1::CodeNames deskCodeNames(const char* group)
 void TIMD010F1::FullRefresh()
 {
     const RefreshScope refresh(this);
+    codeNames_.clear();
     LoadWorkList(InquiryDate, "A", "ASG03");
     LoadWorkList(InquiryDate, "B", "ASG04");
     LoadWorkList(InquiryDate, "D", "ASG12");
@@ -1102,6 +1116,7 @@ void TIMD010F1::FullRefresh()
 void TIMD010F1::VisitListRefresh()
 {
     const RefreshScope refresh(this);
+    codeNames_.clear();
     LoadWorkList(InquiryDate, "A", "ASG03");
     LoadWorkList(InquiryDate, "B", "ASG04");
     LoadWorkList(InquiryDate, "D", "ASG12");
@@ -1115,7 +1130,7 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
     readWhole_ = true;
     const QString form = ui->cbx_exmtp2->currentData().toString();
     const QString cst = ui->ed_cst->text().trimmed();
-    const CodeNames doctors = deskCodeNames("DOT");
+    const CodeNames doctors = codeNames("DOT");
     const QDate today = QDate::currentDate();
 
     // The examinee's visits of the day in their three lists, read at once; the
@@ -1166,7 +1181,12 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         wholeDay = true;
     workplaces.removeDuplicates();
 
-    // The payment lists: the examinee's receipts of the day.
+    // The payment lists: the examinee's receipts of the day, of both types in
+    // one read when both lists take them.
+    const bool bothSpliced = spliceable(grid("AdvStringGrid5"), PaidColumns) &&
+                             spliceable(grid("AdvStringGrid6"), UnpaidColumns);
+    RIMRECEMT both;
+    const int bothRows = bothSpliced ? both.ListDayReceiptsOfExaminee(InquiryDate, {}, {}, patnum) : 0;
     for (const bool paid : {true, false}) {
         QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
         const QString type = paid ? QStringLiteral("Y") : QStringLiteral("N");
@@ -1174,11 +1194,14 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
             LoadPaymentList(InquiryDate, type, paid ? QStringLiteral("ASG05") : QStringLiteral("ASG06"));
             continue;
         }
-        RIMRECEMT r;
-        const int m = r.ListDayReceiptsOfExaminee(InquiryDate, {}, type, patnum);
+        RIMRECEMT own;
+        const RIMRECEMT& r = bothSpliced ? both : own;
+        const int m = bothSpliced ? bothRows : own.ListDayReceiptsOfExaminee(InquiryDate, {}, type, patnum);
         std::vector<QStringList> rows;
         std::vector<RowKey> keys;
         for (int i = 0; i < m; ++i) {
+            if (bothSpliced && r.RCPTYP[i] != type)
+                continue;
             rows.push_back(paymentRow(r, i, paid));
             keys.push_back({r.PATNME[i], r.PATNUM[i]});
         }
@@ -1186,17 +1209,27 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         deskCaption(g, paid ? "수납" : "미납", g->rowCount());
     }
 
-    // The sums of the workplaces the examinee's visits stood or stand in.
+    // The sums of the workplaces the examinee's visits stood or stand in. Out of
+    // view a list of sums only counts its rows until its tab comes up; the counts
+    // come in one read with the day's amounts.
     readWhole_ = wasWhole;
-    const CodeNames kinds = deskCodeNames("KND");
+    QTableWidget* const sums[2] = {grid("AdvStringGrid7"), grid("AdvStringGrid9")};
+    const bool counted[2] = {!listInView(sums[0]), !listInView(sums[1])};
+    RIMRESVMT day;
+    day.SumDayFigures(InquiryDate, form, counted[0], counted[1]);
     for (const bool total : {true, false}) {
-        QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
+        QTableWidget* g = sums[total ? 0 : 1];
         const QString status = total ? QString() : QStringLiteral("B");
-        // Out of view a list of sums only counts its rows until its tab comes up.
-        if (wholeDay || !listInView(g) || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
-            loadCompanySums(InquiryDate, status, total ? QStringLiteral("ASG07") : QStringLiteral("ASG09"), form);
+        const QString selector = total ? QStringLiteral("ASG07") : QStringLiteral("ASG09");
+        if (counted[total ? 0 : 1]) {
+            showCompanyCount(g, total ? day.COUNT1.text() : day.COUNT2.text(), {InquiryDate, status, selector, form, {}});
             continue;
         }
+        if (wholeDay || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
+            loadCompanySums(InquiryDate, status, selector, form);
+            continue;
+        }
+        const CodeNames kinds = total ? codeNames("KND") : CodeNames();
         for (const QString& custcd : workplaces) {
             RIMRESVMT w;
             const int m = custcd.isEmpty() ? 0 : w.SumDayByCompany(InquiryDate, form, status, custcd);
@@ -1213,9 +1246,9 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
             showCompanyTotals();
     }
 
-    // The doctors' counts and the day's amounts are a few rows of the whole day.
+    // The doctors' counts are a few rows of the whole day.
     LoadWorkList(InquiryDate, "B", "ASG11");
-    LoadDaySummary(InquiryDate);
+    showDaySummary(day);
 }
 
 bool TIMD010F1::spliceable(const QTableWidget* g, int columns) const
@@ -1419,7 +1452,7 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
     }
     RIMRESVMT v;
     const int n = v.ListDayVisits(date, form, status, cst);
-    const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
+    const CodeNames doctors = reserved ? CodeNames() : codeNames("DOT");
     const QDate today = QDate::currentDate();
     std::vector<DayVisit>& visits = dayVisits(g);
     std::vector<RowKey>& keys = rowKeys_[g];
@@ -1469,7 +1502,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
     } else if (selector == "ASG11") {
         RIMRESVMT v;
         const int n = v.CountByDoctor(date, status, {}, {});
-        const auto doctors = deskCodeNames("DOT");
+        const CodeNames doctors = codeNames("DOT");
         for (int i = 0; i < n; ++i) {
             const qint64 count = qint64(deskNumber(v.PATNUM[i]));
             const auto d = doctors.value(v.JUGDOT[i]);
@@ -1488,17 +1521,16 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
 {
     const bool total = selector == "ASG07";
     QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
-    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
     if (!listInView(g)) {
         RIMRESVMT c;
         const int found = c.CountDayByCompany(date, form, total ? QString() : status, {});
-        deskCaption(g, total ? "통" : "사업장금액", found > 0 ? qMax(0, int(deskNumber(c.COUNT1.text()))) : 0);
-        pending_.push_back({g, {date, status, selector, form, {}}});
+        showCompanyCount(g, found > 0 ? c.COUNT1.text() : QString(), {date, status, selector, form, {}});
         return;
     }
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
     RIMRESVMT v;
     const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
-    const CodeNames kinds = deskCodeNames("KND");
+    const CodeNames kinds = codeNames("KND");
     std::vector<QStringList> rows;
     std::vector<RowKey>& keys = rowKeys_[g];
     keys.clear();
@@ -1510,6 +1542,13 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
     deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
     if (total)
         showCompanyTotals();
+}
+
+void TIMD010F1::showCompanyCount(QTableWidget* g, const QString& count, const PendingList& load)
+{
+    std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
+    deskCaption(g, g == grid("AdvStringGrid7") ? "통" : "사업장금액", qMax(0, int(deskNumber(count))));
+    pending_.push_back({g, load});
 }
 
 // In the column order of CompanyColumn (the examinee counts in `counts`: all,
@@ -1605,16 +1644,17 @@ void TIMD010F1::LoadDaySummary(const QString& date)
     for (const char* n : {"ned_daypkg", "ned_daycst", "ned_dayins", "ned_daycash", "ned_daycard", "ned_daymisu"})
         setAmount(n, 0);
     RIMRESVMT v;
-    if (v.SumDayAmounts(date, {}) > 0) {
-        setAmount("ned_daypkg", deskNumber(v.PKGAMT) + deskNumber(v.PADAMT) + deskNumber(v.CADAMT));
-        setAmount("ned_daycst", deskNumber(v.CSTAMT) + deskNumber(v.CADAMT));
-        setAmount("ned_dayins", deskNumber(v.INSAMT));
-    }
-    RIMRECEMT r;
-    if (r.SumDayPayments(date, {}, {}) > 0) {
-        setAmount("ned_daycash", deskNumber(r.CASAMT));
-        setAmount("ned_daycard", deskNumber(r.CARAMT));
-    }
+    if (v.SumDayFigures(date, {}, false, false) > 0)
+        showDaySummary(v);
+}
+
+void TIMD010F1::showDaySummary(const RIMRESVMT& v)
+{
+    setAmount("ned_daypkg", deskNumber(v.PKGAMT) + deskNumber(v.PADAMT) + deskNumber(v.CADAMT));
+    setAmount("ned_daycst", deskNumber(v.CSTAMT) + deskNumber(v.CADAMT));
+    setAmount("ned_dayins", deskNumber(v.INSAMT));
+    setAmount("ned_daycash", deskNumber(v.CASAMT));
+    setAmount("ned_daycard", deskNumber(v.CARAMT));
     setAmount("ned_daymisu", amount("ned_daypkg") - amount("ned_daycst") - amount("ned_dayins") -
                                  amount("ned_daycash") - amount("ned_daycard"));
 }

@@ -26,6 +26,9 @@ class QTableWidget;
 namespace Ui {
 class TIMD010F1;
 }
+namespace kit {
+class FormFill;
+}
 
 class TIMD010F1 : public QWidget {
     Q_OBJECT
@@ -221,6 +224,11 @@ private:
     static QStringList companyRow(const RIMRESVMT& v, int i, bool total, const CodeNames& kinds,
                                   std::array<qint64, 4>& counts);
     void showCompanyTotals();
+    // A list of sums out of view: its count on its tab, its rows read when the tab comes up.
+    struct PendingList;
+    void showCompanyCount(QTableWidget* g, const QString& count, const PendingList& load);
+    // The day's amounts and payments ("금일 현황") from SumDayFigures.
+    void showDaySummary(const RIMRESVMT& v);
     // Whether a list shows every row it read, so an examinee's rows can be replaced.
     bool spliceable(const QTableWidget* g, int columns) const;
     // Replaces the rows of examinee `code` with `rows` at the place their keys
@@ -229,6 +237,12 @@ private:
                    const std::vector<QStringList>& rows);
 
     std::unique_ptr<Ui::TIMD010F1> ui;
+    // The visit form's controls, found once for every visit loaded.
+    std::unique_ptr<kit::FormFill> formFill_;
+    // The desk's own controls by object name, found once (none is made or removed later).
+    template <class T>
+    T* named(const char* name) const;
+    mutable QHash<QString, QWidget*> controls_;
     QButtonGroup *rg_custyp, *rg_heptyp, *rg_ekgtyp, *rg_paptyp, *rg_paptp2, *rg_instp1, *rg_instp2, *rg_natitp,
         *rg_reqtyp;
     QButtonGroup* rg_cantp[5];
@@ -258,4 +272,8 @@ private:
     bool readWhole_ = false;
     struct RefreshScope;
     DayCounts countDayClasses(const QString& date, const QString& form, const QString& cst);
+    // Code names of one group, read once by a full refresh for all its lists and
+    // kept for the saves whose rows join them until the next one.
+    const CodeNames& codeNames(const char* group);
+    std::map<QString, CodeNames> codeNames_;
 };

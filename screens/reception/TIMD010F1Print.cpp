@@ -37,11 +37,11 @@ void TIMD010F1::PrintVisit()
     d.DOCTOR = !code.isEmpty() && shown.startsWith(code + QLatin1Char(' ')) ? shown.mid(code.size() + 1) : shown;
     d.PKGCOD = ui->ed_pkgcod->text().trimmed();
     d.payAtDesk = item(rg_custyp) == 2 || amount("ned_misamt") > 0;
-    rprint::GatherVisitData(d);
-
+    // The print data is read for a print holder only.
     QPointer<QDialog> holder = qvs::DialogRegistry::create(QStringLiteral("IMD010F2"), this);
     if (!holder)
         return;
+    rprint::GatherVisitData(d);
     holder->setProperty("printData", QVariant::fromValue(d));
     holder->exec();
     delete holder;

@@ -19,7 +19,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QMap>
+#include <QHash>
 
 namespace {
 
@@ -29,25 +29,27 @@ const qvs::DialogRegistrar imd019Reg("IMD019F1", [](QWidget* parent) -> QDialog*
 
 QString imd019Prop(const QObject* o, const char* name) { return o->property(name).toString(); }
 
-// Hospital code names of one listing, read once per code.
+// Hospital code names of one listing: the hospital's codes read once, on the
+// first name asked; a code without a row shows as itself.
 class Imd019Names {
 public:
     QString name(const QString& group, const QString& code)
     {
         if (code.isEmpty())
             return {};
-        const QString k = group + QLatin1Char('|') + code;
-        auto it = cache_.find(k);
-        if (it != cache_.end())
-            return *it;
-        RIMHCODMT r;
-        const QString n = r.SelectByKey(QStringLiteral("H01"), group, code) > 0 ? r.DTLNME.text() : code;
-        cache_.insert(k, n);
-        return n;
+        if (!read_) {
+            RIMHCODMT r;
+            const int n = r.ListByHospital(QStringLiteral("H01"));
+            for (int i = 0; i < n; ++i)
+                names_.insert(r.GRPCOD[i] + QLatin1Char('|') + r.DTLCOD[i], r.DTLNME[i]);
+            read_ = true;
+        }
+        return names_.value(group + QLatin1Char('|') + code, code);
     }
 
 private:
-    QMap<QString, QString> cache_;
+    bool read_ = false;
+    QHash<QString, QString> names_;
 };
 
 }  // namespace

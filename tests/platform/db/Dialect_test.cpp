@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rendering{"existsSelect", [](const Dialect& d) { return d.existsSelect(); }, "SELECT 1", "SELECT 1", "SELECT *",
                   "SELECT TOP 1 1"},
         Rendering{"existsLimitLine", [](const Dialect& d) { return d.existsLimitLine(); }, "", "", "AND ROWNUM = 1", ""},
+        Rendering{"returning", [](const Dialect& d) { return d.returning("DTLNME"); }, " RETURNING DTLNME",
+                  " RETURNING DTLNME", "", ""},
         Rendering{"limit", [](const Dialect& d) { return d.limitStatement("SELECT A FROM T\nORDER BY A", 5); },
                   "SELECT A FROM T\nORDER BY A\nLIMIT 5", "SELECT A FROM T\nORDER BY A\nLIMIT 5",
                   "SELECT * FROM (\nSELECT A FROM T\nORDER BY A\n) WHERE ROWNUM <= 5", "SELECT TOP 5 A FROM T\nORDER BY A"},

@@ -269,4 +269,43 @@ TEST_P(ReceptionDayLists, DaySumsPerWorkplaceCountExamineesByStatusAndTakeOnlySt
     }
 }
 
+TEST_P(ReceptionDayLists, DayFiguresAreTheDayAmountsPaymentsAndSumCountsInOneRead)
+{
+    // Payments of the day, one cancelled; one of another day.
+    auto receipt = [](const QString& patnum, const QString& recnum, ColumnTexts given) {
+        IMRECEMTRow r = receiptRow(patnum, kDay, recnum, {{"RCPTYP", "Y"}, {"RCPDAT", kDay}, {"CASAMT", "0"},
+                                                          {"CARAMT", "0"}});
+        RIMRECEMT().Insert(setColumns(r, given));
+    };
+    receipt("P0001", "1", {{"EXMSBK", "2"}, {"EXMKND", "02"}, {"CASAMT", "1000"}, {"CARAMT", "500"}});
+    receipt("P0001", "2", {{"EXMSBK", "2"}, {"EXMKND", "02"}, {"CASAMT", "9000"}, {"DELDAT", "20250311"}});
+    receipt("P0002", "3", {{"EXMSBK", "2"}, {"RCPDAT", "20250311"}, {"CASAMT", "200"}});
+    receipt("P0003", "4", {{"EXMKND", "05"}, {"CARAMT", "3000"}, {"RCPTYP", "N"}});
+
+    const QStringList amounts = {"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "INDAMT"};
+    for (const QString& day : {kDay, QStringLiteral("20250311"), QStringLiteral("20250312")})
+        for (const QString& form : {QString(), QStringLiteral("2")}) {
+            const std::string name = (day + u'/' + form).toStdString();
+            RIMRESVMT separate;
+            separate.SumDayAmounts(day, {});
+            RIMRECEMT paid;
+            paid.SumDayPayments(day, {}, {});
+            RIMRESVMT every, received;
+            every.CountDayByCompany(day, form, {}, {});
+            received.CountDayByCompany(day, form, QStringLiteral("B"), {});
+
+            RIMRESVMT one;
+            ASSERT_EQ(one.SumDayFigures(day, form, true, true), 1) << name;
+            EXPECT_EQ(rows(one, amounts), rows(separate, amounts)) << name;
+            EXPECT_EQ(one.CASAMT.text().toDouble(), paid.CASAMT.text().toDouble()) << name;
+            EXPECT_EQ(one.CARAMT.text().toDouble(), paid.CARAMT.text().toDouble()) << name;
+            EXPECT_EQ(one.COUNT1.text().toInt(), every.COUNT1.text().toInt()) << name;
+            EXPECT_EQ(one.COUNT2.text().toInt(), received.COUNT1.text().toInt()) << name;
+            // Without the counts the same amounts.
+            RIMRESVMT plain;
+            ASSERT_EQ(plain.SumDayFigures(day, form, false, false), 1) << name;
+            EXPECT_EQ(rows(plain, amounts), rows(separate, amounts)) << name;
+        }
+}
+
 QVS_BOTH_ENGINES(ReceptionDayLists);
