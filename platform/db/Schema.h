@@ -55,9 +55,11 @@ enum class Stamps {
 // table's key must be one column.
 // An embedded index exists in SQLite files only: it serves a plan of SQLite's
 // nested-loop joins that the server engines, joining by hash, do not need, and
-// would otherwise pay for on every write.
+// would otherwise pay for on every write. A server index is the other way round:
+// it exists on every engine but SQLite, whose file has an embedded one serving
+// the same reads.
 struct IndexDef {
-    enum Kind { Plain, Trigram, Bigram, Embedded };
+    enum Kind { Plain, Trigram, Bigram, Embedded, Server };
     const char* name;
     const char* columns;
     Kind kind = Plain;

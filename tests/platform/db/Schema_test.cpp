@@ -9,7 +9,9 @@ namespace {
 #define QVSDDLTT_COLUMNS(X) X(KEYA, T3) X(KEYB, T8) X(AMOUNT, N) X(NOTE, L) X(NAME, T40)
 QVS_DECLARE_TABLE(QVSDDLTT, QVSDDLTT_COLUMNS);
 QVS_DEFINE_TABLE(QVSDDLTT, QVSDDLTT_COLUMNS, db::Stamps::None, "KEYA, KEYB",
-                 {{"QVSDDLTT_NM", "NAME, KEYA"}, {"QVSDDLTT_EM", "KEYB, KEYA, AMOUNT", db::IndexDef::Embedded}});
+                 {{"QVSDDLTT_NM", "NAME, KEYA"},
+                  {"QVSDDLTT_EM", "KEYB, KEYA, AMOUNT", db::IndexDef::Embedded},
+                  {"QVSDDLTT_SV", "KEYA, NAME", db::IndexDef::Server}});
 
 #define QVSDDLST_COLUMNS(X) X(CODE, T2) X(TEXT, T10)
 QVS_DECLARE_TABLE(QVSDDLST, QVSDDLST_COLUMNS);
@@ -29,13 +31,16 @@ TEST(SchemaDeclaration, RendersOneDeclarationForEachEngine)
     EXPECT_TRUE(QVSDDLTT.isNumeric("amount"));
     EXPECT_FALSE(QVSDDLTT.isNumeric("NAME"));
     EXPECT_EQ(db::Schema::find("qvsddltt"), &QVSDDLTT);
-    // The embedded index only in SQLite files.
+    // The embedded index only in SQLite files, the server index everywhere else.
     EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::SQLite),
               QStringList({"CREATE INDEX IF NOT EXISTS QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
                            "CREATE INDEX IF NOT EXISTS QVSDDLTT_EM ON QVSDDLTT (KEYB, KEYA, AMOUNT)"}));
     EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::PostgreSQL),
-              QStringList({"CREATE INDEX IF NOT EXISTS QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)"}));
-    EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::Oracle), QStringList({"CREATE INDEX QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)"}));
+              QStringList({"CREATE INDEX IF NOT EXISTS QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
+                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_SV ON QVSDDLTT (KEYA, NAME)"}));
+    EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::Oracle),
+              QStringList({"CREATE INDEX QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
+                           "CREATE INDEX QVSDDLTT_SV ON QVSDDLTT (KEYA, NAME)"}));
 }
 
 TEST(SchemaDeclaration, OneColumnListGivesSchemaRowFieldsAndSelectLists)
