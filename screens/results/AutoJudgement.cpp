@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include "app/common/Utilities.h"
+#include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Parallel.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/Findings.h"
 #include "records/clinical/RIMOCODST.h"
@@ -648,14 +650,22 @@ struct ajugDay {
 ajugDay ajugReadDay(const QString& ORDDAT, ResultKinds k)
 {
     ajugDay d;
-    d.items = judgeday::ListItems(ORDDAT);
-    if (k == ResultKinds::All || k == ResultKinds::Numeric)
-        d.numeric = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Numeric);
-    if (k == ResultKinds::All || k == ResultKinds::Word)
-        d.words = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Word);
-    d.agents = judgeday::ListPackageAgents(ORDDAT);
-    d.answers = judgeday::ListAnswers(ORDDAT);
-    d.judged = judgeday::ListJudged(ORDDAT);
+    const bool numeric = k == ResultKinds::All || k == ResultKinds::Numeric;
+    // The numeric candidates take about as long as the other reads together: the two
+    // run at once on connections of their own where the engine gives them.
+    const int parts = numeric ? db::parallelReaders(db::routeDatabase(db::Handling::None, {}), 2) : 1;
+    db::runInParallel(parts, [&](int part) {
+        if (part == 0) {
+            d.items = judgeday::ListItems(ORDDAT);
+            if (k == ResultKinds::All || k == ResultKinds::Word)
+                d.words = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Word);
+            d.agents = judgeday::ListPackageAgents(ORDDAT);
+            d.answers = judgeday::ListAnswers(ORDDAT);
+            d.judged = judgeday::ListJudged(ORDDAT);
+        }
+        if (part == parts - 1 && numeric)
+            d.numeric = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Numeric);
+    });
     return d;
 }
 
