@@ -161,6 +161,28 @@ protected:
         }
     }
 
+    // The day's visits judged one by one, as the visit screen judges each.
+    void judgeEachAlone(const std::vector<AjdVisit>& day, const judge::Options& options)
+    {
+        judge::RunCache cache;
+        for (const AjdVisit& a : day) {
+            judge::Visit v;
+            v.PATNUM = a.key.PATNUM;
+            v.EXMDAT = v.ORDDAT = kAjdDay;
+            v.EXMSBK = v.EXMTYP = "1";
+            v.EXMKND = "01";
+            v.EXMSEQ = "1";
+            v.CUSTCD = a.custcd;
+            v.EXAMYY = "2025";
+            v.PKGCOD = "P01";
+            v.sex = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 0);
+            v.age = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 1);
+            v.workplaceFlag = a.custcd == "C2" ? "Y" : "N";
+            v.ruleWorkplace = a.custcd == "C2" ? "C2" : "H0000";
+            judge::JudgeVisit(v, cache, options);
+        }
+    }
+
     // Every column a judgement writes, of every visit: lines, rows, flags and which
     // item rows carry an edit stamp.
     QStringList state()
@@ -193,23 +215,7 @@ TEST_P(AutoJudgementDay, ADayJudgedFromItsReadsEqualsItsVisitsJudgedStepByStep)
     const judge::Options options = ajdOptions();
 
     restore();
-    judge::RunCache cache;
-    for (const AjdVisit& a : day) {
-        judge::Visit v;
-        v.PATNUM = a.key.PATNUM;
-        v.EXMDAT = v.ORDDAT = kAjdDay;
-        v.EXMSBK = v.EXMTYP = "1";
-        v.EXMKND = "01";
-        v.EXMSEQ = "1";
-        v.CUSTCD = a.custcd;
-        v.EXAMYY = "2025";
-        v.PKGCOD = "P01";
-        v.sex = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 0);
-        v.age = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 1);
-        v.workplaceFlag = a.custcd == "C2" ? "Y" : "N";
-        v.ruleWorkplace = a.custcd == "C2" ? "C2" : "H0000";
-        judge::JudgeVisit(v, cache, options);
-    }
+    judgeEachAlone(day, options);
     const QStringList stepByStep = state();
     ASSERT_FALSE(stepByStep.filter("JN1").isEmpty());
 
@@ -370,23 +376,7 @@ TEST_P(AutoJudgementDay, ADayOfMoreVisitsThanABatchIsWrittenAsEachVisitAlone)
         exec("QVSOCSD", "DELETE FROM IMJUDGMT WHERE JUGCOD <> 'OLD1'");
     };
 
-    judge::RunCache cache;
-    for (const AjdVisit& a : day) {
-        judge::Visit v;
-        v.PATNUM = a.key.PATNUM;
-        v.EXMDAT = v.ORDDAT = kAjdDay;
-        v.EXMSBK = v.EXMTYP = "1";
-        v.EXMKND = "01";
-        v.EXMSEQ = "1";
-        v.CUSTCD = a.custcd;
-        v.EXAMYY = "2025";
-        v.PKGCOD = "P01";
-        v.sex = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 0);
-        v.age = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 1);
-        v.workplaceFlag = a.custcd == "C2" ? "Y" : "N";
-        v.ruleWorkplace = a.custcd == "C2" ? "C2" : "H0000";
-        judge::JudgeVisit(v, cache, options);
-    }
+    judgeEachAlone(day, options);
     const QStringList alone = state();
     ASSERT_FALSE(alone.filter("JN2").isEmpty());
     ASSERT_FALSE(alone.filter("JW1").isEmpty());
