@@ -4,6 +4,7 @@
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
 #include <QThread>
+#include <algorithm>
 #include <exception>
 #include <vector>
 #include "records/master/RQVSITEMT.h"
@@ -217,7 +218,6 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
         const int n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
                                                choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
                                                run.subsidised ? QStringLiteral("Y") : QStringLiteral("N"));
-        QStringList pieces{line};
         VisitSets sets;
         if (n > 0)
             sets = VisitSets::read({.ORDDAT = choice.ORDDAT,
@@ -284,11 +284,29 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
             if (done.failed)
                 std::rethrow_exception(done.failed);
             run.claims += done.claims;
-            pieces.append(std::move(done.sections));
             run.visits.append(v.first);
         }
-        // A workplace's line runs to megabytes: joined once, not grown visit by visit.
-        run.workplaceLines.append(pieces.join(QString()));
+        // A workplace's line runs to megabytes: made once at its whole length, and
+        // the visits' sections copied into their places (and let go) on the
+        // threads that wrote them, not joined on this one.
+        std::vector<qsizetype> at(visits.size() + 1, line.size());
+        for (size_t i = 0; i < visits.size(); ++i)
+            at[i + 1] = at[i] + written[i].sections.size();
+        QString whole;
+        whole.resize(at.back());
+        char16_t* const into = reinterpret_cast<char16_t*>(whole.data());
+        std::copy_n(line.utf16(), line.size(), into);
+        kit::ForRowBlocks(
+            n,
+            [&](int first, int last) {
+                for (int i = first; i < last; ++i) {
+                    QString& done = written[size_t(i)].sections;
+                    std::copy_n(done.utf16(), done.size(), into + at[size_t(i)]);
+                    done = QString();
+                }
+            },
+            100, QThread::idealThreadCount());
+        run.workplaceLines.append(std::move(whole));
     }
 }
 

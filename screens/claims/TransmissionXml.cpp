@@ -404,9 +404,11 @@ QStringList XmlFileLines(const QStringList& workplaceLines)
 
 qvs::FileWriteFailure WriteXmlFile(qvs::SafeFile& f, const QStringList& lines)
 {
+    // A workplace's line runs to megabytes: encoded as it is, not copied to end it.
+    static const QByteArray crlf("\r\n");
     if (f.open())
         for (const QString& line : lines)
-            if (!f.writeBytes(cp949::encode(line + QStringLiteral("\r\n"))))
+            if (!f.writeBytes(cp949::encode(line)) || !f.writeBytes(crlf))
                 break;
     f.finish();
     return f.failure();
