@@ -17,7 +17,9 @@ QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT,
                   {"IMRESVMT_CRQY", "CRQNUM, EXAMYY, CUSTCD, ORDDAT, PATNUM"},
                   {"IMRESVMT_TRQ", "TRQNUM"},
                   {"IMRESVMT_REQ", "REQDAT"},
-                  {"IMRESVMT_CST", "CUSTCD, ORDDAT"}});
+                  {"IMRESVMT_CST", "CUSTCD, ORDDAT"},
+                  // The desk's counts of a day per status and doctor.
+                  {"IMRESVMT_DAY", "ORDDAT, STATUS, JUGDOT, CUSTCD, PATNUM"}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMRESVMTCaptions("IMRESVMT", {{"INSUNO", "보험증번호"}});
