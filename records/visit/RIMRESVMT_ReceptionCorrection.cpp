@@ -1,6 +1,7 @@
 // The lists of the correction tools and of the bulk item work: the visits each
 // correction may change, with the examinee's and the workplace's names.
 #include "records/visit/RIMRESVMT.h"
+#include "platform/db/PeriodParts.h"
 #include "records/visit/ReceptionStatements.h"
 
 using db::Handling;
@@ -147,36 +148,41 @@ int RIMRESVMT::ListAged40ForItem(const QString& orddat, const QString& orddt2, c
                                  const QString& custcd, const QString& exmcod, const QString& resultType,
                                  const QString& mode)
 {
-    Query q(Handling::None);
-    const db::Dialect& d = q.d();
-    q << "SELECT " +
-             prefixed("A",
-                      "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, "
-                      "PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, CUSTCD, CUSTYP, "
-                      "JUGDOT, JUGDAT, RCPTYP, PKAGRP, EXAMYY") +
-             ", B.RESNO, B.PATNME, C.CUSTNM"
-      << "  FROM " + reception::periodSource(d, !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
-    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    reception::period(q, orddat, orddt2);
-    q << "   AND A.STATUS  IN ('B', 'D')";
-    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    const bool add = mode == QLatin1String("ADD");
-    if (add && exmseq == QLatin1String("1") && exmcod == QLatin1String("E6541"))
-        // 40 or older in the year of the examination, birthday or not.
-        q << "   AND " + d.safeNumber(d.substr("A.ORDDAT", "1", "4")) + " - " + reception::birthYear(d, "B.RESNO") +
-                 " >= 40";
-    q << QStringLiteral("   AND %1 (%2 FROM IMEXAMMT E").arg(add ? "NOT EXISTS" : "EXISTS", d.existsSelect())
-      << "                WHERE " + reception::sameVisit("E") << "                  AND E.EXMCOD   = :EXMCOD";
-    q.bind("EXMCOD", exmcod);
-    if (mode == QLatin1String("RLT")) {
-        if (resultType == QLatin1String("T"))
-            q << "                  AND " + d.isEmpty("E.RESLT2");
-        else if (resultType == QLatin1String("D") || resultType == QLatin1String("W"))
-            q << "                  AND " + d.isEmpty("E.RESLT1");
-    }
-    q << "                  " + d.existsLimitLine() << "              )";
-    joins(q, true);
-    q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
-    return readList(q);
+    const auto list = [&](RIMRESVMT& r, const QString& from, const QString& to) {
+        Query q(Handling::None);
+        const db::Dialect& d = q.d();
+        q << "SELECT " +
+                 prefixed("A",
+                          "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, "
+                          "PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, CUSTCD, CUSTYP, "
+                          "JUGDOT, JUGDAT, RCPTYP, PKAGRP, EXAMYY") +
+                 ", B.RESNO, B.PATNME, C.CUSTNM"
+          << "  FROM " + reception::periodSource(d, !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C"
+          << " WHERE A.PATNUM   > ' '";
+        reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+        reception::period(q, from, to);
+        q << "   AND A.STATUS  IN ('B', 'D')";
+        q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+        const bool add = mode == QLatin1String("ADD");
+        if (add && exmseq == QLatin1String("1") && exmcod == QLatin1String("E6541"))
+            // 40 or older in the year of the examination, birthday or not.
+            q << "   AND " + d.safeNumber(d.substr("A.ORDDAT", "1", "4")) + " - " + reception::birthYear(d, "B.RESNO") +
+                     " >= 40";
+        q << QStringLiteral("   AND %1 (%2 FROM IMEXAMMT E").arg(add ? "NOT EXISTS" : "EXISTS", d.existsSelect())
+          << "                WHERE " + reception::sameVisit("E") << "                  AND E.EXMCOD   = :EXMCOD";
+        q.bind("EXMCOD", exmcod);
+        if (mode == QLatin1String("RLT")) {
+            if (resultType == QLatin1String("T"))
+                q << "                  AND " + d.isEmpty("E.RESLT2");
+            else if (resultType == QLatin1String("D") || resultType == QLatin1String("W"))
+                q << "                  AND " + d.isEmpty("E.RESLT1");
+        }
+        q << "                  " + d.existsLimitLine() << "              )";
+        joins(q, true);
+        q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+        return r.readList(q);
+    };
+    // Its period read in parts at once, latest first (the server's sort of each day's
+    // visits by name is most of the statement's time).
+    return db::readPeriodInParts(*this, orddat, orddt2, true, list);
 }

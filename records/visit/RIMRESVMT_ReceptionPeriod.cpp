@@ -2,6 +2,7 @@
 // reservation, the payment screen's receipts, and the dates of earlier rounds.
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRESVMT.h"
+#include "platform/db/PeriodParts.h"
 #include "records/visit/ReceptionStatements.h"
 
 using db::Handling;
@@ -89,14 +90,21 @@ int RIMRESVMT::ListForReception(ReceptionColumns columns, const QString& orddat,
                                 const QString& instp1, const QString& halfDay, const QString& ordtim,
                                 const QString& paptp2, const QString& sortKey, const QString& direction)
 {
-    Query q(Handling::DN, {});
     const bool first = columns == ReceptionColumns::StatusTab;
-    receptionList(q, first ? kStatusTabColumns : kClassTabColumns,
-                  first ? "RESNO, PATNME, EMPNUM, DEPTNM, CLASS1, CLASS2, CLASS3, IPSADT"
-                        : "RESNO, PATNME, CLASS1, CLASS2, CLASS3",
-                  orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd, instp1, halfDay, ordtim, paptp2,
-                  sortKey, direction);
-    return readList(q);
+    const auto list = [&](RIMRESVMT& r, const QString& from, const QString& to) {
+        Query q(Handling::DN, {});
+        receptionList(q, first ? kStatusTabColumns : kClassTabColumns,
+                      first ? "RESNO, PATNME, EMPNUM, DEPTNM, CLASS1, CLASS2, CLASS3, IPSADT"
+                            : "RESNO, PATNME, CLASS1, CLASS2, CLASS3",
+                      from, to, exmsbk, exmtyp, exmknd, exmseq, status, custcd, instp1, halfDay, ordtim, paptp2,
+                      sortKey, direction);
+        return r.readList(q);
+    };
+    // A year's list by date: its period read in parts at once (the server's sort of
+    // each day's visits by name is most of the statement's time).
+    if (sortKey == QLatin1String(reception::kByDate.key))
+        return db::readPeriodInParts(*this, orddat, orddt2, direction != QLatin1String("A"), list);
+    return list(*this, orddat, orddt2);
 }
 
 int RIMRESVMT::ListForBatchReservation(const QString& orddat, const QString& orddt2, const QString& exmsbk,

@@ -1,6 +1,7 @@
 // The lists of the automatic judgement, the life-transition screens and the
 // outpatient care screen, and the received visit of a key.
 #include "records/visit/RIMRESVMT.h"
+#include "platform/db/PeriodParts.h"
 #include "platform/db/Transaction.h"
 #include "records/visit/RIMRESVMT_ResultsShared.h"
 
@@ -103,6 +104,17 @@ void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, cons
     sortBy(q, sort, direction, {kByDate, kByNumber, kByName});
 }
 
+// A life-transition list of the period; a year's by date read in parts at once
+// (the server's sort of each day's visits by name is most of the statement's time).
+template <class Read>
+int lifeTransitionList(RIMRESVMT& into, const QString& orddat, const QString& orddt2, const QString& sort,
+                       const QString& direction, Read list)
+{
+    if (sort == QLatin1String(kByDate.key))
+        return db::readPeriodInParts(into, orddat, orddt2, direction != QLatin1String("A"), list);
+    return list(into, orddat, orddt2);
+}
+
 }  // namespace
 
 int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, const QString& exmsbk,
@@ -110,10 +122,13 @@ int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, 
                                   const QString& status, const QString& custcd, const QString&, const QString& jugtyp,
                                   const QString& contyp, const QString&, const QString& sort, const QString& direction)
 {
-    Query q(Handling::None);
-    lifeTransition(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp, contyp, sort, direction,
-                   false);
-    return readList(q);
+    return lifeTransitionList(*this, orddat, orddt2, sort, direction,
+                              [&](RIMRESVMT& r, const QString& from, const QString& to) {
+                                  Query q(Handling::None);
+                                  lifeTransition(q, from, to, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp,
+                                                 contyp, sort, direction, false);
+                                  return r.readList(q);
+                              });
 }
 
 int RIMRESVMT::ListLifeTransitionJudged(const QString& orddat, const QString& orddt2, const QString& exmsbk,
@@ -121,10 +136,13 @@ int RIMRESVMT::ListLifeTransitionJudged(const QString& orddat, const QString& or
                                         const QString& status, const QString& custcd, const QString& jugtyp,
                                         const QString& contyp, const QString& sort, const QString& direction)
 {
-    Query q(Handling::None);
-    lifeTransition(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp, contyp, sort, direction,
-                   true);
-    return readList(q);
+    return lifeTransitionList(*this, orddat, orddt2, sort, direction,
+                              [&](RIMRESVMT& r, const QString& from, const QString& to) {
+                                  Query q(Handling::None);
+                                  lifeTransition(q, from, to, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp,
+                                                 contyp, sort, direction, true);
+                                  return r.readList(q);
+                              });
 }
 
 int RIMRESVMT::SelectReceivedByKey(const VisitKey& key, const QString& status, const QString& place)
@@ -161,26 +179,33 @@ int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString&
 {
     // The columns the care screen's list shows and keeps: a year's list sorted on the
     // server carries them only (PostgreSQL sorts the rows with every column read).
-    Query q(Handling::None);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD, A.PKGNME, A.JUGDOT,"
-      << "       A.RSLTYP, B.RESNO, B.PATNME, B.DEPTNM, C.CUSTNM"
-      << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    period(q, orddat, orddt2);
-    q << "   AND A.STATUS   IN ('B', 'D')";
-    // With the group flag the code names a group of workplaces, kept on each of them.
-    q.opt(custcd, group.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
-    examineeAndWorkplace(q);
-    existsBegin(q, "IMPOL00T Z");
-    sameVisit(q, "Z");
-    existsEnd(q);
-    sortBy(q, sort, direction, {kByDate, kByTime, kByNumber, kByName});
-    if (!custcd.isEmpty() || !patnum.isEmpty())
-        return readList(q);
-    // The period's whole list: planned by the estimate of the questionnaire's seven
-    // key columns, one row, PostgreSQL looks up the examinee and the workplace of
-    // each of a year's visits in turn.
-    const db::HashJoinScope hash;
-    return readList(q);
+    const auto list = [&](RIMRESVMT& r, const QString& from, const QString& to) {
+        Query q(Handling::None);
+        q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD, A.PKGNME, A.JUGDOT,"
+          << "       A.RSLTYP, B.RESNO, B.PATNME, B.DEPTNM, C.CUSTNM"
+          << fromVisitsOfPeriod(q.d(), custcd, patnum) << " WHERE A.PATNUM   > ' '";
+        q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+        keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+        period(q, from, to);
+        q << "   AND A.STATUS   IN ('B', 'D')";
+        // With the group flag the code names a group of workplaces, kept on each of them.
+        q.opt(custcd, group.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
+        examineeAndWorkplace(q);
+        existsBegin(q, "IMPOL00T Z");
+        sameVisit(q, "Z");
+        existsEnd(q);
+        sortBy(q, sort, direction, {kByDate, kByTime, kByNumber, kByName});
+        if (!custcd.isEmpty() || !patnum.isEmpty())
+            return r.readList(q);
+        // The period's whole list: planned by the estimate of the questionnaire's seven
+        // key columns, one row, PostgreSQL looks up the examinee and the workplace of
+        // each of a year's visits in turn.
+        const db::HashJoinScope hash;
+        return r.readList(q);
+    };
+    // A year's list by date: its period read in parts at once (the server's sort of
+    // each day's visits by name is most of the statement's time).
+    if (patnum.isEmpty() && custcd.isEmpty() && sort == QLatin1String(kByDate.key))
+        return db::readPeriodInParts(*this, orddat, orddt2, direction != QLatin1String("A"), list);
+    return list(*this, orddat, orddt2);
 }

@@ -1,8 +1,13 @@
 // The year lists read their period in parts at once on a server: the rows of a
 // year's list are those of its months' lists (each read in one), joined in the
-// list's order, and those of the unparted list they narrow.
+// list's order, and those of the unparted list they narrow. The visit lists sorted
+// by date: the same rows in the same order as the year read in one statement
+// (inside a transaction, where a read is never parted), with visits tied on the
+// date and on the name.
 #include "ResultListFixture.h"
+#include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
+#include "records/clinical/RIMJUDG7T.h"
 
 #include <QDate>
 #include <algorithm>
@@ -139,3 +144,157 @@ TEST_P(YearListParts, AYearWithoutRowsLeavesTheFieldsAsTheyWere)
 }
 
 QVS_BOTH_ENGINES(YearListParts);
+
+namespace {
+
+using YearRead = std::function<int(RIMRESVMT&, const QString& from, const QString& to, const QString& direction)>;
+
+}  // namespace
+
+class VisitListsYearParts : public ResultListTest {
+protected:
+    QStringList tables() const override { return ResultListTest::tables() << "IMJUDG7T"; }
+
+    void SetUp() override
+    {
+        ResultListTest::SetUp();
+        if (!ready())
+            return;
+        // P0006 bears P0001's name: within a day the two tie on the name and part by
+        // the number, and P0002 (가나) comes before both.
+        examinee("P0006", "8006061000006", "다라", {{"DEPTNM", "D2"}});
+        // Three visits on the 5th and the 20th of every month of 2024, each with a
+        // health questionnaire and a life-transition package line; the blood sugar
+        // item on every other, a life-transition judgement on every third.
+        int made = 0;
+        for (int m = 1; m <= 12; ++m)
+            for (const char* day : {"05", "20"})
+                for (const char* patnum : {"P0001", "P0002", "P0006"}) {
+                    const QString date = QStringLiteral("2024%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(day);
+                    const QString label = date.mid(4) + u'-' + QLatin1String(patnum).right(1);
+                    visit(label, {{"PATNUM", patnum},
+                                  {"EXMDAT", date},
+                                  {"ORDDAT", date},
+                                  {"STATUS", ++made % 2 ? "B" : "D"},
+                                  {"EXAMYY", "2024"}});
+                    questionnaire(label);
+                    packageLine(label, "P" + label, "07");
+                    if (made % 2 == 0)
+                        item(label, "C1000");
+                    if (made % 3 == 0) {
+                        const Key& k = key(label);
+                        putRow(IMJUDG7TRow{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK,
+                                           .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ,
+                                           .ORDDAT = k.ORDDAT, .JUGDAT = "2024123" + QString::number(made % 2)});
+                    }
+                }
+    }
+
+    // Each row of a list as its fields' values in the record's field order.
+    static QStringList rowsOf(const db::Record& r, int n)
+    {
+        QStringList rows;
+        for (int i = 0; i < n; ++i) {
+            QStringList row;
+            for (const db::Field* f : r.fields())
+                if (f->isArray())
+                    row << QString(f->name()) + u'=' + f->at(i);
+            rows << row.join(u'|');
+        }
+        return rows;
+    }
+
+    // The year's list (parted on a server) against the year in one statement and
+    // against its months joined, latest first for a descending list; its rows.
+    static QStringList checkYear(const char* list, const QString& direction, const YearRead& read)
+    {
+        SCOPED_TRACE(std::string(list) + " " + direction.toStdString());
+        RIMRESVMT year;
+        const QStringList parted = rowsOf(year, read(year, "20240101", "20241231", direction));
+        QStringList whole;
+        {
+            db::TransactionScope tx;
+            RIMRESVMT one;
+            whole = rowsOf(one, read(one, "20240101", "20241231", direction));
+        }
+        EXPECT_EQ(parted, whole);
+        std::vector<int> months(12);
+        for (int m = 0; m < 12; ++m)
+            months[size_t(m)] = direction == u"A" ? m + 1 : 12 - m;
+        QStringList joined;
+        for (const int m : months) {
+            const QDate first(2024, m, 1);
+            RIMRESVMT month;
+            joined += rowsOf(month, read(month, first.toString("yyyyMMdd"),
+                                         first.addMonths(1).addDays(-1).toString("yyyyMMdd"), direction));
+        }
+        EXPECT_EQ(parted, joined);
+        return parted;
+    }
+};
+
+TEST_P(VisitListsYearParts, YearListsByDateAreTheYearReadInOneWithTiesOnDateAndName)
+{
+    for (const QString& direction : {"D", "A"}) {
+        const QStringList care = checkYear("care visits", direction, [](RIMRESVMT& r, const QString& from, const QString& to,
+                                                                         const QString& dir) {
+            return r.ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "", "", "ORD", dir);
+        });
+        ASSERT_EQ(care.size(), 72);
+        // Within a day: 가나 first, then the two 다라 by their numbers.
+        const int first = direction == u"A" ? 0 : 69;
+        EXPECT_TRUE(care[first].contains("PATNUM=P0002")) << care[first].toStdString();
+        EXPECT_TRUE(care[first + 1].contains("PATNUM=P0001")) << care[first + 1].toStdString();
+        EXPECT_TRUE(care[first + 2].contains("PATNUM=P0006")) << care[first + 2].toStdString();
+
+        EXPECT_EQ(checkYear("life transition", direction,
+                            [](RIMRESVMT& r, const QString& from, const QString& to, const QString& dir) {
+                                return r.ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "ORD", dir);
+                            })
+                      .size(),
+                  72);
+        const QStringList judged = checkYear("life transition judged", direction,
+                                             [](RIMRESVMT& r, const QString& from, const QString& to, const QString& dir) {
+                                                 return r.ListLifeTransitionJudged(from, to, "", "", "", "", "", "", "",
+                                                                                   "", "ORD", dir);
+                                             });
+        ASSERT_EQ(judged.size(), 72);
+        EXPECT_TRUE(judged.join(u' ').contains("JUGDAT=20241231"));
+
+        for (const auto columns : {RIMRESVMT::ReceptionColumns::StatusTab, RIMRESVMT::ReceptionColumns::ClassTab})
+            EXPECT_EQ(checkYear("reception", direction,
+                                [columns](RIMRESVMT& r, const QString& from, const QString& to, const QString& dir) {
+                                    return r.ListForReception(columns, from, to, "", "", "", "", "", "", "", "", "",
+                                                              "", "ORD", dir);
+                                })
+                          .size(),
+                      72);
+    }
+    // Latest first whatever the direction.
+    EXPECT_EQ(checkYear("without the item", "D",
+                        [](RIMRESVMT& r, const QString& from, const QString& to, const QString&) {
+                            return r.ListAged40ForItem(from, to, "", "", "", "", "", "C1000", "", "ADD");
+                        })
+                  .size(),
+              36);
+    EXPECT_EQ(checkYear("with the item", "D",
+                        [](RIMRESVMT& r, const QString& from, const QString& to, const QString&) {
+                            return r.ListAged40ForItem(from, to, "", "", "", "", "", "C1000", "", "");
+                        })
+                  .size(),
+              36);
+}
+
+TEST_P(VisitListsYearParts, AYearWithoutVisitsListsNoneAndLeavesTheFields)
+{
+    RIMRESVMT r;
+    ASSERT_EQ(r.ListWithHealthQuestionnaire("20240101", "20240131", "", "", "", "", "", "", "", "ORD", "A"), 6);
+    EXPECT_EQ(r.ListWithHealthQuestionnaire("20230101", "20231231", "", "", "", "", "", "", "", "ORD", "A"), -1);
+    EXPECT_EQ(r.ListLifeTransition("20230101", "20231231", "", "", "", "", "", "", "", "", "", "", "ORD", "D"), -1);
+    EXPECT_EQ(r.ListForReception(RIMRESVMT::ReceptionColumns::StatusTab, "20230101", "20231231", "", "", "", "", "", "",
+                                 "", "", "", "", "ORD", "D"),
+              -1);
+    EXPECT_EQ(r.PATNUM.count(), 6);
+}
+
+QVS_BOTH_ENGINES(VisitListsYearParts);
