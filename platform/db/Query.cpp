@@ -491,14 +491,16 @@ WritePlan makeWritePlan(const Table& table, const std::vector<Col>& cols, Audit 
     return p;
 }
 
-const WritePlan& writePlan(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+// A statement shape's plan kept per thread: found by its hash, `same` and its
+// columns' names, made by `make` when missing; the kept plans are dropped once
+// `most` were made.
+template <class Plan, class Same, class Make>
+const Plan& keptPlan(std::unordered_map<size_t, std::vector<Plan>>& plans, size_t& count, size_t most, size_t hash,
+                     const std::vector<Col>& cols, Same same, Make make)
 {
-    thread_local std::unordered_map<size_t, std::vector<WritePlan>> plans;
-    thread_local size_t count = 0;
-    const size_t h = planHash(table, cols, audit, update);
-    if (auto it = plans.find(h); it != plans.end())
-        for (const WritePlan& p : it->second) {
-            if (p.table != &table || p.audit != audit || p.update != update || p.names.size() != cols.size())
+    if (auto it = plans.find(hash); it != plans.end())
+        for (const Plan& p : it->second) {
+            if (!same(p) || p.names.size() != cols.size())
                 continue;
             size_t i = 0;
             while (i < cols.size() && sameText(p.names[i], cols[i].name))
@@ -506,15 +508,25 @@ const WritePlan& writePlan(const Table& table, const std::vector<Col>& cols, Aud
             if (i == cols.size())
                 return p;
         }
-    // Column lists that vary call by call (optional columns) would pile up here.
-    if (count >= kMaxWritePlans) {
+    if (count >= most) {
         plans.clear();
         count = 0;
     }
     ++count;
-    std::vector<WritePlan>& bucket = plans[h];
-    bucket.push_back(makeWritePlan(table, cols, audit, update));
+    std::vector<Plan>& bucket = plans[hash];
+    bucket.push_back(make());
     return bucket.back();
+}
+
+const WritePlan& writePlan(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+{
+    thread_local std::unordered_map<size_t, std::vector<WritePlan>> plans;
+    thread_local size_t count = 0;
+    // Column lists that vary call by call (optional columns) would pile up here.
+    return keptPlan(
+        plans, count, kMaxWritePlans, planHash(table, cols, audit, update), cols,
+        [&](const WritePlan& p) { return p.table == &table && p.audit == audit && p.update == update; },
+        [&] { return makeWritePlan(table, cols, audit, update); });
 }
 
 }  // namespace
@@ -672,26 +684,11 @@ const RowsPlan& rowsPlan(const Table& table, const std::vector<Col>& cols, Audit
 {
     thread_local std::unordered_map<size_t, std::vector<RowsPlan>> plans;
     thread_local size_t count = 0;
-    const size_t h = planHash(table, cols, audit, false) ^ (rows * 0x9E3779B97F4A7C15ull);
-    if (auto it = plans.find(h); it != plans.end())
-        for (const RowsPlan& p : it->second) {
-            if (p.table != &table || p.audit != audit || p.rows != rows || p.names.size() != cols.size())
-                continue;
-            size_t i = 0;
-            while (i < cols.size() && sameText(p.names[i], cols[i].name))
-                ++i;
-            if (i == cols.size())
-                return p;
-        }
     // A few shapes are written again and again; the others are not kept long.
-    if (count >= 256) {
-        plans.clear();
-        count = 0;
-    }
-    ++count;
-    std::vector<RowsPlan>& bucket = plans[h];
-    bucket.push_back(makeRowsPlan(table, cols, audit, rows));
-    return bucket.back();
+    return keptPlan(
+        plans, count, 256, planHash(table, cols, audit, false) ^ (rows * 0x9E3779B97F4A7C15ull), cols,
+        [&](const RowsPlan& p) { return p.table == &table && p.audit == audit && p.rows == rows; },
+        [&] { return makeRowsPlan(table, cols, audit, rows); });
 }
 
 }  // namespace

@@ -13,6 +13,24 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
+
+// Each row of a list as its fields' values in the record's field order.
+QStringList yearPartRows(const db::Record& r, int n)
+{
+    QStringList rows;
+    for (int i = 0; i < n; ++i) {
+        QStringList row;
+        for (const db::Field* f : r.fields())
+            if (f->isArray())
+                row << QString(f->name()) + u'=' + f->at(i);
+        rows << row.join(u'|');
+    }
+    return rows;
+}
+
+}  // namespace
+
 class YearListParts : public ResultListTest {
 protected:
     void SetUp() override
@@ -50,31 +68,17 @@ protected:
         return out;
     }
 
-    // Each row of a list as its fields' values in the record's field order.
-    static QStringList rowsOf(const db::Record& r, int n)
-    {
-        QStringList rows;
-        for (int i = 0; i < n; ++i) {
-            QStringList row;
-            for (const db::Field* f : r.fields())
-                if (f->isArray())
-                    row << QString(f->name()) + u'=' + f->at(i);
-            rows << row.join(u'|');
-        }
-        return rows;
-    }
-
     // The rows of `list` over the year, and over each month in turn.
     template <class R>
     static std::pair<QStringList, QStringList> yearAndMonths(bool latestFirst,
                                                              const std::function<int(R&, const QString&, const QString&)>& list)
     {
         R year;
-        const QStringList whole = rowsOf(year, list(year, "20240101", "20241231"));
+        const QStringList whole = yearPartRows(year, list(year, "20240101", "20241231"));
         QStringList joined;
         for (const auto& [from, to] : months(latestFirst)) {
             R month;
-            joined += rowsOf(month, list(month, from, to));
+            joined += yearPartRows(month, list(month, from, to));
         }
         return {whole, joined};
     }
@@ -190,32 +194,18 @@ protected:
                 }
     }
 
-    // Each row of a list as its fields' values in the record's field order.
-    static QStringList rowsOf(const db::Record& r, int n)
-    {
-        QStringList rows;
-        for (int i = 0; i < n; ++i) {
-            QStringList row;
-            for (const db::Field* f : r.fields())
-                if (f->isArray())
-                    row << QString(f->name()) + u'=' + f->at(i);
-            rows << row.join(u'|');
-        }
-        return rows;
-    }
-
     // The year's list (parted on a server) against the year in one statement and
     // against its months joined, latest first for a descending list; its rows.
     static QStringList checkYear(const char* list, const QString& direction, const YearRead& read)
     {
         SCOPED_TRACE(std::string(list) + " " + direction.toStdString());
         RIMRESVMT year;
-        const QStringList parted = rowsOf(year, read(year, "20240101", "20241231", direction));
+        const QStringList parted = yearPartRows(year, read(year, "20240101", "20241231", direction));
         QStringList whole;
         {
             db::TransactionScope tx;
             RIMRESVMT one;
-            whole = rowsOf(one, read(one, "20240101", "20241231", direction));
+            whole = yearPartRows(one, read(one, "20240101", "20241231", direction));
         }
         EXPECT_EQ(parted, whole);
         std::vector<int> months(12);
@@ -225,7 +215,7 @@ protected:
         for (const int m : months) {
             const QDate first(2024, m, 1);
             RIMRESVMT month;
-            joined += rowsOf(month, read(month, first.toString("yyyyMMdd"),
+            joined += yearPartRows(month, read(month, first.toString("yyyyMMdd"),
                                          first.addMonths(1).addDays(-1).toString("yyyyMMdd"), direction));
         }
         EXPECT_EQ(parted, joined);
