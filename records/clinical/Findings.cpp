@@ -173,12 +173,10 @@ int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const
 int ReplaceDays(const std::vector<DayFindings>& days)
 {
     // A day given twice is replaced in turn, the last one standing.
-    QSet<QString> seen;
+    QSet<VisitDay> seen;
     for (const DayFindings& d : days) {
         requireDay("findings::ReplaceDays", d.day);
-        seen.insert(QStringList{d.day.PATNUM, d.day.EXMDAT, d.day.EXMSBK, d.day.EXMTYP, d.day.EXMKND, d.day.EXMSEQ,
-                                d.day.ORDDAT}
-                        .join(u'\x1f'));
+        seen.insert(d.day);
     }
     if (seen.size() < qsizetype(days.size())) {
         db::TransactionScope tx;

@@ -2,6 +2,7 @@
 // The key of a visit: the six columns that name one examinee's checkup round, and
 // the visit day (the key and the examination date ORDDAT) of the tables whose rows
 // belong to one examination date of a visit.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,12 @@ struct VisitDay : VisitKey {
 
     friend bool operator==(const VisitDay&, const VisitDay&) = default;
 };
+
+// Visit days as keys of a QHash or QSet.
+inline size_t qHash(const VisitDay& d, size_t seed = 0)
+{
+    return qHashMulti(seed, d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT);
+}
 
 // Many keys in one statement: opens it with the row source `name` of bound
 // values, "WITH name (KEYNUM, columns) AS (VALUES ...)", where KEYNUM is a row's

@@ -309,12 +309,6 @@ bool vc080judgeSexAge(const CareVisit& v, JudgeInput& in)
     }
 }
 
-// A visit day as one text, for the sets of a run.
-QString vc080judgeDayKey(const VisitDay& d)
-{
-    return QStringList{d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT}.join(u'\x1f');
-}
-
 }  // namespace
 
 namespace {
@@ -322,7 +316,7 @@ namespace {
 // A judged visit waiting for its block's writes.
 struct vc080judgeWrite {
     int index;  // in the list
-    QString day;
+    VisitDay day;
     IMOBBQMTRow outpatient;  // written where the visit has none
     IMORESLTRow row;
 };
@@ -332,12 +326,12 @@ struct vc080judgeWrite {
 // last judgement wrote, as when each is written in turn.
 void vc080judgeWriteBlock(const std::vector<vc080judgeWrite>& writes)
 {
-    QHash<QString, size_t> last;
+    QHash<VisitDay, size_t> last;
     for (size_t k = 0; k < writes.size(); ++k)
         last.insert(writes[k].day, k);
     std::vector<IMOBBQMTRow> outpatient;
     std::vector<IMORESLTRow> rows;
-    QSet<QString> first;
+    QSet<VisitDay> first;
     for (size_t k = 0; k < writes.size(); ++k) {
         if (!first.contains(writes[k].day)) {
             first.insert(writes[k].day);
@@ -371,27 +365,25 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
         const int to = std::min(total, from + kKeyRowsPerStatement);
         struct Listed {
             CareVisit v;
-            VisitDay key;
-            QString day;
+            VisitDay day;  // empty for a row without an examinee
             QString who;
             JudgeInput in;
             QStringList faults;
         };
         std::vector<Listed> block;
         std::vector<VisitDay> days;
-        QSet<QString> seen;
+        QSet<VisitDay> seen;
         for (int i = from; i < to; ++i) {
             const ListRow& l = rows[i];
             Listed b;
             if (!l.PATNUM.trimmed().isEmpty()) {
                 b.v = CareVisit{l.PATNUM.trimmed(), l.EXMDAT.trimmed(), l.EXMSBK.trimmed(), l.EXMTYP.trimmed(),
                                 l.EXMKND.trimmed(), l.EXMSEQ.trimmed(), l.ORDDAT.trimmed(), l.RESNO.trimmed()};
-                b.key = VisitDay(b.v.PATNUM, b.v.EXMDAT, b.v.EXMSBK, b.v.EXMTYP, b.v.EXMKND, b.v.EXMSEQ, b.v.ORDDAT);
-                b.day = vc080judgeDayKey(b.key);
+                b.day = VisitDay(b.v.PATNUM, b.v.EXMDAT, b.v.EXMSBK, b.v.EXMTYP, b.v.EXMKND, b.v.EXMSEQ, b.v.ORDDAT);
                 b.who = l.PATNME.trimmed() + u'(' + b.v.PATNUM + QStringLiteral(") ") + YmdToDashed(b.v.ORDDAT);
                 if (!seen.contains(b.day)) {
                     seen.insert(b.day);
-                    days.push_back(b.key);
+                    days.push_back(b.day);
                 }
             }
             block.push_back(std::move(b));
@@ -399,19 +391,19 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
         if (days.empty())
             continue;
         // The health questionnaires decide which visits can be judged.
-        QHash<QString, IMPOL00TRow> answers;
+        QHash<VisitDay, IMPOL00TRow> answers;
         {
             RIMPOL00T questionnaires;
             const int n = questionnaires.ListOfVisits(days);
             for (int k = 0; k < n; ++k) {
                 const IMPOL00TRow row = questionnaires.row(k);
-                answers.insert(vc080judgeDayKey(VisitDay::of(row)), row);
+                answers.insert(VisitDay::of(row), row);
             }
         }
         std::vector<VisitDay> judged;
-        QSet<QString> judgedSeen;
+        QSet<VisitDay> judgedSeen;
         for (Listed& b : block) {
-            if (b.day.isEmpty())
+            if (b.day.PATNUM.isEmpty())
                 continue;
             if (!vc080judgeSexAge(b.v, b.in))
                 b.faults << QStringLiteral("주민등록번호");
@@ -419,24 +411,23 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
             JudgeAnswersOf(a == answers.constEnd() ? nullptr : &*a, b.in, b.faults);
             if (b.faults.isEmpty() && !judgedSeen.contains(b.day)) {
                 judgedSeen.insert(b.day);
-                judged.push_back(b.key);
+                judged.push_back(b.day);
             }
         }
         // The results of the visits to judge.
-        QHash<QString, QList<JudgeResult>> results;
+        QHash<VisitDay, QList<JudgeResult>> results;
         if (!judged.empty()) {
             RIMEXAMMT items;
             const int n = items.ListEntryResultsOfVisits(judged);
             for (int k = 0; k < n; ++k)
-                results[vc080judgeDayKey(VisitDay(items.PATNUM.at(k), items.EXMDAT.at(k), items.EXMSBK.at(k),
-                                                  items.EXMTYP.at(k), items.EXMKND.at(k), items.EXMSEQ.at(k),
-                                                  items.ORDDAT.at(k)))]
+                results[VisitDay(items.PATNUM.at(k), items.EXMDAT.at(k), items.EXMSBK.at(k), items.EXMTYP.at(k),
+                                 items.EXMKND.at(k), items.EXMSEQ.at(k), items.ORDDAT.at(k))]
                     << JudgeResult{items.EXMCOD.at(k), items.SLIPCD.at(k), items.PROTYP.at(k), items.RESLT1.at(k)};
         }
         std::vector<vc080judgeWrite> writes;
         for (int i = from; i < to; ++i) {
             Listed& b = block[size_t(i - from)];
-            if (b.day.isEmpty())
+            if (b.day.PATNUM.isEmpty())
                 continue;
             if (!b.faults.isEmpty()) {
                 run.skipped << b.who + QStringLiteral(": ") + b.faults.join(QStringLiteral(", "));
