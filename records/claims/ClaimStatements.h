@@ -64,6 +64,9 @@ QString tierPrice(const db::Dialect& d);
 // the item with payer type "2" or "4", and a row of the companion item, in use or
 // not, on the same visit and date.
 QString tierClaimed(const db::Dialect& d, const char* companion);
+// Its two conditions apart: the added-item row, and the companion item's row.
+QString tierAdded(const db::Dialect& d);
+QString companionOnVisit(const db::Dialect& d, const char* companion);
 
 // The add-on price of the tier items as a whole number (db::ConversionError for
 // any other text, the empty one included).

@@ -2,6 +2,7 @@
 // and written exactly, truncated once on the final sum where asked.
 #include "records/claims/RIMREQDOT.h"
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 #include "records/claims/ClaimStatements.h"
 
@@ -110,51 +111,94 @@ QStringList withY1012(const QStringList& codes, bool y1012)
     return y1012 ? QStringList{QStringLiteral("Y1012")} + codes : codes;
 }
 
-// The sections are one pass over the unit's item rows: each item row of a
-// section's codes is taken once for each section S.K whose conditions it meets,
-// as in a union of the sections, while the lines, visits and item rows are read
-// once. S is cross-joined after the item rows (SQLite keeps a CROSS JOIN's order),
-// which are reached through their visits whatever the engine estimates of S.
+// The sections are one pass over the unit's lines, visits and item rows: each
+// item row is priced once, its amount the sum of the amounts of the sections
+// whose codes hold it and whose conditions it meets, as in a union of the
+// sections, and NULL where it meets none (an amount of 0 is a row taken). The
+// sections of one code are tested in a chain, each condition once (those all of
+// them share first): the first met adds those after it that are met. The plan is
+// the lines', visits' and items' alone, whatever the engine estimates.
 void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
                        const QString& patnum)
 {
     const db::Dialect& d = q.d();
-    QList<QStringList> numbers;
-    QStringList codes;
-    QString when, amount;
-    for (size_t k = 0; k < sections.size(); ++k) {
-        const Section& s = sections[k];
-        const QString section = QString::number(k + 1);
-        numbers << QStringList{section};
+    std::vector<QStringList> conditions;  // per section, the conditions it holds a row to
+    QStringList amounts;
+    QStringList codes;  // every code once, in the sections' order
+    for (const Section& s : sections) {
         QStringList own;
-        for (const QString& c : s.codes) {
-            own << "'" + c + "'";
-            if (!codes.contains(own.back()))
-                codes << own.back();
-        }
-        QStringList conditions{"B.EXMCOD IN (" + own.join(QStringLiteral(", ")) + ")"};
         if (s.cantp)
-            conditions << QStringLiteral("A.%1 <> '1'").arg(QLatin1String(s.cantp));
+            own << QStringLiteral("A.%1 <> '1'").arg(QLatin1String(s.cantp));
         if (s.companion)
-            conditions << claims::tierClaimed(d, s.companion);
-        when += " WHEN " + section + " THEN CASE WHEN " + conditions.join(QStringLiteral(" AND ")) +
-                " THEN 1 ELSE 0 END";
-        amount += " WHEN " + section + " THEN " + s.amount;
+            own << claims::tierAdded(d) << claims::companionOnVisit(d, s.companion);
+        conditions.push_back(own);
+        amounts << "(" + s.amount + ")";
+        for (const QString& c : s.codes)
+            if (!codes.contains(c))
+                codes << c;
     }
-    const QString total = QStringLiteral("SUM(Z.AMT)");
-    q << d.withRows(QStringLiteral("S"), {QStringLiteral("K")}, numbers)
-      << "SELECT COUNT(DISTINCT Z.PATNUM) AS CNT101, " + (truncate ? d.truncateToMultiple(total, "100") : total) +
-             " AS AMT101"
-      << "  FROM (SELECT L.PATNUM, CASE S.K" + amount + " END AS AMT" << claims::unitLinesFrom("URQNUM")
+    // The codes grouped by the sections that hold them, in the order first met.
+    std::vector<std::pair<std::vector<size_t>, QStringList>> groups;
+    for (const QString& c : codes) {
+        std::vector<size_t> of;
+        for (size_t k = 0; k < sections.size(); ++k)
+            if (sections[k].codes.contains(c))
+                of.push_back(k);
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& x) { return x.first == of; });
+        if (g == groups.end())
+            groups.push_back({of, {}}), g = groups.end() - 1;
+        g->second << "'" + c + "'";
+    }
+    QString amount = QStringLiteral("CASE");
+    for (const auto& [of, groupCodes] : groups) {
+        QStringList shared = conditions[of[0]];
+        for (size_t k : of)
+            shared.removeIf([&](const QString& c) { return !conditions[k].contains(c); });
+        std::vector<QString> rest;
+        for (size_t k : of) {
+            QStringList own = conditions[k];
+            own.removeIf([&](const QString& c) { return shared.contains(c); });
+            rest.push_back(own.join(QStringLiteral(" AND ")));
+        }
+        QString chain;
+        for (size_t i = 0; i < of.size(); ++i) {
+            QString sum = amounts[int(of[i])];
+            for (size_t j = i + 1; j < of.size(); ++j)
+                sum += rest[j].isEmpty() ? " + " + amounts[int(of[j])]
+                                         : " + CASE WHEN " + rest[j] + " THEN " + amounts[int(of[j])] + " ELSE 0 END";
+            if (rest[i].isEmpty()) {
+                chain = i == 0 ? sum : chain + " ELSE " + sum + " END";
+                break;
+            }
+            chain += (i == 0 ? "CASE WHEN " : " WHEN ") + rest[i] + " THEN " + sum;
+            if (i + 1 == of.size())
+                chain += QStringLiteral(" END");
+        }
+        if (!shared.isEmpty())
+            chain = "CASE WHEN " + shared.join(QStringLiteral(" AND ")) + " THEN " + chain + " END";
+        amount += " WHEN B.EXMCOD IN (" + groupCodes.join(QStringLiteral(", ")) + ") THEN " + chain;
+    }
+    amount += QStringLiteral(" END");
+    QStringList quoted;
+    for (const QString& c : codes)
+        quoted << "'" + c + "'";
+    // Each row's amount is worked out once, apart from the test that it is taken
+    // (the engines would otherwise work it out again for the sum); the examinees
+    // are counted as the groups of their rows (a hash, where a count of distinct
+    // numbers sorts every row).
+    const bool fence = q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL;
+    q << (fence ? "  WITH Z AS MATERIALIZED" : "  WITH Z AS")
+      << "       (SELECT L.PATNUM, " + amount + " AS AMT" << claims::unitLinesFrom("URQNUM")
       << "          JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) + " AND B.USETYP = 'Y'" +
-             " AND B.EXMCOD IN (" + codes.join(QStringLiteral(", ")) + ")"
+             " AND B.EXMCOD IN (" + quoted.join(QStringLiteral(", ")) + ")"
       << "          JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD"
-      << "         CROSS JOIN S"
       << "         WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.EXMSEQ = '1'";
     q.opt(urqnum, "           AND L.URQNUM = :URQNUM");
     q.opt(patnum, "           AND L.PATNUM = :PATNUM");
-    q << "           AND CASE S.K" + when + " END = 1"
-      << "       ) Z";
+    const QString total = QStringLiteral("SUM(P.AMT)");
+    q << "       )"
+      << "SELECT COUNT(*) AS CNT101, " + (truncate ? d.truncateToMultiple(total, "100") : total) + " AS AMT101"
+      << "  FROM (SELECT Z.PATNUM, SUM(Z.AMT) AS AMT FROM Z WHERE Z.AMT IS NOT NULL GROUP BY Z.PATNUM) P";
 }
 
 enum class Sums { Claim, HealthCentre, Totals };
