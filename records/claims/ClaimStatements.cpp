@@ -70,6 +70,14 @@ QString tierItemPrice()
         .arg(QLatin1String(kTierDate), fixed);
 }
 
+QString tierFixedPrice()
+{
+    QString fixed = QStringLiteral("CASE B.EXMCOD");
+    for (const TierItem& t : kTierItems)
+        fixed += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(t.code), QLatin1String(t.fixedPrice));
+    return QStringLiteral("CASE WHEN A.ORDDAT < '%1' THEN %2 END END").arg(QLatin1String(kTierDate), fixed);
+}
+
 QString tierPrice(const db::Dialect& d)
 {
     return QStringLiteral("(%1 + %2)").arg(tierItemPrice(), d.castInteger(QStringLiteral(":INSAMT")));

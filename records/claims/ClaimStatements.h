@@ -57,6 +57,8 @@ inline const char* const kTierDate = "20100701";
 // The price of item row B of visit A with master row M: a tier item's fixed
 // price on a visit examined before kTierDate, else the master's price.
 QString tierItemPrice();
+// The fixed price alone: NULL for another item or a visit examined from kTierDate.
+QString tierFixedPrice();
 // The price of tier item row B of visit A with master row M, the add-on price
 // :INSAMT (a whole number) added.
 QString tierPrice(const db::Dialect& d);

@@ -84,12 +84,15 @@ void headerStatement(Query& q, bool healthCentre)
 
 // One section of the examinee sums: the item rows in use of the section's codes
 // of the first-round visits whose kind column (none for "Y1012" alone) is not
-// "1", the tier items on their two conditions, each row's amount in tenths.
+// "1", the tier items on their two conditions, each row's amount in tenths: its
+// price (the master's, or a tier item's fixed price where the section takes it)
+// times the section's factor.
 struct Section {
     const char* cantp;
     QStringList codes;
     const char* companion;  // tier items: their companion item
-    QString amount;
+    bool fixedPrices;
+    QString factor;
 };
 
 const QStringList kStomachItems = {"HA010", "SE7611"};
@@ -111,20 +114,22 @@ QStringList withY1012(const QStringList& codes, bool y1012)
     return y1012 ? QStringList{QStringLiteral("Y1012")} + codes : codes;
 }
 
-// The sections are one pass over the unit's lines, visits and item rows: each
-// item row is priced once, its amount the sum of the amounts of the sections
-// whose codes hold it and whose conditions it meets, as in a union of the
-// sections, and NULL where it meets none (an amount of 0 is a row taken). The
-// sections of one code are tested in a chain, each condition once (those all of
-// them share first): the first met adds those after it that are met. The plan is
-// the lines', visits' and items' alone, whatever the engine estimates.
+// The sections are one pass over the unit's lines, visits and item rows, as in
+// a union of the sections: each item row Z is taken with F, the sum of the
+// factors of the sections whose codes hold it and whose conditions it meets
+// (NULL where it meets none; 0 is a row taken), and its fixed price where its
+// sections take one. The sections of one code are tested in a chain, each
+// condition once (those all of them share first): the first met adds those after
+// it that are met. The rows are priced as groups P of a year and item, so the
+// master is read once a group, not once a row; an examinee counts with a row of
+// a priced group. The plan is the lines', visits' and items' alone, whatever the
+// engine estimates.
 void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
                        const QString& patnum)
 {
     const db::Dialect& d = q.d();
     std::vector<QStringList> conditions;  // per section, the conditions it holds a row to
-    QStringList amounts;
-    QStringList codes;  // every code once, in the sections' order
+    QStringList codes;                    // every code once, in the sections' order
     for (const Section& s : sections) {
         QStringList own;
         if (s.cantp)
@@ -132,7 +137,6 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
         if (s.companion)
             own << claims::tierAdded(d) << claims::companionOnVisit(d, s.companion);
         conditions.push_back(own);
-        amounts << "(" + s.amount + ")";
         for (const QString& c : s.codes)
             if (!codes.contains(c))
                 codes << c;
@@ -149,11 +153,16 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
             groups.push_back({of, {}}), g = groups.end() - 1;
         g->second << "'" + c + "'";
     }
-    QString amount = QStringLiteral("CASE");
+    QString factor = QStringLiteral("CASE");
+    QStringList fixedCodes;  // a row has one price: the sections of a code take the same
     for (const auto& [of, groupCodes] : groups) {
         QStringList shared = conditions[of[0]];
-        for (size_t k : of)
+        for (size_t k : of) {
             shared.removeIf([&](const QString& c) { return !conditions[k].contains(c); });
+            Q_ASSERT(sections[k].fixedPrices == sections[of[0]].fixedPrices);
+        }
+        if (sections[of[0]].fixedPrices)
+            fixedCodes << groupCodes;
         std::vector<QString> rest;
         for (size_t k : of) {
             QStringList own = conditions[k];
@@ -162,10 +171,11 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
         }
         QString chain;
         for (size_t i = 0; i < of.size(); ++i) {
-            QString sum = amounts[int(of[i])];
+            QString sum = "(" + sections[of[i]].factor + ")";
             for (size_t j = i + 1; j < of.size(); ++j)
-                sum += rest[j].isEmpty() ? " + " + amounts[int(of[j])]
-                                         : " + CASE WHEN " + rest[j] + " THEN " + amounts[int(of[j])] + " ELSE 0 END";
+                sum += rest[j].isEmpty()
+                           ? " + (" + sections[of[j]].factor + ")"
+                           : " + CASE WHEN " + rest[j] + " THEN " + sections[of[j]].factor + " ELSE 0 END";
             if (rest[i].isEmpty()) {
                 chain = i == 0 ? sum : chain + " ELSE " + sum + " END";
                 break;
@@ -176,29 +186,40 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
         }
         if (!shared.isEmpty())
             chain = "CASE WHEN " + shared.join(QStringLiteral(" AND ")) + " THEN " + chain + " END";
-        amount += " WHEN B.EXMCOD IN (" + groupCodes.join(QStringLiteral(", ")) + ") THEN " + chain;
+        factor += " WHEN B.EXMCOD IN (" + groupCodes.join(QStringLiteral(", ")) + ") THEN " + chain;
     }
-    amount += QStringLiteral(" END");
+    factor += QStringLiteral(" END");
+    const QString fixed = fixedCodes.isEmpty() ? d.castInteger(QStringLiteral("NULL"))
+                                               : "CASE WHEN B.EXMCOD IN (" + fixedCodes.join(QStringLiteral(", ")) +
+                                                     ") THEN " + claims::tierFixedPrice() + " END";
     QStringList quoted;
     for (const QString& c : codes)
         quoted << "'" + c + "'";
-    // Each row's amount is worked out once, apart from the test that it is taken
-    // (the engines would otherwise work it out again for the sum); the examinees
-    // are counted as the groups of their rows (a hash, where a count of distinct
-    // numbers sorts every row).
+    // Each row's factor is worked out once, apart from the test that it is taken.
     const bool fence = q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL;
-    q << (fence ? "  WITH Z AS MATERIALIZED" : "  WITH Z AS")
-      << "       (SELECT L.PATNUM, " + amount + " AS AMT" << claims::unitLinesFrom("URQNUM")
+    const char* materialized = fence ? " AS MATERIALIZED" : " AS";
+    q << QStringLiteral("  WITH Z") + materialized
+      << "       (SELECT L.PATNUM, B.EXAMYY, B.EXMCOD, " + fixed + " AS FIXED, " + factor + " AS F" +
+             claims::unitLinesFrom("URQNUM")
       << "          JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) + " AND B.USETYP = 'Y'" +
              " AND B.EXMCOD IN (" + quoted.join(QStringLiteral(", ")) + ")"
-      << "          JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD"
       << "         WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.EXMSEQ = '1'";
     q.opt(urqnum, "           AND L.URQNUM = :URQNUM");
     q.opt(patnum, "           AND L.PATNUM = :PATNUM");
     const QString total = QStringLiteral("SUM(P.AMT)");
-    q << "       )"
-      << "SELECT COUNT(*) AS CNT101, " + (truncate ? d.truncateToMultiple(total, "100") : total) + " AS AMT101"
-      << "  FROM (SELECT Z.PATNUM, SUM(Z.AMT) AS AMT FROM Z WHERE Z.AMT IS NOT NULL GROUP BY Z.PATNUM) P";
+    q << "       ),"
+      << QStringLiteral("       P") + materialized
+      << "       (SELECT Y.EXAMYY, Y.EXMCOD, " + d.nvl(QStringLiteral("Y.FIXED"), QStringLiteral("M.INSAMT")) +
+             " * Y.F AS AMT"
+      << "          FROM (SELECT Z.EXAMYY, Z.EXMCOD, Z.FIXED, SUM(Z.F) AS F FROM Z WHERE Z.F IS NOT NULL"
+      << "                 GROUP BY Z.EXAMYY, Z.EXMCOD, Z.FIXED) Y"
+      << "          JOIN QVSITEMT M ON M.EXAMYY = Y.EXAMYY AND M.EXMCOD = Y.EXMCOD)"
+      << "SELECT (SELECT COUNT(*) FROM (SELECT Z.PATNUM FROM Z WHERE Z.F IS NOT NULL"
+      << "                                AND EXISTS (" + d.existsSelect() +
+             " FROM P WHERE P.EXAMYY = Z.EXAMYY AND P.EXMCOD = Z.EXMCOD)"
+      << "                              GROUP BY Z.PATNUM) X) AS CNT101,"
+      << "       " + (truncate ? d.truncateToMultiple(total, "100") : total) + " AS AMT101"
+      << "  FROM P";
 }
 
 enum class Sums { Claim, HealthCentre, Totals };
@@ -206,37 +227,33 @@ enum class Sums { Claim, HealthCentre, Totals };
 // The sections of each sum, "Y1012" in each examination section when asked.
 std::vector<Section> sectionsOf(Sums sums, bool y1012)
 {
-    const QString tiers = claims::tierItemPrice();
     std::vector<Section> out;
     auto add = [&](const char* cantp, const QStringList& codes, const char* companion) {
-        const QString price = companion ? tiers : QStringLiteral("M.INSAMT");
-        QString amount;
+        const bool cervix = qstrcmp(cantp, "CANTP5") == 0;
+        bool fixedPrices = companion != nullptr;
+        QString factor;
         switch (sums) {
             case Sums::Claim:  // the share rule, the cervix in full
-                amount = qstrcmp(cantp, "CANTP5") == 0
-                             ? price + " * 10"
-                             : QStringLiteral("%1 * %2").arg(price, claims::shareTenths(cantp));
+                factor = cervix ? QStringLiteral("10") : claims::shareTenths(cantp);
                 break;
             case Sums::HealthCentre:
-                amount = QStringLiteral("CASE WHEN A.HEALTP = 'Y' THEN 0 ELSE %1 END").arg(price);
+                factor = QStringLiteral("CASE WHEN A.HEALTP = 'Y' THEN 0 ELSE 1 END");
                 break;
-            case Sums::Totals: {
+            case Sums::Totals:
                 // Tier items at their fixed prices only with "Y1012" in the sections.
-                const QString p = companion && !y1012 ? QStringLiteral("M.INSAMT") : price;
-                amount =
-                    qstrcmp(cantp, "CANTP5") == 0
-                        ? p + " * 10"
-                        : QStringLiteral("%1 * CASE WHEN A.%2 = '2' THEN 10 ELSE 9 END").arg(p, QLatin1String(cantp));
+                fixedPrices = fixedPrices && y1012;
+                factor = cervix ? QStringLiteral("10")
+                                : QStringLiteral("CASE WHEN A.%1 = '2' THEN 10 ELSE 9 END").arg(QLatin1String(cantp));
                 break;
-            }
         }
-        out.push_back({cantp, companion ? codes : withY1012(codes, y1012), companion, amount});
+        out.push_back({cantp, companion ? codes : withY1012(codes, y1012), companion, fixedPrices, factor});
     };
     if (sums == Sums::Totals && !y1012)
         out.push_back({nullptr,
                        {QStringLiteral("Y1012")},
                        nullptr,
-                       QStringLiteral("M.INSAMT * CASE WHEN '3' IN (A.CANTP1, A.CANTP2, A.CANTP3, A.CANTP4, A.CANTP5)"
+                       false,
+                       QStringLiteral("CASE WHEN '3' IN (A.CANTP1, A.CANTP2, A.CANTP3, A.CANTP4, A.CANTP5)"
                                       " THEN 9 ELSE 10 END")});
     add("CANTP1", kStomachItems, nullptr);
     add("CANTP1", tierCodes("L757639"), "L757639");
