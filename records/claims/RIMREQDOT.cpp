@@ -150,7 +150,7 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
                 of.push_back(k);
         auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& x) { return x.first == of; });
         if (g == groups.end())
-            groups.push_back({of, {}}), g = groups.end() - 1;
+            g = groups.insert(groups.end(), {of, {}});
         g->second << "'" + c + "'";
     }
     QString factor = QStringLiteral("CASE");
