@@ -110,7 +110,7 @@ void benchFill(int days)
                 .arg(QLatin1String(group)));
     bench::run(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
-    bench::run(QStringLiteral("ANALYZE"));
+    bench::analyze();
 }
 
 void benchClaims(const QString& name, const db::ConnectionSpec& connection, int days)

@@ -70,19 +70,37 @@ QString tierItemPrice()
         .arg(QLatin1String(kTierDate), fixed);
 }
 
+QString tierFixedPrice()
+{
+    QString fixed = QStringLiteral("CASE B.EXMCOD");
+    for (const TierItem& t : kTierItems)
+        fixed += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(t.code), QLatin1String(t.fixedPrice));
+    return QStringLiteral("CASE WHEN A.ORDDAT < '%1' THEN %2 END END").arg(QLatin1String(kTierDate), fixed);
+}
+
 QString tierPrice(const db::Dialect& d)
 {
     return QStringLiteral("(%1 + %2)").arg(tierItemPrice(), d.castInteger(QStringLiteral(":INSAMT")));
 }
 
-QString tierClaimed(const db::Dialect& d, const char* companion)
+QString tierAdded(const db::Dialect& d)
 {
     const QString limit = d.existsLimitLine().isEmpty() ? QString() : QLatin1Char(' ') + d.existsLimitLine();
     return QStringLiteral("EXISTS (%1 FROM IMEXAMAT T WHERE %2 AND T.ORDDAT = B.ORDDAT AND T.EXMCOD = B.EXMCOD"
-                          " AND T.ADDTYP IN ('2', '4')%3)"
-                          " AND EXISTS (%1 FROM IMEXAMMT C WHERE %4 AND C.EXMCOD = '%5'%3)")
-        .arg(d.existsSelect(), sameVisit("T", "B", false), limit, sameVisit("C", "B", true),
-             QLatin1String(companion));
+                          " AND T.ADDTYP IN ('2', '4')%3)")
+        .arg(d.existsSelect(), sameVisit("T", "B", false), limit);
+}
+
+QString companionOnVisit(const db::Dialect& d, const char* companion)
+{
+    const QString limit = d.existsLimitLine().isEmpty() ? QString() : QLatin1Char(' ') + d.existsLimitLine();
+    return QStringLiteral("EXISTS (%1 FROM IMEXAMMT C WHERE %2 AND C.EXMCOD = '%3'%4)")
+        .arg(d.existsSelect(), sameVisit("C", "B", true), QLatin1String(companion), limit);
+}
+
+QString tierClaimed(const db::Dialect& d, const char* companion)
+{
+    return tierAdded(d) + QStringLiteral(" AND ") + companionOnVisit(d, companion);
 }
 
 QString wholeNumber(const QString& text, const char* name)

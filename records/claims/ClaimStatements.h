@@ -57,6 +57,8 @@ inline const char* const kTierDate = "20100701";
 // The price of item row B of visit A with master row M: a tier item's fixed
 // price on a visit examined before kTierDate, else the master's price.
 QString tierItemPrice();
+// The fixed price alone: NULL for another item or a visit examined from kTierDate.
+QString tierFixedPrice();
 // The price of tier item row B of visit A with master row M, the add-on price
 // :INSAMT (a whole number) added.
 QString tierPrice(const db::Dialect& d);
@@ -64,6 +66,9 @@ QString tierPrice(const db::Dialect& d);
 // the item with payer type "2" or "4", and a row of the companion item, in use or
 // not, on the same visit and date.
 QString tierClaimed(const db::Dialect& d, const char* companion);
+// Its two conditions apart: the added-item row, and the companion item's row.
+QString tierAdded(const db::Dialect& d);
+QString companionOnVisit(const db::Dialect& d, const char* companion);
 
 // The add-on price of the tier items as a whole number (db::ConversionError for
 // any other text, the empty one included).

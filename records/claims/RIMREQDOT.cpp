@@ -2,6 +2,7 @@
 // and written exactly, truncated once on the final sum where asked.
 #include "records/claims/RIMREQDOT.h"
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 #include "records/claims/ClaimStatements.h"
 
@@ -83,12 +84,15 @@ void headerStatement(Query& q, bool healthCentre)
 
 // One section of the examinee sums: the item rows in use of the section's codes
 // of the first-round visits whose kind column (none for "Y1012" alone) is not
-// "1", the tier items on their two conditions, each row's amount in tenths.
+// "1", the tier items on their two conditions, each row's amount in tenths: its
+// price (the master's, or a tier item's fixed price where the section takes it)
+// times the section's factor.
 struct Section {
     const char* cantp;
     QStringList codes;
     const char* companion;  // tier items: their companion item
-    QString amount;
+    bool fixedPrices;
+    QString factor;
 };
 
 const QStringList kStomachItems = {"HA010", "SE7611"};
@@ -110,51 +114,112 @@ QStringList withY1012(const QStringList& codes, bool y1012)
     return y1012 ? QStringList{QStringLiteral("Y1012")} + codes : codes;
 }
 
-// The sections are one pass over the unit's item rows: each item row of a
-// section's codes is taken once for each section S.K whose conditions it meets,
-// as in a union of the sections, while the lines, visits and item rows are read
-// once. S is cross-joined after the item rows (SQLite keeps a CROSS JOIN's order),
-// which are reached through their visits whatever the engine estimates of S.
+// The sections are one pass over the unit's lines, visits and item rows, as in
+// a union of the sections: each item row Z is taken with F, the sum of the
+// factors of the sections whose codes hold it and whose conditions it meets
+// (NULL where it meets none; 0 is a row taken), and its fixed price where its
+// sections take one. The sections of one code are tested in a chain, each
+// condition once (those all of them share first): the first met adds those after
+// it that are met. The rows are priced as groups P of a year and item, so the
+// master is read once a group, not once a row; an examinee counts with a row of
+// a priced group. The plan is the lines', visits' and items' alone, whatever the
+// engine estimates.
 void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
                        const QString& patnum)
 {
     const db::Dialect& d = q.d();
-    QList<QStringList> numbers;
-    QStringList codes;
-    QString when, amount;
-    for (size_t k = 0; k < sections.size(); ++k) {
-        const Section& s = sections[k];
-        const QString section = QString::number(k + 1);
-        numbers << QStringList{section};
+    std::vector<QStringList> conditions;  // per section, the conditions it holds a row to
+    QStringList codes;                    // every code once, in the sections' order
+    for (const Section& s : sections) {
         QStringList own;
-        for (const QString& c : s.codes) {
-            own << "'" + c + "'";
-            if (!codes.contains(own.back()))
-                codes << own.back();
-        }
-        QStringList conditions{"B.EXMCOD IN (" + own.join(QStringLiteral(", ")) + ")"};
         if (s.cantp)
-            conditions << QStringLiteral("A.%1 <> '1'").arg(QLatin1String(s.cantp));
+            own << QStringLiteral("A.%1 <> '1'").arg(QLatin1String(s.cantp));
         if (s.companion)
-            conditions << claims::tierClaimed(d, s.companion);
-        when += " WHEN " + section + " THEN CASE WHEN " + conditions.join(QStringLiteral(" AND ")) +
-                " THEN 1 ELSE 0 END";
-        amount += " WHEN " + section + " THEN " + s.amount;
+            own << claims::tierAdded(d) << claims::companionOnVisit(d, s.companion);
+        conditions.push_back(own);
+        for (const QString& c : s.codes)
+            if (!codes.contains(c))
+                codes << c;
     }
-    const QString total = QStringLiteral("SUM(Z.AMT)");
-    q << d.withRows(QStringLiteral("S"), {QStringLiteral("K")}, numbers)
-      << "SELECT COUNT(DISTINCT Z.PATNUM) AS CNT101, " + (truncate ? d.truncateToMultiple(total, "100") : total) +
-             " AS AMT101"
-      << "  FROM (SELECT L.PATNUM, CASE S.K" + amount + " END AS AMT" << claims::unitLinesFrom("URQNUM")
+    // The codes grouped by the sections that hold them, in the order first met.
+    std::vector<std::pair<std::vector<size_t>, QStringList>> groups;
+    for (const QString& c : codes) {
+        std::vector<size_t> of;
+        for (size_t k = 0; k < sections.size(); ++k)
+            if (sections[k].codes.contains(c))
+                of.push_back(k);
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& x) { return x.first == of; });
+        if (g == groups.end())
+            g = groups.insert(groups.end(), {of, {}});
+        g->second << "'" + c + "'";
+    }
+    QString factor = QStringLiteral("CASE");
+    QStringList fixedCodes;  // a row has one price: the sections of a code take the same
+    for (const auto& [of, groupCodes] : groups) {
+        QStringList shared = conditions[of[0]];
+        for (size_t k : of) {
+            shared.removeIf([&](const QString& c) { return !conditions[k].contains(c); });
+            Q_ASSERT(sections[k].fixedPrices == sections[of[0]].fixedPrices);
+        }
+        if (sections[of[0]].fixedPrices)
+            fixedCodes << groupCodes;
+        std::vector<QString> rest;
+        for (size_t k : of) {
+            QStringList own = conditions[k];
+            own.removeIf([&](const QString& c) { return shared.contains(c); });
+            rest.push_back(own.join(QStringLiteral(" AND ")));
+        }
+        QString chain;
+        for (size_t i = 0; i < of.size(); ++i) {
+            QString sum = "(" + sections[of[i]].factor + ")";
+            for (size_t j = i + 1; j < of.size(); ++j)
+                sum += rest[j].isEmpty()
+                           ? " + (" + sections[of[j]].factor + ")"
+                           : " + CASE WHEN " + rest[j] + " THEN " + sections[of[j]].factor + " ELSE 0 END";
+            if (rest[i].isEmpty()) {
+                chain = i == 0 ? sum : chain + " ELSE " + sum + " END";
+                break;
+            }
+            chain += (i == 0 ? "CASE WHEN " : " WHEN ") + rest[i] + " THEN " + sum;
+            if (i + 1 == of.size())
+                chain += QStringLiteral(" END");
+        }
+        if (!shared.isEmpty())
+            chain = "CASE WHEN " + shared.join(QStringLiteral(" AND ")) + " THEN " + chain + " END";
+        factor += " WHEN B.EXMCOD IN (" + groupCodes.join(QStringLiteral(", ")) + ") THEN " + chain;
+    }
+    factor += QStringLiteral(" END");
+    const QString fixed = fixedCodes.isEmpty() ? d.castInteger(QStringLiteral("NULL"))
+                                               : "CASE WHEN B.EXMCOD IN (" + fixedCodes.join(QStringLiteral(", ")) +
+                                                     ") THEN " + claims::tierFixedPrice() + " END";
+    QStringList quoted;
+    for (const QString& c : codes)
+        quoted << "'" + c + "'";
+    // Each row's factor is worked out once, apart from the test that it is taken.
+    const bool fence = q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL;
+    const char* materialized = fence ? " AS MATERIALIZED" : " AS";
+    q << QStringLiteral("  WITH Z") + materialized
+      << "       (SELECT L.PATNUM, B.EXAMYY, B.EXMCOD, " + fixed + " AS FIXED, " + factor + " AS F" +
+             claims::unitLinesFrom("URQNUM")
       << "          JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) + " AND B.USETYP = 'Y'" +
-             " AND B.EXMCOD IN (" + codes.join(QStringLiteral(", ")) + ")"
-      << "          JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD"
-      << "         CROSS JOIN S"
+             " AND B.EXMCOD IN (" + quoted.join(QStringLiteral(", ")) + ")"
       << "         WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.EXMSEQ = '1'";
     q.opt(urqnum, "           AND L.URQNUM = :URQNUM");
     q.opt(patnum, "           AND L.PATNUM = :PATNUM");
-    q << "           AND CASE S.K" + when + " END = 1"
-      << "       ) Z";
+    const QString total = QStringLiteral("SUM(P.AMT)");
+    q << "       ),"
+      << QStringLiteral("       P") + materialized
+      << "       (SELECT Y.EXAMYY, Y.EXMCOD, " + d.nvl(QStringLiteral("Y.FIXED"), QStringLiteral("M.INSAMT")) +
+             " * Y.F AS AMT"
+      << "          FROM (SELECT Z.EXAMYY, Z.EXMCOD, Z.FIXED, SUM(Z.F) AS F FROM Z WHERE Z.F IS NOT NULL"
+      << "                 GROUP BY Z.EXAMYY, Z.EXMCOD, Z.FIXED) Y"
+      << "          JOIN QVSITEMT M ON M.EXAMYY = Y.EXAMYY AND M.EXMCOD = Y.EXMCOD)"
+      << "SELECT (SELECT COUNT(*) FROM (SELECT Z.PATNUM FROM Z WHERE Z.F IS NOT NULL"
+      << "                                AND EXISTS (" + d.existsSelect() +
+             " FROM P WHERE P.EXAMYY = Z.EXAMYY AND P.EXMCOD = Z.EXMCOD)"
+      << "                              GROUP BY Z.PATNUM) X) AS CNT101,"
+      << "       " + (truncate ? d.truncateToMultiple(total, "100") : total) + " AS AMT101"
+      << "  FROM P";
 }
 
 enum class Sums { Claim, HealthCentre, Totals };
@@ -162,37 +227,33 @@ enum class Sums { Claim, HealthCentre, Totals };
 // The sections of each sum, "Y1012" in each examination section when asked.
 std::vector<Section> sectionsOf(Sums sums, bool y1012)
 {
-    const QString tiers = claims::tierItemPrice();
     std::vector<Section> out;
     auto add = [&](const char* cantp, const QStringList& codes, const char* companion) {
-        const QString price = companion ? tiers : QStringLiteral("M.INSAMT");
-        QString amount;
+        const bool cervix = qstrcmp(cantp, "CANTP5") == 0;
+        bool fixedPrices = companion != nullptr;
+        QString factor;
         switch (sums) {
             case Sums::Claim:  // the share rule, the cervix in full
-                amount = qstrcmp(cantp, "CANTP5") == 0
-                             ? price + " * 10"
-                             : QStringLiteral("%1 * %2").arg(price, claims::shareTenths(cantp));
+                factor = cervix ? QStringLiteral("10") : claims::shareTenths(cantp);
                 break;
             case Sums::HealthCentre:
-                amount = QStringLiteral("CASE WHEN A.HEALTP = 'Y' THEN 0 ELSE %1 END").arg(price);
+                factor = QStringLiteral("CASE WHEN A.HEALTP = 'Y' THEN 0 ELSE 1 END");
                 break;
-            case Sums::Totals: {
+            case Sums::Totals:
                 // Tier items at their fixed prices only with "Y1012" in the sections.
-                const QString p = companion && !y1012 ? QStringLiteral("M.INSAMT") : price;
-                amount =
-                    qstrcmp(cantp, "CANTP5") == 0
-                        ? p + " * 10"
-                        : QStringLiteral("%1 * CASE WHEN A.%2 = '2' THEN 10 ELSE 9 END").arg(p, QLatin1String(cantp));
+                fixedPrices = fixedPrices && y1012;
+                factor = cervix ? QStringLiteral("10")
+                                : QStringLiteral("CASE WHEN A.%1 = '2' THEN 10 ELSE 9 END").arg(QLatin1String(cantp));
                 break;
-            }
         }
-        out.push_back({cantp, companion ? codes : withY1012(codes, y1012), companion, amount});
+        out.push_back({cantp, companion ? codes : withY1012(codes, y1012), companion, fixedPrices, factor});
     };
     if (sums == Sums::Totals && !y1012)
         out.push_back({nullptr,
                        {QStringLiteral("Y1012")},
                        nullptr,
-                       QStringLiteral("M.INSAMT * CASE WHEN '3' IN (A.CANTP1, A.CANTP2, A.CANTP3, A.CANTP4, A.CANTP5)"
+                       false,
+                       QStringLiteral("CASE WHEN '3' IN (A.CANTP1, A.CANTP2, A.CANTP3, A.CANTP4, A.CANTP5)"
                                       " THEN 9 ELSE 10 END")});
     add("CANTP1", kStomachItems, nullptr);
     add("CANTP1", tierCodes("L757639"), "L757639");

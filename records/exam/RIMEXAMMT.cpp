@@ -24,7 +24,8 @@ QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                   {"IMEXAMMT_ITEM", "EXMCOD, ORDDAT, RESLT1"},
                   {"IMEXAMMT_USE", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY",
                    db::IndexDef::Embedded},
-                  {"IMEXAMMT_CODE", "PATNUM, ORDDAT, EXMCOD", db::IndexDef::Server}});
+                  {"IMEXAMMT_CODE", "PATNUM, ORDDAT, EXMCOD, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXAMYY",
+                   db::IndexDef::Server}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"MESSAG", "미실시사유"}});

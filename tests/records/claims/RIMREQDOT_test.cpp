@@ -39,7 +39,7 @@ protected:
         kinds("P01", {{"CANTP1", "3"}, {"CANTP2", "2"}}, kDay, "2");  // its second round
         items("P01", {"HA010", "Y1012"}, kDay, "2");
         kinds("P02", {{"CANTP1", "2"}, {"CANTP3", "3"}, {"CANTP5", "2"}});
-        items("P02", {"HA010", "LD15B0651", "C5920A", "Y1012"});
+        items("P02", {"HA010", "LD15B0651", "C5920A", "Y1012", "SE7611"});  // SE7611 has no master row
         kinds("P03", {{"HEALCD", "H1"}, {"HEALTP", "Y"}, {"CANTP2", "3"}, {"CANTP4", "2"}});
         items("P03", {"G2702BT", "US02", "C4802", "Y1012"});
         kinds("P04", {{"HEALCD", "H1"}, {"HEALTP", "N"}, {"CANTP1", "3"}, {"CANTP2", "2"}, {"CANTP5", "2"}});
@@ -61,6 +61,9 @@ protected:
         // Another unit of the claim.
         kinds("P08", {{"CANTP2", "2"}}, kDay, "1", "25031002");
         items("P08", {"G2702BT", "Y1012"});
+        // A unit whose one item has no master row: its examinee is neither counted nor summed.
+        kinds("P07", {{"CANTP1", "2"}}, kDay, "1", "25031003");
+        items("P07", {"SE7611"});
     }
     static QString totals(const RIMREQDOT& r) { return r.CNT101.text() + "/" + r.AMT101.text(); }
 };
@@ -110,6 +113,8 @@ TEST_P(CancerClaimSums, ExamineeSumsOfAUnitAClaimAndAnExamineeTruncateOnceWhereA
         {"totals, P05", &RIMREQDOT::SumUnitTotals, "", "P05", "1/45000"},        // 45005: the tier at its master price
         {"totals+, P05", &RIMREQDOT::SumUnitTotalsWithY1012, kSumUnit, "P05", "1/43570"},  // 43575: the fixed price
         {"totals+, whole", &RIMREQDOT::SumUnitTotalsWithY1012, "", "", "6/232050"},        // + 11010
+        {"claim, unpriced", &RIMREQDOT::SumExamineeClaim, "25031003", "", "0/"},
+        {"totals, unpriced", &RIMREQDOT::SumUnitTotals, "25031003", "", "0/"},
     };
     for (const Case& c : cases) {
         RIMREQDOT r;
