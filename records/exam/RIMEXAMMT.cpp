@@ -14,9 +14,11 @@ using db::Query;
 // of an item over a period with their results, which a limit is tested on before
 // the row is read (the notice classes), and, in SQLite files,
 // the items each visit of a date had in use (date, visit key, use flag, code,
-// year), from which the period counts per item read no table row; on the servers,
-// whose files have no such index, an item's row on an examinee's date (whether a
-// visit has the companion item, which the cancer claim sums ask of each visit).
+// year), from which the period counts per item read no table row, and each visit's
+// specimen numbers of a date in visit order, from which the status list takes a
+// period's distinct numbers; on the servers, whose files have no such indexes, an
+// item's row on an examinee's date (whether a visit has the companion item, which
+// the cancer claim sums ask of each visit).
 QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
                  {{"IMEXAMMT_PAT", "PATNUM, ORDDAT, ORDNUM"},
@@ -24,7 +26,9 @@ QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                   {"IMEXAMMT_ITEM", "EXMCOD, ORDDAT, RESLT1"},
                   {"IMEXAMMT_USE", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY",
                    db::IndexDef::Embedded},
-                  {"IMEXAMMT_CODE", "PATNUM, ORDDAT, EXMCOD", db::IndexDef::Server}});
+                  {"IMEXAMMT_CODE", "PATNUM, ORDDAT, EXMCOD", db::IndexDef::Server},
+                  {"IMEXAMMT_SPC", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, SPCNO1",
+                   db::IndexDef::Embedded}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"MESSAG", "미실시사유"}});
