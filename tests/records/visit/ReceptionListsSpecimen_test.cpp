@@ -135,7 +135,7 @@ TEST_P(ReceptionSpecimenLists, SpecimenNumbersOneRowPerVisitAndNumberInNumberOrd
 // rows are those the DISTINCT over the whole join gave, in its order, an examinee
 // with two rows of one number (two resident numbers), a visit with two numbers and
 // one with a number on two items included, ties on number, name, examinee and date
-// broken as it breaks them.
+// broken as it breaks them, also where a server reads a long period in parts.
 TEST_P(ReceptionSpecimenLists, SpecimenNumbersAreThoseOfTheDistinctWholeJoin)
 {
     exec("QVSOCSD", "INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME) VALUES ('7001011234567', 'P0001', '둘째')");
@@ -153,16 +153,31 @@ TEST_P(ReceptionSpecimenLists, SpecimenNumbersAreThoseOfTheDistinctWholeJoin)
     item("P0009", "20250313", "LA1", {{"SPCNO1", "S100"}});
     item("P0009", "20250313", "LA1", {{"EXMKND", "02"}, {"SPCNO1", "S100"}});
     item("P0009", "20250313", "RA1", {{"EXMKND", "02"}, {"SPCNO1", "S700"}});
+    // S100 in other months, where a server reads a long period in parts.
+    visit("P0008", "20250120", {{"STATUS", "B"}});
+    visit("P0009", "20250610", {{"STATUS", "B"}});
+    visit("P0001", "20250815", {{"STATUS", "B"}});
+    item("P0008", "20250120", "LA1", {{"SPCNO1", "S100"}});
+    item("P0009", "20250610", "LA1", {{"SPCNO1", "S100"}});
+    item("P0009", "20250610", "RA1", {{"SPCNO1", "S050"}});
+    item("P0001", "20250815", "LA1", {{"SPCNO1", "S100"}});
+    item("P0002", "20250401", "LA1", {{"SPCNO1", "S100"}});
     const QStringList columns = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "PKGCOD",
                                  "PKGNME", "CUSTCD", "RESNO",  "PATNME", "EMPNUM", "DEPTNM", "CUSTNM", "SPCNO1"};
     struct Case {
         const char* name;
         QString status, custcd;
         int rows;
+        QString from = kFrom, to = kTo;
     };
     const std::vector<Case> cases = {
-        {"the period", "", "", 14}, {"received", "B", "", 12}, {"a workplace", "", "H0001", 11},
-        {"another", "", "H0002", 3}, {"a workplace's received", "B", "H0001", 10},
+        {"the period", "", "", 14},
+        {"received", "B", "", 12},
+        {"a workplace", "", "H0001", 11},
+        {"another", "", "H0002", 3},
+        {"a workplace's received", "B", "H0001", 10},
+        {"three quarters", "", "", 20, "20250101", "20250930"},
+        {"three quarters received", "B", "", 18, "20250101", "20250930"},
     };
     for (const Case& c : cases) {
         QString sql =
@@ -176,7 +191,7 @@ TEST_P(ReceptionSpecimenLists, SpecimenNumbersAreThoseOfTheDistinctWholeJoin)
             "           AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = A.EXMSEQ"
             "           AND E.ORDDAT = A.ORDDAT AND E.SPCNO1 > ' '"
             "           AND B.RESNO > ' ' AND B.PATNUM = A.PATNUM AND C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1'";
-        db::Params params = {{"F", db::Value::fromText(kFrom)}, {"T", db::Value::fromText(kTo)}};
+        db::Params params = {{"F", db::Value::fromText(c.from)}, {"T", db::Value::fromText(c.to)}};
         if (!c.status.isEmpty()) {
             sql += " AND A.STATUS = :S";
             params.push_back({"S", db::Value::fromText(c.status)});
@@ -196,7 +211,7 @@ TEST_P(ReceptionSpecimenLists, SpecimenNumbersAreThoseOfTheDistinctWholeJoin)
         }
         ASSERT_EQ(expected.size(), c.rows) << c.name;
         RIMRESVMT r;
-        EXPECT_EQ(r.ListWithSpecimenNumbers(kFrom, kTo, "", "", "", "", c.status, c.custcd, "", ""), c.rows) << c.name;
+        EXPECT_EQ(r.ListWithSpecimenNumbers(c.from, c.to, "", "", "", "", c.status, c.custcd, "", ""), c.rows) << c.name;
         EXPECT_EQ(rows(r, columns), expected) << c.name;
     }
 }
