@@ -5,6 +5,7 @@
 #include "platform/db/Parallel.h"
 #include "platform/db/Record.h"
 #include <QString>
+#include <QStringView>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -51,6 +52,53 @@ int readPeriodInParts(R& into, const QString& from, const QString& to, bool newe
     for (const std::unique_ptr<R>& r : partRecords)
         joined.push_back(r.get());
     return into.joinLists(joined);
+}
+
+// Two texts in the order the engines whose parts are merged sort them: by code
+// point, as SQLite compares UTF-8 bytes and PostgreSQL its "C" columns (UTF-16
+// units differ from it only above U+FFFF, which sort after U+E000..U+FFFF).
+int compareCodePoints(QStringView a, QStringView b);
+
+// As readPeriodInParts, for a statement whose order does not begin with the date:
+// the parts' rows merged by the statement's order, `less(a, i, b, j)` saying
+// whether row i of record a comes before row j of record b (rows of one part keep
+// their order, so rows equal in every key of a statement ordered by the date
+// among them come as one read gives them). Read in parts only on PostgreSQL,
+// whose order of text compareCodePoints follows; the rows, or -1.
+template <class R, class Read, class Less>
+int readPeriodInPartsMerged(R& into, const QString& from, const QString& to, Read read, Less less)
+{
+    const QString database = routeDatabase(Handling::None, {});
+    if (Databases::definition(database).engine != Engine::PostgreSQL)
+        return read(into, from, to);
+    const std::vector<Period> parts = periodParts(from, to, periodReaders(database));
+    if (parts.size() < 2)
+        return read(into, from, to);
+    std::vector<std::unique_ptr<R>> partRecords(parts.size());
+    std::vector<int> counts(parts.size(), 0);
+    runInParallel(int(parts.size()), [&](int i) {
+        auto r = std::make_unique<R>();
+        counts[size_t(i)] = std::max(read(*r, parts[size_t(i)].from, parts[size_t(i)].to), 0);
+        r->makeTexts();
+        partRecords[size_t(i)] = std::move(r);
+    });
+    std::vector<std::pair<int, int>> order;
+    std::vector<int> next(parts.size(), 0);
+    for (;;) {
+        int best = -1;
+        for (int k = 0; k < int(parts.size()); ++k)
+            if (next[size_t(k)] < counts[size_t(k)] &&
+                (best < 0 || less(*partRecords[size_t(k)], next[size_t(k)], *partRecords[size_t(best)],
+                                  next[size_t(best)])))
+                best = k;
+        if (best < 0)
+            break;
+        order.emplace_back(best, next[size_t(best)]++);
+    }
+    std::vector<Record*> joined;
+    for (const std::unique_ptr<R>& r : partRecords)
+        joined.push_back(r.get());
+    return into.joinLists(joined, order);
 }
 
 }  // namespace db

@@ -141,6 +141,38 @@ int Record::joinLists(const std::vector<Record*>& parts)
     return int(rows);
 }
 
+int Record::joinLists(const std::vector<Record*>& parts, const std::vector<std::pair<int, int>>& order)
+{
+    const std::vector<Field*>& mine = fields();
+    // Each filled field's lists of the parts, taken; a part that read no such column has none.
+    std::vector<std::vector<QStringList>> lists(mine.size());
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const std::vector<Field*>& theirs = parts[k]->fields();
+        if (theirs.size() != mine.size())
+            throw DbError(QStringLiteral("%1: parts of another record type").arg(QLatin1String(typeid(*this).name())));
+        for (size_t f = 0; f < theirs.size(); ++f) {
+            if (!theirs[f]->isArray())
+                continue;
+            lists[f].resize(parts.size());
+            lists[f][k] = theirs[f]->takeList();
+        }
+    }
+    if (order.empty())
+        return -1;
+    for (size_t f = 0; f < mine.size(); ++f) {
+        if (lists[f].empty())
+            continue;
+        QStringList joined;
+        joined.reserve(qsizetype(order.size()));
+        for (const auto& [part, row] : order) {
+            QStringList& from = lists[f][size_t(part)];
+            joined.push_back(row < from.size() ? std::move(from[row]) : QString());
+        }
+        mine[f]->setList(std::move(joined));
+    }
+    return int(order.size());
+}
+
 namespace {
 
 // A record type and the column names of a result, by the names' storage: sessions

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -103,6 +104,9 @@ public:
     // all would leave them; the parts' fields are taken. A field no part filled is
     // untouched. The rows, or -1 (fields untouched) when no part had any.
     int joinLists(const std::vector<Record*>& parts);
+    // The same with the rows in the given order, each (part, row) once: the rows
+    // of parts merged rather than one part after the other.
+    int joinLists(const std::vector<Record*>& parts, const std::vector<std::pair<int, int>>& order);
 
 protected:
     // Single-row read: the first row into the fields; the row count, or -1 (fields untouched).

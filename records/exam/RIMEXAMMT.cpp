@@ -14,9 +14,12 @@ using db::Query;
 // of an item over a period with their results, which a limit is tested on before
 // the row is read (the notice classes), and, in SQLite files,
 // the items each visit of a date had in use (date, visit key, use flag, code,
-// year), from which the period counts per item read no table row; on the servers,
-// whose files have no such index, an item's row on an examinee's date (whether a
-// visit has the companion item, which the cancer claim sums ask of each visit).
+// year), from which the period counts per item read no table row, and each visit's
+// specimen numbers of a date in visit order, from which the status list takes a
+// period's distinct numbers; on the servers, whose files have no such indexes,
+// the items of an examinee's date with the visit key, use flag and year (whether
+// a visit has the companion item, and the cancer claim sums' item rows, read from
+// the index alone).
 QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
                  {{"IMEXAMMT_PAT", "PATNUM, ORDDAT, ORDNUM"},
@@ -25,7 +28,9 @@ QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                   {"IMEXAMMT_USE", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY",
                    db::IndexDef::Embedded},
                   {"IMEXAMMT_CODE", "PATNUM, ORDDAT, EXMCOD, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXAMYY",
-                   db::IndexDef::Server}});
+                   db::IndexDef::Server},
+                  {"IMEXAMMT_SPC", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, SPCNO1",
+                   db::IndexDef::Embedded}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"MESSAG", "미실시사유"}});

@@ -1,6 +1,7 @@
 // Visits of a period for the specimen screens and the field-database exchange,
 // and the examinees told to come back for a re-examination who have not come.
 #include "records/visit/RIMRESVMT.h"
+#include "platform/db/PeriodParts.h"
 #include "platform/db/Transaction.h"
 #include "records/visit/ReceptionStatements.h"
 
@@ -161,32 +162,79 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
                                        const QString& status, const QString& custcd, const QString& halfDay,
                                        const QString& ordtim, const QString& place)
 {
-    Query q(Handling::DN, place);
-    const char* const visit = "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGCOD, PKGNME, CUSTCD";
-    // Each visit's distinct specimen numbers first, then the examinee and the
-    // workplace of each: joined before, they were read for every item row. The
-    // examinee rows differ in their key and the workplace row of type "1" is one,
-    // so the rows are those of a DISTINCT over all the columns.
-    q << "SELECT " + prefixed("Z", visit) + ", B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM, Z.SPCNO1"
-      << "  FROM (SELECT DISTINCT " + prefixed("A", visit) + ", E.SPCNO1"
-      << "          FROM " + reception::periodSource(q.d(), !custcd.isEmpty()) + ", IMEXAMMT E"
-      << "         WHERE A.PATNUM   > ' '";
-    specimenVisitFilter(q, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2, status, true, custcd, halfDay, ordtim,
-                        "RIMRESVMT.ListWithSpecimenNumbers");
-    q << "           AND " + reception::sameVisit("E") << "           AND E.SPCNO1   > ' '"
-      << "       ) Z, IMPATBAT B, IMCUSTMT C"
-      << " WHERE B.RESNO    > ' '"
-      << "   AND B.PATNUM   = Z.PATNUM"
-      << "   AND C.CUSTCD   = Z.CUSTCD"
-      << "   AND C.CUSTYP   = '1'";
-    // Equal specimen numbers stand together: the status screen marks the repeats.
-    q.orderBy("Z.SPCNO1, B.PATNME DESC, Z.PATNUM, Z.ORDDAT, Z.EXMKND, Z.EXMSEQ");
-    if (!custcd.isEmpty())
-        return readList(q);
-    // The period's whole list: planned by the estimate of the distinct visits, one row,
-    // PostgreSQL looks up the examinee of each of a year's visits in turn.
-    const db::HashJoinScope hash(Handling::DN, place);
-    return readList(q);
+    const bool narrowed = !custcd.isEmpty();
+    const auto list = [&](RIMRESVMT& r, const QString& from, const QString& to) {
+        Query q(Handling::DN, place);
+        const char* const visit = "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGCOD, PKGNME, CUSTCD";
+        // Each visit's distinct specimen numbers first, then the examinee and the
+        // workplace of each: joined before, they were read for every item row. The
+        // examinee rows differ in their key and the workplace row of type "1" is one,
+        // so the rows are those of a DISTINCT over all the columns.
+        q << "SELECT " + prefixed("Z", visit) + ", B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM, Z.SPCNO1";
+        if (narrowed) {
+            // A workplace's visits of the period first, then their item rows.
+            q << "  FROM (SELECT DISTINCT " + prefixed("A", visit) + ", E.SPCNO1"
+              << "          FROM " + reception::periodSource(q.d(), true) + ", IMEXAMMT E"
+              << "         WHERE A.PATNUM   > ' '";
+            specimenVisitFilter(q, exmsbk, exmtyp, exmknd, exmseq, from, to, status, true, custcd, halfDay, ordtim,
+                                "RIMRESVMT.ListWithSpecimenNumbers");
+            q << "           AND " + reception::sameVisit("E") << "           AND E.SPCNO1   > ' '";
+        } else {
+            // The period's item rows give each visit's distinct numbers on their own
+            // (in SQLite files from an index holding them, in visit order), before
+            // each visit is sought by its key: the DISTINCT is not made over the
+            // visits' columns for every item row.
+            q << "  FROM (SELECT " + prefixed("A", visit) + ", S.SPCNO1"
+              << "          FROM (SELECT DISTINCT " +
+                     prefixed("E", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ") + ", E.SPCNO1"
+              << "                  FROM " + q.d().indexedBy("IMEXAMMT E", "IMEXAMMT_SPC")
+              << "                 WHERE E.ORDDAT  >= :ORDDAT"
+              << "                   AND E.ORDDAT  <= :ORDDT2"
+              << "                   AND E.SPCNO1   > ' '"
+              << "               ) S, IMRESVMT A"
+              << "         WHERE A.PATNUM   > ' '";
+            specimenVisitFilter(q, exmsbk, exmtyp, exmknd, exmseq, from, to, status, true, custcd, halfDay, ordtim,
+                                "RIMRESVMT.ListWithSpecimenNumbers");
+            q << "           AND " + reception::sameVisit("S");
+        }
+        q << "       ) Z, IMPATBAT B, IMCUSTMT C"
+          << " WHERE B.RESNO    > ' '"
+          << "   AND B.PATNUM   = Z.PATNUM"
+          << "   AND C.CUSTCD   = Z.CUSTCD"
+          << "   AND C.CUSTYP   = '1'";
+        // Equal specimen numbers stand together: the status screen marks the repeats.
+        q.orderBy("Z.SPCNO1, B.PATNME DESC, Z.PATNUM, Z.ORDDAT, Z.EXMKND, Z.EXMSEQ");
+        if (narrowed)
+            return r.readList(q);
+        // The period's whole list: planned by the estimate of the visits matched to
+        // the distinct numbers, one row, PostgreSQL looks up each visit in turn.
+        const db::HashJoinScope hash(Handling::DN, place);
+        return r.readList(q);
+    };
+    if (narrowed)
+        return list(*this, orddat, orddt2);
+    // The statement's order: number, name descending (the server's NULL first),
+    // examinee, date, kind, round.
+    const auto before = [](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
+        const auto compare = [i, j](const db::Field& x, const db::Field& y) {
+            return db::compareCodePoints(x.list()[i], y.list()[j]);
+        };
+        if (const int c = compare(a.SPCNO1, b.SPCNO1))
+            return c < 0;
+        if (a.PATNME.list()[i].isNull() != b.PATNME.list()[j].isNull())
+            return a.PATNME.list()[i].isNull();
+        if (const int c = compare(a.PATNME, b.PATNME))
+            return c > 0;
+        int c = compare(a.PATNUM, b.PATNUM);
+        c = c ? c : compare(a.ORDDAT, b.ORDDAT);
+        c = c ? c : compare(a.EXMKND, b.EXMKND);
+        c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
+        return c < 0;
+    };
+    // On a server a year's list is read in parts of it at once, merged in that
+    // order (the server's distinct numbers and sort of a year's item rows are most
+    // of its time).
+    return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, before);
 }
 
 int RIMRESVMT::ListForReexamRegistration(const QString& orddat, const QString& orddt2, const QString& exmsbk,

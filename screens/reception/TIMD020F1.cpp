@@ -257,11 +257,13 @@ void TIMD020F1::listSpecimens()
         noRows();
         return;
     }
-    // The mark of a repeated specimen number rides in its line's cells.
+    // The mark of a repeated specimen number rides in its line's cells, which
+    // grow to the grid's columns at once.
+    const QString mark = QStringLiteral("◀");
     for (imd020::VisitLine& l : lines2_) {
-        while (l.cells.size() <= SpMark)
-            l.cells << QString();
-        l.cells[SpMark] = l.duplicate ? QStringLiteral("◀") : QString();
+        if (l.cells.size() <= SpMark)
+            l.cells.resize(SpMark + 1);
+        l.cells[SpMark] = l.duplicate ? mark : QString();
     }
     kit::FillListRows(grid2_, int(lines2_.size()), [this](int i) -> const QStringList& { return lines2_[i].cells; },
                       kit::ColumnAlignment(imd020Range(SpNumber, SpSpcno1) + imd020Range(SpSbk, SpSeq),

@@ -358,28 +358,29 @@ std::vector<VisitLine> LoadSpecimenList(const ListFilter& f)
     if (n <= 0)
         return lines;
     const kit::VisitNames names = kit::VisitCodeNames();
-    auto sbk = imd020Names(names.sbk), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
-         seq = imd020Names(names.seq);
-    auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
-    Imd020SexAge sexAge(QDate::currentDate());
     const Imd020Columns c(r);
     const QStringList& SPCNO1 = r.SPCNO1.list();
-    const QString repeated = QStringLiteral("검체번호중복");
-    QString previous;
-    lines.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        VisitLine l = imd020Line(c, i);
-        l.SPCNO1 = SPCNO1.value(i);
-        l.duplicate = i > 0 && l.SPCNO1 == previous;
-        previous = l.SPCNO1;
-        auto [sex, age] = sexAge(l.RESNO);
-        QStringList& cells = l.cells;
-        cells.reserve(14);
-        cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << std::move(sex) << std::move(age)
-              << l.SPCNO1 << c.PKGNME.value(i) << c.CUSTNM.value(i) << (l.duplicate ? repeated : QString())
-              << sbk(l.key.EXMSBK) << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ);
-        lines.push_back(std::move(l));
-    }
+    // The rows in blocks at once, each block with its own worked-out texts.
+    lines.resize(size_t(n));
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        auto sbk = imd020Names(names.sbk), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
+             seq = imd020Names(names.seq);
+        auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
+        Imd020SexAge sexAge(QDate::currentDate());
+        const QString repeated = QStringLiteral("검체번호중복");
+        for (int i = first; i < last; ++i) {
+            VisitLine& l = lines[size_t(i)];
+            l = imd020Line(c, i);
+            l.SPCNO1 = SPCNO1.value(i);
+            l.duplicate = i > 0 && l.SPCNO1 == SPCNO1.value(i - 1);
+            auto [sex, age] = sexAge(l.RESNO);
+            QStringList& cells = l.cells;
+            cells.reserve(14);
+            cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << std::move(sex) << std::move(age)
+                  << l.SPCNO1 << c.PKGNME.value(i) << c.CUSTNM.value(i) << (l.duplicate ? repeated : QString())
+                  << sbk(l.key.EXMSBK) << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ);
+        }
+    });
     return lines;
 }
 
@@ -393,30 +394,39 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
     const QHash<QString, QString> stuNames = kit::CodeNames(QStringLiteral("STU"));
     const kit::VisitNames names = kit::VisitCodeNames();
     const QHash<QString, QString> grades = imd020Grades();
-    auto stu = imd020Names(stuNames), sbk = imd020Names(names.sbk), typ = imd020Names(names.typ),
-         knd = imd020Names(names.knd), seq = imd020Names(names.seq);
-    auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
-    auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
-    Imd020SexAge sexAge(QDate::currentDate());
     const Imd020Columns c(r);
     const QStringList &STATUS = r.STATUS.list(), &CRQDAT = r.CRQDAT.list(), &URQDAT = r.URQDAT.list();
-    lines.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        VisitLine l = imd020Line(c, i);
-        auto [sex, age] = sexAge(l.RESNO);
-        QString workplace = c.CUSTNM.value(i);
-        workplace.reserve(workplace.size() + 15);
-        imd020AppendResno(workplace.append(QLatin1Char(' ')), l.RESNO);
-        if (!grades.isEmpty())
-            workplace += imd020ClassText(grades, r, i);
-        QStringList& cells = l.cells;
-        cells.reserve(17);
-        cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << std::move(sex) << std::move(age)
-              << l.INSUNO << imd020Class(l.INSTP1) << c.PKGNME.value(i) << std::move(workplace)
-              << dateOrEmpty(CRQDAT.value(i)) << dateOrEmpty(URQDAT.value(i)) << stu(STATUS.value(i))
-              << sbk(l.key.EXMSBK) << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ);
-        lines.push_back(std::move(l));
+    if (!grades.isEmpty()) {
+        // Made here: the blocks below only read them.
+        r.CLASS1.list();
+        r.CLASS2.list();
+        r.CLASS3.list();
     }
+    // The rows in blocks at once, each block with its own worked-out texts.
+    lines.resize(size_t(n));
+    kit::ForRowBlocks(n, [&](int first, int last) {
+        auto stu = imd020Names(stuNames), sbk = imd020Names(names.sbk), typ = imd020Names(names.typ),
+             knd = imd020Names(names.knd), seq = imd020Names(names.seq);
+        auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
+        auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
+        Imd020SexAge sexAge(QDate::currentDate());
+        for (int i = first; i < last; ++i) {
+            VisitLine& l = lines[size_t(i)];
+            l = imd020Line(c, i);
+            auto [sex, age] = sexAge(l.RESNO);
+            QString workplace = c.CUSTNM.value(i);
+            workplace.reserve(workplace.size() + 15);
+            imd020AppendResno(workplace.append(QLatin1Char(' ')), l.RESNO);
+            if (!grades.isEmpty())
+                workplace += imd020ClassText(grades, r, i);
+            QStringList& cells = l.cells;
+            cells.reserve(17);
+            cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << std::move(sex) << std::move(age)
+                  << l.INSUNO << imd020Class(l.INSTP1) << c.PKGNME.value(i) << std::move(workplace)
+                  << dateOrEmpty(CRQDAT.value(i)) << dateOrEmpty(URQDAT.value(i)) << stu(STATUS.value(i))
+                  << sbk(l.key.EXMSBK) << typ(l.key.EXMTYP) << knd(l.key.EXMKND) << seq(l.key.EXMSEQ);
+        }
+    });
     return lines;
 }
 

@@ -190,6 +190,86 @@ TEST_P(ParallelReads, PartsOfAPeriodJoinIntoTheRowsOfOneReadInItsOrder)
     EXPECT_EQ(parted.EXMCOD.count(), n);
 }
 
+namespace {
+
+// The same items by name, then latest first.
+class NamedItems : public DatedItems {
+public:
+    int List(const QString& from, const QString& to)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT EXMCOD, EXMNMK FROM QVSITEMT WHERE EXMCOD >= :F AND EXMCOD <= :T";
+        q.bind("F", from).bind("T", to);
+        q.orderBy("EXMNMK, EXMCOD DESC");
+        return readList(q);
+    }
+    static bool before(const NamedItems& a, int i, const NamedItems& b, int j)
+    {
+        if (const int c = db::compareCodePoints(a.EXMNMK.list()[i], b.EXMNMK.list()[j]))
+            return c < 0;
+        return db::compareCodePoints(a.EXMCOD.list()[i], b.EXMCOD.list()[j]) > 0;
+    }
+};
+
+}  // namespace
+
+// A list in another order than the date's: its parts' rows merged in that order
+// are those of one read, names beyond U+FFFF ordered as the engine orders them.
+TEST_P(ParallelReads, PartsOfAPeriodMergeIntoTheRowsOfOneReadInItsOrder)
+{
+    const std::vector<std::pair<const char*, QString>> items = {
+        {"20240105", "나"}, {"20240105", "가"}, {"20240420", "가"}, {"20240702", QString::fromUtf8("\xef\xbd\x81")},
+        {"20240910", QString::fromUtf8("\xf0\x9f\x98\x80")}, {"20241231", "나"}, {"20241231", "다"},
+        {"20241001", QString::fromUtf8("\xef\xbd\x81")}};
+    for (const auto& [day, name] : items)
+        put("QVSITEMT", {{"EXAMYY", QString::number(count("QVSOCSD", "QVSITEMT"))}, {"EXMCOD", day}, {"EXMNMK", name}});
+    NamedItems whole;
+    const int n = whole.List("20240101", "20241231");
+    ASSERT_EQ(n, 8);
+    // Parts read one by one, merged.
+    NamedItems h2, h1, joined;
+    h1.List("20240101", "20240630");
+    h2.List("20240701", "20241231");
+    std::vector<std::pair<int, int>> order;
+    for (int i = 0, j = 0; i < h1.EXMCOD.count() || j < h2.EXMCOD.count();)
+        if (j == h2.EXMCOD.count() || (i < h1.EXMCOD.count() && NamedItems::before(h1, i, h2, j)))
+            order.emplace_back(0, i++);
+        else
+            order.emplace_back(1, j++);
+    ASSERT_EQ(joined.joinLists({&h1, &h2}, order), n);
+    EXPECT_EQ(joined.rows(n), whole.rows(n));
+    EXPECT_EQ(joined.EXAMYY.count(), 0);  // no part read it
+    // The same through the parts that run at once, where the database reads in parts.
+    NamedItems parted;
+    ASSERT_EQ(db::readPeriodInPartsMerged(
+                  parted, "20240101", "20241231",
+                  [](NamedItems& r, const QString& from, const QString& to) { return r.List(from, to); },
+                  NamedItems::before),
+              n);
+    EXPECT_EQ(parted.rows(n), whole.rows(n));
+    EXPECT_EQ(db::readPeriodInPartsMerged(
+                  parted, "20230101", "20231231",
+                  [](NamedItems& r, const QString& from, const QString& to) { return r.List(from, to); },
+                  NamedItems::before),
+              -1);
+}
+
+TEST(PeriodParts, TextsCompareByCodePoint)
+{
+    struct Case {
+        QString a, b;
+        int expected;
+    };
+    const QString bmpHigh = QString::fromUtf8("\xef\xbd\x81"), astral = QString::fromUtf8("\xf0\x9f\x98\x80");
+    const std::vector<Case> cases = {
+        {"가", "나", -1}, {"S100", "S100", 0}, {"S10", "S100", -1}, {"S2", "S100", 1}, {"", "A", -1},
+        {QString(), QString(), 0}, {bmpHigh, astral, -1}, {astral, bmpHigh, 1}, {"가", astral, -1},
+        {astral, astral + "A", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db::compareCodePoints(c.a, c.b), c.expected) << c.a.toStdString() << " / " << c.b.toStdString();
+}
+
 TEST(PeriodParts, WholeDaysOfFourWeeksOrMoreInOrderCoveringThePeriod)
 {
     struct Case {

@@ -206,4 +206,29 @@ TEST_P(ReceptionListPlans, NoticeClassesReadThePeriodsItemRowsFirst)
     }
 }
 
+// The status list's specimen numbers of the whole period: the distinct numbers of
+// each visit from the item rows' own index, with no temporary tree for them, and
+// each visit then sought by its key; a workplace's from its visits of the period.
+TEST_P(ReceptionListPlans, SpecimenNumbersOfThePeriodComeFromTheItemRowsIndex)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the steps are read as the embedded file's planner words them";
+    const QString f = "20250301", t = "20250331";
+    const QString every =
+        planSteps("QVSOCSD", {"every workplace", [&] {
+                                  RIMRESVMT().ListWithSpecimenNumbers(f, t, "", "", "", "", "", "", "", "");
+                              }}).join(" | ");
+    EXPECT_TRUE(every.contains("SEARCH E USING COVERING INDEX IMEXAMMT_SPC (ORDDAT>? AND ORDDAT<?)"))
+        << every.toStdString();
+    EXPECT_FALSE(every.contains("TEMP B-TREE FOR DISTINCT")) << every.toStdString();
+    EXPECT_TRUE(every.contains(QRegularExpression("SEARCH A USING INDEX \\S+ \\(PATNUM=\\? AND EXMDAT=\\?")))
+        << every.toStdString();
+    const QString one =
+        planSteps("QVSOCSD", {"one workplace", [&] {
+                                  RIMRESVMT().ListWithSpecimenNumbers(f, t, "", "", "", "", "", "C0001", "", "");
+                              }}).join(" | ");
+    EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
+        << one.toStdString();
+}
+
 QVS_BOTH_ENGINES(ReceptionListPlans);

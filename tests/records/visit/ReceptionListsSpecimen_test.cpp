@@ -130,39 +130,90 @@ TEST_P(ReceptionSpecimenLists, SpecimenNumbersOneRowPerVisitAndNumberInNumberOrd
     EXPECT_EQ(rows(r, {"PKGCOD", "DEPTNM", "CUSTNM"}), QStringList{"PK2/개발/다라공업"});
 }
 
-// The numbers of each visit are read before its examinee and workplace are joined:
-// the rows are those the DISTINCT over the whole join gave, an examinee with two
-// rows of one number (two resident numbers) and a visit with two numbers included.
+// The numbers of each visit are read before its examinee and workplace are joined
+// (over the whole period from the item rows, a workplace's from its visits): the
+// rows are those the DISTINCT over the whole join gave, in its order, an examinee
+// with two rows of one number (two resident numbers), a visit with two numbers and
+// one with a number on two items included, ties on number, name, examinee and date
+// broken as it breaks them, also where a server reads a long period in parts.
 TEST_P(ReceptionSpecimenLists, SpecimenNumbersAreThoseOfTheDistinctWholeJoin)
 {
     exec("QVSOCSD", "INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME) VALUES ('7001011234567', 'P0001', '둘째')");
+    // Namesakes of 이나 (P0002) with S100 as A and B have it, one of them twice on a day.
+    examinee("P0008", "9202022234567", "이나");
+    examinee("P0009", "9303032234567", "이나");
+    visit("P0008", "20250311", {{"STATUS", "B"}, {"CUSTCD", "H0002"}});
+    visit("P0009", "20250311", {{"STATUS", "B"}});
+    visit("P0009", "20250313", {{"STATUS", "D"}});
+    visit("P0009", "20250313", {{"EXMKND", "02"}, {"STATUS", "B"}});
+    item("P0008", "20250311", "LA1", {{"SPCNO1", "S100"}});
+    item("P0008", "20250311", "LB", {{"SPCNO1", "S100"}});
+    item("P0008", "20250311", "RA1", {{"SPCNO1", "S700"}});
+    item("P0009", "20250311", "LA1", {{"SPCNO1", "S100"}});
+    item("P0009", "20250313", "LA1", {{"SPCNO1", "S100"}});
+    item("P0009", "20250313", "LA1", {{"EXMKND", "02"}, {"SPCNO1", "S100"}});
+    item("P0009", "20250313", "RA1", {{"EXMKND", "02"}, {"SPCNO1", "S700"}});
+    // S100 in other months, where a server reads a long period in parts.
+    visit("P0008", "20250120", {{"STATUS", "B"}});
+    visit("P0009", "20250610", {{"STATUS", "B"}});
+    visit("P0001", "20250815", {{"STATUS", "B"}});
+    item("P0008", "20250120", "LA1", {{"SPCNO1", "S100"}});
+    item("P0009", "20250610", "LA1", {{"SPCNO1", "S100"}});
+    item("P0009", "20250610", "RA1", {{"SPCNO1", "S050"}});
+    item("P0001", "20250815", "LA1", {{"SPCNO1", "S100"}});
+    item("P0002", "20250401", "LA1", {{"SPCNO1", "S100"}});
     const QStringList columns = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "PKGCOD",
                                  "PKGNME", "CUSTCD", "RESNO",  "PATNME", "EMPNUM", "DEPTNM", "CUSTNM", "SPCNO1"};
-    const db::ResultSet whole = select(
-        "QVSOCSD",
-        "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.PKGCOD, Z.PKGNME, Z.CUSTCD,"
-        "       Z.RESNO, Z.PATNME, Z.EMPNUM, Z.DEPTNM, Z.CUSTNM, Z.SPCNO1"
-        "  FROM (SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
-        "               A.PKGNME, A.CUSTCD, B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM, E.SPCNO1"
-        "          FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT E"
-        "         WHERE A.PATNUM > ' ' AND A.ORDDAT >= :F AND A.ORDDAT <= :T AND A.STATUS <> 'C'"
-        "           AND E.PATNUM = A.PATNUM AND E.EXMDAT = A.EXMDAT AND E.EXMSBK = A.EXMSBK"
-        "           AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = A.EXMSEQ"
-        "           AND E.ORDDAT = A.ORDDAT AND E.SPCNO1 > ' '"
-        "           AND B.RESNO > ' ' AND B.PATNUM = A.PATNUM AND C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1') Z"
-        " ORDER BY Z.SPCNO1, Z.PATNME DESC, Z.PATNUM, Z.ORDDAT, Z.EXMKND, Z.EXMSEQ",
-        {{"F", db::Value::fromText(kFrom)}, {"T", db::Value::fromText(kTo)}});
-    QStringList expected;
-    for (int row = 0; row < whole.rows; ++row) {
-        QStringList cells;
-        for (int c = 0; c < columns.size(); ++c)
-            cells << whole.at(c, row);
-        expected << cells.join(u'/');
+    struct Case {
+        const char* name;
+        QString status, custcd;
+        int rows;
+        QString from = kFrom, to = kTo;
+    };
+    const std::vector<Case> cases = {
+        {"the period", "", "", 14},
+        {"received", "B", "", 12},
+        {"a workplace", "", "H0001", 11},
+        {"another", "", "H0002", 3},
+        {"a workplace's received", "B", "H0001", 10},
+        {"three quarters", "", "", 20, "20250101", "20250930"},
+        {"three quarters received", "B", "", 18, "20250101", "20250930"},
+    };
+    for (const Case& c : cases) {
+        QString sql =
+            "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.PKGCOD, Z.PKGNME, Z.CUSTCD,"
+            "       Z.RESNO, Z.PATNME, Z.EMPNUM, Z.DEPTNM, Z.CUSTNM, Z.SPCNO1"
+            "  FROM (SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
+            "               A.PKGNME, A.CUSTCD, B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM, E.SPCNO1"
+            "          FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT E"
+            "         WHERE A.PATNUM > ' ' AND A.ORDDAT >= :F AND A.ORDDAT <= :T AND A.STATUS <> 'C'"
+            "           AND E.PATNUM = A.PATNUM AND E.EXMDAT = A.EXMDAT AND E.EXMSBK = A.EXMSBK"
+            "           AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = A.EXMSEQ"
+            "           AND E.ORDDAT = A.ORDDAT AND E.SPCNO1 > ' '"
+            "           AND B.RESNO > ' ' AND B.PATNUM = A.PATNUM AND C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1'";
+        db::Params params = {{"F", db::Value::fromText(c.from)}, {"T", db::Value::fromText(c.to)}};
+        if (!c.status.isEmpty()) {
+            sql += " AND A.STATUS = :S";
+            params.push_back({"S", db::Value::fromText(c.status)});
+        }
+        if (!c.custcd.isEmpty()) {
+            sql += " AND A.CUSTCD = :C";
+            params.push_back({"C", db::Value::fromText(c.custcd)});
+        }
+        sql += ") Z ORDER BY Z.SPCNO1, Z.PATNME DESC, Z.PATNUM, Z.ORDDAT, Z.EXMKND, Z.EXMSEQ";
+        const db::ResultSet whole = select("QVSOCSD", sql, params);
+        QStringList expected;
+        for (int row = 0; row < whole.rows; ++row) {
+            QStringList cells;
+            for (int col = 0; col < columns.size(); ++col)
+                cells << whole.at(col, row);
+            expected << cells.join(u'/');
+        }
+        ASSERT_EQ(expected.size(), c.rows) << c.name;
+        RIMRESVMT r;
+        EXPECT_EQ(r.ListWithSpecimenNumbers(c.from, c.to, "", "", "", "", c.status, c.custcd, "", ""), c.rows) << c.name;
+        EXPECT_EQ(rows(r, columns), expected) << c.name;
     }
-    ASSERT_EQ(expected.size(), 8);
-    RIMRESVMT r;
-    EXPECT_EQ(r.ListWithSpecimenNumbers(kFrom, kTo, "", "", "", "", "", "", "", ""), 8);
-    EXPECT_EQ(rows(r, columns), expected);
 }
 
 TEST_P(ReceptionSpecimenLists, DownloadListHoldsEveryVisitOfThePeriodAlsoWithoutNames)
