@@ -226,8 +226,9 @@ public:
     // refused with a db::DbError before anything runs. Numeric tests of results
     // never fail on a text that is no number: such a row does not match.
 
-    // The examinee's visits but cancelled ones, with examinee columns and the
-    // workplace name (workplace row type "1", examinee with a resident number).
+    // The examinee's visits but cancelled ones, with their remark REMARK, examinee
+    // columns and the workplace name (workplace row type "1", examinee with a
+    // resident number).
     // SortKey "KND": kind, date descending, round; any other date first.
     int ListPatientVisits(const VisitKey& key, const QString& ORDDAT, const QString& SortKey);
     // Visit key and ORDDAT of the examinee's visits (not cancelled) examined from

@@ -55,15 +55,6 @@ qint64 rcptMoney(const QString& t)
 
 QString rcptNum(qint64 v) { return QString::number(v); }
 
-// The visit key and examination date of the desk's visit, as the builders take it.
-std::vector<db::Col> rcptItemKey(const VisitDay& k, const QString& ORDNUM)
-{
-    std::vector<db::Col> cols = k.cols();
-    cols.emplace_back("ORDDAT", k.ORDDAT);
-    cols.emplace_back("ORDNUM", ORDNUM);
-    return cols;
-}
-
 struct rcptItem {
     QString EXMCOD, ROMCOD, SLIPCD, RSLTYP, SPCOD1, TUBCD1, RESLT1, RESLT2, ADDTYP, KNDTYP;
 };
@@ -99,21 +90,14 @@ public:
         read_ = false;
         numbered_ = false;
     }
-    // Writes the rows created since the last time, in one statement (their long
-    // results after): before a statement that reads or deletes item rows, and at the end.
+    // Writes the rows created since the last time, with their long results, in one
+    // statement: before a statement that reads or deletes item rows, and at the end.
     void flush()
     {
         if (pending_.empty())
             return;
         RIMEXAMMT().InsertRows(pending_);
-        for (const auto& [ORDNUM, RESLT2] : longResults_) {
-            db::Query q = TQVDATMOD::Query4();
-            q.update(IMEXAMMT, {{"RESLT2", RESLT2}, {"RESLT3", QString()}}, db::Audit::None);
-            q.where(rcptItemKey(in_.key, ORDNUM));
-            q.exec();
-        }
         pending_.clear();
-        longResults_.clear();
     }
 
 private:
@@ -152,12 +136,10 @@ private:
         pending_.push_back({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                             .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .ORDNUM = ORDNUM,
                             .PKGCOD = PKGCOD, .EXMCOD = it.EXMCOD, .ROMCOD = it.ROMCOD, .SLIPCD = it.SLIPCD,
-                            .RSLTYP = it.RSLTYP, .RESLT1 = it.RESLT1, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
+                            .RSLTYP = it.RSLTYP, .RESLT1 = it.RESLT1, .RESLT2 = it.RESLT2, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
                             .TUBCD1 = it.TUBCD1, .CUSTCD = in_.CUSTCD, .KNDTYP = it.KNDTYP,
                             .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
         rows_.push_back({it.EXMCOD, it.SLIPCD});  // every insert follows a check, which read the rows
-        if (!it.RESLT2.isEmpty())  // a new row's long results are empty already
-            longResults_.emplace_back(ORDNUM, it.RESLT2);
     }
 
     const ReceptionInput& in_;
@@ -167,19 +149,14 @@ private:
     qint64 next_ = 0;
     std::optional<db::SerialScope> lock_;
     std::vector<IMEXAMMTRow> pending_;
-    std::vector<std::pair<QString, QString>> longResults_;  // ORDNUM and RESLT2 of pending rows
 };
 
 void rcptXray(const VisitDay& k, const QString& EXMCOD, const QString& code)
 {
     if (code.isEmpty())
         return;
-    if (RIMEXRAYT().SelectByKey(k, EXMCOD, code) > 0)
-        return;
     const auto [jugtyp, jugnme] = XrayFinding(code);
-    RIMEXRAYT().Insert({.PATNUM = k.PATNUM, .ORDDAT = k.ORDDAT, .EXMCOD = EXMCOD, .JUGCOD = code, .JUGTYP = jugtyp,
-                        .JUGNME = jugnme, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                        .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ});
+    RIMEXRAYT().InsertIfMissing(k, EXMCOD, code, jugtyp, jugnme);
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
     for (int k = 0; k < 5; ++k)
         out.cantp[k] = deskClassIndex(cant[k], "1");
     out.firstStageShown = v.INSTYP[0] == u"Y";
-    t.insert(QStringLiteral("REMARK"), ReadTextIMRESVMT(key, "TXT1"));
+    t.insert(QStringLiteral("REMARK"), v.REMARK[0]);
     const QString healcd = v.HEALCD[0].trimmed();
     if (!healcd.isEmpty()) {
         RIMOCODMT c;
