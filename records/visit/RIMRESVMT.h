@@ -79,6 +79,7 @@ public:
     QVS_FIELD(CLASS2);
     QVS_FIELD(CLASS3);
     QVS_FIELD(DOCTOR);
+    QVS_FIELD(ORDDT1);
     QVS_FIELD(ORDDT2);
     QVS_FIELD(ORDDT3);
     QVS_FIELD(STATU2);
@@ -231,6 +232,12 @@ public:
     // resident number).
     // SortKey "KND": kind, date descending, round; any other date first.
     int ListPatientVisits(const VisitKey& key, const QString& ORDDAT, const QString& SortKey);
+    // The desk's load: ListPatientVisits without a date, newest first, each row
+    // with the receipts of the key paid and not cancelled (CASAMT, CARAMT, the sums
+    // of SumPaidReceipts) and the latest first, second and third rounds of the
+    // examinee before BEFORE (ORDDT1 .. ORDDT3, as PreviousThreeRoundDates; none
+    // for an empty BEFORE).
+    int ListDeskVisits(const VisitKey& key, const QString& BEFORE);
     // Visit key and ORDDAT of the examinee's visits (not cancelled) examined from
     // ORDDAT to ORDDT2, of one STATUS where given.
     int ListPatientVisitKeys(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& STATUS,

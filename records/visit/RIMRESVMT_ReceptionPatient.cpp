@@ -83,6 +83,40 @@ int RIMRESVMT::ListPatientVisits(const VisitKey& key, const QString& orddat, con
     return readList(q);
 }
 
+int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
+{
+    Query q(Handling::None);
+    q << "SELECT " + prefixed("A", kVisitColumns) + ", " + prefixed("B", kPatientExamineeColumns) + ", C.CUSTNM,"
+      << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C,"
+      << "       (SELECT SUM(M.CASAMT) AS CASAMT, SUM(M.CARAMT) AS CARAMT"
+      << "          FROM IMRECEMT M"
+      << "         WHERE M.PATNUM   = :PATNUM";
+    q.opt(key.EXMDAT, "           AND M.EXMDAT   = :EXMDAT");
+    q.opt(key.EXMSBK, "           AND M.EXMSBK   = :EXMSBK");
+    q.opt(key.EXMTYP, "           AND M.EXMTYP   = :EXMTYP");
+    q.opt(key.EXMKND, "           AND M.EXMKND   = :EXMKND");
+    q.opt(key.EXMSEQ, "           AND M.EXMSEQ   = :EXMSEQ");
+    // A cancelled receipt no longer counts as paid.
+    q << "           AND M.RCPTYP   = 'Y'"
+      << "           AND " + q.d().isEmpty("M.DELDAT") + ") P,"
+      << "       (SELECT MAX(CASE WHEN H.EXMSEQ = '1' THEN H.ORDDAT END) AS ORDDT1,"
+      << "               MAX(CASE WHEN H.EXMSEQ = '2' THEN H.ORDDAT END) AS ORDDT2,"
+      << "               MAX(CASE WHEN H.EXMSEQ = '3' THEN H.ORDDAT END) AS ORDDT3"
+      << "          FROM IMRESVMT H"
+      << "         WHERE H.PATNUM   = :PATNUM"
+      << "           AND H.ORDDAT   < :BEFORE"
+      << "           AND H.STATUS  IN ('B', 'D')) R"
+      << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.STATUS  <> 'C'";
+    q.bind("PATNUM", key.PATNUM).bind("BEFORE", before);
+    reception::examineeAndWorkplace(q);
+    q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
+    reception::keyParts(q, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ);
+    q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
 int RIMRESVMT::ListPatientVisitKeys(const QString& patnum, const QString& orddat, const QString& orddt2,
                                     const QString& status, const QString&)
 {

@@ -190,8 +190,11 @@ static int deskClassIndex(const QString& t, const char* empty)
 LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
 {
     LoadedVisit out;
+    // The rounds before the visit's date come with it; a second round's are those
+    // before its first round.
+    const bool second = key.EXMSEQ == u"2";
     RIMRESVMT v;
-    if (v.ListPatientVisits(key, {}, {}) <= 0)
+    if (v.ListDeskVisits(key, second ? QString() : key.ORDDAT) <= 0)
         return out;
     out.found = true;
     out.STATUS = v.STATUS[0];
@@ -244,14 +247,8 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
         cadamt = atDesk ? 0 : added.company;
     }
     const qint64 indamt = pkgamt - (insamt + cstamt), rptamt = indamt + padamt;
-    qint64 casamt = 0, caramt = 0, rcpamt = 0;
-    RIMRECEMT r;
-    if (r.SumPaidReceipts(key, {}, {}, {}) > 0) {
-        const double cash = amountOf(r.CASAMT), card = amountOf(r.CARAMT);
-        rcpamt = std::llround(cash + card);
-        casamt = std::llround(cash);
-        caramt = std::llround(card);
-    }
+    const double cash = amountOf(v.CASAMT[0]), card = amountOf(v.CARAMT[0]);
+    const qint64 rcpamt = std::llround(cash + card), casamt = std::llround(cash), caramt = std::llround(card);
     const std::pair<const char*, qint64> amounts[] = {
         {"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}, {"INDAMT", indamt}, {"PADAMT", padamt},
         {"CADAMT", cadamt}, {"IADAMT", iadamt}, {"RPTAMT", rptamt}, {"CASAMT", casamt}, {"CARAMT", caramt},
@@ -260,16 +257,18 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
         t.insert(QLatin1String(column), QString::number(value));
     out.buttons = ButtonsFor(true, out.STATUS);
 
-    QString base = key.ORDDAT;
-    if (key.EXMSEQ == u"2") {
+    if (!second) {
+        if (!v.ORDDT1[0].trimmed().isEmpty())
+            out.previousRounds = {v.ORDDT1[0].trimmed(), v.ORDDT2[0].trimmed(), v.ORDDT3[0].trimmed()};
+    } else {
         RIMRESVMT f;
-        base = f.FirstAndSecondRoundDates(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ) > 0
-                   ? f.ORDDAT[0].trimmed()
-                   : QString();
-    }
-    if (!base.isEmpty()) {
+        const QString base =
+            f.FirstAndSecondRoundDates(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ) > 0
+                ? f.ORDDAT[0].trimmed()
+                : QString();
         RIMRESVMT prev;
-        if (prev.PreviousThreeRoundDates(key.PATNUM, base) > 0 && !prev.ORDDAT[0].trimmed().isEmpty())
+        if (!base.isEmpty() && prev.PreviousThreeRoundDates(key.PATNUM, base) > 0 &&
+            !prev.ORDDAT[0].trimmed().isEmpty())
             out.previousRounds = {prev.ORDDAT[0].trimmed(), prev.ORDDT2[0].trimmed(), prev.ORDDT3[0].trimmed()};
     }
     return out;
