@@ -238,6 +238,12 @@ public:
     // examinee before BEFORE (ORDDT1 .. ORDDT3, as PreviousThreeRoundDates; none
     // for an empty BEFORE).
     int ListDeskVisits(const VisitKey& key, const QString& BEFORE);
+    // The reception's read of the visit of the whole key: SelectByKey's visit
+    // columns (no stamps) with CASAMT, CARAMT and ORDDT1 .. ORDDT3 as
+    // ListDeskVisits gives them, the name CUSTNM of the workplace CUSTCD of type
+    // "1" with COUNT1 the number of such rows, and COUNT2 the examinee rows with a
+    // resident number.
+    int SelectForReception(const VisitKey& key, const QString& CUSTCD, const QString& BEFORE);
     // Visit key and ORDDAT of the examinee's visits (not cancelled) examined from
     // ORDDAT to ORDDT2, of one STATUS where given.
     int ListPatientVisitKeys(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& STATUS,

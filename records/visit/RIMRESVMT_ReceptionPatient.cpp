@@ -83,13 +83,14 @@ int RIMRESVMT::ListPatientVisits(const VisitKey& key, const QString& orddat, con
     return readList(q);
 }
 
-int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
+namespace {
+
+// The two one-row tables of the desk's reads: P, the receipts of the key paid and
+// not cancelled (CASAMT, CARAMT); R, the latest first, second and third rounds of
+// the examinee before :BEFORE (ORDDT1 .. ORDDT3).
+void paidAndEarlierRounds(Query& q, const VisitKey& key, const QString& before)
 {
-    Query q(Handling::None);
-    q << "SELECT " + prefixed("A", kVisitColumns) + ", " + prefixed("B", kPatientExamineeColumns) + ", C.CUSTNM,"
-      << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C,"
-      << "       (SELECT SUM(M.CASAMT) AS CASAMT, SUM(M.CARAMT) AS CARAMT"
+    q << "       (SELECT SUM(M.CASAMT) AS CASAMT, SUM(M.CARAMT) AS CARAMT"
       << "          FROM IMRECEMT M"
       << "         WHERE M.PATNUM   = :PATNUM";
     q.opt(key.EXMDAT, "           AND M.EXMDAT   = :EXMDAT");
@@ -106,15 +107,47 @@ int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
       << "          FROM IMRESVMT H"
       << "         WHERE H.PATNUM   = :PATNUM"
       << "           AND H.ORDDAT   < :BEFORE"
-      << "           AND H.STATUS  IN ('B', 'D')) R"
-      << " WHERE A.PATNUM   = :PATNUM"
-      << "   AND A.STATUS  <> 'C'";
+      << "           AND H.STATUS  IN ('B', 'D')) R";
     q.bind("PATNUM", key.PATNUM).bind("BEFORE", before);
+}
+
+}  // namespace
+
+int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
+{
+    Query q(Handling::None);
+    q << "SELECT " + prefixed("A", kVisitColumns) + ", " + prefixed("B", kPatientExamineeColumns) + ", C.CUSTNM,"
+      << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C,";
+    paidAndEarlierRounds(q, key, before);
+    q << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.STATUS  <> 'C'";
     reception::examineeAndWorkplace(q);
     q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
     reception::keyParts(q, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ);
     q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
     return readList(q);
+}
+
+int RIMRESVMT::SelectForReception(const VisitKey& key, const QString& custcd, const QString& before)
+{
+    Query q(Handling::None);
+    q << IMRESVMT.selectExcept({"REMARK", "REMAK2"}, QStringLiteral("A.")) + ","
+      << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3,"
+      << "       (SELECT MAX(C.CUSTNM) FROM IMCUSTMT C WHERE C.CUSTCD = :CUSTNW AND C.CUSTYP = '1') AS CUSTNM,"
+      << "       (SELECT COUNT(*) FROM IMCUSTMT C WHERE C.CUSTCD = :CUSTNW AND C.CUSTYP = '1') AS COUNT1,"
+      << "       (SELECT COUNT(*) FROM IMPATBAT B WHERE B.PATNUM = A.PATNUM AND B.RESNO > ' ') AS COUNT2"
+      << "  FROM IMRESVMT A,";
+    paidAndEarlierRounds(q, key, before);
+    q << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.EXMDAT   = :EXMDAT"
+      << "   AND A.EXMSBK   = :EXMSBK"
+      << "   AND A.EXMTYP   = :EXMTYP"
+      << "   AND A.EXMKND   = :EXMKND"
+      << "   AND A.EXMSEQ   = :EXMSEQ";
+    q.bind("EXMDAT", key.EXMDAT).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP);
+    q.bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ).bind("CUSTNW", custcd);
+    return readOne(q);
 }
 
 int RIMRESVMT::ListPatientVisitKeys(const QString& patnum, const QString& orddat, const QString& orddt2,

@@ -295,8 +295,11 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     const VisitDay& k = in.key;
     db::TransactionScope tx;
 
+    // The visit with what the desk shows beside it: its paid sums, the rounds
+    // before it and the name of the workplace it is received for.
+    const bool second = k.EXMSEQ == QLatin1String("2");
     RIMRESVMT visit;
-    if (visit.SelectByKey(k) <= 0)
+    if (visit.SelectForReception(k, in.CUSTCD, second ? QString() : k.ORDDAT) <= 0)
         return out;
     out.found = true;
     rcptItemRows visitItems(in);
@@ -307,6 +310,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         out.ORDSEQ = ReceptionNumber(k.EXMTYP, in.year4, IssueNumber(QStringLiteral("ACP"), counter));
     }
     out.PKGCOD = in.PKGCOD.isEmpty() ? PackageTypesText(k, EXAMYY) : in.PKGCOD;
+    std::vector<desk::PackageLine> packages;
     {
         RIMRESVPT p;
         const int n = p.ListPackages(k, {});
@@ -314,6 +318,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         for (int i = 0; i < qMin(n, 21); ++i)
             names << QString(p.PKGNME[i]).remove(QLatin1Char(' '));
         out.PKGNME = names.join(QLatin1Char('+'));
+        packages = desk::PackageLines(p, n);
     }
     const bool pregnant = in.PAPTP2 == QLatin1String("2");
     const bool oral = k.EXMKND == QLatin1String("08");
@@ -482,6 +487,18 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     v.EXMTY2 = in.EXMTY2;
     v.NATITP = in.NATITP;
     RIMRESVMT().Update(v, in.REMARK);
+    if (!second && visit.COUNT1.text().toInt() > 0 && visit.COUNT2.text().toInt() > 0) {
+        desk::VisitShown shown{.visit = v,
+                               .CUSTNM = visit.CUSTNM.text(),
+                               .CASAMT = visit.CASAMT.text(),
+                               .CARAMT = visit.CARAMT.text(),
+                               .packages = std::move(packages)};
+        shown.visit.REMARK = in.REMARK;
+        if (!visit.ORDDT1.text().trimmed().isEmpty())
+            shown.previousRounds = {visit.ORDDT1.text().trimmed(), visit.ORDDT2.text().trimmed(),
+                                    visit.ORDDT3.text().trimmed()};
+        out.shown = std::move(shown);
+    }
 
     // The money event, and the open receipt when money is due at the desk.
     RIMMAGAMT().InsertWithNextOrderNumbers(

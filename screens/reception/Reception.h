@@ -7,6 +7,7 @@
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace rcpt {
 
@@ -83,6 +84,9 @@ struct ReceptionOutcome {
     qint64 due = 0;
     std::array<QString, 5> CANTP;
     int itemRows = 0;  // item rows created
+    // The visit as the desk shows it now, from what the reception read and wrote;
+    // empty where the desk reads it anew (a second round, a visit it does not list).
+    std::optional<desk::VisitShown> shown;
 };
 
 ReceptionOutcome Receive(const ReceptionInput& in);

@@ -278,9 +278,11 @@ void TIMD010F1::bbt_acpsavClick()
         ui->cbx_exmknd->setFocus();
         return;
     }
+    rcpt::ReceptionOutcome received;
     try {
         kit::BusyCursor busy;
-        if (!rcpt::Receive(in).found) {
+        received = rcpt::Receive(in);
+        if (!received.found) {
             qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
             return;
         }
@@ -303,7 +305,11 @@ void TIMD010F1::bbt_acpsavClick()
             qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), e);
         }
     }
-    LoadVisit();
+    // The form shows the visit as the reception left it, without reading it back.
+    if (received.shown)
+        showVisit(desk::ShowVisit(*received.shown, key(), true));
+    else
+        LoadVisit();
     SavedVisitRefresh(k.PATNUM);
     PrintVisit();
 }
