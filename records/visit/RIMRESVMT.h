@@ -80,6 +80,7 @@ public:
     QVS_FIELD(CLASS3);
     QVS_FIELD(DOCTOR);
     QVS_FIELD(ORDDT1);
+    QVS_FIELD(CUSTAD);
     QVS_FIELD(ORDDT2);
     QVS_FIELD(ORDDT3);
     QVS_FIELD(STATU2);
@@ -236,7 +237,8 @@ public:
     // with the receipts of the key paid and not cancelled (CASAMT, CARAMT, the sums
     // of SumPaidReceipts) and the latest first, second and third rounds of the
     // examinee before BEFORE (ORDDT1 .. ORDDT3, as PreviousThreeRoundDates; none
-    // for an empty BEFORE).
+    // for an empty BEFORE), and CUSTAD, the yearly added amount CADAMT of the
+    // visit's year and workplace (trimmed) for the key's kind.
     int ListDeskVisits(const VisitKey& key, const QString& BEFORE);
     // The reception's read of the visit of the whole key: SelectByKey's visit
     // columns (no stamps) with CASAMT, CARAMT and ORDDT1 .. ORDDT3 as

@@ -117,7 +117,9 @@ int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
 {
     Query q(Handling::None);
     q << "SELECT " + prefixed("A", kVisitColumns) + ", " + prefixed("B", kPatientExamineeColumns) + ", C.CUSTNM,"
-      << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3"
+      << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3,"
+      << "       (SELECT MAX(Y.CADAMT) FROM IMCUSTAT Y"
+      << "         WHERE Y.EXAMYY = A.EXAMYY AND Y.CUSTCD = TRIM(A.CUSTCD) AND Y.EXMKND = :KNDKEY) AS CUSTAD"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C,";
     paidAndEarlierRounds(q, key, before);
     q << " WHERE A.PATNUM   = :PATNUM"
@@ -125,6 +127,7 @@ int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
     reception::examineeAndWorkplace(q);
     q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
     reception::keyParts(q, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ);
+    q.bind("KNDKEY", key.EXMKND);
     q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
     return readList(q);
 }

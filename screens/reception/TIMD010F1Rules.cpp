@@ -205,6 +205,7 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
     if (v.ListDeskVisits(key, second ? QString() : key.ORDDAT) <= 0)
         return {};
     VisitShown s{.visit = v.row(0), .CUSTNM = v.CUSTNM[0], .CASAMT = v.CASAMT[0], .CARAMT = v.CARAMT[0]};
+    s.yearlyAdded = v.CUSTAD[0];
     if (!second) {
         if (!v.ORDDT1[0].trimmed().isEmpty())
             s.previousRounds = {v.ORDDT1[0].trimmed(), v.ORDDT2[0].trimmed(), v.ORDDT3[0].trimmed()};
@@ -267,7 +268,9 @@ LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdde
     if (out.STATUS == u"A") {
         qint64 yearly = 0;
         RIMCUSTAT ca;
-        if (companyAdded && ca.SelectByKey(v.EXAMYY, v.CUSTCD.trimmed(), key.EXMKND) > 0)
+        if (companyAdded && s.yearlyAdded)
+            yearly = qint64(amountOf(*s.yearlyAdded));
+        else if (companyAdded && ca.SelectByKey(v.EXAMYY, v.CUSTCD.trimmed(), key.EXMKND) > 0)
             yearly = qint64(amountOf(ca.CADAMT));
         RIMEXAMAT a;
         const int m = a.ListChargedItems(key, {}, {});

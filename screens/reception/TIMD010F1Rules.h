@@ -7,6 +7,7 @@
 #include "screens/reception/ChargeSplit.h"
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
@@ -130,6 +131,7 @@ struct VisitShown {
     QString CUSTNM, CASAMT, CARAMT;
     std::array<QString, 3> previousRounds;
     std::vector<PackageLine> packages;
+    std::optional<QString> yearlyAdded;  // the workplace's, where read with the visit
 };
 // LoadVisit's values of a visit in hand; a reserved visit reads its added amounts.
 LoadedVisit ShowVisit(const VisitShown& shown, const VisitDay& key, bool companyAdded);

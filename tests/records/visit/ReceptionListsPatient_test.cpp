@@ -3,6 +3,7 @@
 // reservations of the hospital system.
 #include "ReceptionListFixture.h"
 #include "records/visit/OutpatientReservations.h"
+#include "records/master/RIMCUSTAT.h"
 #include "records/visit/RIMRECEMT.h"
 
 namespace {
@@ -102,6 +103,10 @@ TEST_P(ReceptionPatientLists, TheDesksLoadGivesTheVisitItsPaidSumsAndEarlierRoun
     visit("P0001", "20250205", {{"EXMSEQ", "2"}, {"STATUS", "D"}});
     visit("P0001", "20250220", {{"EXMSEQ", "3"}, {"STATUS", "A"}});  // reserved: no earlier round
     exec("QVSOCSD", "UPDATE IMRESVMT SET REMARK = '메모' WHERE PATNUM = 'P0001' AND ORDDAT = '20250310'");
+    // The workplace's yearly added amounts: of the visit's kind, and of another.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET EXAMYY = '2025' WHERE PATNUM = 'P0001'");
+    putRow(IMCUSTATRow{.EXAMYY = "2025", .CUSTCD = "H0001", .EXMKND = "02", .CADAMT = "4000"});
+    putRow(IMCUSTATRow{.EXAMYY = "2025", .CUSTCD = "H0001", .EXMKND = "01", .CADAMT = "1000"});
 
     struct Case {
         const char* name;
@@ -129,6 +134,11 @@ TEST_P(ReceptionPatientLists, TheDesksLoadGivesTheVisitItsPaidSumsAndEarlierRoun
         RIMRECEMT paid;
         ASSERT_EQ(paid.SumPaidReceipts(c.key, {}, {}, {}), 1) << c.name;
         rounds.PreviousThreeRoundDates(c.key.PATNUM, c.before);
+        RIMCUSTAT yearly;
+        const QString added = yearly.SelectByKey(desk.EXAMYY[0], QString(desk.CUSTCD[0]).trimmed(), c.key.EXMKND) > 0
+                                  ? QString(yearly.CADAMT)
+                                  : QString();
+        EXPECT_EQ(QString(desk.CUSTAD[0]), added) << c.name;
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(QString(desk.CASAMT[i]), QString(paid.CASAMT[0])) << c.name;
             EXPECT_EQ(QString(desk.CARAMT[i]), QString(paid.CARAMT[0])) << c.name;
@@ -139,8 +149,8 @@ TEST_P(ReceptionPatientLists, TheDesksLoadGivesTheVisitItsPaidSumsAndEarlierRoun
     }
     RIMRESVMT a1;
     ASSERT_EQ(a1.ListDeskVisits({"P0001", "20250310", "2", "1", "02", "1"}, "20250310"), 1);
-    EXPECT_EQ(rows(a1, {"REMARK", "CASAMT", "CARAMT", "ORDDT1", "ORDDT2", "ORDDT3"}).value(0).remove(".0"),
-              "메모/3000/12000/20250201/20250301/");
+    EXPECT_EQ(rows(a1, {"REMARK", "CASAMT", "CARAMT", "ORDDT1", "ORDDT2", "ORDDT3", "CUSTAD"}).value(0).remove(".0"),
+              "메모/3000/12000/20250201/20250301//4000");
 }
 
 TEST_P(ReceptionPatientLists, VisitKeysOfAPeriodNeedNoExamineeRow)
