@@ -220,6 +220,33 @@ QString PackageTypesText(const VisitDay& k, const QString& EXAMYY)
     return n > 0 ? out : QStringLiteral("P") + k.EXMKND;
 }
 
+VisitYearAndTypes YearAndPackageTypes(const VisitDay& k)
+{
+    VisitYearAndTypes out;
+    if (k.EXMSEQ == QLatin1String("2")) {
+        // From 2009 on a second round's types come from its planned items: the year first.
+        RIMRESVMT visit;
+        if (visit.SelectByKey(k) <= 0)
+            return out;
+        out.found = true;
+        out.EXAMYY = visit.EXAMYY.text();
+        out.PKGCOD = PackageTypesText(k, out.EXAMYY);
+        return out;
+    }
+    RIMRESVPT p;
+    const int n = p.ListVisitYearAndPackageTypes(k);
+    if (n <= 0)
+        return out;
+    out.found = true;
+    out.EXAMYY = p.EXAMYY[0];
+    out.PKGCOD = QStringLiteral("P");
+    for (int i = 0; i < n; ++i)
+        out.PKGCOD += p.PKGTYP[i];
+    if (p.HASPKG[0] != u"Y")
+        out.PKGCOD += k.EXMKND;
+    return out;
+}
+
 bool AsksLifeTransition(const QString& age, const QString& PKGCOD)
 {
     const QString a = age.trimmed();

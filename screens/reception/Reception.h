@@ -35,6 +35,13 @@ double DiscountRate(bool addContract, int custypItem, const QString& EXMSEQ, con
 // any): from the package lines, or for a second round from 2009 on from the
 // planned items and package lines.
 QString PackageTypesText(const VisitDay& key, const QString& EXAMYY);
+// The visit's stored year and its package types text, as PackageTypesText of that
+// year gives it; found false without the visit.
+struct VisitYearAndTypes {
+    bool found = false;
+    QString EXAMYY, PKGCOD;
+};
+VisitYearAndTypes YearAndPackageTypes(const VisitDay& key);
 
 // The life-transition question is asked at 40 and 66 unless a "07" package is
 // among the first two.

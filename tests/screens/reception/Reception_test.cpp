@@ -195,6 +195,35 @@ TEST_P(ReceptionTest, ReceivesItemsPresetsAmountsChargeRowAndAnswers)
     EXPECT_EQ(value("SELECT ORDDAT FROM IMRESVPT"), today);
 }
 
+// The desk's check before a reception reads the visit's year and package types in
+// one statement where PackageTypesText would read them after the visit.
+TEST_P(ReceptionTest, YearAndPackageTypesAreThoseOfTheVisitRead)
+{
+    put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"PKGCOD", "PK02"}, {"PKGNME", "추가"}, {"PKGTYP", "07"},
+                     {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"EXAMYY", year}});
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "A"}, {"EXAMYY", "2019"}});
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", today}, {"STATUS", "A"}, {"EXAMYY", year}});
+    for (const VisitDay& k : std::vector<VisitDay>{{"P1", today, "1", "A", "01", "1", today},   // two types
+                                                   {"P1", today, "1", "A", "02", "1", today},   // none
+                                                   {"P1", today, "1", "A", "01", "2", today},   // second round
+                                                   {"P1", today, "1", "A", "09", "1", today},   // no visit
+                                                   {"P1", "", "1", "A", "01", "1", today}}) {  // no date
+        SCOPED_TRACE((k.EXMKND + "/" + k.EXMSEQ + "/" + k.EXMDAT).toStdString());
+        const VisitYearAndTypes got = YearAndPackageTypes(k);
+        RIMRESVMT visit;
+        ASSERT_EQ(got.found, visit.SelectByKey(k) > 0);
+        if (!got.found)
+            continue;
+        EXPECT_EQ(got.EXAMYY, visit.EXAMYY.text());
+        EXPECT_EQ(got.PKGCOD, PackageTypesText(k, visit.EXAMYY.text()));
+    }
+    EXPECT_EQ(YearAndPackageTypes({"P1", today, "1", "A", "01", "1", today}).PKGCOD, "P0107");
+    EXPECT_EQ(YearAndPackageTypes({"P1", today, "1", "A", "02", "1", today}).PKGCOD, "P02");
+}
+
 // What the desk shows of a loaded visit, field by field.
 static QStringList shownOf(const desk::LoadedVisit& v)
 {
