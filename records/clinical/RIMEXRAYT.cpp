@@ -139,22 +139,34 @@ int RIMEXRAYT::Insert(const Row& row, const QString& place)
 bool RIMEXRAYT::InsertIfMissing(const VisitDay& day, const QString& exmcod, const QString& jugcod,
                                 const QString& jugtyp, const QString& jugnme)
 {
-    if (RIMEXRAYT().SelectByKey(day, exmcod, jugcod) >= 0)
-        return false;
-    IMEXRAYTRow f;
-    f.PATNUM = day.PATNUM;
-    f.ORDDAT = day.ORDDAT;
-    f.EXMCOD = exmcod;
-    f.JUGCOD = jugcod;
-    f.JUGTYP = jugtyp;
-    f.JUGNME = jugnme;
-    f.EXMDAT = day.EXMDAT;
-    f.EXMSBK = day.EXMSBK;
-    f.EXMTYP = day.EXMTYP;
-    f.EXMKND = day.EXMKND;
-    f.EXMSEQ = day.EXMSEQ;
-    Insert(f);
-    return true;
+    const IMEXRAYTRow f{.PATNUM = day.PATNUM, .ORDDAT = day.ORDDAT, .EXMCOD = exmcod, .JUGCOD = jugcod,
+                        .JUGTYP = jugtyp, .JUGNME = jugnme, .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK,
+                        .EXMTYP = day.EXMTYP, .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ};
+    // One statement: the row and the test that none of its key is stored.
+    const std::vector<db::Col> cols = db::values(f);
+    QStringList params;
+    for (const db::Col& c : cols)
+        params << QLatin1Char(':') + c.name;
+    Query q(Handling::DN);
+    q << "INSERT INTO IMEXRAYT (" + IMEXRAYT.columnList() + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP)"
+      << "SELECT " + params.join(QStringLiteral(", ")) + ", :ENTDAT, :ENTEID, :EDTDAT, :EDITID, :EDITIP"
+      << " WHERE NOT EXISTS (" + q.d().existsSelect();
+    q << "                     FROM IMEXRAYT A"
+      << "                    WHERE A.PATNUM   = :PATNUM"
+      << "                      AND A.EXMDAT   = :EXMDAT"
+      << "                      AND A.EXMSBK   = :EXMSBK"
+      << "                      AND A.EXMTYP   = :EXMTYP"
+      << "                      AND A.EXMKND   = :EXMKND"
+      << "                      AND A.EXMSEQ   = :EXMSEQ"
+      << "                      AND A.ORDDAT   = :ORDDAT"
+      << "                      AND A.EXMCOD   = :EXMCOD"
+      << "                      AND A.JUGCOD   = :JUGCOD";
+    q << "                      " + q.d().existsLimitLine();
+    q << "                   )";
+    for (const db::Col& c : cols)
+        q.bind(c.name, c.text);
+    q.bindAudit(Audit::Entry);
+    return writeCount(q) > 0;
 }
 
 int RIMEXRAYT::Update(const VisitDay& day, const QString& exmcod, const QString& jugcod, const QString& jugtyp,

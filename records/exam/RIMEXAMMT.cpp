@@ -185,7 +185,7 @@ int RIMEXAMMT::InsertRows(const std::vector<Row>& rows, const QString& place)
     for (size_t from = 0; from < rows.size(); from += kRowsPerStatement) {
         std::vector<std::vector<Col>> cols;
         for (size_t i = from; i < rows.size() && i < from + kRowsPerStatement; ++i) {
-            cols.push_back(db::valuesExcept(rows[i], {"RESLT2", "RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}));
+            cols.push_back(db::valuesExcept(rows[i], {"RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}));
             cols.back().emplace_back("JUGTP2", rows[i].JUGTYP);
         }
         Query q(Handling::DN, place);
@@ -290,6 +290,45 @@ int RIMEXAMMT::UpdateSpecimenByOrder(const VisitDay& day, const QString& ordnum,
 {
     return setOnRows(exam::orderCols(day, ordnum), {{"PROTYP", protyp}, {"SPCNO1", spcno1}, {"SPCDAT", spcdat}},
                      Audit::Edit);
+}
+
+QStringList RIMEXAMMT::UpdateSpecimensByOrder(const VisitDay& day, const std::vector<std::pair<QString, QString>>& rows,
+                                              const QString& protyp, const QString& spcdat)
+{
+    QStringList changed;
+    if (rows.empty())
+        return changed;
+    Query q(Handling::None);
+    const QString returning = q.d().returning(QStringLiteral("ORDNUM"));
+    if (returning.isEmpty() || rows.size() == 1) {
+        for (const auto& [ordnum, spcno1] : rows)
+            if (UpdateSpecimenByOrder(day, ordnum, protyp, spcno1, spcdat) > 0)
+                changed << QString::number(db::Value::whole(ordnum.trimmed(), QStringLiteral("ORDNUM")).number, 'f', 0);
+        return changed;
+    }
+    // One statement: each row's number chosen by its order number.
+    std::vector<db::Value> numbers;
+    QString cases, list;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        numbers.push_back(db::Value::whole(rows[i].first.trimmed(), QStringLiteral("ORDNUM")));
+        cases += QStringLiteral(" WHEN :ORDNUM%1 THEN :SPCNO%1").arg(i);
+        list += (i ? QStringLiteral(", :ORDNUM%1") : QStringLiteral(":ORDNUM%1")).arg(i);
+    }
+    q << "UPDATE IMEXAMMT"
+      << "   SET PROTYP = :PROTYP, SPCNO1 = CASE ORDNUM" + cases + " END, SPCDAT = :SPCDAT,"
+      << "       EDTDAT = :EDTDAT, EDITID = :EDITID, EDITIP = :EDITIP";
+    q.where(day.cols());
+    q << "   AND ORDNUM IN (" + list + ")";
+    q << returning;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        q.bindValue(QStringLiteral("ORDNUM%1").arg(i), numbers[i]);
+        q.bind(QStringLiteral("SPCNO%1").arg(i), rows[i].second);
+    }
+    q.bind("PROTYP", protyp).bind("SPCDAT", spcdat).bindAudit(Audit::Edit);
+    const int n = q.open();
+    for (int r = 0; r < n; ++r)
+        changed << QString::number(q.result().at(0, r).toDouble(), 'f', 0);
+    return changed;
 }
 
 int RIMEXAMMT::UpdateSpecimenByItem(const VisitDay& day, const QString& exmcod, const QString& protyp,

@@ -113,7 +113,8 @@ public:
     // JUGTP2 takes the row's JUGTYP; entry and edit stamps. The visit key, ORDDAT and
     // ORDNUM are required (db::DbError otherwise). Place "DN".
     int Insert(const Row& row, const QString& place = {});
-    // Several rows as Insert writes each, up to 200 to a statement.
+    // Several rows as Insert writes each, with their long results RESLT2 (NULL where
+    // empty), up to 200 to a statement.
     int InsertRows(const std::vector<Row>& rows, const QString& place = {});
     // Insert under the next order number of the row's examinee and ORDDAT (the row's
     // ORDNUM is ignored): the number is drawn and written under the table's lock, so
@@ -151,6 +152,12 @@ public:
                               const QString& SPCDAT);
     int UpdateSpecimenByItem(const VisitDay& day, const QString& EXMCOD, const QString& PROTYP, const QString& SPCNO1,
                              const QString& SPCDAT);
+    // Stamps. As UpdateSpecimenByOrder on several rows at once, each of its order
+    // number with its own SPCNO1 (ORDNUM and SPCNO1 of each pair), in one statement
+    // where the engine hands the changed rows back; the order numbers of the rows
+    // changed as whole numbers ("7"; a row gone is missing).
+    QStringList UpdateSpecimensByOrder(const VisitDay& day, const std::vector<std::pair<QString, QString>>& rows,
+                                       const QString& PROTYP, const QString& SPCDAT);
     // The corporation's code INSCOD into SPCOD2.
     int UpdateInsuranceCode(const VisitDay& day, const QString& EXMCOD, const QString& INSCOD,
                             const QString& Spare = {});

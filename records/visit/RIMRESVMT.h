@@ -79,6 +79,8 @@ public:
     QVS_FIELD(CLASS2);
     QVS_FIELD(CLASS3);
     QVS_FIELD(DOCTOR);
+    QVS_FIELD(ORDDT1);
+    QVS_FIELD(CUSTAD);
     QVS_FIELD(ORDDT2);
     QVS_FIELD(ORDDT3);
     QVS_FIELD(STATU2);
@@ -226,10 +228,24 @@ public:
     // refused with a db::DbError before anything runs. Numeric tests of results
     // never fail on a text that is no number: such a row does not match.
 
-    // The examinee's visits but cancelled ones, with examinee columns and the
-    // workplace name (workplace row type "1", examinee with a resident number).
+    // The examinee's visits but cancelled ones, with their remark REMARK, examinee
+    // columns and the workplace name (workplace row type "1", examinee with a
+    // resident number).
     // SortKey "KND": kind, date descending, round; any other date first.
     int ListPatientVisits(const VisitKey& key, const QString& ORDDAT, const QString& SortKey);
+    // The desk's load: ListPatientVisits without a date, newest first, each row
+    // with the receipts of the key paid and not cancelled (CASAMT, CARAMT, the sums
+    // of SumPaidReceipts) and the latest first, second and third rounds of the
+    // examinee before BEFORE (ORDDT1 .. ORDDT3, as PreviousThreeRoundDates; none
+    // for an empty BEFORE), and CUSTAD, the yearly added amount CADAMT of the
+    // visit's year and workplace (trimmed) for the key's kind.
+    int ListDeskVisits(const VisitKey& key, const QString& BEFORE);
+    // The reception's read of the visit of the whole key: SelectByKey's visit
+    // columns (no stamps) with CASAMT, CARAMT and ORDDT1 .. ORDDT3 as
+    // ListDeskVisits gives them, the name CUSTNM of the workplace CUSTCD of type
+    // "1" with COUNT1 the number of such rows, and COUNT2 the examinee rows with a
+    // resident number.
+    int SelectForReception(const VisitKey& key, const QString& CUSTCD, const QString& BEFORE);
     // Visit key and ORDDAT of the examinee's visits (not cancelled) examined from
     // ORDDAT to ORDDT2, of one STATUS where given.
     int ListPatientVisitKeys(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& STATUS,

@@ -18,7 +18,7 @@ const char* const kVisitColumns =
     "CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2, CRQNUM, CRQDAT, "
     "CRQAMT, URQNUM, URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, JUGDOT, MAGDAT, MAGAID, CONTYP, "
     "CUSTYP, RCPTYP, HEALCD, HEALTP, SLPTYP, CANTP1, CANTP2, CANTP3, CANTP4, CANTP5, PKAGRP, EXAMYY, AGRTYP, "
-    "NATITP, INSTYP";
+    "NATITP, INSTYP, REMARK";
 const char* const kHistoryColumns =
     "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
     "CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, INSTP1, INSTP2, CRQNUM, CRQDAT, CRQAMT, URQNUM, "
@@ -81,6 +81,76 @@ int RIMRESVMT::ListPatientVisits(const VisitKey& key, const QString& orddat, con
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q.orderBy(sort, {{"KND", "A.EXMKND, A.ORDDAT DESC, A.EXMSEQ"}}, "A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
     return readList(q);
+}
+
+namespace {
+
+// The two one-row tables of the desk's reads: P, the receipts of the key paid and
+// not cancelled (CASAMT, CARAMT); R, the latest first, second and third rounds of
+// the examinee before :BEFORE (ORDDT1 .. ORDDT3).
+void paidAndEarlierRounds(Query& q, const VisitKey& key, const QString& before)
+{
+    q << "       (SELECT SUM(M.CASAMT) AS CASAMT, SUM(M.CARAMT) AS CARAMT"
+      << "          FROM IMRECEMT M"
+      << "         WHERE M.PATNUM   = :PATNUM";
+    q.opt(key.EXMDAT, "           AND M.EXMDAT   = :EXMDAT");
+    q.opt(key.EXMSBK, "           AND M.EXMSBK   = :EXMSBK");
+    q.opt(key.EXMTYP, "           AND M.EXMTYP   = :EXMTYP");
+    q.opt(key.EXMKND, "           AND M.EXMKND   = :EXMKND");
+    q.opt(key.EXMSEQ, "           AND M.EXMSEQ   = :EXMSEQ");
+    // A cancelled receipt no longer counts as paid.
+    q << "           AND M.RCPTYP   = 'Y'"
+      << "           AND " + q.d().isEmpty("M.DELDAT") + ") P,"
+      << "       (SELECT MAX(CASE WHEN H.EXMSEQ = '1' THEN H.ORDDAT END) AS ORDDT1,"
+      << "               MAX(CASE WHEN H.EXMSEQ = '2' THEN H.ORDDAT END) AS ORDDT2,"
+      << "               MAX(CASE WHEN H.EXMSEQ = '3' THEN H.ORDDAT END) AS ORDDT3"
+      << "          FROM IMRESVMT H"
+      << "         WHERE H.PATNUM   = :PATNUM"
+      << "           AND H.ORDDAT   < :BEFORE"
+      << "           AND H.STATUS  IN ('B', 'D')) R";
+    q.bind("PATNUM", key.PATNUM).bind("BEFORE", before);
+}
+
+}  // namespace
+
+int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
+{
+    Query q(Handling::None);
+    q << "SELECT " + prefixed("A", kVisitColumns) + ", " + prefixed("B", kPatientExamineeColumns) + ", C.CUSTNM,"
+      << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3,"
+      << "       (SELECT MAX(Y.CADAMT) FROM IMCUSTAT Y"
+      << "         WHERE Y.EXAMYY = A.EXAMYY AND Y.CUSTCD = TRIM(A.CUSTCD) AND Y.EXMKND = :KNDKEY) AS CUSTAD"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C,";
+    paidAndEarlierRounds(q, key, before);
+    q << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.STATUS  <> 'C'";
+    reception::examineeAndWorkplace(q);
+    q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
+    reception::keyParts(q, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ);
+    q.bind("KNDKEY", key.EXMKND);
+    q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::SelectForReception(const VisitKey& key, const QString& custcd, const QString& before)
+{
+    Query q(Handling::None);
+    q << IMRESVMT.selectExcept({"REMARK", "REMAK2"}, QStringLiteral("A.")) + ","
+      << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3,"
+      << "       (SELECT MAX(C.CUSTNM) FROM IMCUSTMT C WHERE C.CUSTCD = :CUSTNW AND C.CUSTYP = '1') AS CUSTNM,"
+      << "       (SELECT COUNT(*) FROM IMCUSTMT C WHERE C.CUSTCD = :CUSTNW AND C.CUSTYP = '1') AS COUNT1,"
+      << "       (SELECT COUNT(*) FROM IMPATBAT B WHERE B.PATNUM = A.PATNUM AND B.RESNO > ' ') AS COUNT2"
+      << "  FROM IMRESVMT A,";
+    paidAndEarlierRounds(q, key, before);
+    q << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.EXMDAT   = :EXMDAT"
+      << "   AND A.EXMSBK   = :EXMSBK"
+      << "   AND A.EXMTYP   = :EXMTYP"
+      << "   AND A.EXMKND   = :EXMKND"
+      << "   AND A.EXMSEQ   = :EXMSEQ";
+    q.bind("EXMDAT", key.EXMDAT).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP);
+    q.bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ).bind("CUSTNW", custcd);
+    return readOne(q);
 }
 
 int RIMRESVMT::ListPatientVisitKeys(const QString& patnum, const QString& orddat, const QString& orddt2,

@@ -319,6 +319,26 @@ int RIMRESVPT::ListPackagesByType(const VisitKey& key, const QString& pkgtyp, co
     return readList(q);
 }
 
+int RIMRESVPT::ListVisitYearAndPackageTypes(const VisitKey& key)
+{
+    Query q(Handling::None);
+    q << "SELECT V.EXAMYY, P.PKGTYP, P.HASPKG"
+      << "  FROM IMRESVMT V LEFT JOIN"
+      << "       (SELECT DISTINCT A.PKGTYP, 'Y' AS HASPKG"
+      << "          FROM IMRESVPT A"
+      << "         WHERE A.PATNUM   = :PATNUM";
+    q.opt(key.EXMDAT, "           AND A.EXMDAT   = :EXMDAT");
+    q << "           AND A.EXMSBK   = :EXMSBK"
+      << "           AND A.EXMTYP   = :EXMTYP"
+      << "           AND A.EXMKND   = :EXMKND"
+      << "           AND A.EXMSEQ   = :EXMSEQ) P ON 1 = 1";
+    q.bind("PATNUM", key.PATNUM).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP).bind("EXMKND", key.EXMKND);
+    q.bind("EXMSEQ", key.EXMSEQ);
+    q.where(key.cols());
+    q.orderBy("P.PKGTYP");
+    return readList(q);
+}
+
 int RIMRESVPT::ListPackageTypes(const VisitKey& key)
 {
     Query q(Handling::None);

@@ -39,6 +39,7 @@ class RIMRESVPT : public IMRESVPTStatements {
 public:
     QVS_FIELD(EXMCOD);
     QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
+    QVS_FIELD(HASPKG);  // ListVisitYearAndPackageTypes: "Y" on a row of the visit's lines
     QVS_FIELD(EXMNME);
     QVS_FIELD(ROMCOD);  // the item master's ROOMCD
     QVS_FIELD(SLIPCD);
@@ -115,6 +116,10 @@ public:
     int ListPackagesByType(const VisitKey& key, const QString& PKGTYP, const QString& Spare = {});
     // The distinct PKGTYP of the visit's lines, ascending; EXMDAT alone is optional.
     int ListPackageTypes(const VisitKey& key);
+    // The visit's year EXAMYY (of the whole key, as RIMRESVMT::SelectByKey finds it)
+    // beside each PKGTYP ListPackageTypes gives (HASPKG "Y"), or on one row with
+    // empty PKGTYP and HASPKG when it gives none; no row without the visit.
+    int ListVisitYearAndPackageTypes(const VisitKey& key);
     // PKGCOD, PKGNME of the visit's lines whose type is the visit's kind, by code.
     int ListMainPackages(const VisitKey& key, const QString& Spare = {});
     // ListMainPackages and ListNoxGroups of each visit (at most

@@ -55,15 +55,6 @@ qint64 rcptMoney(const QString& t)
 
 QString rcptNum(qint64 v) { return QString::number(v); }
 
-// The visit key and examination date of the desk's visit, as the builders take it.
-std::vector<db::Col> rcptItemKey(const VisitDay& k, const QString& ORDNUM)
-{
-    std::vector<db::Col> cols = k.cols();
-    cols.emplace_back("ORDDAT", k.ORDDAT);
-    cols.emplace_back("ORDNUM", ORDNUM);
-    return cols;
-}
-
 struct rcptItem {
     QString EXMCOD, ROMCOD, SLIPCD, RSLTYP, SPCOD1, TUBCD1, RESLT1, RESLT2, ADDTYP, KNDTYP;
 };
@@ -99,21 +90,14 @@ public:
         read_ = false;
         numbered_ = false;
     }
-    // Writes the rows created since the last time, in one statement (their long
-    // results after): before a statement that reads or deletes item rows, and at the end.
+    // Writes the rows created since the last time, with their long results, in one
+    // statement: before a statement that reads or deletes item rows, and at the end.
     void flush()
     {
         if (pending_.empty())
             return;
         RIMEXAMMT().InsertRows(pending_);
-        for (const auto& [ORDNUM, RESLT2] : longResults_) {
-            db::Query q = TQVDATMOD::Query4();
-            q.update(IMEXAMMT, {{"RESLT2", RESLT2}, {"RESLT3", QString()}}, db::Audit::None);
-            q.where(rcptItemKey(in_.key, ORDNUM));
-            q.exec();
-        }
         pending_.clear();
-        longResults_.clear();
     }
 
 private:
@@ -152,12 +136,10 @@ private:
         pending_.push_back({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                             .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .ORDNUM = ORDNUM,
                             .PKGCOD = PKGCOD, .EXMCOD = it.EXMCOD, .ROMCOD = it.ROMCOD, .SLIPCD = it.SLIPCD,
-                            .RSLTYP = it.RSLTYP, .RESLT1 = it.RESLT1, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
+                            .RSLTYP = it.RSLTYP, .RESLT1 = it.RESLT1, .RESLT2 = it.RESLT2, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
                             .TUBCD1 = it.TUBCD1, .CUSTCD = in_.CUSTCD, .KNDTYP = it.KNDTYP,
                             .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
         rows_.push_back({it.EXMCOD, it.SLIPCD});  // every insert follows a check, which read the rows
-        if (!it.RESLT2.isEmpty())  // a new row's long results are empty already
-            longResults_.emplace_back(ORDNUM, it.RESLT2);
     }
 
     const ReceptionInput& in_;
@@ -167,19 +149,14 @@ private:
     qint64 next_ = 0;
     std::optional<db::SerialScope> lock_;
     std::vector<IMEXAMMTRow> pending_;
-    std::vector<std::pair<QString, QString>> longResults_;  // ORDNUM and RESLT2 of pending rows
 };
 
 void rcptXray(const VisitDay& k, const QString& EXMCOD, const QString& code)
 {
     if (code.isEmpty())
         return;
-    if (RIMEXRAYT().SelectByKey(k, EXMCOD, code) > 0)
-        return;
     const auto [jugtyp, jugnme] = XrayFinding(code);
-    RIMEXRAYT().Insert({.PATNUM = k.PATNUM, .ORDDAT = k.ORDDAT, .EXMCOD = EXMCOD, .JUGCOD = code, .JUGTYP = jugtyp,
-                        .JUGNME = jugnme, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                        .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ});
+    RIMEXRAYT().InsertIfMissing(k, EXMCOD, code, jugtyp, jugnme);
 }
 
 }  // namespace
@@ -241,6 +218,33 @@ QString PackageTypesText(const VisitDay& k, const QString& EXAMYY)
             out += d.KNDTYP[i];
     }
     return n > 0 ? out : QStringLiteral("P") + k.EXMKND;
+}
+
+VisitYearAndTypes YearAndPackageTypes(const VisitDay& k)
+{
+    VisitYearAndTypes out;
+    if (k.EXMSEQ == QLatin1String("2")) {
+        // From 2009 on a second round's types come from its planned items: the year first.
+        RIMRESVMT visit;
+        if (visit.SelectByKey(k) <= 0)
+            return out;
+        out.found = true;
+        out.EXAMYY = visit.EXAMYY.text();
+        out.PKGCOD = PackageTypesText(k, out.EXAMYY);
+        return out;
+    }
+    RIMRESVPT p;
+    const int n = p.ListVisitYearAndPackageTypes(k);
+    if (n <= 0)
+        return out;
+    out.found = true;
+    out.EXAMYY = p.EXAMYY[0];
+    out.PKGCOD = QStringLiteral("P");
+    for (int i = 0; i < n; ++i)
+        out.PKGCOD += p.PKGTYP[i];
+    if (p.HASPKG[0] != u"Y")
+        out.PKGCOD += k.EXMKND;
+    return out;
 }
 
 bool AsksLifeTransition(const QString& age, const QString& PKGCOD)
@@ -318,8 +322,11 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     const VisitDay& k = in.key;
     db::TransactionScope tx;
 
+    // The visit with what the desk shows beside it: its paid sums, the rounds
+    // before it and the name of the workplace it is received for.
+    const bool second = k.EXMSEQ == QLatin1String("2");
     RIMRESVMT visit;
-    if (visit.SelectByKey(k) <= 0)
+    if (visit.SelectForReception(k, in.CUSTCD, second ? QString() : k.ORDDAT) <= 0)
         return out;
     out.found = true;
     rcptItemRows visitItems(in);
@@ -330,6 +337,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         out.ORDSEQ = ReceptionNumber(k.EXMTYP, in.year4, IssueNumber(QStringLiteral("ACP"), counter));
     }
     out.PKGCOD = in.PKGCOD.isEmpty() ? PackageTypesText(k, EXAMYY) : in.PKGCOD;
+    std::vector<desk::PackageLine> packages;
     {
         RIMRESVPT p;
         const int n = p.ListPackages(k, {});
@@ -337,6 +345,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         for (int i = 0; i < qMin(n, 21); ++i)
             names << QString(p.PKGNME[i]).remove(QLatin1Char(' '));
         out.PKGNME = names.join(QLatin1Char('+'));
+        packages = desk::PackageLines(p, n);
     }
     const bool pregnant = in.PAPTP2 == QLatin1String("2");
     const bool oral = k.EXMKND == QLatin1String("08");
@@ -505,6 +514,18 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     v.EXMTY2 = in.EXMTY2;
     v.NATITP = in.NATITP;
     RIMRESVMT().Update(v, in.REMARK);
+    if (!second && visit.COUNT1.text().toInt() > 0 && visit.COUNT2.text().toInt() > 0) {
+        desk::VisitShown shown{.visit = v,
+                               .CUSTNM = visit.CUSTNM.text(),
+                               .CASAMT = visit.CASAMT.text(),
+                               .CARAMT = visit.CARAMT.text(),
+                               .packages = std::move(packages)};
+        shown.visit.REMARK = in.REMARK;
+        if (!visit.ORDDT1.text().trimmed().isEmpty())
+            shown.previousRounds = {visit.ORDDT1.text().trimmed(), visit.ORDDT2.text().trimmed(),
+                                    visit.ORDDT3.text().trimmed()};
+        out.shown = std::move(shown);
+    }
 
     // The money event, and the open receipt when money is due at the desk.
     RIMMAGAMT().InsertWithNextOrderNumbers(

@@ -7,6 +7,7 @@
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace rcpt {
 
@@ -34,6 +35,13 @@ double DiscountRate(bool addContract, int custypItem, const QString& EXMSEQ, con
 // any): from the package lines, or for a second round from 2009 on from the
 // planned items and package lines.
 QString PackageTypesText(const VisitDay& key, const QString& EXAMYY);
+// The visit's stored year and its package types text, as PackageTypesText of that
+// year gives it; found false without the visit.
+struct VisitYearAndTypes {
+    bool found = false;
+    QString EXAMYY, PKGCOD;
+};
+VisitYearAndTypes YearAndPackageTypes(const VisitDay& key);
 
 // The life-transition question is asked at 40 and 66 unless a "07" package is
 // among the first two.
@@ -83,6 +91,9 @@ struct ReceptionOutcome {
     qint64 due = 0;
     std::array<QString, 5> CANTP;
     int itemRows = 0;  // item rows created
+    // The visit as the desk shows it now, from what the reception read and wrote;
+    // empty where the desk reads it anew (a second round, a visit it does not list).
+    std::optional<desk::VisitShown> shown;
 };
 
 ReceptionOutcome Receive(const ReceptionInput& in);

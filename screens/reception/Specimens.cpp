@@ -41,6 +41,8 @@ CollectResult Collect(const VisitDay& k, const QString& date8, const QString& st
     db::TransactionScope tx;
     QString number, lastType;
     bool first = true;
+    std::vector<std::pair<QString, QString>> collected;  // ORDNUM and SPCNO1
+    std::vector<int> at;                                  // each one's row
     for (int i = 0; i < rows.size(); ++i) {
         const ItemRow& r = rows[i];
         if (!r.SPCNO1.trimmed().isEmpty() || !r.marked || r.ORDNUM.trimmed().isEmpty())
@@ -59,9 +61,14 @@ CollectResult Collect(const VisitDay& k, const QString& date8, const QString& st
         }
         lastType = r.SPCTYP;
         out.numbers[i] = number;
-        // A row no longer there changes nothing and stays unstored.
-        out.stored[i] = RIMEXAMMT().UpdateSpecimenByOrder(k, r.ORDNUM, QString(), number, stamp) > 0;
+        collected.emplace_back(r.ORDNUM, number);
+        at.push_back(i);
     }
+    // The rows in one statement; a row no longer there changes nothing and stays unstored.
+    const QStringList changed = RIMEXAMMT().UpdateSpecimensByOrder(k, collected, QString(), stamp);
+    for (size_t j = 0; j < at.size(); ++j)
+        out.stored[at[j]] = changed.contains(
+            QString::number(db::Value::whole(collected[j].first.trimmed(), QStringLiteral("ORDNUM")).number, 'f', 0));
     tx.commit();
     return out;
 }

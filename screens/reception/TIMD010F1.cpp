@@ -648,7 +648,11 @@ void TIMD010F1::ResetVisitForm(const QString& mode)
 void TIMD010F1::LoadVisit()
 {
     // The reset below ticks "사추가": the yearly added amount counts.
-    const desk::LoadedVisit v = desk::LoadVisit(key(), true);
+    showVisit(desk::LoadVisit(key(), true));
+}
+
+void TIMD010F1::showVisit(const desk::LoadedVisit& v)
+{
     if (!v.found) {
         ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         setButtons(desk::ButtonsFor(false, {}));

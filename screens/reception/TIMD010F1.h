@@ -119,6 +119,7 @@ public:
     QString InquiryDate, TodayText, HistoryFrom;
 
     void LoadVisit();
+    void showVisit(const desk::LoadedVisit& v);
     void ResetVisitForm(const QString& mode);
     void LoadWorkList(const QString& date, const QString& status, const QString& selector);
     void LoadPaymentList(const QString& date, const QString& receiptType, const QString& selector);

@@ -263,13 +263,13 @@ void TIMD010F1::bbt_acpsavClick()
                                    QStringLiteral("접수 하시겠습니까?")))
         return;
     in.discountRate = rcpt::DiscountRate(in.addContractItems, item(rg_custyp), k.EXMSEQ, in.CUSTCD, k.EXMKND);
-    RIMRESVMT visit;
-    if (visit.SelectByKey(k) <= 0) {
+    const rcpt::VisitYearAndTypes visit = rcpt::YearAndPackageTypes(k);
+    if (!visit.found) {
         qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    in.EXAMYY = visit.EXAMYY.text();
-    in.PKGCOD = rcpt::PackageTypesText(k, in.EXAMYY);
+    in.EXAMYY = visit.EXAMYY;
+    in.PKGCOD = visit.PKGCOD;
     if (rcpt::AsksLifeTransition(ui->pn_age->text(), in.PKGCOD) &&
         !qvs::askWarning(this, QStringLiteral("생애전환기 대상자입니다.") + QStringLiteral("\r\n") +
                                    QStringLiteral("현재 ") + ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1) +
@@ -278,9 +278,11 @@ void TIMD010F1::bbt_acpsavClick()
         ui->cbx_exmknd->setFocus();
         return;
     }
+    rcpt::ReceptionOutcome received;
     try {
         kit::BusyCursor busy;
-        if (!rcpt::Receive(in).found) {
+        received = rcpt::Receive(in);
+        if (!received.found) {
             qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
             return;
         }
@@ -303,7 +305,11 @@ void TIMD010F1::bbt_acpsavClick()
             qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), e);
         }
     }
-    LoadVisit();
+    // The form shows the visit as the reception left it, without reading it back.
+    if (received.shown)
+        showVisit(desk::ShowVisit(*received.shown, key(), true));
+    else
+        LoadVisit();
     SavedVisitRefresh(k.PATNUM);
     PrintVisit();
 }

@@ -187,52 +187,90 @@ static int deskClassIndex(const QString& t, const char* empty)
     return i > 0 ? i - 1 : 0;
 }
 
+std::vector<PackageLine> PackageLines(const RIMRESVPT& p, int n)
+{
+    std::vector<PackageLine> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], deskBoxed(p.PKGAMT[i]), deskBoxed(p.CSTAMT[i]),
+                       deskBoxed(p.INSAMT[i])});
+    return out;
+}
+
 LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
 {
-    LoadedVisit out;
+    // The rounds before the visit's date come with it; a second round's are those
+    // before its first round.
+    const bool second = key.EXMSEQ == u"2";
     RIMRESVMT v;
-    if (v.ListPatientVisits(key, {}, {}) <= 0)
-        return out;
+    if (v.ListDeskVisits(key, second ? QString() : key.ORDDAT) <= 0)
+        return {};
+    VisitShown s{.visit = v.row(0), .CUSTNM = v.CUSTNM[0], .CASAMT = v.CASAMT[0], .CARAMT = v.CARAMT[0]};
+    s.yearlyAdded = v.CUSTAD[0];
+    if (!second) {
+        if (!v.ORDDT1[0].trimmed().isEmpty())
+            s.previousRounds = {v.ORDDT1[0].trimmed(), v.ORDDT2[0].trimmed(), v.ORDDT3[0].trimmed()};
+    } else {
+        RIMRESVMT f;
+        const QString base =
+            f.FirstAndSecondRoundDates(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ) > 0
+                ? f.ORDDAT[0].trimmed()
+                : QString();
+        RIMRESVMT prev;
+        if (!base.isEmpty() && prev.PreviousThreeRoundDates(key.PATNUM, base) > 0 &&
+            !prev.ORDDAT[0].trimmed().isEmpty())
+            s.previousRounds = {prev.ORDDAT[0].trimmed(), prev.ORDDT2[0].trimmed(), prev.ORDDT3[0].trimmed()};
+    }
+    RIMRESVPT p;
+    s.packages = PackageLines(p, p.ListPackages(key, {}));
+    return ShowVisit(s, key, companyAdded);
+}
+
+LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdded)
+{
+    LoadedVisit out;
+    const IMRESVMTRow& v = s.visit;
     out.found = true;
-    out.STATUS = v.STATUS[0];
-    out.ORDDAT = v.ORDDAT[0];
+    out.STATUS = v.STATUS;
+    out.ORDDAT = v.ORDDAT;
     kit::Row& t = out.texts;
-    for (const db::Field* f : {&v.STATUS, &v.ORDSEQ, &v.CUSTCD, &v.CUSTNM, &v.PKGCOD, &v.PKGNME, &v.PKAGRP,
-                               &v.INSCOD, &v.INSUNO, &v.HEALCD, &v.HEALTP, &v.AGRTYP, &v.SLPTYP})
-        t.insert(f->name(), (*f)[0]);
-    out.custyp = v.CUSTYP[0] == u"Y" ? 1 : v.RCPTYP[0] == u"Y" ? 2 : 0;
-    out.heptyp = deskClassIndex(v.HEPTYP[0], "2");
-    out.ekgtyp = deskClassIndex(v.EKGTYP[0], "2");
-    out.paptyp = deskClassIndex(v.PAPTYP[0], "2");
-    out.paptp2 = v.PAPTP2[0] == u"0" ? 0 : deskClassIndex(v.PAPTP2[0], "1");
-    out.instp1 = deskClassIndex(v.INSTP1[0], "1");
-    out.instp2 = deskClassIndex(v.INSTP2[0], "1");
-    out.natitp = v.NATITP[0] == u"Y" ? 0 : 1;
-    const QString cant[5] = {v.CANTP1[0], v.CANTP2[0], v.CANTP3[0], v.CANTP4[0], v.CANTP5[0]};
+    for (const auto& [column, value] :
+         std::initializer_list<std::pair<const char*, const QString&>>{
+             {"STATUS", v.STATUS}, {"ORDSEQ", v.ORDSEQ}, {"CUSTCD", v.CUSTCD}, {"CUSTNM", s.CUSTNM},
+             {"PKGCOD", v.PKGCOD}, {"PKGNME", v.PKGNME}, {"PKAGRP", v.PKAGRP}, {"INSCOD", v.INSCOD},
+             {"INSUNO", v.INSUNO}, {"HEALCD", v.HEALCD}, {"HEALTP", v.HEALTP}, {"AGRTYP", v.AGRTYP},
+             {"SLPTYP", v.SLPTYP}})
+        t.insert(QLatin1String(column), value);
+    out.custyp = v.CUSTYP == u"Y" ? 1 : v.RCPTYP == u"Y" ? 2 : 0;
+    out.heptyp = deskClassIndex(v.HEPTYP, "2");
+    out.ekgtyp = deskClassIndex(v.EKGTYP, "2");
+    out.paptyp = deskClassIndex(v.PAPTYP, "2");
+    out.paptp2 = v.PAPTP2 == u"0" ? 0 : deskClassIndex(v.PAPTP2, "1");
+    out.instp1 = deskClassIndex(v.INSTP1, "1");
+    out.instp2 = deskClassIndex(v.INSTP2, "1");
+    out.natitp = v.NATITP == u"Y" ? 0 : 1;
+    const QString cant[5] = {v.CANTP1, v.CANTP2, v.CANTP3, v.CANTP4, v.CANTP5};
     for (int k = 0; k < 5; ++k)
         out.cantp[k] = deskClassIndex(cant[k], "1");
-    out.firstStageShown = v.INSTYP[0] == u"Y";
-    t.insert(QStringLiteral("REMARK"), ReadTextIMRESVMT(key, "TXT1"));
-    const QString healcd = v.HEALCD[0].trimmed();
+    out.firstStageShown = v.INSTYP == u"Y";
+    t.insert(QStringLiteral("REMARK"), v.REMARK);
+    const QString healcd = v.HEALCD.trimmed();
     if (!healcd.isEmpty()) {
         RIMOCODMT c;
         if (c.SelectByKey("HLC", healcd) > 0)
             t.insert(QStringLiteral("HEALNM"), c.DTLNME);
     }
-    RIMRESVPT p;
-    const int lines = p.ListPackages(key, {});
-    for (int i = 0; i < lines; ++i)
-        out.packages.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], deskBoxed(p.PKGAMT[i]),
-                                deskBoxed(p.CSTAMT[i]), deskBoxed(p.INSAMT[i])});
+    out.packages = s.packages;
 
     const bool atDesk = out.custyp == 2;
-    const qint64 pkgamt = deskBoxed(v.PKGAMT[0]), insamt = deskBoxed(v.INSAMT[0]), iadamt = deskBoxed(v.IADAMT[0]);
-    const qint64 cstamt = atDesk ? 0 : deskBoxed(v.CSTAMT[0]);
-    qint64 padamt = deskBoxed(v.PADAMT[0]), cadamt = deskBoxed(v.CADAMT[0]);
+    const qint64 pkgamt = deskBoxed(v.PKGAMT), insamt = deskBoxed(v.INSAMT), iadamt = deskBoxed(v.IADAMT);
+    const qint64 cstamt = atDesk ? 0 : deskBoxed(v.CSTAMT);
+    qint64 padamt = deskBoxed(v.PADAMT), cadamt = deskBoxed(v.CADAMT);
     if (out.STATUS == u"A") {
         qint64 yearly = 0;
         RIMCUSTAT ca;
-        if (companyAdded && ca.SelectByKey(v.EXAMYY[0], v.CUSTCD[0].trimmed(), key.EXMKND) > 0)
+        if (companyAdded && s.yearlyAdded)
+            yearly = qint64(amountOf(*s.yearlyAdded));
+        else if (companyAdded && ca.SelectByKey(v.EXAMYY, v.CUSTCD.trimmed(), key.EXMKND) > 0)
             yearly = qint64(amountOf(ca.CADAMT));
         RIMEXAMAT a;
         const int m = a.ListChargedItems(key, {}, {});
@@ -244,14 +282,8 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
         cadamt = atDesk ? 0 : added.company;
     }
     const qint64 indamt = pkgamt - (insamt + cstamt), rptamt = indamt + padamt;
-    qint64 casamt = 0, caramt = 0, rcpamt = 0;
-    RIMRECEMT r;
-    if (r.SumPaidReceipts(key, {}, {}, {}) > 0) {
-        const double cash = amountOf(r.CASAMT), card = amountOf(r.CARAMT);
-        rcpamt = std::llround(cash + card);
-        casamt = std::llround(cash);
-        caramt = std::llround(card);
-    }
+    const double cash = amountOf(s.CASAMT), card = amountOf(s.CARAMT);
+    const qint64 rcpamt = std::llround(cash + card), casamt = std::llround(cash), caramt = std::llround(card);
     const std::pair<const char*, qint64> amounts[] = {
         {"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}, {"INDAMT", indamt}, {"PADAMT", padamt},
         {"CADAMT", cadamt}, {"IADAMT", iadamt}, {"RPTAMT", rptamt}, {"CASAMT", casamt}, {"CARAMT", caramt},
@@ -259,19 +291,7 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
     for (const auto& [column, value] : amounts)
         t.insert(QLatin1String(column), QString::number(value));
     out.buttons = ButtonsFor(true, out.STATUS);
-
-    QString base = key.ORDDAT;
-    if (key.EXMSEQ == u"2") {
-        RIMRESVMT f;
-        base = f.FirstAndSecondRoundDates(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ) > 0
-                   ? f.ORDDAT[0].trimmed()
-                   : QString();
-    }
-    if (!base.isEmpty()) {
-        RIMRESVMT prev;
-        if (prev.PreviousThreeRoundDates(key.PATNUM, base) > 0 && !prev.ORDDAT[0].trimmed().isEmpty())
-            out.previousRounds = {prev.ORDDAT[0].trimmed(), prev.ORDDT2[0].trimmed(), prev.ORDDT3[0].trimmed()};
-    }
+    out.previousRounds = s.previousRounds;
     return out;
 }
 

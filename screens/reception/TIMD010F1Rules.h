@@ -7,7 +7,10 @@
 #include "screens/reception/ChargeSplit.h"
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitKey.h"
 #include "screens/reception/ChargeSplit.h"
 
@@ -119,6 +122,21 @@ struct LoadedVisit {
 // the amount due, the paid receipts and what is still open follow. found false
 // without the visit.
 LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded);
+
+// A visit as read, or as a reception left it: every column (REMARK included), the
+// workplace's name, the paid sums of its receipts (CASAMT, CARAMT), the dates of
+// the three rounds before it and its package lines.
+struct VisitShown {
+    IMRESVMTRow visit;
+    QString CUSTNM, CASAMT, CARAMT;
+    std::array<QString, 3> previousRounds;
+    std::vector<PackageLine> packages;
+    std::optional<QString> yearlyAdded;  // the workplace's, where read with the visit
+};
+// LoadVisit's values of a visit in hand; a reserved visit reads its added amounts.
+LoadedVisit ShowVisit(const VisitShown& shown, const VisitDay& key, bool companyAdded);
+// The package lines of a list read of the visit's packages.
+std::vector<PackageLine> PackageLines(const RIMRESVPT& packages, int rows);
 
 // ---- Writes ----
 

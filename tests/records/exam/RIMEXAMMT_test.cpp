@@ -431,6 +431,28 @@ TEST_P(ExamRows, EachWriterChangesItsColumnsOnItsRowsOnly)
     }
 }
 
+// The collection of several tubes: each row its own number in one write, the rows
+// of another date, round or item untouched, a row gone missing from the answer.
+TEST_P(ExamRows, SpecimensOfSeveralRowsTakeEachTheirOwnNumber)
+{
+    item("A1", {{"ORDNUM", "1"}, {"PROTYP", "P"}});
+    item("B1", {{"ORDNUM", "2"}, {"PROTYP", "P"}});
+    item("C1", {{"ORDNUM", "3"}, {"PROTYP", "P"}});
+    item("A1", {{"ORDNUM", "1"}, {"PROTYP", "P"}, {"ORDDAT", "20250311"}});
+    item("B1", {{"ORDNUM", "2"}, {"PROTYP", "P"}, {"EXMSEQ", "2"}});
+    QStringList changed = RIMEXAMMT().UpdateSpecimensByOrder(
+        {VISIT}, {{"1", "S0001"}, {" 2", "S0002"}, {"9", "S0009"}}, "", "20250310 101010");
+    changed.sort();
+    EXPECT_EQ(changed, QStringList({"1", "2"}));
+    EXPECT_EQ(col("SELECT EXMCOD || '/' || EXMSEQ || '/' || ORDDAT || '/' || COALESCE(SPCNO1, '-') || '/' || "
+                  "COALESCE(PROTYP, '-') || '/' || COALESCE(SPCDAT, '-') FROM IMEXAMMT ORDER BY ORDDAT, EXMSEQ, EXMCOD"),
+              QStringList({"A1/1/20250310/S0001/-/20250310 101010", "B1/1/20250310/S0002/-/20250310 101010",
+                           "C1/1/20250310/-/P/-", "B1/2/20250310/-/P/-", "A1/1/20250311/-/P/-"}));
+    EXPECT_EQ(RIMEXAMMT().UpdateSpecimensByOrder({VISIT}, {{"3", "S0003"}}, "", "T"), QStringList({"3"}));
+    EXPECT_TRUE(RIMEXAMMT().UpdateSpecimensByOrder({VISIT}, {}, "", "T").isEmpty());
+    EXPECT_THROW(RIMEXAMMT().UpdateSpecimensByOrder({VISIT}, {{"1", "S1"}, {"a", "S2"}}, "", "T"), db::DbError);
+}
+
 TEST_P(ExamRows, WritersThatWouldWidenOrCannotConvertChangeNothing)
 {
     item("A1", {{"ORDNUM", "1"}, {"RESLT1", "1"}});

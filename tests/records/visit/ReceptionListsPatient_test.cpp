@@ -3,6 +3,8 @@
 // reservations of the hospital system.
 #include "ReceptionListFixture.h"
 #include "records/visit/OutpatientReservations.h"
+#include "records/master/RIMCUSTAT.h"
+#include "records/visit/RIMRECEMT.h"
 
 namespace {
 
@@ -75,11 +77,80 @@ TEST_P(ReceptionPatientLists, PatientVisitsLeaveCancelledOnesOutAndSortByDateOrK
     int filled = 0;
     for (const db::Field* f : r.fields())
         filled += f->isArray();
-    EXPECT_EQ(filled, 61);
+    EXPECT_EQ(filled, 62);  // the visit columns with REMARK, the examinee columns and CUSTNM
     EXPECT_EQ(rows(r, {"CUSTYP", "CUSTNM", "RESNO", "DEPTNM", "EXMSBK", "INSTP1"}),
               QStringList{"N/가나상사/8501011234567/총무/2/2"});
     EXPECT_TRUE(r.ORDTIM.isNull());
     EXPECT_TRUE(r.CLASS1.isNull());
+}
+
+// The desk's load in one read gives what the visit list, the paid sums and the
+// earlier rounds give read one by one.
+TEST_P(ReceptionPatientLists, TheDesksLoadGivesTheVisitItsPaidSumsAndEarlierRounds)
+{
+    // Receipts of visit A: cash, card, unpaid, cancelled; one of visit D.
+    const ColumnTexts a = {{"EXMDAT", "20250310"}, {"EXMSBK", "2"}, {"EXMKND", "02"}, {"RCPTYP", "Y"}};
+    auto receipt = [](const QString& recnum, ColumnTexts key, ColumnTexts given) {
+        IMRECEMTRow r = receiptRow("P0001", "20250310", recnum, key);
+        putRow(setColumns(r, given));
+    };
+    receipt("1", a, {{"CASAMT", "3000"}, {"CARAMT", "0"}});
+    receipt("2", a, {{"CASAMT", "0"}, {"CARAMT", "12000"}});
+    receipt("3", a, {{"RCPTYP", "N"}, {"CASAMT", "500"}, {"CARAMT", "0"}});
+    receipt("4", a, {{"CASAMT", "700"}, {"CARAMT", "0"}, {"DELDAT", "20250311"}});
+    receipt("5", {{"EXMDAT", "20250315"}, {"EXMTYP", "2"}, {"RCPTYP", "Y"}}, {{"CASAMT", "900"}, {"CARAMT", "0"}});
+    visit("P0001", "20250201", {{"STATUS", "B"}});
+    visit("P0001", "20250205", {{"EXMSEQ", "2"}, {"STATUS", "D"}});
+    visit("P0001", "20250220", {{"EXMSEQ", "3"}, {"STATUS", "A"}});  // reserved: no earlier round
+    exec("QVSOCSD", "UPDATE IMRESVMT SET REMARK = '메모' WHERE PATNUM = 'P0001' AND ORDDAT = '20250310'");
+    // The workplace's yearly added amounts: of the visit's kind, and of another.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET EXAMYY = '2025' WHERE PATNUM = 'P0001'");
+    putRow(IMCUSTATRow{.EXAMYY = "2025", .CUSTCD = "H0001", .EXMKND = "02", .CADAMT = "4000"});
+    putRow(IMCUSTATRow{.EXAMYY = "2025", .CUSTCD = "H0001", .EXMKND = "01", .CADAMT = "1000"});
+
+    struct Case {
+        const char* name;
+        VisitKey key;
+        QString before;
+    };
+    const std::vector<Case> cases = {
+        {"visit A", {"P0001", "20250310", "2", "1", "02", "1"}, "20250310"},
+        {"visit D", {"P0001", "20250315", "1", "2", "01", "1"}, "20250315"},
+        {"a second round", {"P0001", "20250301", "1", "1", "01", "2"}, "20250301"},
+        {"every visit of the examinee", {"P0001", "", "", "", "", ""}, "20250320"},
+        {"no date: no rounds", {"P0001", "20250310", "2", "1", "02", "1"}, ""},
+        {"without receipts", {"P0002", "20250310", "2", "1", "01", "1"}, "20250310"},
+        {"no visit", {"P0001", "20250310", "1", "1", "09", "1"}, "20250310"},
+    };
+    const QStringList fields = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "STATUS",
+                                "PKGAMT", "INSTP1", "REMARK", "RESNO",  "DEPTNM", "CUSTNM"};
+    for (const Case& c : cases) {
+        RIMRESVMT desk, plain, rounds;
+        const int n = desk.ListDeskVisits(c.key, c.before);
+        ASSERT_EQ(n, plain.ListPatientVisits(c.key, {}, {})) << c.name;
+        if (n <= 0)
+            continue;
+        EXPECT_EQ(rows(desk, fields), rows(plain, fields)) << c.name;
+        RIMRECEMT paid;
+        ASSERT_EQ(paid.SumPaidReceipts(c.key, {}, {}, {}), 1) << c.name;
+        rounds.PreviousThreeRoundDates(c.key.PATNUM, c.before);
+        RIMCUSTAT yearly;
+        const QString added = yearly.SelectByKey(desk.EXAMYY[0], QString(desk.CUSTCD[0]).trimmed(), c.key.EXMKND) > 0
+                                  ? QString(yearly.CADAMT)
+                                  : QString();
+        EXPECT_EQ(QString(desk.CUSTAD[0]), added) << c.name;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(QString(desk.CASAMT[i]), QString(paid.CASAMT[0])) << c.name;
+            EXPECT_EQ(QString(desk.CARAMT[i]), QString(paid.CARAMT[0])) << c.name;
+            EXPECT_EQ(QStringList({desk.ORDDT1[i], desk.ORDDT2[i], desk.ORDDT3[i]}),
+                      QStringList({rounds.ORDDAT[0], rounds.ORDDT2[0], rounds.ORDDT3[0]}))
+                << c.name;
+        }
+    }
+    RIMRESVMT a1;
+    ASSERT_EQ(a1.ListDeskVisits({"P0001", "20250310", "2", "1", "02", "1"}, "20250310"), 1);
+    EXPECT_EQ(rows(a1, {"REMARK", "CASAMT", "CARAMT", "ORDDT1", "ORDDT2", "ORDDT3", "CUSTAD"}).value(0).remove(".0"),
+              "메모/3000/12000/20250201/20250301//4000");
 }
 
 TEST_P(ReceptionPatientLists, VisitKeysOfAPeriodNeedNoExamineeRow)

@@ -195,6 +195,96 @@ TEST_P(ReceptionTest, ReceivesItemsPresetsAmountsChargeRowAndAnswers)
     EXPECT_EQ(value("SELECT ORDDAT FROM IMRESVPT"), today);
 }
 
+// The desk's check before a reception reads the visit's year and package types in
+// one statement where PackageTypesText would read them after the visit.
+TEST_P(ReceptionTest, YearAndPackageTypesAreThoseOfTheVisitRead)
+{
+    put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"PKGCOD", "PK02"}, {"PKGNME", "추가"}, {"PKGTYP", "07"},
+                     {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"EXAMYY", year}});
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "A"}, {"EXAMYY", "2019"}});
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", today}, {"STATUS", "A"}, {"EXAMYY", year}});
+    for (const VisitDay& k : std::vector<VisitDay>{{"P1", today, "1", "A", "01", "1", today},   // two types
+                                                   {"P1", today, "1", "A", "02", "1", today},   // none
+                                                   {"P1", today, "1", "A", "01", "2", today},   // second round
+                                                   {"P1", today, "1", "A", "09", "1", today},   // no visit
+                                                   {"P1", "", "1", "A", "01", "1", today}}) {  // no date
+        SCOPED_TRACE((k.EXMKND + "/" + k.EXMSEQ + "/" + k.EXMDAT).toStdString());
+        const VisitYearAndTypes got = YearAndPackageTypes(k);
+        RIMRESVMT visit;
+        ASSERT_EQ(got.found, visit.SelectByKey(k) > 0);
+        if (!got.found)
+            continue;
+        EXPECT_EQ(got.EXAMYY, visit.EXAMYY.text());
+        EXPECT_EQ(got.PKGCOD, PackageTypesText(k, visit.EXAMYY.text()));
+    }
+    EXPECT_EQ(YearAndPackageTypes({"P1", today, "1", "A", "01", "1", today}).PKGCOD, "P0107");
+    EXPECT_EQ(YearAndPackageTypes({"P1", today, "1", "A", "02", "1", today}).PKGCOD, "P02");
+}
+
+// What the desk shows of a loaded visit, field by field.
+static QStringList shownOf(const desk::LoadedVisit& v)
+{
+    QStringList out = {QString::number(v.found), v.STATUS, v.ORDDAT};
+    QStringList texts;
+    for (auto it = v.texts.begin(); it != v.texts.end(); ++it)
+        texts << it.key() + "=" + it.value();
+    texts.sort();
+    out += texts;
+    for (int i : {v.custyp, v.heptyp, v.ekgtyp, v.paptyp, v.paptp2, v.instp1, v.instp2, v.natitp})
+        out << QString::number(i);
+    for (int i : v.cantp)
+        out << QString::number(i);
+    out << QString::number(v.firstStageShown);
+    for (const desk::PackageLine& p : v.packages)
+        out << QStringList{p.PKGNME, p.PKGCOD, p.ORDTYP, QString::number(p.PKGAMT), QString::number(p.CSTAMT),
+                           QString::number(p.INSAMT)}
+                   .join("/");
+    const desk::ButtonStates& b = v.buttons;
+    out << QStringList{QString::number(b.rsvsav), QString::number(b.acpsav), QString::number(b.cancel),
+                       QString::number(b.exmadd), QString::number(b.print), QString::number(b.recsav),
+                       QString::number(b.spcprn), QString::number(b.custypEnabled), b.cancelCaption, b.statusName}
+               .join("/");
+    out += QStringList(v.previousRounds.begin(), v.previousRounds.end());
+    return out;
+}
+
+// The reception hands back the visit as the desk shows it, and that is what a
+// read of it after the reception shows: its package lines, amounts, paid sums and
+// earlier rounds, the remark and the workplace's name.
+TEST_P(ReceptionTest, TheVisitHandedBackIsTheVisitReadAfterwards)
+{
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20200105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20200105"}, {"STATUS", "B"}, {"CUSTCD", "C1"}});
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20200105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", "20200120"}, {"STATUS", "D"}, {"CUSTCD", "C1"}});
+    put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "1"}, {"RCPTYP", "Y"}, {"CASAMT", "2000"},
+                     {"CARAMT", "3000"}});
+    struct Case {
+        const char* name;
+        QString CUSTYP, RCPTYP, REMARK;
+    };
+    for (const Case& c : std::vector<Case>{{"the workplace pays", "Y", "N", "비고"},
+                                           {"paid at the desk", "N", "Y", ""},
+                                           {"neither", "N", "N", "두 줄\n비고"}}) {
+        ReceptionInput in = input();
+        in.CUSTYP = c.CUSTYP;
+        in.RCPTYP = c.RCPTYP;
+        in.REMARK = c.REMARK;
+        const ReceptionOutcome out = Receive(in);
+        ASSERT_TRUE(out.shown.has_value()) << c.name;
+        EXPECT_EQ(shownOf(desk::ShowVisit(*out.shown, in.key, true)), shownOf(desk::LoadVisit(in.key, true)))
+            << c.name;
+    }
+    // A second round's earlier rounds and a workplace the desk does not list are read anew.
+    ReceptionInput other = input();
+    other.CUSTCD = "C9";
+    EXPECT_FALSE(Receive(other).shown.has_value());
+}
+
 TEST_P(ReceptionTest, SecondReceptionKeepsNumberAndAnswersAndAddsOnlyMissingRows)
 {
     Receive(input());

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <memory>
 
 class DeskActionsTest : public DbTest {
@@ -29,7 +30,7 @@ protected:
         return {"IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMEXAMMT", "IMEXRAYT", "IMEXAMAT",
                 "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMOCODMT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T",
                 "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT", "IMCUSTAT", "IMPATBAT", "IMOITEMT",
-                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT", "IMOCODET", "IMPAKCMT",
+                "IMJUDGMT", "IMJUDGNT", "IMJUDG7T", "OSBQUE01", "IMMEMOMT", "IMOCODET", "IMPAKCMT",
                 // the daily closing's
                 "IMMACAST", "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"};
     }
@@ -346,6 +347,45 @@ static QStringList deskLists(TIMD010F1& d)
     return out;
 }
 
+// Everything the desk shows: each named control's text, choice, tick, state and
+// visibility, every grid's cells and headers, every tab's caption.
+static QStringList deskShown(TIMD010F1& d)
+{
+    QStringList out;
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        QString v;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            v = e->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            v = l->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            v = c->currentText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            v = QString::number(b->isChecked());
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+            v = t->toPlainText();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+            v = s->text();
+        else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            QStringList cells;
+            for (int c = 0; c < g->columnCount(); ++c)
+                cells << (g->horizontalHeaderItem(c) ? g->horizontalHeaderItem(c)->text() : QString());
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->columnCount(); ++c)
+                    cells << (g->item(r, c) ? g->item(r, c)->text() : QStringLiteral("<none>"));
+            v = cells.join(QLatin1Char('|'));
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                v += tabs->tabText(i) + QLatin1Char('|');
+        }
+        out << QStringLiteral("%1 %2%3 %4").arg(name).arg(w->isEnabled()).arg(w->isVisibleTo(&d)).arg(v);
+    }
+    return out;
+}
+
 // Every day list of the desk, each read with its tab current.
 static QStringList deskListsTabByTab(TIMD010F1& d)
 {
@@ -387,6 +427,48 @@ TEST_P(DeskActionsTest, DayListsAfterReceptionAndCancelMatchAFreshDesk)
     EXPECT_EQ(deskLists(d), deskLists(fresh));
     EXPECT_EQ(reserved->rowCount(), 1);
     EXPECT_EQ(received->rowCount(), 2);
+}
+
+// After the reception the form shows the visit from what the reception wrote;
+// what it shows is what a fresh load of the visit shows, every control and list,
+// whatever the clerk chose at the desk.
+TEST_P(DeskActionsTest, TheFormAfterAReceptionShowsWhatAFreshLoadShows)
+{
+    // An earlier round of the examinee (the judgement tab lists it) and a paid receipt.
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20200105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20200105"}, {"STATUS", "B"}, {"CUSTCD", "C1"}});
+    struct Case {
+        const char* name;
+        const char* custyp;  // the workplace-type choice the clerk clicks, or none
+        QString remark;
+        bool paid;
+    };
+    for (const Case& c : std::vector<Case>{{"as reserved", nullptr, "", false},
+                                           {"paid at the desk, with a remark", "rg_custyp_2", "두 줄\n메모", true},
+                                           {"the workplace pays", "rg_custyp_1", "메모", false}}) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", QStringLiteral("DELETE FROM IMRESVMT WHERE ORDDAT = '%1'").arg(today));
+        for (const char* t : {"IMRESVPT", "IMEXAMMT", "IMEXRAYT", "IMMAGAMT", "IMRECEMT", "IMPOLL1T"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        TIMD010F1 d;
+        reserve(d);
+        if (c.paid)
+            put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "1"},
+                             {"RCPTYP", "Y"}, {"CASAMT", "2000"}, {"CARAMT", "3000"}});
+        d.FullRefresh();
+        ASSERT_TRUE(openFromList(d, "AdvStringGrid3", "P1"));
+        if (c.custyp)
+            at<QAbstractButton>(d, c.custyp)->click();
+        at<QPlainTextEdit>(d, "mm_remark")->setPlainText(c.remark);
+        at<QPushButton>(d, "bbt_acpsav")->click();
+        ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1' AND ORDDAT = '" + today + "'"), "B");
+        const QStringList afterReception = deskShown(d);
+        d.LoadVisit();
+        EXPECT_EQ(afterReception, deskShown(d));
+        TIMD010F1 fresh;
+        EXPECT_EQ(deskLists(d), deskLists(fresh));
+    }
 }
 
 // On screen, a reception refreshes the lists in view; the tabs out of view show
