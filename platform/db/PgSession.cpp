@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <algorithm>
 
 namespace db {
 
@@ -75,15 +77,27 @@ static QString withoutLikeEscape(const QString& sql)
     return out;
 }
 
-// Whether a kept preparation was made for values of these kinds.
-static bool sameKinds(const QByteArray& kinds, const Params& params)
+// Whether a kept preparation serves values of these kinds: a NULL stands anywhere, a
+// text where a text may stand, a number where the place's type was the server's
+// choice. An empty field is a NULL, so the rows of a multi-row insert differ in
+// their kinds from one statement to the next; each would be prepared anew.
+static bool servesKinds(const QByteArray& kinds, const std::vector<bool>& takesText, const Params& params)
 {
     if (size_t(kinds.size()) != params.size())
         return false;
-    for (size_t i = 0; i < params.size(); ++i)
-        if (kinds[qsizetype(i)] != (params[i].value.kind == Value::Text ? 't' : 'n'))
+    for (size_t i = 0; i < params.size(); ++i) {
+        const Value::Kind k = params[i].value.kind;
+        if (k == Value::Text ? !takesText[i] : k == Value::Number && kinds[qsizetype(i)] != 'n')
             return false;
+    }
     return true;
+}
+
+// Whether the server keeps a parameter of this type as text.
+static bool textType(Oid type)
+{
+    constexpr Oid kVarcharOid = 1043, kBpcharOid = 1042;
+    return type == kTextOid || type == kVarcharOid || type == kBpcharOid;
 }
 
 PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepared** used)
@@ -98,7 +112,8 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
         entry = &*found;
     if (entry)
         for (Prepared& prep : entry->second)
-            if (sameKinds(prep.kinds, params)) {
+            if (servesKinds(prep.kinds, prep.takesText, params)) {
+                prep.lastUse = ++uses_;
                 if (used)
                     *used = &prep;
                 return execute(prep, params, sql);
@@ -113,18 +128,30 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
     prep.sql = pos.sql.toUtf8();
     prep.hints.assign(size_t(pos.order.size()), 0);
     std::vector<Oid> types(size_t(pos.order.size()), kTextOid);
+    std::vector<size_t> paramOf(types.size());
+    bool nulls = false;
     for (size_t i = 0, next = 0; i < types.size(); ++i) {
         const Param* p = findParam(params, pos.order[qsizetype(i)], next);
         next = p ? size_t(p - params.data()) + 1 : 0;
         if (!p)
             throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[qsizetype(i)], sql));
+        paramOf[i] = size_t(p - params.data());
         // Numbers and NULLs take the type their place asks for (a NULL amount too).
         if (p->value.kind != Value::Text)
             types[i] = kInferredOid;
+        nulls = nulls || p->value.kind == Value::Null;
     }
     prep.types = types;
+    prep.takesText.assign(params.size(), false);
+    for (size_t i = 0; i < params.size(); ++i)
+        prep.takesText[i] = params[i].value.kind != Value::Number;
+    if (preparedCount_ >= kMaxPrepared && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        forgetLeastUsed();
+        const auto found = prepared_.find(sql);
+        entry = found == prepared_.end() ? nullptr : &*found;
+    }
     if (preparedCount_ >= kMaxPrepared) {
-        // Too many kept: run this one unprepared.
+        // Too many kept and none could go: run this one unprepared.
         if (used)
             *used = nullptr;
         return execute(prep, params, sql);
@@ -134,6 +161,15 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
     made.res.reset(PQprepare(conn_, prep.name.constData(), prep.sql.constData(), int(types.size()), types.data()));
     check(made, sql);
     ++preparedCount_;
+    if (nulls) {
+        // A NULL's place takes a text later where the server made it a text.
+        Result described;
+        described.res.reset(PQdescribePrepared(conn_, prep.name.constData()));
+        check(described, sql);
+        for (size_t i = 0; i < types.size(); ++i)
+            if (!textType(PQparamtype(described.res.get(), int(i))))
+                prep.takesText[paramOf[i]] = false;
+    }
     if (!entry) {
         entry = &*prepared_.emplace(sql, std::vector<Prepared>()).first;
         if (entry->first.capacity() > 0)  // storage of its own (not a literal's or raw data)
@@ -141,9 +177,53 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
     }
     entry->second.push_back(std::move(prep));
     Prepared& kept = entry->second.back();
+    kept.lastUse = ++uses_;
     if (used)
         *used = &kept;
     return execute(kept, params, sql);
+}
+
+void PgSession::forgetLeastUsed()
+{
+    // A tenth of the kept statements, those used longest ago, in one round trip.
+    std::vector<std::pair<unsigned long long, Entry*>> kept;
+    kept.reserve(preparedCount_);
+    for (Entry& e : prepared_)
+        for (const Prepared& p : e.second)
+            kept.emplace_back(p.lastUse, &e);
+    const size_t n = std::max<size_t>(1, kMaxPrepared / 10);
+    if (kept.size() > n)
+        std::nth_element(kept.begin(), kept.begin() + qsizetype(n), kept.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    kept.resize(std::min(n, kept.size()));
+    const unsigned long long last =
+        std::max_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; })->first;
+    QByteArray deallocate;
+    std::set<Entry*> touched;
+    for (const auto& [use, e] : kept)
+        touched.insert(e);
+    std::vector<Prepared> keep;
+    for (Entry* e : touched) {
+        keep.clear();
+        for (Prepared& p : e->second) {
+            if (p.lastUse <= last)
+                deallocate += "DEALLOCATE " + p.name + ";";
+            else
+                keep.push_back(std::move(p));
+        }
+        e->second.swap(keep);
+    }
+    Result r;
+    r.res.reset(PQexec(conn_, deallocate.constData()));
+    check(r, QString::fromLatin1(deallocate));
+    for (Entry* e : touched) {
+        if (!e->second.empty())
+            continue;
+        if (const auto b = byData_.find(e->first.constData()); b != byData_.end() && b->second == e)
+            byData_.erase(b);
+        prepared_.erase(e->first);
+    }
+    preparedCount_ -= kept.size();
 }
 
 PgSession::Result PgSession::execute(Prepared& prep, const Params& params, const QString& sql)

@@ -35,6 +35,9 @@ private:
     struct Result;
     struct Prepared {
         QByteArray kinds;       // 't' or 'n' per bound value, in binding order
+        // Per bound value: whether a text may stand where it stood (a text, or a NULL
+        // whose every place the server took as text).
+        std::vector<bool> takesText;
         QByteArray name;        // empty: not kept, run with its text
         QByteArray sql;         // with $1.. markers
         QStringList order;      // parameter name of each marker
@@ -44,6 +47,7 @@ private:
         // A list (kListRows rows or more at a run outside a transaction): planned
         // for its values at each such run, not by the server's plan for any values.
         bool list = false;
+        unsigned long long lastUse = 0;  // uses_ at its last run
     };
     using Entry = std::pair<const QString, std::vector<Prepared>>;
     static constexpr size_t kMaxPrepared = 1000;
@@ -54,6 +58,9 @@ private:
     // Runs the statement; *used (when given) is its kept preparation, or nullptr.
     Result run(const QString& sql, const Params& params, Prepared** used = nullptr);
     Result execute(Prepared& prep, const Params& params, const QString& sql);
+    // Drops the kept statements used longest ago (on the server too), so that the
+    // statements a session runs now are kept however many it ran before.
+    void forgetLeastUsed();
     void check(const Result& r, const QString& sql);
     pg_conn* conn_ = nullptr;
     // By statement text, then by the kinds of its values.
@@ -63,6 +70,7 @@ private:
     std::vector<size_t> ends_;  // where each value ends in values_; npos: NULL
     std::vector<const char*> pointers_;
     size_t preparedCount_ = 0;
+    unsigned long long uses_ = 0;
     long long prepares_ = 0;
     int lockTimeoutMs_;
 };

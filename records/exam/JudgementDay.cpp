@@ -127,7 +127,8 @@ std::map<QString, std::vector<ItemRow>> ListItems(const QString& ORDDAT)
     return out;
 }
 
-std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& ORDDAT, ResultType type)
+std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& ORDDAT, ResultType type,
+                                                                const QString& fromPATNUM, const QString& toPATNUM)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
@@ -136,6 +137,12 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
     // The rows are kept apart from the comparisons, so that each input is worked
     // out once and not again in each comparison it takes part in.
     const bool fence = q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL;
+    const auto examinees = [&] {
+        if (!fromPATNUM.isEmpty())
+            q << "   AND A.PATNUM   >= :FROMPAT";
+        if (!toPATNUM.isEmpty())
+            q << "   AND A.PATNUM   < :TOPAT";
+    };
     // Each branch lists a row once: the rows alike are left out as they are read
     // (a DISTINCT here sorted every pair of item row and rule, twice the rows kept).
     q << (fence ? "  WITH Z AS MATERIALIZED" : "  WITH Z AS")
@@ -150,6 +157,7 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << "           AND A.ORDDAT   = :ORDDAT";
     exam::sameVisit(q, "A", "D");
     q << "   AND A.EXMCOD   = E.EXMCOD";
+    examinees();
     resultGuard(q, type);
     q << "   AND B.CUSTCD   IN (A.CUSTCD, 'H0000')"
       << "   AND B.EXAMYY   = D.EXAMYY"
@@ -163,6 +171,7 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << "          FROM IMEXAMMT A, IMJUDGAT B, IMJUDGPT C"
       << "         WHERE A.ORDDAT   = :ORDDAT"
       << "           AND A.KNDTYP   = '97'";
+    examinees();
     resultGuard(q, type);
     q << "   AND B.CUSTCD   IN (A.CUSTCD, 'H0000')"
       << "   AND B.EXAMYY   = A.EXAMYY"
@@ -176,6 +185,10 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << "  FROM Z"
       << " WHERE (" + holds(type, 'M') + ") OR (" + holds(type, 'F') + ")";
     q.bind("ORDDAT", ORDDAT);
+    if (!fromPATNUM.isEmpty())
+        q.bind("FROMPAT", fromPATNUM);
+    if (!toPATNUM.isEmpty())
+        q.bind("TOPAT", toPATNUM);
     q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.VISKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.EXMKND, Z.JUGCOD");
     {
         // The item rows join the package lines over the seven key columns: planned by

@@ -32,8 +32,11 @@ struct Candidate {
     bool men = false, women = false;  // whether the men's / women's limits hold the result
 };
 enum class ResultType { Numeric, Word };
-// By visit, ordered as the look-ups order (item, kind type, finding).
-std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& ORDDAT, ResultType type);
+// By visit, ordered as the look-ups order (item, kind type, finding); only the
+// visits of examinees from fromPATNUM on and before toPATNUM where given.
+std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& ORDDAT, ResultType type,
+                                                                const QString& fromPATNUM = {},
+                                                                const QString& toPATNUM = {});
 // The candidates the look-up gives a visit: SEXTYP "M" the men's limits, any other
 // the women's; RuleSetFlag "Y" the item row's workplace rules, any other "H0000".
 // Each look-up branch lists a candidate once.

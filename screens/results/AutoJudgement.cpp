@@ -647,13 +647,18 @@ struct ajugDay {
     std::map<QString, judgeday::Judged> judged;
 };
 
-ajugDay ajugReadDay(const QString& ORDDAT, ResultKinds k)
+// The day's reads; `middle` (when given) splits the day's examinees in two halves
+// whose numeric candidates are read apart.
+ajugDay ajugReadDay(const QString& ORDDAT, ResultKinds k, const QString& middle)
 {
     ajugDay d;
     const bool numeric = k == ResultKinds::All || k == ResultKinds::Numeric;
-    // The numeric candidates take about as long as the other reads together: the two
-    // run at once on connections of their own where the engine gives them.
-    const int parts = numeric ? db::parallelReaders(db::routeDatabase(db::Handling::None, {}), 2) : 1;
+    // The numeric candidates take longer than the other reads together: they run in
+    // two halves beside them, each on a connection of its own, where the engine
+    // gives them.
+    const int parts =
+        numeric ? db::parallelReaders(db::routeDatabase(db::Handling::None, {}), middle.isEmpty() ? 2 : 3) : 1;
+    std::map<QString, std::vector<judgeday::Candidate>> secondHalf;
     db::runInParallel(parts, [&](int part) {
         if (part == 0) {
             d.items = judgeday::ListItems(ORDDAT);
@@ -663,10 +668,30 @@ ajugDay ajugReadDay(const QString& ORDDAT, ResultKinds k)
             d.answers = judgeday::ListAnswers(ORDDAT);
             d.judged = judgeday::ListJudged(ORDDAT);
         }
-        if (part == parts - 1 && numeric)
+        if (!numeric)
+            return;
+        if (parts == 3 && part == 1)
+            d.numeric = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Numeric, {}, middle);
+        else if (parts == 3 && part == 2)
+            secondHalf = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Numeric, middle, {});
+        else if (parts < 3 && part == parts - 1)
             d.numeric = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Numeric);
     });
+    d.numeric.merge(secondHalf);
     return d;
+}
+
+// The examinee in the middle of the listed visits of the date of visit `from` on.
+QString ajugMiddleExaminee(const RIMRESVMT& list, int from, int count)
+{
+    QStringList examinees;
+    const QString date = list.ORDDAT[from];
+    for (int i = from; i < count && list.ORDDAT[i] == date; ++i)
+        examinees << list.PATNUM[i];
+    if (examinees.size() < 2)
+        return {};
+    std::sort(examinees.begin(), examinees.end());
+    return examinees[examinees.size() / 2] == examinees.front() ? QString() : examinees[examinees.size() / 2];
 }
 
 QString ajugDayKey(const Visit& v) { return judgeday::DayKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT); }
@@ -1243,7 +1268,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
             if (!day || dayDate != v.ORDDAT) {
                 if (!flush())
                     break;
-                day = ajugReadDay(v.ORDDAT, options.kinds);
+                day = ajugReadDay(v.ORDDAT, options.kinds, ajugMiddleExaminee(list, i, res.count));
                 dayDate = v.ORDDAT;
             }
             ajugWorkplace(v, cache);

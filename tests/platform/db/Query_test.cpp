@@ -531,3 +531,51 @@ TEST_P(QueryLayer, ColumnsAndKeysOfTheCallerStayAsTheyWereAndThoseMadeForTheStat
 }
 
 QVS_BOTH_ENGINES(QueryLayer);
+
+TEST_P(QueryLayer, OneStatementServesRowsWhateverFieldsTheyLeaveEmpty)
+{
+    using Row = RTESTT::Row;
+    // The same two-row insert with its empty fields (NULLs) in other places each time:
+    // one preparation serves them all, and each row keeps its own values.
+    const std::vector<std::vector<Row>> statements = {
+        {{.KEYCOL = "K1", .TXTCOL = "", .AMOUNT = "1"}, {.KEYCOL = "K2", .TXTCOL = "b", .AMOUNT = "2", .MEMO = "m"}},
+        {{.KEYCOL = "K3", .TXTCOL = "c", .AMOUNT = "3", .MEMO = "n"}, {.KEYCOL = "K4", .TXTCOL = "", .AMOUNT = "4"}},
+        {{.KEYCOL = "K5", .AMOUNT = "5"}, {.KEYCOL = "K6", .AMOUNT = "6"}},
+        {{.KEYCOL = "K7", .TXTCOL = "g", .AMOUNT = "7", .MEMO = "o"},
+         {.KEYCOL = "K8", .TXTCOL = "h", .AMOUNT = "8", .MEMO = "p"}},
+    };
+    db::Session& s = db::Databases::session("QVSOCSD");
+    const long long before = s.prepareCount();
+    for (const auto& rows : statements)
+        RTESTT().InsertRows(rows);
+    EXPECT_LE(s.prepareCount() - before, 1);
+    EXPECT_EQ(select("QVSOCSD", "SELECT KEYCOL, TXTCOL, AMOUNT, MEMO FROM QVSTESTT ORDER BY KEYCOL").cells(),
+              QStringList({"K1", "", "1", "", "K2", "b", "2", "m", "K3", "c", "3", "n", "K4", "", "4", "",
+                           "K5", "", "5", "", "K6", "", "6", "", "K7", "g", "7", "o", "K8", "h", "8", "p"}));
+}
+
+TEST_P(QueryLayer, StatementsRunNowStayPreparedHoweverManyRanBefore)
+{
+    RTESTT().Insert("K1", "one", "1");
+    db::Session& s = db::Databases::session("QVSOCSD");
+    RTESTT kept;
+    ASSERT_EQ(kept.Value("TXTCOL", "K1"), 1);
+    // More texts than a connection keeps, each once: the least used make way.
+    for (int i = 0; i < 1200; ++i) {
+        RTESTT r;
+        ASSERT_EQ(r.Value(QStringLiteral("AMOUNT + %1").arg(i), "K1"), 1) << i;
+        EXPECT_EQ(r.VAL.text(), QString::number(i + 1)) << i;
+    }
+    // A statement dropped long ago runs again; a new one is prepared at its first run
+    // and kept for the next ones.
+    RTESTT again;
+    ASSERT_EQ(again.Value("TXTCOL", "K1"), 1);
+    EXPECT_EQ(again.VAL.text(), "one");
+    const long long before = s.prepareCount();
+    for (int i = 0; i < 4; ++i) {
+        RTESTT r;
+        ASSERT_EQ(r.Value("KEYCOL", "K1"), 1);
+        EXPECT_EQ(r.VAL.text(), "K1");
+    }
+    EXPECT_EQ(s.prepareCount() - before, 1);
+}

@@ -3,6 +3,7 @@
 #include "JudgementFixture.h"
 #include <QRegularExpression>
 #include "app/common/Utilities.h"
+#include "records/exam/JudgementDay.h"
 #include "platform/core/Settings.h"
 #include "screens/results/AutoJudgement.h"
 
@@ -234,6 +235,36 @@ TEST_P(AutoJudgementDay, ADayJudgedFromItsReadsEqualsItsVisitsJudgedStepByStep)
     // Judged again over its own lines: the same.
     EXPECT_TRUE(judge::RunAutoJudgement(f, options).error.isEmpty());
     EXPECT_EQ(state(), stepByStep);
+}
+
+// The candidates of the day's examinees read in two halves, split at any examinee,
+// are those of the whole day, each half holding only its own examinees.
+TEST_P(AutoJudgementDay, CandidatesReadInTwoHalvesAreThoseOfTheWholeDay)
+{
+    fillDay();
+    const auto text = [](const std::map<QString, std::vector<judgeday::Candidate>>& m) {
+        QStringList out;
+        for (const auto& [visit, all] : m)
+            for (const judgeday::Candidate& c : all)
+                out << QStringList{visit, c.package ? "P" : "K", c.EXMKND, c.EXMCOD, c.RESLT1, c.JUGCOD, c.JUGTYP,
+                                   c.ruleWorkplace, c.itemWorkplace, c.men ? "M" : "-", c.women ? "W" : "-"}
+                           .join('|');
+        // Rows alike in the order's columns come in either order.
+        out.sort();
+        return out;
+    };
+    for (const judgeday::ResultType type : {judgeday::ResultType::Numeric, judgeday::ResultType::Word}) {
+        const QStringList whole = text(judgeday::ListPackageCandidates(kAjdDay, type));
+        ASSERT_GE(whole.size(), 4);
+        for (const char* middle : {"P1", "P2", "P4", "P6", "P9"}) {
+            auto first = judgeday::ListPackageCandidates(kAjdDay, type, {}, middle);
+            auto second = judgeday::ListPackageCandidates(kAjdDay, type, middle, {});
+            for (const auto& [visit, all] : first)
+                EXPECT_LT(visit, QString(middle)) << middle;
+            first.merge(second);
+            EXPECT_EQ(text(first), whole) << middle;
+        }
+    }
 }
 
 // Visits the day's reads cannot judge alone (a blood-pressure group with and without
