@@ -319,31 +319,12 @@ int RIMRESVPT::ListPackagesByType(const VisitKey& key, const QString& pkgtyp, co
     return readList(q);
 }
 
-int RIMRESVPT::ListVisitYearAndPackageTypes(const VisitKey& key)
-{
-    Query q(Handling::None);
-    q << "SELECT V.EXAMYY, P.PKGTYP, P.HASPKG"
-      << "  FROM IMRESVMT V LEFT JOIN"
-      << "       (SELECT DISTINCT A.PKGTYP, 'Y' AS HASPKG"
-      << "          FROM IMRESVPT A"
-      << "         WHERE A.PATNUM   = :PATNUM";
-    q.opt(key.EXMDAT, "           AND A.EXMDAT   = :EXMDAT");
-    q << "           AND A.EXMSBK   = :EXMSBK"
-      << "           AND A.EXMTYP   = :EXMTYP"
-      << "           AND A.EXMKND   = :EXMKND"
-      << "           AND A.EXMSEQ   = :EXMSEQ) P ON 1 = 1";
-    q.bind("PATNUM", key.PATNUM).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP).bind("EXMKND", key.EXMKND);
-    q.bind("EXMSEQ", key.EXMSEQ);
-    q.where(key.cols());
-    q.orderBy("P.PKGTYP");
-    return readList(q);
-}
+namespace {
 
-int RIMRESVPT::ListPackageTypes(const VisitKey& key)
+// The visit's package lines: of every examination date where the key names none.
+void packageLinesOf(Query& q, const VisitKey& key)
 {
-    Query q(Handling::None);
-    q << "SELECT DISTINCT A.PKGTYP"
-      << "  FROM IMRESVPT A"
+    q << "  FROM IMRESVPT A"
       << " WHERE A.PATNUM   = :PATNUM";
     q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
     q << "   AND A.EXMSBK   = :EXMSBK"
@@ -352,6 +333,28 @@ int RIMRESVPT::ListPackageTypes(const VisitKey& key)
       << "   AND A.EXMSEQ   = :EXMSEQ";
     q.bind("PATNUM", key.PATNUM).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP).bind("EXMKND", key.EXMKND);
     q.bind("EXMSEQ", key.EXMSEQ);
+}
+
+}  // namespace
+
+int RIMRESVPT::ListVisitYearAndPackageTypes(const VisitKey& key)
+{
+    Query q(Handling::None);
+    q << "SELECT V.EXAMYY, P.PKGTYP, P.HASPKG"
+      << "  FROM IMRESVMT V LEFT JOIN"
+      << "       (SELECT DISTINCT A.PKGTYP, 'Y' AS HASPKG";
+    packageLinesOf(q, key);
+    q << "       ) P ON 1 = 1";
+    q.where(key.cols());
+    q.orderBy("P.PKGTYP");
+    return readList(q);
+}
+
+int RIMRESVPT::ListPackageTypes(const VisitKey& key)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT A.PKGTYP";
+    packageLinesOf(q, key);
     q.orderBy("A.PKGTYP");
     return readList(q);
 }

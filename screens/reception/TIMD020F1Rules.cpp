@@ -84,6 +84,17 @@ QString imd020ClassText(const QHash<QString, QString>& grades, const RIMRESVMT& 
            QStringLiteral("번");
 }
 
+// The class columns' texts made before rows are worked out in blocks, which
+// only read them.
+void imd020MakeClassTexts(const QHash<QString, QString>& grades, RIMRESVMT& r)
+{
+    if (grades.isEmpty())
+        return;
+    r.CLASS1.list();
+    r.CLASS2.list();
+    r.CLASS3.list();
+}
+
 QHash<QString, QString> imd020Grades()
 {
     QHash<QString, QString> grades;
@@ -308,12 +319,7 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
                       &INSAMT = r.INSAMT.list(), &PADAMT = r.PADAMT.list(), &CADAMT = r.CADAMT.list(),
                       &URQDAT = r.URQDAT.list(), &CRQDAT = r.CRQDAT.list(), &JUGDAT = r.JUGDAT.list(),
                       &MAGDAT = r.MAGDAT.list(), &IPSADT = r.IPSADT.list();
-    if (!grades.isEmpty()) {
-        // Made here: the blocks below only read them.
-        r.CLASS1.list();
-        r.CLASS2.list();
-        r.CLASS3.list();
-    }
+    imd020MakeClassTexts(grades, r);
     // The rows in blocks at once, each block with its own worked-out texts.
     lines.resize(size_t(n));
     kit::ForRowBlocks(n, [&](int first, int last) {
@@ -396,12 +402,7 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
     const QHash<QString, QString> grades = imd020Grades();
     const Imd020Columns c(r);
     const QStringList &STATUS = r.STATUS.list(), &CRQDAT = r.CRQDAT.list(), &URQDAT = r.URQDAT.list();
-    if (!grades.isEmpty()) {
-        // Made here: the blocks below only read them.
-        r.CLASS1.list();
-        r.CLASS2.list();
-        r.CLASS3.list();
-    }
+    imd020MakeClassTexts(grades, r);
     // The rows in blocks at once, each block with its own worked-out texts.
     lines.resize(size_t(n));
     kit::ForRowBlocks(n, [&](int first, int last) {
