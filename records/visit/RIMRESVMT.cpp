@@ -10,7 +10,9 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ",
-                 {{"IMRESVMT_ORD", "ORDDAT, CUSTCD"},
+                 // A day's visits per workplace; the rest holds what the desk's
+                 // counts of a day's sum rows group by, so they read the index alone.
+                 {{"IMRESVMT_ORD", "ORDDAT, CUSTCD, EXMKND, PKGCOD, STATUS, EXMTYP, EXMSEQ, PATNUM"},
                   {"IMRESVMT_URQ", "URQNUM"},
                   // A workplace claim's visits of an exam year, with what its ledger
                   // lines read of them.

@@ -258,11 +258,13 @@ int RIMRESVMT::SumDayAmounts(const QString& orddat, const QString& exmtyp, const
 int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool countCompanies, bool countReceived)
 {
     Query q(Handling::None);
-    // Each count is that of CountDayByCompany: the groups of the visits alone.
+    // Each count is that of CountDayByCompany: the groups of the visits alone. A
+    // workplace code joins one workplace row, so its name adds no group; grouped in
+    // the order of IMRESVMT_ORD, the count reads that index alone, without a sort.
     auto count = [&](const char* status, const char* as) {
         q << ", (SELECT COUNT(*)"
-          << "     FROM (SELECT A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD"
-          << "             FROM IMRESVMT A, IMCUSTMT C"
+          << "     FROM (SELECT A.CUSTCD"
+          << "             FROM " + q.d().indexedBy("IMRESVMT A", "IMRESVMT_ORD") + ", IMCUSTMT C"
           << "            WHERE A.PATNUM   > ' '"
           << "              AND A.EXMKND   > ' '"
           << "              AND A.EXMSEQ   > ' '"
@@ -273,7 +275,7 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
         q.opt(exmtyp, "              AND A.EXMTYP   = :EXMTYP");
         q << "              AND C.CUSTCD   = A.CUSTCD"
           << "              AND C.CUSTYP   = '1'"
-          << "            GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z) AS " + QString::fromLatin1(as);
+          << "            GROUP BY A.CUSTCD, A.EXMKND, A.PKGCOD) Z) AS " + QString::fromLatin1(as);
     };
     q << "SELECT S.PKGAMT, S.CSTAMT, S.INSAMT, S.CADAMT, S.PADAMT, S.INDAMT, P.CASAMT, P.CARAMT";
     if (countCompanies)

@@ -114,6 +114,7 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"calendar month", [&] { RIMRESVMT().CountDaysByStatus(f, t); }},
         {"calendar day's visits", [] { RIMRESVMT().ListDayByCompanyPackage("20250310", "", "", "", "", "", "", ""); }},
         {"day amounts", [] { RIMRESVMT().SumDayAmounts("20250310", ""); }},
+        {"day figures after a save", [] { RIMRESVMT().SumDayFigures("20250310", "", true, true); }},
         {"reception status",
          [&] { RIMRESVMT().ListForReception(f, t, "", "", "", "", "", "", "", "AM", "1300", "", "PNM", "A"); }},
         {"status list's first tab",
@@ -183,6 +184,21 @@ TEST_P(ReceptionListPlans, CorrectionListsOfEveryWorkplaceReadTheVisitsByDate)
         EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
             << c.name << ": " << one.toStdString();
     }
+}
+
+// The desk reads the day's figures after every save: its counts of sum rows read
+// the day's entries of IMRESVMT_ORD in their order, not the visit rows nor a sort
+// of them.
+TEST_P(ReceptionListPlans, DayFigureCountsReadTheDayIndexAlone)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the steps are read as the embedded file's planner words them";
+    const QStringList steps =
+        planSteps("QVSOCSD", {"day figures", [] { RIMRESVMT().SumDayFigures("20250310", "2", true, true); }});
+    const QString plan = steps.join(" | ");
+    EXPECT_EQ(steps.filter(QRegularExpression("^SEARCH A USING COVERING INDEX IMRESVMT_ORD \\(ORDDAT=\\?")).size(), 2)
+        << plan.toStdString();
+    EXPECT_TRUE(steps.filter("TEMP B-TREE FOR GROUP BY").isEmpty()) << plan.toStdString();
 }
 
 // A notice list reads the period's item rows of its class's codes first and then
