@@ -189,7 +189,8 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
         q.bind("FROMPAT", fromPATNUM);
     if (!toPATNUM.isEmpty())
         q.bind("TOPAT", toPATNUM);
-    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.VISKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.EXMKND, Z.JUGCOD");
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.VISKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.EXMKND, Z.JUGCOD, Z.JUGTYP,"
+              " Z.RESLT1");
     {
         // The item rows join the package lines over the seven key columns: planned by
         // their estimate, one row, every rule and pattern would be scanned per item row.

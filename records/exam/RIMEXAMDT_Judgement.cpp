@@ -92,7 +92,7 @@ void lookup(Query& q, const VisitDay& k, const QString& sextyp, const QString& l
         q.bind("SEXTYP", sextyp);
     q << "   AND C.JUGCOD   = B.JUGCOD"
       << "       ) Z";
-    q.orderBy("Z.EXMCOD, Z.EXMKND, Z.JUGCOD");
+    q.orderBy(withResult ? "Z.EXMCOD, Z.EXMKND, Z.JUGCOD, Z.JUGTYP, Z.RESLT1" : "Z.EXMCOD, Z.EXMKND, Z.JUGCOD, Z.JUGTYP");
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ void packageLookup(Query& q, const VisitDay& k, const QString& sextyp, const QSt
         wordTest(q);
     q << "   AND C.JUGCOD   = B.JUGCOD"
       << "       ) Z";
-    q.orderBy("Z.EXMCOD, Z.EXMKND, Z.JUGCOD");
+    q.orderBy("Z.EXMCOD, Z.EXMKND, Z.JUGCOD, Z.JUGTYP, Z.RESLT1");
     q.bind("SEXTYP", sextyp);
 }
 
@@ -213,7 +213,7 @@ int RIMEXAMMT::ListTextItemJudgements(const VisitDay& day, const QString& exmcod
       << "   AND B.MALELP   = A.JUGCOD"
       << "   AND C.JUGCOD   = B.JUGCOD"
       << "       ) Z";
-    q.orderBy("Z.EXMCOD, Z.EXMKND, Z.JUGCOD");
+    q.orderBy("Z.EXMCOD, Z.EXMKND, Z.JUGCOD, Z.JUGTYP");
     return readList(q);
 }
 

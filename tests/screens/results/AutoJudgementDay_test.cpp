@@ -219,6 +219,14 @@ TEST_P(AutoJudgementDay, ADayJudgedFromItsReadsEqualsItsVisitsJudgedStepByStep)
     judgeEachAlone(day, options);
     const QStringList stepByStep = state();
     ASSERT_FALSE(stepByStep.filter("JN1").isEmpty());
+    // Two rules of one finding hold P1's result: taken in the order of their flags,
+    // the line carries the first one's whatever the engine's plan.
+    QStringList p1Line;
+    for (const QString& row : stepByStep)
+        if (row.startsWith(QStringLiteral("P1|JN1|소견")))
+            p1Line << row;
+    ASSERT_EQ(p1Line.size(), 1);
+    EXPECT_EQ(p1Line[0].section(u'|', 4, 4), QStringLiteral("B"));
 
     restore();
     judge::Filter f;
