@@ -27,6 +27,31 @@ std::vector<Period> periodParts(const QString& from, const QString& to, int most
 // cost it more than its share of the read saves.
 int periodReaders(const QString& database);
 
+// Each part of the period read through read(record, from, to) at once, into a
+// record of its own whose texts are made on its thread; its rows (0 for none).
+template <class R>
+struct PartRecords {
+    template <class Read>
+    PartRecords(const std::vector<Period>& periods, Read& read) : parts(periods.size()), counts(periods.size(), 0)
+    {
+        runInParallel(int(periods.size()), [&](int i) {
+            auto r = std::make_unique<R>();
+            counts[size_t(i)] = std::max(read(*r, periods[size_t(i)].from, periods[size_t(i)].to), 0);
+            r->makeTexts();
+            parts[size_t(i)] = std::move(r);
+        });
+    }
+    std::vector<Record*> records() const
+    {
+        std::vector<Record*> out;
+        for (const std::unique_ptr<R>& r : parts)
+            out.push_back(r.get());
+        return out;
+    }
+    std::vector<std::unique_ptr<R>> parts;
+    std::vector<int> counts;
+};
+
 // A list read of the period from..to through read(record, from, to), in parts
 // read at once (periodReaders), each into a record of its own whose texts are
 // made on its thread, then joined into `into`: earliest part first, or with
@@ -41,17 +66,8 @@ int readPeriodInParts(R& into, const QString& from, const QString& to, bool newe
         return read(into, from, to);
     if (newestFirst)
         std::reverse(parts.begin(), parts.end());
-    std::vector<std::unique_ptr<R>> partRecords(parts.size());
-    runInParallel(int(parts.size()), [&](int i) {
-        auto r = std::make_unique<R>();
-        read(*r, parts[size_t(i)].from, parts[size_t(i)].to);
-        r->makeTexts();
-        partRecords[size_t(i)] = std::move(r);
-    });
-    std::vector<Record*> joined;
-    for (const std::unique_ptr<R>& r : partRecords)
-        joined.push_back(r.get());
-    return into.joinLists(joined);
+    const PartRecords<R> partsRead(parts, read);
+    return into.joinLists(partsRead.records());
 }
 
 // Two texts in the order the engines whose parts are merged sort them: by code
@@ -74,14 +90,9 @@ int readPeriodInPartsMerged(R& into, const QString& from, const QString& to, Rea
     const std::vector<Period> parts = periodParts(from, to, periodReaders(database));
     if (parts.size() < 2)
         return read(into, from, to);
-    std::vector<std::unique_ptr<R>> partRecords(parts.size());
-    std::vector<int> counts(parts.size(), 0);
-    runInParallel(int(parts.size()), [&](int i) {
-        auto r = std::make_unique<R>();
-        counts[size_t(i)] = std::max(read(*r, parts[size_t(i)].from, parts[size_t(i)].to), 0);
-        r->makeTexts();
-        partRecords[size_t(i)] = std::move(r);
-    });
+    const PartRecords<R> partsRead(parts, read);
+    const std::vector<std::unique_ptr<R>>& partRecords = partsRead.parts;
+    const std::vector<int>& counts = partsRead.counts;
     std::vector<std::pair<int, int>> order;
     std::vector<int> next(parts.size(), 0);
     for (;;) {
@@ -95,10 +106,7 @@ int readPeriodInPartsMerged(R& into, const QString& from, const QString& to, Rea
             break;
         order.emplace_back(best, next[size_t(best)]++);
     }
-    std::vector<Record*> joined;
-    for (const std::unique_ptr<R>& r : partRecords)
-        joined.push_back(r.get());
-    return into.joinLists(joined, order);
+    return into.joinLists(partsRead.records(), order);
 }
 
 }  // namespace db

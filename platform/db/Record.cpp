@@ -105,40 +105,16 @@ void Record::makeTexts() const
 
 int Record::joinLists(const std::vector<Record*>& parts)
 {
-    const std::vector<Field*>& mine = fields();
-    std::vector<QStringList> joined(mine.size());
-    std::vector<char> filled(mine.size(), 0);
-    qsizetype rows = 0;
-    for (Record* p : parts) {
-        const std::vector<Field*>& theirs = p->fields();
-        if (theirs.size() != mine.size())
-            throw DbError(QStringLiteral("%1: parts of another record type").arg(QLatin1String(typeid(*this).name())));
-        qsizetype partRows = 0;
-        for (size_t f = 0; f < theirs.size(); ++f) {
-            if (!theirs[f]->isArray())
-                continue;
-            partRows = theirs[f]->count();
-            QStringList part = theirs[f]->takeList();
-            if (!filled[f]) {
-                filled[f] = 1;
-                joined[f].reserve(rows + partRows);
-                // The rows of earlier parts that read no such column are empty.
-                joined[f].resize(rows);
-            }
-            for (QString& t : part)
-                joined[f].push_back(std::move(t));
-        }
-        rows += partRows;
-        for (size_t f = 0; f < mine.size(); ++f)
-            if (filled[f] && joined[f].size() < rows)
-                joined[f].resize(rows);
+    // Every row of each part in turn.
+    std::vector<std::pair<int, int>> order;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        int rows = 0;
+        for (const Field* f : parts[k]->fields())
+            rows = std::max(rows, f->count());
+        for (int i = 0; i < rows; ++i)
+            order.emplace_back(int(k), i);
     }
-    if (rows == 0)
-        return -1;
-    for (size_t f = 0; f < mine.size(); ++f)
-        if (filled[f])
-            mine[f]->setList(std::move(joined[f]));
-    return int(rows);
+    return joinLists(parts, order);
 }
 
 int Record::joinLists(const std::vector<Record*>& parts, const std::vector<std::pair<int, int>>& order)
