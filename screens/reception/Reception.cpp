@@ -521,9 +521,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
                                .CARAMT = visit.CARAMT.text(),
                                .packages = std::move(packages)};
         shown.visit.REMARK = in.REMARK;
-        if (!visit.ORDDT1.text().trimmed().isEmpty())
-            shown.previousRounds = {visit.ORDDT1.text().trimmed(), visit.ORDDT2.text().trimmed(),
-                                    visit.ORDDT3.text().trimmed()};
+        shown.previousRounds = desk::PreviousRounds(visit.ORDDT1.text(), visit.ORDDT2.text(), visit.ORDDT3.text());
         out.shown = std::move(shown);
     }
 

@@ -196,6 +196,13 @@ std::vector<PackageLine> PackageLines(const RIMRESVPT& p, int n)
     return out;
 }
 
+std::array<QString, 3> PreviousRounds(const QString& first, const QString& second, const QString& third)
+{
+    if (first.trimmed().isEmpty())
+        return {};
+    return {first.trimmed(), second.trimmed(), third.trimmed()};
+}
+
 LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
 {
     // The rounds before the visit's date come with it; a second round's are those
@@ -207,8 +214,7 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
     VisitShown s{.visit = v.row(0), .CUSTNM = v.CUSTNM[0], .CASAMT = v.CASAMT[0], .CARAMT = v.CARAMT[0]};
     s.yearlyAdded = v.CUSTAD[0];
     if (!second) {
-        if (!v.ORDDT1[0].trimmed().isEmpty())
-            s.previousRounds = {v.ORDDT1[0].trimmed(), v.ORDDT2[0].trimmed(), v.ORDDT3[0].trimmed()};
+        s.previousRounds = PreviousRounds(v.ORDDT1[0], v.ORDDT2[0], v.ORDDT3[0]);
     } else {
         RIMRESVMT f;
         const QString base =
@@ -216,9 +222,8 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
                 ? f.ORDDAT[0].trimmed()
                 : QString();
         RIMRESVMT prev;
-        if (!base.isEmpty() && prev.PreviousThreeRoundDates(key.PATNUM, base) > 0 &&
-            !prev.ORDDAT[0].trimmed().isEmpty())
-            s.previousRounds = {prev.ORDDAT[0].trimmed(), prev.ORDDT2[0].trimmed(), prev.ORDDT3[0].trimmed()};
+        if (!base.isEmpty() && prev.PreviousThreeRoundDates(key.PATNUM, base) > 0)
+            s.previousRounds = PreviousRounds(prev.ORDDAT[0], prev.ORDDT2[0], prev.ORDDT3[0]);
     }
     RIMRESVPT p;
     s.packages = PackageLines(p, p.ListPackages(key, {}));

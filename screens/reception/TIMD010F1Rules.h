@@ -137,6 +137,9 @@ struct VisitShown {
 LoadedVisit ShowVisit(const VisitShown& shown, const VisitDay& key, bool companyAdded);
 // The package lines of a list read of the visit's packages.
 std::vector<PackageLine> PackageLines(const RIMRESVPT& packages, int rows);
+// The three rounds' dates as the desk lists them: trimmed, all empty when the
+// first is.
+std::array<QString, 3> PreviousRounds(const QString& first, const QString& second, const QString& third);
 
 // ---- Writes ----
 
