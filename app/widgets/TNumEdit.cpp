@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QStyle>
@@ -126,19 +127,25 @@ int TNumEdit::clientWidth() const
     return r.width() - m.left() - m.right() - 4;
 }
 
-void TNumEdit::showNumber(double v)
+// The leading blanks that right-align `text` in `width` pixels of `font`, or -1
+// when it does not fit. Measuring shapes the text each time, and a form shows
+// the same few amounts over and over, so the answers are kept by font, width
+// and text.
+static qsizetype rightAlignBlanks(const QFont& font, int width, const QString& text)
 {
-    QString text = displayFormat_.isEmpty() ? QString::number(v, 'g', 15).replace(u'.', decimalSep_)
-                                            : FormatFloat(displayFormat_, v, decimalSep_);
-    const QFontMetrics fm(font());
-    const int width = clientWidth();
+    static QHash<QString, qsizetype> known;
+    const QString key = font.key() + u'\x1f' + QString::number(width) + u'\x1f' + text;
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    const QFontMetrics fm(font);
+    qsizetype n = -1;
     if (fm.horizontalAdvance(text) < width) {
-        // Right-aligned by leading blanks: the fewest with which a digit more no
-        // longer fits. Their count is worked out from the blank's width and then
-        // checked, so that a few texts are measured, not one per blank.
+        // The fewest blanks with which a digit more no longer fits. Their count is
+        // worked out from the blank's width and then checked, so that a few texts
+        // are measured, not one per blank.
         const int blank = fm.horizontalAdvance(QLatin1Char(' '));
         const QString digit = QLatin1Char('1') + text;
-        qsizetype n = blank > 0 ? qMax(0, (width - fm.horizontalAdvance(digit)) / blank) : 0;
+        n = blank > 0 ? qMax(0, (width - fm.horizontalAdvance(digit)) / blank) : 0;
         auto fits = [&](qsizetype blanks) {
             return fm.horizontalAdvance(QLatin1Char('1') + QString(blanks, u' ') + text) < width;
         };
@@ -146,8 +153,19 @@ void TNumEdit::showNumber(double v)
             --n;
         while (fits(n))
             ++n;
-        text.prepend(QString(n, u' '));
     }
+    if (known.size() >= 4096)
+        known.clear();
+    known.insert(key, n);
+    return n;
+}
+
+void TNumEdit::showNumber(double v)
+{
+    QString text = displayFormat_.isEmpty() ? QString::number(v, 'g', 15).replace(u'.', decimalSep_)
+                                            : FormatFloat(displayFormat_, v, decimalSep_);
+    if (const qsizetype n = rightAlignBlanks(font(), clientWidth(), text); n >= 0)
+        text.prepend(QString(n, u' '));
     setText(text);
 }
 

@@ -166,6 +166,18 @@ TEST(TNumEdit, WrittenValueIsRightAlignedWithBlanksAndReadsBack)
     e.resize(300, 24);
     e.setValue(1234567);
     EXPECT_GT(e.text().size(), shown.size());
+
+    // The padding follows the font as well as the width, and comes back with them.
+    QFont large = e.font();
+    large.setPointSize(large.pointSize() * 2);
+    e.setFont(large);
+    e.resize(200, 24);
+    e.setValue(1234567);
+    EXPECT_LT(e.text().size(), shown.size());
+    EXPECT_EQ(e.text().trimmed(), "1,234,567");
+    e.setFont(QFont());
+    e.setValue(1234567);
+    EXPECT_EQ(e.text(), shown);
 }
 
 TEST(TNumEdit, EnteringSelectsTheTrimmedTextAndLeavingOrEnterReformats)
