@@ -43,6 +43,7 @@ public:
     // lists join in, and the values they compute.
     QVS_FIELD(EXMNME);
     QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
+    QVS_FIELD(MAXNUM);  // the highest ORDNUM of the examinee's day
     QVS_FIELD(MALELP);
     QVS_FIELD(MALEHP);
     QVS_FIELD(FELELP);
@@ -203,6 +204,9 @@ public:
     // Optional key. The rows in use with the 39 row columns, of one EXMCOD and one
     // SLIPCD where given.
     int ListVisitRows(const VisitDay& day, const QString& EXMCOD, const QString& SLIPCD, const QString& Spare = {});
+    // ListVisitRows' rows of the visit, each with MAXNUM, what MaxOrderNumber
+    // gives; without a row in use the one row of MAXNUM alone (ORDNUM empty).
+    int ListVisitRowsWithHighestNumber(const VisitDay& day);
     // Optional key, on the visit rows. The rows in use of the matching visits on the
     // visit's ORDDAT, with the visit's CUSTYP and the item's name and prices.
     int ListVisitItemsWithPayer(const VisitDay& day, const QString& Spare = {});
