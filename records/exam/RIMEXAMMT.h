@@ -93,6 +93,11 @@ public:
     QVS_FIELD(SOUNME);
     QVS_FIELD(SLPCD3);
     QVS_FIELD(ROMCD3);
+    // The hospital's names of SLPCD3, ROMCD3, SPCOD3 and TUBCD3.
+    QVS_FIELD(SLPNM3);
+    QVS_FIELD(ROMNM3);
+    QVS_FIELD(SPCNM3);
+    QVS_FIELD(TUBNM3);
     QVS_FIELD(SPCOD3);
     QVS_FIELD(TUBCD3);
     QVS_FIELD(SPCTYP);
@@ -315,6 +320,10 @@ public:
     // Optional key; only added items when AddedOnly is given. Place "DO", "DN".
     int ListItemsBySlipGroup(const VisitDay& day, const QString& SlipGroup, const QString& AddedOnly,
                              const QString& place = {});
+    // ListItemsBySlipGroup's rows with the hospital's names of their codes in
+    // SLPNM3, ROMNM3, SPCNM3 and TUBNM3 (code groups SLP, ROM, SPC and TUB): the
+    // code itself where the code table has no row of it.
+    int ListItemsBySlipGroupWithCodeNames(const VisitDay& day, const QString& SlipGroup);
     // Of one EXMCOD where given. Place "DN".
     int ListItemsWithHospitalCodes(const VisitDay& day, const QString& EXMCOD, const QString& place = {});
     // Optional key; with the item master's result type, slip, room, specimen and
