@@ -60,6 +60,26 @@ namespace {
 thread_local int savepointDepth = 0;
 }
 
+QStringList TransactionScope::unlocked(const Session& s, const QStringList& tables)
+{
+    if (!current)
+        return tables;
+    QStringList out;
+    for (const QString& t : tables)
+        if (std::none_of(current->locks_.begin(), current->locks_.end(),
+                         [&](const Lock& l) { return l.session == &s && l.table == t; }))
+            out << t;
+    return out;
+}
+
+void TransactionScope::noteLocked(const Session& s, const QStringList& tables)
+{
+    if (!current)
+        return;
+    for (const QString& t : tables)
+        current->locks_.push_back({&s, t, savepointDepth});
+}
+
 Savepoint::Savepoint(Session& s) : s_(s), name_(QStringLiteral("QVS_SP%1").arg(++savepointDepth))
 {
     s_.run((s_.engine() == Engine::TSql ? QStringLiteral("SAVE TRANSACTION ") : QStringLiteral("SAVEPOINT ")) + name_);
@@ -90,22 +110,37 @@ void Savepoint::rollback()
     if (done_)
         return;
     done_ = true;
+    // Rolling back to the point gives up the locks taken since.
+    if (current) {
+        const int depth = name_.mid(6).toInt();
+        std::erase_if(current->locks_,
+                      [&](const TransactionScope::Lock& l) { return l.session == &s_ && l.savepoint >= depth; });
+    }
     s_.run((s_.engine() == Engine::TSql ? QStringLiteral("ROLLBACK TRANSACTION ") : QStringLiteral("ROLLBACK TO SAVEPOINT ")) +
            name_);
     if (s_.engine() == Engine::SQLite || s_.engine() == Engine::PostgreSQL)
         s_.run(QStringLiteral("RELEASE SAVEPOINT ") + name_);
 }
 
-SerialScope::SerialScope(const QString& table, Handling handling, const QString& place)
+SerialScope::SerialScope(const QStringList& tables, Handling handling, const QString& place)
 {
     Session& s = Databases::session(routeDatabase(handling, place));
     TransactionScope::enlist(s);  // SQLite: BEGIN IMMEDIATE already holds the database's write lock
+    const QStringList missing = TransactionScope::unlocked(s, tables);
+    if (missing.isEmpty())
+        return;
     switch (s.engine()) {
     case Engine::PostgreSQL:
-    case Engine::Oracle: s.run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table)); break;
-    case Engine::TSql: s.run(QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK)").arg(table)); break;
+    case Engine::Oracle:
+        s.run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(missing.join(QStringLiteral(", "))));
+        break;
+    case Engine::TSql:
+        for (const QString& t : missing)
+            s.run(QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK)").arg(t));
+        break;
     case Engine::SQLite: break;
     }
+    TransactionScope::noteLocked(s, missing);
 }
 
 void planOnceInTransaction(Handling handling, const QString& place)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Databases.h"
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace db {
@@ -21,11 +22,24 @@ public:
     // Called by every query before it runs.
     static void enlist(Session& s);
     static bool active();
+    // Of the tables, those the open transaction of the session does not hold a
+    // SerialScope lock on yet; all of them outside a transaction.
+    static QStringList unlocked(const Session& s, const QStringList& tables);
+    // The tables' locks held from now until the transaction ends, or until a
+    // savepoint taken before now is rolled back to.
+    static void noteLocked(const Session& s, const QStringList& tables);
 
 private:
+    friend class Savepoint;
+    struct Lock {
+        const Session* session;
+        QString table;
+        int savepoint;  // the savepoints open when it was taken
+    };
     bool outermost_ = false;
     bool done_ = false;
     std::vector<Session*> sessions_;
+    std::vector<Lock> locks_;
 };
 
 // A point inside the open transaction of a session to fall back to: a statement
@@ -49,14 +63,20 @@ private:
 
 // A transaction that also holds a write lock on one table until it ends, so that
 // a "maximum plus one" number read and the insert that uses it cannot interleave
-// with another workstation doing the same. Readers are not blocked.
+// with another workstation doing the same. Readers are not blocked. A table the
+// transaction holds already is not locked again; several tables are locked by
+// one statement.
 //
 //   db::SerialScope lock("IMJUDGPT");
 //   r.MaxNumber(...); r.Insert(next, ...);
 //   lock.commit();
 class SerialScope {
 public:
-    explicit SerialScope(const QString& table, Handling handling = Handling::None, const QString& place = {});
+    explicit SerialScope(const QString& table, Handling handling = Handling::None, const QString& place = {})
+        : SerialScope(QStringList{table}, handling, place)
+    {
+    }
+    explicit SerialScope(const QStringList& tables, Handling handling = Handling::None, const QString& place = {});
     void commit() { tx_.commit(); }
 
 private:

@@ -43,6 +43,7 @@ public:
     // lists join in, and the values they compute.
     QVS_FIELD(EXMNME);
     QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
+    QVS_FIELD(MAXNUM);  // the highest ORDNUM of the examinee's day
     QVS_FIELD(MALELP);
     QVS_FIELD(MALEHP);
     QVS_FIELD(FELELP);
@@ -92,6 +93,11 @@ public:
     QVS_FIELD(SOUNME);
     QVS_FIELD(SLPCD3);
     QVS_FIELD(ROMCD3);
+    // The hospital's names of SLPCD3, ROMCD3, SPCOD3 and TUBCD3.
+    QVS_FIELD(SLPNM3);
+    QVS_FIELD(ROMNM3);
+    QVS_FIELD(SPCNM3);
+    QVS_FIELD(TUBNM3);
     QVS_FIELD(SPCOD3);
     QVS_FIELD(TUBCD3);
     QVS_FIELD(SPCTYP);
@@ -203,6 +209,9 @@ public:
     // Optional key. The rows in use with the 39 row columns, of one EXMCOD and one
     // SLIPCD where given.
     int ListVisitRows(const VisitDay& day, const QString& EXMCOD, const QString& SLIPCD, const QString& Spare = {});
+    // ListVisitRows' rows of the visit, each with MAXNUM, what MaxOrderNumber
+    // gives; without a row in use the one row of MAXNUM alone (ORDNUM empty).
+    int ListVisitRowsWithHighestNumber(const VisitDay& day);
     // Optional key, on the visit rows. The rows in use of the matching visits on the
     // visit's ORDDAT, with the visit's CUSTYP and the item's name and prices.
     int ListVisitItemsWithPayer(const VisitDay& day, const QString& Spare = {});
@@ -311,6 +320,10 @@ public:
     // Optional key; only added items when AddedOnly is given. Place "DO", "DN".
     int ListItemsBySlipGroup(const VisitDay& day, const QString& SlipGroup, const QString& AddedOnly,
                              const QString& place = {});
+    // ListItemsBySlipGroup's rows with the hospital's names of their codes in
+    // SLPNM3, ROMNM3, SPCNM3 and TUBNM3 (code groups SLP, ROM, SPC and TUB): the
+    // code itself where the code table has no row of it.
+    int ListItemsBySlipGroupWithCodeNames(const VisitDay& day, const QString& SlipGroup);
     // Of one EXMCOD where given. Place "DN".
     int ListItemsWithHospitalCodes(const VisitDay& day, const QString& EXMCOD, const QString& place = {});
     // Optional key; with the item master's result type, slip, room, specimen and

@@ -133,6 +133,23 @@ int RIMEXAMMT::ListVisitRows(const VisitDay& day, const QString& exmcod, const Q
     return readList(q);
 }
 
+int RIMEXAMMT::ListVisitRowsWithHighestNumber(const VisitDay& day)
+{
+    Query q(Handling::None);
+    q << "SELECT " + exam::rowColumns("A.") + ", M.MAXNUM"
+      << "  FROM (SELECT MAX(ORDNUM) AS MAXNUM"
+      << "          FROM IMEXAMMT"
+      << "         WHERE PATNUM   = :PATNUM"
+      << "           AND ORDDAT   = :ORDDAT) M"
+      << "  LEFT JOIN IMEXAMMT A"
+      << "    ON A.PATNUM   = :PATNUM";
+    q.bind("PATNUM", day.PATNUM).bind("ORDDAT", day.ORDDAT);
+    exam::divisionConditions(q, "A", day, Parts::Optional);
+    q.opt(day.ORDDAT, "   AND A.ORDDAT   = :ORDDAT");
+    q << "   AND A.USETYP   = 'Y'";
+    return readList(q);
+}
+
 int RIMEXAMMT::ListVisitItemsWithPayer(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);

@@ -61,13 +61,10 @@ const char* const kSlipItemColumns =
 
 }  // namespace
 
-int RIMEXAMMT::ListItemsBySlipGroup(const VisitDay& day, const QString& group, const QString& addedOnly,
-                                    const QString& place)
+// The items of ListItemsBySlipGroup as the derived table Z, unordered.
+static void slipGroupItems(Query& q, const VisitDay& day, const QString& group, const QString& addedOnly)
 {
-    Query q(Handling::DODN, place);
-    q << "SELECT Z.ORDNUM, Z.EXMCOD, Z.RSLTYP, Z.RESLT1, Z.PROTYP, Z.SPCNO1, Z.SPCDAT, Z.EXMNME, Z.SLIPCD, Z.SOUCOD,"
-      << "       Z.SOUNME, Z.ROMCD3, Z.SLPCD3, Z.SPCOD3, Z.TUBCD3, Z.SPCTYP"
-      << "  FROM (SELECT DISTINCT A.ORDNUM, A.EXMCOD, A.RSLTYP, A.RESLT1, A.PROTYP, A.SPCNO1, A.SPCDAT,"
+    q << "  FROM (SELECT DISTINCT A.ORDNUM, A.EXMCOD, A.RSLTYP, A.RESLT1, A.PROTYP, A.SPCNO1, A.SPCDAT,"
       << "               B.EXMNMK AS EXMNME, B.SLIPCD, B.PRNGRP, B.PRNSEQ, C.SOUCOD, C.SOUNME, C.ROOMCD AS ROMCD3,"
       << "               C.SLIPCD AS SLPCD3, C.SPCCOD AS SPCOD3, C.TUBCOD AS TUBCD3, C.SPCTYP"
       << "          FROM IMEXAMMT A, QVSITEMT B, IMOITEMT C";
@@ -80,7 +77,43 @@ int RIMEXAMMT::ListItemsBySlipGroup(const VisitDay& day, const QString& group, c
     slipCondition(q, slipGroupPatterns(group));
     hospitalCode(q);
     q << "       ) Z";
-    q.orderBy("Z.SPCTYP, Z.TUBCD3, Z.SLPCD3, Z.PRNGRP, Z.PRNSEQ, Z.EXMCOD");
+}
+
+const char* const kSlipGroupOrder = "Z.SPCTYP, Z.TUBCD3, Z.SLPCD3, Z.PRNGRP, Z.PRNSEQ, Z.EXMCOD";
+
+int RIMEXAMMT::ListItemsBySlipGroup(const VisitDay& day, const QString& group, const QString& addedOnly,
+                                    const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT Z.ORDNUM, Z.EXMCOD, Z.RSLTYP, Z.RESLT1, Z.PROTYP, Z.SPCNO1, Z.SPCDAT, Z.EXMNME, Z.SLIPCD, Z.SOUCOD,"
+      << "       Z.SOUNME, Z.ROMCD3, Z.SLPCD3, Z.SPCOD3, Z.TUBCD3, Z.SPCTYP";
+    slipGroupItems(q, day, group, addedOnly);
+    q.orderBy(kSlipGroupOrder);
+    return readList(q);
+}
+
+int RIMEXAMMT::ListItemsBySlipGroupWithCodeNames(const VisitDay& day, const QString& group)
+{
+    // The code group, the code and its name; each code joins at most one row of
+    // the code table (its key).
+    struct Named {
+        const char *codeGroup, *code, *name;
+    };
+    const Named named[] = {{"SLP", "SLPCD3", "SLPNM3"},
+                           {"ROM", "ROMCD3", "ROMNM3"},
+                           {"SPC", "SPCOD3", "SPCNM3"},
+                           {"TUB", "TUBCD3", "TUBNM3"}};
+    Query q(Handling::None);
+    q << "SELECT Z.ORDNUM, Z.EXMCOD, Z.RSLTYP, Z.RESLT1, Z.PROTYP, Z.SPCNO1, Z.SPCDAT, Z.EXMNME, Z.SLIPCD, Z.SOUCOD,"
+      << "       Z.SOUNME, Z.ROMCD3, Z.SLPCD3, Z.SPCOD3, Z.TUBCD3, Z.SPCTYP";
+    for (const Named& n : named)
+        q << QStringLiteral("     , CASE WHEN H%1.DTLCOD IS NULL THEN Z.%2 ELSE H%1.DTLNME END AS %3")
+                 .arg(QLatin1String(n.codeGroup), QLatin1String(n.code), QLatin1String(n.name));
+    slipGroupItems(q, day, group, {});
+    for (const Named& n : named)
+        q << QStringLiteral("  LEFT JOIN IMHCODMT H%1 ON H%1.HOSCOD = 'H01' AND H%1.GRPCOD = '%1' AND H%1.DTLCOD = Z.%2")
+                 .arg(QLatin1String(n.codeGroup), QLatin1String(n.code));
+    q.orderBy(kSlipGroupOrder);
     return readList(q);
 }
 

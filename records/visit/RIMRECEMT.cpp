@@ -2,6 +2,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/CardNumber.h"
+#include "records/visit/ReceptionStatements.h"
 #include "records/visit/VisitRules.h"
 
 using db::Audit;
@@ -255,10 +256,10 @@ int RIMRECEMT::ListDayReceipts(const QString& patnum, const QString& recdat, con
     return readList(q);
 }
 
-int RIMRECEMT::ListReceiptDays(const QString& patnum, const QString& recdat, const QString& recdt2, const QString&)
+void reception::receiptDays(Query& q, const QString& leading, const QString& patnum, const QString& recdat,
+                            const QString& recdt2)
 {
-    Query q(Handling::None);
-    q << QStringLiteral("SELECT A.EXMKND, A.EXMSEQ, A.RCPDAT AS RECDAT, ") + QLatin1String(kSums) << "  FROM IMRECEMT A"
+    q << QStringLiteral("SELECT ") + leading + QLatin1String(kSums) << "  FROM IMRECEMT A"
       << " WHERE A.PATNUM = :PATNUM"
       << "   AND A.EXMKND > ' '"
       << "   AND A.EXMSEQ > ' '"
@@ -267,6 +268,12 @@ int RIMRECEMT::ListReceiptDays(const QString& patnum, const QString& recdat, con
       << "   AND A.RCPDAT <= :RECDAT"
       << "   AND " + q.d().isEmpty("A.DELDAT") << " GROUP BY A.EXMKND, A.EXMSEQ, A.RCPDAT";
     q.bind("PATNUM", patnum).bind("RECDAT", recdat).bind("RECDT2", recdt2);
+}
+
+int RIMRECEMT::ListReceiptDays(const QString& patnum, const QString& recdat, const QString& recdt2, const QString&)
+{
+    Query q(Handling::None);
+    reception::receiptDays(q, QStringLiteral("A.EXMKND, A.EXMSEQ, A.RCPDAT AS RECDAT, "), patnum, recdat, recdt2);
     q.orderBy("A.RCPDAT DESC, A.EXMKND, A.EXMSEQ");
     return readList(q);
 }

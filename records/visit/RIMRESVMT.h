@@ -259,6 +259,10 @@ public:
     int ListPackagesUpToDate(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
                              const QString& EXMSEQ, const QString& ORDDAT, const QString& STATUS,
                              const QString& place = {});
+    // ListPackagesUpToDate's visits (ORDTYP "1", not cancelled) and then
+    // RIMRECEMT::ListReceiptDays' days (ORDTYP "2", the day in ORDDAT, with the
+    // paid CASAMT and CARAMT), each in its list's order, in one read.
+    int ListHistoryAndReceiptDays(const QString& PATNUM, const QString& ORDDAT, const QString& RECDT2);
     // The examinee's received or judged first rounds of the period ("I") with the
     // latest dates of their second (ORDDT2) and third (ORDDT3) rounds, and the
     // outpatient reservations of the resident number RESNUM ("O") that the
@@ -290,7 +294,7 @@ public:
     // How many rows SumDayByCompany gives, into COUNT1; always 1.
     int CountDayByCompany(const QString& ORDDAT, const QString& EXMTYP, const QString& STATUS, const QString& CUSTCD,
                           const QString& place = {});
-    // Per doctor JUGDOT of the day: visits in PATNUM, workplaces in CUSTCD; no order.
+    // Per doctor JUGDOT of the day: visits in PATNUM, workplaces in CUSTCD; by JUGDOT.
     int CountByDoctor(const QString& ORDDAT, const QString& STATUS, const QString& CUSTCD, const QString& JUGDOT,
                       const QString& place = {});
     // The day's visits of STATUS where given, cancelled ones included otherwise.
@@ -309,8 +313,12 @@ public:
     // The day's figures the desk shows after a save, in one row: the amounts of
     // SumDayAmounts over every form, CASAMT and CARAMT of SumDayPayments, and
     // where asked COUNT1 the rows CountDayByCompany gives for EXMTYP (every
-    // status), COUNT2 those of the received visits. Always 1.
-    int SumDayFigures(const QString& ORDDAT, const QString& EXMTYP, bool countCompanies, bool countReceived);
+    // status), COUNT2 those of the received visits. Always 1; with doctorStatus,
+    // CountByDoctor's rows of that status in JUGDOT, PATNUM and CUSTCD beside
+    // them, one row per doctor (the figures repeated), or the one row with those
+    // three empty when no doctor has a visit.
+    int SumDayFigures(const QString& ORDDAT, const QString& EXMTYP, bool countCompanies, bool countReceived,
+                      const QString& doctorStatus = {});
 
     // Visits of a period but cancelled ones. HalfDay "AM" reception before the
     // boundary ORDTIM, "PM" from it, empty any time. SortKey "ORD", "PNO", "PNM",

@@ -169,10 +169,10 @@ int RIMRESVMT::CountDayByCompany(const QString& orddat, const QString& exmtyp, c
     return readOne(q);
 }
 
-int RIMRESVMT::CountByDoctor(const QString& orddat, const QString& status, const QString& custcd, const QString& jugdot,
-                             const QString&)
+// The day's visits per doctor: their count in PATNUM, their workplaces' in CUSTCD.
+static void doctorCounts(Query& q, const QString& orddat, const QString& status, const QString& custcd,
+                         const QString& jugdot)
 {
-    Query q(Handling::None);
     q << "SELECT A.JUGDOT, COUNT(*) AS PATNUM, COUNT(DISTINCT A.CUSTCD) AS CUSTCD"
       << "  FROM IMRESVMT A"
       << " WHERE A.PATNUM   > ' '"
@@ -182,6 +182,14 @@ int RIMRESVMT::CountByDoctor(const QString& orddat, const QString& status, const
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");
     q << " GROUP BY A.JUGDOT";
+}
+
+int RIMRESVMT::CountByDoctor(const QString& orddat, const QString& status, const QString& custcd, const QString& jugdot,
+                             const QString&)
+{
+    Query q(Handling::None);
+    doctorCounts(q, orddat, status, custcd, jugdot);
+    q.orderBy("A.JUGDOT");
     return readList(q);
 }
 
@@ -255,7 +263,8 @@ int RIMRESVMT::SumDayAmounts(const QString& orddat, const QString& exmtyp, const
     return readList(q);
 }
 
-int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool countCompanies, bool countReceived)
+int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool countCompanies, bool countReceived,
+                             const QString& doctorStatus)
 {
     Query q(Handling::None);
     // Each count is that of CountDayByCompany: the groups of the visits alone. A
@@ -282,6 +291,8 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
         count("", "COUNT1");
     if (countReceived)
         count("              AND A.STATUS   = 'B'", "COUNT2");
+    if (!doctorStatus.isEmpty())
+        q << "     , D.JUGDOT, D.PATNUM, D.CUSTCD";
     q << "  FROM (";
     dayAmounts(q, orddat, {});
     q << "       ) S,"
@@ -291,5 +302,12 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
       << "           AND R.PATNUM   > ' '"
       << "           AND R.RECDAT   > ' '"
       << "           AND " + q.d().isEmpty("R.DELDAT") << "       ) P";
+    if (!doctorStatus.isEmpty()) {
+        // Every doctor's row carries the figures; without a doctor the figures' row stays.
+        q << "  LEFT JOIN (";
+        doctorCounts(q, orddat, doctorStatus, {}, {});
+        q << "       ) D ON 1 = 1";
+        q.orderBy("D.JUGDOT");
+    }
     return readList(q);
 }

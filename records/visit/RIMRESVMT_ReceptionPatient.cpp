@@ -183,19 +183,19 @@ int RIMRESVMT::ListPatientHistory(const QString& patnum, const QString& orddat, 
     return readList(q);
 }
 
-int RIMRESVMT::ListPackagesUpToDate(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
-                                    const QString& exmknd, const QString& exmseq, const QString& orddat,
-                                    const QString& status, const QString&)
+// The distinct kind, round, date, status, package, workplace name and amounts of
+// the examinee's visits up to :ORDDAT (in the order of receiptDays' columns):
+// "SELECT DISTINCT <leading>" to its WHERE.
+static void packagesUpToDate(Query& q, const QString& leading, const QString& trailing, const QString& patnum,
+                             const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                             const QString& exmseq, const QString& orddat, const QString& status)
 {
-    Query q(Handling::None);
-    q << "SELECT Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.STATUS, Z.PKGNME, Z.PKGAMT, Z.CSTAMT, Z.INSAMT, Z.CADAMT,"
-      << "       Z.PADAMT, Z.CUSTNM"
-      << "  FROM (SELECT DISTINCT A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT,"
-      << "               A.CADAMT, A.PADAMT, C.CUSTNM"
-      << "          FROM IMRESVMT A, IMCUSTMT C"
-      << "         WHERE A.PATNUM   = :PATNUM"
-      << "           AND C.CUSTCD   = A.CUSTCD"
-      << "           AND C.CUSTYP   = '1'";
+    q << "SELECT DISTINCT " + leading + "A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME, C.CUSTNM, A.PKGAMT,"
+      << "       A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT" + trailing
+      << "  FROM IMRESVMT A, IMCUSTMT C"
+      << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND C.CUSTCD   = A.CUSTCD"
+      << "   AND C.CUSTYP   = '1'";
     q.bind("PATNUM", patnum);
     reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     q.opt(orddat, "   AND A.ORDDAT  <= :ORDDAT");
@@ -203,8 +203,40 @@ int RIMRESVMT::ListPackagesUpToDate(const QString& patnum, const QString& exmsbk
         q << "   AND A.STATUS  <> 'C'";
     else
         q.opt(status, "   AND A.STATUS   = :STATUS");
+}
+
+int RIMRESVMT::ListPackagesUpToDate(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                                    const QString& exmknd, const QString& exmseq, const QString& orddat,
+                                    const QString& status, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.STATUS, Z.PKGNME, Z.PKGAMT, Z.CSTAMT, Z.INSAMT, Z.CADAMT,"
+      << "       Z.PADAMT, Z.CUSTNM"
+      << "  FROM (";
+    packagesUpToDate(q, {}, {}, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, status);
     q << "       ) Z";
     q.orderBy("Z.ORDDAT DESC, Z.EXMKND, Z.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::ListHistoryAndReceiptDays(const QString& patnum, const QString& orddat, const QString& recdt2)
+{
+    Query q(Handling::None);
+    const QString noAmount = QStringLiteral("CAST(NULL AS %1)").arg(q.d().numberType());
+    q << "SELECT Z.ORDTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.STATUS, Z.PKGNME, Z.PKGAMT, Z.CSTAMT, Z.INSAMT,"
+      << "       Z.CADAMT, Z.PADAMT, Z.CUSTNM, Z.CASAMT, Z.CARAMT"
+      << "  FROM (";
+    packagesUpToDate(q, QStringLiteral("'1' AS ORDTYP, "),
+                     QStringLiteral(", %1 AS CASAMT, %1 AS CARAMT").arg(noAmount), patnum, {}, {}, {}, {}, orddat,
+                     {});
+    q << "         UNION ALL";
+    // The receipts' columns in the visits' order: the texts they lack before the sums.
+    reception::receiptDays(q,
+                           QStringLiteral("'2' AS ORDTYP, A.EXMKND, A.EXMSEQ, A.RCPDAT AS ORDDAT, NULL AS STATUS, "
+                                          "NULL AS PKGNME, NULL AS CUSTNM, "),
+                           patnum, orddat, recdt2);
+    q << "       ) Z";
+    q.orderBy("Z.ORDTYP, Z.ORDDAT DESC, Z.EXMKND, Z.EXMSEQ");
     return readList(q);
 }
 

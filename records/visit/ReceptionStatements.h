@@ -48,6 +48,12 @@ extern const SortLine kByName;
 // those are no digits.
 QString birthYear(const db::Dialect& d, const QString& resno);
 
+// The examinee's paid receipt days from :RECDT2 to :RECDAT (RCPDAT), the
+// receipt A, grouped per kind, round and day: "SELECT <leading>" and the sums of
+// the amounts and the paid cash and card, to its GROUP BY.
+void receiptDays(db::Query& q, const QString& leading, const QString& patnum, const QString& recdat,
+                 const QString& recdt2);
+
 // "A.PATNUM = E.PATNUM AND ..." for the six visit-key columns, and ORDDAT.
 QString sameVisit(const QString& other, bool withOrddat = true);
 

@@ -84,12 +84,8 @@ public:
         insert(PKGCOD, EXAMYY, it);
         return true;
     }
-    // Rows were deleted: the next check and the next number are read anew.
-    void forget()
-    {
-        read_ = false;
-        numbered_ = false;
-    }
+    // Rows were deleted: the next check reads the rows and the next number anew.
+    void forget() { read_ = false; }
     // Writes the rows created since the last time, with their long results, in one
     // statement: before a statement that reads or deletes item rows, and at the end.
     void flush()
@@ -104,11 +100,18 @@ private:
     bool holds(const QString& EXMCOD, const QString& SLIPCD, bool emptyMatchesAny)
     {
         if (!read_) {
+            // The rows come with the day's highest number: serialised before they are
+            // read. The money event the reception writes later draws its number in
+            // the same transaction; one lock statement holds both tables.
+            if (!lock_)
+                lock_.emplace(QStringList{QStringLiteral("IMEXAMMT"), QStringLiteral("IMMAGAMT")}, db::Handling::DN);
             RIMEXAMMT r;
-            const int n = r.ListVisitRows(in_.key, {}, {});
+            const int n = r.ListVisitRowsWithHighestNumber(in_.key);
             rows_.clear();
             for (int i = 0; i < n; ++i)
-                rows_.push_back({r.EXMCOD[i], r.SLIPCD[i]});
+                if (!r.ORDNUM[i].isEmpty())
+                    rows_.push_back({r.EXMCOD[i], r.SLIPCD[i]});
+            next_ = db::followingNumber(r.MAXNUM.text(), QStringLiteral("ORDNUM"));
             read_ = true;
         }
         // A stored empty value equals no text: the statements' tests never match it.
@@ -124,14 +127,6 @@ private:
     void insert(const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
     {
         const VisitDay& k = in_.key;
-        if (!lock_)
-            lock_.emplace(QStringLiteral("IMEXAMMT"), db::Handling::DN);
-        if (!numbered_) {
-            RIMEXAMMT highest;
-            highest.MaxOrderNumber(k);
-            next_ = db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM"));
-            numbered_ = true;
-        }
         const QString ORDNUM = QString::number(next_++);
         pending_.push_back({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                             .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .ORDNUM = ORDNUM,
@@ -145,8 +140,7 @@ private:
     const ReceptionInput& in_;
     std::vector<std::pair<QString, QString>> rows_;  // item and slip of each row in use
     bool read_ = false;
-    bool numbered_ = false;
-    qint64 next_ = 0;
+    qint64 next_ = 0;  // the next order number, read with the rows
     std::optional<db::SerialScope> lock_;
     std::vector<IMEXAMMTRow> pending_;
 };

@@ -703,13 +703,56 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     ui->pn_statnm->setText(v.buttons.statusName);
     filling_ = false;
     applyKindRule();
-    LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG01"));
-    LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
+    LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
     ui->AdvStringGrid10->clearContents();
     deskCaption(ui->AdvStringGrid10, QStringLiteral("이전판정"), 0);
     if (!v.previousRounds[0].isEmpty())
         LoadPreviousJudgements(CurPatnum, v.previousRounds[0], v.previousRounds[1], v.previousRounds[2],
                                QStringLiteral("ASG10"));
+}
+
+// The caption of a history grid: "검진현황" for the visits, "수납현황" for the receipts.
+static QString deskHistoryCaption(bool visits)
+{
+    return visits ? QStringLiteral("검진현황") : QStringLiteral("수납현황");
+}
+
+// A row of the visit history (AdvStringGrid1) from list read row i.
+static QStringList deskHistoryRow(const RIMRESVMT& v, int i, int number)
+{
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    return {QString::number(number), fmt::Dashed(v.ORDDAT[i]), v.EXMKND[i], v.EXMSEQ[i],
+            desk::HistoryStatusName(v.STATUS[i]), money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
+            money(v.PADAMT[i]), money(v.CADAMT[i]), v.PKGNME[i], v.CUSTNM[i]};
+}
+
+// A row of the receipt days (AdvStringGrid2): the day, kind and round, then the
+// sums PKGAMT, CSTAMT, INSAMT, PADAMT, CADAMT, CASAMT, CARAMT as read.
+static QStringList deskReceiptRow(int number, const QString& day, const QString& kind, const QString& round,
+                                  const std::array<QString, 7>& sums)
+{
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    const double cash = deskNumber(sums[5]), card = deskNumber(sums[6]);
+    const double open = deskNumber(sums[0]) + deskNumber(sums[3]) - deskNumber(sums[1]) - deskNumber(sums[2]) -
+                        cash - card;
+    return {QString::number(number), fmt::Dashed(day), kind, round, deskMoney(cash + card), deskMoney(cash),
+            deskMoney(card), deskMoney(open), money(sums[0]), money(sums[1]), money(sums[2]), money(sums[3]),
+            money(sums[4])};
+}
+
+// Fills a history grid with its rows, aligned by column, and its caption with their count.
+static void deskShowHistory(QTableWidget* g, bool visits, const std::vector<QStringList>& rows)
+{
+    deskFill(g, rows, visits ? int(TIMD010F1::HistoryColumns) : int(TIMD010F1::ReceiptColumns));
+    const int centred = visits ? int(TIMD010F1::HistoryStatus) : int(TIMD010F1::ReceiptRound);
+    const int right = visits ? int(TIMD010F1::HistoryCadamt) : int(TIMD010F1::ReceiptCadamt);
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (QTableWidgetItem* it = g->item(r, c))
+                it->setTextAlignment(c <= centred ? Qt::AlignCenter
+                                     : c <= right ? Qt::AlignRight | Qt::AlignVCenter
+                                                  : Qt::AlignLeft | Qt::AlignVCenter);
+    deskCaption(g, deskHistoryCaption(visits), int(rows.size()));
 }
 
 void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const QString& lower,
@@ -719,41 +762,44 @@ void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const 
     if (!visits && selector != QLatin1String("ASG02"))
         return;
     QTableWidget* g = visits ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
-    const QString base = visits ? QStringLiteral("검진현황") : QStringLiteral("수납현황");
-    deskCaption(g, base, 0);
+    deskCaption(g, deskHistoryCaption(visits), 0);
     kit::BusyCursor busy;
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
     std::vector<QStringList> rows;
     if (visits) {
         RIMRESVMT v;
         const int n = v.ListPackagesUpToDate(patnum, {}, {}, {}, {}, orddat, {});
         for (int i = 0; i < n; ++i)
-            rows.push_back({QString::number(i + 1), fmt::Dashed(v.ORDDAT[i]), v.EXMKND[i], v.EXMSEQ[i],
-                            desk::HistoryStatusName(v.STATUS[i]), money(v.PKGAMT[i]), money(v.CSTAMT[i]),
-                            money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i]), v.PKGNME[i], v.CUSTNM[i]});
+            rows.push_back(deskHistoryRow(v, i, i + 1));
     } else {
         RIMRECEMT r;
         const int n = r.ListReceiptDays(patnum, orddat, lower);
-        for (int i = 0; i < n; ++i) {
-            const double cash = deskNumber(r.CASAMT[i]), card = deskNumber(r.CARAMT[i]);
-            const double open = deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) -
-                                deskNumber(r.INSAMT[i]) - cash - card;
-            rows.push_back({QString::number(i + 1), fmt::Dashed(r.RECDAT[i]), r.EXMKND[i], r.EXMSEQ[i],
-                            deskMoney(cash + card), deskMoney(cash), deskMoney(card), deskMoney(open),
-                            money(r.PKGAMT[i]), money(r.CSTAMT[i]), money(r.INSAMT[i]), money(r.PADAMT[i]),
-                            money(r.CADAMT[i])});
-        }
+        for (int i = 0; i < n; ++i)
+            rows.push_back(deskReceiptRow(i + 1, r.RECDAT[i], r.EXMKND[i], r.EXMSEQ[i],
+                                          {r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.PADAMT[i], r.CADAMT[i],
+                                           r.CASAMT[i], r.CARAMT[i]}));
     }
-    deskFill(g, rows, visits ? int(HistoryColumns) : int(ReceiptColumns));
-    const int centred = visits ? int(HistoryStatus) : int(ReceiptRound);
-    const int right = visits ? int(HistoryCadamt) : int(ReceiptCadamt);
-    for (int r = 0; r < g->rowCount(); ++r)
-        for (int c = 0; c < g->columnCount(); ++c)
-            if (QTableWidgetItem* it = g->item(r, c))
-                it->setTextAlignment(c <= centred ? Qt::AlignCenter
-                                     : c <= right ? Qt::AlignRight | Qt::AlignVCenter
-                                                  : Qt::AlignLeft | Qt::AlignVCenter);
-    deskCaption(g, base, int(rows.size()));
+    deskShowHistory(g, visits, rows);
+    busy.release();
+}
+
+void TIMD010F1::LoadHistories(const QString& patnum, const QString& orddat, const QString& lower)
+{
+    deskCaption(ui->AdvStringGrid1, deskHistoryCaption(true), 0);
+    deskCaption(ui->AdvStringGrid2, deskHistoryCaption(false), 0);
+    kit::BusyCursor busy;
+    std::vector<QStringList> visits, receipts;
+    RIMRESVMT v;
+    const int n = v.ListHistoryAndReceiptDays(patnum, orddat, lower);
+    for (int i = 0; i < n; ++i) {
+        if (v.ORDTYP[i] == QLatin1String("1"))
+            visits.push_back(deskHistoryRow(v, i, int(visits.size()) + 1));
+        else
+            receipts.push_back(deskReceiptRow(int(receipts.size()) + 1, v.ORDDAT[i], v.EXMKND[i], v.EXMSEQ[i],
+                                              {v.PKGAMT[i], v.CSTAMT[i], v.INSAMT[i], v.PADAMT[i], v.CADAMT[i],
+                                               v.CASAMT[i], v.CARAMT[i]}));
+    }
+    deskShowHistory(ui->AdvStringGrid1, true, visits);
+    deskShowHistory(ui->AdvStringGrid2, false, receipts);
     busy.release();
 }
 
@@ -1219,8 +1265,9 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
     readWhole_ = wasWhole;
     QTableWidget* const sums[2] = {grid("AdvStringGrid7"), grid("AdvStringGrid9")};
     const bool counted[2] = {!listInView(sums[0]), !listInView(sums[1])};
+    // The doctors' counts, a few rows of the whole day, come beside the figures.
     RIMRESVMT day;
-    day.SumDayFigures(InquiryDate, form, counted[0], counted[1]);
+    const int doctorRows = day.SumDayFigures(InquiryDate, form, counted[0], counted[1], QStringLiteral("B"));
     for (const bool total : {true, false}) {
         QTableWidget* g = sums[total ? 0 : 1];
         const QString status = total ? QString() : QStringLiteral("B");
@@ -1250,8 +1297,7 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
             showCompanyTotals();
     }
 
-    // The doctors' counts are a few rows of the whole day.
-    LoadWorkList(InquiryDate, "B", "ASG11");
+    showDoctorCounts(day, doctorRows);
     showDaySummary(day);
 }
 
@@ -1505,16 +1551,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
         loadDayVisits(date, status, selector, form, cst);
     } else if (selector == "ASG11") {
         RIMRESVMT v;
-        const int n = v.CountByDoctor(date, status, {}, {});
-        const CodeNames doctors = codeNames("DOT");
-        for (int i = 0; i < n; ++i) {
-            const qint64 count = qint64(deskNumber(v.PATNUM[i]));
-            const auto d = doctors.value(v.JUGDOT[i]);
-            rows.push_back({QString::number(i + 1), d.second, d.first, deskMoney(double(count)),
-                            QString::number(desk::RemainingForDoctor(count)), v.CUSTCD[i]});
-        }
-        deskRefill(grid("AdvStringGrid11"), rows, DoctorColumns);
-        deskCaption(grid("AdvStringGrid11"), "의사", qMax(n, 0));
+        showDoctorCounts(v, v.CountByDoctor(date, status, {}, {}));
     } else if (selector == "ASG07" || selector == "ASG09") {
         loadCompanySums(date, status, selector, form);
     }
@@ -1650,6 +1687,22 @@ void TIMD010F1::LoadDaySummary(const QString& date)
     RIMRESVMT v;
     if (v.SumDayFigures(date, {}, false, false) > 0)
         showDaySummary(v);
+}
+
+void TIMD010F1::showDoctorCounts(const RIMRESVMT& v, int n)
+{
+    std::vector<QStringList> rows;
+    const CodeNames doctors = codeNames("DOT");
+    for (int i = 0; i < n; ++i) {
+        if (v.PATNUM[i].isEmpty())
+            continue;  // the day figures' row without a doctor
+        const qint64 count = qint64(deskNumber(v.PATNUM[i]));
+        const auto d = doctors.value(v.JUGDOT[i]);
+        rows.push_back({QString::number(rows.size() + 1), d.second, d.first, deskMoney(double(count)),
+                        QString::number(desk::RemainingForDoctor(count)), v.CUSTCD[i]});
+    }
+    deskRefill(grid("AdvStringGrid11"), rows, DoctorColumns);
+    deskCaption(grid("AdvStringGrid11"), "의사", int(rows.size()));
 }
 
 void TIMD010F1::showDaySummary(const RIMRESVMT& v)

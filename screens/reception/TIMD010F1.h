@@ -139,6 +139,8 @@ public:
     // "ASG01" the examinee's visits up to the date, "ASG02" the receipts paid from
     // the lower date to the date; other selectors do nothing.
     void LoadHistory(const QString& patnum, const QString& orddat, const QString& lower, const QString& selector);
+    // Both, from one read.
+    void LoadHistories(const QString& patnum, const QString& orddat, const QString& lower);
     // "ASG10": the judgement lines of the three previous rounds.
     void LoadPreviousJudgements(const QString& patnum, const QString& first, const QString& second,
                                 const QString& third, const QString& selector);
@@ -228,6 +230,9 @@ private:
     // A list of sums out of view: its count on its tab, its rows read when the tab comes up.
     struct PendingList;
     void showCompanyCount(QTableWidget* g, const QString& count, const PendingList& load);
+    // The doctors' list (AdvStringGrid11) from CountByDoctor's rows, or
+    // SumDayFigures' with its doctors (its row without one left out).
+    void showDoctorCounts(const RIMRESVMT& v, int n);
     // The day's amounts and payments ("금일 현황") from SumDayFigures.
     void showDaySummary(const RIMRESVMT& v);
     // Whether a list shows every row it read, so an examinee's rows can be replaced.

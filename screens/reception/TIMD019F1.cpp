@@ -12,14 +12,12 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Printers.h"
 #include "records/exam/RIMEXAMMT.h"
-#include "records/master/RIMHCODMT.h"
 #include "app/kit/RowMarks.h"
 #include "screens/reception/SpecimenLabel.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QHash>
 
 namespace {
 
@@ -29,28 +27,8 @@ const qvs::DialogRegistrar imd019Reg("IMD019F1", [](QWidget* parent) -> QDialog*
 
 QString imd019Prop(const QObject* o, const char* name) { return o->property(name).toString(); }
 
-// Hospital code names of one listing: the hospital's codes read once, on the
-// first name asked; a code without a row shows as itself.
-class Imd019Names {
-public:
-    QString name(const QString& group, const QString& code)
-    {
-        if (code.isEmpty())
-            return {};
-        if (!read_) {
-            RIMHCODMT r;
-            const int n = r.ListByHospital(QStringLiteral("H01"));
-            for (int i = 0; i < n; ++i)
-                names_.insert(r.GRPCOD[i] + QLatin1Char('|') + r.DTLCOD[i], r.DTLNME[i]);
-            read_ = true;
-        }
-        return names_.value(group + QLatin1Char('|') + code, code);
-    }
-
-private:
-    bool read_ = false;
-    QHash<QString, QString> names_;
-};
+// A code's name as the list reads it beside the code; nothing for no code.
+QString imd019Name(const QString& code, const QString& name) { return code.isEmpty() ? QString() : name; }
 
 }  // namespace
 
@@ -124,7 +102,7 @@ void TIMD019F1::bbt_SelectClick()
     kit::BusyCursor busy;
     const VisitDay k = key();
     RIMEXAMMT r;
-    const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LH"), QString());
+    const int n = r.ListItemsBySlipGroupWithCodeNames(k, QStringLiteral("LH"));
     if (n < 1) {
         ClearGrid(grid_);
         busy.release();
@@ -132,14 +110,11 @@ void TIMD019F1::bbt_SelectClick()
     }
     grid_->setRowCount(n + 1);
     grid_->setCells(cName, 0, QStringLiteral("검사항목(%1)").arg(n));
-    Imd019Names names;
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        grid_->setRow(row, {QString::number(row), r.EXMNME[i], r.SPCNO1[i],
-                            names.name(QStringLiteral("SLP"), r.SLPCD3[i]),
-                            names.name(QStringLiteral("SPC"), r.SPCOD3[i]),
-                            names.name(QStringLiteral("TUB"), r.TUBCD3[i]),
-                            names.name(QStringLiteral("ROM"), r.ROMCD3[i])});
+        grid_->setRow(row, {QString::number(row), r.EXMNME[i], r.SPCNO1[i], imd019Name(r.SLPCD3[i], r.SLPNM3[i]),
+                            imd019Name(r.SPCOD3[i], r.SPCNM3[i]), imd019Name(r.TUBCD3[i], r.TUBNM3[i]),
+                            imd019Name(r.ROMCD3[i], r.ROMNM3[i])});
         grid_->setCells(cMark, row, GridMark);
         grid_->setRow(row, {r.ORDNUM[i], r.EXMCOD[i], r.PROTYP[i], r.SPCDAT[i], r.ROMCD3[i], r.SLPCD3[i], r.SPCOD3[i],
                             r.TUBCD3[i], r.SPCTYP[i]},

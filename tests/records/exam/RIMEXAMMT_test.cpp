@@ -181,6 +181,41 @@ TEST_P(ExamRows, OrderNumbersRunPerExamineeAndDateAcrossVisits)
     EXPECT_EQ(next({{"EXMCOD", "A6"}}), "5");
 }
 
+TEST_P(ExamRows, TheVisitsRowsWithTheHighestNumberAreTheRowsAndTheNumberReadApart)
+{
+    // Rows of the visit in use and not, of another visit of the date, of another date.
+    putRow(itemRow("A1", {{"ORDNUM", "4"}}));
+    putRow(itemRow("A2", {{"ORDNUM", "2"}, {"SLIPCD", "L10"}}));
+    putRow(itemRow("A3", {{"ORDNUM", "9"}, {"USETYP", "N"}}));
+    putRow(itemRow("B1", {{"ORDNUM", "12"}, {"EXMSEQ", "2"}}));
+    putRow(itemRow("C1", {{"ORDNUM", "30"}, {"ORDDAT", "20250311"}}));
+    const std::vector<std::pair<const char*, VisitDay>> cases = {
+        {"rows in use and a higher number of another visit", {VISIT}},
+        {"the other visit's row alone", {kPat, kDay, "1", "1", "01", "2", kDay}},
+        {"no row of the visit, a number of the date", {kPat, kDay, "1", "1", "02", "1", kDay}},
+        {"no row of the date", {kPat, kDay, "1", "1", "01", "1", "20250312"}},
+    };
+    for (const auto& [name, day] : cases) {
+        RIMEXAMMT apart, highest, both;
+        const int n = apart.ListVisitRows(day, {}, {});
+        highest.MaxOrderNumber(day);
+        const int m = both.ListVisitRowsWithHighestNumber(day);
+        ASSERT_EQ(m, std::max(n, 1)) << name;
+        QStringList rowsApart, rowsBoth;
+        for (int i = 0; i < n; ++i)
+            rowsApart << apart.ORDNUM[i] + "/" + apart.EXMCOD[i] + "/" + apart.SLIPCD[i];
+        for (int i = 0; i < m; ++i) {
+            EXPECT_EQ(both.MAXNUM[i].toInt(), highest.ORDNUM.text().toInt()) << name;
+            EXPECT_EQ(both.MAXNUM[i].isEmpty(), highest.ORDNUM.text().isEmpty()) << name;
+            if (!both.ORDNUM[i].isEmpty())
+                rowsBoth << both.ORDNUM[i] + "/" + both.EXMCOD[i] + "/" + both.SLIPCD[i];
+        }
+        rowsApart.sort();
+        rowsBoth.sort();
+        EXPECT_EQ(rowsBoth, rowsApart) << name;
+    }
+}
+
 TEST_P(ExamRows, TwoWorkstationsOrderingForOneExamineeAndDateGetDistinctNumbers)
 {
     item("A0", {{"ORDNUM", "1"}});

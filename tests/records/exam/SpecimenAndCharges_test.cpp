@@ -1,4 +1,6 @@
 #include "ExamFixture.h"
+#include <QHash>
+#include "records/master/RIMHCODMT.h"
 
 class SpecimenLists : public ExamTest {
 protected:
@@ -111,6 +113,48 @@ TEST_P(SpecimenLists, ItemsBySlipGroupCarryTheHospitalsCodesInSpecimenOrder)
     // Only the examinee: every visit and date.
     item("R1", {{"ORDDAT", "20250311"}});
     EXPECT_EQ(RIMEXAMMT().ListItemsBySlipGroup({kPat, "", "", "", "", "", ""}, "R", ""), 2);
+}
+
+TEST_P(SpecimenLists, ItemsWithCodeNamesAreTheItemsNamedFromTheHospitalsCodeTable)
+{
+    items();
+    item("L1", {{"RESLT1", "again"}});
+    // Names of some codes of H01 (one empty), a code of another hospital, one of another group.
+    const auto code = [](const QString& hoscod, const QString& grpcod, const QString& dtlcod, const QString& name) {
+        RIMHCODMT().Insert({.HOSCOD = hoscod, .GRPCOD = grpcod, .DTLCOD = dtlcod, .DTLNME = name});
+    };
+    code("H01", "SLP", "HSN1", "슬립 N1");
+    code("H01", "TUB", "HTL1", "용기 L1");
+    code("H01", "SPC", "HPH1", "");
+    code("H01", "ROM", "HRR1", "검사실 R1");
+    code("H02", "ROM", "HRN1", "다른 병원");
+    code("H01", "TUB", "HRL1", "다른 묶음");
+    hospital("L9", {{"TUBCOD", ""}});  // no tube
+    item("L9");
+    master("L9", {{"SLIPCD", "L77"}});
+    RIMHCODMT codes;
+    QHash<QString, QString> names;
+    for (int i = 0, n = codes.ListByHospital("H01"); i < n; ++i)
+        names.insert(codes.GRPCOD[i] + "|" + codes.DTLCOD[i], codes.DTLNME[i]);
+    for (const QString& group : {QStringLiteral("LH"), QStringLiteral("AL")}) {
+        RIMEXAMMT plain, named;
+        const int n = plain.ListItemsBySlipGroup({VISIT}, group, "");
+        ASSERT_EQ(named.ListItemsBySlipGroupWithCodeNames({VISIT}, group), n);
+        QStringList expected, got;
+        for (int i = 0; i < n; ++i) {
+            QStringList e{plain.ORDNUM[i], plain.EXMCOD[i], plain.SPCNO1[i], plain.PROTYP[i]};
+            for (const auto& [g, c] : {std::pair{"SLP", plain.SLPCD3[i]}, std::pair{"ROM", plain.ROMCD3[i]},
+                                       std::pair{"SPC", plain.SPCOD3[i]}, std::pair{"TUB", plain.TUBCD3[i]}})
+                e << c << names.value(QLatin1String(g) + "|" + c, c);
+            expected << e.join('/');
+            got << QStringList{named.ORDNUM[i], named.EXMCOD[i], named.SPCNO1[i], named.PROTYP[i],
+                               named.SLPCD3[i], named.SLPNM3[i], named.ROMCD3[i], named.ROMNM3[i],
+                               named.SPCOD3[i], named.SPCNM3[i], named.TUBCD3[i], named.TUBNM3[i]}
+                       .join('/');
+        }
+        EXPECT_EQ(got, expected) << group.toStdString();
+        EXPECT_TRUE(expected.join(' ').contains("슬립 N1")) << group.toStdString();
+    }
 }
 
 TEST_P(SpecimenLists, HospitalCodesAndSlipItemsOfOneItem)

@@ -3,9 +3,11 @@
 #include <tuple>
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
+#include "records/master/RIMCUSTMT.h"
 
 class ReceiptLists : public VisitTest {
 protected:
+    QStringList tables() const override { return {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT"}; }
     // One receipt of examinee patnum's visit of kind exmknd, with its payment
     // state, kind, payment date, cancellation and amounts (package amount p, the
     // others p + 1 ... p + 6).
@@ -226,6 +228,67 @@ TEST_P(ReceiptLists, ClosingClosesOnlyOpenAndReopensOnlyClosedReceipts)
               QStringList({"20250331", "20250311"}));
     EXPECT_THROW(RIMRECEMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "", "20250331", "C", "I"),
                  db::ConversionError);
+}
+
+TEST_P(ReceiptLists, HistoryAndReceiptDaysReadTogetherListWhatEachListAloneLists)
+{
+    // Visits of P0001 up to and after the date, one cancelled, one of a workplace
+    // of another type; two of one day, kind and round.
+    putRow(IMCUSTMTRow{.CUSTCD = "H0001", .CUSTYP = "1", .CUSTNM = "한국상사"});
+    putRow(IMCUSTMTRow{.CUSTCD = "H0002", .CUSTYP = "2", .CUSTNM = "다른곳"});
+    reserve("P0001", {{"EXMDAT", "20250301"}, {"ORDDAT", "20250303"}, {"STATUS", "B"}, {"PKGNME", "일반"},
+                      {"PKGAMT", "30000"}});
+    reserve("P0001", {{"EXMDAT", "20250302"}, {"ORDDAT", "20250303"}, {"EXMKND", "02"}, {"STATUS", "D"},
+                      {"PADAMT", "1200"}});
+    reserve("P0001", {{"EXMDAT", "20250304"}, {"ORDDAT", "20250311"}, {"EXMSEQ", "2"}, {"STATUS", "C"}});
+    reserve("P0001", {{"EXMDAT", "20250305"}, {"ORDDAT", "20250311"}, {"EXMTYP", "2"}, {"PKGNME", "묶음가"}});
+    reserve("P0001", {{"EXMDAT", "20250306"}, {"ORDDAT", "20250309"}, {"EXMTYP", "3"}, {"PKGNME", "묶음나"}});
+    reserve("P0001", {{"EXMDAT", "20250320"}, {"ORDDAT", "20250320"}});
+    reserve("P0001", {{"EXMDAT", "20250307"}, {"ORDDAT", "20250308"}, {"CUSTCD", "H0002"}});
+    struct Case {
+        const char* name;
+        QString patnum, orddat, lower;
+        int visits, days;
+    };
+    const std::vector<Case> cases = {
+        {"visits and receipt days", "P0001", "20250312", kDay, 4, 3},
+        {"visits, no receipt day", "P0001", "20250309", "20250301", 3, 0},
+        {"receipt days of a window", "P0001", "20250313", "20250305", 4, 3},
+        {"neither", "P0009", "20250312", kDay, 0, 0},
+    };
+    const QStringList sums = {"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT"};
+    for (const Case& c : cases) {
+        RIMRESVMT visits;
+        RIMRECEMT days;
+        const int nv = std::max(visits.ListPackagesUpToDate(c.patnum, "", "", "", "", c.orddat, ""), 0);
+        const int nd = std::max(days.ListReceiptDays(c.patnum, c.orddat, c.lower), 0);
+        EXPECT_EQ(QList<int>({nv, nd}), QList<int>({c.visits, c.days})) << c.name;
+        QStringList alone, together;
+        for (int i = 0; i < nv; ++i)
+            alone << QStringList{"1", visits.EXMKND[i], visits.EXMSEQ[i], visits.ORDDAT[i], visits.STATUS[i],
+                                 visits.PKGNME[i], visits.CUSTNM[i], visits.PKGAMT[i], visits.CSTAMT[i],
+                                 visits.INSAMT[i], visits.CADAMT[i], visits.PADAMT[i]}
+                         .join('|');
+        for (int i = 0; i < nd; ++i)
+            alone << QStringList{"2", days.EXMKND[i], days.EXMSEQ[i], days.RECDAT[i], days.PKGAMT[i],
+                                 days.CSTAMT[i], days.INSAMT[i], days.CADAMT[i], days.PADAMT[i], days.CASAMT[i],
+                                 days.CARAMT[i]}
+                         .join('|');
+        RIMRESVMT both;
+        const int n = both.ListHistoryAndReceiptDays(c.patnum, c.orddat, c.lower);
+        EXPECT_EQ(n, nv + nd > 0 ? nv + nd : -1) << c.name;
+        for (int i = 0; i < n; ++i) {
+            QStringList row{both.ORDTYP[i], both.EXMKND[i], both.EXMSEQ[i], both.ORDDAT[i]};
+            if (both.ORDTYP[i] == "1")
+                row << both.STATUS[i] << both.PKGNME[i] << both.CUSTNM[i];
+            for (const QString& s : sums)
+                row << (*both.field(s))[i];
+            if (both.ORDTYP[i] == "2")
+                row << both.CASAMT[i] << both.CARAMT[i];
+            together << row.join('|');
+        }
+        EXPECT_EQ(together, alone) << c.name;
+    }
 }
 
 QVS_BOTH_ENGINES(ReceiptLists);

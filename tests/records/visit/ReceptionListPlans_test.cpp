@@ -115,6 +115,7 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"calendar day's visits", [] { RIMRESVMT().ListDayByCompanyPackage("20250310", "", "", "", "", "", "", ""); }},
         {"day amounts", [] { RIMRESVMT().SumDayAmounts("20250310", ""); }},
         {"day figures after a save", [] { RIMRESVMT().SumDayFigures("20250310", "", true, true); }},
+        {"day figures and doctors after a save", [] { RIMRESVMT().SumDayFigures("20250310", "", true, true, "B"); }},
         {"reception status",
          [&] { RIMRESVMT().ListForReception(f, t, "", "", "", "", "", "", "", "AM", "1300", "", "PNM", "A"); }},
         {"status list's first tab",

@@ -175,10 +175,10 @@ TEST_P(ReceptionDayLists, DoctorCountsCountVisitRowsAndDifferentWorkplaces)
     struct Case {
         const char* name;
         QString orddat, status, custcd, jugdot;
-        QStringList expected;  // JUGDOT/visits/workplaces, in any order
+        QStringList expected;  // JUGDOT/visits/workplaces, by doctor, the visits without one last
     };
     const std::vector<Case> cases = {
-        {"every status, any examinee and workplace", kDay, "", "", "", {"/1/1", "DR1/4/1", "DR2/3/3"}},
+        {"every status, any examinee and workplace", kDay, "", "", "", {"DR1/4/1", "DR2/3/3", "/1/1"}},
         {"received", kDay, "B", "", "", {"DR1/4/1", "DR2/1/1"}},
         {"received at a workplace", kDay, "B", "H0001", "", {"DR1/4/1"}},
         {"one doctor", kDay, "", "", "DR2", {"DR2/3/3"}},
@@ -188,9 +188,7 @@ TEST_P(ReceptionDayLists, DoctorCountsCountVisitRowsAndDifferentWorkplaces)
         RIMRESVMT r;
         const int n = r.CountByDoctor(c.orddat, c.status, c.custcd, c.jugdot);
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size())) << c.name;
-        QStringList got = rows(r, {"JUGDOT", "PATNUM", "CUSTCD"});
-        got.sort();
-        EXPECT_EQ(got, c.expected) << c.name;
+        EXPECT_EQ(rows(r, {"JUGDOT", "PATNUM", "CUSTCD"}), c.expected) << c.name;
     }
 }
 
@@ -305,6 +303,21 @@ TEST_P(ReceptionDayLists, DayFiguresAreTheDayAmountsPaymentsAndSumCountsInOneRea
             RIMRESVMT plain;
             ASSERT_EQ(plain.SumDayFigures(day, form, false, false), 1) << name;
             EXPECT_EQ(rows(plain, amounts), rows(separate, amounts)) << name;
+            // With the doctors' counts: CountByDoctor's rows in its order, the figures on each.
+            for (const QString& status : {QStringLiteral("B"), QStringLiteral("A")}) {
+                RIMRESVMT doctors;
+                const int d = doctors.CountByDoctor(day, status, {}, {});
+                RIMRESVMT beside;
+                const int n = beside.SumDayFigures(day, form, true, true, status);
+                ASSERT_EQ(n, std::max(d, 1)) << name;
+                const QStringList counts = {"JUGDOT", "PATNUM", "CUSTCD"};
+                EXPECT_EQ(rows(beside, counts), d > 0 ? rows(doctors, counts) : QStringList({"//"})) << name;
+                for (int i = 0; i < n; ++i) {
+                    EXPECT_EQ(beside.PKGAMT[i], one.PKGAMT.text()) << name;
+                    EXPECT_EQ(beside.CARAMT[i], one.CARAMT.text()) << name;
+                    EXPECT_EQ(beside.COUNT2[i], one.COUNT2.text()) << name;
+                }
+            }
         }
 }
 

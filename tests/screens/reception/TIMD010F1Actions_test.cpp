@@ -434,7 +434,8 @@ TEST_P(DeskActionsTest, DayListsAfterReceptionAndCancelMatchAFreshDesk)
 // whatever the clerk chose at the desk.
 TEST_P(DeskActionsTest, TheFormAfterAReceptionShowsWhatAFreshLoadShows)
 {
-    // An earlier round of the examinee (the judgement tab lists it) and a paid receipt.
+    // An earlier round of the examinee (the judgement tab and the history list it)
+    // and a paid receipt (the receipt days list it).
     put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20200105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                      {"EXMSEQ", "1"}, {"ORDDAT", "20200105"}, {"STATUS", "B"}, {"CUSTCD", "C1"}});
     struct Case {
@@ -455,7 +456,7 @@ TEST_P(DeskActionsTest, TheFormAfterAReceptionShowsWhatAFreshLoadShows)
         if (c.paid)
             put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
                              {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "1"},
-                             {"RCPTYP", "Y"}, {"CASAMT", "2000"}, {"CARAMT", "3000"}});
+                             {"RCPTYP", "Y"}, {"RCPDAT", today}, {"CASAMT", "2000"}, {"CARAMT", "3000"}});
         d.FullRefresh();
         ASSERT_TRUE(openFromList(d, "AdvStringGrid3", "P1"));
         if (c.custyp)
