@@ -414,27 +414,32 @@ int RIMTONGMT::SelectExamineesOfPackage(const TongFilter& f, const QString& stat
 int RIMTONGMT::SelectItemResultsOfExtract(const TongFilter& f, const QString& patnum, const QString& agrtyp)
 {
     Query q(Handling::None);
+    // A confirmed visit counts from the first listed visit of its examinee and kind
+    // on: the listed visits, one row per examinee and kind with its first date, lead
+    // to the confirmed ones, where a test of every confirmed visit of the table for
+    // a listed one before it would read them all.
     q << "SELECT V.PATNUM, V.EXMKND, V.EXMSEQ, V.ORDDAT, V.EXMDAT, E.EXMCOD, E.RESLT1, I.RSLTYP,"
       << "       CASE WHEN I.RSLTYP = 'T' THEN E.RESLT2 END AS RESLT2"
-      << "  FROM IMRESVMT V, IMEXAMMT E, QVSITEMT I"
-      << " WHERE V.STATUS   = 'D'"
-      << "   AND EXISTS (SELECT 1 FROM IMRESVMT A"
-      << "                WHERE A.PATNUM   = V.PATNUM"
-      << "                  AND A.EXMKND   = V.EXMKND"
-      << "                  AND A.ORDDAT  <= V.ORDDAT";
-    q.opt(patnum, "                  AND A.PATNUM   = :PATNUM")
-        .opt(f.EXMSBK, "                  AND A.EXMSBK   = :EXMSBK")
-        .opt(f.EXMTYP, "                  AND A.EXMTYP   = :EXMTYP")
-        .opt(f.EXMKND, "                  AND A.EXMKND   = :EXMKND");
+      << "  FROM (SELECT A.PATNUM, A.EXMKND, MIN(A.ORDDAT) AS ORDDAT FROM IMRESVMT A"
+      << "         WHERE A.PATNUM   > ' '";
+    q.opt(patnum, "           AND A.PATNUM   = :PATNUM")
+        .opt(f.EXMSBK, "           AND A.EXMSBK   = :EXMSBK")
+        .opt(f.EXMTYP, "           AND A.EXMTYP   = :EXMTYP")
+        .opt(f.EXMKND, "           AND A.EXMKND   = :EXMKND");
     if (f.EXMSEQ.isEmpty())
-        q << "                  AND A.EXMSEQ   = '1'";
+        q << "           AND A.EXMSEQ   = '1'";
     else
-        q.opt(f.EXMSEQ, "                  AND A.EXMSEQ   = :EXMSEQ");
-    q << "                  AND A.ORDDAT  >= :ORDDAT"
-      << "                  AND A.ORDDAT  <= :ORDDT2"
-      << "                  AND A.STATUS IN ('B', 'D')";
-    q.opt(f.CUSTCD, "                  AND A.CUSTCD   = :CUSTCD").opt(agrtyp, "                  AND A.AGRTYP   = :AGRTYP");
-    q << "              )"
+        q.opt(f.EXMSEQ, "           AND A.EXMSEQ   = :EXMSEQ");
+    q << "           AND A.ORDDAT  >= :ORDDAT"
+      << "           AND A.ORDDAT  <= :ORDDT2"
+      << "           AND A.STATUS IN ('B', 'D')";
+    q.opt(f.CUSTCD, "           AND A.CUSTCD   = :CUSTCD").opt(agrtyp, "           AND A.AGRTYP   = :AGRTYP");
+    q << "         GROUP BY A.PATNUM, A.EXMKND) Z,"
+      << "       IMRESVMT V, IMEXAMMT E, QVSITEMT I"
+      << " WHERE V.PATNUM   = Z.PATNUM"
+      << "   AND V.EXMKND   = Z.EXMKND"
+      << "   AND V.ORDDAT  >= Z.ORDDAT"
+      << "   AND V.STATUS   = 'D'"
       << "   AND E.PATNUM   = V.PATNUM AND E.EXMDAT = V.EXMDAT AND E.EXMSBK = V.EXMSBK"
       << "   AND E.EXMTYP   = V.EXMTYP AND E.EXMKND = V.EXMKND AND E.EXMSEQ = V.EXMSEQ"
       << "   AND E.ORDDAT   = V.ORDDAT"
@@ -442,6 +447,7 @@ int RIMTONGMT::SelectItemResultsOfExtract(const TongFilter& f, const QString& pa
       << "   AND I.EXAMYY   = E.EXAMYY"
       << "   AND I.EXMCOD   = E.EXMCOD";
     q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
-    q.orderBy("V.PATNUM, V.EXMKND, V.EXMSEQ, E.EXMCOD, V.ORDDAT DESC, V.EXMDAT DESC");
+    // An item twice in a visit comes in its order there, whatever the plan.
+    q.orderBy("V.PATNUM, V.EXMKND, V.EXMSEQ, E.EXMCOD, V.ORDDAT DESC, V.EXMDAT DESC, E.ORDNUM");
     return readList(q);
 }

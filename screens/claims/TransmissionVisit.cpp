@@ -51,18 +51,27 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
     int counts[5] = {-1, -1, -1, -1, -1};
     AfterCareCodes afterCare;
     StoredCodes codes;
+    // A set's rows by visit are taken on the thread that read it.
+    const auto read = [&](int set, const std::function<int(IIMRESVMT&)>& select) {
+        IIMRESVMT& r = *out.sets_[set];
+        counts[set] = select(r);
+        QHash<QString, QList<int>>& rows = out.rows_[set];
+        for (int i = 0; i < counts[set]; ++i)
+            rows[visitSetKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i])].append(i);
+    };
     // The reads are independent: a year of a workplace takes each some hundred
     // milliseconds, so they run at once where the database allows (not inside a
-    // transaction), each part on connections of its own.
+    // transaction), each part on connections of its own. The results, the longest,
+    // come first: the first part runs on this thread, whose connection is open.
     const std::function<void()> reads[] = {
-        [&] { counts[0] = out.sets_[0]->SelectClaimJudgements(f); },
-        [&] { counts[2] = out.sets_[2]->SelectClaimResults(f); },
-        [&] { counts[3] = subsidised ? out.sets_[3]->SelectClaimAmounts(f) : -1; },
+        [&] { read(2, [&](IIMRESVMT& r) { return r.SelectClaimResults(f); }); },
+        [&] { read(0, [&](IIMRESVMT& r) { return r.SelectClaimJudgements(f); }); },
+        [&] { read(3, [&](IIMRESVMT& r) { return subsidised ? r.SelectClaimAmounts(f) : -1; }); },
         [&] { afterCare = AfterCareCodes::read(f); },
         [&] { codes = StoredCodes::read(f); },
         [&] {
-            counts[1] = out.sets_[1]->SelectClaimExamineeDetails(f);
-            counts[4] = out.sets_[4]->SelectClaimQuestionnaire(f);
+            read(1, [&](IIMRESVMT& r) { return r.SelectClaimExamineeDetails(f); });
+            read(4, [&](IIMRESVMT& r) { return r.SelectClaimQuestionnaire(f); });
         },
     };
     const int n = int(std::size(reads));
@@ -71,11 +80,6 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
         for (int i = part; i < n; i += parts)
             reads[i]();
     });
-    for (int s = 0; s < 5; ++s) {
-        const IIMRESVMT& r = *out.sets_[s];
-        for (int i = 0; i < counts[s]; ++i)
-            out.rows_[s][visitSetKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i])].append(i);
-    }
     if (counts[0] > 0)
         out.afterCare_ = std::move(afterCare);
     if (counts[2] > 0)
@@ -85,9 +89,16 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
 
 void VisitSets::makeTexts() const
 {
-    for (const auto& s : sets_)
-        for (const db::Field* f : s->fields())
-            f->list();
+    // The fields of a set share its cells (and their count), so a set's texts are
+    // made on one thread, the sets at once.
+    kit::ForRowBlocks(
+        int(std::size(sets_)),
+        [&](int first, int last) {
+            for (int s = first; s < last; ++s)
+                for (const db::Field* f : sets_[s]->fields())
+                    f->list();
+        },
+        1, int(std::size(sets_)));
 }
 
 QList<int> VisitSets::rowsOf(int set, const VisitKey& v) const

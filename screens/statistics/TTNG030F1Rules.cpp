@@ -3,11 +3,16 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Parallel.h"
+#include "platform/db/PeriodParts.h"
 #include "records/statistics/RIMTONGMT.h"
 #include "records/statistics/TIMRESVMT.h"
 #include "screens/statistics/StatisticsRules.h"
 #include <QHash>
+#include <algorithm>
+#include <iterator>
 
 namespace tng030 {
 
@@ -198,29 +203,56 @@ tng030Findings tng030RoundFindings(const ExtractFilter& f)
 Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, const ExtractRow&)>& each)
 {
     Extract out;
-    {
-        TIMRESVMT items;
-        const int n = items.SelectExamItemsOfWorkplace(f.ORDDAT.left(4), f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
-                                                       f.CUSTCD, {});
-        for (int k = 0; k < n; ++k)
-            out.items.push_back({items.EXMCOD[k].trimmed(), items.EXMSEQ[k], items.EXMNME[k]});
-    }
-    TIMRESVMT v;
-    const int n = v.SelectExamineesByAgreement(f.ORDDAT, f.ORDDT2, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
-                                               f.CUSTCD, f.AGRTYP, {});
+    const bool excel = f.mode == Mode::Excel;
+    TIMRESVMT items, v;
+    int itemCount = -1, n = -1;
+    tng030Results results;
+    tng030Findings general, special;
+    // The reads are independent (the results serve only where there are items, the
+    // round findings only outside "엑셀용"): on a server they run at once; on a
+    // file one after another, as a new connection there costs more than it saves
+    // (db::periodReaders).
+    const std::function<void()> reads[] = {
+        [&] {
+            itemCount = items.SelectExamItemsOfWorkplace(f.ORDDAT.left(4), f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                                         f.CUSTCD, {});
+        },
+        [&] {
+            n = v.SelectExamineesByAgreement(f.ORDDAT, f.ORDDT2, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                             f.CUSTCD, f.AGRTYP, {});
+        },
+        [&] { results = tng030ReadResults(f); },
+        [&] {
+            if (!excel)
+                general = tng030RoundFindings(f);
+        },
+    };
+    const int parts = db::periodReaders(db::routeDatabase(db::Handling::None, {}));
+    db::runInParallel(parts, [&](int part) {
+        for (int i = part; i < int(std::size(reads)); i += parts)
+            reads[i]();
+    });
+    for (int k = 0; k < itemCount; ++k)
+        out.items.push_back({items.EXMCOD[k].trimmed(), items.EXMSEQ[k], items.EXMNME[k]});
     if (n <= 0)
         return out;
-    const tng030Results results = out.items.isEmpty() ? tng030Results{} : tng030ReadResults(f);
     // "엑셀용" reads a package group's lines only when a listed package has it.
-    const bool excel = f.mode == Mode::Excel;
     bool anyGeneral = false, anySpecial = false;
     for (int i = 0; i < n && excel; ++i) {
         anyGeneral = anyGeneral || GeneralPackage(v.PKGCOD[i]);
         anySpecial = anySpecial || SpecialPackage(v.PKGCOD[i]);
     }
-    const tng030Findings general = !excel ? tng030RoundFindings(f) : anyGeneral ? tng030ByRelation(f, "02")
-                                                                                : tng030Findings{};
-    const tng030Findings special = anySpecial ? tng030ByRelation(f, "01") : tng030Findings{};
+    if (excel) {
+        const std::function<void()> groups[] = {
+            [&] { general = anyGeneral ? tng030ByRelation(f, "02") : tng030Findings{}; },
+            [&] { special = anySpecial ? tng030ByRelation(f, "01") : tng030Findings{}; },
+        };
+        const int both = std::min(parts, int(std::size(groups)));
+        db::runInParallel(both, [&](int part) {
+            for (int i = part; i < int(std::size(groups)); i += both)
+                groups[i]();
+        });
+    }
     const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     const QHash<QString, QString> doctors = kit::CodeNames(QStringLiteral("DOT"));
     for (int i = 0; i < n; ++i) {

@@ -361,4 +361,62 @@ TEST_P(TongCounts, ItemResultsOfAnExtractInOneRead)
     EXPECT_EQ(RIMTONGMT().SelectItemResultsOfExtract(f, "", ""), -1);
 }
 
+TEST_P(TongCounts, ItemResultsOfAnExtractAreThoseOfAConfirmedVisitAfterAListedOne)
+{
+    // A later confirmed visit of Q2 (of W2) with L1 twice: an empty result and a
+    // text; the examinee's first listed visit leads to it. Q1 has two listed first
+    // rounds (V1 and, of 2024, V9); its rows come once each.
+    row("IMRESVMT", {{"PATNUM", "Q2"}, {"EXMDAT", "20250420"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250420"}, {"STATUS", "D"}, {"CUSTCD", "W2"}, {"EXAMYY", "2025"},
+                     {"AGRTYP", "Y"}});
+    for (auto [ordnum, reslt1, reslt2] : {std::tuple{"1", "", "소견 없음"}, {"2", "정상", ""}})
+        row("IMEXAMMT", {{"PATNUM", "Q2"}, {"EXMDAT", "20250420"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", "20250420"}, {"ORDNUM", ordnum}, {"EXMCOD", "L1"},
+                         {"USETYP", "Y"}, {"EXAMYY", "2025"}, {"RESLT1", reslt1}, {"RESLT2", reslt2}});
+    exec("QVSOCSD", "UPDATE QVSITEMT SET RSLTYP = 'T' WHERE EXMCOD = 'L1'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET AGRTYP = 'Y' WHERE PATNUM = 'Q2' AND ORDDAT = '20250403'");
+    // The same rows as a test, for every confirmed visit, of a listed visit before it.
+    const auto byTest = [](const QString& listed) {
+        return column("QVSOCSD",
+                      "SELECT V.PATNUM || '|' || V.EXMKND || '|' || V.EXMSEQ || '|' || V.ORDDAT || '|' || V.EXMDAT"
+                      " || '|' || E.EXMCOD || '|' || COALESCE(E.RESLT1, '') || '|' || COALESCE(I.RSLTYP, '') || '|'"
+                      " || COALESCE(CASE WHEN I.RSLTYP = 'T' THEN E.RESLT2 END, '')"
+                      " FROM IMRESVMT V, IMEXAMMT E, QVSITEMT I WHERE V.STATUS = 'D'"
+                      " AND EXISTS (SELECT 1 FROM IMRESVMT A WHERE A.PATNUM = V.PATNUM AND A.EXMKND = V.EXMKND"
+                      " AND A.ORDDAT <= V.ORDDAT AND A.ORDDAT >= '20250401' AND A.ORDDAT <= '20250430'"
+                      " AND A.STATUS IN ('B', 'D')" + listed + ")"
+                      " AND E.PATNUM = V.PATNUM AND E.EXMDAT = V.EXMDAT AND E.EXMSBK = V.EXMSBK"
+                      " AND E.EXMTYP = V.EXMTYP AND E.EXMKND = V.EXMKND AND E.EXMSEQ = V.EXMSEQ"
+                      " AND E.ORDDAT = V.ORDDAT AND E.USETYP = 'Y' AND I.EXAMYY = E.EXAMYY AND I.EXMCOD = E.EXMCOD"
+                      " ORDER BY V.PATNUM, V.EXMKND, V.EXMSEQ, E.EXMCOD, V.ORDDAT DESC, V.EXMDAT DESC, E.ORDNUM");
+    };
+    const struct {
+        const char* name;
+        const char* custcd;
+        const char* exmseq;
+        const char* patnum;
+        const char* agrtyp;
+        QString listed;
+        int rows;
+    } cases[] = {
+        {"a workplace", "W1", "", "", "", " AND A.EXMSEQ = '1' AND A.CUSTCD = 'W1'", 7},
+        {"another workplace", "W2", "", "", "", " AND A.EXMSEQ = '1' AND A.CUSTCD = 'W2'", 4},
+        {"every workplace", "", "", "", "", " AND A.EXMSEQ = '1'", 7},
+        {"an examinee", "W1", "", "Q2", "", " AND A.EXMSEQ = '1' AND A.CUSTCD = 'W1' AND A.PATNUM = 'Q2'", 4},
+        {"those who consented", "W1", "", "", "Y", " AND A.EXMSEQ = '1' AND A.CUSTCD = 'W1' AND A.AGRTYP = 'Y'", 4},
+        {"a second round", "W1", "2", "", "", " AND A.EXMSEQ = '2' AND A.CUSTCD = 'W1'", 0},
+    };
+    const QStringList fields = {"PATNUM", "EXMKND", "EXMSEQ", "ORDDAT", "EXMDAT", "EXMCOD", "RESLT1", "RSLTYP", "RESLT2"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TongFilter f = kApril;
+        f.CUSTCD = c.custcd;
+        f.EXMSEQ = c.exmseq;
+        RIMTONGMT r;
+        const int n = r.SelectItemResultsOfExtract(f, c.patnum, c.agrtyp);
+        EXPECT_EQ(n, c.rows == 0 ? -1 : c.rows);
+        EXPECT_EQ(n > 0 ? tongRows(r, fields) : QStringList(), byTest(c.listed));
+    }
+}
+
 QVS_BOTH_ENGINES(TongCounts);
