@@ -62,6 +62,7 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
     if (n <= 0)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    r.makeTextsAtOnce();
     const QStringList &PATNUM = r.PATNUM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
                       &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
                       &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &RESNO = r.RESNO.list(),
