@@ -1,5 +1,6 @@
 #include "platform/db/Record.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Parallel.h"
 #include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
@@ -14,6 +15,14 @@ void Field::make() const
         text_ = cells_->cell(col_);
     else
         list_ = cells_->column(col_, rows_);
+    if (--cells_->refs_ == 0)
+        CellBlock::recycle(cells_);
+    cells_ = nullptr;
+}
+
+void Field::made(QStringList texts) const
+{
+    list_ = std::move(texts);
     if (--cells_->refs_ == 0)
         CellBlock::recycle(cells_);
     cells_ = nullptr;
@@ -101,6 +110,26 @@ void Record::makeTexts() const
     for (const Field* f : fields())
         if (f->state_ != Field::Empty)
             f->make();
+}
+
+void Record::makeTextsAtOnce(int threads) const
+{
+    std::vector<const Field*> lists;
+    for (const Field* f : fields())
+        if (f->state_ == Field::Array && f->cells_)
+            lists.push_back(f);
+    threads = std::min(threads, int(lists.size()));
+    if (threads > 1) {
+        // The threads only read the shared block; its count and the fields change here.
+        std::vector<QStringList> made(lists.size());
+        runInParallel(threads, [&](int t) {
+            for (size_t k = size_t(t); k < lists.size(); k += size_t(threads))
+                made[k] = lists[k]->cells_->column(lists[k]->col_, lists[k]->rows_);
+        });
+        for (size_t k = 0; k < lists.size(); ++k)
+            lists[k]->made(std::move(made[k]));
+    }
+    makeTexts();
 }
 
 int Record::joinLists(const std::vector<Record*>& parts)

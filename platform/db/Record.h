@@ -65,6 +65,8 @@ private:
     enum State : unsigned char { Empty, Text, Array };
     // Makes the texts of a read from its cells, once.
     void make() const;
+    // The array of a list read made elsewhere from its cells; the cells let go.
+    void made(QStringList texts) const;
     // The array of a list read, moved out; the field is left empty.
     QStringList takeList();
     // Back to Empty.
@@ -99,6 +101,9 @@ public:
 
     // Makes the texts of every field filled by a read (on the thread that calls it).
     void makeTexts() const;
+    // The same with the columns of a list read made on up to `threads` threads at
+    // once (a year's list of a dozen columns spends tens of milliseconds on them).
+    void makeTextsAtOnce(int threads = 4) const;
     // The rows of list reads of records of this record's type, one part after the
     // other in the order given, into this record's fields as one list read of them
     // all would leave them; the parts' fields are taken. A field no part filled is

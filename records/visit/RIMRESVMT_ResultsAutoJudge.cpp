@@ -105,13 +105,35 @@ void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, cons
 }
 
 // A life-transition list of the period; a year's by date read in parts at once
-// (the server's sort of each day's visits by name is most of the statement's time).
+// (the server's sort of each day's visits by name is most of the statement's time),
+// by name in parts merged in the statement's order.
 template <class Read>
 int lifeTransitionList(RIMRESVMT& into, const QString& orddat, const QString& orddt2, const QString& sort,
                        const QString& direction, Read list)
 {
     if (sort == QLatin1String(kByDate.key))
         return db::readPeriodInParts(into, orddat, orddt2, direction != QLatin1String("A"), list);
+    if (sort == QLatin1String(kByName.key)) {
+        // Name (descending with the server's NULL first, else NULL last), examinee,
+        // date, kind, round.
+        const bool descending = direction != QLatin1String("A");
+        const auto before = [descending](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
+            const QString &x = a.PATNME.list()[i], &y = b.PATNME.list()[j];
+            if (x.isNull() != y.isNull())
+                return descending ? x.isNull() : y.isNull();
+            if (const int c = db::compareCodePoints(x, y))
+                return descending ? c > 0 : c < 0;
+            const auto compare = [i, j](const db::Field& p, const db::Field& q) {
+                return db::compareCodePoints(p.list()[i], q.list()[j]);
+            };
+            int c = compare(a.PATNUM, b.PATNUM);
+            c = c ? c : compare(a.ORDDAT, b.ORDDAT);
+            c = c ? c : compare(a.EXMKND, b.EXMKND);
+            c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
+            return c < 0;
+        };
+        return db::readPeriodInPartsMerged(into, orddat, orddt2, list, before);
+    }
     return list(into, orddat, orddt2);
 }
 

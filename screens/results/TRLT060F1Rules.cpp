@@ -28,13 +28,8 @@ SexAge rlt060SexAge(const QString& resno, const QDate& at)
 {
     if (resno.trimmed().size() < 7 || !at.isValid())
         return {};
-    try {
-        const QString both = SexAgeFromResidentNoOn(resno, 2, at);  // sex "/" age
-        const qsizetype slash = both.indexOf(u'/');
-        return {both.left(slash), both.mid(slash + 1)};
-    } catch (const ConversionError&) {
-        return {};
-    }
+    auto [sex, age] = SexAgeOnOrNone(resno, at);
+    return {std::move(sex), std::move(age)};
 }
 
 // An examination day of a list: its date, and the date as shown.
@@ -62,6 +57,7 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
     if (n <= 0)
         return list;
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    r.makeTextsAtOnce();
     const QStringList &PATNUM = r.PATNUM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
                       &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
                       &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &RESNO = r.RESNO.list(),
@@ -74,6 +70,12 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
     kit::ForRowBlocks(n, [&](int first, int last) {
         const QHash<QString, QString> sbkNames = kit::OwnTexts(sbk), typNames = kit::OwnTexts(typ),
                                       kndNames = kit::OwnTexts(knd), seqNames = kit::OwnTexts(seq);
+        // A code column repeats a handful of codes: the name of the latest is at hand.
+        const auto nameOf = [](const QHash<QString, QString>& names) {
+            return kit::OnceEach<QString>([&names](const QString& code) { return names.value(code); });
+        };
+        kit::OnceEach<QString> sbkName = nameOf(sbkNames), typName = nameOf(typNames), kndName = nameOf(kndNames),
+                               seqName = nameOf(seqNames);
         kit::OnceEach<ShownDay> examined(rlt060Day);
         kit::OnceEach<QString> shown([](const QString& ymd) { return fmt::Dashed(ymd); });
         for (int i = first; i < last; ++i) {
@@ -92,10 +94,10 @@ VisitList LoadVisitList(const ListFilter& f, ListDates dates)
             SexAge sa = rlt060SexAge(v.RESNO, at.date);
             v.age = std::move(sa.age);
             v.sex = std::move(sa.sex);
-            v.sbk = sbkNames.value(v.day.EXMSBK);
-            v.typ = typNames.value(v.day.EXMTYP);
-            v.knd = kndNames.value(v.day.EXMKND);
-            v.seq = seqNames.value(v.day.EXMSEQ);
+            v.sbk = sbkName(v.day.EXMSBK);
+            v.typ = typName(v.day.EXMTYP);
+            v.knd = kndName(v.day.EXMKND);
+            v.seq = seqName(v.day.EXMSEQ);
             v.cells = {{},    at.shown, v.day.PATNUM, v.PATNME, v.age,    v.sex,    {},
                        v.sbk, v.typ,    v.knd,        v.seq,    v.PKGNME, v.CUSTNM, shown(v.JUGDAT)};
         }

@@ -178,3 +178,58 @@ TEST(ResultCells, CellsStayWhileAnyFieldStillHoldsThem)
     }
     EXPECT_EQ(second.A.list(), QStringList({"a1", "a2"}));
 }
+
+namespace {
+
+struct FiveFieldRecord : db::Record {
+    QVS_FIELD(A);
+    QVS_FIELD(B);
+    QVS_FIELD(C);
+    QVS_FIELD(D);
+    QVS_FIELD(E);
+};
+
+}  // namespace
+
+TEST(ResultCells, TextsMadeOnThreadsAtOnceAreTheTextsMadeOneByOne)
+{
+    // Runs of equal values, NULL and empty cells, Hangul, over more rows than one
+    // shared run; E a single text, D never filled.
+    db::ResultSet r;
+    r.start({"A", "B", "C"});
+    const int rows = 2500;
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray a = QByteArray::number(i / 7), c = i % 5 ? QByteArray("김철수") : QByteArray();
+        r.appendUtf8(a.constData(), a.size());
+        r.appendUtf8(i % 3 ? nullptr : "x", i % 3 ? 0 : 1);
+        r.appendUtf8(c.constData(), c.size());
+        r.endRow();
+    }
+    FiveFieldRecord atOnce, oneByOne;
+    for (FiveFieldRecord* f : {&atOnce, &oneByOne}) {
+        f->A.setCells(r.block(), 0, rows, false);
+        f->B.setCells(r.block(), 1, rows, false);
+        f->C.setCells(r.block(), 2, rows, false);
+        f->E.setCells(r.block(), 2, 1, true);
+    }
+    r.clear();
+    atOnce.makeTextsAtOnce();
+    oneByOne.makeTexts();
+    for (const char* name : {"A", "B", "C", "D"}) {
+        SCOPED_TRACE(name);
+        const db::Field *a = atOnce.field(name), *b = oneByOne.field(name);
+        EXPECT_EQ(a->isArray(), b->isArray());
+        ASSERT_EQ(a->list().size(), b->list().size());
+        for (int i = 0; i < int(b->list().size()); ++i) {
+            ASSERT_EQ(a->list()[i], b->list()[i]) << i;
+            ASSERT_EQ(a->list()[i].isNull(), b->list()[i].isNull()) << i;
+        }
+    }
+    EXPECT_EQ(atOnce.A.count(), rows);
+    EXPECT_TRUE(atOnce.B[1].isNull());
+    EXPECT_TRUE(atOnce.C[5].isEmpty());
+    EXPECT_FALSE(atOnce.C[5].isNull());
+    EXPECT_TRUE(atOnce.D.isNull());
+    EXPECT_EQ(atOnce.E.text(), oneByOne.E.text());
+    EXPECT_EQ(atOnce.E.text(), "");
+}

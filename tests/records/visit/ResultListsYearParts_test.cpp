@@ -275,6 +275,45 @@ TEST_P(VisitListsYearParts, YearListsByDateAreTheYearReadInOneWithTiesOnDateAndN
               36);
 }
 
+TEST_P(VisitListsYearParts, LifeTransitionYearByNameIsTheYearReadInOneWithTiesOnNameAndEmptyNames)
+{
+    // P0007 without a name, P0008 with an empty one.
+    examinee("P0007", "8007071000007", "", {});
+    exec("QVSOCSD", "UPDATE IMPATBAT SET PATNME = NULL WHERE PATNUM = 'P0007'", {});
+    examinee("P0008", "8008081000008", "", {});
+    for (const char* patnum : {"P0007", "P0008"})
+        for (const char* date : {"20240305", "20241120"}) {
+            const QString label = QLatin1String(date).mid(4) + u'-' + QLatin1String(patnum).right(1);
+            visit(label, {{"PATNUM", patnum}, {"EXMDAT", date}, {"ORDDAT", date}, {"STATUS", "B"}, {"EXAMYY", "2024"}});
+            packageLine(label, "P" + label, "07");
+        }
+    for (const bool judged : {false, true})
+        for (const QString direction : {"D", "A"}) {
+            SCOPED_TRACE((judged ? "judged " : "") + direction.toStdString());
+            const auto read = [&](RIMRESVMT& r) {
+                return judged ? r.ListLifeTransitionJudged("20240101", "20241231", "", "", "", "", "", "", "", "", "PNM",
+                                                           direction)
+                              : r.ListLifeTransition("20240101", "20241231", "", "", "", "", "", "", "", "", "", "",
+                                                     "PNM", direction);
+            };
+            RIMRESVMT year;
+            const QStringList parted = yearPartRows(year, read(year));
+            QStringList whole;
+            {
+                db::TransactionScope tx;  // one statement on this thread's connection
+                RIMRESVMT one;
+                whole = yearPartRows(one, read(one));
+            }
+            ASSERT_EQ(parted.size(), 76);
+            EXPECT_EQ(parted, whole);
+            // The nameless (an empty name is stored as none) first descending, last
+            // ascending, by their numbers.
+            const int first = direction == u"D" ? 0 : 72;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_TRUE(parted[first + k].contains(k < 2 ? "PATNUM=P0007" : "PATNUM=P0008")) << k;
+        }
+}
+
 TEST_P(VisitListsYearParts, AYearWithoutVisitsListsNoneAndLeavesTheFields)
 {
     RIMRESVMT r;

@@ -2,6 +2,9 @@
 // and delete of a topic with its item result.
 #include "ResultScreenKit.h"
 #include "screens/results/TRLT060F1Rules.h"
+#include "app/kit/Format.h"
+#include "records/clinical/RIMJUDG7T.h"
+#include "records/visit/RIMRESVMT.h"
 
 namespace {
 
@@ -9,7 +12,7 @@ class LifeEvalRules : public rkit::ScreenTest {
 protected:
     QStringList tables() const override
     {
-        return rkit::ScreenTest::tables() + QStringList{"IMRESVPT", "IMPOLL7T"};
+        return rkit::ScreenTest::tables() + QStringList{"IMRESVPT", "IMPOLL7T", "IMJUDG7T"};
     }
     static VisitDay day(const QString& patnum)
     {
@@ -68,6 +71,58 @@ TEST_P(LifeEvalRules, ListsLifeTransitionVisitsWithCountsAndNames)
     EXPECT_EQ(l.rows[0].typ, "");
     EXPECT_EQ(l.evaluated, 1);
     EXPECT_EQ(l.waiting, 2);
+}
+
+TEST_P(LifeEvalRules, ListRowsAreTheVisitReadsRowsInItsOrderWithTiesAndEmptyValues)
+{
+    // One day's visits: names shared, one empty, numbers without a date of birth,
+    // workplaces with and without a name, a judgement row for some.
+    code("SBK", "1", "상반기");
+    put("IMCUSTMT", {{"CUSTCD", "W2"}, {"CUSTYP", "1"}, {"CUSTNM", ""}});
+    const struct {
+        const char *patnum, *name, *resno, *custcd, *jugtyp;
+        bool judged;
+    } people[] = {{"P05", "김하나", "8001011000001", "W1", "Y", true},  {"P02", "김하나", "8001012000002", "W2", "N", false},
+                  {"P09", "", "8000001000009", "W1", "N", true},        {"P01", "이두리", "", "W1", "Y", false},
+                  {"P07", "김하나", "7512312000007", "W1", "N", false}, {"P03", "", "", "W2", "Y", true}};
+    for (const auto& p : people) {
+        examinee(p.patnum, p.name, p.resno);
+        visit(p.patnum, "B", p.custcd);
+        exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = :J WHERE PATNUM = :P",
+             {{"J", db::Value::fromText(p.jugtyp)}, {"P", db::Value::fromText(p.patnum)}});
+        put("IMRESVPT", {{"PATNUM", p.patnum}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", rkit::today()}, {"PKGCOD", "L07"},
+                         {"PKGTYP", "07"}});
+        if (p.judged)
+            RIMJUDG7T().Insert({.PATNUM = p.patnum, .EXMDAT = rkit::today(), .EXMSBK = "1", .EXMTYP = "B", .EXMKND = "01",
+                                .EXMSEQ = "1", .ORDDAT = rkit::today(), .DOCTOR = "D01", .JUGDAT = rkit::today()});
+    }
+    for (const auto dates : {rlt060::ListDates::OfVisit, rlt060::ListDates::OfLifeJudgement})
+        for (const char* key : {"ORD", "PNO", "PNM"})
+            for (const char* direction : {"A", "D"}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(int(dates)).arg(key, direction).toStdString());
+                const rlt060::ListFilter f{.from = rkit::today(), .to = rkit::today(), .sortKey = key, .direction = direction};
+                RIMRESVMT r;
+                const int n = dates == rlt060::ListDates::OfVisit
+                                  ? r.ListLifeTransition(f.from, f.to, "", "", "", "", "", "", "", "", "", "", key, direction)
+                                  : r.ListLifeTransitionJudged(f.from, f.to, "", "", "", "", "", "", "", "", key, direction);
+                const rlt060::VisitList l = rlt060::LoadVisitList(f, dates);
+                ASSERT_EQ(n, int(std::size(people)));
+                ASSERT_EQ(int(l.rows.size()), n);
+                for (int i = 0; i < n; ++i) {
+                    const rlt060::VisitRow& v = l.rows[size_t(i)];
+                    const QStringList want = {{},          fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i], v.age,
+                                              v.sex,       {},                       "상반기",    "",          "",
+                                              "",          r.PKGNME[i],              r.CUSTNM[i], fmt::Dashed(r.JUGDAT[i])};
+                    EXPECT_EQ(v.cells, want) << i;
+                    EXPECT_EQ(v.day.PATNUM, r.PATNUM[i]) << i;
+                    EXPECT_EQ(v.RESNO, r.RESNO[i]) << i;
+                    EXPECT_EQ(v.JUGTYP, r.JUGTYP[i]) << i;
+                    EXPECT_EQ(v.JUGDAT, r.JUGDAT[i]) << i;
+                }
+                EXPECT_EQ(l.evaluated, 3);
+                EXPECT_EQ(l.waiting, 3);
+            }
 }
 
 TEST_P(LifeEvalRules, TopicsFollowTheItemsInUseAndTheNutritionYear)
