@@ -65,6 +65,8 @@ private:
     enum State : unsigned char { Empty, Text, Array };
     // Makes the texts of a read from its cells, once.
     void make() const;
+    // make() of a list read whose texts were made elsewhere from its cells.
+    void make(QStringList made) const;
     // The array of a list read, moved out; the field is left empty.
     QStringList takeList();
     // Back to Empty.
@@ -99,6 +101,8 @@ public:
 
     // Makes the texts of every field filled by a read (on the thread that calls it).
     void makeTexts() const;
+    // The same for a long list read, its columns made on several threads at once.
+    void makeTextsAtOnce() const;
     // The rows of list reads of records of this record's type, one part after the
     // other in the order given, into this record's fields as one list read of them
     // all would leave them; the parts' fields are taken. A field no part filled is

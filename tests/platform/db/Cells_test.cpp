@@ -178,3 +178,52 @@ TEST(ResultCells, CellsStayWhileAnyFieldStillHoldsThem)
     }
     EXPECT_EQ(second.A.list(), QStringList({"a1", "a2"}));
 }
+
+struct FourFieldRecord : db::Record {
+    QVS_FIELD(A);
+    QVS_FIELD(B);
+    QVS_FIELD(C);
+    QVS_FIELD(D);
+};
+
+// A long list's columns made on several threads at once hold the texts, NULLs and
+// empty values one thread makes, a single-row field among them too, and the cells
+// go once both records are made.
+TEST(ResultCells, ColumnsMadeAtOnceAreThoseMadeOneAfterTheOther)
+{
+    const QByteArray values[] = {"김민", "김민", "", "Kim", "kim ", "가나다라마바사", "7"};
+    constexpr int rows = 60000;
+    db::ResultSet r;
+    r.start({"A", "B", "C", "D"});
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray& a = values[size_t(i / 3 % std::size(values))];
+        const QByteArray b = QByteArray::number(i);
+        const QByteArray& c = values[size_t(i % std::size(values))];
+        r.appendUtf8(a.constData(), a.size());
+        r.appendUtf8(i % 5 ? b.constData() : nullptr, b.size());
+        r.appendUtf8(c.constData(), c.size());
+        r.appendUtf8("d", 1);
+        r.endRow();
+    }
+    FourFieldRecord one, atOnce;
+    for (FourFieldRecord* f : {&one, &atOnce}) {
+        f->A.setCells(r.block(), 0, rows, false);
+        f->B.setCells(r.block(), 1, rows, false);
+        f->C.setCells(r.block(), 2, rows, false);
+        f->D.setCells(r.block(), 3, 1, true);
+    }
+    r.clear();
+    one.makeTexts();
+    atOnce.makeTextsAtOnce();
+    for (const char* name : {"A", "B", "C"}) {
+        const QStringList &x = one.field(name)->list(), &y = atOnce.field(name)->list();
+        ASSERT_EQ(x.size(), rows) << name;
+        ASSERT_EQ(x, y) << name;
+        for (int i = 0; i < rows; ++i)
+            ASSERT_EQ(x[i].isNull(), y[i].isNull()) << name << ' ' << i;
+    }
+    EXPECT_TRUE(atOnce.B.list()[0].isNull());
+    EXPECT_EQ(atOnce.B.list()[1], "1");
+    EXPECT_EQ(atOnce.D.text(), "d");
+    EXPECT_FALSE(atOnce.D.isArray());
+}
