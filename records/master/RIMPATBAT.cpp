@@ -7,8 +7,11 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
+// In SQLite files the examinees of a period's visits (number, name, department)
+// are read from IMPATBAT_LST alone, without a look into the table for each visit.
 QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO",
                  {{"IMPATBAT_PAT", "PATNUM"},
+                  {"IMPATBAT_LST", "PATNUM, RESNO, PATNME, DEPTNM", db::IndexDef::Embedded},
                   {"IMPATBAT_CUS", "CUSTCD, PATNME"},
                   {"IMPATBAT_TRG", "RESNO, PATNME, PATNUM", db::IndexDef::Trigram},
                   {"IMPATBAT_BGM", "RESNO, PATNME, PATNUM", db::IndexDef::Bigram}});

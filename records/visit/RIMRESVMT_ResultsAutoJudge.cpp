@@ -225,9 +225,32 @@ int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString&
         const db::HashJoinScope hash;
         return r.readList(q);
     };
+    if (!patnum.isEmpty() || !custcd.isEmpty())
+        return list(*this, orddat, orddt2);
     // A year's list by date: its period read in parts at once (the server's sort of
     // each day's visits by name is most of the statement's time).
-    if (patnum.isEmpty() && custcd.isEmpty() && sort == QLatin1String(kByDate.key))
+    if (sort == QLatin1String(kByDate.key))
         return db::readPeriodInParts(*this, orddat, orddt2, direction != QLatin1String("A"), list);
-    return list(*this, orddat, orddt2);
+    if (sort != QLatin1String(kByName.key))
+        return list(*this, orddat, orddt2);
+    // By name, on a server, the parts merged in the statement's order: name (NULL
+    // last ascending, first descending), examinee, date, kind, round. The server's
+    // sort of a year's rows spills to disk; a part's fits in memory.
+    const bool up = direction == QLatin1String("A");
+    const auto before = [up](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
+        const QString &x = a.PATNME.list()[i], &y = b.PATNME.list()[j];
+        if (x.isNull() != y.isNull())
+            return up ? y.isNull() : x.isNull();
+        if (const int c = db::compareCodePoints(x, y))
+            return up ? c < 0 : c > 0;
+        const auto compare = [i, j](const db::Field& p, const db::Field& q) {
+            return db::compareCodePoints(p.list()[i], q.list()[j]);
+        };
+        int c = compare(a.PATNUM, b.PATNUM);
+        c = c ? c : compare(a.ORDDAT, b.ORDDAT);
+        c = c ? c : compare(a.EXMKND, b.EXMKND);
+        c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
+        return c < 0;
+    };
+    return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, before);
 }

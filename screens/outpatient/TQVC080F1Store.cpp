@@ -27,6 +27,7 @@ QList<ListRow> ListCareVisits(const ListFilter& f)
                                                 f.direction);
     if (n <= 0)
         return out;
+    r.makeTextsAtOnce();
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     const QHash<QString, QString> doctors = kit::CodeNames("DOT");
     const QStringList &ORDDAT = r.ORDDAT.list(), &PATNUM = r.PATNUM.list(), &PATNME = r.PATNME.list(),

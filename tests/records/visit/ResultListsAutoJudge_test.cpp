@@ -250,18 +250,40 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListMatchesAWorkplaceOrAGroupOfWorkpla
 }
 
 // The care screen's list reads the columns it shows only: its rows and their order
-// are those of every visit column read with the same conditions.
+// are those of every visit column read with the same conditions, also over a year
+// (which a server reads in parts: by name merged), with namesakes, names equal
+// but for case or a blank, an empty and a missing name and visits of one day.
 TEST_P(ResultAutoJudgeLists, QuestionnaireListReadsTheFullReadsRowsWithItsColumns)
 {
     exec("QVSOCSD", "UPDATE IMCUSTMT SET CSTCD3 = 'H0002' WHERE CUSTCD = 'H0001'");
     exec("QVSOCSD", "UPDATE IMRESVMT SET RSLTYP = 'N', PKGCOD = 'P' || PATNUM WHERE EXMSEQ = '2'");
     for (const QString& v : {"V1", "V2", "V3", "V4", "V5", "NB", "NW", "NA", "N95", "NLO"})
         questionnaire(v);
+    examinee("P0011", "8101011000011", "Kim");
+    examinee("P0012", "8101011000012", "kim", {{"DEPTNM", ""}});
+    examinee("P0013", "8101011000013", "Kim ");
+    examinee("P0014", "8101011000014", "");
+    examinee("P0015", "8101011000015", "김민");
+    examinee("P0016", "8101011000016", "김민");
+    examinee("P0017", "8101011000017", QString());
+    const struct {
+        const char *label, *patnum, *day, *kind;
+    } yearVisits[] = {
+        {"Y1", "P0015", "20250115", "01"}, {"Y2", "P0016", "20250115", "01"}, {"Y3", "P0011", "20250420", "01"},
+        {"Y4", "P0012", "20250420", "01"}, {"Y5", "P0013", "20250420", "07"}, {"Y6", "P0013", "20250420", "01"},
+        {"Y7", "P0014", "20250710", "01"}, {"Y8", "P0017", "20250710", "01"}, {"Y9", "P0015", "20251105", "01"},
+        {"YA", "P0016", "20251230", "01"}, {"YB", "P0011", "20251230", "01"}, {"YC", "P0017", "20251231", "07"},
+    };
+    for (const auto& y : yearVisits) {
+        visit(y.label, {{"PATNUM", y.patnum}, {"EXMDAT", y.day}, {"ORDDAT", y.day}, {"EXMKND", y.kind},
+                        {"PKGNME", y.label[1] == '4' ? "" : "검진"}});
+        questionnaire(y.label);
+    }
     const QStringList columns = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "PKGCOD",
                                  "PKGNME", "JUGDOT", "RSLTYP", "RESNO",  "PATNME", "DEPTNM", "CUSTNM"};
     // The same visits read by a statement of the test's own, each listed column
     // joined by "|".
-    const auto fullRead = [&](const QString& where, const QString& order) {
+    const auto fullRead = [&](const QString& from, const QString& to, const QString& where, const QString& order) {
         QStringList cells;
         for (const QString& c : columns)
             cells << QStringLiteral("COALESCE(%1.%2, '')")
@@ -269,7 +291,7 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListReadsTheFullReadsRowsWithItsColumn
         return column("QVSOCSD",
                       "SELECT " + cells.join(" || '|' || ") +
                           " FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-                          " WHERE A.ORDDAT >= '" + kFrom + "' AND A.ORDDAT <= '" + kTo +
+                          " WHERE A.ORDDAT >= '" + from + "' AND A.ORDDAT <= '" + to +
                           "' AND A.STATUS IN ('B', 'D') AND B.RESNO > ' ' AND B.PATNUM = A.PATNUM"
                           " AND C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1'" + where +
                           " AND EXISTS (SELECT 1 FROM IMPOL00T Z WHERE Z.PATNUM = A.PATNUM AND Z.EXMDAT = A.EXMDAT"
@@ -278,7 +300,7 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListReadsTheFullReadsRowsWithItsColumn
     };
     struct Case {
         const char* name;
-        QString CUSTCD, group, sort, direction, where, order;
+        QString CUSTCD, group, sort, direction, where, order, from = kFrom, to = kTo;
     };
     const std::vector<Case> cases = {
         {"by date", {}, {}, "ORD", "D", {}, "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
@@ -289,11 +311,21 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListReadsTheFullReadsRowsWithItsColumn
          "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
         {"a group of workplaces", "H0002", "Y", "ORD", "A", " AND C.CSTCD3 = 'H0002'",
          "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+        {"the year by name", {}, {}, "PNM", "D", {},
+         "B.PATNME DESC NULLS FIRST, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "20250101", "20251231"},
+        {"the year by name, ascending", {}, {}, "PNM", "A", {},
+         "B.PATNME NULLS LAST, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "20250101", "20251231"},
+        {"the year by date", {}, {}, "ORD", "D", {},
+         "A.ORDDAT DESC, B.PATNME NULLS LAST, A.PATNUM, A.EXMKND, A.EXMSEQ", "20250101", "20251231"},
+        {"the year by date, ascending", {}, {}, "ORD", "A", {},
+         "A.ORDDAT, B.PATNME NULLS LAST, A.PATNUM, A.EXMKND, A.EXMSEQ", "20250101", "20251231"},
+        {"the year by number", {}, {}, "PNO", "A", {}, "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "20250101",
+         "20251231"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RIMRESVMT r;
-        const int n = r.ListWithHealthQuestionnaire(kFrom, kTo, "", "", "", "", "", c.CUSTCD, c.group, c.sort,
+        const int n = r.ListWithHealthQuestionnaire(c.from, c.to, "", "", "", "", "", c.CUSTCD, c.group, c.sort,
                                                     c.direction);
         QStringList listed;
         for (int i = 0; i < n; ++i) {
@@ -302,7 +334,7 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListReadsTheFullReadsRowsWithItsColumn
                 row << r.field(col)->at(i);
             listed << row.join(u'|');
         }
-        const QStringList full = fullRead(c.where, c.order);
+        const QStringList full = fullRead(c.from, c.to, c.where, c.order);
         EXPECT_FALSE(full.isEmpty());
         EXPECT_EQ(listed, full);
     }
