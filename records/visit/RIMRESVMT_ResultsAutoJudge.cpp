@@ -104,6 +104,27 @@ void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, cons
     sortBy(q, sort, direction, {kByDate, kByNumber, kByName});
 }
 
+// The order of a list by name as a server gives it: name (NULL last ascending,
+// first descending), then examinee, date, kind and round ascending.
+auto byName(bool descending)
+{
+    return [descending](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
+        const QString &x = a.PATNME.list()[i], &y = b.PATNME.list()[j];
+        if (x.isNull() != y.isNull())
+            return descending ? x.isNull() : y.isNull();
+        if (const int c = db::compareCodePoints(x, y))
+            return descending ? c > 0 : c < 0;
+        const auto compare = [i, j](const db::Field& p, const db::Field& q) {
+            return db::compareCodePoints(p.list()[i], q.list()[j]);
+        };
+        int c = compare(a.PATNUM, b.PATNUM);
+        c = c ? c : compare(a.ORDDAT, b.ORDDAT);
+        c = c ? c : compare(a.EXMKND, b.EXMKND);
+        c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
+        return c < 0;
+    };
+}
+
 // A life-transition list of the period; a year's by date read in parts at once
 // (the server's sort of each day's visits by name is most of the statement's time),
 // by name in parts merged in the statement's order.
@@ -114,25 +135,7 @@ int lifeTransitionList(RIMRESVMT& into, const QString& orddat, const QString& or
     if (sort == QLatin1String(kByDate.key))
         return db::readPeriodInParts(into, orddat, orddt2, direction != QLatin1String("A"), list);
     if (sort == QLatin1String(kByName.key)) {
-        // Name (descending with the server's NULL first, else NULL last), examinee,
-        // date, kind, round.
-        const bool descending = direction != QLatin1String("A");
-        const auto before = [descending](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
-            const QString &x = a.PATNME.list()[i], &y = b.PATNME.list()[j];
-            if (x.isNull() != y.isNull())
-                return descending ? x.isNull() : y.isNull();
-            if (const int c = db::compareCodePoints(x, y))
-                return descending ? c > 0 : c < 0;
-            const auto compare = [i, j](const db::Field& p, const db::Field& q) {
-                return db::compareCodePoints(p.list()[i], q.list()[j]);
-            };
-            int c = compare(a.PATNUM, b.PATNUM);
-            c = c ? c : compare(a.ORDDAT, b.ORDDAT);
-            c = c ? c : compare(a.EXMKND, b.EXMKND);
-            c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
-            return c < 0;
-        };
-        return db::readPeriodInPartsMerged(into, orddat, orddt2, list, before);
+        return db::readPeriodInPartsMerged(into, orddat, orddt2, list, byName(direction != QLatin1String("A")));
     }
     return list(into, orddat, orddt2);
 }
@@ -236,21 +239,5 @@ int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString&
     // By name, on a server, the parts merged in the statement's order: name (NULL
     // last ascending, first descending), examinee, date, kind, round. The server's
     // sort of a year's rows spills to disk; a part's fits in memory.
-    const bool up = direction == QLatin1String("A");
-    const auto before = [up](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
-        const QString &x = a.PATNME.list()[i], &y = b.PATNME.list()[j];
-        if (x.isNull() != y.isNull())
-            return up ? y.isNull() : x.isNull();
-        if (const int c = db::compareCodePoints(x, y))
-            return up ? c < 0 : c > 0;
-        const auto compare = [i, j](const db::Field& p, const db::Field& q) {
-            return db::compareCodePoints(p.list()[i], q.list()[j]);
-        };
-        int c = compare(a.PATNUM, b.PATNUM);
-        c = c ? c : compare(a.ORDDAT, b.ORDDAT);
-        c = c ? c : compare(a.EXMKND, b.EXMKND);
-        c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
-        return c < 0;
-    };
-    return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, before);
+    return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, byName(direction != QLatin1String("A")));
 }
