@@ -1,6 +1,8 @@
 #include "platform/db/Record.h"
 #include "platform/db/Errors.h"
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -14,6 +16,14 @@ void Field::make() const
         text_ = cells_->cell(col_);
     else
         list_ = cells_->column(col_, rows_);
+    if (--cells_->refs_ == 0)
+        CellBlock::recycle(cells_);
+    cells_ = nullptr;
+}
+
+void Field::madeList(QStringList list) const
+{
+    list_ = std::move(list);
     if (--cells_->refs_ == 0)
         CellBlock::recycle(cells_);
     cells_ = nullptr;
@@ -101,6 +111,41 @@ void Record::makeTexts() const
     for (const Field* f : fields())
         if (f->state_ != Field::Empty)
             f->make();
+}
+
+void Record::makeTextsAtOnce(int threads) const
+{
+    std::vector<const Field*> lists;
+    for (const Field* f : fields())
+        if (f->state_ == Field::Array && f->cells_)
+            lists.push_back(f);
+    const int n = std::min(threads, int(lists.size()));
+    if (n > 1) {
+        // The threads only read the cells; their count and the block's return to
+        // this thread's spares stay here.
+        std::vector<QStringList> made(lists.size());
+        std::vector<std::exception_ptr> failed(static_cast<size_t>(n));
+        const auto work = [&](int t) {
+            try {
+                for (size_t k = size_t(t); k < lists.size(); k += size_t(n))
+                    made[k] = lists[k]->cells_->column(lists[k]->col_, lists[k]->rows_);
+            } catch (...) {
+                failed[size_t(t)] = std::current_exception();
+            }
+        };
+        std::vector<std::thread> others;
+        for (int t = 1; t < n; ++t)
+            others.emplace_back(work, t);
+        work(0);
+        for (std::thread& t : others)
+            t.join();
+        for (const std::exception_ptr& e : failed)
+            if (e)
+                std::rethrow_exception(e);
+        for (size_t k = 0; k < lists.size(); ++k)
+            lists[k]->madeList(std::move(made[k]));
+    }
+    makeTexts();
 }
 
 int Record::joinLists(const std::vector<Record*>& parts)

@@ -65,6 +65,8 @@ private:
     enum State : unsigned char { Empty, Text, Array };
     // Makes the texts of a read from its cells, once.
     void make() const;
+    // make() for a list whose texts were made from its cells elsewhere.
+    void madeList(QStringList list) const;
     // The array of a list read, moved out; the field is left empty.
     QStringList takeList();
     // Back to Empty.
@@ -99,6 +101,9 @@ public:
 
     // Makes the texts of every field filled by a read (on the thread that calls it).
     void makeTexts() const;
+    // The same with the lists' texts made on up to `threads` threads at once, the
+    // columns shared among them: a year's list holds a million cells.
+    void makeTextsAtOnce(int threads = 4) const;
     // The rows of list reads of records of this record's type, one part after the
     // other in the order given, into this record's fields as one list read of them
     // all would leave them; the parts' fields are taken. A field no part filled is
