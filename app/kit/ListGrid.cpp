@@ -119,6 +119,12 @@ void FillListRows(StringGrid* g, std::vector<QStringList>& rows, const QHash<int
                 columnAlignment(g, align), true);
 }
 
+void TakeListRows(StringGrid* g, int n, const std::function<QStringList&(int)>& row,
+                  const QHash<int, Qt::Alignment>& align)
+{
+    g->takeRows(1, std::min(n, g->rowCount() - 1), row, columnAlignment(g, align), true);
+}
+
 QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment a, QHash<int, Qt::Alignment> into)
 {
     for (int c : cols)

@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <Qt>
 #include <functional>
+#include <utility>
 #include <vector>
+#include "app/kit/DropElsewhere.h"
 
 class StringGrid;
 
@@ -39,8 +41,28 @@ bool RelistGrid(StringGrid* g, int nameCol, const QString& prefix, int n);
 void FillListRows(StringGrid* g, int n, const std::function<const QStringList&(int)>& row,
                   const QHash<int, Qt::Alignment>& align = {});
 // The same for rows made beforehand, rows[r] into grid row r + 1, their texts
-// taken rather than copied (each row is left without them).
+// taken rather than copied (each row is left with the texts its grid row had).
 void FillListRows(StringGrid* g, std::vector<QStringList>& rows, const QHash<int, Qt::Alignment>& align = {});
+// As FillListRows with each row's texts taken rather than copied: row(r) is left
+// with the texts grid row r + 1 had.
+void TakeListRows(StringGrid* g, int n, const std::function<QStringList&(int)>& row,
+                  const QHash<int, Qt::Alignment>& align = {});
+// A list of lines shown again: each line's `cells` written into rows 1..n of a
+// grid sized for them (RelistGrid) by TakeListRows, then the texts the grid's
+// cells had and `replaced`, the lines of the list before, whose texts they share,
+// freed on another thread (DropElsewhere). The lines keep no cells.
+template <class Line>
+void TakeListLines(StringGrid* g, std::vector<Line>& lines, QStringList Line::*cells, std::vector<Line> replaced,
+                   const QHash<int, Qt::Alignment>& align = {})
+{
+    TakeListRows(g, int(lines.size()), [&lines, cells](int i) -> QStringList& { return lines[size_t(i)].*cells; },
+                 align);
+    std::vector<QStringList> before;
+    before.reserve(lines.size());
+    for (Line& l : lines)
+        before.push_back(std::exchange(l.*cells, {}));
+    DropElsewhere(std::make_pair(std::move(replaced), std::move(before)));
+}
 // The alignment of each column in `cols`, for FillListRows.
 QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment a,
                                           QHash<int, Qt::Alignment> into = {});

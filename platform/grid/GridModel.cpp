@@ -289,8 +289,8 @@ void GridModel::clearContents()
     endResetModel();
 }
 
-template <class RowOf, class Text>
-void GridModel::writeRows(int first, int n, const RowOf& row, const std::vector<int>& align, bool numbered, Text text)
+template <class RowOf, class Put>
+void GridModel::writeRows(int first, int n, const RowOf& row, const std::vector<int>& align, bool numbered, Put put)
 {
     n = std::min(n, int(rows_.size()) - first);
     if (first < 0 || n < 1)
@@ -304,7 +304,7 @@ void GridModel::writeRows(int first, int n, const RowOf& row, const std::vector<
             const int a = col < int(align.size()) ? align[size_t(col)] : 0;
             Cell& c = cells[size_t(col)];
             if (c.item) {
-                c.item->setText(numbered && col == 0 ? QString::number(first + r) : text(texts[col]));
+                c.item->setText(numbered && col == 0 ? QString::number(first + r) : QString(texts[col]));
                 if (a)
                     c.item->setTextAlignment(a);
                 continue;
@@ -314,7 +314,7 @@ void GridModel::writeRows(int first, int n, const RowOf& row, const std::vector<
             else if (!c.present && texts[col].isEmpty())
                 continue;
             else
-                c.text = text(texts[col]);
+                put(c.text, texts[col]);
             c.present = true;
             if (a)
                 c.align = a;
@@ -327,13 +327,13 @@ void GridModel::writeRows(int first, int n, const RowOf& row, const std::vector<
 void GridModel::fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
                          const std::vector<int>& align, bool numbered)
 {
-    writeRows(first, n, row, align, numbered, [](const QString& t) -> const QString& { return t; });
+    writeRows(first, n, row, align, numbered, [](QString& cell, const QString& t) { cell = t; });
 }
 
 void GridModel::takeRows(int first, int n, const std::function<QStringList&(int)>& row, const std::vector<int>& align,
                          bool numbered)
 {
-    writeRows(first, n, row, align, numbered, [](QString& t) { return std::move(t); });
+    writeRows(first, n, row, align, numbered, [](QString& cell, QString& t) { cell.swap(t); });
 }
 
 void GridModel::sortRows(int first, const std::function<bool(int, int)>& less)

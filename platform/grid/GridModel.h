@@ -51,7 +51,8 @@ public:
     // the running number when `numbered`. The view hears of the block once.
     void fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
                   const std::vector<int>& align, bool numbered);
-    // The same with the rows' texts taken rather than copied (row(i) is left without them).
+    // The same with the rows' texts taken rather than copied: row(i) is left with
+    // the texts its cells had, for the caller to free where it likes.
     void takeRows(int first, int n, const std::function<QStringList&(int)>& row, const std::vector<int>& align,
                   bool numbered);
     // Orders rows first.. by `less` on their indexes; cells move with their items.
@@ -63,8 +64,8 @@ public:
     StringGrid* grid() const { return grid_; }
 
 private:
-    template <class RowOf, class Text>
-    void writeRows(int first, int n, const RowOf& row, const std::vector<int>& align, bool numbered, Text text);
+    template <class RowOf, class Put>
+    void writeRows(int first, int n, const RowOf& row, const std::vector<int>& align, bool numbered, Put put);
     struct Cell {
         QString text;
         GridItem* item = nullptr;

@@ -59,7 +59,8 @@ public:
     // number (the grid row) when `numbered`.
     void fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
                   const std::vector<int>& align = {}, bool numbered = false);
-    // The same with the rows' texts taken rather than copied (row(i) is left without them).
+    // The same with the rows' texts taken rather than copied: row(i) is left with the
+    // texts its cells had.
     void takeRows(int first, int n, const std::function<QStringList&(int)>& row, const std::vector<int>& align = {},
                   bool numbered = false);
 

@@ -21,6 +21,7 @@
 
 #include <QButtonGroup>
 #include <algorithm>
+#include <utility>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTime>
@@ -214,7 +215,8 @@ void TIMD020F1::bbt_SelectClick()
 
 void TIMD020F1::listStatus()
 {
-    lines1_.clear();
+    // The last list is freed with the grid's texts, which share its own, once the new one shows.
+    std::vector<imd020::VisitLine> last = std::exchange(lines1_, {});
     grid1_->setCells(StPkgnme, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
     try {
@@ -229,18 +231,18 @@ void TIMD020F1::listStatus()
         noRows();
         return;
     }
-    kit::FillListRows(grid1_, int(lines1_.size()), [this](int i) -> const QStringList& { return lines1_[i].cells; },
-                      kit::ColumnAlignment(imd020Range(StPaid, StCadamt), Qt::AlignRight,
-                                           kit::ColumnAlignment(imd020Range(StNumber, StSeq) +
-                                                                    imd020Range(StUrqdat, StYears),
-                                                                Qt::AlignCenter)));
+    kit::TakeListLines(grid1_, lines1_, &imd020::VisitLine::cells, std::move(last),
+                       kit::ColumnAlignment(imd020Range(StPaid, StCadamt), Qt::AlignRight,
+                                            kit::ColumnAlignment(imd020Range(StNumber, StSeq) +
+                                                                     imd020Range(StUrqdat, StYears),
+                                                                 Qt::AlignCenter)));
     busy.release();
     counted(int(lines1_.size()));
 }
 
 void TIMD020F1::listSpecimens()
 {
-    lines2_.clear();
+    std::vector<imd020::VisitLine> last = std::exchange(lines2_, {});
     grid2_->setCells(SpPkgnme, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
     imd020::ListFilter f = filter();
@@ -265,16 +267,16 @@ void TIMD020F1::listSpecimens()
             l.cells.resize(SpMark + 1);
         l.cells[SpMark] = l.duplicate ? mark : QString();
     }
-    kit::FillListRows(grid2_, int(lines2_.size()), [this](int i) -> const QStringList& { return lines2_[i].cells; },
-                      kit::ColumnAlignment(imd020Range(SpNumber, SpSpcno1) + imd020Range(SpSbk, SpSeq),
-                                           Qt::AlignCenter));
+    kit::TakeListLines(grid2_, lines2_, &imd020::VisitLine::cells, std::move(last),
+                       kit::ColumnAlignment(imd020Range(SpNumber, SpSpcno1) + imd020Range(SpSbk, SpSeq),
+                                            Qt::AlignCenter));
     busy.release();
     counted(int(lines2_.size()));
 }
 
 void TIMD020F1::listInsurance()
 {
-    lines3_.clear();
+    std::vector<imd020::VisitLine> last = std::exchange(lines3_, {});
     grid3_->setCells(InPkgnme, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
     imd020::ListFilter f = filter();
@@ -292,9 +294,9 @@ void TIMD020F1::listInsurance()
         noRows();
         return;
     }
-    kit::FillListRows(grid3_, int(lines3_.size()), [this](int i) -> const QStringList& { return lines3_[i].cells; },
-                      kit::ColumnAlignment(imd020Range(InNumber, InInstyp) + imd020Range(InCrqdat, InSeq),
-                                           Qt::AlignCenter));
+    kit::TakeListLines(grid3_, lines3_, &imd020::VisitLine::cells, std::move(last),
+                       kit::ColumnAlignment(imd020Range(InNumber, InInstyp) + imd020Range(InCrqdat, InSeq),
+                                            Qt::AlignCenter));
     busy.release();
     counted(int(lines3_.size()));
 }

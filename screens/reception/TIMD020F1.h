@@ -82,6 +82,7 @@ private:
     QButtonGroup* daytim_ = nullptr;
     QButtonGroup* instyp_ = nullptr;
     QButtonGroup* instp1_ = nullptr;
+    // The tabs' lines; their cells are in the grids.
     std::vector<imd020::VisitLine> lines1_, lines2_, lines3_;
     std::vector<imd020::CountLine> counts_;
     // The sort keys and directions: the first and third tabs, the counts, their examinees.

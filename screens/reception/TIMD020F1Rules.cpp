@@ -310,6 +310,7 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
     if (!paidSums)
         paidSums.emplace(f);
     const Imd020Paid& paid = *paidSums;
+    r.makeTextsAtOnce();
     const QHash<QString, QString> stuNames = kit::CodeNames(QStringLiteral("STU"));
     const kit::VisitNames names = kit::VisitCodeNames();
     const QHash<QString, QString> grades = imd020Grades();
@@ -363,6 +364,7 @@ std::vector<VisitLine> LoadSpecimenList(const ListFilter& f)
                                             f.halfDay, f.ORDTIM);
     if (n <= 0)
         return lines;
+    r.makeTextsAtOnce();
     const kit::VisitNames names = kit::VisitCodeNames();
     const Imd020Columns c(r);
     const QStringList& SPCNO1 = r.SPCNO1.list();
@@ -397,6 +399,7 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
     const int n = imd020ListReception(r, f, true);
     if (n <= 0)
         return lines;
+    r.makeTextsAtOnce();
     const QHash<QString, QString> stuNames = kit::CodeNames(QStringLiteral("STU"));
     const kit::VisitNames names = kit::VisitCodeNames();
     const QHash<QString, QString> grades = imd020Grades();

@@ -258,6 +258,7 @@ std::vector<VisitRow> LoadItemVisits(const ListFilter& f, const QString& EXMCOD,
                                       which == ItemList::Without ? QStringLiteral("ADD") : QString());
     if (n <= 0)
         return rows;
+    r.makeTextsAtOnce();
     const kit::VisitNames names = kit::VisitCodeNames();
     // Today read once: the clock's time zone is looked up on every read.
     const QDate today = QDate::currentDate();

@@ -190,6 +190,27 @@ TEST_P(ParallelReads, PartsOfAPeriodJoinIntoTheRowsOfOneReadInItsOrder)
     EXPECT_EQ(parted.EXMCOD.count(), n);
 }
 
+// A list's texts made on threads at once, a column or more each, are those made
+// on this thread, equal values and all; a field it did not read stays empty.
+TEST_P(ParallelReads, TextsMadeAtOnceAreThoseMadeHere)
+{
+    for (const char* day : {"20240105", "20240105", "20240105", "20240420", "20241231"})
+        put("QVSITEMT", {{"EXAMYY", QString::number(count("QVSOCSD", "QVSITEMT"))}, {"EXMCOD", day},
+                         {"EXMNMK", QStringLiteral("품목%1").arg(count("QVSOCSD", "QVSITEMT") / 2)}});
+    DatedItems here, atOnce;
+    const int n = here.List("20240101", "20241231");
+    ASSERT_EQ(n, 5);
+    ASSERT_EQ(atOnce.List("20240101", "20241231"), n);
+    here.makeTexts();
+    for (int threads : {4, 1}) {
+        atOnce.makeTextsAtOnce(threads);
+        EXPECT_EQ(atOnce.rows(n), here.rows(n)) << threads;
+        EXPECT_EQ(atOnce.EXAMYY.count(), 0);
+        // Read again: the record's last block was given back and is filled anew.
+        ASSERT_EQ(atOnce.List("20240101", "20241231"), n);
+    }
+}
+
 namespace {
 
 // The same items by name, then latest first.

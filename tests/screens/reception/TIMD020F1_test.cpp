@@ -8,6 +8,7 @@
 #include "platform/db/Schema.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/TIMD020F1.h"
+#include "screens/reception/TIMD020F1Rules.h"
 #include "screens/results/ResultScreenKit.h"
 #include "support/DbFixture.h"
 #include "support/ResidentNumbers.h"
@@ -73,19 +74,19 @@ protected:
         put("IMPATBAT", {{"PATNUM", patnum}, {"RESNO", resno}, {"PATNME", name}, {"ADDRS1", "서울"},
                          {"ADDRS2", "1번지"}, {"TELNO1", "010"}, {"TELNO2", "02"}});
     }
-    static void visit(const char* patnum, const char* status, const char* spcno)
+    static void visit(const char* patnum, const char* status, const char* spcno, const char* day = "20250415")
     {
-        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
-                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250415"}, {"STATUS", status},
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", day}, {"STATUS", status},
                          {"CUSTCD", "C1"}, {"INSTP1", "1"}, {"PKGCOD", "P01"}, {"PKGNME", "일반"},
                          {"PKGAMT", "15000"}, {"CSTAMT", "15000"}, {"INSAMT", "0"}, {"PADAMT", "0"},
                          {"CADAMT", "0"}, {"CUSTYP", "N"}, {"EXAMYY", "2025"}});
-        put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+        put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
                          {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"PKGCOD", "P01"}, {"EXAMYY", "2025"}});
         int ordnum = 1;
         for (const char* code : {"L2001", "B20101"})
-            put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
-                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250415"},
+            put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", day},
                              {"ORDNUM", QString::number(ordnum++)}, {"EXMCOD", code}, {"SPCNO1", spcno},
                              {"SLIPCD", "L20"}, {"KNDTYP", "01"}, {"ADDTYP", "N"}, {"USETYP", "Y"},
                              {"EXAMYY", "2025"}});
@@ -178,6 +179,54 @@ TEST_P(TIMD020F1Screen, TabsListSortAndExport)
     QMetaObject::invokeMethod(w, "WriteWorkbook", Q_RETURN_ARG(bool, written), Q_ARG(QString, dir.filePath("4.xlsx")));
     ASSERT_TRUE(written);
     EXPECT_EQ(rkit::sheetCells(dir.filePath("4.xlsx")).value("D1"), "2025-04-15~2025-04-15      유해인자별 인원현황 ");
+}
+
+// Each of the first three tabs' grids holds its rows as read, numbered in their
+// order, after a list, a shorter one written over it and the longer one again:
+// examinees of one name on two days tie on the date and the name.
+TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
+{
+    for (const auto& [patnum, resno] : std::vector<std::pair<const char*, const char*>>{
+             {"P3", "8503031234567"}, {"P4", "8504042234567"}, {"P5", "8505051234567"}, {"P6", "8506062234567"}})
+        examinee(patnum, resno, "박동명");
+    visit("P3", "A", "S2", "20250416");
+    visit("P4", "B", "S2", "20250416");
+    visit("P5", "A", "S3", "20250416");
+    visit("P6", "B", "S3");
+    open();
+    screen_.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 4, 16));
+    struct Tab {
+        const char* grid;
+        std::vector<imd020::VisitLine> (*load)(const imd020::ListFilter&);
+    };
+    const Tab tabs[] = {{"AdvStringGrid1", imd020::LoadStatusList},
+                        {"AdvStringGrid2", imd020::LoadSpecimenList},
+                        {"AdvStringGrid3", imd020::LoadInsuranceList}};
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab + 1);
+        screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(tab);
+        StringGrid* g = grid(tabs[tab].grid);
+        // All visits, the reserved ones only, all again.
+        for (const auto& [radio, STATUS] : std::vector<std::pair<const char*, const char*>>{
+                 {"rg_status_0", ""}, {"rg_status_1", "A"}, {"rg_status_0", ""}}) {
+            SCOPED_TRACE(radio);
+            screen_.get<QRadioButton>(radio)->click();
+            imd020::ListFilter f{"20250415", "20250416", {}, {}, {}, {}, STATUS, {}, {}, {}, {}, {}, "ORD", "D"};
+            const std::vector<imd020::VisitLine> lines = tabs[tab].load(f);
+            ASSERT_EQ(lines.size(), STATUS[0] ? 3u : 6u);
+            ASSERT_EQ(g->rowCount(), int(lines.size()) + 1);
+            for (int i = 0; i < int(lines.size()); ++i) {
+                QStringList shown;
+                for (int c = 0; c < lines[i].cells.size(); ++c)
+                    shown << g->cells(c, i + 1);
+                QStringList read = lines[i].cells;
+                read[0] = QString::number(i + 1);
+                EXPECT_EQ(shown, read) << "row " << i + 1;
+                if (tab == 1)
+                    EXPECT_EQ(g->cells(TIMD020F1::SpMark, i + 1), lines[i].duplicate ? "◀" : "") << "row " << i + 1;
+            }
+        }
+    }
 }
 
 TEST_P(TIMD020F1Screen, EligibilityNumberIsFetchedAndSaved)
