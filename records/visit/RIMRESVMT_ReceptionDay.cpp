@@ -267,30 +267,11 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
                              const QString& doctorStatus)
 {
     Query q(Handling::None);
-    // Each count is that of CountDayByCompany: the groups of the visits alone. A
-    // workplace code joins one workplace row, so its name adds no group; grouped in
-    // the order of IMRESVMT_ORD, the count reads that index alone, without a sort.
-    auto count = [&](const char* status, const char* as) {
-        q << ", (SELECT COUNT(*)"
-          << "     FROM (SELECT A.CUSTCD"
-          << "             FROM " + q.d().indexedBy("IMRESVMT A", "IMRESVMT_ORD") + ", IMCUSTMT C"
-          << "            WHERE A.PATNUM   > ' '"
-          << "              AND A.EXMKND   > ' '"
-          << "              AND A.EXMSEQ   > ' '"
-          << "              AND A.ORDDAT   = :ORDDAT";
-        if (*status)
-            q << QString::fromLatin1(status);
-        q << "              AND A.STATUS  <> 'C'";
-        q.opt(exmtyp, "              AND A.EXMTYP   = :EXMTYP");
-        q << "              AND C.CUSTCD   = A.CUSTCD"
-          << "              AND C.CUSTYP   = '1'"
-          << "            GROUP BY A.CUSTCD, A.EXMKND, A.PKGCOD) Z) AS " + QString::fromLatin1(as);
-    };
     q << "SELECT S.PKGAMT, S.CSTAMT, S.INSAMT, S.CADAMT, S.PADAMT, S.INDAMT, P.CASAMT, P.CARAMT";
     if (countCompanies)
-        count("", "COUNT1");
+        q << "     , K.COUNT1";
     if (countReceived)
-        count("              AND A.STATUS   = 'B'", "COUNT2");
+        q << "     , K.COUNT2";
     if (!doctorStatus.isEmpty())
         q << "     , D.JUGDOT, D.PATNUM, D.CUSTCD";
     q << "  FROM (";
@@ -302,6 +283,27 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
       << "           AND R.PATNUM   > ' '"
       << "           AND R.RECDAT   > ' '"
       << "           AND " + q.d().isEmpty("R.DELDAT") << "       ) P";
+    if (countCompanies || countReceived) {
+        // Each count is that of CountDayByCompany (all but cancelled visits; received
+        // ones): the groups of the visits alone, both from one pass over the day's
+        // entries of IMRESVMT_ORD in their order, without a sort. A group is counted
+        // when its workplace is one of type 1: a code joins one such row, so the
+        // workplace is joined to the groups, not to each visit.
+        q << "     , (SELECT COUNT(*) AS COUNT1,"
+          << "               COUNT(CASE WHEN G.HASB = 1 THEN 1 END) AS COUNT2"
+          << "          FROM (SELECT A.CUSTCD,"
+          << "                       MAX(CASE WHEN A.STATUS = 'B' THEN 1 ELSE 0 END) AS HASB"
+          << "                  FROM " + q.d().indexedBy("IMRESVMT A", "IMRESVMT_ORD")
+          << "                 WHERE A.PATNUM   > ' '"
+          << "                   AND A.EXMKND   > ' '"
+          << "                   AND A.EXMSEQ   > ' '"
+          << "                   AND A.ORDDAT   = :ORDDAT"
+          << "                   AND A.STATUS  <> 'C'";
+        q.opt(exmtyp, "                   AND A.EXMTYP   = :EXMTYP");
+        q << "                 GROUP BY A.CUSTCD, A.EXMKND, A.PKGCOD) G, IMCUSTMT C"
+          << "         WHERE C.CUSTCD   = G.CUSTCD"
+          << "           AND C.CUSTYP   = '1') K";
+    }
     if (!doctorStatus.isEmpty()) {
         // Every doctor's row carries the figures; without a doctor the figures' row stays.
         q << "  LEFT JOIN (";

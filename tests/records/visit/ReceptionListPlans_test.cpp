@@ -187,9 +187,9 @@ TEST_P(ReceptionListPlans, CorrectionListsOfEveryWorkplaceReadTheVisitsByDate)
     }
 }
 
-// The desk reads the day's figures after every save: its counts of sum rows read
-// the day's entries of IMRESVMT_ORD in their order, not the visit rows nor a sort
-// of them.
+// The desk reads the day's figures after every save: its two counts of sum rows
+// read the day's entries of IMRESVMT_ORD once, in their order, not the visit rows
+// nor a sort of them.
 TEST_P(ReceptionListPlans, DayFigureCountsReadTheDayIndexAlone)
 {
     if (engine() != db::Engine::SQLite)
@@ -197,7 +197,7 @@ TEST_P(ReceptionListPlans, DayFigureCountsReadTheDayIndexAlone)
     const QStringList steps =
         planSteps("QVSOCSD", {"day figures", [] { RIMRESVMT().SumDayFigures("20250310", "2", true, true); }});
     const QString plan = steps.join(" | ");
-    EXPECT_EQ(steps.filter(QRegularExpression("^SEARCH A USING COVERING INDEX IMRESVMT_ORD \\(ORDDAT=\\?")).size(), 2)
+    EXPECT_EQ(steps.filter(QRegularExpression("^SEARCH A USING COVERING INDEX IMRESVMT_ORD \\(ORDDAT=\\?")).size(), 1)
         << plan.toStdString();
     EXPECT_TRUE(steps.filter("TEMP B-TREE FOR GROUP BY").isEmpty()) << plan.toStdString();
 }
