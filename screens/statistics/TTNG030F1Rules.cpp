@@ -211,7 +211,9 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
     // The reads are independent (the results serve only where there are items, the
     // round findings only outside "엑셀용"): on a server they run at once; on a
     // file one after another, as a new connection there costs more than it saves
-    // (db::periodReaders).
+    // (db::periodReaders), and then a read that cannot serve is left out.
+    const int parts = db::periodReaders(db::routeDatabase(db::Handling::None, {}));
+    const auto serves = [&](bool needsItems) { return parts > 1 || (n > 0 && (!needsItems || itemCount > 0)); };
     const std::function<void()> reads[] = {
         [&] {
             itemCount = items.SelectExamItemsOfWorkplace(f.ORDDAT.left(4), f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
@@ -221,13 +223,15 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
             n = v.SelectExamineesByAgreement(f.ORDDAT, f.ORDDT2, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
                                              f.CUSTCD, f.AGRTYP, {});
         },
-        [&] { results = tng030ReadResults(f); },
         [&] {
-            if (!excel)
+            if (serves(true))
+                results = tng030ReadResults(f);
+        },
+        [&] {
+            if (!excel && serves(false))
                 general = tng030RoundFindings(f);
         },
     };
-    const int parts = db::periodReaders(db::routeDatabase(db::Handling::None, {}));
     db::runInParallel(parts, [&](int part) {
         for (int i = part; i < int(std::size(reads)); i += parts)
             reads[i]();
