@@ -5,7 +5,6 @@
 #include "platform/grid/StringGrid.h"
 
 #include <QStatusBar>
-#include <thread>
 
 namespace lifelist {
 
@@ -14,9 +13,9 @@ bool ShowVisits(StringGrid* g, QLabel* evaluated, QLabel* waiting, QStatusBar* s
 {
     evaluated->setText(QStringLiteral("0"));
     waiting->setText(QStringLiteral("0"));
-    // The last list's rows (a year's hold a million texts) are let go on a thread
-    // of their own while the new list is read; it has ended when this returns.
-    std::jthread letGo([old = std::move(rows)]() mutable { old.clear(); });
+    // The last list's rows (a year's hold a million texts) are let go on another
+    // thread while the new list is read.
+    kit::DropElsewhere(std::move(rows));
     rows.clear();
     // The grid is shaped once; a list again writes over the last list's rows.
     const auto empty = [g] { kit::ResetListGrid(g, Heading(), VisitColumns, true); };
