@@ -210,13 +210,11 @@ int RIMRESVPT::Delete(const VisitKey& key, const QString& pkgcod, const QString&
 
 // ---- Package lists ----
 
-int RIMRESVPT::ListPackages(const VisitKey& key, const QString& pkgcod, const QString&)
+// ListPackages' distinct rows, with their sort and group types SORTTP and GRPTYP:
+// "(SELECT DISTINCT ...)" without its alias.
+static void packageLines(Query& q, const VisitKey& key, const QString& pkgcod)
 {
-    // The sort and group types order the rows without filling a field: the distinct
-    // rows are made inside, and ordered outside.
-    Query q(Handling::None);
-    q << "SELECT " + lineColumns("Z.") + ", Z.ORDTYP"
-      << "  FROM (SELECT DISTINCT " + lineColumns("A.") + ","
+    q << "  FROM (SELECT DISTINCT " + lineColumns("A.") + ","
       << "               " + kindSort("A.PKGTYP") + " AS SORTTP,"
       << "               " + q.d().nvl("B.GRPTYP", "'ZZ'") + " AS GRPTYP, B.ORDTYP"
       << "          FROM IMRESVPT A, IMPAKGMT B";
@@ -225,7 +223,17 @@ int RIMRESVPT::ListPackages(const VisitKey& key, const QString& pkgcod, const QS
     q << "           AND B.EXAMYY   = A.EXAMYY"
       << "           AND B.PKGCOD   = A.PKGCOD"
       << "           AND B.EXMSEQ   > ' '"
-      << "       ) Z";
+      << "       )";
+}
+
+int RIMRESVPT::ListPackages(const VisitKey& key, const QString& pkgcod, const QString&)
+{
+    // The sort and group types order the rows without filling a field: the distinct
+    // rows are made inside, and ordered outside.
+    Query q(Handling::None);
+    q << "SELECT " + lineColumns("Z.") + ", Z.ORDTYP";
+    packageLines(q, key, pkgcod);
+    q << "       Z";
     q.orderBy("Z.ORDTYP, Z.SORTTP DESC, Z.EXMKND, Z.EXMSEQ, Z.GRPTYP, Z.PKGNME");
     return readList(q);
 }
@@ -472,11 +480,13 @@ int RIMRESVPT::ListPackageItems(const VisitKey& key, const QString& orddat, cons
     return readList(q);
 }
 
-int RIMRESVPT::ListPackageItemsWithMaster(const VisitKey& key, const QString& pkgcod, const QString& ordtyp)
+// ListPackageItemsWithMaster's rows, with `more` after the item columns: the select
+// to its GROUP BY.
+static void packageItemsWithMaster(Query& q, const VisitKey& key, const QString& pkgcod, const QString& ordtyp,
+                                   const char* more = "")
 {
-    Query q(Handling::None);
     q << "SELECT MAX(" + kindSort("A.PKGTYP", true) + ") AS EXMKND,"
-      << "       B.EXMCOD, C.EXMNME, C.ROOMCD AS ROMCOD, C.SLIPCD, C.RSLTYP, C.SPCCOD, C.TUBCOD"
+      << "       B.EXMCOD, C.EXMNME, C.ROOMCD AS ROMCOD, C.SLIPCD, C.RSLTYP, C.SPCCOD, C.TUBCOD" + QLatin1String(more)
       << "  FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
     visitKey(q, "A", key, KeyParts::Optional);
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
@@ -489,7 +499,80 @@ int RIMRESVPT::ListPackageItemsWithMaster(const VisitKey& key, const QString& pk
       << "   AND C.EXMCOD   = B.EXMCOD"
       << " GROUP BY B.EXMCOD, C.EXMNME, C.ROOMCD, C.SLIPCD, C.RSLTYP, C.SPCCOD, C.TUBCOD, C.PRNGRP, C.PRNSEQ";
     q.bind("ORDTYP", ordtyp);
+}
+
+int RIMRESVPT::ListPackageItemsWithMaster(const VisitKey& key, const QString& pkgcod, const QString& ordtyp)
+{
+    Query q(Handling::None);
+    packageItemsWithMaster(q, key, pkgcod, ordtyp);
     q.orderBy("C.PRNGRP, C.PRNSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts)
+{
+    // Each list's sort keys go into the same columns: SORT1 and SORT4 on ascending,
+    // SORT2 and SORT3 descending; a list leaves the others empty.
+    Query q(Handling::None);
+    // Amounts a list lacks are empty numbers: a server matches the lists' types.
+    const QString noAmount = QStringLiteral("CAST(NULL AS %1)").arg(q.d().numberType());
+    q << "SELECT Z.LSTTYP, " + lineColumns("Z.") + ", Z.ORDTYP, Z.EXMCOD, Z.EXMNME, Z.ROMCOD, Z.SLIPCD,"
+      << "       Z.RSLTYP, Z.SPCCOD, Z.TUBCOD, Z.ADDTYP, Z.EXMAMT"
+      << "  FROM (SELECT '1' AS LSTTYP, " + lineColumns("L.") + ", L.ORDTYP, NULL AS EXMCOD, NULL AS EXMNME,"
+      << "               NULL AS ROMCOD, NULL AS SLIPCD, NULL AS RSLTYP, NULL AS SPCCOD, NULL AS TUBCOD,"
+      << "               NULL AS ADDTYP, " + noAmount +
+             " AS EXMAMT, L.ORDTYP AS SORT1, L.SORTTP AS SORT2, NULL AS SORT3,"
+      << "               L.EXMKND AS SORT4, L.EXMSEQ AS SORT5, L.GRPTYP AS SORT6, L.PKGNME AS SORT7,"
+      << "               L.PKGCOD AS SORT8";
+    packageLines(q, key, {});
+    q << "       L";
+    // The other lists' rows have no line columns.
+    const QString noLine = QStringLiteral(
+                               "NULL AS PATNUM, NULL AS EXMDAT, NULL AS EXMSBK, NULL AS EXMTYP, "
+                               "%1 AS EXMKND, NULL AS EXMSEQ, NULL AS PKGCOD, NULL AS PKGNME, "
+                               "NULL AS PKGTYP, %2 AS PKGAMT, %2 AS CSTAMT, %2 AS INSAMT, "
+                               "NULL AS ORDDAT, NULL AS ORDTYP")
+                               .arg(QStringLiteral("%1"), noAmount);
+    if (parts.packageItems) {
+        q << "        UNION ALL"
+          << "        SELECT '2', " + noLine.arg(QLatin1String("I.EXMKND")) + ", I.EXMCOD, I.EXMNME, I.ROMCOD,"
+          << "               I.SLIPCD, I.RSLTYP, I.SPCCOD, I.TUBCOD, NULL, " + noAmount +
+                 ", I.PRNGRP, NULL, NULL, I.PRNSEQ,"
+          << "               I.EXMCOD, NULL, NULL, NULL"
+          << "          FROM (";
+        packageItemsWithMaster(q, key, {}, QStringLiteral("1"), ", C.PRNGRP, C.PRNSEQ");
+        q << "               ) I";
+    }
+    if (parts.addedItems) {
+        // RIMEXAMAT::ListChargedItems(key, {}, {}).
+        q << "        UNION ALL"
+          << "        SELECT '3', " + noLine.arg(QLatin1String("A.KNDTYP")) + ", A.EXMCOD, B.EXMNME, B.ROOMCD,"
+          << "               B.SLIPCD, B.RSLTYP, NULL, NULL, A.ADDTYP, A.EXMAMT, NULL, NULL, A.ENTDAT, B.EXMNME,"
+          << "               A.EXMCOD, NULL, NULL, NULL"
+          << "          FROM IMEXAMAT A, QVSITEMT B";
+        visitKey(q, "A", key, KeyParts::Optional);
+        q << "           AND B.EXAMYY   = A.EXAMYY"
+          << "           AND B.EXMCOD   = A.EXMCOD";
+    }
+    if (!parts.CUSTCD.isEmpty()) {
+        // RIMCITEMT::ListItems(EXAMYY, CUSTCD, key.EXMKND, {}).
+        q << "        UNION ALL"
+          << "        SELECT '4', " + noLine.arg(QLatin1String("A.EXMKND")) + ", A.EXMCOD, B.EXMNMK, B.ROOMCD,"
+          << "               B.SLIPCD, B.RSLTYP, B.SPCCOD, B.TUBCOD, NULL, " + noAmount +
+                 ", B.EXMNMK, NULL, NULL, A.EXMCOD,"
+          << "               NULL, NULL, NULL, NULL"
+          << "          FROM IMCITEMT A, QVSITEMT B"
+          << "         WHERE A.EXAMYY   = :CITMYY"
+          << "           AND A.CUSTCD   = :CUSTCD"
+          << "           AND A.EXMKND   > ' '";
+        q.opt(key.EXMKND, "           AND A.EXMKND   = :EXMKND");
+        q << "           AND A.EXMCOD   > ' '"
+          << "           AND B.EXAMYY   = :ITEMYY"
+          << "           AND B.EXMCOD   = A.EXMCOD";
+        q.bind("CITMYY", parts.EXAMYY).bind("CUSTCD", parts.CUSTCD).bind("ITEMYY", parts.ITEMYY);
+    }
+    q << "       ) Z";
+    q.orderBy("Z.LSTTYP, Z.SORT1, Z.SORT2 DESC, Z.SORT3 DESC, Z.SORT4, Z.SORT5, Z.SORT6, Z.SORT7, Z.SORT8");
     return readList(q);
 }
 

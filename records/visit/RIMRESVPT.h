@@ -39,6 +39,7 @@ class RIMRESVPT : public IMRESVPTStatements {
 public:
     QVS_FIELD(EXMCOD);
     QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
+    QVS_FIELD(LSTTYP);  // ListDeskLinesAndItems: the list a row belongs to
     QVS_FIELD(HASPKG);  // ListVisitYearAndPackageTypes: "Y" on a row of the visit's lines
     QVS_FIELD(EXMNME);
     QVS_FIELD(ROMCOD);  // the item master's ROOMCD
@@ -155,6 +156,24 @@ public:
     // ("02", "07" and "06" ranked), EXMCOD, EXMNME, ROMCOD, SLIPCD, RSLTYP, SPCCOD,
     // TUBCOD; in print order.
     int ListPackageItemsWithMaster(const VisitKey& key, const QString& PKGCOD, const QString& ORDTYP);
+    // What ListDeskLinesAndItems reads beside the visit's lines.
+    struct DeskParts {
+        bool packageItems = false;  // ListPackageItemsWithMaster(key, {}, "1")
+        bool addedItems = false;    // RIMEXAMAT::ListChargedItems(key, {}, {})
+        // With CUSTCD, RIMCITEMT::ListItems(EXAMYY, CUSTCD, key.EXMKND, {}):
+        // ITEMYY is the item-master year of EXAMYY.
+        QString CUSTCD, EXAMYY, ITEMYY;
+    };
+    // The lists the desk reads of one visit, in one read; LSTTYP tells them apart
+    // and comes first: "1" the lines as ListPackages(key, {}); "2" the package items
+    // as ListPackageItemsWithMaster (EXMKND, EXMCOD, EXMNME, ROMCOD, SLIPCD, RSLTYP,
+    // SPCCOD, TUBCOD); "3" the added items as RIMEXAMAT::ListChargedItems (EXMKND
+    // the row's KNDTYP, EXMCOD, EXMNME, ROMCOD the master's ROOMCD, SLIPCD, RSLTYP,
+    // ADDTYP, EXMAMT); "4" the contract items as RIMCITEMT::ListItems (EXMKND,
+    // EXMCOD, EXMNME the master's EXMNMK, ROMCOD, SLIPCD, RSLTYP, SPCCOD, TUBCOD).
+    // Each list in its own read's order, rows that order leaves tied by code; a
+    // list's rows leave the other lists' columns empty.
+    int ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts);
     // Items of the year: "C4802", "C4812", "OY104" for Kind "07"; "C4801", "C4811",
     // "OY104" for "09"; every item otherwise; in print order.
     int ListFixedItems(const QString& EXAMYY, const QString& Kind);

@@ -17,6 +17,7 @@
 #include "records/exam/RIMEXAMOT.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/Counters.h"
+#include "records/master/MasterRules.h"
 #include "records/master/RIMCCODMT.h"
 #include "records/master/RIMCITEMT.h"
 #include "records/master/RIMCUSTAT.h"
@@ -31,6 +32,7 @@
 #include "records/visit/ROSBQUE01.h"
 #include "records/visit/VisitRules.h"
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -331,31 +333,49 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         out.ORDSEQ = ReceptionNumber(k.EXMTYP, in.year4, IssueNumber(QStringLiteral("ACP"), counter));
     }
     out.PKGCOD = in.PKGCOD.isEmpty() ? PackageTypesText(k, EXAMYY) : in.PKGCOD;
+
+    // The visit's lines with the items the reception orders, in one read: the
+    // package items, the added ones and the workplace's contract items. None of
+    // their tables is written before they are used, but for the added items.
+    const bool packageItems = EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2");
+    const bool contract = in.addContractItems && k.EXMSEQ == QLatin1String("1");
+    RIMRESVPT plan;
+    const int planRows = qMax(plan.ListDeskLinesAndItems(k, {.packageItems = packageItems,
+                                                             .addedItems = true,
+                                                             .CUSTCD = contract ? in.CUSTCD : QString(),
+                                                             .EXAMYY = EXAMYY,
+                                                             .ITEMYY = master::packageYear(EXAMYY)}),
+                              0);
+    // The rows of one list; the lists come one after the other, the lines first.
+    auto rowsOf = [&](char16_t list) {
+        std::vector<int> rows;
+        for (int i = 0; i < planRows; ++i)
+            if (plan.LSTTYP[i] == QChar(list))
+                rows.push_back(i);
+        return rows;
+    };
+    const std::vector<int> lines = rowsOf(u'1');
     std::vector<desk::PackageLine> packages;
     {
-        RIMRESVPT p;
-        const int n = p.ListPackages(k, {});
         QStringList names;
-        for (int i = 0; i < qMin(n, 21); ++i)
-            names << QString(p.PKGNME[i]).remove(QLatin1Char(' '));
+        for (int i = 0; i < qMin(int(lines.size()), 21); ++i)
+            names << QString(plan.PKGNME[i]).remove(QLatin1Char(' '));
         out.PKGNME = names.join(QLatin1Char('+'));
-        packages = desk::PackageLines(p, n);
+        packages = desk::PackageLines(plan, int(lines.size()));
     }
     const bool pregnant = in.PAPTP2 == QLatin1String("2");
     const bool oral = k.EXMKND == QLatin1String("08");
 
     // Package items, or the planned items of a second round.
-    if (EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2")) {
-        RIMRESVPT items;
-        const int n = items.ListPackageItemsWithMaster(k, {}, QStringLiteral("1"));
-        for (int i = 0; i < n; ++i) {
-            const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, true);
+    if (packageItems) {
+        for (const int i : rowsOf(u'2')) {
+            const Preset p = PresetFor(plan.EXMCOD[i], k.EXMKND, pregnant, true);
             out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
-                                              {items.EXMCOD[i], items.ROMCOD[i], items.SLIPCD[i], items.RSLTYP[i],
-                                               items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
-                                               QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
+                                              {plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i],
+                                               plan.SPCCOD[i], plan.TUBCOD[i], p.RESLT1, p.RESLT2,
+                                               QStringLiteral("N"), UnrankKind(plan.EXMKND[i])});
             if (!oral)
-                rcptXray(k, items.EXMCOD[i], p.xrayCode);
+                rcptXray(k, plan.EXMCOD[i], p.xrayCode);
         }
     } else {
         RIMEXAMDT items;
@@ -387,6 +407,11 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         visitItems.forget();
     }
 
+    // The added items: code, room, slip, result type and kind.
+    std::vector<std::array<QString, 5>> addedItems;
+    for (const int i : rowsOf(u'3'))
+        addedItems.push_back({plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i], plan.EXMKND[i]});
+
     // Sleep endoscopy becomes an added item of the cancer screenings.
     if (desk::IsCancerKind(k.EXMKND)) {
         visitItems.flush();
@@ -395,41 +420,42 @@ ReceptionOutcome Receive(const ReceptionInput& in)
             master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
         if (in.sleepEndoscopy &&
             RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
-            RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0)
+            RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0) {
             RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                                 .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .EXMCOD = QStringLiteral("SSLEEP"),
                                 .ORDDAT = k.ORDDAT, .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"),
                                 .EXMAMT = rcptNum(price), .INSAMT = QStringLiteral("0"), .KNDTYP = k.EXMKND,
                                 .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
+            // Written since the read: the added items are read again.
+            RIMEXAMAT added;
+            const int n = added.ListChargedItems(k, {}, {});
+            addedItems.clear();
+            for (int i = 0; i < n; ++i)
+                addedItems.push_back(
+                    {added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], added.KNDTYP[i]});
+        }
     }
 
     // Added items.
-    {
-        RIMEXAMAT added;
-        const int n = added.ListChargedItems(k, {}, {});
-        for (int i = 0; i < n; ++i) {
-            if (!visitItems.createOfSlip(out.PKGCOD, EXAMYY,
-                                         {added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], {}, {},
-                                          {}, {}, QStringLiteral("Y"), added.KNDTYP[i]}))
-                continue;
-            ++out.itemRows;
-            RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, added.EXMCOD[i], QStringLiteral("Y"));
-        }
-        if (n > 0)
-            RIMEXAMAT().UpdateOrderDateAndUse(k, {}, k.ORDDAT, QStringLiteral("Y"));
+    for (const auto& [EXMCOD, ROOMCD, SLIPCD, RSLTYP, KNDTYP] : addedItems) {
+        if (!visitItems.createOfSlip(out.PKGCOD, EXAMYY,
+                                     {EXMCOD, ROOMCD, SLIPCD, RSLTYP, {}, {}, {}, {}, QStringLiteral("Y"), KNDTYP}))
+            continue;
+        ++out.itemRows;
+        RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, EXMCOD, QStringLiteral("Y"));
     }
+    if (!addedItems.empty())
+        RIMEXAMAT().UpdateOrderDateAndUse(k, {}, k.ORDDAT, QStringLiteral("Y"));
 
     // Amounts.
     visitItems.flush();
     Amounts a;
     out.CANTP = in.CANTP;
     if (oral) {
-        RIMRESVPT p;
-        const int n = p.ListPackages(k, {});
-        for (int i = 0; i < n; ++i) {
-            a.P += rcptMoney(p.PKGAMT[i]);
-            a.C += rcptMoney(p.CSTAMT[i]);
-            a.I += rcptMoney(p.INSAMT[i]);
+        for (const int i : lines) {
+            a.P += rcptMoney(plan.PKGAMT[i]);
+            a.C += rcptMoney(plan.CSTAMT[i]);
+            a.I += rcptMoney(plan.INSAMT[i]);
         }
     } else if (desk::IsCancerKind(k.EXMKND)) {
         RIMRESVPT s;
@@ -538,14 +564,11 @@ ReceptionOutcome Receive(const ReceptionInput& in)
              .ADDTYP = QStringLiteral("N"), .CUSTCD = in.CUSTCD});
 
     // The workplace's contract items.
-    if (in.addContractItems && k.EXMSEQ == QLatin1String("1")) {
-        RIMCITEMT c;
-        const int n = c.ListItems(EXAMYY, in.CUSTCD, k.EXMKND, {});
-        for (int i = 0; i < n; ++i)
-            out.itemRows += visitItems.createOfSlip(out.PKGCOD, EXAMYY,
-                                                    {c.EXMCOD[i], c.ROMCOD[i], c.SLIPCD[i], c.RSLTYP[i], c.SPCCOD[i],
-                                                     c.TUBCOD[i], {}, {}, QStringLiteral("Y"), QStringLiteral("97")});
-    }
+    for (const int i : rowsOf(u'4'))
+        out.itemRows += visitItems.createOfSlip(out.PKGCOD, EXAMYY,
+                                                {plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i],
+                                                 plan.SPCCOD[i], plan.TUBCOD[i], {}, {}, QStringLiteral("Y"),
+                                                 QStringLiteral("97")});
 
     // Special-examination answers: the missing ones, answered "3"; answers
     // entered since an earlier reception stay.

@@ -225,8 +225,19 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
         if (!base.isEmpty() && prev.PreviousThreeRoundDates(key.PATNUM, base) > 0)
             s.previousRounds = PreviousRounds(prev.ORDDAT[0], prev.ORDDT2[0], prev.ORDDT3[0]);
     }
+    // A reserved visit's added items come with its lines.
+    const bool reserved = s.visit.STATUS == u"A";
     RIMRESVPT p;
-    s.packages = PackageLines(p, p.ListPackages(key, {}));
+    const int n = qMax(p.ListDeskLinesAndItems(key, {.addedItems = reserved}), 0);
+    int lines = 0;
+    while (lines < n && p.LSTTYP[lines] == u"1")
+        ++lines;
+    s.packages = PackageLines(p, lines);
+    if (reserved) {
+        std::vector<AddedItem>& items = s.added.emplace();
+        for (int i = lines; i < n; ++i)
+            items.push_back({p.ADDTYP[i], qint64(amountOf(p.EXMAMT[i]))});
+    }
     return ShowVisit(s, key, companyAdded);
 }
 
@@ -277,11 +288,15 @@ LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdde
             yearly = qint64(amountOf(*s.yearlyAdded));
         else if (companyAdded && ca.SelectByKey(v.EXAMYY, v.CUSTCD.trimmed(), key.EXMKND) > 0)
             yearly = qint64(amountOf(ca.CADAMT));
-        RIMEXAMAT a;
-        const int m = a.ListChargedItems(key, {}, {});
         std::vector<AddedItem> items;
-        for (int i = 0; i < m; ++i)
-            items.push_back({a.ADDTYP[i], qint64(amountOf(a.EXMAMT[i]))});
+        if (s.added) {
+            items = *s.added;
+        } else {
+            RIMEXAMAT a;
+            const int m = a.ListChargedItems(key, {}, {});
+            for (int i = 0; i < m; ++i)
+                items.push_back({a.ADDTYP[i], qint64(amountOf(a.EXMAMT[i]))});
+        }
         const AddedAmounts added = SumAddedAmounts(items, yearly);
         padamt = atDesk ? added.person + added.company : added.person;
         cadamt = atDesk ? 0 : added.company;

@@ -132,6 +132,7 @@ struct VisitShown {
     std::array<QString, 3> previousRounds;
     std::vector<PackageLine> packages;
     std::optional<QString> yearlyAdded;  // the workplace's, where read with the visit
+    std::optional<std::vector<AddedItem>> added;  // a reserved visit's added items, where read with its lines
 };
 // LoadVisit's values of a visit in hand; a reserved visit reads its added amounts.
 LoadedVisit ShowVisit(const VisitShown& shown, const VisitDay& key, bool companyAdded);

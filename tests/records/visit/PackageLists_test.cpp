@@ -1,5 +1,7 @@
 #include "PackageLineFixture.h"
 #include "platform/core/Settings.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/master/RIMCITEMT.h"
 
 namespace {
 
@@ -329,3 +331,163 @@ TEST_P(PackageLists, CompanionItemsComeFromTheCompanionPackagesOnly)
 }
 
 QVS_BOTH_ENGINES(PackageLists);
+
+class DeskLists : public PackageLineTest {
+protected:
+    QStringList tables() const override { return PackageLineTest::tables() << "IMCITEMT"; }
+};
+
+// The desk's one read of a visit's lines and items gives each list as its own read
+// does: the same rows, columns and order, whichever lists are asked for.
+TEST_P(DeskLists, TheLinesAndItemsReadTogetherAsTheirOwnReadsGiveThem)
+{
+    // Lines of ranked kinds, one without a group type and one without a name; an
+    // order type of its own; another examinee's line.
+    line("P01", "01");
+    line("P02", "02", {{"PKGNME", ""}});
+    line("P07", "07");
+    line("P09", "09", {{"EXMSEQ", "1"}});
+    line("P99", "01", {{"PATNUM", "P0002"}});
+    master("P01", {{"GRPTYP", "N01"}});
+    master("P02");
+    master("P07", {{"ORDTYP", "2"}});
+    master("P09", {{"GRPTYP", "A01"}});
+    master("P99");
+    // Package items in and out of print order, one in two lines, one not in use.
+    for (const auto& [pkg, code] : std::vector<std::pair<QString, QString>>{
+             {"P01", "I1"}, {"P01", "I2"}, {"P02", "I2"}, {"P07", "I3"}, {"P09", "I4"}, {"P99", "I5"}})
+        packageItem(pkg, code);
+    packageItem("P01", "I6", {{"USETYP", "N"}});
+    item("I1", "100", "50", {{"PRNGRP", "G2"}, {"PRNSEQ", "001"}});
+    item("I2", "200", "0", {{"PRNGRP", "G1"}, {"PRNSEQ", "002"}, {"SPCCOD", ""}});
+    item("I3", "300", "0", {{"PRNGRP", "G1"}, {"PRNSEQ", "001"}});
+    item("I4", "400", "0", {{"PRNGRP", "G1"}, {"PRNSEQ", "003"}, {"EXMNME", "가 항목"}});
+    item("I6", "600", "0");
+    // Added items: newest first, then by name and code; one without an amount, one
+    // without an entry time, another examinee's.
+    struct Added {
+        QString patnum, code, entdat, addtyp, exmamt, kndtyp;
+    };
+    for (const Added& a : std::vector<Added>{{"P0001", "I1", "20250301090000", "1", "1500", "01"},
+                                             {"P0001", "I4", "20250302090000", "2", "2500", "97"},
+                                             {"P0001", "I3", "20250301090000", "1", "", "01"},
+                                             {"P0001", "I6", "", "1", "0", ""},
+                                             {"P0002", "I2", "20250301090000", "1", "100", "01"}}) {
+        putRow(IMEXAMATRow{.PATNUM = a.patnum,
+                           .EXMDAT = kDay,
+                           .EXMSBK = "1",
+                           .EXMTYP = "1",
+                           .EXMKND = "01",
+                           .EXMSEQ = "1",
+                           .EXMCOD = a.code,
+                           .ORDDAT = kDay,
+                           .ADDTYP = a.addtyp,
+                           .CELTYP = "1",
+                           .EXMAMT = a.exmamt,
+                           .KNDTYP = a.kndtyp,
+                           .USETYP = "Y",
+                           .EXAMYY = "2025"});
+        if (!a.entdat.isEmpty())
+            exec("QVSOCSD", QStringLiteral("UPDATE IMEXAMAT SET ENTDAT = '%1' WHERE PATNUM = '%2' AND EXMCOD = '%3'")
+                                .arg(a.entdat, a.patnum, a.code));
+    }
+    // Contract items of the workplace and kind: by short name and code; another
+    // kind's and another workplace's left out.
+    for (const auto& [custcd, kind, code] : std::vector<std::tuple<QString, QString, QString>>{
+             {"W1", "01", "I4"}, {"W1", "01", "I2"}, {"W1", "01", "I6"}, {"W1", "02", "I1"}, {"W2", "01", "I3"}})
+        putRow(IMCITEMTRow{.EXAMYY = "25", .CUSTCD = custcd, .EXMKND = kind, .EXMCOD = code});
+
+    // The columns of the rows of one list.
+    auto rowsOf = [](const RIMRESVPT& r, int n, const QString& list, std::initializer_list<const db::Field*> fields) {
+        QStringList out;
+        for (int i = 0; i < n; ++i) {
+            if (r.LSTTYP[i] != list)
+                continue;
+            QStringList cells;
+            for (const db::Field* f : fields)
+                cells << (*f)[i];
+            out << cells.join("/");
+        }
+        return out;
+    };
+    auto cells = [](int n, std::initializer_list<const db::Field*> fields) {
+        QStringList out;
+        for (int i = 0; i < n; ++i) {
+            QStringList c;
+            for (const db::Field* f : fields)
+                c << (*f)[i];
+            out << c.join("/");
+        }
+        return out;
+    };
+    const VisitKey key{VISIT};
+    RIMRESVPT lines;
+    const int lineRows = qMax(lines.ListPackages(key, {}), 0);
+    RIMRESVPT items;
+    const int itemRows = qMax(items.ListPackageItemsWithMaster(key, {}, "1"), 0);
+    RIMEXAMAT added;
+    const int addedRows = qMax(added.ListChargedItems(key, {}, {}), 0);
+    RIMCITEMT contract;
+    const int contractRows = qMax(contract.ListItems("25", "W1", "01", {}), 0);
+    ASSERT_EQ(lineRows, 4);
+    ASSERT_EQ(itemRows, 4);
+    ASSERT_EQ(addedRows, 4);
+    ASSERT_EQ(contractRows, 3);
+
+    struct Case {
+        bool packageItems, addedItems, contract;
+    };
+    for (const Case c :
+         {Case{false, false, false}, Case{false, true, false}, Case{true, true, true}, Case{true, false, true}}) {
+        SCOPED_TRACE(QStringLiteral("items %1, added %2, contract %3")
+                         .arg(c.packageItems)
+                         .arg(c.addedItems)
+                         .arg(c.contract)
+                         .toStdString());
+        RIMRESVPT r;
+        const int n = r.ListDeskLinesAndItems(key, {.packageItems = c.packageItems,
+                                                    .addedItems = c.addedItems,
+                                                    .CUSTCD = c.contract ? QString("W1") : QString(),
+                                                    .EXAMYY = "25",
+                                                    .ITEMYY = "2025"});
+        ASSERT_EQ(n, lineRows + (c.packageItems ? itemRows : 0) + (c.addedItems ? addedRows : 0) +
+                         (c.contract ? contractRows : 0));
+        // The lines first, so that the list's first rows are the lines.
+        EXPECT_EQ(rowsOf(r, n, "1",
+                         {&r.PATNUM, &r.EXMDAT, &r.EXMSBK, &r.EXMTYP, &r.EXMKND, &r.EXMSEQ, &r.PKGCOD, &r.PKGNME,
+                          &r.PKGTYP, &r.PKGAMT, &r.CSTAMT, &r.INSAMT, &r.ORDDAT, &r.ORDTYP}),
+                  cells(lineRows, {&lines.PATNUM, &lines.EXMDAT, &lines.EXMSBK, &lines.EXMTYP, &lines.EXMKND,
+                                   &lines.EXMSEQ, &lines.PKGCOD, &lines.PKGNME, &lines.PKGTYP, &lines.PKGAMT,
+                                   &lines.CSTAMT, &lines.INSAMT, &lines.ORDDAT, &lines.ORDTYP}));
+        EXPECT_EQ(cells(lineRows, {&r.LSTTYP}), QStringList(lineRows, "1"));
+        EXPECT_EQ(
+            rowsOf(r, n, "2", {&r.EXMKND, &r.EXMCOD, &r.EXMNME, &r.ROMCOD, &r.SLIPCD, &r.RSLTYP, &r.SPCCOD, &r.TUBCOD}),
+            c.packageItems ? cells(itemRows, {&items.EXMKND, &items.EXMCOD, &items.EXMNME, &items.ROMCOD, &items.SLIPCD,
+                                              &items.RSLTYP, &items.SPCCOD, &items.TUBCOD})
+                           : QStringList());
+        EXPECT_EQ(
+            rowsOf(r, n, "3", {&r.EXMKND, &r.EXMCOD, &r.EXMNME, &r.ROMCOD, &r.SLIPCD, &r.RSLTYP, &r.ADDTYP, &r.EXMAMT}),
+            c.addedItems ? cells(addedRows, {&added.KNDTYP, &added.EXMCOD, &added.EXMNME, &added.ROOMCD, &added.SLIPCD,
+                                             &added.RSLTYP, &added.ADDTYP, &added.EXMAMT})
+                         : QStringList());
+        EXPECT_EQ(
+            rowsOf(r, n, "4", {&r.EXMKND, &r.EXMCOD, &r.EXMNME, &r.ROMCOD, &r.SLIPCD, &r.RSLTYP, &r.SPCCOD, &r.TUBCOD}),
+            c.contract ? cells(contractRows, {&contract.EXMKND, &contract.EXMCOD, &contract.EXMNME, &contract.ROMCOD,
+                                              &contract.SLIPCD, &contract.RSLTYP, &contract.SPCCOD, &contract.TUBCOD})
+                       : QStringList());
+    }
+    // The orders the reads give, seen once: the lists' own orders hold.
+    EXPECT_EQ(items.EXMCOD.list(), QStringList({"I3", "I2", "I4", "I1"}));
+    EXPECT_EQ(added.EXMCOD.list(), QStringList({"I6", "I4", "I1", "I3"}));  // no entry time first
+    EXPECT_EQ(contract.EXMCOD.list(), QStringList({"I2", "I4", "I6"}));
+
+    // Without lines, the items still come; without anything, no row.
+    RIMRESVPT other;
+    const int m = other.ListDeskLinesAndItems(
+        {"P0003", kDay, "1", "1", "01", "1"},
+        {.packageItems = true, .addedItems = true, .CUSTCD = "W1", .EXAMYY = "25", .ITEMYY = "2025"});
+    EXPECT_EQ(m, contractRows);
+    EXPECT_EQ(RIMRESVPT().ListDeskLinesAndItems({"P0003", kDay, "1", "1", "01", "1"}, {.addedItems = true}), -1);
+}
+
+QVS_BOTH_ENGINES(DeskLists);

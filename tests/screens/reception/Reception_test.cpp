@@ -324,6 +324,46 @@ TEST_P(ReceptionTest, ItemRowsNumberOnFromTheExamineesDayAndSkipWhatTheReception
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 6);
 }
 
+TEST_P(ReceptionTest, SleepEndoscopyAddedAtTheDeskGetsItsItemRowBesideTheAddedItems)
+{
+    // A cancer screening with an added item; sleep endoscopy asked for at the desk
+    // or not.
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "SSLEEP"}, {"EXMNME", "수면"}, {"SLIPCD", "E10"},
+                     {"EXMAMT", "50000"}, {"INSAMT", "0"}, {"NATAMT", "0"}, {"USETYP", "Y"}});
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "C3001"}, {"EXMNMK", "C3001"}, {"EXMNME", "C3001"},
+                     {"SLIPCD", "L40"}, {"EXMAMT", "7000"}, {"INSAMT", "0"}, {"NATAMT", "0"}, {"USETYP", "Y"}});
+    for (const bool sleep : {true, false}) {
+        SCOPED_TRACE(sleep ? "sleep endoscopy" : "none");
+        const QString patnum = sleep ? "P2" : "P3";
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "14"}, {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "A"}, {"CUSTCD", "C1"},
+                         {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"}, {"PADAMT", "0"},
+                         {"IADAMT", "0"}, {"CRQAMT", "0"}, {"URQAMT", "0"}, {"EXAMYY", year}});
+        put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "14"}, {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"PKGNME", "암 검진"},
+                         {"PKGTYP", "14"}, {"PKGAMT", "35000"}, {"CSTAMT", "0"}, {"INSAMT", "35000"},
+                         {"EXAMYY", year}});
+        put("IMEXAMAT", {{"PATNUM", patnum}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "14"}, {"EXMSEQ", "1"}, {"EXMCOD", "C3001"}, {"ORDDAT", today},
+                         {"ADDTYP", "1"}, {"CELTYP", "0"}, {"EXMAMT", "7000"}, {"INSAMT", "0"}, {"KNDTYP", "14"},
+                         {"USETYP", "N"}, {"EXAMYY", year}});
+        ReceptionInput in = input();
+        in.key = {patnum, today, "1", "A", "14", "1", today};
+        in.sleepEndoscopy = sleep;
+        ASSERT_TRUE(Receive(in).found);
+        const QString visit = QStringLiteral(" FROM %1 WHERE PATNUM = '") + patnum + "' AND ADDTYP <> 'N'";
+        QStringList added = column("QVSOCSD", "SELECT EXMCOD" + visit.arg("IMEXAMAT"));
+        added.sort();
+        EXPECT_EQ(added, sleep ? QStringList({"C3001", "SSLEEP"}) : QStringList({"C3001"}));
+        // Every added item has its item row, the one written at the desk too.
+        QStringList rows = column("QVSOCSD", "SELECT EXMCOD || '/' || ADDTYP || '/' || KNDTYP" + visit.arg("IMEXAMMT"));
+        rows.sort();
+        EXPECT_EQ(rows, sleep ? QStringList({"C3001/Y/14", "SSLEEP/Y/14"}) : QStringList({"C3001/Y/14"}));
+        EXPECT_EQ(column("QVSOCSD", "SELECT USETYP" + visit.arg("IMEXAMAT")),
+                  sleep ? QStringList({"Y", "Y"}) : QStringList({"Y"}));
+    }
+}
+
 TEST_P(ReceptionTest, FailureLeavesTheVisitAsItWas)
 {
     ReceptionInput in = input();
