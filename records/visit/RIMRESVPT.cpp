@@ -345,11 +345,25 @@ void packageLinesOf(Query& q, const VisitKey& key)
 
 }  // namespace
 
-int RIMRESVPT::ListVisitYearAndPackageTypes(const VisitKey& key)
+int RIMRESVPT::ListVisitYearAndPackageTypes(const VisitKey& key, const ReceptionChecks& checks)
 {
     Query q(Handling::None);
-    q << "SELECT V.EXAMYY, P.PKGTYP, P.HASPKG"
-      << "  FROM IMRESVMT V LEFT JOIN"
+    q << "SELECT V.EXAMYY, P.PKGTYP, P.HASPKG";
+    if (!checks.JUGDOT.isEmpty()) {
+        q << "     , (SELECT COUNT(*) FROM IMRESVMT D"
+          << "         WHERE D.PATNUM   > ' '"
+          << "           AND D.ORDDAT   = :DOTDAT"
+          << "           AND D.STATUS   = 'B'"
+          << "           AND D.JUGDOT   = :JUGDOT) AS DOTCNT";
+        q.bind("DOTDAT", checks.ORDDAT).bind("JUGDOT", checks.JUGDOT);
+    }
+    if (!checks.CUSTCD.isEmpty()) {
+        q << "     , (SELECT C.DISRAT FROM IMCUSTMT C"
+          << "         WHERE C.CUSTCD   = :DISCST"
+          << "           AND C.CUSTYP   = '1') AS DISRAT";
+        q.bind("DISCST", checks.CUSTCD);
+    }
+    q << "  FROM IMRESVMT V LEFT JOIN"
       << "       (SELECT DISTINCT A.PKGTYP, 'Y' AS HASPKG";
     packageLinesOf(q, key);
     q << "       ) P ON 1 = 1";

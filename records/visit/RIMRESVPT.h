@@ -40,6 +40,8 @@ public:
     QVS_FIELD(EXMCOD);
     QVS_FIELD(KEYNUM);  // a visit's place in the list of a many-visit read
     QVS_FIELD(LSTTYP);  // ListDeskLinesAndItems: the list a row belongs to
+    QVS_FIELD(DOTCNT);  // ListVisitYearAndPackageTypes: the doctor's received visits of the day
+    QVS_FIELD(DISRAT);  // ListVisitYearAndPackageTypes: the workplace's discount rate
     QVS_FIELD(HASPKG);  // ListVisitYearAndPackageTypes: "Y" on a row of the visit's lines
     QVS_FIELD(EXMNME);
     QVS_FIELD(ROMCOD);  // the item master's ROOMCD
@@ -117,10 +119,16 @@ public:
     int ListPackagesByType(const VisitKey& key, const QString& PKGTYP, const QString& Spare = {});
     // The distinct PKGTYP of the visit's lines, ascending; EXMDAT alone is optional.
     int ListPackageTypes(const VisitKey& key);
+    // What a reception checks before it writes, read with the visit's year and types.
+    struct ReceptionChecks {
+        QString ORDDAT, JUGDOT;  // with JUGDOT, DOTCNT: ORDDAT's received visits (STATUS "B") of the doctor
+        QString CUSTCD;          // with CUSTCD, DISRAT: the discount rate of the workplace of type "1"
+    };
     // The visit's year EXAMYY (of the whole key, as RIMRESVMT::SelectByKey finds it)
     // beside each PKGTYP ListPackageTypes gives (HASPKG "Y"), or on one row with
-    // empty PKGTYP and HASPKG when it gives none; no row without the visit.
-    int ListVisitYearAndPackageTypes(const VisitKey& key);
+    // empty PKGTYP and HASPKG when it gives none; no row without the visit. The
+    // checks asked for come on every row.
+    int ListVisitYearAndPackageTypes(const VisitKey& key, const ReceptionChecks& checks = {});
     // PKGCOD, PKGNME of the visit's lines whose type is the visit's kind, by code.
     int ListMainPackages(const VisitKey& key, const QString& Spare = {});
     // ListMainPackages and ListNoxGroups of each visit (at most

@@ -183,19 +183,30 @@ qint64 ReceivedCountOfDoctor(const QString& date, const QString& JUGDOT)
     return n > 0 ? rcptMoney(r.PATNUM[0]) : -1;
 }
 
+static bool rcptDiscounted(bool addContract, int custypItem, const QString& EXMSEQ, const QString& CUSTCD,
+                           const QString& EXMKND)
+{
+    if (!addContract || custypItem > 1 || EXMSEQ != QLatin1String("1"))
+        return false;
+    return CUSTCD != QLatin1String("H0004") || rcptIn(EXMKND, {"01", "02"});
+}
+
+static double rcptRate(const QString& DISRAT)
+{
+    bool ok = false;
+    const double rate = DISRAT.trimmed().toDouble(&ok);
+    return ok ? rate : 0;
+}
+
 double DiscountRate(bool addContract, int custypItem, const QString& EXMSEQ, const QString& CUSTCD,
                     const QString& EXMKND)
 {
-    if (!addContract || custypItem > 1 || EXMSEQ != QLatin1String("1"))
-        return 0;
-    if (CUSTCD == QLatin1String("H0004") && !rcptIn(EXMKND, {"01", "02"}))
+    if (!rcptDiscounted(addContract, custypItem, EXMSEQ, CUSTCD, EXMKND))
         return 0;
     RIMCUSTMT c;
     if (c.SelectByKey(CUSTCD, QStringLiteral("1")) <= 0)
         return 0;
-    bool ok = false;
-    const double rate = c.DISRAT.text().trimmed().toDouble(&ok);
-    return ok ? rate : 0;
+    return rcptRate(c.DISRAT.text());
 }
 
 QString PackageTypesText(const VisitDay& k, const QString& EXAMYY)
@@ -216,6 +227,22 @@ QString PackageTypesText(const VisitDay& k, const QString& EXAMYY)
     return n > 0 ? out : QStringLiteral("P") + k.EXMKND;
 }
 
+// The year and types of ListVisitYearAndPackageTypes' n rows.
+static VisitYearAndTypes rcptYearAndTypes(const VisitDay& k, const RIMRESVPT& p, int n)
+{
+    VisitYearAndTypes out;
+    if (n <= 0)
+        return out;
+    out.found = true;
+    out.EXAMYY = p.EXAMYY[0];
+    out.PKGCOD = QStringLiteral("P");
+    for (int i = 0; i < n; ++i)
+        out.PKGCOD += p.PKGTYP[i];
+    if (p.HASPKG[0] != u"Y")
+        out.PKGCOD += k.EXMKND;
+    return out;
+}
+
 VisitYearAndTypes YearAndPackageTypes(const VisitDay& k)
 {
     VisitYearAndTypes out;
@@ -230,16 +257,31 @@ VisitYearAndTypes YearAndPackageTypes(const VisitDay& k)
         return out;
     }
     RIMRESVPT p;
-    const int n = p.ListVisitYearAndPackageTypes(k);
-    if (n <= 0)
+    return rcptYearAndTypes(k, p, p.ListVisitYearAndPackageTypes(k));
+}
+
+SaveChecks ReadSaveChecks(const VisitDay& k, const QString& date, const QString& JUGDOT, bool addContract,
+                          int custypItem, const QString& CUSTCD)
+{
+    SaveChecks out;
+    const bool discounted = rcptDiscounted(addContract, custypItem, k.EXMSEQ, CUSTCD, k.EXMKND);
+    RIMRESVPT p;
+    const int n = k.EXMSEQ == QLatin1String("2") || JUGDOT.isEmpty()
+                      ? 0
+                      : p.ListVisitYearAndPackageTypes(
+                            k, {.ORDDAT = date, .JUGDOT = JUGDOT, .CUSTCD = discounted ? CUSTCD : QString()});
+    if (n <= 0) {
+        // A second round's types, a count over every doctor, or no visit: each
+        // read of its own.
+        out.doctorCount = ReceivedCountOfDoctor(date, JUGDOT);
+        out.discountRate = DiscountRate(addContract, custypItem, k.EXMSEQ, CUSTCD, k.EXMKND);
+        out.visit = YearAndPackageTypes(k);
         return out;
-    out.found = true;
-    out.EXAMYY = p.EXAMYY[0];
-    out.PKGCOD = QStringLiteral("P");
-    for (int i = 0; i < n; ++i)
-        out.PKGCOD += p.PKGTYP[i];
-    if (p.HASPKG[0] != u"Y")
-        out.PKGCOD += k.EXMKND;
+    }
+    const qint64 count = rcptMoney(p.DOTCNT[0]);
+    out.doctorCount = count > 0 ? count : -1;
+    out.discountRate = discounted ? rcptRate(p.DISRAT[0]) : 0;
+    out.visit = rcptYearAndTypes(k, p, n);
     return out;
 }
 

@@ -258,12 +258,14 @@ void TIMD010F1::bbt_acpsavClick()
         ui->ed_healcd->selectAll();
         return;
     }
-    if (rcpt::ReceivedCountOfDoctor(InquiryDate, in.JUGDOT) > 100 &&
+    const rcpt::SaveChecks checks =
+        rcpt::ReadSaveChecks(k, InquiryDate, in.JUGDOT, in.addContractItems, item(rg_custyp), in.CUSTCD);
+    if (checks.doctorCount > 100 &&
         !qvs::askWarning(this, QStringLiteral("당일 접수인원이 100 명을 초과 할 수 없습니다.") + actBreak +
                                    QStringLiteral("접수 하시겠습니까?")))
         return;
-    in.discountRate = rcpt::DiscountRate(in.addContractItems, item(rg_custyp), k.EXMSEQ, in.CUSTCD, k.EXMKND);
-    const rcpt::VisitYearAndTypes visit = rcpt::YearAndPackageTypes(k);
+    in.discountRate = checks.discountRate;
+    const rcpt::VisitYearAndTypes& visit = checks.visit;
     if (!visit.found) {
         qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
         return;

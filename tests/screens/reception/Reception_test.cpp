@@ -196,7 +196,8 @@ TEST_P(ReceptionTest, ReceivesItemsPresetsAmountsChargeRowAndAnswers)
 }
 
 // The desk's check before a reception reads the visit's year and package types in
-// one statement where PackageTypesText would read them after the visit.
+// one statement where PackageTypesText would read them after the visit, and with
+// them the doctor's count and the workplace's discount rate.
 TEST_P(ReceptionTest, YearAndPackageTypesAreThoseOfTheVisitRead)
 {
     put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
@@ -222,6 +223,35 @@ TEST_P(ReceptionTest, YearAndPackageTypesAreThoseOfTheVisitRead)
     }
     EXPECT_EQ(YearAndPackageTypes({"P1", today, "1", "A", "01", "1", today}).PKGCOD, "P0107");
     EXPECT_EQ(YearAndPackageTypes({"P1", today, "1", "A", "02", "1", today}).PKGCOD, "P02");
+
+    // Read with the doctor's count and the discount rate, the checks are those read
+    // one by one: doctors with and without received visits, none given; workplaces
+    // with a rate, without a row, with a rate that is no number, and "H0004".
+    for (const auto& [patnum, jugdot, status] : std::vector<std::tuple<QString, QString, QString>>{
+             {"P7", "D1", "B"}, {"P8", "D1", "B"}, {"P9", "D1", "A"}, {"P10", "D2", "B"}, {"P11", "", "B"}})
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", status}, {"JUGDOT", jugdot}});
+    put("IMCUSTMT", {{"CUSTCD", "C2"}, {"CUSTYP", "1"}, {"CUSTNM", "둘"}, {"DISRAT", "가"}});
+    put("IMCUSTMT", {{"CUSTCD", "H0004"}, {"CUSTYP", "1"}, {"CUSTNM", "넷"}, {"DISRAT", "20"}});
+    for (const VisitDay& k : std::vector<VisitDay>{{"P1", today, "1", "A", "01", "1", today},
+                                                   {"P1", today, "1", "A", "02", "1", today},
+                                                   {"P1", today, "1", "A", "01", "2", today},
+                                                   {"P1", today, "1", "A", "09", "1", today}})
+        for (const QString& jugdot : {"D1", "D3", ""})
+            for (const QString& custcd : {"C1", "C2", "C9", "H0004"})
+                for (const bool addContract : {true, false}) {
+                    SCOPED_TRACE((k.EXMKND + "/" + k.EXMSEQ + " " + jugdot + " " + custcd).toStdString() +
+                                 (addContract ? " added" : ""));
+                    const SaveChecks got = ReadSaveChecks(k, today, jugdot, addContract, 0, custcd);
+                    EXPECT_EQ(got.doctorCount, ReceivedCountOfDoctor(today, jugdot));
+                    EXPECT_EQ(got.discountRate, DiscountRate(addContract, 0, k.EXMSEQ, custcd, k.EXMKND));
+                    const VisitYearAndTypes one = YearAndPackageTypes(k);
+                    EXPECT_EQ(got.visit.found, one.found);
+                    EXPECT_EQ(got.visit.EXAMYY, one.EXAMYY);
+                    EXPECT_EQ(got.visit.PKGCOD, one.PKGCOD);
+                }
+    EXPECT_EQ(ReadSaveChecks({"P1", today, "1", "A", "01", "1", today}, today, "D1", true, 0, "C1").doctorCount, 2);
+    EXPECT_EQ(ReadSaveChecks({"P1", today, "1", "A", "01", "1", today}, today, "D1", true, 0, "C1").discountRate, 10);
 }
 
 // What the desk shows of a loaded visit, field by field.
