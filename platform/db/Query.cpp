@@ -634,6 +634,71 @@ Query& Query::insert(const Table& table, std::vector<Col>&& cols, Audit audit)
     return writeHead(table, cols, audit, false, true);
 }
 
+Query& Query::insertNext(const Table& table, std::vector<Col>&& cols, const char* numberColumn,
+                        const std::vector<Col>& scope, const QString& condition, Audit audit)
+{
+    const QString number = internName(numberColumn);
+    const ColumnDef* def = table.column(number);
+    if (!def || def->type != ColumnDef::Number)
+        throw DbError(QStringLiteral("%1 has no number column %2; nothing was written").arg(table.name(), number));
+    for (const Col& c : cols)
+        if (sameText(c.name, number))
+            throw DbError(QStringLiteral("%1: %2 is drawn, not given; nothing was written").arg(table.name(), number));
+    table_ = &table;
+    const WritePlan& plan = writePlan(table, cols, audit, false);
+    bindPlanned(plan, cols, true);
+    QStringList items(plan.names.begin(), plan.names.end());
+    items << plan.audits;
+    QStringList marks;
+    for (const QString& n : items)
+        marks << QLatin1Char(':') + n;
+    *this << QStringLiteral("INSERT INTO %1 (%2, %3)").arg(table.name(), items.join(QStringLiteral(", ")), number);
+    *this << QStringLiteral("SELECT %1, N.NEXTNO").arg(marks.join(QStringLiteral(", ")));
+    *this << QStringLiteral("  FROM (SELECT COALESCE(MAX(%1), 0) + 1 AS NEXTNO").arg(number);
+    *this << QStringLiteral("          FROM %1").arg(table.name());
+    where(scope);
+    *this << condition;
+    *this << QStringLiteral("       ) N");
+    *this << QStringLiteral(" WHERE N.NEXTNO <= %1").arg(kMostWholeNumber);
+    return *this;
+}
+
+namespace {
+
+// The highest number of numberColumn among the rows of the scope, as text (empty: none).
+QString highestNumber(Handling handling, const QString& place, const Table& table, const QString& number,
+                      const std::vector<Col>& scope, const QString& condition)
+{
+    Query q(handling, place);
+    q << QStringLiteral("SELECT MAX(%1) AS %1").arg(number) << QStringLiteral("  FROM %1").arg(table.name());
+    q.where(scope);
+    q << condition;
+    return q.open() > 0 ? q.result().at(0, 0) : QString();
+}
+
+}  // namespace
+
+qint64 insertWithNextNumber(Handling handling, const QString& place, const Table& table, std::vector<Col>&& cols,
+                            const char* numberColumn, const std::vector<Col>& scope, const QString& condition,
+                            Audit audit)
+{
+    const QString number = internName(numberColumn);
+    Query q(handling, place);
+    q.insertNext(table, std::move(cols), numberColumn, scope, condition, audit);
+    const QString returning = q.d().returning(number);
+    if (!returning.isEmpty()) {
+        q << returning;
+        if (q.open() > 0)
+            return qint64(toNumber(q.result().at(0, 0), number));
+    } else if (q.exec() > 0) {
+        return qint64(toNumber(highestNumber(handling, place, table, number, scope, condition), number));
+    }
+    // Nothing inserted: the next number does not fit. Refused as writing it would be.
+    const qint64 next = followingNumber(highestNumber(handling, place, table, number, scope, condition), number);
+    table.column(number)->number(QString::number(next));
+    throw DbError(QStringLiteral("%1: no row was inserted under %2 %3").arg(table.name(), number).arg(next));
+}
+
 namespace {
 
 // The text and parameter names of a multi-row insert of one table, column list,

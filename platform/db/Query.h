@@ -130,6 +130,13 @@ public:
     // One statement for several rows, each naming the same columns in the same order
     // (DbError otherwise, before anything runs); the audit stamp is the same for all.
     Query& insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit);
+    // An insert of one row whose numberColumn (not among cols) takes the number after
+    // the highest one of the rows that the scope keys and the condition line select
+    // (1 for the first), drawn by the statement itself: under the table's SerialScope
+    // no other workstation draws it, and a later insert sees it. A number of more
+    // digits than a number keeps (kMostWholeNumber) is not drawn: nothing is inserted.
+    Query& insertNext(const Table& table, std::vector<Col>&& cols, const char* numberColumn,
+                      const std::vector<Col>& scope, const QString& condition, Audit audit);
     Query& update(const Table& table, const std::vector<Col>& cols, Audit audit);
     Query& update(const Table& table, std::vector<Col>&& cols, Audit audit);
     Query& deleteFrom(const Table& table);
@@ -177,5 +184,13 @@ private:
     QStringList containsParams_;  // bound by bindContains (PostgreSQL)
     bool matchesNothing_ = false;  // a contains-search longer than its columns
 };
+
+// Inserts one row with Query::insertNext and gives back the number it drew: in the
+// same statement where the engine returns inserted rows, else read back as the
+// scope's highest. When the number after the highest would not fit the column,
+// throws what writing it would (ConversionError naming the column), nothing inserted.
+qint64 insertWithNextNumber(Handling handling, const QString& place, const Table& table, std::vector<Col>&& cols,
+                            const char* numberColumn, const std::vector<Col>& scope, const QString& condition,
+                            Audit audit);
 
 }  // namespace db

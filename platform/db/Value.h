@@ -57,6 +57,9 @@ bool readNumber(QByteArrayView utf8, double& out);
 // A number typed or read as text, surrounding blanks ignored, as Value::numeric
 // reads it (digits, a sign and a point); throws ConversionError.
 double toNumber(const QString& s, const QString& column = {});
+// The highest whole number every engine keeps exactly (15 digits).
+constexpr qint64 kMostWholeNumber = 999'999'999'999'999;
+
 // The number after the highest one drawn so far (the text of a MAX read; empty:
 // none yet, so 1). A highest that is no number raises ConversionError naming column.
 qint64 followingNumber(const QString& highest, const QString& column);

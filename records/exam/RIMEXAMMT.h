@@ -103,6 +103,7 @@ public:
     QVS_FIELD(SPCTYP);
     QVS_FIELD(TUBNME);
     QVS_FIELD(CUSTYP);
+    QVS_FIELD(MICTYP);  // "Y": the visit has a collected microbiology item (see ListItemsBySlipGroupWithCodeNames)
 
     // ---- Rows: key reads, numbering, insert and deletes ----
 
@@ -322,8 +323,11 @@ public:
                              const QString& place = {});
     // ListItemsBySlipGroup's rows with the hospital's names of their codes in
     // SLPNM3, ROMNM3, SPCNM3 and TUBNM3 (code groups SLP, ROM, SPC and TUB): the
-    // code itself where the code table has no row of it.
-    int ListItemsBySlipGroupWithCodeNames(const VisitDay& day, const QString& SlipGroup);
+    // code itself where the code table has no row of it. withMicrobiology: every row
+    // also carries MICTYP, "Y" when ListSpecimenItemsWithTube lists a row of the
+    // visit, "N" otherwise (no row carries it when the list is empty).
+    int ListItemsBySlipGroupWithCodeNames(const VisitDay& day, const QString& SlipGroup,
+                                          bool withMicrobiology = false);
     // Of one EXMCOD where given. Place "DN".
     int ListItemsWithHospitalCodes(const VisitDay& day, const QString& EXMCOD, const QString& place = {});
     // Optional key; with the item master's result type, slip, room, specimen and

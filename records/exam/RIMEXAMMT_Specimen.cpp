@@ -79,6 +79,22 @@ static void slipGroupItems(Query& q, const VisitDay& day, const QString& group, 
     q << "       ) Z";
 }
 
+// The collected microbiology items of the visit on the hospital slip "L40", each
+// with its tube's code row B: the FROM and WHERE of ListSpecimenItemsWithTube.
+static void specimenTubeItems(Query& q, const VisitDay& day)
+{
+    q << "  FROM IMEXAMMT A, IMOITEMT C, IMHCODMT B";
+    exam::keyConditions(q, "A", day, Parts::Optional);
+    q << "   AND " + exam::inList("A.EXMCOD", {"B4051A", "B41201A", "B4120A"}) << "   AND A.SPCNO1   > ' '"
+      << "   AND A.USETYP   = 'Y'";
+    hospitalCode(q);
+    q << "   AND C.SLIPCD   = :TUBSLP"
+      << "   AND B.HOSCOD   = C.HOSCOD"
+      << "   AND B.GRPCOD   = 'TUB'"
+      << "   AND B.DTLCOD   = C.TUBCOD";
+    q.bind("TUBSLP", QStringLiteral("L40"));
+}
+
 const char* const kSlipGroupOrder = "Z.SPCTYP, Z.TUBCD3, Z.SLPCD3, Z.PRNGRP, Z.PRNSEQ, Z.EXMCOD";
 
 int RIMEXAMMT::ListItemsBySlipGroup(const VisitDay& day, const QString& group, const QString& addedOnly,
@@ -92,7 +108,7 @@ int RIMEXAMMT::ListItemsBySlipGroup(const VisitDay& day, const QString& group, c
     return readList(q);
 }
 
-int RIMEXAMMT::ListItemsBySlipGroupWithCodeNames(const VisitDay& day, const QString& group)
+int RIMEXAMMT::ListItemsBySlipGroupWithCodeNames(const VisitDay& day, const QString& group, bool withMicrobiology)
 {
     // The code group, the code and its name; each code joins at most one row of
     // the code table (its key).
@@ -109,6 +125,13 @@ int RIMEXAMMT::ListItemsBySlipGroupWithCodeNames(const VisitDay& day, const QStr
     for (const Named& n : named)
         q << QStringLiteral("     , CASE WHEN H%1.DTLCOD IS NULL THEN Z.%2 ELSE H%1.DTLNME END AS %3")
                  .arg(QLatin1String(n.codeGroup), QLatin1String(n.code), QLatin1String(n.name));
+    if (withMicrobiology) {
+        // Uncorrelated: run once for the whole list.
+        q << "     , CASE WHEN EXISTS (" + q.d().existsSelect();
+        specimenTubeItems(q, day);
+        q << q.d().existsLimitLine();
+        q << "       ) THEN 'Y' ELSE 'N' END AS MICTYP";
+    }
     slipGroupItems(q, day, group, {});
     for (const Named& n : named)
         q << QStringLiteral("  LEFT JOIN IMHCODMT H%1 ON H%1.HOSCOD = 'H01' AND H%1.GRPCOD = '%1' AND H%1.DTLCOD = Z.%2")
@@ -170,17 +193,8 @@ int RIMEXAMMT::ListSpecimenItemsWithTube(const VisitDay& day)
 {
     Query q(Handling::None);
     q << "SELECT A.EXMCOD, A.SPCNO1, A.SPCDAT, C.SOUCOD, C.SOUNME AS EXMNME, C.SLIPCD, C.SPCCOD AS SPCOD1,"
-      << "       C.TUBCOD AS TUBCD1, B.DTLNME AS TUBNME"
-      << "  FROM IMEXAMMT A, IMOITEMT C, IMHCODMT B";
-    exam::keyConditions(q, "A", day, Parts::Optional);
-    q << "   AND " + exam::inList("A.EXMCOD", {"B4051A", "B41201A", "B4120A"}) << "   AND A.SPCNO1   > ' '"
-      << "   AND A.USETYP   = 'Y'";
-    hospitalCode(q);
-    q << "   AND C.SLIPCD   = :SLIPCD"
-      << "   AND B.HOSCOD   = C.HOSCOD"
-      << "   AND B.GRPCOD   = 'TUB'"
-      << "   AND B.DTLCOD   = C.TUBCOD";
-    q.bind("SLIPCD", QStringLiteral("L40"));
+      << "       C.TUBCOD AS TUBCD1, B.DTLNME AS TUBNME";
+    specimenTubeItems(q, day);
     return readList(q);
 }
 

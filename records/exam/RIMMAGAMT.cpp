@@ -1,6 +1,4 @@
 #include "records/exam/RIMMAGAMT.h"
-#include <algorithm>
-#include <utility>
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/CardNumber.h"
@@ -107,18 +105,13 @@ int RIMMAGAMT::SelectByKey(const VisitDay& day, const QString& ordnum)
     return selectByKey(Handling::None, rowColumns(), exam::orderCols(day, ordnum), {});
 }
 
-int RIMMAGAMT::maxOrderNumber(Handling h, const std::vector<Col>& day, const QString& place)
-{
-    Query q(h, place);
-    q << "SELECT MAX(ORDNUM) AS ORDNUM"
-      << "  FROM IMMAGAMT";
-    q.where(day);
-    return readAggregate(q, db::AggregateForm::Plain);
-}
-
 int RIMMAGAMT::MaxOrderNumber(const VisitDay& day)
 {
-    return maxOrderNumber(Handling::None, day.cols(), {});
+    Query q(Handling::None);
+    q << "SELECT MAX(ORDNUM) AS ORDNUM"
+      << "  FROM IMMAGAMT";
+    q.where(day.cols());
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMMAGAMT::ListVisitRows(const VisitDay& day, const QString& place)
@@ -143,26 +136,12 @@ int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QS
         requireRowKey("RIMMAGAMT.InsertWithNextOrderNumbers", r, false);
     QStringList issued;
     {
+        // Each row draws its number in its insert; a later row of the same day sees the earlier one.
         db::SerialScope lock(QStringLiteral("IMMAGAMT"), Handling::DN, place);
-        // The last number drawn per visit day of the event, so that each day's
-        // highest number is read once.
-        std::vector<std::pair<QStringList, qint64>> days;
-        for (const Row& r : rows) {
-            const QStringList day = {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT};
-            auto it = std::find_if(days.begin(), days.end(), [&day](const auto& d) { return d.first == day; });
-            if (it == days.end()) {
-                RIMMAGAMT highest;
-                highest.maxOrderNumber(Handling::DN, VisitDay::of(r).cols(), place);
-                it =
-                    days.emplace(days.end(), day, db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM")));
-            } else {
-                ++it->second;
-            }
-            Row numbered = r;
-            numbered.ORDNUM = QString::number(it->second);
-            insertRow(Handling::DN, numbered, place);
-            issued << numbered.ORDNUM;
-        }
+        for (const Row& r : rows)
+            issued << QString::number(db::insertWithNextNumber(Handling::DN, place, IMMAGAMT,
+                                                               db::valuesExcept(storedRow(r), {"ORDNUM"}), "ORDNUM",
+                                                               VisitDay::of(r).cols(), {}, Audit::Entry));
         lock.commit();
     }
     ORDNUM.setList(issued);

@@ -88,8 +88,9 @@ public:
     // next order number of its visit and ORDDAT (the rows' ORDNUM is ignored): the
     // numbers are drawn and the rows written in one transaction under the table's
     // lock, so two workstations never store the same number and a failure leaves
-    // none of the rows. The numbers, in the order of the rows, become the array
-    // ORDNUM. Place "DN".
+    // none of the rows. A number that would not fit (db::kMostWholeNumber) is refused
+    // (db::ConversionError naming ORDNUM). The numbers, in the order of the rows,
+    // become the array ORDNUM. Place "DN".
     int InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QString& place = {});
     // PKGCOD on every row of the visit, whatever its ORDDAT; no stamps.
     int UpdatePackageCode(const VisitKey& key, const QString& PKGCOD);
@@ -148,7 +149,4 @@ public:
     // MAGAID empty) the rows of one visit day, with the edit stamps.
     // Returns the number of rows it changed.
     int UpdateClosing(const VisitDay& day, const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
-
-private:
-    int maxOrderNumber(db::Handling h, const std::vector<db::Col>& day, const QString& place);
 };

@@ -54,6 +54,13 @@ IMRECEMTRow storedForm(const IMRECEMTRow& row)
     return r;
 }
 
+// Receipt numbers run on per date over every examinee: the receipts of RECDAT.
+std::vector<Col> numberScope(const QString& recdat)
+{
+    return {{"RECDAT", recdat}};
+}
+const QString kNumberedRows = QStringLiteral("   AND PATNUM   > ' '");
+
 int setOnReceipts(const std::vector<Col>& key, const std::vector<Col>& cols, Audit audit)
 {
     Query q(Handling::None);
@@ -85,20 +92,14 @@ int RIMRECEMT::HoldByKey(const VisitKey& key, const QString& recdat, const QStri
     return q.exec() > 0 ? 1 : 0;
 }
 
-int RIMRECEMT::maxReceiptNumber(Handling h, const QString& recdat, const QString& place)
-{
-    Query q(h, place);
-    q << "SELECT MAX(RECNUM) AS RECNUM"
-      << "  FROM IMRECEMT"
-      << " WHERE PATNUM   > ' '"
-      << "   AND RECDAT   = :RECDAT";
-    q.bind("RECDAT", recdat);
-    return readAggregate(q, db::AggregateForm::Plain);
-}
-
 int RIMRECEMT::MaxReceiptNumber(const VisitKey&, const QString& recdat)
 {
-    return maxReceiptNumber(Handling::None, recdat, {});
+    Query q(Handling::None);
+    q << "SELECT MAX(RECNUM) AS RECNUM"
+      << "  FROM IMRECEMT";
+    q.where(numberScope(recdat));
+    q << kNumberedRows;
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMRECEMT::insertRow(const Row& row, const QString& place)
@@ -117,16 +118,16 @@ int RIMRECEMT::Insert(const Row& row, const QString& place)
 int RIMRECEMT::InsertWithNextNumber(const Row& row, const QString& place)
 {
     requireKey("RIMRECEMT.InsertWithNextNumber", row, false);
-    Row numbered = row;
+    QString recnum;
     {
         db::SerialScope lock(QStringLiteral("IMRECEMT"), Handling::DN, place);
-        RIMRECEMT highest;
-        highest.maxReceiptNumber(Handling::DN, row.RECDAT, place);
-        numbered.RECNUM = QString::number(db::followingNumber(highest.RECNUM.text(), QStringLiteral("RECNUM")));
-        insertRow(numbered, place);
+        recnum = QString::number(db::insertWithNextNumber(Handling::DN, place, IMRECEMT,
+                                                          db::valuesExcept(storedForm(row), {"REMARK", "RECNUM"}),
+                                                          "RECNUM", numberScope(row.RECDAT), kNumberedRows,
+                                                          Audit::Entry));
         lock.commit();
     }
-    RECNUM.setText(numbered.RECNUM);
+    RECNUM.setText(recnum);
     return 0;
 }
 

@@ -43,8 +43,9 @@ public:
     int Insert(const Row& row, const QString& place = {});
     // Insert under the next receipt number of the row's RECDAT (the row's RECNUM is
     // ignored): the number is drawn and written under the table's lock, so two
-    // workstations never store the same number for one date. The number is put
-    // into RECNUM. Place "DN".
+    // workstations never store the same number for one date; one that would not
+    // fit (db::kMostWholeNumber) is refused (db::ConversionError naming RECNUM). The
+    // number is put into RECNUM. Place "DN".
     int InsertWithNextNumber(const Row& row, const QString& place = {});
     // RCPDAT to CUSTCD of the row, by its key, with the edit stamps; the closing and
     // cancellation columns and the entry stamps are kept.
@@ -108,6 +109,5 @@ public:
                       const QString& MAGAID, const QString& ClosingState);
 
 private:
-    int maxReceiptNumber(db::Handling h, const QString& RECDAT, const QString& place);
     int insertRow(const Row& row, const QString& place);
 };

@@ -80,33 +80,35 @@ void TIMD019F1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     const VisitDay k = key();
-    ui->pn_mictyp->setText(QStringLiteral("N"));
-    ui->bbt_print2->setEnabled(false);
-    RIMEXAMMT mic;
-    if (mic.ListSpecimenItemsWithTube(k) > 0) {
-        ui->pn_mictyp->setText(QStringLiteral("Y"));
-        ui->bbt_print2->setEnabled(true);
-    }
     ui->cbx_spctyp->setChecked(G_DbName == QLatin1String("QVSOCS") && k.EXMSEQ == QLatin1String("2"));
     ClearGrid(grid_);
     ui->dtp_orddat->setDate(QDate::currentDate());
-    bbt_SelectClick();
+    // The list's rows carry the microbiology flag; an empty list has none to carry it.
+    RIMEXAMMT r;
+    const int n = listItems(r, true);
+    const bool mic = n > 0 ? r.MICTYP[0] == QLatin1String("Y") : RIMEXAMMT().ListSpecimenItemsWithTube(k) > 0;
+    ui->pn_mictyp->setText(mic ? QStringLiteral("Y") : QStringLiteral("N"));
+    ui->bbt_print2->setEnabled(mic);
 }
 
 void TIMD019F1::bbt_SelectClick()
+{
+    RIMEXAMMT r;
+    listItems(r, false);
+}
+
+int TIMD019F1::listItems(RIMEXAMMT& r, bool withMicrobiology)
 {
     ClearGridKeepRowCount(grid_);
     grid_->setRow(0, imd019Header);
     for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
         b->setEnabled(false);
     kit::BusyCursor busy;
-    const VisitDay k = key();
-    RIMEXAMMT r;
-    const int n = r.ListItemsBySlipGroupWithCodeNames(k, QStringLiteral("LH"));
+    const int n = r.ListItemsBySlipGroupWithCodeNames(key(), QStringLiteral("LH"), withMicrobiology);
     if (n < 1) {
         ClearGrid(grid_);
         busy.release();
-        return;
+        return n;
     }
     grid_->setRowCount(n + 1);
     grid_->setCells(cName, 0, QStringLiteral("검사항목(%1)").arg(n));
@@ -123,6 +125,7 @@ void TIMD019F1::bbt_SelectClick()
     for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
         b->setEnabled(true);
     busy.release();
+    return n;
 }
 
 QList<spc::ItemRow> TIMD019F1::itemRows() const

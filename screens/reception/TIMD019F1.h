@@ -15,6 +15,7 @@ namespace report {
 class Form;
 }
 class StringGrid;
+class RIMEXAMMT;
 
 class TIMD019F1 : public QDialog {
     Q_OBJECT
@@ -45,6 +46,9 @@ protected:
 private:
     VisitDay key() const;
     QString patientText() const;
+    // Lists the visit's items into the grid (bbt_SelectClick) and returns their
+    // count; withMicrobiology: their rows carry MICTYP too.
+    int listItems(RIMEXAMMT& r, bool withMicrobiology);
     QList<spc::ItemRow> itemRows() const;
     void gridClicked(int row);
     void status(const QString& text);

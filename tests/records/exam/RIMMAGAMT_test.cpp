@@ -87,25 +87,41 @@ TEST_P(ChargeRows, KeyReadAndVisitListGiveTheStoredRow)
     EXPECT_EQ(RIMMAGAMT().ListVisitRows({"", "", "", "", "", "", ""}), -1);
 }
 
+// Both writers store every column as given (the numbered one under the number it
+// draws, the first of the day), with the entry stamps.
 TEST_P(ChargeRows, InsertStoresEveryColumnWithTheEntryStamps)
 {
     const ChargeRow r = filledRow("3", {{"PKGAMT", "-15000"}, {"CASAMT", "-0"}, {"IADAMT", "1250.5"}});
-    RIMMAGAMT().Insert(r);
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        QString ordnum;
+    };
+    const std::vector<Case> writers = {
+        {"Insert", [&r] { RIMMAGAMT().Insert(r); }, "3"},
+        {"InsertWithNextOrderNumbers", [&r] { RIMMAGAMT().InsertWithNextOrderNumbers({r}); }, "1"},
+    };
     QStringList cols;
     for (const db::RowMember<ChargeRow>& m : ChargeRow::members())
         cols << m.name;
-    const db::ResultSet got = select("QVSOCSD", "SELECT " + (cols + kChargeAudit).join(", ") + " FROM IMMAGAMT");
-    ASSERT_EQ(got.rows, 1);
-    ChargeRow want = r;
-    want.CASAMT = "0";  // a negated zero is zero
-    for (int i = 0; i < cols.size(); ++i)
-        EXPECT_EQ(got.at(i, 0), columnOf(want, cols[i].toLatin1().constData())) << cols[i].toStdString();
-    const int a = int(cols.size());
-    EXPECT_TRUE(isStamp(got.at(a, 0)));
-    EXPECT_EQ(got.at(a + 1, 0), "TESTER");
-    EXPECT_TRUE(isStamp(got.at(a + 2, 0)));
-    EXPECT_EQ(got.at(a + 3, 0), "TESTER");
-    EXPECT_EQ(got.at(a + 4, 0), "10.1.2.3");
+    for (const Case& w : writers) {
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        w.write();
+        const db::ResultSet got = select("QVSOCSD", "SELECT " + (cols + kChargeAudit).join(", ") + " FROM IMMAGAMT");
+        ASSERT_EQ(got.rows, 1) << w.name;
+        ChargeRow want = r;
+        want.CASAMT = "0";  // a negated zero is zero
+        want.ORDNUM = w.ordnum;
+        for (int i = 0; i < cols.size(); ++i)
+            EXPECT_EQ(got.at(i, 0), columnOf(want, cols[i].toLatin1().constData()))
+                << w.name << " " << cols[i].toStdString();
+        const int a = int(cols.size());
+        EXPECT_TRUE(isStamp(got.at(a, 0))) << w.name;
+        EXPECT_EQ(got.at(a + 1, 0), "TESTER") << w.name;
+        EXPECT_TRUE(isStamp(got.at(a + 2, 0))) << w.name;
+        EXPECT_EQ(got.at(a + 3, 0), "TESTER") << w.name;
+        EXPECT_EQ(got.at(a + 4, 0), "10.1.2.3") << w.name;
+    }
 
     // An open row stores its closing stamps empty, which the open test finds.
     RIMMAGAMT().Insert(charge({{"ORDNUM", "4"}}));
@@ -181,6 +197,40 @@ TEST_P(ChargeRows, NoRowOfAnEventIsWrittenWhenOneIsRefused)
     EXPECT_THROW(RIMMAGAMT().Insert(charge({{"ORDNUM", "2x"}})), db::ConversionError);
     EXPECT_THROW(RIMMAGAMT().Delete({CHARGE_DAY}, "1x"), db::ConversionError);
     EXPECT_EQ(journal(), QStringList{"1:접수자료"});
+}
+
+// The highest number a column keeps is still drawn; past it the event is refused
+// as writing its number would be, and none of its rows is written.
+TEST_P(ChargeRows, NoNumberPastTheLargestAWholeNumberKeepsIsDrawn)
+{
+    const QString most = QString::number(db::kMostWholeNumber);
+    const QString past = QString::number(db::kMostWholeNumber + 1);
+    putCharge({{"ORDNUM", QString::number(db::kMostWholeNumber - 1)}});
+    EXPECT_EQ(numbersOf(event({{}})), QStringList{most});
+    putCharge({{"ORDNUM", "1"}, {"ORDDAT", "20250311"}});
+    const auto stored = [] { return col("SELECT ORDDAT || '/' || CAST(ORDNUM AS BIGINT) FROM IMMAGAMT ORDER BY 1"); };
+    const QStringList before = stored();
+    ASSERT_EQ(before, QStringList({"20250310/" + QString::number(db::kMostWholeNumber - 1), "20250310/" + most,
+                                   "20250311/1"}));
+    QString expected;
+    try {
+        db::Value::whole(past, QStringLiteral("ORDNUM"));
+    } catch (const db::ConversionError& e) {
+        expected = e.message();
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    // Alone, and after a row of another day that would fit.
+    for (const auto& rows : {event({{}}), event({{{"ORDDAT", "20250311"}}, {}})}) {
+        try {
+            RIMMAGAMT().InsertWithNextOrderNumbers(rows);
+            ADD_FAILURE() << rows.size() << " rows: accepted";
+        } catch (const db::ConversionError& e) {
+            EXPECT_EQ(e.message(), expected);
+            EXPECT_TRUE(e.detail().contains("ORDNUM")) << e.detail().toStdString();
+            EXPECT_TRUE(e.detail().contains(past)) << e.detail().toStdString();
+        }
+        EXPECT_EQ(stored(), before) << rows.size();
+    }
 }
 
 TEST_P(ChargeRows, TwoWorkstationsRecordingEventsOfOneVisitDayGetDistinctNumbers)

@@ -223,6 +223,61 @@ TEST_P(SpecimenLists, MicrobiologyAndCytologyItems)
     EXPECT_EQ(RIMEXAMMT().ListCytologyItems({VISIT}, "", ""), -1);
 }
 
+// The flag the code-named list carries on its rows is the answer of the separate
+// microbiology read, whichever of its conditions a visit's items miss; the rows
+// themselves are the list's without it.
+TEST_P(SpecimenLists, MicrobiologyFlagOfTheCodeNamedListIsTheSeparateRead)
+{
+    items();
+    put("IMHCODMT", {{"HOSCOD", "H01"}, {"GRPCOD", "TUB"}, {"DTLCOD", "TB1"}, {"DTLNME", "멸균 용기"}});
+    struct Step {
+        const char* name;
+        std::function<void()> add;
+        QString flag;
+    };
+    const std::vector<Step> steps = {
+        {"no microbiology item", [] {}, "N"},
+        {"no specimen number",
+         [this] {
+             item("B41201A", {{"SPCNO1", " "}});
+             hospital("B41201A", {{"SLIPCD", "L40"}, {"TUBCOD", "TB1"}});
+         },
+         "N"},
+        {"another slip",
+         [this] {
+             item("B4120A", {{"SPCNO1", "S3"}});
+             hospital("B4120A", {{"SLIPCD", "L41"}, {"TUBCOD", "TB1"}});
+         },
+         "N"},
+        {"not in use",
+         [this] {
+             item("B4051A", {{"SPCNO1", "S1"}, {"USETYP", "N"}});
+             hospital("B4051A", {{"SLIPCD", "L40"}, {"TUBCOD", "TB1"}});
+         },
+         "N"},
+        {"another day", [this] { item("B4051A", {{"SPCNO1", "S2"}, {"ORDDAT", "20250311"}}); }, "N"},
+        {"collected", [this] { item("B4051A", {{"SPCNO1", "S4"}}); }, "Y"},
+    };
+    for (const Step& step : steps) {
+        step.add();
+        const QString separate = RIMEXAMMT().ListSpecimenItemsWithTube({VISIT}) > 0 ? "Y" : "N";
+        EXPECT_EQ(separate, step.flag) << step.name;
+        RIMEXAMMT plain, flagged;
+        const int n = plain.ListItemsBySlipGroupWithCodeNames({VISIT}, "LH");
+        ASSERT_GT(n, 0) << step.name;
+        ASSERT_EQ(flagged.ListItemsBySlipGroupWithCodeNames({VISIT}, "LH", true), n) << step.name;
+        EXPECT_EQ(flagged.MICTYP.list(), QStringList(n, separate)) << step.name;
+        EXPECT_EQ(flagged.ORDNUM.list(), plain.ORDNUM.list()) << step.name;
+        EXPECT_EQ(flagged.TUBNM3.list(), plain.TUBNM3.list()) << step.name;
+        EXPECT_TRUE(plain.MICTYP.list().isEmpty()) << step.name;
+    }
+    // Only the microbiology items left, which the list does not take: no row carries
+    // the flag, while the separate read still finds the collected one.
+    exec("QVSOCSD", "DELETE FROM IMEXAMMT WHERE EXMCOD NOT LIKE 'B4%'");
+    EXPECT_EQ(RIMEXAMMT().ListItemsBySlipGroupWithCodeNames({VISIT}, "LH", true), -1);
+    EXPECT_EQ(RIMEXAMMT().ListSpecimenItemsWithTube({VISIT}), 1);
+}
+
 QVS_BOTH_ENGINES(SpecimenLists);
 
 class ChargeSums : public ExamTest {

@@ -81,6 +81,50 @@ TEST_P(Receipt, NumbersRunPerReceiptDateOverAllExaminees)
     EXPECT_EQ(next("P0007", kDay), "6");
 }
 
+// A numbered receipt is stored whole under the number it draws; the highest number
+// a column keeps is still drawn, past it the receipt is refused as writing its
+// number would be, and nothing is written.
+TEST_P(Receipt, NumberedReceiptIsStoredWholeAndNoNumberPastTheLimitIsDrawn)
+{
+    const Row r = receiptRow("P0001", kDay, "99", {{"CARDNO", kCard}, {"CASAMT", "0"}, {"CARAMT", "12500.5"}});
+    RIMRECEMT().InsertWithNextNumber(r);
+    RIMRECEMT k;
+    ASSERT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "1"), 1);
+    Row want = r;
+    want.RECNUM = "1";
+    want.REMARK = "";
+    want.CARDNO = kMaskedCard;
+    EXPECT_EQ(k.row(), want);
+    EXPECT_EQ(row("QVSOCSD", "IMRECEMT", {"ENTEID", "EDITID", "EDITIP"}, receiptOf("P0001", kDay, "1")),
+              QStringList({"TESTER", "TESTER", "10.1.2.3"}));
+
+    const QString day = "20250311";
+    const QString past = QString::number(db::kMostWholeNumber + 1);
+    add(receiptRow("P0002", day, QString::number(db::kMostWholeNumber - 1)));
+    RIMRECEMT next;
+    next.InsertWithNextNumber(receiptRow("P0003", day, ""));
+    EXPECT_EQ(next.RECNUM.text(), QString::number(db::kMostWholeNumber));
+    QString expected;
+    try {
+        db::Value::whole(past, QStringLiteral("RECNUM"));
+    } catch (const db::ConversionError& e) {
+        expected = e.message();
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    try {
+        RIMRECEMT().InsertWithNextNumber(receiptRow("P0004", day, ""));
+        ADD_FAILURE() << "accepted";
+    } catch (const db::ConversionError& e) {
+        EXPECT_EQ(e.message(), expected);
+        EXPECT_TRUE(e.detail().contains("RECNUM")) << e.detail().toStdString();
+        EXPECT_TRUE(e.detail().contains(past)) << e.detail().toStdString();
+    }
+    EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 3);
+    // The other date numbers on.
+    next.InsertWithNextNumber(receiptRow("P0004", kDay, ""));
+    EXPECT_EQ(next.RECNUM.text(), "2");
+}
+
 TEST_P(Receipt, TwoWorkstationsStoringReceiptsOfOneDateGetDistinctNumbers)
 {
     add(receiptRow("P0001", kDay, "1"));

@@ -175,6 +175,17 @@ protected:
                          {"ORDNUM", QString::number(ordnum)}, {"EXMCOD", code}, {"SLIPCD", "L10"}, {"USETYP", "Y"},
                          {"EXAMYY", year}, {"PROTYP", protyp}});
     }
+    // The specimen dialog of the visit, shown.
+    static void open(TIMD019F1& d, const VisitDay& k)
+    {
+        const std::pair<const char*, QString> props[] = {{"PatNum", k.PATNUM}, {"ExmDat", k.EXMDAT},
+                                                         {"ExmSbk", k.EXMSBK}, {"ExmTyp", k.EXMTYP},
+                                                         {"ExmKnd", k.EXMKND}, {"ExmSeq", k.EXMSEQ},
+                                                         {"OrdDat", k.ORDDAT}};
+        for (const auto& [n, v] : props)
+            d.setProperty(n, v);
+        d.show();
+    }
     QStringList numbers() const
     {
         return column("QVSOCSD", "SELECT SPCNO1 FROM IMEXAMMT WHERE PATNUM = 'P1' ORDER BY ORDNUM");
@@ -196,12 +207,7 @@ TEST_P(DeskDialogs, SpecimenDialogCollectsSkipsNumberedRowsAndPrintsOneLabelPerT
     drive::FakePrinters printers({"Office Laser", "ZDesigner ZEBRA GK420"});
 
     TIMD019F1 d;
-    const std::pair<const char*, QString> props[] = {{"PatNum", k.PATNUM}, {"ExmDat", k.EXMDAT}, {"ExmSbk", k.EXMSBK},
-                                                     {"ExmTyp", k.EXMTYP}, {"ExmKnd", k.EXMKND}, {"ExmSeq", k.EXMSEQ},
-                                                     {"OrdDat", k.ORDDAT}};
-    for (const auto& [n, v] : props)
-        d.setProperty(n, v);
-    d.show();
+    open(d, k);
     auto* grid = d.findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->rowCount(), 4);
@@ -230,6 +236,48 @@ TEST_P(DeskDialogs, SpecimenDialogCollectsSkipsNumberedRowsAndPrintsOneLabelPerT
     EXPECT_EQ(labelText(printers.jobs[0].doc, "ql_barcod"), first);
     EXPECT_NEAR(printers.jobs[0].doc.pages[0].paperMm.width(), 52.9, 0.01);
     EXPECT_NEAR(printers.jobs[0].doc.pages[0].paperMm.height(), 24.9, 0.01);
+}
+
+// The microbiology sheet is offered when the visit has a collected microbiology
+// item, whether or not the laboratory list shows any row.
+TEST_P(DeskDialogs, SpecimenDialogOffersTheMicrobiologySheetForACollectedItem)
+{
+    struct Case {
+        const char* name;
+        bool labItems, microbiology;
+        const char* flag;
+    };
+    const Case cases[] = {
+        {"listed items and a collected microbiology item", true, true, "Y"},
+        {"listed items only", true, false, "N"},
+        {"a collected microbiology item only, nothing listed", false, true, "Y"},
+        {"nothing", false, false, "N"},
+    };
+    for (const Case& c : cases) {
+        for (const char* t : {"IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        const VisitDay k = visit("A", "01", "1");
+        if (c.labItems)
+            labItem(k, 1, "L100", "1", "T1");
+        if (c.microbiology) {
+            // Collected, on the hospital's microbiology slip; no item master row, so not listed.
+            put("IMEXAMMT", {{"PATNUM", k.PATNUM}, {"EXMDAT", k.EXMDAT}, {"EXMSBK", k.EXMSBK}, {"EXMTYP", k.EXMTYP},
+                             {"EXMKND", k.EXMKND}, {"EXMSEQ", k.EXMSEQ}, {"ORDDAT", k.ORDDAT}, {"ORDNUM", "9"},
+                             {"EXMCOD", "B4051A"}, {"SPCNO1", "24030510009"}, {"USETYP", "Y"}, {"EXAMYY", year}});
+            put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", "B4051A"}, {"SOUCOD", "HB4051A"}, {"SLIPCD", "L40"},
+                             {"TUBCOD", "TM"}});
+            put("IMHCODMT", {{"HOSCOD", "H01"}, {"GRPCOD", "TUB"}, {"DTLCOD", "TM"}, {"DTLNME", "멸균 용기"}});
+        }
+        TIMD019F1 d;
+        open(d, k);
+        EXPECT_EQ(d.findChild<StringGrid*>("AdvStringGrid1")->cells(1, 1).isEmpty(), !c.labItems) << c.name;
+        EXPECT_EQ(d.findChild<QLabel*>("pn_mictyp")->text(), c.flag) << c.name;
+        EXPECT_EQ(d.findChild<QPushButton*>("bbt_print2")->isEnabled(), c.microbiology) << c.name;
+        // The list asked again keeps the flag.
+        d.findChild<QPushButton*>("bbt_Select")->click();
+        EXPECT_EQ(d.findChild<QLabel*>("pn_mictyp")->text(), c.flag) << c.name;
+        EXPECT_EQ(d.findChild<QPushButton*>("bbt_print2")->isEnabled(), c.microbiology) << c.name;
+    }
 }
 
 TEST_P(DeskDialogs, CancelledRowGetsAHigherNumberAndAFullCounterWritesNothing)
