@@ -410,16 +410,6 @@ TEST_P(DeskLists, TheLinesAndItemsReadTogetherAsTheirOwnReadsGiveThem)
         }
         return out;
     };
-    auto cells = [](int n, std::initializer_list<const db::Field*> fields) {
-        QStringList out;
-        for (int i = 0; i < n; ++i) {
-            QStringList c;
-            for (const db::Field* f : fields)
-                c << (*f)[i];
-            out << c.join("/");
-        }
-        return out;
-    };
     const VisitKey key{VISIT};
     RIMRESVPT lines;
     const int lineRows = qMax(lines.ListPackages(key, {}), 0);
@@ -456,24 +446,24 @@ TEST_P(DeskLists, TheLinesAndItemsReadTogetherAsTheirOwnReadsGiveThem)
         EXPECT_EQ(rowsOf(r, n, "1",
                          {&r.PATNUM, &r.EXMDAT, &r.EXMSBK, &r.EXMTYP, &r.EXMKND, &r.EXMSEQ, &r.PKGCOD, &r.PKGNME,
                           &r.PKGTYP, &r.PKGAMT, &r.CSTAMT, &r.INSAMT, &r.ORDDAT, &r.ORDTYP}),
-                  cells(lineRows, {&lines.PATNUM, &lines.EXMDAT, &lines.EXMSBK, &lines.EXMTYP, &lines.EXMKND,
-                                   &lines.EXMSEQ, &lines.PKGCOD, &lines.PKGNME, &lines.PKGTYP, &lines.PKGAMT,
-                                   &lines.CSTAMT, &lines.INSAMT, &lines.ORDDAT, &lines.ORDTYP}));
-        EXPECT_EQ(cells(lineRows, {&r.LSTTYP}), QStringList(lineRows, "1"));
+                  joined({&lines.PATNUM, &lines.EXMDAT, &lines.EXMSBK, &lines.EXMTYP, &lines.EXMKND, &lines.EXMSEQ,
+                          &lines.PKGCOD, &lines.PKGNME, &lines.PKGTYP, &lines.PKGAMT, &lines.CSTAMT, &lines.INSAMT,
+                          &lines.ORDDAT, &lines.ORDTYP}));
+        EXPECT_EQ(r.LSTTYP.list().mid(0, lineRows), QStringList(lineRows, "1"));
         EXPECT_EQ(
             rowsOf(r, n, "2", {&r.EXMKND, &r.EXMCOD, &r.EXMNME, &r.ROMCOD, &r.SLIPCD, &r.RSLTYP, &r.SPCCOD, &r.TUBCOD}),
-            c.packageItems ? cells(itemRows, {&items.EXMKND, &items.EXMCOD, &items.EXMNME, &items.ROMCOD, &items.SLIPCD,
-                                              &items.RSLTYP, &items.SPCCOD, &items.TUBCOD})
+            c.packageItems ? joined({&items.EXMKND, &items.EXMCOD, &items.EXMNME, &items.ROMCOD, &items.SLIPCD,
+                                     &items.RSLTYP, &items.SPCCOD, &items.TUBCOD})
                            : QStringList());
         EXPECT_EQ(
             rowsOf(r, n, "3", {&r.EXMKND, &r.EXMCOD, &r.EXMNME, &r.ROMCOD, &r.SLIPCD, &r.RSLTYP, &r.ADDTYP, &r.EXMAMT}),
-            c.addedItems ? cells(addedRows, {&added.KNDTYP, &added.EXMCOD, &added.EXMNME, &added.ROOMCD, &added.SLIPCD,
-                                             &added.RSLTYP, &added.ADDTYP, &added.EXMAMT})
+            c.addedItems ? joined({&added.KNDTYP, &added.EXMCOD, &added.EXMNME, &added.ROOMCD, &added.SLIPCD,
+                                   &added.RSLTYP, &added.ADDTYP, &added.EXMAMT})
                          : QStringList());
         EXPECT_EQ(
             rowsOf(r, n, "4", {&r.EXMKND, &r.EXMCOD, &r.EXMNME, &r.ROMCOD, &r.SLIPCD, &r.RSLTYP, &r.SPCCOD, &r.TUBCOD}),
-            c.contract ? cells(contractRows, {&contract.EXMKND, &contract.EXMCOD, &contract.EXMNME, &contract.ROMCOD,
-                                              &contract.SLIPCD, &contract.RSLTYP, &contract.SPCCOD, &contract.TUBCOD})
+            c.contract ? joined({&contract.EXMKND, &contract.EXMCOD, &contract.EXMNME, &contract.ROMCOD,
+                                 &contract.SLIPCD, &contract.RSLTYP, &contract.SPCCOD, &contract.TUBCOD})
                        : QStringList());
     }
     // The orders the reads give, seen once: the lists' own orders hold.
