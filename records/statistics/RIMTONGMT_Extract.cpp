@@ -12,6 +12,30 @@ namespace {
 const char* const kTextVisitKey = "V.PATNUM, V.EXMDAT, V.EXMSBK, V.EXMTYP, V.EXMKND, V.EXMSEQ, V.ORDDAT";
 const char* const kTextZVisitKey = "Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT";
 
+// The extract's visits on alias `a`, from its WHERE on, each line led by `indent`:
+// the examinee, half-year, form and kind when given, round EXMSEQ (else "1"), the
+// period, received or judged, the workplace and the consent when given.
+void extractVisitLines(Query& q, const char* a, const char* indent, const TongFilter& f, const QString& patnum,
+                       const QString& agrtyp)
+{
+    const auto line = [&](const char* text) {
+        return QStringLiteral("%1%2").arg(QLatin1String(indent), QString::fromLatin1(text).arg(QLatin1String(a)));
+    };
+    q << line("WHERE %1.PATNUM   > ' '");
+    q.opt(patnum, line("  AND %1.PATNUM   = :PATNUM"))
+        .opt(f.EXMSBK, line("  AND %1.EXMSBK   = :EXMSBK"))
+        .opt(f.EXMTYP, line("  AND %1.EXMTYP   = :EXMTYP"))
+        .opt(f.EXMKND, line("  AND %1.EXMKND   = :EXMKND"));
+    if (f.EXMSEQ.isEmpty())
+        q << line("  AND %1.EXMSEQ   = '1'");
+    else
+        q.opt(f.EXMSEQ, line("  AND %1.EXMSEQ   = :EXMSEQ"));
+    q << line("  AND %1.ORDDAT  >= :ORDDAT") << line("  AND %1.ORDDAT  <= :ORDDT2")
+      << line("  AND %1.STATUS IN ('B', 'D')");
+    q.opt(f.CUSTCD, line("  AND %1.CUSTCD   = :CUSTCD")).opt(agrtyp, line("  AND %1.AGRTYP   = :AGRTYP"));
+    q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
+}
+
 // The visits of the extract list as a derived table V: received visits of the
 // period (round EXMSEQ, else "1"), with the first dates of their checkup's second
 // and third rounds of the same status (ORDDT2, ORDDT3), as the list reads them.
@@ -26,21 +50,8 @@ void textVisits(Query& q, const TongFilter& f, const QString& patnum, const QStr
     q << "          FROM (SELECT W.PATNUM, W.EXMDAT, W.EXMSBK, W.EXMTYP, W.EXMKND, W.EXMSEQ, W.ORDDAT,"
       << laterRound("2", "ORDDT2") + ","
       << laterRound("3", "ORDDT3")
-      << "                  FROM IMRESVMT W"
-      << "                 WHERE W.PATNUM   > ' '";
-    q.opt(patnum, "                   AND W.PATNUM   = :PATNUM")
-        .opt(f.EXMSBK, "                   AND W.EXMSBK   = :EXMSBK")
-        .opt(f.EXMTYP, "                   AND W.EXMTYP   = :EXMTYP")
-        .opt(f.EXMKND, "                   AND W.EXMKND   = :EXMKND");
-    if (f.EXMSEQ.isEmpty())
-        q << "                   AND W.EXMSEQ   = '1'";
-    else
-        q.opt(f.EXMSEQ, "                   AND W.EXMSEQ   = :EXMSEQ");
-    q << "                   AND W.ORDDAT  >= :ORDDAT"
-      << "                   AND W.ORDDAT  <= :ORDDT2"
-      << "                   AND W.STATUS IN ('B', 'D')";
-    q.opt(f.CUSTCD, "                   AND W.CUSTCD   = :CUSTCD")
-        .opt(agrtyp, "                   AND W.AGRTYP   = :AGRTYP");
+      << "                  FROM IMRESVMT W";
+    extractVisitLines(q, "W", "                 ", f, patnum, agrtyp);
     q << "               ) V";
 }
 
@@ -119,5 +130,33 @@ int RIMTONGMT::SelectRelationFindingsOfExtract(const TongFilter& f, const QStrin
         q, [&](Query& v) { textVisits(v, f, patnum, agrtyp); }, lines,
         {{"JUGTYP", "JUGTP2"}, {"JUGCOD", "JUGCD2"}, {"JUGNME", "JUGNM2"}, {"JUGTXT", "JUGTX2"}});
     q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
+    return readList(q);
+}
+
+int RIMTONGMT::SelectItemResultsOfExtract(const TongFilter& f, const QString& patnum, const QString& agrtyp)
+{
+    Query q(Handling::None);
+    // A confirmed visit counts from the first listed visit of its examinee and kind
+    // on: the listed visits, one row per examinee and kind with its first date, lead
+    // to the confirmed ones, where a test of every confirmed visit of the table for
+    // a listed one before it would read them all.
+    q << "SELECT V.PATNUM, V.EXMKND, V.EXMSEQ, V.ORDDAT, V.EXMDAT, E.EXMCOD, E.RESLT1, I.RSLTYP,"
+      << "       CASE WHEN I.RSLTYP = 'T' THEN E.RESLT2 END AS RESLT2"
+      << "  FROM (SELECT A.PATNUM, A.EXMKND, MIN(A.ORDDAT) AS ORDDAT FROM IMRESVMT A";
+    extractVisitLines(q, "A", "         ", f, patnum, agrtyp);
+    q << "         GROUP BY A.PATNUM, A.EXMKND) Z,"
+      << "       IMRESVMT V, IMEXAMMT E, QVSITEMT I"
+      << " WHERE V.PATNUM   = Z.PATNUM"
+      << "   AND V.EXMKND   = Z.EXMKND"
+      << "   AND V.ORDDAT  >= Z.ORDDAT"
+      << "   AND V.STATUS   = 'D'"
+      << "   AND E.PATNUM   = V.PATNUM AND E.EXMDAT = V.EXMDAT AND E.EXMSBK = V.EXMSBK"
+      << "   AND E.EXMTYP   = V.EXMTYP AND E.EXMKND = V.EXMKND AND E.EXMSEQ = V.EXMSEQ"
+      << "   AND E.ORDDAT   = V.ORDDAT"
+      << "   AND E.USETYP   = 'Y'"
+      << "   AND I.EXAMYY   = E.EXAMYY"
+      << "   AND I.EXMCOD   = E.EXMCOD";
+    // An item twice in a visit comes in its order there, whatever the plan.
+    q.orderBy("V.PATNUM, V.EXMKND, V.EXMSEQ, E.EXMCOD, V.ORDDAT DESC, V.EXMDAT DESC, E.ORDNUM");
     return readList(q);
 }
