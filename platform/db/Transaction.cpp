@@ -80,7 +80,7 @@ void TransactionScope::noteLocked(const Session& s, const QStringList& tables)
         current->locks_.push_back({&s, t, savepointDepth});
 }
 
-Savepoint::Savepoint(Session& s) : s_(s), name_(QStringLiteral("QVS_SP%1").arg(++savepointDepth))
+Savepoint::Savepoint(Session& s) : s_(s), depth_(++savepointDepth), name_(QStringLiteral("QVS_SP%1").arg(depth_))
 {
     s_.run((s_.engine() == Engine::TSql ? QStringLiteral("SAVE TRANSACTION ") : QStringLiteral("SAVEPOINT ")) + name_);
 }
@@ -111,11 +111,9 @@ void Savepoint::rollback()
         return;
     done_ = true;
     // Rolling back to the point gives up the locks taken since.
-    if (current) {
-        const int depth = name_.mid(6).toInt();
+    if (current)
         std::erase_if(current->locks_,
-                      [&](const TransactionScope::Lock& l) { return l.session == &s_ && l.savepoint >= depth; });
-    }
+                      [&](const TransactionScope::Lock& l) { return l.session == &s_ && l.savepoint >= depth_; });
     s_.run((s_.engine() == Engine::TSql ? QStringLiteral("ROLLBACK TRANSACTION ") : QStringLiteral("ROLLBACK TO SAVEPOINT ")) +
            name_);
     if (s_.engine() == Engine::SQLite || s_.engine() == Engine::PostgreSQL)

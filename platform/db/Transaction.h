@@ -57,6 +57,7 @@ public:
 
 private:
     Session& s_;
+    int depth_;  // the savepoints open with this one
     QString name_;
     bool done_ = false;
 };
