@@ -161,13 +161,18 @@ int RIMEXAMMT::MaxOrderNumber(const VisitDay& day)
     return maxOrderNumber(Handling::None, day.PATNUM, day.ORDDAT, {});
 }
 
+// The columns an item row is inserted with: its second judgement flag starts as the first one.
+static std::vector<Col> insertedColumns(const RIMEXAMMT::Row& row, std::initializer_list<const char*> left)
+{
+    std::vector<Col> cols = db::valuesExcept(row, left);
+    cols.emplace_back("JUGTP2", row.JUGTYP);
+    return cols;
+}
+
 int RIMEXAMMT::insertRow(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    std::vector<Col> cols = db::valuesExcept(row, {"RESLT2", "RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"});
-    // The second judgement flag starts as the first one.
-    cols.emplace_back("JUGTP2", row.JUGTYP);
-    q.insert(IMEXAMMT, cols, Audit::Entry);
+    q.insert(IMEXAMMT, insertedColumns(row, {"RESLT2", "RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}), Audit::Entry);
     return write(q);
 }
 
@@ -185,8 +190,7 @@ int RIMEXAMMT::InsertRows(const std::vector<Row>& rows, const QString& place)
     for (size_t from = 0; from < rows.size(); from += kRowsPerStatement) {
         std::vector<std::vector<Col>> cols;
         for (size_t i = from; i < rows.size() && i < from + kRowsPerStatement; ++i) {
-            cols.push_back(db::valuesExcept(rows[i], {"RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}));
-            cols.back().emplace_back("JUGTP2", rows[i].JUGTYP);
+            cols.push_back(insertedColumns(rows[i], {"RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}));
         }
         Query q(Handling::DN, place);
         q.insertRows(IMEXAMMT, cols, Audit::Entry);
@@ -198,16 +202,17 @@ int RIMEXAMMT::InsertRows(const std::vector<Row>& rows, const QString& place)
 int RIMEXAMMT::InsertWithNextOrderNumber(const Row& row, const QString& place)
 {
     exam::requireOrderRowKey("RIMEXAMMT.InsertWithNextOrderNumber", row, false);
-    Row numbered = row;
+    qint64 issued = 0;
     {
+        // The number runs per examinee and date; the insert draws it.
         db::SerialScope lock(QStringLiteral("IMEXAMMT"), Handling::DN, place);
-        RIMEXAMMT highest;
-        highest.maxOrderNumber(Handling::DN, row.PATNUM, row.ORDDAT, place);
-        numbered.ORDNUM = QString::number(db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM")));
-        insertRow(numbered, place);
+        issued = db::insertWithNextNumber(
+            Handling::DN, place, IMEXAMMT,
+            insertedColumns(row, {"ORDNUM", "RESLT2", "RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}), "ORDNUM",
+            {{"PATNUM", row.PATNUM}, {"ORDDAT", row.ORDDAT}}, {}, Audit::Entry);
         lock.commit();
     }
-    ORDNUM.setText(numbered.ORDNUM);
+    ORDNUM.setText(QString::number(issued));
     return 0;
 }
 

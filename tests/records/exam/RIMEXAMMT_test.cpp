@@ -179,6 +179,13 @@ TEST_P(ExamRows, OrderNumbersRunPerExamineeAndDateAcrossVisits)
     // The caller's own step of Max + 1 stays possible.
     RIMEXAMMT().Insert(itemRow("A5", {{"ORDNUM", QString::number(m.ORDNUM.text().toInt() + 1)}}));
     EXPECT_EQ(next({{"EXMCOD", "A6"}}), "5");
+
+    // The highest number a column keeps is still drawn; past it nothing is written.
+    RIMEXAMMT().Insert(itemRow("A7", {{"ORDNUM", QString::number(db::kMostWholeNumber - 1)}, {"ORDDAT", "20250312"}}));
+    EXPECT_EQ(next({{"EXMCOD", "A8"}, {"ORDDAT", "20250312"}}), QString::number(db::kMostWholeNumber));
+    const QStringList before = numbers();
+    EXPECT_THROW(next({{"EXMCOD", "A9"}, {"ORDDAT", "20250312"}}), db::ConversionError);
+    EXPECT_EQ(numbers(), before);
 }
 
 TEST_P(ExamRows, TheVisitsRowsWithTheHighestNumberAreTheRowsAndTheNumberReadApart)
