@@ -172,7 +172,8 @@ static std::vector<Col> insertedColumns(const RIMEXAMMT::Row& row, std::initiali
 int RIMEXAMMT::insertRow(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert(IMEXAMMT, insertedColumns(row, {"RESLT2", "RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}), Audit::Entry);
+    q.insert(IMEXAMMT, insertedColumns(row, {"RESLT2", "RESLT3", "READTP", "JUGTP2", "MESSAG", "REMARK"}),
+             Audit::Entry);
     return write(q);
 }
 
