@@ -162,9 +162,9 @@ int RIMEXAMMT::MaxOrderNumber(const VisitDay& day)
 }
 
 // The columns an item row is inserted with: its second judgement flag starts as the first one.
-static std::vector<Col> insertedColumns(const RIMEXAMMT::Row& row, std::initializer_list<const char*> left)
+static std::vector<Col> insertedColumns(const RIMEXAMMT::Row& row, std::initializer_list<const char*> leftOut)
 {
-    std::vector<Col> cols = db::valuesExcept(row, left);
+    std::vector<Col> cols = db::valuesExcept(row, leftOut);
     cols.emplace_back("JUGTP2", row.JUGTYP);
     return cols;
 }
