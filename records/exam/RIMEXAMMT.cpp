@@ -16,7 +16,9 @@ using db::Query;
 // the items each visit of a date had in use (date, visit key, use flag, code,
 // year), from which the period counts per item read no table row, and each visit's
 // specimen numbers of a date in visit order, from which the status list takes a
-// period's distinct numbers; on the servers, whose files have no such indexes,
+// period's distinct numbers, and each visit's result types and results of a date
+// in visit order, from which the managed targets find a period's abnormal results
+// without a table row; on the servers, whose files have no such indexes,
 // the items of an examinee's date with the visit key, use flag and year (whether
 // a visit has the companion item, and the cancer claim sums' item rows, read from
 // the index alone).
@@ -30,6 +32,8 @@ QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                   {"IMEXAMMT_CODE", "PATNUM, ORDDAT, EXMCOD, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXAMYY",
                    db::IndexDef::Server},
                   {"IMEXAMMT_SPC", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, SPCNO1",
+                   db::IndexDef::Embedded},
+                  {"IMEXAMMT_RES", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RSLTYP, RESLT1",
                    db::IndexDef::Embedded}});
 
 // What the screens call the columns a clerk types into.

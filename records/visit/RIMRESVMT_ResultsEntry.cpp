@@ -80,21 +80,27 @@ int RIMRESVMT::ListAbnormalResults(const QString& orddat, const QString& orddt2,
                                    const QString& exmtyp, const QString& exmknd, const QString& exmseq,
                                    const QString& custcd, const QString&)
 {
+    // The visits come from their abnormal item rows of the period, read from the
+    // items' result index alone in order of date and visit (each visit once without
+    // a sort), instead of a look at every visit's items: a year holds some thousand
+    // such rows among half a million.
     Query q(Handling::None);
     q << kEntryHead << "       A.MAGDAT, A.CONTYP, A.RSLTYP," << kExamineeColumns
-      << "  FROM " + reception::periodSource(q.d(), !custcd.isEmpty()) + ", IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
+      << "  FROM (SELECT DISTINCT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT"
+      << "          FROM " + q.d().indexedBy("IMEXAMMT Z", "IMEXAMMT_RES")
+      << "         WHERE Z.ORDDAT  >= :ORDDAT"
+      << "           AND Z.ORDDAT  <= :ORDDT2"
+      << "           AND Z.RSLTYP = 'D'"
+      << "           AND Z.RESLT1 > ' '"
+      << "           AND (Z.RESLT1 = '-' OR Z.RESLT1 LIKE '%*%')) K"
+      << " CROSS JOIN IMRESVMT A CROSS JOIN IMPATBAT B CROSS JOIN IMCUSTMT C";
+    sameVisit(q, "A", "K");
+    q << "   AND A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
-    existsBegin(q, "IMEXAMMT Z");
-    sameVisit(q, "Z");
-    q << "          AND Z.RSLTYP = 'D'"
-      << "          AND Z.RESLT1 > ' '"
-      << "          AND (Z.RESLT1 = '-' OR Z.RESLT1 LIKE '%*%')";
-    existsEnd(q);
     q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
     return readList(q);
 }

@@ -53,7 +53,7 @@ protected:
     static QStringList numbers()
     {
         return col(
-            "SELECT PATNUM || '/' || EXMSEQ || '/' || ORDDAT || '/' || CAST(ORDNUM AS INTEGER) FROM IMEXAMMT "
+            "SELECT PATNUM || '/' || EXMSEQ || '/' || ORDDAT || '/' || CAST(ORDNUM AS BIGINT) FROM IMEXAMMT "
             "ORDER BY PATNUM, ORDDAT, ORDNUM");
     }
 };
