@@ -367,8 +367,13 @@ int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString
                                               const QString& direction)
 {
     Query q(Handling::None);
+    // From the period's visits (by date, or by the workplace given) to their package
+    // lines, packages and workplaces, in that order: a planner that started from the
+    // few packages or workplaces would read the period's visits once for each.
+    const QString visits = QStringLiteral("IMRESVMT A");
     q << "SELECT A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME, COUNT(DISTINCT B.PATNUM) AS PATNUM"
-      << "  FROM IMRESVMT A, IMCUSTMT E, IMRESVPT B, IMPAKGMT C"
+      << "  FROM " + (f.CUSTCD.isEmpty() ? q.d().indexedBy(visits, QStringLiteral("IMRESVMT_ORD")) : visits) +
+             " CROSS JOIN IMRESVPT B CROSS JOIN IMPAKGMT C CROSS JOIN IMCUSTMT E"
       << " WHERE A.PATNUM   > ' '";
     tcntCheckupLines(q, f);
     tcntPeriod(q, f);

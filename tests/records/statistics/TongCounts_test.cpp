@@ -14,8 +14,10 @@
 //   V9 Q1 r1 0409 D W1, year 2024; L1 of 2024 (master name "혈당(구)")
 #include "TongFixture.h"
 #include <QDate>
+#include <QRegularExpression>
 #include "platform/db/Transaction.h"
 #include "records/statistics/RIMTONGMT.h"
+#include "support/PlanCheck.h"
 
 using tongtest::tongRows;
 
@@ -420,3 +422,25 @@ TEST_P(TongCounts, ItemResultsOfAnExtractAreThoseOfAConfirmedVisitAfterAListedOn
 }
 
 QVS_BOTH_ENGINES(TongCounts);
+
+// The package counts start from the period's visits, by date or by the workplace
+// given, and reach each visit's package lines, package and workplace by key; a
+// package or workplace table as the outer loop would read the visits once for
+// each of its rows.
+TEST_P(TongCounts, PackageCountsStartFromThePeriodsVisits)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the steps are read as the embedded file's planner words them";
+    for (const QString custcd : {QString(), QStringLiteral("W2")}) {
+        TongFilter f = kApril;
+        f.CUSTCD = custcd;
+        const QStringList steps = planSteps(
+            "QVSOCSD", {"package counts", [&] { RIMTONGMT().SelectPackageCountsByWorkplace(f, "", "ORD", "D"); }});
+        const QString plan = steps.join(" | ");
+        ASSERT_FALSE(steps.isEmpty());
+        EXPECT_TRUE(steps.first().startsWith(custcd.isEmpty() ? "SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>"
+                                                              : "SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=?"))
+            << plan.toStdString();
+        EXPECT_TRUE(steps.filter(QRegularExpression("^SCAN [ABE]\\b")).isEmpty()) << plan.toStdString();
+    }
+}

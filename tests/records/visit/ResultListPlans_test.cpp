@@ -249,6 +249,23 @@ TEST_P(ResultListPlans, APeriodsMissingResultsReadItsItemRowsInDateAndVisitOrder
     EXPECT_TRUE(one.contains("IMEXAMMT_PAT (PATNUM=?")) << one.toStdString();
 }
 
+// The managed targets read the period's item rows from the result index alone,
+// each visit once in its order, and then seek each such visit by its key.
+TEST_P(ResultListPlans, AbnormalResultsStartFromThePeriodsItemRows)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the index is the embedded file's";
+    const QStringList steps = planSteps(
+        "QVSOCSD",
+        {"abnormal results", [] { RIMRESVMT().ListAbnormalResults("20250101", "20251231", "", "", "", "", ""); }});
+    const QString plan = steps.join(" | ");
+    EXPECT_TRUE(plan.contains("SEARCH Z USING COVERING INDEX IMEXAMMT_RES (ORDDAT>? AND ORDDAT<?)"))
+        << plan.toStdString();
+    EXPECT_TRUE(plan.contains("SEARCH A USING INDEX sqlite_autoindex_IMRESVMT_1 (PATNUM=? AND EXMDAT=?"))
+        << plan.toStdString();
+    EXPECT_TRUE(steps.filter("TEMP B-TREE FOR DISTINCT").isEmpty()) << plan.toStdString();
+}
+
 QVS_BOTH_ENGINES(ResultListPlans);
 
 // Statistics gathered before a site claims its visits (or at a site that bills no
