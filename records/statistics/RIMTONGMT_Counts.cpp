@@ -2,6 +2,7 @@
 // of the reservation status.
 #include "records/statistics/RIMTONGMT.h"
 #include "platform/db/PeriodParts.h"
+#include "records/visit/ReceptionStatements.h"
 #include <QDate>
 #include <algorithm>
 #include <bit>
@@ -370,9 +371,8 @@ int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString
     // From the period's visits (by date, or by the workplace given) to their package
     // lines, packages and workplaces, in that order: a planner that started from the
     // few packages or workplaces would read the period's visits once for each.
-    const QString visits = QStringLiteral("IMRESVMT A");
     q << "SELECT A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME, COUNT(DISTINCT B.PATNUM) AS PATNUM"
-      << "  FROM " + (f.CUSTCD.isEmpty() ? q.d().indexedBy(visits, QStringLiteral("IMRESVMT_ORD")) : visits) +
+      << "  FROM " + reception::periodSource(q.d(), !f.CUSTCD.isEmpty()) +
              " CROSS JOIN IMRESVPT B CROSS JOIN IMPAKGMT C CROSS JOIN IMCUSTMT E"
       << " WHERE A.PATNUM   > ' '";
     tcntCheckupLines(q, f);

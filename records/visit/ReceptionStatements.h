@@ -1,7 +1,7 @@
 #pragma once
-// For the reception lists' .cpp files only: the statement lines the visit lists
-// of the desk, the correction tools and the exchange share. The visit is A, the
-// examinee B, the workplace C.
+// For the visit lists' .cpp files only: the statement lines the visit lists of
+// the desk, the correction tools, the exchange, the results and the statistics
+// share. The visit is A, the examinee B, the workplace C.
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
