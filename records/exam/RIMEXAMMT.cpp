@@ -149,20 +149,15 @@ int RIMEXAMMT::SelectByItem(const VisitDay& day, const QString& exmcod, const QS
     return readOne(q);
 }
 
-int RIMEXAMMT::maxOrderNumber(Handling h, const QString& patnum, const QString& orddat, const QString& place)
+int RIMEXAMMT::MaxOrderNumber(const VisitDay& day)
 {
-    Query q(h, place);
+    Query q(Handling::None);
     q << "SELECT MAX(ORDNUM) AS ORDNUM"
       << "  FROM IMEXAMMT"
       << " WHERE PATNUM   = :PATNUM"
       << "   AND ORDDAT   = :ORDDAT";
-    q.bind("PATNUM", patnum).bind("ORDDAT", orddat);
+    q.bind("PATNUM", day.PATNUM).bind("ORDDAT", day.ORDDAT);
     return readAggregate(q, db::AggregateForm::Plain);
-}
-
-int RIMEXAMMT::MaxOrderNumber(const VisitDay& day)
-{
-    return maxOrderNumber(Handling::None, day.PATNUM, day.ORDDAT, {});
 }
 
 // The columns an item row is inserted with: its second judgement flag starts as the first one.

@@ -427,7 +427,6 @@ public:
                                      const QString& CUSTCD, const QString& RELCOD, const QString& GRPCOD);
 
 private:
-    int maxOrderNumber(db::Handling h, const QString& PATNUM, const QString& ORDDAT, const QString& place);
     int insertRow(const Row& row, const QString& place);
 };
 
