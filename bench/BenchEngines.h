@@ -43,6 +43,7 @@ inline void onEachEngine(const QString& name,
         QFile::remove(f);
     db::ConnectionSpec lite;
     lite.file = file;
+    lite.createSchema = true;  // as the program's embedded files, whose tables a first connection checks
     run(QStringLiteral("sqlite"), lite);
 
     const QString pg = qEnvironmentVariable("QVS_TEST_PG");

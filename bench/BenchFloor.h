@@ -67,6 +67,7 @@ inline std::vector<CaughtStatement> catchStatements(const db::ConnectionSpec& c,
     auto log = std::make_shared<std::vector<CaughtStatement>>();
     auto lock = std::make_shared<QMutex>();
     db::ConnectionSpec catching = c;
+    catching.createSchema = false;  // the tables are there: only the list's own statements
     catching.factory = [c, log, lock]() -> std::unique_ptr<db::Session> {
         std::unique_ptr<db::Session> inner;
         if (c.engine == db::Engine::PostgreSQL)

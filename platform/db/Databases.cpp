@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <atomic>
 #include <memory>
 #include <unordered_map>
@@ -28,6 +29,14 @@ Schema::FirstFill& firstFill()
 {
     static Schema::FirstFill f;
     return f;
+}
+
+// The connections (by identity) whose tables were checked and created since the
+// definitions last changed: another thread's connection to them needs no check.
+QSet<QString>& schemaChecked()
+{
+    static QSet<QString> s;
+    return s;
 }
 
 thread_local std::unordered_map<QString, std::unique_ptr<Session>> threadSessions;
@@ -136,6 +145,7 @@ void Databases::define(const QString& name, const ConnectionSpec& definition)
 {
     QMutexLocker lock(&specMutex);
     specs().insert(name, definition);
+    schemaChecked().clear();
     ++generation;
 }
 
@@ -194,13 +204,17 @@ Session& Databases::open(const QString& name)
         case Engine::PostgreSQL: session = std::make_unique<PgSession>(s.conninfo, s.schema, s.lockTimeoutMs); break;
         default: session = std::make_unique<OdbcSession>(s.engine, s.dsn, s.user, s.password); break;
         }
+        bool check = false;
+        Schema::FirstFill fill;
         if (s.createSchema) {
-            Schema::FirstFill fill;
-            {
-                QMutexLocker lock(&specMutex);
-                fill = firstFill();
-            }
+            QMutexLocker lock(&specMutex);
+            check = !schemaChecked().contains(id);
+            fill = firstFill();
+        }
+        if (check) {
             Schema::create(*session, fill);
+            QMutexLocker lock(&specMutex);
+            schemaChecked().insert(id);
         }
     } catch (const ConnectionError&) {
         throw;
@@ -221,6 +235,7 @@ void Databases::clear()
     closeThreadSessions();
     QMutexLocker lock(&specMutex);
     specs().clear();
+    schemaChecked().clear();
     ++generation;
 }
 

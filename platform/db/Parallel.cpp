@@ -15,7 +15,9 @@ namespace db {
 
 int parallelReaders(const QString& database, int most)
 {
-    if (TransactionScope::active() || Databases::definition(database).factory)
+    const ConnectionSpec s = Databases::definition(database);
+    // A memory database, like a connection of the caller's own, is this thread's alone.
+    if (TransactionScope::active() || s.factory || (s.engine == Engine::SQLite && s.file == QLatin1String(":memory:")))
         return 1;
     return std::clamp(QThread::idealThreadCount(), 1, std::max(1, most));
 }
@@ -82,7 +84,7 @@ int compareCodePoints(QStringView a, QStringView b)
 
 int periodReaders(const QString& database)
 {
-    return Databases::definition(database).engine == Engine::SQLite ? 1 : parallelReaders(database, 4);
+    return parallelReaders(database, 4);
 }
 
 std::vector<Period> periodParts(const QString& from, const QString& to, int most)

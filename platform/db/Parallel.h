@@ -8,7 +8,8 @@ namespace db {
 
 // How many parts at most a long read on the database may run at once: one inside
 // a transaction on this thread (only this thread's connections see its rows) and
-// for a connection of the caller's own, else the machine's threads up to `most`.
+// for a connection of the caller's own or a memory database, else the machine's
+// threads up to `most`.
 int parallelReaders(const QString& database, int most);
 
 // Runs work(0) .. work(n - 1) at once: work(0) on this thread, each other part on

@@ -21,10 +21,8 @@ struct Period {
 // earliest first; the period itself when it is shorter or its ends are not dates.
 std::vector<Period> periodParts(const QString& from, const QString& to, int most);
 
-// How many parts a list of a long period on the database reads in at once: on a
-// server up to four (parallelReaders); an embedded file one, since a part's new
-// connection starts with an empty page cache and a file map of its own, which
-// cost it more than its share of the read saves.
+// How many parts a list of a long period on the database reads in at once: up to
+// four (parallelReaders).
 int periodReaders(const QString& database);
 
 // Each part of the period read through read(record, from, to) at once, into a

@@ -68,12 +68,18 @@ int RIMRESVMT::ListForCancerEntry(const QString& orddat, const QString& orddt2, 
                                   const QString& jugtyp, const QString& contyp, const QString& jugdot,
                                   const QString& judged, const QString& sort, const QString& direction)
 {
-    Query q(Handling::None);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD, A.PKGNME,"
-      << "       A.JUGTYP, A.JUGDAT, A.JUGDOT, A.CONTYP, A.RSLTYP, A.EXAMYY, A.PRNDAT, B.RESNO, B.PATNME, C.CUSTNM";
-    consultationList(q, orddat, orddt2, patnum, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp, contyp, jugdot,
-                     judged, sort, direction);
-    return readList(q);
+    const auto list = [&](RIMRESVMT& r, const QString& from, const QString& to) {
+        Query q(Handling::None);
+        q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD, A.PKGNME,"
+          << "       A.JUGTYP, A.JUGDAT, A.JUGDOT, A.CONTYP, A.RSLTYP, A.EXAMYY, A.PRNDAT, B.RESNO, B.PATNME, C.CUSTNM";
+        consultationList(q, from, to, patnum, exmsbk, exmtyp, exmknd, exmseq, status, custcd, jugtyp, contyp, jugdot,
+                         judged, sort, direction);
+        return r.readList(q);
+    };
+    // A year's list by date: its period read in parts at once.
+    if (patnum.isEmpty() && sort == QLatin1String(kByDate.key))
+        return db::readPeriodInParts(*this, orddat, orddt2, direction != QLatin1String("A"), list);
+    return list(*this, orddat, orddt2);
 }
 
 int RIMRESVMT::ListAbnormalResults(const QString& orddat, const QString& orddt2, const QString& exmsbk,

@@ -117,12 +117,16 @@ TEST_P(ParallelReads, OnePartInsideATransactionOrOnACallersOwnConnection)
     own.factory = [] { return std::make_unique<db::SqliteSession>(QStringLiteral(":memory:")); };
     db::Databases::define("OWNDB", own);
     EXPECT_EQ(db::parallelReaders("OWNDB", most), 1);
+    // Another thread's connection to a memory database would open an empty one.
+    db::ConnectionSpec memory;
+    memory.file = QStringLiteral(":memory:");
+    db::Databases::define("MEMDB", memory);
+    EXPECT_EQ(db::parallelReaders("MEMDB", most), 1);
 }
 
-TEST_P(ParallelReads, AServerReadsALongPeriodInPartsAnEmbeddedFileInOne)
+TEST_P(ParallelReads, ALongPeriodIsReadInPartsOutsideATransaction)
 {
-    EXPECT_EQ(db::periodReaders("QVSOCSD"),
-              engine() == db::Engine::SQLite ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4));
+    EXPECT_EQ(db::periodReaders("QVSOCSD"), std::clamp(QThread::idealThreadCount(), 1, 4));
     db::TransactionScope tx;
     EXPECT_EQ(db::periodReaders("QVSOCSD"), 1);
 }

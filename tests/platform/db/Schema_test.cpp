@@ -2,8 +2,10 @@
 #include "platform/db/Databases.h"
 #include "platform/db/Declare.h"
 #include "platform/db/Schema.h"
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 #define QVSDDLTT_COLUMNS(X) X(KEYA, T3) X(KEYB, T8) X(AMOUNT, N) X(NOTE, L) X(NAME, T40)
@@ -125,5 +127,45 @@ TEST(DatabaseConfiguration, NewEmbeddedDatabaseGetsItsTablesOnFirstConnection)
     EXPECT_TRUE(db::Schema::exists(session, "QVSDDLTT"));
     for (const db::Table* t : db::Schema::tables())
         EXPECT_TRUE(db::Schema::exists(session, t->name())) << t->name().toStdString();
+    db::Databases::clear();
+}
+
+// A part of a long read opens a connection of its own on another thread: the
+// tables checked by the first connection are not checked again, under the write
+// lock another connection may hold; a new definition checks them again.
+TEST(DatabaseConfiguration, TablesAreCheckedOnceUntilTheDefinitionsChange)
+{
+    QTemporaryDir dir;
+    db::Databases::clear();
+    db::ConnectionSpec s;
+    s.file = dir.filePath("inhouse.sqlite");
+    s.createSchema = true;
+    s.lockTimeoutMs = 200;
+    db::Databases::define("QVSOCSD", s);
+    db::Session& writer = db::Databases::session("QVSOCSD");
+    writer.begin();
+    writer.run("INSERT INTO QVSITEMT (EXAMYY, EXMCOD) VALUES ('2025', 'L1')");
+    int seen = -1;
+    std::string failure;
+    std::thread other([&] {
+        try {
+            db::ResultSet r;
+            db::Databases::session("QVSOCSD").query("SELECT COUNT(*) FROM QVSITEMT", {}, r);
+            seen = r.at(0, 0).toInt();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        db::Databases::closeThreadSessions();
+    });
+    other.join();
+    writer.rollback();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(seen, 0);  // the writer's row is not committed
+
+    db::Databases::closeThreadSessions();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(s.file + QLatin1String(suffix));
+    db::Databases::define("QVSOCSD", s);
+    EXPECT_TRUE(db::Schema::exists(db::Databases::session("QVSOCSD"), "QVSITEMT"));
     db::Databases::clear();
 }
