@@ -114,26 +114,32 @@ int RIMRESVMT::ListWithJudgementClass(const QString& orddat, const QString& ordd
                                       const QString& custcd, const QString& patnum, const QString& jugtyp,
                                       const QString&)
 {
-    Query q(Handling::None);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS,"
-      << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.CUSTCD,"
-      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM";
-    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
-    q << "   AND A.STATUS   IN ('B', 'D')";
-    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    examineeAndWorkplace(q);
-    // Cancer screening (kind "04") has no finding classes of this kind.
-    if (!exmknd.isEmpty() && exmknd != QLatin1String("04")) {
-        existsBegin(q, "IMJUDGMT Z");
-        sameVisit(q, "Z");
-        if (jugtyp.isEmpty())
-            q << "          AND " + q.d().substr("Z.JUGTYP", "1", "1") + " IN ('C', 'D', 'R')";
-        else
-            q.opt(jugtyp, "          AND Z.JUGTYP = :JUGTYP");
-        existsEnd(q);
-    }
-    q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
-    return readList(q);
+    const auto list = [&](RIMRESVMT& r, const QString& from, const QString& to) {
+        Query q(Handling::None);
+        q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS,"
+          << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.CUSTCD,"
+          << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM";
+        visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, from, to);
+        q << "   AND A.STATUS   IN ('B', 'D')";
+        q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+        examineeAndWorkplace(q);
+        // Cancer screening (kind "04") has no finding classes of this kind.
+        if (!exmknd.isEmpty() && exmknd != QLatin1String("04")) {
+            existsBegin(q, "IMJUDGMT Z");
+            sameVisit(q, "Z");
+            if (jugtyp.isEmpty())
+                q << "          AND " + q.d().substr("Z.JUGTYP", "1", "1") + " IN ('C', 'D', 'R')";
+            else
+                q.opt(jugtyp, "          AND Z.JUGTYP = :JUGTYP");
+            existsEnd(q);
+        }
+        q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+        return r.readList(q);
+    };
+    // Latest first: a year's list reads its period in parts at once.
+    if (patnum.isEmpty())
+        return db::readPeriodInParts(*this, orddat, orddt2, true, list);
+    return list(*this, orddat, orddt2);
 }
 
 int RIMRESVMT::ListWithRemark2(const QString& orddat, const QString& orddt2, const QString& patnum,

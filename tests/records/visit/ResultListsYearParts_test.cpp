@@ -1,4 +1,4 @@
-// The year lists read their period in parts at once on a server: the rows of a
+// The year lists read their period in parts at once: the rows of a
 // year's list are those of its months' lists (each read in one), joined in the
 // list's order, and those of the unparted list they narrow. The visit lists sorted
 // by date: the same rows in the same order as the year read in one statement
@@ -115,6 +115,23 @@ TEST_P(YearListParts, CancerJudgementListOfAYearListsItsMonthsInOrderAndTheFullL
               48);
     EXPECT_EQ(byName.PATNME.at(0), QStringLiteral("가나"));
     EXPECT_EQ(byName.PATNME.at(47), QStringLiteral("다라"));
+}
+
+TEST_P(YearListParts, CancerEntryAndJudgementStatusListsOfAYearListTheirMonthsInOrder)
+{
+    for (const QString& direction : {"D", "A"}) {
+        SCOPED_TRACE(direction.toStdString());
+        const auto [whole, joined] = yearAndMonths<RIMRESVMT>(direction == u"D", [&](RIMRESVMT& r, const QString& from, const QString& to) {
+            return r.ListForCancerEntry(from, to, "", "", "", "", "", "", "", "", "", "", "", "ORD", direction);
+        });
+        ASSERT_EQ(whole.size(), 48);
+        EXPECT_EQ(whole, joined);
+    }
+    const auto [whole, joined] = yearAndMonths<RIMRESVMT>(true, [](RIMRESVMT& r, const QString& from, const QString& to) {
+        return r.ListWithJudgementClass(from, to, "", "", "", "", "", "", "", "");
+    });
+    ASSERT_EQ(whole.size(), 48);
+    EXPECT_EQ(whole, joined);
 }
 
 TEST_P(YearListParts, XrayReadingVisitsAndReadingsOfAYearAreThoseOfItsMonths)
