@@ -211,7 +211,7 @@ protected:
                 }
     }
 
-    // The year's list (parted on a server) against the year in one statement and
+    // The year's list (read in parts) against the year in one statement and
     // against its months joined, latest first for a descending list; its rows.
     static QStringList checkYear(const char* list, const QString& direction, const YearRead& read)
     {
