@@ -1,6 +1,7 @@
 // The finding lines of a visit or an examinee, for the judgement screens.
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGMT_Shared.h"
+#include "platform/db/PeriodParts.h"
 
 using db::Handling;
 using db::Query;
@@ -41,15 +42,29 @@ int RIMJUDGMT::ListByJudgeClass(const VisitDay& day, const QString& jugtyp, cons
 
 int RIMJUDGMT::ListForPeriod(const QString& orddat, const QString& orddt2, const QString& patnum)
 {
-    Query q(Handling::None);
-    q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A"
-      << " WHERE A.ORDDAT   >= :ORDDAT"
-      << "   AND A.ORDDAT   <= :ORDDT2";
-    q.bind("ORDDAT", orddat);
-    q.bind("ORDDT2", orddt2);
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.RELCOD, A.EXMSEQ, A.JUGNME, A.JUGCOD");
-    return readList(q);
+    const auto list = [&](RIMJUDGMT& r, const QString& from, const QString& to) {
+        Query q(Handling::None);
+        q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A"
+          << " WHERE A.ORDDAT   >= :ORDDAT"
+          << "   AND A.ORDDAT   <= :ORDDT2";
+        q.bind("ORDDAT", from);
+        q.bind("ORDDT2", to);
+        q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+        q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.RELCOD, A.EXMSEQ, A.JUGNME, "
+                  "A.JUGCOD");
+        return r.readList(q);
+    };
+    if (!patnum.isEmpty())
+        return list(*this, orddat, orddt2);
+    // A visit's lines share its date and so its part: the parts merge by the visit's key.
+    const auto before = [](const RIMJUDGMT& a, int i, const RIMJUDGMT& b, int j) {
+        for (const auto field : {&RIMJUDGMT::PATNUM, &RIMJUDGMT::EXMDAT, &RIMJUDGMT::EXMSBK, &RIMJUDGMT::EXMTYP,
+                                 &RIMJUDGMT::EXMKND, &RIMJUDGMT::EXMSEQ, &RIMJUDGMT::ORDDAT})
+            if (const int c = db::compareCodePoints((a.*field).list()[i], (b.*field).list()[j]))
+                return c < 0;
+        return false;
+    };
+    return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, before);
 }
 
 int RIMJUDGMT::ListByJudgeClassForPeriod(const QString& orddat, const QString& orddt2, const QString& exmsbk,

@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMJUDG7T.h"
+#include "records/clinical/RIMJUDGMT.h"
 
 #include <QDate>
 #include <algorithm>
@@ -132,6 +133,25 @@ TEST_P(YearListParts, CancerEntryAndJudgementStatusListsOfAYearListTheirMonthsIn
     });
     ASSERT_EQ(whole.size(), 48);
     EXPECT_EQ(whole, joined);
+}
+
+TEST_P(YearListParts, JudgementStatusFindingsOfAYearAreTheYearReadInOne)
+{
+    // A second line on every visit that has one: a visit's lines stay together in their order.
+    for (const QString& label : {QStringLiteral("0305-1"), QStringLiteral("1120-2")})
+        finding(label, "J0", "A");
+    RIMJUDGMT year;
+    const QStringList parted = yearPartRows(year, year.ListForPeriod("20240101", "20241231", ""));
+    QStringList whole;
+    {
+        db::TransactionScope tx;
+        RIMJUDGMT one;
+        whole = yearPartRows(one, one.ListForPeriod("20240101", "20241231", ""));
+    }
+    ASSERT_EQ(parted.size(), 18);
+    EXPECT_EQ(parted, whole);
+    EXPECT_TRUE(parted.first().contains("PATNUM=P0001")) << parted.first().toStdString();
+    EXPECT_TRUE(parted.last().contains("PATNUM=P0002")) << parted.last().toStdString();
 }
 
 TEST_P(YearListParts, XrayReadingVisitsAndReadingsOfAYearAreThoseOfItsMonths)
