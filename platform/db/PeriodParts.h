@@ -77,13 +77,15 @@ int compareCodePoints(QStringView a, QStringView b);
 // the parts' rows merged by the statement's order, `less(a, i, b, j)` saying
 // whether row i of record a comes before row j of record b (rows of one part keep
 // their order, so rows equal in every key of a statement ordered by the date
-// among them come as one read gives them). Read in parts only on PostgreSQL,
-// whose order of text compareCodePoints follows; the rows, or -1.
+// among them come as one read gives them). Read in parts on SQLite and
+// PostgreSQL, whose order of text compareCodePoints follows (NULL last ascending
+// and first descending on both, Dialect::orderBy); the rows, or -1.
 template <class R, class Read, class Less>
 int readPeriodInPartsMerged(R& into, const QString& from, const QString& to, Read read, Less less)
 {
     const QString database = routeDatabase(Handling::None, {});
-    if (Databases::definition(database).engine != Engine::PostgreSQL)
+    const Engine engine = Databases::definition(database).engine;
+    if (engine != Engine::PostgreSQL && engine != Engine::SQLite)
         return read(into, from, to);
     const std::vector<Period> parts = periodParts(from, to, periodReaders(database));
     if (parts.size() < 2)

@@ -213,7 +213,7 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
     };
     if (narrowed)
         return list(*this, orddat, orddt2);
-    // The statement's order: number, name descending (the server's NULL first),
+    // The statement's order: number, name descending (NULL first),
     // examinee, date, kind, round.
     const auto before = [](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
         const auto compare = [i, j](const db::Field& x, const db::Field& y) {
@@ -231,9 +231,8 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
         c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
         return c < 0;
     };
-    // On a server a year's list is read in parts of it at once, merged in that
-    // order (the server's distinct numbers and sort of a year's item rows are most
-    // of its time).
+    // A year's list is read in parts of it at once, merged in that order (the
+    // distinct numbers and sort of a year's item rows are most of its time).
     return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, before);
 }
 

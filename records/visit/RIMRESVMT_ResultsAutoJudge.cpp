@@ -104,7 +104,7 @@ void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, cons
     sortBy(q, sort, direction, {kByDate, kByNumber, kByName});
 }
 
-// The order of a list by name as a server gives it: name (NULL last ascending,
+// The order of a list by name as the engines give it: name (NULL last ascending,
 // first descending), then examinee, date, kind and round ascending.
 auto byName(bool descending)
 {
@@ -236,8 +236,8 @@ int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString&
         return db::readPeriodInParts(*this, orddat, orddt2, direction != QLatin1String("A"), list);
     if (sort != QLatin1String(kByName.key))
         return list(*this, orddat, orddt2);
-    // By name, on a server, the parts merged in the statement's order: name (NULL
-    // last ascending, first descending), examinee, date, kind, round. The server's
-    // sort of a year's rows spills to disk; a part's fits in memory.
+    // By name, the parts merged in the statement's order: name (NULL last
+    // ascending, first descending), examinee, date, kind, round. The server's sort
+    // of a year's rows spills to disk; a part's fits in memory.
     return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, byName(direction != QLatin1String("A")));
 }
