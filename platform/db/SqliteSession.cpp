@@ -70,10 +70,23 @@ void qvsNum(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
 }
 
+// Before the library's first use: without the count of allocated memory, which
+// nothing reads, an allocation takes no lock that every connection shares, and
+// the threads of a read in parts do not wait for each other there.
+void configureLibrary()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)configured;
+}
+
 }  // namespace
 
 SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(file), lockTimeoutMs_(lockTimeoutMs)
 {
+    configureLibrary();
     // The folder and the file (and with it its journal files) are private to the account
     // from their creation: they hold resident numbers and password hashes.
     const qvs::PrivateFiles privateFiles;
