@@ -116,6 +116,7 @@ void TJUG020F1::bbt_SelectClick()
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
+    ui->StatusBar1->clearMessage();
     // The findings of every listed visit in one read, then by visit.
     QHash<QString, std::pair<QStringList, QStringList>> findings;
     RIMJUDGMT j;

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -139,7 +141,16 @@ TEST_P(StatusLists, JudgementStatusShowsTheFindingsOfEachVisitAndExportsThem)
     }
     knd->setCurrentIndex(0);
     jug->setCurrentIndex(0);
+    // A list with rows after an empty one no longer says there are none.
+    auto* status = w->findChild<QStatusBar*>("StatusBar1");
+    auto* pat = w->findChild<QLineEdit*>("ed_pat");
+    pat->setText("P9");
     w->findChild<QPushButton*>("bbt_Select")->click();
+    EXPECT_EQ(status->currentMessage(), "등록된 자료가 없습니다.");
+    pat->clear();
+    w->findChild<QPushButton*>("bbt_Select")->click();
+    EXPECT_EQ(listed(g).size(), 4);
+    EXPECT_EQ(status->currentMessage(), "");
 
     QStringList opened;
     const drive::OpenedUrls recorder(&opened);
