@@ -380,7 +380,12 @@ void StringGrid::setHeadingCount(int col, int count)
     const qsizetype open = h.lastIndexOf(u'(');
     if (open >= 0)
         h.truncate(open);
-    setCells(col, 0, h + u'(' + QString::number(count) + u')');
+    h += u'(' + QString::number(count) + u')';
+    setCells(col, 0, h);
+    // A large count widens its column so that the heading shows whole.
+    const int wanted = fontMetrics().horizontalAdvance(h) + 14;
+    if (!isColumnHidden(col) && columnWidth(col) < wanted)
+        setColumnWidth(col, wanted);
 }
 
 int StringGrid::findRow(int col, const QString& text, int from) const

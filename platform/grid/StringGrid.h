@@ -50,7 +50,7 @@ public:
     // columns as headings, every other cell of both rows empty; formatting stays.
     void resetTo(const QStringList& heading);
     // The heading cell of `col` with its count: "수진자(0)" -> "수진자(12)"; a heading
-    // without "(" gets "(12)" added.
+    // without "(" gets "(12)" added. The column widens where the heading would not fit.
     void setHeadingCount(int col, int count);
     // The first row from `from` whose cell of `col`, trimmed, is `text`; -1 without one.
     int findRow(int col, const QString& text, int from = 1) const;

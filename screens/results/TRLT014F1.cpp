@@ -349,6 +349,7 @@ bool TRLT014F1::sizeList(int n)
         AdvStringGrid1Click();
         return false;
     }
+    ui->StatusBar1->clearMessage();
     const QString dateHeading = g->cells(VlOrddat, 0);
     return kit::RelistGrid(g, VlOrddat, dateHeading.left(dateHeading.lastIndexOf(u'(') + 1), n);
 }

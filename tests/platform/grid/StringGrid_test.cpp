@@ -180,6 +180,19 @@ TEST(StringGridRows, HeadingCountReplacesTheOldCount)
     }
 }
 
+TEST(StringGridRows, AHeadingCountThatOutgrowsItsColumnWidensIt)
+{
+    StringGrid g(2, 2);
+    g.setCells(0, 0, QStringLiteral("검진일자(0)"));
+    g.setColumnWidth(0, 60);
+    g.setColumnWidth(1, 400);
+    g.setCells(1, 0, QStringLiteral("수진자(0)"));
+    g.setHeadingCount(0, 60000);
+    g.setHeadingCount(1, 60000);
+    EXPECT_GT(g.columnWidth(0), g.fontMetrics().horizontalAdvance(QStringLiteral("검진일자(60000)")));
+    EXPECT_EQ(g.columnWidth(1), 400);  // wide enough already
+}
+
 TEST(StringGridRows, FindRowComparesTrimmedCellsFromTheGivenRow)
 {
     StringGrid g(2, 5);

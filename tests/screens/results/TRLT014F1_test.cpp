@@ -11,6 +11,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -110,6 +111,17 @@ TEST_P(TRLT014F1Screen, ListsCancerVisitsAndLoadsTheirResults)
         EXPECT_NE(colour(1, c), QColor(Qt::blue)) << c;
     drive::click(w.get(), "rg_status_0");
     ASSERT_EQ(list->rowCount(), 3);
+    // An empty list says so; a list with rows after it no longer does.
+    auto* status = drive::get<QStatusBar>(w.get(), "StatusBar1");
+    drive::get<QDateEdit>(w.get(), "dtp_FromDate")->setDate(QDate::currentDate().addDays(-9));
+    drive::get<QDateEdit>(w.get(), "dtp_ToDate")->setDate(QDate::currentDate().addDays(-9));
+    drive::click(w.get(), "bbt_Select");
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("등록된 자료가 없습니다."));
+    drive::get<QDateEdit>(w.get(), "dtp_ToDate")->setDate(QDate::currentDate());
+    drive::get<QDateEdit>(w.get(), "dtp_FromDate")->setDate(QDate::currentDate());
+    drive::click(w.get(), "bbt_Select");
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(status->currentMessage(), "");
 
     drive::clickCell(list, r1, TRLT014F1::VlPatnme);
     EXPECT_EQ(drive::get<QLabel>(w.get(), "pn_patnum")->text(), "P1");
