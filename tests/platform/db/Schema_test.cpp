@@ -115,14 +115,26 @@ TEST(DatabaseConfiguration, SectionsNameEnginesAndTheStandardNamesDefaultToEmbed
     qunsetenv("QVS_TEST_DB_PASSWORD");
 }
 
+namespace {
+
+// A new embedded file in `dir` that gets its tables on its first connection, the only definition.
+db::ConnectionSpec newEmbeddedFile(const QTemporaryDir& dir, const char* file, int lockTimeoutMs = 15000)
+{
+    db::Databases::clear();
+    db::ConnectionSpec s;
+    s.file = dir.filePath(QLatin1String(file));
+    s.createSchema = true;
+    s.lockTimeoutMs = lockTimeoutMs;
+    db::Databases::define("QVSOCSD", s);
+    return s;
+}
+
+}  // namespace
+
 TEST(DatabaseConfiguration, NewEmbeddedDatabaseGetsItsTablesOnFirstConnection)
 {
     QTemporaryDir dir;
-    db::Databases::clear();
-    db::ConnectionSpec s;
-    s.file = dir.filePath("new/inhouse.sqlite");
-    s.createSchema = true;
-    db::Databases::define("QVSOCSD", s);
+    newEmbeddedFile(dir, "new/inhouse.sqlite");
     db::Session& session = db::Databases::session("QVSOCSD");
     EXPECT_TRUE(db::Schema::exists(session, "QVSDDLTT"));
     for (const db::Table* t : db::Schema::tables())
@@ -136,12 +148,7 @@ TEST(DatabaseConfiguration, NewEmbeddedDatabaseGetsItsTablesOnFirstConnection)
 TEST(DatabaseConfiguration, TablesAreCheckedOnceUntilTheDefinitionsChange)
 {
     QTemporaryDir dir;
-    db::Databases::clear();
-    db::ConnectionSpec s;
-    s.file = dir.filePath("inhouse.sqlite");
-    s.createSchema = true;
-    s.lockTimeoutMs = 200;
-    db::Databases::define("QVSOCSD", s);
+    const db::ConnectionSpec s = newEmbeddedFile(dir, "inhouse.sqlite", 200);
     db::Session& writer = db::Databases::session("QVSOCSD");
     writer.begin();
     writer.run("INSERT INTO QVSITEMT (EXAMYY, EXMCOD) VALUES ('2025', 'L1')");
