@@ -164,17 +164,36 @@ int Record::joinLists(const std::vector<Record*>& parts, const std::vector<std::
     }
     if (order.empty())
         return -1;
-    for (size_t f = 0; f < mine.size(); ++f) {
-        if (lists[f].empty())
-            continue;
-        QStringList joined;
-        joined.reserve(qsizetype(order.size()));
+    // Each field's rows on its own (its texts move, no count changes): a year's
+    // list of twenty columns spends tens of milliseconds on one thread.
+    const auto joinField = [&](size_t f) {
+        std::vector<QString*> from(parts.size());
+        std::vector<qsizetype> held(parts.size());
+        for (size_t k = 0; k < parts.size(); ++k) {
+            QStringList& l = lists[f][k];
+            held[k] = l.size();
+            from[k] = l.isEmpty() ? nullptr : l.data();
+        }
+        // Null texts first, each then taking its row's text: a swap of pointers.
+        QStringList joined(qsizetype(order.size()));
+        QString* to = joined.data();
         for (const auto& [part, row] : order) {
-            QStringList& from = lists[f][size_t(part)];
-            joined.push_back(row < from.size() ? std::move(from[row]) : QString());
+            if (row < held[size_t(part)])
+                *to = std::move(from[size_t(part)][row]);
+            ++to;
         }
         mine[f]->setList(std::move(joined));
-    }
+        lists[f].clear();
+    };
+    std::vector<size_t> filled;
+    for (size_t f = 0; f < mine.size(); ++f)
+        if (!lists[f].empty())
+            filled.push_back(f);
+    const int threads = order.size() * filled.size() >= 100000 ? int(std::min<size_t>(4, filled.size())) : 1;
+    runInParallel(threads, [&](int t) {
+        for (size_t k = size_t(t); k < filled.size(); k += size_t(threads))
+            joinField(filled[k]);
+    });
     return int(order.size());
 }
 

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -212,6 +213,61 @@ TEST_P(ParallelReads, TextsMadeAtOnceAreThoseMadeHere)
         EXPECT_EQ(atOnce.EXAMYY.count(), 0);
         // Read again: the record's last block was given back and is filled anew.
         ASSERT_EQ(atOnce.List("20240101", "20241231"), n);
+    }
+}
+
+// Lists long enough to be joined a field per thread: every row where the order
+// puts it, a field one part filled for fewer rows empty past its end, a field
+// no part filled untouched, in part order and merged alike.
+TEST(PeriodParts, LongListsJoinEveryRowInItsPlace)
+{
+    const std::vector<int> sizes = {40000, 1, 25000, 0};
+    std::vector<std::unique_ptr<DatedItems>> parts;
+    for (size_t k = 0; k < sizes.size(); ++k)
+        parts.push_back(std::make_unique<DatedItems>());
+    const auto fill = [&] {
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            QStringList codes, names;
+            for (int i = 0; i < sizes[k]; ++i) {
+                codes << QStringLiteral("%1-%2").arg(k).arg(i);
+                names << QStringLiteral("품목%1").arg(i % 7);
+            }
+            parts[k]->EXMCOD.setList(codes);
+            parts[k]->EXMNMK.setList(k == 2 ? names.mid(0, 10) : names);  // part 2 named only its first rows
+        }
+    };
+    const auto records = [&] {
+        std::vector<db::Record*> out;
+        for (const auto& p : parts)
+            out.push_back(p.get());
+        return out;
+    };
+    const auto expected = [&](const std::vector<std::pair<int, int>>& order) {
+        QStringList out;
+        for (const auto& [k, i] : order)
+            out << QStringLiteral("%1-%2|%3").arg(k).arg(i).arg(k == 2 && i >= 10 ? QString() : QStringLiteral("품목%1").arg(i % 7));
+        return out;
+    };
+    std::vector<std::pair<int, int>> inTurn, merged;
+    for (size_t k = 0; k < sizes.size(); ++k)
+        for (int i = 0; i < sizes[k]; ++i)
+            inTurn.emplace_back(int(k), i);
+    for (int i = 0; i < 40000; ++i) {  // the long parts interleaved
+        merged.emplace_back(0, i);
+        if (i < 25000)
+            merged.emplace_back(2, i);
+        if (i == 0)
+            merged.emplace_back(1, 0);
+    }
+    for (const auto& order : {inTurn, merged}) {
+        fill();
+        DatedItems joined;
+        joined.EXAMYY.setList({"kept"});
+        ASSERT_EQ(joined.joinLists(records(), order), int(order.size()));
+        EXPECT_EQ(joined.EXMCOD.count(), int(order.size()));
+        EXPECT_EQ(joined.rows(int(order.size())), expected(order));
+        EXPECT_EQ(joined.EXAMYY.list(), QStringList{"kept"});
+        EXPECT_EQ(parts[0]->EXMCOD.count(), 0);  // the parts' rows were taken
     }
 }
 
