@@ -164,40 +164,36 @@ int Record::joinLists(const std::vector<Record*>& parts, const std::vector<std::
     }
     if (order.empty())
         return -1;
-    std::vector<size_t> filled;
-    for (size_t f = 0; f < mine.size(); ++f)
-        if (!lists[f].empty())
-            filled.push_back(f);
-    // The joined lists made here (the memory is this thread's, as a read's is),
-    // each of null texts; then each field's rows on its own thread, every text
-    // swapped in place: a year's list of twenty columns spends tens of
-    // milliseconds on it on one thread.
-    std::vector<QStringList> joined;
-    joined.reserve(filled.size());
-    for (size_t k = 0; k < filled.size(); ++k)
-        joined.emplace_back(qsizetype(order.size()));
-    const auto joinField = [&](size_t k) {
-        std::vector<QStringList>& theirs = lists[filled[k]];
+    // Each field's rows on its own (its texts move, no count changes): a year's
+    // list of twenty columns spends tens of milliseconds on one thread.
+    const auto joinField = [&](size_t f) {
         std::vector<QString*> from(parts.size());
         std::vector<qsizetype> held(parts.size());
-        for (size_t p = 0; p < parts.size(); ++p) {
-            held[p] = theirs[p].size();
-            from[p] = theirs[p].isEmpty() ? nullptr : theirs[p].data();
+        for (size_t k = 0; k < parts.size(); ++k) {
+            QStringList& l = lists[f][k];
+            held[k] = l.size();
+            from[k] = l.isEmpty() ? nullptr : l.data();
         }
-        QString* to = joined[k].data();
+        // Null texts first, each then taking its row's text: a swap of pointers.
+        QStringList joined(qsizetype(order.size()));
+        QString* to = joined.data();
         for (const auto& [part, row] : order) {
             if (row < held[size_t(part)])
                 *to = std::move(from[size_t(part)][row]);
             ++to;
         }
+        mine[f]->setList(std::move(joined));
+        lists[f].clear();
     };
+    std::vector<size_t> filled;
+    for (size_t f = 0; f < mine.size(); ++f)
+        if (!lists[f].empty())
+            filled.push_back(f);
     const int threads = order.size() * filled.size() >= 100000 ? int(std::min<size_t>(4, filled.size())) : 1;
     runInParallel(threads, [&](int t) {
         for (size_t k = size_t(t); k < filled.size(); k += size_t(threads))
-            joinField(k);
+            joinField(filled[k]);
     });
-    for (size_t k = 0; k < filled.size(); ++k)
-        mine[filled[k]]->setList(std::move(joined[k]));
     return int(order.size());
 }
 
