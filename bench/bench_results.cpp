@@ -273,6 +273,9 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
     s()->execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
     s()->execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
     bench::analyze();
+    // The two updates of every row left their pages in the write-ahead log, as the fill did.
+    if (connection.engine == db::Engine::SQLite)
+        bench::run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     bench::printWithFloor("cancer judgement visits of the year, the read alone", bench::timeWithFloor(connection, [&] {
                               sink += RIMRESVMT().ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "",
                                                                          "Y", "", "", "04", "", "ORD", "D");
