@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,17 @@ int readPeriodInParts(R& into, const QString& from, const QString& to, bool newe
 // point, as SQLite compares UTF-8 bytes and PostgreSQL its "C" columns (UTF-16
 // units differ from it only above U+FFFF, which sort after U+E000..U+FFFF).
 int compareCodePoints(QStringView a, QStringView b);
+
+// Row i of a and row j of b compared field by field as compareCodePoints compares
+// their texts: the first difference, or 0 where every field given is equal.
+template <class R>
+int compareRows(const R& a, int i, const R& b, int j, std::initializer_list<std::type_identity_t<Field R::*>> fields)
+{
+    for (Field R::*f : fields)
+        if (const int c = compareCodePoints((a.*f).list()[i], (b.*f).list()[j]))
+            return c;
+    return 0;
+}
 
 // As readPeriodInParts, for a statement whose order does not begin with the date:
 // the parts' rows merged by the statement's order, `less(a, i, b, j)` saying

@@ -58,11 +58,9 @@ int RIMJUDGMT::ListForPeriod(const QString& orddat, const QString& orddt2, const
         return list(*this, orddat, orddt2);
     // A visit's lines share its date and so its part: the parts merge by the visit's key.
     const auto before = [](const RIMJUDGMT& a, int i, const RIMJUDGMT& b, int j) {
-        for (const auto field : {&RIMJUDGMT::PATNUM, &RIMJUDGMT::EXMDAT, &RIMJUDGMT::EXMSBK, &RIMJUDGMT::EXMTYP,
-                                 &RIMJUDGMT::EXMKND, &RIMJUDGMT::EXMSEQ, &RIMJUDGMT::ORDDAT})
-            if (const int c = db::compareCodePoints((a.*field).list()[i], (b.*field).list()[j]))
-                return c < 0;
-        return false;
+        return db::compareRows(a, i, b, j,
+                               {&RIMJUDGMT::PATNUM, &RIMJUDGMT::EXMDAT, &RIMJUDGMT::EXMSBK, &RIMJUDGMT::EXMTYP,
+                                &RIMJUDGMT::EXMKND, &RIMJUDGMT::EXMSEQ, &RIMJUDGMT::ORDDAT}) < 0;
     };
     return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, before);
 }

@@ -216,20 +216,14 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
     // The statement's order: number, name descending (NULL first),
     // examinee, date, kind, round.
     const auto before = [](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
-        const auto compare = [i, j](const db::Field& x, const db::Field& y) {
-            return db::compareCodePoints(x.list()[i], y.list()[j]);
-        };
-        if (const int c = compare(a.SPCNO1, b.SPCNO1))
+        if (const int c = db::compareRows(a, i, b, j, {&RIMRESVMT::SPCNO1}))
             return c < 0;
         if (a.PATNME.list()[i].isNull() != b.PATNME.list()[j].isNull())
             return a.PATNME.list()[i].isNull();
-        if (const int c = compare(a.PATNME, b.PATNME))
+        if (const int c = db::compareRows(a, i, b, j, {&RIMRESVMT::PATNME}))
             return c > 0;
-        int c = compare(a.PATNUM, b.PATNUM);
-        c = c ? c : compare(a.ORDDAT, b.ORDDAT);
-        c = c ? c : compare(a.EXMKND, b.EXMKND);
-        c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
-        return c < 0;
+        return db::compareRows(a, i, b, j,
+                               {&RIMRESVMT::PATNUM, &RIMRESVMT::ORDDAT, &RIMRESVMT::EXMKND, &RIMRESVMT::EXMSEQ}) < 0;
     };
     // A year's list is read in parts of it at once, merged in that order (the
     // distinct numbers and sort of a year's item rows are most of its time).

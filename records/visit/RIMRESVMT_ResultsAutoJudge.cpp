@@ -114,14 +114,8 @@ auto byName(bool descending)
             return descending ? x.isNull() : y.isNull();
         if (const int c = db::compareCodePoints(x, y))
             return descending ? c > 0 : c < 0;
-        const auto compare = [i, j](const db::Field& p, const db::Field& q) {
-            return db::compareCodePoints(p.list()[i], q.list()[j]);
-        };
-        int c = compare(a.PATNUM, b.PATNUM);
-        c = c ? c : compare(a.ORDDAT, b.ORDDAT);
-        c = c ? c : compare(a.EXMKND, b.EXMKND);
-        c = c ? c : compare(a.EXMSEQ, b.EXMSEQ);
-        return c < 0;
+        return db::compareRows(a, i, b, j,
+                               {&RIMRESVMT::PATNUM, &RIMRESVMT::ORDDAT, &RIMRESVMT::EXMKND, &RIMRESVMT::EXMSEQ}) < 0;
     };
 }
 
