@@ -234,6 +234,12 @@ QString Dialect::orderBy(const QString& items) const
     return QStringLiteral("ORDER BY ") + out.join(QStringLiteral(", "));
 }
 
+QString Dialect::materializedAs(const QString& name) const
+{
+    return e_ == Engine::SQLite || e_ == Engine::PostgreSQL ? name + QStringLiteral(" AS MATERIALIZED")
+                                                            : name + QStringLiteral(" AS");
+}
+
 QString Dialect::indexedBy(const QString& table, const QString& index) const
 {
     return e_ == Engine::SQLite ? QStringLiteral("%1 INDEXED BY %2").arg(table, index) : table;

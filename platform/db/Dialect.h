@@ -56,6 +56,11 @@ public:
     // in the columns' order.
     QString withRows(const QString& name, const QStringList& columns, const QList<QStringList>& rows) const;
 
+    // "name AS" of a WITH clause whose rows the engine works out once, before the
+    // statement that reads them (SQLite's and PostgreSQL's MATERIALIZED): a fence
+    // the planner joins in the order written instead of by its estimates.
+    QString materializedAs(const QString& name) const;
+
     // The line that makes an UPDATE hand back columns of the rows it changed, or
     // empty where the engine has no such clause (the caller then reads the row).
     QString returning(const QString& columns) const;

@@ -196,9 +196,7 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
     for (const QString& c : codes)
         quoted << "'" + c + "'";
     // Each row's factor is worked out once, apart from the test that it is taken.
-    const bool fence = q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL;
-    const char* materialized = fence ? " AS MATERIALIZED" : " AS";
-    q << QStringLiteral("  WITH Z") + materialized
+    q << "  WITH " + d.materializedAs(QStringLiteral("Z"))
       << "       (SELECT L.PATNUM, B.EXAMYY, B.EXMCOD, " + fixed + " AS FIXED, " + factor + " AS F" +
              claims::unitLinesFrom("URQNUM")
       << "          JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) + " AND B.USETYP = 'Y'" +
@@ -208,7 +206,7 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
     q.opt(patnum, "           AND L.PATNUM = :PATNUM");
     const QString total = QStringLiteral("SUM(P.AMT)");
     q << "       ),"
-      << QStringLiteral("       P") + materialized
+      << "       " + d.materializedAs(QStringLiteral("P"))
       << "       (SELECT Y.EXAMYY, Y.EXMCOD, " + d.nvl(QStringLiteral("Y.FIXED"), QStringLiteral("M.INSAMT")) +
              " * Y.F AS AMT"
       << "          FROM (SELECT Z.EXAMYY, Z.EXMCOD, Z.FIXED, SUM(Z.F) AS F FROM Z WHERE Z.F IS NOT NULL"

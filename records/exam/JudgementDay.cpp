@@ -136,7 +136,6 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
     const QString inputs = limitInputs(d, type);
     // The rows are kept apart from the comparisons, so that each input is worked
     // out once and not again in each comparison it takes part in.
-    const bool fence = q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL;
     const auto examinees = [&] {
         if (!fromPATNUM.isEmpty())
             q << "   AND A.PATNUM   >= :FROMPAT";
@@ -145,7 +144,7 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
     };
     // Each branch lists a row once: the rows alike are left out as they are read
     // (a DISTINCT here sorted every pair of item row and rule, twice the rows kept).
-    q << (fence ? "  WITH Z AS MATERIALIZED" : "  WITH Z AS")
+    q << "  WITH " + d.materializedAs(QStringLiteral("Z"))
       << "       (SELECT " + dayKeyColumns("D") + ", 'P' AS BRANCH, D.PKGTYP AS EXMKND, E.EXMCOD, " +
              QLatin1String(kFinding) + ", " + inputs
       << "          FROM IMRESVPT D, IMPAKGDT E, IMEXAMMT A, IMJUDGAT B, IMJUDGPT C"

@@ -287,9 +287,12 @@ int RIMEXAMMT::ListJudgedItemsForStatistics(const QString& orddat, const QString
                                             const QString& custcd, const QString& relcod, const QString& grpcod)
 {
     Query q(Handling::None);
-    q << "SELECT Z.EXMSEQ, Z.EXMCOD, Z.EXMNME"
-      << "  FROM (SELECT DISTINCT J.EXMSEQ, A.EXMCOD, B.EXMNMK AS EXMNME, B.PRNGRP, B.PRNSEQ"
-      << "          FROM IMRESVMT V, IMJUDGMT J, IMPITEMT P, IMEXAMMT A, QVSITEMT B"
+    // The items the period's judgement lines name, per visit, first: each visit's item
+    // rows are then sought by item. Left to its estimates the server read every item
+    // row of every visit and sought its judgement lines for each.
+    q << "  WITH " + q.d().materializedAs(QStringLiteral("K"))
+      << "       (SELECT DISTINCT J.PATNUM, J.EXMDAT, J.EXMSBK, J.EXMTYP, J.EXMKND, J.EXMSEQ, J.ORDDAT, P.EXMCOD"
+      << "          FROM IMRESVMT V, IMJUDGMT J, IMPITEMT P"
       << "         WHERE V.ORDDAT   >= :ORDDAT"
       << "           AND V.ORDDAT   <= :ORDDT2"
       << "           AND V.PATNUM   > ' '";
@@ -302,11 +305,15 @@ int RIMEXAMMT::ListJudgedItemsForStatistics(const QString& orddat, const QString
     exam::sameVisit(q, "J", "V");
     q.opt(relcod, "   AND J.RELCOD   = :RELCOD");
     q << "   AND P.GRPCOD   = :GRPCOD"
-      << "   AND P.JUGCOD   = J.JUGCOD";
+      << "   AND P.JUGCOD   = J.JUGCOD"
+      << "       )"
+      << "SELECT Z.EXMSEQ, Z.EXMCOD, Z.EXMNME"
+      << "  FROM (SELECT DISTINCT K.EXMSEQ, A.EXMCOD, B.EXMNMK AS EXMNME, B.PRNGRP, B.PRNSEQ"
+      << "          FROM K, IMEXAMMT A, QVSITEMT B"
+      << "         WHERE A.EXMCOD   = K.EXMCOD";
     q.bind("GRPCOD", grpcod);
-    exam::sameVisit(q, "A", "J");
-    q << "   AND A.EXMCOD   = P.EXMCOD"
-      << "   AND A.USETYP   = 'Y'"
+    exam::sameVisit(q, "A", "K");
+    q << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD"
       << "       ) Z";

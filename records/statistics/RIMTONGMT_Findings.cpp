@@ -232,17 +232,18 @@ int RIMTONGMT::SelectItemResultsOfRelated(const TongFilter& f, const QString& re
     QStringList marks;
     for (int k = 0; k < exmcods.size(); ++k)
         marks << QStringLiteral(":EXMC%1").arg(k);
-    q << "SELECT V.PATNUM, V.EXMKND, V.EXMSEQ, V.ORDDAT, V.EXMDAT, E.EXMCOD, E.RESLT1, I.RSLTYP"
-      << "  FROM IMRESVMT V, IMEXAMMT E, QVSITEMT I"
-      << " WHERE V.STATUS   = 'D'"
-      << "   AND EXISTS (SELECT 1 FROM IMRESVMT A";
+    // The first rounds, one row per examinee and kind with its first date, lead to
+    // the examinee's visits of that kind from then on by key.
+    q << "  WITH " + q.d().materializedAs(QStringLiteral("F"))
+      << "       (SELECT A.PATNUM, A.EXMKND, MIN(A.ORDDAT) AS ORDDAT FROM IMRESVMT A";
     tongRelatedFirstRounds(q, f, relcod);
-    q << "                  AND A.PATNUM = V.PATNUM AND A.EXMKND = V.EXMKND AND A.ORDDAT <= V.ORDDAT)"
-      // The first rounds' examinees lead to their visits by key, where otherwise
-      // every visit of the table is tested against the first rounds.
-      << "   AND V.PATNUM IN (SELECT A.PATNUM FROM IMRESVMT A";
-    tongRelatedFirstRounds(q, f, relcod);
-    q << "                   )"
+    q << "         GROUP BY A.PATNUM, A.EXMKND)"
+      << "SELECT V.PATNUM, V.EXMKND, V.EXMSEQ, V.ORDDAT, V.EXMDAT, E.EXMCOD, E.RESLT1, I.RSLTYP"
+      << "  FROM F, IMRESVMT V, IMEXAMMT E, QVSITEMT I"
+      << " WHERE V.PATNUM   = F.PATNUM"
+      << "   AND V.EXMKND   = F.EXMKND"
+      << "   AND V.ORDDAT  >= F.ORDDAT"
+      << "   AND V.STATUS   = 'D'"
       << "   AND E.PATNUM   = V.PATNUM AND E.EXMDAT = V.EXMDAT AND E.EXMSBK = V.EXMSBK"
       << "   AND E.EXMTYP   = V.EXMTYP AND E.EXMKND = V.EXMKND AND E.EXMSEQ = V.EXMSEQ"
       << "   AND E.EXMCOD IN (" + marks.join(QStringLiteral(", ")) + ")"

@@ -175,9 +175,8 @@ void relationLinesOfVisits(db::Query& q, const std::function<void(db::Query&)>& 
             cols << (isFirst ? value : none) + " AS " + one;
             cols << (isFirst ? none : value) + " AS " + two;
         }
-        q << QStringLiteral("        SELECT %1, %2").arg(QLatin1String(key), cols.join(QStringLiteral(", ")));
-        visits(q);
-        q << "             , IMJUDGMT A, IMJUDGPT B"
+        q << QStringLiteral("        SELECT %1, %2").arg(QLatin1String(key), cols.join(QStringLiteral(", ")))
+          << "          FROM VR V, IMJUDGMT A, IMJUDGPT B"
           << "         WHERE A.PATNUM   = V.PATNUM"
           << "           AND A.EXMKND   = V.EXMKND"
           << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1Char(round))
@@ -201,6 +200,10 @@ void relationLinesOfVisits(db::Query& q, const std::function<void(db::Query&)>& 
                                                                      : QStringLiteral("MAX(Z.%1) AS %1").arg(name));
         }
     const QString zKey = QString::fromLatin1(key).replace(QLatin1String("V."), QLatin1String("Z."));
+    // The visits are worked out once for the three branches.
+    q << "  WITH " + q.d().materializedAs(QStringLiteral("VR")) + " (SELECT V.*";
+    visits(q);
+    q << "       )";
     q << QStringLiteral("SELECT %1, Z.GRPTYP, %2").arg(zKey, outer.join(QStringLiteral(", "))) << "  FROM (";
     branch('1');
     q << "         UNION ALL";

@@ -75,7 +75,8 @@ QString bySex(const QString& sexColumn, const char* sex, const QString& count);
 // re-examination rule where a later round of the visit follows, codes for
 // selection only; the visit (PATNUM .. ORDDAT), GRPTYP and the pairs, grouped
 // by visit, related disease, group and codes and in that order. `visits` writes
-// the FROM line of V (PATNUM .. ORDDAT, ORDDT2, ORDDT3); `lines` are further
+// the FROM line of V (PATNUM .. ORDDAT, ORDDT2, ORDDT3), read once for the three
+// branches; `lines` are further
 // conditions on A. The pair holding JUGCOD is read as it is, the others as MAX.
 void relationLinesOfVisits(db::Query& q, const std::function<void(db::Query&)>& visits, const QStringList& lines,
                            std::initializer_list<std::pair<const char*, const char*>> sets);

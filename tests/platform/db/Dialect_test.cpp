@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "SELECT * FROM (\nSELECT A FROM T\nORDER BY A\n) WHERE ROWNUM <= 5", "SELECT TOP 5 A FROM T\nORDER BY A"},
         Rendering{"indexedBy", [](const Dialect& d) { return d.indexedBy("IMEXAMMT B", "IMEXAMMT_USE"); },
                   "IMEXAMMT B INDEXED BY IMEXAMMT_USE", "IMEXAMMT B", "IMEXAMMT B", "IMEXAMMT B"},
+        Rendering{"materializedAs", [](const Dialect& d) { return d.materializedAs("K"); }, "K AS MATERIALIZED",
+                  "K AS MATERIALIZED", "K AS", "K AS"},
         Rendering{"withRows",
                   [](const Dialect& d) { return d.withRows("K", {"KEYNUM", "PATNUM"}, {{"0", ":K0"}, {"1", ":K1"}}); },
                   "WITH K (KEYNUM, PATNUM) AS (VALUES (0, :K0), (1, :K1))",
