@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QSet>
 #include <atomic>
+#include <malloc.h>
 #include <memory>
 #include <unordered_map>
 
@@ -37,6 +38,22 @@ QSet<QString>& schemaChecked()
 {
     static QSet<QString> s;
     return s;
+}
+
+// Before the first connection: the cells of a year's list (hundreds of megabytes
+// over the threads of a read in parts) come from the allocator's heap and stay
+// there for the next list, instead of each growing block being mapped afresh,
+// faulted in page by page and unmapped again, which stalls every other thread's
+// faults while it runs.
+void configureMemory()
+{
+    static const bool configured = [] {
+        constexpr int kLarge = 256 << 20;
+        mallopt(M_MMAP_THRESHOLD, kLarge);
+        mallopt(M_TRIM_THRESHOLD, kLarge);
+        return true;
+    }();
+    (void)configured;
 }
 
 thread_local std::unordered_map<QString, std::unique_ptr<Session>> threadSessions;
@@ -195,6 +212,7 @@ Session& Databases::open(const QString& name)
     auto it = threadSessions.find(id);
     if (it != threadSessions.end())
         return *it->second;
+    configureMemory();
     std::unique_ptr<Session> session;
     try {
         if (s.factory)
