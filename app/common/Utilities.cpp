@@ -241,6 +241,10 @@ std::pair<QString, QString> SexAgeOnOrNone(const QString& residentNo, const QDat
     QDate birth;
     if (asciiSexBirth(residentNo, sex, birth))
         return {sex, QString::number(YearsBetween(birth, today))};
+    // A number of ASCII characters the reading above refuses holds no date the
+    // general reading would find either: no exception a row of a long list.
+    if (std::all_of(residentNo.begin(), residentNo.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return {};
     try {
         return {SexAgeFromResidentNoOn(residentNo, 0, today), SexAgeFromResidentNoOn(residentNo, 1, today)};
     } catch (const ConversionError&) {

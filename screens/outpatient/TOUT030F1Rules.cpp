@@ -19,19 +19,6 @@ QList<Workplace> ListWorkplaces(const Filter& f)
     return out;
 }
 
-namespace {
-
-QString out030SexAge(const QString& resno, int kind, const QDate& today)
-{
-    try {
-        return SexAgeFromResidentNoOn(QString(resno).remove(u'-').trimmed(), kind, today);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-}  // namespace
-
 QList<AssessedVisit> ListVisits(const Filter& f, const QString& CUSTCD, const QString& sortKey,
                                 const QString& direction)
 {
@@ -42,9 +29,9 @@ QList<AssessedVisit> ListVisits(const Filter& f, const QString& CUSTCD, const QS
     const QDate today = QDate::currentDate();
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const QString resno = r.RESNUM.at(i);
-        out << AssessedVisit{r.ORDDAT.at(i),  r.PATNUM.at(i), r.PATNME.at(i), out030SexAge(resno, 0, today),
-                             out030SexAge(resno, 1, today), r.DEPTNM.at(i), r.RSLT51.at(i),
+        // A number without a birth date shows neither, and the list goes on.
+        const auto [sex, age] = SexAgeOnOrNone(QString(r.RESNUM.at(i)).remove(u'-').trimmed(), today);
+        out << AssessedVisit{r.ORDDAT.at(i),  r.PATNUM.at(i), r.PATNME.at(i), sex, age, r.DEPTNM.at(i), r.RSLT51.at(i),
                              DefaultIfEmpty(r.RSLT61.at(i).trimmed(), QStringLiteral("<1")), r.RSLT71.at(i),
                              r.RSLT81.at(i), r.RSLT82.at(i), r.RSLT83.at(i), r.RSLT84.at(i)};
     }
