@@ -1,6 +1,5 @@
 #include "reports/OpinionRows.h"
 
-#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "records/clinical/RIMJUDG7T.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -15,6 +14,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <tuple>
 
 namespace opinion {
 
@@ -37,17 +37,6 @@ QList<OpinionLine> opinionLinesOf(const TIMJUDGMT& r, int n)
         out.append({r.GRPTYP[i], r.JUGTYP[i], r.JUGCOD[i], r.JUGNME[i], r.JUGTXT[i], r.WOKCOD[i], r.MANCOD[i],
                     r.JUGTP2[i], r.JUGCD2[i], r.JUGNM2[i], r.JUGTX2[i], r.WOKCD2[i], r.MANCD2[i]});
     return out;
-}
-
-// Sex or age of a resident number; empty for one that holds no birth date, so a
-// mistyped number leaves its cells blank instead of stopping the whole document.
-QString opinionSexAge(const QString& resno, int kind, const QDate& today)
-{
-    try {
-        return SexAgeFromResidentNoOn(resno, kind, today);
-    } catch (const ConversionError&) {
-        return {};
-    }
 }
 
 VisitKey opinionRound(const VisitKey& visit, const QString& round)
@@ -194,8 +183,8 @@ OpinionDocument buildOpinionPerExaminee(const OpinionFilter& f, OpinionSource& s
         OpinionRow r;
         r.PATNUM = v.PATNUM;
         r.PATNME = t.PATNME;
-        r.sex = opinionSexAge(t.RESNO, 0, f.today);
-        r.age = opinionSexAge(t.RESNO, 1, f.today);
+        // A mistyped number leaves its cells blank instead of stopping the whole document.
+        std::tie(r.sex, r.age) = SexAgeOnOrNone(t.RESNO, f.today);
         r.DEPTNM = t.DEPTNM;
         if (!t.IPSADT.isEmpty())
             r.workYears = ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT));
@@ -278,8 +267,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source, Buil
         OpinionRow& head = rows.at(0);
         head.PATNUM = t.visit.PATNUM;
         head.PATNME = t.PATNME;
-        head.sex = opinionSexAge(t.RESNO, 0, f.today);
-        head.age = opinionSexAge(t.RESNO, 1, f.today);
+        std::tie(head.sex, head.age) = SexAgeOnOrNone(t.RESNO, f.today);
         head.DEPTNM = t.DEPTNM;
         if (!t.IPSADT.isEmpty())
             head.workYears = ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT));
@@ -566,8 +554,7 @@ TargetList LoadTargets(const OpinionFilter& f, OpinionSource& source)
         TargetRow r;
         r.target = t;
         r.resident = t.RESNO.left(6) + u'-' + t.RESNO.mid(6, 1);
-        r.sex = opinionSexAge(t.RESNO, 0, f.today);
-        r.age = opinionSexAge(t.RESNO, 1, f.today);
+        std::tie(r.sex, r.age) = SexAgeOnOrNone(t.RESNO, f.today);
         if (!t.IPSADT.isEmpty())
             r.workYears = WorkYearsLabel(ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT)));
         r.kinds = PackageKinds(t.PKGCOD, kindName);

@@ -1,6 +1,5 @@
 #include "reports/XrayOpinion.h"
 
-#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Config.h"
 #include "platform/report/Places.h"
@@ -8,18 +7,11 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/statistics/TIMRESVMT.h"
 
+#include <tuple>
+
 namespace xrayop {
 
 namespace {
-
-QString xraySexAge(const QString& resno, int kind, const QDate& today)
-{
-    try {
-        return SexAgeFromResidentNoOn(resno, kind, today);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
 
 QString xrayDashed(const QString& ymd)
 {
@@ -121,8 +113,7 @@ XrayOpinion LoadXrayOpinion(const XrayFilter& f, const QDate& today)
         XrayReading x;
         x.PATNUM = r.PATNUM[i];
         x.PATNME = r.PATNME[i];
-        x.sex = xraySexAge(r.RESNO[i], 0, today);
-        x.age = xraySexAge(r.RESNO[i], 1, today);
+        std::tie(x.sex, x.age) = SexAgeOnOrNone(r.RESNO[i], today);
         x.JUGTYP = r.JUGTYP[i];
         const VisitDay day({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, r.ORDDAT[i]);
         x.text = ReadTextIMEXAMMT(day, {}, r.EXMCOD[i], QStringLiteral("TXT2"));

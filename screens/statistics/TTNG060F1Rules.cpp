@@ -1,6 +1,5 @@
 #include "screens/statistics/TTNG060F1Rules.h"
 
-#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -12,20 +11,6 @@ TongFilter Filters::filter() const
 {
     return {.ORDDAT = from, .ORDDT2 = to, .EXMSBK = sbk, .EXMTYP = typ, .EXMKND = knd, .EXMSEQ = seq, .CUSTCD = cust};
 }
-
-namespace {
-
-// Sex (kind 0) or age (kind 1) of a resident number; empty for one that gives none.
-QString tng060SexAge(const QString& resno, int kind, const QDate& today)
-{
-    try {
-        return SexAgeFromResidentNoOn(resno, kind, today);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
-
-}  // namespace
 
 QList<ExamineeRow> LoadExaminees(const Filters& f, const QDate& today)
 {
@@ -59,8 +44,9 @@ QList<ExamineeRow> LoadExaminees(const Filters& f, const QDate& today)
         for (const QString& name : afterCare.Names(key))
             tng::Collect(aftercare, name);
         const QString resno = r.RESNO[i];
+        const auto [sex, age] = SexAgeOnOrNone(resno, today);
         rows.append({{QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                      tng::ResidentNumber(resno), tng060SexAge(resno, 0, today), tng060SexAge(resno, 1, today),
+                      tng::ResidentNumber(resno), sex, age,
                       r.EMPNUM[i], fmt::Dashed(r.IPSADT[i], fmt::NotYmd::Empty), r.DEPTNM[i], c.findings, c.measures,
                       c.fit, aftercare, r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i]},
                      fmt::Dashed(r.JUGDAT[i], fmt::NotYmd::Empty)});
@@ -75,8 +61,9 @@ QList<QStringList> LoadFindingLines(const Filters& f, const QDate& today)
     QList<QStringList> rows;
     for (int i = 0; i < n; ++i) {
         const QString resno = r.RESNO[i];
+        const auto [sex, age] = SexAgeOnOrNone(resno, today);
         rows.append({QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                     tng::ResidentNumber(resno), tng060SexAge(resno, 0, today), tng060SexAge(resno, 1, today),
+                     tng::ResidentNumber(resno), sex, age,
                      r.EMPNUM[i], r.DEPTNM[i], r.JUGNME[i], r.JUGTXT[i]});
     }
     return rows;

@@ -709,12 +709,8 @@ QList<NoticeRow> ListNotices(const NoticeFilter& f)
         row.visit = VisitDay::of(r.row(i));
         row.PATNME = r.PATNME[i];
         row.RESNO = r.RESNO[i];
-        try {
-            row.sex = SexAgeFromResidentNoOn(row.RESNO, 0, today);
-            row.age = SexAgeFromResidentNoOn(row.RESNO, 1, today);
-        } catch (const ::ConversionError&) {
-            // A resident number without a date of birth shows no age or sex.
-        }
+        // A resident number without a date of birth shows no age or sex.
+        std::tie(row.sex, row.age) = SexAgeOnOrNone(row.RESNO, today);
         row.PKGNME = r.PKGNME[i];
         row.CUSTCD = r.CUSTCD[i];
         row.CUSTNM = r.CUSTNM[i];
