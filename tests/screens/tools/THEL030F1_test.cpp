@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 TEST(NoticeTexts, OneLinePerFindingAndTheAnaemiaLimitBySex)
 {
@@ -63,11 +64,14 @@ protected:
     }
     void SetUp() override
     {
+        logoDirBefore_ = G_LogoDir;
         DbTest::SetUp();
         if (!ready())
             return;
         G_UserId = "NURSE1";
         G_UserName = "김간호";
+        // Pictures in a folder of the test's own, not where the test runs.
+        G_LogoDir = logos_.path() + u'/';
         put("IMUSERMT", {{"USERID", "NURSE1"}, {"USERNM", "김간호"}});
         put("IMCUSTMT", {{"CUSTCD", "W1"}, {"CUSTYP", "1"}, {"CUSTNM", "가공장"}, {"ADDRS1", "서울시"},
                          {"ADDRS2", "1동"}, {"TELNO1", "02-111"}, {"TELNO2", "02-222"}, {"CONTA1", "이담당"}});
@@ -93,6 +97,13 @@ protected:
         visit("P3", d3, "B");
         item("P3", d3, "B2710", "450");
     }
+    void TearDown() override
+    {
+        G_LogoDir = logoDirBefore_;
+        DbTest::TearDown();
+    }
+    QTemporaryDir logos_;
+    QString logoDirBefore_;
     static void examinee(const QString& patnum, const QString& name, const QString& resno, const QString& sex)
     {
         put("IMPATBAT", {{"PATNUM", patnum}, {"PATNME", name}, {"RESNO", resno}, {"SEXTYP", sex},
