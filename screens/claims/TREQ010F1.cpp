@@ -8,6 +8,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/shell/Messages.h"
@@ -182,8 +183,8 @@ void TREQ010F1::bbt_SelectClick()
             kit::BusyCursor busy;
             status_ = loadExamStatus(filters());
         }
-        if (!kit::SizeListGrid(g, ScCustnm, QStringLiteral("사업장명("), int(status_.size()))) {
-            ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        if (kit::NoneListed(ui->StatusBar1,
+                            !kit::SizeListGrid(g, ScCustnm, QStringLiteral("사업장명("), int(status_.size())))) {
             return;
         }
         for (size_t i = 0; i < status_.size(); ++i) {
@@ -204,8 +205,8 @@ void TREQ010F1::bbt_SelectClick()
         workplaces_ = loadWorkplaces(filters());
     }
     listed_.assign(workplaces_.size(), 0);
-    if (!kit::SizeListGrid(g, WcCustnm, QStringLiteral("사업장명("), int(workplaces_.size()))) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1,
+                        !kit::SizeListGrid(g, WcCustnm, QStringLiteral("사업장명("), int(workplaces_.size())))) {
         clearExaminees();
         AdvStringGrid1Click();
         return;

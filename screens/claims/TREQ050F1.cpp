@@ -6,6 +6,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Masks.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
@@ -187,8 +188,8 @@ void TREQ050F1::bbt_SelectClick()
             workplaces_ = loadInvoiceWorkplaces(group(), from(), to(), custcd);
         }
         StringGrid* g = ui->AdvStringGrid5;
-        if (!kit::SizeListGrid(g, WpCustnm, QStringLiteral("사업장명("), int(workplaces_.size()))) {
-            ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        if (kit::NoneListed(ui->StatusBar1,
+                            !kit::SizeListGrid(g, WpCustnm, QStringLiteral("사업장명("), int(workplaces_.size())))) {
             claims_ = {};
             for (StringGrid* c : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4})
                 kit::SizeListGrid(c, 1, c->cells(1, 0).section(u'(', 0, 0), 0);
@@ -215,8 +216,7 @@ void TREQ050F1::bbt_SelectClick()
         rows = loadInvoices(group(), from(), to(), custcd, cancelled);
     }
     StringGrid* g = cancelled ? ui->AdvStringGrid8 : ui->AdvStringGrid6;
-    if (!kit::SizeListGrid(g, 1, QStringLiteral("사업장명("), int(rows.size()))) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, !kit::SizeListGrid(g, 1, QStringLiteral("사업장명("), int(rows.size())))) {
         if (cancelled)
             AdvStringGrid8Click();
         else

@@ -2,11 +2,13 @@
 #include "ui_TREQ060F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Masks.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
@@ -15,6 +17,9 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/Form.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
 #include "records/claims/ClaimClock.h"
 #include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQTAT.h"
@@ -24,10 +29,6 @@
 #include "records/master/RIMOCODMT.h"
 #include "screens/claims/TREQ060F2.h"
 #include "screens/claims/TabMarks.h"
-#include "app/excel/ExcelExport.h"
-#include "platform/report/Form.h"
-#include "platform/report/Layout.h"
-#include "platform/report/Output.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -417,8 +418,7 @@ void TREQ060F1::fillWriteLedger()
         p->setText(QStringLiteral("0"));
     ledger_ = req060::loadWriteLedger(f);
     const int n = int(ledger_.rows.size());
-    if (n == 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n == 0)) {
         ClearGrid(g);
         AdvStringGrid1Click();
         return;
@@ -609,8 +609,7 @@ void TREQ060F1::fillReceiptLedger()
                       ui->pn_vatto2, ui->pn_redto2, ui->pn_pkgto2, ui->pn_casamt, ui->pn_jiramt})
         p->setText(QStringLiteral("0"));
     receipts_ = req060::loadReceiptLedger(f);
-    if (receipts_.count == 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, receipts_.count == 0)) {
         ClearGrid(g);
         return;
     }
@@ -703,8 +702,7 @@ void TREQ060F1::fillUnits(bool small)
     req060::UnitList& list = small ? small_ : cancer_;
     list = req060::loadUnits(f.from, f.to, f.CUSTCD, small ? QStringLiteral("A") : QStringLiteral("C"));
     const int n = int(list.rows.size());
-    if (n == 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n == 0)) {
         ClearGrid(g);
     } else {
         g->setRowCount(n + 1);
@@ -931,8 +929,7 @@ void TREQ060F1::fillWorkplaces()
     g->setCells(WpCustnm, 0, QStringLiteral("사업장명(0)"));
     workplaces_ = req060::loadInvoicedWorkplaces(filter());
     const int n = int(workplaces_.size());
-    if (n == 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n == 0)) {
         ClearGrid(g);
         ClearGrid(ui->AdvStringGrid4);
         invoices_ = {};
@@ -973,8 +970,7 @@ void TREQ060F1::AdvStringGrid3Click()
     ClearGridKeepRowCount(g);
     g->setCells(IvPeriod, 0, QStringLiteral("실시기간(0)"));
     ClearGridKeepRowCount(ui->AdvStringGrid6);
-    if (invoices_.invoices == 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, invoices_.invoices == 0)) {
         ClearGrid(g);
         return;
     }
@@ -1058,9 +1054,8 @@ void TREQ060F1::fillPersons()
         p->setText(QStringLiteral("0"));
     const req060::PersonLedger l = req060::loadPersonLedger(f, ui->pn_sotcd4->text(), ui->pn_sortp4->text());
     const int n = int(l.rows.size());
-    if (n == 0) {
+    if (kit::NoneListed(ui->StatusBar1, n == 0)) {
         ClearGrid(g);
-        status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     g->setRowCount(n + 5);
@@ -1094,9 +1089,8 @@ void TREQ060F1::fillWorkplaceReceipts()
     ClearGridKeepRowCount(g);
     g->setCells(WrCustnm, 0, QStringLiteral("사업장명(0)"));
     const req060::WorkplaceReceipts w = req060::loadWorkplaceReceipts(f);
-    if (w.count == 0) {
+    if (kit::NoneListed(ui->StatusBar1, w.count == 0)) {
         ClearGrid(g);
-        status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     g->setHeadingCount(WrCustnm, w.count);

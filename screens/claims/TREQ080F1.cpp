@@ -6,11 +6,12 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
-#include "platform/core/SafeFile.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
@@ -137,8 +138,7 @@ void TREQ080F1::bbt_SelectClick()
         qvs::showError(this, {}, e);
         return;
     }
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;
     }
     kit::SizeListGrid(g, req080::CountColumn(tab), req080::CountStem(tab), int(rows.size()));

@@ -6,10 +6,11 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/shell/Messages.h"
-#include "platform/db/Databases.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/db/Databases.h"
 #include "screens/claims/DataConversion.h"
 
 namespace {
@@ -107,8 +108,7 @@ void req090Run(QWidget* screen, Ui::TREQ090F1& ui, const std::vector<req090::Lis
     ui.ProgressBar1->setRange(0, 1);
     ui.ProgressBar1->setValue(0);
     kit::BusyCursor busy;
-    if (visits.empty()) {
-        ui.StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui.StatusBar1, visits.empty())) {
         ui.pn_progrs->hide();
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
@@ -113,8 +114,7 @@ void TREQ100F1::bbt_SelectClick()
                 kit::BusyCursor busy;
                 rows = req100::LoadStatus(f);
             }
-            if (rows.isEmpty()) {
-                ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+            if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
                 return;
             }
             kit::SizeListGrid(g, StName, QStringLiteral("사업장명("), int(rows.size()));
@@ -135,8 +135,7 @@ void TREQ100F1::bbt_SelectClick()
             kit::BusyCursor busy;
             s = req100::LoadSummary(f);
         }
-        if (s.rows.isEmpty()) {
-            ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        if (kit::NoneListed(ui->StatusBar1, s.rows.isEmpty())) {
             return;
         }
         kit::SizeListGrid(g, SmName, QStringLiteral("산업별("), int(s.rows.size()));

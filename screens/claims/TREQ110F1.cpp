@@ -7,10 +7,11 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
-#include "app/kit/Search.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
+#include "app/kit/Search.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -287,8 +288,7 @@ void TREQ110F1::bbt_SelectClick()
         kit::BusyCursor busy;
         doctors_ = loadDoctorSums(family_, filters());
         busy.release();
-        if (doctors_.empty()) {
-            ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        if (kit::NoneListed(ui->StatusBar1, doctors_.empty())) {
             return;
         }
         g->setRowCount(int(doctors_.size()) + 1);
@@ -307,9 +307,8 @@ void TREQ110F1::bbt_SelectClick()
         kit::BusyCursor busy;
         claims_ = loadClaims(family_, ymd(ui->dtp_FromDate), ymd(ui->dtp_ToDate), ui->ed_cst->text().trimmed());
         busy.release();
-        if (claims_.empty()) {
+        if (kit::NoneListed(ui->StatusBar1, claims_.empty())) {
             AdvStringGrid3Click();
-            ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
             return;
         }
         g->setRowCount(int(claims_.size()) + 1);
@@ -780,8 +779,7 @@ void TREQ110F1::showCardList()
         kit::BusyCursor busy;
         cards_ = loadCardList(filters(), filter, cardOrder_);
     }
-    if (cards_.empty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, cards_.empty())) {
         return;
     }
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();

@@ -7,6 +7,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
@@ -339,8 +340,7 @@ bool TREQ120F1::fillTab(int tab, const TransmissionFilter& f, const QString& car
             break;
         }
     }
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return false;
     }
     showRows(tab, rows);

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QStyle>
 #include <QTimer>
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -172,9 +173,9 @@ void TCHL010F1::bbt_SelectClick()
     rows.clear();
     kit::BusyCursor busy;
     rows = fieldx::ListCandidates(tab, Filter(), fieldx::WorkOutSides());
-    if (!kit::SizeListGrid(g, LcPkgnme, QStringLiteral("묶음명("), static_cast<int>(rows.size()))) {
+    if (kit::NoneListed(ui->StatusBar1,
+                        !kit::SizeListGrid(g, LcPkgnme, QStringLiteral("묶음명("), static_cast<int>(rows.size())))) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     const QDate today = QDate::currentDate();

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTimer>
 #include "app/common/SqlScript.h"
+#include "app/kit/ListStatus.h"
 #include "app/link/HospitalLink.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -185,8 +186,8 @@ void TCHL020F1::bbt_SelectClick()
         kit::BusyCursor busy;
         rows = specx::ListVisits(Filter(), tab == Tab::Item ? code : QString());
     }
-    if (!kit::SizeListGrid(g, VcPkgnme, QStringLiteral("묶음명("), static_cast<int>(rows.size()))) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1,
+                        !kit::SizeListGrid(g, VcPkgnme, QStringLiteral("묶음명("), static_cast<int>(rows.size())))) {
     } else {
         for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
             const specx::SpecimenCandidate& c = rows[i];

@@ -7,6 +7,7 @@
 #include "app/excel/ListExport.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/link/HospitalLink.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
@@ -450,8 +451,7 @@ void TCLO010F1::QueryDeposits()
     clo010Reset(grid4_, kClo010DepositHeader);
     RIMREQTMT r;
     const int n = r.ListReceiptsForClosing(from, to, filter);
-    if (n <= 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         return;
     }
     const QHash<QString, QString> methods = kit::CodeNames(QStringLiteral("RET"));
@@ -497,8 +497,7 @@ void TCLO010F1::QueryClaims()
     clo010Reset(grid6_, kClo010ClaimHeader);
     RIMREQTMT r;
     const int n = r.ListForClosing(from, to, filter);
-    if (n <= 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         return;
     }
     double sales = 0, outstanding = 0;

@@ -5,6 +5,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMOCODMT.h"
@@ -75,8 +76,7 @@ void TCLO021F1::bbt_SelectClick()
     grid_->setCells(LstWorkplace, 0, QStringLiteral("사업장명(0)"));
     RIMMAGAMT r;
     const int n = r.EmptyStub(date, ui->pn_exmtyp->text(), ui->pn_custcd->text());
-    if (n <= 0) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         ClearGrid(grid_);
         return;
     }

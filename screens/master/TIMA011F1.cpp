@@ -3,9 +3,10 @@
 
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
-#include "app/widgets/ColumnWidth.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "app/widgets/ColumnWidth.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/master/BaseCodes.h"
 #include "screens/master/MasterWidgets.h"
@@ -84,8 +85,8 @@ void TIMA011F1::FormShow()
 void TIMA011F1::bbt_selectClick()
 {
     RIMOCODMT r;
-    if (r.SelectByKey(ui->ed_grcode->text().trimmed(), ui->ed_dtlcod->text().trimmed()) < 1) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1,
+                        r.SelectByKey(ui->ed_grcode->text().trimmed(), ui->ed_dtlcod->text().trimmed()) < 1)) {
         return;
     }
     ClearEntry();
@@ -126,8 +127,7 @@ void TIMA011F1::bbt_saveClick()
                          [&] { w = update ? ima010::UpdateCode(row) : ima010::InsertCode(row); }))
         return;
     if (update) {
-        if (w == ima010::CodeWrite::Missing) {
-            status(QStringLiteral("등록된 자료가 없습니다."));
+        if (kit::NoneListed(ui->StatusBar1, w == ima010::CodeWrite::Missing)) {
             return;
         }
         status(mst::WrittenText(subject, false));

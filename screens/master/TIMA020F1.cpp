@@ -9,6 +9,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -379,8 +380,7 @@ void TIMA020F1::listItems()
                                        QLatin1String(orders[qMax(0, sortyp_->checkedId())]));
     busy.release();
     items_.clear();
-    if (n <= 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         ClearGrid(g);
         return;
     }
@@ -741,8 +741,7 @@ void TIMA020F1::listMappings()
     const itm::CodeNames names = n > 0 ? itm::HospitalCodeNames(ima020Hospital) : itm::CodeNames();
     busy.release();
     mappings_.clear();
-    if (n <= 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         ClearGrid(g);
         return;
     }

@@ -6,13 +6,14 @@
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA031F1.h"
 
-#include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
@@ -484,8 +485,7 @@ void TIMA031F1::SearchPackages()
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
                                 QStringLiteral("NME"));
     busy.release();
-    if (!kit::SizeListGrid(g, PkgName, QStringLiteral("묶음명("), n)) {
-        say(ima031None);
+    if (kit::NoneListed(ui->StatusBar1, !kit::SizeListGrid(g, PkgName, QStringLiteral("묶음명("), n))) {
         return;
     }
     noxNames_ = kit::CodeNames(QStringLiteral("NOX"));
@@ -705,8 +705,7 @@ void TIMA031F1::SearchPackageItems()
             counts.insert(c.PKGCOD[i], c.ITMCNT[i]);
     }
     busy.release();
-    if (!kit::SizeListGrid(g, SumName, QStringLiteral("묶음명("), n)) {
-        say(ima031None);
+    if (kit::NoneListed(ui->StatusBar1, !kit::SizeListGrid(g, SumName, QStringLiteral("묶음명("), n))) {
         AdvStringGrid2Click();
         return;
     }

@@ -5,13 +5,14 @@
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA050F1.h"
 
-#include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Config.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Settings.h"
@@ -386,8 +387,7 @@ void TIMA050F1::bbt_SelectClick()
         kit::BusyCursor wait;
         n = r.ListByNameOrNumber(text, custcd);
     }
-    if (n <= 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         ClearGrid(g);
         ui->bbt_delete->setEnabled(false);  // no listed examinee is loaded now
         return;

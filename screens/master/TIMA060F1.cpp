@@ -4,11 +4,12 @@
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA060F1.h"
 
-#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
@@ -257,8 +258,7 @@ void TIMA060F1::bbt_SelectClick()
     const int n = r.ListByNameOrCode(ui->ed_cst->text().trimmed(), ima060Type, ui->ed_ceo->text().trimmed(),
                                      positions.value(exmtyp_->checkedId()), {});
     busy.release();
-    if (n < 1) {
-        say(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         ClearGrid(g);
         AdvStringGrid1Click();
         return;

@@ -8,6 +8,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -43,7 +44,6 @@ const qvs::ScreenRegistrar ima070Registration("IMA070F1",
                                               [](QWidget* parent) -> QWidget* { return new TIMA070F1(parent); });
 
 const QString ima070Found = QStringLiteral(" 건의 자료가 조회되었습니다.");
-const QString ima070None = QStringLiteral("등록된 자료가 없습니다.");
 const QString ima070Added = QStringLiteral(" 자료가 등록되었습니다.");
 const QString ima070Changed = QStringLiteral(" 자료가 수정되었습니다.");
 const QString ima070Removed = QStringLiteral(" 자료가 삭제되었습니다.");
@@ -502,8 +502,7 @@ void TIMA070F1::SearchWorkplaces()
                                      pos > 0 ? QString::number(pos) : QString(), {});
     busy.release();
     const int tab = ui->PageControl1->currentIndex();
-    if (n < 1) {
-        say(ima070None);
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         ClearTabLists(tab);
         return;
     }

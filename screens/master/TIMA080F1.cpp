@@ -5,12 +5,13 @@
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA080F1.h"
 
-#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
@@ -37,7 +38,6 @@ const qvs::ScreenRegistrar ima080Registration("IMA080F1", [](QWidget* parent) ->
 });
 
 const QString ima080Found = QStringLiteral(" 건의 자료가 조회되었습니다.");
-const QString ima080None = QStringLiteral("등록된 자료가 없습니다.");
 const QString ima080Exm = QStringLiteral("EXM");
 
 enum Ima080Tab { ima080Patterns, ima080Items, ima080Bulk, ima080FollowUps, ima080Conversion };
@@ -413,9 +413,8 @@ void TIMA080F1::SearchPatterns()
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), use);
-    if (!kit::SizeListGrid(g, PatName, QStringLiteral("소견명("), n)) {
+    if (kit::NoneListed(ui->StatusBar1, !kit::SizeListGrid(g, PatName, QStringLiteral("소견명("), n))) {
         busy.release();
-        say(ima080None);
         AdvStringGrid1Click();
         return;
     }
@@ -646,9 +645,8 @@ void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), QStringLiteral("Y"));
-    if (!kit::SizeListGrid(g, PlName, QStringLiteral("소견명("), n)) {
+    if (kit::NoneListed(ui->StatusBar1, !kit::SizeListGrid(g, PlName, QStringLiteral("소견명("), n))) {
         busy.release();
-        say(ima080None);
         pair->reset(PairSide::Chosen);
         pair->reset(PairSide::Choosable);
         return;
@@ -757,9 +755,8 @@ void TIMA080F1::SearchBulk()
     kit::BusyCursor busy;
     RIMJUDGPT with;
     const int n = with.ListUsed(jug, pkg, rel, QStringLiteral("Y"));
-    if (n < 1) {
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         busy.release();
-        say(ima080None);
         kit::SizeListGrid(ui->AdvStringGrid7, ItemName, QStringLiteral("검사항목("), 0);
         AdvStringGrid6Click();
         return;

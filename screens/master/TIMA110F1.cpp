@@ -7,6 +7,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -15,8 +16,8 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMJUDGAT.h"
 #include "records/master/RIMOCODMT.h"
-#include "records/master/SystemCodes.h"
 #include "records/master/RQVSITEMT.h"
+#include "records/master/SystemCodes.h"
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/TIMA110F1Rules.h"
 
@@ -358,8 +359,7 @@ void TIMA110F1::listItems(StringGrid* g, const QString& set, const QString& text
         kit::BusyCursor wait;
         n = r.ListWithRuleCount(year(), set, ui->ed_code->text().trimmed(), ui->cbx_grp->code(), textItems);
     }
-    if (n <= 0) {
-        say(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         ClearGrid(g);
         if (g == ui->AdvStringGrid4)
             ClearGrid(ui->AdvStringGrid5);
@@ -539,8 +539,7 @@ void TIMA110F1::listWorkplaces()
         kit::BusyCursor wait;
         n = r.ListByJudgementFlag({}, QStringLiteral("1"), QStringLiteral("Y"));
     }
-    if (n <= 0) {
-        say(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         for (StringGrid* grid : {ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5})
             ClearGrid(grid);
         return;

@@ -8,6 +8,7 @@
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -34,7 +35,6 @@ const qvs::ScreenRegistrar ima120Registration("IMA120F1",
                                               [](QWidget* parent) -> QWidget* { return new TIMA120F1(parent); });
 
 const QString ima120Found = QStringLiteral(" 건의 자료가 조회되었습니다.");
-const QString ima120None = QStringLiteral("등록된 자료가 없습니다.");
 const QString ima120NoQuestionCode = QStringLiteral("설문내용 코드가 없습니다.");
 const QString ima120NoOrganCode = QStringLiteral("장기 코드가 없습니다.");
 
@@ -237,10 +237,9 @@ void TIMA120F1::SearchQuestions()
             organs = kit::CodeNames(QStringLiteral("ORG"));
         }
     }
-    if (n < 1) {
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         ClearGrid(g);
         g->setCells(QueText, 0, QStringLiteral("설문내용(0)"));
-        say(ima120None);
         AdvStringGrid1Click();
         return;
     }
@@ -265,8 +264,7 @@ void TIMA120F1::SearchOrgans()
         kit::BusyCursor busy;
         n = r.ListCodes(QStringLiteral("ORG"), ui->ed_cod->text().trimmed(), {});
     }
-    if (!ima120Rows(g, QStringLiteral("장기명("), n)) {
-        say(ima120None);
+    if (kit::NoneListed(ui->StatusBar1, !ima120Rows(g, QStringLiteral("장기명("), n))) {
         AdvStringGrid2Click();
         return;
     }
@@ -288,8 +286,7 @@ void TIMA120F1::SearchFactors()
         kit::BusyCursor busy;
         n = r.SelectCurrentWithYear(ui->cbx_examyy->currentText().trimmed(), {}, ui->ed_cod->text().trimmed());
     }
-    if (!ima120Rows(g, QStringLiteral("유해인자("), n)) {
-        say(ima120None);
+    if (kit::NoneListed(ui->StatusBar1, !ima120Rows(g, QStringLiteral("유해인자("), n))) {
         AdvStringGrid5Click();
         return;
     }

@@ -6,19 +6,20 @@
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA130F1.h"
 
-#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMDEPTMT.h"
 #include "records/master/RIMOCODMT.h"
-#include "records/master/SystemCodes.h"
 #include "records/master/RIMUSERMT.h"
+#include "records/master/SystemCodes.h"
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/UserMaster.h"
 
@@ -312,8 +313,7 @@ void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
         kit::BusyCursor wait;
         n = r.ListWithDepartment(employeeFilter(), ui->ed_dpt->text().trimmed());
     }
-    if (n <= 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         ClearGrid(g);
         return;
     }
@@ -369,8 +369,7 @@ void TIMA130F1::listDepartments()
         // Every department, or the one the header names.
         n = r.ListByType(ui->ed_dpt->text().trimmed(), {});
     }
-    if (n <= 0) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         ClearGrid(g);
         return;
     }

@@ -3,12 +3,13 @@
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA140F1.h"
 
-#include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMOHRAMT.h"
@@ -160,10 +161,9 @@ void TIMA140F1::bbt_SelectClick()
         kit::BusyCursor busy;
         n = r.SelectList(group(), {}, {});
     }
-    if (n < 1) {
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         ClearGrid(g);
         ClearEdits();
-        say(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid1Click();
         return;
     }

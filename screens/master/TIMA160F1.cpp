@@ -8,6 +8,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -160,9 +161,8 @@ void TIMA160F1::bbt_SelectClick()
     kit::BusyCursor busy;
     RIMCJUGPT r;
     const int n = r.SelectList(organ, ui->ed_jug->text().trimmed(), {}, {});
-    if (n < 1) {
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         busy.release();
-        say(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);
         AdvStringGrid1Click();
         return;

@@ -6,6 +6,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -132,10 +133,9 @@ void TOUT030F1::bbt_SelectClick()
     const QList<out030::Workplace> found = out030::ListWorkplaces(filter());
     busy.release();
     StringGrid* g = ui->AdvStringGrid1;
-    if (found.isEmpty()) {
+    if (kit::NoneListed(ui->StatusBar1, found.isEmpty())) {
         workplaces_.clear();
         kit::SizeListGrid(g, WcName, QStringLiteral("사업장명("), 0);
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     workplaces_ = found;
@@ -161,8 +161,7 @@ void TOUT030F1::AdvStringGrid1Click()
     busy.release();
     StringGrid* g = ui->AdvStringGrid2;
     kit::SizeListGrid(g, VcDeptnm, QStringLiteral("부서명("), int(visits.size()));
-    if (visits.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, visits.isEmpty())) {
         return;
     }
     for (int i = 0; i < visits.size(); ++i) {

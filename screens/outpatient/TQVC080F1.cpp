@@ -1,23 +1,24 @@
 #include "screens/outpatient/TQVC080F1.h"
 #include "app/common/Utilities.h"
-#include "screens/outpatient/CareBarChart.h"
-#include "screens/outpatient/CareEvaluation.h"
-#include "screens/outpatient/CareFindings.h"
-#include "screens/outpatient/CareJudgement.h"
-#include "screens/outpatient/CarePrint.h"
-#include "platform/report/Layout.h"
-#include "platform/report/Output.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
 #include "records/master/ROCSCODMT.h"
+#include "screens/outpatient/CareBarChart.h"
+#include "screens/outpatient/CareEvaluation.h"
+#include "screens/outpatient/CareFindings.h"
+#include "screens/outpatient/CareJudgement.h"
+#include "screens/outpatient/CarePrint.h"
 #include "ui_TQVC080F1.h"
 
 #include <QButtonGroup>
@@ -533,9 +534,8 @@ void TQVC080F1::bbt_SelectClick()
     listed_ = ListCareVisits(f);
     busy.release();
     loadedRow_ = -1;
-    if (listed_.isEmpty()) {
+    if (kit::NoneListed(ui->StatusBar1, listed_.isEmpty())) {
         filling_ = false;
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         ClearExamineeFields();
         ui->bbt_delete->setEnabled(false);
         visit_ = {};

@@ -9,6 +9,8 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
+#include "app/kit/RowMarks.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
@@ -22,7 +24,6 @@
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/BulkReservation.h"
-#include "app/kit/RowMarks.h"
 #include "screens/reception/ReceptionLists.h"
 #include "screens/reception/TIMD002F1Print.h"
 #include "screens/reception/TIMD010F2Forms.h"
@@ -261,9 +262,8 @@ void TIMD002F1::bbt_SelectClick()
     RIMRESVMT r;
     const int n = r.ListForBatchReservation(from, to, sbk, typ, knd, seq, QStringLiteral("A"), custcd, {},
                                             ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     // Code names and remarks are read once for the whole list.

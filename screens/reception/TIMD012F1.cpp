@@ -8,13 +8,14 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
-#include "screens/reception/ReceptionLists.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "screens/reception/ReceptionLists.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -125,9 +126,8 @@ void TIMD012F1::bbt_SelectClick()
                                             ui->cbx_seq->currentData().toString(), status,
                                             ui->ed_cst->text().trimmed(), ui->ed_pkg->text().trimmed(),
                                             ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")), sbk = kit::CodeNames("SBK"),

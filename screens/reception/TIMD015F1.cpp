@@ -7,6 +7,7 @@
 
 #include "app/card/CardRequest.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
@@ -167,9 +168,8 @@ void TIMD015F1::bbt_SelectClick()
     kit::BusyCursor busy;
     RIMRECEMT r;
     const int n = r.ListDayReceipts(key_.PATNUM, key_.RECDAT);
-    if (n < 1) {
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid1Click();
         return;
     }

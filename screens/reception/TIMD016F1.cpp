@@ -7,6 +7,8 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
+#include "app/kit/RowMarks.h"
 #include "app/link/HospitalLink.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -16,7 +18,6 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "app/kit/RowMarks.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -202,8 +203,7 @@ void TIMD016F1::bbt_SelectClick()
     imd016Heading(g, imd016ChosenHead);
     RIMEXAMAT a;
     const int n = a.ListChargedItems(k, {}, {});
-    if (n < 1) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         ClearGrid(g);
         return;
     }

@@ -4,6 +4,8 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
+#include "app/kit/RowMarks.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/ColumnWidth.h"
@@ -14,7 +16,6 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "app/kit/RowMarks.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -297,8 +298,7 @@ void TIMD017F1::bbt_SelectClick()
     imd017Head(g, imd017LineHead);
     RIMRESVPT p;
     const int n = p.ListPackages(k, {});
-    if (n < 1) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         ClearGrid(g);
         imd017Head(g, imd017LineHead);
         return;

@@ -9,13 +9,14 @@
 #include "app/excel/ExcelExport.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
+#include "app/kit/RowMarks.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRESVMT.h"
-#include "app/kit/RowMarks.h"
 #include "screens/reception/NotExamined.h"
 #include "screens/reception/ReceptionLists.h"
 
@@ -227,9 +228,8 @@ void TIMD030F1::bbt_SelectClick()
                                               ui->cbx_typ->currentData().toString(),
                                               ui->cbx_knd->currentData().toString(),
                                               ui->cbx_seq->currentData().toString(), ui->ed_cst->text().trimmed());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")),

@@ -7,6 +7,8 @@
 #include "app/common/Utilities.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/ListStatus.h"
+#include "app/kit/RowMarks.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -15,7 +17,6 @@
 #include "records/master/RIMHCODMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "app/kit/RowMarks.h"
 #include "screens/reception/SpecimenLabel.h"
 
 #include <QApplication>
@@ -139,8 +140,7 @@ void TIMD050F1::bbt_SelectClick()
         ui->ed_daytim->text().trimmed() + QStringLiteral("00"),
         sel == 1 ? QStringLiteral("Y") : sel == 2 ? QStringLiteral("N") : QString());
     busy.release();
-    if (n < 1) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         ClearGrid(g);
         imd050Head(g, imd050VisitHead);
         AdvStringGrid1Click();

@@ -8,6 +8,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
@@ -288,9 +289,8 @@ void TIMD060F1::bbt_SelectClick()
     kit::BusyCursor busy;
     list = imd060::LoadItemVisits(filter(), ui->ed_code->text().trimmed(),
                                   g == grid1_ ? imd060::ItemList::Without : imd060::ItemList::With);
-    if (!kit::SizeListGrid(g, VsPkgnme, QStringLiteral("묶음명("), int(list.size()))) {
+    if (kit::NoneListed(ui->StatusBar1, !kit::SizeListGrid(g, VsPkgnme, QStringLiteral("묶음명("), int(list.size())))) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     QList<int> centred;

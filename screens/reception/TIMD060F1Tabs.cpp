@@ -7,6 +7,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
@@ -65,9 +66,9 @@ void TIMD060F1::loadResults()
     const bool all = ui->rg_rsltyp_1->isChecked();
     rows2_ = imd060::LoadResultVisits(filter(), ui->ed_code->text().trimmed(), type, all ? QString() : type);
     ui->ed_result->setEnabled(type != QLatin1String("T"));
-    if (!kit::SizeListGrid(g, RsPkgnme, QStringLiteral("묶음명("), int(rows2_.size()))) {
+    if (kit::NoneListed(ui->StatusBar1,
+                        !kit::SizeListGrid(g, RsPkgnme, QStringLiteral("묶음명("), int(rows2_.size())))) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     imd060FillRows(g, rows2_, RsNumber, RsInsuno);
@@ -289,9 +290,8 @@ void TIMD060F1::loadDays(int tab)
     kit::SizeListGrid(g, DyPkgnme, QStringLiteral("묶음명("), 0);
     kit::BusyCursor busy;
     list = imd060::LoadDayVisits(filter(), ui->ed_pat->text().trimmed());
-    if (!kit::SizeListGrid(g, DyPkgnme, QStringLiteral("묶음명("), int(list.size()))) {
+    if (kit::NoneListed(ui->StatusBar1, !kit::SizeListGrid(g, DyPkgnme, QStringLiteral("묶음명("), int(list.size())))) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         if (tab == ItemTab) {
             items_.clear();
             ClearGrid(grid6_);

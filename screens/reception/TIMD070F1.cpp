@@ -13,6 +13,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -265,11 +266,10 @@ void TIMD070F1::bbt_SelectClick()
     cashier::PeriodList list = cashier::LoadPeriodList(from, to, cust, own ? G_EditIp : QString(),
                                                        ui->pn_sortyp->text(), ui->pn_sortp2->text());
     const int n = int(list.rows.size());
-    if (n < 1) {
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         grid3_->resetTo(kImd070Period);
         grid3_->setCells(PeriodResno, 0, QStringLiteral("주민번호(0)"));
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid3Click();
         return;
     }

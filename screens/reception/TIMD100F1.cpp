@@ -8,6 +8,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -157,8 +158,7 @@ void TIMD100F1::bbt_SelectClick()
     RIMESTIMT r;
     const int n = r.ListWorkplaces(year(), ui->ed_cst->text().trimmed());
     busy.release();
-    if (n < 1) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         for (QLabel* l : {ui->pn_pkgamt, ui->pn_cstamt, ui->pn_insamt})
             l->setText(QStringLiteral("0"));
         emptyGroupGrids();

@@ -4,11 +4,12 @@
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD110F1.h"
 
-#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
@@ -124,9 +125,8 @@ void TIMD110F1::bbt_SelectClick()
     kit::BusyCursor busy;
     RIMREQUST r;
     const int n = r.ListRequests(from, to, ui->ed_pat->text().trimmed(), ui->ed_cst->text().trimmed(), user);
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(grid_);
         imd110Heading(grid_);
         ClearEntryPanel();

@@ -2,6 +2,7 @@
 
 #include "app/kit/BusyCursor.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "platform/grid/StringGrid.h"
 
 #include <QStatusBar>
@@ -33,10 +34,9 @@ bool ShowVisits(StringGrid* g, QLabel* evaluated, QLabel* waiting, QStatusBar* s
         empty();
         throw;
     }
-    if (list.rows.empty()) {
+    if (kit::NoneListed(status, list.rows.empty())) {
         empty();
         busy.release();
-        status->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return false;
     }
     rows = std::move(list.rows);

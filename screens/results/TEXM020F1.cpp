@@ -15,6 +15,7 @@
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -189,9 +190,8 @@ void TEXM020F1::bbt_SelectClick()
                                         kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq), {},
                                         ui->ed_cst->text().trimmed(), patnum, ui->pn_sortyp->text(),
                                         ui->pn_sortp2->text());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     // Code names once per list.

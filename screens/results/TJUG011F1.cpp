@@ -15,6 +15,7 @@
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/kit/ListPeriod.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -368,9 +369,8 @@ void TJUG011F1::bbt_SelectClick()
                                      ui->cbx_doctor->currentData().toString(), QStringLiteral("Y"), {},
                                      ui->cbx_jug->currentData().toString(), QStringLiteral("01"), state,
                                      ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        status(QStringLiteral("등록된 자료가 없습니다."));
         g->setRowCount(2);
         ClearVisitGrids();
         ClearPanels();

@@ -11,6 +11,7 @@
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
+#include "app/kit/ListStatus.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -197,8 +198,7 @@ judge::Options TJUG013F1::runOptions()
 void TJUG013F1::finishRun(const judge::RunResult& r)
 {
     ui->pn_progrs->hide();
-    if (r.count < 0) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, r.count < 0)) {
         return;
     }
     if (!r.error.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "ui_TJUG020F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -110,10 +111,9 @@ void TJUG020F1::bbt_SelectClick()
                                            ui->cbx_typ->currentData().toString(), ui->cbx_knd->currentData().toString(),
                                            ui->cbx_seq->currentData().toString(), ui->ed_cst->text().trimmed(), patnum,
                                            ui->cbx_jug->currentData().toString());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
         jug020Reset(grid_, 2);
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     ui->StatusBar1->clearMessage();

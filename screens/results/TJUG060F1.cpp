@@ -13,6 +13,7 @@
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -105,9 +106,8 @@ void TJUG060F1::bbt_SelectClick()
                                     kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
                                     ui->ed_cst->text().trimmed(), kit::ComboCode(ui->cbx_doctor),
                                     QStringLiteral("ORD"), QStringLiteral("D"));
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid1Click();
         return;
     }

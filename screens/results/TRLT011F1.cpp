@@ -11,9 +11,10 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/ListPeriod.h"
+#include "app/kit/ListStatus.h"
+#include "app/kit/ScreenHost.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
-#include "app/kit/ScreenHost.h"
 #include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -247,9 +248,8 @@ void TRLT011F1::bbt_SelectClick()
         ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(), {}, ui->ed_cst->text().trimmed(),
         requestFilter.value(std::max(0, status_->checkedId())), {}, {}, {}, ui->pn_sortyp->text(),
         ui->pn_sortp2->text());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         rlt011ClearList(list_, 2);
         ClearGridAndHeader(grid2_);
         ClearGridAndHeader(grid3_);

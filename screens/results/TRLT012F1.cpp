@@ -10,6 +10,7 @@
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -162,9 +163,8 @@ void TRLT012F1::bbt_SelectClick()
                                         ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
                                         ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
                                         ui->ed_cst->text().trimmed());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(list);
         rlt012Heading(list, 0);
         ClearGridAndHeader(ui->AdvStringGrid2);

@@ -6,6 +6,7 @@
 #include "ui_TRLT013F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRESVMT.h"
@@ -77,10 +78,9 @@ void TRLT013F1::bbt_SelectClick()
                                         ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
                                         ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
                                         ui->ed_cst->text().trimmed());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
         targetReset(grid_, 2);
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),

@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <vector>
 #include "app/common/Utilities.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
@@ -343,9 +344,8 @@ void TRLT014F1::emptyList()
 bool TRLT014F1::sizeList(int n)
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         emptyList();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid1Click();
         return false;
     }

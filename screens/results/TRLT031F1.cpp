@@ -9,6 +9,7 @@
 #include "ui_TRLT031F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/db/Databases.h"
@@ -278,10 +279,9 @@ void TRLT031F1::bbt_SelectClick()
         if (match[size_t(i)])
             kept.emplace_back(i, match[size_t(i)]);
     const int shownRows = int(kept.size());
-    if (shownRows == 0) {
+    if (kit::NoneListed(ui->StatusBar1, shownRows == 0)) {
         emptyList();
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         FillFindingList();
         return;
     }

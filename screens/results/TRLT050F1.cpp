@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include "app/common/Utilities.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -176,8 +177,7 @@ void TRLT050F1::bbt_SelectClick()
         ui->ed_cst->text().trimmed(), {}, QStringLiteral("Y"), QLatin1String(states[qMax(0, status_->checkedId())]),
         sort_->checkedId() == 1 ? QStringLiteral("ENM") : QString());
     busy.release();
-    if (n <= 0) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         for (StringGrid* x : {ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5,
                               ui->AdvStringGrid6})
             ClearGrid(x);

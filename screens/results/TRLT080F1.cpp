@@ -7,6 +7,7 @@
 #include "ui_TRLT080F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -174,10 +175,9 @@ void TRLT080F1::bbt_SelectClick()
     const int n = mode == 0 ? items.ListLabItems(f, t, patnum, typ, cst, cod, state, ui->pn_sortyp->text(), ui->pn_sortp2->text())
                             : sent.ListForSending(f, t, patnum, typ, cst, cod, mode == 1 ? QStringLiteral("ACP") : QStringLiteral("MED"),
                                                   state, ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    if (n <= 0) {
+    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
         ClearGrid(grid_);
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     grid_->setRowCount(n + 1);

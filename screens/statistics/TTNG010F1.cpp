@@ -4,6 +4,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "screens/statistics/StatisticsRules.h"
@@ -161,8 +162,7 @@ void TTNG010F1::bbt_SelectClick()
     default: return;
     }
     busy.release();
-    if (rows.rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.rows.isEmpty())) {
         return;
     }
     const int n = rows.rows.size();

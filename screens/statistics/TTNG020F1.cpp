@@ -5,6 +5,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Search.h"
 #include "app/shell/ScreenRegistry.h"
 #include "screens/statistics/StatisticsRules.h"
@@ -92,8 +93,7 @@ void TTNG020F1::bbt_SelectClick()
     kit::BusyCursor busy;
     const QList<tng020::ItemCount> rows = tng020::LoadItemCounts(filter(), ui->ed_code->text().trimmed());
     busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;
     }
     g->setRowCount(rows.size() + 1);

@@ -7,6 +7,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/shell/ScreenRegistry.h"
 #include "screens/statistics/StatisticsRules.h"
@@ -194,9 +195,8 @@ void TTNG030F1::SelectQuestionnaires(tng030::Sheet sheet, StringGrid* grid, QLab
     kit::BusyCursor busy;
     const std::vector<tng030::QuestionnaireRow> rows = tng030::LoadQuestionnaires(
         sheet, {f.ORDDAT, f.ORDDT2, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD}, sort->text(), direction->text());
-    if (rows.empty()) {
+    if (kit::NoneListed(ui->StatusBar1, rows.empty())) {
         busy.release();
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     const int n = int(rows.size());

@@ -4,6 +4,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -120,8 +121,7 @@ void TTNG040F1::bbt_SelectClick()
          kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq), school,
          ui->pn_sortyp->text(), ui->pn_sortp2->text()});
     busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         AdvStringGrid1Click();
         return;
     }

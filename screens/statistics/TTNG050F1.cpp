@@ -5,6 +5,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
@@ -177,8 +178,7 @@ void TTNG050F1::SelectPerformance()
     kit::BusyCursor busy;
     const QList<QStringList> rows = tng050::LoadPerformance(filters());
     busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;
     }
     g->setRowCount(kHeadingRows + rows.size());
@@ -199,8 +199,7 @@ void TTNG050F1::SelectMonths()
     kit::BusyCursor busy;
     const QList<QStringList> rows = tng050::LoadMonthlyCounts(filters());
     busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;
     }
     g->setRowCount(kHeadingRows + rows.size());
@@ -235,9 +234,8 @@ void TTNG050F1::SelectWorkplaces(int tab)
         tng::FitHeadings(g, kHeadingRows);
     }
     busy.release();
-    if (w.rows.isEmpty()) {
+    if (kit::NoneListed(ui->StatusBar1, w.rows.isEmpty())) {
         ui->pn_progrs->setVisible(false);
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     const int n = w.rows.size();

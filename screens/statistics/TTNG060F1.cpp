@@ -6,6 +6,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
@@ -106,8 +107,7 @@ void TTNG060F1::bbt_SelectClick()
         kit::BusyCursor busy;
         const QList<tng060::ExamineeRow> rows = tng060::LoadExaminees(f, QDate::currentDate());
         busy.release();
-        if (rows.isEmpty()) {
-            ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
             return;
         }
         g->setRowCount(rows.size() + 1);
@@ -128,8 +128,7 @@ void TTNG060F1::bbt_SelectClick()
     kit::BusyCursor busy;
     const QList<QStringList> rows = tng060::LoadFindingLines(f, QDate::currentDate());
     busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;
     }
     g->setRowCount(rows.size() + 1);

@@ -4,6 +4,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "screens/statistics/StatisticsRules.h"
@@ -73,8 +74,7 @@ void TTNG080F1::bbt_SelectClick()
                                  ui->ed_cst->text().trimmed(), ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
                                  ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")));
     busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;
     }
     g->setRowCount(rows.size() + 1);

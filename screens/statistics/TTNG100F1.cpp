@@ -4,6 +4,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "ui_TTNG100F1.h"
@@ -85,8 +86,7 @@ void TTNG100F1::bbt_SelectClick()
     kit::BusyCursor busy;
     const QList<QStringList> rows = tng100::LoadAppraisals(filters());
     busy.release();
-    if (rows.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;
     }
     g->setRowCount(rows.size() + 1);

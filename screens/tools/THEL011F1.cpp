@@ -8,6 +8,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -138,9 +139,8 @@ void THEL011F1::bbt_SelectClick()
     RIMPLANMT r;
     const int n = r.ListWithWorkplaceAndText(ui->ed_cst->text().trimmed(), from, hel::Ymd(last), ui->pn_sortyp->text(),
                                              ui->pn_sortp2->text());
-    if (n < 1) {
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         busy.release();
-        status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     const QHash<QString, QString> weekdays = kit::CodeNames(QStringLiteral("DOW"));

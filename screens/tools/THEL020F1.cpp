@@ -5,10 +5,11 @@
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL020F1.h"
 
-#include "app/dialogs/TQVPATSF1.h"
 #include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -193,8 +194,7 @@ void THEL020F1::listNotices()
     RIMPLANPT r;
     const int n = r.ListByDateRangeWithText(kind(), hel::Ymd(ui->dtp_FromDate->date()), hel::Ymd(ui->dtp_ToDate->date()));
     busy.release();
-    if (n < 1) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         return;
     }
     g->setRowCount(n + 1);
@@ -384,9 +384,8 @@ void THEL020F1::listReviews()
     const int n = r.ListByPeriod(hel::Ymd(ui->dtp_FromDate->date()), hel::Ymd(ui->dtp_ToDate->date()),
                                  ui->ed_cst->text().trimmed(), ui->cbx_doc->currentData().toString(),
                                  ui->pn_sortyp->text(), ui->pn_sortp2->text());
-    if (n < 1) {
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         busy.release();
-        status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     const QHash<QString, QString> doctors = kit::CodeNames(QStringLiteral("DOT"));

@@ -8,6 +8,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -187,8 +188,7 @@ void THEL030F1::bbt_SelectClick()
     listed_[tab] = hel::ListNotices(f);
     busy.release();
     const QList<hel::NoticeRow>& rows = listed_[tab];
-    if (rows.isEmpty()) {
-        status(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         ClearFollowUpFields();
         // The visit loaded before stays for printing; saving and cancelling wait
         // for a visit of this list.

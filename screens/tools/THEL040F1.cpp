@@ -4,6 +4,7 @@
 #include "app/kit/FilterStrip.h"
 #include "ui_THEL040F1.h"
 
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -76,8 +77,7 @@ void THEL040F1::bbt_SelectClick()
     RIMCUSTMT r;
     const int n = r.ListByNameOrCode(ui->ed_cst->text().trimmed(), QStringLiteral("1"), QString(), QString(), QString());
     busy.release();
-    if (n < 1) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         ui->mm_remark->clear();
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 
@@ -82,8 +83,7 @@ void THEL070F1::bbt_SelectClick()
     kit::BusyCursor busy;
     const QList<QStringList> lines = hel::StatusBoard(filter());
     busy.release();
-    if (lines.isEmpty()) {
-        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+    if (kit::NoneListed(ui->StatusBar1, lines.isEmpty())) {
         return;
     }
     ui->StatusBar1->clearMessage();

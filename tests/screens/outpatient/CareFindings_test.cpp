@@ -142,6 +142,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (!ready())
+            return;
         const auto finding = [](const char* sub, const char* exmcod, const char* low, const char* high, const char* code,
                                 const char* name, const char* kind = "1") {
             put("OCSCODJT", {{"GRPCOD", "JDG"}, {"DTLCOD", *sub ? sub : code}, {"DTLTYP", kind}, {"EXMCOD", exmcod},

@@ -111,6 +111,12 @@ TEST_P(ItemCountScreen, CountsPerItemAndRoundAndFindsARow)
     s.click("bbt_Select");
     EXPECT_EQ(g->cells(TTNG020F1::IcName, 0), "검사항목(0)");
     EXPECT_EQ(s.get<QStatusBar>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
+    // March again: its rows come back and the word of the empty month goes.
+    s.get<QDateEdit>("dtp_FromDate")->setDate({2025, 3, 1});
+    s.get<QDateEdit>("dtp_ToDate")->setDate({2025, 3, 31});
+    s.click("bbt_Select");
+    EXPECT_GT(g->rowCount(), 2);
+    EXPECT_EQ(s.get<QStatusBar>("StatusBar1")->currentMessage(), "");
 }
 
 QVS_BOTH_ENGINES(ItemCountScreen);
