@@ -11,6 +11,7 @@
 #include "platform/db/Databases.h"
 #include "platform/db/PgSession.h"
 #include "platform/db/Schema.h"
+#include "platform/db/SqliteSession.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
@@ -73,16 +74,10 @@ public:
 
 class DirectSqlite : public Direct {
 public:
-    explicit DirectSqlite(const QString& file)
-    {
-        sqlite3_open(file.toUtf8().constData(), &db_);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);  // as the session is
-    }
-    ~DirectSqlite() override
-    {
-        sqlite3_finalize(st_);
-        sqlite3_close(db_);
-    }
+    // A connection configured as the program's (its pragmas, its functions), used
+    // through the C interface alone, as the lists' floors are.
+    explicit DirectSqlite(const QString& file) : session_(file), db_(session_.handle()) {}
+    ~DirectSqlite() override { sqlite3_finalize(st_); }
     void prepare(const Captured& c) override
     {
         sqlite3_finalize(st_);
@@ -111,6 +106,7 @@ public:
     void commit() override { sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); }
 
 private:
+    db::SqliteSession session_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* st_ = nullptr;
     std::vector<std::string> out_;
