@@ -370,13 +370,15 @@ int runRecordsBenchmark(const QStringList& args)
         db::Session& session = db::Databases::session(QStringLiteral("QVSOCSD"));
         const long long preparedBefore = session.prepareCount();
         const bool inProcess = connection.engine == db::Engine::SQLite;
+        // One for every case: a SQLite connection closed between cases would analyze
+        // the tables it read and so have the session prepare its statements again.
+        const std::unique_ptr<Direct> direct = directFor(connection);
         for (size_t k = 0; k < cases.size(); ++k) {
             const Case& c = cases[k];
             if (!only.isEmpty() && !QString::fromUtf8(c.name).contains(only))
                 continue;
             const long long preparedBeforeCase = session.prepareCount();
             const std::vector<Captured>& inputs = captured[k];
-            std::unique_ptr<Direct> direct = directFor(connection);
             direct->prepare(inputs[0]);
             std::vector<std::vector<std::string>> values;
             for (const Captured& in : inputs) {
