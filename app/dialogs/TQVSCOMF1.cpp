@@ -9,6 +9,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMCJUGPT.h"
@@ -72,8 +73,7 @@ bool isCodeKind(int kind)
 // "123-45-67890 => address": the business number in its three parts, then the address.
 QString workplaceRemark(const QString& saupno, const QString& addrs1, const QString& addrs2)
 {
-    return saupno.mid(0, 3) + u'-' + saupno.mid(3, 2) + u'-' + saupno.mid(5, 5) + QStringLiteral(" => ") + addrs1 +
-           u' ' + addrs2;
+    return fmt::BusinessNumber(saupno) + QStringLiteral(" => ") + addrs1 + u' ' + addrs2;
 }
 
 }  // namespace

@@ -64,6 +64,14 @@ QString Dashed(const QString& ymd, NotYmd other)
     return out;
 }
 
+QString BusinessNumber(const QString& saupno)
+{
+    const QString t = saupno.trimmed();
+    if (t.isEmpty())
+        return {};
+    return t.mid(0, 3) + u'-' + t.mid(3, 2) + u'-' + t.mid(5, 5);
+}
+
 QString RowSexAge(const QString& residentNo, int kind, const QDate& today)
 {
     try {

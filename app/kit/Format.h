@@ -29,6 +29,10 @@ enum class NotYmd {
 // "YYYYMMDD" -> "YYYY-MM-DD"; surrounding blanks are ignored.
 QString Dashed(const QString& ymd, NotYmd other = NotYmd::AsIs);
 
+// A stored business number shown with its dashes: "1234567890" ->
+// "123-45-67890"; a blank one blank.
+QString BusinessNumber(const QString& saupno);
+
 // A value a message quotes, between double quotes: its first 40 characters and
 // "…" when it is longer (a surrogate pair is never split).
 QString Quoted(const QString& value);

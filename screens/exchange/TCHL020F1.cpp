@@ -186,9 +186,8 @@ void TCHL020F1::bbt_SelectClick()
         kit::BusyCursor busy;
         rows = specx::ListVisits(Filter(), tab == Tab::Item ? code : QString());
     }
-    if (kit::NoneListed(ui->StatusBar1,
-                        !kit::SizeListGrid(g, VcPkgnme, QStringLiteral("묶음명("), static_cast<int>(rows.size())))) {
-    } else {
+    if (!kit::NoneListed(ui->StatusBar1,
+                         !kit::SizeListGrid(g, VcPkgnme, QStringLiteral("묶음명("), static_cast<int>(rows.size())))) {
         for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
             const specx::SpecimenCandidate& c = rows[i];
             QStringList cells = {QString::number(i + 1), fmt::Dashed(c.visit.day.ORDDAT), c.visit.day.PATNUM,

@@ -6,6 +6,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -36,11 +37,6 @@ const QString ima060Type = QStringLiteral("1");
 QString ima060Flag(const QButtonGroup* g) { return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 void ima060SetFlag(QButtonGroup* g, const QString& v) { g->button(v == u"Y" ? 0 : 1)->setChecked(true); }
-
-QString ima060BusinessNumber(const QString& n)
-{
-    return n.mid(0, 3) + u'-' + n.mid(3, 2) + u'-' + n.mid(5, 5);
-}
 
 void ima060Focus(QWidget* w)
 {
@@ -268,8 +264,8 @@ void TIMA060F1::bbt_SelectClick()
     listed_.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        g->setRow(row, {QString::number(row), r.CUSTNM[i], ima060BusinessNumber(r.SAUPNO[i]), r.CEONME[i],
-                        r.DISRAT[i] + u'%', r.TELNO1[i], r.TELNO2[i], r.FAXSNO[i], r.BUBINO[i]});
+        g->setRow(row, {QString::number(row), r.CUSTNM[i], fmt::BusinessNumber(r.SAUPNO[i]), r.CEONME[i],
+                        r.DISRAT[i].trimmed().isEmpty() ? QString() : r.DISRAT[i] + u'%', r.TELNO1[i], r.TELNO2[i], r.FAXSNO[i], r.BUBINO[i]});
         listed_.push_back({r.CUSTCD[i], r.CUSTYP[i]});
     }
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));

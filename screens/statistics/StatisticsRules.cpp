@@ -35,11 +35,6 @@ QString Ratio(qint64 visits, qint64 compareVisits)
     return QString::number(qint64(std::round(double(visits) / double(compareVisits) * 100.0)));
 }
 
-QString BusinessNumber(const QString& saupno)
-{
-    return saupno.mid(0, 3) + u'-' + saupno.mid(3, 2) + u'-' + saupno.mid(5, 5);
-}
-
 QString ResidentNumber(const QString& resno) { return resno.left(6) + u'-' + resno.mid(6, 7); }
 
 bool IsYear(const QString& text)

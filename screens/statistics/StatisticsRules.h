@@ -27,8 +27,7 @@ QString KindLabel(const QString& pkgcod, const QHash<QString, QString>& kindName
 // from zero; "0" when the comparison month has none.
 QString Ratio(qint64 visits, qint64 compareVisits);
 
-// "1234567890" -> "123-45-67890"; "8001011234567" -> "800101-1234567".
-QString BusinessNumber(const QString& saupno);
+// "8001011234567" -> "800101-1234567".
 QString ResidentNumber(const QString& resno);
 
 // A year typed by a clerk: four digits.

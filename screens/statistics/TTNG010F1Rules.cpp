@@ -54,7 +54,7 @@ Rows LoadWorkplaceExams(const Filters& f)
     for (int i = 0; i < n; ++i) {
         QStringList row = {QString::number(i + 1), r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i], r.TELNO1[i],
                            r.CEONME[i], r.UPJONM[i], tng::Commas(r.PATCNT[i]), tng::Commas(r.PATCNM[i]),
-                           tng::Commas(r.PATCNF[i]), tng::BusinessNumber(r.SAUPNO[i]), r.OPENNO[i], QString(),
+                           tng::Commas(r.PATCNF[i]), fmt::BusinessNumber(r.SAUPNO[i]), r.OPENNO[i], QString(),
                            r.JBGSNM[i], r.CONTA1[i], tng010Period(r.ORDDAT[i], r.ORDDT2[i])};
         const QStringList packages = cells.value(r.CUSTCD[i]);
         out.packageCells = qMax(out.packageCells, int(packages.size()));
@@ -84,7 +84,7 @@ Rows LoadMeasuredWorkplaces(const Filters& f, bool perPackage)
     for (int i = 0; i < n; ++i) {
         const QStringList row = {QString::number(i + 1), r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i],
                                  r.TELNO1[i], r.CEONME[i], industries.value(r.UPJOCD[i]),
-                                 tng010Period(r.ORDDAT[i], r.ORDDT2[i]), tng::BusinessNumber(r.SAUPNO[i]),
+                                 tng010Period(r.ORDDAT[i], r.ORDDT2[i]), fmt::BusinessNumber(r.SAUPNO[i]),
                                  offices.value(r.JBGSCD[i])};
         const QStringList packages = cells.value(r.CUSTCD[i]);
         out.packageCells = qMax(out.packageCells, int(packages.size()));

@@ -15,11 +15,6 @@
 
 namespace hel060 {
 
-QString BusinessNumber(const QString& s)
-{
-    return s.mid(0, 3) + QLatin1Char('-') + s.mid(3, 2) + QLatin1Char('-') + s.mid(5, 5);
-}
-
 QString ShownResidentNo(const QString& r) { return r.left(6) + QLatin1Char('-') + r.mid(6, 1); }
 
 QString Circle(bool set) { return set ? QStringLiteral("○") : QString(); }

@@ -11,8 +11,6 @@
 
 namespace hel060 {
 
-// "123-45-67890" from characters 1-3, 4-5 and 6-10.
-QString BusinessNumber(const QString& SAUPNO);
 // The first six characters, "-" and the seventh: "800101-1".
 QString ShownResidentNo(const QString& RESNO);
 // "○" for a set flag, else "".

@@ -272,7 +272,7 @@ void THEL060F1::queryWorkplaces()
     for (int i = 0; i < rows.size(); ++i) {
         const hel060::WorkplaceRow& w = rows[i];
         const auto flag = [&](int pos) { return hel060::Circle(w.EXMTYP.mid(pos, 1) == QLatin1String("Y")); };
-        QStringList cells = {QString::number(i + 1), w.CUSTNM, hel060::BusinessNumber(w.SAUPNO), w.CEONME, w.JBGSNM,
+        QStringList cells = {QString::number(i + 1), w.CUSTNM, fmt::BusinessNumber(w.SAUPNO), w.CEONME, w.JBGSNM,
                              w.JIDONM, w.SIZTYP, w.MANANO, w.OPENNO, hel060::Circle(w.NATITP == QLatin1String("Y")),
                              flag(0), flag(1), flag(2), w.TELNO1, w.ADDRES};
         while (cells.size() < col(Hel060Place::Mark))

@@ -99,6 +99,15 @@ TEST(KitFormat, WholeReadsAStoredOrShownAmountRoundingHalvesAwayFromZero)
         EXPECT_EQ(fmt::Whole(QString::fromUtf8(c.in)), c.out) << c.in;
 }
 
+// A workplace without a stored business number shows none, not its dashes alone.
+TEST(KitFormat, BusinessNumberDashesTheStoredDigitsAndLeavesABlankOneBlank)
+{
+    EXPECT_EQ(fmt::BusinessNumber("1234567890"), "123-45-67890");
+    EXPECT_EQ(fmt::BusinessNumber(" 1234567890 "), "123-45-67890");
+    EXPECT_EQ(fmt::BusinessNumber(""), "");
+    EXPECT_EQ(fmt::BusinessNumber("   "), "");
+}
+
 TEST(KitFormat, DashedSplitsEightCharactersAndNamesWhatOtherTextsBecome)
 {
     const struct {

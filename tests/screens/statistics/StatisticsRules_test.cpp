@@ -45,7 +45,6 @@ TEST(StatisticsRules, RatioRoundsHalfAwayFromZero)
 
 TEST(StatisticsRules, NumbersAsShown)
 {
-    EXPECT_EQ(tng::BusinessNumber("1234567890"), "123-45-67890");
     EXPECT_EQ(tng::ResidentNumber("8001011234567"), "800101-1234567");
     struct Case {
         const char* text;

@@ -45,7 +45,6 @@ TEST(Hel060CodeFiles, CorporationItemCodesArePaddedAndAllZeroIsNone)
     const Case cases[] = {{"12", "", "0012"}, {"", "345", "0345"}, {"", "", ""}, {"0", "", ""}, {"12345", "9", "12345"}};
     for (const Case& c : cases)
         EXPECT_EQ(hel060::CorporationItemCode(c.given, c.stored), c.expected) << c.given << "/" << c.stored;
-    EXPECT_EQ(hel060::BusinessNumber("1234567890"), "123-45-67890");
     EXPECT_EQ(hel060::ShownResidentNo("8001011234567"), "800101-1");
 }
 
