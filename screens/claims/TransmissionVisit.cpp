@@ -45,7 +45,7 @@ VisitSets::VisitSets()
         s = std::make_shared<IIMRESVMT>();
 }
 
-VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
+VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised, const std::function<void()>& alongside)
 {
     VisitSets out;
     int counts[5] = {-1, -1, -1, -1, -1};
@@ -63,7 +63,7 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
     // milliseconds, so they run at once where the database allows (not inside a
     // transaction), each part on connections of its own. The results, the longest,
     // come first: the first part runs on this thread, whose connection is open.
-    const std::function<void()> reads[] = {
+    std::vector<std::function<void()>> reads = {
         [&] { read(2, [&](IIMRESVMT& r) { return r.SelectClaimResults(f); }); },
         [&] { read(0, [&](IIMRESVMT& r) { return r.SelectClaimJudgements(f); }); },
         [&] { read(3, [&](IIMRESVMT& r) { return subsidised ? r.SelectClaimAmounts(f) : -1; }); },
@@ -74,7 +74,9 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
             read(4, [&](IIMRESVMT& r) { return r.SelectClaimQuestionnaire(f); });
         },
     };
-    const int n = int(std::size(reads));
+    if (alongside)
+        reads.push_back(alongside);
+    const int n = int(reads.size());
     const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), n);
     db::runInParallel(parts, [&](int part) {
         for (int i = part; i < n; i += parts)
@@ -220,27 +222,34 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
     for (int w = 0; w < rows.size(); ++w) {
         const MarkedWorkplace& row = rows[w];
         const QString year = row.cells.value(1).trimmed();
-        if (!lookupsOfYear.contains(year))
-            lookupsOfYear.insert(year, RunLookups::read(year));
-        const RunLookups& lookups = lookupsOfYear[year];
         QString line = WorkplaceSection(row.cells);
         visitEncodable(line, row.cells.value(9).trimmed() + QLatin1Char('(') + row.CUSTCD.trimmed() + QLatin1Char(')'));
+        // The workplace's visits and the year's lookups are read while the sets are.
+        const bool lookedUp = lookupsOfYear.contains(year);
+        RunLookups yearLookups;
         RIMRESVMT list;
-        const int n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
-                                               choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
-                                               run.subsidised ? QStringLiteral("Y") : QStringLiteral("N"));
-        VisitSets sets;
-        if (n > 0)
-            sets = VisitSets::read({.ORDDAT = choice.ORDDAT,
-                                    .ORDDT2 = choice.ORDDT2,
-                                    .PATNUM = choice.PATNUM.trimmed(),
-                                    .EXMSBK = choice.EXMSBK,
-                                    .EXMTYP = choice.EXMTYP,
-                                    .EXMKND = choice.EXMKND,
-                                    .CUSTCD = row.CUSTCD.trimmed(),
-                                    .EXAMYY = year,
-                                    .NATITP = run.subsidised ? QStringLiteral("Y") : QStringLiteral("N")},
-                                   run.subsidised);
+        int n = 0;
+        const VisitSets sets = VisitSets::read(
+            {.ORDDAT = choice.ORDDAT,
+             .ORDDT2 = choice.ORDDT2,
+             .PATNUM = choice.PATNUM.trimmed(),
+             .EXMSBK = choice.EXMSBK,
+             .EXMTYP = choice.EXMTYP,
+             .EXMKND = choice.EXMKND,
+             .CUSTCD = row.CUSTCD.trimmed(),
+             .EXAMYY = year,
+             .NATITP = run.subsidised ? QStringLiteral("Y") : QStringLiteral("N")},
+            run.subsidised, [&] {
+                if (!lookedUp)
+                    yearLookups = RunLookups::read(year);
+                n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
+                                             choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
+                                             run.subsidised ? QStringLiteral("Y") : QStringLiteral("N"));
+                list.makeTexts();
+            });
+        if (!lookedUp)
+            lookupsOfYear.insert(year, std::move(yearLookups));
+        const RunLookups& lookups = lookupsOfYear[year];
         std::vector<ListedVisit> visits(size_t(qMax(n, 0)));
         for (int i = 0; i < n; ++i) {
             ListedVisit& v = visits[size_t(i)];

@@ -43,7 +43,10 @@ struct ListedVisit {
 class VisitSets {
 public:
     VisitSets();  // no rows
-    static VisitSets read(const TransmissionFilter& filter, bool subsidised);
+    // `alongside`, when given, runs at once with the reads as one more of them (on
+    // a connection of its own where they run on several).
+    static VisitSets read(const TransmissionFilter& filter, bool subsidised,
+                          const std::function<void()>& alongside = {});
     // The rows of set `set` (0 findings .. 4 answers) of the visit, in the set's order.
     QList<int> rowsOf(int set, const VisitKey& visit) const;
     const IIMRESVMT& set(int set) const { return *sets_[set]; }
