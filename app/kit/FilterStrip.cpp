@@ -110,14 +110,7 @@ bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, const ExamineePanels& pane
     if (panels.residentNo)
         panels.residentNo->setText(resno);
     // A stored number without a date of birth leaves sex and age empty.
-    QString sex, age;
-    try {
-        sex = SexAgeFromResidentNo(resno, 0);
-        age = SexAgeFromResidentNo(resno, 1);
-    } catch (const ConversionError&) {
-        sex.clear();
-        age.clear();
-    }
+    const auto [sex, age] = SexAgeOnOrNone(resno, QDate::currentDate());
     if (panels.sex)
         panels.sex->setText(sex);
     if (panels.age)

@@ -1,8 +1,6 @@
 #include "app/kit/Format.h"
 
-#include <QDate>
 #include <cmath>
-#include "app/common/Utilities.h"
 
 namespace fmt {
 
@@ -70,15 +68,6 @@ QString BusinessNumber(const QString& saupno)
     if (t.isEmpty())
         return {};
     return t.mid(0, 3) + u'-' + t.mid(3, 2) + u'-' + t.mid(5, 5);
-}
-
-QString RowSexAge(const QString& residentNo, int kind, const QDate& today)
-{
-    try {
-        return SexAgeFromResidentNoOn(residentNo, kind, today);
-    } catch (const ConversionError&) {
-        return {};
-    }
 }
 
 }  // namespace fmt

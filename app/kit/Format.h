@@ -37,8 +37,4 @@ QString BusinessNumber(const QString& saupno);
 // "…" when it is longer (a surrogate pair is never split).
 QString Quoted(const QString& value);
 
-// The sex (kind 0) or age on `today` (kind 1) of a list row's resident number;
-// empty for a number that gives neither.
-QString RowSexAge(const QString& residentNo, int kind, const QDate& today);
-
 }  // namespace fmt

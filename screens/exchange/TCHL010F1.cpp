@@ -1,11 +1,12 @@
 #include "screens/exchange/TCHL010F1.h"
-#include "screens/exchange/CodeExchange.h"
+#include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
+#include "screens/exchange/CodeExchange.h"
 #include "ui_TCHL010F1.h"
 
 #include <QButtonGroup>
@@ -45,13 +46,14 @@ QStringList CandidateCells(const fieldx::Candidate& c, int number, const QDate& 
 {
     const QString resno = c.RESNO.trimmed();
     const QString shown = resno.isEmpty() ? QString() : resno.left(6) + u'-' + resno.mid(6, 1);
+    const auto [sex, age] = SexAgeOnOrNone(resno, today);
     return {QString::number(number),
             fmt::Dashed(c.day.ORDDAT),
             c.day.PATNUM,
             c.PATNME,
             shown,
-            fmt::RowSexAge(resno, 0, today),
-            fmt::RowSexAge(resno, 1, today),
+            sex,
+            age,
             c.PKGNME,
             c.CUSTNM,
             c.sbk,

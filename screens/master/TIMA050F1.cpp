@@ -53,17 +53,6 @@ const int ima050ListWidths[] = {34, 58, 85, 95, 34, 34, 70, 90, 90, 199, 70, 58,
 const QStringList ima050ImportHeader = {"주민번호(0)", "사원번호", "수진자명", "수진번호", "보험증번호"};
 const int ima050ImportWidths[] = {100, 58, 60, 58, 80};
 
-// Sex or age of a stored resident number; empty when its birth date is unreadable.
-QString ima050SexAge(const QString& resno, int kind)
-{
-    try {
-        return SexAgeFromResidentNo(resno, kind);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
-
-
 void ima050Setup(StringGrid* grid, const QStringList& headers, const int* widths, int cols)
 {
     grid->setColCount(cols);
@@ -365,8 +354,9 @@ void TIMA050F1::bbt_patClick()
     ui->ed_pat->setText(G_RetCode);  // empties the panels
     ui->pn_pat->setText(name);
     ui->pn_res->setText(resno);
-    ui->pn_sex->setText(ima050SexAge(resno, 0));
-    ui->pn_age->setText(ima050SexAge(resno, 1));
+    const auto [sex, age] = SexAgeOnOrNone(resno, QDate::currentDate());
+    ui->pn_sex->setText(sex);
+    ui->pn_age->setText(age);
     bbt_SelectClick();
 }
 
@@ -394,15 +384,32 @@ void TIMA050F1::bbt_SelectClick()
     }
     g->setRowCount(n + 1);
     g->setCells(LstName, 0, QStringLiteral("수진자명(%1)").arg(n));
+    const QDate today = QDate::currentDate();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
-        const QString shown[] = {QString::number(row), r.PATNUM[i], r.PATNME[i],
-                                 resno.left(6) + u'-' + resno.mid(6), ima050SexAge(resno, 0), ima050SexAge(resno, 1),
-                                 r.INSUNO[i], r.TELNO1[i], r.TELNO2[i], r.CUSTNM[i], fmt::Dashed(r.BITDAT[i]),
-                                 r.EMPNUM[i], r.DEPTNM[i], r.TELNO3[i], r.TELNO4[i], fmt::Dashed(r.IPSADT[i]),
-                                 fmt::Dashed(r.JNIPDT[i]), r.EMAIL[i],
-                                 r.ZIPCOD[i].left(3) + u'-' + r.ZIPCOD[i].mid(3), r.ADDRS1[i], r.ADDRS2[i],
+        const auto [sex, age] = SexAgeOnOrNone(resno, today);
+        const QString shown[] = {QString::number(row),
+                                 r.PATNUM[i],
+                                 r.PATNME[i],
+                                 resno.left(6) + u'-' + resno.mid(6),
+                                 sex,
+                                 age,
+                                 r.INSUNO[i],
+                                 r.TELNO1[i],
+                                 r.TELNO2[i],
+                                 r.CUSTNM[i],
+                                 fmt::Dashed(r.BITDAT[i]),
+                                 r.EMPNUM[i],
+                                 r.DEPTNM[i],
+                                 r.TELNO3[i],
+                                 r.TELNO4[i],
+                                 fmt::Dashed(r.IPSADT[i]),
+                                 fmt::Dashed(r.JNIPDT[i]),
+                                 r.EMAIL[i],
+                                 r.ZIPCOD[i].left(3) + u'-' + r.ZIPCOD[i].mid(3),
+                                 r.ADDRS1[i],
+                                 r.ADDRS2[i],
                                  r.PROGNM[i]};
         for (int c = 0; c < int(std::size(shown)); ++c)
             ima050Put(g, c, row, shown[c], c <= 7);
@@ -429,8 +436,9 @@ void TIMA050F1::AdvStringGrid1Click()
     const auto cell = [g, row](int col) { return g->cells(col, row).trimmed(); };
     // The resident number first: its birth date derivation is then replaced by the stored one.
     ui->me_resno->setText(cell(LstResno));
-    ui->pn_sextyp->setText(ima050SexAge(cell(LstResno), 0));
-    ui->pn_agetyp->setText(ima050SexAge(cell(LstResno), 1));
+    const auto [sex, age] = SexAgeOnOrNone(cell(LstResno), QDate::currentDate());
+    ui->pn_sextyp->setText(sex);
+    ui->pn_agetyp->setText(age);
     const std::pair<QLineEdit*, int> edits[] = {
         {ui->ed_patnme, LstName},      {ui->ed_patnum, LstPatnum},  {ui->me_bitdat, LstBitdat},
         {ui->ed_insuno, LstInsuno},    {ui->ed_telno1, LstPhone},   {ui->ed_telno2, LstMobile},
@@ -557,7 +565,7 @@ void TIMA050F1::bbt_insertClick()
         refuse(refusal->message, findChild<QWidget*>(refusal->control));
         return;
     }
-    row.SEXTYP = ima050SexAge(row.RESNO, 0);
+    row.SEXTYP = SexAgeOnOrNone(row.RESNO, QDate::currentDate()).first;
 
     const ima050::Numbering numbering{ui->cbx_exmtyp->code(), QDate::currentDate().toString(QStringLiteral("yyyy")),
                                       G_MobileTeam, G_SiteCode};

@@ -1,11 +1,11 @@
 #include "screens/reception/TIMD002F1Print.h"
 
-#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "platform/report/Layout.h"
 #include "records/master/RIMPATBAT.h"
 #include "screens/reception/TIMD010F2Forms.h"
 
+#include <tuple>
 #include <utility>
 
 namespace imd002 {
@@ -16,15 +16,6 @@ const std::pair<const char*, const char*> kImd002Pages[] = {
     {"cbx_prntp1", "QuickRep16"}, {"cbx_prntp2", "QuickRep5"}, {"cbx_prntp3", "QuickRep3"},
     {"cbx_prntp4", "QuickRep6"},  {"cbx_prntp5", "QuickRep7"}, {"cbx_print7", "QuickRep2"},
     {"cbx_print8", "QuickRep11"}};
-
-QString imd002PrintSexAge(const QString& resno, int kind)
-{
-    try {
-        return SexAgeFromResidentNo(resno, kind);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
 
 }  // namespace
 
@@ -75,8 +66,7 @@ rprint::PrintData GatherListedRow(const ListedRow& row, const QString& CUSTNM, c
         d.TELNO1 = p.TELNO1.text();
         d.TELNO2 = p.TELNO2.text();
         d.PROGNM = p.PROGNM.text();
-        d.SEX = imd002PrintSexAge(d.RESNO, 0);
-        d.AGE = imd002PrintSexAge(d.RESNO, 1);
+        std::tie(d.SEX, d.AGE) = SexAgeOnOrNone(d.RESNO, QDate::currentDate());
     }
     return d;
 }

@@ -321,6 +321,13 @@ void TIMD070F1::bbt_SelectClick()
     AdvStringGrid3Click();
 }
 
+void TIMD070F1::showSexAge()
+{
+    const auto [sex, age] = SexAgeOnOrNone(ui->pn_resno->text(), QDate::currentDate());
+    ui->pn_sextyp->setText(sex);
+    ui->pn_agetyp->setText(age);
+}
+
 void TIMD070F1::AdvStringGrid1Click()
 {
     clearPanels();
@@ -336,11 +343,7 @@ void TIMD070F1::AdvStringGrid1Click()
     ui->pn_patnum->setText(c1(UnpaidPatnum));
     ui->pn_patnme->setText(c1(UnpaidName));
     ui->pn_resno->setText(QString(c1(UnpaidResno)).remove(u'-'));
-    try {
-        ui->pn_sextyp->setText(SexAgeFromResidentNo(ui->pn_resno->text(), 0));
-        ui->pn_agetyp->setText(SexAgeFromResidentNo(ui->pn_resno->text(), 1));
-    } catch (const ConversionError&) {
-    }
+    showSexAge();
     ui->pn_exmknd->setText(c1(UnpaidKindNames));
     ui->pn_exmseq->setText(c1(UnpaidRound));
     ui->pn_custnm->setText(c1(UnpaidWorkplace));
@@ -373,11 +376,7 @@ void TIMD070F1::AdvStringGrid2Click()
     ui->pn_patnum->setText(c2(PaidPatnum));
     ui->pn_patnme->setText(c2(PaidName));
     ui->pn_resno->setText(QString(c2(PaidResno)).remove(u'-'));
-    try {
-        ui->pn_sextyp->setText(SexAgeFromResidentNo(ui->pn_resno->text(), 0));
-        ui->pn_agetyp->setText(SexAgeFromResidentNo(ui->pn_resno->text(), 1));
-    } catch (const ConversionError&) {
-    }
+    showSexAge();
     ui->pn_exmknd->setText(r.kindNames);
     ui->pn_exmseq->setText(c2(PaidRound));
     ui->pn_custnm->setText(c2(PaidWorkplace));

@@ -73,6 +73,8 @@ private:
     QString c3(int col) const;  // of the period list
     const cashier::PeriodRow& period() const;  // the money event of the period list's current row
     void clearPanels();
+    // The chosen row's sex and age from the resident number panel; blank for one without a birth date.
+    void showSexAge();
     void dailyReceipt();
     void periodReport();
     void openCardDialog();

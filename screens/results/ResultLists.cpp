@@ -8,20 +8,6 @@
 
 namespace rlists {
 
-QString RowSexAge(const QString& residentNo, int kind)
-{
-    try {
-        return SexAgeFromResidentNo(residentNo, kind);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
-
-QString RowSexAge(const QString& residentNo, int kind, const QDate& today)
-{
-    return fmt::RowSexAge(residentNo, kind, today);
-}
-
 QList<int> MarkedRows(const StringGrid* grid, int markColumn)
 {
     QList<int> rows;

@@ -19,12 +19,6 @@ namespace rlists {
 QList<int> MarkedRows(const StringGrid* grid, int markColumn);
 bool HasData(const StringGrid* grid);
 
-
-// Sex (kind 0) or age (kind 1) of a list row's resident number; empty when the
-// number holds no date of birth, so one examinee's record never stops a list.
-QString RowSexAge(const QString& residentNo, int kind);
-// The same to `today`, read once for the whole list.
-QString RowSexAge(const QString& residentNo, int kind, const QDate& today);
 // The heading row and one empty row; the row count shown in column `countColumn`.
 void ResetGrid(StringGrid* grid, const QStringList& heading);
 // The heading text with its "(0)" replaced by the count.

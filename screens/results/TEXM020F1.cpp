@@ -217,6 +217,7 @@ void TEXM020F1::bbt_SelectClick()
     rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const QString resno = r.RESNUM[i];
+        const auto [sex, age] = SexAgeOnOrNone(resno, today);
         const VisitKey k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
         const QStringList names =
             findingNames.value(exm020VisitId(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.ORDDAT[i]));
@@ -233,8 +234,8 @@ void TEXM020F1::bbt_SelectClick()
                              k.PATNUM,
                              r.PATNME[i],
                              resno.left(6) + u'-' + resno.mid(6, 7),
-                             rlists::RowSexAge(resno, 0, today),
-                             rlists::RowSexAge(resno, 1, today),
+                             sex,
+                             age,
                              r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
                              names.join(QStringLiteral(", ")),
                              r.PKGNME[i],

@@ -135,22 +135,12 @@ void TJUG030F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
-        g->setRow(row, {QString::number(row),
-                        fmt::Dashed(r.ORDDAT[i]),
-                        r.PATNUM[i],
-                        r.PATNME[i],
-                        rlists::RowSexAge(resno, 0, today),
-                        rlists::RowSexAge(resno, 1, today),
-                        QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"),
-                        stu.value(r.STATUS[i]),
-                        r.PKGNME[i],
-                        r.CUSTNM[i],
-                        fmt::Dashed(r.JUGDAT[i]),
-                        dot.value(r.JUGDOT[i]),
-                        sbk.value(r.EXMSBK[i]),
-                        typ.value(r.EXMTYP[i]),
-                        knd.value(r.EXMKND[i]),
-                        seq.value(r.EXMSEQ[i])});
+        const auto [sex, age] = SexAgeOnOrNone(resno, today);
+        g->setRow(row,
+                  {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i], sex, age,
+                   QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"), stu.value(r.STATUS[i]),
+                   r.PKGNME[i], r.CUSTNM[i], fmt::Dashed(r.JUGDAT[i]), dot.value(r.JUGDOT[i]), sbk.value(r.EXMSBK[i]),
+                   typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])});
         g->setRow(row, {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.STATUS[i],
                         resno, r.JUGTYP[i], r.CONTYP[i], r.JUGDOT[i], r.PKGCOD[i]},
                   VsExmdat);

@@ -121,8 +121,9 @@ void TJUG060F1::bbt_SelectClick()
         g->setCells(NtOrddat, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(NtPatnum, row, r.PATNUM[i]);
         g->setCells(NtPatnme, row, r.PATNME[i]);
-        g->setCells(NtSex, row, rlists::RowSexAge(resno, 0, today));
-        g->setCells(NtAge, row, rlists::RowSexAge(resno, 1, today));
+        const auto [sex, age] = SexAgeOnOrNone(resno, today);
+        g->setCells(NtSex, row, sex);
+        g->setCells(NtAge, row, age);
         g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));
         g->setCells(NtText, row, ReadTextIMRESVMT({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2")));
         g->setCells(NtPkgnme, row, r.PKGNME[i]);

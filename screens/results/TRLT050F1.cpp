@@ -252,8 +252,9 @@ void TRLT050F1::AdvStringGrid1Click()
     ui->pn_patnum->setText(g->cells(VsPatnum, row));
     ui->pn_patnme->setText(g->cells(VsPatnme, row));
     ui->pn_resno->setText(resno);
-    ui->pn_sextyp->setText(rlists::RowSexAge(resno, 0));
-    ui->pn_agetyp->setText(rlists::RowSexAge(resno, 1));
+    const auto [sex, age] = SexAgeOnOrNone(resno, QDate::currentDate());
+    ui->pn_sextyp->setText(sex);
+    ui->pn_agetyp->setText(age);
     ui->pn_exmtyp->setText(g->cells(VsSbk, row) + u'/' + g->cells(VsTyp, row));
     ui->pn_exmknd->setText(g->cells(VsKnd, row) + u'/' + g->cells(VsSeq, row));
     ui->pn_pkgnme->setText(g->cells(VsPkgnme, row));
