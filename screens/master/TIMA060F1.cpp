@@ -264,8 +264,9 @@ void TIMA060F1::bbt_SelectClick()
     listed_.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        g->setRow(row, {QString::number(row), r.CUSTNM[i], fmt::BusinessNumber(r.SAUPNO[i]), r.CEONME[i],
-                        r.DISRAT[i].trimmed().isEmpty() ? QString() : r.DISRAT[i] + u'%', r.TELNO1[i], r.TELNO2[i], r.FAXSNO[i], r.BUBINO[i]});
+        const QString discount = r.DISRAT[i].trimmed().isEmpty() ? QString() : r.DISRAT[i] + u'%';
+        g->setRow(row, {QString::number(row), r.CUSTNM[i], fmt::BusinessNumber(r.SAUPNO[i]), r.CEONME[i], discount,
+                        r.TELNO1[i], r.TELNO2[i], r.FAXSNO[i], r.BUBINO[i]});
         listed_.push_back({r.CUSTCD[i], r.CUSTYP[i]});
     }
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
