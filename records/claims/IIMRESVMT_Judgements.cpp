@@ -120,14 +120,15 @@ int IIMRESVMT::SelectClaimJudgements(const TransmissionFilter& f)
       << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ <> '1'" + sameCheckup("X", "A")
       << "                      AND X.RELCOD = D.RELCOD AND X.PKGTYP IN ('01', '11'))"
       << " UNION ALL ";
-    // D: second-round re-examinations of a first-round finding.
+    // D: second-round re-examinations of a first-round finding. A second round's
+    // window is that visit alone (a checkup has one, and its finding line D shows
+    // it judged), with a date and a type as the window's join requires.
     findingColumns(q, "NULL", "D.JUGTYP", "G.INSCD2");
-    addWindowFrom(q, f, "2");
-    q << kFindingTables
-      << " WHERE A.EXMSEQ   = '2'"
-      << "   AND Z.ORDAT2   > ' '";
-    addWindowConditions(q);
-    q << "   AND A.ORDDAT   = Z.ORDAT2";
+    q << "  FROM IMRESVMT A, IMCUSTMT C" + QLatin1String(kFindingTables);
+    addFirstRounds(q, f, true, "A", "2");
+    q << "   AND A.ORDDAT   > ' '"
+      << "   AND A.NATITP IS NOT NULL";
+    addWorkplace(q, true);
     factorFindings(q);
     q << "   AND D.JUGTYP LIKE 'R%'"
       << "   AND EXISTS (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ = '1'" + sameCheckup("X", "A")

@@ -24,7 +24,7 @@ enum { kMaleLow = kRead, kMaleHigh, kFemaleLow, kFemaleHigh };
 // The rows read, judged, in the order of the set (workplace, resident number,
 // round, item name; then the visit and item, so that equal rows lie together),
 // each once.
-db::ResultSet judgedResults(const db::ResultSet& r)
+db::ResultSet judgedResults(const std::vector<db::ResultSet>& parts)
 {
     QStringList names;
     for (const char* c : kResultColumns)
@@ -32,79 +32,89 @@ db::ResultSet judgedResults(const db::ResultSet& r)
     names << QStringLiteral("JUGTYP") << QStringLiteral("MALELP") << QStringLiteral("MALEHP")
           << QLatin1String(kCheckColumn);
     const std::vector<int> order = {8, kResnum, 5, 17, 0, 1, 2, 3, 4, kExmcod};
-    return orderedOnce(r, order, names, [&](int row, QByteArrayView* cells, std::deque<QByteArray>& kept) {
-        for (int c = 0; c < kRead; ++c)
-            cells[c] = cellOf(r, c, row);
-        const QByteArrayView sex = sexCharacter(cells[kResnum]);
-        const bool woman = womanDigit(sex);
-        const SexLimits limits = sexLimits(r, row, woman, kMaleLow);
-        const QByteArrayView type = cells[kRsltyp], result = cells[kReslt1];
-        QByteArray value;
-        value.reserve(result.size());
-        for (char c : result)
-            if (c != '*' && c != '<')
-                value += c;
-        double v = 0;
-        const bool valueRead = db::readNumber(value, v);
-        const bool numberItem = sameText(type, "D");
-        // Type "T" always within; "D" within the limits (a limit that is no number
-        // counts 0); any other type equal to the low limit.
-        const char* grade = "2";
-        if (sameText(type, "T"))
-            grade = "1";
-        else if (numberItem)
-            grade = valueRead && (limits.lowRead ? limits.lo : 0) <= v && v <= (limits.highRead ? limits.hi : 0)
-                        ? "1"
-                        : "2";
-        else if (!limits.low.isNull() && !result.isNull() && sameText(result, limits.low))
-            grade = "1";
-        cells[kRead] = QByteArrayView(grade);
-        cells[kRead + 1] = limits.low;
-        cells[kRead + 2] = limits.high;
-        QByteArrayView fault;
-        if (sexCharacterBad(sex))
-            fault = "SEX";
-        else if (numberItem && !valueRead && aboveBlank(value))
-            fault = itemFault(kept, "NUM:", cells[kExmcod]);
-        else if (numberItem && limits.unreadable())
-            fault = itemFault(kept, "LIM:", cells[kExmcod]);
-        cells[kRead + 3] = fault;
-    });
+    return orderedOnce(
+        parts, order, names, [&](const db::ResultSet& r, int row, QByteArrayView* cells, std::deque<QByteArray>& kept) {
+            for (int c = 0; c < kRead; ++c)
+                cells[c] = cellOf(r, c, row);
+            const QByteArrayView sex = sexCharacter(cells[kResnum]);
+            const bool woman = womanDigit(sex);
+            const SexLimits limits = sexLimits(r, row, woman, kMaleLow);
+            const QByteArrayView type = cells[kRsltyp], result = cells[kReslt1];
+            QByteArray value;
+            value.reserve(result.size());
+            for (char c : result)
+                if (c != '*' && c != '<')
+                    value += c;
+            double v = 0;
+            const bool valueRead = db::readNumber(value, v);
+            const bool numberItem = sameText(type, "D");
+            // Type "T" always within; "D" within the limits (a limit that is no number
+            // counts 0); any other type equal to the low limit.
+            const char* grade = "2";
+            if (sameText(type, "T"))
+                grade = "1";
+            else if (numberItem)
+                grade = valueRead && (limits.lowRead ? limits.lo : 0) <= v && v <= (limits.highRead ? limits.hi : 0)
+                            ? "1"
+                            : "2";
+            else if (!limits.low.isNull() && !result.isNull() && sameText(result, limits.low))
+                grade = "1";
+            cells[kRead] = QByteArrayView(grade);
+            cells[kRead + 1] = limits.low;
+            cells[kRead + 2] = limits.high;
+            QByteArrayView fault;
+            if (sexCharacterBad(sex))
+                fault = "SEX";
+            else if (numberItem && !valueRead && aboveBlank(value))
+                fault = itemFault(kept, "NUM:", cells[kExmcod]);
+            else if (numberItem && limits.unreadable())
+                fault = itemFault(kept, "LIM:", cells[kExmcod]);
+            cells[kRead + 3] = fault;
+        });
 }
 
 }  // namespace
 
 int IIMRESVMT::SelectClaimResults(const TransmissionFilter& f)
 {
-    Query q(Handling::None);
-    // The rows as stored: the judgement against the limits of the examinee's sex
-    // is made once per row from them, and the order and repeated rows too, where a
-    // statement would compute each conversion several times and sort a wide row twice.
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
-      << "       A.CUSTCD, B.RESNO AS RESNUM, B.PATNME, C.OPENNO, C.MANANO, C.SIZTYP, C.CUSTNO,"
-      << "       D.EXMCOD, D.KNDTYP, E.EXMNMK AS EXMNME, E.NATAMT AS INSAMT, E.INSCOD, E.RSLTYP, E.INSCD2,"
-      << "       D.RESLT1, E.RLTCOD, E.MALELP, E.MALEHP, E.FELELP, E.FELEHP";
-    addWindowFrom(q, f);
-    q << ",      IMPATBAT B, IMEXAMMT D, QVSITEMT E"
-      << " WHERE A.PATNUM   > ' '";
-    addWindowConditions(q);
-    q << "   AND B.PATNUM   = A.PATNUM"
-      << "   AND D.PATNUM   = A.PATNUM"
-      << "   AND D.EXMDAT   = A.EXMDAT"
-      << "   AND D.EXMSBK   = A.EXMSBK"
-      << "   AND D.EXMTYP   = A.EXMTYP"
-      << "   AND D.EXMKND   = A.EXMKND"
-      << "   AND D.EXMSEQ   = A.EXMSEQ"
-      << "   AND D.ORDDAT   = A.ORDDAT"
-      << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))"
-      << "   AND E.EXAMYY   = D.EXAMYY"
-      << "   AND E.EXMCOD   = D.EXMCOD"
-      << "   AND E.INSCOD   > ' '"
-      << "   AND ((E.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR E.RSLTYP = 'T')";
-    bindFirstRounds(q, f, true);
-    if (q.open() <= 0)
-        return -1;
-    return fillTransmission(judgedResults(q.result()));
+    // A year's rows (some forty thousand) are read in parts of the period at once,
+    // the windows of the first rounds of each part; their judgement against the
+    // limits of the examinee's sex is made once per row from the rows as stored,
+    // and the order and repeated rows too, where a statement would compute each
+    // conversion several times and sort a wide row twice.
+    const std::vector<db::ResultSet> parts =
+        readInParts(f.ORDDAT, f.ORDDT2, [&](const QString& from, const QString& to) {
+            TransmissionFilter part = f;
+            part.ORDDAT = from;
+            part.ORDDT2 = to;
+            Query q(Handling::None);
+            q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
+              << "       A.CUSTCD, B.RESNO AS RESNUM, B.PATNME, C.OPENNO, C.MANANO, C.SIZTYP, C.CUSTNO,"
+              << "       D.EXMCOD, D.KNDTYP, E.EXMNMK AS EXMNME, E.NATAMT AS INSAMT, E.INSCOD, E.RSLTYP, E.INSCD2,"
+              << "       D.RESLT1, E.RLTCOD, E.MALELP, E.MALEHP, E.FELELP, E.FELEHP";
+            addWindowFrom(q, part);
+            q << ",      IMPATBAT B, IMEXAMMT D, QVSITEMT E"
+              << " WHERE A.PATNUM   > ' '";
+            addWindowConditions(q);
+            q << "   AND B.PATNUM   = A.PATNUM"
+              << "   AND D.PATNUM   = A.PATNUM"
+              << "   AND D.EXMDAT   = A.EXMDAT"
+              << "   AND D.EXMSBK   = A.EXMSBK"
+              << "   AND D.EXMTYP   = A.EXMTYP"
+              << "   AND D.EXMKND   = A.EXMKND"
+              << "   AND D.EXMSEQ   = A.EXMSEQ"
+              << "   AND D.ORDDAT   = A.ORDDAT"
+              << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))"
+              << "   AND E.EXAMYY   = D.EXAMYY"
+              << "   AND E.EXMCOD   = D.EXMCOD"
+              << "   AND E.INSCOD   > ' '"
+              << "   AND ((E.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR E.RSLTYP = 'T')";
+            bindFirstRounds(q, part, true);
+            q.open();
+            return q.result();
+        });
+    const db::ResultSet judged = judgedResults(parts);
+    return judged.rows > 0 ? fillTransmission(judged) : -1;
 }
 
 int IIMRESVMT::SelectClaimItemExaminees(const TransmissionFilter& f, const QString& exmcod)

@@ -191,7 +191,7 @@ bool oneOf(QByteArrayView t, std::initializer_list<const char*> texts)
 
 // The rows read, judged, by SAUPNO, resident number, round and corporation code
 // (then the examinee, date and item, so that equal rows lie together), each once.
-db::ResultSet judgedCorporationResults(const db::ResultSet& r)
+db::ResultSet judgedCorporationResults(const std::vector<db::ResultSet>& parts)
 {
     QStringList names;
     for (const char* c : kCorporationColumns)
@@ -199,49 +199,50 @@ db::ResultSet judgedCorporationResults(const db::ResultSet& r)
     names << QStringLiteral("RSLTYP") << QStringLiteral("RESLT1") << QStringLiteral("JUGTYP")
           << QLatin1String(kCheckColumn);
     const std::vector<int> order = {2, 3, 1, 6, 9, 0, 4};
-    return orderedOnce(r, order, names, [&](int row, QByteArrayView* cells, std::deque<QByteArray>& kept) {
-        for (int c = 0; c < kCorpRead; ++c)
-            cells[c] = cellOf(r, c, row);
-        const QByteArrayView type = cellOf(r, kItemType, row), judged = cellOf(r, kItemJudgement, row);
-        const QByteArrayView reading = cellOf(r, kReading, row), result = cellOf(r, kResult, row);
-        const QByteArrayView exmcod = cells[4];
-        const bool text = sameText(type, "T"), number = sameText(type, "D");
-        cells[kCorpRead] = aboveBlank(cells[7]) ? "2" : "1";
-        cells[kCorpRead + 1] = text && oneOf(exmcod, {"G2101", "OY007"}) ? cellOf(r, kTextResult, row)
-                               : text                                  ? reading
-                                                                       : result;
-        // A number item without a judgement of its own is judged against the
-        // limits of the examinee's sex.
-        const bool ranged = number && (judged.isNull() || sameText(judged, "N"));
-        const QByteArrayView sex = sexCharacter(cells[3]);
-        const bool woman = womanDigit(sex);
-        const SexLimits limits = sexLimits(r, row, woman, kMaleLow);
-        double v = 0;
-        const bool valueRead = db::readNumber(result, v);
-        QByteArrayView grade;
-        if (number && sameText(judged, "A"))
-            grade = "1";
-        else if (ranged)
-            grade = valueRead && limits.lowRead && limits.highRead && limits.lo <= v && limits.hi >= v ? "1" : "2";
-        else if (number)
-            grade = "2";
-        else if (sameText(type, "W") && oneOf(exmcod, {"B003018", "B004101", "B4120A", "C4802", "C4812", "C4872",
-                                                         "HH007", "L010041", "OHP01", "OY006"}))
-            grade = sameText(judged, "A") ? "1" : "2";
-        else if (text)
-            grade = sameText(reading, "A") ? "1" : "2";
-        cells[kCorpRead + 2] = grade;
-        QByteArrayView fault;
-        if (!cellOf(r, kTwoOral, row).isNull())
-            fault = "DUP:OY007";
-        else if (ranged && sexCharacterBad(sex))
-            fault = "SEX";
-        else if (ranged && !valueRead)
-            fault = itemFault(kept, "NUM:", exmcod);
-        else if (ranged && limits.unreadable())
-            fault = itemFault(kept, "LIM:", exmcod);
-        cells[kCorpRead + 3] = fault;
-    });
+    return orderedOnce(
+        parts, order, names, [&](const db::ResultSet& r, int row, QByteArrayView* cells, std::deque<QByteArray>& kept) {
+            for (int c = 0; c < kCorpRead; ++c)
+                cells[c] = cellOf(r, c, row);
+            const QByteArrayView type = cellOf(r, kItemType, row), judged = cellOf(r, kItemJudgement, row);
+            const QByteArrayView reading = cellOf(r, kReading, row), result = cellOf(r, kResult, row);
+            const QByteArrayView exmcod = cells[4];
+            const bool text = sameText(type, "T"), number = sameText(type, "D");
+            cells[kCorpRead] = aboveBlank(cells[7]) ? "2" : "1";
+            cells[kCorpRead + 1] = text && oneOf(exmcod, {"G2101", "OY007"}) ? cellOf(r, kTextResult, row)
+                                   : text                                    ? reading
+                                                                             : result;
+            // A number item without a judgement of its own is judged against the
+            // limits of the examinee's sex.
+            const bool ranged = number && (judged.isNull() || sameText(judged, "N"));
+            const QByteArrayView sex = sexCharacter(cells[3]);
+            const bool woman = womanDigit(sex);
+            const SexLimits limits = sexLimits(r, row, woman, kMaleLow);
+            double v = 0;
+            const bool valueRead = db::readNumber(result, v);
+            QByteArrayView grade;
+            if (number && sameText(judged, "A"))
+                grade = "1";
+            else if (ranged)
+                grade = valueRead && limits.lowRead && limits.highRead && limits.lo <= v && limits.hi >= v ? "1" : "2";
+            else if (number)
+                grade = "2";
+            else if (sameText(type, "W") && oneOf(exmcod, {"B003018", "B004101", "B4120A", "C4802", "C4812", "C4872",
+                                                           "HH007", "L010041", "OHP01", "OY006"}))
+                grade = sameText(judged, "A") ? "1" : "2";
+            else if (text)
+                grade = sameText(reading, "A") ? "1" : "2";
+            cells[kCorpRead + 2] = grade;
+            QByteArrayView fault;
+            if (!cellOf(r, kTwoOral, row).isNull())
+                fault = "DUP:OY007";
+            else if (ranged && sexCharacterBad(sex))
+                fault = "SEX";
+            else if (ranged && !valueRead)
+                fault = itemFault(kept, "NUM:", exmcod);
+            else if (ranged && limits.unreadable())
+                fault = itemFault(kept, "LIM:", exmcod);
+            cells[kCorpRead + 3] = fault;
+        });
 }
 
 }  // namespace
@@ -249,46 +250,53 @@ db::ResultSet judgedCorporationResults(const db::ResultSet& r)
 int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& orddat, const QString& orddt2,
                                          const QString& exmknd, const QString& custcd)
 {
-    Query q(Handling::None);
-    const db::Dialect& d = q.d();
-    const QString oral = "  FROM IMPOLTOT O WHERE O.PATNUM = D.PATNUM AND O.EXMDAT = D.EXMDAT AND O.EXMSBK = D.EXMSBK"
-                         " AND O.EXMTYP = D.EXMTYP AND O.EXMKND = D.EXMKND AND O.EXMSEQ = D.EXMSEQ"
-                         " AND O.ORDDAT = D.ORDDAT";
-    QStringList answers;
-    for (const char* c : {"O.QUE211", "O.QUE231", "O.QUE241", "O.QUE251", "O.QUE271"})
-        answers << d.substr(QLatin1String(c), "1", "1");
-    // The rows as stored but for the texts of other tables: the judgement against
-    // the limits of the examinee's sex is made once per row from them, and the
-    // order and repeated rows too, where a statement would compute each
-    // conversion several times and sort a wide row twice.
-    q << "SELECT A.ORDDAT, A.EXMSEQ, C.SAUPNO, B.RESNO, E.EXMCOD, E.EXMNME, E.INSCOD, E.RLTCOD, A.CUSTCD, A.PATNUM,"
-      << "       D.RSLTYP, D.JUGTYP, D.READTP, D.RESLT1,"
-      << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'G2101' THEN " +
-             d.nvl("(SELECT MAX(X.JUGTYP) FROM IMEXRAYT X WHERE X.PATNUM = D.PATNUM AND X.ORDDAT = D.ORDDAT"
-                   " AND X.EXMCOD = D.EXMCOD)",
-                   "'A'")
-      << "            WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' THEN (SELECT MAX(" + d.concat(answers) + ")" + oral +
-             ") END,"
-      << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' AND (SELECT COUNT(*)" + oral + ") > 1 THEN '1' END,"
-      << "       E.MALELP, E.MALEHP, E.FELELP, E.FELEHP"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT D, QVSITEMT E, IMRESVPT P, IMPAKGDT K";
-    exportVisits(q, "", false);
-    // The item in a package line of type "01" of the visit: joined per visit, not
-    // looked up per item row (an item of two such lines gives one row all the same).
-    q << visitKey("D", "A", false) << "   AND E.EXAMYY   = D.EXAMYY"
-      << "   AND E.EXMCOD   = D.EXMCOD"
-      << "   AND E.INSCOD   > ' '"
-      << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", false)
-      << "   AND K.EXAMYY   = P.EXAMYY"
-      << "   AND K.EXMSEQ   = P.EXMSEQ"
-      << "   AND K.PKGCOD   = P.PKGCOD"
-      << "   AND K.EXMCOD   = D.EXMCOD"
-      << "   AND ((D.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR D.RSLTYP = 'T')"
-      << "   AND D.EXMCOD NOT IN ('OY211', 'E6541', 'HH006')";
-    bindExport(q, examyy, orddat, orddt2, patternOr(exmknd, true), patternOr(custcd, true));
-    if (q.open() <= 0)
+    // The rows as stored but for the texts of other tables, read in parts of the
+    // period at once: the judgement against the limits of the examinee's sex is
+    // made once per row from them, and the order and repeated rows too, where a
+    // statement would compute each conversion several times and sort a wide row
+    // twice.
+    const std::vector<db::ResultSet> parts = readInParts(orddat, orddt2, [&](const QString& from, const QString& to) {
+        Query q(Handling::None);
+        const db::Dialect& d = q.d();
+        const QString oral =
+            "  FROM IMPOLTOT O WHERE O.PATNUM = D.PATNUM AND O.EXMDAT = D.EXMDAT"
+            " AND O.EXMSBK = D.EXMSBK AND O.EXMTYP = D.EXMTYP AND O.EXMKND = D.EXMKND"
+            " AND O.EXMSEQ = D.EXMSEQ AND O.ORDDAT = D.ORDDAT";
+        QStringList answers;
+        for (const char* c : {"O.QUE211", "O.QUE231", "O.QUE241", "O.QUE251", "O.QUE271"})
+            answers << d.substr(QLatin1String(c), "1", "1");
+        q << "SELECT A.ORDDAT, A.EXMSEQ, C.SAUPNO, B.RESNO, E.EXMCOD, E.EXMNME, E.INSCOD, E.RLTCOD, A.CUSTCD,"
+          << "       A.PATNUM, D.RSLTYP, D.JUGTYP, D.READTP, D.RESLT1,"
+          << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'G2101' THEN " +
+                 d.nvl(
+                     "(SELECT MAX(X.JUGTYP) FROM IMEXRAYT X WHERE X.PATNUM = D.PATNUM AND X.ORDDAT = D.ORDDAT"
+                     " AND X.EXMCOD = D.EXMCOD)",
+                     "'A'")
+          << "            WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' THEN (SELECT MAX(" + d.concat(answers) + ")" +
+                 oral + ") END,"
+          << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' AND (SELECT COUNT(*)" + oral +
+                 ") > 1 THEN '1' END,"
+          << "       E.MALELP, E.MALEHP, E.FELELP, E.FELEHP"
+          << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT D, QVSITEMT E, IMRESVPT P, IMPAKGDT K";
+        exportVisits(q, "", false);
+        // The item in a package line of type "01" of the visit: joined per visit, not
+        // looked up per item row (an item of two such lines gives one row all the same).
+        q << visitKey("D", "A", false) << "   AND E.EXAMYY   = D.EXAMYY"
+          << "   AND E.EXMCOD   = D.EXMCOD"
+          << "   AND E.INSCOD   > ' '"
+          << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", false) << "   AND K.EXAMYY   = P.EXAMYY"
+          << "   AND K.EXMSEQ   = P.EXMSEQ"
+          << "   AND K.PKGCOD   = P.PKGCOD"
+          << "   AND K.EXMCOD   = D.EXMCOD"
+          << "   AND ((D.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR D.RSLTYP = 'T')"
+          << "   AND D.EXMCOD NOT IN ('OY211', 'E6541', 'HH006')";
+        bindExport(q, examyy, from, to, patternOr(exmknd, true), patternOr(custcd, true));
+        q.open();
+        return q.result();
+    });
+    const db::ResultSet judged = judgedCorporationResults(parts);
+    if (judged.rows <= 0)
         return -1;
-    const db::ResultSet judged = judgedCorporationResults(q.result());
     refuseMarkedRows(judged);
     for (int c = 0; c < judged.columns(); ++c)
         if (db::Field* f = field(judged.names.at(c)))

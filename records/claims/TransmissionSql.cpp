@@ -1,5 +1,6 @@
 #include "records/claims/TransmissionSql.h"
 #include "platform/db/Errors.h"
+#include "platform/db/PeriodParts.h"
 #include "platform/db/Value.h"
 
 #include <algorithm>
@@ -117,12 +118,12 @@ void addJudgedSecondRound(db::Query& q, const char* s, const char* a)
              .arg(S);
 }
 
-void addWindowFrom(db::Query& q, const TransmissionFilter& f, const char* round)
+void addWindowFrom(db::Query& q, const TransmissionFilter& f)
 {
     q << "  FROM (SELECT Y.PATNUM, Y.EXMDAT, Y.EXMSBK, Y.EXMTYP, Y.EXMKND, Y.ORDDAT, Y.NATITP, S.ORDDAT AS ORDAT2"
       << "          FROM IMRESVMT Y";
     addJudgedSecondRound(q, "S", "Y");
-    addFirstRounds(q, f, true, "Y", round);
+    addFirstRounds(q, f, true, "Y");
     q << "       ) Z, IMRESVMT A, IMCUSTMT C";
 }
 
@@ -210,59 +211,96 @@ QByteArrayView itemFault(std::deque<QByteArray>& kept, const char* what, QByteAr
     return QByteArrayView(kept.back());
 }
 
+std::vector<db::ResultSet> readInParts(const QString& from, const QString& to,
+                                       const std::function<db::ResultSet(const QString& from, const QString& to)>& read)
+{
+    const std::vector<db::Period> periods =
+        db::periodParts(from, to, db::periodReaders(db::routeDatabase(db::Handling::None, {})));
+    std::vector<db::ResultSet> parts(periods.size());
+    db::runInParallel(int(periods.size()),
+                      [&](int i) { parts[size_t(i)] = read(periods[size_t(i)].from, periods[size_t(i)].to); });
+    return parts;
+}
+
 namespace {
 
-int compareCells(const db::ResultSet& r, int c, int a, int b)
+struct PartRow {
+    const db::ResultSet* set;
+    int row;
+};
+
+int compareCells(int c, const PartRow& a, const PartRow& b)
 {
-    const bool an = r.isNull(c, a), bn = r.isNull(c, b);
+    const bool an = a.set->isNull(c, a.row), bn = b.set->isNull(c, b.row);
     if (an || bn)
         return int(an) - int(bn);
-    const QByteArrayView x = r.utf8(c, a), y = r.utf8(c, b);
+    const QByteArrayView x = a.set->utf8(c, a.row), y = b.set->utf8(c, b.row);
     const int m = x.isEmpty() || y.isEmpty() ? 0 : std::memcmp(x.data(), y.data(), size_t(std::min(x.size(), y.size())));
     return m != 0 ? m : x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
 }
 
 }  // namespace
 
-db::ResultSet orderedOnce(const db::ResultSet& r, const std::vector<int>& order, const QStringList& names,
-                          const MakeCells& make)
+db::ResultSet orderedOnce(const std::vector<db::ResultSet>& parts, const std::vector<int>& order,
+                          const QStringList& names, const MakeCells& make)
 {
-    std::vector<int> rows(size_t(r.rows));
-    for (int i = 0; i < r.rows; ++i)
-        rows[size_t(i)] = i;
-    const auto less = [&](int a, int b) {
+    const auto less = [&](const PartRow& a, const PartRow& b) {
         for (int c : order)
-            if (const int k = compareCells(r, c, a, b); k != 0)
+            if (const int k = compareCells(c, a, b); k != 0)
                 return k < 0;
         return false;
     };
-    std::stable_sort(rows.begin(), rows.end(), less);
     const size_t width = size_t(names.size());
-    std::vector<QByteArrayView> cells;
-    cells.reserve(rows.size() * width);
-    std::deque<QByteArray> kept;
-    size_t kept_rows = 0, group = 0;  // the first kept row of the rows equal in `order`
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0 && less(rows[i - 1], rows[i]))
-            group = kept_rows;
-        cells.resize((kept_rows + 1) * width);
-        QByteArrayView* mine = cells.data() + kept_rows * width;
-        make(rows[i], mine, kept);
+    // Each part's rows are ordered and their cells made on a thread of their own.
+    struct Made {
+        std::vector<PartRow> rows;
+        std::vector<QByteArrayView> cells;  // `width` per row, in the part's order
+        std::deque<QByteArray> kept;
+    };
+    std::vector<Made> made(parts.size());
+    db::runInParallel(int(parts.size()), [&](int p) {
+        Made& m = made[size_t(p)];
+        const db::ResultSet& part = parts[size_t(p)];
+        m.rows.reserve(size_t(part.rows));
+        for (int i = 0; i < part.rows; ++i)
+            m.rows.push_back({&part, i});
+        std::stable_sort(m.rows.begin(), m.rows.end(), less);
+        m.cells.resize(m.rows.size() * width);
+        for (size_t i = 0; i < m.rows.size(); ++i)
+            make(part, m.rows[i].row, m.cells.data() + i * width, m.kept);
+    });
+    // The parts merged, an earlier part's row first among equal ones, and each row
+    // kept unless an earlier one of the rows equal in `order` has the same cells.
+    std::vector<const QByteArrayView*> kept;
+    size_t group = 0;  // the first kept row of the rows equal in `order`
+    std::vector<size_t> next(made.size(), 0);
+    const PartRow* previous = nullptr;
+    for (;;) {
+        size_t best = made.size();
+        for (size_t p = 0; p < made.size(); ++p)
+            if (next[p] < made[p].rows.size() &&
+                (best == made.size() || less(made[p].rows[next[p]], made[best].rows[next[best]])))
+                best = p;
+        if (best == made.size())
+            break;
+        const size_t i = next[best]++;
+        const PartRow& row = made[best].rows[i];
+        if (previous && less(*previous, row))
+            group = kept.size();
+        previous = &row;
+        const QByteArrayView* mine = made[best].cells.data() + i * width;
         bool repeated = false;
-        for (size_t k = group; k < kept_rows && !repeated; ++k) {
-            const QByteArrayView* other = cells.data() + k * width;
-            repeated = std::equal(mine, mine + width, other, [](QByteArrayView a, QByteArrayView b) { return sameText(a, b); });
-        }
+        for (size_t k = group; k < kept.size() && !repeated; ++k)
+            repeated = std::equal(mine, mine + width, kept[k],
+                                  [](QByteArrayView a, QByteArrayView b) { return sameText(a, b); });
         if (!repeated)
-            ++kept_rows;
+            kept.push_back(mine);
     }
     db::ResultSet out;
-    out.start(names, qsizetype(kept_rows));
-    for (size_t k = 0; k < kept_rows; ++k) {
-        for (size_t c = 0; c < width; ++c) {
-            const QByteArrayView t = cells[k * width + c];
-            out.appendUtf8(t.isNull() ? nullptr : t.data(), t.size());
-        }
+    out.start(names, qsizetype(kept.size()));
+    for (const QByteArrayView* row : kept) {
+        for (size_t c = 0; c < width; ++c)
+            out.appendUtf8(row[c].isNull() ? nullptr : row[c].data(), row[c].size());
         out.endRow();
     }
     return out;

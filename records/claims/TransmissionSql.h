@@ -38,7 +38,7 @@ void addWorkplace(db::Query& q, bool withReqtyp);
 // A the first round and its judged second round; the workplace C of A is joined
 // under the transmitted-workplace conditions. The statement goes on with ", ..."
 // tables and then windowConditions.
-void addWindowFrom(db::Query& q, const TransmissionFilter& f, const char* round = "1");
+void addWindowFrom(db::Query& q, const TransmissionFilter& f);
 void addWindowConditions(db::Query& q);
 
 // The sex digit of resident number <resno>: the limit column of women for an even
@@ -83,12 +83,22 @@ SexLimits sexLimits(const db::ResultSet& r, int row, bool woman, int maleLow);
 // A check-column text: `what` followed by the item code, kept in `kept`.
 QByteArrayView itemFault(std::deque<QByteArray>& kept, const char* what, QByteArrayView item);
 
-// The rows of `r` in the order of the columns `order` (byte order, NULL last),
-// then as read; `make` gives each row's cells under `names` (views into `r`, text
-// literals or texts it keeps in `kept`). A row whose cells all equal those of an
-// earlier row is left out: rows that can be equal must be equal in `order` too.
-using MakeCells = std::function<void(int row, QByteArrayView* cells, std::deque<QByteArray>& kept)>;
-db::ResultSet orderedOnce(const db::ResultSet& r, const std::vector<int>& order, const QStringList& names,
-                          const MakeCells& make);
+// The rows of a statement over the period from..to, read in parts of it at once
+// (db::periodParts, each on connections of its own; one part for a short period
+// or inside a transaction): read(from, to) runs it for one part on its thread.
+// Each part's rows as read, earliest part first.
+std::vector<db::ResultSet> readInParts(
+    const QString& from, const QString& to,
+    const std::function<db::ResultSet(const QString& from, const QString& to)>& read);
+
+// The rows of the parts in the order of the columns `order` (byte order, NULL
+// last), then as read, part after part; `make` gives each row's cells under
+// `names` (views into its part, text literals or texts it keeps in `kept`). A row
+// whose cells all equal those of an earlier row is left out: rows that can be
+// equal must be equal in `order` too.
+using MakeCells =
+    std::function<void(const db::ResultSet& r, int row, QByteArrayView* cells, std::deque<QByteArray>& kept)>;
+db::ResultSet orderedOnce(const std::vector<db::ResultSet>& parts, const std::vector<int>& order,
+                          const QStringList& names, const MakeCells& make);
 
 }  // namespace trans

@@ -51,10 +51,14 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised, const st
     int counts[5] = {-1, -1, -1, -1, -1};
     AfterCareCodes afterCare;
     StoredCodes codes;
-    // A set's rows by visit are taken on the thread that read it.
+    // A set's texts and its rows by visit are made on the thread that read it, the
+    // texts of its columns on several at once (a year's results are a million
+    // cells), while the other sets are still read.
+    const int textThreads = qBound(1, QThread::idealThreadCount() / 2, 8);
     const auto read = [&](int set, const std::function<int(IIMRESVMT&)>& select) {
         IIMRESVMT& r = *out.sets_[set];
         counts[set] = select(r);
+        r.makeTextsAtOnce(textThreads);
         QHash<QString, QList<int>>& rows = out.rows_[set];
         for (int i = 0; i < counts[set]; ++i)
             rows[visitSetKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i])].append(i);
@@ -87,20 +91,6 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised, const st
     if (counts[2] > 0)
         out.codes_ = std::move(codes);
     return out;
-}
-
-void VisitSets::makeTexts() const
-{
-    // The fields of a set share its cells (and their count), so a set's texts are
-    // made on one thread, the sets at once.
-    kit::ForRowBlocks(
-        int(std::size(sets_)),
-        [&](int first, int last) {
-            for (int s = first; s < last; ++s)
-                for (const db::Field* f : sets_[s]->fields())
-                    f->list();
-        },
-        1, int(std::size(sets_)));
 }
 
 QList<int> VisitSets::rowsOf(int set, const VisitKey& v) const
@@ -276,7 +266,6 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
             std::exception_ptr failed;
         };
         std::vector<Written> written(visits.size());
-        sets.makeTexts();
         // A visit's sections are some ten thousand characters: a block of a hundred
         // visits is worth a thread, and every core may take one.
         kit::ForRowBlocks(

@@ -43,17 +43,15 @@ struct ListedVisit {
 class VisitSets {
 public:
     VisitSets();  // no rows
-    // `alongside`, when given, runs at once with the reads as one more of them (on
-    // a connection of its own where they run on several).
+    // The sets' texts are made as they are read, so that sections may then be
+    // written from them on several threads at once. `alongside`, when given, runs at once with the reads as one more of
+    // them (on a connection of its own where they run on several).
     static VisitSets read(const TransmissionFilter& filter, bool subsidised,
                           const std::function<void()>& alongside = {});
     // The rows of set `set` (0 findings .. 4 answers) of the visit, in the set's order.
     QList<int> rowsOf(int set, const VisitKey& visit) const;
     const IIMRESVMT& set(int set) const { return *sets_[set]; }
     const AfterCareCodes& afterCare() const { return afterCare_; }
-    // Makes the texts of every set's columns now, so that sections may then be
-    // written from the sets on several threads at once.
-    void makeTexts() const;
     const StoredCodes& codes() const { return codes_; }
 
 private:
