@@ -50,6 +50,35 @@ protected:
                                   {"ORDDAT", exmseq == "1" ? kDay : kSecond},
                                   {"EXAMYY", "2025"}}));
     }
+    // Item rows of P01 and P03 of each kind of result, with their package items.
+    void itemRows()
+    {
+        for (const char* c : {"R01", "R02", "G2101", "OY007", "OY211", "R09"})
+            store(rowOf<IMPAKGDTRow>({{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "S01"}, {"EXMCOD", c}}));
+        masterItem("R01", "0",
+                   {{"INSCOD", "I01"}, {"MALELP", "10"}, {"MALEHP", "20"}, {"FELELP", "5"}, {"FELEHP", "8"}});
+        masterItem("R02", "0", {{"INSCOD", "I02"}, {"RLTCOD", "K2"}});
+        masterItem("G2101", "0", {{"INSCOD", "I03"}});
+        masterItem("OY007", "0", {{"INSCOD", "I04"}});
+        masterItem("R09", "0");  // no corporation code
+        exec("QVSOCSD", "UPDATE QVSITEMT SET INSCOD = 'I05' WHERE EXMCOD = 'OY211'");
+        examItem("P01", "1", "R01", "01", {{"RSLTYP", "D"}, {"RESLT1", "15"}});
+        examItem("P01", "1", "R02", "01", {{"RSLTYP", "W"}, {"RESLT1", "양성"}});
+        examItem("P01", "1", "G2101", "01", {{"RSLTYP", "T"}});
+        examItem("P01", "1", "OY007", "01", {{"RSLTYP", "T"}, {"READTP", "A"}});
+        examItem("P01", "1", "R09", "01", {{"RSLTYP", "D"}, {"RESLT1", "1"}});
+        examItem("P03", "1", "R01", "01", {{"RSLTYP", "D"}, {"RESLT1", "25"}, {"JUGTYP", "A"}});
+        exec("QVSOCSD", "UPDATE IMPATBAT SET RESNO = '9003032234567' WHERE PATNUM = 'P03'");
+        store(rowOf<IMPOLTOTRow>({{"PATNUM", "P01"},
+                                  {"EXMDAT", kDay},
+                                  {"EXMSBK", "1"},
+                                  {"EXMTYP", "1"},
+                                  {"EXMKND", "01"},
+                                  {"EXMSEQ", "1"},
+                                  {"ORDDAT", kDay},
+                                  {"QUE211", "1번"},
+                                  {"QUE241", "3"}}));
+    }
     static void agent(const QString& patnum, const QString& exmseq, const QString& jugcod, const QString& noxtyp,
                       const QString& noxcod)
     {
@@ -124,23 +153,7 @@ TEST_P(CorporationExport, FindingsPerAgentAndAgentsWithoutAFinding)
 
 TEST_P(CorporationExport, ItemResultsWithTheirFlags)
 {
-    for (const char* c : {"R01", "R02", "G2101", "OY007", "OY211", "R09"})
-        store(rowOf<IMPAKGDTRow>({{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "S01"}, {"EXMCOD", c}}));
-    masterItem("R01", "0", {{"INSCOD", "I01"}, {"MALELP", "10"}, {"MALEHP", "20"}, {"FELELP", "5"}, {"FELEHP", "8"}});
-    masterItem("R02", "0", {{"INSCOD", "I02"}, {"RLTCOD", "K2"}});
-    masterItem("G2101", "0", {{"INSCOD", "I03"}});
-    masterItem("OY007", "0", {{"INSCOD", "I04"}});
-    masterItem("R09", "0");  // no corporation code
-    exec("QVSOCSD", "UPDATE QVSITEMT SET INSCOD = 'I05' WHERE EXMCOD = 'OY211'");
-    examItem("P01", "1", "R01", "01", {{"RSLTYP", "D"}, {"RESLT1", "15"}});
-    examItem("P01", "1", "R02", "01", {{"RSLTYP", "W"}, {"RESLT1", "양성"}});
-    examItem("P01", "1", "G2101", "01", {{"RSLTYP", "T"}});
-    examItem("P01", "1", "OY007", "01", {{"RSLTYP", "T"}, {"READTP", "A"}});
-    examItem("P01", "1", "R09", "01", {{"RSLTYP", "D"}, {"RESLT1", "1"}});
-    examItem("P03", "1", "R01", "01", {{"RSLTYP", "D"}, {"RESLT1", "25"}, {"JUGTYP", "A"}});
-    exec("QVSOCSD", "UPDATE IMPATBAT SET RESNO = '9003032234567' WHERE PATNUM = 'P03'");
-    store(rowOf<IMPOLTOTRow>({{"PATNUM", "P01"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                              {"EXMSEQ", "1"}, {"ORDDAT", kDay}, {"QUE211", "1번"}, {"QUE241", "3"}}));
+    itemRows();
 
     RIMTONGMT2 r;
     ASSERT_EQ(r.SelectCorporationResults("2025", kFrom, kTo, "", ""), 5);
@@ -156,6 +169,36 @@ TEST_P(CorporationExport, ItemResultsWithTheirFlags)
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().contains("R01") && e.message().contains("C001")) << e.message().toStdString();
     }
+}
+
+// A year is read in parts of it at once: the rows of one read.
+TEST_P(CorporationExport, AYearReadInPartsGivesTheRowsOfOneRead)
+{
+    itemRows();
+    const QString october = "20251020";
+    person("P06", "8808082234567", "정육", {{"SEXTYP", "F"}});
+    visit("P06", "C002", {{"EXMDAT", october}, {"ORDDAT", october}});
+    store(rowOf<IMRESVPTRow>({{"PATNUM", "P06"},
+                              {"EXMDAT", october},
+                              {"EXMSBK", "1"},
+                              {"EXMTYP", "1"},
+                              {"EXMKND", "01"},
+                              {"EXMSEQ", "1"},
+                              {"PKGCOD", "S01"},
+                              {"PKGTYP", "01"},
+                              {"ORDDAT", october},
+                              {"EXAMYY", "2025"}}));
+    examItem("P06", "1", "R01", "01", {{"EXMDAT", october}, {"ORDDAT", october}, {"RSLTYP", "D"}, {"RESLT1", "7"}});
+
+    RIMTONGMT2 parted;
+    ASSERT_EQ(parted.SelectCorporationResults("2025", "20250101", "20251231", "", ""), 6);
+    RIMTONGMT2 whole;
+    {
+        db::TransactionScope one;  // inside a transaction the period is read at once
+        ASSERT_EQ(whole.SelectCorporationResults("2025", "20250101", "20251231", "", ""), 6);
+    }
+    EXPECT_EQ(everyRow(parted), everyRow(whole));
+    EXPECT_TRUE(rowsOf(parted, {"RESNO", "EXMCOD", "RESLT1", "JUGTYP"}).contains("8808082234567|R01|7|1"));
 }
 
 QVS_BOTH_ENGINES(CorporationExport);

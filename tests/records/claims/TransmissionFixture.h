@@ -2,15 +2,16 @@
 // Fixture of the transmission sets: two transmitted workplaces and one that is not,
 // examinees with a first round in the period and, for some, a judged second round
 // after it; item rows with national fees. Rows by named values.
+#include <functional>
 #include "ClaimFixture.h"
+#include "platform/db/Transaction.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/clinical/RIMJUDGMT.h"
-#include "records/master/RIMOCODMT.h"
-#include <functional>
+#include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/master/RQVSITEMT.h"
-#include "records/exam/RIMEXAMMT.h"
 #include "records/visit/RIMRESVMT.h"
 
 class TransmissionTest : public ClaimTest {
@@ -143,6 +144,16 @@ protected:
         examItem("P01", "2", "A001", "01");
         examItem("P02", "1", "A001", "01");
         code("KND", "01", "특수검진");
+    }
+
+    // Every filled column of a list read, row by row, for comparing two reads.
+    static QStringList everyRow(const db::Record& r)
+    {
+        QStringList names;
+        for (const db::Field* f : r.fields())
+            if (f->isArray())
+                names << f->name();
+        return names.isEmpty() ? QStringList() : QStringList{names.join(u'|')} + claimtest::rowsOf(r, names);
     }
 
     // The filter of the period kFrom..kTo and year "2025".

@@ -88,6 +88,34 @@ TEST_P(TransmissionResults, ResultsOfBothRoundsJudgedAgainstTheLimitsOfTheExamin
     EXPECT_EQ(first.EXMSEQ.list(), QStringList({"1", "1", "1"}));
 }
 
+// A year is read in parts of it at once; a window that runs over the end of a
+// part (a first round on 30 June, its second round on 15 July) comes whole from
+// the part of its first round, and the rows are those of one read.
+TEST_P(TransmissionResults, AYearReadInPartsGivesTheRowsOfOneRead)
+{
+    const QString june = "20250630", july = "20250715", october = "20251020";
+    person("P05", "7707071234567", "최오");
+    visit("P05", "C001", {{"EXMDAT", june}, {"ORDDAT", june}});
+    visit("P05", "C001", {{"EXMDAT", june}, {"EXMSEQ", "2"}, {"ORDDAT", july}, {"PKGCOD", "S02"}});
+    finding("P05", "2", july, "J01", {{"EXMDAT", june}, {"PKGTYP", "01"}});
+    examItem("P05", "1", "R01", "01", {{"EXMDAT", june}, {"ORDDAT", june}, {"RESLT1", "12"}});
+    examItem("P05", "2", "R01", "01", {{"EXMDAT", june}, {"ORDDAT", july}, {"RESLT1", "30"}});
+    person("P06", "8808082234567", "정육");
+    visit("P06", "C002", {{"EXMDAT", october}, {"ORDDAT", october}});
+    examItem("P06", "1", "R02", "01", {{"EXMDAT", october}, {"ORDDAT", october}, {"RESLT1", "음성"}});
+    const TransmissionFilter year{.ORDDAT = "20250101", .ORDDT2 = "20251231", .EXAMYY = "2025"};
+
+    IIMRESVMT parted;
+    ASSERT_EQ(parted.SelectClaimResults(year), 9);
+    IIMRESVMT whole;
+    {
+        db::TransactionScope one;  // inside a transaction the period is read at once
+        ASSERT_EQ(whole.SelectClaimResults(year), 9);
+    }
+    EXPECT_EQ(everyRow(parted), everyRow(whole));
+    EXPECT_TRUE(rowsOf(parted, {"PATNUM", "EXMSEQ", "ORDDAT", "RESLT1"}).contains("P05|2|20250715|30"));
+}
+
 TEST_P(TransmissionResults, FlagsAtTheLimitsOfANumberItem)
 {
     struct Case {
