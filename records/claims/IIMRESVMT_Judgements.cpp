@@ -1,7 +1,13 @@
 // The judgement set of the transmission: five kinds of candidate rows, grouped
 // per examinee, round and factor with the highest grade of the group.
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/claims/TransmissionSql.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using db::Handling;
 using db::Query;
@@ -87,69 +93,98 @@ void findingColumns(Query& q, const QString& jugcod, const QString& jugtyp, cons
 
 int IIMRESVMT::SelectClaimJudgements(const TransmissionFilter& f)
 {
-    Query q(Handling::None);
-    const db::Dialect& d = q.d();
+    // The five kinds of rows, each its own statement grouped per examinee, round and
+    // factor: read at once on connections of their own (their union is planned in
+    // several times the time of the five), and a group two kinds share merged here
+    // with the highest grade and finding code.
+    const std::vector<std::function<void(Query&)>> kinds = {
+        // A: factors of the package lines not judged in the visit.
+        [&](Query& q) {
+            packageFactors(q, f);
+            q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D, IMJUDGNT N, IMPAKGMT G"
+              << "                    WHERE D.PKGTYP IN ('01', '11')" + sameVisit("D", "A") << sameVisit("N", "D")
+              << "                      AND N.JUGCOD = D.JUGCOD AND N.NOXTYP = '1'"
+              << "                      AND G.EXAMYY = N.EXAMYY AND G.PKGCOD = N.NOXCOD AND G.INSCOD = E.INSCOD)";
+        },
+        // B: visits without any special finding line.
+        [&](Query& q) {
+            packageFactors(q, f);
+            q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP IN ('01', '11')" + sameVisit("D", "A") +
+                     ")";
+        },
+        // C: first-round re-examinations that no finding of another round follows up.
+        [&](Query& q) {
+            findingColumns(q, "NULL", "'U'", "CASE WHEN D.JUGTYP = 'R2' THEN F.DISCOD ELSE G.INSCD2 END");
+            q << "  FROM IMRESVMT A, IMCUSTMT C" + QLatin1String(kFindingTables);
+            addFirstRounds(q, f, true);
+            addWorkplace(q, true);
+            factorFindings(q);
+            q << "   AND D.JUGTYP LIKE 'R%'"
+              << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ <> '1'" + sameCheckup("X", "A")
+              << "                      AND X.RELCOD = D.RELCOD AND X.PKGTYP IN ('01', '11'))";
+        },
+        // D: second-round re-examinations of a first-round finding. A second round's
+        // window is that visit alone (a checkup has one, and its finding line D shows
+        // it judged), with a date and a type as the window's join requires.
+        [&](Query& q) {
+            findingColumns(q, "NULL", "D.JUGTYP", "G.INSCD2");
+            q << "  FROM IMRESVMT A, IMCUSTMT C" + QLatin1String(kFindingTables);
+            addFirstRounds(q, f, true, "A", "2");
+            q << "   AND A.ORDDAT   > ' '"
+              << "   AND A.NATITP IS NOT NULL";
+            addWorkplace(q, true);
+            factorFindings(q);
+            q << "   AND D.JUGTYP LIKE 'R%'"
+              << "   AND EXISTS (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ = '1'" + sameCheckup("X", "A")
+              << "                  AND X.RELCOD = D.RELCOD AND X.PKGTYP IN ('01', '11'))";
+        },
+        // E: every other finding of both rounds of the window.
+        [&](Query& q) {
+            findingColumns(q, "D.JUGCOD", "D.JUGTYP",
+                           "CASE WHEN D.JUGTYP IN ('C2', 'D2') THEN F.DISCOD ELSE G.INSCD2 END");
+            addWindowFrom(q, f);
+            q << kFindingTables << " WHERE A.PATNUM   > ' '";
+            addWindowConditions(q);
+            factorFindings(q);
+            q << "   AND D.JUGTYP   > ' '"
+              << "   AND D.JUGTYP NOT LIKE 'R%'";
+        },
+    };
     const QString grade =
         "CASE U.JUGTYP WHEN 'A' THEN '1' WHEN 'B' THEN '2' WHEN 'C' THEN '3' WHEN 'C1' THEN '4' WHEN 'C2' THEN '5'"
         " WHEN 'D1' THEN '6' WHEN 'D2' THEN '7' WHEN 'R1' THEN '4' WHEN 'R2' THEN '5' WHEN 'R' THEN '9' ELSE '8' END";
     const char* const grouped =
         "U.PATNUM, U.EXMDAT, U.EXMSBK, U.EXMTYP, U.EXMKND, U.EXMSEQ, U.ORDDAT, U.EXMTRM, U.KNDTYP, U.CUSTCD,"
         " U.WOKCOD, U.DISCOD, U.TAGCOD, U.PKGTYP, U.INSCOD, U.NOXGRP, U.INSCD1, U.INSCD2, U.REMARK";
-    q << "SELECT " + QLatin1String(grouped) + ","
-      << "       MAX(U.JUGCOD) AS JUGCOD, MAX(" + grade + ") AS JUGTYP,"
-      << "       B.RESNO AS RESNUM, B.PATNME, C.OPENNO, " + managementNumber(d) + " AS MANANO, C.CUSTNO"
-      << "  FROM (";
-    // A: factors of the package lines not judged in the visit.
-    packageFactors(q, f);
-    q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D, IMJUDGNT N, IMPAKGMT G"
-      << "                    WHERE D.PKGTYP IN ('01', '11')" + sameVisit("D", "A") << sameVisit("N", "D")
-      << "                      AND N.JUGCOD = D.JUGCOD AND N.NOXTYP = '1'"
-      << "                      AND G.EXAMYY = N.EXAMYY AND G.PKGCOD = N.NOXCOD AND G.INSCOD = E.INSCOD)"
-      << " UNION ALL ";
-    // B: visits without any special finding line.
-    packageFactors(q, f);
-    q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP IN ('01', '11')" + sameVisit("D", "A") + ")"
-      << " UNION ALL ";
-    // C: first-round re-examinations that no finding of another round follows up.
-    findingColumns(q, "NULL", "'U'", "CASE WHEN D.JUGTYP = 'R2' THEN F.DISCOD ELSE G.INSCD2 END");
-    q << "  FROM IMRESVMT A, IMCUSTMT C" + QLatin1String(kFindingTables);
-    addFirstRounds(q, f, true);
-    addWorkplace(q, true);
-    factorFindings(q);
-    q << "   AND D.JUGTYP LIKE 'R%'"
-      << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ <> '1'" + sameCheckup("X", "A")
-      << "                      AND X.RELCOD = D.RELCOD AND X.PKGTYP IN ('01', '11'))"
-      << " UNION ALL ";
-    // D: second-round re-examinations of a first-round finding. A second round's
-    // window is that visit alone (a checkup has one, and its finding line D shows
-    // it judged), with a date and a type as the window's join requires.
-    findingColumns(q, "NULL", "D.JUGTYP", "G.INSCD2");
-    q << "  FROM IMRESVMT A, IMCUSTMT C" + QLatin1String(kFindingTables);
-    addFirstRounds(q, f, true, "A", "2");
-    q << "   AND A.ORDDAT   > ' '"
-      << "   AND A.NATITP IS NOT NULL";
-    addWorkplace(q, true);
-    factorFindings(q);
-    q << "   AND D.JUGTYP LIKE 'R%'"
-      << "   AND EXISTS (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ = '1'" + sameCheckup("X", "A")
-      << "                  AND X.RELCOD = D.RELCOD AND X.PKGTYP IN ('01', '11'))"
-      << " UNION ALL ";
-    // E: every other finding of both rounds of the window.
-    findingColumns(q, "D.JUGCOD", "D.JUGTYP", "CASE WHEN D.JUGTYP IN ('C2', 'D2') THEN F.DISCOD ELSE G.INSCD2 END");
-    addWindowFrom(q, f);
-    q << kFindingTables << " WHERE A.PATNUM   > ' '";
-    addWindowConditions(q);
-    factorFindings(q);
-    q << "   AND D.JUGTYP   > ' '"
-      << "   AND D.JUGTYP NOT LIKE 'R%'"
-      << "       ) U, IMPATBAT B, IMCUSTMT C"
-      << " WHERE B.PATNUM   = U.PATNUM"
-      << "   AND C.CUSTCD   = U.CUSTCD"
-      << "   AND C.CUSTYP   = '1'"
-      << " GROUP BY " + QLatin1String(grouped) + ", B.RESNO, B.PATNME, C.OPENNO, C.MANANO, C.SAUPNO, C.CUSTNO";
-    q.orderBy("U.CUSTCD, B.RESNO, U.EXMSEQ, U.INSCD1");
-    bindFirstRounds(q, f, true);
-    return readTransmission(q);
+    const int n = int(kinds.size());
+    std::vector<db::ResultSet> parts(kinds.size());
+    const int readers = db::parallelReaders(db::routeDatabase(Handling::None, {}), n);
+    db::runInParallel(readers, [&](int reader) {
+        for (int k = reader; k < n; k += readers) {
+            Query q(Handling::None);
+            q << "SELECT " + QLatin1String(grouped) + ","
+              << "       MAX(U.JUGCOD) AS JUGCOD, MAX(" + grade + ") AS JUGTYP,"
+              << "       B.RESNO AS RESNUM, B.PATNME, C.OPENNO, " + managementNumber(q.d()) + " AS MANANO, C.CUSTNO"
+              << "  FROM (";
+            kinds[size_t(k)](q);
+            q << "       ) U, IMPATBAT B, IMCUSTMT C"
+              << " WHERE B.PATNUM   = U.PATNUM"
+              << "   AND C.CUSTCD   = U.CUSTCD"
+              << "   AND C.CUSTYP   = '1'"
+              << " GROUP BY " + QLatin1String(grouped) + ", B.RESNO, B.PATNME, C.OPENNO, C.MANANO, C.SAUPNO, C.CUSTNO";
+            bindFirstRounds(q, f, true);
+            q.open();
+            parts[size_t(k)] = q.result();
+        }
+    });
+    // In the order of workplace, resident number, round and first corporation code,
+    // then of the group; the finding code and grade (columns 19 and 20) merged.
+    std::vector<int> order = {9, 21, 5, 16};
+    for (int c = 0; c < 26; ++c)
+        if (c != 19 && c != 20 && std::find(order.begin(), order.end(), c) == order.end())
+            order.push_back(c);
+    const db::ResultSet merged = groupedOnce(parts, order, {19, 20});
+    return merged.rows > 0 ? fillTransmission(merged) : -1;
 }
 
 int IIMRESVMT::SelectAfterCareCodes(const TransmissionFilter& f)

@@ -306,4 +306,55 @@ db::ResultSet orderedOnce(const std::vector<db::ResultSet>& parts, const std::ve
     return out;
 }
 
+db::ResultSet groupedOnce(const std::vector<db::ResultSet>& parts, const std::vector<int>& order,
+                          const std::vector<int>& highest)
+{
+    std::vector<PartRow> rows;
+    const db::ResultSet* named = nullptr;
+    for (const db::ResultSet& part : parts) {
+        if (!named && !part.names.isEmpty())
+            named = &part;
+        for (int i = 0; i < part.rows; ++i)
+            rows.push_back({&part, i});
+    }
+    const auto compare = [&](const PartRow& a, const PartRow& b) {
+        for (int c : order)
+            if (const int k = compareCells(c, a, b); k != 0)
+                return k;
+        return 0;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const PartRow& a, const PartRow& b) { return compare(a, b) < 0; });
+    db::ResultSet out;
+    if (!named)
+        return out;
+    const int width = named->columns();
+    out.start(named->names, qsizetype(rows.size()));
+    for (size_t i = 0; i < rows.size();) {
+        size_t end = i + 1;
+        while (end < rows.size() && compare(rows[i], rows[end]) == 0)
+            ++end;
+        std::vector<PartRow> from(size_t(width), rows[i]);
+        for (int c : highest)
+            for (size_t k = i + 1; k < end; ++k) {
+                const PartRow& best = from[size_t(c)];
+                // NULL sorts last in compareCells; here it is below any text.
+                if (!rows[k].set->isNull(c, rows[k].row) &&
+                    (best.set->isNull(c, best.row) || compareCells(c, best, rows[k]) < 0))
+                    from[size_t(c)] = rows[k];
+            }
+        for (int c = 0; c < width; ++c) {
+            const PartRow& r = from[size_t(c)];
+            if (r.set->isNull(c, r.row)) {
+                out.appendUtf8(nullptr, 0);
+            } else {
+                const QByteArrayView t = r.set->utf8(c, r.row);
+                out.appendUtf8(t.isNull() ? "" : t.data(), t.size());
+            }
+        }
+        out.endRow();
+        i = end;
+    }
+    return out;
+}
+
 }  // namespace trans

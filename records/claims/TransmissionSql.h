@@ -101,4 +101,10 @@ using MakeCells =
 db::ResultSet orderedOnce(const std::vector<db::ResultSet>& parts, const std::vector<int>& order,
                           const QStringList& names, const MakeCells& make);
 
+// The rows of the parts in the order of the columns `order` (byte order, NULL
+// last), which names every column but the `highest` ones: rows equal in `order`
+// become one, holding the highest text of each `highest` column (NULL below any).
+db::ResultSet groupedOnce(const std::vector<db::ResultSet>& parts, const std::vector<int>& order,
+                          const std::vector<int>& highest);
+
 }  // namespace trans

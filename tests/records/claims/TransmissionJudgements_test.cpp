@@ -135,6 +135,20 @@ TEST_P(TransmissionJudgements, MergedRowsReportTheHighestGradeAndFindingCode)
     EXPECT_EQ(rowsOf(r, kColumns).at(0), "1|K11|M11|J16|6|DZ1|T11|F01|G1|12|03|WK1|비고");
 }
 
+TEST_P(TransmissionJudgements, RowsOfTwoKindsOfOneFactorMergeIntoOne)
+{
+    // A re-examination never followed up and a finding of the first round whose
+    // patterns give the same codes: the re-examination's grade, the finding's code.
+    store(rowOf<IMJUDGPTRow>({{"JUGCOD", "J21"}, {"INSCD1", "K20"}, {"INSCD2", "M20"}, {"TAGCOD", "T20"}}));
+    store(rowOf<IMJUDGPTRow>(
+        {{"JUGCOD", "J22"}, {"INSCD1", "K20"}, {"INSCD2", "M20"}, {"TAGCOD", "T20"}, {"DISCOD", "DZ1"}}));
+    judged("P02", "1", "J21", "C1", "N01", {{"WOKCOD", "WK2"}});
+    judged("P02", "1", "J22", "R2", "N01", {{"WOKCOD", "WK2"}, {"RELCOD", "RL9"}});
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectClaimJudgements(period({{"PATNUM", "P02"}})), 1);
+    EXPECT_EQ(rowsOf(r, kColumns), QStringList({"1|K20|M20|J21|8|DZ1|T20|F01|G1|12|03|WK2|"}));
+}
+
 TEST_P(TransmissionJudgements, AfterCareRowsOfEveryDateOfTheWindowInOneRead)
 {
     const auto afterCare = [](const QString& patnum, const QString& exmseq, const QString& orddat,
