@@ -2,6 +2,7 @@
 // per examinee, round and factor with the highest grade of the group.
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
+#include "records/claims/ClaimStatements.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/claims/TransmissionSql.h"
 
@@ -31,10 +32,7 @@ const char* const kVisitColumns = "A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXM
 
 QString sameVisit(const char* b, const char* a)
 {
-    return QStringLiteral("   AND %1.PATNUM = %2.PATNUM AND %1.EXMDAT = %2.EXMDAT AND %1.EXMSBK = %2.EXMSBK"
-                          " AND %1.EXMTYP = %2.EXMTYP AND %1.EXMKND = %2.EXMKND AND %1.EXMSEQ = %2.EXMSEQ"
-                          " AND %1.ORDDAT = %2.ORDDAT")
-        .arg(QLatin1String(b), QLatin1String(a));
+    return "   AND " + claims::sameVisit(b, a, true);
 }
 
 // The same checkup (five key columns) of another or the first round.

@@ -1,4 +1,5 @@
 // The result, item-answer and questionnaire sets of the transmission.
+#include "records/claims/ClaimStatements.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/claims/TransmissionSql.h"
 
@@ -97,14 +98,7 @@ int IIMRESVMT::SelectClaimResults(const TransmissionFilter& f)
               << " WHERE A.PATNUM   > ' '";
             addWindowConditions(q);
             q << "   AND B.PATNUM   = A.PATNUM"
-              << "   AND D.PATNUM   = A.PATNUM"
-              << "   AND D.EXMDAT   = A.EXMDAT"
-              << "   AND D.EXMSBK   = A.EXMSBK"
-              << "   AND D.EXMTYP   = A.EXMTYP"
-              << "   AND D.EXMKND   = A.EXMKND"
-              << "   AND D.EXMSEQ   = A.EXMSEQ"
-              << "   AND D.ORDDAT   = A.ORDDAT"
-              << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))"
+              << "   AND " + claims::sameVisit("D", "A", true) << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))"
               << "   AND E.EXAMYY   = D.EXAMYY"
               << "   AND E.EXMCOD   = D.EXMCOD"
               << "   AND E.INSCOD   > ' '"
@@ -132,13 +126,7 @@ int IIMRESVMT::SelectClaimItemExaminees(const TransmissionFilter& f, const QStri
     addFirstRounds(q, f, true);
     q << "   AND B.PATNUM   = A.PATNUM";
     addWorkplace(q, true);
-    q << "   AND D.PATNUM   = A.PATNUM"
-      << "   AND D.EXMDAT   = A.EXMDAT"
-      << "   AND D.EXMSBK   = A.EXMSBK"
-      << "   AND D.EXMTYP   = A.EXMTYP"
-      << "   AND D.EXMKND   = A.EXMKND"
-      << "   AND D.EXMSEQ   = A.EXMSEQ"
-      << "   AND D.ORDDAT   = A.ORDDAT"
+    q << "   AND " + claims::sameVisit("D", "A", true)
       << (exmcod == QLatin1String("OY001") ? "   AND D.EXMCOD IN (:EXMCOD, 'OY211')" : "   AND D.EXMCOD   = :EXMCOD")
       << "   AND E.EXAMYY   = D.EXAMYY"
       << "   AND E.EXMCOD   = D.EXMCOD"
@@ -160,14 +148,7 @@ int IIMRESVMT::SelectClaimQuestionnaire(const TransmissionFilter& f)
     addFirstRounds(q, f, true);
     q << "   AND B.PATNUM   = A.PATNUM";
     addWorkplace(q, true);
-    q << "   AND D.PATNUM   = A.PATNUM"
-      << "   AND D.EXMDAT   = A.EXMDAT"
-      << "   AND D.EXMSBK   = A.EXMSBK"
-      << "   AND D.EXMTYP   = A.EXMTYP"
-      << "   AND D.EXMKND   = A.EXMKND"
-      << "   AND D.EXMSEQ   = A.EXMSEQ"
-      << "   AND D.ORDDAT   = A.ORDDAT"
-      << "   AND E.GRPCOD   = 'QUS'"
+    q << "   AND " + claims::sameVisit("D", "A", true) << "   AND E.GRPCOD   = 'QUS'"
       << "   AND E.DTLCOD   = D.QUECOD"
       << "   AND E.DTLTYP   > ' '"
       << ") Z";
@@ -185,14 +166,7 @@ int IIMRESVMT::SelectItemTexts(const TransmissionFilter& f)
     q << ",      IMEXAMMT D, QVSITEMT E"
       << " WHERE A.PATNUM   > ' '";
     addWindowConditions(q);
-    q << "   AND D.PATNUM   = A.PATNUM"
-      << "   AND D.EXMDAT   = A.EXMDAT"
-      << "   AND D.EXMSBK   = A.EXMSBK"
-      << "   AND D.EXMTYP   = A.EXMTYP"
-      << "   AND D.EXMKND   = A.EXMKND"
-      << "   AND D.EXMSEQ   = A.EXMSEQ"
-      << "   AND D.ORDDAT   = A.ORDDAT"
-      << "   AND E.EXAMYY   = D.EXAMYY"
+    q << "   AND " + claims::sameVisit("D", "A", true) << "   AND E.EXAMYY   = D.EXAMYY"
       << "   AND E.EXMCOD   = D.EXMCOD"
       << "   AND (E.RSLTYP = 'T' OR D.EXMCOD IN ('OY001', 'OY211'))";
     q.orderBy("D.PATNUM, D.EXMDAT, D.EXMSBK, D.EXMTYP, D.EXMKND, D.EXMSEQ, D.ORDDAT, D.EXMCOD, D.ORDNUM");

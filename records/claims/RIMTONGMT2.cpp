@@ -1,5 +1,6 @@
 // The export queries of the older corporation data file.
 #include "records/claims/RIMTONGMT2.h"
+#include "records/claims/ClaimStatements.h"
 #include "records/claims/MeasurementTables.h"
 #include "records/claims/TransmissionSql.h"
 
@@ -43,12 +44,7 @@ void bindExport(Query& q, const QString& examyy, const QString& orddat, const QS
 
 QString visitKey(const char* b, const char* a, bool withDay)
 {
-    QString s = QStringLiteral("   AND %1.PATNUM = %2.PATNUM AND %1.EXMDAT = %2.EXMDAT AND %1.EXMSBK = %2.EXMSBK"
-                               " AND %1.EXMTYP = %2.EXMTYP AND %1.EXMKND = %2.EXMKND AND %1.EXMSEQ = %2.EXMSEQ")
-                    .arg(QLatin1String(b), QLatin1String(a));
-    if (withDay)
-        s += QStringLiteral(" AND %1.ORDDAT = %2.ORDDAT").arg(QLatin1String(b), QLatin1String(a));
-    return s;
+    return "   AND " + claims::sameVisit(b, a, withDay);
 }
 
 QString lineOfType01(bool withDay)
