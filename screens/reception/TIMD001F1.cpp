@@ -278,7 +278,7 @@ void TIMD001F1::bbt_SelectClick()
     calendar_->setCurrentCell(selRow_, selCol_);
     calendar_->setUpdatesEnabled(true);
     busy.release();
-    AdvStringGrid3ClickCell(selRow_, selCol_);
+    ListSelectedDay();
 }
 
 void TIMD001F1::PaintCalendar()
@@ -314,6 +314,16 @@ void TIMD001F1::AdvStringGrid3ClickCell(int row, int col)
     if (day.isEmpty())
         return;
     ListDay(day);
+}
+
+void TIMD001F1::ListSelectedDay()
+{
+    ui->pn_rsv->hide();
+    if (selCol_ == 0)
+        return;
+    const QString day = cal::DateOfCell(month_, selCol_, selRow_);
+    if (!day.isEmpty())
+        ListDay(day);
 }
 
 void TIMD001F1::ListDay(const QString& day)
@@ -584,5 +594,5 @@ void TIMD001F1::bbt_deleteClick()
     }
     ui->pn_rsv->hide();
     bbt_SelectClick();
-    AdvStringGrid3ClickCell(selRow_, selCol_);
+    ListSelectedDay();
 }

@@ -59,6 +59,10 @@ private:
     void ClearReservationPanel();
     void LoadSelectedVisit();
     void ListDay(const QString& day);
+    // The selected cell's day listed after the month is shown again: a Sunday
+    // lists nothing and says nothing (a clerk's click on one is told it takes no
+    // reservations).
+    void ListSelectedDay();
     void PaintCalendar();
     void status(const QString& text);
     bool workplaceSearch(const QString& text);

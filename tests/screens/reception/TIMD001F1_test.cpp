@@ -11,8 +11,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
+#include <QDate>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -171,7 +172,6 @@ protected:
         w->findChild<QLabel*>("pn_curmon")->setText("2025-03");
         QMetaObject::invokeMethod(w, "bbt_SelectClick");
         QMetaObject::invokeMethod(w, "AdvStringGrid3ClickCell", Q_ARG(int, 6), Q_ARG(int, 1));
-        messages_.clear();  // opening on a Sunday says so
         return w;
     }
     static StringGrid* grid(QWidget* w, const char* name) { return w->findChild<StringGrid*>(name); }
@@ -231,6 +231,25 @@ TEST_P(TIMD001F1Calendar, MonthShowsTheDayCountsAndListsADay)
     // The month buttons move across the year.
     w->findChild<QPushButton*>("bbt_before")->click();
     EXPECT_EQ(w->findChild<QLabel*>("pn_curmon")->text(), "2025-02");
+    w->close();
+}
+
+// A month is shown with today's day number selected; where that day is a Sunday
+// the screen lists nothing and says nothing, and a clerk's click on a Sunday is
+// told it takes no reservations.
+TEST_P(TIMD001F1Calendar, ASelectedSundayListsNothingAndOnlyAClickIsTold)
+{
+    const int today = QDate::currentDate().day();
+    QDate month(2025, 1, 1);
+    while (!(today <= month.daysInMonth() && QDate(month.year(), month.month(), today).dayOfWeek() == Qt::Sunday))
+        month = month.addMonths(1);
+    QWidget* w = qvs::ScreenRegistry::factory("IMD001F1")(nullptr);
+    w->show();
+    w->findChild<QLabel*>("pn_curmon")->setText(month.toString("yyyy-MM"));
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
+    QMetaObject::invokeMethod(w, "AdvStringGrid3ClickCell", Q_ARG(int, 0), Q_ARG(int, 0));
+    EXPECT_EQ(messages_, QStringList{"예약할 수 있는 요일이 아닙니다."});
     w->close();
 }
 
