@@ -1,6 +1,7 @@
 // The transmission selection, its workplace join and the claim, workplace and
 // examinee sets.
 #include "records/claims/IIMRESVMT.h"
+#include "platform/db/PeriodParts.h"
 #include "records/claims/TransmissionSql.h"
 
 using db::Handling;
@@ -24,6 +25,24 @@ int IIMRESVMT::fillTransmission(const db::ResultSet& r)
 }
 
 int IIMRESVMT::SelectClaimAmounts(const TransmissionFilter& f)
+{
+    // A year's visits are read in parts of the period at once (each visit's fees are
+    // sums of its own), merged in the statement's order.
+    const auto byOrder = [](const IIMRESVMT& a, int i, const IIMRESVMT& b, int j) {
+        return db::compareRows(a, i, b, j, {&IIMRESVMT::CUSTCD, &IIMRESVMT::RESNUM, &IIMRESVMT::PATNUM}) < 0;
+    };
+    return db::readPeriodInPartsMerged(
+        *this, f.ORDDAT, f.ORDDT2,
+        [&](IIMRESVMT& part, const QString& from, const QString& to) {
+            TransmissionFilter of = f;
+            of.ORDDAT = from;
+            of.ORDDT2 = to;
+            return part.claimAmountsOf(of);
+        },
+        byOrder);
+}
+
+int IIMRESVMT::claimAmountsOf(const TransmissionFilter& f)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();

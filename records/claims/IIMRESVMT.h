@@ -99,6 +99,8 @@ public:
                                 const QString& ORDDAT, const QString& ORDDT2, const QString& spare = {});
 
 private:
+    // The claim amounts of the filter's period in one read.
+    int claimAmountsOf(const TransmissionFilter& f);
     // Opens the statement, refuses the rows its check columns mark, then fills the fields.
     int readTransmission(db::Query& q);
     // The same for rows at hand.

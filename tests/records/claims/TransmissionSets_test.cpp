@@ -45,6 +45,34 @@ TEST_P(TransmissionSets, ClaimAmountsOfBothRoundsPerFirstRoundVisit)
     EXPECT_EQ(rowsOf(p02, {"ORDDT2", "EXMAM2", "PKGAM2"}), QStringList({"|0|3000"}));
 }
 
+// A year's claim amounts are read in parts of it at once and merged in their order:
+// the rows of one read, a second round after the end of its first round's part too.
+TEST_P(TransmissionSets, AYearsClaimAmountsReadInPartsGiveTheRowsOfOneRead)
+{
+    const QString june = "20250630", july = "20250715";
+    person("P05", "7707071234567", "최오");
+    visit("P05", "C001", {{"EXMDAT", june}, {"ORDDAT", june}});
+    visit("P05", "C001", {{"EXMDAT", june}, {"EXMSEQ", "2"}, {"ORDDAT", july}, {"PKGCOD", "S02"}});
+    examItem("P05", "1", "A001", "01", {{"EXMDAT", june}, {"ORDDAT", june}});
+    examItem("P05", "2", "A002", "01", {{"EXMDAT", june}, {"ORDDAT", july}});
+    person("P06", "6606062234567", "정육");
+    visit("P06", "C002", {{"EXMDAT", "20251020"}, {"ORDDAT", "20251020"}});
+    visit("P07", "C001", {{"EXMDAT", "20251105"}, {"ORDDAT", "20251105"}});  // P07 has no examinee row
+    const TransmissionFilter year{.ORDDAT = "20250101", .ORDDT2 = "20251231", .EXAMYY = "2025"};
+
+    IIMRESVMT parted;
+    ASSERT_EQ(parted.SelectClaimAmounts(year), 5);
+    IIMRESVMT whole;
+    {
+        db::TransactionScope one;  // inside a transaction the period is read at once
+        ASSERT_EQ(whole.SelectClaimAmounts(year), 5);
+    }
+    EXPECT_EQ(everyRow(parted), everyRow(whole));
+    // By workplace, then resident number.
+    EXPECT_EQ(parted.PATNUM.list(), QStringList({"P05", "P01", "P06", "P02", "P03"}));
+    EXPECT_EQ(rowsOf(parted, {"PATNUM", "ORDDT2", "PKGAMT", "PKGAM2"}).at(0), "P05|20250715|3000|2000");
+}
+
 TEST_P(TransmissionSets, SelectionByKindYearPeriodAndFilters)
 {
     for (const char* p : {"P04", "P05", "P06", "P07", "P08"})
