@@ -239,17 +239,21 @@ int compareCells(int c, const PartRow& a, const PartRow& b)
     return m != 0 ? m : x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
 }
 
+// The first difference of the two rows in the columns `order`, else 0.
+int compareOn(const std::vector<int>& order, const PartRow& a, const PartRow& b)
+{
+    for (int c : order)
+        if (const int k = compareCells(c, a, b); k != 0)
+            return k;
+    return 0;
+}
+
 }  // namespace
 
 db::ResultSet orderedOnce(const std::vector<db::ResultSet>& parts, const std::vector<int>& order,
                           const QStringList& names, const MakeCells& make)
 {
-    const auto less = [&](const PartRow& a, const PartRow& b) {
-        for (int c : order)
-            if (const int k = compareCells(c, a, b); k != 0)
-                return k < 0;
-        return false;
-    };
+    const auto less = [&](const PartRow& a, const PartRow& b) { return compareOn(order, a, b) < 0; };
     const size_t width = size_t(names.size());
     // Each part's rows are ordered and their cells made on a thread of their own.
     struct Made {
@@ -317,13 +321,8 @@ db::ResultSet groupedOnce(const std::vector<db::ResultSet>& parts, const std::ve
         for (int i = 0; i < part.rows; ++i)
             rows.push_back({&part, i});
     }
-    const auto compare = [&](const PartRow& a, const PartRow& b) {
-        for (int c : order)
-            if (const int k = compareCells(c, a, b); k != 0)
-                return k;
-        return 0;
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](const PartRow& a, const PartRow& b) { return compare(a, b) < 0; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const PartRow& a, const PartRow& b) { return compareOn(order, a, b) < 0; });
     db::ResultSet out;
     if (!named)
         return out;
@@ -331,7 +330,7 @@ db::ResultSet groupedOnce(const std::vector<db::ResultSet>& parts, const std::ve
     out.start(named->names, qsizetype(rows.size()));
     for (size_t i = 0; i < rows.size();) {
         size_t end = i + 1;
-        while (end < rows.size() && compare(rows[i], rows[end]) == 0)
+        while (end < rows.size() && compareOn(order, rows[i], rows[end]) == 0)
             ++end;
         std::vector<PartRow> from(size_t(width), rows[i]);
         for (int c : highest)
@@ -343,13 +342,8 @@ db::ResultSet groupedOnce(const std::vector<db::ResultSet>& parts, const std::ve
                     from[size_t(c)] = rows[k];
             }
         for (int c = 0; c < width; ++c) {
-            const PartRow& r = from[size_t(c)];
-            if (r.set->isNull(c, r.row)) {
-                out.appendUtf8(nullptr, 0);
-            } else {
-                const QByteArrayView t = r.set->utf8(c, r.row);
-                out.appendUtf8(t.isNull() ? "" : t.data(), t.size());
-            }
+            const QByteArrayView t = cellOf(*from[size_t(c)].set, c, from[size_t(c)].row);
+            out.appendUtf8(t.isNull() ? nullptr : t.data(), t.size());
         }
         out.endRow();
         i = end;
