@@ -66,6 +66,16 @@ void runInParallel(int n, const std::function<void(int)>& work)
             std::rethrow_exception(e);
 }
 
+void runEachInParallel(int parts, std::span<const std::function<void()>> reads)
+{
+    const int n = int(reads.size());
+    parts = std::clamp(parts, 1, std::max(1, n));
+    runInParallel(parts, [&](int part) {
+        for (int i = part; i < n; i += parts)
+            reads[size_t(i)]();
+    });
+}
+
 int compareCodePoints(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());

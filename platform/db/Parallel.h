@@ -3,6 +3,7 @@
 // its own connections.
 #include <QString>
 #include <functional>
+#include <span>
 
 namespace db {
 
@@ -17,5 +18,9 @@ int parallelReaders(const QString& database, int most);
 // cannot connect (ConnectionError) runs again on this thread afterwards. Returns
 // when all have ended; the exception of the lowest part that threw is thrown here.
 void runInParallel(int n, const std::function<void(int)>& work);
+
+// Runs independent reads in up to `parts` parts at once (runInParallel), a part
+// taking every parts-th read in turn: each read runs once, on one thread.
+void runEachInParallel(int parts, std::span<const std::function<void()>> reads);
 
 }  // namespace db

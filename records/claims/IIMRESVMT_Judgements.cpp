@@ -154,17 +154,16 @@ int IIMRESVMT::SelectClaimJudgements(const TransmissionFilter& f)
     const char* const grouped =
         "U.PATNUM, U.EXMDAT, U.EXMSBK, U.EXMTYP, U.EXMKND, U.EXMSEQ, U.ORDDAT, U.EXMTRM, U.KNDTYP, U.CUSTCD,"
         " U.WOKCOD, U.DISCOD, U.TAGCOD, U.PKGTYP, U.INSCOD, U.NOXGRP, U.INSCD1, U.INSCD2, U.REMARK";
-    const int n = int(kinds.size());
     std::vector<db::ResultSet> parts(kinds.size());
-    const int readers = db::parallelReaders(db::routeDatabase(Handling::None, {}), n);
-    db::runInParallel(readers, [&](int reader) {
-        for (int k = reader; k < n; k += readers) {
+    std::vector<std::function<void()>> reads;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        reads.push_back([&, k] {
             Query q(Handling::None);
             q << "SELECT " + QLatin1String(grouped) + ","
               << "       MAX(U.JUGCOD) AS JUGCOD, MAX(" + grade + ") AS JUGTYP,"
               << "       B.RESNO AS RESNUM, B.PATNME, C.OPENNO, " + managementNumber(q.d()) + " AS MANANO, C.CUSTNO"
               << "  FROM (";
-            kinds[size_t(k)](q);
+            kinds[k](q);
             q << "       ) U, IMPATBAT B, IMCUSTMT C"
               << " WHERE B.PATNUM   = U.PATNUM"
               << "   AND C.CUSTCD   = U.CUSTCD"
@@ -172,9 +171,9 @@ int IIMRESVMT::SelectClaimJudgements(const TransmissionFilter& f)
               << " GROUP BY " + QLatin1String(grouped) + ", B.RESNO, B.PATNME, C.OPENNO, C.MANANO, C.SAUPNO, C.CUSTNO";
             bindFirstRounds(q, f, true);
             q.open();
-            parts[size_t(k)] = q.result();
-        }
-    });
+            parts[k] = q.result();
+        });
+    db::runEachInParallel(db::parallelReaders(db::routeDatabase(Handling::None, {}), int(reads.size())), reads);
     // In the order of workplace, resident number, round and first corporation code,
     // then of the group; the finding code and grade (columns 19 and 20) merged.
     std::vector<int> order = {9, 21, 5, 16};

@@ -80,12 +80,7 @@ VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised, const st
     };
     if (alongside)
         reads.push_back(alongside);
-    const int n = int(reads.size());
-    const int parts = db::parallelReaders(db::routeDatabase(db::Handling::None, {}), n);
-    db::runInParallel(parts, [&](int part) {
-        for (int i = part; i < n; i += parts)
-            reads[i]();
-    });
+    db::runEachInParallel(db::parallelReaders(db::routeDatabase(db::Handling::None, {}), int(reads.size())), reads);
     if (counts[0] > 0)
         out.afterCare_ = std::move(afterCare);
     if (counts[2] > 0)

@@ -234,10 +234,7 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
                 general = tng030RoundFindings(f);
         },
     };
-    db::runInParallel(parts, [&](int part) {
-        for (int i = part; i < int(std::size(reads)); i += parts)
-            reads[i]();
-    });
+    db::runEachInParallel(parts, reads);
     for (int k = 0; k < itemCount; ++k)
         out.items.push_back({items.EXMCOD[k].trimmed(), items.EXMSEQ[k], items.EXMNME[k]});
     if (n <= 0)
@@ -253,11 +250,7 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
             [&] { general = anyGeneral ? tng030ByRelation(f, "02") : tng030Findings{}; },
             [&] { special = anySpecial ? tng030ByRelation(f, "01") : tng030Findings{}; },
         };
-        const int both = std::min(parts, int(std::size(groups)));
-        db::runInParallel(both, [&](int part) {
-            for (int i = part; i < int(std::size(groups)); i += both)
-                groups[i]();
-        });
+        db::runEachInParallel(parts, groups);
     }
     const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     const QHash<QString, QString> doctors = kit::CodeNames(QStringLiteral("DOT"));

@@ -1,18 +1,20 @@
 // Reads split into parts that run at once, each on its own connections.
-#include "platform/db/Errors.h"
 #include "platform/db/Parallel.h"
-#include "platform/db/PeriodParts.h"
-#include "platform/db/Record.h"
-#include "platform/db/Query.h"
-#include "platform/db/SqliteSession.h"
-#include "platform/db/Transaction.h"
-#include "support/DbFixture.h"
 #include <QThread>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
+#include "platform/db/Errors.h"
+#include "platform/db/PeriodParts.h"
+#include "platform/db/Query.h"
+#include "platform/db/Record.h"
+#include "platform/db/SqliteSession.h"
+#include "platform/db/Transaction.h"
+#include "support/DbFixture.h"
 
 class ParallelReads : public DbTest {
 protected:
@@ -333,6 +335,29 @@ TEST_P(ParallelReads, PartsOfAPeriodMergeIntoTheRowsOfOneReadInItsOrder)
                   [](NamedItems& r, const QString& from, const QString& to) { return r.List(from, to); },
                   NamedItems::before),
               -1);
+}
+
+// Reads spread over fewer parts, as many or more (none at all too): each runs once,
+// on no more threads than parts.
+TEST(ParallelEach, EveryReadRunsOnceInAtMostItsParts)
+{
+    for (const int parts : {0, 1, 2, 5, 9})
+        for (const int n : {0, 1, 5}) {
+            std::vector<std::atomic<int>> ran(size_t(n));
+            std::mutex m;
+            std::set<std::thread::id> threads;
+            std::vector<std::function<void()>> reads;
+            for (int i = 0; i < n; ++i)
+                reads.push_back([&, i] {
+                    ++ran[size_t(i)];
+                    const std::lock_guard<std::mutex> lock(m);
+                    threads.insert(std::this_thread::get_id());
+                });
+            db::runEachInParallel(parts, reads);
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(ran[size_t(i)], 1) << parts << " parts, read " << i << " of " << n;
+            EXPECT_LE(int(threads.size()), std::max(1, parts)) << parts << " parts, " << n << " reads";
+        }
 }
 
 TEST(PeriodParts, TextsCompareByCodePoint)
