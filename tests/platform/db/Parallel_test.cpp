@@ -343,7 +343,7 @@ TEST(ParallelEach, EveryReadRunsOnceInAtMostItsParts)
 {
     for (const int parts : {0, 1, 2, 5, 9})
         for (const int n : {0, 1, 5}) {
-            std::vector<std::atomic<int>> ran(size_t(n));
+            std::vector<std::atomic<int>> ran(static_cast<size_t>(n));
             std::mutex m;
             std::set<std::thread::id> threads;
             std::vector<std::function<void()>> reads;
