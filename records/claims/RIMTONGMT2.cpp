@@ -4,8 +4,15 @@
 #include "records/claims/MeasurementTables.h"
 #include "records/claims/TransmissionSql.h"
 
+#include "platform/db/Parallel.h"
+
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <deque>
 #include <iterator>
+#include <utility>
 
 using db::Handling;
 using db::Query;
@@ -180,6 +187,114 @@ constexpr int kCorpRead = int(std::size(kCorporationColumns));
 enum { kItemType = kCorpRead, kItemJudgement, kReading, kResult, kTextResult, kTwoOral, kMaleLow, kMaleHigh,
        kFemaleLow, kFemaleHigh };
 
+// The columns of a part as read: those of kCorporationColumns but the item
+// master's, with the item row's year, then the item row's columns, and the year
+// and package of the visit's package line.
+enum { kRawOrddat, kRawExmseq, kRawSaupno, kRawResno, kRawItem, kRawItemYear, kRawCustcd, kRawPatnum, kRawType,
+       kRawJudgement, kRawReading, kRawResult, kRawTextResult, kRawTwoOral, kRawPackageYear, kRawPackage };
+
+// A key of texts: each one's length before it, so that equal keys hold equal texts.
+// False (and no key) where a part is NULL, which the statements' equality never matches.
+bool makeKey(QByteArray& key, std::initializer_list<QByteArrayView> parts)
+{
+    key.resize(0);
+    for (const QByteArrayView p : parts) {
+        if (p.isNull())
+            return false;
+        const qint32 n = qint32(p.size());
+        key.append(reinterpret_cast<const char*>(&n), sizeof n).append(p);
+    }
+    return true;
+}
+
+// The item master's rows with an insurance code and the package items, of the
+// years read: looked up once per item row here, where a plan that estimates one
+// row for the visit's item rows looks each up in an index per row.
+class CorporationItems {
+public:
+    // The item master's columns read after the year and the item.
+    enum { kName = 2, kInsurance, kResultCode, kMaleLow, kMaleHigh, kFemaleLow, kFemaleHigh, kWidth };
+
+    void read(const QString& year)
+    {
+        years_.insert(year.toUtf8());
+        Query items(Handling::None);
+        items << "SELECT EXAMYY, EXMCOD, EXMNME, INSCOD, RLTCOD, MALELP, MALEHP, FELELP, FELEHP"
+              << "  FROM QVSITEMT"
+              << " WHERE EXAMYY   = :EXAMYY"
+              << "   AND INSCOD   > ' '";
+        items.bind("EXAMYY", year);
+        items.open();
+        const db::ResultSet& itemSet = sets_.emplace_back(std::move(items.result()));
+        QByteArray key;
+        for (int row = 0; row < itemSet.rows; ++row)
+            if (makeKey(key, {cellOf(itemSet, 0, row), cellOf(itemSet, 1, row)}))
+                items_.insert(key, {&itemSet, row});
+        Query packages(Handling::None);
+        packages << "SELECT EXAMYY, EXMSEQ, PKGCOD, EXMCOD"
+                 << "  FROM IMPAKGDT"
+                 << " WHERE EXAMYY   = :EXAMYY"
+                 << " ORDER BY EXAMYY, EXMSEQ, PKGCOD, EXMCOD";  // the key's order: read through the key
+        packages.bind("EXAMYY", year);
+        packages.open();
+        const db::ResultSet& p = packages.result();
+        for (int row = 0; row < p.rows; ++row)
+            if (makeKey(key, {cellOf(p, 0, row), cellOf(p, 1, row), cellOf(p, 2, row), cellOf(p, 3, row)}))
+                packageItems_.insert(key);
+    }
+    bool holdsYear(QByteArrayView year) const { return years_.contains(year.toByteArray()); }
+    // The item master's row of the item of that year, when it has an insurance code.
+    std::pair<const db::ResultSet*, int> item(QByteArray& key, QByteArrayView year, QByteArrayView item) const
+    {
+        return makeKey(key, {year, item}) ? items_.value(key, {nullptr, -1}) : std::pair<const db::ResultSet*, int>();
+    }
+    bool inPackage(QByteArray& key, std::initializer_list<QByteArrayView> yearRoundPackageItem) const
+    {
+        return makeKey(key, yearRoundPackageItem) && packageItems_.contains(key);
+    }
+
+private:
+    QSet<QByteArray> years_;
+    std::deque<db::ResultSet> sets_;
+    QHash<QByteArray, std::pair<const db::ResultSet*, int>> items_;
+    QSet<QByteArray> packageItems_;
+};
+
+// A part's item rows whose item has an insurance code and is in the package of
+// one of the visit's package lines read with it, with the item master's columns,
+// as kCorporationColumns and the columns read after them name them.
+db::ResultSet withItems(const db::ResultSet& read, const CorporationItems& items)
+{
+    db::ResultSet out;
+    QStringList names;
+    for (const char* c : kCorporationColumns)
+        names << QLatin1String(c);
+    for (const char* c : {"RSLTYP", "JUGTYP", "READTP", "RESLT1", "TXTRES", "TWOORL", "MALELP", "MALEHP", "FELELP",
+                          "FELEHP"})
+        names << QLatin1String(c);
+    out.start(names, read.rows);
+    QByteArray key;
+    const auto add = [&](QByteArrayView v) { out.appendUtf8(v.isNull() ? nullptr : v.data(), v.size()); };
+    for (int row = 0; row < read.rows; ++row) {
+        const QByteArrayView code = cellOf(read, kRawItem, row);
+        const auto [set, at] = items.item(key, cellOf(read, kRawItemYear, row), code);
+        if (!set || !items.inPackage(key, {cellOf(read, kRawPackageYear, row), cellOf(read, kRawExmseq, row),
+                                           cellOf(read, kRawPackage, row), code}))
+            continue;
+        for (const int c : {kRawOrddat, kRawExmseq, kRawSaupno, kRawResno, kRawItem})
+            add(cellOf(read, c, row));
+        for (const int c : {CorporationItems::kName, CorporationItems::kInsurance, CorporationItems::kResultCode})
+            add(cellOf(*set, c, at));
+        for (const int c : {kRawCustcd, kRawPatnum, kRawType, kRawJudgement, kRawReading, kRawResult, kRawTextResult,
+                            kRawTwoOral})
+            add(cellOf(read, c, row));
+        for (int c = CorporationItems::kMaleLow; c < CorporationItems::kWidth; ++c)
+            add(cellOf(*set, c, at));
+        out.endRow();
+    }
+    return out;
+}
+
 bool oneOf(QByteArrayView t, std::initializer_list<const char*> texts)
 {
     return std::any_of(texts.begin(), texts.end(), [&](const char* x) { return sameText(t, x); });
@@ -250,8 +365,10 @@ int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& o
     // period at once: the judgement against the limits of the examinee's sex is
     // made once per row from them, and the order and repeated rows too, where a
     // statement would compute each conversion several times and sort a wide row
-    // twice.
-    const std::vector<db::ResultSet> parts = readInParts(orddat, orddt2, [&](const QString& from, const QString& to) {
+    // twice. The item master and the package items are looked up here as well.
+    CorporationItems items;
+    items.read(examyy);
+    const std::vector<db::ResultSet> read = readInParts(orddat, orddt2, [&](const QString& from, const QString& to) {
         Query q(Handling::None);
         const db::Dialect& d = q.d();
         const QString oral =
@@ -261,8 +378,8 @@ int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& o
         QStringList answers;
         for (const char* c : {"O.QUE211", "O.QUE231", "O.QUE241", "O.QUE251", "O.QUE271"})
             answers << d.substr(QLatin1String(c), "1", "1");
-        q << "SELECT A.ORDDAT, A.EXMSEQ, C.SAUPNO, B.RESNO, E.EXMCOD, E.EXMNME, E.INSCOD, E.RLTCOD, A.CUSTCD,"
-          << "       A.PATNUM, D.RSLTYP, D.JUGTYP, D.READTP, D.RESLT1,"
+        q << "SELECT A.ORDDAT, A.EXMSEQ, C.SAUPNO, B.RESNO, D.EXMCOD, D.EXAMYY AS ITEMYY, A.CUSTCD, A.PATNUM,"
+          << "       D.RSLTYP, D.JUGTYP, D.READTP, D.RESLT1,"
           << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'G2101' THEN " +
                  d.nvl(
                      "(SELECT MAX(X.JUGTYP) FROM IMEXRAYT X WHERE X.PATNUM = D.PATNUM AND X.ORDDAT = D.ORDDAT"
@@ -272,24 +389,28 @@ int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& o
                  oral + ") END,"
           << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' AND (SELECT COUNT(*)" + oral +
                  ") > 1 THEN '1' END,"
-          << "       E.MALELP, E.MALEHP, E.FELELP, E.FELEHP"
-          << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT D, QVSITEMT E, IMRESVPT P, IMPAKGDT K";
+          << "       P.EXAMYY AS PKGYY, P.PKGCOD"
+          << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT D, IMRESVPT P";
         exportVisits(q, "", false);
-        // The item in a package line of type "01" of the visit: joined per visit, not
-        // looked up per item row (an item of two such lines gives one row all the same).
-        q << visitKey("D", "A", false) << "   AND E.EXAMYY   = D.EXAMYY"
-          << "   AND E.EXMCOD   = D.EXMCOD"
-          << "   AND E.INSCOD   > ' '"
-          << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", false) << "   AND K.EXAMYY   = P.EXAMYY"
-          << "   AND K.EXMSEQ   = P.EXMSEQ"
-          << "   AND K.PKGCOD   = P.PKGCOD"
-          << "   AND K.EXMCOD   = D.EXMCOD"
+        // The visit's package lines of type "01": an item row is kept for a line whose
+        // package holds the item (an item of two such lines gives one row all the same).
+        q << visitKey("D", "A", false) << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", false)
           << "   AND ((D.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR D.RSLTYP = 'T')"
           << "   AND D.EXMCOD NOT IN ('OY211', 'E6541', 'HH006')";
         bindExport(q, examyy, from, to, patternOr(exmknd, true), patternOr(custcd, true));
         q.open();
         return q.result();
     });
+    // Item rows of another year than the filter's (rare) find their items too.
+    const QByteArray filterYear = examyy.toUtf8();
+    for (const db::ResultSet& part : read)
+        for (int row = 0; row < part.rows; ++row)
+            for (const int year : {kRawItemYear, kRawPackageYear})
+                if (const QByteArrayView y = cellOf(part, year, row);
+                    !y.isNull() && y != filterYear && !items.holdsYear(y))
+                    items.read(QString::fromUtf8(y));
+    std::vector<db::ResultSet> parts(read.size());
+    db::runInParallel(int(read.size()), [&](int i) { parts[size_t(i)] = withItems(read[size_t(i)], items); });
     const db::ResultSet judged = judgedCorporationResults(parts);
     if (judged.rows <= 0)
         return -1;
