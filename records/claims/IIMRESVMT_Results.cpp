@@ -2,6 +2,7 @@
 #include "records/claims/ClaimStatements.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/claims/TransmissionSql.h"
+#include "platform/db/Parallel.h"
 
 #include <iterator>
 
@@ -21,6 +22,45 @@ constexpr int kRead = int(std::size(kResultColumns));
 enum { kResnum = 9, kExmcod = 15, kRsltyp = 20, kReslt1 = 22 };
 // Read after them: the limits of men and of women, low and high.
 enum { kMaleLow = kRead, kMaleHigh, kFemaleLow, kFemaleHigh };
+
+// The columns of a part as read: those of kResultColumns to KNDTYP, the item
+// row's result and its year.
+enum { kRawResult = kExmcod + 2, kRawItemYear };
+
+// A part's item rows whose item has an insurance code and a result to send (a
+// number or word result that is filled in, or a text item), with the item
+// master's columns, as kResultColumns and the limits after them name them.
+db::ResultSet withItems(const db::ResultSet& read, const CodedItems& items)
+{
+    db::ResultSet out;
+    QStringList names;
+    for (const char* c : kResultColumns)
+        names << QLatin1String(c);
+    names << QStringLiteral("MALELP") << QStringLiteral("MALEHP") << QStringLiteral("FELELP")
+          << QStringLiteral("FELEHP");
+    out.start(names, read.rows);
+    QByteArray key;
+    const auto add = [&](QByteArrayView v) { out.appendUtf8(v.isNull() ? nullptr : v.data(), v.size()); };
+    for (int row = 0; row < read.rows; ++row) {
+        const CodedItems::Found item = items.find(key, cellOf(read, kRawItemYear, row), cellOf(read, kExmcod, row));
+        if (!item)
+            continue;
+        const QByteArrayView type = item[CodedItems::RSLTYP], result = cellOf(read, kRawResult, row);
+        if (!(((sameText(type, "D") || sameText(type, "W")) && aboveBlank(result)) || sameText(type, "T")))
+            continue;
+        for (int c = 0; c <= kExmcod + 1; ++c)
+            add(cellOf(read, c, row));
+        for (const CodedItems::Column c : {CodedItems::EXMNMK, CodedItems::NATAMT, CodedItems::INSCOD,
+                                           CodedItems::RSLTYP, CodedItems::INSCD2})
+            add(item[c]);
+        add(result);
+        for (const CodedItems::Column c : {CodedItems::RLTCOD, CodedItems::MALELP, CodedItems::MALEHP,
+                                           CodedItems::FELELP, CodedItems::FELEHP})
+            add(item[c]);
+        out.endRow();
+    }
+    return out;
+}
 
 // The rows read, judged, in the order of the set (workplace, resident number,
 // round, item name; then the visit and item, so that equal rows lie together),
@@ -82,8 +122,11 @@ int IIMRESVMT::SelectClaimResults(const TransmissionFilter& f)
     // the windows of the first rounds of each part; their judgement against the
     // limits of the examinee's sex is made once per row from the rows as stored,
     // and the order and repeated rows too, where a statement would compute each
-    // conversion several times and sort a wide row twice.
-    const std::vector<db::ResultSet> parts =
+    // conversion several times and sort a wide row twice. The item master is
+    // looked up here as well.
+    CodedItems items;
+    items.read(f.EXAMYY);
+    const std::vector<db::ResultSet> read =
         readInParts(f.ORDDAT, f.ORDDT2, [&](const QString& from, const QString& to) {
             TransmissionFilter part = f;
             part.ORDDAT = from;
@@ -91,22 +134,21 @@ int IIMRESVMT::SelectClaimResults(const TransmissionFilter& f)
             Query q(Handling::None);
             q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD,"
               << "       A.CUSTCD, B.RESNO AS RESNUM, B.PATNME, C.OPENNO, C.MANANO, C.SIZTYP, C.CUSTNO,"
-              << "       D.EXMCOD, D.KNDTYP, E.EXMNMK AS EXMNME, E.NATAMT AS INSAMT, E.INSCOD, E.RSLTYP, E.INSCD2,"
-              << "       D.RESLT1, E.RLTCOD, E.MALELP, E.MALEHP, E.FELELP, E.FELEHP";
+              << "       D.EXMCOD, D.KNDTYP, D.RESLT1, D.EXAMYY AS ITEMYY";
             addWindowFrom(q, part);
-            q << ",      IMPATBAT B, IMEXAMMT D, QVSITEMT E"
+            q << ",      IMPATBAT B, IMEXAMMT D"
               << " WHERE A.PATNUM   > ' '";
             addWindowConditions(q);
             q << "   AND B.PATNUM   = A.PATNUM"
-              << "   AND " + claims::sameVisit("D", "A", true) << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))"
-              << "   AND E.EXAMYY   = D.EXAMYY"
-              << "   AND E.EXMCOD   = D.EXMCOD"
-              << "   AND E.INSCOD   > ' '"
-              << "   AND ((E.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR E.RSLTYP = 'T')";
+              << "   AND " + claims::sameVisit("D", "A", true) << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))";
             bindFirstRounds(q, part, true);
             q.open();
             return q.result();
         });
+    // Item rows of another year than the filter's (rare) find their items too.
+    items.readYearsOf(read, {kRawItemYear});
+    std::vector<db::ResultSet> parts(read.size());
+    db::runInParallel(int(read.size()), [&](int i) { parts[size_t(i)] = withItems(read[size_t(i)], items); });
     const db::ResultSet judged = judgedResults(parts);
     return judged.rows > 0 ? fillTransmission(judged) : -1;
 }

@@ -6,9 +6,6 @@
 
 #include "platform/db/Parallel.h"
 
-#include <QHash>
-#include <QSet>
-
 #include <algorithm>
 #include <deque>
 #include <iterator>
@@ -193,77 +190,43 @@ enum { kItemType = kCorpRead, kItemJudgement, kReading, kResult, kTextResult, kT
 enum { kRawOrddat, kRawExmseq, kRawSaupno, kRawResno, kRawItem, kRawItemYear, kRawCustcd, kRawPatnum, kRawType,
        kRawJudgement, kRawReading, kRawResult, kRawTextResult, kRawTwoOral, kRawPackageYear, kRawPackage };
 
-// A key of texts: each one's length before it, so that equal keys hold equal texts.
-// False (and no key) where a part is NULL, which the statements' equality never matches.
-bool makeKey(QByteArray& key, std::initializer_list<QByteArrayView> parts)
-{
-    key.resize(0);
-    for (const QByteArrayView p : parts) {
-        if (p.isNull())
-            return false;
-        const qint32 n = qint32(p.size());
-        key.append(reinterpret_cast<const char*>(&n), sizeof n).append(p);
-    }
-    return true;
-}
-
-// The item master's rows with an insurance code and the package items, of the
-// years read: looked up once per item row here, where a plan that estimates one
-// row for the visit's item rows looks each up in an index per row.
-class CorporationItems {
+// The package items of the years read (IMPAKGDT), by year, round, package and item.
+class PackageItems {
 public:
-    // The item master's columns read after the year and the item.
-    enum { kName = 2, kInsurance, kResultCode, kMaleLow, kMaleHigh, kFemaleLow, kFemaleHigh, kWidth };
-
     void read(const QString& year)
     {
         years_.insert(year.toUtf8());
-        Query items(Handling::None);
-        items << "SELECT EXAMYY, EXMCOD, EXMNME, INSCOD, RLTCOD, MALELP, MALEHP, FELELP, FELEHP"
-              << "  FROM QVSITEMT"
-              << " WHERE EXAMYY   = :EXAMYY"
-              << "   AND INSCOD   > ' '";
-        items.bind("EXAMYY", year);
-        items.open();
-        const db::ResultSet& itemSet = sets_.emplace_back(std::move(items.result()));
+        Query q(Handling::None);
+        q << "SELECT EXAMYY, EXMSEQ, PKGCOD, EXMCOD"
+          << "  FROM IMPAKGDT"
+          << " WHERE EXAMYY   = :EXAMYY"
+          << " ORDER BY EXAMYY, EXMSEQ, PKGCOD, EXMCOD";  // the key's order: read through the key
+        q.bind("EXAMYY", year);
+        q.open();
+        const db::ResultSet& r = q.result();
         QByteArray key;
-        for (int row = 0; row < itemSet.rows; ++row)
-            if (makeKey(key, {cellOf(itemSet, 0, row), cellOf(itemSet, 1, row)}))
-                items_.insert(key, {&itemSet, row});
-        Query packages(Handling::None);
-        packages << "SELECT EXAMYY, EXMSEQ, PKGCOD, EXMCOD"
-                 << "  FROM IMPAKGDT"
-                 << " WHERE EXAMYY   = :EXAMYY"
-                 << " ORDER BY EXAMYY, EXMSEQ, PKGCOD, EXMCOD";  // the key's order: read through the key
-        packages.bind("EXAMYY", year);
-        packages.open();
-        const db::ResultSet& p = packages.result();
-        for (int row = 0; row < p.rows; ++row)
-            if (makeKey(key, {cellOf(p, 0, row), cellOf(p, 1, row), cellOf(p, 2, row), cellOf(p, 3, row)}))
-                packageItems_.insert(key);
+        for (int row = 0; row < r.rows; ++row)
+            if (makeKey(key, {cellOf(r, 0, row), cellOf(r, 1, row), cellOf(r, 2, row), cellOf(r, 3, row)}))
+                items_.insert(key);
     }
-    bool holdsYear(QByteArrayView year) const { return years_.contains(year.toByteArray()); }
-    // The item master's row of the item of that year, when it has an insurance code.
-    std::pair<const db::ResultSet*, int> item(QByteArray& key, QByteArrayView year, QByteArrayView item) const
+    void readYearsOf(const std::vector<db::ResultSet>& parts, int yearColumn)
     {
-        return makeKey(key, {year, item}) ? items_.value(key, {nullptr, -1}) : std::pair<const db::ResultSet*, int>();
+        readNewYears(parts, {yearColumn}, years_, [this](const QString& year) { read(year); });
     }
-    bool inPackage(QByteArray& key, std::initializer_list<QByteArrayView> yearRoundPackageItem) const
+    bool holds(QByteArray& key, std::initializer_list<QByteArrayView> yearRoundPackageItem) const
     {
-        return makeKey(key, yearRoundPackageItem) && packageItems_.contains(key);
+        return makeKey(key, yearRoundPackageItem) && items_.contains(key);
     }
 
 private:
     QSet<QByteArray> years_;
-    std::deque<db::ResultSet> sets_;
-    QHash<QByteArray, std::pair<const db::ResultSet*, int>> items_;
-    QSet<QByteArray> packageItems_;
+    QSet<QByteArray> items_;
 };
 
 // A part's item rows whose item has an insurance code and is in the package of
 // one of the visit's package lines read with it, with the item master's columns,
 // as kCorporationColumns and the columns read after them name them.
-db::ResultSet withItems(const db::ResultSet& read, const CorporationItems& items)
+db::ResultSet withItems(const db::ResultSet& read, const CodedItems& items, const PackageItems& packages)
 {
     db::ResultSet out;
     QStringList names;
@@ -277,19 +240,19 @@ db::ResultSet withItems(const db::ResultSet& read, const CorporationItems& items
     const auto add = [&](QByteArrayView v) { out.appendUtf8(v.isNull() ? nullptr : v.data(), v.size()); };
     for (int row = 0; row < read.rows; ++row) {
         const QByteArrayView code = cellOf(read, kRawItem, row);
-        const auto [set, at] = items.item(key, cellOf(read, kRawItemYear, row), code);
-        if (!set || !items.inPackage(key, {cellOf(read, kRawPackageYear, row), cellOf(read, kRawExmseq, row),
+        const CodedItems::Found item = items.find(key, cellOf(read, kRawItemYear, row), code);
+        if (!item || !packages.holds(key, {cellOf(read, kRawPackageYear, row), cellOf(read, kRawExmseq, row),
                                            cellOf(read, kRawPackage, row), code}))
             continue;
         for (const int c : {kRawOrddat, kRawExmseq, kRawSaupno, kRawResno, kRawItem})
             add(cellOf(read, c, row));
-        for (const int c : {CorporationItems::kName, CorporationItems::kInsurance, CorporationItems::kResultCode})
-            add(cellOf(*set, c, at));
+        for (const CodedItems::Column c : {CodedItems::EXMNME, CodedItems::INSCOD, CodedItems::RLTCOD})
+            add(item[c]);
         for (const int c : {kRawCustcd, kRawPatnum, kRawType, kRawJudgement, kRawReading, kRawResult, kRawTextResult,
                             kRawTwoOral})
             add(cellOf(read, c, row));
-        for (int c = CorporationItems::kMaleLow; c < CorporationItems::kWidth; ++c)
-            add(cellOf(*set, c, at));
+        for (const CodedItems::Column c : {CodedItems::MALELP, CodedItems::MALEHP, CodedItems::FELELP, CodedItems::FELEHP})
+            add(item[c]);
         out.endRow();
     }
     return out;
@@ -366,8 +329,10 @@ int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& o
     // made once per row from them, and the order and repeated rows too, where a
     // statement would compute each conversion several times and sort a wide row
     // twice. The item master and the package items are looked up here as well.
-    CorporationItems items;
+    CodedItems items;
+    PackageItems packages;
     items.read(examyy);
+    packages.read(examyy);
     const std::vector<db::ResultSet> read = readInParts(orddat, orddt2, [&](const QString& from, const QString& to) {
         Query q(Handling::None);
         const db::Dialect& d = q.d();
@@ -402,15 +367,10 @@ int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& o
         return q.result();
     });
     // Item rows of another year than the filter's (rare) find their items too.
-    const QByteArray filterYear = examyy.toUtf8();
-    for (const db::ResultSet& part : read)
-        for (int row = 0; row < part.rows; ++row)
-            for (const int year : {kRawItemYear, kRawPackageYear})
-                if (const QByteArrayView y = cellOf(part, year, row);
-                    !y.isNull() && y != filterYear && !items.holdsYear(y))
-                    items.read(QString::fromUtf8(y));
+    items.readYearsOf(read, {kRawItemYear});
+    packages.readYearsOf(read, kRawPackageYear);
     std::vector<db::ResultSet> parts(read.size());
-    db::runInParallel(int(read.size()), [&](int i) { parts[size_t(i)] = withItems(read[size_t(i)], items); });
+    db::runInParallel(int(read.size()), [&](int i) { parts[size_t(i)] = withItems(read[size_t(i)], items, packages); });
     const db::ResultSet judged = judgedCorporationResults(parts);
     if (judged.rows <= 0)
         return -1;

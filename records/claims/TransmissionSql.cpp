@@ -211,6 +211,57 @@ QByteArrayView itemFault(std::deque<QByteArray>& kept, const char* what, QByteAr
     return QByteArrayView(kept.back());
 }
 
+bool makeKey(QByteArray& key, std::initializer_list<QByteArrayView> parts)
+{
+    key.resize(0);
+    for (const QByteArrayView p : parts) {
+        if (p.isNull())
+            return false;
+        const qint32 n = qint32(p.size());
+        key.append(reinterpret_cast<const char*>(&n), sizeof n).append(p);
+    }
+    return true;
+}
+
+QByteArrayView CodedItems::Found::operator[](Column c) const { return cellOf(*set, 2 + int(c), row); }
+
+void CodedItems::read(const QString& year)
+{
+    years_.insert(year.toUtf8());
+    db::Query q(db::Handling::None);
+    q << "SELECT EXAMYY, EXMCOD, EXMNME, EXMNMK, NATAMT, INSCOD, RSLTYP, INSCD2, RLTCOD,"
+      << "       MALELP, MALEHP, FELELP, FELEHP"
+      << "  FROM QVSITEMT"
+      << " WHERE EXAMYY   = :EXAMYY"
+      << "   AND INSCOD   > ' '";
+    q.bind("EXAMYY", year);
+    q.open();
+    const db::ResultSet& set = sets_.emplace_back(std::move(q.result()));
+    QByteArray key;
+    for (int row = 0; row < set.rows; ++row)
+        if (makeKey(key, {cellOf(set, 0, row), cellOf(set, 1, row)}))
+            rows_.insert(key, {&set, row});
+}
+
+void readNewYears(const std::vector<db::ResultSet>& parts, std::initializer_list<int> yearColumns,
+                  const QSet<QByteArray>& years, const std::function<void(const QString& year)>& read)
+{
+    QByteArrayView last;  // a year held already: most rows hold it
+    for (const db::ResultSet& part : parts)
+        for (int row = 0; row < part.rows; ++row)
+            for (const int c : yearColumns)
+                if (const QByteArrayView y = cellOf(part, c, row); !y.isNull() && y != last) {
+                    if (!years.contains(y.toByteArray()))
+                        read(QString::fromUtf8(y));
+                    last = y;
+                }
+}
+
+CodedItems::Found CodedItems::find(QByteArray& key, QByteArrayView year, QByteArrayView item) const
+{
+    return makeKey(key, {year, item}) ? rows_.value(key) : Found();
+}
+
 std::vector<db::ResultSet> readInParts(const QString& from, const QString& to,
                                        const std::function<db::ResultSet(const QString& from, const QString& to)>& read)
 {

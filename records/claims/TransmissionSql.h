@@ -5,8 +5,12 @@
 #include "platform/db/Query.h"
 #include "records/claims/IIMRESVMT.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace trans {
@@ -82,6 +86,44 @@ struct SexLimits {
 SexLimits sexLimits(const db::ResultSet& r, int row, bool woman, int maleLow);
 // A check-column text: `what` followed by the item code, kept in `kept`.
 QByteArrayView itemFault(std::deque<QByteArray>& kept, const char* what, QByteArrayView item);
+
+// A key of texts: each one's length before it, so that equal keys hold equal
+// texts. False (and no key) where a part is NULL, which an equality never matches.
+bool makeKey(QByteArray& key, std::initializer_list<QByteArrayView> parts);
+
+// read(year) for each year the parts' columns `yearColumns` hold that `years`
+// does not (read adds it there).
+void readNewYears(const std::vector<db::ResultSet>& parts, std::initializer_list<int> yearColumns,
+                  const QSet<QByteArray>& years, const std::function<void(const QString& year)>& read);
+
+// The item master's rows (QVSITEMT) with an insurance code, of the years read,
+// found by year and item: a set looks each of its item rows up here once, where
+// a plan that estimates one row for a visit's item rows looks each up in an
+// index per row.
+class CodedItems {
+public:
+    // The columns of a row found.
+    enum Column { EXMNME, EXMNMK, NATAMT, INSCOD, RSLTYP, INSCD2, RLTCOD, MALELP, MALEHP, FELELP, FELEHP, kColumns };
+    struct Found {
+        const db::ResultSet* set = nullptr;
+        int row = -1;
+        explicit operator bool() const { return set != nullptr; }
+        QByteArrayView operator[](Column c) const;
+    };
+
+    void read(const QString& year);
+    void readYearsOf(const std::vector<db::ResultSet>& parts, std::initializer_list<int> yearColumns)
+    {
+        readNewYears(parts, yearColumns, years_, [this](const QString& year) { read(year); });
+    }
+    // key: a buffer of the caller's thread.
+    Found find(QByteArray& key, QByteArrayView year, QByteArrayView item) const;
+
+private:
+    QSet<QByteArray> years_;
+    std::deque<db::ResultSet> sets_;
+    QHash<QByteArray, Found> rows_;
+};
 
 // The rows of a statement over the period from..to, read in parts of it at once
 // (db::periodParts, each on connections of its own; one part for a short period

@@ -171,6 +171,28 @@ TEST_P(CorporationExport, ItemResultsWithTheirFlags)
     }
 }
 
+// An item row finds its item master row in the item row's own year, and is kept
+// only for a package line of the visit whose package holds the item.
+TEST_P(CorporationExport, ItemRowsFindTheirYearsItemAndTheirVisitsPackage)
+{
+    itemRows();
+    // R04's item row is of 2024 (its master rows of both years have codes), S01 of 2025
+    // holds it; R05 has a code but no package of P01 holds it.
+    store(rowOf<IMPAKGDTRow>({{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "S01"}, {"EXMCOD", "R04"}}));
+    masterItem("R04", "0", {{"INSCOD", "I25"}});
+    masterItem("R04", "0", {{"EXAMYY", "2024"}, {"INSCOD", "I24"}});
+    masterItem("R05", "0", {{"INSCOD", "I06"}});
+    examItem("P01", "1", "R04", "01", {{"RSLTYP", "W"}, {"RESLT1", "음성"}, {"EXAMYY", "2024"}});
+    examItem("P01", "1", "R05", "01", {{"RSLTYP", "W"}, {"RESLT1", "음성"}});
+
+    RIMTONGMT2 r;
+    ASSERT_EQ(r.SelectCorporationResults("2025", kFrom, kTo, "", ""), 6);
+    const QStringList rows = rowsOf(r, {"RESNO", "EXMCOD", "INSCOD", "RESLT1"});
+    EXPECT_TRUE(rows.contains("8001011234567|R04|I24|음성")) << rows.join("\n").toStdString();
+    EXPECT_FALSE(rows.join("\n").contains("R05"));
+    EXPECT_FALSE(rows.join("\n").contains("I25"));
+}
+
 // A year is read in parts of it at once: the rows of one read.
 TEST_P(CorporationExport, AYearReadInPartsGivesTheRowsOfOneRead)
 {

@@ -221,7 +221,8 @@ TEST_P(TransmissionResults, TheSetHoldsTheRowsOfTheSingleStatementItReplaces)
                                  "MALELP", "MALEHP", "RLTCOD"};
     // Each state adds to the ones before: women's and men's limits, a result equal
     // to a word limit, a text item, results outside, at and without limits, a row
-    // twice, a number too short for the sex digit, limits with blanks.
+    // twice, a number too short for the sex digit, limits with blanks, an item row
+    // of another year.
     const char* const states[] = {
         "",
         "UPDATE IMEXAMMT SET RESLT1 = '음성' WHERE PATNUM = 'P01' AND EXMSEQ = '1' AND EXMCOD = 'R02'",
@@ -229,6 +230,10 @@ TEST_P(TransmissionResults, TheSetHoldsTheRowsOfTheSingleStatementItReplaces)
         "UPDATE QVSITEMT SET MALELP = ' 10 ', FELEHP = NULL WHERE EXMCOD = 'R01'",
         "UPDATE IMPATBAT SET RESNO = '850202' WHERE PATNUM = 'P02'",
         "UPDATE IMEXAMMT SET RESLT1 = '-1.5e1' WHERE PATNUM = 'P01' AND EXMSEQ = '2' AND EXMCOD = 'R01'",
+        // An item row of another year: its item is that year's.
+        "INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, NATAMT, INSCOD, RSLTYP, RLTCOD)"
+        " VALUES ('2024', 'R01', 'item R01 of 2024', 90, 'J01', 'W', 'L01')",
+        "UPDATE IMEXAMMT SET EXAMYY = '2024' WHERE PATNUM = 'P01' AND EXMSEQ = '2' AND EXMCOD = 'R01'",
     };
     for (const char* change : states) {
         if (*change)
