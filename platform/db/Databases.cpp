@@ -10,10 +10,13 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <malloc.h>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace db {
 
@@ -64,6 +67,60 @@ thread_local QHash<QString, Session*> byName;
 // The name asked for last: the statements of an operation ask for one name again and again.
 thread_local QString lastName;
 thread_local Session* lastSession = nullptr;
+
+// Connections the threads of reads in parts left, by identity: the next such
+// thread takes one on instead of connecting anew (a server's new connection and
+// its first plans, a file's schema read: milliseconds a part). A few a database,
+// of the definitions they were opened under, none kept for long: on a server each
+// is a connection of its own.
+struct IdleSession {
+    QString id;
+    unsigned generation;
+    std::chrono::steady_clock::time_point since;
+    std::unique_ptr<Session> session;
+};
+constexpr int kMostIdle = 4;
+constexpr auto kLongestIdle = std::chrono::minutes(2);
+QMutex idleMutex;
+std::vector<IdleSession>& idleSessions()
+{
+    static std::vector<IdleSession> idle;
+    return idle;
+}
+
+// Takes the idle connections out that are past their time or of older definitions
+// (all with `all`), to be closed by the caller outside the lock.
+std::vector<IdleSession> expiredIdle(bool all)
+{
+    std::vector<IdleSession> expired;
+    auto& idle = idleSessions();
+    const auto now = std::chrono::steady_clock::now();
+    for (auto it = idle.begin(); it != idle.end();)
+        if (all || it->generation != generation.load() || now - it->since > kLongestIdle) {
+            expired.push_back(std::move(*it));
+            it = idle.erase(it);
+        } else
+            ++it;
+    return expired;
+}
+
+std::unique_ptr<Session> takeIdle(const QString& id)
+{
+    std::vector<IdleSession> expired;
+    std::unique_ptr<Session> taken;
+    {
+        QMutexLocker lock(&idleMutex);
+        expired = expiredIdle(false);
+        auto& idle = idleSessions();
+        for (auto it = idle.rbegin(); it != idle.rend(); ++it)
+            if (it->id == id) {
+                taken = std::move(it->session);
+                idle.erase(std::next(it).base());
+                break;
+            }
+    }
+    return taken;
+}
 
 QString identity(const QString& name, const ConnectionSpec& s)
 {
@@ -212,6 +269,8 @@ Session& Databases::open(const QString& name)
     auto it = threadSessions.find(id);
     if (it != threadSessions.end())
         return *it->second;
+    if (std::unique_ptr<Session> idle = takeIdle(id))
+        return *threadSessions.emplace(id, std::move(idle)).first->second;
     configureMemory();
     std::unique_ptr<Session> session;
     try {
@@ -262,6 +321,29 @@ void Databases::closeThreadSessions()
     byName.clear();
     lastName.clear();
     lastSession = nullptr;
+    threadSessions.clear();
+    std::vector<IdleSession> closed;
+    QMutexLocker lock(&idleMutex);
+    closed = expiredIdle(true);
+    lock.unlock();
+}
+
+void Databases::releaseThreadSessions()
+{
+    byName.clear();
+    lastName.clear();
+    lastSession = nullptr;
+    std::vector<IdleSession> closed;
+    {
+        QMutexLocker lock(&idleMutex);
+        closed = expiredIdle(false);
+        auto& idle = idleSessions();
+        for (auto& [id, session] : threadSessions) {
+            const auto held = std::count_if(idle.begin(), idle.end(), [&](const IdleSession& s) { return s.id == id; });
+            if (held < kMostIdle && session->reusable())
+                idle.push_back({id, generation.load(), std::chrono::steady_clock::now(), std::move(session)});
+        }
+    }
     threadSessions.clear();
 }
 

@@ -36,7 +36,12 @@ public:
     static Session& session(const QString& name);
     // Forgets every definition and closes this thread's connections.
     static void clear();
+    // Closes this thread's connections and those other threads left idle.
     static void closeThreadSessions();
+    // At the end of a thread of a read in parts: its connections are left idle for
+    // the next such thread to take on (a few a database; one unsound, inside a
+    // transaction or idle for minutes is closed).
+    static void releaseThreadSessions();
     // After a run that wrote many rows (an import, an exchange, a conversion): brings
     // the planner's statistics of this thread's open connections up to date
     // (Session::optimize). The run's work stands whatever this meets.

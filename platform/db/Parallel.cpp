@@ -48,7 +48,7 @@ void runInParallel(int n, const std::function<void(int)>& work)
         try {
             threads.emplace_back([&part, i] {
                 part(i, true);
-                Databases::closeThreadSessions();
+                Databases::releaseThreadSessions();
             });
         } catch (const std::system_error&) {
             here.push_back(i);

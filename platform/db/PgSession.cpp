@@ -345,6 +345,11 @@ long long PgSession::execute(const QString& sql, const Params& params)
 
 void PgSession::begin() { Session::run(QStringLiteral("BEGIN")); }
 void PgSession::commit() { Session::run(QStringLiteral("COMMIT")); }
+bool PgSession::reusable() const
+{
+    return conn_ && PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE;
+}
+
 void PgSession::rollback()
 {
     if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {

@@ -25,6 +25,7 @@ public:
     void rollback() override;
 
     long long prepareCount() const override { return prepares_; }
+    bool reusable() const override;
     // The libpq connection, for a measurement that runs beside the session on the same
     // server process (statement names other than "qvs" ones).
     pg_conn* connection() const { return conn_; }

@@ -122,6 +122,8 @@ public:
     // an exchange, a conversion). Only the embedded file needs it: a server's
     // autovacuum analyzes on its own.
     virtual void optimize() {}
+    // No transaction open and the connection sound: another thread may go on with it.
+    virtual bool reusable() const { return false; }
 
 protected:
     long long statements_ = 0;

@@ -163,6 +163,8 @@ void SqliteSession::optimize()
         fail(QStringLiteral("optimize"));
 }
 
+bool SqliteSession::reusable() const { return db_ && sqlite3_get_autocommit(db_) != 0; }
+
 void SqliteSession::fail(const QString& what, const QString& sql)
 {
     const int code = sqlite3_errcode(db_) & 0xff;

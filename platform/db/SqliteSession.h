@@ -28,6 +28,7 @@ public:
     // PRAGMA optimize over a bounded sample of each table; also run when the
     // connection closes.
     void optimize() override;
+    bool reusable() const override;
 
 private:
     struct Cached;

@@ -57,6 +57,40 @@ TEST_P(ParallelReads, EachPartRunsOnceTheFirstHereAndTheOthersOnConnectionsOfThe
     EXPECT_EQ(itemRows(), 2);
 }
 
+// A part's connection is left for the next read in parts to take on (a fresh one
+// has run only its settings; one taken on, the statements of the read before);
+// one left inside a transaction is closed, and so are all left ones when this
+// thread closes its connections.
+TEST_P(ParallelReads, APartsConnectionIsTakenOnByTheNextReadInParts)
+{
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "L1"}});
+    struct Counts {
+        std::multiset<long long> before, after;  // statements the parts' connections had sent
+    };
+    const auto read = [](bool leaveATransaction) {
+        std::vector<long long> before(3), after(3);
+        db::runInParallel(3, [&](int i) {
+            db::Session& s = db::Databases::session("QVSOCSD");
+            before[size_t(i)] = s.statementCount();
+            EXPECT_EQ(itemRows(), 1);
+            if (leaveATransaction && i > 0)
+                s.begin();
+            after[size_t(i)] = s.statementCount();
+        });
+        // The first part is this thread's own connection.
+        return Counts{{before.begin() + 1, before.end()}, {after.begin() + 1, after.end()}};
+    };
+    const Counts fresh = read(false);
+    ASSERT_EQ(*fresh.before.begin(), *fresh.before.rbegin());
+    // Taken on (a part ended before the other began takes the same one again).
+    EXPECT_GE(*read(false).before.begin(), *fresh.after.begin());
+    // Left inside a transaction: closed at the part's end, not taken on.
+    read(true);
+    EXPECT_EQ(read(false).before, fresh.before);
+    db::Databases::closeThreadSessions();
+    EXPECT_EQ(read(false).before, fresh.before);
+}
+
 TEST_P(ParallelReads, TheLowestFailingPartsErrorIsThrownHereAfterEveryPartEnded)
 {
     std::atomic<int> ended{0};
