@@ -108,17 +108,21 @@ std::unique_ptr<Session> takeIdle(const QString& id)
 {
     std::vector<IdleSession> expired;
     std::unique_ptr<Session> taken;
-    {
-        QMutexLocker lock(&idleMutex);
-        expired = expiredIdle(false);
-        auto& idle = idleSessions();
-        for (auto it = idle.rbegin(); it != idle.rend(); ++it)
-            if (it->id == id) {
+    QMutexLocker lock(&idleMutex);
+    expired = expiredIdle(false);
+    auto& idle = idleSessions();
+    for (auto it = idle.rbegin(); it != idle.rend() && !taken;)
+        if (it->id != id)
+            ++it;
+        else {
+            // Still sound: a server may have closed it meanwhile.
+            if (it->session->reusable())
                 taken = std::move(it->session);
-                idle.erase(std::next(it).base());
-                break;
-            }
-    }
+            else
+                expired.push_back(std::move(*it));
+            it = std::make_reverse_iterator(idle.erase(std::next(it).base()));
+        }
+    lock.unlock();
     return taken;
 }
 

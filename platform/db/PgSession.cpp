@@ -2,6 +2,7 @@
 #include "platform/db/Errors.h"
 #include <QRegularExpression>
 #include <libpq-fe.h>
+#include <poll.h>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -347,7 +348,12 @@ void PgSession::begin() { Session::run(QStringLiteral("BEGIN")); }
 void PgSession::commit() { Session::run(QStringLiteral("COMMIT")); }
 bool PgSession::reusable() const
 {
-    return conn_ && PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE;
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK || PQtransactionStatus(conn_) != PQTRANS_IDLE)
+        return false;
+    // Between statements the server writes nothing unless it ends the connection (a
+    // restart, an idle timeout, a terminated process): anything to read, not sound.
+    pollfd socket{PQsocket(conn_), POLLIN, 0};
+    return poll(&socket, 1, 0) == 0;
 }
 
 void PgSession::rollback()

@@ -91,6 +91,33 @@ TEST_P(ParallelReads, APartsConnectionIsTakenOnByTheNextReadInParts)
     EXPECT_EQ(read(false).before, fresh.before);
 }
 
+// A connection the server closed while it was idle is not taken on: the next
+// read in parts connects anew and reads.
+TEST_P(ParallelReads, AConnectionTheServerClosedWhileIdleIsNotTakenOn)
+{
+    if (engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "a server's connection";
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "L1"}});
+    QString backend;
+    db::runInParallel(2, [&](int i) {
+        if (i == 0)
+            return;
+        db::Query q(db::Handling::None);
+        q << "SELECT pg_backend_pid() AS PID";
+        q.open();
+        backend = q.result().at(0, 0);
+    });
+    ASSERT_FALSE(backend.isEmpty());
+    db::Query end(db::Handling::None);
+    end << "SELECT pg_terminate_backend(CAST(:PID AS INTEGER), 5000) AS ENDED";
+    end.bind("PID", backend);
+    ASSERT_EQ(end.open(), 1);
+    ASSERT_EQ(end.result().at(0, 0), "t");
+    std::vector<int> rows(2, -1);
+    EXPECT_NO_THROW(db::runInParallel(2, [&](int i) { rows[size_t(i)] = itemRows(); }));
+    EXPECT_EQ(rows, std::vector<int>({1, 1}));
+}
+
 TEST_P(ParallelReads, TheLowestFailingPartsErrorIsThrownHereAfterEveryPartEnded)
 {
     std::atomic<int> ended{0};
