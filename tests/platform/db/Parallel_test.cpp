@@ -3,6 +3,7 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -69,8 +70,11 @@ TEST_P(ParallelReads, APartsConnectionIsTakenOnByTheNextReadInParts)
     };
     const auto read = [](bool leaveATransaction) {
         std::vector<long long> before(3), after(3);
+        // Every part has its connection before any ends: none takes on another's.
+        std::latch connected(3);
         db::runInParallel(3, [&](int i) {
             db::Session& s = db::Databases::session("QVSOCSD");
+            connected.arrive_and_wait();
             before[size_t(i)] = s.statementCount();
             EXPECT_EQ(itemRows(), 1);
             if (leaveATransaction && i > 0)
@@ -82,8 +86,7 @@ TEST_P(ParallelReads, APartsConnectionIsTakenOnByTheNextReadInParts)
     };
     const Counts fresh = read(false);
     ASSERT_EQ(*fresh.before.begin(), *fresh.before.rbegin());
-    // Taken on (a part ended before the other began takes the same one again).
-    EXPECT_GE(*read(false).before.begin(), *fresh.after.begin());
+    EXPECT_EQ(read(false).before, fresh.after);
     // Left inside a transaction: closed at the part's end, not taken on.
     read(true);
     EXPECT_EQ(read(false).before, fresh.before);
