@@ -68,6 +68,14 @@ thread_local QHash<QString, Session*> byName;
 thread_local QString lastName;
 thread_local Session* lastSession = nullptr;
 
+// Forgets which of this thread's connections serves which name.
+void forgetThreadNames()
+{
+    byName.clear();
+    lastName.clear();
+    lastSession = nullptr;
+}
+
 // Connections the threads of reads in parts left, by identity: the next such
 // thread takes one on instead of connecting anew (a server's new connection and
 // its first plans, a file's schema read: milliseconds a part). A few a database,
@@ -249,9 +257,7 @@ ConnectionSpec Databases::definition(const QString& name)
 Session& Databases::session(const QString& name)
 {
     if (cachedGeneration != generation.load()) {
-        byName.clear();
-        lastName.clear();
-        lastSession = nullptr;
+        forgetThreadNames();
         cachedGeneration = generation.load();
     }
     if (lastSession && sameText(name, lastName))
@@ -322,21 +328,18 @@ void Databases::clear()
 
 void Databases::closeThreadSessions()
 {
-    byName.clear();
-    lastName.clear();
-    lastSession = nullptr;
+    forgetThreadNames();
     threadSessions.clear();
-    std::vector<IdleSession> closed;
-    QMutexLocker lock(&idleMutex);
-    closed = expiredIdle(true);
-    lock.unlock();
+    std::vector<IdleSession> closed;  // closed outside the lock
+    {
+        QMutexLocker lock(&idleMutex);
+        closed = expiredIdle(true);
+    }
 }
 
 void Databases::releaseThreadSessions()
 {
-    byName.clear();
-    lastName.clear();
-    lastSession = nullptr;
+    forgetThreadNames();
     std::vector<IdleSession> closed;
     {
         QMutexLocker lock(&idleMutex);

@@ -40,7 +40,6 @@ db::ResultSet withItems(const db::ResultSet& read, const CodedItems& items)
           << QStringLiteral("FELEHP");
     out.start(names, read.rows);
     QByteArray key;
-    const auto add = [&](QByteArrayView v) { out.appendUtf8(v.isNull() ? nullptr : v.data(), v.size()); };
     for (int row = 0; row < read.rows; ++row) {
         const CodedItems::Found item = items.find(key, cellOf(read, kRawItemYear, row), cellOf(read, kExmcod, row));
         if (!item)
@@ -49,14 +48,14 @@ db::ResultSet withItems(const db::ResultSet& read, const CodedItems& items)
         if (!(((sameText(type, "D") || sameText(type, "W")) && aboveBlank(result)) || sameText(type, "T")))
             continue;
         for (int c = 0; c <= kExmcod + 1; ++c)
-            add(cellOf(read, c, row));
+            appendCell(out, cellOf(read, c, row));
         for (const CodedItems::Column c : {CodedItems::EXMNMK, CodedItems::NATAMT, CodedItems::INSCOD,
                                            CodedItems::RSLTYP, CodedItems::INSCD2})
-            add(item[c]);
-        add(result);
+            appendCell(out, item[c]);
+        appendCell(out, result);
         for (const CodedItems::Column c : {CodedItems::RLTCOD, CodedItems::MALELP, CodedItems::MALEHP,
                                            CodedItems::FELELP, CodedItems::FELEHP})
-            add(item[c]);
+            appendCell(out, item[c]);
         out.endRow();
     }
     return out;

@@ -237,7 +237,6 @@ db::ResultSet withItems(const db::ResultSet& read, const CodedItems& items, cons
         names << QLatin1String(c);
     out.start(names, read.rows);
     QByteArray key;
-    const auto add = [&](QByteArrayView v) { out.appendUtf8(v.isNull() ? nullptr : v.data(), v.size()); };
     for (int row = 0; row < read.rows; ++row) {
         const QByteArrayView code = cellOf(read, kRawItem, row);
         const CodedItems::Found item = items.find(key, cellOf(read, kRawItemYear, row), code);
@@ -245,14 +244,14 @@ db::ResultSet withItems(const db::ResultSet& read, const CodedItems& items, cons
                                            cellOf(read, kRawPackage, row), code}))
             continue;
         for (const int c : {kRawOrddat, kRawExmseq, kRawSaupno, kRawResno, kRawItem})
-            add(cellOf(read, c, row));
+            appendCell(out, cellOf(read, c, row));
         for (const CodedItems::Column c : {CodedItems::EXMNME, CodedItems::INSCOD, CodedItems::RLTCOD})
-            add(item[c]);
+            appendCell(out, item[c]);
         for (const int c : {kRawCustcd, kRawPatnum, kRawType, kRawJudgement, kRawReading, kRawResult, kRawTextResult,
                             kRawTwoOral})
-            add(cellOf(read, c, row));
+            appendCell(out, cellOf(read, c, row));
         for (const CodedItems::Column c : {CodedItems::MALELP, CodedItems::MALEHP, CodedItems::FELELP, CodedItems::FELEHP})
-            add(item[c]);
+            appendCell(out, item[c]);
         out.endRow();
     }
     return out;

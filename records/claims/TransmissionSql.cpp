@@ -355,7 +355,7 @@ db::ResultSet orderedOnce(const std::vector<db::ResultSet>& parts, const std::ve
     out.start(names, qsizetype(kept.size()));
     for (const QByteArrayView* row : kept) {
         for (size_t c = 0; c < width; ++c)
-            out.appendUtf8(row[c].isNull() ? nullptr : row[c].data(), row[c].size());
+            appendCell(out, row[c]);
         out.endRow();
     }
     return out;
@@ -392,10 +392,8 @@ db::ResultSet groupedOnce(const std::vector<db::ResultSet>& parts, const std::ve
                     (best.set->isNull(c, best.row) || compareCells(c, best, rows[k]) < 0))
                     from[size_t(c)] = rows[k];
             }
-        for (int c = 0; c < width; ++c) {
-            const QByteArrayView t = cellOf(*from[size_t(c)].set, c, from[size_t(c)].row);
-            out.appendUtf8(t.isNull() ? nullptr : t.data(), t.size());
-        }
+        for (int c = 0; c < width; ++c)
+            appendCell(out, cellOf(*from[size_t(c)].set, c, from[size_t(c)].row));
         out.endRow();
         i = end;
     }

@@ -65,6 +65,11 @@ void addJudgedSecondRound(db::Query& q, const char* s, const char* a);
 
 // Cell `col` of row `row`: a null view for NULL.
 QByteArrayView cellOf(const db::ResultSet& r, int col, int row);
+// Appends a cell as cellOf gives it: NULL for a null view.
+inline void appendCell(db::ResultSet& out, QByteArrayView cell)
+{
+    out.appendUtf8(cell.isNull() ? nullptr : cell.data(), cell.size());
+}
 // "x > ' '" of the statements in byte order: neither empty nor one blank, nor below it.
 bool aboveBlank(QByteArrayView text);
 bool sameText(QByteArrayView a, QByteArrayView b);  // NULL equals NULL only
@@ -103,7 +108,7 @@ void readNewYears(const std::vector<db::ResultSet>& parts, std::initializer_list
 class CodedItems {
 public:
     // The columns of a row found.
-    enum Column { EXMNME, EXMNMK, NATAMT, INSCOD, RSLTYP, INSCD2, RLTCOD, MALELP, MALEHP, FELELP, FELEHP, kColumns };
+    enum Column { EXMNME, EXMNMK, NATAMT, INSCOD, RSLTYP, INSCD2, RLTCOD, MALELP, MALEHP, FELELP, FELEHP };
     struct Found {
         const db::ResultSet* set = nullptr;
         int row = -1;
