@@ -16,7 +16,6 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -209,15 +208,9 @@ void benchResults(const QString& engine, const db::ConnectionSpec& connection, i
     const std::vector<Line> lines = {
         {"X-ray reading screen's visits of the year",
          [&] { sink += RIMRESVMT().ListForXrayReading(from, to, "", "", "", "", "", ""); }},
+        // The read alone: the screen's own grouping of them is timed with the screen below.
         {"X-ray readings and findings of the year",
-         [&] {
-             RIMEXRAYT f;
-             const int n = f.ListReadingsForPeriod(from, to, "", "G2101");
-             QHash<QString, int> byVisit;
-             for (int i = 0; i < n; ++i)
-                 ++byVisit[f.PATNUM[i] + f.ORDDAT[i] + f.EXMSEQ[i]];
-             sink += byVisit.size();
-         }},
+         [&] { sink += RIMEXRAYT().ListReadingsForPeriod(from, to, "", "G2101"); }},
         {"managed targets of the year",
          [&] { sink += RIMRESVMT().ListAbnormalResults(from, to, "", "", "", "", ""); }},
         {"judgement status visits of the year",

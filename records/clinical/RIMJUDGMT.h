@@ -97,8 +97,9 @@ public:
     // compared with the first character of the class ("R" gives "R", "R1", "R2").
     int ListByJudgeClass(const VisitDay& day, const QString& JUGTYP, const QString& place = {});
     // The finding lines examined from ORDDAT to ORDDT2 (both included), of one
-    // examinee when PATNUM is given, PATNUM to REMARK; by the visit key and date,
-    // then RELCOD, EXMSEQ, JUGNME, JUGCOD: the findings of a whole list in one read.
+    // examinee when PATNUM is given, PATNUM to REMARK: the findings of a whole list
+    // in one read. A visit's lines come together, by RELCOD, JUGNME, JUGCOD; the
+    // visits by date, then visit key (an examinee's by visit key, then date).
     int ListForPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM);
     // PATNUM to REMARK of the lines whose class begins with JUGTYP, of the received
     // or judged visits examined from ORDDAT to ORDDT2 (both included), on their own

@@ -42,6 +42,14 @@ int RIMJUDGMT::ListByJudgeClass(const VisitDay& day, const QString& jugtyp, cons
 
 int RIMJUDGMT::ListForPeriod(const QString& orddat, const QString& orddt2, const QString& patnum)
 {
+    // Every examinee's lines by date first: the parts of a long period join in date
+    // order, and the engine sorts each day's lines in the date index's order, not
+    // the whole period's (a sort that grew faster than the rows).
+    const char* order = patnum.isEmpty()
+                            ? "A.ORDDAT, A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.RELCOD, A.JUGNME, "
+                              "A.JUGCOD"
+                            : "A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.RELCOD, A.JUGNME, "
+                              "A.JUGCOD";
     const auto list = [&](RIMJUDGMT& r, const QString& from, const QString& to) {
         Query q(Handling::None);
         q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A"
@@ -50,19 +58,12 @@ int RIMJUDGMT::ListForPeriod(const QString& orddat, const QString& orddt2, const
         q.bind("ORDDAT", from);
         q.bind("ORDDT2", to);
         q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-        q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.RELCOD, A.EXMSEQ, A.JUGNME, "
-                  "A.JUGCOD");
+        q.orderBy(order);
         return r.readList(q);
     };
     if (!patnum.isEmpty())
         return list(*this, orddat, orddt2);
-    // A visit's lines share its date and so its part: the parts merge by the visit's key.
-    const auto before = [](const RIMJUDGMT& a, int i, const RIMJUDGMT& b, int j) {
-        return db::compareRows(a, i, b, j,
-                               {&RIMJUDGMT::PATNUM, &RIMJUDGMT::EXMDAT, &RIMJUDGMT::EXMSBK, &RIMJUDGMT::EXMTYP,
-                                &RIMJUDGMT::EXMKND, &RIMJUDGMT::EXMSEQ, &RIMJUDGMT::ORDDAT}) < 0;
-    };
-    return db::readPeriodInPartsMerged(*this, orddat, orddt2, list, before);
+    return db::readPeriodInParts(*this, orddat, orddt2, false, list);
 }
 
 int RIMJUDGMT::ListByJudgeClassForPeriod(const QString& orddat, const QString& orddt2, const QString& exmsbk,
