@@ -239,6 +239,7 @@ inline Timed medianTimed(const std::function<void()>& work, int runs = 5)
         work();
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
         cpu.push_back(processCpuMs() - cpuBefore);
+        Turns::get().pass();  // the other pass's run of it
     }
     std::sort(ms.begin(), ms.end());
     std::sort(cpu.begin(), cpu.end());
@@ -310,13 +311,6 @@ inline FloorFigures timeWithFloor(const db::ConnectionSpec& c, const std::functi
     return f;
 }
 
-// The first pass's times, by engine and list.
-inline std::map<std::string, double>& firstPassMs()
-{
-    static std::map<std::string, double> times;
-    return times;
-}
-
 constexpr double kThreeYearsTarget = 3.3;
 // Under this a call's time is mostly its fixed costs (a statement's preparation,
 // the floor's own connection), and its ratio to the floor is not held to a target.
@@ -337,6 +331,7 @@ inline void printWithFloor(const char* name, const FloorFigures& f, double targe
                                      .toUtf8();
     if (!pass().threeYears) {
         firstPassMs()[key] = f.ms;
+        Turns::get().hand(key, f.ms);
         const bool met = f.ms <= targetMs && ratioMet;
         std::printf("  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (%d statements; target %.0f ms, ratio %s)%s%s\n",
                     name, f.ms, f.floor, f.ratio(), f.statements, targetMs, ratioTarget.constData(),
