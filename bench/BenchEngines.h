@@ -113,31 +113,28 @@ private:
         detach();
         return false;
     }
-    bool readAll(void* to, size_t n)
+    // Runs `step` (a read or a write) until n bytes went through; false at an end or error.
+    template <class Step>
+    static bool whole(char* p, size_t n, Step step)
     {
-        for (auto* p = static_cast<char*>(to); n > 0;) {
-            const ssize_t got = ::read(in_, p, n);
-            if (got < 0 && errno == EINTR)
+        while (n > 0) {
+            const ssize_t done = step(p, n);
+            if (done < 0 && errno == EINTR)
                 continue;
-            if (got <= 0)
+            if (done <= 0)
                 return false;
-            p += got;
-            n -= size_t(got);
+            p += done;
+            n -= size_t(done);
         }
         return true;
     }
-    bool writeAll(const char* p, size_t n)
+    bool readAll(void* to, size_t n)
     {
-        while (n > 0) {
-            const ssize_t put = ::write(out_, p, n);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return false;
-            p += put;
-            n -= size_t(put);
-        }
-        return true;
+        return whole(static_cast<char*>(to), n, [this](char* p, size_t k) { return ::read(in_, p, k); });
+    }
+    bool writeAll(const char* from, size_t n)
+    {
+        return whole(const_cast<char*>(from), n, [this](char* p, size_t k) { return ::write(out_, p, k); });
     }
     void detach()
     {
@@ -248,7 +245,8 @@ inline int runDaysOnEachEngine(
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
     const auto firstPass = [&] {
-        onEachEngine(name, [&](const QString& engine, const db::ConnectionSpec& connection) { run(engine, connection, days); });
+        onEachEngine(
+            name, [&](const QString& engine, const db::ConnectionSpec& connection) { run(engine, connection, days); });
     };
     if (!threeYears) {
         firstPass();

@@ -45,11 +45,11 @@ int RIMJUDGMT::ListForPeriod(const QString& orddat, const QString& orddt2, const
     // Every examinee's lines by date first: the parts of a long period join in date
     // order, and the engine sorts each day's lines in the date index's order, not
     // the whole period's (a sort that grew faster than the rows).
-    const char* order = patnum.isEmpty()
-                            ? "A.ORDDAT, A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.RELCOD, A.JUGNME, "
-                              "A.JUGCOD"
-                            : "A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.RELCOD, A.JUGNME, "
-                              "A.JUGCOD";
+    const char* order =
+        patnum.isEmpty() ? "A.ORDDAT, A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.RELCOD, A.JUGNME, "
+                           "A.JUGCOD"
+                         : "A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.RELCOD, A.JUGNME, "
+                           "A.JUGCOD";
     const auto list = [&](RIMJUDGMT& r, const QString& from, const QString& to) {
         Query q(Handling::None);
         q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A"
