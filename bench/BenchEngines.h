@@ -254,8 +254,8 @@ inline int runDaysOnEachEngine(
     }
     // The first pass in a child taking turns with this process's second
     // (bench::Turns); $QVS_BENCH_UNPAIRED runs them one after the other.
-    if (const QByteArray turns = qgetenv("QVS_BENCH_TURNS"); !turns.isEmpty()) {
-        bench::Turns::get().attach(turns.split(',').value(0).toInt(), turns.split(',').value(1).toInt());
+    if (const QList<QByteArray> fds = qgetenv("QVS_BENCH_TURNS").split(','); fds.size() == 2) {
+        bench::Turns::get().attach(fds[0].toInt(), fds[1].toInt());
         firstPass();
         bench::Turns::get().finish();
         return 0;

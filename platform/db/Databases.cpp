@@ -114,24 +114,22 @@ std::vector<IdleSession> expiredIdle(bool all)
 
 std::unique_ptr<Session> takeIdle(const QString& id)
 {
-    std::vector<IdleSession> expired;
-    std::unique_ptr<Session> taken;
+    std::vector<IdleSession> expired;  // closed outside the lock
     QMutexLocker lock(&idleMutex);
     expired = expiredIdle(false);
     auto& idle = idleSessions();
-    for (auto it = idle.rbegin(); it != idle.rend() && !taken;)
-        if (it->id != id)
-            ++it;
-        else {
-            // Still sound: a server may have closed it meanwhile.
-            if (it->session->reusable())
-                taken = std::move(it->session);
-            else
-                expired.push_back(std::move(*it));
-            it = std::make_reverse_iterator(idle.erase(std::next(it).base()));
-        }
-    lock.unlock();
-    return taken;
+    // The latest left first.
+    for (size_t i = idle.size(); i-- > 0;) {
+        if (idle[i].id != id)
+            continue;
+        IdleSession left = std::move(idle[i]);
+        idle.erase(idle.begin() + qsizetype(i));
+        // Still sound: a server may have closed it meanwhile.
+        if (left.session->reusable())
+            return std::move(left.session);
+        expired.push_back(std::move(left));
+    }
+    return {};
 }
 
 QString identity(const QString& name, const ConnectionSpec& s)
