@@ -348,10 +348,9 @@ Query& Query::bindText(const QString& name, QString text)
         }
     if (params_.empty())
         params_.reserve(8);
-    Param& p = params_.emplace_back();
-    p.name = name;
-    p.value.kind = Value::Text;
-    p.value.text = std::move(text);
+    // Made in place: the copy of a name (mostly of lasting storage) is inline, an
+    // assignment to a text is not.
+    params_.push_back(Param{name, Value{Value::Text, std::move(text), 0}});
     return *this;
 }
 
@@ -818,6 +817,7 @@ namespace {
 
 // A key column's parameter ("K_" and the column name) and its condition lines.
 struct KeyLines {
+    QString column;
     QString param;
     QString first;  // "\n WHERE X = :K_X"
     QString more;   // "\n   AND X = :K_X"
@@ -827,7 +827,7 @@ struct KeyLines {
 KeyLines makeKeyLines(const QString& column)
 {
     const QString param = lastingName(QString(QLatin1String("K_") + column));
-    return {param, QStringLiteral("\n WHERE %1 = :%2").arg(column, param),
+    return {column, param, QStringLiteral("\n WHERE %1 = :%2").arg(column, param),
             QStringLiteral("\n   AND %1 = :%2").arg(column, param), param == param.toUpper()};
 }
 
@@ -836,8 +836,7 @@ KeyLines makeKeyLines(const QString& column)
 const KeyLines& keyLines(const QString& column)
 {
     thread_local std::unordered_map<const QChar*, KeyLines> lines;
-    if (auto it = lines.find(column.constData());
-        it != lines.end() && QStringView(it->second.param).sliced(2) == QStringView(column))
+    if (auto it = lines.find(column.constData()); it != lines.end() && sameText(it->second.column, column))
         return it->second;
     if (lines.size() >= 4096)
         lines.clear();

@@ -93,8 +93,6 @@ CellBlock& CellRef::detach()
     return *b_;
 }
 
-constexpr quint32 kNullCell = 0x80000000u;
-
 QByteArrayView CellBlock::view(qsizetype k) const
 {
     const quint32 from = k > 0 ? ends_[size_t(k - 1)] & ~kNullCell : 0;
@@ -143,10 +141,12 @@ void CellBlock::reserve(qsizetype cells)
     room(cells * 8);
 }
 
+void CellBlock::tooLong() { throw DbError(QStringLiteral("a result holds more text than one read can keep")); }
+
 void CellBlock::end(bool null)
 {
     if (used_ >= kNullCell)
-        throw DbError(QStringLiteral("a result holds more text than one read can keep"));
+        tooLong();
     ends_.push_back(quint32(used_) | (null ? kNullCell : 0));
 }
 
@@ -168,18 +168,6 @@ void CellBlock::add(QStringView text, bool null)
     char* const start = room(text.size() * 3);
     used_ += size_t(encodeUtf8(text, start) - start);
     end(null);
-}
-
-void CellBlock::addUtf8(const char* text, qsizetype bytes)
-{
-    if (!text) {
-        end(true);
-        return;
-    }
-    if (bytes > 0)
-        std::memcpy(room(bytes), text, size_t(bytes));
-    used_ += size_t(bytes);
-    end(false);
 }
 
 void ResultSet::start(QStringList columnNames, qsizetype expectedRows)

@@ -25,7 +25,19 @@ public:
     // text, a run of them in stretches of at most 1,024 rows.
     QStringList column(int col, int rows) const;
     void add(QStringView text, bool null = false);
-    void addUtf8(const char* text, qsizetype bytes);  // nullptr: NULL
+    // nullptr: NULL. Inline: a read adds every cell of its result through it.
+    void addUtf8(const char* text, qsizetype bytes)
+    {
+        if (text && bytes > 0) {
+            if (used_ + size_t(bytes) > chars_.size()) [[unlikely]]
+                room(bytes);
+            std::memcpy(chars_.data() + used_, text, size_t(bytes));
+            used_ += size_t(bytes);
+        }
+        if (used_ >= kNullCell) [[unlikely]]
+            tooLong();
+        ends_.push_back(quint32(used_) | (text ? 0 : kNullCell));
+    }
     void reserve(qsizetype cells);
     // Cell k's UTF-8 text in the block, without a copy (empty for NULL).
     QByteArrayView utf8(qsizetype k) const { return view(k); }
@@ -38,6 +50,8 @@ private:
     // then allocate nothing for their cells.
     static CellBlock* fresh();
     static void recycle(CellBlock* b);
+    static constexpr quint32 kNullCell = 0x80000000u;  // the mark of a NULL cell's end
+    [[noreturn]] static void tooLong();
     QByteArrayView view(qsizetype k) const;
     void end(bool null);
     int refs_ = 0;
@@ -79,6 +93,8 @@ struct ResultSet {
     void append(const QString& cell);
     // The same from UTF-8 (nullptr: NULL).
     void appendUtf8(const char* text, qsizetype bytes) { cells_.write().addUtf8(text, bytes); }
+    // The block to add cells to directly, row by row (endRow still counts each row).
+    CellBlock& cellsToFill() { return cells_.write(); }
     void endRow() { ++rows; }
     int columns() const { return int(names.size()); }
     QString at(int col, int row) const;

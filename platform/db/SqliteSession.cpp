@@ -285,11 +285,16 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
     sqlite3_stmt* st = cached.stmt;
     const int ncol = int(cached.columns.size());
     out.start(cached.columns);
+    CellBlock& cells = out.cellsToFill();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        // A cell's value once, then its text and length from it: each column call
+        // would look the value up again. On a connection opened without a mutex an
+        // unprotected value serves as a protected one.
         for (int c = 0; c < ncol; ++c) {
-            const auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            out.appendUtf8(txt, txt ? sqlite3_column_bytes(st, c) : 0);
+            sqlite3_value* v = sqlite3_column_value(st, c);
+            const auto* txt = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            cells.addUtf8(txt, txt ? sqlite3_value_bytes(v) : 0);
         }
         out.endRow();
     }
