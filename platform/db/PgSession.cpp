@@ -330,9 +330,10 @@ void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
             prep->columns = names;
     }
     out.start(std::move(names), nrow);
+    CellBlock& cells = out.cellsToFill();
     for (int row = 0; row < nrow; ++row)
         for (int c = 0; c < ncol; ++c)
-            out.appendUtf8(PQgetisnull(res, row, c) ? nullptr : PQgetvalue(res, row, c), PQgetlength(res, row, c));
+            cells.addUtf8(PQgetisnull(res, row, c) ? nullptr : PQgetvalue(res, row, c), PQgetlength(res, row, c));
     out.rows = nrow;
 }
 
