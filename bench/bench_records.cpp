@@ -313,14 +313,16 @@ int runRecordsBenchmark(const QStringList& args)
         visitInserts.push_back(visitOf(i, workplaces, "B" + num(i, 8)));
     }
     const QString none;
+    // A read into a record declared for it, as the screens mostly read a row (a
+    // temporary, value-initialized, would first be zeroed whole).
     const std::vector<Case> cases = {
         {"code key read (7 columns)", 1.15, false,
-         [&](int i) { RIMOCODMT().SelectByKey(groups[size_t(i)], details[size_t(i)]); }},
+         [&](int i) { RIMOCODMT r; r.SelectByKey(groups[size_t(i)], details[size_t(i)]); }},
         {"workplace key read (61)", 1.15, false,
-         [&](int i) { RIMCUSTMT().SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1")); }},
-        {"examinee key read (30)", 1.15, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
+         [&](int i) { RIMCUSTMT r; r.SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1")); }},
+        {"examinee key read (30)", 1.15, false, [&](int i) { RIMPATBAT r; r.SelectByResidentNumber(resnos[size_t(i)]); }},
         {"visit key read (80)", 1.15, false,
-         [&](int i) { RIMRESVMT().SelectByKey(visitKeys[size_t(i)]); }},
+         [&](int i) { RIMRESVMT r; r.SelectByKey(visitKeys[size_t(i)]); }},
         {"code list (300 rows)", 1.3, false,
          [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},
         {"workplace's examinees", 1.3, false,

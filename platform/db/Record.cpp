@@ -254,37 +254,36 @@ const std::vector<std::ptrdiff_t>& Record::mapColumns(const ResultSet& r) const
     return maps.emplace(key, ColumnMap{r.names, std::move(map)}).first->second.fields;
 }
 
+void Record::fill(const ResultSet& r, int rows, bool single)
+{
+    const std::vector<std::ptrdiff_t>& map = mapColumns(r);
+    CellBlock* b = const_cast<CellBlock*>(r.block().get());
+    if (b)
+        b->refs_ += int(map.size());
+    for (size_t c = 0; c < map.size(); ++c)
+        fieldAt(map[c]).takeCells(b, int(c), rows, single);
+}
+
 int Record::readOne(Query& q)
 {
     if (q.open() <= 0)
         return -1;
-    const ResultSet& r = q.result();
-    const std::vector<std::ptrdiff_t>& map = mapColumns(r);
-    for (size_t c = 0; c < map.size(); ++c)
-        fieldAt(map[c]).setCells(r.block(), int(c), 1, true);
-    return r.rows;
+    fill(q.result(), 1, true);
+    return q.result().rows;
 }
 
 int Record::readList(Query& q)
 {
     if (q.open() <= 0)
         return -1;
-    const ResultSet& r = q.result();
-    const std::vector<std::ptrdiff_t>& map = mapColumns(r);
-    for (size_t c = 0; c < map.size(); ++c)
-        fieldAt(map[c]).setCells(r.block(), int(c), r.rows, false);
-    return r.rows;
+    fill(q.result(), q.result().rows, false);
+    return q.result().rows;
 }
 
 int Record::readAggregate(Query& q, AggregateForm form)
 {
-    if (q.open() > 0) {
-        const ResultSet& r = q.result();
-        const std::vector<std::ptrdiff_t>& map = mapColumns(r);
-        const bool single = form == AggregateForm::Plain;
-        for (size_t c = 0; c < map.size(); ++c)
-            fieldAt(map[c]).setCells(r.block(), int(c), 1, single);
-    }
+    if (q.open() > 0)
+        fill(q.result(), 1, form == AggregateForm::Plain);
     return 1;
 }
 

@@ -63,6 +63,8 @@ public:
 private:
     friend class Record;
     enum State : unsigned char { Empty, Text, Array };
+    // setCells with the field's reference to the cells counted already.
+    void takeCells(CellBlock* counted, int col, int rows, bool single);
     // Makes the texts of a read from its cells, once.
     void make() const;
     // The array of a list read made elsewhere from its cells; the cells let go.
@@ -130,6 +132,9 @@ private:
     friend class Field;
     // Each column's field, as its place in the record (the same for every record of a type).
     const std::vector<std::ptrdiff_t>& mapColumns(const ResultSet& r) const;
+    // Each column of a read into its field, the fields' references to the cells
+    // counted at once (one count, not one a field, each waiting on the one before).
+    void fill(const ResultSet& r, int rows, bool single);
     Field& fieldAt(std::ptrdiff_t place) { return *reinterpret_cast<Field*>(reinterpret_cast<char*>(this) + place); }
     Field* last_ = nullptr;  // the fields, linked from the last made
     mutable std::vector<Field*> fields_;  // made when first asked for
@@ -152,11 +157,17 @@ inline void Field::drop()
 
 inline void Field::setCells(const CellRef& cells, int col, int rows, bool single)
 {
+    CellBlock* b = const_cast<CellBlock*>(cells.get());
+    if (b)
+        ++b->refs_;
+    takeCells(b, col, rows, single);
+}
+
+inline void Field::takeCells(CellBlock* counted, int col, int rows, bool single)
+{
     if (state_ != Empty)
         reset();
-    cells_ = const_cast<CellBlock*>(cells.get());
-    if (cells_)
-        ++cells_->refs_;
+    cells_ = counted;
     col_ = col;
     if (single) {
         new (&text_) QString();

@@ -46,6 +46,7 @@ public:
 private:
     friend class CellRef;
     friend class Field;
+    friend class Record;
     // Blocks are kept for reuse by the thread (a few, of modest size): most reads
     // then allocate nothing for their cells.
     static CellBlock* fresh();
