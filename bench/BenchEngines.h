@@ -41,12 +41,11 @@ inline std::map<std::string, double>& firstPassMs()
 }
 
 // With --three-years the two passes run in two processes at once (the first pass
-// in a child) that take turns: after the untimed run and five timed runs of a list
-// the turn goes to the other, so that both passes' runs of a list fall in the same
-// seconds of the machine instead of minutes apart, when its load may be another,
-// and each pass's five runs follow one another as in a pass alone. The first pass's
-// times reach the second with the turns. A process that ends, or fails, leaves the
-// other to run on alone.
+// in a child) that take turns: after each timed run the turn goes to the other, so
+// that both passes' runs of a list fall in the same seconds of the machine instead
+// of minutes apart, when its load may be another. The first pass's times reach the
+// second with the turns. A process that ends, or fails, leaves the other to run on
+// alone.
 class Turns {
 public:
     static Turns& get()
@@ -263,7 +262,7 @@ inline int runDaysOnEachEngine(
     }
     const pid_t child = qEnvironmentVariableIsEmpty("QVS_BENCH_UNPAIRED") ? bench::startFirstPass(argv) : -1;
     if (child > 0)
-        bench::Turns::get().wait();  // the first pass up to its first list's timed runs
+        bench::Turns::get().wait();  // the first pass up to its first timed run
     else
         firstPass();
     bench::pass().threeYears = true;

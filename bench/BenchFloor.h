@@ -239,8 +239,8 @@ inline Timed medianTimed(const std::function<void()>& work, int runs = 5)
         work();
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
         cpu.push_back(processCpuMs() - cpuBefore);
+        Turns::get().pass();  // the other pass's run of it
     }
-    Turns::get().pass();  // the other pass's runs of it
     std::sort(ms.begin(), ms.end());
     std::sort(cpu.begin(), cpu.end());
     return {ms[ms.size() / 2], cpu[cpu.size() / 2]};
