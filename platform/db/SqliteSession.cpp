@@ -294,6 +294,12 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
         for (int c = 0; c < ncol; ++c) {
             sqlite3_value* v = sqlite3_column_value(st, c);
             const auto* txt = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            if (!txt && sqlite3_value_type(v) != SQLITE_NULL && sqlite3_errcode(db_) == SQLITE_NOMEM) [[unlikely]] {
+                // No text for a value that has one, the connection out of memory:
+                // the value's conversion to text failed.
+                release(st);
+                throw DbError(QStringLiteral("a value could not be read (out of memory)\n%1").arg(sql));
+            }
             cells.addUtf8(txt, txt ? sqlite3_value_bytes(v) : 0);
         }
         out.endRow();

@@ -127,6 +127,25 @@ TEST_P(QueryLayer, EmptyTextIsStoredAsNullAndReadBackEmpty)
     EXPECT_FALSE(one.VAL.isNull());  // a value was read: the empty text
 }
 
+TEST_P(QueryLayer, EveryKindOfValueReadsAsItsText)
+{
+    RTESTT().Insert("K1", "가나", "12.5");
+    const struct {
+        const char* expr;
+        const char* text;  // nullptr: NULL
+    } cases[] = {{"TXTCOL", "가나"}, {"AMOUNT", "12.5"}, {"7", "7"}, {"''", ""}, {"NULL", nullptr}};
+    for (const auto& c : cases) {
+        const QString v = value(c.expr);
+        EXPECT_EQ(v.isNull(), c.text == nullptr) << c.expr;
+        EXPECT_EQ(v, QString::fromUtf8(c.text)) << c.expr;
+    }
+    // An empty BLOB on SQLite: the empty text, not NULL and no error.
+    if (engine() == db::Engine::SQLite) {
+        const QString blob = value("X''");
+        EXPECT_TRUE(blob.isEmpty() && !blob.isNull());
+    }
+}
+
 TEST_P(QueryLayer, NumericColumnsConvertTheirTextBeforeAnythingRuns)
 {
     for (const char* bad : {"", "abc", "12a", " ", "1,000", " 12.5 "})
