@@ -143,13 +143,6 @@ void CellBlock::reserve(qsizetype cells)
 
 void CellBlock::tooLong() { throw DbError(QStringLiteral("a result holds more text than one read can keep")); }
 
-void CellBlock::end(bool null)
-{
-    if (used_ >= kNullCell)
-        tooLong();
-    ends_.push_back(quint32(used_) | (null ? kNullCell : 0));
-}
-
 char* encodeUtf8(QStringView text, char* out)
 {
     qsizetype i = 0;

@@ -34,9 +34,7 @@ public:
             std::memcpy(chars_.data() + used_, text, size_t(bytes));
             used_ += size_t(bytes);
         }
-        if (used_ >= kNullCell) [[unlikely]]
-            tooLong();
-        ends_.push_back(quint32(used_) | (text ? 0 : kNullCell));
+        end(!text);
     }
     void reserve(qsizetype cells);
     // Cell k's UTF-8 text in the block, without a copy (empty for NULL).
@@ -54,7 +52,13 @@ private:
     static constexpr quint32 kNullCell = 0x80000000u;  // the mark of a NULL cell's end
     [[noreturn]] static void tooLong();
     QByteArrayView view(qsizetype k) const;
-    void end(bool null);
+    // Ends the cell whose text was added last.
+    void end(bool null)
+    {
+        if (used_ >= kNullCell) [[unlikely]]
+            tooLong();
+        ends_.push_back(quint32(used_) | (null ? kNullCell : 0));
+    }
     int refs_ = 0;
     char* room(qsizetype n);  // space for n more bytes at used_
     std::vector<char> chars_;  // its size is the room made so far; used_ of it hold text
