@@ -6,7 +6,11 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMORESLT, IMORESLT_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT",
+                 // The key with the assessment's first column: a year's assessed
+                 // visits are found without reading their wide rows.
+                 {{"IMORESLT_RSL", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, RSLT51",
+                   db::IndexDef::Embedded}});
 
 namespace {
 
@@ -43,14 +47,23 @@ int RIMORESLT::CountByWorkplace(const QString& orddat, const QString& orddt2, co
                                 const QString& custcd, const QString& partnerFlag)
 {
     Query q(Handling::None);
-    q << "SELECT C.CUSTCD, C.CUSTNM, COUNT(DISTINCT R.PATNUM) PATNUM"
-      << "  FROM IMRESVMT A, IMORESLT R, IMCUSTMT C";
+    // SQLite files: each workplace's visits of the period and their assessments come
+    // from indexes alone, whatever the statistics say, and the groups are the
+    // workplace's key (with CUSTYP '1' one row, its name the group's MAX) in the
+    // workplaces' own order, so only the counted rows are sorted. PostgreSQL joins the
+    // visits by hash and sorts them by name for the groups; grouped by the key alone
+    // it would join each workplace against every visit.
+    const bool sqlite = q.engine() == db::Engine::SQLite;
+    q << QString("SELECT C.CUSTCD, %1 CUSTNM, COUNT(DISTINCT R.PATNUM) PATNUM")
+             .arg(sqlite ? "MAX(C.CUSTNM)" : "C.CUSTNM")
+      << "  FROM " + q.d().indexedBy("IMRESVMT A", "IMRESVMT_CSK") + ", " + q.d().indexedBy("IMORESLT R", "IMORESLT_RSL") +
+             ", IMCUSTMT C";
     assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
     q.opt(custcd, partnerFlag.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
     q << "   AND C.CUSTCD   = A.CUSTCD"
       << "   AND C.CUSTYP   = '1'"
-      << " GROUP BY C.CUSTNM, C.CUSTCD";
-    q.orderBy("C.CUSTNM, C.CUSTCD");
+      << (sqlite ? " GROUP BY C.CUSTCD" : " GROUP BY C.CUSTNM, C.CUSTCD");
+    q.orderBy(sqlite ? "CUSTNM, C.CUSTCD" : "C.CUSTNM, C.CUSTCD");
     return readList(q);
 }
 

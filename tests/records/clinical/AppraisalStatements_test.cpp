@@ -57,13 +57,28 @@ TEST(AppraisalStatements, PeriodListsSearchByIndex)
         QStringList steps;
         for (int row = 0; row < r.rows; ++row)
             steps << r.at(detail, row);
+        // The count per workplace goes through the workplaces (some thousands) and
+        // each one's visits of the period by the workplace index.
+        const bool perWorkplace = QString(ops[i].name).startsWith("CountByWorkplace");
         int tables = 0;
         for (const QString& step : steps)
             if (tableStep.match(step).hasMatch()) {
                 ++tables;
-                EXPECT_TRUE(byIndex.match(step).hasMatch()) << ops[i].name << ": " << steps.join(" | ").toStdString();
+                EXPECT_TRUE(byIndex.match(step).hasMatch() ||
+                            (perWorkplace && step == "SCAN C USING INDEX sqlite_autoindex_IMCUSTMT_1"))
+                    << ops[i].name << ": " << steps.join(" | ").toStdString();
             }
         EXPECT_GE(tables, 2) << ops[i].name;  // one statement joins them all
+        // The year's count per workplace reads the visits and their assessments from
+        // indexes alone, and its groups come in the workplaces' order: only the
+        // counted rows are sorted, not the year's visits.
+        if (perWorkplace) {
+            const QString plan = steps.join(" | ");
+            EXPECT_TRUE(plan.contains("SEARCH A USING COVERING INDEX IMRESVMT_CSK (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
+                << plan.toStdString();
+            EXPECT_TRUE(plan.contains("SEARCH R USING COVERING INDEX IMORESLT_RSL (PATNUM=?")) << plan.toStdString();
+            EXPECT_FALSE(plan.contains("TEMP B-TREE FOR GROUP BY")) << plan.toStdString();
+        }
     }
     db::Databases::clear();
 }

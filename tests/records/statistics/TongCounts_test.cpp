@@ -439,7 +439,7 @@ TEST_P(TongCounts, PackageCountsStartFromThePeriodsVisits)
         const QString plan = steps.join(" | ");
         ASSERT_FALSE(steps.isEmpty());
         EXPECT_TRUE(steps.first().startsWith(custcd.isEmpty() ? "SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>"
-                                                              : "SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=?"))
+                                                              : "SEARCH A USING COVERING INDEX IMRESVMT_CSK (CUSTCD=?"))
             << plan.toStdString();
         EXPECT_TRUE(steps.filter(QRegularExpression("^SCAN [ABE]\\b")).isEmpty()) << plan.toStdString();
     }

@@ -182,7 +182,7 @@ TEST_P(ReceptionListPlans, CorrectionListsOfEveryWorkplaceReadTheVisitsByDate)
         EXPECT_TRUE(every.contains("SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>? AND ORDDAT<?)"))
             << c.name << ": " << every.toStdString();
         const QString one = planSteps("QVSOCSD", {c.name, [&] { c.list("C0001"); }}).join(" | ");
-        EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
+        EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CSK (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
             << c.name << ": " << one.toStdString();
     }
 }
@@ -244,7 +244,7 @@ TEST_P(ReceptionListPlans, SpecimenNumbersOfThePeriodComeFromTheItemRowsIndex)
         planSteps("QVSOCSD", {"one workplace", [&] {
                                   RIMRESVMT().ListWithSpecimenNumbers(f, t, "", "", "", "", "", "C0001", "", "");
                               }}).join(" | ");
-    EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CST (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
+    EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CSK (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
         << one.toStdString();
 }
 
