@@ -341,13 +341,9 @@ QStringList Table::indexStatements(Engine e) const
     const bool ifNotExists = e == Engine::SQLite || e == Engine::PostgreSQL;
     QStringList out;
     for (const Index& i : indexes_) {
-        if (i.kind == IndexDef::Bigram)
+        if (i.kind == IndexDef::Bigram || (i.kind == IndexDef::Embedded && e != Engine::SQLite) ||
+            (i.kind == IndexDef::Server && e == Engine::SQLite))
             continue;
-        if ((i.kind == IndexDef::Embedded && e != Engine::SQLite) || (i.kind == IndexDef::Server && e == Engine::SQLite)) {
-            if (ifNotExists)
-                out << QStringLiteral("DROP INDEX IF EXISTS %1").arg(i.name);
-            continue;
-        }
         if (i.kind == IndexDef::Plain || i.kind == IndexDef::Embedded || i.kind == IndexDef::Server) {
             out << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
                        .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), i.name, name_,

@@ -57,8 +57,7 @@ enum class Stamps {
 // nested-loop joins that the server engines, joining by hash, do not need, and
 // would otherwise pay for on every write. A server index is the other way round:
 // it exists on every engine but SQLite, whose file has an embedded one serving
-// the same reads. Either is dropped where it does not belong (a file or server
-// made when it was a plain index).
+// the same reads.
 struct IndexDef {
     enum Kind { Plain, Trigram, Bigram, Embedded, Server };
     const char* name;

@@ -56,13 +56,12 @@ int RIMORESLT::CountByWorkplace(const QString& orddat, const QString& orddt2, co
     const bool sqlite = q.engine() == db::Engine::SQLite;
     q << QString("SELECT C.CUSTCD, %1 CUSTNM, COUNT(DISTINCT R.PATNUM) PATNUM")
              .arg(sqlite ? "MAX(C.CUSTNM)" : "C.CUSTNM")
-      << "  FROM " + q.d().indexedBy("IMRESVMT A", "IMRESVMT_CSK") + ", " + q.d().indexedBy("IMORESLT R", "IMORESLT_RSL") +
-             ", IMCUSTMT C";
+      << "  FROM " + q.d().indexedBy("IMRESVMT A", "IMRESVMT_CSK") + ", " +
+             q.d().indexedBy("IMORESLT R", "IMORESLT_RSL") + ", IMCUSTMT C";
     assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
     q.opt(custcd, partnerFlag.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
     q << "   AND C.CUSTCD   = A.CUSTCD"
-      << "   AND C.CUSTYP   = '1'"
-      << (sqlite ? " GROUP BY C.CUSTCD" : " GROUP BY C.CUSTNM, C.CUSTCD");
+      << "   AND C.CUSTYP   = '1'" << (sqlite ? " GROUP BY C.CUSTCD" : " GROUP BY C.CUSTNM, C.CUSTCD");
     q.orderBy(sqlite ? "CUSTNM, C.CUSTCD" : "C.CUSTNM, C.CUSTCD");
     return readList(q);
 }

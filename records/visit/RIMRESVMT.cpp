@@ -19,9 +19,9 @@ QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT,
                   {"IMRESVMT_CRQY", "CRQNUM, EXAMYY, CUSTCD, ORDDAT, PATNUM"},
                   {"IMRESVMT_TRQ", "TRQNUM"},
                   {"IMRESVMT_REQ", "REQDAT"},
-                  {"IMRESVMT_CST", "CUSTCD, ORDDAT", db::IndexDef::Server},
-                  // The same in SQLite files, with the status and the key: a year's
-                  // count of a workplace's visits reads the index alone.
+                  {"IMRESVMT_CST", "CUSTCD, ORDDAT"},
+                  // The same with the status and the key, in SQLite files: a period's
+                  // count of each workplace's assessed examinees reads it alone.
                   {"IMRESVMT_CSK", "CUSTCD, ORDDAT, STATUS, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ",
                    db::IndexDef::Embedded},
                   // The desk's counts of a day per status and doctor.

@@ -4,6 +4,7 @@
 // its plan (SQLite: EXPLAIN QUERY PLAN; PostgreSQL: EXPLAIN with sequential scans
 // priced out, so that a sequential scan means no index serves).
 #include "platform/db/Databases.h"
+#include <QRegularExpression>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -24,3 +25,12 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
 // The steps of the engine's plan (SQLite: EXPLAIN QUERY PLAN's details) of every
 // statement the operation runs, as the planner chooses with the present statistics.
 QStringList planSteps(const QString& database, const PlannedOperation& op);
+
+// The step that reads a workplace's visits of a period by the workplace index (in
+// SQLite files the wider one, with the status and the key, may serve instead).
+inline const QRegularExpression& workplacePeriodStep()
+{
+    static const QRegularExpression step(
+        R"(SEARCH A USING (COVERING )?INDEX IMRESVMT_CS[TK] \(CUSTCD=\? AND ORDDAT>\? AND ORDDAT<\?\))");
+    return step;
+}

@@ -33,15 +33,12 @@ TEST(SchemaDeclaration, RendersOneDeclarationForEachEngine)
     EXPECT_TRUE(QVSDDLTT.isNumeric("amount"));
     EXPECT_FALSE(QVSDDLTT.isNumeric("NAME"));
     EXPECT_EQ(db::Schema::find("qvsddltt"), &QVSDDLTT);
-    // The embedded index only in SQLite files, the server index everywhere else; each
-    // is dropped where it does not belong (a database made when it was a plain index).
+    // The embedded index only in SQLite files, the server index everywhere else.
     EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::SQLite),
               QStringList({"CREATE INDEX IF NOT EXISTS QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
-                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_EM ON QVSDDLTT (KEYB, KEYA, AMOUNT)",
-                           "DROP INDEX IF EXISTS QVSDDLTT_SV"}));
+                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_EM ON QVSDDLTT (KEYB, KEYA, AMOUNT)"}));
     EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::PostgreSQL),
               QStringList({"CREATE INDEX IF NOT EXISTS QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
-                           "DROP INDEX IF EXISTS QVSDDLTT_EM",
                            "CREATE INDEX IF NOT EXISTS QVSDDLTT_SV ON QVSDDLTT (KEYA, NAME)"}));
     EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::Oracle),
               QStringList({"CREATE INDEX QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
@@ -142,31 +139,6 @@ TEST(DatabaseConfiguration, NewEmbeddedDatabaseGetsItsTablesOnFirstConnection)
     EXPECT_TRUE(db::Schema::exists(session, "QVSDDLTT"));
     for (const db::Table* t : db::Schema::tables())
         EXPECT_TRUE(db::Schema::exists(session, t->name())) << t->name().toStdString();
-    db::Databases::clear();
-}
-
-// A file made when a server index was a plain one loses it on its next
-// connection, and gets the embedded index declared since.
-TEST(DatabaseConfiguration, AnEmbeddedFileKeepsOnlyTheIndexesDeclaredForIt)
-{
-    QTemporaryDir dir;
-    const db::ConnectionSpec s = newEmbeddedFile(dir, "inhouse.sqlite");
-    const auto indexes = [](db::Session& session) {
-        db::ResultSet r;
-        session.query("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'QVSDDLTT' AND sql IS NOT NULL "
-                      "ORDER BY name",
-                      {}, r);
-        return r.column(0);
-    };
-    {
-        db::Session& session = db::Databases::session("QVSOCSD");
-        session.run("DROP INDEX QVSDDLTT_EM");
-        session.run("CREATE INDEX QVSDDLTT_SV ON QVSDDLTT (KEYA, NAME)");
-        EXPECT_EQ(indexes(session), QStringList({"QVSDDLTT_NM", "QVSDDLTT_SV"}));
-    }
-    db::Databases::clear();
-    db::Databases::define("QVSOCSD", s);
-    EXPECT_EQ(indexes(db::Databases::session("QVSOCSD")), QStringList({"QVSDDLTT_EM", "QVSDDLTT_NM"}));
     db::Databases::clear();
 }
 

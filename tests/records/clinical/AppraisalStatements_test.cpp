@@ -74,7 +74,8 @@ TEST(AppraisalStatements, PeriodListsSearchByIndex)
         // counted rows are sorted, not the year's visits.
         if (perWorkplace) {
             const QString plan = steps.join(" | ");
-            EXPECT_TRUE(plan.contains("SEARCH A USING COVERING INDEX IMRESVMT_CSK (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
+            EXPECT_TRUE(
+                plan.contains("SEARCH A USING COVERING INDEX IMRESVMT_CSK (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
                 << plan.toStdString();
             EXPECT_TRUE(plan.contains("SEARCH R USING COVERING INDEX IMORESLT_RSL (PATNUM=?")) << plan.toStdString();
             EXPECT_FALSE(plan.contains("TEMP B-TREE FOR GROUP BY")) << plan.toStdString();

@@ -249,7 +249,7 @@ TEST(QuestionnaireCompanyListPlans, ListsSearchByIndex)
         EXPECT_TRUE(steps[0].contains(QRegularExpression(
             "^SEARCH (A USING INDEX IMPOL0[027]T_ORD|C USING INDEX IMRESVMT_ORD) \\(ORDDAT>\\? AND ORDDAT<\\?|"
             "^SEARCH B USING INDEX IMPATBAT_CUS \\(CUSTCD=\\?|"
-            "^SEARCH C USING (COVERING )?INDEX IMRESVMT_CSK \\(CUSTCD=\\? AND ORDDAT>\\? AND ORDDAT<\\?")))
+            "^SEARCH C USING (COVERING )?INDEX IMRESVMT_CS[TK] \\(CUSTCD=\\? AND ORDDAT>\\? AND ORDDAT<\\?")))
             << text.toStdString();
     }
     db::Databases::clear();

@@ -438,8 +438,9 @@ TEST_P(TongCounts, PackageCountsStartFromThePeriodsVisits)
             "QVSOCSD", {"package counts", [&] { RIMTONGMT().SelectPackageCountsByWorkplace(f, "", "ORD", "D"); }});
         const QString plan = steps.join(" | ");
         ASSERT_FALSE(steps.isEmpty());
-        EXPECT_TRUE(steps.first().startsWith(custcd.isEmpty() ? "SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>"
-                                                              : "SEARCH A USING COVERING INDEX IMRESVMT_CSK (CUSTCD=?"))
+        EXPECT_TRUE(steps.first().contains(
+            QRegularExpression(custcd.isEmpty() ? R"(^SEARCH A USING INDEX IMRESVMT_ORD \(ORDDAT>)"
+                                                : R"(^SEARCH A USING (COVERING )?INDEX IMRESVMT_CS[TK] \(CUSTCD=\?)")))
             << plan.toStdString();
         EXPECT_TRUE(steps.filter(QRegularExpression("^SCAN [ABE]\\b")).isEmpty()) << plan.toStdString();
     }

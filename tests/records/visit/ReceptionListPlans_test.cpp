@@ -182,8 +182,7 @@ TEST_P(ReceptionListPlans, CorrectionListsOfEveryWorkplaceReadTheVisitsByDate)
         EXPECT_TRUE(every.contains("SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>? AND ORDDAT<?)"))
             << c.name << ": " << every.toStdString();
         const QString one = planSteps("QVSOCSD", {c.name, [&] { c.list("C0001"); }}).join(" | ");
-        EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CSK (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
-            << c.name << ": " << one.toStdString();
+        EXPECT_TRUE(one.contains(workplacePeriodStep())) << c.name << ": " << one.toStdString();
     }
 }
 
@@ -244,8 +243,7 @@ TEST_P(ReceptionListPlans, SpecimenNumbersOfThePeriodComeFromTheItemRowsIndex)
         planSteps("QVSOCSD", {"one workplace", [&] {
                                   RIMRESVMT().ListWithSpecimenNumbers(f, t, "", "", "", "", "", "C0001", "", "");
                               }}).join(" | ");
-    EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CSK (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
-        << one.toStdString();
+    EXPECT_TRUE(one.contains(workplacePeriodStep())) << one.toStdString();
 }
 
 QVS_BOTH_ENGINES(ReceptionListPlans);

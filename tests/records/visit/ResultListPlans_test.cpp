@@ -229,8 +229,7 @@ TEST_P(ResultListPlans, EveryWorkplacesListByDateReadsThePeriodInDateOrder)
         EXPECT_TRUE(every.contains("SEARCH A USING INDEX IMRESVMT_ORD (ORDDAT>? AND ORDDAT<?)")) << every.toStdString();
         EXPECT_TRUE(every.contains("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY")) << every.toStdString();
         const QString one = planSteps("QVSOCSD", {c.name, c.one}).join(" | ");
-        EXPECT_TRUE(one.contains("SEARCH A USING INDEX IMRESVMT_CSK (CUSTCD=? AND ORDDAT>? AND ORDDAT<?)"))
-            << one.toStdString();
+        EXPECT_TRUE(one.contains(workplacePeriodStep())) << one.toStdString();
     }
 }
 
