@@ -317,13 +317,11 @@ void TIMD020F1::listCounts()
         noRows();
         return;
     }
-    for (int i = 0; i < int(counts_.size()); ++i) {
-        QStringList cells = counts_[i].cells;
-        cells[CnNumber] = QString::number(i + 1);
-        grid5_->setRow(i + 1, cells);
-    }
-    kit::AlignColumns(grid5_, {CnNumber, CnOrddat}, Qt::AlignCenter);
-    kit::AlignColumns(grid5_, {CnCount}, Qt::AlignRight | Qt::AlignVCenter);
+    // A year's counts run to thousands of rows: written in one pass, numbered there.
+    kit::FillListRows(grid5_, int(counts_.size()),
+                      [this](int i) -> const QStringList& { return counts_[size_t(i)].cells; },
+                      kit::ColumnAlignment({CnCount}, Qt::AlignRight | Qt::AlignVCenter,
+                                           kit::ColumnAlignment({CnNumber, CnOrddat}, Qt::AlignCenter)));
     if (grid5_->currentRow() < 1)
         grid5_->setCurrentCell(1, 0);
     busy.release();

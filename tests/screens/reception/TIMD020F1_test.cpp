@@ -171,7 +171,10 @@ TEST_P(TIMD020F1Screen, TabsListSortAndExport)
     screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(3);
     StringGrid* g5 = grid("AdvStringGrid5");
     ASSERT_EQ(g5->rowCount(), 2);
+    EXPECT_EQ(g5->cells(TIMD020F1::CnNumber, 1), "1");
     EXPECT_EQ(g5->cells(TIMD020F1::CnCount, 1), "2");
+    EXPECT_EQ(g5->model()->index(1, TIMD020F1::CnCount).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
     StringGrid* g6 = grid("AdvStringGrid6");
     ASSERT_EQ(g6->rowCount(), 2);
     EXPECT_EQ(g6->cells(TIMD020F1::ExPatnum, 1), "P2");
