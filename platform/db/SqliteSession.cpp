@@ -298,7 +298,7 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
                 // No text for a value that has one, the connection out of memory:
                 // the value's conversion to text failed.
                 release(st);
-                throw DbError(QStringLiteral("a value could not be read (out of memory)\n%1").arg(sql));
+                fail(QStringLiteral("a value could not be read"), sql);
             }
             cells.addUtf8(txt, txt ? sqlite3_value_bytes(v) : 0);
         }
