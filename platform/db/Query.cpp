@@ -148,25 +148,37 @@ Query& Query::operator<<(const QString& line)
     return *this;
 }
 
+// Whether the n bytes at p are all ASCII, eight at a time.
+static bool asciiBytes(const char* p, size_t n)
+{
+    quint64 high = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        high |= w;
+    }
+    for (; i < n; ++i)
+        high |= static_cast<unsigned char>(p[i]);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 Query& Query::operator<<(const char* line)
 {
     // Statement lines are mostly ASCII literals: append them without a temporary text.
-    const char* p = line;
-    bool blank = true;
-    for (; *p; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x80)
-            return *this << QString::fromUtf8(line);
-        if (blank && c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            blank = false;
-    }
-    if (blank)
+    const size_t n = std::strlen(line);
+    if (!asciiBytes(line, n))
+        return *this << QString::fromUtf8(line, qsizetype(n));
+    size_t first = 0;
+    while (first < n && (line[first] == ' ' || line[first] == '\t' || line[first] == '\n' || line[first] == '\r'))
+        ++first;
+    if (first == n)
         return *this;
     if (text_.isEmpty())
         roomFor(text_, 512);
     else
         text_ += QLatin1Char('\n');
-    text_ += QLatin1String(line, qsizetype(p - line));
+    text_ += QLatin1StringView(line, qsizetype(n));
     return *this;
 }
 
@@ -280,10 +292,21 @@ Query& Query::optPosition(const QString& arg, const QString& line)
 // Whether a value holds the character NUL (values are mostly a few characters).
 static bool holdsNul(const QString& text)
 {
-    if (text.size() > 32)
+    const qsizetype n = text.size();
+    if (n > 32)
         return text.contains(QChar(0));
-    for (const QChar c : text)
-        if (c.unicode() == 0)
+    // Four units at a time: a lane of zero leaves its top bit set here. (utf16() would
+    // copy a literal's text to end it.)
+    const auto* p = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        if ((w - 0x0001000100010001ull) & ~w & 0x8000800080008000ull)
+            return true;
+    }
+    for (; i < n; ++i)
+        if (p[i] == 0)
             return true;
     return false;
 }
@@ -836,23 +859,82 @@ KeyLines makeKeyLines(const QString& column)
 const KeyLines& keyLines(const QString& column)
 {
     thread_local std::unordered_map<const QChar*, KeyLines> lines;
+    // The lines of the names met last, by a slot of their storage: a key of several
+    // columns read again and again finds them without the map's search.
+    thread_local const KeyLines* recent[16] = {};
+    const KeyLines*& slot = recent[(reinterpret_cast<quintptr>(column.constData()) >> 4) & 15];
+    if (slot && sameText(slot->column, column))
+        return *slot;
     if (auto it = lines.find(column.constData()); it != lines.end() && sameText(it->second.column, column))
-        return it->second;
-    if (lines.size() >= 4096)
+        return *(slot = &it->second);
+    if (lines.size() >= 4096) {
         lines.clear();
-    return lines[column.constData()] = makeKeyLines(column);
+        std::fill(std::begin(recent), std::end(recent), nullptr);
+    }
+    return *(slot = &(lines[column.constData()] = makeKeyLines(column)));
+}
+
+// The condition lines of a key of several columns, in their order, made once per
+// thread and found by the names' storage: the statement takes them in one piece.
+struct KeyClause {
+    std::vector<QString> columns;  // the names as given; holds their storage
+    std::vector<KeyLines> lines;   // copies: the names' own lines may be dropped
+    QString text;                  // each column's line; the first a WHERE unless started
+    bool started;
+};
+
+const KeyClause& keyClause(const Col* keys, size_t n, bool started)
+{
+    thread_local std::unordered_map<size_t, std::vector<KeyClause>> clauses;
+    thread_local size_t count = 0;
+    size_t h = n * 2 + size_t(started);
+    for (size_t i = 0; i < n; ++i)
+        h = ((h ^ reinterpret_cast<size_t>(keys[i].name.constData())) * 0x100000001B3ull) ^ size_t(keys[i].name.size());
+    if (auto it = clauses.find(h); it != clauses.end())
+        for (const KeyClause& c : it->second) {
+            if (c.started != started || c.columns.size() != n)
+                continue;
+            size_t i = 0;
+            while (i < n && sameText(c.columns[i], keys[i].name))
+                ++i;
+            if (i == n)
+                return c;
+        }
+    if (count >= 1024) {
+        clauses.clear();
+        count = 0;
+    }
+    ++count;
+    KeyClause c;
+    c.started = started;
+    for (size_t i = 0; i < n; ++i) {
+        c.columns.push_back(keys[i].name);
+        c.lines.push_back(keyLines(keys[i].name));
+        c.text += started || i > 0 ? c.lines.back().more : c.lines.back().first;
+    }
+    std::vector<KeyClause>& bucket = clauses[h];
+    bucket.push_back(std::move(c));
+    return bucket.back();
 }
 
 }  // namespace
 
 Query& Query::where(Col* keys, size_t n, bool take)
 {
-    for (Col& k : std::span(keys, n)) {
-        // A key parameter is named after its column with a K prefix, so that an
-        // update may set the same column it selects by.
-        const KeyLines& lines = keyLines(k.name);
-        const QString& line = whereStarted_ ? lines.more : lines.first;
-        text_ += text_.isEmpty() ? QStringView(line).sliced(1) : QStringView(line);
+    if (n == 0)
+        return *this;
+    // A key parameter is named after its column with a K prefix, so that an
+    // update may set the same column it selects by.
+    const KeyClause* clause = n > 1 ? &keyClause(keys, n, whereStarted_) : nullptr;
+    if (clause)
+        text_ += text_.isEmpty() ? QStringView(clause->text).sliced(1) : QStringView(clause->text);
+    for (size_t i = 0; i < n; ++i) {
+        Col& k = keys[i];
+        const KeyLines& lines = clause ? clause->lines[i] : keyLines(k.name);
+        if (!clause) {
+            const QString& line = whereStarted_ ? lines.more : lines.first;
+            text_ += text_.isEmpty() ? QStringView(line).sliced(1) : QStringView(line);
+        }
         whereStarted_ = true;
         if (k.hasValue)
             bindValue(lines.param, k.value);
@@ -862,6 +944,26 @@ Query& Query::where(Col* keys, size_t n, bool take)
             bindText(lines.param, take ? std::move(k.text) : k.text);
         else
             bind(lines.param, k.text);
+    }
+    return *this;
+}
+
+using SpareCols = ThreadSpares<std::vector<Col>, 4>;
+
+std::vector<Col> spareCols(size_t n)
+{
+    std::vector<Col> cols;
+    SpareCols::take(cols);
+    cols.reserve(n);
+    return cols;
+}
+
+Query& Query::where(std::vector<Col>&& keys)
+{
+    where(keys.data(), keys.size(), true);
+    if (keys.capacity() <= 16) {
+        keys.clear();
+        SpareCols::keep(std::move(keys));
     }
     return *this;
 }

@@ -56,6 +56,10 @@ private:
 // A sort selector's choices: selector code and the ORDER BY items it picks.
 using SortChoice = std::pair<const char*, const char*>;
 
+// An empty list of columns with room for n, in storage a finished statement left
+// on this thread where there is one: a key made for every read allocates nothing.
+std::vector<Col> spareCols(size_t n);
+
 // The audit stamp of the local clock, "YYYYMMDD HHMMSS".
 QString auditStamp();
 
@@ -141,8 +145,9 @@ public:
     Query& update(const Table& table, std::vector<Col>&& cols, Audit audit);
     Query& deleteFrom(const Table& table);
     Query& where(const std::vector<Col>& keys) { return where(keys.data(), keys.size()); }
-    // Keys made for this statement alone give their texts up to it.
-    Query& where(std::vector<Col>&& keys) { return where(keys.data(), keys.size(), true); }
+    // Keys made for this statement alone give their texts up to it (and their list's
+    // storage to the next spareCols).
+    Query& where(std::vector<Col>&& keys);
     Query& where(std::initializer_list<Col> keys) { return where(keys.begin(), keys.size()); }
 
     // The statement as the engine runs it (binds the ranges of prefix LIKE patterns).

@@ -28,6 +28,27 @@ void Field::made(QStringList texts) const
     cells_ = nullptr;
 }
 
+void Field::drop()
+{
+    // Most fields of a read hold a text not yet made from cells that other fields
+    // still hold: only the count to give back, without a call or a saved register.
+    if (state_ == Text && cells_ && cells_->refs_ > 1 && !text_.data_ptr().d_ptr()) [[likely]] {
+        --cells_->refs_;
+        return;
+    }
+    release();
+}
+
+void Field::release()
+{
+    if (cells_ && --cells_->refs_ == 0)
+        CellBlock::recycle(cells_);
+    if (state_ == Array)
+        list_.~QStringList();
+    else
+        text_.~QString();
+}
+
 void Field::reset()
 {
     if (state_ == Empty)
@@ -260,8 +281,11 @@ void Record::fill(const ResultSet& r, int rows, bool single)
     CellBlock* b = const_cast<CellBlock*>(r.block().get());
     if (b)
         b->refs_ += int(map.size());
-    for (size_t c = 0; c < map.size(); ++c)
-        fieldAt(map[c]).takeCells(b, int(c), rows, single);
+    // The places and their count read once: a field's stores could alias the map.
+    const std::ptrdiff_t* places = map.data();
+    const int n = int(map.size());
+    for (int c = 0; c < n; ++c)
+        fieldAt(places[c]).takeCells(b, c, rows, single);
 }
 
 int Record::readOne(Query& q)

@@ -75,6 +75,7 @@ private:
     void reset();
     // Releases the cells and the text or array of a field that is not empty.
     void drop();
+    void release();  // the same, whatever the field holds
     // A record of a hundred fields is made for every operation: an empty field sets
     // its name, its place in the record's list and its state, and owns nothing; the
     // rest is meaningful only once it is not Empty.
@@ -143,16 +144,6 @@ private:
 inline Field::Field(Record* owner, const char* name) : name_(name), previous_(owner->last_)
 {
     owner->last_ = this;
-}
-
-inline void Field::drop()
-{
-    if (cells_ && --cells_->refs_ == 0)
-        CellBlock::recycle(cells_);
-    if (state_ == Array)
-        list_.~QStringList();
-    else
-        text_.~QString();
 }
 
 inline void Field::setCells(const CellRef& cells, int col, int rows, bool single)

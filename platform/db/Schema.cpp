@@ -154,6 +154,17 @@ struct SeenList {
     QString list;
 };
 
+// Whether the C string d holds the characters of kept.
+bool sameName(const char* d, const QByteArray& kept)
+{
+    const char* k = kept.constData();
+    const qsizetype n = kept.size();
+    qsizetype i = 0;
+    while (i < n && d[i] == k[i])
+        ++i;
+    return i == n && d[n] == '\0';
+}
+
 }  // namespace
 
 QString Table::columnsExcept(std::initializer_list<const char*> drop, const QString& prefix) const
@@ -174,13 +185,18 @@ QString Table::selectExcept(std::initializer_list<const char*> drop, const QStri
 QString Table::keptList(std::initializer_list<const char*> drop, const QString& prefix, bool select) const
 {
     thread_local std::unordered_map<const Table*, std::vector<SeenList>> seen;
-    std::vector<SeenList>& mine = seen[this];
+    // A loop asks one table again and again: its lists without the map's search.
+    thread_local const Table* lastTable = nullptr;
+    thread_local std::vector<SeenList>* lastLists = nullptr;
+    if (lastTable != this) {
+        lastLists = &seen[this];
+        lastTable = this;
+    }
+    std::vector<SeenList>& mine = *lastLists;
     for (const SeenList& e : mine) {
-        if (e.select != select || e.drop.size() != qsizetype(drop.size()) || e.prefix.size() != prefix.size())
+        if (e.select != select || e.drop.size() != qsizetype(drop.size()) || !sameText(e.prefix, prefix))
             continue;
-        if (std::equal(drop.begin(), drop.end(), e.drop.begin(),
-                       [](const char* d, const QByteArray& kept) { return kept == d; }) &&
-            e.prefix == prefix)
+        if (std::equal(drop.begin(), drop.end(), e.drop.begin(), sameName))
             return e.list;
     }
     const QString list = select ? QStringLiteral("SELECT ") + listExcept(drop, prefix) : listExcept(drop, prefix);

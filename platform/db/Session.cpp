@@ -146,8 +146,20 @@ void CellBlock::tooLong() { throw DbError(QStringLiteral("a result holds more te
 char* encodeUtf8(QStringView text, char* out)
 {
     qsizetype i = 0;
+    const qsizetype n = text.size();
     const char16_t* in = text.utf16();
-    while (i < text.size() && in[i] < 0x80)
+    // Four units at a time while they are all ASCII.
+    for (; i + 4 <= n; i += 4, out += 4) {
+        quint64 w;
+        std::memcpy(&w, in + i, 8);
+        if (w & 0xFF80FF80FF80FF80ull)
+            break;
+        out[0] = char(in[i]);
+        out[1] = char(in[i + 1]);
+        out[2] = char(in[i + 2]);
+        out[3] = char(in[i + 3]);
+    }
+    while (i < n && in[i] < 0x80)
         *out++ = char(in[i++]);
     if (i < text.size()) {
         QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);

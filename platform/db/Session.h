@@ -166,8 +166,10 @@ const Param* findParam(const Params& params, const QString& name, size_t from = 
 // statement's names and texts are looked up at every run.
 inline bool sameText(QStringView a, QStringView b)
 {
+    // Names mostly differ in their last characters: those first, without a call.
     return a.size() == b.size() &&
-           (a.isEmpty() || a.data() == b.data() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
+           (a.isEmpty() || a.data() == b.data() ||
+            (a.back() == b.back() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0));
 }
 
 // Writes text as UTF-8 at out, which has room for three bytes a UTF-16 unit; returns

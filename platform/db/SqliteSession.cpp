@@ -249,10 +249,13 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         case Value::Number: rc = sqlite3_bind_double(st, i, p->value.number); break;
         case Value::Text: {
             const QString& t = p->value.text;
+            // The buffer only grows (no fill of its room at every run); the text's
+            // length goes to the binding.
             std::string& buffer = c.texts[size_t(i - 1)];
-            buffer.resize(size_t(t.size()) * 3);
-            buffer.resize(size_t(encodeUtf8(t, buffer.data()) - buffer.data()));
-            rc = sqlite3_bind_text(st, i, buffer.data(), int(buffer.size()), SQLITE_STATIC);
+            if (buffer.size() < size_t(t.size()) * 3)
+                buffer.resize(size_t(t.size()) * 3);
+            const char* end = encodeUtf8(t, buffer.data());
+            rc = sqlite3_bind_text(st, i, buffer.data(), int(end - buffer.data()), SQLITE_STATIC);
             break;
         }
         }

@@ -46,8 +46,8 @@ private:
         QStringList params;   // parameter names, in index order
         QStringList columns;  // result column names, upper case
         std::vector<size_t> hints;  // per parameter: where its value stood in the last call's Params
-        // Per parameter: the UTF-8 text bound to it, which the statement reads in place
-        // (bound without a copy; each run binds every parameter anew before it steps).
+        // Per parameter: room holding the UTF-8 text bound to it, which the statement reads
+        // in place (bound without a copy; each run binds every parameter anew before it steps).
         std::vector<std::string> texts;
     };
     long long prepares_ = 0;

@@ -29,16 +29,14 @@ void addVisitKey(std::vector<db::Col>& out, const VisitKey& k)
 
 std::vector<db::Col> VisitKey::cols() const
 {
-    std::vector<db::Col> c;
-    c.reserve(6);
+    std::vector<db::Col> c = db::spareCols(6);
     addVisitKey(c, *this);
     return c;
 }
 
 std::vector<db::Col> VisitDay::cols() const
 {
-    std::vector<db::Col> c;
-    c.reserve(7);
+    std::vector<db::Col> c = db::spareCols(7);
     addVisitKey(c, *this);
     c.emplace_back(visitKeyNames()[6], ORDDAT);
     return c;

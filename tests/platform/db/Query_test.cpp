@@ -314,6 +314,84 @@ TEST_P(QueryLayer, ALineWrittenIntoAReusedBufferIsReadAfresh)
     EXPECT_EQ(count("   AND KEYCOL = :KEYCOL", ""), 2);  // an empty argument leaves the line out
 }
 
+TEST_P(QueryLayer, LinesGivenAsCStringsRunAsWrittenWhateverTheirLengthAndScript)
+{
+    RTESTT().Insert("K1", "가나", "1");
+    RTESTT().Insert("K2", "다라", "2");
+    const auto count = [](std::initializer_list<const char*> lines) {
+        db::Query q(db::Handling::None);
+        for (const char* l : lines)
+            q << l;
+        return q.open();
+    };
+    // Korean past the first eight bytes, in the last bytes, and a line of blanks left out.
+    EXPECT_EQ(count({"SELECT KEYCOL FROM QVSTESTT", " WHERE TXTCOL = '가나'"}), 1);
+    EXPECT_EQ(count({"SELECT KEYCOL FROM QVSTESTT", " WHERE TXTCOL IN ('다라', '가나')"}), 2);
+    EXPECT_EQ(count({"SELECT KEYCOL", " \t \r\n ", "  FROM QVSTESTT", "\t WHERE KEYCOL = 'K2'"}), 1);
+    EXPECT_EQ(count({"SELECT KEYCOL FROM QVSTESTT WHERE TXTCOL = '라'"}), 0);
+}
+
+TEST_P(QueryLayer, ValuesKeepEveryCharacterWhereverAKoreanOneOrNulStands)
+{
+    // Every place of texts up to past two runs of four: a Korean character written and
+    // read back as it was, a NUL refused with nothing written.
+    for (int n = 1; n <= 10; ++n)
+        for (int at = 0; at < n; ++at) {
+            const QString key = QStringLiteral("K%1_%2").arg(n).arg(at);
+            QString text = QString(QLatin1Char('a')).repeated(n);
+            text[at] = QChar(u'가');
+            RTESTT().Insert(key, text, "1");
+            EXPECT_EQ(value("TXTCOL", key), text) << n << " " << at;
+            text[at] = QChar(0);
+            EXPECT_THROW(RTESTT().Insert(key + QLatin1Char('N'), text, "1"), db::DbError) << n << " " << at;
+            EXPECT_THROW(RTESTT().Value("TXTCOL", text), db::DbError) << n << " " << at;
+        }
+    EXPECT_EQ(RTESTT().Count(), 55);
+}
+
+TEST_P(QueryLayer, AKeyOfSeveralColumnsSelectsByEachInAnyOrderAfterAnEarlierKey)
+{
+    RTESTT().Insert("K1", "one", "1");
+    RTESTT().Insert("K2", "two", "2");
+    RTESTT().Insert("K3", "one", "3");
+    // keys, after an earlier key's condition when `before` names its column.
+    const auto count = [](std::initializer_list<db::Col> before, std::initializer_list<db::Col> keys) {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM QVSTESTT";
+        if (before.size() > 0)
+            q.where(before);
+        q.where(keys);
+        return q.open();
+    };
+    for (int round = 0; round < 2; ++round) {  // the second finds the lines kept by the first
+        EXPECT_EQ(count({}, {{"KEYCOL", "K1"}, {"TXTCOL", "one"}}), 1);
+        EXPECT_EQ(count({}, {{"TXTCOL", "one"}, {"KEYCOL", "K3"}}), 1);
+        EXPECT_EQ(count({}, {{"TXTCOL", "two"}, {"KEYCOL", "K1"}}), 0);
+        EXPECT_EQ(count({{"AMOUNT", db::Value::fromNumber(3)}}, {{"KEYCOL", "K3"}, {"TXTCOL", "one"}}), 1);
+        EXPECT_EQ(count({{"AMOUNT", db::Value::fromNumber(3)}}, {{"KEYCOL", "K1"}, {"TXTCOL", "one"}}), 0);
+        EXPECT_EQ(count({{"TXTCOL", "one"}}, {{"AMOUNT", db::Value::fromNumber(1)}, {"KEYCOL", "K1"}}), 1);
+    }
+}
+
+TEST(StatementTexts, AreTheSameOnlyWhenEveryCharacterIs)
+{
+    // Every length up to past the in-place compare, a character changed at each place.
+    for (int n = 0; n <= 40; ++n) {
+        const QString a = QString(QLatin1Char('x')).repeated(n);
+        const QString b = QString(a.constData(), a.size());  // the same characters, storage of its own
+        EXPECT_TRUE(db::sameText(a, b)) << n;
+        EXPECT_FALSE(db::sameText(a, a + QLatin1Char('x'))) << n;
+        for (int i = 0; i < n; ++i) {
+            QString c = b;
+            c[i] = QChar(u'가');
+            EXPECT_FALSE(db::sameText(a, c)) << n << " " << i;
+            c[i] = QLatin1Char('y');
+            EXPECT_FALSE(db::sameText(c, a)) << n << " " << i;
+        }
+    }
+    EXPECT_TRUE(db::sameText(QString(), QStringLiteral("")));
+}
+
 TEST_P(QueryLayer, ReadValuesOutliveTheirQueryAndAReadReplacesOnlyItsOwnColumns)
 {
     RTESTT().Insert("K1", "가나", "1");

@@ -56,6 +56,14 @@ TEST(SchemaDeclaration, OneColumnListGivesSchemaRowFieldsAndSelectLists)
     EXPECT_EQ(QVSDDLTT.columnList("A."), "A.KEYA, A.KEYB, A.AMOUNT, A.NOTE, A.NAME");
     EXPECT_EQ(QVSDDLTT.columnsExcept({"AMOUNT", "NOTE"}), "KEYA, KEYB, NAME");
     EXPECT_THROW(QVSDDLTT.columnsExcept({"AMOUNTS"}), db::DbError);
+    // Lists are kept by the names' characters: a buffer that names another column
+    // the next time gives that list.
+    char name[8] = "AMOUNT";
+    EXPECT_EQ(QVSDDLTT.columnsExcept({name}), "KEYA, KEYB, NOTE, NAME");
+    qstrcpy(name, "NOTE");
+    EXPECT_EQ(QVSDDLTT.columnsExcept({name}), "KEYA, KEYB, AMOUNT, NAME");
+    qstrcpy(name, "NAME");
+    EXPECT_EQ(QVSDDLTT.selectExcept({name}, "T."), "SELECT T.KEYA, T.KEYB, T.AMOUNT, T.NOTE");
 
     const QVSDDLTTRow row{.KEYA = "K1", .KEYB = "20240101", .AMOUNT = "12.5", .NAME = "이름"};
     auto names_of = [](const std::vector<db::Col>& cols) {
