@@ -131,8 +131,7 @@ const MemberPick<Row>& pick(std::initializer_list<const char*> names, bool excep
 template <class Row>
 std::vector<Col> picked(const Row& row, const MemberPick<Row>& p)
 {
-    std::vector<Col> out;
-    out.reserve(p.members.size() + 4);  // room for the columns a writer adds
+    std::vector<Col> out = spareCols(p.members.size() + 4);  // room for the columns a writer adds
     for (size_t i = 0; i < p.members.size(); ++i)
         out.emplace_back(p.names[i], row.*(p.members[i]));
     return out;
@@ -186,8 +185,7 @@ std::vector<Col> keyOf(const Table& table, const Row& row)
         keys.push_back(std::move(k));
         key = &keys.back();
     }
-    std::vector<Col> out;
-    out.reserve(key->members.size());
+    std::vector<Col> out = spareCols(key->members.size());
     for (size_t i = 0; i < key->members.size(); ++i)
         out.emplace_back(key->names[i], row.*(key->members[i]));
     return out;

@@ -60,6 +60,26 @@ void requireKeyParts(const char* operation, std::initializer_list<std::pair<cons
                           .arg(QLatin1String(operation), missing.join(QStringLiteral(", "))));
 }
 
+using SpareCols = ThreadSpares<std::vector<Col>, 4>;
+
+std::vector<Col> spareCols(size_t n)
+{
+    std::vector<Col> cols;
+    SpareCols::take(cols);
+    cols.reserve(n);
+    return cols;
+}
+
+// The storage of columns given up to a statement, for the next spareCols (a list
+// of a table's every column, not more).
+static void keepCols(std::vector<Col>& cols)
+{
+    if (cols.capacity() <= 256) {
+        cols.clear();
+        SpareCols::keep(std::move(cols));
+    }
+}
+
 Query::Query(Handling handling, const QString& place)
 {
     ThreadSpares<QString>::take(text_);
@@ -199,17 +219,31 @@ public:
     template <class Make>
     Made get(const char* s, Make make)
     {
-        if (auto it = map_.find(s); it != map_.end() && qstrcmp(it->second.first.constData(), s) == 0)
+        // The addresses met last, each in a slot of its own bits: found without the
+        // map's division of the address.
+        Entry*& recent = recent_[(reinterpret_cast<quintptr>(s) >> 3) & (kRecent - 1)];
+        if (recent && recent->first == s && qstrcmp(recent->second.first.constData(), s) == 0)
+            return recent->second.second;
+        if (auto it = map_.find(s); it != map_.end() && qstrcmp(it->second.first.constData(), s) == 0) {
+            recent = &*it;
             return it->second.second;
-        if (map_.size() >= 4096)
+        }
+        if (map_.size() >= 4096) {
             map_.clear();
+            std::fill(std::begin(recent_), std::end(recent_), nullptr);
+        }
         auto& slot = map_[s];
         slot = {QByteArray(s), make(s)};
+        recent = &*map_.find(s);
         return slot.second;
     }
 
 private:
-    std::unordered_map<const char*, std::pair<QByteArray, Made>> map_;
+    using Map = std::unordered_map<const char*, std::pair<QByteArray, Made>>;
+    using Entry = typename Map::value_type;
+    static constexpr size_t kRecent = 64;
+    Map map_;
+    Entry* recent_[kRecent] = {};
 };
 
 }  // namespace
@@ -653,7 +687,9 @@ Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit aud
 
 Query& Query::insert(const Table& table, std::vector<Col>&& cols, Audit audit)
 {
-    return writeHead(table, cols, audit, false, true);
+    writeHead(table, cols, audit, false, true);
+    keepCols(cols);
+    return *this;
 }
 
 Query& Query::insertNext(const Table& table, std::vector<Col>&& cols, const char* numberColumn,
@@ -827,7 +863,9 @@ Query& Query::update(const Table& table, const std::vector<Col>& cols, Audit aud
 
 Query& Query::update(const Table& table, std::vector<Col>&& cols, Audit audit)
 {
-    return writeHead(table, cols, audit, true, true);
+    writeHead(table, cols, audit, true, true);
+    keepCols(cols);
+    return *this;
 }
 
 Query& Query::deleteFrom(const Table& table)
@@ -948,23 +986,10 @@ Query& Query::where(Col* keys, size_t n, bool take)
     return *this;
 }
 
-using SpareCols = ThreadSpares<std::vector<Col>, 4>;
-
-std::vector<Col> spareCols(size_t n)
-{
-    std::vector<Col> cols;
-    SpareCols::take(cols);
-    cols.reserve(n);
-    return cols;
-}
-
 Query& Query::where(std::vector<Col>&& keys)
 {
     where(keys.data(), keys.size(), true);
-    if (keys.capacity() <= 16) {
-        keys.clear();
-        SpareCols::keep(std::move(keys));
-    }
+    keepCols(keys);
     return *this;
 }
 

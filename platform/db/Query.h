@@ -129,7 +129,8 @@ public:
     // Statement builders. Keys of where() are required: an empty key part binds
     // NULL and matches no row.
     Query& insert(const Table& table, const std::vector<Col>& cols, Audit audit);
-    // Columns made for this statement alone give their texts up to it.
+    // Columns made for this statement alone give their texts up to it (and their
+    // list's storage to the next spareCols).
     Query& insert(const Table& table, std::vector<Col>&& cols, Audit audit);
     // One statement for several rows, each naming the same columns in the same order
     // (DbError otherwise, before anything runs); the audit stamp is the same for all.
