@@ -621,8 +621,8 @@ void Query::bindPlanned(const WritePlan& plan, std::vector<Col>& cols, bool take
                 bind(c.name, c.text);
             continue;
         }
-        // The name copied in place: an assignment to a text is a call.
-        Param& p = params_.emplace_back(plan.names[i], Value{});
+        // The name copied, not assigned: an assignment to a text is a call.
+        Param& p = params_.emplace_back(Param{plan.names[i], Value{}});
         if (c.hasValue)
             p.value = c.value;
         else if (def->type == ColumnDef::Number)
