@@ -876,48 +876,21 @@ Query& Query::deleteFrom(const Table& table)
 
 namespace {
 
-// A key column's parameter ("K_" and the column name) and its condition lines.
-struct KeyLines {
-    QString column;
-    QString param;
-    QString first;  // "\n WHERE X = :K_X"
-    QString more;   // "\n   AND X = :K_X"
-    bool upper;     // param is in upper case already
+// A key column's parameter: "K_" and the column name.
+struct KeyParam {
+    QString name;
+    bool upper;  // the name is in upper case already
 };
 
-KeyLines makeKeyLines(const QString& column)
-{
-    const QString param = lastingName(QString(QLatin1String("K_") + column));
-    return {column, param, QStringLiteral("\n WHERE %1 = :%2").arg(column, param),
-            QStringLiteral("\n   AND %1 = :%2").arg(column, param), param == param.toUpper()};
-}
-
-// Made once per thread for a name of lasting storage (the interned column names),
-// found by that storage and checked against its characters.
-const KeyLines& keyLines(const QString& column)
-{
-    thread_local std::unordered_map<const QChar*, KeyLines> lines;
-    // The lines of the names met last, by a slot of their storage: a key of several
-    // columns read again and again finds them without the map's search.
-    thread_local const KeyLines* recent[16] = {};
-    const KeyLines*& slot = recent[(reinterpret_cast<quintptr>(column.constData()) >> 4) & 15];
-    if (slot && sameText(slot->column, column))
-        return *slot;
-    if (auto it = lines.find(column.constData()); it != lines.end() && sameText(it->second.column, column))
-        return *(slot = &it->second);
-    if (lines.size() >= 4096) {
-        lines.clear();
-        std::fill(std::begin(recent), std::end(recent), nullptr);
-    }
-    return *(slot = &(lines[column.constData()] = makeKeyLines(column)));
-}
-
-// The condition lines of a key of several columns, in their order, made once per
-// thread and found by the names' storage: the statement takes them in one piece.
+// The condition lines of a key's columns, in their order, made once per thread and
+// found by the names' storage (the interned column names): the statement takes
+// them in one piece.
 struct KeyClause {
     std::vector<QString> columns;  // the names as given; holds their storage
-    std::vector<KeyLines> lines;   // copies: the names' own lines may be dropped
-    QString text;                  // each column's line; the first a WHERE unless started
+    std::vector<KeyParam> params;
+    // A line a column: "\n WHERE X = :K_X" first, then "\n   AND X = :K_X" (every
+    // line an AND after an earlier key's).
+    QString text;
     bool started;
 };
 
@@ -946,9 +919,12 @@ const KeyClause& keyClause(const Col* keys, size_t n, bool started)
     KeyClause c;
     c.started = started;
     for (size_t i = 0; i < n; ++i) {
-        c.columns.push_back(keys[i].name);
-        c.lines.push_back(keyLines(keys[i].name));
-        c.text += started || i > 0 ? c.lines.back().more : c.lines.back().first;
+        const QString& column = keys[i].name;
+        const QString param = lastingName(QString(QLatin1String("K_") + column));
+        c.columns.push_back(column);
+        c.params.push_back({param, param == param.toUpper()});
+        c.text += (started || i > 0 ? QStringLiteral("\n   AND %1 = :%2") : QStringLiteral("\n WHERE %1 = :%2"))
+                      .arg(column, param);
     }
     std::vector<KeyClause>& bucket = clauses[h];
     bucket.push_back(std::move(c));
@@ -963,25 +939,20 @@ Query& Query::where(Col* keys, size_t n, bool take)
         return *this;
     // A key parameter is named after its column with a K prefix, so that an
     // update may set the same column it selects by.
-    const KeyClause* clause = n > 1 ? &keyClause(keys, n, whereStarted_) : nullptr;
-    if (clause)
-        text_ += text_.isEmpty() ? QStringView(clause->text).sliced(1) : QStringView(clause->text);
+    const KeyClause& clause = keyClause(keys, n, whereStarted_);
+    text_ += text_.isEmpty() ? QStringView(clause.text).sliced(1) : QStringView(clause.text);
+    whereStarted_ = true;
     for (size_t i = 0; i < n; ++i) {
         Col& k = keys[i];
-        const KeyLines& lines = clause ? clause->lines[i] : keyLines(k.name);
-        if (!clause) {
-            const QString& line = whereStarted_ ? lines.more : lines.first;
-            text_ += text_.isEmpty() ? QStringView(line).sliced(1) : QStringView(line);
-        }
-        whereStarted_ = true;
+        const KeyParam& param = clause.params[i];
         if (k.hasValue)
-            bindValue(lines.param, k.value);
+            bindValue(param.name, k.value);
         else if (const ColumnDef* def = table_ ? table_->column(k.name) : nullptr; def && def->type == ColumnDef::Number)
-            bindValue(lines.param, def->number(k.text.trimmed()));  // a key compared: blanks do not count
-        else if (lines.upper)
-            bindText(lines.param, take ? std::move(k.text) : k.text);
+            bindValue(param.name, def->number(k.text.trimmed()));  // a key compared: blanks do not count
+        else if (param.upper)
+            bindText(param.name, take ? std::move(k.text) : k.text);
         else
-            bind(lines.param, k.text);
+            bind(param.name, k.text);
     }
     return *this;
 }

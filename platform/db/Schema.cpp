@@ -154,17 +154,6 @@ struct SeenList {
     QString list;
 };
 
-// Whether the C string d holds the characters of kept.
-bool sameName(const char* d, const QByteArray& kept)
-{
-    const char* k = kept.constData();
-    const qsizetype n = kept.size();
-    qsizetype i = 0;
-    while (i < n && d[i] == k[i])
-        ++i;
-    return i == n && d[n] == '\0';
-}
-
 }  // namespace
 
 QString Table::columnsExcept(std::initializer_list<const char*> drop, const QString& prefix) const
@@ -196,7 +185,8 @@ QString Table::keptList(std::initializer_list<const char*> drop, const QString& 
     for (const SeenList& e : mine) {
         if (e.select != select || e.drop.size() != qsizetype(drop.size()) || !sameText(e.prefix, prefix))
             continue;
-        if (std::equal(drop.begin(), drop.end(), e.drop.begin(), sameName))
+        if (std::equal(drop.begin(), drop.end(), e.drop.begin(),
+                       [](const char* d, const QByteArray& kept) { return qstrcmp(kept.constData(), d) == 0; }))
             return e.list;
     }
     const QString list = select ? QStringLiteral("SELECT ") + listExcept(drop, prefix) : listExcept(drop, prefix);
