@@ -7,43 +7,37 @@
 
 namespace db {
 
+void Field::giveBackCells() const
+{
+    if (owns_ && --cells_->refs_ == 0)
+        CellBlock::recycle(cells_);
+    cells_ = nullptr;
+}
+
 void Field::make() const
 {
     if (!cells_)
         return;
     if (state_ == Text)
-        text_ = cells_->cell(col_);
+        new (&text_) QString(cells_->cell(col_));
     else
-        list_ = cells_->column(col_, rows_);
-    if (--cells_->refs_ == 0)
-        CellBlock::recycle(cells_);
-    cells_ = nullptr;
+        new (&list_) QStringList(cells_->column(col_, rows_));
+    giveBackCells();
+    owns_ = true;
 }
 
 void Field::made(QStringList texts) const
 {
-    list_ = std::move(texts);
-    if (--cells_->refs_ == 0)
-        CellBlock::recycle(cells_);
-    cells_ = nullptr;
+    new (&list_) QStringList(std::move(texts));
+    giveBackCells();
+    owns_ = true;
 }
 
 void Field::drop()
 {
-    // Most fields of a read hold a text not yet made from cells that other fields
-    // still hold: only the count to give back, without a call or a saved register.
-    if (state_ == Text && cells_ && cells_->refs_ > 1 && !text_.data_ptr().d_ptr()) [[likely]] {
-        --cells_->refs_;
-        return;
-    }
-    release();
-}
-
-void Field::release()
-{
-    if (cells_ && --cells_->refs_ == 0)
-        CellBlock::recycle(cells_);
-    if (state_ == Array)
+    if (cells_)
+        giveBackCells();
+    else if (state_ == Array)
         list_.~QStringList();
     else
         text_.~QString();
@@ -55,6 +49,7 @@ void Field::reset()
         return;
     drop();
     state_ = Empty;
+    owns_ = false;
 }
 
 QString Field::text() const
@@ -82,6 +77,7 @@ void Field::setText(const QString& t)
     reset();
     new (&text_) QString(std::move(kept));
     cells_ = nullptr;
+    owns_ = true;
     rows_ = 0;
     state_ = Text;
 }
@@ -91,6 +87,7 @@ void Field::setList(QStringList l)
     reset();
     new (&list_) QStringList(std::move(l));
     cells_ = nullptr;
+    owns_ = true;
     rows_ = int(list_.size());
     state_ = Array;
 }
@@ -105,6 +102,12 @@ QStringList Field::takeList()
     QStringList taken = std::move(list_);
     reset();
     return taken;
+}
+
+Record::~Record()
+{
+    if (held_ && --held_->refs_ == 0)
+        CellBlock::recycle(held_);
 }
 
 const std::vector<Field*>& Record::fields() const
@@ -275,17 +278,47 @@ const std::vector<std::ptrdiff_t>& Record::mapColumns(const ResultSet& r) const
     return maps.emplace(key, ColumnMap{r.names, std::move(map)}).first->second.fields;
 }
 
+void Record::keepLentCells()
+{
+    for (Field* f : fields())
+        if (f->state_ != Field::Empty && f->cells_ && !f->owns_) {
+            ++f->cells_->refs_;
+            f->owns_ = true;
+        }
+    if (--held_->refs_ == 0)
+        CellBlock::recycle(held_);
+    held_ = nullptr;
+}
+
 void Record::fill(const ResultSet& r, int rows, bool single)
 {
     const std::vector<std::ptrdiff_t>& map = mapColumns(r);
     CellBlock* b = const_cast<CellBlock*>(r.block().get());
-    if (b)
-        b->refs_ += int(map.size());
+    if (!b) {
+        for (std::ptrdiff_t place : map)
+            fieldAt(place).takeCells(nullptr, 0, rows, single);
+        return;
+    }
+    // A record read again: the fields the new read leaves alone keep the old cells.
+    if (held_) [[unlikely]]
+        keepLentCells();
+    held_ = b;
+    ++b->refs_;
     // The places and their count read once: a field's stores could alias the map.
     const std::ptrdiff_t* places = map.data();
     const int n = int(map.size());
-    for (int c = 0; c < n; ++c)
-        fieldAt(places[c]).takeCells(b, c, rows, single);
+    const Field::State state = single ? Field::Text : Field::Array;
+    const int rowsKept = single ? 0 : rows;
+    for (int c = 0; c < n; ++c) {
+        Field& f = fieldAt(places[c]);
+        if (f.state_ != Field::Empty) [[unlikely]]
+            f.reset();
+        f.cells_ = b;
+        f.col_ = c;
+        f.rows_ = rowsKept;
+        f.state_ = state;
+        f.owns_ = false;
+    }
 }
 
 int Record::readOne(Query& q)

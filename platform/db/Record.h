@@ -34,7 +34,8 @@ public:
     Field& operator=(const Field&) = delete;
     ~Field()
     {
-        if (state_ != Empty) [[unlikely]]
+        // An empty field, or one lent its record's cells, owns nothing.
+        if (owns_) [[unlikely]]
             drop();
     }
 
@@ -73,18 +74,25 @@ private:
     QStringList takeList();
     // Back to Empty.
     void reset();
-    // Releases the cells and the text or array of a field that is not empty.
+    // Releases the cells or the text or array of a field that is not empty.
     void drop();
-    void release();  // the same, whatever the field holds
+    // Lets go of the cells: gives back the field's count of them, if it has one.
+    void giveBackCells() const;
     // A record of a hundred fields is made for every operation: an empty field sets
     // its name, its place in the record's list and its state, and owns nothing; the
     // rest is meaningful only once it is not Empty.
     const char* name_;  // a literal: records are made per operation, names cost nothing
     Field* previous_;   // the field made before this one in its record
     State state_ = Empty;
+    // Something to let go of: a text or array, or a count of the cells. A field
+    // whose cells are set and that owns nothing is lent the block its record holds
+    // for its last read.
+    mutable bool owns_ = false;
     int rows_;
     int col_;
-    mutable CellBlock* cells_;  // a counted reference until the texts are made, then null
+    // The cells until the texts are made, then null; while they are set the union
+    // below holds nothing.
+    mutable CellBlock* cells_;
     union {  // text_ unless the state is Array
         mutable QString text_;
         mutable QStringList list_;
@@ -96,7 +104,7 @@ public:
     Record() = default;
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
-    virtual ~Record() = default;
+    virtual ~Record();
 
     // The fields in the order they were declared.
     const std::vector<Field*>& fields() const;
@@ -137,7 +145,12 @@ private:
     // counted at once (one count, not one a field, each waiting on the one before).
     void fill(const ResultSet& r, int rows, bool single);
     Field& fieldAt(std::ptrdiff_t place) { return *reinterpret_cast<Field*>(reinterpret_cast<char*>(this) + place); }
+    // Before a read's cells are lent: the fields lent the cells held so far count them.
+    void keepLentCells();
     Field* last_ = nullptr;  // the fields, linked from the last made
+    // The cells of the last read, counted once for every field lent them (fields go
+    // before their record).
+    CellBlock* held_ = nullptr;
     mutable std::vector<Field*> fields_;  // made when first asked for
 };
 
@@ -159,15 +172,15 @@ inline void Field::takeCells(CellBlock* counted, int col, int rows, bool single)
     if (state_ != Empty)
         reset();
     cells_ = counted;
+    owns_ = true;
     col_ = col;
-    if (single) {
-        new (&text_) QString();
-        rows_ = 0;
-        state_ = Text;
-    } else {
-        new (&list_) QStringList();
-        rows_ = rows;
-        state_ = Array;
+    rows_ = single ? 0 : rows;
+    state_ = single ? Text : Array;
+    if (!counted) {  // no cells: the empty text or array
+        if (single)
+            new (&text_) QString();
+        else
+            new (&list_) QStringList();
     }
 }
 

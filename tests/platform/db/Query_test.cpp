@@ -418,6 +418,49 @@ TEST_P(QueryLayer, ReadValuesOutliveTheirQueryAndAReadReplacesOnlyItsOwnColumns)
     EXPECT_FALSE(r.KEYCOL.isArray());
 }
 
+TEST_P(QueryLayer, FieldsNotAskedBeforeTheNextReadKeepTheValuesTheyWereRead)
+{
+    // Nothing is asked of a read's fields before the record reads again, and many
+    // reads of other records run between: each field still gives the read that
+    // filled it last, whether the next read covered it or not.
+    RTESTT().Insert("K1", "가나", "1");
+    RTESTT().Insert("K2", "", "2");
+    const auto otherReads = [] {
+        for (int i = 0; i < 6; ++i) {
+            RTESTT other;
+            ASSERT_EQ(other.ListOrdered("KEYCOL DESC"), 2);
+        }
+    };
+    RTESTT r;
+    ASSERT_EQ(r.ListOrdered("KEYCOL"), 2);
+    otherReads();
+    ASSERT_EQ(r.Value("AMOUNT", "K2"), 1);
+    otherReads();
+    ASSERT_EQ(r.ListWhere("KEYCOL = 'K2'"), 1);
+    otherReads();
+    ASSERT_EQ(r.Value("TXTCOL", "K1"), 1);
+    otherReads();
+    EXPECT_EQ(r.KEYCOL.list(), QStringList({"K2"}));
+    EXPECT_EQ(r.TXTCOL.list(), QStringList({"가나", ""}));
+    EXPECT_EQ(r.VAL.text(), "가나");
+
+    // A field set, or cleared, after a read is not the read's any more; the next read
+    // that covers it is.
+    RTESTT s;
+    ASSERT_EQ(s.ListOrdered("KEYCOL"), 2);
+    s.KEYCOL.setText("X");
+    s.TXTCOL.clear();
+    otherReads();
+    EXPECT_EQ(s.KEYCOL.text(), "X");
+    EXPECT_TRUE(s.TXTCOL.isNull());
+    ASSERT_EQ(s.ListOrdered("KEYCOL DESC"), 2);
+    EXPECT_EQ(s.KEYCOL.list(), QStringList({"K2", "K1"}));
+    EXPECT_EQ(s.TXTCOL.list(), QStringList({"", "가나"}));
+    // A read that finds no row leaves every field as it was.
+    EXPECT_EQ(s.Value("TXTCOL", "K9"), -1);
+    EXPECT_EQ(s.KEYCOL.list(), QStringList({"K2", "K1"}));
+}
+
 TEST_P(QueryLayer, AggregateReadsGiveOneElementOrAPlainValue)
 {
     RTESTT().Insert("K1", "가", "1");
