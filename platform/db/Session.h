@@ -36,6 +36,7 @@ public:
         }
         end(!text);
     }
+    void addNull() { end(true); }
     void reserve(qsizetype cells);
     // Cell k's UTF-8 text in the block, without a copy (empty for NULL).
     QByteArrayView utf8(qsizetype k) const { return view(k); }

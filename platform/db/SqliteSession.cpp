@@ -291,13 +291,18 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
     CellBlock& cells = out.cellsToFill();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        // A cell's value once, then its text and length from it: each column call
-        // would look the value up again. On a connection opened without a mutex an
-        // unprotected value serves as a protected one.
+        // A cell's value once, then its type, text and length from it: each column
+        // call would look the value up again. On a connection opened without a mutex
+        // an unprotected value serves as a protected one. Most cells of a wide row
+        // are NULL: they ask for no text.
         for (int c = 0; c < ncol; ++c) {
             sqlite3_value* v = sqlite3_column_value(st, c);
+            if (sqlite3_value_type(v) == SQLITE_NULL) {
+                cells.addNull();
+                continue;
+            }
             const auto* txt = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            if (!txt && sqlite3_value_type(v) != SQLITE_NULL && sqlite3_errcode(db_) == SQLITE_NOMEM) [[unlikely]] {
+            if (!txt && sqlite3_errcode(db_) == SQLITE_NOMEM) [[unlikely]] {
                 // No text for a value that has one, the connection out of memory:
                 // the value's conversion to text failed.
                 release(st);
