@@ -367,7 +367,8 @@ QString routeDatabase(Handling handling, const QString& place)
 {
     if (handling == Handling::Site)
         return G_SiteCode;
-    const bool inHouse = G_DbName == QLatin1String("QVSOCSD");
+    // Asked by every statement: compared without a call into the toolkit.
+    const bool inHouse = sameText(G_DbName, u"QVSOCSD");
     const bool honoursDO = handling == Handling::DO || handling == Handling::DODN;
     const bool honoursDN = handling == Handling::DN || handling == Handling::DODN;
     if (inHouse || (honoursDO && place == QLatin1String("DO")))

@@ -15,6 +15,30 @@ namespace db {
 // another, row by row, as the engines give them. A read hands it to its fields,
 // which make their texts from it when first asked. Used by one thread at a time
 // (the count is not atomic).
+// Copies n bytes; most cells are a few bytes, copied without a call.
+inline void copyCell(char* to, const char* from, size_t n)
+{
+    if (n > 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {  // two words that overlap
+        quint64 a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4) {
+        quint32 a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
 class CellBlock {
 public:
     int columns = 0;
@@ -31,7 +55,7 @@ public:
         if (text && bytes > 0) {
             if (used_ + size_t(bytes) > chars_.size()) [[unlikely]]
                 room(bytes);
-            std::memcpy(chars_.data() + used_, text, size_t(bytes));
+            copyCell(chars_.data() + used_, text, size_t(bytes));
             used_ += size_t(bytes);
         }
         end(!text);

@@ -79,6 +79,26 @@ TEST(ResultCells, TextsAppendedReadBackAsTheyWere)
     EXPECT_TRUE(r.at(0, int(std::size(texts))).isNull());
 }
 
+TEST(ResultCells, EveryLengthOfBytesIsKeptWhole)
+{
+    // Each length up to 40 bytes, each byte its own, between NULL cells and after a
+    // multi-byte character: short cells are copied in words that overlap.
+    const QByteArray source = "0123456789abcdefghijKLMNOPQRSTuvwxyz!#$%&";
+    db::ResultSet r;
+    r.start({"V", "N", "K"});
+    for (int n = 0; n <= 40; ++n) {
+        r.appendUtf8(source.constData() + n % 3, n);
+        r.appendUtf8(nullptr, 0);
+        r.appendUtf8("\xea\xb0\x80", 3);  // 가
+        r.endRow();
+    }
+    for (int n = 0; n <= 40; ++n) {
+        EXPECT_EQ(r.at(0, n), QString::fromLatin1(source.mid(n % 3, n))) << n;
+        EXPECT_TRUE(r.at(1, n).isNull()) << n;
+        EXPECT_EQ(r.at(2, n), "가") << n;
+    }
+}
+
 namespace {
 
 struct TwoFieldRecord : db::Record {
