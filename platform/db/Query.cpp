@@ -12,6 +12,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -80,15 +81,184 @@ static void keepCols(std::vector<Col>& cols)
     }
 }
 
+namespace {
+struct Rendering;
+// Counts the times the thread's renderings were let go.
+unsigned& renderingsGeneration()
+{
+    thread_local unsigned generation = 0;
+    return generation;
+}
+}  // namespace
+
+// A statement as the pieces it was written in, one piece after its parent's: the
+// statements of a thread form a tree from an empty root. A statement written again
+// as before is found piece by piece, without its text being joined anew, and keeps
+// its rendering.
+struct StatementShape {
+    StatementShape* parent = nullptr;
+    bool raw = false;      // lines added as they are, else a line joined by a line break
+    bool isBytes = false;  // the piece is bytes (an ASCII C string), else line
+    QString line;          // held: a text whose storage is shared cannot change under it
+    QByteArray bytes;
+    std::vector<StatementShape*> children;
+    // The children by their piece's hash, once there are many (texts that hold values).
+    std::unique_ptr<std::unordered_multimap<size_t, StatementShape*>> index;
+    StatementShape* lastChild = nullptr;
+    QString text;  // the whole statement up to this piece, once asked
+    Rendering* rendering = nullptr;
+    unsigned renderedIn = 0;  // the renderings' generation it belongs to
+    Engine engine = Engine::SQLite;
+};
+
+namespace {
+
+constexpr size_t kMaxShapes = 4096;
+constexpr size_t kIndexedChildren = 8;
+
+// The shapes of a thread. Let go only while no query on the thread holds one.
+struct ShapeTable {
+    StatementShape root;
+    std::deque<StatementShape> shapes;
+    int open = 0;  // queries holding a shape
+    static ShapeTable* get()
+    {
+        // Null once the thread's table is gone (a query made after it holds none).
+        thread_local bool gone = false;
+        struct Owner {
+            ShapeTable t;
+            bool& gone;
+            ~Owner() { gone = true; }
+        };
+        if (gone)
+            return nullptr;
+        thread_local Owner owner{{}, gone};
+        return &owner.t;
+    }
+    void clear()
+    {
+        shapes.clear();
+        root.children.clear();
+        root.index.reset();
+        root.lastChild = nullptr;
+        root.rendering = nullptr;
+    }
+};
+
+size_t pieceHash(bool raw, const QString* line, const char* bytes, qsizetype n)
+{
+    const size_t h = bytes ? qHash(QByteArrayView(bytes, n)) : qHash(QStringView(*line));
+    return h ^ (raw ? 0x9E3779B97F4A7C15ull : 0) ^ (bytes ? 0xC2B2AE3D27D4EB4Full : 0);
+}
+
+// The child of parent for the piece, made when there is none.
+StatementShape* childFor(ShapeTable& table, StatementShape& parent, bool raw, const QString* line, const char* bytes,
+                         qsizetype n)
+{
+    const auto same = [&](const StatementShape* c) {
+        if (c->raw != raw || c->isBytes != (bytes != nullptr))
+            return false;
+        return bytes ? c->bytes.size() == n && std::memcmp(c->bytes.constData(), bytes, size_t(n)) == 0
+                     : sameText(c->line, *line);
+    };
+    if (parent.lastChild && same(parent.lastChild))
+        return parent.lastChild;
+    StatementShape* found = nullptr;
+    size_t hash = 0;
+    if (parent.index) {
+        hash = pieceHash(raw, line, bytes, n);
+        for (auto [it, end] = parent.index->equal_range(hash); !found && it != end; ++it)
+            if (same(it->second))
+                found = it->second;
+    } else {
+        for (StatementShape* c : parent.children)
+            if (same(c)) {
+                found = c;
+                break;
+            }
+    }
+    if (!found) {
+        StatementShape& c = table.shapes.emplace_back();
+        c.parent = &parent;
+        c.raw = raw;
+        c.isBytes = bytes != nullptr;
+        if (bytes)
+            c.bytes = QByteArray(bytes, n);
+        else if (const_cast<QString*>(line)->data_ptr().d_ptr())
+            c.line = *line;
+        else  // a literal's or raw data: copied, as raw data may be written over
+            c.line = QString(line->constData(), line->size());
+        found = &c;
+        parent.children.push_back(found);
+        if (parent.index)
+            parent.index->emplace(hash, found);
+        else if (parent.children.size() > kIndexedChildren) {
+            parent.index = std::make_unique<std::unordered_multimap<size_t, StatementShape*>>();
+            for (StatementShape* k : parent.children)
+                parent.index->emplace(
+                    pieceHash(k->raw, &k->line, k->isBytes ? k->bytes.constData() : nullptr, k->bytes.size()), k);
+        }
+    }
+    parent.lastChild = found;
+    return found;
+}
+
+// The statement's text: its pieces joined, once a shape.
+const QString& textOf(StatementShape& s)
+{
+    if (!s.text.isNull() || !s.parent)
+        return s.text;
+    std::vector<const StatementShape*> chain;
+    qsizetype size = 0;
+    for (const StatementShape* p = &s; p->parent; p = p->parent) {
+        chain.push_back(p);
+        size += (p->isBytes ? p->bytes.size() : p->line.size()) + 1;
+    }
+    QString t;
+    t.reserve(size);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const StatementShape& p = **it;
+        if (p.raw) {
+            t += t.isEmpty() ? QStringView(p.line).sliced(1) : QStringView(p.line);
+            continue;
+        }
+        if (!t.isEmpty())
+            t += QLatin1Char('\n');
+        if (p.isBytes)
+            t += QLatin1StringView(p.bytes);
+        else
+            t += p.line;
+    }
+    s.text = t;
+    return s.text;
+}
+
+}  // namespace
+
 Query::Query(Handling handling, const QString& place)
 {
-    ThreadSpares<QString>::take(text_);
+    // Past its size the tree is let go once no query holds a piece of it; while one
+    // does, a query past four times that keeps its own text.
+    ShapeTable* t = ShapeTable::get();
+    if (t && t->shapes.size() > kMaxShapes) {
+        if (t->open == 0)
+            t->clear();
+        else if (t->shapes.size() > 4 * kMaxShapes)
+            t = nullptr;
+    }
+    if (t) {
+        ++t->open;
+        shape_ = &t->root;
+    }
     ThreadSpares<Params>::take(params_);
     init(routeDatabase(handling, place));
 }
 
 Query::~Query()
 {
+    if (shape_)
+        if (ShapeTable* t = ShapeTable::get())
+            --t->open;
     if (text_.isDetached() && text_.capacity() > 0 && text_.capacity() <= 4096) {
         text_.truncate(0);
         ThreadSpares<QString>::keep(std::move(text_));
@@ -97,6 +267,80 @@ Query::~Query()
         params_.clear();
         ThreadSpares<Params>::keep(std::move(params_));
     }
+}
+
+void Query::copyFrom(const Query& o)
+{
+    database_ = o.database_;
+    session_ = o.session_;
+    engine_ = o.engine_;
+    dialect_ = o.dialect_;
+    text_ = o.wholeText();
+    params_ = o.params_;
+    limit_ = o.limit_;
+    result_ = o.result_;
+    table_ = o.table_;
+    whereStarted_ = o.whereStarted_;
+    rendered_ = o.rendered_;
+    containsParams_ = o.containsParams_;
+    matchesNothing_ = o.matchesNothing_;
+}
+
+Query::Query(const Query& o)
+{
+    copyFrom(o);
+}
+
+Query& Query::operator=(const Query& o)
+{
+    if (this == &o)
+        return *this;
+    if (shape_) {
+        if (ShapeTable* t = ShapeTable::get())
+            --t->open;
+        shape_ = nullptr;
+    }
+    copyFrom(o);
+    return *this;
+}
+
+bool Query::textEmpty() const
+{
+    return shape_ ? !shape_->parent : text_.isEmpty();
+}
+
+QString Query::wholeText() const
+{
+    return shape_ ? textOf(*shape_) : text_;
+}
+
+void Query::addLine(const QString& line)
+{
+    if (ShapeTable* t = shape_ ? ShapeTable::get() : nullptr)
+        shape_ = childFor(*t, *shape_, false, &line, nullptr, 0);
+    else
+        appendLine(line);
+}
+
+void Query::addLine(const char* bytes, qsizetype n)
+{
+    if (ShapeTable* t = shape_ ? ShapeTable::get() : nullptr) {
+        shape_ = childFor(*t, *shape_, false, nullptr, bytes, n);
+        return;
+    }
+    if (!text_.isEmpty())
+        text_ += QLatin1Char('\n');
+    else if (text_.capacity() < 512)
+        text_.reserve(512);
+    text_ += QLatin1StringView(bytes, n);
+}
+
+void Query::addRaw(const QString& lines)
+{
+    if (ShapeTable* t = shape_ ? ShapeTable::get() : nullptr)
+        shape_ = childFor(*t, *shape_, true, &lines, nullptr, 0);
+    else
+        text_ += text_.isEmpty() ? QStringView(lines).sliced(1) : QStringView(lines);
 }
 
 void Query::init(QString database)
@@ -164,7 +408,7 @@ static bool blank(QStringView s)
 Query& Query::operator<<(const QString& line)
 {
     if (!blank(line))
-        appendLine(line);
+        addLine(line);
     return *this;
 }
 
@@ -194,11 +438,7 @@ Query& Query::operator<<(const char* line)
         ++first;
     if (first == n)
         return *this;
-    if (text_.isEmpty())
-        roomFor(text_, 512);
-    else
-        text_ += QLatin1Char('\n');
-    text_ += QLatin1StringView(line, qsizetype(n));
+    addLine(line, qsizetype(n));
     return *this;
 }
 
@@ -670,7 +910,7 @@ Query& Query::writeHead(const Table& table, std::vector<Col>& cols, Audit audit,
     table_ = &table;
     const WritePlan& plan = writePlan(table, cols, audit, update);
     bindPlanned(plan, cols, take);
-    if (text_.isEmpty()) {
+    if (!shape_ && text_.isEmpty()) {
         // Shared: the rendering and the session's statement are then found by its storage.
         if (text_.capacity() > 0)
             ThreadSpares<QString>::keep(std::move(text_));
@@ -940,7 +1180,7 @@ Query& Query::where(Col* keys, size_t n, bool take)
     // A key parameter is named after its column with a K prefix, so that an
     // update may set the same column it selects by.
     const KeyClause& clause = keyClause(keys, n, whereStarted_);
-    text_ += text_.isEmpty() ? QStringView(clause.text).sliced(1) : QStringView(clause.text);
+    addRaw(clause.text);
     whereStarted_ = true;
     for (size_t i = 0; i < n; ++i) {
         Col& k = keys[i];
@@ -1354,17 +1594,39 @@ Rendering& renderingOf(const QString& raw, Engine e)
         return it->second;
     }
     // Texts that hold values instead of binding them would pile up here.
-    if (m.size() >= kMaxRenderings)
+    if (m.size() >= kMaxRenderings) {
         m.clear();
+        l = nullptr;
+        ++renderingsGeneration();
+    }
     l = &*m.emplace(raw, makeRendering(raw, e)).first;
     return l->second;
 }
 
 }  // namespace
 
+namespace {
+
+// The rendering of a statement written as the shape, or (without one) as the text.
+Rendering& renderingFor(StatementShape* shape, const QString& text, Engine e)
+{
+    if (!shape)
+        return renderingOf(text, e);
+    StatementShape& s = *shape;
+    if (s.rendering && s.renderedIn == renderingsGeneration() && s.engine == e)
+        return *s.rendering;
+    Rendering& r = renderingOf(textOf(s), e);
+    s.rendering = &r;
+    s.renderedIn = renderingsGeneration();
+    s.engine = e;
+    return r;
+}
+
+}  // namespace
+
 void Query::render()
 {
-    Rendering& r = renderingOf(text_, engine_);
+    Rendering& r = renderingFor(shape_, text_, engine_);
     if (r.sites.size() > kMaxLikeSites)
         throw DbError(QStringLiteral("a statement holds more than %1 LIKE conditions").arg(kMaxLikeSites));
     quint64 forms = 0;

@@ -10,6 +10,7 @@ namespace db {
 
 class Table;
 struct WritePlan;
+struct StatementShape;
 
 // Audit columns a writer stamps.
 enum class Audit {
@@ -72,8 +73,9 @@ class Query {
 public:
     Query(Handling handling, const QString& place = {});
     ~Query();
-    Query(const Query&) = default;
-    Query& operator=(const Query&) = default;
+    // A copy holds the statement's text of its own (for any thread).
+    Query(const Query& o);
+    Query& operator=(const Query& o);
 
     Engine engine() const { return engine_; }
     const Dialect& d() const { return dialect_; }
@@ -174,13 +176,25 @@ private:
     Query& bindText(const QString& upperName, QString text);  // a name without colon, in upper case
     Session& session();
     void appendLine(const QString& line);
+    // The pieces of the text: a line (joined to the one before by a line break), the
+    // ASCII line of n bytes, or lines added as they are (their first line break
+    // dropped when they come first).
+    void addLine(const QString& line);
+    void addLine(const char* bytes, qsizetype n);
+    void addRaw(const QString& lines);
+    bool textEmpty() const;
+    QString wholeText() const;
+    void copyFrom(const Query& o);
     void render();
 
     QString database_;
     Session* session_ = nullptr;
     Engine engine_ = Engine::SQLite;
     Dialect dialect_;
-    QString text_;  // the statement lines as written, joined by line breaks
+    // The statement as written so far: the pieces found or kept on this thread, or
+    // (in a copy) the lines joined by line breaks in text_.
+    StatementShape* shape_ = nullptr;
+    QString text_;
     Params params_;
     int limit_ = 0;
     ResultSet result_;

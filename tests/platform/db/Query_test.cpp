@@ -314,6 +314,88 @@ TEST_P(QueryLayer, ALineWrittenIntoAReusedBufferIsReadAfresh)
     EXPECT_EQ(count("   AND KEYCOL = :KEYCOL", ""), 2);  // an empty argument leaves the line out
 }
 
+TEST_P(QueryLayer, EachStatementRunsTheLinesItWasWrittenInHoweverOthersWereWritten)
+{
+    // Statements that share their first lines, lines of lasting storage, literals,
+    // texts made for one statement and a reused buffer, a key first or after a line,
+    // a statement written while another is half written, and a copy of one half
+    // written: each gives its own lines joined by line breaks.
+    const QString select = QStringLiteral("SELECT KEYCOL, TXTCOL");  // of lasting storage
+    QString kept = select;
+    kept.detach();
+    char buffer[64];
+    const auto text = [](db::Query& q) { return q.sql(); };
+    for (int round = 0; round < 3; ++round) {
+        db::Query a(db::Handling::None);
+        a << kept << "  FROM QVSTESTT";
+        {
+            db::Query nested(db::Handling::None);
+            nested << kept << "  FROM QVSTESTT" << QString("WHERE AMOUNT = %1").arg(round);
+            EXPECT_EQ(text(nested), "SELECT KEYCOL, TXTCOL\n  FROM QVSTESTT\nWHERE AMOUNT = " + QString::number(round));
+        }
+        db::Query copy = a;
+        a.where({{"KEYCOL", "K1"}});
+        copy << QString(" WHERE TXTCOL = :T%1").arg(round);
+        copy.bind(QString("T%1").arg(round), "x");
+        EXPECT_EQ(text(a), "SELECT KEYCOL, TXTCOL\n  FROM QVSTESTT\n WHERE KEYCOL = :K_KEYCOL");
+        EXPECT_EQ(text(copy), "SELECT KEYCOL, TXTCOL\n  FROM QVSTESTT\n WHERE TXTCOL = :T" + QString::number(round));
+
+        db::Query b(db::Handling::None);
+        b << select + "" << (round % 2 ? "  FROM QVSTESTT" : "  FROM QVSTESTT T");
+        EXPECT_EQ(text(b),
+                  round % 2 ? "SELECT KEYCOL, TXTCOL\n  FROM QVSTESTT" : "SELECT KEYCOL, TXTCOL\n  FROM QVSTESTT T");
+
+        qstrcpy(buffer, round % 2 ? "SELECT MEMO" : "SELECT 1, 2");  // of one length
+        db::Query c(db::Handling::None);
+        c << buffer << QString::fromUtf8("  FROM QVSTESTT -- 가") << "";
+        EXPECT_EQ(text(c),
+                  QString(round % 2 ? "SELECT MEMO" : "SELECT 1, 2") + QString::fromUtf8("\n  FROM QVSTESTT -- 가"));
+
+        db::Query keyFirst(db::Handling::None);
+        keyFirst.where({{"KEYCOL", "K1"}, {"TXTCOL", "x"}});
+        keyFirst << "ORDER BY KEYCOL";
+        EXPECT_EQ(text(keyFirst), " WHERE KEYCOL = :K_KEYCOL\n   AND TXTCOL = :K_TXTCOL\nORDER BY KEYCOL");
+    }
+}
+
+TEST_P(QueryLayer, StatementsRunRightAfterThousandsOfOthersEachWrittenOnce)
+{
+    // Texts that hold their values, under one first line (more than a line is
+    // looked for among by order) and as first lines, many more than the thread
+    // keeps; one query stays half written over all of them.
+    RTESTT().Insert("K1", "가나", "1");
+    RTESTT().Insert("K2", "다라", "2");
+    db::Query held(db::Handling::None);
+    held << "SELECT KEYCOL FROM QVSTESTT";
+    for (int i = 0; i < 20000; ++i) {
+        db::Query q(db::Handling::None);
+        const QString condition = QString("AMOUNT = %1 AND %2 >= 0").arg(i % 3).arg(i);
+        if (i % 2)
+            q << "SELECT KEYCOL FROM QVSTESTT"
+              << "WHERE " + condition;
+        else
+            q << "SELECT KEYCOL FROM QVSTESTT WHERE " + condition;
+        const QString expected = i % 2 ? "SELECT KEYCOL FROM QVSTESTT\nWHERE " + condition
+                                       : "SELECT KEYCOL FROM QVSTESTT WHERE " + condition;
+        ASSERT_EQ(q.sql(), expected) << i;
+        if (i % 997 == 0)
+            ASSERT_EQ(q.open(), i % 3 == 0 ? 0 : 1) << i;
+    }
+    held << "WHERE KEYCOL = 'K2'";
+    EXPECT_EQ(held.sql(), "SELECT KEYCOL FROM QVSTESTT\nWHERE KEYCOL = 'K2'");
+    EXPECT_EQ(held.open(), 1);
+    // Once none is held, the statements met so far are let go; those written next
+    // are met afresh.
+    held = db::Query(db::Handling::None);
+    for (int round = 0; round < 2; ++round) {
+        RTESTT r;
+        ASSERT_EQ(r.ListOrdered("KEYCOL"), 2);
+        EXPECT_EQ(r.KEYCOL.list(), QStringList({"K1", "K2"}));
+        ASSERT_EQ(r.ListWhere("AMOUNT = 2"), 1);
+        EXPECT_EQ(r.KEYCOL.list(), QStringList({"K2"}));
+    }
+}
+
 TEST_P(QueryLayer, LinesGivenAsCStringsRunAsWrittenWhateverTheirLengthAndScript)
 {
     RTESTT().Insert("K1", "가나", "1");
