@@ -238,6 +238,10 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         if (p) {
             hint = size_t(p - params.data());
             next = int(hint) + 1;
+            // The name as the operation gives it (mostly of lasting storage): the
+            // next run then finds it by its storage.
+            if (p->name.constData() != name.constData())
+                c.params[i - 1] = p->name;
         }
         if (!p) {
             sqlite3_clear_bindings(st);
