@@ -304,11 +304,6 @@ Query& Query::operator=(const Query& o)
     return *this;
 }
 
-bool Query::textEmpty() const
-{
-    return shape_ ? !shape_->parent : text_.isEmpty();
-}
-
 QString Query::wholeText() const
 {
     return shape_ ? textOf(*shape_) : text_;

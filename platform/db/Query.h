@@ -182,7 +182,6 @@ private:
     void addLine(const QString& line);
     void addLine(const char* bytes, qsizetype n);
     void addRaw(const QString& lines);
-    bool textEmpty() const;
     QString wholeText() const;
     void copyFrom(const Query& o);
     void render();
