@@ -203,6 +203,20 @@ StatementShape* childFor(ShapeTable& table, StatementShape& parent, bool raw, co
     return found;
 }
 
+// A piece joined to a statement's text: a line after a line break (none before the
+// first), lines added as they are (their first line break dropped when they come first).
+template <class Piece>
+void joinPiece(QString& text, bool raw, Piece piece)
+{
+    if (raw) {
+        text += text.isEmpty() ? piece.sliced(1) : piece;
+        return;
+    }
+    if (!text.isEmpty())
+        text += QLatin1Char('\n');
+    text += piece;
+}
+
 // The statement's text: its pieces joined, once a shape.
 const QString& textOf(StatementShape& s)
 {
@@ -218,16 +232,10 @@ const QString& textOf(StatementShape& s)
     t.reserve(size);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const StatementShape& p = **it;
-        if (p.raw) {
-            t += t.isEmpty() ? QStringView(p.line).sliced(1) : QStringView(p.line);
-            continue;
-        }
-        if (!t.isEmpty())
-            t += QLatin1Char('\n');
         if (p.isBytes)
-            t += QLatin1StringView(p.bytes);
+            joinPiece(t, p.raw, QLatin1StringView(p.bytes));
         else
-            t += p.line;
+            joinPiece(t, p.raw, QStringView(p.line));
     }
     s.text = t;
     return s.text;
@@ -259,10 +267,6 @@ Query::~Query()
     if (shape_)
         if (ShapeTable* t = ShapeTable::get())
             --t->open;
-    if (text_.isDetached() && text_.capacity() > 0 && text_.capacity() <= 4096) {
-        text_.truncate(0);
-        ThreadSpares<QString>::keep(std::move(text_));
-    }
     if (params_.capacity() > 0 && params_.capacity() <= 128) {
         params_.clear();
         ThreadSpares<Params>::keep(std::move(params_));
@@ -314,20 +318,15 @@ void Query::addLine(const QString& line)
     if (ShapeTable* t = shape_ ? ShapeTable::get() : nullptr)
         shape_ = childFor(*t, *shape_, false, &line, nullptr, 0);
     else
-        appendLine(line);
+        joinPiece(text_, false, QStringView(line));
 }
 
 void Query::addLine(const char* bytes, qsizetype n)
 {
-    if (ShapeTable* t = shape_ ? ShapeTable::get() : nullptr) {
+    if (ShapeTable* t = shape_ ? ShapeTable::get() : nullptr)
         shape_ = childFor(*t, *shape_, false, nullptr, bytes, n);
-        return;
-    }
-    if (!text_.isEmpty())
-        text_ += QLatin1Char('\n');
-    else if (text_.capacity() < 512)
-        text_.reserve(512);
-    text_ += QLatin1StringView(bytes, n);
+    else
+        joinPiece(text_, false, QLatin1StringView(bytes, n));
 }
 
 void Query::addRaw(const QString& lines)
@@ -335,7 +334,7 @@ void Query::addRaw(const QString& lines)
     if (ShapeTable* t = shape_ ? ShapeTable::get() : nullptr)
         shape_ = childFor(*t, *shape_, true, &lines, nullptr, 0);
     else
-        text_ += text_.isEmpty() ? QStringView(lines).sliced(1) : QStringView(lines);
+        joinPiece(text_, true, QStringView(lines));
 }
 
 void Query::init(QString database)
@@ -372,24 +371,6 @@ static QString nonBlankTests(const QString& line, Engine e)
     QString out = line;
     out.replace(test, e == Engine::SQLite ? QStringLiteral("+\\1\\2") : QStringLiteral("(\\1 || '')\\2"));
     return out;
-}
-
-// QString::reserve reallocates even when asked for exactly the capacity it has (a
-// kept buffer would be made anew by every statement).
-static void roomFor(QString& s, qsizetype n)
-{
-    if (s.capacity() < n)
-        s.reserve(n);
-}
-
-void Query::appendLine(const QString& line)
-{
-    // Room for the lines to come: a select list alone often passes 512 characters.
-    if (text_.isEmpty())
-        roomFor(text_, std::max<qsizetype>(512, line.size() + 384));
-    else
-        text_ += QLatin1Char('\n');
-    text_ += line;
 }
 
 static bool blank(QStringView s)
@@ -905,13 +886,8 @@ Query& Query::writeHead(const Table& table, std::vector<Col>& cols, Audit audit,
     table_ = &table;
     const WritePlan& plan = writePlan(table, cols, audit, update);
     bindPlanned(plan, cols, take);
-    if (!shape_ && text_.isEmpty()) {
-        // Shared: the rendering and the session's statement are then found by its storage.
-        if (text_.capacity() > 0)
-            ThreadSpares<QString>::keep(std::move(text_));
-        text_ = plan.text;
-    } else
-        *this << plan.text;
+    // A piece of lasting storage: the statement is found by it.
+    *this << plan.text;
     return *this;
 }
 

@@ -175,7 +175,6 @@ private:
     Query& where(Col* keys, size_t n, bool take);  // take: the texts are moved out of the keys
     Query& bindText(const QString& upperName, QString text);  // a name without colon, in upper case
     Session& session();
-    void appendLine(const QString& line);
     // The pieces of the text: a line (joined to the one before by a line break), the
     // ASCII line of n bytes, or lines added as they are (their first line break
     // dropped when they come first).

@@ -307,18 +307,8 @@ void Record::fill(const ResultSet& r, int rows, bool single)
     // The places and their count read once: a field's stores could alias the map.
     const std::ptrdiff_t* places = map.data();
     const int n = int(map.size());
-    const Field::State state = single ? Field::Text : Field::Array;
-    const int rowsKept = single ? 0 : rows;
-    for (int c = 0; c < n; ++c) {
-        Field& f = fieldAt(places[c]);
-        if (f.state_ != Field::Empty) [[unlikely]]
-            f.reset();
-        f.cells_ = b;
-        f.col_ = c;
-        f.rows_ = rowsKept;
-        f.state_ = state;
-        f.owns_ = false;
-    }
+    for (int c = 0; c < n; ++c)
+        fieldAt(places[c]).takeCells(b, c, rows, single, true);
 }
 
 int Record::readOne(Query& q)

@@ -64,8 +64,9 @@ public:
 private:
     friend class Record;
     enum State : unsigned char { Empty, Text, Array };
-    // setCells with the field's reference to the cells counted already.
-    void takeCells(CellBlock* counted, int col, int rows, bool single);
+    // setCells with the field's reference to the cells counted already, or (lent)
+    // with the cells its record counts for it.
+    void takeCells(CellBlock* cells, int col, int rows, bool single, bool lent = false);
     // Makes the texts of a read from its cells, once.
     void make() const;
     // The array of a list read made elsewhere from its cells; the cells let go.
@@ -167,16 +168,16 @@ inline void Field::setCells(const CellRef& cells, int col, int rows, bool single
     takeCells(b, col, rows, single);
 }
 
-inline void Field::takeCells(CellBlock* counted, int col, int rows, bool single)
+inline void Field::takeCells(CellBlock* cells, int col, int rows, bool single, bool lent)
 {
-    if (state_ != Empty)
+    if (state_ != Empty) [[unlikely]]
         reset();
-    cells_ = counted;
-    owns_ = true;
+    cells_ = cells;
+    owns_ = !lent;
     col_ = col;
     rows_ = single ? 0 : rows;
     state_ = single ? Text : Array;
-    if (!counted) {  // no cells: the empty text or array
+    if (!cells) {  // no cells: the empty text or array
         if (single)
             new (&text_) QString();
         else
