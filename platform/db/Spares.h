@@ -1,6 +1,6 @@
 #pragma once
-// Buffers of finished operations (statement texts, parameter lists, result
-// blocks, field lists), kept per thread for the next ones: a repeated read then
+// Buffers of finished operations (parameter lists, column lists, result
+// blocks), kept per thread for the next ones: a repeated read then
 // allocates almost nothing of its own.
 #include <cstddef>
 #include <utility>
