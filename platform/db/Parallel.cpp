@@ -97,6 +97,12 @@ int periodReaders(const QString& database)
     return parallelReaders(database, 4);
 }
 
+int periodReadsAtOnce(const QString& database, const QString& from, const QString& to)
+{
+    const int most = periodReaders(database);
+    return Databases::definition(database).engine == Engine::SQLite ? int(periodParts(from, to, most).size()) : most;
+}
+
 std::vector<Period> periodParts(const QString& from, const QString& to, int most)
 {
     const QString form = QStringLiteral("yyyyMMdd");

@@ -27,6 +27,12 @@ std::vector<Period> periodParts(const QString& from, const QString& to, int most
 // four (parallelReaders).
 int periodReaders(const QString& database);
 
+// How many independent reads over the period run at once: on a server
+// periodReaders; on a file as many as the period has parts (periodParts), so that
+// the reads of a short period, which gain nothing at once there, run one after
+// another.
+int periodReadsAtOnce(const QString& database, const QString& from, const QString& to);
+
 // Each part of the period read through read(record, from, to) at once, into a
 // record of its own whose texts are made on its thread; its rows (0 for none).
 template <class R>

@@ -364,34 +364,74 @@ int RIMTONGMT::SelectWorkplaceProgress(const TongFilter& f)
     return readList(q);
 }
 
+namespace {
+
+// Texts as the engines order them, NULL last.
+int tcntCompare(const QString& x, const QString& y)
+{
+    if (x.isNull() != y.isNull())
+        return x.isNull() ? 1 : -1;
+    return db::compareCodePoints(x, y);
+}
+
+// The order of the package counts by workplace name: name (NULL last ascending,
+// first descending), then workplace, date, package name and package ascending.
+auto tcntByWorkplace(bool descending)
+{
+    return [descending](const RIMTONGMT& a, int i, const RIMTONGMT& b, int j) {
+        if (const int c = tcntCompare(a.CUSTNM.list()[i], b.CUSTNM.list()[j]))
+            return descending ? c > 0 : c < 0;
+        for (db::Field RIMTONGMT::*f : {&RIMTONGMT::CUSTCD, &RIMTONGMT::ORDDAT, &RIMTONGMT::PKGNME, &RIMTONGMT::PKGCOD})
+            if (const int c = tcntCompare((a.*f).list()[i], (b.*f).list()[j]))
+                return c < 0;
+        return false;
+    };
+}
+
+}  // namespace
+
 int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString& status, const QString& sort,
                                               const QString& direction)
 {
-    Query q(Handling::None);
-    // From the period's visits (by date, or by the workplace given) to their package
-    // lines, packages and workplaces, in that order: a planner that started from the
-    // few packages or workplaces would read the period's visits once for each.
-    q << "SELECT A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME, COUNT(DISTINCT B.PATNUM) AS PATNUM"
-      << "  FROM " + reception::periodSource(q.d(), !f.CUSTCD.isEmpty()) +
-             " CROSS JOIN IMRESVPT B CROSS JOIN IMPAKGMT C CROSS JOIN IMCUSTMT E"
-      << " WHERE A.PATNUM   > ' '";
-    tcntCheckupLines(q, f);
-    tcntPeriod(q, f);
-    if (status.isEmpty())
-        q << "   AND A.STATUS  <> 'C'";
-    else
-        q.opt(status, "   AND A.STATUS   = :STATUS");
-    q.opt(f.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
-    q << "   AND E.CUSTCD   = A.CUSTCD" << kTcntPackageOfVisit
-      << "   AND C.EXAMYY   = B.EXAMYY"
-      << "   AND C.PKGCOD   = B.PKGCOD"
-      << " GROUP BY A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD";
-    tcntSort(q, sort, direction,
-             {{"ORD", {"A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD",
-                       "A.ORDDAT DESC, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD"}},
-              {"CST", {"E.CUSTNM, A.CUSTCD, A.ORDDAT, C.PKGNME, B.PKGCOD",
-                       "E.CUSTNM DESC, A.CUSTCD, A.ORDDAT, C.PKGNME, B.PKGCOD"}}});
-    return readList(q);
+    // Every count is of one date, so a year is read in parts of it at once: joined
+    // in date order, or merged in the order by workplace.
+    const auto read = [&](RIMTONGMT& r, const QString& from, const QString& to) {
+        TongFilter part = f;
+        part.ORDDAT = from;
+        part.ORDDT2 = to;
+        Query q(Handling::None);
+        // From the period's visits (by date, or by the workplace given) to their package
+        // lines, packages and workplaces, in that order: a planner that started from the
+        // few packages or workplaces would read the period's visits once for each.
+        q << "SELECT A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME, COUNT(DISTINCT B.PATNUM) AS PATNUM"
+          << "  FROM " + reception::periodSource(q.d(), !part.CUSTCD.isEmpty()) +
+                 " CROSS JOIN IMRESVPT B CROSS JOIN IMPAKGMT C CROSS JOIN IMCUSTMT E"
+          << " WHERE A.PATNUM   > ' '";
+        tcntCheckupLines(q, part);
+        tcntPeriod(q, part);
+        if (status.isEmpty())
+            q << "   AND A.STATUS  <> 'C'";
+        else
+            q.opt(status, "   AND A.STATUS   = :STATUS");
+        q.opt(part.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
+        q << "   AND E.CUSTCD   = A.CUSTCD" << kTcntPackageOfVisit << "   AND C.EXAMYY   = B.EXAMYY"
+          << "   AND C.PKGCOD   = B.PKGCOD"
+          << " GROUP BY A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD";
+        tcntSort(q, sort, direction,
+                 {{"ORD",
+                   {"A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD",
+                    "A.ORDDAT DESC, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD"}},
+                  {"CST",
+                   {"E.CUSTNM, A.CUSTCD, A.ORDDAT, C.PKGNME, B.PKGCOD",
+                    "E.CUSTNM DESC, A.CUSTCD, A.ORDDAT, C.PKGNME, B.PKGCOD"}}});
+        return r.readList(q);
+    };
+    const bool up = direction == QLatin1String("A");
+    if (sort == QLatin1String("CST"))
+        return db::readPeriodInPartsMerged(*this, f.ORDDAT, f.ORDDT2, read, tcntByWorkplace(!up));
+    if (sort == QLatin1String("ORD"))
+        return db::readPeriodInParts(*this, f.ORDDAT, f.ORDDT2, !up, read);
+    return read(*this, f.ORDDAT, f.ORDDT2);
 }
 
 int RIMTONGMT::SelectExamineesOfPackage(const TongFilter& f, const QString& status, const QString& pkgcod,

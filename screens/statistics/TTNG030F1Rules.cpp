@@ -209,12 +209,9 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
     tng030Results results;
     tng030Findings general, special;
     // The reads are independent (the results serve only where there are items, the
-    // round findings only outside "엑셀용"): on a server they run at once; on a
-    // file one after another, where a workplace's short reads gained nothing at
-    // once, and then a read that cannot serve is left out.
-    const QString database = db::routeDatabase(db::Handling::None, {});
-    const int parts =
-        db::Databases::definition(database).engine == db::Engine::SQLite ? 1 : db::periodReaders(database);
+    // round findings only outside "엑셀용"): they run at once (periodReadsAtOnce),
+    // and one after another a read that cannot serve is left out.
+    const int parts = db::periodReadsAtOnce(db::routeDatabase(db::Handling::None, {}), f.ORDDAT, f.ORDDT2);
     const auto serves = [&](bool needsItems) { return parts > 1 || (n > 0 && (!needsItems || itemCount > 0)); };
     const std::function<void()> reads[] = {
         [&] {

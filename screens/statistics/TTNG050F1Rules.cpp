@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
+#include "platform/db/PeriodParts.h"
 #include "screens/statistics/StatisticsRules.h"
 
 namespace tng050 {
@@ -102,22 +106,29 @@ WorkplacePackages LoadWorkplacePackages(const QString& from, const QString& to, 
 {
     const TongFilter filter = f.filter(from, to);
     WorkplacePackages out;
-    {
-        RIMTONGMT p;
-        const int k = p.SelectPackagesInPeriod(filter);
-        for (int j = 0; j < k; ++j) {
-            out.codes << p.PKGCOD[j].trimmed();
-            out.names << p.PKGNME[j];
-        }
+    // The period's packages, its workplaces and every workplace's package cells:
+    // three independent reads, at once over a long period; one after another the
+    // cells are not read for no workplace.
+    RIMTONGMT p, w;
+    RIMTONGOT counts;
+    const int parts = db::periodReadsAtOnce(db::routeDatabase(db::Handling::None, {}), from, to);
+    int k = 0, n = 0, m = 0;
+    const std::function<void()> reads[] = {
+        [&] { k = p.SelectPackagesInPeriod(filter); },
+        [&] { n = w.SelectWorkplaceCounts(filter); },
+        [&] {
+            if (parts > 1 || n > 0)
+                m = counts.CountPackagesOfWorkplaces(filter);
+        },
+    };
+    db::runEachInParallel(parts, reads);
+    for (int j = 0; j < k; ++j) {
+        out.codes << p.PKGCOD[j].trimmed();
+        out.names << p.PKGNME[j];
     }
-    RIMTONGMT w;
-    const int n = w.SelectWorkplaceCounts(filter);
     if (n <= 0)
         return out;
-    // Every workplace's package cells from one grouped read.
     QHash<QString, QString> cells;
-    RIMTONGOT counts;
-    const int m = counts.CountPackagesOfWorkplaces(filter);
     for (int i = 0; i < m; ++i)
         cells.insert(counts.CUSTCD[i] + u'\x1f' + counts.EXMKND[i].trimmed(), counts.PATCNT[i]);
     for (int r = 0; r < n; ++r) {

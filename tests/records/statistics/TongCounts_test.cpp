@@ -306,6 +306,70 @@ TEST_P(TongCounts, PackageCountsPerDateWorkplaceAndPackage)
     EXPECT_EQ(dates, QStringList({"20250404", "20250405", "20250408"}));
 }
 
+TEST_P(TongCounts, PackageCountsOfAYearComeInTheOrderOfOneReadInEverySort)
+{
+    // Visits of 2026 on the 3rd, 14th and 25th of each month at three workplaces:
+    // W4 "다공업" and W5 of one name (ordered by code), W6 without a name; K1 on
+    // each, K2 on every other, two examinees on the 14th. A year is read in parts
+    // at once where the machine has the threads, and inside the writing
+    // transaction in one read: both give the same rows in the same order.
+    db::TransactionScope fill;
+    db::TransactionScope::enlist(db::Databases::session("QVSOCSD"));
+    row("IMCUSTMT", {{"CUSTCD", "W4"}, {"CUSTYP", "1"}, {"CUSTNM", "다공업"}});
+    row("IMCUSTMT", {{"CUSTCD", "W5"}, {"CUSTYP", "1"}, {"CUSTNM", "다공업"}});
+    row("IMCUSTMT", {{"CUSTCD", "W6"}, {"CUSTYP", "1"}});
+    for (auto [pkgcod, name] : {std::pair{"K1", "일반A"}, {"K2", "특수B"}})
+        row("IMPAKGMT", {{"EXAMYY", "2026"}, {"EXMSEQ", "1"}, {"PKGCOD", pkgcod}, {"PKGNME", name}});
+    const char* const workplaces[] = {"W4", "W5", "W6"};
+    int n = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day : {3, 14, 25})
+            for (int examinee = 0; examinee < (day == 14 ? 2 : 1); ++examinee, ++n) {
+                const QString date = QDate(2026, month, day).toString("yyyyMMdd");
+                const QString patnum = QStringLiteral("P%1").arg(n, 3, 10, QLatin1Char('0'));
+                const std::vector<std::pair<const char*, QString>> key = {
+                    {"PATNUM", patnum}, {"EXMDAT", date}, {"EXMSBK", "1"},  {"EXMTYP", "1"},
+                    {"EXMKND", "01"},   {"EXMSEQ", "1"},  {"ORDDAT", date}, {"EXAMYY", "2026"}};
+                auto visit = key;
+                visit.insert(visit.end(), {{"STATUS", "B"}, {"CUSTCD", workplaces[n % 3]}});
+                row("IMRESVMT", visit);
+                for (const char* pkgcod : {"K1", "K2"}) {
+                    if (QLatin1String(pkgcod) == QLatin1String("K2") && n % 2)
+                        continue;
+                    auto line = key;
+                    line.emplace_back("PKGCOD", pkgcod);
+                    row("IMRESVPT", line);
+                }
+            }
+    const TongFilter year{.ORDDAT = "20260101", .ORDDT2 = "20261231", .EXAMYY = "2026"};
+    const QStringList fields = {"ORDDAT", "CUSTCD", "CUSTNM", "PKGCOD", "PKGNME", "PATNUM"};
+    const std::pair<const char*, const char*> sorts[] = {{"ORD", "A"}, {"ORD", "D"}, {"CST", "A"}, {"CST", "D"}};
+    std::vector<QStringList> oneRead;
+    for (auto [sort, direction] : sorts) {
+        RIMTONGMT r;
+        ASSERT_GT(r.SelectPackageCountsByWorkplace(year, "", sort, direction), 0);
+        oneRead.push_back(tongRows(r, fields));
+    }
+    fill.commit();
+    for (size_t i = 0; i < std::size(sorts); ++i) {
+        const auto [sort, direction] = sorts[i];
+        SCOPED_TRACE(std::string(sort) + " " + direction);
+        RIMTONGMT r;
+        ASSERT_EQ(r.SelectPackageCountsByWorkplace(year, "", sort, direction), oneRead[i].size());
+        EXPECT_EQ(tongRows(r, fields), oneRead[i]);
+    }
+    // Spot checks of the orders themselves: within a date by name, no name last;
+    // by name, ties by code, no name last ascending and first descending.
+    ASSERT_GT(oneRead[0].size(), 4);
+    EXPECT_EQ(oneRead[0].mid(0, 5),
+              QStringList({"20260103|W4|다공업|K1|일반A|1", "20260103|W4|다공업|K2|특수B|1",
+                           "20260114|W5|다공업|K1|일반A|1", "20260114|W6||K1|일반A|1", "20260114|W6||K2|특수B|1"}));
+    EXPECT_EQ(oneRead[1].first(), "20261225|W6||K1|일반A|1");
+    EXPECT_EQ(oneRead[2].first(), "20260103|W4|다공업|K1|일반A|1");
+    EXPECT_EQ(oneRead[2].last(), "20261225|W6||K1|일반A|1");
+    EXPECT_EQ(oneRead[3].first(), "20260114|W6||K1|일반A|1");
+}
+
 TEST_P(TongCounts, ExamineesOfAPackageRowInEachOrder)
 {
     struct Case {

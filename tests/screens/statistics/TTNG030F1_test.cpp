@@ -155,6 +155,30 @@ TEST_P(ExtractScreen, ModesChooseRoundAndJudgementGroups)
     EXPECT_EQ(g->cells(TTNG030F1::ExFirstItem, 2), "150");
 }
 
+TEST_P(ExtractScreen, AYearsReadsAtOnceGiveTheMonthsGridInEveryMode)
+{
+    // The visits are of March: a year, whose reads run at once, lists the same.
+    const StringGrid* g = s.get<StringGrid>("AdvStringGrid1");
+    auto grid = [&] {
+        QList<QStringList> rows;
+        for (int r = 0; r < g->rowCount(); ++r)
+            rows << extractRow(g, r, 0, g->colCount() - 1);
+        return rows;
+    };
+    for (int m : {0, 1, 2}) {
+        mode(m);
+        s.get<QDateEdit>("dtp_FromDate")->setDate({2025, 3, 1});
+        s.get<QDateEdit>("dtp_ToDate")->setDate({2025, 3, 31});
+        s.click("bbt_Select");
+        const QList<QStringList> month = grid();
+        ASSERT_GT(month.size(), 2) << m;
+        s.get<QDateEdit>("dtp_FromDate")->setDate({2025, 1, 1});
+        s.get<QDateEdit>("dtp_ToDate")->setDate({2025, 12, 31});
+        s.click("bbt_Select");
+        EXPECT_EQ(grid(), month) << m;
+    }
+}
+
 TEST_P(ExtractScreen, QuestionnaireTabsDecodeAndSort)
 {
     auto* pages = s.get<QTabWidget>("PageControl1");
