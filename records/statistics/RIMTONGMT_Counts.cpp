@@ -313,9 +313,11 @@ int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
     return int(codes.size());
 }
 
-int RIMTONGMT::SelectWorkplaceProgress(const TongFilter& f)
+namespace {
+
+// The status board of the visits of f's period, one row per round and workplace.
+void tcntProgress(Query& q, const TongFilter& f)
 {
-    Query q(Handling::None);
     const QString none = q.d().castText(QStringLiteral("NULL"));
     const char* confirmedIns = "A.STATUS = 'D' AND A.INSAMT > 0";
     const char* confirmedCst = "A.STATUS = 'D' AND A.CSTAMT > 0";
@@ -361,10 +363,7 @@ int RIMTONGMT::SelectWorkplaceProgress(const TongFilter& f)
       << " GROUP BY Z.EXMSEQ, Z.CUSTCD, Z.CUSTNM";
     q.orderBy("Z.CUSTNM, Z.CUSTCD, Z.EXMSEQ");
     q.bind("EXAMYY", f.EXAMYY);
-    return readList(q);
 }
-
-namespace {
 
 // Texts as the engines order them, NULL last.
 int tcntCompare(const QString& x, const QString& y)
@@ -373,6 +372,101 @@ int tcntCompare(const QString& x, const QString& y)
         return x.isNull() ? 1 : -1;
     return db::compareCodePoints(x, y);
 }
+
+// The earlier (or later) of two dates, a NULL one left out.
+QString tcntEdge(const QString& x, const QString& y, bool later)
+{
+    if (x.isNull() || y.isNull())
+        return x.isNull() ? y : x;
+    return (db::compareCodePoints(x, y) < 0) == later ? y : x;
+}
+
+}  // namespace
+
+int RIMTONGMT::SelectWorkplaceProgress(const TongFilter& f)
+{
+    // Its counts are sums and its dates the first and last, so a year is read in
+    // parts at once and each round and workplace's rows of the parts added up.
+    const std::vector<db::Period> periods =
+        db::periodParts(f.ORDDAT, f.ORDDT2, db::periodReaders(db::routeDatabase(Handling::None, {})));
+    auto read = [&](RIMTONGMT& r, const QString& from, const QString& to) {
+        TongFilter part = f;
+        part.ORDDAT = from;
+        part.ORDDT2 = to;
+        Query q(Handling::None);
+        tcntProgress(q, part);
+        return r.readList(q);
+    };
+    if (periods.size() < 2)
+        return read(*this, f.ORDDAT, f.ORDDT2);
+    const db::PartRecords<RIMTONGMT> parts(periods, read);
+    using Member = db::Field RIMTONGMT::*;
+    static const Member sums[] = {&RIMTONGMT::COUNTA, &RIMTONGMT::COUNTB, &RIMTONGMT::COUNTD, &RIMTONGMT::COUNTE,
+                                  &RIMTONGMT::COUNTF, &RIMTONGMT::INSCTY, &RIMTONGMT::INSCTN, &RIMTONGMT::NATCTY,
+                                  &RIMTONGMT::NATCTN, &RIMTONGMT::CSTCTY, &RIMTONGMT::CSTCTN};
+    static const Member firsts[] = {&RIMTONGMT::ORDDAT, &RIMTONGMT::PRNDAT, &RIMTONGMT::INSDAT, &RIMTONGMT::NATDAT,
+                                    &RIMTONGMT::CSTDAT};
+    static const Member lasts[] = {&RIMTONGMT::ORDDT2, &RIMTONGMT::PRNDT2, &RIMTONGMT::INSDT2, &RIMTONGMT::NATDT2,
+                                   &RIMTONGMT::CSTDT2};
+    static const Member keys[] = {&RIMTONGMT::EXMSEQ, &RIMTONGMT::CUSTCD, &RIMTONGMT::CUSTNM};
+    struct Row {
+        QString key[3];
+        qint64 sum[std::size(sums)] = {};
+        QString first[std::size(firsts)], last[std::size(lasts)];
+    };
+    std::vector<Row> rows;
+    QHash<QString, size_t> at;
+    for (size_t p = 0; p < parts.parts.size(); ++p) {
+        const RIMTONGMT& r = *parts.parts[p];
+        for (int i = 0; i < parts.counts[p]; ++i) {
+            const QString id = (r.EXMSEQ.list()[i] + u'\x1f' + r.CUSTCD.list()[i]) + u'\x1f' + r.CUSTNM.list()[i] +
+                               (r.CUSTNM.list()[i].isNull() ? u'\x1e' : u'\x1f');
+            auto it = at.find(id);
+            const bool added = it == at.end();
+            if (added) {
+                it = at.insert(id, rows.size());
+                rows.emplace_back();
+                for (size_t k = 0; k < std::size(keys); ++k)
+                    rows.back().key[k] = (r.*keys[k]).list()[i];
+            }
+            Row& row = rows[*it];
+            for (size_t k = 0; k < std::size(sums); ++k)
+                row.sum[k] += (r.*sums[k]).list()[i].toLongLong();
+            for (size_t k = 0; k < std::size(firsts); ++k) {
+                row.first[k] =
+                    added ? (r.*firsts[k]).list()[i] : tcntEdge(row.first[k], (r.*firsts[k]).list()[i], false);
+                row.last[k] = added ? (r.*lasts[k]).list()[i] : tcntEdge(row.last[k], (r.*lasts[k]).list()[i], true);
+            }
+        }
+    }
+    if (rows.empty())
+        return -1;
+    // As the statement orders them: name (NULL last), workplace, round.
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        for (int k : {2, 1, 0})
+            if (const int c = tcntCompare(a.key[k], b.key[k]))
+                return c < 0;
+        return false;
+    });
+    const auto column = [&](auto value) {
+        QStringList l;
+        l.reserve(qsizetype(rows.size()));
+        for (const Row& row : rows)
+            l << value(row);
+        return l;
+    };
+    for (size_t k = 0; k < std::size(keys); ++k)
+        (this->*keys[k]).setList(column([k](const Row& row) { return row.key[k]; }));
+    for (size_t k = 0; k < std::size(sums); ++k)
+        (this->*sums[k]).setList(column([k](const Row& row) { return QString::number(row.sum[k]); }));
+    for (size_t k = 0; k < std::size(firsts); ++k) {
+        (this->*firsts[k]).setList(column([k](const Row& row) { return row.first[k]; }));
+        (this->*lasts[k]).setList(column([k](const Row& row) { return row.last[k]; }));
+    }
+    return int(rows.size());
+}
+
+namespace {
 
 // The order of the package counts by workplace name: name (NULL last ascending,
 // first descending), then workplace, date, package name and package ascending.

@@ -266,6 +266,54 @@ TEST_P(TongCounts, StatusBoardCountsEachVisitOncePerRoundAndWorkplace)
     EXPECT_EQ(RIMTONGMT().SelectWorkplaceProgress(f), -1);
 }
 
+TEST_P(TongCounts, StatusBoardOfAYearAddsUpItsPartsAsOneRead)
+{
+    // April's visits again in January and November (other examinees, the dates
+    // moved): a year is read in parts at once where the machine has the threads,
+    // inside the writing transaction in one read; the rows, sums and first and
+    // last dates are the same, W1's round 1 spanning the year.
+    db::TransactionScope fill;
+    db::TransactionScope::enlist(db::Databases::session("QVSOCSD"));
+    for (const char* month : {"01", "11"})
+        for (const CountsVisit& v : kCountsVisits) {
+            auto moved = [&](const char* date) {
+                return *date ? QStringLiteral("2025%1%2").arg(month, QString::fromLatin1(date).mid(6)) : QString();
+            };
+            row("IMRESVMT", {{"PATNUM", QStringLiteral("%1-%2").arg(v.patnum, month)},
+                             {"EXMDAT", moved(v.exmdat)},
+                             {"EXMSBK", "1"},
+                             {"EXMTYP", "1"},
+                             {"EXMKND", "01"},
+                             {"EXMSEQ", v.round},
+                             {"ORDDAT", moved(v.orddat)},
+                             {"STATUS", v.status},
+                             {"CUSTCD", v.custcd},
+                             {"EXAMYY", v.year},
+                             {"INSAMT", v.insamt},
+                             {"URQNUM", v.urqnum},
+                             {"URQDAT", moved(v.urqdat)},
+                             {"CSTAMT", v.cstamt},
+                             {"CRQNUM", v.crqnum},
+                             {"CRQDAT", moved(v.crqdat)},
+                             {"JUGTYP", v.jugtyp},
+                             {"PRNDAT", moved(v.prndat)}});
+        }
+    const TongFilter year{.ORDDAT = "20250101", .ORDDT2 = "20251231", .EXAMYY = "2025"};
+    const QStringList fields = {"EXMSEQ", "CUSTCD", "CUSTNM", "ORDDAT", "ORDDT2", "COUNTA", "COUNTB", "COUNTD",
+                                "COUNTE", "COUNTF", "PRNDAT", "PRNDT2", "INSCTY", "INSCTN", "INSDAT", "INSDT2",
+                                "NATCTY", "NATCTN", "NATDAT", "NATDT2", "CSTCTY", "CSTCTN", "CSTDAT", "CSTDT2"};
+    RIMTONGMT one;
+    ASSERT_EQ(one.SelectWorkplaceProgress(year), 4);
+    const QStringList oneRead = tongRows(one, fields);
+    EXPECT_EQ(oneRead.first(),
+              "1|W1|가공장|20250102|20251103|0|3|3|0|3|20250105|20251105|3|0|20250110|20251110|"
+              "0|3|||0|0||");
+    fill.commit();
+    RIMTONGMT parts;
+    ASSERT_EQ(parts.SelectWorkplaceProgress(year), 4);
+    EXPECT_EQ(tongRows(parts, fields), oneRead);
+}
+
 TEST_P(TongCounts, PackageCountsPerDateWorkplaceAndPackage)
 {
     struct Case {
