@@ -81,8 +81,9 @@ static void keepCols(std::vector<Col>& cols)
     }
 }
 
-namespace {
 struct Rendering;
+
+namespace {
 // Counts the times the thread's renderings were let go.
 unsigned& renderingsGeneration()
 {
@@ -1457,8 +1458,6 @@ static QString pastPrefix(const QString& prefix)
     return {};
 }
 
-namespace {
-
 // One "X LIKE :P" of a SQLite statement.
 struct LikeSite {
     QString name;      // the parameter, upper case
@@ -1483,6 +1482,8 @@ struct Rendering {
     };
     std::vector<Variant> variants;
 };
+
+namespace {
 
 constexpr size_t kMaxLikeSites = 32;
 constexpr size_t kMaxRenderings = 2048;
