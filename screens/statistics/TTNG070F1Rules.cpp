@@ -1,10 +1,15 @@
 #include "screens/statistics/TTNG070F1Rules.h"
 
+#include <QHash>
+#include <functional>
+#include <optional>
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
+#include "platform/db/PeriodParts.h"
 #include "records/exam/RIMEXAMMT.h"
-#include <QHash>
 
 namespace tng070 {
 
@@ -72,37 +77,59 @@ QStringList tng070Findings(const RIMTONGMT& r, int i, const RIMTONGMT& lines, co
 Related LoadRelated(const Filters& f)
 {
     Related out;
-    {
-        RIMEXAMMT items;
-        const int g = items.ListJudgedItemsForStatistics(f.from, f.to, f.sbk, f.typ, f.knd, f.seq, f.cust, f.rel,
-                                                         QStringLiteral("EXM"));
-        for (int k = 0; k < g; ++k)
-            out.items.append({items.EXMCOD[k].trimmed(), items.EXMSEQ[k].trimmed(),
-                              items.EXMNME[k] + u'{' + items.EXMSEQ[k] + QStringLiteral("차}")});
-    }
-    RIMTONGMT r;
-    const int n = r.SelectExamineesByRelatedDisease(f.filter(), f.rel, f.sort.key, f.sort.direction);
+    const TongFilter filter = f.filter();
+    // The examinees, the judged items with their results, the remarks, the
+    // after-care rows and the relation lines are independent reads: they run at
+    // once (periodReadsAtOnce), and one after another those that serve the
+    // examinees only are left out where there are none.
+    const int parts = db::periodReadsAtOnce(db::routeDatabase(db::Handling::None, {}), f.from, f.to);
+    RIMTONGMT r, relation, results;
+    int n = -1, m = 0, lines = 0;
+    const auto serves = [&] { return parts > 1 || n > 0; };
+    QHash<QString, QString> remarks;
+    std::optional<tng::AfterCare> afterCare;
+    const std::function<void()> reads[] = {
+        [&] { n = r.SelectExamineesByRelatedDisease(filter, f.rel, f.sort.key, f.sort.direction); },
+        [&] {
+            RIMEXAMMT items;
+            const int g = items.ListJudgedItemsForStatistics(f.from, f.to, f.sbk, f.typ, f.knd, f.seq, f.cust, f.rel,
+                                                             QStringLiteral("EXM"));
+            for (int k = 0; k < g; ++k)
+                out.items.append({items.EXMCOD[k].trimmed(), items.EXMSEQ[k].trimmed(),
+                                  items.EXMNME[k] + u'{' + items.EXMSEQ[k] + QStringLiteral("차}")});
+            // The item results of every listed examinee at once, newest first per
+            // examinee, kind, round and item.
+            QStringList codes;
+            for (const Item& item : out.items)
+                if (!codes.contains(item.code))
+                    codes << item.code;
+            if (serves())
+                m = results.SelectItemResultsOfRelated(filter, f.rel, codes);
+        },
+        [&] {
+            if (serves())
+                remarks = tng070Remarks(filter);
+        },
+        [&] {
+            if (serves())
+                afterCare.emplace(filter);
+        },
+        // The relation lines of every listed first round at once.
+        [&] {
+            if (serves())
+                lines = relation.SelectRelationLinesOfRelated(filter, f.rel);
+        },
+    };
+    db::runEachInParallel(parts, reads);
     if (n <= 0)
         return out;
     const auto fitness = kit::CodeNames(QStringLiteral("WOK"));
-    const QHash<QString, QString> remarks = tng070Remarks(f.filter());
-    const tng::AfterCare afterCare(f.filter());
-    // The relation lines of every listed first round at once, by visit.
     auto visitKey = [](const RIMTONGMT& t, int i) {
         return tng::CheckupKey(t, i) + u'|' + t.EXMSEQ[i] + u'|' + t.ORDDAT[i];
     };
-    RIMTONGMT relation;
     QHash<QString, QList<int>> relationRows;
-    for (int j = 0, m = relation.SelectRelationLinesOfRelated(f.filter(), f.rel); j < m; ++j)
+    for (int j = 0; j < lines; ++j)
         relationRows[visitKey(relation, j)] << j;
-    // The item results of every listed examinee at once, newest first per examinee,
-    // kind, round and item.
-    QStringList codes;
-    for (const Item& item : out.items)
-        if (!codes.contains(item.code))
-            codes << item.code;
-    RIMTONGMT results;
-    const int m = results.SelectItemResultsOfRelated(f.filter(), f.rel, codes);
     QHash<QString, QList<int>> resultRows;
     auto resultKey = [](const QString& patnum, const QString& kind, const QString& round, const QString& code) {
         return patnum + u'|' + kind + u'|' + round.trimmed() + u'|' + code.trimmed();
@@ -113,7 +140,7 @@ Related LoadRelated(const Filters& f)
         QStringList row = {QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), fmt::Dashed(r.ORDDT2[i]),
                            fmt::Dashed(r.ORDDT3[i]), r.PATNUM[i], r.PATNME[i], tng::ResidentNumber(r.RESNO[i]),
                            r.EMPNUM[i], r.DEPTNM[i]};
-        row << tng070Findings(r, i, relation, relationRows.value(visitKey(r, i)), fitness, remarks, afterCare);
+        row << tng070Findings(r, i, relation, relationRows.value(visitKey(r, i)), fitness, remarks, *afterCare);
         const QString latest = !r.ORDDT3[i].isEmpty() ? r.ORDDT3[i] : !r.ORDDT2[i].isEmpty() ? r.ORDDT2[i] : r.ORDDAT[i];
         for (const Item& item : out.items) {
             QString cell;

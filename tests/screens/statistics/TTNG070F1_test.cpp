@@ -52,6 +52,29 @@ TEST_P(RelatedFindingsScreen, RoundsFindingsAndItemResultsOfARelatedDisease)
                                             "소견J1(D1)", "조치J1", "", "", "99", ""}));
 }
 
+TEST_P(RelatedFindingsScreen, AYearsReadsAtOnceGiveTheMonthsGrid)
+{
+    // The visits are of March: a year, whose reads run at once, lists the same.
+    const StringGrid* g = s.get<StringGrid>("AdvStringGrid1");
+    auto grid = [&] {
+        QList<QStringList> rows;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < g->colCount(); ++c)
+                row << g->cells(c, r);
+            rows << row;
+        }
+        return rows;
+    };
+    s.click("bbt_Select");
+    const QList<QStringList> month = grid();
+    ASSERT_GT(month.size(), 3);
+    s.get<QDateEdit>("dtp_FromDate")->setDate({2025, 1, 1});
+    s.get<QDateEdit>("dtp_ToDate")->setDate({2025, 12, 31});
+    s.click("bbt_Select");
+    EXPECT_EQ(grid(), month);
+}
+
 TEST_P(RelatedFindingsScreen, HeaderClicksAndTheSheet)
 {
     s.click("bbt_Select");
