@@ -2,9 +2,14 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Parallel.h"
+#include "platform/db/PeriodParts.h"
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitKey.h"
 #include "screens/statistics/StatisticsRules.h"
@@ -42,15 +47,27 @@ Rows LoadWorkplaceExams(const Filters& f)
         return out;
     const auto kinds = kit::CodeNames(QStringLiteral("KND"));
     // Each row's packages over the row's own first to last examination date, a
-    // number of workplaces a statement.
-    QHash<QString, QStringList> cells;
-    for (int at = 0; at < n; at += kKeyRowsPerStatement) {
-        std::vector<tong::WorkplacePeriod> chunk;
-        for (int i = at; i < std::min(n, at + kKeyRowsPerStatement); ++i)
-            chunk.push_back({r.CUSTCD[i], r.ORDDAT[i], r.ORDDT2[i]});
-        RIMTONGOT counts;
-        cells.insert(tng010Cells(counts, counts.CountExamineesOfWorkplaces(f.filter(), chunk), kinds));
+    // number of workplaces a statement; over a long period the workplaces in as
+    // many groups as run at once.
+    const int parts = db::periodReadsAtOnce(db::routeDatabase(db::Handling::None, {}), f.from, f.to);
+    const int per = std::clamp((n + parts - 1) / parts, 1, kKeyRowsPerStatement);
+    std::vector<std::vector<tong::WorkplacePeriod>> chunks;
+    for (int at = 0; at < n; at += per) {
+        chunks.emplace_back();
+        for (int i = at; i < std::min(n, at + per); ++i)
+            chunks.back().push_back({r.CUSTCD[i], r.ORDDAT[i], r.ORDDT2[i]});
     }
+    std::vector<std::unique_ptr<RIMTONGOT>> counts;
+    std::vector<int> found(chunks.size(), 0);
+    std::vector<std::function<void()>> reads;
+    for (size_t c = 0; c < chunks.size(); ++c) {
+        counts.push_back(std::make_unique<RIMTONGOT>());
+        reads.push_back([&, c] { found[c] = counts[c]->CountExamineesOfWorkplaces(f.filter(), chunks[c]); });
+    }
+    db::runEachInParallel(parts, reads);
+    QHash<QString, QStringList> cells;
+    for (size_t c = 0; c < chunks.size(); ++c)
+        cells.insert(tng010Cells(*counts[c], found[c], kinds));
     for (int i = 0; i < n; ++i) {
         QStringList row = {QString::number(i + 1), r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i], r.TELNO1[i],
                            r.CEONME[i], r.UPJONM[i], tng::Commas(r.PATCNT[i]), tng::Commas(r.PATCNM[i]),

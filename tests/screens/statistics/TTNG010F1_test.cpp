@@ -79,6 +79,20 @@ TEST_P(WorkplaceStatusScreen, CheckupsPerWorkplaceWithTheirPackages)
     EXPECT_EQ(sheet.value({5, 17}), "배치전+특수:2");
 }
 
+TEST_P(WorkplaceStatusScreen, AYearsWorkplacesInGroupsAtOnceGiveTheMonthsRows)
+{
+    // The visits are of March: over a year the workplaces' package cells are read
+    // in groups at once, and the rows are the month's.
+    select(0);
+    const StringGrid* g = s.get<StringGrid>("AdvStringGrid1");
+    const QList<QStringList> month = tng010Rows(g, 1);
+    ASSERT_EQ(month.size(), 2);
+    s.get<QDateEdit>("dtp_FromDate")->setDate({2025, 1, 1});
+    s.get<QDateEdit>("dtp_ToDate")->setDate({2025, 12, 31});
+    select(0);
+    EXPECT_EQ(tng010Rows(g, 1), month);
+}
+
 TEST_P(WorkplaceStatusScreen, AWorkplaceWithMorePackagesThanSpareColumnsWidensTheGrid)
 {
     for (int i = 0; i < 17; ++i) {
