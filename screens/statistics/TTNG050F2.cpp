@@ -93,7 +93,7 @@ std::unique_ptr<report::Form> MakeMonthlyForm()
         tng050Cells(row, QStringLiteral("qs_line"), 0, 24, widths, {}, false);
         row.addLabel(QStringLiteral("ql_exmkn2"), {3, 4, 201, 16}).setAlign(Align::Center);
         for (int m = 0; m < 12; ++m)
-            row.addLabel(QStringLiteral("ql_valu%1").arg(m + 1, 2, 10, QLatin1Char('0')), {207 + m * 70 + 2, 4, 64, 16})
+            row.addLabel(QStringLiteral("ql_valu%1").arg(m + 1, 2, 10, QLatin1Char('0')), {207.0 + m * 70 + 2, 4, 64, 16})
                 .setAlign(Align::Right);
         row.onPrint([](report::BandPrint& p) {
             p.form.setText(QStringLiteral("ql_exmkn2"), p.cell(1).trimmed());
