@@ -58,12 +58,8 @@ TEST_P(RelatedFindingsScreen, AYearsReadsAtOnceGiveTheMonthsGrid)
     const StringGrid* g = s.get<StringGrid>("AdvStringGrid1");
     auto grid = [&] {
         QList<QStringList> rows;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            QStringList row;
-            for (int c = 0; c < g->colCount(); ++c)
-                row << g->cells(c, r);
-            rows << row;
-        }
+        for (int r = 0; r < g->rowCount(); ++r)
+            rows << tng070Row(g, r);
         return rows;
     };
     s.click("bbt_Select");
