@@ -92,13 +92,21 @@ int compareCodePoints(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
+int compareNullLast(const QString& a, const QString& b)
+{
+    if (a.isNull() != b.isNull())
+        return a.isNull() ? 1 : -1;
+    return compareCodePoints(a, b);
+}
+
 int periodReaders(const QString& database)
 {
     return parallelReaders(database, 4);
 }
 
-int periodReadsAtOnce(const QString& database, const QString& from, const QString& to)
+int periodReadsAtOnce(const QString& from, const QString& to)
 {
+    const QString database = routeDatabase(Handling::None, {});
     const int most = periodReaders(database);
     return Databases::definition(database).engine == Engine::SQLite ? int(periodParts(from, to, most).size()) : most;
 }

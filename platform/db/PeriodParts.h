@@ -27,11 +27,11 @@ std::vector<Period> periodParts(const QString& from, const QString& to, int most
 // four (parallelReaders).
 int periodReaders(const QString& database);
 
-// How many independent reads over the period run at once: on a server
-// periodReaders; on a file as many as the period has parts (periodParts), so that
-// the reads of a short period, which gain nothing at once there, run one after
-// another.
-int periodReadsAtOnce(const QString& database, const QString& from, const QString& to);
+// How many independent reads over the period run at once on the database of the
+// lists (routeDatabase(Handling::None)): on a server periodReaders; on a file as
+// many as the period has parts (periodParts), so that the reads of a short
+// period, which gain nothing at once there, run one after another.
+int periodReadsAtOnce(const QString& from, const QString& to);
 
 // Each part of the period read through read(record, from, to) at once, into a
 // record of its own whose texts are made on its thread; its rows (0 for none).
@@ -80,6 +80,10 @@ int readPeriodInParts(R& into, const QString& from, const QString& to, bool newe
 // point, as SQLite compares UTF-8 bytes and PostgreSQL its "C" columns (UTF-16
 // units differ from it only above U+FFFF, which sort after U+E000..U+FFFF).
 int compareCodePoints(QStringView a, QStringView b);
+
+// As compareCodePoints, a NULL text after every other, as the engines order NULL
+// last ascending (and so first descending).
+int compareNullLast(const QString& a, const QString& b);
 
 // Row i of a and row j of b compared field by field as compareCodePoints compares
 // their texts: the first difference, or 0 where every field given is equal.

@@ -365,14 +365,6 @@ void tcntProgress(Query& q, const TongFilter& f)
     q.bind("EXAMYY", f.EXAMYY);
 }
 
-// Texts as the engines order them, NULL last.
-int tcntCompare(const QString& x, const QString& y)
-{
-    if (x.isNull() != y.isNull())
-        return x.isNull() ? 1 : -1;
-    return db::compareCodePoints(x, y);
-}
-
 // The earlier (or later) of two dates, a NULL one left out.
 QString tcntEdge(const QString& x, const QString& y, bool later)
 {
@@ -444,7 +436,7 @@ int RIMTONGMT::SelectWorkplaceProgress(const TongFilter& f)
     // As the statement orders them: name (NULL last), workplace, round.
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         for (int k : {2, 1, 0})
-            if (const int c = tcntCompare(a.key[k], b.key[k]))
+            if (const int c = db::compareNullLast(a.key[k], b.key[k]))
                 return c < 0;
         return false;
     });
@@ -473,10 +465,10 @@ namespace {
 auto tcntByWorkplace(bool descending)
 {
     return [descending](const RIMTONGMT& a, int i, const RIMTONGMT& b, int j) {
-        if (const int c = tcntCompare(a.CUSTNM.list()[i], b.CUSTNM.list()[j]))
+        if (const int c = db::compareNullLast(a.CUSTNM.list()[i], b.CUSTNM.list()[j]))
             return descending ? c > 0 : c < 0;
         for (db::Field RIMTONGMT::*f : {&RIMTONGMT::CUSTCD, &RIMTONGMT::ORDDAT, &RIMTONGMT::PKGNME, &RIMTONGMT::PKGCOD})
-            if (const int c = tcntCompare((a.*f).list()[i], (b.*f).list()[j]))
+            if (const int c = db::compareNullLast((a.*f).list()[i], (b.*f).list()[j]))
                 return c < 0;
         return false;
     };

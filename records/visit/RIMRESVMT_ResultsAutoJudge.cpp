@@ -109,10 +109,7 @@ void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, cons
 auto byName(bool descending)
 {
     return [descending](const RIMRESVMT& a, int i, const RIMRESVMT& b, int j) {
-        const QString &x = a.PATNME.list()[i], &y = b.PATNME.list()[j];
-        if (x.isNull() != y.isNull())
-            return descending ? x.isNull() : y.isNull();
-        if (const int c = db::compareCodePoints(x, y))
+        if (const int c = db::compareNullLast(a.PATNME.list()[i], b.PATNME.list()[j]))
             return descending ? c > 0 : c < 0;
         return db::compareRows(a, i, b, j,
                                {&RIMRESVMT::PATNUM, &RIMRESVMT::ORDDAT, &RIMRESVMT::EXMKND, &RIMRESVMT::EXMSEQ}) < 0;

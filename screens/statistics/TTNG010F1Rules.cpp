@@ -49,7 +49,7 @@ Rows LoadWorkplaceExams(const Filters& f)
     // Each row's packages over the row's own first to last examination date, a
     // number of workplaces a statement; over a long period the workplaces in as
     // many groups as run at once.
-    const int parts = db::periodReadsAtOnce(db::routeDatabase(db::Handling::None, {}), f.from, f.to);
+    const int parts = db::periodReadsAtOnce(f.from, f.to);
     const int per = std::clamp((n + parts - 1) / parts, 1, kKeyRowsPerStatement);
     std::vector<std::vector<tong::WorkplacePeriod>> chunks;
     for (int at = 0; at < n; at += per) {

@@ -211,7 +211,7 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
     // The reads are independent (the results serve only where there are items, the
     // round findings only outside "엑셀용"): they run at once (periodReadsAtOnce),
     // and one after another a read that cannot serve is left out.
-    const int parts = db::periodReadsAtOnce(db::routeDatabase(db::Handling::None, {}), f.ORDDAT, f.ORDDT2);
+    const int parts = db::periodReadsAtOnce(f.ORDDAT, f.ORDDT2);
     const auto serves = [&](bool needsItems) { return parts > 1 || (n > 0 && (!needsItems || itemCount > 0)); };
     const std::function<void()> reads[] = {
         [&] {

@@ -111,7 +111,7 @@ WorkplacePackages LoadWorkplacePackages(const QString& from, const QString& to, 
     // cells are not read for no workplace.
     RIMTONGMT p, w;
     RIMTONGOT counts;
-    const int parts = db::periodReadsAtOnce(db::routeDatabase(db::Handling::None, {}), from, to);
+    const int parts = db::periodReadsAtOnce(from, to);
     int k = 0, n = 0, m = 0;
     const std::function<void()> reads[] = {
         [&] { k = p.SelectPackagesInPeriod(filter); },

@@ -82,7 +82,7 @@ Related LoadRelated(const Filters& f)
     // after-care rows and the relation lines are independent reads: they run at
     // once (periodReadsAtOnce), and one after another those that serve the
     // examinees only are left out where there are none.
-    const int parts = db::periodReadsAtOnce(db::routeDatabase(db::Handling::None, {}), f.from, f.to);
+    const int parts = db::periodReadsAtOnce(f.from, f.to);
     RIMTONGMT r, relation, results;
     int n = -1, m = 0, lines = 0;
     const auto serves = [&] { return parts > 1 || n > 0; };
