@@ -32,6 +32,8 @@ void put(const QString& path, const QByteArray& bytes)
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
+}  // namespace
+
 class SafeFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,8 +47,6 @@ protected:
     QString path;
     const QByteArray bytes = QByteArray(8192, 'x');
 };
-
-}  // namespace
 
 TEST_F(SafeFileTest, AFullDiskFailsTheWriteNamesTheFileAndKeepsTheOlderOne)
 {
