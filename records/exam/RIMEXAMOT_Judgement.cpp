@@ -237,6 +237,9 @@ int RIMEXAMOT::ListLabItems(const QString& orddat, const QString& orddt2, const 
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
     exam::visitExamineeWorkplace(q, patnum, exmtyp, custcd);
     exam::sameVisit(q, "D", "A");
+    // The period again on the items: a server's planner may start from the few item
+    // codes and would then read every year's rows of them before it meets the visits.
+    q << "   AND D.ORDDAT   BETWEEN :ORDDAT AND :ORDDT2";
     q.opt(exmcod, "   AND D.EXMCOD   = :EXMCOD");
     q << "   AND E.GRPCOD   = 'JM2'"
       << "   AND E.DTLCOD   = D.EXMCOD"
