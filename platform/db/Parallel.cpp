@@ -104,6 +104,11 @@ int periodReaders(const QString& database)
     return parallelReaders(database, 4);
 }
 
+std::vector<Period> listPeriodParts(const QString& from, const QString& to)
+{
+    return periodParts(from, to, periodReaders(routeDatabase(Handling::None, {})));
+}
+
 int periodReadsAtOnce(const QString& from, const QString& to)
 {
     const QString database = routeDatabase(Handling::None, {});

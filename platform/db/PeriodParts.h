@@ -27,6 +27,10 @@ std::vector<Period> periodParts(const QString& from, const QString& to, int most
 // four (parallelReaders).
 int periodReaders(const QString& database);
 
+// The parts of the period a list on the database of the lists
+// (routeDatabase(Handling::None)) reads at once: periodParts of periodReaders.
+std::vector<Period> listPeriodParts(const QString& from, const QString& to);
+
 // How many independent reads over the period run at once on the database of the
 // lists (routeDatabase(Handling::None)): on a server periodReaders; on a file as
 // many as the period has parts (periodParts), so that the reads of a short
@@ -67,7 +71,7 @@ struct PartRecords {
 template <class R, class Read>
 int readPeriodInParts(R& into, const QString& from, const QString& to, bool newestFirst, Read read)
 {
-    std::vector<Period> parts = periodParts(from, to, periodReaders(routeDatabase(Handling::None, {})));
+    std::vector<Period> parts = listPeriodParts(from, to);
     if (parts.size() < 2)
         return read(into, from, to);
     if (newestFirst)

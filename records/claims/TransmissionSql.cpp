@@ -265,8 +265,7 @@ CodedItems::Found CodedItems::find(QByteArray& key, QByteArrayView year, QByteAr
 std::vector<db::ResultSet> readInParts(const QString& from, const QString& to,
                                        const std::function<db::ResultSet(const QString& from, const QString& to)>& read)
 {
-    const std::vector<db::Period> periods =
-        db::periodParts(from, to, db::periodReaders(db::routeDatabase(db::Handling::None, {})));
+    const std::vector<db::Period> periods = db::listPeriodParts(from, to);
     std::vector<db::ResultSet> parts(periods.size());
     db::runInParallel(int(periods.size()),
                       [&](int i) { parts[size_t(i)] = read(periods[size_t(i)].from, periods[size_t(i)].to); });

@@ -252,11 +252,11 @@ void tcntReadItemRows(const TongFilter& f, const QString& exmcod, db::ResultSet&
     out = std::move(q.result());
 }
 
-// The period of f in up to `most` parts (db::periodParts), in date order.
-std::vector<TongFilter> tcntPeriodParts(const TongFilter& f, int most)
+// The period of f in the parts a list reads at once (db::listPeriodParts), in date order.
+std::vector<TongFilter> tcntPeriodParts(const TongFilter& f)
 {
     std::vector<TongFilter> parts;
-    for (const db::Period& p : db::periodParts(f.ORDDAT, f.ORDDT2, most)) {
+    for (const db::Period& p : db::listPeriodParts(f.ORDDAT, f.ORDDT2)) {
         parts.push_back(f);
         parts.back().ORDDAT = p.from;
         parts.back().ORDDT2 = p.to;
@@ -270,8 +270,7 @@ int RIMTONGMT::CountExamineesByItem(const TongFilter& f, const QString& exmcod)
 {
     // A long period is read in parts at once, each on its own connections: a year's
     // item rows take the engine about a second on one thread.
-    const std::vector<TongFilter> periods =
-        tcntPeriodParts(f, db::parallelReaders(db::routeDatabase(Handling::None, {}), 4));
+    const std::vector<TongFilter> periods = tcntPeriodParts(f);
     std::vector<db::ResultSet> rows(periods.size());
     std::vector<ItemTally> parts(periods.size());
     db::runInParallel(int(periods.size()), [&](int i) {
@@ -379,8 +378,7 @@ int RIMTONGMT::SelectWorkplaceProgress(const TongFilter& f)
 {
     // Its counts are sums and its dates the first and last, so a year is read in
     // parts at once and each round and workplace's rows of the parts added up.
-    const std::vector<db::Period> periods =
-        db::periodParts(f.ORDDAT, f.ORDDT2, db::periodReaders(db::routeDatabase(Handling::None, {})));
+    const std::vector<db::Period> periods = db::listPeriodParts(f.ORDDAT, f.ORDDT2);
     auto read = [&](RIMTONGMT& r, const QString& from, const QString& to) {
         TongFilter part = f;
         part.ORDDAT = from;

@@ -107,8 +107,8 @@ WorkplacePackages LoadWorkplacePackages(const QString& from, const QString& to, 
     const TongFilter filter = f.filter(from, to);
     WorkplacePackages out;
     // The period's packages, its workplaces and every workplace's package cells:
-    // three independent reads, at once over a long period; one after another the
-    // cells are not read for no workplace.
+    // three independent reads, at once over a long period; one after another, the
+    // cells are not read when there is no workplace.
     RIMTONGMT p, w;
     RIMTONGOT counts;
     const int parts = db::periodReadsAtOnce(from, to);
