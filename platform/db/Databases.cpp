@@ -87,7 +87,7 @@ struct IdleSession {
     std::chrono::steady_clock::time_point since;
     std::unique_ptr<Session> session;
 };
-constexpr int kMostIdle = 4;
+constexpr int kMostIdle = 7;  // the other parts of a server's list (periodReaders)
 constexpr auto kLongestIdle = std::chrono::minutes(2);
 QMutex idleMutex;
 std::vector<IdleSession>& idleSessions()

@@ -101,7 +101,8 @@ int compareNullLast(const QString& a, const QString& b)
 
 int periodReaders(const QString& database)
 {
-    return parallelReaders(database, 4);
+    // A server's parts run on its own processors: eight at once there.
+    return parallelReaders(database, Databases::definition(database).engine == Engine::PostgreSQL ? 8 : 4);
 }
 
 std::vector<Period> listPeriodParts(const QString& from, const QString& to)

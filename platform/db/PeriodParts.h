@@ -23,8 +23,8 @@ struct Period {
 // earliest first; the period itself when it is shorter or its ends are not dates.
 std::vector<Period> periodParts(const QString& from, const QString& to, int most);
 
-// How many parts a list of a long period on the database reads in at once: up to
-// four (parallelReaders).
+// How many parts a list of a long period on the database reads in at once
+// (parallelReaders): up to eight on a server, four on a file.
 int periodReaders(const QString& database);
 
 // The parts of the period a list on the database of the lists

@@ -193,7 +193,9 @@ TEST_P(ParallelReads, OnePartInsideATransactionOrOnACallersOwnConnection)
 
 TEST_P(ParallelReads, ALongPeriodIsReadInPartsOutsideATransaction)
 {
-    EXPECT_EQ(db::periodReaders("QVSOCSD"), std::clamp(QThread::idealThreadCount(), 1, 4));
+    // A server's parts run on its processors, a file's on the workstation's.
+    const int most = engine() == db::Engine::PostgreSQL ? 8 : 4;
+    EXPECT_EQ(db::periodReaders("QVSOCSD"), std::clamp(QThread::idealThreadCount(), 1, most));
     db::TransactionScope tx;
     EXPECT_EQ(db::periodReaders("QVSOCSD"), 1);
 }
