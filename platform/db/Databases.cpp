@@ -3,6 +3,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/db/OdbcSession.h"
+#include "platform/db/Parallel.h"
 #include "platform/db/PgSession.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SqliteSession.h"
@@ -87,7 +88,7 @@ struct IdleSession {
     std::chrono::steady_clock::time_point since;
     std::unique_ptr<Session> session;
 };
-constexpr int kMostIdle = 7;  // the other parts of a server's list (periodReaders)
+constexpr int kMostIdle = kMostServerParts - 1;  // the parts of a server's list but the caller's
 constexpr auto kLongestIdle = std::chrono::minutes(2);
 QMutex idleMutex;
 std::vector<IdleSession>& idleSessions()

@@ -101,8 +101,8 @@ int compareNullLast(const QString& a, const QString& b)
 
 int periodReaders(const QString& database)
 {
-    // A server's parts run on its own processors: eight at once there.
-    return parallelReaders(database, Databases::definition(database).engine == Engine::PostgreSQL ? 8 : 4);
+    return parallelReaders(
+        database, Databases::definition(database).engine == Engine::PostgreSQL ? kMostServerParts : kMostFileParts);
 }
 
 std::vector<Period> listPeriodParts(const QString& from, const QString& to)

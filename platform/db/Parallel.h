@@ -13,6 +13,11 @@ namespace db {
 // threads up to `most`.
 int parallelReaders(const QString& database, int most);
 
+// The most parts a list of a long period reads at once (periodReaders): on a
+// server, whose processors run them, and on a file, read by the workstation's.
+inline constexpr int kMostServerParts = 8;
+inline constexpr int kMostFileParts = 4;
+
 // Runs work(0) .. work(n - 1) at once: work(0) on this thread, each other part on
 // a thread of its own whose connections close when it ends; a part whose thread
 // cannot connect (ConnectionError) runs again on this thread afterwards. Returns
