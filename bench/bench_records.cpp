@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <libpq-fe.h>
@@ -338,7 +339,7 @@ int runRecordsBenchmark(const QStringList& args)
          "DELETE FROM IMRESVMT WHERE PATNUM LIKE 'B%'"},
     };
 
-    std::printf("%d examinees, %d workplaces; ratios: record class / engine's own interface, median of paired runs\n",
+    std::printf("%d examinees, %d workplaces; ratios: record class / engine's own interface, paired runs in both orders\n",
                 examinees, workplaces);
     bool met = true;
     // For profiling: $QVS_BENCH_CASE runs only the cases whose name holds it, $QVS_BENCH_ROUNDS sets the rounds.
@@ -393,9 +394,12 @@ int runRecordsBenchmark(const QStringList& args)
             }
             // Readers are paired in runs of 20 inputs, record class and direct in turn (the
             // first of a pair alternating), so that a slow spell of the machine falls on
-            // both sides of a pair; writers in one transaction per round.
+            // both sides of a pair; writers in one transaction per round. The side that runs
+            // second can be slower for its place alone (a writer's transaction after the
+            // other's, on the pages it left): the ratio is the geometric mean of the
+            // medians of the two orders, in which that cost falls once on each side.
             const int chunk = c.writer ? kInputs : 20;
-            std::vector<double> ratios, recordTimes, directTimes;
+            std::vector<double> ratios[2], recordTimes, directTimes;
             for (int round = 0; round < rounds; ++round) {
                 double recTotal = 0, dirTotal = 0;
                 for (int from = 0; from < kInputs; from += chunk) {
@@ -420,7 +424,8 @@ int runRecordsBenchmark(const QStringList& args)
                         return b.nanoseconds();
                     };
                     double rec, dir;
-                    if ((from / chunk + round) % 2 == 0) {
+                    const bool recordFirst = (from / chunk + round) % 2 == 0;
+                    if (recordFirst) {
                         rec = timeRecord();
                         dir = timeDirect();
                     } else {
@@ -430,7 +435,7 @@ int runRecordsBenchmark(const QStringList& args)
                     recTotal += rec;
                     dirTotal += dir;
                     if (round > 0)  // round 0 warms up
-                        ratios.push_back(rec / dir);
+                        ratios[recordFirst].push_back(rec / dir);
                 }
                 if (c.clear)
                     session.run(QString::fromUtf8(c.clear));
@@ -439,7 +444,9 @@ int runRecordsBenchmark(const QStringList& args)
                 recordTimes.push_back(recTotal / kInputs / 1000);
                 directTimes.push_back(dirTotal / kInputs / 1000);
             }
-            const double r = median(ratios);
+            const double r = ratios[0].empty() || ratios[1].empty()
+                                 ? median(ratios[0].empty() ? ratios[1] : ratios[0])
+                                 : std::sqrt(median(ratios[0]) * median(ratios[1]));
             const double target = c.writer && !inProcess ? 1.3 : c.target;
             std::printf("  %-34s %10.1f %10.1f %7.2f %7.2f %9lld%s\n", c.name, median(recordTimes), median(directTimes), r,
                         target, session.prepareCount() - preparedBeforeCase, r <= target ? "" : "  NOT met");
