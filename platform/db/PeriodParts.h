@@ -100,6 +100,77 @@ int compareRows(const R& a, int i, const R& b, int j, std::initializer_list<std:
     return 0;
 }
 
+// Merges from this many rows on run in slices of their order at once.
+inline constexpr size_t kMergeSliceRows = 20000;
+
+// The rows of parts each in order, merged: (part, row) pairs, each part's rows in
+// turn and among rows equal in every key the lower part's first, as
+// less(k, i, l, j) says whether row i of part k comes before row j of part l
+// (counts[k] rows in part k). A long merge runs in slices at once, each from a
+// row of the longest part up to the next slice's, cut in every part where its rows
+// reach that row; the slices one after the other are the whole merge.
+template <class Less>
+std::vector<std::pair<int, int>> mergedOrder(const std::vector<int>& counts, const Less& less)
+{
+    const size_t parts = counts.size();
+    size_t total = 0, longest = 0;
+    for (size_t k = 0; k < parts; ++k) {
+        total += size_t(std::max(counts[k], 0));
+        if (counts[k] > counts[longest])
+            longest = k;
+    }
+    const int slices = total >= kMergeSliceRows && parts > 1 ? 4 : 1;
+    // Where each slice starts in each part; the last "start" is each part's end.
+    std::vector<std::vector<int>> starts(size_t(slices) + 1, std::vector<int>(parts, 0));
+    for (size_t k = 0; k < parts; ++k)
+        starts[size_t(slices)][k] = std::max(counts[k], 0);
+    for (int s = 1; s < slices; ++s) {
+        const int at = int(qint64(counts[longest]) * s / slices);
+        for (size_t k = 0; k < parts; ++k) {
+            // The first row from the previous slice's start on not before the longest part's row.
+            int lo = starts[size_t(s) - 1][k], hi = starts[size_t(slices)][k];
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (less(int(k), mid, int(longest), at))
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            starts[size_t(s)][k] = lo;
+        }
+    }
+    std::vector<std::vector<std::pair<int, int>>> pieces(static_cast<size_t>(slices));
+    const auto mergeSlice = [&](int s) {
+        std::vector<int> next = starts[size_t(s)];
+        const std::vector<int>& end = starts[size_t(s) + 1];
+        std::vector<std::pair<int, int>>& out = pieces[size_t(s)];
+        size_t rows = 0;
+        for (size_t k = 0; k < parts; ++k)
+            rows += size_t(end[k] - next[k]);
+        out.reserve(rows);
+        for (;;) {
+            int best = -1;
+            for (int k = 0; k < int(parts); ++k)
+                if (next[size_t(k)] < end[size_t(k)] &&
+                    (best < 0 || less(k, next[size_t(k)], best, next[size_t(best)])))
+                    best = k;
+            if (best < 0)
+                break;
+            out.emplace_back(best, next[size_t(best)]++);
+        }
+    };
+    if (slices == 1) {
+        mergeSlice(0);
+        return std::move(pieces[0]);
+    }
+    runInParallel(slices, mergeSlice);
+    std::vector<std::pair<int, int>> order;
+    order.reserve(total);
+    for (const std::vector<std::pair<int, int>>& piece : pieces)
+        order.insert(order.end(), piece.begin(), piece.end());
+    return order;
+}
+
 // As readPeriodInParts, for a statement whose order does not begin with the date:
 // the parts' rows merged by the statement's order, `less(a, i, b, j)` saying
 // whether row i of record a comes before row j of record b (rows of one part keep
@@ -119,21 +190,9 @@ int readPeriodInPartsMerged(R& into, const QString& from, const QString& to, Rea
         return read(into, from, to);
     const PartRecords<R> partsRead(parts, read);
     const std::vector<std::unique_ptr<R>>& partRecords = partsRead.parts;
-    const std::vector<int>& counts = partsRead.counts;
-    std::vector<std::pair<int, int>> order;
-    std::vector<int> next(parts.size(), 0);
-    for (;;) {
-        int best = -1;
-        for (int k = 0; k < int(parts.size()); ++k)
-            if (next[size_t(k)] < counts[size_t(k)] &&
-                (best < 0 || less(*partRecords[size_t(k)], next[size_t(k)], *partRecords[size_t(best)],
-                                  next[size_t(best)])))
-                best = k;
-        if (best < 0)
-            break;
-        order.emplace_back(best, next[size_t(best)]++);
-    }
-    return into.joinLists(partsRead.records(), order);
+    return into.joinLists(partsRead.records(), mergedOrder(partsRead.counts, [&](int k, int i, int l, int j) {
+                              return less(*partRecords[size_t(k)], i, *partRecords[size_t(l)], j);
+                          }));
 }
 
 }  // namespace db

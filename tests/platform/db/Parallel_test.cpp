@@ -1,11 +1,13 @@
 // Reads split into parts that run at once, each on its own connections.
 #include "platform/db/Parallel.h"
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <latch>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 #include <vector>
@@ -440,6 +442,56 @@ TEST(PeriodParts, TextsCompareByCodePoint)
     };
     for (const Case& c : cases)
         EXPECT_EQ(db::compareCodePoints(c.a, c.b), c.expected) << c.a.toStdString() << " / " << c.b.toStdString();
+}
+
+// Sorted parts with many equal keys merged, short and long enough to run in
+// slices: each part's rows in turn, equal keys the lower part's first, as a
+// stable sort of the parts one after the other; unsorted parts still give each
+// row once.
+TEST(PeriodParts, MergedOrderIsAStableSortOfThePartsInTurn)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> counts;
+        int keys;  // distinct keys: few make long runs of equal rows
+        bool sorted;
+    };
+    const std::vector<Case> cases = {
+        {"no parts", {}, 1, true},
+        {"empty parts", {0, 0, 0}, 1, true},
+        {"short, four parts", {40, 3, 0, 25}, 7, true},
+        {"long, four parts", {15000, 14000, 16000, 15000}, 5000, true},
+        {"long, eight parts, few keys", {9000, 0, 8000, 7000, 9000, 1, 8000, 9000}, 3, true},
+        {"long, one part far the longest", {50000, 10, 200}, 900, true},
+        {"long, unsorted", {12000, 9000, 11000}, 400, false},
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        std::vector<std::vector<int>> keys;
+        for (const int n : c.counts) {
+            std::vector<int> k(static_cast<size_t>(n));
+            for (int& v : k)
+                v = int(random() % unsigned(c.keys));
+            if (c.sorted)
+                std::sort(k.begin(), k.end());
+            keys.push_back(std::move(k));
+        }
+        const auto less = [&](int k, int i, int l, int j) { return keys[size_t(k)][size_t(i)] < keys[size_t(l)][size_t(j)]; };
+        const std::vector<std::pair<int, int>> got = db::mergedOrder(c.counts, less);
+        std::vector<std::pair<int, int>> expected;
+        for (size_t k = 0; k < c.counts.size(); ++k)
+            for (int i = 0; i < c.counts[k]; ++i)
+                expected.emplace_back(int(k), i);
+        if (c.sorted) {
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](const auto& a, const auto& b) { return less(a.first, a.second, b.first, b.second); });
+            EXPECT_EQ(got, expected) << c.name;
+        } else {
+            std::vector<std::pair<int, int>> each = got;
+            std::sort(each.begin(), each.end());
+            EXPECT_EQ(each, expected) << c.name;
+        }
+    }
 }
 
 TEST(PeriodParts, WholeDaysOfFourWeeksOrMoreInOrderCoveringThePeriod)
