@@ -139,35 +139,27 @@ std::vector<std::pair<int, int>> mergedOrder(const std::vector<int>& counts, con
             starts[size_t(s)][k] = lo;
         }
     }
-    std::vector<std::vector<std::pair<int, int>>> pieces(static_cast<size_t>(slices));
+    // Each slice's rows written in place, after those of the slices before it.
+    std::vector<size_t> firstOf(size_t(slices) + 1, 0);
+    for (int s = 0; s < slices; ++s) {
+        firstOf[size_t(s) + 1] = firstOf[size_t(s)];
+        for (size_t k = 0; k < parts; ++k)
+            firstOf[size_t(s) + 1] += size_t(starts[size_t(s) + 1][k] - starts[size_t(s)][k]);
+    }
+    std::vector<std::pair<int, int>> order(total);
     const auto mergeSlice = [&](int s) {
         std::vector<int> next = starts[size_t(s)];
         const std::vector<int>& end = starts[size_t(s) + 1];
-        std::vector<std::pair<int, int>>& out = pieces[size_t(s)];
-        size_t rows = 0;
-        for (size_t k = 0; k < parts; ++k)
-            rows += size_t(end[k] - next[k]);
-        out.reserve(rows);
-        for (;;) {
+        for (size_t to = firstOf[size_t(s)]; to < firstOf[size_t(s) + 1]; ++to) {
             int best = -1;
             for (int k = 0; k < int(parts); ++k)
                 if (next[size_t(k)] < end[size_t(k)] &&
                     (best < 0 || less(k, next[size_t(k)], best, next[size_t(best)])))
                     best = k;
-            if (best < 0)
-                break;
-            out.emplace_back(best, next[size_t(best)]++);
+            order[to] = {best, next[size_t(best)]++};
         }
     };
-    if (slices == 1) {
-        mergeSlice(0);
-        return std::move(pieces[0]);
-    }
     runInParallel(slices, mergeSlice);
-    std::vector<std::pair<int, int>> order;
-    order.reserve(total);
-    for (const std::vector<std::pair<int, int>>& piece : pieces)
-        order.insert(order.end(), piece.begin(), piece.end());
     return order;
 }
 
