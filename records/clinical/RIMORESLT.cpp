@@ -47,22 +47,38 @@ int RIMORESLT::CountByWorkplace(const QString& orddat, const QString& orddt2, co
                                 const QString& custcd, const QString& partnerFlag)
 {
     Query q(Handling::None);
-    // SQLite files: each workplace's visits of the period and their assessments come
-    // from indexes alone, whatever the statistics say, and the groups are the
-    // workplace's key (with CUSTYP '1' one row, its name the group's MAX) in the
-    // workplaces' own order, so only the counted rows are sorted. PostgreSQL joins the
-    // visits by hash and sorts them by name for the groups; grouped by the key alone
-    // it would join each workplace against every visit.
-    const bool sqlite = q.engine() == db::Engine::SQLite;
-    q << QString("SELECT C.CUSTCD, %1 CUSTNM, COUNT(DISTINCT R.PATNUM) PATNUM")
-             .arg(sqlite ? "MAX(C.CUSTNM)" : "C.CUSTNM")
-      << "  FROM " + q.d().indexedBy("IMRESVMT A", "IMRESVMT_CSK") + ", " +
-             q.d().indexedBy("IMORESLT R", "IMORESLT_RSL") + ", IMCUSTMT C";
+    if (q.engine() == db::Engine::SQLite) {
+        // Each workplace's visits of the period and their assessments come from
+        // indexes alone, whatever the statistics say, and the groups are the
+        // workplace's key (with CUSTYP '1' one row, its name the group's MAX) in the
+        // workplaces' own order, so only the counted rows are sorted.
+        q << "SELECT C.CUSTCD, MAX(C.CUSTNM) CUSTNM, COUNT(DISTINCT R.PATNUM) PATNUM"
+          << "  FROM " + q.d().indexedBy("IMRESVMT A", "IMRESVMT_CSK") + ", " +
+                 q.d().indexedBy("IMORESLT R", "IMORESLT_RSL") + ", IMCUSTMT C";
+        assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+        q.opt(custcd, partnerFlag.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
+        q << "   AND C.CUSTCD   = A.CUSTCD"
+          << "   AND C.CUSTYP   = '1'"
+          << " GROUP BY C.CUSTCD";
+        q.orderBy("CUSTNM, C.CUSTCD");
+        return readList(q);
+    }
+    // A server counts the distinct pairs of workplace and examinee in one sort and
+    // names the workplaces after: the planner takes the join of visit and result for
+    // a few rows, so COUNT(DISTINCT) over the joined workplaces would sort the
+    // period's visits twice and seek a workplace for each.
+    q << "SELECT C.CUSTCD, C.CUSTNM, P.PATNUM"
+      << "  FROM (SELECT D.CUSTCD, COUNT(*) PATNUM"
+      << "          FROM (SELECT DISTINCT A.CUSTCD, R.PATNUM"
+      << "                  FROM IMRESVMT A, IMORESLT R";
     assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
-    q.opt(custcd, partnerFlag.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
-    q << "   AND C.CUSTCD   = A.CUSTCD"
-      << "   AND C.CUSTYP   = '1'" << (sqlite ? " GROUP BY C.CUSTCD" : " GROUP BY C.CUSTNM, C.CUSTCD");
-    q.orderBy(sqlite ? "CUSTNM, C.CUSTCD" : "C.CUSTNM, C.CUSTCD");
+    q.opt(custcd, partnerFlag.isEmpty()
+                      ? "   AND A.CUSTCD   = :CUSTCD"
+                      : "   AND A.CUSTCD  IN (SELECT CUSTCD FROM IMCUSTMT WHERE CUSTYP = '1' AND CSTCD3 = :CUSTCD)");
+    q << ") D GROUP BY D.CUSTCD) P, IMCUSTMT C"
+      << " WHERE C.CUSTCD   = P.CUSTCD"
+      << "   AND C.CUSTYP   = '1'";
+    q.orderBy("C.CUSTNM, C.CUSTCD");
     return readList(q);
 }
 
