@@ -10,10 +10,13 @@ int TIMRESVMT::SelectExamItemsOfWorkplace(const QString& examyy, const QString& 
                                           const QString& exmknd, const QString& exmseq, const QString& custcd,
                                           const QString&)
 {
+    // The distinct round and item pairs first, then their master rows: the year's
+    // item rows are neither joined to the master one by one nor sorted by name.
     Query q(Handling::None);
-    q << "SELECT A.EXMSEQ, B.EXMCOD, C.EXMNMK AS EXMNME"
-      << "  FROM IMRESVMT A, IMEXAMMT B, QVSITEMT C"
-      << " WHERE A.PATNUM   > ' '";
+    q << "SELECT Z.EXMSEQ, Z.EXMCOD, C.EXMNMK AS EXMNME"
+      << "  FROM (SELECT DISTINCT A.EXMSEQ, B.EXAMYY, B.EXMCOD"
+      << "          FROM IMRESVMT A, IMEXAMMT B"
+      << "         WHERE A.PATNUM   > ' '";
     q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK")
         .opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP")
         .opt(exmknd, "   AND A.EXMKND   = :EXMKND")
@@ -21,11 +24,11 @@ int TIMRESVMT::SelectExamItemsOfWorkplace(const QString& examyy, const QString& 
     q << "   AND A.EXAMYY   = :EXAMYY"
       << "   AND A.STATUS IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    q << stats::sameVisit("B", "A", true)
-      << "   AND C.EXAMYY   = B.EXAMYY"
-      << "   AND C.EXMCOD   = B.EXMCOD"
-      << " GROUP BY A.EXMSEQ, B.EXMCOD, C.EXMNMK, C.PRNGRP, C.PRNSEQ";
-    q.orderBy("A.EXMSEQ, C.PRNGRP, C.PRNSEQ, B.EXMCOD");
+    q << stats::sameVisit("B", "A", true) << ") Z, QVSITEMT C"
+      << " WHERE C.EXAMYY   = Z.EXAMYY"
+      << "   AND C.EXMCOD   = Z.EXMCOD"
+      << " GROUP BY Z.EXMSEQ, Z.EXMCOD, C.EXMNMK, C.PRNGRP, C.PRNSEQ";
+    q.orderBy("Z.EXMSEQ, C.PRNGRP, C.PRNSEQ, Z.EXMCOD");
     q.bind("EXAMYY", examyy);
     return readList(q);
 }
