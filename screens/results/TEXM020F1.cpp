@@ -25,7 +25,7 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "records/visit/RIMRESVOT.h"
+#include "reports/FirstRounds.h"
 
 namespace {
 
@@ -211,6 +211,11 @@ void TEXM020F1::bbt_SelectClick()
                                        f.ORDDAT[j])]
                 << f.JUGNME[j];
     }
+    // A second round takes the package of its first round.
+    const resultreport::FirstRounds firsts = resultreport::FirstRounds::read(
+        r, n, from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+        kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
+        ui->ed_cst->text().trimmed(), patnum);
     const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     std::vector<QStringList> rows;
@@ -221,14 +226,8 @@ void TEXM020F1::bbt_SelectClick()
         const VisitKey k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
         const QStringList names =
             findingNames.value(exm020VisitId(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.ORDDAT[i]));
-        QString pkg = r.PKGCOD[i];
-        if (k.EXMSEQ == u"2") {
-            RIMRESVOT o;
-            pkg = o.ListExamDates({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1")},
-                                  r.ORDDAT[i]) > 0
-                      ? QString(o.PKGCOD[0])
-                      : QString();
-        }
+        const resultreport::FirstRound* first = firsts.of(r, i);
+        const QString pkg = k.EXMSEQ == u"2" ? (first ? first->package : QString()) : QString(r.PKGCOD[i]);
         QStringList cells = {QString(),
                              fmt::Dashed(r.ORDDAT[i]),
                              k.PATNUM,

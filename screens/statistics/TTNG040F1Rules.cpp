@@ -3,7 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "records/visit/RIMRESVMT.h"
-#include "records/visit/RIMRESVOT.h"
+#include "reports/FirstRounds.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "screens/statistics/TTNG030F1Rules.h"
 
@@ -61,21 +61,18 @@ QList<QStringList> LoadStudentVisits(const Filters& f)
         return out;
     const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU"));
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    // A second round takes the package of the latest first round up to its date.
+    const resultreport::FirstRounds firsts =
+        resultreport::FirstRounds::read(v, n, f.from, f.to, f.sbk, f.typ, f.knd, f.school, {});
     for (int i = 0; i < n; ++i) {
         QStringList row;
         for (int c = 0; c < kListColumns; ++c)
             row << QString();
         QString pkgcod = v.PKGCOD[i], firstDate;
         if (v.EXMSEQ[i] == QLatin1String("2")) {
-            // The package of the latest first round up to this visit's date.
-            RIMRESVOT first;
-            pkgcod.clear();
-            if (first.ListExamDates({v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i],
-                                     QStringLiteral("1")},
-                                    v.ORDDAT[i]) > 0) {
-                pkgcod = first.PKGCOD[0];
-                firstDate = first.ORDDAT[0];
-            }
+            const resultreport::FirstRound* first = firsts.of(v, i);
+            pkgcod = first ? first->package : QString();
+            firstDate = first ? first->date : QString();
         }
         const QString res = v.RESNO[i];
         row[0] = QString::number(i + 1);

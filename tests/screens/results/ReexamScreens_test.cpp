@@ -467,6 +467,36 @@ TEST_P(ExmTargetList, ListsVisitsWithReexamFindingsAndTheirContacts)
     EXPECT_EQ(list->cells(9, 0), "묶음명(1)");
 }
 
+TEST_P(ExmTargetList, SecondRoundsTakeTheirFirstRoundsPackagesFromOneRead)
+{
+    auto listed = [&] {
+        const long long before = db::Databases::session("QVSOCSD").statementCount();
+        QMetaObject::invokeMethod(w, "bbt_SelectClick");
+        return db::Databases::session("QVSOCSD").statementCount() - before;
+    };
+    open();
+    const long long oneSecondRound = listed();
+    // P4's first round is received; P5's only reserved; P6's examined after its second round.
+    visit({"P4", "01", "1", "20250306"}, {}, "C1", "P0107");
+    visit({"P5", "01", "1", "20250306"}, {}, "C1", "P0107", {{"STATUS", "A"}});
+    visit({"P6", "01", "1", "20250306"}, {}, "C1", "P0107", {{"ORDDAT", "20250325"}});
+    for (const QString patnum : {"P4", "P5", "P6"}) {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20250306"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250321"}, {"STATUS", "B"},
+                         {"CUSTCD", "C1"}, {"EXAMYY", "2025"}, {"PKGCOD", "P99"}});
+        put("IMJUDGMT", {{"PATNUM", patnum}, {"EXMDAT", "20250306"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250321"}, {"JUGCOD", "R0003"},
+                         {"JUGNME", "간장질환"}, {"JUGTYP", "R"}});
+    }
+    EXPECT_EQ(listed(), oneSecondRound);
+    EXPECT_EQ(list->cells(9, 0), "묶음명(5)");
+    EXPECT_EQ(list->cells(36, rowOf("P3")), "생애+일반");
+    EXPECT_EQ(list->cells(36, rowOf("P4")), "생애+일반");
+    EXPECT_EQ(list->cells(36, rowOf("P5")), "");
+    EXPECT_EQ(list->cells(36, rowOf("P6")), "");
+    EXPECT_EQ(list->cells(36, rowOf("P1")), "일반");
+}
+
 TEST_P(ExmTargetList, WorkbooksHoldTheirCellsAndNeedAWorkplace)
 {
     open();
