@@ -19,6 +19,8 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/db/Parallel.h"
+#include "platform/db/PeriodParts.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -183,13 +185,31 @@ void TEXM020F1::bbt_SelectClick()
     if (!patnum.isEmpty())
         from = from.addDays(-1095);
     kit::BusyCursor busy;
+    const QString fromDate = from.toString(QStringLiteral("yyyyMMdd"));
+    const QString toDate = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString sbkCode = kit::ComboCode(ui->cbx_sbk), typCode = kit::ComboCode(ui->cbx_typ),
+                  kndCode = kit::ComboCode(ui->cbx_knd), seqCode = kit::ComboCode(ui->cbx_seq);
+    const QString custcd = ui->ed_cst->text().trimmed();
+    const QString sort = ui->pn_sortyp->text(), direction = ui->pn_sortp2->text();
+    // The visits and the re-examination findings of the period are independent
+    // reads: they run at once (periodReadsAtOnce), and one after the other the
+    // findings only where a visit is listed.
+    const int parts = db::periodReadsAtOnce(fromDate, toDate);
     RIMRESVMT r;
-    const int n = r.ListForReexamNotice(from.toString(QStringLiteral("yyyyMMdd")),
-                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                        kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
-                                        kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq), {},
-                                        ui->ed_cst->text().trimmed(), patnum, ui->pn_sortyp->text(),
-                                        ui->pn_sortp2->text());
+    RIMJUDGMT f;
+    int n = -1, m = -1;
+    const std::function<void()> reads[] = {
+        [&] {
+            n = r.ListForReexamNotice(fromDate, toDate, sbkCode, typCode, kndCode, seqCode, {}, custcd, patnum, sort,
+                                      direction);
+        },
+        [&] {
+            if (parts > 1 || n > 0)
+                m = f.ListByJudgeClassForPeriod(fromDate, toDate, sbkCode, typCode, kndCode, seqCode, custcd, patnum,
+                                                QStringLiteral("R"));
+        },
+    };
+    db::runEachInParallel(parts, reads);
     if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
         return;
@@ -197,25 +217,15 @@ void TEXM020F1::bbt_SelectClick()
     // Code names once per list.
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     auto kindName = [&](const QString& c) { return knd.value(c); };
-    // The re-examination findings of every listed visit in one read, by visit.
+    // The findings by visit.
     QHash<QString, QStringList> findingNames;
-    {
-        RIMJUDGMT f;
-        for (int j = 0, m = f.ListByJudgeClassForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
-                                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                                        kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
-                                                        kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
-                                                        ui->ed_cst->text().trimmed(), patnum, QStringLiteral("R"));
-             j < m; ++j)
-            findingNames[exm020VisitId(f.PATNUM[j], f.EXMDAT[j], f.EXMSBK[j], f.EXMTYP[j], f.EXMKND[j], f.EXMSEQ[j],
-                                       f.ORDDAT[j])]
-                << f.JUGNME[j];
-    }
+    for (int j = 0; j < m; ++j)
+        findingNames[exm020VisitId(f.PATNUM[j], f.EXMDAT[j], f.EXMSBK[j], f.EXMTYP[j], f.EXMKND[j], f.EXMSEQ[j],
+                                   f.ORDDAT[j])]
+            << f.JUGNME[j];
     // A second round takes the package of its first round.
-    const resultreport::FirstRounds firsts = resultreport::FirstRounds::read(
-        r, n, from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-        kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
-        ui->ed_cst->text().trimmed(), patnum);
+    const resultreport::FirstRounds firsts =
+        resultreport::FirstRounds::read(r, n, fromDate, toDate, sbkCode, typCode, kndCode, custcd, patnum);
     const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     std::vector<QStringList> rows;
