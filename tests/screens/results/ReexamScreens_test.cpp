@@ -395,17 +395,22 @@ protected:
         finding(p2_, "B0001", "비만", "B");
         // A second round shows the kinds of the newest first round up to its date.
         visit(p3first_, "8601012234567", "C1", "P0107");
-        put("IMRESVMT", {{"PATNUM", "P3"}, {"EXMDAT", "20250305"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"STATUS", "B"}, {"CUSTCD", "C1"},
-                         {"EXAMYY", "2025"}, {"PKGCOD", "P99"}});
-        put("IMJUDGMT", {{"PATNUM", "P3"}, {"EXMDAT", "20250305"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"JUGCOD", "R0003"}, {"JUGNME", "간장질환"},
-                         {"JUGTYP", "R"}});
+        secondRound("P3", "20250305", "20250320");
     }
     void TearDown() override
     {
         delete w;
         JudgementTest::TearDown();
+    }
+    // A received second round of the checkup reserved on exmdat, with a re-examination finding.
+    void secondRound(const QString& patnum, const QString& exmdat, const QString& orddat)
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "2"}, {"ORDDAT", orddat}, {"STATUS", "B"}, {"CUSTCD", "C1"},
+                         {"EXAMYY", "2025"}, {"PKGCOD", "P99"}});
+        put("IMJUDGMT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "2"}, {"ORDDAT", orddat}, {"JUGCOD", "R0003"}, {"JUGNME", "간장질환"},
+                         {"JUGTYP", "R"}});
     }
     void finding(const JudgedVisit& v, const QString& code, const QString& name, const QString& cls)
     {
@@ -480,14 +485,8 @@ TEST_P(ExmTargetList, SecondRoundsTakeTheirFirstRoundsPackagesFromOneRead)
     visit({"P4", "01", "1", "20250306"}, {}, "C1", "P0107");
     visit({"P5", "01", "1", "20250306"}, {}, "C1", "P0107", {{"STATUS", "A"}});
     visit({"P6", "01", "1", "20250306"}, {}, "C1", "P0107", {{"ORDDAT", "20250325"}});
-    for (const QString patnum : {"P4", "P5", "P6"}) {
-        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20250306"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
-                         {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250321"}, {"STATUS", "B"},
-                         {"CUSTCD", "C1"}, {"EXAMYY", "2025"}, {"PKGCOD", "P99"}});
-        put("IMJUDGMT", {{"PATNUM", patnum}, {"EXMDAT", "20250306"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
-                         {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250321"}, {"JUGCOD", "R0003"},
-                         {"JUGNME", "간장질환"}, {"JUGTYP", "R"}});
-    }
+    for (const char* patnum : {"P4", "P5", "P6"})
+        secondRound(patnum, "20250306", "20250321");
     EXPECT_EQ(listed(), oneSecondRound);
     EXPECT_EQ(list->cells(9, 0), "묶음명(5)");
     EXPECT_EQ(list->cells(36, rowOf("P3")), "생애+일반");
