@@ -24,10 +24,7 @@ void clearGridCells(StringGrid* grid, int firstRow, int firstCol, int colBound, 
         return;
     const int lastCol = std::min(colBound, grid->columnCount() - 1);
     const int lastRow = (rowCountAfter < 0 ? rows : std::min(rows, rowCountAfter)) - 1;
-    for (int r = firstRow; r <= lastRow; ++r)
-        for (int c = firstCol; c <= lastCol; ++c)
-            if (GridItem* it = grid->item(r, c); it && !it->text().isEmpty())
-                it->setText(QString());
+    grid->clearTexts(firstRow, lastRow, firstCol, lastCol);
     if (rowCountAfter >= 0)
         grid->setRowCount(rowCountAfter);
 }

@@ -289,6 +289,36 @@ void GridModel::clearContents()
     endResetModel();
 }
 
+void GridModel::clearTexts(int firstRow, int lastRow, int firstCol, int lastCol)
+{
+    firstRow = std::max(firstRow, 0);
+    firstCol = std::max(firstCol, 0);
+    lastRow = std::min(lastRow, int(rows_.size()) - 1);
+    lastCol = std::min(lastCol, cols_ - 1);
+    if (firstRow > lastRow || firstCol > lastCol)
+        return;
+    bool changed = false;
+    const bool wasBlocked = blockSignals(true);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        Row& cells = rows_[size_t(r)];
+        for (int col = firstCol; col <= lastCol; ++col) {
+            Cell& c = cells[size_t(col)];
+            if (c.item) {
+                if (!c.item->text().isEmpty()) {
+                    c.item->setText(QString());
+                    changed = true;
+                }
+            } else if (!c.text.isEmpty()) {
+                c.text = QString();
+                changed = true;
+            }
+        }
+    }
+    blockSignals(wasBlocked);
+    if (changed)
+        emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+}
+
 template <class RowOf, class Put>
 void GridModel::writeRows(int first, int n, const RowOf& row, const std::vector<int>& align, bool numbered, Put put)
 {

@@ -43,6 +43,10 @@ public:
     GridItem* takeItem(int row, int col);
     // Empties every cell; the rows and columns stay.
     void clearContents();
+    // Empties the texts of rows firstRow..lastRow, columns firstCol..lastCol in one
+    // pass, making no item; a cell keeps its alignment and an item its other data.
+    // The view hears of the block once.
+    void clearTexts(int firstRow, int lastRow, int firstCol, int lastCol);
     void setHeaderLabels(const QStringList& labels) { headers_ = labels; }
     QString headerLabel(int col) const { return headers_.value(col); }
 

@@ -347,6 +347,11 @@ void StringGrid::setRow(int row, const QStringList& texts, int firstCol)
         setCells(firstCol + i, row, texts[i]);
 }
 
+void StringGrid::clearTexts(int firstRow, int lastRow, int firstCol, int lastCol)
+{
+    model_->clearTexts(firstRow, lastRow, firstCol, lastCol);
+}
+
 void StringGrid::fillRows(int first, int n, const std::function<const QStringList&(int)>& row,
                           const std::vector<int>& align, bool numbered)
 {

@@ -98,6 +98,9 @@ public:
     void setCurrentCell(int row, int col, QItemSelectionModel::SelectionFlags command);
     // Empties every cell; rows and columns stay.
     void clearContents();
+    // Empties the texts of rows firstRow..lastRow, columns firstCol..lastCol, the
+    // view told once; alignments and items' other data stay.
+    void clearTexts(int firstRow, int lastRow, int firstCol, int lastCol);
     // Empties every cell and the header labels, and the selection.
     void clear();
     void setHorizontalHeaderLabels(const QStringList& labels);

@@ -1,3 +1,4 @@
+#include "platform/grid/GridModel.h"
 #include "platform/grid/StringGrid.h"
 
 #include <QApplication>
@@ -339,6 +340,35 @@ TEST(StringGridItems, FillWritesTextsNumbersAndAlignmentOverWhatTheCellsHold)
     grid.setCellAlignment(1, 2, Qt::AlignRight);
     EXPECT_EQ(grid.model()->index(1, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight));
     EXPECT_EQ(grid.item(2, 1), nullptr) << "aligning an empty cell makes none";
+}
+
+TEST(StringGridItems, ClearingABlockEmptiesItsTextsKeepsTheirFormatsAndIsHeardOnce)
+{
+    StringGrid grid(4, 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid.setCells(c, r, QString::number(c * 10 + r));
+    grid.setCellAlignment(1, 1, Qt::AlignRight);
+    grid.item(2, 2)->setBackground(Qt::yellow);
+    auto* model = qobject_cast<GridModel*>(grid.model());
+    ASSERT_NE(model, nullptr);
+    int heard = 0;
+    QObject::connect(&grid, &StringGrid::cellChanged, [&heard] { ++heard; });
+
+    grid.clearTexts(1, 9, 1, 2);
+    EXPECT_EQ(heard, 1) << "the block is heard once";
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const bool emptied = r >= 1 && c >= 1 && c <= 2;
+            EXPECT_EQ(grid.cells(c, r), emptied ? QString() : QString::number(c * 10 + r)) << c << "," << r;
+        }
+    EXPECT_EQ(model->existingItem(1, 1), nullptr) << "a plain cell is emptied in place";
+    EXPECT_EQ(grid.model()->index(1, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight));
+    EXPECT_EQ(grid.item(2, 2)->background().color(), QColor(Qt::yellow));
+
+    grid.clearTexts(1, 3, 1, 2);
+    grid.clearTexts(3, 1, 0, 3);
+    EXPECT_EQ(heard, 1) << "nothing to empty, nothing heard";
 }
 
 TEST(StringGridItems, ClicksAndTheCurrentCellAreTheGridsSignals)
