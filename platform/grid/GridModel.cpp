@@ -195,6 +195,35 @@ void GridModel::setText(int row, int col, const QString& text)
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
+void GridModel::setRowTexts(int row, int firstCol, const QStringList& texts)
+{
+    int first = -1, last = -1;
+    const bool wasBlocked = blockSignals(true);
+    for (int i = 0; i < int(texts.size()); ++i) {
+        const int col = firstCol + i;
+        if (!valid(row, col))
+            continue;
+        Cell& c = rows_[size_t(row)][size_t(col)];
+        const QString& text = texts[i];
+        if (c.item) {
+            if (c.item->text() == text)
+                continue;
+            c.item->setText(text);
+        } else {
+            if (c.present ? c.text == text : text.isEmpty())
+                continue;
+            c.text = text;
+            c.present = true;
+        }
+        if (first < 0)
+            first = col;
+        last = col;
+    }
+    blockSignals(wasBlocked);
+    if (first >= 0)
+        emit dataChanged(index(row, first), index(row, last));
+}
+
 void GridModel::setAlignment(int row, int col, int alignment)
 {
     if (!valid(row, col))

@@ -34,6 +34,9 @@ public:
     QString text(int row, int col) const;
     // Writes the text; an empty text makes no cell where there was none.
     void setText(int row, int col, const QString& text);
+    // Writes texts[i] into column firstCol + i of the row as setText does, the view
+    // told once of the cells that changed.
+    void setRowTexts(int row, int firstCol, const QStringList& texts);
     // The cell's item, made from its text when it has none; null for an empty cell.
     GridItem* item(int row, int col);
     GridItem* existingItem(int row, int col) const;

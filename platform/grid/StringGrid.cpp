@@ -343,8 +343,7 @@ void StringGrid::saveToCsv(const QString& fileName, QChar separator, CsvEncoding
 
 void StringGrid::setRow(int row, const QStringList& texts, int firstCol)
 {
-    for (int i = 0; i < texts.size(); ++i)
-        setCells(firstCol + i, row, texts[i]);
+    model_->setRowTexts(row, firstCol, texts);
 }
 
 void StringGrid::clearTexts(int firstRow, int lastRow, int firstCol, int lastCol)

@@ -44,7 +44,8 @@ public:
     // Aligns a cell that has content; an empty cell stays empty.
     void setCellAlignment(int col, int row, Qt::Alignment alignment);
 
-    // Writes the texts into the row from `firstCol` on; the row must exist.
+    // Writes the texts into the row from `firstCol` on; the row must exist. The
+    // view hears once of the cells that changed.
     void setRow(int row, const QStringList& texts, int firstCol = 0);
     // The heading texts in row 0 over one empty row: two rows, at least as many
     // columns as headings, every other cell of both rows empty; formatting stays.

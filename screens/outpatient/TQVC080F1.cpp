@@ -543,13 +543,13 @@ void TQVC080F1::bbt_SelectClick()
     }
     const int n = int(listed_.size());
     g->setRowCount(n + 1);
-    for (int i = 0; i < n; ++i) {
-        const ListRow& r = listed_[i];
-        g->setRow(i + 1, {QString::number(i + 1), fmt::Dashed(r.ORDDAT), r.PATNUM, r.PATNME, QString(), r.PKGNME,
-                          r.CUSTNM});
-    }
+    // The rows written in one pass, the view told once.
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(n));
+    for (const ListRow& r : listed_)
+        rows.push_back({QString(), fmt::Dashed(r.ORDDAT), r.PATNUM, r.PATNME, QString(), r.PKGNME, r.CUSTNM});
+    kit::FillListRows(g, rows, kit::ColumnAlignment({VcNumber, VcOrddat}, Qt::AlignCenter));
     g->setHeadingCount(VcOrddat, n);
-    kit::AlignColumns(g, {VcNumber, VcOrddat}, Qt::AlignCenter);
     g->setCurrentCell(RowAfterSearch(before, n), VcOrddat);
     filling_ = false;
     AdvStringGrid1Click();

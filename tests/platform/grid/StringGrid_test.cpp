@@ -309,6 +309,14 @@ TEST(StringGridItems, ChangesAreHeardOncePerChangeAndNotForTheSameText)
     EXPECT_EQ(changed, (QList<std::pair<int, int>>{{2, 0}})) << "an edit is heard as the cell's change";
 
     changed.clear();
+    grid.setRow(2, {u"typed"_qs, u"b"_qs, u"c"_qs});
+    grid.setRow(2, {u"typed"_qs, u"b"_qs, u"c"_qs});
+    grid.setRow(0, {QString(), QString()}, 1);
+    EXPECT_EQ(changed, (QList<std::pair<int, int>>{{2, 1}})) << "a row is heard once, from its first changed cell";
+    EXPECT_EQ(grid.cells(2, 2), u"c"_qs);
+    EXPECT_EQ(grid.item(0, 1), nullptr);
+
+    changed.clear();
     const std::vector<QStringList> rows{{u"x"_qs, u"가"_qs, u""_qs}, {u"x"_qs, u""_qs, u"나"_qs}};
     grid.fillRows(1, 2, [&rows](int i) -> const QStringList& { return rows[size_t(i)]; }, {0, int(Qt::AlignCenter)},
                   true);
