@@ -1363,14 +1363,16 @@ int TIMD010F1::spliceRows(QTableWidget* g, const QString& code, const std::vecto
     return at;
 }
 
-// The tab of a grid and the caption it shows with a count.
+// The tab of a grid and the caption it shows with a count. A caption set again
+// is left alone: setting it lays the tabs out and repaints their whole page.
 static void deskCaption(QTableWidget* g, const QString& base, int count)
 {
     for (QWidget* p = g->parentWidget(); p; p = p->parentWidget())
         if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+            const QString caption = QStringLiteral("%1(%2)").arg(base).arg(count);
             for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->widget(i)->isAncestorOf(g))
-                    tabs->setTabText(i, QStringLiteral("%1(%2)").arg(base).arg(count));
+                if (tabs->widget(i)->isAncestorOf(g) && tabs->tabText(i) != caption)
+                    tabs->setTabText(i, caption);
             return;
         }
 }
