@@ -57,9 +57,7 @@ void HeadGrid(StringGrid* g, const QStringList& headers, int cols)
 
 void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
 {
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int col : cols)
-            g->setCellAlignment(col, r, a | Qt::AlignVCenter);
+    g->alignColumns(cols, 1, a | Qt::AlignVCenter);
 }
 
 bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n)

@@ -240,6 +240,30 @@ void GridModel::setAlignment(int row, int col, int alignment)
     emit dataChanged(i, i, {Qt::TextAlignmentRole});
 }
 
+void GridModel::alignColumns(int firstRow, const QList<int>& cols, int alignment)
+{
+    int left = cols_, right = -1;
+    const bool wasBlocked = blockSignals(true);
+    for (int r = std::max(firstRow, 0); r < int(rows_.size()); ++r)
+        for (int col : cols) {
+            if (!valid(r, col))
+                continue;
+            Cell& c = rows_[size_t(r)][size_t(col)];
+            if (c.item)
+                c.item->setTextAlignment(alignment);
+            else if (c.present && c.align != alignment)
+                c.align = alignment;
+            else
+                continue;
+            left = std::min(left, col);
+            right = std::max(right, col);
+        }
+    blockSignals(wasBlocked);
+    if (right >= 0)
+        emit dataChanged(index(std::max(firstRow, 0), left), index(int(rows_.size()) - 1, right),
+                         {Qt::TextAlignmentRole});
+}
+
 GridItem* GridModel::existingItem(int row, int col) const
 {
     return valid(row, col) ? rows_[size_t(row)][size_t(col)].item : nullptr;

@@ -42,6 +42,9 @@ public:
     GridItem* existingItem(int row, int col) const;
     // Aligns a cell that has content, without making an item for it.
     void setAlignment(int row, int col, int alignment);
+    // Aligns the cells with content of the given columns from firstRow down in one
+    // pass, making no item; the view hears of the block once.
+    void alignColumns(int firstRow, const QList<int>& cols, int alignment);
     void setItem(int row, int col, GridItem* item);
     GridItem* takeItem(int row, int col);
     // Empties every cell; the rows and columns stay.

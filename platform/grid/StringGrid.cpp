@@ -341,6 +341,11 @@ void StringGrid::saveToCsv(const QString& fileName, QChar separator, CsvEncoding
         throw GridFileError(f);
 }
 
+void StringGrid::alignColumns(const QList<int>& cols, int firstRow, Qt::Alignment alignment)
+{
+    model_->alignColumns(firstRow, cols, int(alignment));
+}
+
 void StringGrid::setRow(int row, const QStringList& texts, int firstCol)
 {
     model_->setRowTexts(row, firstCol, texts);

@@ -43,6 +43,9 @@ public:
     void setCells(int col, int row, const QString& text);
     // Aligns a cell that has content; an empty cell stays empty.
     void setCellAlignment(int col, int row, Qt::Alignment alignment);
+    // Aligns the cells with content of the columns from firstRow down, the view
+    // told once.
+    void alignColumns(const QList<int>& cols, int firstRow, Qt::Alignment alignment);
 
     // Writes the texts into the row from `firstCol` on; the row must exist. The
     // view hears once of the cells that changed.

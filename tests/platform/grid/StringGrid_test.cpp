@@ -379,6 +379,35 @@ TEST(StringGridItems, ClearingABlockEmptiesItsTextsKeepsTheirFormatsAndIsHeardOn
     EXPECT_EQ(heard, 1) << "nothing to empty, nothing heard";
 }
 
+TEST(StringGridItems, AligningColumnsAlignsTheirCellsWithContentAndIsHeardOnce)
+{
+    StringGrid grid(4, 5);
+    for (int r = 0; r < 4; ++r)
+        grid.setCells(1, r, QString::number(r));
+    grid.setCells(3, 2, u"x"_qs);
+    grid.item(3, 1)->setBackground(Qt::yellow);
+    auto* model = qobject_cast<GridModel*>(grid.model());
+    ASSERT_NE(model, nullptr);
+    int heard = 0;
+    QObject::connect(&grid, &StringGrid::cellChanged, [&heard] { ++heard; });
+
+    const Qt::Alignment centre = Qt::AlignCenter;
+    grid.alignColumns({1, 3, 9}, 1, centre);
+    EXPECT_EQ(heard, 1);
+    const auto alignment = [&grid](int row, int col) { return grid.model()->index(row, col).data(Qt::TextAlignmentRole); };
+    EXPECT_FALSE(alignment(0, 1).isValid()) << "the header row stays";
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(alignment(r, 1).toInt(), int(centre)) << r;
+    EXPECT_EQ(alignment(3, 1).toInt(), int(centre)) << "an item is aligned too";
+    EXPECT_EQ(grid.item(3, 1)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(alignment(2, 3).toInt(), int(centre));
+    EXPECT_EQ(model->existingItem(4, 1), nullptr) << "an empty cell makes no item";
+    EXPECT_FALSE(alignment(4, 1).isValid());
+
+    grid.alignColumns({0, 2}, 1, centre);
+    EXPECT_EQ(heard, 1) << "columns without content: nothing heard";
+}
+
 TEST(StringGridItems, ClicksAndTheCurrentCellAreTheGridsSignals)
 {
     StringGrid grid(3, 3);
