@@ -185,6 +185,14 @@ TEST_P(CareScreen, ListsQuestionnaireVisitsSortedByTheClickedHeaderAndByPartner)
     EXPECT_EQ(list()->cells(TQVC080F1::VcCustnm, drive::rowWith(list(), TQVC080F1::VcPatnum, "P2")),
               QStringLiteral("다라전자"));
     EXPECT_EQ(text("pn_patnum"), listedPatients()[0]);  // the first row is loaded
+    // Each row numbered, its date dashed; both columns centred.
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(list()->cells(TQVC080F1::VcNumber, r), QString::number(r));
+        EXPECT_EQ(list()->cells(TQVC080F1::VcOrddat, r), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+        for (int c : {int(TQVC080F1::VcNumber), int(TQVC080F1::VcOrddat)})
+            EXPECT_EQ(list()->model()->index(r, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+                      int(Qt::AlignHCenter));
+    }
 
     struct Click {
         int column;
