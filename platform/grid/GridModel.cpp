@@ -181,18 +181,26 @@ void GridModel::setText(int row, int col, const QString& text)
     if (!valid(row, col))
         return;
     Cell& c = rows_[size_t(row)][size_t(col)];
-    if (c.item) {
-        c.item->setText(text);
-        return;
+    // An item tells the view itself.
+    if (writeText(c, text) && !c.item) {
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
     }
-    if (!c.present && text.isEmpty())
-        return;
-    if (c.present && c.text == text)
-        return;
+}
+
+bool GridModel::writeText(Cell& c, const QString& text)
+{
+    if (c.item) {
+        if (c.item->text() == text)
+            return false;
+        c.item->setText(text);
+        return true;
+    }
+    if (c.present ? c.text == text : text.isEmpty())
+        return false;
     c.text = text;
     c.present = true;
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    return true;
 }
 
 void GridModel::setRowTexts(int row, int firstCol, const QStringList& texts)
@@ -203,18 +211,8 @@ void GridModel::setRowTexts(int row, int firstCol, const QStringList& texts)
         const int col = firstCol + i;
         if (!valid(row, col))
             continue;
-        Cell& c = rows_[size_t(row)][size_t(col)];
-        const QString& text = texts[i];
-        if (c.item) {
-            if (c.item->text() == text)
-                continue;
-            c.item->setText(text);
-        } else {
-            if (c.present ? c.text == text : text.isEmpty())
-                continue;
-            c.text = text;
-            c.present = true;
-        }
+        if (!writeText(rows_[size_t(row)][size_t(col)], texts[i]))
+            continue;
         if (first < 0)
             first = col;
         last = col;
@@ -229,15 +227,22 @@ void GridModel::setAlignment(int row, int col, int alignment)
     if (!valid(row, col))
         return;
     Cell& c = rows_[size_t(row)][size_t(col)];
+    if (writeAlignment(c, alignment) && !c.item) {
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::TextAlignmentRole});
+    }
+}
+
+bool GridModel::writeAlignment(Cell& c, int alignment)
+{
     if (c.item) {
         c.item->setTextAlignment(alignment);
-        return;
+        return true;
     }
     if (!c.present || c.align == alignment)
-        return;
+        return false;
     c.align = alignment;
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i, {Qt::TextAlignmentRole});
+    return true;
 }
 
 void GridModel::alignColumns(int firstRow, const QList<int>& cols, int alignment)
@@ -246,14 +251,7 @@ void GridModel::alignColumns(int firstRow, const QList<int>& cols, int alignment
     const bool wasBlocked = blockSignals(true);
     for (int r = std::max(firstRow, 0); r < int(rows_.size()); ++r)
         for (int col : cols) {
-            if (!valid(r, col))
-                continue;
-            Cell& c = rows_[size_t(r)][size_t(col)];
-            if (c.item)
-                c.item->setTextAlignment(alignment);
-            else if (c.present && c.align != alignment)
-                c.align = alignment;
-            else
+            if (!valid(r, col) || !writeAlignment(rows_[size_t(r)][size_t(col)], alignment))
                 continue;
             left = std::min(left, col);
             right = std::max(right, col);

@@ -88,6 +88,10 @@ private:
     {
         return row >= 0 && col >= 0 && row < int(rows_.size()) && col < cols_;
     }
+    // A cell's text or alignment written as setText and setAlignment write it;
+    // true when the cell changed. An item tells the view itself.
+    static bool writeText(Cell& c, const QString& text);
+    static bool writeAlignment(Cell& c, int alignment);
     void renumberFrom(int row);
     void renumberColumnsFrom(int col);
     static void dropItem(Cell& c);
