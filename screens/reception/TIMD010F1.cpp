@@ -13,6 +13,7 @@
 #include "screens/reception/VisitPackages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/kit/ScreenHost.h"
+#include "app/kit/TabCaption.h"
 #include "app/widgets/ColumnWidth.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
@@ -1364,7 +1365,7 @@ int TIMD010F1::spliceRows(QTableWidget* g, const QString& code, const std::vecto
 }
 
 // The tab of a grid and the caption it shows with a count. A caption set again
-// is left alone: setting it lays the tabs out and repaints their whole page.
+// is left alone.
 static void deskCaption(QTableWidget* g, const QString& base, int count)
 {
     for (QWidget* p = g->parentWidget(); p; p = p->parentWidget())
@@ -1372,7 +1373,7 @@ static void deskCaption(QTableWidget* g, const QString& base, int count)
             const QString caption = QStringLiteral("%1(%2)").arg(base).arg(count);
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->widget(i)->isAncestorOf(g) && tabs->tabText(i) != caption)
-                    tabs->setTabText(i, caption);
+                    kit::SetTabCaption(tabs, i, caption);
             return;
         }
 }
