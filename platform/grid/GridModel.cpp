@@ -191,10 +191,11 @@ void GridModel::setText(int row, int col, const QString& text)
 bool GridModel::writeText(Cell& c, const QString& text)
 {
     if (c.item) {
-        if (c.item->text() == text)
-            return false;
+        // Always written through, so an item given an empty text holds it; true only
+        // when the text shown changes.
+        const bool changed = c.item->text() != text;
         c.item->setText(text);
-        return true;
+        return changed;
     }
     if (c.present ? c.text == text : text.isEmpty())
         return false;
