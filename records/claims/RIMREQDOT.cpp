@@ -122,8 +122,9 @@ QStringList withY1012(const QStringList& codes, bool y1012)
 // condition once (those all of them share first): the first met adds those after
 // it that are met. The rows are priced as groups P of a year and item, so the
 // master is read once a group, not once a row; an examinee counts with a row of
-// a priced group. The plan is the lines', visits' and items' alone, whatever the
-// engine estimates.
+// a priced group, tested in an expression so that both engines hash the groups
+// once instead of joining each row to them. The plan is the lines', visits' and
+// items' alone, whatever the engine estimates.
 void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
                        const QString& patnum)
 {
@@ -212,10 +213,9 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
       << "          FROM (SELECT Z.EXAMYY, Z.EXMCOD, Z.FIXED, SUM(Z.F) AS F FROM Z WHERE Z.F IS NOT NULL"
       << "                 GROUP BY Z.EXAMYY, Z.EXMCOD, Z.FIXED) Y"
       << "          JOIN QVSITEMT M ON M.EXAMYY = Y.EXAMYY AND M.EXMCOD = Y.EXMCOD)"
-      << "SELECT (SELECT COUNT(*) FROM (SELECT Z.PATNUM FROM Z WHERE Z.F IS NOT NULL"
-      << "                                AND EXISTS (" + d.existsSelect() +
-             " FROM P WHERE P.EXAMYY = Z.EXAMYY AND P.EXMCOD = Z.EXMCOD)"
-      << "                              GROUP BY Z.PATNUM) X) AS CNT101,"
+      << "SELECT (SELECT COUNT(DISTINCT CASE WHEN (Z.EXAMYY, Z.EXMCOD) IN (SELECT P.EXAMYY, P.EXMCOD FROM P)"
+      << "                               THEN Z.PATNUM END)"
+      << "          FROM Z WHERE Z.F IS NOT NULL) AS CNT101,"
       << "       " + (truncate ? d.truncateToMultiple(total, "100") : total) + " AS AMT101"
       << "  FROM P";
 }
