@@ -122,9 +122,9 @@ QStringList withY1012(const QStringList& codes, bool y1012)
 // condition once (those all of them share first): the first met adds those after
 // it that are met. The rows are priced as groups P of a year and item, so the
 // master is read once a group, not once a row; an examinee counts with a row of
-// a priced group, tested in an expression so that both engines hash the groups
-// once instead of joining each row to them. The plan is the lines', visits' and
-// items' alone, whatever the engine estimates.
+// a priced group, tested in an expression so that both engines gather the groups
+// once (a hash, a temporary index) instead of joining each row to them. The plan
+// is the lines', visits' and items' alone, whatever the engine estimates.
 void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
                        const QString& patnum)
 {
