@@ -114,6 +114,24 @@ QStringList withY1012(const QStringList& codes, bool y1012)
     return y1012 ? QStringList{QStringLiteral("Y1012")} + codes : codes;
 }
 
+// CNT101, the examinees with a row of a priced group of P. SQLite and PostgreSQL
+// test a row by an IN over the groups, which they gather once; Transact-SQL has
+// no row values and no subquery in an aggregate, so the other engines test each
+// row by EXISTS.
+QString examineeCount(const Query& q)
+{
+    if (q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL)
+        return QStringLiteral(
+            "SELECT (SELECT COUNT(DISTINCT CASE WHEN (Z.EXAMYY, Z.EXMCOD) IN (SELECT P.EXAMYY, P.EXMCOD FROM P)\n"
+            "                               THEN Z.PATNUM END)\n"
+            "          FROM Z WHERE Z.F IS NOT NULL) AS CNT101,");
+    return QStringLiteral(
+               "SELECT (SELECT COUNT(*) FROM (SELECT Z.PATNUM FROM Z WHERE Z.F IS NOT NULL\n"
+               "                                AND EXISTS (%1 FROM P WHERE P.EXAMYY = Z.EXAMYY AND P.EXMCOD = Z.EXMCOD)\n"
+               "                              GROUP BY Z.PATNUM) X) AS CNT101,")
+        .arg(q.d().existsSelect());
+}
+
 // The sections are one pass over the unit's lines, visits and item rows, as in
 // a union of the sections: each item row Z is taken with F, the sum of the
 // factors of the sections whose codes hold it and whose conditions it meets
@@ -122,9 +140,8 @@ QStringList withY1012(const QStringList& codes, bool y1012)
 // condition once (those all of them share first): the first met adds those after
 // it that are met. The rows are priced as groups P of a year and item, so the
 // master is read once a group, not once a row; an examinee counts with a row of
-// a priced group, tested in an expression so that both engines gather the groups
-// once (a hash, a temporary index) instead of joining each row to them. The plan
-// is the lines', visits' and items' alone, whatever the engine estimates.
+// a priced group (examineeCount). The plan is the lines', visits' and items'
+// alone, whatever the engine estimates.
 void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
                        const QString& patnum)
 {
@@ -213,9 +230,7 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
       << "          FROM (SELECT Z.EXAMYY, Z.EXMCOD, Z.FIXED, SUM(Z.F) AS F FROM Z WHERE Z.F IS NOT NULL"
       << "                 GROUP BY Z.EXAMYY, Z.EXMCOD, Z.FIXED) Y"
       << "          JOIN QVSITEMT M ON M.EXAMYY = Y.EXAMYY AND M.EXMCOD = Y.EXMCOD)"
-      << "SELECT (SELECT COUNT(DISTINCT CASE WHEN (Z.EXAMYY, Z.EXMCOD) IN (SELECT P.EXAMYY, P.EXMCOD FROM P)"
-      << "                               THEN Z.PATNUM END)"
-      << "          FROM Z WHERE Z.F IS NOT NULL) AS CNT101,"
+      << examineeCount(q)
       << "       " + (truncate ? d.truncateToMultiple(total, "100") : total) + " AS AMT101"
       << "  FROM P";
 }

@@ -3,6 +3,7 @@
 // health-centre shares and check totals over the items of the first round.
 #include "records/claims/RIMREQDOT.h"
 #include "CancerFixture.h"
+#include "support/RecordingSession.h"
 
 using namespace claimtest;
 
@@ -148,3 +149,21 @@ TEST_P(CancerClaimSums, NothingToCountGivesNoExamineesAndEmptySums)
 }
 
 QVS_BOTH_ENGINES(CancerClaimSums);
+
+// The examinee count as each engine receives it: an IN of row values, which
+// SQLite and PostgreSQL answer from the priced groups gathered once, and the
+// EXISTS form for Oracle and Transact-SQL, which has no row values.
+TEST(CancerClaimSumRenderings, TheExamineeCountTakesRowValuesOnlyWhereTheEngineHasThem)
+{
+    const QString rowIn = "(Z.EXAMYY, Z.EXMCOD) IN (SELECT P.EXAMYY, P.EXMCOD FROM P)";
+    const QString exists = " FROM P WHERE P.EXAMYY = Z.EXAMYY AND P.EXMCOD = Z.EXMCOD)";
+    const auto totals = [] { RIMREQDOT().SumUnitTotals("3", kSumClaim, "", ""); };
+    const auto claim = [] { RIMREQDOT().SumExamineeClaimWithY1012("3", kSumClaim, "U1", "P01"); };
+    const std::vector<RenderedCase> cases = {
+        {db::Engine::SQLite, "totals", totals, {rowIn}, {exists}},
+        {db::Engine::PostgreSQL, "claim", claim, {rowIn}, {exists}},
+        {db::Engine::Oracle, "totals", totals, {"EXISTS (SELECT *" + exists, "GROUP BY Z.PATNUM"}, {rowIn}},
+        {db::Engine::TSql, "claim", claim, {"EXISTS (SELECT TOP 1 1" + exists, "GROUP BY Z.PATNUM"}, {rowIn}},
+    };
+    expectRendered(cases);
+}
