@@ -14,9 +14,9 @@ QVS_DEFINE_TABLE(IMORESLT, IMORESLT_COLUMNS, db::Stamps::Entry,
 
 namespace {
 
-// Conditions of the assessed visits A with their results R, after the FROM line.
-void assessed(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
-              const QString& exmknd, const QString& exmseq)
+// Conditions of the visits A of the period, after the FROM line.
+void visitsOfPeriod(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                    const QString& exmtyp, const QString& exmknd, const QString& exmseq)
 {
     q << " WHERE A.PATNUM   > ' '";
     q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
@@ -26,10 +26,23 @@ void assessed(Query& q, const QString& orddat, const QString& orddt2, const QStr
     q << "   AND A.ORDDAT  >= :ORDDAT"
       << "   AND A.ORDDAT  <= :ORDDT2"
       << "   AND A.STATUS   IN ('B', 'D')";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+}
+
+// The visit's assessment R, by the visit's key.
+void assessmentOfVisit(Query& q)
+{
     for (const QString& line : examday::joinLines("R.", "A."))
         q << line;
     q << "   AND R.RSLT51   > ' '";
-    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+}
+
+// Conditions of the assessed visits A with their results R, after the FROM line.
+void assessed(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+              const QString& exmknd, const QString& exmseq)
+{
+    visitsOfPeriod(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    assessmentOfVisit(q);
 }
 
 }  // namespace
@@ -101,9 +114,24 @@ int RIMORESLT::ListByWorkplace(const QString& orddat, const QString& orddt2, con
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, R.RSLT51, R.RSLT61,"
       << "       R.RSLT71, R.RSLT81, R.RSLT82, R.RSLT83, R.RSLT84, B.RESNO RESNUM, B.PATNME, B.EMPNUM,"
-      << "       B.DEPTNM, B.JIKJNM, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMORESLT R, IMPATBAT B, IMCUSTMT C";
-    assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+      << "       B.DEPTNM, B.JIKJNM, C.CUSTNM";
+    if (q.engine() == db::Engine::PostgreSQL) {
+        // Each visit's assessment is sought by the visit's whole key. Joined as a
+        // table, the server expects one row of the seven-column join, seeks the
+        // assessments by the examinee alone after joining the examinees, and reads
+        // all of an examinee's visits for each of them (OFFSET 0 keeps the
+        // subquery from being joined so).
+        q << "  FROM IMRESVMT A CROSS JOIN LATERAL"
+          << "       (SELECT R.RSLT51, R.RSLT61, R.RSLT71, R.RSLT81, R.RSLT82, R.RSLT83, R.RSLT84"
+          << "          FROM IMORESLT R"
+          << "         WHERE R.PATNUM   > ' '";
+        assessmentOfVisit(q);
+        q << "        OFFSET 0) R, IMPATBAT B, IMCUSTMT C";
+        visitsOfPeriod(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    } else {
+        q << "  FROM IMRESVMT A, IMORESLT R, IMPATBAT B, IMCUSTMT C";
+        assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    }
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q << "   AND B.PATNUM   = A.PATNUM"
       << "   AND C.CUSTCD   = A.CUSTCD"

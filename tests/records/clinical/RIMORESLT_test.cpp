@@ -66,6 +66,9 @@ protected:
             visit(v.patnum, v.orddat, v.status, v.custcd, {{"EXMSEQ", v.round}, {"ORDTIM", v.time}});
             RIMORESLT().Insert(onsetRisk(v.patnum, v.orddat, v.kosha, {{"EXMSEQ", v.round}}));
         }
+        // A visit without an assessment row counts and lists nowhere.
+        examinee("P9", "8001011000009", "수검P9");
+        visit("P9", "20250301", "B", "H0001", {{"EXMSEQ", "1"}, {"ORDTIM", "0700"}});
     }
     // "PATNUM ORDDAT" of each listed visit.
     static QStringList listed(const RIMORESLT& r)
