@@ -35,7 +35,7 @@ constexpr int kExaminees = 100000;
 constexpr int kWorkplaces = 200;
 constexpr int kVisits = 60000;
 constexpr int kDays = 250;
-const QStringList kTables = {"IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVMT"};
+const QStringList kTables = {"IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVMT", "QVSZIPMT"};
 
 QString examineeResno(int p) { return QStringLiteral("8001011%1").arg(p, 6, 10, QLatin1Char('0')); }
 QString examineeNumber(int p) { return QStringLiteral("25%1").arg(p, 6, 10, QLatin1Char('0')); }

@@ -34,7 +34,7 @@ constexpr int kVisitsPerDay = 240;
 constexpr int kClaims = 500;
 
 const QStringList kTables = {"IMCUSTMT", "IMPATBAT", "IMRESVMT", "IMREQUMT", "IMPAKCMT", "IMPAKCDT", "IMCCODMT",
-                             "IMCITEMT", "IMCUSTAT", "IMOCODMT", "IMPAKGKT", "IMPAKGMT"};
+                             "IMCITEMT", "IMCUSTAT", "IMOCODMT", "IMPAKGKT", "IMPAKGMT", "QVSZIPMT"};
 
 QString wpCode(int w) { return QStringLiteral("H%1").arg(w, 4, 10, QLatin1Char('0')); }
 QString wpDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / kDays).toString(QStringLiteral("yyyyMMdd")); }
