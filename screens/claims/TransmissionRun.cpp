@@ -21,6 +21,9 @@ InsurerFileDone RunInsurerFile(const InsurerFileRun& run)
     }
     const QString stored = run.storedName.trimmed();
     done.newName = !run.reuseStored || stored.isEmpty();
+    // The day's number is drawn inside the stamps' transaction: a run that writes
+    // no file hands it back, and the next run takes it.
+    db::TransactionScope tx;
     done.fileName = done.newName
                         ? XmlFileName(run.careCode, run.year, run.subsidised, run.today, DrawFileNumber(run.today))
                         : stored;
@@ -38,7 +41,6 @@ InsurerFileDone RunInsurerFile(const InsurerFileRun& run)
     if (done.failure.failed())
         return done;
 
-    db::TransactionScope tx;
     for (const VisitKey& key : run.visits)
         RIMRESVOT().UpdateFileName(key, done.fileName);
     for (const ClaimStamp& c : run.claims)

@@ -46,10 +46,10 @@ inline const QString kNoFileWritten = QStringLiteral("\n\n파일을 만들지 �
 QString XmlDayFolder(const QString& today);
 
 // Without the institution's care code nothing is drawn, written or stamped.
-// Makes the name (a new one draws the day's number first, so a failed run leaves
-// it taken), writes the file whole under a temporary name, stamps every visit
-// with the name and the claim stamps in one transaction and renames the file in
-// place before it commits. `written` false: no new file and no stamp, an older
+// In one transaction: makes the name (a new one draws the day's number, taken
+// only when the run commits: a failed run leaves it to the next), writes the
+// file whole under a temporary name, stamps every visit with the name and the
+// claim stamps and renames the file in place before it commits. `written` false: no new file and no stamp, an older
 // file of the name as it was. A failing stamp throws with nothing stamped and
 // no new file.
 InsurerFileDone RunInsurerFile(const InsurerFileRun& run);

@@ -103,7 +103,9 @@ TEST_P(TransmissionRun, TheStoredOrANewNameTheFileWholeThenTheStamps)
     EXPECT_EQ(QDir(folder.path() + "/XmlFiles/20260105").entryList(QDir::Files).size(), 3);
 }
 
-TEST_P(TransmissionRun, AFileThatCannotBeWrittenStampsNothingAndKeepsItsNumberTaken)
+// A failed run takes no number of the day: the run after it writes "_01" (no gap
+// in the day's files), and the one after that "_02".
+TEST_P(TransmissionRun, AFileThatCannotBeWrittenStampsNothingAndLeavesTheDaysNumberToTheNextRun)
 {
     // The day's folder cannot be made where a plain file stands.
     QDir().mkpath(folder.path() + "/XmlFiles");
@@ -112,11 +114,39 @@ TEST_P(TransmissionRun, AFileThatCannotBeWrittenStampsNothingAndKeepsItsNumberTa
     blocker.close();
     trx::InsurerFileRun r = run();
     r.reuseStored = false;
-    const trx::InsurerFileDone done = trx::RunInsurerFile(r);
-    EXPECT_FALSE(done.written);
-    EXPECT_EQ(counter(), QStringList({"20260105=1"}));
+    const trx::InsurerFileDone failed = trx::RunInsurerFile(r);
+    EXPECT_FALSE(failed.written);
+    EXPECT_TRUE(counter().isEmpty()) << counter().join(u' ').toStdString();
     EXPECT_EQ(stamps(), QStringList({"P011=before.txt//", "P012=before.txt//", "P021=before.txt//",
                                      "P022=before.txt//", "P031=before.txt//", "P032=before.txt//"}));
+
+    ASSERT_TRUE(QFile::remove(blocker.fileName()));
+    for (const char* name : {"H0001_5H1_260105_01.txt", "H0001_5H1_260105_02.txt"}) {
+        SCOPED_TRACE(name);
+        const trx::InsurerFileDone done = trx::RunInsurerFile(r);
+        ASSERT_TRUE(done.written);
+        EXPECT_EQ(done.fileName, name);
+        EXPECT_TRUE(QFile::exists(done.path));
+    }
+    EXPECT_EQ(counter(), QStringList({"20260105=2"}));
+}
+
+// A full disk under a new name: the number stays free as well.
+TEST_P(TransmissionRun, ANewFileOnAFullDiskLeavesTheDaysNumberFree)
+{
+    if (!FullDisk::available())
+        GTEST_SKIP() << "the full-disk shim is not loaded";
+    trx::InsurerFileRun r = run();
+    r.reuseStored = false;
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/XmlFiles/20260105"));
+    trx::InsurerFileDone done;
+    {
+        FullDisk full(folder.path(), 0);
+        done = trx::RunInsurerFile(r);
+    }
+    EXPECT_FALSE(done.written);
+    EXPECT_TRUE(counter().isEmpty()) << counter().join(u' ').toStdString();
+    EXPECT_EQ(trx::RunInsurerFile(r).fileName, "H0001_5H1_260105_01.txt");
 }
 
 TEST_P(TransmissionRun, WithoutTheCareCodeNoNumberIsDrawnNoFileWrittenAndNothingStamped)
