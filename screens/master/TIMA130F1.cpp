@@ -522,10 +522,9 @@ void TIMA130F1::saveUser()
                     .USETYP = usetyp_->checkedId() == 1 ? QStringLiteral("N") : QStringLiteral("Y"),
                     .MEATYP = QLatin1String(measures[qBound(0, meatyp_->checkedId(), 2)])};
     usr::Outcome done;
-    {
-        kit::BusyCursor wait;
-        done = usr::SaveUser(usr::LoggedIn(), row);
-    }
+    if (!kit::SaveOrTell(this, id + u' ' + name + QStringLiteral(" 자료를"),
+                         [&] { done = usr::SaveUser(usr::LoggedIn(), row); }))
+        return;
     if (!done.ok())
         return stop(done.message == usr::kNoPassword ? ui->ed_passwd : nullptr, done.message);
     ui->ed_passwd->clear();
@@ -550,7 +549,10 @@ void TIMA130F1::saveDepartment()
                           .WOKTYP = QString::number(qMax(0, woktyp_->checkedId()) + 1),
                           .WOKTIM = ui->ed_woktim->text().trimmed(),
                           .NOXTIM = ui->ed_noxtim->text().trimmed()};
-    const usr::Outcome done = usr::SaveDepartment(usr::LoggedIn(), row);
+    usr::Outcome done;
+    if (!kit::SaveOrTell(this, code + u' ' + name + QStringLiteral(" 자료를"),
+                         [&] { done = usr::SaveDepartment(usr::LoggedIn(), row); }))
+        return;
     if (!done.ok())
         return stop(nullptr, done.message);
     status(mst::WrittenText(code + u' ' + name, done.written == usr::Written::Inserted));
@@ -574,7 +576,10 @@ void TIMA130F1::saveNoticeRights()
                           .USETP3 = rights[2],
                           .USETP4 = rights[3],
                           .USETP5 = rights[4]};
-    const usr::Outcome done = usr::SaveNoticeRights(usr::LoggedIn(), row);
+    usr::Outcome done;
+    if (!kit::SaveOrTell(this, id + u' ' + name + QStringLiteral(" 공지사항 권한을"),
+                         [&] { done = usr::SaveNoticeRights(usr::LoggedIn(), row); }))
+        return;
     if (!done.ok())
         return stop(nullptr, done.message);
     if (done.written == usr::Written::Updated)
@@ -601,7 +606,10 @@ void TIMA130F1::deleteUser()
         return stop(ui->ed_userid, QStringLiteral("사원번호가 없습니다."));
     if (name.isEmpty())
         return stop(ui->ed_usernm, QStringLiteral("사원명이 없습니다."));
-    const usr::Outcome done = usr::DeleteUser(usr::LoggedIn(), id);
+    usr::Outcome done;
+    if (!kit::DeleteOrTell(this, id + u' ' + name + QStringLiteral(" 자료를"),
+                           [&] { done = usr::DeleteUser(usr::LoggedIn(), id); }))
+        return;
     if (!done.ok())
         return stop(nullptr, done.message);
     if (done.written == usr::Written::Deleted)
@@ -617,7 +625,10 @@ void TIMA130F1::deleteDepartment()
         return stop(ui->ed_dptcd2, QStringLiteral("부서코드가 없습니다."));
     if (name.isEmpty())
         return stop(ui->ed_dptnm2, QStringLiteral("부서명이 없습니다."));
-    const usr::Outcome done = usr::DeleteDepartment(usr::LoggedIn(), code);
+    usr::Outcome done;
+    if (!kit::DeleteOrTell(this, code + u' ' + name + QStringLiteral(" 자료를"),
+                           [&] { done = usr::DeleteDepartment(usr::LoggedIn(), code); }))
+        return;
     if (!done.ok())
         return stop(nullptr, done.message);
     if (done.written == usr::Written::Deleted)

@@ -723,6 +723,45 @@ TEST_P(TIMA130F1Test, DepartmentsAreSavedWithTheirWorkingFormAndDeletedOneByOne)
     EXPECT_EQ(gridColumn(g, 1), (QStringList{"D01", "D02"}));
 }
 
+// A department write the database refuses is told in the screen's words, the
+// engine's text only under the details, and changes nothing.
+TEST_P(TIMA130F1Test, ARefusedDepartmentWriteIsToldInTheScreensWordsAndChangesNothing)
+{
+    if (!ready())
+        return;
+    if (engine() == db::Engine::SQLite) {
+        for (const char* what : {"DELETE", "UPDATE"})
+            exec("QVSOCSD", QStringLiteral("CREATE TRIGGER REFUSE%1 BEFORE %1 ON IMDEPTMT BEGIN SELECT RAISE(ABORT, "
+                                           "'refused by the test'); END")
+                                .arg(QLatin1String(what)));
+    } else {
+        exec("QVSOCSD", "CREATE FUNCTION REFUSEDEPT() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused by the "
+                        "test'; END $$ LANGUAGE plpgsql");
+        exec("QVSOCSD", "CREATE TRIGGER REFUSEDEPT BEFORE DELETE OR UPDATE ON IMDEPTMT FOR EACH ROW EXECUTE "
+                        "FUNCTION REFUSEDEPT()");
+    }
+    const QStringList before = column("QVSOCSD", "SELECT DEPTCD || '=' || DEPTNM FROM IMDEPTMT ORDER BY DEPTCD");
+    open("1", "A01");
+    tabs()->setCurrentIndex(1);
+    const struct {
+        const char* button;
+        const char* lead;
+    } cases[] = {
+        {"bbt_delete", "D02 행정팀 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."},
+        {"bbt_insert", "D02 행정팀 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(chooseRow("AdvStringGrid2", "D02"));
+        messages.clear();
+        click(c.button);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(c.lead))) << messages[0].toStdString();
+        EXPECT_EQ(column("QVSOCSD", "SELECT DEPTCD || '=' || DEPTNM FROM IMDEPTMT ORDER BY DEPTCD"), before);
+        EXPECT_EQ(gridColumn(grid("AdvStringGrid2"), 1), (QStringList{"D01", "D02"}));
+    }
+}
+
 TEST_P(TIMA130F1Test, NoticeRightsAreSetPerUserAndNeverDeleted)
 {
     if (!ready())
