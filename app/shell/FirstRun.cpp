@@ -215,11 +215,8 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
     // The card terminal's keys follow, commented out.
     text += QStringLiteral("\n") + card::SettingsTemplate().join(u'\n') + u'\n';
     const FileWriteFailure failure = writeFileWhole(file, text.toUtf8());
-    if (failure.failed()) {
-        out << failure.text() << "\n" << failure.detail << "\n";
-        out.flush();
-        return false;
-    }
+    if (failure.failed())
+        throw FileWriteError(failure);
 
     if (generated)
         printPassword(out, id, password);

@@ -12,7 +12,9 @@ namespace qvs {
 // files), the card terminal's keys commented out (card::SettingsTemplate) and
 // the administrator account: id from $QVS_ADMIN_ID or "admin", the
 // password from $QVS_ADMIN_PASSWORD or a generated one, which is printed once
-// to `out`. Only the password's hash is stored. True when the file was written.
+// to `out`. Only the password's hash is stored. True when the file was written;
+// a file that cannot be written whole raises FileWriteError (nothing is left
+// in its place and no password is printed).
 // Several programs starting at once: exactly one writes the file (under a lock
 // file beside it) and prints the password; the others wait and write nothing.
 bool createDefaultConfiguration(const QString& file, QTextStream& out);

@@ -39,6 +39,26 @@ QString administratorNotice(const QString& configFile, const AddedAdministrator&
 
 namespace {
 
+bool hasHangul(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Hangul)
+            return true;
+    return false;
+}
+
+// The person starting the program reads the cause in Korean; a cause in the
+// system's or the engine's words goes under the details.
+StartupError failure(const QString& file, const QString& database, const QString& where, const QString& cause,
+                     const QString& details = {})
+{
+    if (hasHangul(cause))
+        return {file, database, where, cause, details};
+    return {file, database, where,
+            QStringLiteral("설정 파일이나 데이터베이스를 확인해야 합니다. 자세한 내용을 전산 담당자에게 알려 주세요."),
+            details.isEmpty() ? cause : cause + u'\n' + details};
+}
+
 // Whether the user table of the login's database holds no user; false when
 // that database cannot be reached (the login then names it).
 bool userTableEmpty()
@@ -69,10 +89,10 @@ std::optional<StartupError> prepareStart(QTextStream& out, QString* notice)
     try {
         createDefaultConfiguration(file, out);
         if (!QFileInfo::exists(file))
-            return StartupError{file, {}, {}, QStringLiteral("the configuration file cannot be written")};
+            return failure(file, {}, {}, QStringLiteral("설정 파일을 만들 수 없습니다."));
         const QString problem = Config::problem(file);
         if (!problem.isEmpty())
-            return StartupError{file, {}, {}, problem};
+            return failure(file, {}, {}, problem);
         Config::load(file);
         db::Databases::loadFromConfig();
         // A database whose tables the program creates starts with the program's own codes.
@@ -88,11 +108,11 @@ std::optional<StartupError> prepareStart(QTextStream& out, QString* notice)
                 *notice = administratorNotice(file, *added);
         }
     } catch (const db::ConnectionError& e) {
-        return StartupError{file, e.database(), e.where(), e.cause()};
+        return failure(file, e.database(), e.where(), e.cause());
     } catch (const FileWriteError& e) {
-        return StartupError{file, {}, {}, e.text(), e.detail()};
+        return failure(file, {}, {}, e.text(), e.detail());
     } catch (const std::exception& e) {
-        return StartupError{file, {}, {}, QString::fromUtf8(e.what())};
+        return failure(file, {}, {}, QString::fromUtf8(e.what()));
     }
     return std::nullopt;
 }

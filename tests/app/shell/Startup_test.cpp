@@ -307,7 +307,8 @@ TEST_F(Startup, ReadOnlyDatabaseIsRefusedAtStart)
             QString text;
             QTextStream out(&text);
             const auto e = qvs::prepareStart(out);
-            const QByteArray bytes = e ? qvs::startupMessage(*e).toUtf8() : QByteArray("started");
+            const QByteArray bytes =
+                e ? (qvs::startupMessage(*e) + "\n--details--\n" + e->details).toUtf8() : QByteArray("started");
             (void)!::write(pipefd[1], bytes.constData(), size_t(bytes.size()));
             _exit(0);
         }
@@ -324,7 +325,9 @@ TEST_F(Startup, ReadOnlyDatabaseIsRefusedAtStart)
         message = QString::fromUtf8(got);
     }
     EXPECT_TRUE(message.contains("QVSOCSD")) << message.toStdString();
-    EXPECT_TRUE(message.contains("read-only")) << message.toStdString();
+    // The engine's words are under the details, not in the box's text.
+    EXPECT_TRUE(message.section("--details--", 1).contains("read-only")) << message.toStdString();
+    EXPECT_FALSE(message.section("--details--", 0, 0).contains("read-only")) << message.toStdString();
     EXPECT_TRUE(message.contains(config)) << message.toStdString();
 }
 
@@ -409,6 +412,30 @@ TEST_F(Startup, AFreshMachineOnAFullDiskWritesNoConfigurationAndShowsNoPassword)
     EXPECT_FALSE(QFile::exists(config));
     EXPECT_FALSE(printed.contains(", password ")) << printed.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    // The box says why in Korean; the system's own line is under its details.
+    const QString message = qvs::startupMessage(*e);
+    EXPECT_TRUE(message.contains("디스크에 남은 공간이 없습니다.")) << message.toStdString();
+    EXPECT_FALSE(message.contains("No space")) << message.toStdString();
+    EXPECT_TRUE(e->details.contains("No space left on device")) << e->details.toStdString();
+    EXPECT_FALSE(printed.contains("No space")) << printed.toStdString();
+}
+
+// A start whose cause is in the engine's or the system's words: the box shows a
+// Korean cause and keeps those words under its details.
+TEST_F(Startup, ACauseInTheSystemsWordsGoesUnderTheDetails)
+{
+    QString text, details;
+    qvs::setDetailedMessageSink([&](qvs::MessageKind, const QString& t, const QString& d) {
+        text = t;
+        details = d;
+    });
+    write("[QVSOCSD]\nEngine=postgress\n");
+    EXPECT_FALSE(start());
+    qvs::setDetailedMessageSink({});
+    EXPECT_TRUE(text.contains(config)) << text.toStdString();
+    EXPECT_TRUE(text.contains("원인: 설정 파일이나 데이터베이스를 확인해야 합니다.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("postgress")) << text.toStdString();
+    EXPECT_TRUE(details.contains("unknown engine 'postgress'")) << details.toStdString();
 }
 
 }  // namespace
