@@ -37,9 +37,10 @@ namespace {
 
 // The grid's cells, header rows included, under the title in row 1, column 3;
 // the resident numbers of the columns named masked below the header.
-excel::Sheet gridSheet(const StringGrid& grid, const QString& title, const QList<int>& residentColumns)
+excel::Sheet gridSheet(const StringGrid& grid, const QString& title, const QList<int>& residentColumns,
+                       excel::Recipient recipient)
 {
-    excel::Sheet sheet{{}, {{1, 3, title}}, 3};
+    excel::Sheet sheet{{}, {{1, 3, title}}, 3, {}, recipient};
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c < grid.colCount(); ++c) {
             const bool masked = r >= qMax(grid.fixedRows(), 1) && residentColumns.contains(c);
@@ -107,9 +108,9 @@ bool SaveWorkbook(const QString& fileName, const std::function<bool(const QStrin
 qvs::FileWriteFailure LastWorkbookFailure() { return lastFailure(); }
 
 bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName,
-                       const QList<int>& residentColumns)
+                       const QList<int>& residentColumns, excel::Recipient recipient)
 {
-    return excel::WriteSheets(fileName, {gridSheet(grid, title, residentColumns)});
+    return excel::WriteSheets(fileName, {gridSheet(grid, title, residentColumns, recipient)});
 }
 
 void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fileName)>& write)
@@ -155,10 +156,11 @@ void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fil
         message(parent, where);
 }
 
-void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns)
+void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns,
+                       excel::Recipient recipient)
 {
     ExportWorkbook(grid, [&](const QString& fileName) {
-        return grid && WriteGridWorkbook(*grid, title, fileName, residentColumns);
+        return grid && WriteGridWorkbook(*grid, title, fileName, residentColumns, recipient);
     });
 }
 
@@ -212,6 +214,26 @@ CellValue ReadCell(const QString& text)
     return v;
 }
 
+bool IsWholeResidentNo(const QString& text)
+{
+    static const QRegularExpression dashed(QStringLiteral("^(\\d{6})-(\\d{7})$"));
+    static const QRegularExpression digits(QStringLiteral("^(\\d{6})(\\d{7})$"));
+    const QString t = text.trimmed();
+    if (dashed.match(t).hasMatch())
+        return true;
+    const QRegularExpressionMatch m = digits.match(t);
+    if (!m.hasMatch())
+        return false;
+    // Bare digits are a resident number only where they read as one: a birth
+    // date, then the digit of sex and century.
+    const int sex = m.captured(2).at(0).digitValue();
+    if (sex < 1 || sex > 8)
+        return false;
+    const QString birth = m.captured(1);
+    const int century = sex <= 2 || sex == 5 || sex == 6 ? 1900 : 2000;
+    return QDate(century + birth.left(2).toInt(), birth.mid(2, 2).toInt(), birth.mid(4, 2).toInt()).isValid();
+}
+
 bool IsCodeText(const QString& text)
 {
     static const QRegularExpression padded(QStringLiteral("^-?0\\d+(\\.\\d+)?$"));
@@ -256,14 +278,19 @@ private:
 bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
 {
     // A column holding a code keeps all its cells as text.
-    QSet<int> codeColumns;
+    QSet<int> codeColumns = s.textColumns;
     for (const SheetCell& c : s.cells)
         if (IsCodeText(c.text))
             codeColumns.insert(c.col);
     QHash<int, int> widths;
-    for (const SheetCell& c : s.cells) {
-        if (c.text.isEmpty() || c.row < 1 || c.col < 1)
+    for (const SheetCell& cell : s.cells) {
+        if (cell.text.isEmpty() || cell.row < 1 || cell.col < 1)
             continue;
+        SheetCell masked;
+        const bool whole = s.recipient == Recipient::List && IsWholeResidentNo(cell.text);
+        if (whole)
+            masked = {cell.row, cell.col, ResidentNoMasked(cell.text)};
+        const SheetCell& c = whole ? masked : cell;
         const auto row = lxw_row_t(c.row - 1);
         const auto col = lxw_col_t(c.col - 1);
         const CellValue v = codeColumns.contains(c.col) ? CellValue{} : ReadCell(c.text);

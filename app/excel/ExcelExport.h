@@ -5,22 +5,32 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 
 class QWidget;
 class StringGrid;
 
+namespace excel {
+// Whom a workbook is for. A list leaves the clinic, most often to the
+// workplace: no resident number in it is whole. A peer's file (the
+// corporation's tables) keeps them as they stand.
+enum class Recipient { List, Peer };
+}  // namespace excel
+
 // Asks, lets the user choose the file, writes it and reports; raises nothing.
-void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns = {});
+void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns = {},
+                       excel::Recipient recipient = excel::Recipient::List);
 
 // The workbook itself: the title in row 1, column 3; grid cell (c, r), header
 // rows included, in row r + 3, column c + 2; below the grid's fixed rows the
-// resident numbers of `residentColumns` masked. A file of that name already there
+// resident numbers of `residentColumns` masked (and, in a list, every cell that
+// holds a whole one). A file of that name already there
 // is kept as the name with ".bak" appended (when no such ".bak" exists yet).
 // False when the workbook could not be written; the old file is then untouched.
 bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName,
-                       const QList<int>& residentColumns = {});
+                       const QList<int>& residentColumns = {}, excel::Recipient recipient = excel::Recipient::List);
 
 // Writes a workbook with `write` beside `fileName`, checks it whole, syncs it
 // and puts it in place, the old file kept as above; false, with the old file
@@ -62,16 +72,25 @@ CellValue ReadCell(const QString& text);
 // keeps every cell of it as text, so its codes and numbers stay alike.
 bool IsCodeText(const QString& text);
 
+// A whole resident number standing alone in a cell: "800101-1234567", or its
+// thirteen digits when the first six are a birth date and the seventh 1 to 8.
+bool IsWholeResidentNo(const QString& text);
+
 // One sheet of a workbook: its tab name and cells, every cell written by the
 // rules above column by column. With `fitFromRow` (1-based) the columns are
-// fitted to the cells from that row on.
+// fitted to the cells from that row on. The cells of `textColumns` (1-based)
+// stay text whatever they look like: a workstation "2.2" is no number. In a
+// list every whole resident number is written masked as the result sheet
+// prints it ("800101-1******").
 struct Sheet {
     QString name;
     QList<SheetCell> cells;
     int fitFromRow = 0;
+    QSet<int> textColumns;
+    Recipient recipient = Recipient::List;
 };
-// A workbook of one sheet holding the cells; false when it cannot be written
-// (an old file of that name then stays).
+// A workbook of one sheet holding the cells, a list's; false when it cannot be
+// written (an old file of that name then stays).
 bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
 // A workbook of the sheets in their order; false when it cannot be written
 // (an old file of that name then stays).

@@ -8,8 +8,11 @@ namespace {
 // The title, then the heading and the rows from row 4, the shown columns from column 1.
 excel::Sheet listSheet(const report::RowSource& rows, const ListSheet& sheet)
 {
-    excel::Sheet s{{}, {{1, sheet.titleColumn > 0 ? sheet.titleColumn : 4, sheet.title}}, 4};
+    excel::Sheet s{{}, {{1, sheet.titleColumn > 0 ? sheet.titleColumn : 4, sheet.title}}, 4, {}, sheet.recipient};
     const QList<int>& cols = rows.shownColumns();
+    for (int i = 0; i < cols.size(); ++i)
+        if (sheet.textColumns.contains(cols[i]))
+            s.textColumns.insert(i + 1);
     int row = 4;
     auto put = [&](const QStringList& cells) {
         for (int i = 0; i < cols.size(); ++i)

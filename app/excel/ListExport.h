@@ -1,6 +1,7 @@
 #pragma once
 // The list export of the list screens: the rows their register prints (the
 // detail band's row source) in a new workbook, under a title.
+#include "app/excel/ExcelExport.h"
 #include "platform/report/RowSource.h"
 
 #include <QString>
@@ -11,12 +12,17 @@ class QWidget;
 struct ListSheet {
     QString title;        // row 1, column `titleColumn`
     int titleColumn = 4;  // from 1; 0 (or less): column 4
+    // Source columns whose cells stay text however they look (a workstation "2.2",
+    // an examinee number of digits).
+    QList<int> textColumns = {};
+    excel::Recipient recipient = excel::Recipient::List;
 };
 
 // The title in row 1, column 4 (or as the sheet says); the source's heading in row 4 and its rows
 // from row 5 (from row 4 without a heading); its shown columns, in order, in
-// columns 1, 2, ... Numbers and dates are written as such, codes and other
-// texts as text (excel::WriteSheets).
+// columns 1, 2, ... Numbers and dates are written as such, codes, the text
+// columns and other texts as text, a whole resident number of a list masked
+// (excel::WriteSheets).
 // False, with an old file of that name untouched, when it cannot be written.
 bool WriteListWorkbook(const report::RowSource& rows, const ListSheet& sheet, const QString& fileName);
 

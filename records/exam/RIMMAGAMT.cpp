@@ -92,7 +92,9 @@ int IMMAGAMTStatements::closeVisitDay(const char* operation, const std::vector<C
 {
     Query q(Handling::None);
     const QString closing = closingWrite(q.d(), state, operation);
-    q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    // The closing's own stamp only: a charge row keeps the edit stamps of its
+    // money event, whose workstation the payment lists show and filter by.
+    q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::None);
     q.where(key);
     q << "   AND " + closing;
     return int(q.exec());

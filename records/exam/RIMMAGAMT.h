@@ -146,7 +146,8 @@ public:
     // The rows of one visit day in the closing state, with the columns of SelectByKey.
     int ListVisitRowsByClosing(const VisitDay& day, const QString& ClosingState);
     // Closes ("I", the open rows) or reopens ("D", the closed rows; MAGDAT and
-    // MAGAID empty) the rows of one visit day, with the edit stamps.
+    // MAGAID empty) the rows of one visit day; their edit stamps (EDITIP the
+    // workstation that took the money) stay.
     // Returns the number of rows it changed.
     int UpdateClosing(const VisitDay& day, const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
 };

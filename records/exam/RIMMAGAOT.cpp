@@ -80,7 +80,9 @@ int RIMMAGAOT::UpdateClosingByCompany(const QString& exmtyp, const QString& exmk
 {
     Query q(Handling::None);
     const QString closing = closingWrite(q.d(), state, "RIMMAGAOT.UpdateClosingByCompany");
-    q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    // The closing's own stamp only: a charge row keeps the edit stamps of its
+    // money event, whose workstation the payment lists show and filter by.
+    q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::None);
     dayConditions(q, exmtyp, exmknd, orddat, custcd);
     q << "   AND " + closing;
     return int(writeCount(q));

@@ -26,7 +26,7 @@ public:
     // workplace CUSTCD when it is given.
     int ListDayRowsByClosing(const QString& EXMTYP, const QString& EXMKND, const QString& ORDDAT, const QString& CUSTCD,
                              const QString& ClosingState);
-    // Closes ("I") or reopens ("D") the rows of one visit day, with the edit stamps.
+    // Closes ("I") or reopens ("D") the rows of one visit day; their edit stamps stay.
     // Returns the number of rows it changed.
     int UpdateClosing(const VisitDay& day, const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
     // The same on the rows of ListDayRowsByClosing.

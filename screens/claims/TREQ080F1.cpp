@@ -3,6 +3,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/excel/ListExport.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
@@ -154,12 +155,13 @@ void TREQ080F1::bbt_excel2Click()
     StringGrid* g = grid(t);
     const QString year = ui->cbx_examyy->currentText().trimmed();
     const QString title = req080::SheetTitle(tab, year, kindName(), ui->pn_cst->text());
+    // The corporation's own tables: its files keep the resident numbers whole.
     if (!ui->cbx_exctyp->isChecked()) {
-        results::ExportGridSheet(g, g->colCount() - 1, title);
+        ExportListToExcel(this, kit::GridExcelList(g, g->colCount()), {title, 4, {}, excel::Recipient::Peer});
         return;
     }
     if (tab != req080::Tab::Results) {
-        ExportGridToExcel(g, title);
+        ExportGridToExcel(g, title, {}, excel::Recipient::Peer);
         return;
     }
     QList<QStringList> rows;

@@ -10,6 +10,7 @@ bool WritePaymentSheets(const QList<PaymentSheet>& sheets, const QString& fileNa
 {
     std::vector<ListPart> parts;
     for (const PaymentSheet& s : sheets)
-        parts.push_back({kit::GridExcelList(s.grid, s.lastColumn + 1), {s.title}});
+        parts.push_back({WithResidentsMasked(kit::GridExcelList(s.grid, s.lastColumn + 1), s.residentColumns),
+                         {s.title, 4, s.textColumns}});
     return WriteListWorkbook(parts, fileName);
 }

@@ -236,8 +236,8 @@ void TIMD016F1::bbt_SelectClick()
     }
     g->setCells(ChName, 0, QStringLiteral("선택된 추가 검사항목(%1)").arg(n));
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
-    ui->pn_exmamt->setText(QString::number(exm));
-    ui->pn_insamt->setText(QString::number(ins));
+    ui->pn_exmamt->setText(fmt::Money(exm));
+    ui->pn_insamt->setText(fmt::Money(ins));
 }
 
 void TIMD016F1::fillCandidates(StringGrid* g, RIMEXAMAT* a, RIMRESVPT* p, int n)

@@ -207,7 +207,7 @@ void TIMD070F1::bbt_SelectClick()
             grid1_->resetTo(kImd070Unpaid);
         } else {
             grid1_->setRowCount(n + 2);
-            grid1_->setCells(UnpaidResno, 0, QStringLiteral("주민번호(%1)").arg(n + 2));
+            grid1_->setHeadingCount(UnpaidResno, n);
             for (int i = 0; i < n; ++i) {
                 const cashier::UnpaidRow& u = lists.unpaid[size_t(i)];
                 const int row = i + 1;
@@ -231,7 +231,7 @@ void TIMD070F1::bbt_SelectClick()
         const int m = int(paid_.size());
         if (m >= 1) {
             grid2_->setRowCount(m + 2);
-            grid2_->setCells(PaidResno, 0, QStringLiteral("주민번호(%1)").arg(m + 2));
+            grid2_->setHeadingCount(PaidResno, m);
             for (int i = 0; i < m; ++i) {
                 const cashier::PaidRow& p = paid_[size_t(i)];
                 const int row = i + 1;
@@ -276,7 +276,7 @@ void TIMD070F1::bbt_SelectClick()
     // A year holds tens of thousands of rows: they go in in one pass, the grid
     // told of them once.
     grid3_->setRowCount(n + 4);
-    grid3_->setCells(PeriodResno, 0, QStringLiteral("주민번호(%1)").arg(n + 4));
+    grid3_->setHeadingCount(PeriodResno, n);
     static const QHash<int, Qt::Alignment> align = kit::ColumnAlignment(
         {PeriodAmount, PeriodFee}, Qt::AlignRight,
         kit::ColumnAlignment({PeriodNumber, PeriodDate, PeriodKind, PeriodResno, PeriodPatnum, PeriodName,
@@ -657,10 +657,11 @@ void TIMD070F1::bbt_excelClick()
                          ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text();
     QList<PaymentSheet> sheets;
     if (dailyTab()) {
-        sheets << PaymentSheet{base + QStringLiteral(" 미수현황"), grid1_, UnpaidRound}
-               << PaymentSheet{base + QStringLiteral(" 수납현황"), grid2_, PaidColumns};
+        sheets << PaymentSheet{base + QStringLiteral(" 미수현황"), grid1_, UnpaidRound, {UnpaidResno}, {UnpaidPatnum}}
+               << PaymentSheet{base + QStringLiteral(" 수납현황"), grid2_, PaidColumns, {PaidResno}, {PaidPatnum}};
     } else {
-        sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, PeriodWorkstation};
+        sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, PeriodWorkstation, {PeriodResno},
+                               {PeriodPatnum, PeriodWorkstation}};
     }
     kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });

@@ -111,9 +111,14 @@ TEST(ExcelExport, ResidentNumbersOfTheNamedColumnsAreMaskedBelowTheHeading)
     EXPECT_EQ(grid.value("C3"), "주민등록번호");
     EXPECT_EQ(grid.value("C4"), "800101-1******");
     EXPECT_EQ(grid.value("C5"), "900202-2******");
-    EXPECT_EQ(grid.value("D4"), "8001011234567");  // a column not named stays as it is
+    // A whole number in a column not named is masked all the same, bare digits too.
+    EXPECT_EQ(grid.value("D4"), "800101-1******");
     ASSERT_TRUE(WriteGridWorkbook(g, "명단", whole));
+    EXPECT_EQ(readCells(whole).value("C4"), "800101-1******");
+    // The corporation's tables keep them as they stand.
+    ASSERT_TRUE(WriteGridWorkbook(g, "명단", whole, {}, excel::Recipient::Peer));
     EXPECT_EQ(readCells(whole).value("C4"), "800101-1234567");
+    EXPECT_EQ(readCells(whole).value("D4"), "8001011234567");
 
     const QString list = dir.filePath("list.xlsx");
     ASSERT_TRUE(WriteListWorkbook(WithResidentsMasked(report::RowSource::fromGrid(g), {1}), {"명단", {}}, list));
@@ -246,6 +251,60 @@ TEST(SheetCells, NumbersAndDatesAreWrittenAsSuchAndACodeColumnStaysText)
         EXPECT_EQ(c.format, QString::fromUtf8(e.format)) << e.ref;
     }
     EXPECT_FALSE(sheet.contains("B7"));
+}
+
+// A column marked text keeps every cell text however it looks ("2.2", a
+// workstation, is no number), the list's other columns keep the rule; a list's
+// every whole resident number is masked, a peer's file keeps them.
+TEST(SheetCells, TextColumnsStayTextAndAListHoldsNoWholeResidentNumber)
+{
+    const struct {
+        const char* text;
+        bool whole;
+    } numbers[] = {
+        {"800101-1234567", true},  {" 8001011234567 ", true}, {"0501013234567", true},  // born 2005
+        {"8013011234567", false},  // no month 13
+        {"8001019234567", false},  // no such seventh digit
+        {"800101-1******", false}, {"202401050001", false},   {"80010112345678", false},
+        {"800101 1234567", false}, {"", false},
+    };
+    for (const auto& n : numbers)
+        EXPECT_EQ(excel::IsWholeResidentNo(QString::fromUtf8(n.text)), n.whole) << n.text;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("marked.xlsx");
+    const QList<excel::SheetCell> cells = {
+        {4, 1, "입금액"}, {4, 2, "수납단말기"}, {4, 3, "주민번호"},
+        {5, 1, "5,000"},  {5, 2, "2.2"},        {5, 3, "800101-1234567"},
+        {6, 1, "3,000"},  {6, 2, "10.15"},      {6, 3, "9002022345678"},
+    };
+    excel::Sheet list{{}, cells, 0, {2}};
+    ASSERT_TRUE(excel::WriteSheets(file, {list}));
+    QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
+    EXPECT_TRUE(sheet.value("A5").number);
+    for (const char* ref : {"B5", "B6"})
+        EXPECT_FALSE(sheet.value(ref).number) << ref;
+    EXPECT_EQ(sheet.value("B5").text, "2.2");
+    EXPECT_EQ(sheet.value("B6").text, "10.15");
+    EXPECT_EQ(sheet.value("C5").text, "800101-1******");
+    EXPECT_EQ(sheet.value("C6").text, "900202-2******");
+
+    excel::Sheet peer{{}, cells, 0, {2}, excel::Recipient::Peer};
+    ASSERT_TRUE(excel::WriteSheets(file, {peer}));
+    sheet = xlsx::readSheet(file);
+    EXPECT_EQ(sheet.value("C5").text, "800101-1234567");
+
+    // A list export marks its text columns by the source's columns.
+    const report::RowSource rows =
+        report::RowSource::fromRows({{"1", "x", "2.2", "5,000"}, {"2", "y", "3.4", "1,000"}}, {"순번", "-", "단말기", "금액"});
+    report::RowSource shown = rows;
+    shown.setShownColumns({0, 2, 3});
+    ASSERT_TRUE(WriteListWorkbook(shown, {"목록", 4, {2}}, file));
+    sheet = xlsx::readSheet(file);
+    EXPECT_TRUE(sheet.value("A5").number);
+    EXPECT_FALSE(sheet.value("B5").number);
+    EXPECT_EQ(sheet.value("B6").text, "3.4");
+    EXPECT_TRUE(sheet.value("C6").number);
 }
 
 TEST(ExcelExport, EmptyGridGivesOnlyTheTitle)

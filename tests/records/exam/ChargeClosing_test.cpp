@@ -12,8 +12,9 @@ using Row = IMMAGAMTRow;
 
 const QString kOpen = "//old-ip";
 const QString kClosedBefore = "20250301/OLD/old-ip";
-const QString kClosed = "20250310/CLOSER/10.1.2.3";
-const QString kReopened = "//10.1.2.3";
+// A closing writes its own stamp only: the workstation that took the money stays.
+const QString kClosed = "20250310/CLOSER/old-ip";
+const QString kReopened = "//old-ip";
 
 }  // namespace
 
@@ -124,8 +125,9 @@ TEST_P(ChargeClosing, ClosingAndReopeningChangeOnlyTheRowsOfTheirState)
         EXPECT_EQ(stamps(), expect(c.reopens, kReopened)) << c.name;
         // Reopened rows test as open again.
         EXPECT_EQ(RIMMAGAMT().ListVisitRowsByClosing({CHARGE_DAY}, "I"), 2) << c.name;
-        exec("QVSOCSD",
-             "UPDATE IMMAGAMT SET MAGDAT = '20250301', MAGAID = 'OLD', EDITIP = 'old-ip' WHERE EDITIP = '10.1.2.3'");
+        for (const char* tag : c.reopens)
+            exec("QVSOCSD", "UPDATE IMMAGAMT SET MAGDAT = '20250301', MAGAID = 'OLD' WHERE REMARK = :T",
+                 {{"T", db::Value::fromText(QString::fromLatin1(tag))}});
     }
 }
 

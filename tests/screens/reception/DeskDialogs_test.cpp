@@ -605,6 +605,9 @@ TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmou
     d.show();
     auto* grid = d.findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(grid->rowCount(), 3);
+    // 추가금액: the sums of the listed rows, applied or not, with separators.
+    EXPECT_EQ(d.findChild<QLabel*>("pn_exmamt")->text(), "20,000");
+    EXPECT_EQ(d.findChild<QLabel*>("pn_insamt")->text(), "0");
     ASSERT_TRUE(d.findChild<QPushButton*>("bbt_insert")->isEnabled());
     auto pick = [grid](int row) {
         grid->setCurrentCell(row, 0);

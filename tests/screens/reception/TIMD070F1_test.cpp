@@ -5,6 +5,9 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/TIMD070F1.h"
+#include "app/excel/ExcelExport.h"
+#include "support/Workbook.h"
+#include "records/exam/RIMMAGAMT.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -15,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class TIMD070F1Screen : public PaymentTest {
@@ -57,7 +61,7 @@ TEST_P(TIMD070F1Screen, DailyListsWithTheirTotals)
     QWidget* w = open();
     StringGrid* u = grid(w, "AdvStringGrid1");
     ASSERT_EQ(u->rowCount(), 3);
-    EXPECT_EQ(u->cells(3, 0), "주민번호(3)");
+    EXPECT_EQ(u->cells(3, 0), "주민번호(1)");  // the rows listed, not the total row
     EXPECT_EQ(u->cells(1, 1), "P1");
     EXPECT_EQ(u->cells(3, 1), "900101-1234567");
     EXPECT_EQ(u->cells(4, 1), "41,660");  // the workplace's share subtracted, rounded
@@ -68,6 +72,7 @@ TEST_P(TIMD070F1Screen, DailyListsWithTheirTotals)
     EXPECT_EQ(u->cells(4, 2), "41,660");
     StringGrid* p = grid(w, "AdvStringGrid2");
     ASSERT_EQ(p->rowCount(), 3);
+    EXPECT_EQ(p->cells(4, 0), "주민번호(1)");
     EXPECT_EQ(p->cells(2, 1), "P2");
     EXPECT_EQ(p->cells(1, 1), "2024-01-05");
     EXPECT_EQ(p->cells(5, 1), "10,000");
@@ -113,7 +118,7 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
     period(w);
     StringGrid* g = grid(w, "AdvStringGrid3");
     ASSERT_EQ(g->rowCount(), 6);  // two events and three totals
-    EXPECT_EQ(g->cells(3, 0), "주민번호(6)");
+    EXPECT_EQ(g->cells(3, 0), "주민번호(2)");
     QStringList amounts, forms;
     for (int r = 1; r <= 2; ++r) {
         amounts << g->cells(7, r);
@@ -140,6 +145,56 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
     EXPECT_EQ(col6, (QStringList{"2024-01-05", "2024-01-05", "현금", "카드", "합계"}));
     EXPECT_EQ(printedText(printed[1], "ql_rectrm"), "2024-01-01 ~ 2024-01-31");
     EXPECT_EQ(printedText(printed[1], "ql_totam2"), "0");
+
+    // The day closed at another workstation: each line keeps the one that took its money.
+    G_EditIp = "10.1.9.9";
+    RIMMAGAMT().UpdateClosing({"P1", "20240105", "1", "B", "01", "1", "20240105"}, "20240105", "CLOSER", "I");
+    G_EditIp = "10.1.2.3";
+    EXPECT_EQ(charges("MAGAID"), (QStringList{"CLOSER", "CLOSER"}));
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    ASSERT_EQ(g->rowCount(), 6);
+    for (int r = 1; r <= 2; ++r)
+        EXPECT_EQ(g->cells(10, r), "2.3") << r;
+    w->close();
+}
+
+// The cashier's workbooks read back: every list's resident numbers masked as the
+// result sheet prints them, the counts of the headings those of the rows, the
+// amounts numbers and the workstation a text ("2.2" is no number).
+TEST_P(TIMD070F1Screen, TheExportsMaskTheResidentNumbersAndKeepTheWorkstationText)
+{
+    put("IMMAGAMT", {{"PATNUM", "P2"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"ORDNUM", "1"}, {"STATUS", "D"}, {"CASAMT", "8000"},
+                     {"CARAMT", "0"}, {"RECDAT", "20240105"}, {"RECNUM", "2"}, {"PKGCOD", "P0101"},
+                     {"EDITIP", "10.1.2.2"}});
+    QWidget* w = open();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("수납.xlsx");
+    QStringList said;
+    const auto press = [w] { QMetaObject::invokeMethod(w, "bbt_excelClick"); };
+    const QMap<QString, xlsx::Cell> unpaid = xlsx::exportThrough(press, file, &said);
+    EXPECT_EQ(said, QStringList{"Excel화일로 저장되었습니다."});
+    EXPECT_EQ(unpaid.value("D4").text, "주민번호(1)");
+    EXPECT_EQ(unpaid.value("D5").text, "900101-1******");
+    EXPECT_TRUE(unpaid.value("E5").number);
+    EXPECT_EQ(unpaid.value("E5").text, "41660");
+    const QMap<QString, xlsx::Cell> paid = xlsx::readSheet(file, 2);
+    EXPECT_EQ(paid.value("E4").text, "주민번호(1)");
+    EXPECT_EQ(paid.value("E5").text, "800101-1******");
+    EXPECT_TRUE(paid.value("F5").number);
+
+    period(w);
+    const QMap<QString, xlsx::Cell> money = xlsx::exportThrough(press, file, &said);
+    EXPECT_EQ(money.value("D4").text, "주민번호(1)");
+    EXPECT_EQ(money.value("D5").text, "800101-1******");
+    EXPECT_EQ(money.value("H5").text, "8000");
+    EXPECT_TRUE(money.value("H5").number);
+    EXPECT_EQ(money.value("K4").text, "수납단말기");
+    EXPECT_EQ(money.value("K5").text, "2.2");
+    EXPECT_FALSE(money.value("K5").number);
+    for (const auto& sheet : {unpaid, paid, money})
+        for (const xlsx::Cell& c : sheet)
+            EXPECT_FALSE(excel::IsWholeResidentNo(c.text)) << c.text.toStdString();
     w->close();
 }
 
