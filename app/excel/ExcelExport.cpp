@@ -218,7 +218,12 @@ bool IsWholeResidentNo(const QString& text)
 {
     static const QRegularExpression dashed(QStringLiteral("^(\\d{6})-(\\d{7})$"));
     static const QRegularExpression digits(QStringLiteral("^(\\d{6})(\\d{7})$"));
+    // Every cell of a year's list passes here: most are turned away by their length.
+    if (text.size() < 13)
+        return false;
     const QString t = text.trimmed();
+    if (t.size() != 13 && t.size() != 14)
+        return false;
     if (dashed.match(t).hasMatch())
         return true;
     const QRegularExpressionMatch m = digits.match(t);
