@@ -128,6 +128,24 @@ protected:
             *printed = out;
         return e;
     }
+    // The first workstation: the printed sections, CreateSchema=true for its first start.
+    void startFirstWorkstation(const QString& config, const QByteArray& sections, QString* notice)
+    {
+        QByteArray text = "[General]\nDataFolder=" + QFile::encodeName(config + ".data") + "\n\n" + sections;
+        text.replace("[QVSOCSD]\n",
+                     "[QVSOCSD]\nCreateSchema=true    ; the first workstation's first start (and a new version's), then removed\n");
+        write(config, text);
+        const auto e = start(config, notice);
+        ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    }
+    // A program of the server's tools, as the README runs it.
+    static CommandRun tool(const QString& program, const QStringList& arguments)
+    {
+        QProcess p;
+        p.start(program, arguments);
+        p.waitForFinished(120000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
     static void write(const QString& file, const QByteArray& bytes)
     {
         QFile f(file);
@@ -218,14 +236,11 @@ TEST_F(ClinicServer, TheFirstWorkstationCreatesTheSchemaAndASecondLogsInAsAUserI
     const QByteArray sections = made.out.toUtf8();
     const CapturedWarnings warnings;
 
-    // The first workstation: the printed sections, CreateSchema=true for its first start.
     const QString first = dir.filePath("first.conf");
-    QByteArray firstText = "[General]\nDataFolder=" + QFile::encodeName(dir.filePath("first")) + "\n\n" + sections;
-    firstText.replace("[QVSOCSD]\n", "[QVSOCSD]\nCreateSchema=true\n");
-    write(first, firstText);
-    QString notice, printed;
-    auto e = start(first, &notice, &printed);
-    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    QString notice;
+    startFirstWorkstation(first, sections, &notice);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(notice.contains("관리자 계정을 만들었습니다")) << notice.toStdString();
     EXPECT_EQ(admin("SELECT to_regclass('public.imusermt') IS NOT NULL", database), "t");
     EXPECT_NE(admin("SELECT COUNT(*) FROM public.imocodmt", database), "0") << "the program's own codes";
@@ -242,7 +257,8 @@ TEST_F(ClinicServer, TheFirstWorkstationCreatesTheSchemaAndASecondLogsInAsAUserI
     write(second, secondText);
     qputenv("QVS_ADMIN_PASSWORD", "Second-Admin-2");
     notice.clear();
-    e = start(second, &notice, &printed);
+    QString printed;
+    auto e = start(second, &notice, &printed);
     ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
     EXPECT_TRUE(notice.isEmpty()) << "the server has users: no administrator of its own";
     EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
@@ -268,6 +284,43 @@ TEST_F(ClinicServer, TheFirstWorkstationCreatesTheSchemaAndASecondLogsInAsAUserI
     EXPECT_EQ(logIn("admin", "first-admin-1"), "ADMIN");
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join("\n").toStdString();
     EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join("\n").toStdString();
+}
+
+TEST_F(ClinicServer, ABackupRestoresIntoADatabaseOfTheCommandWithEveryRow)
+{
+    const QString database = name("db"), role = name("role"), check = name("check");
+    const CommandRun made = serverDb(database, role);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    QString notice;
+    startFirstWorkstation(dir.filePath("first.conf"), made.out.toUtf8(), &notice);
+    if (HasFatalFailure())
+        return;
+    G_DbName = "QVSOCSD";
+    RIMUSERMT().Insert({.USERID = "NURSE1", .USERNM = "간호사", .PASSWD = "desk-pw-7", .USERLV = "5", .USETYP = "Y"});
+    db::Databases::clear();
+
+    // The README's commands, as the clinic's role.
+    const QString dump = dir.filePath("qvsocs.dump");
+    const CommandRun dumped = tool("pg_dump", {"-h", host, "-p", port, "-U", role, "-Fc", "-f", dump, database});
+    ASSERT_EQ(dumped.code, 0) << dumped.err.toStdString();
+    ASSERT_EQ(serverDb(check, role).code, 0);
+    const CommandRun restored = tool("pg_restore", {"-h", host, "-p", port, "-U", role, "-d", check, "--no-owner",
+                                                    "--no-comments", "--exit-on-error", "--single-transaction", dump});
+    ASSERT_EQ(restored.code, 0) << restored.err.toStdString();
+    const QString rows = "SELECT table_name, (xpath('/row/n/text()', query_to_xml(format('SELECT COUNT(*) AS n FROM %I',"
+                         " table_name), false, true, '')))[1]::text FROM information_schema.tables"
+                         " WHERE table_schema = 'public' ORDER BY 1";
+    const QString before = admin(rows, database), after = admin(rows, check);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(after.contains("\nimusermt|1\n")) << after.toStdString();
+
+    // A workstation on the restored database: its user logs in.
+    const QString config = dir.filePath("restored.conf");
+    write(config, "[General]\nDataFolder=" + QFile::encodeName(dir.filePath("restored")) + "\n\n" +
+                      made.out.toUtf8().replace("Database=" + database.toUtf8() + "\n", "Database=" + check.toUtf8() + "\n"));
+    const auto e = start(config, &notice);
+    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    EXPECT_EQ(logIn("nurse1", "desk-pw-7"), "NURSE1");
 }
 
 TEST_F(ClinicServer, AStartOnADatabaseWhoseCtypeMissesHangulSaysSoOnce)
