@@ -72,9 +72,9 @@ fi
 # What exists already. The database's locale cannot change after its creation:
 # one made with another ctype is refused before anything is created.
 existing="$(adminq -d "$admin_db" -AtF '|' -c \
-  "SELECT pg_encoding_to_char(encoding), datcollate, datctype FROM pg_database WHERE datname = '$database'")"
+  "SELECT pg_encoding_to_char(encoding), datcollate, datctype, pg_get_userbyid(datdba) FROM pg_database WHERE datname = '$database'")"
 if [ -n "$existing" ]; then
-  IFS='|' read -r encoding collate ctype <<<"$existing"
+  IFS='|' read -r encoding collate ctype owner <<<"$existing"
   shopt -s nocasematch
   if [ "$encoding" != UTF8 ] || [ "$collate" != C ] || ! [[ "$ctype" =~ ^C\.(UTF-8|utf8)$ ]]; then
     refuse "The database $database exists on $host:$port with encoding $encoding, LC_COLLATE '$collate' and LC_CTYPE '$ctype'.
@@ -85,6 +85,10 @@ Make the database under another name with this command (--database), move the da
 pg_dump and pg_restore as the README says, or drop the old database first."
   fi
   shopt -u nocasematch
+  # Another role's database (and tables) is not taken over.
+  [ "$owner" = "$role" ] ||
+    refuse "The database $database exists on $host:$port owned by the role $owner, not by $role: nothing was done.
+Give --role $owner when that is the clinic's role, or make a new database under another name."
 fi
 role_exists="$(adminq -d "$admin_db" -Atc "SELECT 1 FROM pg_roles WHERE rolname = '$role'")"
 
@@ -102,7 +106,7 @@ if [ -z "$role_exists" ]; then
   # psql's \password hashes on this side and sends only the verifier. Without a
   # controlling terminal (setsid) it reads the password from its input.
   if ! out="$(printf '%s\n%s\n' "$password" "$password" |
-    setsid -w psql -X -w -q -v ON_ERROR_STOP=1 -h "$host" -p "$port" -U "$admin_user" -d "$admin_db" \
+    setsid -w psql -X -w -q -1 -v ON_ERROR_STOP=1 -h "$host" -p "$port" -U "$admin_user" -d "$admin_db" \
       -c "CREATE ROLE $role LOGIN" -c "\\password $role" 2>&1)"; then
     refuse "The role $role could not be created: $(grep -v '^Enter' <<<"$out")"
   fi
@@ -117,16 +121,16 @@ if [ -z "$existing" ]; then
   say "Created the database $database (UTF8, LC_COLLATE 'C', LC_CTYPE 'C.UTF-8')."
 fi
 
-# The extension, the owner and the rights, made sure of on every run. The role
-# owns the database (its schema public included, since PostgreSQL 15), so the
-# first start creates the tables; no other role connects.
+# The extension and the rights, made sure of on every run. The role owns the
+# database and its schema public (a server before PostgreSQL 15 gives that schema
+# to its bootstrap user), so the first start creates the tables; no other role
+# connects.
 had="$(adminq -d "$database" -AtF '|' -c "SELECT
     (SELECT COUNT(*) FROM pg_extension WHERE extname = 'pg_trgm'),
-    (SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database()),
+    (SELECT pg_get_userbyid(nspowner) FROM pg_namespace WHERE nspname = 'public'),
     has_database_privilege('public', current_database(), 'CONNECT')")"
 adminq -d "$database" <<SQL
 CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA public;
-ALTER DATABASE $database OWNER TO $role;
 ALTER SCHEMA public OWNER TO $role;
 REVOKE ALL ON DATABASE $database FROM PUBLIC;
 GRANT ALL ON DATABASE $database TO $role;
@@ -135,7 +139,7 @@ if [ -n "$existing" ]; then
   if [ "$had" = "1|$role|f" ]; then
     say "The database $database was already made as the program needs it: nothing was changed."
   else
-    say "The database $database had the right locale; its pg_trgm extension, owner and rights are now as the program needs them."
+    say "The database $database had the right locale and owner; its pg_trgm extension and rights are now as the program needs them."
   fi
 fi
 

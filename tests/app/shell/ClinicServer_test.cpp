@@ -9,9 +9,12 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "records/master/RIMUSERMT.h"
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -44,6 +47,20 @@ struct CapturedWarnings {
     }
     ~CapturedWarnings() { qInstallMessageHandler(previous); }
 };
+
+// Whether a SCRAM-SHA-256 verifier ("SCRAM-SHA-256$<iterations>:<salt>$<stored key>:<server key>") is
+// that of the password.
+bool verifierOf(const QString& verifier, const QByteArray& password)
+{
+    static const QRegularExpression form(QStringLiteral("^SCRAM-SHA-256\\$(\\d+):([^$]+)\\$([^:]+):(.+)$"));
+    const QRegularExpressionMatch m = form.match(verifier);
+    if (!m.hasMatch())
+        return false;
+    const QByteArray salted = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password, QByteArray::fromBase64(m.captured(2).toLatin1()), m.captured(1).toInt(), 32);
+    const QByteArray clientKey = QMessageAuthenticationCode::hash("Client Key", salted, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(clientKey, QCryptographicHash::Sha256).toBase64() == m.captured(3).toLatin1();
+}
 
 class ClinicServer : public ::testing::Test {
 protected:
@@ -197,10 +214,12 @@ TEST_F(ClinicServer, TheCommandMakesWhatTheProgramNeedsTellsASecondRunAndRefuses
                     database + "'"),
               "UTF8|C|C.UTF-8|" + role + "|f");
     EXPECT_EQ(admin("SELECT extname FROM pg_extension WHERE extname = 'pg_trgm'", database), "pg_trgm");
-    // The role's password reached the server as a verifier only; the role has no right beyond its database.
-    EXPECT_EQ(admin("SELECT left(rolpassword, 14), rolsuper, rolcreatedb, rolcreaterole FROM pg_authid WHERE rolname = '" +
-                    role + "'"),
-              "SCRAM-SHA-256$|f|f|f");
+    // The role's password reached the server as a verifier only, of the password given whole (blanks and
+    // quotes); the role has no right beyond its database.
+    EXPECT_EQ(admin("SELECT rolsuper, rolcreatedb, rolcreaterole FROM pg_authid WHERE rolname = '" + role + "'"),
+              "f|f|f");
+    EXPECT_TRUE(verifierOf(admin("SELECT rolpassword FROM pg_authid WHERE rolname = '" + role + "'"),
+                           qgetenv("QVS_DB_PASSWORD")));
 
     const CommandRun second = serverDb(database, role);
     EXPECT_EQ(second.code, 0) << second.err.toStdString();
@@ -220,6 +239,15 @@ TEST_F(ClinicServer, TheCommandMakesWhatTheProgramNeedsTellsASecondRunAndRefuses
     EXPECT_TRUE(refused.out.isEmpty());
     EXPECT_EQ(admin("SELECT COUNT(*) FROM pg_roles WHERE rolname = '" + newRole + "'"), "0");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM pg_extension", plain), "1") << "only plpgsql";
+
+    // Another role's database of the right locale is not taken over.
+    const QString others = name("others");
+    databases << others;
+    admin("CREATE DATABASE " + others + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'");
+    const CommandRun taken = serverDb(others, role);
+    EXPECT_EQ(taken.code, 1);
+    EXPECT_TRUE(taken.err.contains("owned by the role " + adminUser + ", not by " + role)) << taken.err.toStdString();
+    EXPECT_EQ(admin("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = '" + others + "'"), adminUser);
 
     // A name that is no plain identifier never reaches a statement.
     const CommandRun badName = serverDb("qvs; DROP DATABASE postgres", role);
