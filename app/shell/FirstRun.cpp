@@ -161,6 +161,36 @@ std::optional<AddedAdministrator> addAdministratorIfNone(const QString& file, co
     return AddedAdministrator{id, generated};
 }
 
+bool addCardKeysIfNone(const QString& file, QString* why)
+{
+    static const QRegularExpression header(QStringLiteral("^\\s*\\[\\s*Card\\s*\\]"),
+                                           QRegularExpression::MultilineOption);
+    auto lacking = [&](QByteArray* bytes) {
+        QFile in(QFileInfo(file).canonicalFilePath());
+        QString readWhy;
+        return readWholeFile(in, bytes, &readWhy) && !header.match(QString::fromUtf8(*bytes)).hasMatch();
+    };
+    QByteArray old;
+    if (!QFileInfo::exists(file) || !lacking(&old))
+        return false;
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(60000);
+    if (!lock.lock() || !lacking(&old))
+        return false;  // another start added them meanwhile
+    const QString text = QString::fromUtf8(old);
+    const QString eol = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString added = text.isEmpty() || text.endsWith(u'\n') ? eol : eol + eol;
+    added += card::SettingsTemplate().join(eol) + eol;
+    const FileWriteFailure written =
+        writeFileWhole(QFileInfo(file).canonicalFilePath(), old + added.toUtf8());
+    if (written.failed()) {
+        if (why)
+            *why = written.text() + u' ' + written.detail;
+        return false;
+    }
+    return true;
+}
+
 QString generatePassword(int length)
 {
     if (sodium_init() < 0)

@@ -39,6 +39,13 @@ struct AddedAdministrator {
 std::optional<AddedAdministrator> addAdministratorIfNone(const QString& file, const std::function<bool()>& noUsers,
                                                          QTextStream& out);
 
+// A configuration file written before the first start without a [Card] section
+// gets the card terminal's keys commented out (card::SettingsTemplate) at its
+// end; its own lines stay as they were. True when they were added. Under the
+// lock file of createDefaultConfiguration. A file that cannot be rewritten stays
+// as it was: the reason is returned in `why` (the keys are only a help).
+bool addCardKeysIfNone(const QString& file, QString* why = nullptr);
+
 // A random password of upper-case letters and digits.
 QString generatePassword(int length = 16);
 

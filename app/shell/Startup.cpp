@@ -6,6 +6,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Schema.h"
 #include "records/master/RIMUSERMT.h"
 #include "records/master/SystemCodes.h"
 #include <QFileInfo>
@@ -61,23 +62,49 @@ StartupError failure(const QString& file, const QString& database, const QString
 
 // Whether the user table of the login's database holds no user; false when
 // that database cannot be reached (the login then names it).
+// The login's database, as the main window will name it, for the life of the
+// value; the session's settings are the main window's to set.
+struct LoginRoute {
+    QString db = G_DbName, session = G_OraSession;
+    LoginRoute()
+    {
+        G_DbName = Config::value(QStringLiteral("DbName"), QStringLiteral("QVSOCSD"));
+        G_OraSession = QStringLiteral("QVSOCSD");
+    }
+    ~LoginRoute()
+    {
+        G_DbName = db;
+        G_OraSession = session;
+    }
+    LoginRoute(const LoginRoute&) = delete;
+    LoginRoute& operator=(const LoginRoute&) = delete;
+};
+
 bool userTableEmpty()
 {
-    // The login's database, as the main window will name it.
-    struct Route {
-        QString db = G_DbName, session = G_OraSession;
-        ~Route()
-        {
-            G_DbName = db;
-            G_OraSession = session;
-        }
-    } saved;
-    G_DbName = Config::value(QStringLiteral("DbName"), QStringLiteral("QVSOCSD"));
-    G_OraSession = QStringLiteral("QVSOCSD");
+    const LoginRoute route;
     try {
         return RIMUSERMT().CountUsers() == 0;
     } catch (const db::ConnectionError&) {
         return false;
+    }
+}
+
+// On a server database whose name searches miss their trigram index: said once
+// on the program's message log (the error output), for the administrator; the
+// searches still find every row. Nothing when the database cannot be reached.
+void warnOfSearchIndex()
+{
+    const LoginRoute route;
+    const QString name = db::routeDatabase(db::Handling::None, {});
+    try {
+        if (db::Databases::definition(name).engine != db::Engine::PostgreSQL)
+            return;
+        const QString problem = db::Schema::trigramProblem(db::Databases::session(name));
+        if (!problem.isEmpty())
+            qWarning().noquote() << QStringLiteral("Database %1 (%2): %3")
+                                        .arg(name, db::Databases::definition(name).where, problem);
+    } catch (const db::DbError&) {
     }
 }
 
@@ -107,6 +134,14 @@ std::optional<StartupError> prepareStart(QTextStream& out, QString* notice)
             if (notice)
                 *notice = administratorNotice(file, *added);
         }
+        // A configuration written before the first start gets the card terminal's keys as a fresh one does.
+        QString cardWhy;
+        if (addCardKeysIfNone(file, &cardWhy))
+            Config::load(file);
+        else if (!cardWhy.isEmpty())
+            std::fprintf(stderr, "The card terminal's keys were not added to %s: %s\n", qPrintable(file),
+                         qPrintable(cardWhy));
+        warnOfSearchIndex();
     } catch (const db::ConnectionError& e) {
         return failure(file, e.database(), e.where(), e.cause());
     } catch (const FileWriteError& e) {

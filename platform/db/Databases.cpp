@@ -203,6 +203,9 @@ ConnectionSpec fromConfig(const QString& name)
                      kw(QStringLiteral("dbname"), v("Database", QStringLiteral("qvsocs"))) +
                      kw(QStringLiteral("user"), v("User", QStringLiteral("qvsocs"))) +
                      kw(QStringLiteral("connect_timeout"), v("ConnectTimeout", QStringLiteral("10")));
+        // Without the key libpq's own default holds (and $PGSSLMODE, where set).
+        if (const QString ssl = v("SslMode"); !ssl.isEmpty())
+            s.conninfo += kw(QStringLiteral("sslmode"), ssl);
         if (!password.isEmpty())
             s.conninfo += kw(QStringLiteral("password"), password);
         s.schema = v("Schema");

@@ -468,6 +468,31 @@ bool Schema::exists(Session& s, const QString& table)
     return r.rows > 0;
 }
 
+QString Schema::trigramProblem(Session& s)
+{
+    if (s.engine() != Engine::PostgreSQL)
+        return {};
+    ResultSet r;
+    s.query(QStringLiteral("SELECT datctype AS C, (SELECT quote_ident(n.nspname) FROM pg_extension e"
+                           " JOIN pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm') AS S"
+                           " FROM pg_database WHERE datname = current_database()"),
+            {}, r);
+    if (r.rows == 0)
+        return {};
+    const QString ctype = r.at(0, 0), trgm = r.at(1, 0);
+    if (trgm.isEmpty())
+        return QStringLiteral("the database has no pg_trgm extension: the name searches read their whole tables");
+    // The server's own answer: the locale's name alone does not say how it classes Hangul.
+    s.query(QStringLiteral("SELECT COALESCE(array_length(%1.show_trgm(:T), 1), 0) AS N").arg(trgm),
+            {{QStringLiteral("T"), Value::fromText(QStringLiteral("홍길동"))}}, r);
+    if (r.rows > 0 && r.at(0, 0).toInt() > 0)
+        return {};
+    return QStringLiteral("the database's LC_CTYPE '%1' does not count Hangul as letters: the trigram indexes hold "
+                          "no syllable of a name and the name searches read their whole tables (a database made by "
+                          "scripts/server-db.sh has LC_CTYPE 'C.UTF-8')")
+        .arg(ctype);
+}
+
 namespace {
 
 // Upper-case table name -> its upper-case column names, of every table of the database.

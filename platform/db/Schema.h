@@ -137,6 +137,11 @@ public:
     // Creates the named tables (tests: only what a fixture needs).
     static void create(Session& s, const QStringList& names, const FirstFill& fill = {});
     static bool exists(Session& s, const QString& table);
+    // Why the contains-searches of a PostgreSQL database run without their trigram
+    // index (no pg_trgm, or a character class that does not count Hangul as
+    // letters, so a name gives no trigram); empty when they have it, and on the
+    // other engines.
+    static QString trigramProblem(Session& s);
 };
 
 }  // namespace db

@@ -1,3 +1,4 @@
+#include "app/card/CardTerminal.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
 #include "app/shell/Startup.h"
@@ -57,6 +58,8 @@ protected:
                "\n[QVSOCSD]\nEngine=sqlite\nFile=db/inhouse.sqlite\n"
                "[QVSOCSC]\nEngine=sqlite\nFile=db/field.sqlite\n";
     }
+    // The commented card terminal's keys as the start writes them into a file without them.
+    static QByteArray cardKeys() { return card::SettingsTemplate().join(u'\n').toUtf8() + '\n'; }
     bool start()
     {
         QString printed;
@@ -195,7 +198,9 @@ TEST_F(Startup, AConfigurationWrittenBeforeTheFirstStartGetsItsAdministratorAndT
     f.close();
     EXPECT_TRUE(now.startsWith("; written by hand\n[General]\nAdministratorId=admin\nAdministratorPasswordHash=\"$argon2id$"))
         << now.toStdString();
-    EXPECT_TRUE(now.endsWith(embedded(dir.filePath("QVS")).mid(sizeof("[General]\n") - 1)));
+    // The card terminal's keys follow the file's own lines, commented out, as on a fresh machine.
+    EXPECT_TRUE(now.endsWith(embedded(dir.filePath("QVS")).mid(sizeof("[General]\n") - 1) + "\n" + cardKeys()))
+        << now.toStdString();
     EXPECT_FALSE(now.contains("Start-Pass-1"));
 
     // The administrator logs in with the password given.
@@ -390,7 +395,8 @@ TEST_F(Startup, ANearlyFullDiskKeepsAConfigurationWithoutAdministratorWholeAndSa
     const QByteArray after = f.readAll();
     EXPECT_TRUE(after.startsWith(before.left(before.indexOf("[General]"))));
     EXPECT_TRUE(after.contains("AdministratorPasswordHash=\"$argon2id$"));
-    EXPECT_TRUE(after.endsWith(embedded(data.path()).mid(sizeof("[General]\n") - 1))) << after.right(200).toStdString();
+    EXPECT_TRUE(after.endsWith(embedded(data.path()).mid(sizeof("[General]\n") - 1) + "\n" + cardKeys()))
+        << after.right(200).toStdString();
 }
 
 TEST_F(Startup, AFreshMachineOnAFullDiskWritesNoConfigurationAndShowsNoPassword)

@@ -100,7 +100,7 @@ TEST(DatabaseConfiguration, SectionsNameEnginesAndTheStandardNamesDefaultToEmbed
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[General]\nDataFolder=" + dir.path().toUtf8() +
                 "\n[QVSOCSD]\nEngine=postgresql\nHost=db.local\nPort=6543\nDatabase=qvs\nUser=clinic\n"
-                "PasswordEnv=QVS_TEST_DB_PASSWORD\n[SITEDB]\nEngine=tsql\nDsn=SITE\nUser=u\n");
+                "PasswordEnv=QVS_TEST_DB_PASSWORD\nSslMode=verify-full\n[SITEDB]\nEngine=tsql\nDsn=SITE\nUser=u\n");
     }
     qputenv("QVS_TEST_DB_PASSWORD", "s'cret");
     qvs::Config::load(ini);
@@ -111,6 +111,7 @@ TEST(DatabaseConfiguration, SectionsNameEnginesAndTheStandardNamesDefaultToEmbed
     EXPECT_TRUE(in.conninfo.contains("host='db.local'"));
     EXPECT_TRUE(in.conninfo.contains("port='6543'"));
     EXPECT_TRUE(in.conninfo.contains("password='s\\'cret'"));  // quoted for libpq
+    EXPECT_TRUE(in.conninfo.contains("sslmode='verify-full'"));
     const db::ConnectionSpec field = db::Databases::definition("QVSOCSC");
     EXPECT_EQ(field.engine, db::Engine::SQLite);
     EXPECT_EQ(field.file, dir.path() + "/db/field.sqlite");

@@ -1,0 +1,377 @@
+// A clinic's own PostgreSQL server, as the README's server section sets it up:
+// scripts/server-db.sh makes the database, the first workstation's first start
+// creates the tables, a second workstation logs in as a user made by the first.
+#include "app/login/TZORLOGIN.h"
+#include "app/shell/Messages.h"
+#include "app/shell/Startup.h"
+#include "app/shell/TQVSIEXMF.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "records/master/RIMUSERMT.h"
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+struct CommandRun {
+    int code = -1;
+    QString out, err;
+};
+
+// Warnings of the program's message log, while the value lives.
+struct CapturedWarnings {
+    static QStringList& lines()
+    {
+        static QStringList l;
+        return l;
+    }
+    QtMessageHandler previous;
+    CapturedWarnings()
+    {
+        lines().clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                lines() << text;
+        });
+    }
+    ~CapturedWarnings() { qInstallMessageHandler(previous); }
+};
+
+// Whether a SCRAM-SHA-256 verifier ("SCRAM-SHA-256$<iterations>:<salt>$<stored key>:<server key>") is
+// that of the password.
+bool verifierOf(const QString& verifier, const QByteArray& password)
+{
+    static const QRegularExpression form(QStringLiteral("^SCRAM-SHA-256\\$(\\d+):([^$]+)\\$([^:]+):(.+)$"));
+    const QRegularExpressionMatch m = form.match(verifier);
+    if (!m.hasMatch())
+        return false;
+    const QByteArray salted = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password, QByteArray::fromBase64(m.captured(2).toLatin1()), m.captured(1).toInt(), 32);
+    const QByteArray clientKey = QMessageAuthenticationCode::hash("Client Key", salted, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(clientKey, QCryptographicHash::Sha256).toBase64() == m.captured(3).toLatin1();
+}
+
+class ClinicServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString conninfo = qEnvironmentVariable("QVS_TEST_PG");
+        if (conninfo.isEmpty()) {
+            if (!qEnvironmentVariable("CI").isEmpty())
+                FAIL() << "QVS_TEST_PG is not set: the test command starts the PostgreSQL server";
+            GTEST_SKIP() << "no PostgreSQL test server (set QVS_TEST_PG)";
+        }
+        // The administrator's connection: the test server's host, port and user.
+        for (const QString& part : conninfo.split(u' ', Qt::SkipEmptyParts)) {
+            const QString key = part.section(u'=', 0, 0), value = part.section(u'=', 1);
+            if (key == QLatin1String("host"))
+                host = value;
+            else if (key == QLatin1String("port"))
+                port = value;
+            else if (key == QLatin1String("user"))
+                adminUser = value;
+        }
+        // Names of this run only: tests run side by side on the one server.
+        suffix = QStringLiteral("%1_%2").arg(getpid()).arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+        ASSERT_TRUE(dir.isValid());
+        savedConfig = qgetenv("QVS_CONFIG");
+        qputenv("QVS_DB_PASSWORD", "Clinic pw \"1\"");
+        qputenv("QVS_ADMIN_PASSWORD", "First-Admin-1");
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { boxes << t; });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        G_UserId.clear();
+        db::Databases::clear();
+        qvs::Config::reset();
+        qputenv("QVS_CONFIG", savedConfig);
+        qunsetenv("QVS_DB_PASSWORD");
+        qunsetenv("QVS_ADMIN_PASSWORD");
+        for (const QString& d : databases)
+            admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(d));
+        for (const QString& r : roles)
+            admin(QStringLiteral("DROP ROLE IF EXISTS %1").arg(r));
+    }
+
+    QString name(const char* what)
+    {
+        return QStringLiteral("qvs_%1_%2").arg(QLatin1String(what), suffix);
+    }
+    // A statement as the server's administrator; its rows as "a|b" lines.
+    QString admin(const QString& sql, const QString& database = QStringLiteral("postgres"))
+    {
+        QProcess p;
+        p.start(QStringLiteral("psql"), {"-X", "-w", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-h", host, "-p", port, "-U",
+                                         adminUser, "-d", database, "-c", sql});
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 0) << sql.toStdString() << ": " << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+    CommandRun serverDb(const QString& database, const QString& role)
+    {
+        databases << database;
+        roles << role;
+        QProcess p;
+        p.setProgram(QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"));
+        p.setArguments({"--host", host, "--port", port, "--admin-user", adminUser, "--database", database, "--role", role});
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start();
+        p.waitForFinished(120000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+    // A workstation's start on its own configuration file.
+    std::optional<qvs::StartupError> start(const QString& config, QString* notice, QString* printed = nullptr)
+    {
+        db::Databases::clear();
+        qvs::Config::reset();
+        qputenv("QVS_CONFIG", QFile::encodeName(config));
+        QString out;
+        QTextStream stream(&out);
+        auto e = qvs::prepareStart(stream, notice);
+        stream.flush();
+        if (printed)
+            *printed = out;
+        return e;
+    }
+    // The first workstation: the printed sections, CreateSchema=true for its first start.
+    void startFirstWorkstation(const QString& config, const QByteArray& sections, QString* notice)
+    {
+        QByteArray text = "[General]\nDataFolder=" + QFile::encodeName(config + ".data") + "\n\n" + sections;
+        text.replace("[QVSOCSD]\n",
+                     "[QVSOCSD]\nCreateSchema=true    ; the first workstation's first start (and a new version's), then removed\n");
+        write(config, text);
+        const auto e = start(config, notice);
+        ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    }
+    // A program of the server's tools, as the README runs it.
+    static CommandRun tool(const QString& program, const QStringList& arguments)
+    {
+        QProcess p;
+        p.start(program, arguments);
+        p.waitForFinished(120000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+    static void write(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The login window of a started workstation; the user it let in, or empty.
+    static QString logIn(const QString& id, const QString& password)
+    {
+        G_UserId.clear();
+        TZORLOGIN::setApplicationEnd([] {});
+        {
+            TQVSIEXMF win;
+            win.FormShow();
+            TZORLOGIN* login = win.createLogin();
+            login->FormShow();
+            login->findChild<QLineEdit*>("ed_userid")->setText(id);
+            login->findChild<QLineEdit*>("ed_userpw")->setText(password);
+            login->bbt_loginClick();
+        }
+        TZORLOGIN::setApplicationEnd({});
+        return G_UserId;
+    }
+
+    QTemporaryDir dir;
+    QString host = QStringLiteral("localhost"), port = QStringLiteral("5432"), adminUser = QStringLiteral("postgres");
+    QString suffix;
+    QStringList databases, roles, boxes;
+    QByteArray savedConfig;
+};
+
+TEST_F(ClinicServer, TheCommandMakesWhatTheProgramNeedsTellsASecondRunAndRefusesAnotherCtype)
+{
+    const QString database = name("db"), role = name("role");
+    const CommandRun first = serverDb(database, role);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    for (const QString& line : {"[QVSOCSD]", "[QVSOCS]", "Engine=postgresql", "PasswordEnv=QVS_DB_PASSWORD"})
+        EXPECT_TRUE(first.out.contains(line)) << line.toStdString() << " in\n" << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains("Database=" + database + "\n"));
+    EXPECT_TRUE(first.out.contains("User=" + role + "\n"));
+    EXPECT_FALSE((first.out + first.err).contains("Clinic pw")) << "the password is never printed";
+    EXPECT_EQ(admin("SELECT pg_encoding_to_char(encoding), datcollate, datctype, pg_get_userbyid(datdba),"
+                    " has_database_privilege('public', datname, 'CONNECT') FROM pg_database WHERE datname = '" +
+                    database + "'"),
+              "UTF8|C|C.UTF-8|" + role + "|f");
+    EXPECT_EQ(admin("SELECT extname FROM pg_extension WHERE extname = 'pg_trgm'", database), "pg_trgm");
+    // The role's password reached the server as a verifier only, of the password given whole (blanks and
+    // quotes); the role has no right beyond its database.
+    EXPECT_EQ(admin("SELECT rolsuper, rolcreatedb, rolcreaterole FROM pg_authid WHERE rolname = '" + role + "'"),
+              "f|f|f");
+    EXPECT_TRUE(verifierOf(admin("SELECT rolpassword FROM pg_authid WHERE rolname = '" + role + "'"),
+                           qgetenv("QVS_DB_PASSWORD")));
+
+    const CommandRun second = serverDb(database, role);
+    EXPECT_EQ(second.code, 0) << second.err.toStdString();
+    EXPECT_TRUE(second.err.contains("already made as the program needs it")) << second.err.toStdString();
+    EXPECT_TRUE(second.err.contains("password is left as it is")) << second.err.toStdString();
+    EXPECT_EQ(second.out, first.out);
+
+    // A database made with the server's defaults: refused in words, nothing made.
+    const QString plain = name("plain"), newRole = name("other");
+    databases << plain;
+    admin("CREATE DATABASE " + plain + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
+    const CommandRun refused = serverDb(plain, newRole);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains("exists on") && refused.err.contains("LC_CTYPE 'C'") &&
+                refused.err.contains("nothing was done"))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM pg_roles WHERE rolname = '" + newRole + "'"), "0");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM pg_extension", plain), "1") << "only plpgsql";
+
+    // Another role's database of the right locale is not taken over.
+    const QString others = name("others");
+    databases << others;
+    admin("CREATE DATABASE " + others + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'");
+    const CommandRun taken = serverDb(others, role);
+    EXPECT_EQ(taken.code, 1);
+    EXPECT_TRUE(taken.err.contains("owned by the role " + adminUser + ", not by " + role)) << taken.err.toStdString();
+    EXPECT_EQ(admin("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = '" + others + "'"), adminUser);
+
+    // A name that is no plain identifier never reaches a statement.
+    const CommandRun badName = serverDb("qvs; DROP DATABASE postgres", role);
+    EXPECT_NE(badName.code, 0);
+    EXPECT_TRUE(badName.err.contains("is not usable")) << badName.err.toStdString();
+    databases.removeLast();
+}
+
+TEST_F(ClinicServer, TheFirstWorkstationCreatesTheSchemaAndASecondLogsInAsAUserItMade)
+{
+    const QString database = name("db"), role = name("role");
+    const CommandRun made = serverDb(database, role);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    const QByteArray sections = made.out.toUtf8();
+    const CapturedWarnings warnings;
+
+    const QString first = dir.filePath("first.conf");
+    QString notice;
+    startFirstWorkstation(first, sections, &notice);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(notice.contains("관리자 계정을 만들었습니다")) << notice.toStdString();
+    EXPECT_EQ(admin("SELECT to_regclass('public.imusermt') IS NOT NULL", database), "t");
+    EXPECT_NE(admin("SELECT COUNT(*) FROM public.imocodmt", database), "0") << "the program's own codes";
+    EXPECT_TRUE(read(first).contains("\n[Card]\n") && read(first).contains("\n;VanHost=van.example\n"))
+        << read(first).toStdString();
+    ASSERT_EQ(logIn("admin", "first-admin-1"), "ADMIN");
+    // The administrator makes a user (코드 > 사용자정보 stores it so).
+    G_DbName = "QVSOCSD";
+    RIMUSERMT().Insert({.USERID = "NURSE1", .USERNM = "간호사", .PASSWD = "desk-pw-7", .USERLV = "5", .USETYP = "Y"});
+
+    // The second workstation: the same sections as printed, no administrator lines.
+    const QString second = dir.filePath("second.conf");
+    const QByteArray secondText = "[General]\nDataFolder=" + QFile::encodeName(dir.filePath("second")) + "\n\n" + sections;
+    write(second, secondText);
+    qputenv("QVS_ADMIN_PASSWORD", "Second-Admin-2");
+    notice.clear();
+    QString printed;
+    auto e = start(second, &notice, &printed);
+    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    EXPECT_TRUE(notice.isEmpty()) << "the server has users: no administrator of its own";
+    EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
+    const QByteArray now = read(second);
+    EXPECT_TRUE(now.startsWith(secondText + "\n[Card]\n")) << now.toStdString();
+    EXPECT_FALSE(now.contains("AdministratorPasswordHash"));
+    EXPECT_EQ(logIn("nurse1", "desk-pw-7"), "NURSE1");
+    EXPECT_EQ(G_UserName, "간호사");
+    EXPECT_TRUE(logIn("admin", "second-admin-2").isEmpty());
+    EXPECT_EQ(boxes.size(), 1) << "the refusal";
+    boxes.clear();
+
+    // The administrator's two lines copied from the first workstation let it in here too.
+    QByteArray adminLines;
+    for (const QByteArray& line : read(first).split('\n'))
+        if (line.startsWith("AdministratorId=") || line.startsWith("AdministratorPasswordHash="))
+            adminLines += line + '\n';
+    QByteArray withAdmin = now;
+    withAdmin.insert(now.indexOf('\n') + 1, adminLines);
+    write(second, withAdmin);
+    e = start(second, &notice);
+    ASSERT_FALSE(e.has_value());
+    EXPECT_EQ(logIn("admin", "first-admin-1"), "ADMIN");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join("\n").toStdString();
+    EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join("\n").toStdString();
+}
+
+TEST_F(ClinicServer, ABackupRestoresIntoADatabaseOfTheCommandWithEveryRow)
+{
+    const QString database = name("db"), role = name("role"), check = name("check");
+    const CommandRun made = serverDb(database, role);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    QString notice;
+    startFirstWorkstation(dir.filePath("first.conf"), made.out.toUtf8(), &notice);
+    if (HasFatalFailure())
+        return;
+    G_DbName = "QVSOCSD";
+    RIMUSERMT().Insert({.USERID = "NURSE1", .USERNM = "간호사", .PASSWD = "desk-pw-7", .USERLV = "5", .USETYP = "Y"});
+    db::Databases::clear();
+
+    // The README's commands, as the clinic's role.
+    const QString dump = dir.filePath("qvsocs.dump");
+    const CommandRun dumped = tool("pg_dump", {"-h", host, "-p", port, "-U", role, "-Fc", "-f", dump, database});
+    ASSERT_EQ(dumped.code, 0) << dumped.err.toStdString();
+    ASSERT_EQ(serverDb(check, role).code, 0);
+    const CommandRun restored = tool("pg_restore", {"-h", host, "-p", port, "-U", role, "-d", check, "--no-owner",
+                                                    "--no-comments", "--exit-on-error", "--single-transaction", dump});
+    ASSERT_EQ(restored.code, 0) << restored.err.toStdString();
+    const QString rows = "SELECT table_name, (xpath('/row/n/text()', query_to_xml(format('SELECT COUNT(*) AS n FROM %I',"
+                         " table_name), false, true, '')))[1]::text FROM information_schema.tables"
+                         " WHERE table_schema = 'public' ORDER BY 1";
+    const QString before = admin(rows, database), after = admin(rows, check);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(after.contains("\nimusermt|1\n")) << after.toStdString();
+
+    // A workstation on the restored database: its user logs in.
+    const QString config = dir.filePath("restored.conf");
+    write(config, "[General]\nDataFolder=" + QFile::encodeName(dir.filePath("restored")) + "\n\n" +
+                      made.out.toUtf8().replace("Database=" + database.toUtf8() + "\n", "Database=" + check.toUtf8() + "\n"));
+    const auto e = start(config, &notice);
+    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    EXPECT_EQ(logIn("nurse1", "desk-pw-7"), "NURSE1");
+}
+
+TEST_F(ClinicServer, AStartOnADatabaseWhoseCtypeMissesHangulSaysSoOnce)
+{
+    // Made with the server's defaults, not with the command; reached as the administrator.
+    const QString plain = name("plain");
+    databases << plain;
+    admin("CREATE DATABASE " + plain + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
+    const QString config = dir.filePath("qvs.conf");
+    write(config, "[General]\nDataFolder=" + QFile::encodeName(dir.filePath("data")) +
+                      "\n[QVSOCSD]\nEngine=postgresql\nCreateSchema=true\nHost=" + host.toUtf8() + "\nPort=" +
+                      port.toUtf8() + "\nDatabase=" + plain.toUtf8() + "\nUser=" + adminUser.toUtf8() + "\n");
+    const CapturedWarnings warnings;
+    QString notice;
+    const auto e = start(config, &notice);
+    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    ASSERT_EQ(warnings.lines().size(), 1) << warnings.lines().join("\n").toStdString();
+    const QString& w = warnings.lines().front();
+    EXPECT_TRUE(w.contains("QVSOCSD") && w.contains(plain) && w.contains("LC_CTYPE 'C'") &&
+                w.contains("scripts/server-db.sh"))
+        << w.toStdString();
+    // The searches still find the rows, without their index.
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+}  // namespace
