@@ -232,6 +232,7 @@ bool PresentationFilter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+// The last digit of a date is kept from the edit too: the filter sets that date itself.
 bool PresentationFilter::dateKey(QDateTimeEdit* edit, const QKeyEvent* key)
 {
     const QString digitFormat = digitFormatOf(edit);

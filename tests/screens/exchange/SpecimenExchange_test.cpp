@@ -335,6 +335,42 @@ TEST_P(SpecimenExchange, TheScreenListsReceivedVisitsAndSendsTheMarkedOnesOrders
     EXPECT_EQ(bytes("IMCITEMT.txt"), "");
 }
 
+TEST_P(SpecimenExchange, TheDownloadsBoxCountsWhatWasStoredAndNamesEachRefusedReply)
+{
+    item({"1", "L1", "L10", "N", "SP1"});
+    item({"2", "L2", "L10", "N", "SP2"});
+    item({"3", "L3", "L10", "N", "SP3"});
+    queue = {{"1", record("E") + "1"}, {"2", record("E") + "2"}, {"3", record("E") + "3"}};
+    results = {{record("E") + "1", "12"}, {record("E") + "2", QString(101, u'9')}, {record("E") + "3", "13"}};
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", kSpecDay}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", kSpecDay}, {"STATUS", "B"}, {"CUSTCD", "C1"}, {"PKGNME", "일반"},
+                     {"EXAMYY", "2024"}});
+    put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛"}});
+    QStringList messages;
+    drive::MessageSink sink(&messages);
+    drive::Screen<TCHL020F1> screen;
+    screen.open([](QWidget*) -> QWidget* { return new TCHL020F1; });
+    screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
+    screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2024, 1, 31));
+    screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    screen.click("bbt_Select");
+    auto* visits = screen.get<StringGrid>("AdvStringGrid3");
+    ASSERT_EQ(visits->rowCount(), 2);
+    visits->setCells(TCHL020F1::VcMark, 1, "◀");
+    screen.click("bbt_insert");
+    EXPECT_EQ(messages, QStringList{"처리된 자료 2건, 처리되지 않은 자료 1건:\r\n"
+                                    "P1 김검체 L2 검사 L2: 검사결과는 한글 50자까지 입력할 수 있습니다."});
+    EXPECT_EQ(cell("L1", "RESLT1"), "12");
+    EXPECT_EQ(cell("L2", "RESLT1"), "");
+    EXPECT_EQ(cell("L3", "RESLT1"), "13");
+    // The result grid shows what was stored.
+    auto* results = screen.get<StringGrid>("AdvStringGrid4");
+    ASSERT_EQ(results->rowCount(), 4);
+    EXPECT_EQ(results->cells(TCHL020F1::RcResult1, 1), "12");
+    EXPECT_EQ(results->cells(TCHL020F1::RcResult1, 2), "");
+    EXPECT_EQ(results->cells(TCHL020F1::RcResult1, 3), "13");
+}
+
 TEST_P(SpecimenExchange, TheOrderAndItemFilesByteForByte)
 {
     item({"1", "L1", "L10", "N", "SP1"});
