@@ -3,6 +3,7 @@
 #include "app/common/SqlScript.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
+#include "app/shell/Messages.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
@@ -137,10 +138,10 @@ bool specxDownloadItem(const SpecimenVisit& v, const RIMEXAMMT& items, int i, Ma
         tx.commit();
     } catch (const db::WidthError& e) {
         // Refused before any statement ran: a reply that does not fit its column.
-        out.failed << who + QStringLiteral(": ") + e.message();
+        out.failed << who + QStringLiteral(": ") + qvs::failureLine(e, {});
         return false;
     } catch (const db::ConversionError& e) {
-        out.failed << who + QStringLiteral(": ") + e.message();
+        out.failed << who + QStringLiteral(": ") + qvs::failureLine(e, {});
         return false;
     }
     ++out.items;
