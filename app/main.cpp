@@ -1,4 +1,5 @@
 #include "app/shell/Application.h"
+#include "app/shell/Messages.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TQVDATMOD.h"
 #include "app/shell/TQVSIEXMF.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // Before any window: every date edit, weekday and Qt text in Korean whatever the machine's locale.
     if (!qvs::installPresentation(app))
         QTextStream(stderr) << "Qt's Korean translations (qt6-translations-l10n) are not installed\n";
+    qvs::installDateRefusal();
     qvs::installKoreanFonts();
     QFont font(QStringLiteral("굴림체"));
     font.setPixelSize(12);

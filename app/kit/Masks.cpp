@@ -1,6 +1,7 @@
 #include "app/kit/Masks.h"
 
 #include "app/shell/Messages.h"
+#include "platform/ui/TypedDate.h"
 
 #include <QDate>
 #include <QFocusEvent>
@@ -23,7 +24,7 @@ void refuse(QLineEdit* edit)
     QTimer::singleShot(0, edit, [edit = QPointer<QLineEdit>(edit), typed] {
         if (!edit)
             return;
-        qvs::showMessage(edit->window(), QStringLiteral("날짜를 잘못 입력하셨습니다: ") + typed);
+        qvs::showMessage(edit->window(), qvs::wrongDateMessage(typed));
         edit->setFocus();
         edit->selectAll();
     });

@@ -1,4 +1,5 @@
 #include "app/shell/Messages.h"
+#include "platform/ui/Presentation.h"
 #include "app/kit/BusyCursor.h"
 #include "platform/core/SafeFile.h"
 #include "platform/db/Errors.h"
@@ -158,5 +159,10 @@ bool askOkCancel(QWidget* parent, const QString& text)
 }
 
 void setQuestionSink(QuestionSink s) { questionSink() = std::move(s); }
+
+void installDateRefusal()
+{
+    setDateRefusal([](QWidget* edit, const QString& text) { showMessage(edit->window(), text); });
+}
 
 }  // namespace qvs

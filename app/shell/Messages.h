@@ -55,4 +55,7 @@ bool askWarning(QWidget* parent, const QString& text);
 bool askOkCancel(QWidget* parent, const QString& text);
 void setQuestionSink(QuestionSink sink);
 
+// A typed date that the date edits refuse is told in the message box (a sink takes it in tests).
+void installDateRefusal();
+
 }  // namespace qvs

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 // How a menu entry acts when chosen.
@@ -273,6 +274,7 @@ TQVSIEXMF::TQVSIEXMF(QWidget* parent) : QMainWindow(parent)
     buildMenu();
 
     registryListener_ = qvs::ScreenRegistry::subscribe([this](const QString& form) { refreshScreenItems(form); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TQVSIEXMF::applicationStateChanged);
     kit::InstallHost(this);
 }
 
@@ -509,8 +511,26 @@ void TQVSIEXMF::FormActivate()
         setEnabled(false);
         createLogin()->exec();
     }
-    if (!G_UserId.isEmpty() && G_UserLevel != QLatin1String("1"))
-        openFirstScreen();
+    const bool returned = returned_;
+    returned_ = false;
+    if (G_UserId.isEmpty() || G_UserLevel == QLatin1String("1"))
+        return;
+    // A box or a window of the program closing activates this window too: the
+    // first screen must not come forward over the screen the clerk works in.
+    if (firstScreenOpened_ && (openScreen(firstScreenForm()) || !returned))
+        return;
+    firstScreenOpened_ = true;
+    openFirstScreen();
+}
+
+void TQVSIEXMF::applicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive) {
+        returned_ = away_;
+        away_ = false;
+    } else {
+        away_ = true;
+    }
 }
 
 TZORLOGIN* TQVSIEXMF::createLogin()
@@ -521,20 +541,48 @@ TZORLOGIN* TQVSIEXMF::createLogin()
         if (!G_UserId.isEmpty())
             setEnabled(true);
         qvs::applyMenuRights([this](const QString& n) { return menuItem(n); }, G_UserLevel, administrator);
+        hideEmptyMenus();
     });
     return login;
 }
 
+namespace {
+
+const char* firstScreenItem()
+{
+    if (G_UserLevel == QLatin1String("9"))
+        return "qv_IMD070F1";
+    if (G_DbName == QLatin1String("QVSOCS") || G_DbName == QLatin1String("QVSOCSD"))
+        return "qv_HEL031F1";
+    return "qv_HEL020F1";
+}
+
+}  // namespace
+
+QString TQVSIEXMF::firstScreenForm() const
+{
+    return QString::fromLatin1(entries_.value(QString::fromLatin1(firstScreenItem()))->form);
+}
+
 void TQVSIEXMF::openFirstScreen()
 {
-    const char* item = "qv_HEL020F1";
-    if (G_UserLevel == QLatin1String("9"))
-        item = "qv_IMD070F1";
-    else if (G_DbName == QLatin1String("QVSOCS") || G_DbName == QLatin1String("QVSOCSD"))
-        item = "qv_HEL031F1";
-    const Entry* e = entries_.value(QString::fromLatin1(item));
+    const Entry* e = entries_.value(QString::fromLatin1(firstScreenItem()));
     if (qvs::ScreenRegistry::contains(QString::fromLatin1(e->form)))
         open(*e);
+}
+
+void TQVSIEXMF::hideEmptyMenus()
+{
+    for (QAction* bar : menuBar()->actions()) {
+        QMenu* menu = bar->menu();
+        if (!menu || !bar->isVisible())
+            continue;
+        const QList<QAction*> items = menu->actions();
+        const bool any = std::any_of(items.begin(), items.end(),
+                                     [](const QAction* a) { return !a->isSeparator() && a->isVisible(); });
+        if (!any)
+            bar->setVisible(false);
+    }
 }
 
 bool TQVSIEXMF::CanOpenChild(const QString& formName)

@@ -23,8 +23,13 @@ public:
 
     // Show event: session settings, labels and background (runs once).
     void FormShow();
-    // Activation: workstation address, login gate, first screen of the user.
+    // Activation: workstation address, login gate, first screen of the user. The
+    // first screen opens after the login; later activations leave it where the
+    // clerk put it, and open it again only when it was closed and the clerk comes
+    // back from another program.
     void FormActivate();
+    // The application left for another program (inactive) or came back (active).
+    void applicationStateChanged(Qt::ApplicationState state);
     // True when no open MDI child bears the form name; otherwise brings those forward.
     bool CanOpenChild(const QString& formName) override;
     // Ctrl + right button on the background toggles "자동판정" for levels up to 2.
@@ -72,6 +77,9 @@ private:
     QWidget* open(const Entry& entry);
     QMdiSubWindow* addChild(QWidget* screen, const QString& formName);
     void openFirstScreen();
+    QString firstScreenForm() const;
+    // A menu of the menu bar none of whose items the user sees is hidden with them.
+    void hideEmptyMenus();
     // Maximised on the available screen, or where this workstation last left it
     // (section WINDOW of the local settings file), always inside the screen.
     void placeOnScreen();
@@ -90,4 +98,7 @@ private:
     bool shown_ = false;
     bool inLogin_ = false;
     bool activationQueued_ = false;
+    bool firstScreenOpened_ = false;  // once after the login
+    bool away_ = false;               // the clerk was in another program
+    bool returned_ = false;           // ... and has come back since the last activation
 };

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -54,24 +55,54 @@ QDateTimeEdit* dateEditOf(QObject* watched)
 
 QLineEdit* textFieldOf(QDateTimeEdit* edit) { return edit->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); }
 
-// Before a digit reaches the edit: with the whole text selected, or the cursor
-// at the start of a section and nothing selected, that section is selected, so
-// the digit replaces it instead of being refused as one too many.
-void selectSectionForDigit(QDateTimeEdit* edit)
+// Before the first digit reaches the edit: with the whole text selected the
+// digits begin at the year; otherwise the section at the cursor is selected, so
+// the digit replaces it from its start instead of being refused as one too many.
+// Gives where the digits begin, counted in the text's digits.
+int selectSectionForDigit(QDateTimeEdit* edit, bool& whole)
 {
     QLineEdit* line = textFieldOf(edit);
-    if (!line || edit->isReadOnly() || edit->sectionCount() == 0)
-        return;
     const QString text = line->text();
-    if (line->hasSelectedText()) {
-        if (line->selectedText() == text)
-            edit->setSelectedSection(edit->sectionAt(0));
-        return;
+    whole = line->hasSelectedText() && line->selectedText() == text;
+    int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    if (whole) {
+        edit->setSelectedSection(edit->sectionAt(0));
+        return 0;
     }
-    const int at = line->cursorPosition();
-    const bool sectionStart = at < text.size() && text.at(at).isDigit() && (at == 0 || !text.at(at - 1).isDigit());
-    if (sectionStart)
-        edit->setSelectedSection(edit->currentSection());
+    // The cursor after a section's last digit belongs to that section.
+    if (at > 0 && (at >= text.size() || !text.at(at).isDigit()) && text.at(at - 1).isDigit())
+        --at;
+    while (at > 0 && text.at(at - 1).isDigit())
+        --at;
+    // The section at the cursor, selected from its first digit.
+    edit->setSelectedSection(edit->currentSection());
+    if (line->hasSelectedText())
+        at = line->selectionStart();
+    int digits = 0;
+    for (int i = 0; i < at && i < text.size(); ++i)
+        if (text.at(i).isDigit())
+            ++digits;
+    return digits;
+}
+
+// The display format of the edit as its digits read ("yyyyMMddHHmm"); empty
+// for an edit without a whole date.
+QString digitFormatOf(const QDateTimeEdit* edit)
+{
+    const QString shown = edit->displayFormat();
+    if (!shown.startsWith(QLatin1String("yyyy-MM-dd")))
+        return {};
+    QString out;
+    for (const QChar c : shown)
+        if (c.isLetter())
+            out += c;
+    return out;
+}
+
+DateRefusal& dateRefusal()
+{
+    static DateRefusal refusal;
+    return refusal;
 }
 
 // After a plain click into the text (no text dragged over), the section under
@@ -148,11 +179,21 @@ void fitToScreen(QWidget* window)
 bool PresentationFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text().size() == 1 && key->text().at(0).isDigit() && !(key->modifiers() & Qt::ControlModifier))
-            if (QDateTimeEdit* edit = dateEditOf(watched))
-                selectSectionForDigit(edit);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto* edit = qobject_cast<QDateTimeEdit*>(watched))
+            if (!dateKey(edit, static_cast<QKeyEvent*>(event)))
+                return true;
+    } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::MouseButtonPress ||
+               event->type() == QEvent::Wheel) {
+        if (typedInto_ && dateEditOf(watched) == typedInto_) {
+            const bool elsewhere = event->type() == QEvent::FocusOut &&
+                                   (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason ||
+                                    static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason);
+            // Another window or a popup taking the focus is no leaving.
+            if (!elsewhere && !finishTyping() && event->type() != QEvent::FocusOut)
+                return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             if (QDateTimeEdit* edit = dateEditOf(watched); edit && watched != edit)
                 selectClickedSection(edit);
@@ -190,6 +231,75 @@ bool PresentationFilter::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+// The last digit of a date is kept from the edit too: the filter sets that date itself.
+bool PresentationFilter::dateKey(QDateTimeEdit* edit, const QKeyEvent* key)
+{
+    const QString digitFormat = digitFormatOf(edit);
+    QLineEdit* line = textFieldOf(edit);
+    if (digitFormat.isEmpty() || !line || edit->isReadOnly())
+        return true;
+    const bool digit =
+        key->text().size() == 1 && key->text().at(0).isDigit() && !(key->modifiers() & Qt::ControlModifier);
+    if (typedInto_ && typedInto_ != edit)
+        finishTyping();
+    if (!digit) {
+        if (!typedInto_)
+            return true;
+        if (key->key() == Qt::Key_Backspace) {
+            typed_.digits.chop(1);
+            return true;
+        }
+        // A modifier pressed alone ends nothing.
+        if (key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control || key->key() == Qt::Key_Alt ||
+            key->key() == Qt::Key_Meta)
+            return true;
+        return finishTyping();
+    }
+    if (!typedInto_) {
+        typedInto_ = edit;
+        typedBefore_ = edit->dateTime();
+        typed_ = TypedDate{};
+        typed_.before = line->text();
+        typed_.start = selectSectionForDigit(edit, typed_.whole);
+    }
+    typed_.digits += key->text();
+    if (typed_.start + typed_.digits.size() < typedPlaces(typed_))
+        return true;
+    // The last section reached: the date is taken here, whatever the edit made of the digits.
+    finishTyping();
+    return false;
+}
+
+bool PresentationFilter::finishTyping()
+{
+    QPointer<QDateTimeEdit> edit = typedInto_;
+    typedInto_ = nullptr;
+    if (!edit || typed_.digits.isEmpty())
+        return true;
+    const QDateTime made = typedDateTime(typed_, digitFormatOf(edit));
+    if (made.isValid() && made >= edit->minimumDateTime() && made <= edit->maximumDateTime()) {
+        if (edit->dateTime() != made)
+            edit->setDateTime(made);
+        if (QLineEdit* line = textFieldOf(edit); line && edit->hasFocus())
+            line->setCursorPosition(int(line->text().size()));
+        return true;
+    }
+    const QString message = wrongDateMessage(typedText(typed_));
+    edit->setDateTime(typedBefore_);
+    // After the focus change or the key press has run its course.
+    QTimer::singleShot(0, edit, [edit, message] {
+        if (!edit)
+            return;
+        if (dateRefusal())
+            dateRefusal()(edit, message);
+        edit->setFocus();
+        edit->selectAll();
+    });
+    return false;
+}
+
+void setDateRefusal(DateRefusal refusal) { dateRefusal() = std::move(refusal); }
 
 QSize PresentationStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                                           const QWidget* widget) const

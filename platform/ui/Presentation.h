@@ -3,15 +3,19 @@
 // locale with Qt's own texts in Korean, dates as "yyyy-MM-dd" with the Korean
 // day of the week, windows no larger than the screen they open on, and rows of
 // trees and lists that leave room around their text.
+#include <QDateTimeEdit>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QString>
+#include <functional>
+
+#include "platform/ui/TypedDate.h"
 
 class QApplication;
 class QDate;
-class QDateTimeEdit;
+class QKeyEvent;
 class QRect;
 class QWidget;
 
@@ -47,16 +51,34 @@ void fitToScreen(QWidget* window);
 // a click selects the section under it, and a digit typed at the start of a
 // section, or over the whole selected text, replaces that section (the edit
 // then moves on to the next section by itself), so "20270105" typed from the
-// year gives 2027-01-05.
+// year gives 2027-01-05. The digits typed make one date or none: when the
+// last section is reached, or the clerk leaves the edit, presses Enter, clicks
+// into it or presses another key, a date the digits do not make whole (a day
+// that does not exist, a section half typed, only the year of a whole date
+// typed over) is refused: the edit takes back its date, the refusal is told
+// (setDateRefusal) and the focus returns to it.
 class PresentationFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // False when the key is refused and must not reach the edit.
+    bool dateKey(QDateTimeEdit* edit, const QKeyEvent* key);
+    // Ends the typing begun in the edit: its date set, or refused. False when refused.
+    bool finishTyping();
+
     QPointer<QWidget> dragged_;  // the frameless dialog being moved
     QPoint grab_;                // where it was taken, from its corner
+    QPointer<QDateTimeEdit> typedInto_;  // the edit digits are being typed into
+    TypedDate typed_;
+    QDateTime typedBefore_;  // its date when the typing began
 };
+
+// How a refused typed date is told to the clerk (the program's message box);
+// `edit` is the date edit, `text` the message. Nothing is told without one.
+using DateRefusal = std::function<void(QWidget* edit, const QString& text)>;
+void setDateRefusal(DateRefusal refusal);
 
 // The margin above and below the text of a row of a tree or a list, in pixels.
 constexpr int kItemRowMargin = 3;

@@ -3,6 +3,8 @@
 #include "app/common/SqlScript.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
+#include "app/shell/Messages.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 
@@ -92,14 +94,21 @@ bool specxDownloadItem(const SpecimenVisit& v, const RIMEXAMMT& items, int i, Ma
     if (read.ok)
         field = his::Call(QString::fromLatin1(kSpecxResultField), {read.value, QStringLiteral("21")});
     if (!read.ok || !field.ok) {
-        out.failed << specxWho(v, code) + QStringLiteral(": ") + (read.ok ? field.ErrorText() : read.error);
+        out.failed << specxWho(v, code + u' ' + items.EXMNME[i]) + QStringLiteral(": ") +
+                          (read.ok ? field.ErrorText() : read.error);
         return false;
     }
+    const QString who = specxWho(v, code + u' ' + items.EXMNME[i]);
     // An empty queue record, or one without a field, is no reply of the laboratory.
     if (!read.value.contains(u'|')) {
-        out.failed << specxWho(v, code) + QStringLiteral(": 검사실의 응답에 자료가 없어 처리하지 않았습니다.");
+        out.failed << who + QStringLiteral(": 검사실의 응답에 자료가 없어 처리하지 않았습니다.");
         return false;
     }
+    for (const QString& reply : {read.value, field.value})
+        if (const QString why = ReplyRefusal(reply); !why.isEmpty()) {
+            out.failed << who + QStringLiteral(": ") + why;
+            return false;
+        }
     const QueueRecord q = ParseQueue(read.value);
     QString result = field.value;
     QString second, third;
@@ -112,18 +121,9 @@ bool specxDownloadItem(const SpecimenVisit& v, const RIMEXAMMT& items, int i, Ma
             finding = true;
         }
     }
-    if (!result.isEmpty()) {
+    if (!result.isEmpty())
         result = MappedResult(mapping, code, result);
-        if (code == QLatin1String("L45458001") || code == QLatin1String("L45458002") ||
-            code == QLatin1String("L45458003")) {
-            if (SubItemPositive(result))
-                ++panel.positive;
-        } else if (code == QLatin1String(kSpecxPanel)) {
-            panel.ORDNUM = ordnum;
-            panel.state = q.state;
-        }
-    }
-    {
+    try {
         db::TransactionScope tx;
         if (!result.isEmpty()) {
             RIMEXAMOT().UpdateProgressAndResult(d, ordnum, result, q.state);
@@ -136,13 +136,31 @@ bool specxDownloadItem(const SpecimenVisit& v, const RIMEXAMMT& items, int i, Ma
         if (finding)
             RIMEXRAYT().InsertIfMissing(d, code, QStringLiteral("B"), QStringLiteral("02"), QStringLiteral("음성"));
         tx.commit();
+    } catch (const db::WidthError& e) {
+        // Refused before any statement ran: a reply that does not fit its column.
+        out.failed << who + QStringLiteral(": ") + qvs::failureLine(e, {});
+        return false;
+    } catch (const db::ConversionError& e) {
+        out.failed << who + QStringLiteral(": ") + qvs::failureLine(e, {});
+        return false;
     }
     ++out.items;
+    // Only a stored reply counts for the panel.
+    if (!result.isEmpty()) {
+        if (code == QLatin1String("L45458001") || code == QLatin1String("L45458002") ||
+            code == QLatin1String("L45458003")) {
+            if (SubItemPositive(result))
+                ++panel.positive;
+        } else if (code == QLatin1String(kSpecxPanel)) {
+            panel.ORDNUM = ordnum;
+            panel.state = q.state;
+        }
+    }
     if (q.state == QLatin1String("E") && !(result.isEmpty() && second.isEmpty() && third.isEmpty())) {
         const his::Result taken = his::Call(QString::fromLatin1(kSpecxTaken),
                                             {d.PATNUM, d.ORDDAT, d.ORDDAT, o.specimenType, ordnum});
         if (!taken.ok)
-            out.failed << specxWho(v, code) + QStringLiteral(": ") + taken.ErrorText();
+            out.failed << who + QStringLiteral(": ") + taken.ErrorText();
         else if (!taken.value.isEmpty())
             RIMEXAMOT().UpdateRemark(d, code, taken.value);
     }
@@ -274,6 +292,40 @@ QueueRecord ParseQueue(const QString& value)
     q.specimen = field(14);
     q.specimenDate = (field(16).trimmed() + u' ' + field(17).trimmed()).trimmed();
     return q;
+}
+
+QString ReplyRefusal(const QString& reply)
+{
+    static const QString refused = QStringLiteral("검사실의 응답이 한글 코드(949)로 읽히지 않아 저장하지 않았습니다.");
+    bool singleBytes = true, high = false;
+    for (const QChar c : reply) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u < 0xA0) || u == 0xFFFD)
+            return refused;
+        singleBytes = singleBytes && u <= 0xFF;
+        high = high || u >= 0x80;
+    }
+    if (!cp949::firstUnencodable(reply).isEmpty())
+        return refused;
+    // The bytes of code page 949 taken one by one: every character above ASCII
+    // pairs with the next into a character of the code page, Hangul among them
+    // (a lone "°" or "µ" of a unit is no such pair).
+    if (singleBytes && high) {
+        const QByteArray bytes = reply.toLatin1();
+        auto inArea = [](uchar b) { return b >= 0xA1 && b <= 0xFE; };
+        bool paired = true, hangul = false;
+        for (qsizetype i = 0; i < bytes.size() && paired; ++i) {
+            const uchar b = uchar(bytes[i]);
+            if (b < 0x80)
+                continue;
+            paired = i + 1 < bytes.size() && inArea(b) && inArea(uchar(bytes[i + 1]));
+            hangul = hangul || (b >= 0xB0 && b <= 0xC8);
+            ++i;
+        }
+        if (paired && hangul)
+            return refused;
+    }
+    return {};
 }
 
 bool SubItemPositive(const QString& result)

@@ -81,6 +81,12 @@ struct QueueRecord {
 };
 QueueRecord ParseQueue(const QString& value);
 
+// Why a reply of the laboratory is not stored (empty: it may be): characters
+// code page 949 lacks or control characters (bytes of another code page, or
+// noise), or the bytes of code page 949 read as single-byte characters
+// ("¾ç¼º ¼Ò°ß" for "양성 소견").
+QString ReplyRefusal(const QString& reply);
+
 // Which download maps a result: the visit tab's, or the one item's.
 enum class Mapping { Visit, Item };
 // A non-empty result as it is stored for the item.
@@ -92,7 +98,9 @@ bool SubItemPositive(const QString& result);
 // Reads each visit's results of the slip group from the queue into its item rows
 // (progress, first result, specimen number and date, texts), each item's writes
 // in one transaction before the hospital is told the result was taken; the panel
-// "L454580" gets its verdict from its three sub-items.
+// "L454580" gets its verdict from its three sub-items. A reply that cannot be
+// stored as it came (not in the code page, wider than its column) is refused
+// and named with its examinee and item; the other items are stored.
 RunOutcome DownloadResults(const std::vector<SpecimenVisit>& visits, const QString& slipGroup, int listed,
                            const Shown& shown = {});
 // The same for the one item `EXMCOD` of each visit; the panel keeps its own result.

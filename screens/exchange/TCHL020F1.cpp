@@ -361,7 +361,9 @@ void TCHL020F1::runWithProgress(Tab tab, const std::function<specx::RunOutcome(i
     }
     ui->pn_progrs->setVisible(false);
     if (!outcome.failed.isEmpty())
-        qvs::showInformation(this, QStringLiteral("처리되지 않은 자료 %1건:\r\n").arg(outcome.failed.size()) +
+        qvs::showInformation(this, QStringLiteral("처리된 자료 %1건, 처리되지 않은 자료 %2건:\r\n")
+                                           .arg(outcome.items)
+                                           .arg(outcome.failed.size()) +
                                        outcome.failed.join(QStringLiteral("\r\n")));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Presentation.h"
 #include "app/shell/Application.h"
+#include "app/shell/Messages.h"
 #include "records/master/SystemCodes.h"
 
 #include <functional>
@@ -101,7 +102,7 @@ void FirstDay::SetUp()
     watchdog->start(50);
     // As the program starts: Korean dates and texts, date edits that take typed
     // digits; once in the process, as there.
-    static const bool presented = (qvs::installPresentation(*qApp), true);
+    static const bool presented = (qvs::installPresentation(*qApp), qvs::installDateRefusal(), true);
     (void)presented;
     if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS")) {
         // Dressed as the program dresses itself: its fonts.

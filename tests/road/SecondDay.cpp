@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -673,6 +674,12 @@ void SecondDay::restrictedLogin()
         EXPECT_FALSE(main->menuItem(QString::fromLatin1(item))->isVisible()) << item;
         EXPECT_EQ(main->openMenuItem(QString::fromLatin1(item)), nullptr) << item;
     }
+    // The menu bar shows no title whose menu would drop down empty.
+    QStringList titles;
+    for (QAction* bar : main->menuBar()->actions())
+        if (bar->isVisible())
+            titles << bar->text().trimmed();
+    EXPECT_EQ(titles, (QStringList{"예약/접수", "결과입력", "종료"}));
     shot(QStringLiteral("26-cashier-login"));
 }
 

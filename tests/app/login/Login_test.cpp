@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -122,10 +125,62 @@ TEST_P(Login, LevelNineSeesOnlyThePaymentDeskAndTheLaboratoryEntry)
     addUser("U9", "pw9", "9");
     attempt("U9", "pw9");
     EXPECT_EQ(seen(), (QSet<QString>{"qv_IMD070F1", "qv_RLT080F1"}));
-    // The menus of the menu bar stay, empty.
-    EXPECT_TRUE(win->menuItem("qv_IMA")->isVisible());
+    // The menus without an item for the level are not shown.
+    EXPECT_FALSE(win->menuItem("qv_IMA")->isVisible());
     EXPECT_FALSE(win->menuItem("qv_CON")->isVisible());
     EXPECT_FALSE(win->menuItem("qv_OUT")->isVisible());
+}
+
+TEST_P(Login, EachLevelSeesOnlyTheMenusThatHoldAnItemForIt)
+{
+    const struct {
+        const char* level;  // nullptr: the administrator
+        QStringList titles;
+    } cases[] = {
+        {"9", {"qv_IMD", "qv_RLT", "qv_exit"}},
+        {"A", {"qv_IMA", "qv_RLT", "qv_CLO", "qv_REQ", "qv_exit"}},
+        {"8", {"qv_IMA", "qv_IMD", "qv_RLT", "qv_JUG", "qv_OUT", "qv_PRN", "qv_CLO", "qv_REQ", "qv_TNG", "qv_exit"}},
+        {"6",
+         {"qv_IMA", "qv_IMD", "qv_RLT", "qv_JUG", "qv_OUT", "qv_PRN", "qv_CLO", "qv_REQ", "qv_TNG", "qv_IMK",
+          "qv_exit"}},
+        {"5",
+         {"qv_IMA", "qv_IMD", "qv_RLT", "qv_JUG", "qv_OUT", "qv_PRN", "qv_CLO", "qv_REQ", "qv_TNG", "qv_CHL",
+          "qv_IMK", "qv_exit"}},
+        {"2",
+         {"qv_IMA", "qv_IMD", "qv_CON", "qv_RLT", "qv_JUG", "qv_OUT", "qv_PRN", "qv_CLO", "qv_REQ", "qv_TNG",
+          "qv_CHL", "qv_IMK", "qv_exit"}},
+        {nullptr,
+         {"qv_IMA", "qv_IMD", "qv_CON", "qv_RLT", "qv_JUG", "qv_OUT", "qv_PRN", "qv_CLO", "qv_REQ", "qv_TNG",
+          "qv_CHL", "qv_IMK", "qv_exit"}},
+    };
+    for (const auto& c : cases) {
+        const QString level = c.level ? QString::fromLatin1(c.level) : QStringLiteral("admin");
+        SCOPED_TRACE(level.toStdString());
+        TQVSIEXMF w;
+        G_UserId.clear();
+        auto* login = w.createLogin();
+        login->FormShow();
+        if (c.level)
+            addUser("U" + level, "pw", level);
+        login->findChild<QLineEdit*>("ed_userid")->setText(c.level ? "U" + level : QStringLiteral("admin"));
+        login->findChild<QLineEdit*>("ed_userpw")->setText(c.level ? QStringLiteral("pw") : kAdminPassword);
+        login->bbt_loginClick();
+        ASSERT_FALSE(G_UserId.isEmpty());
+        QStringList titles;
+        for (QAction* bar : w.menuBar()->actions()) {
+            if (!bar->isVisible())
+                continue;
+            titles << bar->objectName();
+            if (QMenu* m = bar->menu()) {
+                const QList<QAction*> items = m->actions();
+                EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                                        [](QAction* a) { return !a->isSeparator() && a->isVisible(); }))
+                    << bar->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(titles, c.titles);
+        delete login;
+    }
 }
 
 TEST_P(Login, LevelOneSeesEveryThresholdAndLevelAItsOwnList)

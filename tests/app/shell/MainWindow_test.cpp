@@ -388,9 +388,46 @@ TEST_F(MainWindow, ClosedNoticesOpenAgainOnTheNextActivation)
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(childOf(w, "HEL031F1"), nullptr);
+    // A box of the program closing is no coming back.
+    w.FormActivate();
+    EXPECT_EQ(childOf(w, "HEL031F1"), nullptr);
+    // Back from another program.
+    w.applicationStateChanged(Qt::ApplicationInactive);
+    w.applicationStateChanged(Qt::ApplicationActive);
     w.FormActivate();
     EXPECT_NE(childOf(w, "HEL031F1"), nullptr);
     EXPECT_EQ(screens.created["HEL031F1"], 2);
+}
+
+TEST_F(MainWindow, TheFirstScreenStaysBehindOnceTheClerkWorksElsewhere)
+{
+    StandInScreens screens;
+    for (const char* f : {"HEL031F1", "IMD070F1", "IMD010F1"})
+        screens.add(f);
+    for (const char* level : {"5", "9"}) {
+        SCOPED_TRACE(level);
+        TQVSIEXMF w;
+        w.FormShow();
+        login(level);
+        w.FormActivate();
+        ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+        QMdiSubWindow* first = w.mdiArea()->subWindowList().front();
+        ASSERT_NE(w.openMenuItem("qv_IMD010F1"), nullptr);
+        QMdiSubWindow* desk = childOf(w, "IMD010F1");
+        ASSERT_NE(desk, nullptr);
+        EXPECT_EQ(w.mdiArea()->activeSubWindow(), desk);
+        // Boxes and windows closing, and a trip to another program, activate the main window.
+        w.FormActivate();
+        EXPECT_EQ(w.mdiArea()->activeSubWindow(), desk);
+        w.applicationStateChanged(Qt::ApplicationInactive);
+        w.applicationStateChanged(Qt::ApplicationActive);
+        w.FormActivate();
+        EXPECT_EQ(w.mdiArea()->activeSubWindow(), desk);
+        EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+        // Its menu item still brings it forward.
+        w.openMenuItem(level == QString("9") ? "qv_IMD070F1" : "qv_HEL031F1");
+        EXPECT_EQ(w.mdiArea()->activeSubWindow(), first);
+    }
 }
 
 TEST_F(MainWindow, ScreenThatClosesItselfTakesItsFrameAlong)

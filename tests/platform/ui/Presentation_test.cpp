@@ -149,6 +149,89 @@ TEST_F(Presentation, DateEditsTakeTypedDigitsWhereverTheClerkClickedOrSelected)
     }
 }
 
+TEST_F(Presentation, TypedDigitsMakeOneDateOrAreRefusedWithTheDateTheyName)
+{
+    enum class Start { ClickAt, SelectAll };
+    enum class End { Nothing, Leave, Enter };
+    struct Case {
+        const char* name;
+        const char* format;  // the edit's display format
+        QDateTime before;
+        Start start;
+        int position;  // the character clicked
+        const char* typed;
+        End end;
+        const char* shown;    // the edit's text afterwards
+        const char* refused;  // the date named by the message, nullptr: none
+    } cases[] = {
+        {"a whole date that exists", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20240229", End::Nothing,
+         "2024-02-29", nullptr},
+        {"a day the month lacks", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20250230", End::Nothing,
+         "2026-12-28", "2025-02-30"},
+        {"the 31st of a 30-day month", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20260431",
+         End::Nothing, "2026-12-28", "2026-04-31"},
+        {"a month past December", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20251301", End::Nothing,
+         "2026-12-28", "2025-13-01"},
+        {"only the year of a whole date, then leaving", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "2025",
+         End::Leave, "2026-12-28", "2025-__-__"},
+        {"year and month, then Enter", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "202503", End::Enter,
+         "2026-12-28", "2025-03-__"},
+        {"a half typed month, then leaving", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20251",
+         End::Leave, "2026-12-28", "2025-1_-__"},
+        {"a click into the year, then the year and leaving", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::ClickAt, 2,
+         "2027", End::Leave, "2027-12-28", nullptr},
+        {"a click into the day, then one digit and leaving", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::ClickAt, 9,
+         "3", End::Leave, "2026-12-28", "2026-12-3_"},
+        {"a click into the month, the other sections keeping a day it lacks", "yyyy-MM-dd", {{2026, 12, 31}, {}},
+         Start::ClickAt, 6, "02", End::Leave, "2026-12-31", "2026-02-31"},
+        {"a date past the edit's last", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "99991231",
+         End::Nothing, "2026-12-28", "9999-12-31"},
+        {"a date and time with a day that does not exist", "yyyy-MM-dd HH:mm", {{2026, 12, 28}, {14, 30}},
+         Start::SelectAll, 0, "202602300915", End::Nothing, "2026-12-28 14:30", "2026-02-30 09:15"},
+        {"a date and time typed whole", "yyyy-MM-dd HH:mm", {{2026, 12, 28}, {14, 30}}, Start::SelectAll, 0,
+         "202602270915", End::Nothing, "2026-02-27 09:15", nullptr},
+    };
+    QStringList told;
+    qvs::setDateRefusal([&](QWidget*, const QString& text) { told << text; });
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        QWidget form;
+        auto* other = new QLineEdit(&form);
+        auto* edit = new QDateTimeEdit(c.before, &form);
+        edit->setDisplayFormat(c.format);
+        edit->setMaximumDate(QDate(2099, 12, 31));
+        edit->move(0, 40);
+        edit->resize(200, 24);
+        form.show();
+        form.activateWindow();
+        other->setFocus();
+        QApplication::processEvents();
+        if (c.start == Start::ClickAt) {
+            clickIntoText(edit, c.position);
+            ASSERT_TRUE(edit->hasFocus());
+        } else {
+            edit->setFocus();
+            textField(edit)->selectAll();
+        }
+        typeText(edit, QString::fromLatin1(c.typed));
+        if (c.end == End::Leave) {
+            other->setFocus();
+        } else if (c.end == End::Enter) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+        EXPECT_EQ(told, c.refused ? QStringList{qvs::wrongDateMessage(QString::fromLatin1(c.refused))} : QStringList{});
+        // A refused date leaves the clerk in the edit, its text selected.
+        if (c.refused)
+            EXPECT_TRUE(edit->hasFocus());
+    }
+    qvs::setDateRefusal({});
+}
+
 TEST_F(Presentation, WindowsFitInsideTheAvailableArea)
 {
     const QRect area(0, 30, 1600, 970);

@@ -81,9 +81,9 @@ protected:
         G_SiteCode.clear();
         DbTest::TearDown();
     }
-    static void item(const SpecItem& i, const char* exmtyp = "A")
+    static void item(const SpecItem& i, const char* exmtyp = "A", const char* patnum = "P1")
     {
-        put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", kSpecDay}, {"EXMSBK", "1"}, {"EXMTYP", exmtyp},
+        put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", kSpecDay}, {"EXMSBK", "1"}, {"EXMTYP", exmtyp},
                          {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kSpecDay}, {"ORDNUM", i.ordnum},
                          {"EXMCOD", i.code}, {"SLIPCD", i.slip}, {"RSLTYP", i.type}, {"SPCNO1", i.specimen}, {"USETYP", "Y"},
                          {"EXAMYY", "2024"}});
@@ -192,6 +192,51 @@ TEST_P(SpecimenExchange, AFailedReadWritesNothingForItsItemAndTheOthersGoOn)
     EXPECT_EQ(cell("L2", "RESLT1"), "13");
 }
 
+TEST_P(SpecimenExchange, ABadReplyIsRefusedAndNamedAndTheRepliesAroundItAreStored)
+{
+    put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102021234567"}, {"PATNME", "이검체"}});
+    put("IMPATBAT", {{"PATNUM", "P3"}, {"RESNO", "8203031234567"}, {"PATNME", "박검체"}});
+    item({"1", "L1", "L10", "N", "SP1"}, "A", "P1");
+    item({"2", "L2", "L10", "N", "SP2"}, "A", "P2");  // wider than its column
+    item({"3", "L3", "L10", "N", "SP3"}, "A", "P2");  // code page 949 read byte by byte
+    item({"4", "L4", "L10", "N", "SP4"}, "A", "P2");  // a megabyte of noise
+    item({"5", "L5", "L10", "N", "SP5"}, "A", "P2");  // a unit's sign: stored
+    item({"6", "L6", "L10", "N", "SP6"}, "A", "P3");
+    QByteArray noise(1 << 20, '\0');
+    quint32 seed = 7;
+    for (char& b : noise)
+        b = char((seed = seed * 1103515245u + 12345u) >> 24);
+    const QString reply[] = {"12", QString(101, u'X'), QString::fromLatin1(cp949::encode("양성 소견 있음")),
+                             QString::fromLatin1(noise), "37.5°C", "13"};
+    for (int n = 1; n <= 6; ++n) {
+        queue[QString::number(n)] = record("B") + QString::number(n);
+        results[record("B") + QString::number(n)] = reply[n - 1];
+    }
+    std::vector<SpecimenVisit> three;
+    for (const char* p : {"P1", "P2", "P3"})
+        three.push_back({{p, kSpecDay, "1", "A", "01", "1", kSpecDay},
+                         p == QString("P1") ? "김검체" : p == QString("P2") ? "이검체" : "박검체", "", "2024",
+                         int(three.size()) + 1});
+    const RunOutcome out = DownloadResults(three, "AL", 3);
+    EXPECT_EQ(out.items, 3);
+    const QString codePage = "검사실의 응답이 한글 코드(949)로 읽히지 않아 저장하지 않았습니다.";
+    EXPECT_EQ(out.failed, QStringList({"P2 이검체 L2 검사 L2: 검사결과는 한글 50자까지 입력할 수 있습니다.",
+                                       "P2 이검체 L3 검사 L3: " + codePage, "P2 이검체 L4 검사 L4: " + codePage}));
+    EXPECT_EQ(cell("L1", "RESLT1"), "12");
+    EXPECT_EQ(cell("L5", "RESLT1"), "37.5°C");
+    EXPECT_EQ(cell("L6", "RESLT1"), "13");
+    EXPECT_EQ(cell("L6", "PROTYP"), "B");
+    for (const char* code : {"L2", "L3", "L4"}) {
+        EXPECT_EQ(cell(code, "RESLT1"), "") << code;
+        EXPECT_EQ(cell(code, "PROTYP"), "") << code;
+        EXPECT_EQ(cell(code, "SPCNO1"), QString("SP") + code[1]) << code;
+    }
+    // The item download refuses alike.
+    const RunOutcome one = DownloadItem(three, "L3", 3);
+    EXPECT_EQ(one.items, 0);
+    EXPECT_EQ(one.failed, QStringList{"P2 이검체 L3 검사 L3: " + codePage});
+}
+
 TEST_P(SpecimenExchange, AnEmptyReplyOrOneWithoutFieldsIsAFailedReplyAndWritesNothing)
 {
     item({"1", "L1", "L10", "N", "SP1"});
@@ -290,6 +335,42 @@ TEST_P(SpecimenExchange, TheScreenListsReceivedVisitsAndSendsTheMarkedOnesOrders
     EXPECT_EQ(bytes("IMCITEMT.txt"), "");
 }
 
+TEST_P(SpecimenExchange, TheDownloadsBoxCountsWhatWasStoredAndNamesEachRefusedReply)
+{
+    item({"1", "L1", "L10", "N", "SP1"});
+    item({"2", "L2", "L10", "N", "SP2"});
+    item({"3", "L3", "L10", "N", "SP3"});
+    queue = {{"1", record("E") + "1"}, {"2", record("E") + "2"}, {"3", record("E") + "3"}};
+    results = {{record("E") + "1", "12"}, {record("E") + "2", QString(101, u'9')}, {record("E") + "3", "13"}};
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", kSpecDay}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", kSpecDay}, {"STATUS", "B"}, {"CUSTCD", "C1"}, {"PKGNME", "일반"},
+                     {"EXAMYY", "2024"}});
+    put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛"}});
+    QStringList messages;
+    drive::MessageSink sink(&messages);
+    drive::Screen<TCHL020F1> screen;
+    screen.open([](QWidget*) -> QWidget* { return new TCHL020F1; });
+    screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
+    screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2024, 1, 31));
+    screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    screen.click("bbt_Select");
+    auto* visits = screen.get<StringGrid>("AdvStringGrid3");
+    ASSERT_EQ(visits->rowCount(), 2);
+    visits->setCells(TCHL020F1::VcMark, 1, "◀");
+    screen.click("bbt_insert");
+    EXPECT_EQ(messages, QStringList{"처리된 자료 2건, 처리되지 않은 자료 1건:\r\n"
+                                    "P1 김검체 L2 검사 L2: 검사결과는 한글 50자까지 입력할 수 있습니다."});
+    EXPECT_EQ(cell("L1", "RESLT1"), "12");
+    EXPECT_EQ(cell("L2", "RESLT1"), "");
+    EXPECT_EQ(cell("L3", "RESLT1"), "13");
+    // The result grid shows what was stored.
+    auto* results = screen.get<StringGrid>("AdvStringGrid4");
+    ASSERT_EQ(results->rowCount(), 4);
+    EXPECT_EQ(results->cells(TCHL020F1::RcResult1, 1), "12");
+    EXPECT_EQ(results->cells(TCHL020F1::RcResult1, 2), "");
+    EXPECT_EQ(results->cells(TCHL020F1::RcResult1, 3), "13");
+}
+
 TEST_P(SpecimenExchange, TheOrderAndItemFilesByteForByte)
 {
     item({"1", "L1", "L10", "N", "SP1"});
@@ -375,6 +456,21 @@ TEST(SpecimenRules, QueueRecordsAndMappings)
                  {Mapping::Item, "CY1001SP", "negative", "negative"}, {Mapping::Visit, "L1", "12.5", "12.5"}};
     for (const Case& c : cases)
         EXPECT_EQ(MappedResult(c.m, c.code, c.in), c.out) << c.code << ' ' << c.in;
+    // Replies the code page carries are stored; others, or its bytes read one by one, are not.
+    const struct {
+        QString reply;
+        bool refused;
+    } replies[] = {{"12.5", false},
+                   {"양성 소견 있음", false},
+                   {"37.5°C ±0.2", false},
+                   {"line one\r\nline two\tend", false},
+                   {QString::fromLatin1(cp949::encode("양성 소견 있음")), true},
+                   {QString::fromLatin1(cp949::encode("음성")), true},
+                   {QString::fromUtf8("\xff\xfe\x80"), true},
+                   {"a\x01b", true},
+                   {"é", true}};
+    for (const auto& r : replies)
+        EXPECT_EQ(ReplyRefusal(r.reply).isEmpty(), !r.refused) << r.reply.toStdString();
     EXPECT_TRUE(SubItemPositive("0085"));
     EXPECT_FALSE(SubItemPositive("0080"));
     EXPECT_FALSE(SubItemPositive("00x9"));
