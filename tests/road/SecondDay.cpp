@@ -824,7 +824,7 @@ void SecondDay::restrictedLogin()
         EXPECT_FALSE(main->menuItem(QString::fromLatin1(item))->isVisible()) << item;
         EXPECT_EQ(main->openMenuItem(QString::fromLatin1(item)), nullptr) << item;
     }
-    shot(QStringLiteral("26-cashier-login"));
+    shot(QStringLiteral("28-cashier-login"));
 }
 
 }  // namespace road
