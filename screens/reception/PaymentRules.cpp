@@ -152,14 +152,6 @@ QString NothingToPay(const VisitKey& key, const QString& PATNME)
         .arg(PATNME, key.PATNUM, word);
 }
 
-QString ClosedVisitRefusal(const VisitKey& key, bool cancel)
-{
-    if (RIMRESVOT().SelectClosedByKey(key, {}) <= 0)
-        return {};
-    return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 %1 하실 수 있습니다.")
-        .arg(cancel ? QStringLiteral("수납취소를") : QStringLiteral("수납을"));
-}
-
 bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO)
 {
     return RCPTYP.trimmed() == QLatin1String("Y") && !CARDNO.trimmed().isEmpty();
@@ -277,14 +269,14 @@ EventResult payRefusal(const char* text)
 }
 
 // A money event never lands in a day already closed: refused as the reception
-// cancel is, until the closing is cancelled.
+// cancel is (the visit's closing stamp), in its words, until the closing is cancelled.
 std::optional<EventResult> payClosedDay(const ReceiptKey& k, bool cancel)
 {
-    const QString refusal = ClosedVisitRefusal(VisitKey::of(k), cancel);
-    if (refusal.isEmpty())
+    if (RIMRESVOT().SelectClosedByKey(VisitKey::of(k), {}) <= 0)
         return std::nullopt;
     EventResult res;
-    res.message = refusal;
+    res.message = QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 %1 하실 수 있습니다.")
+                      .arg(cancel ? QStringLiteral("수납취소를") : QStringLiteral("수납을"));
     return res;
 }
 

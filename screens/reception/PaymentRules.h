@@ -150,10 +150,6 @@ bool ChargeReceipt(receipt::DailyValues& v, const VisitKey& visit, const QString
 // it); empty while the visit stands received, or without a visit key.
 QString NothingToPay(const VisitKey& key, const QString& PATNME);
 
-// The refusal of a money event on a visit whose day is closed, in the words of the
-// reception cancel's refusal; empty while the visit is open.
-QString ClosedVisitRefusal(const VisitKey& key, bool cancel);
-
 // The refusals' texts.
 extern const char* const kCancelledReceipt;
 extern const char* const kMissingReceipt;
