@@ -104,8 +104,10 @@ public:
     // ---- Money of many visits ----
 
     // The day's unpaid receipts (of received or judged visits examined ORDDAT to
-    // ORDDT2, receipt date the examination date, ClosedFilter on the visit) and
-    // payments (charge rows with cash or card, ClosedFilter on the row), receipts
+    // ORDDT2, receipt date the examination date) and payments (charge rows with
+    // cash or card, ClosedFilter on the row). What is owed is never closed: its
+    // lines carry no MAGDAT, stand with the open rows and are left out of the
+    // closed ones (ClosedFilter "Y"), whatever the closing did to the visit. Receipts
     // first: PATNUM to ORDNUM, CUSTCD, PKGCOD, PKGNME, MAGDAT, RECDAT, RECNUM,
     // RCPDAT, PKGAMT (receipt: package and personal added amount; payment: cash and
     // card), CASAMT, CARAMT, RCPTYP, RESNUM, PATNME, CUSTNM, SAUPNO. A receipt paid

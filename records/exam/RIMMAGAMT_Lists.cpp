@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 #include "records/exam/ExamStatements.h"
 #include "records/exam/RIMMAGAMT.h"
+#include "records/visit/RIMRECEMT.h"
 
 using db::Handling;
 using db::Query;
@@ -34,44 +35,44 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
                                       const QString& closed, const QString& place)
 {
     Query q(Handling::DN, place);
-    // The received visits of the days and their receipts.
-    const auto receiptsOfTheDays = [&] {
-        q << "         WHERE A.ORDDAT >= :ORDDAT"
+    // The received visits of the days and their receipts of the examination day.
+    // What is owed is never closed: its lines stand open (no closing date) until
+    // it is paid, whatever the closing did to the visit's money.
+    const auto owedOfTheDays = [&] {
+        q << "          FROM IMRESVMT A, IMRECEMT D"
+          << "         WHERE A.ORDDAT >= :ORDDAT"
           << "           AND A.ORDDAT <= :ORDDT2"
           << "           AND A.PATNUM > ' '";
         q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
         q << QStringLiteral("           AND A.STATUS %1").arg(QLatin1String(kReceivedOrJudged));
-        closedFilter(q, "A.MAGDAT", closed);
         exam::sameVisit(q, "D", "A", false);
+        q << "           AND D.RECDAT = A.ORDDAT";
     };
     q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.CUSTCD,"
       << "       Z.PKGCOD, Z.PKGNME, Z.MAGDAT, Z.RECDAT, Z.RECNUM, Z.RCPDAT, Z.PKGAMT, Z.CASAMT, Z.CARAMT,"
       << "       Z.RCPTYP, P.RESNO AS RESNUM, P.PATNME, C.CUSTNM, C.SAUPNO"
-      << "  FROM ("
-      // The receipts raised on the examination day and not yet paid.
-      << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
-      << "               A.CUSTCD, A.PKGCOD, A.PKGNME, A.MAGDAT, D.RECDAT, D.RECNUM, D.RCPDAT,"
-      << "               D.PKGAMT + D.PADAMT AS PKGAMT, D.CASAMT, D.CARAMT, D.RCPTYP"
-      << "          FROM IMRESVMT A, IMRECEMT D";
-    receiptsOfTheDays();
-    q << "           AND D.RECDAT = A.ORDDAT"
-      << "           AND D.RCPTYP = 'N'"
-      << "        UNION ALL"
-      // What a receipt paid in part still owes (ten won or more once rounded to tens,
-      // as the payment screens round it), as an unpaid line: its payments are below.
-      << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
-      << "               A.CUSTCD, A.PKGCOD, A.PKGNME, A.MAGDAT, D.RECDAT, D.RECNUM, NULL AS RCPDAT,"
-      << "               D.PKGAMT + D.PADAMT - D.CSTAMT - D.INSAMT - D.CASAMT - D.CARAMT AS PKGAMT,"
-      << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP"
-      << "          FROM IMRESVMT A, IMRECEMT D";
-    receiptsOfTheDays();
-    q << "           AND D.RECDAT = A.ORDDAT"
-      << "           AND D.RCPTYP = 'Y'"
-      << "           AND " + q.d().isEmpty("D.DELDAT")
-      << "           AND D.PKGAMT + D.PADAMT - D.CSTAMT - D.INSAMT - D.CASAMT - D.CARAMT >= 5"
-      << "        UNION ALL"
-      // The payments of the period.
-      << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDNUM,"
+      << "  FROM (";
+    if (closed != QLatin1String("Y")) {
+        // The receipts raised on the examination day and not yet paid.
+        q << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
+          << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, D.RCPDAT,"
+          << "               D.PKGAMT + D.PADAMT AS PKGAMT, D.CASAMT, D.CARAMT, D.RCPTYP";
+        owedOfTheDays();
+        q << "           AND D.RCPTYP = 'N'"
+          << "        UNION ALL"
+          // What a receipt paid in part still owes, as an unpaid line: its payments are below.
+          << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
+          << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, NULL AS RCPDAT,"
+          << "               " + ReceiptBalance(QStringLiteral("D")) + " AS PKGAMT,"
+          << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP";
+        owedOfTheDays();
+        q << "           AND " + q.d().isEmpty("D.DELDAT")
+          << "           AND D.RCPTYP = 'Y'"
+          << "           AND " + OwingReceipt(QStringLiteral("D"))
+          << "        UNION ALL";
+    }
+    // The payments of the period.
+    q << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDNUM,"
       << "               D.CUSTCD, D.PKGCOD, D.PKGNME, A.MAGDAT, A.RECDAT, A.RECNUM, A.ORDDAT AS RCPDAT,"
       << "               A.CASAMT + A.CARAMT AS PKGAMT, A.CASAMT, A.CARAMT, A.RCPTYP"
       << "          FROM IMMAGAMT A, IMRESVMT D"

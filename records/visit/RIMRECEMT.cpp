@@ -72,6 +72,16 @@ int setOnReceipts(const std::vector<Col>& key, const std::vector<Col>& cols, Aud
 
 }  // namespace
 
+QString ReceiptBalance(const QString& a)
+{
+    return QStringLiteral("%1.PKGAMT + %1.PADAMT - %1.CSTAMT - %1.INSAMT - %1.CASAMT - %1.CARAMT").arg(a);
+}
+
+QString OwingReceipt(const QString& a)
+{
+    return QStringLiteral("(%1.RCPTYP = 'N' OR (%1.RCPTYP = 'Y' AND %2 >= 5))").arg(a, ReceiptBalance(a));
+}
+
 int RIMRECEMT::SelectByKey(const VisitKey& key, const QString& recdat, const QString& recnum)
 {
     Query q(Handling::None);
@@ -294,7 +304,10 @@ static void dayReceiptsByPatient(Query& q, const QString& columns, const QString
       << "   AND " + q.d().isEmpty("A.DELDAT");
     q.bind("RECDAT", recdat);
     q.opt(exmtyp, "   AND A.EXMTYP = :EXMTYP");
-    q.opt(rcptyp, "   AND A.RCPTYP = :RCPTYP");
+    if (rcptyp == QLatin1String("N"))
+        q << "   AND " + OwingReceipt(QStringLiteral("A"));
+    else
+        q.opt(rcptyp, "   AND A.RCPTYP = :RCPTYP");
     q.opt(patnum, "   AND A.PATNUM = :PATNUM");
     q << "   AND B.PATNUM = A.PATNUM"
       << "   AND B.RESNO  > ' '"

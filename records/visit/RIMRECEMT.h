@@ -20,6 +20,13 @@
 // clang-format on
 QVS_DECLARE_TABLE(IMRECEMT, IMRECEMT_COLUMNS);
 
+// What a receipt of the table alias still owes: package and added amounts less
+// the workplace's and the insurer's shares and what was paid.
+QString ReceiptBalance(const QString& alias);
+// The receipt of the alias still owes something: unpaid, or paid in part with ten
+// won or more left once rounded to tens, as the payment screens round it.
+QString OwingReceipt(const QString& alias);
+
 // The receipt record class. Writers convert RECNUM and every amount text to a
 // number before anything runs (db::ConversionError for an empty or non-numeric
 // one) and return 0, also when no row matches. A receipt's key is the visit key,
@@ -86,7 +93,8 @@ public:
     // RECDT2 to RECDAT, both included, cancelled receipts left out; newest first.
     int ListReceiptDays(const QString& PATNUM, const QString& RECDAT, const QString& RECDT2, const QString& Spare = {});
     // Amounts per examinee, kind, round and payment type of the receipts of a receipt
-    // date, cancelled ones left out; examinees without a resident registration
+    // date, cancelled ones left out; RCPTYP "N" takes every receipt that still owes
+    // (OwingReceipt), a receipt paid in part under its type "Y"; examinees without a resident registration
     // number are left out. By name, examinee number, kind, round and type.
     int ListDayReceiptsByPatient(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP,
                                  const QString& Spare = {});

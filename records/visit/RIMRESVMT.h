@@ -348,7 +348,8 @@ public:
                                        const QString& STATUS, const QString& CUSTCD);
 
     // Standing receipts of type RCPTYP dated on their visit's examination day, for
-    // the received and judged visits of a period; with OwnWorkstation given, only
+    // the received and judged visits of a period ("N": every receipt that still
+    // owes, OwingReceipt); with OwnWorkstation given, only
     // those last written from this workstation. "N" oldest entry first, another
     // type latest edit first.
     int ListWithReceipts(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,

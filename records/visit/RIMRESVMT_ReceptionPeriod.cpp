@@ -2,6 +2,7 @@
 // reservation, the payment screen's receipts, and the dates of earlier rounds.
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRECEMT.h"
 #include "platform/db/PeriodParts.h"
 #include "records/visit/ReceptionStatements.h"
 
@@ -156,7 +157,7 @@ int RIMRESVMT::ListWithReceipts(const QString& orddat, const QString& orddt2, co
       << "       " +
              prefixed("D",
                       "RECDAT, RECNUM, RCPDAT, RECEID, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, CASAMT, "
-                      "CARAMT, ADDTYP, VANTYP, VANSEQ, CARTYP, CARDCD, CARDNO, CARDNM, CARDYM, CARDHB, "
+                      "CARAMT, ADDTYP, RCPTYP, VANTYP, VANSEQ, CARTYP, CARDCD, CARDNO, CARDNM, CARDYM, CARDHB, "
                       "CARDAP, CARDAT, JNPYNO, MEIPCD, MEIPNM, MEIPNO, GAMGNO, ANSCOD, ANSMSG") +
              ","
       << "       B.RESNO, B.PATNME, B.DEPTNM, C.CUSTNM"
@@ -172,9 +173,14 @@ int RIMRESVMT::ListWithReceipts(const QString& orddat, const QString& orddt2, co
       << "   AND D.EXMTYP   = A.EXMTYP"
       << "   AND D.EXMKND   = A.EXMKND"
       << "   AND D.EXMSEQ   = A.EXMSEQ"
-      << "   AND D.RECDAT   = A.ORDDAT"
-      << "   AND D.RCPTYP   = :RCPTYP";
-    q.bind("RCPTYP", rcptyp);
+      << "   AND D.RECDAT   = A.ORDDAT";
+    // The unpaid list holds every receipt that still owes, one paid in part too.
+    if (rcptyp == QLatin1String("N")) {
+        q << "   AND " + OwingReceipt(QStringLiteral("D"));
+    } else {
+        q << "   AND D.RCPTYP   = :RCPTYP";
+        q.bind("RCPTYP", rcptyp);
+    }
     // The flag only asks for the condition; the workstation is always this one.
     if (!ownWorkstation.isEmpty()) {
         q << "   AND D.EDITIP   = :EDITIP";

@@ -254,6 +254,28 @@ void TCLO010F1::PageControl1Change(int index)
     ui->bbt_insert->setEnabled(!receipts);
     ui->bbt_delete->setEnabled(!receipts);
     ui->rg_seltyp->setVisible(index == DepositsTab || index == ClaimsTab);
+    showListed();
+}
+
+void TCLO010F1::showListed()
+{
+    // The status line speaks of the tab in view: one status bar serves the four tabs.
+    auto listed = [](const StringGrid* g) {
+        int n = 0;
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (!g->cells(0, r).trimmed().isEmpty())
+                ++n;
+        return n;
+    };
+    int n = 0;
+    switch (ui->PageControl1->currentIndex()) {
+    case OverviewTab: n = listed(grid1_) + listed(grid2_); break;
+    case ReceiptsTab: n = listed(grid5_); break;
+    case DepositsTab: n = listed(grid4_); break;
+    case ClaimsTab: n = listed(grid6_); break;
+    }
+    if (!kit::NoneListed(ui->StatusBar1, n < 1))
+        status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
 }
 
 QString TCLO010F1::closingDate() const { return ui->dtp_magdat->date().toString(QStringLiteral("yyyyMMdd")); }
@@ -291,6 +313,7 @@ void TCLO010F1::bbt_SelectClick()
     FillPayments(payments, listed, grid5_, {"pn_patam41", "pn_patam42", "pn_patam43", "pn_patam44"});
     QueryDeposits();
     QueryClaims();
+    showListed();
 }
 
 int TCLO010F1::QueryPayments(RIMMAGAMT& r)
@@ -451,9 +474,8 @@ void TCLO010F1::QueryDeposits()
     clo010Reset(grid4_, kClo010DepositHeader);
     RIMREQTMT r;
     const int n = r.ListReceiptsForClosing(from, to, filter);
-    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
+    if (n <= 0)
         return;
-    }
     const QHash<QString, QString> methods = kit::CodeNames(QStringLiteral("RET"));
     double mis = 0, vat = 0, rec = 0;
     grid4_->setRowCount(n + 1);
@@ -497,9 +519,8 @@ void TCLO010F1::QueryClaims()
     clo010Reset(grid6_, kClo010ClaimHeader);
     RIMREQTMT r;
     const int n = r.ListForClosing(from, to, filter);
-    if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
+    if (n <= 0)
         return;
-    }
     double sales = 0, outstanding = 0;
     grid6_->setRowCount(n + 2);
     grid6_->setCells(ClCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));

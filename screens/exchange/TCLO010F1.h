@@ -75,6 +75,8 @@ public slots:
     void bbt_excelClick();
     void Panel4DblClick();
     void PageControl1Change(int index);
+    // The status line: how many rows the tab in view lists, or that it lists none.
+    void showListed();
     void ne_recamtChange();
 
 protected:

@@ -7,6 +7,7 @@
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVOT.h"
 
 #include <tuple>
 
@@ -137,6 +138,20 @@ Seen Seen::fromMap(const QVariantMap& m)
     return s;
 }
 
+QString NothingToPay(const VisitKey& key, const QString& PATNME)
+{
+    if (key.PATNUM.isEmpty() || key.EXMKND.isEmpty() || key.EXMSEQ.isEmpty())
+        return {};
+    RIMRESVMT visit;
+    const bool found = visit.SelectByKey(key) > 0;
+    const QString status = found ? visit.STATUS.text().trimmed() : QString();
+    if (status == QLatin1String("B") || status == QLatin1String("D"))
+        return {};
+    const QString word = status == QLatin1String("A") ? QStringLiteral("접수") : QStringLiteral("예약");
+    return QStringLiteral("%1(%2)님의 %3 자료가 취소되었습니다.\r\n\r\n수납할 자료가 없습니다.")
+        .arg(PATNME, key.PATNUM, word);
+}
+
 bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO)
 {
     return RCPTYP.trimmed() == QLatin1String("Y") && !CARDNO.trimmed().isEmpty();
@@ -253,6 +268,18 @@ EventResult payRefusal(const char* text)
     return res;
 }
 
+// A money event never lands in a day already closed: refused as the reception
+// cancel is (the visit's closing stamp), in its words, until the closing is cancelled.
+std::optional<EventResult> payClosedDay(const ReceiptKey& k, bool cancel)
+{
+    if (RIMRESVOT().SelectClosedByKey(VisitKey::of(k), {}) <= 0)
+        return std::nullopt;
+    EventResult res;
+    res.message = QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 %1 하실 수 있습니다.")
+                      .arg(cancel ? QStringLiteral("수납취소를") : QStringLiteral("수납을"));
+    return res;
+}
+
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
 
 }  // namespace
@@ -266,6 +293,8 @@ EventResult RecordCashPayment(const CashEvent& e)
         return payRefusal(kCancelledReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
+    if (const std::optional<EventResult> closed = payClosedDay(e.key, false))
+        return *closed;
     const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
     // One approval per receipt, and its amount is what the terminal reverses: more
     // card money on it is refused, the rest is taken in cash.
@@ -335,6 +364,8 @@ EventResult RecordCashCancel(const CashEvent& e)
         return payRefusal(kClosedReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
+    if (const std::optional<EventResult> closed = payClosedDay(e.key, true))
+        return *closed;
     // A card approval is reversed by the terminal only: its amount and its reply stay.
     const bool approval = HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
     const qint64 cash = Won(stored.CASAMT), card = approval ? 0 : Won(stored.CARAMT);
@@ -423,6 +454,8 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
         return payRefusal(kCancelledReceipt);
     if (std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return stale;
+    if (std::optional<EventResult> closed = payClosedDay(e.key, e.cancel))
+        return closed;
     const bool approval = exists && HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
     if (e.cancel) {
         if (!approval)

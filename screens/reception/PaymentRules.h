@@ -145,6 +145,11 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange);
 bool ChargeReceipt(receipt::DailyValues& v, const VisitKey& visit, const QString& ORDDAT, const QString& ORDNUM,
                    bool cardLine);
 
+// What the payment window says when it finds no receipt of a visit that is no
+// longer received (its reception or reservation cancelled since the opener read
+// it); empty while the visit stands received, or without a visit key.
+QString NothingToPay(const VisitKey& key, const QString& PATNME);
+
 // The refusals' texts.
 extern const char* const kCancelledReceipt;
 extern const char* const kMissingReceipt;

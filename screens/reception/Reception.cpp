@@ -604,6 +604,17 @@ ReceptionOutcome Receive(const ReceptionInput& in)
              .CSTAMT = rcptNum(a.C), .INSAMT = rcptNum(a.I), .CADAMT = rcptNum(in.CADAMT),
              .PADAMT = rcptNum(in.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"),
              .ADDTYP = QStringLiteral("N"), .CUSTCD = in.CUSTCD});
+    else if (in.PADAMT > 0 && !addedItems.empty())
+        // The examinee's own added items, ordered again (a visit received anew
+        // after its reception was cancelled): owed at the desk as when the items
+        // were first applied.
+        RIMRECEMT().InsertWithNextNumber(
+            {.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND,
+             .EXMSEQ = k.EXMSEQ, .RECDAT = k.ORDDAT, .RECNUM = QStringLiteral("0"), .RCPTYP = QStringLiteral("N"),
+             .STATUS = QStringLiteral("B"), .INSUNO = in.INSUNO, .PKGCOD = out.PKGCOD, .PKGAMT = QStringLiteral("0"),
+             .CSTAMT = QStringLiteral("0"), .INSAMT = QStringLiteral("0"), .CADAMT = rcptNum(in.CADAMT),
+             .PADAMT = rcptNum(in.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"),
+             .ADDTYP = QStringLiteral("Y"), .CUSTCD = in.CUSTCD});
 
     // The workplace's contract items.
     for (const int i : rowsOf(u'4'))

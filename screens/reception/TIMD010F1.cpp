@@ -62,6 +62,15 @@ static double deskNumber(const QString& t)
     const double v = t.trimmed().toDouble(&ok);
     return ok ? v : 0;
 }
+
+// The examinee's paid receipts of a row still owe ten won or more once rounded,
+// as the unpaid list's read (OwingReceipt) takes them.
+static bool deskOwes(const RIMRECEMT& r, int i)
+{
+    return deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) - deskNumber(r.INSAMT[i]) -
+               deskNumber(r.CASAMT[i]) - deskNumber(r.CARAMT[i]) >= 5;
+}
+
 // Whole won with "," between groups of three digits.
 static QString deskMoney(double v) { return fmt::Money(qint64(v)); }
 
@@ -1251,7 +1260,8 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         std::vector<QStringList> rows;
         std::vector<RowKey> keys;
         for (int i = 0; i < m; ++i) {
-            if (bothSpliced && r.RCPTYP[i] != type)
+            // A receipt paid in part is on both lists: paid, and owing the rest.
+            if (bothSpliced && r.RCPTYP[i] != type && (paid || !deskOwes(r, i)))
                 continue;
             rows.push_back(paymentRow(r, i, paid));
             keys.push_back({r.PATNME[i], r.PATNUM[i]});

@@ -171,6 +171,12 @@ void TIMD015F1::bbt_SelectClick()
     if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         busy.release();
         AdvStringGrid1Click();
+        // Opened on a visit whose reception was cancelled since its opener read it.
+        const QString gone = pay::NothingToPay(VisitKey::of(key_), ui->pn_patnme->text());
+        if (!gone.isEmpty()) {
+            ui->StatusBar1->showMessage(gone.section(QStringLiteral("\r\n"), 0, 0));
+            qvs::showMessage(this, gone);
+        }
         return;
     }
     const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));

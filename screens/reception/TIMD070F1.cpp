@@ -216,7 +216,7 @@ void TIMD070F1::bbt_SelectClick()
                 grid1_->setRow(row,
                                {u.EXMDAT, u.EXMSBK, u.EXMTYP, u.EXMKND, u.EXMSEQ, u.RECDAT, u.RECNUM, u.RECEID,
                                 u.PKGCOD, u.PKGAMT, u.CSTAMT, u.INSAMT, u.PADAMT, u.CADAMT, u.CASAMT, u.CARAMT,
-                                u.STATUS, u.INSUNO, u.ADDTYP, u.CUSTCD, u.kindNames},
+                                u.STATUS, u.INSUNO, u.ADDTYP, u.CUSTCD, u.kindNames, u.RCPTYP},
                                UnpaidExmdat);
                 imd070Align(grid1_, row, UnpaidResno, UnpaidBalance, UnpaidBalance);
             }
@@ -467,7 +467,8 @@ void TIMD070F1::bbt_recdelClick()
 
 pay::Seen TIMD070F1::unpaidSeen() const
 {
-    return pay::Seen::of(QStringLiteral("N"), c1(UnpaidPkgamt), c1(UnpaidPadamt), c1(UnpaidCasamt),
+    // A receipt paid in part is owed too, and listed under its own type.
+    return pay::Seen::of(c1(UnpaidRcptyp), c1(UnpaidPkgamt), c1(UnpaidPadamt), c1(UnpaidCasamt),
                          c1(UnpaidCaramt));
 }
 

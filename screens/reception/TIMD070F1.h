@@ -30,7 +30,7 @@ public:
         UnpaidExmdat = 15, UnpaidExmsbk, UnpaidExmtyp, UnpaidExmknd, UnpaidExmseq, UnpaidRecdat, UnpaidRecnum,
         UnpaidReceid, UnpaidPkgcod, UnpaidPkgamt, UnpaidCstamt, UnpaidInsamt, UnpaidPadamt, UnpaidCadamt,
         UnpaidCasamt, UnpaidCaramt, UnpaidStatus, UnpaidInsuno, UnpaidAddtyp, UnpaidCustcd, UnpaidKindNames,
-        UnpaidColumns
+        UnpaidRcptyp, UnpaidColumns
     };
     // The paid list (AdvStringGrid2); each row's receipt is in the paid rows beside it.
     enum PaidColumn {

@@ -20,7 +20,7 @@ DailyLists LoadDailyLists(const QString& from, const QString& to, const QString&
         UnpaidRow r{u.PATNUM[i], u.PATNME[i], u.RESNO[i],  u.CUSTNM[i], u.PKGNME[i], u.EXMDAT[i], u.EXMSBK[i],
                     u.EXMTYP[i], u.EXMKND[i], u.EXMSEQ[i], u.RECDAT[i], u.RECNUM[i], u.RECEID[i], u.PKGCOD[i],
                     u.PKGAMT[i], u.CSTAMT[i], u.INSAMT[i], u.PADAMT[i], u.CADAMT[i], u.CASAMT[i], u.CARAMT[i],
-                    u.STATUS[i], u.INSUNO[i], u.ADDTYP[i], u.CUSTCD[i]};
+                    u.STATUS[i], u.INSUNO[i], u.ADDTYP[i], u.CUSTCD[i], u.RCPTYP[i]};
         r.kindName = knd.value(r.EXMKND);
         r.roundName = seq.value(r.EXMSEQ);
         r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);

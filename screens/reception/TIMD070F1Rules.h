@@ -7,10 +7,12 @@
 
 namespace cashier {
 
-// A standing unpaid receipt with its visit, as read; names looked up.
+// A standing receipt that still owes (unpaid, or paid in part), with its visit,
+// as read; names looked up.
 struct UnpaidRow {
     QString PATNUM, PATNME, RESNO, CUSTNM, PKGNME, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM, RECEID,
         PKGCOD, PKGAMT, CSTAMT, INSAMT, PADAMT, CADAMT, CASAMT, CARAMT, STATUS, INSUNO, ADDTYP, CUSTCD;
+    QString RCPTYP;               // "Y" for a receipt paid in part
     QString kindName, roundName;  // "KND" and "SEQ" names
     QString kindNames;            // of the package code
     qint64 balance = 0;           // pay::UnpaidBalance

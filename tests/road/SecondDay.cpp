@@ -64,7 +64,8 @@ void SecondDay::walkSecondDay(DayTwo last)
     const std::function<void()> steps[] = {
         [this] { findExaminee(); },    [this] { moveReservation(); },     [this] { splitPayment(); },
         [this] { cancelCardAtCashier(); }, [this] { payRestAtDesk(); },   [this] { reprintReceipt(); },
-        [this] { cancelAfterClosing(); }, [this] { restrictedLogin(); }};
+        [this] { cancelAfterClosing(); }, [this] { receiveAgainAndPayPart(); },
+        [this] { duesThroughTheClosing(); }, [this] { restrictedLogin(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "second day, step " << s + 1);
         messages.clear();
@@ -591,6 +592,156 @@ void SecondDay::cancelAfterClosing()
     shot(QStringLiteral("25-reception-cancelled"));
 }
 
+// The visit reserved again by the reception cancel is received again: the desk
+// owes its added item as before, and the payment window finds it and takes 3,000
+// by card; the 5,000 left is on the desk's 미납 tab.
+void SecondDay::receiveAgainAndPayPart()
+{
+    who = payer;
+    patnum = payerPatnum;
+    QWidget* d = openDesk();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("예약"));
+    {
+        Answers reception;
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
+            if (w->windowTitle() == QStringLiteral("인쇄 - IMD010F2"))
+                drive::click(w, "bbt_exit");
+            else
+                answer(w, reception);
+        });
+        drive::click(d, "bbt_acpsav");
+    }
+    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 접수 되었습니다.").arg(who.name, patnum, sdDashed(QDate::currentDate())));
+    EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("접수"));
+    EXPECT_EQ(sdAmount(d, "ned_padamt"), "8,000");
+    EXPECT_EQ(sdAmount(d, "ned_rptamt"), "8,000");
+    messages.clear();
+
+    Answers a;
+    QStringList listed, cardWindow;
+    a.special = [&](QWidget* w) {
+        if (w->findChild<QLineEdit*>(QStringLiteral("ed_cardtx"))) {
+            cardWindow << sdAmount(w, "ned_recamt");
+            swipeCard(w);
+            return true;
+        }
+        auto* list = w->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"));
+        if (!list || !w->findChild<QWidget*>(QStringLiteral("rg_rcptyp_0")))
+            return false;
+        listed << rows(list, {2, 3, 4, 5, 6});
+        shot(QStringLiteral("26-received-again-payment"), w);
+        drive::click(w, "rg_rcptyp_1");
+        drive::type(w, "ned_recamt", QStringLiteral("3000"));
+        drive::click(w, "bbt_recsav");
+        listed << rows(list, {2, 3, 4, 5, 6});
+        drive::click(w, "bbt_Exit");
+        return true;
+    };
+    {
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, a); });
+        drive::click(d, "bbt_recsav");
+    }
+    for (QString& m : messages)
+        m = m.trimmed();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("0|0|0|8,000|미수납"), QStringLiteral("3,000|0|3,000|5,000|미수납")}))
+        << a.windows.join(" / ").toStdString();
+    EXPECT_EQ(cardWindow, QStringList{"3,000"});
+    EXPECT_TRUE(messages.contains(QStringLiteral("정상승인 : 테스트 승인"))) << messages.join(" / ").toStdString();
+    EXPECT_EQ(sdAmount(d, "ned_misamt"), "5,000");
+    // What is left is owed: on the day's 미납 tab with its amount, and the card's part on 수납.
+    EXPECT_EQ(sdOpenTab(d, "PageControl3", "ts_unpaid"), QStringLiteral("미납(1)"));
+    EXPECT_EQ(tableRows(drive::get<QTableWidget>(d, "AdvStringGrid6"), {2, 3}),
+              QStringList{who.name + QStringLiteral("|5,000")});
+    shot(QStringLiteral("26-received-again-dues"));
+    EXPECT_EQ(wholeCardNumbers(), QStringList()) << "a whole card number is stored";
+}
+
+// What the visit still owes: on 수납관리's unpaid list with its amount, under the
+// closing's 미납, and open through the closing; after it no money lands in the
+// closed day, at the desk or at 수납관리.
+void SecondDay::duesThroughTheClosing()
+{
+    who = payer;
+    patnum = payerPatnum;
+    const QString closedRefusal =
+        QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수납을 하실 수 있습니다.");
+    QWidget* s = open(QStringLiteral("qv_IMD070F1"));
+    ASSERT_NE(s, nullptr);
+    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), firstDay);
+    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), QDate::currentDate());
+    drive::click(s, "bbt_Select");
+    auto* unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
+    EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + QStringLiteral("|5,000")))
+        << rows(unpaid, {2, 4}).join(" / ").toStdString();
+    shot(QStringLiteral("27-cashier-dues"));
+    closeScreens();
+
+    QWidget* c = open(QStringLiteral("qv_CLO010F1"));
+    ASSERT_NE(c, nullptr);
+    drive::click(c, "bbt_Select");
+    auto* lines = drive::get<StringGrid>(c, "AdvStringGrid5");
+    auto owedLines = [&] {
+        QStringList out;
+        for (const QString& l : rows(lines, {3, 5, 6}))
+            if (l.startsWith(who.name + QStringLiteral("|미납")))
+                out << l;
+        return out;
+    };
+    EXPECT_EQ(owedLines(), QStringList{who.name + QStringLiteral("|미납|")});
+    EXPECT_EQ(status(c, "pn_patam44"), "5,000");
+    EXPECT_NE(status(c), QStringLiteral("등록된 자료가 없습니다."));
+    drive::click(c, "bbt_insert");
+    EXPECT_EQ(questions.value(0).left(17), QStringLiteral("수납되지 않은 자료가 있습니다."));
+    EXPECT_EQ(messages.value(0), sdDashed(QDate::currentDate()) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+    // Still owed, still open: listed among the open rows without ○.
+    EXPECT_EQ(owedLines(), QStringList{who.name + QStringLiteral("|미납|")});
+    EXPECT_EQ(status(c, "pn_patam44"), "5,000");
+    EXPECT_NE(status(c), QStringLiteral("등록된 자료가 없습니다."));
+    shot(QStringLiteral("27-closing-dues"));
+    closeScreens();
+    messages.clear();
+    questions.clear();
+
+    // The closed day takes no money: the desk's payment window refuses the cash.
+    QWidget* d = openDesk();
+    ASSERT_NE(d, nullptr);
+    Answers a;
+    a.special = [&](QWidget* w) {
+        if (!w->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1")) || !w->findChild<QWidget*>(QStringLiteral("rg_rcptyp_0")))
+            return false;
+        drive::click(w, "rg_rcptyp_0");
+        drive::click(w, "bbt_recsav");
+        drive::click(w, "bbt_Exit");
+        return true;
+    };
+    {
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, a); });
+        drive::click(d, "bbt_recsav");
+    }
+    EXPECT_TRUE(messages.contains(closedRefusal)) << messages.join(" / ").toStdString();
+    EXPECT_EQ(sdAmount(d, "ned_misamt"), "5,000");
+    closeScreens();
+    messages.clear();
+
+    // Nor 수납관리, from its unpaid list.
+    s = open(QStringLiteral("qv_IMD070F1"));
+    ASSERT_NE(s, nullptr);
+    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), firstDay);
+    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), QDate::currentDate());
+    drive::click(s, "bbt_Select");
+    unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
+    ASSERT_GT(clickRow(unpaid, 2, who.name), 0);
+    drive::click(s, "rg_rcptyp_0");
+    {
+        Answers none;
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
+        drive::click(s, "bbt_recsav");
+    }
+    EXPECT_TRUE(messages.contains(closedRefusal)) << messages.join(" / ").toStdString();
+    EXPECT_TRUE(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {2, 4}).contains(who.name + QStringLiteral("|5,000")));
+}
+
 // 코드 > 기초코드: 권한구분 "9 수납"; 코드 > 사용자정보: a department, then a user of
 // that level. The program started again: the user logs in, 수납관리 opens by
 // itself and the menu offers only what the level opens.
@@ -680,7 +831,7 @@ void SecondDay::restrictedLogin()
         if (bar->isVisible())
             titles << bar->text().trimmed();
     EXPECT_EQ(titles, (QStringList{"예약/접수", "결과입력", "종료"}));
-    shot(QStringLiteral("26-cashier-login"));
+    shot(QStringLiteral("28-cashier-login"));
 }
 
 }  // namespace road

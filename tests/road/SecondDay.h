@@ -3,7 +3,9 @@
 // screens' controls alone. The desk finds an examinee, a reservation moves to
 // another day, a split payment is cancelled in part at the cashier's screen and
 // in whole at the desk, a receipt is reprinted, the day is closed, a reception
-// cancel is refused and then done, and a user of a restricted level logs in.
+// cancel is refused and then done, the visit is received again and paid in part,
+// what it still owes stands on every unpaid list and open through the closing,
+// and a user of a restricted level logs in.
 #include "road/FirstDay.h"
 
 #include <QDate>
@@ -26,9 +28,14 @@ protected:
     void payRestAtDesk();
     void reprintReceipt();
     void cancelAfterClosing();
+    void receiveAgainAndPayPart();
+    void duesThroughTheClosing();
     void restrictedLogin();
 
-    enum DayTwo { Found, Moved, SplitPaid, CardCancelled, RestPaid, Reprinted, CancelledAfterClosing, LoggedIn };
+    enum DayTwo {
+        Found, Moved, SplitPaid, CardCancelled, RestPaid, Reprinted, CancelledAfterClosing, ReceivedAgain,
+        DuesThroughClosing, LoggedIn
+    };
     // The whole first day, then the second up to and including a step.
     void walkSecondDay(DayTwo last);
 

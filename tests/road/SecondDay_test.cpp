@@ -12,6 +12,10 @@ TEST_P(SecondDay, Step04_CardCancelAtCashier) { walkSecondDay(CardCancelled); }
 TEST_P(SecondDay, Step05_RestPaidAtDesk) { walkSecondDay(RestPaid); }
 TEST_P(SecondDay, Step06_PeriodListAndReprint) { walkSecondDay(Reprinted); }
 TEST_P(SecondDay, Step07_ReceptionCancelAfterClosing) { walkSecondDay(CancelledAfterClosing); }
-TEST_P(SecondDay, Step08_RestrictedUserLogsIn) { walkSecondDay(LoggedIn); }
+// Received again after the cancel: payable at the desk; 3,000 paid by card.
+TEST_P(SecondDay, Step08_ReceivedAgainPaidInPart) { walkSecondDay(ReceivedAgain); }
+// The 5,000 still owed on every unpaid list, open through the closing; the closed day takes no money.
+TEST_P(SecondDay, Step09_DuesOnEveryListAndOpenThroughTheClosing) { walkSecondDay(DuesThroughClosing); }
+TEST_P(SecondDay, Step10_RestrictedUserLogsIn) { walkSecondDay(LoggedIn); }
 
 QVS_BOTH_ENGINES(SecondDay);

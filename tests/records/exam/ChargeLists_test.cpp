@@ -74,7 +74,8 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     const QString r1 = "P0001/N/0/1//12000/0/0//8001011000001/김철수/한국상사/SH00011";
     const QString r1part = "P0001/N/0/1//4000/0/0//8001011000001/김철수/한국상사/SH00011";
     const QString r2 = "P0002/N/0/1//3000/0/0//8001011000002/이영희//";
-    const QString r3 = "P0003/N/0/1//4000/0/0/20250310/8001011000003/박민수//";
+    // Owed on a visit whose money was closed: still open, with no closing date.
+    const QString r3 = "P0003/N/0/1//4000/0/0//8001011000003/박민수//";
     const QString p1 = "P0001/Y/2/1/20250310/5000/5000/0//8001011000001/김철수/한국상사/SH00011";
     const QString p2 = "P0002/Y/1/1/20250310/3000/3000/0//8001011000002/이영희//";
     const QString p3 = "P0003/Y/1/1/20250310/4000/0/4000/20250310/8001011000003/박민수//";
@@ -86,8 +87,8 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
         {"", "", {r1, r1part, r3, r2, p1, p3, p2}},
         {"1", "", {r1, r1part, r3, r2, p1, p3, p2}},
         {"2", "", {}},
-        {"", "Y", {r3, p3}},
-        {"", "N", {r1, r1part, r2, p1, p2}},
+        {"", "Y", {p3}},
+        {"", "N", {r1, r1part, r3, r2, p1, p2}},
         {"", "other", {r1, r1part, r3, r2, p1, p3, p2}},
     };
     for (const Case& c : cases) {
@@ -103,7 +104,7 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
         rowsOf(m, {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "CUSTCD", "PKGCOD", "PKGNME", "RECDAT"})
             .value(0),
         "20250310/1/1/01/1/20250310/H0001/P0101/일반검진/20250310");
-    EXPECT_EQ(m.PATNUM.count(), 6);  // the payment of 20250312 joins the period
+    EXPECT_EQ(m.PATNUM.count(), 7);  // the payment of 20250312 joins the period
 
     // Off the in-house session "DN" reads the second database (the in-house file
     // here); "DO" is no place of this list.

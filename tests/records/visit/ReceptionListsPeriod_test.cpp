@@ -246,7 +246,7 @@ TEST_P(ReceptionPeriodLists, ReceiptsOfTheExamDayOneRowEachOldestOrLatestFirst)
     int filled = 0;
     for (const db::Field* f : r.fields())
         filled += f->isArray();
-    EXPECT_EQ(filled, 46);
+    EXPECT_EQ(filled, 47);  // with the receipt's own type, RCPTYP
     EXPECT_TRUE(r.ORDDAT.isNull());
     EXPECT_EQ(rows(r, {"RECDAT", "STATUS", "RESNO", "DEPTNM", "CUSTNM"}),
               QStringList{"20250310/B/8501011234567/총무/가나상사"});

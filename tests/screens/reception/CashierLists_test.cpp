@@ -25,8 +25,9 @@ protected:
 
 TEST_P(CashierLists, DailyListsCarryEachReceiptWithItsBalanceAndTheTotals)
 {
+    // Paid whole: the workplace bears all but the 25,000 paid (one paid in part is owed, and on both lists).
     receiptRow("P2", "20240105", "2",
-               {{"RCPTYP", "Y"}, {"RCPDAT", "20240106"}, {"CASAMT", "5000"}, {"CARAMT", "20000"},
+               {{"RCPTYP", "Y"}, {"RCPDAT", "20240106"}, {"CSTAMT", "17655"}, {"CASAMT", "5000"}, {"CARAMT", "20000"},
                 {"CARDNO", "9410123456781234"}, {"CARDNM", "비씨카드"}, {"CARDCD", "01"}, {"EDTDAT", "20240106 090000"}});
     const cashier::DailyLists d = cashier::LoadDailyLists("20240101", "20240131", {}, false);
     ASSERT_EQ(d.unpaid.size(), 1u);

@@ -4,6 +4,8 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
+#include "records/visit/RIMRECEMT.h"
+#include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
 #include "support/DbFixture.h"
 
@@ -467,6 +469,60 @@ TEST_P(ReceptionTest, CancelUndoesTheReceptionAndRefusesClosedOrPaid)
     EXPECT_EQ(CancelVisit(c).result, CancelResult::Paid);
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
     EXPECT_GT(count("QVSOCSD", "IMEXAMMT"), 0);
+}
+
+// The examinee's own added item, applied after the first reception, is ordered
+// again by a reception after a cancel: its money is owed at the desk as it was,
+// an open receipt the payment window finds and pays.
+TEST_P(ReceptionTest, AVisitReceivedAgainOwesItsAddedItemsAtTheDeskAndIsPaid)
+{
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "C3001"}, {"EXMNMK", "C3001"}, {"EXMNME", "C3001"},
+                     {"SLIPCD", "L40"}, {"EXMAMT", "8000"}, {"INSAMT", "0"}, {"NATAMT", "0"}, {"USETYP", "Y"}});
+    Receive(input());
+    ASSERT_EQ(count("QVSOCSD", "IMRECEMT"), 0) << "the workplace pays the package: nothing owed at reception";
+    // The item added and applied, then its reception cancelled (no payment stands).
+    put("IMEXAMAT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"EXMCOD", "C3001"}, {"ORDDAT", ""}, {"ADDTYP", "1"}, {"CELTYP", "0"},
+                     {"EXMAMT", "8000"}, {"INSAMT", "0"}, {"KNDTYP", "01"}, {"USETYP", "N"}, {"EXAMYY", year}});
+    CancelInput c;
+    c.key = input().key;
+    c.loadedStatus = "B";
+    c.today = today;
+    c.CUSTCD = "C1";
+    c.RCPTYP = "N";
+    c.PADAMT = 8000;
+    ASSERT_EQ(CancelVisit(c).result, CancelResult::Cancelled);
+
+    // Received again: the desk shows 개인추가 8,000 and 수납할금액 8,000.
+    ReceptionInput again = input();
+    again.PADAMT = 8000;
+    again.formDue = 8000;
+    Receive(again);
+    EXPECT_EQ(value("SELECT CAST(PADAMT AS INTEGER) || '/' || ADDTYP || '/' || RCPTYP || '/' || RECDAT "
+                    "FROM IMRECEMT"),
+              "8000/Y/N/" + today);
+    EXPECT_EQ(value("SELECT CAST(PADAMT AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수자료' ORDER BY ORDNUM DESC"),
+              "8000");
+
+    // On every unpaid list, with what it owes; the payment takes it whole.
+    RIMRECEMT unpaid;
+    ASSERT_EQ(unpaid.ListDayReceiptsByPatient(today, {}, "N"), 1);
+    EXPECT_EQ(pay::Won(unpaid.PADAMT[0]), 8000);
+    RIMRECEMT stored;
+    ASSERT_EQ(stored.ListDayReceipts("P1", today), 1);
+    pay::CashEvent e;
+    e.key = {"P1", today, "1", "A", "01", "1", today, stored.RECNUM[0]};
+    e.STATUS = "B";
+    e.CUSTCD = "C1";
+    e.ADDTYP = "Y";
+    e.PADAMT = 8000;
+    e.CASAMT = 8000;
+    e.date = today;
+    e.seen = pay::Seen::of(stored.RCPTYP[0], stored.PKGAMT[0], stored.PADAMT[0], stored.CASAMT[0], stored.CARAMT[0]);
+    const pay::EventResult paid = pay::RecordCashPayment(e);
+    ASSERT_TRUE(paid.ok) << paid.message.toStdString();
+    EXPECT_EQ(value("SELECT RCPTYP || '/' || CAST(CASAMT AS INTEGER) FROM IMRECEMT"), "Y/8000");
+    EXPECT_EQ(RIMRECEMT().ListDayReceiptsByPatient(today, {}, "N"), -1);
 }
 
 TEST_P(ReceptionTest, ReservationCancelRemovesPackageLines)

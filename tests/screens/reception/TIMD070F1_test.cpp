@@ -31,8 +31,10 @@ protected:
         put("IMPATBAT", {{"RESNO", "8001011234567"}, {"PATNME", "김철수"}, {"PATNUM", "P2"}});
         put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
         visit("P2", "20240105", "D");
+        // Paid whole: the workplace bears all but the 10,000 paid in cash.
         receiptRow("P2", "20240105", "2",
-                   {{"RCPTYP", "Y"}, {"RCPDAT", "20240105"}, {"CASAMT", "10000"}, {"EDITIP", "10.1.2.3"},
+                   {{"RCPTYP", "Y"}, {"RCPDAT", "20240105"}, {"CSTAMT", "32655"}, {"CASAMT", "10000"},
+                    {"EDITIP", "10.1.2.3"},
                     {"EDTDAT", "20240105 090000"}});
         visit("P3", "20240105", "B");
         receiptRow("P3", "20240106", "3");  // another day's receipt: in neither list
