@@ -75,6 +75,20 @@ std::shared_ptr<Terminal> currentTerminal()
 
 void installTerminal(std::shared_ptr<Terminal> terminal) { cardInstalled() = std::move(terminal); }
 
+Reply CancelApproval(Terminal& terminal, const RequestInput& approval, const Reply& approved)
+{
+    RequestInput in = CancelOf(approval, approved);
+    in.terminalId = terminal.terminalId();
+    QString why;
+    const QByteArray request = BuildRequest(in, &why);
+    if (request.isEmpty())
+        throw TerminalError(why);
+    terminal.open();
+    const QByteArray reply = terminal.send(request);
+    terminal.close();
+    return ParseReply(reply, true);
+}
+
 // ---- VAN over TCP ----
 
 void VanTerminal::open() { open_ = true; }

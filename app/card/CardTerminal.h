@@ -4,6 +4,8 @@
 // to this interface only; the program uses the VAN of the configuration file,
 // tests install a fake. Every failure is a TerminalError; card data never
 // appear in its message.
+#include "app/card/CardRequest.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -61,6 +63,11 @@ private:
     TerminalSettings settings_;
     bool open_ = false;
 };
+
+// Sends the cancel of an approval the terminal has just given (the examinee signed
+// for the approval; the cancel takes no signature) and gives its reply. A cancel
+// that cannot be built or sent is a TerminalError.
+Reply CancelApproval(Terminal& terminal, const RequestInput& approval, const Reply& approved);
 
 // What the dialogs say when there is no terminal: the configuration file and
 // the keys that give one.

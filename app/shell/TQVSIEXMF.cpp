@@ -1,6 +1,7 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "app/login/MenuRights.h"
 #include "app/login/TZORLOGIN.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Application.h"
 #include "app/shell/LocalIp.h"
 #include "app/shell/ScreenRegistry.h"
@@ -8,6 +9,7 @@
 #include "platform/core/LocalSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Presentation.h"
+#include <QDialog>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -511,6 +513,20 @@ void TQVSIEXMF::FormActivate()
     }
     if (!G_UserId.isEmpty() && G_UserLevel != QLatin1String("1"))
         openFirstScreen();
+    if (!G_UserId.isEmpty())
+        showOpenCardRequests();
+}
+
+void TQVSIEXMF::showOpenCardRequests()
+{
+    // Card requests the terminal may have answered that the receipts do not hold
+    // (the program stopped between the two): shown at the start, to be settled.
+    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("CardRequests"), this);
+    if (!d)
+        return;
+    if (d->property("Open").toInt() > 0)
+        d->exec();
+    delete d;
 }
 
 TZORLOGIN* TQVSIEXMF::createLogin()

@@ -72,6 +72,7 @@ private:
     QWidget* open(const Entry& entry);
     QMdiSubWindow* addChild(QWidget* screen, const QString& formName);
     void openFirstScreen();
+    void showOpenCardRequests();
     // Maximised on the available screen, or where this workstation last left it
     // (section WINDOW of the local settings file), always inside the screen.
     void placeOnScreen();

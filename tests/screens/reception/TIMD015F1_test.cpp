@@ -211,7 +211,8 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(amount(d, "ned_recamt"), 42660);
     withCardDialog([](QDialog* c) {
         c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
-        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), kCardNumber);
+        // Masked as soon as it is read.
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), "9410-****-****-1234");
         click(c, "bbt_signcl");
         // Once the terminal has the card, the reader box is empty and the number masked.
         EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardtx")->text(), "");
