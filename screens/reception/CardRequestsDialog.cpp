@@ -80,10 +80,10 @@ void CardRequestsDialog::settle(bool record)
                         QStringLiteral(" ") + pay::Commas(r.AMOUNT) + QStringLiteral("원");
     const QString question =
         record ? who + QStringLiteral("을 단말기의 결과대로 수납 자료에 기록하시겠습니까?\r\n\r\n"
-                                      "단말기(VAN)의 거래내역에 승인번호 ") +
+                                      "카드 단말기의 거래내역에 승인번호 ") +
                      r.CARDAP + QStringLiteral(" 이(가) 남아 있는지 먼저 확인하십시오.")
                : who + QStringLiteral("을 수납 자료를 바꾸지 않고 정리하시겠습니까?\r\n\r\n"
-                                      "단말기(VAN)의 거래내역에 이 요청의 승인이 없거나 취소된 것을 먼저 확인하십시오.");
+                                      "카드 단말기의 거래내역에 이 요청의 승인이 없거나 취소된 것을 먼저 확인하십시오.");
     if (!pay::Ask(this, question))
         return;
     const QString reqnum = r.REQNUM;
