@@ -632,24 +632,25 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     }
     e.reply = *run.reply;
     QString failure;
+    bool refused = false;
     bool recorded = payTry(
         [&] { RQVSCARDQ().MarkApproved(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text); }, &failure);
     if (recorded) {
         recorded = payTry(
             [&] {
                 run.result = RecordCardEvent(e);
-                if (!run.result.ok)
-                    throw std::runtime_error("refused");
+                if (!run.result.ok) {
+                    refused = true;
+                    return;  // nothing written: the scope rolls back
+                }
                 RQVSCARDQ().Close(run.REQNUM, QStringLiteral("D"));
             },
-            &failure);
+            &failure) && !refused;
     }
     if (recorded)
         return run;
     // The terminal gave what the receipts do not hold.
-    const QString refusal = run.result.ok || failure == QLatin1String("refused") ? run.result.message : QString();
-    if (failure == QLatin1String("refused"))
-        failure.clear();
+    const QString refusal = refused ? run.result.message : QString();
     run.unrecorded = true;
     run.failure = failure;
     if (!e.cancel && cancelAtTerminal) {
