@@ -1,6 +1,7 @@
 #include "screens/reception/PaymentRules.h"
 
 #include "app/kit/Format.h"
+#include "app/shell/Messages.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
@@ -580,8 +581,11 @@ bool payTry(F&& f, QString* failure = nullptr)
         tx.commit();
         return true;
     } catch (const std::exception& ex) {
-        if (failure && failure->isEmpty())
-            *failure = QString::fromUtf8(ex.what());
+        if (failure && failure->isEmpty()) {
+            // Kept for the details of the clerk's box and on the request.
+            const qvs::FailureText t = qvs::failureText(ex);
+            *failure = t.details.isEmpty() ? t.text : t.details;
+        }
         return false;
     }
 }
