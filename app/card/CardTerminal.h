@@ -18,8 +18,17 @@ namespace card {
 
 class TerminalError : public std::runtime_error {
 public:
-    explicit TerminalError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    // `mayHaveReached`: the request may have reached the VAN (no answer came back),
+    // so the card may have been charged.
+    explicit TerminalError(const QString& message, bool mayHaveReached = false)
+        : std::runtime_error(message.toStdString()), reached_(mayHaveReached)
+    {
+    }
     QString message() const { return QString::fromStdString(what()); }
+    bool mayHaveReached() const { return reached_; }
+
+private:
+    bool reached_ = false;
 };
 
 class Terminal {
@@ -86,7 +95,7 @@ void installTerminal(std::shared_ptr<Terminal> terminal);
 // A local terminal with scripted replies, recording each call and request.
 class FakeTerminal : public Terminal {
 public:
-    enum class Step { Reply, Fail };
+    enum class Step { Reply, Fail, Lost };
     struct Scripted {
         Step step = Step::Reply;
         QByteArray reply;
@@ -103,6 +112,8 @@ public:
     // Queued replies, one per send; without one a send fails.
     void replyWith(const QByteArray& reply) { script_.append({Step::Reply, reply, {}}); }
     void failWith(const QString& message) { script_.append({Step::Fail, {}, message}); }
+    // A send whose request reached the VAN but whose answer never came back.
+    void loseAnswer(const QString& message) { script_.append({Step::Lost, {}, message}); }
     // Fails the next call of that name ("open", "signature", "close") once.
     void failNext(const QString& call, const QString& message) { failures_.append({call, message}); }
     // Without a scripted reply, answers each request itself as the VAN would

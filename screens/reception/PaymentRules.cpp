@@ -1,5 +1,6 @@
 #include "screens/reception/PaymentRules.h"
 
+#include "app/card/CardTerminal.h"
 #include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "app/shell/TQVDATMOD.h"
@@ -26,6 +27,9 @@ const char* const kCancelByCard = "카드승인된 수납 자료입니다. 카�
 const char* const kOpenCardRequest =
     "카드 단말기에 요청한 뒤 결과가 기록되지 않은 수납 자료입니다.\r\n\r\n"
     "수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 하십시오.";
+const char* const kUnansweredRequest =
+    "카드 단말기의 응답을 받지 못하여 승인되었는지 알 수 없습니다. 수납 자료에는 기록하지 않았습니다.\r\n\r\n"
+    "카드 단말기의 거래내역을 확인한 뒤 수납관리의 [미결카드]에서 정리하십시오.";
 
 qint64 Won(const QString& text) { return fmt::Whole(text); }
 
@@ -625,6 +629,14 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     }
     try {
         run.reply = exchange();
+    } catch (const card::TerminalError& e) {
+        // No answer to a request the VAN may have taken: it stays open to be settled
+        // from the terminal's own record.
+        if (e.mayHaveReached())
+            payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), e.message()); });
+        else
+            payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("N"), e.message()); });
+        throw;
     } catch (...) {
         payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("N")); });
         throw;

@@ -138,7 +138,8 @@ EventResult CheckCardEvent(const CardEvent& e);
 // once; a cancel the terminal has made cannot be undone, so its request stays
 // open to be recorded. A request whose outcome is not recorded (the program
 // stopped) stays open: OpenCardRequests lists it, SettleCardRequest settles it.
-// The terminal's failures are thrown after the request is closed as not approved;
+// The terminal's failures are thrown after the request is closed as not approved,
+// or, when the request may have reached the VAN (no answer came), left open;
 // the database's before the terminal is asked are thrown and leave nothing.
 struct CardRun {
     EventResult result;          // the refusal, or the recorded event
@@ -188,6 +189,7 @@ extern const char* const kCardPaidReceipt;
 extern const char* const kNoCardApproval;
 extern const char* const kCancelByCard;
 extern const char* const kOpenCardRequest;
+extern const char* const kUnansweredRequest;
 
 }  // namespace pay
 

@@ -370,6 +370,12 @@ void TIMD071F1::bbt_recsavClick()
             [&](const card::Reply& approved) { return card::CancelApproval(*terminal, asked_, approved); });
     } catch (const card::TerminalError& e) {
         emptyReader();
+        if (e.mayHaveReached()) {
+            // The card may have been charged: the request stays listed to be settled.
+            qvs::showError(this, e.message() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(pay::kUnansweredRequest));
+            reject();
+            return;
+        }
         qvs::showError(this, {}, e);
         return;
     } catch (const std::exception& e) {

@@ -296,4 +296,35 @@ TEST_P(CardRequests, ACancelStoppedAfterTheTerminalsAnswerStaysListedToBeRecorde
     }
 }
 
+// No answer to a request the VAN may have taken: the card may be charged, so the
+// request stays listed until a clerk settles it from the terminal's record; a
+// connection that never reached the VAN closes it.
+TEST_P(CardRequests, ARequestWithoutAnAnswerStaysListedUnlessItNeverReachedTheVan)
+{
+    for (bool reached : {true, false}) {
+        SCOPED_TRACE(reached ? "reached" : "not reached");
+        exec("QVSOCSD", "DELETE FROM QVSCARDQ");
+        EXPECT_THROW(pay::RunCardEvent(event(false, 8000),
+                                       [&]() -> card::Reply {
+                                           throw card::TerminalError("카드 VAN 의 응답이 없습니다.", reached);
+                                       }),
+                     card::TerminalError);
+        const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+        EXPECT_EQ(receipt("RCPTYP"), "N");
+        if (!reached) {
+            EXPECT_TRUE(open.empty());
+            continue;
+        }
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_FALSE(open[0].approved());
+        EXPECT_EQ(open[0].what(), "카드승인 (단말기 결과 모름)");
+        // Without a kept answer there is nothing to record; the clerk closes it.
+        EXPECT_FALSE(pay::SettleCardRequest(open[0].REQNUM, true).ok);
+        ASSERT_TRUE(pay::SettleCardRequest(open[0].REQNUM, false).ok);
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+        EXPECT_FALSE(pay::SettleCardRequest(open[0].REQNUM, false).ok);
+        EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    }
+}
+
 QVS_BOTH_ENGINES(CardRequests);
