@@ -332,7 +332,10 @@ void TIMD071F1::bbt_recsavClick()
                                      : QStringLiteral(")님의 자료를 카드승인을 요청 하시겠습니까?."));
     if (!pay::Ask(this, question))
         return;
-    const qint64 amount = qint64(ui->ned_recamt->Value());
+    // What the request asks the terminal for is what is recorded, whatever the field
+    // shows since the signature request.
+    const qint64 amount = asked_.amount;
+    ui->ned_recamt->setValue(double(amount));
     if (!checkCardFields())
         return;
     const std::shared_ptr<card::Terminal> terminal = card::currentTerminal();

@@ -521,12 +521,14 @@ TEST_P(TIMD015F1Payment, TheCardDialogMasksTheNumberReadAndSendsTypedDigits)
         c->findChild<QLineEdit*>("ed_cardym")->setText("2712");
         click(c, "bbt_signcl");
         EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), "5555-****-****-4444");
+        // Changed after the signature request: the request's amount is what is taken.
+        c->findChild<TNumEdit*>("ned_recamt")->setValue(1000);
         click(c, "bbt_recsav");
     }, [d] { click(d, "bbt_recsav"); });
     ASSERT_EQ(fake->requests.size(), 1);
     EXPECT_EQ(fake->requests[0].mid(17, 17), QByteArray("@5555555555554444"));
     EXPECT_EQ(receipt("CARDNO"), "5555-****-****-4444");
-    // The window's figures agree with what was paid: the card's part beside 결재금액.
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
     delete d;
 }
 
