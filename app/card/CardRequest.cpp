@@ -147,4 +147,14 @@ Reply ParseReply(const QByteArray& bytes, bool cancel)
     return p;
 }
 
+RequestInput CancelOf(const RequestInput& approval, const Reply& approved)
+{
+    RequestInput in = approval;
+    in.cancel = true;
+    in.approvalNumber = approved.CARDAP;
+    in.approvalDateTime = approved.CARDAT;
+    in.now = QDateTime::currentDateTime();
+    return in;
+}
+
 }  // namespace card

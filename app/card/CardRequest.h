@@ -50,6 +50,10 @@ struct Reply {
 
 Reply ParseReply(const QByteArray& bytes, bool cancel);
 
+// The cancel of an approval the terminal has just given, asked with the same card
+// data as the approval: its number and date-time from the reply, the time now.
+RequestInput CancelOf(const RequestInput& approval, const Reply& approved);
+
 // Characters 1-4, "-****-****-", characters 13-16: the only form a card number is
 // stored, shown and printed in (an already masked text stays as it is).
 QString MaskCardNumber(const QString& number);

@@ -75,6 +75,20 @@ std::shared_ptr<Terminal> currentTerminal()
 
 void installTerminal(std::shared_ptr<Terminal> terminal) { cardInstalled() = std::move(terminal); }
 
+Reply CancelApproval(Terminal& terminal, const RequestInput& approval, const Reply& approved)
+{
+    RequestInput in = CancelOf(approval, approved);
+    in.terminalId = terminal.terminalId();
+    QString why;
+    const QByteArray request = BuildRequest(in, &why);
+    if (request.isEmpty())
+        throw TerminalError(why);
+    terminal.open();
+    const QByteArray reply = terminal.send(request);
+    terminal.close();
+    return ParseReply(reply, true);
+}
+
 // ---- VAN over TCP ----
 
 void VanTerminal::open() { open_ = true; }
@@ -95,20 +109,21 @@ QByteArray VanTerminal::send(const QByteArray& request)
                                 .arg(settings_.port)
                                 .arg(socket.errorString()));
     socket.write(request);
+    // From here on the VAN may have the request: a failure leaves its outcome unknown.
     if (!socket.waitForBytesWritten(settings_.timeoutMs))
-        throw TerminalError(QStringLiteral("카드 VAN 으로 요청을 보내지 못했습니다. (%1)").arg(socket.errorString()));
+        throw TerminalError(QStringLiteral("카드 VAN 으로 요청을 보내지 못했습니다. (%1)").arg(socket.errorString()), true);
     QByteArray reply;
     while (socket.state() == QAbstractSocket::ConnectedState) {
         if (!socket.waitForReadyRead(settings_.timeoutMs)) {
             if (socket.state() == QAbstractSocket::ConnectedState && socket.error() == QAbstractSocket::SocketTimeoutError)
-                throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."));
+                throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."), true);
             break;
         }
         reply += socket.readAll();
     }
     reply += socket.readAll();
     if (reply.isEmpty())
-        throw TerminalError(QStringLiteral("카드 VAN 의 응답이 비어 있습니다."));
+        throw TerminalError(QStringLiteral("카드 VAN 의 응답이 비어 있습니다."), true);
     return reply;
 }
 
@@ -147,8 +162,8 @@ QByteArray FakeTerminal::send(const QByteArray& request)
     if (script_.isEmpty())
         throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."));
     const Scripted s = script_.takeFirst();
-    if (s.step == Step::Fail)
-        throw TerminalError(s.failure);
+    if (s.step != Step::Reply)
+        throw TerminalError(s.failure, s.step == Step::Lost);
     return s.reply;
 }
 

@@ -4,6 +4,8 @@
 // to this interface only; the program uses the VAN of the configuration file,
 // tests install a fake. Every failure is a TerminalError; card data never
 // appear in its message.
+#include "app/card/CardRequest.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -16,8 +18,17 @@ namespace card {
 
 class TerminalError : public std::runtime_error {
 public:
-    explicit TerminalError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    // `mayHaveReached`: the request may have reached the VAN (no answer came back),
+    // so the card may have been charged.
+    explicit TerminalError(const QString& message, bool mayHaveReached = false)
+        : std::runtime_error(message.toStdString()), reached_(mayHaveReached)
+    {
+    }
     QString message() const { return QString::fromStdString(what()); }
+    bool mayHaveReached() const { return reached_; }
+
+private:
+    bool reached_ = false;
 };
 
 class Terminal {
@@ -62,6 +73,11 @@ private:
     bool open_ = false;
 };
 
+// Sends the cancel of an approval the terminal has just given (the examinee signed
+// for the approval; the cancel takes no signature) and gives its reply. A cancel
+// that cannot be built or sent is a TerminalError.
+Reply CancelApproval(Terminal& terminal, const RequestInput& approval, const Reply& approved);
+
 // What the dialogs say when there is no terminal: the configuration file and
 // the keys that give one.
 QString NotConfiguredMessage();
@@ -79,7 +95,7 @@ void installTerminal(std::shared_ptr<Terminal> terminal);
 // A local terminal with scripted replies, recording each call and request.
 class FakeTerminal : public Terminal {
 public:
-    enum class Step { Reply, Fail };
+    enum class Step { Reply, Fail, Lost };
     struct Scripted {
         Step step = Step::Reply;
         QByteArray reply;
@@ -96,6 +112,8 @@ public:
     // Queued replies, one per send; without one a send fails.
     void replyWith(const QByteArray& reply) { script_.append({Step::Reply, reply, {}}); }
     void failWith(const QString& message) { script_.append({Step::Fail, {}, message}); }
+    // A send whose request reached the VAN but whose answer never came back.
+    void loseAnswer(const QString& message) { script_.append({Step::Lost, {}, message}); }
     // Fails the next call of that name ("open", "signature", "close") once.
     void failNext(const QString& call, const QString& message) { failures_.append({call, message}); }
     // Without a scripted reply, answers each request itself as the VAN would

@@ -1,6 +1,7 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "app/login/MenuRights.h"
 #include "app/login/TZORLOGIN.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Application.h"
 #include "app/shell/LocalIp.h"
 #include "app/shell/ScreenRegistry.h"
@@ -8,6 +9,7 @@
 #include "platform/core/LocalSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Presentation.h"
+#include <QDialog>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -513,14 +515,19 @@ void TQVSIEXMF::FormActivate()
     }
     const bool returned = returned_;
     returned_ = false;
-    if (G_UserId.isEmpty() || G_UserLevel == QLatin1String("1"))
+    if (G_UserId.isEmpty())
         return;
+    // Once a login: card requests the receipts do not hold yet.
+    const bool justLoggedIn = !cardRequestsShown_;
+    cardRequestsShown_ = true;
     // A box or a window of the program closing activates this window too: the
     // first screen must not come forward over the screen the clerk works in.
-    if (firstScreenOpened_ && (openScreen(firstScreenForm()) || !returned))
-        return;
-    firstScreenOpened_ = true;
-    openFirstScreen();
+    if (G_UserLevel != QLatin1String("1") && !(firstScreenOpened_ && (openScreen(firstScreenForm()) || !returned))) {
+        firstScreenOpened_ = true;
+        openFirstScreen();
+    }
+    if (justLoggedIn)
+        showOpenCardRequests();
 }
 
 void TQVSIEXMF::applicationStateChanged(Qt::ApplicationState state)
@@ -531,6 +538,18 @@ void TQVSIEXMF::applicationStateChanged(Qt::ApplicationState state)
     } else {
         away_ = true;
     }
+}
+
+void TQVSIEXMF::showOpenCardRequests()
+{
+    // Card requests the terminal may have answered that the receipts do not hold
+    // (the program stopped between the two): shown at the start, to be settled.
+    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("CardRequests"), this);
+    if (!d)
+        return;
+    if (d->property("Open").toInt() > 0)
+        d->exec();
+    delete d;
 }
 
 TZORLOGIN* TQVSIEXMF::createLogin()

@@ -80,6 +80,7 @@ private:
     QString firstScreenForm() const;
     // A menu of the menu bar none of whose items the user sees is hidden with them.
     void hideEmptyMenus();
+    void showOpenCardRequests();
     // Maximised on the available screen, or where this workstation last left it
     // (section WINDOW of the local settings file), always inside the screen.
     void placeOnScreen();
@@ -99,6 +100,7 @@ private:
     bool inLogin_ = false;
     bool activationQueued_ = false;
     bool firstScreenOpened_ = false;  // once after the login
+    bool cardRequestsShown_ = false;  // once after the login
     bool away_ = false;               // the clerk was in another program
     bool returned_ = false;           // ... and has come back since the last activation
 };

@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace pay {
@@ -75,6 +78,7 @@ PaymentPanel::PaymentPanel(QWidget* root)
     rcptyp->button(Cash)->setChecked(true);
     QObject::connect(rcptyp, &QButtonGroup::idClicked, root, [this](int) { applyForm(); });
     cadcod->setEnabled(false);
+    GuardAmount(recamt, [this] { return qint64(misamt->Value()); });
 }
 
 void PaymentPanel::clear()
@@ -250,6 +254,15 @@ void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
 std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidget* parent,
                                                                           const CardDialogInput& in) const
 {
+    const bool paying = in.selType == QLatin1String("N");
+    if (paying) {
+        if (const std::optional<QString> refused = AmountRefusal(qint64(recamt->Value()), qint64(misamt->Value()))) {
+            qvs::showMessage(parent, *refused);
+            recamt->setFocus();
+            recamt->selectAll();
+            return std::nullopt;
+        }
+    }
     QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), parent);
     if (!d)
         return std::nullopt;
@@ -264,12 +277,72 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
         d->setProperty(v[0].toLatin1().constData(), v[1]);
     d->setProperty("PayDate", in.payDate);
     d->setProperty("Amount", qlonglong(recamt->Value()));
+    if (paying)
+        d->setProperty("Owed", qlonglong(misamt->Value()));
     d->setProperty("Seen", in.seen.toMap());
     d->exec();
     CardDialogOutcome out{d->property("Outcome").toString(), d->property("ChargeDate").toString(),
                           d->property("ChargeNumber").toString()};
     delete d;
     return out;
+}
+
+namespace {
+
+QString payAmountWords(qint64 most)
+{
+    return QStringLiteral("결재금액에는 숫자로 %1원 이하의 금액을 입력하십시오.").arg(Commas(most));
+}
+
+}  // namespace
+
+std::optional<QString> AmountRefusal(qint64 amount, qint64 most)
+{
+    if (most < 1)
+        return QStringLiteral("수납할 금액이 없습니다.");
+    if (amount < 1 || amount > most)
+        return payAmountWords(most);
+    return std::nullopt;
+}
+
+void GuardAmount(TNumEdit* field, std::function<qint64()> most)
+{
+    auto dropped = std::make_shared<bool>(false);
+    QObject::connect(field, &TNumEdit::keyPress, field, [field, most, dropped](QChar& key) {
+        if (key.isNull() || key.unicode() < 32)
+            return;
+        if (field->isReadOnly()) {
+            key = QChar();
+            return;
+        }
+        if (!key.isDigit()) {
+            key = QChar();
+            *dropped = true;
+            return;
+        }
+        // The amount the digit would make, the selection replaced by it.
+        const QString t = field->text();
+        int start = field->selectionStart();
+        const int length = start < 0 ? 0 : int(field->selectedText().size());
+        if (start < 0)
+            start = field->cursorPosition();
+        QString digits = t.left(start) + key + t.mid(start + length);
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        bool ok = false;
+        const qint64 v = digits.toLongLong(&ok);
+        if (!ok || digits.size() > 12 || v > most()) {
+            key = QChar();
+            *dropped = true;
+        }
+    });
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field, most, dropped] {
+        if (!*dropped)
+            return;
+        *dropped = false;
+        // What was typed with the refused characters is no amount either: the balance again.
+        field->setValue(double(std::max<qint64>(0, most())));
+        qvs::showMessage(field->window(), payAmountWords(most()));
+    });
 }
 
 std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event,

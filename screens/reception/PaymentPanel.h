@@ -91,6 +91,14 @@ public:
     QButtonGroup* rcptyp;
 };
 
+// An amount field of the payment screens takes an amount: digits, at most `most()`
+// won. Any other character typed into it (a card swiped into the wrong field,
+// letters) and a digit that would make it more is dropped; once the typing ends
+// the field is set back to `most()` and the clerk is told what it takes.
+void GuardAmount(TNumEdit* field, std::function<qint64()> most);
+// Why an amount to take now is refused (none when it is 1 to `most` won).
+std::optional<QString> AmountRefusal(qint64 amount, qint64 most);
+
 // Runs a money event under the busy cursor. A failure shows "ERROR : 자료가 등록되지
 // 않았습니다." with its text, a refusal its message (and runs `stale`, the screen's
 // query, when the receipt had changed since it was read); none then. The message

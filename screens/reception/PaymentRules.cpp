@@ -1,6 +1,8 @@
 #include "screens/reception/PaymentRules.h"
 
+#include "app/card/CardTerminal.h"
 #include "app/kit/Format.h"
+#include "app/shell/Messages.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
@@ -8,6 +10,8 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
+#include "records/visit/RQVSCARDQ.h"
+#include "platform/text/Cp949.h"
 
 #include <tuple>
 
@@ -21,6 +25,12 @@ const char* const kCardApprovedReceipt = "카드승인된 수납 자료입니다
 const char* const kCardPaidReceipt = "카드로 수납된 금액이 있는 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
 const char* const kNoCardApproval = "취소할 카드승인 자료가 없습니다.";
 const char* const kCancelByCard = "카드승인된 수납 자료입니다. 카드결제를 선택하여 취소하십시오.";
+const char* const kOpenCardRequest =
+    "카드 단말기에 요청한 뒤 결과가 기록되지 않은 수납 자료입니다.\r\n\r\n"
+    "수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 하십시오.";
+const char* const kUnansweredRequest =
+    "카드 단말기의 응답을 받지 못하여 승인되었는지 알 수 없습니다. 수납 자료에는 기록하지 않았습니다.\r\n\r\n"
+    "카드 단말기의 거래내역을 확인한 뒤 수납관리의 [미결카드]에서 정리하십시오.";
 
 qint64 Won(const QString& text) { return fmt::Whole(text); }
 
@@ -282,6 +292,17 @@ std::optional<EventResult> payClosedDay(const ReceiptKey& k, bool cancel)
 
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
 
+// A card request of the receipt whose outcome is not recorded: the terminal may
+// have taken or given back money that the receipt does not show yet.
+bool payCardRequestOpen(const ReceiptKey& k)
+{
+    if (k.RECNUM.trimmed().isEmpty())
+        return false;
+    RQVSCARDQ q;
+    q.CountOpenForReceipt(VisitKey::of(k), k.RECDAT, k.RECNUM);
+    return Won(q.REQNUM.text()) > 0;
+}
+
 }  // namespace
 
 EventResult RecordCashPayment(const CashEvent& e)
@@ -289,6 +310,8 @@ EventResult RecordCashPayment(const CashEvent& e)
     db::TransactionScope tx;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
+    if (exists && payCardRequestOpen(e.key))
+        return payRefusal(kOpenCardRequest);
     if (exists && !stored.DELDAT.trimmed().isEmpty())
         return payRefusal(kCancelledReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
@@ -360,6 +383,8 @@ EventResult RecordCashCancel(const CashEvent& e)
     const bool exists = payReadReceipt(e.key, stored);
     if (!exists)
         return payRefusal(kMissingReceipt);
+    if (payCardRequestOpen(e.key))
+        return payRefusal(kOpenCardRequest);
     if (!stored.MAGDAT.trimmed().isEmpty())
         return payRefusal(kClosedReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
@@ -482,6 +507,8 @@ EventResult CheckCardEvent(const CardEvent& e)
     db::TransactionScope tx;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
+    if (exists && payCardRequestOpen(e.key))
+        return payRefusal(kOpenCardRequest);
     if (std::optional<EventResult> refused = payCardRefusal(e, exists, stored))
         return *refused;
     EventResult ok;
@@ -558,25 +585,205 @@ EventResult RecordCardEvent(const CardEvent& e)
     return res;
 }
 
-CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange)
+namespace {
+
+// The receipt's record of the approval failed or was refused: what the clerk is told.
+QString payUnrecorded(const CardEvent& e, const card::Reply& reply, bool cancelled, const QString& why)
+{
+    const QString approval = QStringLiteral("승인번호 %1, %2원").arg(reply.CARDAP, Commas(e.amount));
+    QString text;
+    if (e.cancel)
+        text = QStringLiteral("카드승인 취소(%1)는 단말기에서 되었으나 수납 자료에 기록하지 못했습니다.\r\n\r\n"
+                              "수납관리의 [미결카드]에서 기록하십시오.")
+                   .arg(approval);
+    else if (cancelled)
+        text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못하여 단말기에서 그 승인을 취소하였습니다.\r\n\r\n"
+                              "수납된 금액은 없습니다. 다시 하십시오.")
+                   .arg(approval);
+    else
+        text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못했고, 단말기에서 그 승인을 취소하지도 못했습니다.\r\n\r\n"
+                              "수납관리의 [미결카드]에서 정리하십시오.")
+                   .arg(approval);
+    return why.isEmpty() ? text : why + QStringLiteral("\r\n\r\n") + text;
+}
+
+// A write about a request that may fail (a full disk): the request then stays as
+// it was, open to be settled.
+template <class F>
+bool payTry(F&& f, QString* failure = nullptr)
+{
+    try {
+        db::TransactionScope tx;
+        f();
+        tx.commit();
+        return true;
+    } catch (const std::exception& ex) {
+        if (failure && failure->isEmpty()) {
+            // Kept for the details of the clerk's box and on the request.
+            const qvs::FailureText t = qvs::failureText(ex);
+            *failure = t.details.isEmpty() ? t.text : t.details;
+        }
+        return false;
+    }
+}
+
+}  // namespace
+
+CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, const CardCancel& cancelAtTerminal)
 {
     CardRun run;
-    // Held from the check to the record: another workstation's event on the receipt
-    // waits for the terminal's answer here, and then finds the receipt changed.
-    db::TransactionScope tx;
-    run.result = CheckCardEvent(e);
-    if (!run.result.ok)
-        return run;
-    run.reply = exchange();
+    {
+        // Checked, and the request written, before the terminal is asked; nothing
+        // is held while it answers. Another event on the receipt is refused until
+        // the request is closed.
+        db::TransactionScope tx;
+        run.result = CheckCardEvent(e);
+        if (!run.result.ok)
+            return run;
+        QVSCARDQRow q;
+        q.PATNUM = e.key.PATNUM;
+        q.EXMDAT = e.key.EXMDAT;
+        q.EXMSBK = e.key.EXMSBK;
+        q.EXMTYP = e.key.EXMTYP;
+        q.EXMKND = e.key.EXMKND;
+        q.EXMSEQ = e.key.EXMSEQ;
+        q.RECDAT = e.key.RECDAT;
+        q.RECNUM = e.key.RECNUM;
+        q.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
+        q.AMOUNT = QString::number(e.amount);
+        q.PAYDAT = e.date;
+        q.ORDDAT = e.today;
+        q.CARDNO = e.CARDNO;
+        q.CARDYM = e.CARDYM;
+        q.CARDHB = e.CARDHB;
+        RQVSCARDQ().Insert(q);
+        tx.commit();
+        run.REQNUM = q.REQNUM;
+    }
+    try {
+        run.reply = exchange();
+    } catch (const card::TerminalError& e) {
+        // No answer to a request the VAN may have taken: it stays open to be settled
+        // from the terminal's own record.
+        if (e.mayHaveReached())
+            payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), e.message()); });
+        else
+            payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("N"), e.message()); });
+        throw;
+    } catch (...) {
+        payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("N")); });
+        throw;
+    }
     if (!run.reply->approved()) {
         run.result = {};
+        payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("N"), run.reply->ANSCOD); });
         return run;
     }
     e.reply = *run.reply;
-    run.result = RecordCardEvent(e);
-    if (run.result.ok)
-        tx.commit();
+    QString failure;
+    bool refused = false;
+    bool recorded = payTry(
+        [&] { RQVSCARDQ().MarkApproved(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text); }, &failure);
+    if (recorded) {
+        recorded = payTry(
+            [&] {
+                run.result = RecordCardEvent(e);
+                if (!run.result.ok) {
+                    refused = true;
+                    return;  // nothing written: the scope rolls back
+                }
+                RQVSCARDQ().Close(run.REQNUM, QStringLiteral("D"));
+            },
+            &failure) && !refused;
+    }
+    if (recorded)
+        return run;
+    // The terminal gave what the receipts do not hold.
+    const QString refusal = refused ? run.result.message : QString();
+    run.unrecorded = true;
+    run.failure = failure;
+    if (!e.cancel && cancelAtTerminal) {
+        try {
+            run.cancelled = cancelAtTerminal(e.reply).approved();
+        } catch (const std::exception&) {
+            run.cancelled = false;
+        }
+        if (run.cancelled)
+            payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("C"), failure); });
+    }
+    if (!run.cancelled)
+        payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), failure.isEmpty() ? refusal : failure); });
+    run.result = {};
+    run.result.message = payUnrecorded(e, e.reply, run.cancelled, refusal);
     return run;
+}
+
+QString OpenCardRequest::what() const
+{
+    const QString kind = cancel() ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
+    return approved() ? kind + QStringLiteral(" (단말기 승인, 기록 안 됨)") : kind + QStringLiteral(" (단말기 결과 모름)");
+}
+
+std::vector<OpenCardRequest> OpenCardRequests()
+{
+    RQVSCARDQ q;
+    const int n = q.ListOpen();
+    std::vector<OpenCardRequest> out;
+    for (int i = 0; i < n; ++i) {
+        OpenCardRequest r;
+        r.REQNUM = q.REQNUM[i];
+        r.PATNUM = q.PATNUM[i];
+        r.RECDAT = q.RECDAT[i];
+        r.RECNUM = q.RECNUM[i];
+        r.CARTYP = q.CARTYP[i];
+        r.STATE = q.STATE[i];
+        r.CARDNO = card::MaskCardNumber(q.CARDNO[i]);
+        r.CARDAP = q.CARDAP[i];
+        r.CARDAT = q.CARDAT[i];
+        r.ENTDAT = q.ENTDAT[i];
+        r.EDITIP = q.EDITIP[i];
+        r.PATNME = q.PATNME[i];
+        r.ERRTXT = q.ERRTXT[i];
+        r.AMOUNT = Won(q.AMOUNT[i]);
+        out.push_back(r);
+    }
+    return out;
+}
+
+EventResult SettleCardRequest(const QString& REQNUM, bool record)
+{
+    db::TransactionScope tx;
+    RQVSCARDQ q;
+    if (q.SelectByKey(REQNUM) < 1 ||
+        (q.STATE.text() != QLatin1String("R") && q.STATE.text() != QLatin1String("A")))
+        return payRefusal("이미 정리된 카드 요청입니다.");
+    if (!record) {
+        RQVSCARDQ().Close(REQNUM, QStringLiteral("S"), q.ERRTXT.text());
+        tx.commit();
+        EventResult res;
+        res.ok = true;
+        res.message = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
+        return res;
+    }
+    if (q.STATE.text() != QLatin1String("A"))
+        return payRefusal("단말기의 승인 결과가 기록되지 않은 요청입니다. 단말기에서 확인한 뒤 정리하십시오.");
+    CardEvent e;
+    e.key = {q.PATNUM.text(), q.EXMDAT.text(), q.EXMSBK.text(), q.EXMTYP.text(), q.EXMKND.text(),
+             q.EXMSEQ.text(), q.RECDAT.text(), q.RECNUM.text()};
+    e.cancel = q.CARTYP.text() == QLatin1String("22");
+    e.date = q.PAYDAT.text();
+    e.today = q.ORDDAT.text();
+    e.amount = Won(q.AMOUNT.text());
+    e.CARDNO = q.CARDNO.text();
+    e.CARDYM = q.CARDYM.text();
+    e.CARDHB = q.CARDHB.text();
+    e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
+    EventResult res = RecordCardEvent(e);
+    if (!res.ok)
+        return res;
+    RQVSCARDQ().Close(REQNUM, QStringLiteral("D"));
+    tx.commit();
+    return res;
 }
 
 bool ChargeReceipt(receipt::DailyValues& v, const VisitKey& visit, const QString& ORDDAT, const QString& ORDNUM,

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace pay {
 
@@ -126,16 +127,50 @@ EventResult RecordCardEvent(const CardEvent& e);
 // ok when the event may go on. Reads the receipt (held inside a transaction).
 EventResult CheckCardEvent(const CardEvent& e);
 
-// A card event through the terminal: inside one transaction the receipt is held
-// and checked (CheckCardEvent), the terminal asked (`exchange` sends the request
-// and gives its reply), and an approved reply recorded. A refusal asks nothing;
-// a declined reply records nothing. The terminal's and the database's failures
-// are thrown, and leave nothing written.
+// A card event through the terminal, in the order that loses no answer: the
+// receipt is held and checked (CheckCardEvent) and the request written to the
+// card requests (RQVSCARDQ) in one transaction that commits before the terminal
+// is asked; `exchange` asks the terminal and gives its reply while no lock is
+// held; an approval is kept on the request at once, then recorded on the receipt
+// in the transaction that closes the request. A refusal asks nothing; a declined
+// reply records nothing. When the record of an approved payment fails (or is
+// refused), `cancelAtTerminal` sends the terminal's cancel of that approval at
+// once; a cancel the terminal has made cannot be undone, so its request stays
+// open to be recorded. A request whose outcome is not recorded (the program
+// stopped) stays open: OpenCardRequests lists it, SettleCardRequest settles it.
+// The terminal's failures are thrown after the request is closed as not approved,
+// or, when the request may have reached the VAN (no answer came), left open;
+// the database's before the terminal is asked are thrown and leave nothing.
 struct CardRun {
     EventResult result;          // the refusal, or the recorded event
     std::optional<card::Reply> reply;  // the terminal's reply, when it was asked
+    QString REQNUM;              // the request written
+    // The approval was given but not recorded: what was done about it, and the
+    // database's text (details for the IT staff).
+    bool unrecorded = false;
+    bool cancelled = false;       // the terminal's cancel of it went through
+    QString failure;
 };
-CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange);
+using CardCancel = std::function<card::Reply(const card::Reply& approved)>;
+CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange,
+                     const CardCancel& cancelAtTerminal = {});
+
+// An open card request as the clerk sees it.
+struct OpenCardRequest {
+    QString REQNUM, PATNUM, PATNME, RECDAT, RECNUM, CARTYP, STATE, CARDNO, CARDAP, CARDAT, ENTDAT, EDITIP, ERRTXT;
+    qint64 AMOUNT = 0;
+    bool approved() const { return STATE == QLatin1String("A"); }
+    bool cancel() const { return CARTYP == QLatin1String("22"); }
+    // "카드승인" or "카드취소", with what the terminal is known to have answered.
+    QString what() const;
+};
+std::vector<OpenCardRequest> OpenCardRequests();
+// Settles an open request: `record` writes the terminal's kept answer on the
+// receipt (as RecordCardEvent) and closes it, in one transaction; otherwise it is
+// closed as settled by the clerk with nothing written (the terminal holds no
+// approval of it, or it was cancelled there). A request no longer open, or one
+// to record without a kept answer, is refused.
+EventResult SettleCardRequest(const QString& REQNUM, bool record);
 
 // The receipt of one money event, its charge row read by its key: the payment
 // date, the amount (its sign kept) in all three amount labels, the form, and for
@@ -158,6 +193,8 @@ extern const char* const kCardApprovedReceipt;
 extern const char* const kCardPaidReceipt;
 extern const char* const kNoCardApproval;
 extern const char* const kCancelByCard;
+extern const char* const kOpenCardRequest;
+extern const char* const kUnansweredRequest;
 
 }  // namespace pay
 

@@ -22,6 +22,7 @@
 #include "screens/reception/TIMD015F2.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QKeyEvent>
 
 namespace {
@@ -254,7 +255,14 @@ void TIMD015F1::AdvStringGrid1Click()
     p.showCardReply(
         {rc.CARDNO, rc.CARDNM, rc.CARDYM, rc.CARDHB, rc.ANSCOD, rc.ANSMSG, rc.GAMGNO, rc.MEIPNM, rc.CARDAP, rc.CARDAT},
         paidCar);
-    p.putIntoForm(qint64(p.misamt->Value()));
+    // A receipt holding an approval shows what the card took, as 결재금액 does; what
+    // is left of it is taken in cash.
+    if (pay::HoldsCardApproval(rc.RCPTYP, rc.CARDNO)) {
+        p.caramt->setValue(double(paidCar));
+        p.casamt->setValue(std::max(0.0, p.misamt->Value()));
+    } else {
+        p.putIntoForm(qint64(p.misamt->Value()));
+    }
 }
 
 void TIMD015F1::bbt_recsavClick()

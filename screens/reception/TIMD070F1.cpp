@@ -6,6 +6,7 @@
 #include "app/kit/OnceEach.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD070F1.h"
+#include <QDialog>
 #include <QHash>
 
 #include "app/card/CardRequest.h"
@@ -107,6 +108,7 @@ TIMD070F1::TIMD070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD070F1)
     connect(ui->bbt_recdel, &QPushButton::clicked, this, &TIMD070F1::bbt_recdelClick);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD070F1::bbt_printClick);
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TIMD070F1::bbt_excelClick);
+    connect(ui->bbt_cardrq, &QPushButton::clicked, this, &TIMD070F1::bbt_cardrqClick);
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD070F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD070F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
@@ -167,6 +169,28 @@ void TIMD070F1::showEvent(QShowEvent* e)
     ui->ed_cst->selectAll();
     timer_->start();
     bbt_SelectClick();
+    showOpenCardRequests();
+}
+
+void TIMD070F1::showOpenCardRequests()
+{
+    size_t open = 0;
+    try {
+        open = pay::OpenCardRequests().size();
+    } catch (const std::exception&) {
+    }
+    ui->bbt_cardrq->setText(QStringLiteral("미결카드(%1)").arg(open));
+}
+
+void TIMD070F1::bbt_cardrqClick()
+{
+    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("CardRequests"), this);
+    if (!d)
+        return;
+    d->exec();
+    delete d;
+    bbt_SelectClick();
+    showOpenCardRequests();
 }
 
 void TIMD070F1::clearPanels()
@@ -494,6 +518,7 @@ void TIMD070F1::openCardDialog()
                                ui->dtp_recdat->date(), paidList ? paidSeen() : unpaidSeen()});
     if (!done)
         return;
+    showOpenCardRequests();
     const QString outcome = done->outcome;
     if (!outcome.isEmpty())
         ui->pn_seltyp->setText(outcome);

@@ -59,6 +59,8 @@ public slots:
     void bbt_recdelClick();
     void bbt_printClick();
     void bbt_excelClick();
+    // The card requests whose outcome the receipts do not hold, to be settled.
+    void bbt_cardrqClick();
     void bbt_cstClick();
     void Timer1Timer();
 
@@ -66,6 +68,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void showOpenCardRequests();
     bool dailyTab() const;
     QString c1(int col) const;  // current row of the unpaid list
     QString c2(int col) const;  // of the paid list

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace {
@@ -70,7 +71,48 @@ void TIMD071F1::showEvent(QShowEvent* e)
     ui->ed_cardtx->selectAll();
     ui->bbt_recsav->setEnabled(false);
     seen_ = pay::Seen::fromMap(property("Seen").toMap());
+    if (!cancelling())
+        pay::GuardAmount(ui->ned_recamt, [this] {
+            return property("Owed").isValid() ? property("Owed").toLongLong() : property("Amount").toLongLong();
+        });
     bbt_SelectClick();
+}
+
+void TIMD071F1::emptyReader()
+{
+    const QSignalBlocker quiet(ui->ed_cardtx);
+    ui->ed_cardtx->clear();
+}
+
+pay::CardEvent TIMD071F1::event() const
+{
+    pay::CardEvent ev;
+    ev.key = {prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"),
+              prop("EXMKND"), prop("EXMSEQ"), prop("RECDAT"), prop("RECNUM")};
+    ev.cancel = cancelling();
+    ev.date = ui->dtp_recdat->date().toString(QStringLiteral("yyyyMMdd"));
+    ev.today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    ev.amount = qint64(ui->ned_recamt->Value());
+    ev.seen = seen_;
+    return ev;
+}
+
+bool TIMD071F1::stillAsShown()
+{
+    pay::EventResult checked;
+    try {
+        checked = pay::CheckCardEvent(event());
+    } catch (const std::exception& e) {
+        qvs::showError(this, QStringLiteral("ERROR : 수납 자료를 읽지 못했습니다."), e);
+        return false;
+    }
+    if (checked.ok)
+        return true;
+    emptyReader();
+    qvs::showMessage(this, checked.message);
+    if (checked.stale)
+        reject();  // the opener reads its list again
+    return false;
 }
 
 void TIMD071F1::keyPressEvent(QKeyEvent* e)
@@ -91,7 +133,9 @@ void TIMD071F1::ed_cardtxChange()
     ui->cbx_cardhb->setCurrentIndex(0);
     const QString t = ui->ed_cardtx->text().trimmed();
     if (t.size() == 21) {
-        ui->ed_cardno->setText(t.section(u'=', 0, 0));
+        // The whole number stays in memory; the field shows it masked from the first.
+        readNumber_ = t.section(u'=', 0, 0);
+        ui->ed_cardno->setText(card::MaskCardNumber(readNumber_));
         ui->ed_cardym->setText(t.section(u'=', 1).left(4));
     }
     ui->pn_cardtp->setText(t.size() > 21 ? QStringLiteral("S") : QStringLiteral("K"));
@@ -100,6 +144,7 @@ void TIMD071F1::ed_cardtxChange()
 void TIMD071F1::bbt_SelectClick()
 {
     keptCard_ = {};
+    readNumber_.clear();
     ui->ed_cardno->clear();
     ui->ed_cardym->clear();
     ui->cbx_cardhb->setCurrentIndex(0);
@@ -167,14 +212,19 @@ void TIMD071F1::bbt_signclClick()
         qvs::showMessage(this, card::NotConfiguredMessage());
         return;
     }
+    if (!stillAsShown())
+        return;
     ui->lb_sign->setText(QStringLiteral(" 싸인을 해주세요 "));
     ui->lb_sign->show();
     if (!checkCardFields())
         return;
     if (ui->cbx_cardhb->currentText().toInt() < 2)
         ui->cbx_cardhb->setCurrentIndex(0);
-    // The card the terminal has already, shown masked, is asked again as it was read.
+    // The card the terminal has already, shown masked, is asked again as it was read;
+    // a number typed as the card prints it ("5555 5555 5555 4444") is sent as its digits.
     Card read{ui->ed_cardno->text().trimmed(), ui->ed_cardtx->text(), ui->pn_cardtp->text()};
+    if (!readNumber_.isEmpty() && read.number == card::MaskCardNumber(readNumber_))
+        read.number = readNumber_;
     if (!keptCard_.number.isEmpty() && read.number == card::MaskCardNumber(keptCard_.number)) {
         read.number = keptCard_.number;
         if (read.reader.trimmed().isEmpty()) {
@@ -182,14 +232,27 @@ void TIMD071F1::bbt_signclClick()
             read.kind = keptCard_.kind;
         }
     }
+    if (QRegularExpression(QStringLiteral("^[0-9][0-9 -]*$")).match(read.number).hasMatch())
+        read.number.remove(QRegularExpression(QStringLiteral("[ -]")));
     // A masked number (a paid receipt's) cannot be sent: a cancel reads the card again.
     if (read.kind != QLatin1String("S") && read.number.contains(u'*')) {
         ui->lb_sign->hide();
+        emptyReader();
         qvs::showMessage(this, QStringLiteral("카드번호가 없습니다.") + QStringLiteral("\r\n\r\n") +
                                    QStringLiteral("카드를 다시 읽히거나 카드번호를 입력하십시오."));
         ui->ed_cardtx->setFocus();
         ui->ed_cardtx->selectAll();
         return;
+    }
+    if (!cancelling()) {
+        const qint64 most =
+            property("Owed").isValid() ? property("Owed").toLongLong() : property("Amount").toLongLong();
+        if (const std::optional<QString> refused = pay::AmountRefusal(qint64(ui->ned_recamt->Value()), most)) {
+            ui->lb_sign->hide();
+            emptyReader();
+            qvs::showMessage(this, *refused);
+            return;
+        }
     }
     card::RequestInput in;
     in.cancel = cancelling();
@@ -208,6 +271,7 @@ void TIMD071F1::bbt_signclClick()
     const QByteArray request = card::BuildRequest(in, &why);
     if (request.isEmpty()) {
         ui->lb_sign->hide();
+        emptyReader();
         qvs::showMessage(this, why);
         return;
     }
@@ -217,17 +281,16 @@ void TIMD071F1::bbt_signclClick()
         terminal->captureSignature(in.amount, request);
     } catch (const card::TerminalError& e) {
         ui->lb_sign->hide();
+        emptyReader();
         qvs::showError(this, {}, e);
         return;
     }
     request_ = request;
+    asked_ = in;
     signDataLen_ = int(request.size());
     // The terminal has the card: the reader box is emptied and the number shown masked.
     keptCard_ = read;
-    {
-        const QSignalBlocker quiet(ui->ed_cardtx);
-        ui->ed_cardtx->clear();
-    }
+    emptyReader();
     ui->ed_cardno->setText(card::MaskCardNumber(read.number));
     ui->lb_sign->setText(QStringLiteral(" 승인을 해주세요 "));
     ui->bbt_recsav->setEnabled(true);
@@ -269,7 +332,10 @@ void TIMD071F1::bbt_recsavClick()
                                      : QStringLiteral(")님의 자료를 카드승인을 요청 하시겠습니까?."));
     if (!pay::Ask(this, question))
         return;
-    const qint64 amount = qint64(ui->ned_recamt->Value());
+    // What the request asks the terminal for is what is recorded, whatever the field
+    // shows since the signature request.
+    const qint64 amount = asked_.amount;
+    ui->ned_recamt->setValue(double(amount));
     if (!checkCardFields())
         return;
     const std::shared_ptr<card::Terminal> terminal = card::currentTerminal();
@@ -277,43 +343,46 @@ void TIMD071F1::bbt_recsavClick()
         qvs::showMessage(this, card::NotConfiguredMessage());
         return;
     }
-    pay::CardEvent ev;
-    ev.key = {patnum,          prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"),
-              prop("EXMKND"),  prop("EXMSEQ"), prop("RECDAT"), prop("RECNUM")};
-    ev.cancel = cancel;
-    ev.date = ui->dtp_recdat->date().toString(QStringLiteral("yyyyMMdd"));
-    ev.today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    pay::CardEvent ev = event();
     ev.amount = amount;
     // Only the masked number is stored, also where the VAN's reply repeats it.
     const QString whole = keptCard_.number;
     ev.CARDNO = card::MaskCardNumber(whole.isEmpty() ? ui->ed_cardno->text() : whole);
     ev.CARDYM = ui->ed_cardym->text().trimmed();
     ev.CARDHB = ui->cbx_cardhb->currentText();
-    ev.seen = seen_;
-    // The receipt is checked and held while the terminal is asked, and an approval is
-    // stored before another workstation's payment or cancel of it can run.
+    // The request is recorded before the terminal is asked, nothing is held while it
+    // answers, and an approval whose record fails is cancelled at the terminal at once.
     pay::CardRun run;
-    std::optional<card::Reply> answered;
+    const auto masked = [&](card::Reply r) {
+        if (!whole.isEmpty())
+            r.text.replace(whole, ev.CARDNO);
+        return r;
+    };
     try {
         kit::BusyCursor busy;
-        run = pay::RunCardEvent(ev, [&] {
-            cardPump();
-            const QByteArray replyText = terminal->send(request_);
-            cardPump();
-            terminal->close();
-            cardPump();
-            answered = card::ParseReply(replyText, cancel);
-            if (!whole.isEmpty())
-                answered->text.replace(whole, ev.CARDNO);
-            return *answered;
-        });
+        run = pay::RunCardEvent(
+            ev,
+            [&] {
+                cardPump();
+                const QByteArray replyText = terminal->send(request_);
+                cardPump();
+                terminal->close();
+                cardPump();
+                return masked(card::ParseReply(replyText, cancel));
+            },
+            [&](const card::Reply& approved) { return card::CancelApproval(*terminal, asked_, approved); });
     } catch (const card::TerminalError& e) {
+        emptyReader();
+        if (e.mayHaveReached()) {
+            // The card may have been charged: the request stays listed to be settled.
+            qvs::showError(this, e.message() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(pay::kUnansweredRequest));
+            reject();
+            return;
+        }
         qvs::showError(this, {}, e);
         return;
     } catch (const std::exception& e) {
-        // The VAN may have approved: the user is told, and that nothing was stored.
-        if (answered && answered->approved())
-            qvs::showMessage(this, QStringLiteral("정상승인 : ") + answered->ANSMSG);
+        // Nothing was asked of the terminal: the request could not be recorded.
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
@@ -323,13 +392,23 @@ void TIMD071F1::bbt_recsavClick()
             terminal->close();
         } catch (const card::TerminalError&) {
         }
+        emptyReader();
         qvs::showMessage(this, run.result.message);
         if (run.result.stale)
             reject();  // the opener reads its list again
         return;
     }
+    if (run.unrecorded) {
+        // The approval the terminal gave is not on the receipt: the clerk is told which,
+        // and whether the terminal took it back.
+        setApprovalPanels(*run.reply, pay::Commas(amount));
+        qvs::showError(this, run.result.message, run.failure);
+        reject();
+        return;
+    }
     const card::Reply& reply = *run.reply;
     if (!reply.approved()) {
+        emptyReader();
         qvs::showMessage(this, QStringLiteral("승인실패 : ") + reply.ANSMSG);
         return;
     }

@@ -11,6 +11,7 @@
 //   PatName, ResNo, Sex, Age, KindName, CustName, SeqName, PkgName  header texts
 //   Seen      QVariantMap, the receipt as the opener showed it (pay::Seen);
 //             without it, the receipt as the dialog reads it when shown
+//   Owed      qlonglong, the most an approval may take (without it, Amount)
 // After exec() the property "Outcome" is "Y" when an approval was stored, "N"
 // when a cancel was stored, and empty when nothing was; "ChargeDate" and
 // "ChargeNumber" are the key of the charge row stored.
@@ -46,6 +47,11 @@ private:
     bool checkCardFields();
     void setApprovalPanels(const card::Reply& r, const QString& amount);
     bool cancelling() const;
+    pay::CardEvent event() const;
+    // Refused before the card is asked for (a receipt changed since the opener read
+    // it, a cancel already made elsewhere): the clerk is told; true when it goes on.
+    bool stillAsShown();
+    void emptyReader();
 
     // The card as read for the request: the whole number, the reader text and the
     // entry kind. Kept in memory only, for a second signature request.
@@ -56,6 +62,8 @@ private:
     std::unique_ptr<Ui::TIMD071F1> ui;
     QByteArray request_;  // kept from the signature request until it is sent
     Card keptCard_;
+    QString readNumber_;  // the whole number the reader gave, shown masked
+    card::RequestInput asked_;  // what the request was built from, for its cancel
     int signDataLen_ = 0;
     pay::Seen seen_;
     bool shown_ = false;

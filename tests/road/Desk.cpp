@@ -188,7 +188,7 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
 {
     QWidget* d = openDesk();
     ASSERT_NE(d, nullptr);
-    QStringList cardStatus, windows, listed, dialogStatus;
+    QStringList cardStatus, windows, listed, dialogStatus, cardShown;
     QString cashDue;
     const auto answer = [&](QWidget* w) {
         windows << w->objectName();
@@ -238,6 +238,8 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
         drive::click(w, "bbt_recsav");
         listed << rows(list, {2, 3, 4, 5, 6});
         dialogStatus << status(w) << deskAmount(w, "ned_rcpamt") << deskAmount(w, "ned_misamt");
+        // The card's part beside 결재금액, the rest as cash to take.
+        cardShown << deskAmount(w, "ned_recamt") << deskAmount(w, "ned_caramt") << deskAmount(w, "ned_casamt");
         shot(QStringLiteral("07-payment-part"), w);
         // The rest in cash: 현금결제 takes what is left, 승인.
         drive::click(w, "rg_rcptyp_0");
@@ -259,6 +261,7 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
     EXPECT_EQ(listed, (QStringList{QStringLiteral("3,000|0|3,000|5,000|미수납"),
                                    QStringLiteral("8,000|5,000|3,000|0|수납완료")}));
     EXPECT_EQ(cashDue, "5,000");
+    EXPECT_EQ(cardShown, (QStringList{"3,000", "3,000", "5,000"}));
     EXPECT_EQ(dialogStatus, (QStringList{QStringLiteral("1 건의 자료가 조회되었습니다."), "3,000", "5,000",
                                          QStringLiteral("1 건의 자료가 조회되었습니다."), "8,000", "0"}));
     // The terminal's reply is a fixed-width field: its padding trimmed.

@@ -78,8 +78,12 @@ void DbTest::SetUp()
     }
     dir_ = std::make_unique<QTemporaryDir>();
     defineDatabases();
+    // Every money event on a receipt first asks whether a card request of it is open.
+    QStringList wanted = tables();
+    if (wanted.contains(QStringLiteral("IMRECEMT")) && !wanted.contains(QStringLiteral("QVSCARDQ")))
+        wanted << QStringLiteral("QVSCARDQ");
     for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
-        db::Schema::create(db::Databases::session(name), tables());
+        db::Schema::create(db::Databases::session(name), wanted);
 }
 
 void DbTest::TearDown()

@@ -105,23 +105,27 @@ TEST_P(PaymentRace, OfTwoEventsFromTheSameReadingOneGoesThroughAndTheOtherIsTold
         const std::vector<pay::EventResult> r = atOnce(c.first, c.second);
         EXPECT_NE(r[0].ok, r[1].ok) << r[0].message.toStdString() << " / " << r[1].message.toStdString();
         const pay::EventResult& refused = r[0].ok ? r[1] : r[0];
-        EXPECT_TRUE(refused.stale);
-        EXPECT_TRUE(refused.message.contains("수납상태") || refused.message.contains("현금수납"))
+        // Refused as changed, or (a cash event while the card's request is open) as waiting
+        // for the terminal's outcome.
+        const bool waitsForCard = refused.message == QString::fromUtf8(pay::kOpenCardRequest);
+        EXPECT_TRUE(refused.stale || waitsForCard);
+        EXPECT_TRUE(refused.message.contains("수납상태") || refused.message.contains("현금수납") || waitsForCard)
             << refused.message.toStdString();
         expectBooksBalance();
         EXPECT_LE(pay::Won(receipt("CASAMT")) + pay::Won(receipt("CARAMT")), 8000);
     }
 }
 
-// The card event holds the receipt while the terminal answers: a cash cancel of
-// the same receipt from another workstation waits for the approval's record and
-// then finds the receipt changed; the terminal is asked once.
-TEST_P(PaymentRace, ACashCancelWaitsForTheTerminalsAnswerOnTheSameReceipt)
+// The card event holds nothing while the terminal answers: its request is on
+// record, so a cash cancel of the same receipt from another workstation is refused
+// at once (not after the answer) and the approval's cancel is recorded; the
+// terminal is asked once.
+TEST_P(PaymentRace, ACashCancelWhileTheTerminalAnswersIsRefusedAtOnce)
 {
     ASSERT_TRUE(pay::RecordCardEvent(cardOn(false, 3000, {})).ok);
     ASSERT_TRUE(pay::RecordCashPayment(cashOn(5000, {})).ok);
     const pay::Seen split = pay::Seen::of("Y", "0", "8000", "5000", "3000");
-    std::atomic<bool> asking{false};
+    std::atomic<bool> asking{false}, answered{false}, refusedBeforeAnswer{false};
     std::atomic<int> asked{0};
     pay::CardRun card;
     pay::EventResult cash;
@@ -132,23 +136,26 @@ TEST_P(PaymentRace, ACashCancelWaitsForTheTerminalsAnswerOnTheSameReceipt)
                 asking = true;
                 // The terminal takes its time; the other workstation tries meanwhile.
                 std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                answered = true;
                 return card::ParseReply(card::FormatReply(approvedReply("300199999999")), true);
             });
         } else {
             while (!asking)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             cash = pay::RecordCashCancel(cashOn(0, split));
+            refusedBeforeAnswer = !answered;
         }
     });
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(asked, 1);
     ASSERT_TRUE(card.result.ok) << card.result.message.toStdString();
     EXPECT_FALSE(cash.ok);
-    EXPECT_TRUE(cash.stale);
-    EXPECT_TRUE(cash.message.contains("카드수납: 3,000 → 0")) << cash.message.toStdString();
+    EXPECT_TRUE(refusedBeforeAnswer);
+    EXPECT_EQ(cash.message, QString::fromUtf8(pay::kOpenCardRequest));
     EXPECT_EQ(pay::Won(receipt("CASAMT")), 5000);
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
     expectBooksBalance();
+    EXPECT_TRUE(pay::OpenCardRequests().empty());
 
     // A declined answer writes nothing and lets the other workstation go on.
     ASSERT_TRUE(pay::RecordCardEvent(cardOn(false, 3000, {})).ok);

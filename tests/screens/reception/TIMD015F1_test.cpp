@@ -6,6 +6,7 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Presentation.h"
 #include "screens/reception/TIMD015F1.h"
+#include "support/Typing.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 
 class TIMD015F1Payment : public PaymentTest {
@@ -211,7 +213,8 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(amount(d, "ned_recamt"), 42660);
     withCardDialog([](QDialog* c) {
         c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
-        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), kCardNumber);
+        // Masked as soon as it is read.
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), "9410-****-****-1234");
         click(c, "bbt_signcl");
         // Once the terminal has the card, the reader box is empty and the number masked.
         EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardtx")->text(), "");
@@ -466,6 +469,228 @@ TEST_P(TIMD015F1Payment, TheWindowMovesWhenDraggedByItsBackgroundWithoutAFrame)
     EXPECT_EQ(amount(d, "ned_rptamt"), 42660);  // the window as it was
     qApp->removeEventFilter(&presentation);
     delete d;
+}
+
+// The card amount takes an amount: a card swiped into it by mistake, letters and
+// a sum above what is owed are refused in words, and the field holds the balance.
+TEST_P(TIMD015F1Payment, TheCardAmountTakesAnAmountWithinWhatIsOwed)
+{
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    auto* recamt = d->findChild<TNumEdit*>("ned_recamt");
+    recamt->selectAll();
+    typeText(recamt, QStringLiteral("%9410123456781234=2712?"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(recamt, &enter);
+    EXPECT_EQ(recamt->Value(), 42660);
+    EXPECT_EQ(messages.value(0), "결재금액에는 숫자로 42,660원 이하의 금액을 입력하십시오.");
+    // A part of the balance is typed as it is.
+    recamt->selectAll();
+    typeText(recamt, QStringLiteral("20000"));
+    QApplication::sendEvent(recamt, &enter);
+    EXPECT_EQ(recamt->Value(), 20000);
+    EXPECT_EQ(messages.size(), 1);
+    // Nothing to take is refused before the card dialog opens.
+    recamt->setValue(0);
+    click(d, "bbt_recsav");
+    EXPECT_EQ(messages.value(1), "결재금액에는 숫자로 42,660원 이하의 금액을 입력하십시오.");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    delete d;
+}
+
+// The card dialog shows a read number masked at once, empties its reading box
+// after a refusal, and sends a number typed as the card prints it as its digits.
+TEST_P(TIMD015F1Payment, TheCardDialogMasksTheNumberReadAndSendsTypedDigits)
+{
+    auto fake = std::make_shared<card::FakeTerminal>("1234567");
+    card::installTerminal(fake);
+    fake->replyWith(card::FormatReply(approvedReply()));
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    withCardDialog([this](QDialog* c) {
+        auto* reader = c->findChild<QLineEdit*>("ed_cardtx");
+        EXPECT_EQ(reader->echoMode(), QLineEdit::Password);
+        reader->setText("4111111111111111=2712");
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), "4111-****-****-1111");
+        c->findChild<TNumEdit*>("ned_recamt")->setValue(50000);  // more than is owed
+        click(c, "bbt_signcl");
+        EXPECT_EQ(messages.value(0), "결재금액에는 숫자로 42,660원 이하의 금액을 입력하십시오.");
+        EXPECT_EQ(reader->text(), "");
+        c->findChild<TNumEdit*>("ned_recamt")->setValue(42660);
+        c->findChild<QLineEdit*>("ed_cardno")->setText("5555 5555 5555 4444");
+        c->findChild<QLineEdit*>("ed_cardym")->setText("2712");
+        click(c, "bbt_signcl");
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), "5555-****-****-4444");
+        // Changed after the signature request: the request's amount is what is taken.
+        c->findChild<TNumEdit*>("ned_recamt")->setValue(1000);
+        click(c, "bbt_recsav");
+    }, [d] { click(d, "bbt_recsav"); });
+    ASSERT_EQ(fake->requests.size(), 1);
+    EXPECT_EQ(fake->requests[0].mid(17, 17), QByteArray("@5555555555554444"));
+    EXPECT_EQ(receipt("CARDNO"), "5555-****-****-4444");
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+    delete d;
+}
+
+// After a card part is paid the window shows the card's part as 카드수납, beside the
+// same 결재금액, and what is left of the receipt as cash to take.
+TEST_P(TIMD015F1Payment, APartPaidByCardShowsTheCardsPartBesideItsAmount)
+{
+    pay::CardEvent e;
+    e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    e.date = "20240105";
+    e.today = today();
+    e.amount = 3000;
+    e.CARDNO = kCardNumber;
+    e.CARDYM = "2712";
+    e.CARDHB = "00";
+    e.reply = card::ParseReply(card::FormatReply(approvedReply()), false);
+    ASSERT_TRUE(pay::RecordCardEvent(e).ok);
+    QDialog* d = open();
+    EXPECT_TRUE(d->findChild<QRadioButton*>("rg_rcptyp_1")->isChecked());
+    EXPECT_EQ(amount(d, "ned_recamt"), 3000);
+    EXPECT_EQ(amount(d, "ned_caramt"), 3000);
+    EXPECT_EQ(amount(d, "ned_misamt"), 39660);
+    EXPECT_EQ(amount(d, "ned_casamt"), 39660);
+    delete d;
+}
+
+// A card cancel chosen on a receipt whose approval another workstation has
+// cancelled since says so before the card is asked for, and the list is read again.
+TEST_P(TIMD015F1Payment, ACardCancelAlreadyMadeElsewhereSaysSo)
+{
+    auto fake = std::make_shared<card::FakeTerminal>("1234567");
+    card::installTerminal(fake);
+    pay::CardEvent e;
+    e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    e.date = "20240105";
+    e.today = today();
+    e.amount = 42660;
+    e.CARDNO = kCardNumber;
+    e.CARDYM = "2712";
+    e.CARDHB = "00";
+    e.reply = card::ParseReply(card::FormatReply(approvedReply()), false);
+    ASSERT_TRUE(pay::RecordCardEvent(e).ok);
+    QDialog* d = open();
+    // Cancelled elsewhere after this window read the receipt.
+    e.cancel = true;
+    e.reply = card::ParseReply(card::FormatReply(approvedReply("300199999999")), true);
+    ASSERT_TRUE(pay::RecordCardEvent(e).ok);
+    withCardDialog([this](QDialog* c) {
+        c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
+        click(c, "bbt_signcl");
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages.last().startsWith("조회한 뒤에 다른 곳에서 이 수납 자료가 바뀌었습니다."))
+            << messages.last().toStdString();
+        EXPECT_TRUE(messages.last().contains("수납상태: 수납 → 미수납")) << messages.last().toStdString();
+        EXPECT_FALSE(messages.last().contains("8자리"));
+        EXPECT_FALSE(c->isVisible());
+    }, [d] { click(d, "bbt_recdel"); });
+    EXPECT_TRUE(fake->calls.isEmpty());
+    delete d;
+}
+
+namespace {
+
+void dbExec(const char* sql) { db::Databases::session("QVSOCSD").run(QString::fromUtf8(sql)); }
+
+// Every charge row the database is asked to write is refused, as by a full disk.
+void refuseCharges(db::Engine engine)
+{
+    if (engine == db::Engine::SQLite) {
+        dbExec("CREATE TRIGGER IMMAGAMT_FULL BEFORE INSERT ON IMMAGAMT BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    } else {
+        dbExec("CREATE FUNCTION IMMAGAMT_FULL() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'disk full'; END $$ "
+                    "LANGUAGE plpgsql");
+        dbExec("CREATE TRIGGER IMMAGAMT_FULL BEFORE INSERT ON IMMAGAMT FOR EACH ROW EXECUTE FUNCTION IMMAGAMT_FULL()");
+    }
+}
+void acceptCharges(db::Engine engine)
+{
+    dbExec(engine == db::Engine::SQLite ? "DROP TRIGGER IMMAGAMT_FULL" : "DROP TRIGGER IMMAGAMT_FULL ON IMMAGAMT");
+}
+
+}  // namespace
+
+// The database refusing the approval's record: the terminal's cancel of that
+// approval is sent at once and the clerk told which; nothing is left open.
+TEST_P(TIMD015F1Payment, ARefusedRecordOfAnApprovalSendsItsCancelAndSaysWhich)
+{
+    auto fake = std::make_shared<card::FakeTerminal>("1234567");
+    card::installTerminal(fake);
+    fake->replyWith(card::FormatReply(approvedReply()));
+    fake->replyWith(card::FormatReply(approvedReply("300199999999")));
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    refuseCharges(engine());
+    QString told, details;
+    qvs::setDetailedMessageSink([&](qvs::MessageKind, const QString& text, const QString& more) {
+        told = text;
+        details = more;
+    });
+    withCardDialog([](QDialog* c) { signAndApprove(c); }, [d] { click(d, "bbt_recsav"); });
+    qvs::setDetailedMessageSink({});
+    acceptCharges(engine());
+    ASSERT_EQ(fake->requests.size(), 2);
+    EXPECT_TRUE(fake->requests[0].startsWith("D1"));
+    EXPECT_TRUE(fake->requests[1].startsWith("D2"));
+    EXPECT_EQ(fake->requests[1].mid(90, 8), QByteArray("30012345"));
+    EXPECT_TRUE(told.contains("승인번호 30012345, 42,660원")) << told.toStdString();
+    EXPECT_TRUE(told.contains("단말기에서 그 승인을 취소하였습니다"));
+    EXPECT_FALSE(told.contains("disk full"));  // the engine's text is under the details
+    EXPECT_TRUE(details.contains("disk full")) << details.toStdString();
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    EXPECT_TRUE(pay::OpenCardRequests().empty());
+    EXPECT_TRUE(printed.empty());
+    delete d;
+}
+
+// An approval the receipts do not hold is listed after a login and in 수납관리,
+// and recorded there from the terminal's kept answer.
+TEST_P(TIMD015F1Payment, AnOpenRequestIsListedAndRecordedFromTheTerminalsAnswer)
+{
+    pay::CardEvent e;
+    e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    e.date = "20240105";
+    e.today = today();
+    e.amount = 42660;
+    e.CARDNO = kCardNumber;
+    e.CARDYM = "2712";
+    e.CARDHB = "00";
+    refuseCharges(engine());
+    // No cancel reaches the terminal (its link is down): the request stays open.
+    const pay::CardRun run = pay::RunCardEvent(
+        e, [] { return card::ParseReply(card::FormatReply(approvedReply()), false); },
+        [](const card::Reply&) -> card::Reply { throw card::TerminalError("카드 VAN 에 연결할 수 없습니다."); });
+    acceptCharges(engine());
+    EXPECT_TRUE(run.unrecorded);
+    EXPECT_FALSE(run.cancelled);
+    EXPECT_TRUE(run.result.message.contains("[미결카드]")) << run.result.message.toStdString();
+    // Another money event on the receipt waits for it to be settled.
+    pay::CashEvent cash;
+    cash.key = e.key;
+    cash.date = "20240105";
+    EXPECT_EQ(pay::RecordCashPayment(cash).message, QString::fromUtf8(pay::kOpenCardRequest));
+
+    QDialog* list = qvs::DialogRegistry::create("CardRequests", nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("Open").toInt(), 1);
+    auto* grid = list->findChild<QTableWidget*>("grid");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 2)->text(), "홍길동");
+    EXPECT_EQ(grid->item(0, 5)->text(), "42,660");
+    EXPECT_EQ(grid->item(0, 6)->text(), "9410-****-****-1234");
+    EXPECT_EQ(grid->item(0, 7)->text(), "30012345");
+    click(list, "bbt_record");
+    ASSERT_FALSE(questions.isEmpty());
+    EXPECT_TRUE(questions.last().contains("승인번호 30012345")) << questions.last().toStdString();
+    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(receipt("RCPTYP"), "Y");
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+    EXPECT_EQ(receipt("CARDAP"), "30012345");
+    EXPECT_EQ(charges("REMARK"), QStringList{"카드수납자료"});
+    delete list;
 }
 
 QVS_BOTH_ENGINES(TIMD015F1Payment);

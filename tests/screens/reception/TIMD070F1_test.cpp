@@ -4,6 +4,7 @@
 #include "platform/core/Config.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
+#include "records/visit/RQVSCARDQ.h"
 #include "screens/reception/TIMD070F1.h"
 #include "app/excel/ExcelExport.h"
 #include "support/Workbook.h"
@@ -430,6 +431,47 @@ TEST_P(TIMD070F1Screen, AnEventOnAStaleListIsRefusedSaysWhatChangedAndTheListsAr
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 2);  // the other workstation's cancel only
     EXPECT_EQ(grid(w, "AdvStringGrid1")->rowCount(), 3);  // P2 is owed again
     w->close();
+}
+
+// An approval the receipts do not hold is counted on 미결카드 and settled from
+// there; the cashier's lists are read again afterwards.
+TEST_P(TIMD070F1Screen, OpenCardRequestsAreCountedAndSettledFromTheScreen)
+{
+    QVSCARDQRow q;
+    q.PATNUM = "P1";
+    q.EXMDAT = q.RECDAT = q.PAYDAT = "20240105";
+    q.EXMSBK = "1";
+    q.EXMTYP = "B";
+    q.EXMKND = "01";
+    q.EXMSEQ = "1";
+    q.RECNUM = "1";
+    q.CARTYP = "12";
+    q.AMOUNT = "42660";
+    q.ORDDAT = today();
+    q.CARDNO = kCardNumber;
+    q.CARDYM = "2712";
+    q.CARDHB = "00";
+    RQVSCARDQ().Insert(q);
+    RQVSCARDQ().MarkApproved(q.REQNUM, "30012345", "20240105 101010",
+                             QString::fromLatin1(card::FormatReply(approvedReply())));
+    QWidget* w = open();
+    auto* button = w->findChild<QPushButton*>("bbt_cardrq");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "미결카드(1)");
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "미결 카드요청");
+        d->findChild<QPushButton*>("bbt_settle")->click();
+        d->accept();
+    });
+    button->click();
+    ASSERT_FALSE(questions.isEmpty());
+    EXPECT_TRUE(questions.last().contains("수납 자료를 바꾸지 않고 정리하시겠습니까?")) << questions.last().toStdString();
+    EXPECT_EQ(button->text(), "미결카드(0)");
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    delete w;
 }
 
 QVS_BOTH_ENGINES(TIMD070F1Screen);

@@ -1,0 +1,70 @@
+#include "records/visit/RQVSCARDQ.h"
+
+#include "platform/text/CardNumber.h"
+#include "records/master/Counters.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+// The open requests are read by their state at every start and by the cashier's
+// screen; a receipt's by its key before every money event on it.
+QVS_DEFINE_TABLE(QVSCARDQ, QVSCARDQ_COLUMNS, db::Stamps::Entry, "REQNUM",
+                 {{"QVSCARDQ_STA", "STATE, REQNUM"}, {"QVSCARDQ_REC", "PATNUM, RECDAT, RECNUM, STATE"}});
+
+int RQVSCARDQ::Insert(Row& row)
+{
+    row.REQNUM = QStringLiteral("%1").arg(IssueNumber(QStringLiteral("CRQ"), QStringLiteral("QVSCARDQ")), 12, 10,
+                                          QLatin1Char('0'));
+    row.STATE = QStringLiteral("R");
+    row.CARDNO = cardno::Masked(row.CARDNO);
+    Query q(Handling::None);
+    q.insert(QVSCARDQ, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int RQVSCARDQ::SelectByKey(const QString& reqnum)
+{
+    Query q(Handling::None);
+    q << QVSCARDQ.selectList() << "  FROM QVSCARDQ";
+    q.where({{"REQNUM", reqnum}});
+    return readOne(q);
+}
+
+int RQVSCARDQ::MarkApproved(const QString& reqnum, const QString& cardap, const QString& cardat, const QString& reply)
+{
+    Query q(Handling::None);
+    q.update(QVSCARDQ, {{"STATE", "A"}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"REPLY", reply}}, Audit::Edit);
+    q.where({{"REQNUM", reqnum}});
+    return write(q);
+}
+
+int RQVSCARDQ::Close(const QString& reqnum, const QString& state, const QString& errtxt)
+{
+    Query q(Handling::None);
+    if (state.isEmpty())
+        q.update(QVSCARDQ, {{"ERRTXT", errtxt.left(250)}}, Audit::Edit);
+    else
+        q.update(QVSCARDQ, {{"STATE", state}, {"ERRTXT", errtxt.left(250)}}, Audit::Edit);
+    q.where({{"REQNUM", reqnum}});
+    return write(q);
+}
+
+int RQVSCARDQ::ListOpen()
+{
+    Query q(Handling::None);
+    q << QVSCARDQ.selectList(QStringLiteral("A.")) << "     , A.ENTDAT, A.EDITIP, B.PATNME"
+      << "  FROM QVSCARDQ A LEFT JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
+      << " WHERE A.STATE IN ('R', 'A')";
+    q.orderBy("A.REQNUM");
+    return readList(q);
+}
+
+int RQVSCARDQ::CountOpenForReceipt(const VisitKey& key, const QString& recdat, const QString& recnum)
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(*) AS REQNUM FROM QVSCARDQ";
+    q.where({{"PATNUM", key.PATNUM}, {"RECDAT", recdat}, {"RECNUM", recnum}});
+    q << "   AND STATE IN ('R', 'A')";
+    return readAggregate(q, db::AggregateForm::Plain);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
+
+// The card terminal's requests. A request is written and committed before the
+// terminal is asked, its answer kept as soon as it comes, and it is closed in the
+// transaction that records the answer on the receipt: a request left open (the
+// program stopped, or the record failed and the terminal's cancel did not go
+// through) is what the terminal may have done that the receipts do not hold.
+// REQNUM orders the requests; the receipt's key (RECNUM empty for a receipt the
+// approval creates); CARTYP "12" approval, "22" cancel; AMOUNT, PAYDAT the payment
+// date, ORDDAT the charge row's day; the card as the receipt stores it (CARDNO
+// masked, CARDYM, CARDHB). STATE: "R" asked, "A" approved by the terminal (CARDAP,
+// CARDAT and the reply REPLY, its card number masked, kept), "D" recorded on the
+// receipt, "N" not approved, "C" cancelled at the terminal, "S" settled by a clerk
+// without a record. ERRTXT: why the record failed.
+// clang-format off
+#define QVSCARDQ_COLUMNS(X)                                                                                    \
+    X(REQNUM, T12) X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2)     \
+    X(RECDAT, T8) X(RECNUM, T10) X(CARTYP, T10) X(AMOUNT, N) X(PAYDAT, T8) X(ORDDAT, T8) X(CARDNO, T100)      \
+    X(CARDYM, T10) X(CARDHB, T10) X(STATE, T1) X(CARDAP, T20) X(CARDAT, T20) X(REPLY, L) X(ERRTXT, T500)
+// clang-format on
+QVS_DECLARE_TABLE(QVSCARDQ, QVSCARDQ_COLUMNS);
+
+class RQVSCARDQ : public QVSCARDQRecord {
+public:
+    QVS_FIELD(ENTDAT);  // ListOpen only: when and where the request was made,
+    QVS_FIELD(EDITIP);  // and the examinee's name
+    QVS_FIELD(PATNME);
+    // The request under the next REQNUM, STATE "R"; REQNUM is set. CARDNO is stored masked.
+    int Insert(Row& row);
+    int SelectByKey(const QString& REQNUM);
+    // The terminal approved: its approval number, date-time and reply, STATE "A".
+    int MarkApproved(const QString& REQNUM, const QString& CARDAP, const QString& CARDAT, const QString& REPLY);
+    // Closes the request with its outcome ("D", "N", "C", "S"), or keeps it open
+    // with why its record failed (STATE unchanged when `STATE` is empty).
+    int Close(const QString& REQNUM, const QString& STATE, const QString& ERRTXT = {});
+    // The open requests ("R", "A"), oldest first, with ENTDAT, EDITIP and PATNME.
+    int ListOpen();
+    // Of the receipt, how many requests are open: always 1, the count in REQNUM.
+    int CountOpenForReceipt(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
+};

@@ -1,0 +1,94 @@
+#include "screens/reception/CardRequestsDialog.h"
+#include "ui_CardRequestsDialog.h"
+
+#include "app/kit/Format.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "screens/reception/PaymentPanel.h"
+
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+namespace {
+
+const qvs::DialogRegistrar cardRequestsRegistration("CardRequests", [](QWidget* parent) -> QDialog* {
+    return new CardRequestsDialog(parent);
+});
+
+}  // namespace
+
+CardRequestsDialog::CardRequestsDialog(QWidget* parent) : QDialog(parent), ui(new Ui::CardRequestsDialog)
+{
+    ui->setupUi(this);
+    ui->grid->setColumnCount(9);
+    ui->grid->setHorizontalHeaderLabels({QStringLiteral("요청일시"), QStringLiteral("수진번호"), QStringLiteral("수진자명"),
+                                         QStringLiteral("수납일자"), QStringLiteral("구분"), QStringLiteral("금액"),
+                                         QStringLiteral("카드번호"), QStringLiteral("승인번호"), QStringLiteral("단말기")});
+    ui->grid->horizontalHeader()->setStretchLastSection(true);
+    ui->grid->verticalHeader()->hide();
+    connect(ui->bbt_record, &QPushButton::clicked, this, [this] { settle(true); });
+    connect(ui->bbt_settle, &QPushButton::clicked, this, [this] { settle(false); });
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->grid, &QTableWidget::currentCellChanged, this, [this](int row) {
+        ui->bbt_record->setEnabled(row >= 0 && row < int(rows_.size()) && rows_[size_t(row)].approved());
+    });
+    load();
+}
+
+CardRequestsDialog::~CardRequestsDialog() = default;
+
+int CardRequestsDialog::load()
+{
+    try {
+        rows_ = pay::OpenCardRequests();
+    } catch (const std::exception&) {
+        // A database without the card requests has none to settle.
+        rows_.clear();
+    }
+    ui->grid->clearContents();
+    ui->grid->setRowCount(int(rows_.size()));
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        const pay::OpenCardRequest& r = rows_[size_t(i)];
+        const QString when = r.ENTDAT.size() >= 15 ? fmt::Dashed(r.ENTDAT.left(8)) + u' ' + r.ENTDAT.mid(9, 2) + u':' +
+                                                         r.ENTDAT.mid(11, 2)
+                                                   : r.ENTDAT;
+        const QStringList cells = {when, r.PATNUM, r.PATNME, fmt::Dashed(r.RECDAT), r.what(), pay::Commas(r.AMOUNT),
+                                   r.CARDNO, r.CARDAP, r.EDITIP};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c == 5)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ui->grid->setItem(i, c, item);
+        }
+    }
+    ui->grid->resizeColumnsToContents();
+    if (!rows_.empty())
+        ui->grid->setCurrentCell(0, 0);
+    ui->bbt_record->setEnabled(!rows_.empty() && rows_.front().approved());
+    ui->bbt_settle->setEnabled(!rows_.empty());
+    setProperty("Open", int(rows_.size()));
+    return int(rows_.size());
+}
+
+void CardRequestsDialog::settle(bool record)
+{
+    const int row = ui->grid->currentRow();
+    if (row < 0 || row >= int(rows_.size()))
+        return;
+    const pay::OpenCardRequest r = rows_[size_t(row)];
+    const QString who = r.PATNME + u'(' + r.PATNUM + QStringLiteral(")님의 ") + r.what().section(u' ', 0, 0) +
+                        QStringLiteral(" ") + pay::Commas(r.AMOUNT) + QStringLiteral("원");
+    const QString question =
+        record ? who + QStringLiteral("을 단말기의 결과대로 수납 자료에 기록하시겠습니까?\r\n\r\n"
+                                      "카드 단말기의 거래내역에 승인번호 ") +
+                     r.CARDAP + QStringLiteral(" 이(가) 남아 있는지 먼저 확인하십시오.")
+               : who + QStringLiteral("을 수납 자료를 바꾸지 않고 정리하시겠습니까?\r\n\r\n"
+                                      "카드 단말기의 거래내역에 이 요청의 승인이 없거나 취소된 것을 먼저 확인하십시오.");
+    if (!pay::Ask(this, question))
+        return;
+    const QString reqnum = r.REQNUM;
+    if (const std::optional<QString> done =
+            pay::RunEvent(this, [&] { return pay::SettleCardRequest(reqnum, record); }))
+        qvs::showMessage(this, *done);
+    load();
+}
