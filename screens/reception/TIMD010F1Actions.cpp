@@ -41,6 +41,18 @@ void TIMD010F1::showEvent(QShowEvent* event)
     his::Connect();
 }
 
+void TIMD010F1::staleVisit(const QString& message)
+{
+    qvs::showMessage(this, message);
+    visitChanged();
+}
+
+void TIMD010F1::visitChanged()
+{
+    LoadVisit();
+    SavedVisitRefresh(CurPatnum);
+}
+
 void TIMD010F1::refuse(const QString& text, QWidget* focus)
 {
     qvs::showMessage(this, text);
@@ -197,13 +209,19 @@ void TIMD010F1::bbt_rsvsavClick()
     CurExmdat = k.EXMDAT;
     CurExmsbk = k.EXMSBK;
     CurExmtyp = k.EXMTYP;
+    // The desk reserves only with no visit loaded: one reserved or received
+    // elsewhere under the key since stays as it is.
+    in.seen = kit::VisitSeen::none(k);
+    rcpt::ReservationOutcome reserved;
     try {
         kit::BusyCursor busy;
-        rcpt::Reserve(in);
+        reserved = rcpt::Reserve(in);
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
+    if (!reserved.stale.isEmpty())
+        return staleVisit(reserved.stale);
     ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
                             fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 예약 되었습니다."));
     LoadVisit();
@@ -281,9 +299,14 @@ void TIMD010F1::bbt_acpsavClick()
         return;
     }
     rcpt::ReceptionOutcome received;
+    in.seen = seen_;
     try {
         kit::BusyCursor busy;
         received = rcpt::Receive(in);
+        if (!received.stale.isEmpty()) {
+            busy.release();
+            return staleVisit(received.stale);
+        }
         if (!received.found) {
             qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
             return;
@@ -355,6 +378,7 @@ void TIMD010F1::bbt_cancelClick()
     in.PADAMT = actAmount(ui->ned_padamt);
     in.IADAMT = actAmount(ui->ned_iadamt);
     in.today = TodayText;
+    in.seen = seen_;
     if (k.PATNUM.isEmpty())
         return refuse(QStringLiteral("수진자 정보가 없습니다."), ui->ed_patnum);
     if (ui->pn_patnme->text().isEmpty())
@@ -408,6 +432,8 @@ void TIMD010F1::bbt_cancelClick()
     case rcpt::CancelResult::NotFound:
         qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
         return;
+    case rcpt::CancelResult::Stale:
+        return staleVisit(out.holder);
     case rcpt::CancelResult::Cancelled:
         break;
     }
@@ -418,7 +444,14 @@ void TIMD010F1::bbt_cancelClick()
         CurOrddat = out.ORDDAT;
         LoadVisit();
     } else {
+        // The cancelled reservation is no visit the desk shows: the form as with
+        // none loaded, the examinee's visits and receipts as stored now.
         ui->ed_patnum->clear();
+        setButtons(desk::ButtonsFor(false, {}));
+        ResetVisitForm(QString());
+        rg_custyp->button(0)->parentWidget()->setEnabled(true);
+        applyKindRule();
+        LoadHistories(k.PATNUM, out.ORDDAT, HistoryFrom);
     }
     SavedVisitRefresh(k.PATNUM);
 }
