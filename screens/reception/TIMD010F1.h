@@ -185,6 +185,9 @@ private:
     void staleVisit(const QString& message);
     // The visit and the day's lists as stored now, after a refusal told already.
     void visitChanged();
+    // The form with no visit loaded (the examinee's workplace and insurance number
+    // kept for a new reservation), the examinee's visits and receipts as stored.
+    void showNoVisit();
     VisitDay key() const;
     int item(QButtonGroup* g) const;
     void setItem(QButtonGroup* g, int index);

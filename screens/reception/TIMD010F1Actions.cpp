@@ -50,7 +50,18 @@ void TIMD010F1::staleVisit(const QString& message)
 void TIMD010F1::visitChanged()
 {
     LoadVisit();
+    if (!seen_.known)
+        showNoVisit();  // cancelled elsewhere: nothing of it stays on the form
     SavedVisitRefresh(CurPatnum);
+}
+
+void TIMD010F1::showNoVisit()
+{
+    setButtons(desk::ButtonsFor(false, {}));
+    ResetVisitForm(QStringLiteral("INI"));
+    rg_custyp->button(0)->parentWidget()->setEnabled(true);
+    applyKindRule();
+    LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
 }
 
 void TIMD010F1::refuse(const QString& text, QWidget* focus)
@@ -447,11 +458,8 @@ void TIMD010F1::bbt_cancelClick()
         // The cancelled reservation is no visit the desk shows: the form as with
         // none loaded, the examinee's visits and receipts as stored now.
         ui->ed_patnum->clear();
-        setButtons(desk::ButtonsFor(false, {}));
-        ResetVisitForm(QString());
-        rg_custyp->button(0)->parentWidget()->setEnabled(true);
-        applyKindRule();
-        LoadHistories(k.PATNUM, out.ORDDAT, HistoryFrom);
+        CurOrddat = out.ORDDAT;
+        showNoVisit();
     }
     SavedVisitRefresh(k.PATNUM);
 }
