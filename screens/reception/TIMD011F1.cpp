@@ -222,7 +222,9 @@ void TIMD011F1::showMode()
 
 void TIMD011F1::bbt_newClick()
 {
-    ui->ed_pat->clear();  // its handler empties the examinee's panels
+    ui->ed_pat->clear();
+    for (QLabel* l : {ui->pn_res, ui->pn_pat, ui->pn_sex, ui->pn_age})
+        l->clear();
     ClearFields();
     for (QLineEdit* e : {ui->ed_insuno, ui->ed_class2, ui->ed_class3})
         e->clear();

@@ -227,7 +227,8 @@ TEST_P(TIMD011F1Save, TheModeLineSaysWhetherItRegistersOrCorrectsAndNewEmptiesTh
                      {"CUSTNM", "한국상사"}, {"INSUNO", "111"}, {"JOBTYP", "2"}});
     put("IMPATBAT", {{"RESNO", "8001011234567"}, {"PATNME", "다른이"}, {"PATNUM", "P2"}});
     QDialog* d = qvs::DialogRegistry::create("IMD011F1", nullptr);
-    d->findChild<QLineEdit*>("ed_pat")->setText("P1");
+    // As the desk opens it after its reservation cancel: the search text empty, the examinee's panels set.
+    d->findChild<QLabel*>("pn_pat")->setText("기존");
     d->findChild<QLabel*>("pn_res")->setText("9001011234567");
     d->show();
     auto mode = [d] { return d->findChild<QLabel*>("pn_mode")->text(); };
@@ -244,7 +245,8 @@ TEST_P(TIMD011F1Save, TheModeLineSaysWhetherItRegistersOrCorrectsAndNewEmptiesTh
     EXPECT_EQ(mode(), "새 수진자를 등록합니다.");
     for (const char* edit : {"ed_pat", "ed_patnme", "me_resno", "ed_insuno", "ed_custcd"})
         EXPECT_TRUE(d->findChild<QLineEdit*>(edit)->text().trimmed().isEmpty()) << edit;
-    EXPECT_TRUE(d->findChild<QLabel*>("pn_patnum")->text().isEmpty());
+    for (const char* panel : {"pn_patnum", "pn_pat", "pn_sex", "pn_age", "pn_res"})
+        EXPECT_TRUE(d->findChild<QLabel*>(panel)->text().isEmpty()) << panel;
     EXPECT_TRUE(d->findChild<QWidget*>("rg_jobtyp_1")->property("checked").toBool());
     fill(d, "새사람", "9502021234567", "B");
     save(d);
