@@ -535,6 +535,7 @@ void TIMD010F1::preparePackageDialog(QDialog* d)
     deskPut(d, "pn_exmknd", name(ui->cbx_exmknd));
     deskPut(d, "pn_exmseq", name(ui->cbx_exmseq));
     deskPut(d, "pn_rcptyp", item(rg_custyp) == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
+    d->setProperty("Seen", seen_.toMap());
 }
 
 bool TIMD010F1::codeSearch(int kind, const QString& code1, const QString& text)

@@ -6,6 +6,7 @@
 #include "platform/db/Schema.h"
 #include "screens/reception/AddedItems.h"
 #include "screens/reception/Reception.h"
+#include "screens/reception/VisitPackages.h"
 #include "support/DbFixture.h"
 #include "support/TwoWorkstations.h"
 
@@ -715,6 +716,14 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
              return o.message;
          },
          "진행상태: 접수 → 예약"},
+        {"B adds a package to a visit A received", [] {}, [&] { Receive(input()); },
+         [&](const kit::VisitSeen& seen) {
+             vpkg::BundleInput in{input().key, "A", "C1", year, {}, {"1", "1", "1", "1", "1"}, false, seen};
+             const vpkg::BundleResult r = vpkg::AddPackages(in, {{"PK02", "추가 묶음", "01", "1000", "1000", "0", {}}});
+             EXPECT_TRUE(r.stale);
+             return r.message;
+         },
+         "진행상태: 예약 → 접수"},
         {"B takes back an item A's reception charged anew",
          [&] {
              Receive(input());
