@@ -624,6 +624,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
 
     visitItems.flush();
     RIMRESVPT().UpdateOrderDate(k, {}, k.ORDDAT);
+    out.seen = kit::ReadVisitSeen(k);
     tx.commit();
     return out;
 }

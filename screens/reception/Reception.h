@@ -109,6 +109,7 @@ struct ReceptionOutcome {
     // The visit as the desk shows it now, from what the reception read and wrote;
     // empty where the desk reads it anew (a second round, a visit it does not list).
     std::optional<desk::VisitShown> shown;
+    kit::VisitSeen seen;  // the visit as the reception left it, for the desk's next action
 };
 
 ReceptionOutcome Receive(const ReceptionInput& in);

@@ -342,10 +342,12 @@ void TIMD010F1::bbt_acpsavClick()
         }
     }
     // The form shows the visit as the reception left it, without reading it back.
-    if (received.shown)
+    if (received.shown) {
         showVisit(desk::ShowVisit(*received.shown, key(), true));
-    else
+        seen_ = received.seen;  // as stored at the commit, whatever the form was built from
+    } else {
         LoadVisit();
+    }
     SavedVisitRefresh(k.PATNUM);
     PrintVisit();
 }

@@ -789,8 +789,11 @@ TEST_P(TwoDesks, AReservationTakesUpACancelledVisitAndAnotherVisitsReadingIsNoCh
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
     ReceptionInput other = input();
     other.seen = kit::VisitSeen::none({"P9", today, "1", "A", "01", "1"});
-    EXPECT_TRUE(Receive(other).stale.isEmpty());
+    const ReceptionOutcome received = Receive(other);
+    EXPECT_TRUE(received.stale.isEmpty());
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    // The desk's next action goes on from what its own reception left.
+    EXPECT_EQ(CancelVisit(cancelOf("B", received.seen)).result, CancelResult::Cancelled);
 }
 
 QVS_BOTH_ENGINES(ReceptionTest);
