@@ -2,6 +2,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 #include "records/visit/VisitRules.h"
 
 using db::Audit;
@@ -229,6 +230,18 @@ int RIMRESVMT::UpdatePrinted(const VisitKey& key, const QString& prndat)
 int RIMRESVMT::UpdateAgreement(const VisitKey& key, const QString& agrtyp)
 {
     return updateVisit(key.cols(), {{"AGRTYP", agrtyp}}, Audit::None);
+}
+
+int RIMRESVMT::HoldByKey(const VisitKey& key)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKey outside a transaction holds nothing"));
+    // A write that keeps the row as it is takes its row lock on every engine (SQLite's
+    // transaction holds the file's write lock already).
+    Query q(Handling::None);
+    q << "UPDATE IMRESVMT SET STATUS = STATUS";
+    q.where(key.cols());
+    return q.exec() > 0 ? 1 : 0;
 }
 
 int RIMRESVMT::SetStatus(const VisitKey& key, const QString& status)

@@ -116,6 +116,9 @@ public:
     // Every column but the remark texts, and the audit columns; -1 (fields
     // untouched) when the key matches no visit. Place "DO" and "DN".
     int SelectByKey(const VisitKey& key, const QString& place = {});
+    // Holds the visit's row until the open transaction ends (another workstation's
+    // hold waits); 1 when the visit exists, else 0. Only inside a transaction.
+    int HoldByKey(const VisitKey& key);
 
     // A new visit from the reservation: every column up to EXMTY2, NATITP and
     // IADAMT of the row; CSTCD2 by BilledWorkplace, CONTP2 and CUSTP2 "N". The

@@ -125,7 +125,18 @@ Totals Recalculate(const Visit& v)
     return t;
 }
 
-QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList<Candidate>& items)
+// The refusal of a write on a visit changed since the window read it.
+static Outcome addxStale(const QString& message)
+{
+    Outcome out;
+    out.ok = false;
+    out.stale = true;
+    out.message = message;
+    return out;
+}
+
+QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList<Candidate>& items,
+                     kit::VisitSeen* after)
 {
     const VisitDay& k = v.key;
     const QString ADDTYP = QString::number(payerIndex + 1);
@@ -133,6 +144,7 @@ QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList
     const QString KNDTYP = payerIndex <= 1 ? QStringLiteral("97") : v.PKGCOD.mid(1, 2);
     QStringList done;
     db::TransactionScope tx;
+    kit::HoldVisitAsSeen(k, v.seen);
     for (const Candidate& c : items) {
         if (RIMEXAMAT().SelectByItem(k, c.EXMCOD) > 0)
             continue;
@@ -144,6 +156,8 @@ QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList
         done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 등록되었습니다.");
     }
     Recalculate(v);
+    if (after)
+        *after = kit::ReadVisitSeen(k);
     tx.commit();
     return done;
 }
@@ -152,12 +166,14 @@ Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
 {
     const VisitDay& k = v.key;
     Outcome out;
+    db::TransactionScope tx;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen))
+        return addxStale(*stale);
     if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
         out.ok = false;
         out.message = kPaidRefusal;
         return out;
     }
-    db::TransactionScope tx;
     for (const QString& code : codes) {
         ++out.counted;
         RIMEXAMAT row;
@@ -168,6 +184,7 @@ Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
         }
     }
     out.totals = Recalculate(v);
+    out.seen = kit::ReadVisitSeen(k);
     tx.commit();
     return out;
 }
@@ -179,6 +196,8 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
     QStringList ordered;
     {
         db::TransactionScope tx;
+        if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen))
+            return addxStale(*stale);
         for (const Chosen& c : rows) {
             if (c.USETYP == QLatin1String("Y"))
                 continue;
@@ -244,6 +263,7 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
                                                  addxNum(out.totals.personal), QStringLiteral("Y"));
             }
         }
+        out.seen = kit::ReadVisitSeen(k);
         tx.commit();
     }
     if (!sendOrders || !his::Active())
@@ -280,6 +300,9 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
 {
     const VisitDay& k = v.key;
     Outcome out;
+    db::TransactionScope tx;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen))
+        return addxStale(*stale);
     if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
         out.ok = false;
         out.message = kPaidRefusal;
@@ -292,7 +315,6 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
             out.focusRow = i;
             return out;
         }
-    db::TransactionScope tx;
     qint64 personal = 0, insurer = 0;
     for (const Chosen& c : rows) {
         if (RIMEXAMMT().ListVisitRows(k, c.EXMCOD, c.SLIPCD) < 1)
@@ -337,6 +359,7 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
         charge.IADAMT = addxNum(-insurer);
         RIMMAGAMT().InsertWithNextOrderNumbers({charge});
     }
+    out.seen = kit::ReadVisitSeen(k);
     tx.commit();
     return out;
 }

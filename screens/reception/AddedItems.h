@@ -3,6 +3,7 @@
 // removing them, applying them as ordered item rows and taking them back, and
 // the visit's added amounts CADAMT, PADAMT, IADAMT. Each write runs in one
 // transaction; the hospital hand-over of an apply runs after its commit.
+#include "app/kit/VisitSeen.h"
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QList>
 #include <QString>
@@ -14,6 +15,10 @@ struct Visit {
     VisitDay key;  // ORDDAT the order date
     QString CUSTCD, PKGCOD, EXAMYY, PATNME, RESNO;
     bool addContract = false;  // "사추가" ticked at the desk
+    // The visit as the window showed it: every write below refuses, writing
+    // nothing, when the visit changed since (Outcome.stale, kit::StaleVisitError
+    // from AddItems).
+    kit::VisitSeen seen;
 };
 
 // Amounts of a chosen item: payer index 0 "개인", 1 "무료", 2 "사업장", 3 "본인10%".
@@ -40,7 +45,9 @@ struct Candidate {
 };
 // Inserts the candidates the visit does not have yet (USETYP "N"); the texts
 // for the status bar of those inserted.
-QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList<Candidate>& items);
+// `after`, when given: the visit as the write left it.
+QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList<Candidate>& items,
+                     kit::VisitSeen* after = nullptr);
 
 struct Outcome {
     bool ok = true;
@@ -49,6 +56,8 @@ struct Outcome {
     QStringList done;  // status texts
     Totals totals;
     int focusRow = -1;  // the row a refusal names
+    bool stale = false;  // refused: the visit changed since the window read it (`message` says how)
+    kit::VisitSeen seen;  // the visit as a write left it
 };
 // Deletes the chosen rows that are not applied; applied rows go back through Cancel.
 Outcome RemoveItems(const Visit& v, const QList<QString>& codes);

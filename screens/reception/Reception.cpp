@@ -359,6 +359,11 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     ReceptionOutcome out;
     const VisitDay& k = in.key;
     db::TransactionScope tx;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen)) {
+        out.found = true;
+        out.stale = *stale;
+        return out;
+    }
 
     // The visit with what the desk shows beside it: its paid sums, the rounds
     // before it and the name of the workplace it is received for.
@@ -630,6 +635,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
 
     visitItems.flush();
     RIMRESVPT().UpdateOrderDate(k, {}, k.ORDDAT);
+    out.seen = kit::ReadVisitSeen(k);
     tx.commit();
     return out;
 }
@@ -701,6 +707,10 @@ ReservationOutcome Reserve(const ReservationInput& in)
             out.CADAMT = rcptMoney(c.CADAMT);
     }
     db::TransactionScope tx;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen)) {
+        out.stale = *stale;
+        return out;
+    }
     IMRESVMTRow v{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                   .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .STATUS = QStringLiteral("A"),
                   .INSUNO = in.INSUNO, .PKGCOD = in.PKGCOD, .PKGNME = in.PKGNME, .PKGAMT = rcptNum(in.PKGAMT),
@@ -758,6 +768,11 @@ CancelOutcome CancelVisit(const CancelInput& in)
     CancelOutcome out;
     VisitDay k = in.key;
     db::TransactionScope tx;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen)) {
+        out.result = CancelResult::Stale;
+        out.holder = *stale;
+        return out;
+    }
     RIMRESVOT stored;
     if (stored.SelectByKey(k, {}) <= 0)
         return out;

@@ -3,6 +3,7 @@
 // window. The desk asks its questions first; each routine then writes its rows in
 // one transaction, so a failure (db::DbError) leaves every table as it was. The
 // order hand-over to the hospital system runs after the reception is committed.
+#include "app/kit/VisitSeen.h"
 #include "screens/reception/ReceptionAmounts.h"
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QString>
@@ -94,10 +95,12 @@ struct ReceptionInput {
     bool addContractItems = true;  // "사추가"
     bool sleepEndoscopy = false;
     QString PKGCOD;  // the package types text when already worked out
+    kit::VisitSeen seen;  // the visit as the desk showed it
 };
 
 struct ReceptionOutcome {
     bool found = false;  // false: no visit of that key, nothing written
+    QString stale;       // the visit changed since the desk read it: why, nothing written
     QString ORDSEQ, PKGCOD, PKGNME;
     Amounts amounts;
     qint64 due = 0;
@@ -106,6 +109,7 @@ struct ReceptionOutcome {
     // The visit as the desk shows it now, from what the reception read and wrote;
     // empty where the desk reads it anew (a second round, a visit it does not list).
     std::optional<desk::VisitShown> shown;
+    kit::VisitSeen seen;  // the visit as the reception left it, for the desk's next action
 };
 
 ReceptionOutcome Receive(const ReceptionInput& in);
@@ -144,9 +148,11 @@ struct ReservationInput {
     std::array<QString, 5> CANTP;
     bool addContractAmount = true;  // "사추가"
     bool sleepEndoscopy = false;
+    kit::VisitSeen seen;  // none of the key shown: refused over a visit reserved or received since
 };
 struct ReservationOutcome {
     bool inserted = false;
+    QString stale;  // why it was refused, nothing written
     qint64 CADAMT = 0, PADAMT = 0;
 };
 ReservationOutcome Reserve(const ReservationInput& in);
@@ -161,15 +167,18 @@ struct CancelInput {
     qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, PADAMT = 0, IADAMT = 0;
     // The clerk was told the visit is in a transmission file and goes on all the same.
     bool inFileAccepted = false;
+    kit::VisitSeen seen;  // the visit as the desk showed it
 };
 // A visit in a workplace claim or an insurer claim is refused until that claim
 // is cancelled; one written into a transmission file is cancelled only once the
 // clerk, told the file must be made again, goes on.
-enum class CancelResult { Cancelled, Closed, WorkplaceClaim, InsurerClaim, InTransmissionFile, Paid, NotFound };
+// Stale: the visit changed since the desk read it (`holder` says what).
+enum class CancelResult { Cancelled, Closed, WorkplaceClaim, InsurerClaim, InTransmissionFile, Paid, NotFound, Stale };
 struct CancelOutcome {
     CancelResult result = CancelResult::NotFound;
     QString ORDDAT;  // the examination date the cancel acted on
     QString holder;  // the claim number or the transmission file's name that stands in the way
+                     // (Stale: what changed)
 };
 bool IsClosed(const VisitDay& key);
 CancelOutcome CancelVisit(const CancelInput& in);

@@ -13,6 +13,8 @@ QString HistoryStatusName(const QString& STATUS)
         return QStringLiteral("접수");
     if (STATUS == QLatin1String("D"))
         return QStringLiteral("완료");
+    if (STATUS == QLatin1String("C"))
+        return QStringLiteral("취소");
     return STATUS;
 }
 

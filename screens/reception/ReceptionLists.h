@@ -19,7 +19,7 @@ namespace desk {
 
 
 // The status of a visit as the examinee's history shows it: "A" 예약, "B" 접수,
-// "D" 완료, any other code as stored.
+// "D" 완료, "C" 취소, any other code as stored.
 QString HistoryStatusName(const QString& STATUS);
 
 // One hazard row of an examinee's judgement lines.

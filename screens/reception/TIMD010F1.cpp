@@ -251,6 +251,10 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
         openDialog(
             "IMD011F1",
             [this](QDialog* d) {
+                // The examinee the desk works on opens to be corrected; after 초기화
+                // (none chosen) the window opens empty for a new one.
+                if (CurPatnum.isEmpty())
+                    return;
                 deskPut(d, "ed_pat", ui->ed_patnum->text().trimmed());
                 deskPut(d, "pn_pat", ui->pn_patnme->text());
                 deskPut(d, "pn_sex", ui->pn_sex->text());
@@ -540,6 +544,7 @@ void TIMD010F1::preparePackageDialog(QDialog* d)
     deskPut(d, "pn_exmknd", name(ui->cbx_exmknd));
     deskPut(d, "pn_exmseq", name(ui->cbx_exmseq));
     deskPut(d, "pn_rcptyp", item(rg_custyp) == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
+    d->setProperty("Seen", seen_.toMap());
 }
 
 bool TIMD010F1::codeSearch(int kind, const QString& code1, const QString& text)
@@ -614,6 +619,7 @@ void TIMD010F1::openDailyList()
 void TIMD010F1::ResetVisitForm(const QString& mode)
 {
     filling_ = true;
+    seen_ = {};
     ui->dtp_exmdat->setDate(QDate::currentDate());
     ui->dtp_orddat->setDate(QDate::currentDate());
     setItem(rg_custyp, 0);
@@ -666,9 +672,11 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     if (!v.found) {
         ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         setButtons(desk::ButtonsFor(false, {}));
+        seen_ = {};
         return;
     }
     ResetVisitForm(QString());
+    seen_ = v.seen;
     // The stored visit is shown as it is: no handler writes while it is filled in.
     filling_ = true;
     ui->dtp_exmdat->setDate(QDate::fromString(CurExmdat, "yyyyMMdd"));
@@ -951,11 +959,18 @@ void TIMD010F1::onCancerChanged()
     for (int i = 0; i < m; ++i)
         rows.push_back({s.EXMCOD[i], s.ORDTYP[i], deskNumber(s.INSAMT[i])});
     const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, choices, ui->ed_custcd->text());
-    RIMRESVOT().UpdateCancerClassesAndAmounts(
-        {.PATNUM = CurPatnum, .EXMDAT = CurExmdat, .EXMSBK = CurExmsbk, .EXMTYP = CurExmtyp, .EXMKND = CurExmknd,
-         .EXMSEQ = CurExmseq, .PKGAMT = QString::number(c.package), .CSTAMT = "0",
-         .INSAMT = QString::number(c.insurance), .CANTP1 = c.choices[0], .CANTP2 = c.choices[1],
-         .CANTP3 = c.choices[2], .CANTP4 = c.choices[3], .CANTP5 = c.choices[4]});
+    const kit::VisitSave saved = kit::SaveVisitAsSeen(this, QStringLiteral("암검진 선택을"), key(), seen_, [&] {
+        RIMRESVOT().UpdateCancerClassesAndAmounts(
+            {.PATNUM = CurPatnum, .EXMDAT = CurExmdat, .EXMSBK = CurExmsbk, .EXMTYP = CurExmtyp,
+             .EXMKND = CurExmknd, .EXMSEQ = CurExmseq, .PKGAMT = QString::number(c.package), .CSTAMT = "0",
+             .INSAMT = QString::number(c.insurance), .CANTP1 = c.choices[0], .CANTP2 = c.choices[1],
+             .CANTP3 = c.choices[2], .CANTP4 = c.choices[3], .CANTP5 = c.choices[4]});
+    });
+    if (saved != kit::VisitSave::Saved)
+        return visitChanged();
+    seen_.PKGAMT = c.package;
+    seen_.CSTAMT = 0;
+    seen_.INSAMT = c.insurance;
     setAmount("ned_pkgamt", double(c.package));
     setAmount("ned_cstamt", 0);
     setAmount("ned_insamt", double(c.insurance));
@@ -967,8 +982,14 @@ void TIMD010F1::onSleepChanged()
 {
     if (filling_ || ui->pn_status->text() != QLatin1String("A"))
         return;
-    const qint64 padamt = desk::StoreSleepEndoscopy(key(), ui->cbx_slptyp->isChecked(),
-                                                    QString::number(QDate::currentDate().year()));
+    qint64 padamt = 0;
+    const kit::VisitSave saved = kit::SaveVisitAsSeen(this, QStringLiteral("수면내시경을"), key(), seen_, [&] {
+        padamt = desk::StoreSleepEndoscopy(key(), ui->cbx_slptyp->isChecked(),
+                                           QString::number(QDate::currentDate().year()));
+    });
+    if (saved != kit::VisitSave::Saved)
+        return visitChanged();
+    seen_.PADAMT = padamt;
     setAmount("ned_padamt", double(padamt));
     setAmount("ned_rptamt",
               amount("ned_pkgamt") + amount("ned_padamt") - (amount("ned_cstamt") + amount("ned_insamt")));
@@ -1109,7 +1130,9 @@ void TIMD010F1::bbt_remarkClick()
     in.REMARK = ui->mm_remark->toPlainText().trimmed();
     in.PKGCOD = ui->ed_pkgcod->text().trimmed();
     in.EXAMYY = ui->cbx_examyy->currentText().trimmed();
-    kit::SaveOrTell(this, QStringLiteral("비고를"), [&] { desk::UpdateRemarkAndClasses(key(), in); });
+    if (kit::SaveVisitAsSeen(this, QStringLiteral("비고를"), key(), seen_,
+                             [&] { desk::UpdateRemarkAndClasses(key(), in); }) == kit::VisitSave::Stale)
+        visitChanged();
 }
 
 // The lists refreshed together share the day's counts; they are read anew by the
@@ -1770,6 +1793,7 @@ void TIMD010F1::connectDialogs()
             [this](QDialog* d) {
                 prepareVisitDialog(d);
                 d->setProperty("VisitStatus", ui->pn_status->text());
+                d->setProperty("Seen", seen_.toMap());
                 d->setProperty("CustCd", ui->ed_custcd->text().trimmed());
                 d->setProperty("PkgCod", ui->ed_pkgcod->text().trimmed());
                 d->setProperty("ExamYear", ui->cbx_examyy->currentText().trimmed());
@@ -1804,18 +1828,23 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
         qvs::showMessage(this, refusal);
         return;
     }
-    try {
-        const vpkg::CancerRemoval r = vpkg::RemoveCancerPackage(k, TodayText, cell(PackageCode).trimmed(),
-                                                                cell(PackageOrderType).trimmed());
-        ui->ned_pkgamt->setText(QString::number(r.package));
-        ui->ned_cstamt->setText(QStringLiteral("0"));
-        ui->ned_insamt->setText(QString::number(r.insurance));
-        ui->ned_indamt->setText(QString::number(r.package - r.workplace - r.insurance));
-        ui->ned_rptamt->setText(
-            QString::number(r.package + qint64(deskNumber(ui->ned_padamt->text())) - (r.workplace + r.insurance)));
-    } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    vpkg::CancerRemoval r;
+    const kit::VisitSave removed = kit::SaveVisitAsSeen(
+        this, QStringLiteral("묶음 자료를"), k, seen_,
+        [&] {
+            r = vpkg::RemoveCancerPackage(k, TodayText, cell(PackageCode).trimmed(),
+                                          cell(PackageOrderType).trimmed());
+        },
+        true);
+    if (removed == kit::VisitSave::Failed)
         return;
-    }
+    if (removed == kit::VisitSave::Stale)
+        return visitChanged();
+    ui->ned_pkgamt->setText(QString::number(r.package));
+    ui->ned_cstamt->setText(QStringLiteral("0"));
+    ui->ned_insamt->setText(QString::number(r.insurance));
+    ui->ned_indamt->setText(QString::number(r.package - r.workplace - r.insurance));
+    ui->ned_rptamt->setText(
+        QString::number(r.package + qint64(deskNumber(ui->ned_padamt->text())) - (r.workplace + r.insurance)));
     LoadVisit();
 }

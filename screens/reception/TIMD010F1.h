@@ -180,6 +180,14 @@ private:
     rcpt::ReceptionInput receptionValues() const;
     rcpt::ReservationInput reservationValues() const;
     void refuse(const QString& text, QWidget* focus);
+    // An action refused because the visit changed since it was read: tells the
+    // clerk what changed and shows the visit and the day's lists as stored now.
+    void staleVisit(const QString& message);
+    // The visit and the day's lists as stored now, after a refusal told already.
+    void visitChanged();
+    // The form with no visit loaded (the examinee's workplace and insurance number
+    // kept for a new reservation), the examinee's visits and receipts as stored.
+    void showNoVisit();
     VisitDay key() const;
     int item(QButtonGroup* g) const;
     void setItem(QButtonGroup* g, int index);
@@ -255,6 +263,8 @@ private:
     // True while the desk fills the form from a stored visit or resets it: the
     // handlers that write then leave the visit as it is.
     bool filling_ = false;
+    // The loaded visit as stored when it was read (unknown with none loaded).
+    kit::VisitSeen seen_;
     std::vector<DayVisit> reserved_, received_, examined_;
     // The keys of the rows of the visit and payment lists, row by row.
     std::map<const QTableWidget*, std::vector<RowKey>> rowKeys_;

@@ -41,6 +41,29 @@ void TIMD010F1::showEvent(QShowEvent* event)
     his::Connect();
 }
 
+void TIMD010F1::staleVisit(const QString& message)
+{
+    qvs::showMessage(this, message);
+    visitChanged();
+}
+
+void TIMD010F1::visitChanged()
+{
+    LoadVisit();
+    if (!seen_.known)
+        showNoVisit();  // cancelled elsewhere: nothing of it stays on the form
+    SavedVisitRefresh(CurPatnum);
+}
+
+void TIMD010F1::showNoVisit()
+{
+    setButtons(desk::ButtonsFor(false, {}));
+    ResetVisitForm(QStringLiteral("INI"));
+    rg_custyp->button(0)->parentWidget()->setEnabled(true);
+    applyKindRule();
+    LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
+}
+
 void TIMD010F1::refuse(const QString& text, QWidget* focus)
 {
     qvs::showMessage(this, text);
@@ -197,13 +220,19 @@ void TIMD010F1::bbt_rsvsavClick()
     CurExmdat = k.EXMDAT;
     CurExmsbk = k.EXMSBK;
     CurExmtyp = k.EXMTYP;
+    // The desk reserves only with no visit loaded: one reserved or received
+    // elsewhere under the key since stays as it is.
+    in.seen = kit::VisitSeen::none(k);
+    rcpt::ReservationOutcome reserved;
     try {
         kit::BusyCursor busy;
-        rcpt::Reserve(in);
+        reserved = rcpt::Reserve(in);
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
+    if (!reserved.stale.isEmpty())
+        return staleVisit(reserved.stale);
     ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
                             fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 예약 되었습니다."));
     LoadVisit();
@@ -281,9 +310,14 @@ void TIMD010F1::bbt_acpsavClick()
         return;
     }
     rcpt::ReceptionOutcome received;
+    in.seen = seen_;
     try {
         kit::BusyCursor busy;
         received = rcpt::Receive(in);
+        if (!received.stale.isEmpty()) {
+            busy.release();
+            return staleVisit(received.stale);
+        }
         if (!received.found) {
             qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
             return;
@@ -308,10 +342,12 @@ void TIMD010F1::bbt_acpsavClick()
         }
     }
     // The form shows the visit as the reception left it, without reading it back.
-    if (received.shown)
+    if (received.shown) {
         showVisit(desk::ShowVisit(*received.shown, key(), true));
-    else
+        seen_ = received.seen;  // as stored at the commit, whatever the form was built from
+    } else {
         LoadVisit();
+    }
     SavedVisitRefresh(k.PATNUM);
     PrintVisit();
 }
@@ -355,6 +391,7 @@ void TIMD010F1::bbt_cancelClick()
     in.PADAMT = actAmount(ui->ned_padamt);
     in.IADAMT = actAmount(ui->ned_iadamt);
     in.today = TodayText;
+    in.seen = seen_;
     if (k.PATNUM.isEmpty())
         return refuse(QStringLiteral("수진자 정보가 없습니다."), ui->ed_patnum);
     if (ui->pn_patnme->text().isEmpty())
@@ -408,6 +445,8 @@ void TIMD010F1::bbt_cancelClick()
     case rcpt::CancelResult::NotFound:
         qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
         return;
+    case rcpt::CancelResult::Stale:
+        return staleVisit(out.holder);
     case rcpt::CancelResult::Cancelled:
         break;
     }
@@ -418,7 +457,11 @@ void TIMD010F1::bbt_cancelClick()
         CurOrddat = out.ORDDAT;
         LoadVisit();
     } else {
+        // The cancelled reservation is no visit the desk shows: the form as with
+        // none loaded, the examinee's visits and receipts as stored now.
         ui->ed_patnum->clear();
+        CurOrddat = out.ORDDAT;
+        showNoVisit();
     }
     SavedVisitRefresh(k.PATNUM);
 }

@@ -248,6 +248,7 @@ LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdde
     out.found = true;
     out.STATUS = v.STATUS;
     out.ORDDAT = v.ORDDAT;
+    out.seen = kit::VisitSeen::of(key, v);
     kit::Row& t = out.texts;
     for (const auto& [column, value] :
          std::initializer_list<std::pair<const char*, const QString&>>{

@@ -3,6 +3,7 @@
 // window: cancer-screening amounts, the added amounts, the split of the amount
 // boxes by workplace type, the button states of a loaded visit, and the two
 // writes the desk makes outside the saves (sleep endoscopy, remark and classes).
+#include "app/kit/VisitSeen.h"
 #include "app/kit/Fill.h"
 #include "screens/reception/ChargeSplit.h"
 #include <QString>
@@ -113,6 +114,8 @@ struct LoadedVisit {
     // The dates of the three rounds before the visit (before the first round of
     // a second-round visit) whose judgements the desk lists; all empty for none.
     std::array<QString, 3> previousRounds;
+    // The stored visit as shown, for the actions' check that it is still so.
+    kit::VisitSeen seen;
 };
 
 // Reads the visit of the key and applies the desk's amount rules: at the desk

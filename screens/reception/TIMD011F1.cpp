@@ -132,6 +132,7 @@ TIMD011F1::TIMD011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD011F1)
     ui->Panel36->installEventFilter(this);
     ui->me_resno->installEventFilter(this);
     connect(ui->bbt_patnum, &QPushButton::clicked, this, &TIMD011F1::bbt_patnumClick);
+    connect(ui->bbt_new, &QPushButton::clicked, this, &TIMD011F1::bbt_newClick);
 }
 
 TIMD011F1::~TIMD011F1() = default;
@@ -205,6 +206,35 @@ void TIMD011F1::ClearFields()
     ui->pn_patnum->clear();
     ui->pn_addrs1->clear();
     ui->pn_custnm->clear();
+    showMode();
+}
+
+void TIMD011F1::showMode()
+{
+    const QString patnum = ui->pn_patnum->text().trimmed();
+    if (patnum.isEmpty()) {
+        ui->pn_mode->setText(QStringLiteral("새 수진자를 등록합니다."));
+        return;
+    }
+    ui->pn_mode->setText(ui->ed_patnme->text().trimmed() + QLatin1Char('(') + patnum +
+                         QStringLiteral(")님의 자료를 고칩니다. 새 수진자는 [새 수진자]를 누르고 입력하십시오."));
+}
+
+void TIMD011F1::bbt_newClick()
+{
+    ui->ed_pat->clear();
+    for (QLabel* l : {ui->pn_res, ui->pn_pat, ui->pn_sex, ui->pn_age})
+        l->clear();
+    ClearFields();
+    for (QLineEdit* e : {ui->ed_insuno, ui->ed_class2, ui->ed_class3})
+        e->clear();
+    ui->cbx_class1->setCurrentIndex(ui->cbx_class1->count() > 0 ? 0 : -1);
+    ui->rg_pocket_1->setChecked(true);
+    ui->rg_jobtyp_1->setChecked(true);
+    ui->pn_reschk->setText(QStringLiteral("N"));
+    ui->StatusBar1->clearMessage();
+    showMode();
+    ui->ed_patnme->setFocus();
 }
 
 void TIMD011F1::LoadCombos()
@@ -245,6 +275,7 @@ void TIMD011F1::bbt_SelectClick()
     const int cls = ui->cbx_class1->findData(row.CLASS1);
     if (cls >= 0)
         ui->cbx_class1->setCurrentIndex(cls);
+    showMode();
 }
 
 void TIMD011F1::refuse(const QString& text, QLineEdit* focus)
@@ -382,11 +413,19 @@ void TIMD011F1::bbt_insertClick()
     row.POCKET = QString::number(imd011RadioIndex(ui->rg_pocket) + 1);
     row.CLASS1 = ui->cbx_class1->currentData().toString();
 
-    if (RIMPATBAT().SelectByKey(row.RESNO, QStringLiteral("1")) > 0) {
+    RIMPATBAT owner;
+    if (owner.SelectByKey(row.RESNO, QStringLiteral("1")) > 0) {
         // The resident number is an examinee's already: correct the one loaded.
         row.PATNUM = ui->pn_patnum->text().trimmed();
         if (row.PATNUM.isEmpty())
             return refuse(QStringLiteral("수진번호가 없습니다."), ui->ed_pat);
+        // The correction is keyed by the resident number: another examinee's would
+        // take the loaded one's number.
+        if (owner.PATNUM.text().trimmed() != row.PATNUM)
+            return refuse(QStringLiteral("주민등록번호가 다른 수진자(") + owner.PATNUM.text().trimmed() +
+                              QLatin1Char(' ') + owner.PATNME.text().trimmed() +
+                              QStringLiteral(")의 번호입니다.\r\n\r\n확인 후 다시 작업하세요!!!"),
+                          ui->me_resno);
         if (!kit::SaveOrTell(this, row.PATNME + QStringLiteral(" 자료를"), [&] { RIMPATBAT().UpdateDetails(row); }))
             return;
         ui->StatusBar1->showMessage(row.PATNUM + QLatin1Char(' ') + row.PATNME + QStringLiteral(" 자료가 수정 되었습니다."));
@@ -406,6 +445,7 @@ void TIMD011F1::bbt_insertClick()
         return;
     }
     ui->pn_patnum->setText(out.PATNUM);
+    showMode();
     ui->StatusBar1->showMessage(out.PATNUM + QLatin1Char(' ') + row.PATNME + QStringLiteral(" 자료가 저장 되었습니다."));
 }
 

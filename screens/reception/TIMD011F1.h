@@ -1,6 +1,7 @@
 #pragma once
 // The new-examinee dialog: registers an examinee with a number from the
-// counter, or corrects the examinee loaded by a search. The opener runs it and
+// counter, or corrects the examinee loaded by a search. Its mode line says
+// which; "새 수진자" empties the form for a new one. The opener runs it and
 // reads residentNumber() afterwards (also the property "residentNumber") to
 // look the examinee up.
 #include <QDialog>
@@ -36,6 +37,8 @@ public slots:
     // stored examinee number; bbt_patnum moves the counter forward to the typed value.
     void Panel36DblClick();
     void bbt_patnumClick();
+    // An empty form for a new examinee: nothing of the one loaded stays.
+    void bbt_newClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -44,6 +47,8 @@ protected:
 
 private:
     void ClearFields();
+    // The mode line: registering a new examinee, or correcting the one loaded.
+    void showMode();
     void LoadCombos();
     void me_resnoChange();
     // Message box, then the focus on the edit with its text selected.

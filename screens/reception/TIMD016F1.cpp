@@ -117,7 +117,17 @@ addx::Visit TIMD016F1::visit() const
     v.PATNME = ui->pn_patnme->text();
     v.RESNO = ui->pn_resno->text();
     v.addContract = ui->pn_cadtyp->text() == QLatin1String("Y");
+    v.seen = seen_;
     return v;
+}
+
+bool TIMD016F1::closedOnStale(const addx::Outcome& o)
+{
+    if (!o.stale)
+        return false;
+    qvs::showMessage(this, o.message);
+    reject();
+    return true;
 }
 
 void TIMD016F1::status(const QString& t) { ui->StatusBar1->setText(t); }
@@ -132,6 +142,7 @@ void TIMD016F1::ResetAmountPanels()
 void TIMD016F1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    seen_ = kit::VisitSeen::fromMap(property("Seen").toMap());
     his::Connect();
     ui->PageControl1->setTabVisible(0, false);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4})
@@ -320,9 +331,14 @@ void TIMD016F1::bbt_PageupClick()
             items.append({g->cells(CandExmcod, r), g->cells(CandName, r), g->cells(CandPrice, r),
                           g->cells(CandInsPrice, r)});
     try {
-        const QStringList done = addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items);
+        const QStringList done =
+            addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items, &seen_);
         if (!done.isEmpty())
             status(done.last());
+    } catch (const kit::StaleVisitError& e) {
+        qvs::showMessage(this, e.message);
+        reject();
+        return;
     } catch (const db::DbError& e) {
         qvs::showMessage(this, QStringLiteral("추가검사를 등록하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
@@ -355,10 +371,13 @@ void TIMD016F1::bbt_PagednClick()
         qvs::showMessage(this, QStringLiteral("추가검사를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
+    if (closedOnStale(o))
+        return;
     if (!o.ok) {
         qvs::showMessage(this, o.message);
         return;
     }
+    seen_ = o.seen;
     if (o.counted == 0) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
@@ -402,10 +421,13 @@ void TIMD016F1::bbt_insertClick()
         }
         busy.release();
     }
+    if (closedOnStale(o))
+        return;
     if (!o.ok) {
         qvs::showMessage(this, o.message);
         return;
     }
+    seen_ = o.seen;
     if (!o.done.isEmpty())
         status(o.done.last());
     if (!o.message.isEmpty())
@@ -430,6 +452,8 @@ void TIMD016F1::bbt_deleteClick()
         qvs::showMessage(this, QStringLiteral("추가검사를 취소하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
+    if (closedOnStale(o))
+        return;
     if (!o.ok) {
         qvs::showMessage(this, o.message);
         if (o.focusRow >= 0)
@@ -438,6 +462,7 @@ void TIMD016F1::bbt_deleteClick()
                     g->setCurrentCell(r, 0);
         return;
     }
+    seen_ = o.seen;
     if (!o.done.isEmpty())
         status(o.done.last());
     bbt_SelectClick();

@@ -4,7 +4,10 @@
 // ("검사적용") and taking back ("적용취소"). The opener sets the properties
 // PatNum .. ExmSeq, VisitStatus, CustCd, PkgCod, ExamYear and the header panels
 // (dtp_seldat, pn_patnum, pn_patnme, pn_resno, pn_sex, pn_age, pn_exmsbk,
-// pn_exmtyp, pn_exmknd, pn_exmseq, pn_cadtyp) before showing it.
+// pn_exmtyp, pn_exmknd, pn_exmseq, pn_cadtyp) before showing it, and Seen, the
+// visit as it showed it (kit::VisitSeen::toMap). A write refused because the
+// visit changed since says what changed and closes the window, so that the
+// opener reads the visit again.
 #include "screens/reception/AddedItems.h"
 #include <QDialog>
 #include <memory>
@@ -54,10 +57,13 @@ private:
     void LoadItemGroupTree();
     void ResetAmountPanels();
     void status(const QString& t);
+    // A write's refusal shown; true when it was a stale one and the window closes.
+    bool closedOnStale(const addx::Outcome& o);
 
     std::unique_ptr<Ui::TIMD016F1> ui;
     QButtonGroup* rg_addtyp = nullptr;
     QButtonGroup* rg_cantyp = nullptr;
     QString examYear_;
+    kit::VisitSeen seen_;  // the visit as shown, then as this window's last write left it
     std::vector<addx::Chosen> chosen_;  // the chosen grid's rows, row 1 first
 };

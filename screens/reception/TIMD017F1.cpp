@@ -137,12 +137,23 @@ vpkg::BundleInput TIMD017F1::input() const
     in.PKAGRP = ui->pn_pkagrp->text();
     in.classes = classes_;
     in.workplacePays = ui->cbx_custyp->isChecked();
+    in.seen = seen_;
     return in;
+}
+
+bool TIMD017F1::closedOnStale(bool stale, const QString& message)
+{
+    if (!stale)
+        return false;
+    qvs::showMessage(this, message);
+    reject();
+    return true;
 }
 
 void TIMD017F1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    seen_ = kit::VisitSeen::fromMap(property("Seen").toMap());
     examYear_ = prop("ExamYear");
     ordDat_ = prop("OrdDat");
     for (int i = 0; i < 5; ++i)
@@ -418,6 +429,9 @@ void TIMD017F1::bbt_PageupClick()
     }
     try {
         const vpkg::BundleResult r = vpkg::AddPackages(input(), lines);
+        if (closedOnStale(r.stale, r.message))
+            return;
+        seen_ = r.seen;
         classes_ = r.classes;
         if (!r.lastDone.isEmpty())
             status(r.lastDone);
@@ -451,10 +465,13 @@ void TIMD017F1::bbt_PagednClick()
     }
     try {
         const vpkg::BundleResult r = vpkg::RemovePackages(input(), lines);
+        if (closedOnStale(r.stale, r.message))
+            return;
         if (!r.ok) {
             qvs::showMessage(this, r.message);
             return;
         }
+        seen_ = r.seen;
         classes_ = r.classes;
         if (!r.lastDone.isEmpty())
             status(r.lastDone);
@@ -504,7 +521,10 @@ void TIMD017F1::bbt_insertClick()
             codes << g->cells(ItExmcod, r).trimmed();
     try {
         const vpkg::ItemSwitch s = vpkg::SwitchItems(k, in.CUSTCD, ui->pn_rcptyp->text() == QLatin1String("Y"), !off,
-                                                     ui->ed_messag->text().trimmed(), codes);
+                                                     ui->ed_messag->text().trimmed(), codes, in.seen);
+        if (closedOnStale(s.stale, s.message))
+            return;
+        seen_ = s.seen;
         for (int r = 1; r < g->rowCount(); ++r)
             if (s.changed.contains(g->cells(ItExmcod, r).trimmed()))
                 status(QStringLiteral("%1 ==> %2 : %3 %4 자료가 처리되었습니다.")

@@ -4,8 +4,10 @@
 // groups, all of the year), adding and removing them, and switching items of
 // a received visit off with a reason and on again. The opener sets the
 // properties PatNum, ExmDat, ExmSbk, ExmTyp, ExmKnd, ExmSeq, OrdDat, VisitStatus,
-// CustCd, ExamYear, CancerClass1..CancerClass5 and the header panels; an empty
-// year or examination date is taken from the visit row.
+// CustCd, ExamYear, CancerClass1..CancerClass5, Seen (the visit as it showed it,
+// kit::VisitSeen::toMap) and the header panels; an empty year or examination
+// date is taken from the visit row. A write refused because the visit changed
+// since says what changed and closes the window, so that the opener reads it again.
 #include "screens/reception/VisitPackages.h"
 #include <QDialog>
 #include <array>
@@ -65,10 +67,13 @@ private:
     void reloadActive();
     void status(const QString& t);
     QString prop(const char* name) const;
+    // A write's stale refusal shown and the window closed; false for any other outcome.
+    bool closedOnStale(bool stale, const QString& message);
 
     std::unique_ptr<Ui::TIMD017F1> ui;
     QButtonGroup* rg_savtyp = nullptr;
     std::array<QString, 5> classes_;
     QString examYear_, ordDat_;
     bool visitWorkplacePays_ = false;  // the stored visit's CUSTYP "Y"
+    kit::VisitSeen seen_;  // the visit as shown, then as this window's last write left it
 };

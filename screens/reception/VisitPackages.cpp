@@ -302,12 +302,25 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
 
 }  // namespace
 
+// The refusal of a package write on a visit changed since the window read it.
+static BundleResult vpkgStale(const QString& message, const BundleInput& in)
+{
+    BundleResult out;
+    out.ok = false;
+    out.stale = true;
+    out.message = message;
+    out.classes = in.classes;
+    return out;
+}
+
 BundleResult AddPackages(const BundleInput& in, const std::vector<PackageLine>& lines)
 {
     BundleResult out;
     out.classes = in.classes;
     const VisitDay& k = in.key;
     db::TransactionScope tx;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen))
+        return vpkgStale(*stale, in);
     for (const PackageLine& l : lines) {
         if (RIMRESVPT().SelectByKey(k, l.PKGCOD) > 0)
             continue;
@@ -320,6 +333,7 @@ BundleResult AddPackages(const BundleInput& in, const std::vector<PackageLine>& 
         out.lastDone = l.PKGCOD + QLatin1Char(' ') + l.PKGNME + QStringLiteral(" 자료가 등록되었습니다.");
     }
     out.classes = vpkgSummary(in, true);
+    out.seen = kit::ReadVisitSeen(k);
     tx.commit();
     return out;
 }
@@ -330,6 +344,9 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
     out.classes = in.classes;
     const VisitDay& k = in.key;
     const bool receivedCancer = in.status == QLatin1String("B") && desk::IsCancerKind(k.EXMKND);
+    db::TransactionScope tx;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen))
+        return vpkgStale(*stale, in);
     if (in.status == QLatin1String("B") && !lines.empty()) {
         out.message = RemovalRefusal(k, lines.front().PKGNME);
         if (!out.message.isEmpty()) {
@@ -337,7 +354,6 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
             return out;
         }
     }
-    db::TransactionScope tx;
     for (const PackageLine& l : lines) {
         if (RIMRESVPT().SelectByKey(k, l.PKGCOD) < 1)
             continue;
@@ -359,15 +375,22 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
             RIMEXAMAT().DeleteByCellType(k, {}, l.ORDTYP);
     }
     out.classes = vpkgSummary(in, false);
+    out.seen = kit::ReadVisitSeen(k);
     tx.commit();
     return out;
 }
 
 ItemSwitch SwitchItems(const VisitDay& k, const QString& CUSTCD, bool paidAtDesk, bool on, const QString& reason,
-                       const QStringList& codes)
+                       const QStringList& codes, const kit::VisitSeen& seen)
 {
     ItemSwitch out;
     db::TransactionScope tx;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, seen)) {
+        out.ok = false;
+        out.stale = true;
+        out.message = *stale;
+        return out;
+    }
     for (const QString& code : codes) {
         RIMEXAMMT item;
         if (item.SelectByItem(k, code, on ? QString() : QStringLiteral("Y")) < 1)
@@ -394,6 +417,7 @@ ItemSwitch SwitchItems(const VisitDay& k, const QString& CUSTCD, bool paidAtDesk
         const qint64 C = paidAtDesk ? 0 : sh.workplace;
         RIMRESVMT().UpdateAmounts(k, vpkgNum(P), vpkgNum(C), vpkgNum(sh.insurance));
     }
+    out.seen = kit::ReadVisitSeen(k);
     tx.commit();
     return out;
 }

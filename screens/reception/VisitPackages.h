@@ -3,6 +3,7 @@
 // window: the desk's removal of a received cancer-screening package, the bundle
 // dialog's adding and removing of packages with the visit summary, and the
 // switching off and on of single items. Each write runs in one transaction.
+#include "app/kit/VisitSeen.h"
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QString>
 #include <QStringList>
@@ -53,12 +54,15 @@ struct BundleInput {
     QString status, CUSTCD, EXAMYY, PKAGRP;
     std::array<QString, 5> classes;
     bool workplacePays = false;
+    kit::VisitSeen seen;  // the visit as the window showed it: changed since, nothing is written
 };
 struct BundleResult {
     bool ok = true;
     QString message;   // a refusal: nothing written
     QString lastDone;  // the last line inserted or deleted, for the status bar
     std::array<QString, 5> classes;
+    bool stale = false;   // refused: the visit changed since the window read it (`message`)
+    kit::VisitSeen seen;  // the visit as the write left it
 };
 // Inserts the lines the visit does not have yet, then the summary and the customer type.
 BundleResult AddPackages(const BundleInput& in, const std::vector<PackageLine>& lines);
@@ -73,10 +77,12 @@ struct ItemSwitch {
     bool ok = true;
     QString message;
     QStringList changed;  // item codes switched
+    bool stale = false;   // refused as BundleResult::stale
+    kit::VisitSeen seen;  // the visit as the switch left it
 };
 // Off (USETYP "N" with the reason) or on (USETYP "Y", reason empty); when an
 // item changed, the visit's amounts are split again from the items in use.
 ItemSwitch SwitchItems(const VisitDay& key, const QString& CUSTCD, bool paidAtDesk, bool on, const QString& reason,
-                       const QStringList& codes);
+                       const QStringList& codes, const kit::VisitSeen& seen = {});
 
 }  // namespace vpkg

@@ -72,6 +72,9 @@ void FirstDay::registerExaminee(QWidget* d)
 {
     QString saved;
     drive::onNextModal([&](QWidget* w) {
+        // No examinee chosen at the desk: the window registers a new one, its form empty.
+        EXPECT_EQ(drive::get<QLabel>(w, "pn_mode")->text(), QStringLiteral("새 수진자를 등록합니다."));
+        EXPECT_TRUE(drive::get<QLineEdit>(w, "ed_patnme")->text().isEmpty());
         drive::type(w, "ed_patnme", who.name);
         drive::type(w, "me_resno", who.resno);
         drive::type(w, "ed_insuno", who.insuno);

@@ -1,6 +1,7 @@
 // The second day at the desk, the cashier's screen and the closing.
 #include "road/SecondDay.h"
 
+#include "app/shell/ScreenRegistry.h"
 #include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest-spi.h>
+#include <memory>
 #include <optional>
 #include <iostream>
 
@@ -275,6 +277,20 @@ void SecondDay::moveReservation()
     EXPECT_EQ(questions, QStringList{QStringLiteral("%1(%2)님의 예약 자료를 취소하시겠습니까?").arg(who.name, number)});
     EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 예약 자료가 취소 되었습니다.").arg(who.name, number, sdDashed(firstDay)));
     EXPECT_EQ(sdOpenTab(d, "PageControl2", "ts_rsv"), QStringLiteral("예(0)"));
+    // The form shows no visit: no state, package or amounts, and only 진료예약 of the visit's actions.
+    const auto visitShown = [&](QWidget* desk) {
+        QStringList shown{drive::get<QLabel>(desk, "pn_statnm")->text(), drive::get<QLabel>(desk, "pn_pkgnme")->text(),
+                          sdAmount(desk, "ned_pkgamt"), sdAmount(desk, "ned_rptamt")};
+        for (const char* b : {"bbt_rsvsav", "bbt_acpsav", "bbt_cancel", "bbt_exmadd", "bbt_print", "bbt_recsav"})
+            if (drive::get<QWidget>(desk, QLatin1String(b))->isEnabled())
+                shown << QLatin1String(b);
+        shown << sdOpenTab(desk, "PageControl1", "ts_hist")
+              << tableRows(drive::get<QTableWidget>(desk, "AdvStringGrid1"), {1, 4}).join(u',');
+        return shown;
+    };
+    const QStringList none = {"", "", "0", "0", "bbt_rsvsav", QStringLiteral("검진현황(0)"), ""};
+    EXPECT_EQ(visitShown(d), none) << "after 예약취소";
+    shot(QStringLiteral("22-reservation-cancelled"));
 
     // The examinee again by number: no visit; 검진일자 typed, 진료예약 as before.
     auto* patnumEdit = drive::get<QLineEdit>(d, "ed_patnum");
@@ -309,6 +325,51 @@ void SecondDay::moveReservation()
     EXPECT_EQ(tableRows(drive::get<QTableWidget>(d, "AdvStringGrid3"), {1, 2}), QStringList{number + u'|' + who.name});
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     shot(QStringLiteral("22-moved"));
+
+    // Another workstation's desk cancels the reservation this desk still shows:
+    // 진료접수 here is refused with what changed, writes nothing, and the desk
+    // shows the visit as stored (none). Reserved again, the walk goes on as before.
+    std::unique_ptr<QWidget> other(qvs::ScreenRegistry::factory(QStringLiteral("IMD010F1"))(nullptr));
+    ASSERT_NE(other, nullptr);
+    other->show();
+    QApplication::processEvents();
+    typeDate(drive::get<QDateEdit>(other.get(), "dtp_seldat"), tomorrow);
+    auto* otherNumber = drive::get<QLineEdit>(other.get(), "ed_patnum");
+    otherNumber->setText(number);
+    emit otherNumber->returnPressed();
+    QApplication::processEvents();
+    EXPECT_EQ(drive::get<QLabel>(other.get(), "pn_statnm")->text(), QStringLiteral("예약"));
+    drive::click(other.get(), "bbt_cancel");
+    EXPECT_EQ(visitShown(other.get()).mid(0, 5), none.mid(0, 5)) << "the other desk after its 예약취소";
+    other.reset();
+    QApplication::processEvents();
+    const QString dayCash = sdAmount(d, "ned_daycash"), dayMisu = sdAmount(d, "ned_daymisu");
+    messages.clear();
+    questions.clear();
+    {
+        Answers stale;
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, stale); });
+        drive::click(d, "bbt_acpsav");
+        shot(QStringLiteral("22-stale-desk-read-again"));
+    }
+    ASSERT_EQ(messages.size(), 1) << messages.join(" / ").toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다.")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("진행상태: 예약 → 취소"))) << messages[0].toStdString();
+    EXPECT_EQ(status(d), who.name + QStringLiteral("님의 자료가 없습니다."));
+    EXPECT_EQ(visitShown(d), none) << "the stale desk read again";
+    EXPECT_EQ(sdOpenTab(d, "PageControl2", "ts_rsv"), QStringLiteral("예(0)"));
+    EXPECT_EQ(sdOpenTab(d, "PageControl2", "ts_acp"), QStringLiteral("접(0)"));
+    EXPECT_EQ(sdAmount(d, "ned_daycash"), dayCash);
+    EXPECT_EQ(sdAmount(d, "ned_daymisu"), dayMisu);
+    messages.clear();
+    ASSERT_TRUE(drive::get<QWidget>(d, "bbt_rsvsav")->isEnabled()) << "진료예약 disabled";
+    typeDate(drive::get<QDateEdit>(d, "dtp_orddat"), tomorrow);
+    reserve(d, tomorrow);
+    EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("예약"));
+    EXPECT_EQ(drive::get<QDateEdit>(d, "dtp_orddat")->date(), tomorrow);
+    EXPECT_EQ(sdOpenTab(d, "PageControl2", "ts_rsv"), QStringLiteral("예(1)"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 
 // The next examinee as on the first day: received, the personal item added, the

@@ -5,9 +5,12 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
 #include "records/visit/RIMRECEMT.h"
+#include "screens/reception/AddedItems.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
+#include "screens/reception/VisitPackages.h"
 #include "support/DbFixture.h"
+#include "support/TwoWorkstations.h"
 
 using namespace rcpt;
 
@@ -655,5 +658,200 @@ TEST_P(ReceptionLinkTest, OtherSitesMakeNoCall)
     EXPECT_TRUE(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE PROTYP = 'A'").isEmpty());
 }
 
+// ---- Two desks on one visit ----
+
+class TwoDesks : public ReceptionTest {
+protected:
+    CancelInput cancelOf(const char* loadedStatus, const kit::VisitSeen& seen) const
+    {
+        CancelInput c;
+        c.key = input().key;
+        c.loadedStatus = loadedStatus;
+        c.today = today;
+        c.PKGCOD = "P01";
+        c.CUSTCD = "C1";
+        c.RCPTYP = "N";
+        c.PKGAMT = c.CSTAMT = 31500;
+        c.seen = seen;
+        return c;
+    }
+    addx::Visit addedOn(const kit::VisitSeen& seen) const
+    {
+        addx::Visit v{input().key, "C1", "P01", year, "김접수", "", false};
+        v.seen = seen;
+        return v;
+    }
+    kit::VisitSeen shown() const { return kit::ReadVisitSeen(input().key); }
+    // What a refused action must leave as it was: the visit, its item rows and its charge rows.
+    QStringList stored()
+    {
+        QStringList rows = column("QVSOCSD", "SELECT STATUS || '/' || CAST(PKGAMT AS INTEGER) || '/' || "
+                                             "CAST(CSTAMT AS INTEGER) || '/' || CAST(PADAMT AS INTEGER) FROM IMRESVMT");
+        rows << column("QVSOCSD", "SELECT REMARK || ':' || CAST(ORDNUM AS INTEGER) || ':' || CAST(PKGAMT AS INTEGER) "
+                                  "|| ':' || CAST(CSTAMT AS INTEGER) || ':' || CAST(PADAMT AS INTEGER) FROM IMMAGAMT "
+                                  "ORDER BY ORDDAT, ORDNUM");
+        rows << QString::number(count("QVSOCSD", "IMEXAMMT")) << QString::number(count("QVSOCSD", "IMEXAMAT"))
+             << QString::number(count("QVSOCSD", "IMRECEMT"));
+        return rows;
+    }
+    // Desk A acts first, then desk B from what it read before; each on a workstation of its own.
+    void aThenB(const std::function<void()>& a, const std::function<void()>& b)
+    {
+        const QStringList errors = inLockstep(2, 2, [&](int w, int round) {
+            if (w == round)
+                (w == 0 ? a : b)();
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+};
+
+TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
+{
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X1"}, {"EXMNMK", "X1"}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
+                     {"ADDTYP", "Y"}, {"EXMAMT", "8000"}, {"INSAMT", "0"}});
+    const addx::Chosen x1{"X1", "X1", "1", "0", "8000", "0", "N", "", "X10", "D", "01"};
+    const addx::Chosen applied{"X1", "X1", "1", "0", "8000", "0", "Y", "", "X10", "D", "01"};
+    struct Case {
+        const char* name;
+        std::function<void()> before;           // on one desk, before both read the visit
+        std::function<void()> a;                // desk A, after B read the visit
+        std::function<QString(const kit::VisitSeen&)> b;  // desk B from its reading: the refusal
+        const char* change;                     // what the refusal names
+    };
+    const std::vector<Case> cases = {
+        {"B receives a visit A received", [] {}, [&] { Receive(input()); },
+         [&](const kit::VisitSeen& seen) {
+             ReceptionInput in = input();
+             in.seen = seen;
+             return Receive(in).stale;
+         },
+         "진행상태: 예약 → 접수"},
+        {"B cancels a reception A cancelled", [&] { Receive(input()); },
+         [&] { CancelVisit(cancelOf("B", shown())); },
+         [&](const kit::VisitSeen& seen) {
+             const CancelOutcome out = CancelVisit(cancelOf("B", seen));
+             EXPECT_EQ(out.result, CancelResult::Stale);
+             return out.holder;
+         },
+         "진행상태: 접수 → 예약"},
+        {"B cancels a reservation A received", [] {}, [&] { Receive(input()); },
+         [&](const kit::VisitSeen& seen) { return CancelVisit(cancelOf("A", seen)).holder; },
+         "진행상태: 예약 → 접수"},
+        {"B reserves over a visit A received", [] {}, [&] { Receive(input()); },
+         [&](const kit::VisitSeen&) {
+             ReservationInput in;
+             in.key = input().key;
+             in.EXMSB2 = "1";
+             in.EXMTY2 = "A";
+             in.EXAMYY = year;
+             in.CUSTCD = "C1";
+             in.seen = kit::VisitSeen::none(in.key);
+             return Reserve(in).stale;
+         },
+         "진행상태: 없음 → 접수"},
+        {"B adds an item to a visit A set back to reserved", [&] { Receive(input()); },
+         [&] { CancelVisit(cancelOf("B", shown())); },
+         [&](const kit::VisitSeen& seen) {
+             try {
+                 addx::AddItems(addedOn(seen), 0, 0, {{"X1", "X1", "8000", "0"}});
+             } catch (const kit::StaleVisitError& e) {
+                 return e.message;
+             }
+             return QString();
+         },
+         "진행상태: 접수 → 예약"},
+        {"B applies an item on a visit A set back to reserved",
+         [&] {
+             Receive(input());
+             addx::AddItems(addedOn({}), 0, 0, {{"X1", "X1", "8000", "0"}});
+         },
+         [&] { CancelVisit(cancelOf("B", shown())); },
+         [&](const kit::VisitSeen& seen) {
+             const addx::Outcome o = addx::Apply(addedOn(seen), {x1}, today, "10:00", false);
+             EXPECT_TRUE(o.stale);
+             return o.message;
+         },
+         "진행상태: 접수 → 예약"},
+        {"B adds a package to a visit A received", [] {}, [&] { Receive(input()); },
+         [&](const kit::VisitSeen& seen) {
+             vpkg::BundleInput in{input().key, "A", "C1", year, {}, {"1", "1", "1", "1", "1"}, false, seen};
+             const vpkg::BundleResult r = vpkg::AddPackages(in, {{"PK02", "추가 묶음", "01", "1000", "1000", "0", {}}});
+             EXPECT_TRUE(r.stale);
+             return r.message;
+         },
+         "진행상태: 예약 → 접수"},
+        {"B takes back an item A's reception charged anew",
+         [&] {
+             Receive(input());
+             addx::AddItems(addedOn({}), 0, 0, {{"X1", "X1", "8000", "0"}});
+             addx::Apply(addedOn({}), {x1}, today, "10:00", false);
+         },
+         [&] { exec("QVSOCSD", "UPDATE IMRESVMT SET PADAMT = 9000"); },
+         [&](const kit::VisitSeen& seen) { return addx::Cancel(addedOn(seen), {applied}, today).message; },
+         "개인추가: 8,000 → 9,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"IMEXAMMT", "IMEXAMAT", "IMMAGAMT", "IMRECEMT", "IMEXRAYT", "IMPOLL1T"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A', PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, "
+                        "PADAMT = 0, IADAMT = 0");
+        c.before();
+        const kit::VisitSeen seenByB = shown();
+        QString refusal;
+        QStringList afterA;
+        aThenB(
+            [&] {
+                c.a();
+                afterA = stored();
+            },
+            [&] { refusal = c.b(seenByB); });
+        EXPECT_TRUE(refusal.startsWith("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다.")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.change))) << refusal.toStdString();
+        EXPECT_EQ(stored(), afterA);
+    }
+}
+
+// Both desks from one reading at once: the first holds the visit, the second
+// waits for its commit and then finds it changed; one charge row in all.
+TEST_P(TwoDesks, OfTwoReceptionsAtOnceOneGoesThrough)
+{
+    const kit::VisitSeen seen = shown();
+    std::vector<QString> stale(2);
+    const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+        ReceptionInput in = input();
+        in.seen = seen;
+        stale[size_t(w)] = Receive(in).stale;
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_NE(stale[0].isEmpty(), stale[1].isEmpty());
+    EXPECT_EQ(column("QVSOCSD", "SELECT REMARK FROM IMMAGAMT"), QStringList{"접수자료"});
+    EXPECT_EQ(value("SELECT STATUS || CAST(CSTAMT AS INTEGER) FROM IMRESVMT"), "B31500");
+}
+
+// A reservation may take up a cancelled visit of its key again; a reading of
+// another visit (a later round's first-round key) checks nothing.
+TEST_P(TwoDesks, AReservationTakesUpACancelledVisitAndAnotherVisitsReadingIsNoCheck)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'C'");
+    ReservationInput in;
+    in.key = input().key;
+    in.EXMSB2 = "1";
+    in.EXMTY2 = "A";
+    in.EXAMYY = year;
+    in.CUSTCD = "C1";
+    in.seen = kit::VisitSeen::none(in.key);
+    EXPECT_TRUE(Reserve(in).stale.isEmpty());
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
+    ReceptionInput other = input();
+    other.seen = kit::VisitSeen::none({"P9", today, "1", "A", "01", "1"});
+    const ReceptionOutcome received = Receive(other);
+    EXPECT_TRUE(received.stale.isEmpty());
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    // The desk's next action goes on from what its own reception left.
+    EXPECT_EQ(CancelVisit(cancelOf("B", received.seen)).result, CancelResult::Cancelled);
+}
+
 QVS_BOTH_ENGINES(ReceptionTest);
 QVS_BOTH_ENGINES(ReceptionLinkTest);
+QVS_BOTH_ENGINES(TwoDesks);

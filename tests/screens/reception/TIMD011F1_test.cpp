@@ -218,6 +218,47 @@ TEST_P(TIMD011F1Save, LoadedExamineeIsCorrectedAndTheResidentNumberHandedBack)
     EXPECT_EQ(d->property("residentNumber").toString(), "9001011234567");
 }
 
+// The window opened on an examinee says it corrects that one; "새 수진자" gives an
+// empty form that registers the next person, and a correction never takes
+// another examinee's resident number.
+TEST_P(TIMD011F1Save, TheModeLineSaysWhetherItRegistersOrCorrectsAndNewEmptiesTheForm)
+{
+    put("IMPATBAT", {{"RESNO", "9001011234567"}, {"PATNME", "기존"}, {"PATNUM", "P1"}, {"CUSTCD", "C0001"},
+                     {"CUSTNM", "한국상사"}, {"INSUNO", "111"}, {"JOBTYP", "2"}});
+    put("IMPATBAT", {{"RESNO", "8001011234567"}, {"PATNME", "다른이"}, {"PATNUM", "P2"}});
+    QDialog* d = qvs::DialogRegistry::create("IMD011F1", nullptr);
+    // As the desk opens it after its reservation cancel: the search text empty, the examinee's panels set.
+    d->findChild<QLabel*>("pn_pat")->setText("기존");
+    d->findChild<QLabel*>("pn_res")->setText("9001011234567");
+    d->show();
+    auto mode = [d] { return d->findChild<QLabel*>("pn_mode")->text(); };
+    EXPECT_TRUE(mode().startsWith("기존(P1)님의 자료를 고칩니다.")) << mode().toStdString();
+
+    // The resident number of another examinee: the loaded one's number would go onto it.
+    d->findChild<QLineEdit*>("me_resno")->setText("8001011234567");
+    save(d);
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith("주민등록번호가 다른 수진자(P2 다른이)의 번호입니다.")) << messages_[0].toStdString();
+    messages_.clear();
+
+    d->findChild<QPushButton*>("bbt_new")->click();
+    EXPECT_EQ(mode(), "새 수진자를 등록합니다.");
+    for (const char* edit : {"ed_pat", "ed_patnme", "me_resno", "ed_insuno", "ed_custcd"})
+        EXPECT_TRUE(d->findChild<QLineEdit*>(edit)->text().trimmed().isEmpty()) << edit;
+    for (const char* panel : {"pn_patnum", "pn_pat", "pn_sex", "pn_age", "pn_res"})
+        EXPECT_TRUE(d->findChild<QLabel*>(panel)->text().isEmpty()) << panel;
+    EXPECT_TRUE(d->findChild<QWidget*>("rg_jobtyp_1")->property("checked").toBool());
+    fill(d, "새사람", "9502021234567", "B");
+    save(d);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
+    EXPECT_EQ(numberOf("9502021234567"), yy_ + "060001");
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM || PATNME FROM IMPATBAT WHERE PATNUM IN ('P1', 'P2') ORDER BY PATNUM"),
+              (QStringList{"P1기존", "P2다른이"}));
+    // Saved, the window corrects the one it registered.
+    EXPECT_TRUE(mode().startsWith("새사람(" + yy_ + "060001)님의 자료를 고칩니다.")) << mode().toStdString();
+    d->close();
+}
+
 TEST_P(TIMD011F1Save, InsertsDrawDistinctNumbersAndAFailedInsertReturnsTheNumber)
 {
     const auto a = desk::InsertNewExaminee(imd011Examinee("9001011234567", "가"), "B", "2012", "", "");

@@ -1,0 +1,64 @@
+#pragma once
+// A visit as a screen showed it when the clerk chose an action on it. Every
+// action that writes the visit, its items or its charge rows holds the visit
+// from its first statement to its commit and compares it with this reading; a
+// visit received, cancelled or charged anew since (from another workstation or
+// another window) is refused with what changed, and nothing is written.
+#include "records/visit/VisitKey.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+struct IMRESVMTRow;
+class QWidget;
+
+namespace kit {
+
+struct VisitSeen {
+    bool known = false;   // false: the action takes the visit as it is stored
+    bool exists = false;  // the screen showed the visit (false: it showed none of this key)
+    VisitKey key;
+    QString STATUS;
+    qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, PADAMT = 0, IADAMT = 0;
+
+    // The stored row the screen shows.
+    static VisitSeen of(const VisitKey& key, const IMRESVMTRow& row);
+    // The screen shows no visit of the key (a new reservation).
+    static VisitSeen none(const VisitKey& key);
+    // Handed to a dialog as one property.
+    QVariantMap toMap() const;
+    static VisitSeen fromMap(const QVariantMap& m);
+};
+
+// The stored visit as a screen shows it now (none of the key when it has none):
+// after a window's own write, its reading for the next action.
+VisitSeen ReadVisitSeen(const VisitKey& key);
+
+// The state of a visit in the clerk's words: "예약", "접수", "완료", "취소", or "없음".
+QString VisitStateName(bool exists, const QString& STATUS);
+
+// Inside the open transaction: holds the visit of `key` until the transaction
+// ends and compares it with `seen`. The refusal to show the clerk when it is
+// no longer as seen; none when it is, when the screen gave no reading, or when
+// the reading is of another visit. A visit shown as absent may stand cancelled.
+std::optional<QString> StaleVisit(const VisitKey& key, const VisitSeen& seen);
+
+// Thrown by an action refused by StaleVisit, so that its transaction writes
+// nothing; the screen shows `message` and reads the visit again.
+struct StaleVisitError {
+    QString message;
+};
+// StaleVisit, thrown.
+void HoldVisitAsSeen(const VisitKey& key, const VisitSeen& seen);
+
+// A screen's save of a visit: `save` runs in one transaction that first holds
+// the visit as seen. A visit changed since is told to the clerk and nothing is
+// written (Stale: the screen reads it again); a database error is told as
+// SaveOrTell (DeleteOrTell for a removal) tells it (Failed).
+enum class VisitSave { Saved, Stale, Failed };
+VisitSave SaveVisitAsSeen(QWidget* screen, const QString& what, const VisitKey& key, const VisitSeen& seen,
+                          const std::function<void()>& save, bool removal = false);
+
+}  // namespace kit

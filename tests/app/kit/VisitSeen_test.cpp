@@ -1,0 +1,40 @@
+// The visit reading a screen hands to its dialogs: it arrives whole, and a
+// dialog opened without one checks nothing.
+#include "app/kit/VisitSeen.h"
+
+#include <gtest/gtest.h>
+#include <array>
+
+TEST(VisitSeen, AReadingCrossesToADialogWholeAndNoneStaysNone)
+{
+    kit::VisitSeen shown;
+    shown.known = shown.exists = true;
+    shown.key = {"P1", "20270101", "1", "A", "01", "1"};
+    shown.STATUS = "B";
+    shown.PKGAMT = 31500;
+    shown.CSTAMT = 31000;
+    shown.INSAMT = 500;
+    shown.CADAMT = 15000;
+    shown.PADAMT = 8000;
+    shown.IADAMT = 300;
+    const kit::VisitSeen back = kit::VisitSeen::fromMap(shown.toMap());
+    EXPECT_TRUE(back.known && back.exists);
+    EXPECT_EQ(back.key, shown.key);
+    EXPECT_EQ(back.STATUS, "B");
+    EXPECT_EQ((std::array<qint64, 6>{back.PKGAMT, back.CSTAMT, back.INSAMT, back.CADAMT, back.PADAMT, back.IADAMT}),
+              (std::array<qint64, 6>{31500, 31000, 500, 15000, 8000, 300}));
+
+    const kit::VisitSeen none = kit::VisitSeen::fromMap(kit::VisitSeen::none(shown.key).toMap());
+    EXPECT_TRUE(none.known);
+    EXPECT_FALSE(none.exists);
+    EXPECT_FALSE(kit::VisitSeen::fromMap(kit::VisitSeen().toMap()).known);
+}
+
+TEST(VisitSeen, StatesInTheClerksWords)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"A", "예약"}, {"B", "접수"}, {"C", "취소"}, {"D", "완료"}, {"X", "X"}};
+    for (const auto& [status, name] : cases)
+        EXPECT_EQ(kit::VisitStateName(true, status), QString::fromUtf8(name)) << status;
+    EXPECT_EQ(kit::VisitStateName(false, "B"), "없음");
+}
