@@ -1,11 +1,11 @@
 #include "reports/ConfirmationLetter.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Institution.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Places.h"
 #include "records/master/RIMCUSTMT.h"
-#include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "reports/ResultReportRules.h"
@@ -130,9 +130,7 @@ LetterSources ReadLetterSources(const QString& custcd)
         s.address = c.ADDRS1.text() + u' ' + c.ADDRS2.text();
         s.phone = c.TELNO1;
     }
-    RIMOCODMT h;
-    if (h.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
-        s.institution = h.DTLNME;
+    s.institution = kit::InstitutionName();
     return s;
 }
 

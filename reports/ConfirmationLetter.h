@@ -45,7 +45,7 @@ inline constexpr const char* kSealSetting = "Institution/SealPicture";
 struct Letter {
     QString workplace, address, phone, date, institution, doctorCode, doctorName, statement, employees;
 };
-// The workplace's address and phone (type "1"; blank when missing) and the institution's name (HOS/H01).
+// The workplace's address and phone (type "1"; blank when missing) and the institution's name (kit::InstitutionName).
 struct LetterSources {
     QString address, phone, institution;
 };

@@ -13,8 +13,8 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/master/RQVSITEMT.h"
+#include "records/visit/FirstRounds.h"
 #include "records/visit/RIMRESVMT.h"
-#include "reports/FirstRounds.h"
 #include "reports/ResultReportRules.h"
 #include "reports/SchoolSheetRules.h"
 #include "reports/SealedSheetRules.h"
@@ -286,8 +286,8 @@ QList<QStringList> ListItemVisits(const schoolsheet::CivilFilter& f, const QStri
         return rows;
     const QHash<QString, QString> statusNames = kit::CodeNames(QStringLiteral("STU"));
     const kit::VisitNames names = kit::VisitCodeNames();
-    const resultreport::FirstRounds firsts =
-        resultreport::FirstRounds::read(r, n, fromText, toText, f.EXMSBK, f.EXMTYP, f.EXMKND, f.CUSTCD, f.PATNUM);
+    const FirstRounds firsts =
+        FirstRounds::read(r, n, fromText, toText, f.EXMSBK, f.EXMTYP, f.EXMKND, f.CUSTCD, f.PATNUM);
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         QStringList c(ItemColumns);
@@ -307,7 +307,7 @@ QList<QStringList> ListItemVisits(const schoolsheet::CivilFilter& f, const QStri
         c[ItemSeq] = names.seq.value(r.EXMSEQ[i]);
         QString package = r.PKGCOD[i];
         if (r.EXMSEQ[i] == u"2") {
-            const resultreport::FirstRound* first = firsts.of(r, i);
+            const FirstRound* first = firsts.of(r, i);
             package = first ? first->package : QString();
             c[ItemFirstRound] = first ? first->date : QString();
         }

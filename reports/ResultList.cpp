@@ -3,8 +3,8 @@
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "platform/grid/StringGrid.h"
+#include "records/visit/FirstRounds.h"
 #include "records/visit/RIMRESVMT.h"
-#include "reports/FirstRounds.h"
 #include "reports/PrintListScreen.h"
 #include "reports/ResultReportPrint.h"
 

@@ -12,7 +12,7 @@
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
-#include "reports/FirstRounds.h"
+#include "records/visit/FirstRounds.h"
 #include "reports/SchoolSheetRules.h"
 
 namespace schoolsheet {
@@ -323,8 +323,8 @@ QList<QStringList> ListStudentVisits(const CivilFilter& f)
     const int m = cla.ListCodes(QStringLiteral("CLA"), {}, QStringLiteral("COD"));
     for (int i = 0; i < m; ++i)
         classes.insert(cla.DTLCOD[i], {cla.DTLTXT[i], cla.DTLTYP[i]});
-    const resultreport::FirstRounds firsts =
-        resultreport::FirstRounds::read(r, n, fromText, toText, f.EXMSBK, f.EXMTYP, f.EXMKND, f.CUSTCD, f.PATNUM);
+    const FirstRounds firsts =
+        FirstRounds::read(r, n, fromText, toText, f.EXMSBK, f.EXMTYP, f.EXMKND, f.CUSTCD, f.PATNUM);
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         QStringList c(StudentColumns);
@@ -346,7 +346,7 @@ QList<QStringList> ListStudentVisits(const CivilFilter& f)
         c[StudentSeq] = names.seq.value(r.EXMSEQ[i]);
         QString package = r.PKGCOD[i];
         if (r.EXMSEQ[i] == u"2") {
-            const resultreport::FirstRound* first = firsts.of(r, i);
+            const FirstRound* first = firsts.of(r, i);
             package = first ? first->package : QString();
             c[StudentFirstRound] = first ? first->date : QString();
         }

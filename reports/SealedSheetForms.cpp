@@ -13,6 +13,7 @@ using sealedPlace = report::Place;
 constexpr sealedPlace::Kind Lbl = sealedPlace::Label, Mem = sealedPlace::Memo, Img = sealedPlace::Image;
 // The copy that alone carries an element.
 constexpr char SealedOnly = 'S', KeptOnly = 'K';
+constexpr report::Align sealedRight = report::Align::Right;
 
 // First-round page, band QRBand2.
 const sealedPlace kSealedPage1[] = {
@@ -63,7 +64,8 @@ const sealedPlace kSealedPage1[] = {
     {"ql_jugdat", 60, 272, 25, 5},                   {"ql_curdat", 95, 272, 25, 5},
     {"ql_ceonme", 130, 272, 25, 5},                  {"ql_mannme", 157, 272, 20, 5},
     {"ql_patnm3", 180, 272, 20, 5},                  {"ql_doctor", 25, 278, 100, 5, Lbl, KeptOnly},
-    {"QRImage1", 190, 270, 8, 8, Img, KeptOnly},     {"ql_hostel1", 10, 284, 190, 5},
+    {"QRImage1", 190, 270, 8, 8, Img, KeptOnly},     {"ql_hosnm1", 10, 284, 45, 5},
+    {"ql_haddr1", 57, 284, 100, 5},                  {"ql_hostel1", 157, 284, 43, 5, Lbl, 0, nullptr, nullptr, sealedRight},
 };
 
 // Second-round page, band QRBand1.
@@ -96,7 +98,8 @@ const sealedPlace kSealedPage2[] = {
     {"ql_jugdt21", 60, 272, 25, 5},                   {"ql_curdt21", 95, 272, 25, 5},
     {"ql_ceonm21", 130, 272, 25, 5},                  {"ql_mannm21", 157, 272, 20, 5},
     {"ql_patnm22", 180, 272, 20, 5},                  {"ql_docto2", 25, 278, 100, 5, Lbl, KeptOnly},
-    {"QRImage2", 190, 270, 8, 8, Img, KeptOnly},      {"ql_hostel2", 10, 284, 190, 5},
+    {"QRImage2", 190, 270, 8, 8, Img, KeptOnly},      {"ql_hosnm2", 10, 284, 45, 5},
+    {"ql_haddr2", 57, 284, 100, 5},                   {"ql_hostel2", 157, 284, 43, 5, Lbl, 0, nullptr, nullptr, sealedRight},
 };
 
 void sealedPlaceAll(report::Band& band, Copy copy, const sealedPlace* begin, const sealedPlace* end)
@@ -124,7 +127,6 @@ std::unique_ptr<report::Form> MakeSealedSheetForm(Copy copy)
 {
     auto form = std::make_unique<report::Form>(copy == Copy::Sealed ? QStringLiteral("TPRN060F2")
                                                                      : QStringLiteral("TPRN080F2"));
-    const QString phones = kit::InstitutionTelephone();
     const auto page = [&](const QString& name) -> report::Report& {
         report::Report& r = form->addReport(name, report::PageSetup::a4Portrait(5), report::Unit::Mm);
         r.font = Font::pt(QStringLiteral("굴림체"), 9);
@@ -139,8 +141,14 @@ std::unique_ptr<report::Form> MakeSealedSheetForm(Copy copy)
     sealedHearing(second, copy);
     for (const char* memo : kItemMemos)
         form->memo(QLatin1String(memo)).setRowHeight(kItemRowHeight);
-    form->setText(QStringLiteral("ql_hostel1"), phones);
-    form->setText(QStringLiteral("ql_hostel2"), phones);
+    // The institution's line at the foot of both pages: name, address, telephone.
+    const QString name = kit::InstitutionName(), address = kit::InstitutionAddress(),
+                  phones = kit::InstitutionTelephone();
+    for (const char* n : {"1", "2"}) {
+        form->setText(QStringLiteral("ql_hosnm") + QLatin1String(n), name);
+        form->setText(QStringLiteral("ql_haddr") + QLatin1String(n), address);
+        form->setText(QStringLiteral("ql_hostel") + QLatin1String(n), phones);
+    }
     if (copy == Copy::Kept)
         for (const char* mask : {"ql_exmkn1", "ql_exmkn2", "ql_exmkn9"})
             form->setText(QLatin1String(mask), QStringLiteral("******"));

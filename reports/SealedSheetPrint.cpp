@@ -446,6 +446,7 @@ SealedSheetPrint::Filled SealedSheetPrint::fill(Form& f, const SheetVisit& v) co
 {
     Filled out;
     out.page = v.EXMSEQ == u"1" ? QStringLiteral("QuickRep1") : QStringLiteral("QuickRep2");
+    f.setSubject(v.PATNUM);
     fillHeader(f, v);
     out.leftOff = v.EXMSEQ == u"1" ? firstRoundBlock(f, v) : secondRoundBlock(f, v);
     hazardColumn(f, v);

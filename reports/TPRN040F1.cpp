@@ -5,6 +5,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/Institution.h"
 #include "app/kit/Radios.h"
 #include "app/kit/ScreenHost.h"
 #include "app/shell/DialogRegistry.h"
@@ -373,7 +374,7 @@ void TPRN040F1::bbt_printClick()
     p.firstDate = doc->firstDate;
     p.lastDate = doc->lastDate;
     p.issueDate = ui->dtp_orddat->date();
-    p.institution = kit::CodeNames(QStringLiteral("HOS")).value(QStringLiteral("H01"));
+    p.institution = kit::InstitutionName();
     const QString doctor = kit::ComboCode(ui->cbx_doctor);
     p.doctor = ui->cbx_doctor->currentData(kit::DoctorNameRole).toString();
     p.logoFile = G_LogoImage;

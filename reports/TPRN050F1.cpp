@@ -3,6 +3,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/Institution.h"
 #include "app/kit/Masks.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
@@ -194,7 +195,7 @@ xrayop::XrayPrint TPRN050F1::PrintOfControls() const
     p.address = ui->pn_addrs1->text() + u' ' + ui->ed_addrs1->text().trimmed();
     p.workplace = ui->ed_custnm->text().trimmed();
     p.industry = ui->pn_upjonm->text();
-    p.institution = kit::CodeNames(QStringLiteral("HOS")).value(QStringLiteral("H01"));
+    p.institution = kit::InstitutionName();
     p.period = xrayop::FilmPeriodText(ui->ed_orddt1->text(), ui->ed_orddt2->text());
     p.numbers = xrayop::NumberRangeText(ui->ed_patno1->text(), ui->ed_patno2->text());
     p.count = ui->ne_totcnt->text().trimmed();

@@ -4,6 +4,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/Institution.h"
 #include "app/kit/RowMarks.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -283,7 +284,7 @@ void TPRN070F1::PageControl1Change()
 void TPRN070F1::bbt_printClick()
 {
     ws::CoverSheet sheet;
-    sheet.institution = kit::CodeNames(QStringLiteral("HOS")).value(QStringLiteral("H01"));
+    sheet.institution = kit::InstitutionName();
     sheet.issueDate = ui->dtp_prndat->date();
     sheet.person = ui->cbx_doctor->currentData(kit::DoctorNameRole).toString();
     sheet.faxNumber = qvs::Config::value(QStringLiteral("SubmissionFaxNumber"));

@@ -450,6 +450,10 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     const QString& name() const { return name_; }
+    // Whom the pages laid out next are about (an examinee number), offered in the
+    // name of a PDF saved from the preview; empty: no one in particular.
+    const QString& subject() const { return subject_; }
+    void setSubject(const QString& subject) { subject_ = subject.trimmed(); }
 
     Report& addReport(const QString& name, const PageSetup& page, Unit unit);
     Report& report(const QString& name) const;
@@ -496,6 +500,7 @@ private:
         return static_cast<E&>(e);
     }
     QString name_;
+    QString subject_;
     std::vector<std::unique_ptr<Report>> reports_;
     QHash<QString, Element*> elements_;
     QHash<QString, Band*> bands_;

@@ -507,6 +507,7 @@ void Paginator::newPage()
     page.unit = unit_;
     page.paperMm = r_.page.paperMm;
     page.form = form_.name();
+    page.subject = form_.subject();
     page.report = r_.name();
     s_.doc->pages << std::move(page);
     pageIndex_ = int(s_.doc->pages.size()) - 1;

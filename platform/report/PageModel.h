@@ -57,6 +57,7 @@ struct Page {
     QSizeF paperMm;
     QString form;
     QString report;
+    QString subject;  // the form's subject when the page was laid out
     int number = 0;  // within its report, from 1
     int count = 0;   // pages of its report
     QList<Item> items;

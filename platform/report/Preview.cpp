@@ -7,6 +7,7 @@
 #include "platform/ui/Presentation.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -32,6 +33,23 @@ QPushButton* button(QWidget* parent, QLayout* row, const char* name, const QStri
 constexpr double kScreenDpi = 96.0;
 
 }  // namespace
+
+QString proposedPdfName(const Document& doc, const QString& title, const QDate& day)
+{
+    QString subject = doc.pages.isEmpty() ? QString() : doc.pages.first().subject;
+    for (const Page& p : doc.pages)
+        if (p.subject != subject)
+            subject.clear();
+    QStringList parts;
+    for (const QString& part : {title.trimmed(), subject, day.toString(QStringLiteral("yyyyMMdd"))})
+        if (!part.isEmpty())
+            parts << part;
+    QString name = parts.join(u'_');
+    for (QChar& c : name)
+        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = u'_';
+    return (name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf");
+}
 
 ReportPreview::ReportPreview(const Document& doc, const Output& output, QWidget* parent)
     : QDialog(parent), doc_(doc), output_(output)
@@ -157,6 +175,7 @@ void ReportPreview::savePdf()
     save.setAcceptMode(QFileDialog::AcceptSave);
     save.setDefaultSuffix(QStringLiteral("pdf"));
     save.setOption(QFileDialog::DontUseNativeDialog);
+    save.selectFile(proposedPdfName(doc_, windowTitle(), QDate::currentDate()));
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
         return;
     const QString file = save.selectedFiles().first();

@@ -5,11 +5,17 @@
 
 #include <QDialog>
 
+class QDate;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 
 namespace report {
+
+// The name the preview offers for a PDF: the title, the pages' common subject
+// (an examinee number) when they have one, and the day, joined by "_"
+// ("영수증_P0001_20240105.pdf"); characters a file name cannot hold become "_".
+QString proposedPdfName(const Document& doc, const QString& title, const QDate& day);
 
 class ReportPreview : public QDialog {
     Q_OBJECT

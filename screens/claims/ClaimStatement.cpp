@@ -2,12 +2,12 @@
 
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "app/kit/Institution.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Form.h"
 #include "platform/report/Places.h"
 #include "platform/report/RowSource.h"
 #include "records/claims/RIMREQUMT.h"
-#include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 
 #include <QDate>
@@ -43,10 +43,7 @@ Statement loadStatement(const Family& family, const QString& reqnum, const QStri
                         const QString& custcd)
 {
     Statement s;
-    RIMOCODMT hos;
-    s.institutionLine = (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0 ? hos.DTLNME.text()
-                                                                                          : QString()) +
-                        QStringLiteral(" 산업보건센터");
+    s.institutionLine = kit::InstitutionName() + QStringLiteral(" 산업보건센터");
     RIMREQUMT r;
     const int n = r.ListClaimFiles(family.group, reqnum.trimmed(), from, to, custcd.trimmed(), family.group);
     if (n <= 0)

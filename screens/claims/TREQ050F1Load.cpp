@@ -4,6 +4,7 @@
 
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "app/kit/Institution.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/ClaimClock.h"
 #include "records/claims/RIMREQTMT.h"
@@ -242,8 +243,7 @@ PrintJob preparePrint(const PrintRequest& q)
             job.total += r.amountValue;
         const QString phone = field(customer.TELNO1).trimmed();
         const QString number = req010::businessNumberText(field(customer.SAUPNO));
-        job.header.institution = codeValue(QStringLiteral("HOS"), QStringLiteral("H01")) +
-                                 QStringLiteral(" 산업보건센터");
+        job.header.institution = kit::InstitutionName() + QStringLiteral(" 산업보건센터");
         job.header.period = p.period;
         job.header.billedParty = phone.isEmpty()
                                      ? v.CUSTNM + u'(' + number + QStringLiteral(") - ") + p.CUSTNM

@@ -7,6 +7,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/Institution.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Masks.h"
@@ -1118,9 +1119,7 @@ void TREQ060F1::fillWorkplaceReceipts()
 req060::LedgerReportValues TREQ060F1::reportValues() const
 {
     req060::LedgerReportValues v;
-    RIMOCODMT hos;
-    if (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
-        v.institution = hos.DTLNME.text();
+    v.institution = kit::InstitutionName();
     const req060::LedgerFilter f = filter();
     RIMREQTMT range;
     if (range.ReceiptDateRange(f.from, f.to, f.CUSTCD, f.target) > 0 && !range.ORDDAT.text().isEmpty() &&

@@ -5,11 +5,11 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/Institution.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
-#include "records/master/RIMOCODMT.h"
 #include "screens/exchange/TCLO010F2.h"
 #include "screens/exchange/TCLO021F1.h"
 
@@ -137,8 +137,7 @@ void TCLO020F1::AdvStringGrid1RightClick()
 
 void TCLO020F1::bbt_printClick()
 {
-    RIMOCODMT code;
-    const QString institution = code.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0 ? code.DTLNME.text() : QString();
+    const QString institution = kit::InstitutionName();
     if (!report_)
         report_ = clo010f2::MakeForm();
     if (!currentRowFilled())

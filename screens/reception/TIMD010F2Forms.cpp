@@ -344,7 +344,9 @@ const Place kImd010f2WholePage[] = {
     {.name = "ql_sign15", .x = 122, .y = 263, .w = 45, .h = 0, .kind = Rule, .pen = 0.2},
     {"ql_signt15", 168, 258, 20, 5, Lbl, 0, "(서명)"},
     {"ql_exdat15", 100, 268, 88, 5, Lbl, 0, nullptr, nullptr, Align::Right},
-
+    // Plain paper carries the institution's own lines, as the guide does.
+    {"ql_instn15", 0, 266, 95, 5, Lbl, 0, nullptr, &kImd010f2Bold},
+    {"ql_telli15", 0, 272, 95, 4, Lbl, 0, nullptr, &kImd010f2Small},
 };
 
 void imd010f2WholeSheet(Form& f)
@@ -395,6 +397,7 @@ std::unique_ptr<Form> MakeReceptionForms()
 
 void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
 {
+    f.setSubject(d.PATNUM);
     const QString barcode = BarcodeText(d.PATNUM);
     const QString named = NameWithNumber(d.PATNME, d.PATNUM);
     const QString shortNo = ShortResidentNo(d.RESNO, d.SEX, d.AGE);
@@ -534,6 +537,8 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
     imd010f2Set(f, "ql_zipcd15", postcode);
     imd010f2Set(f, "ql_ipsad15", hired);
     imd010f2Set(f, "ql_deptn15", d.DEPTNM);
+    imd010f2Set(f, "ql_instn15", s.institution);
+    imd010f2Set(f, "ql_telli15", s.telephone);
     imd010f2Set(f, "ql_exdat15",
                 d.ORDDAT.isEmpty() ? QString()
                                    : d.ORDDAT.left(4) + u" 년  "_qs + d.ORDDAT.mid(4, 2) + u" 월  "_qs +

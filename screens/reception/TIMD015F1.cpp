@@ -1,6 +1,5 @@
 #include "screens/reception/TIMD015F1.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Institution.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD015F1.h"
@@ -396,7 +395,6 @@ void TIMD015F1::bbt_printClick()
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();
     v.editIp = G_EditIp;
-    v.institution = kit::InstitutionName();
     if (p.form() != pay::Cash) {
         v.cardGroups = v.saleBlock = true;
         // A card slip of the card's own money when cash was paid too.

@@ -101,7 +101,9 @@ void rcpDaily(Form& form)
         .setAlign(Align::Center);
     b.addLabel(QStringLiteral("ql_stars1"), {407, 27, 80, 30}, QString(), rcpPx(27, true))
         .setAlign(Align::Center);
-    b.addLabel(QStringLiteral("ql_telnum"), {250, 608, 400, 20}, QString(), rcpPx(16, true)).setAlign(Align::Center);
+    // Centred in the right copy, below its card group: the left copy's card-sale
+    // block takes the same rows.
+    b.addLabel(QStringLiteral("ql_telnum"), {450, 608, 400, 20}, QString(), rcpPx(16, true)).setAlign(Align::Center);
     b.addLabel(QStringLiteral("ql_stars2"), {710, 682, 100, 24}, QString(), rcpPx(19, true))
         .setAlign(Align::Center);
     for (const char* off : {"ql_conam5", "ql_exmam5", "ql_conam6", "ql_exmam6", "ql_recnum", "ql_recnum4", "ql_trndat7"})
@@ -207,6 +209,7 @@ void FillDailyReceipt(Form& form, const DailyValues& v)
     for (const char* n : kRcpSale)
         form.setText(QString::fromLatin1(n), QString());
     form.setEnabled(QStringLiteral("ql_signtp"), false);
+    form.setSubject(v.patnum);
     auto both = [&form](const char* left, const char* right, const QString& text) {
         form.setText(QString::fromLatin1(left), text);
         form.setText(QString::fromLatin1(right), text);
@@ -222,8 +225,9 @@ void FillDailyReceipt(Form& form, const DailyValues& v)
     both("ql_recam5", "ql_recam6", v.received);
     both("ql_exmkn5", "ql_exmkn6", v.kind);
     both("ql_prnip1", "ql_prnip2", v.editIp);
-    form.setText(QStringLiteral("ql_stars1"), v.institution);
-    form.setText(QStringLiteral("ql_stars2"), v.institution);
+    const QString institution = kit::InstitutionName();
+    form.setText(QStringLiteral("ql_stars1"), institution);
+    form.setText(QStringLiteral("ql_stars2"), institution);
     form.setText(QStringLiteral("ql_telnum"),
                  QStringLiteral("※ 결과 확인은 7일 후 문의 ( ☎ ") + kit::InstitutionTelephone() + QStringLiteral(" )"));
     if (v.cardGroups) {

@@ -28,12 +28,11 @@ struct DailyValues {
     // amount and form are the card's (empty: the amount received and the form).
     bool saleBlock = false;
     QString saleAmount, saleForm;
-    // The institution's name, the receipt's title and foot (kit::InstitutionName).
-    QString institution;
 };
 
 // Empties every label of the daily receipt, then fills it; only the daily
-// receipt is enabled for layout.
+// receipt is enabled for layout. The institution's name (title and foot) and
+// telephone come from app/kit/Institution.h, so every caller prints the same.
 void FillDailyReceipt(report::Form& form, const DailyValues& v);
 
 struct PeriodValues {

@@ -1,7 +1,6 @@
 #include "screens/reception/TIMD070F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Institution.h"
 #include "app/kit/Format.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/BusyCursor.h"
@@ -557,7 +556,6 @@ void TIMD070F1::dailyReceipt()
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();
     v.editIp = G_EditIp;
-    v.institution = kit::InstitutionName();
     if (p.form() != pay::Cash) {
         v.cardGroups = v.saleBlock = true;
         // A card slip of the card's own money when cash was paid too.
@@ -616,7 +614,6 @@ void TIMD070F1::printReceipt(receipt::DailyValues v)
 {
     v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     v.editIp = G_EditIp;
-    v.institution = kit::InstitutionName();
     std::unique_ptr<report::Form> form = receipt::makeReceiptForm();
     receipt::FillDailyReceipt(*form, v);
     receipt::Output(this, report::layout(form->report(QStringLiteral("QuickRep3"))), panel_->preview(),

@@ -26,8 +26,8 @@
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
+#include "records/visit/FirstRounds.h"
 #include "records/visit/RIMRESVMT.h"
-#include "reports/FirstRounds.h"
 
 namespace {
 
@@ -224,8 +224,8 @@ void TEXM020F1::bbt_SelectClick()
                                    f.ORDDAT[j])]
             << f.JUGNME[j];
     // A second round takes the package of its first round.
-    const resultreport::FirstRounds firsts =
-        resultreport::FirstRounds::read(r, n, fromDate, toDate, sbkCode, typCode, kndCode, custcd, patnum);
+    const FirstRounds firsts =
+        FirstRounds::read(r, n, fromDate, toDate, sbkCode, typCode, kndCode, custcd, patnum);
     const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     std::vector<QStringList> rows;
@@ -236,7 +236,7 @@ void TEXM020F1::bbt_SelectClick()
         const VisitKey k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
         const QStringList names =
             findingNames.value(exm020VisitId(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.ORDDAT[i]));
-        const resultreport::FirstRound* first = firsts.of(r, i);
+        const FirstRound* first = firsts.of(r, i);
         const QString pkg = k.EXMSEQ == u"2" ? (first ? first->package : QString()) : QString(r.PKGCOD[i]);
         QStringList cells = {QString(),
                              fmt::Dashed(r.ORDDAT[i]),

@@ -2,8 +2,8 @@
 #include "screens/statistics/TTNG040F1Rules.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "records/visit/FirstRounds.h"
 #include "records/visit/RIMRESVMT.h"
-#include "reports/FirstRounds.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "screens/statistics/TTNG030F1Rules.h"
 
@@ -62,15 +62,15 @@ QList<QStringList> LoadStudentVisits(const Filters& f)
     const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU"));
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     // A second round takes the package of the latest first round up to its date.
-    const resultreport::FirstRounds firsts =
-        resultreport::FirstRounds::read(v, n, f.from, f.to, f.sbk, f.typ, f.knd, f.school, {});
+    const FirstRounds firsts =
+        FirstRounds::read(v, n, f.from, f.to, f.sbk, f.typ, f.knd, f.school, {});
     for (int i = 0; i < n; ++i) {
         QStringList row;
         for (int c = 0; c < kListColumns; ++c)
             row << QString();
         QString pkgcod = v.PKGCOD[i], firstDate;
         if (v.EXMSEQ[i] == QLatin1String("2")) {
-            const resultreport::FirstRound* first = firsts.of(v, i);
+            const FirstRound* first = firsts.of(v, i);
             pkgcod = first ? first->package : QString();
             firstDate = first ? first->date : QString();
         }

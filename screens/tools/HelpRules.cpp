@@ -3,6 +3,7 @@
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Institution.h"
 #include "app/kit/OnceEach.h"
 #include "app/tools/RCOMUPDAT.h"
 #include "app/shell/TQVDATMOD.h"
@@ -781,12 +782,6 @@ bool CancelFollowUp(const QString& patnum, const QString& exmknd, const QString&
     return true;
 }
 
-QString InstitutionName()
-{
-    RIMOCODMT c;
-    return c.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0 ? c.DTLNME.text() : QString();
-}
-
 NoticeReportData LoadNoticeReport(const VisitDay& visit, const QString& patnme)
 {
     NoticeReportData d;
@@ -816,7 +811,7 @@ NoticeReportData LoadNoticeReport(const VisitDay& visit, const QString& patnme)
     }
     for (int c = 0; c < NoticeClasses; ++c)
         d.remarks[c] = ReadTextIMMANAMT(visit.PATNUM, visit.EXMKND, visit.ORDDAT, NoticeClassCode(c));
-    d.institution = InstitutionName();
+    d.institution = kit::InstitutionName();
     return d;
 }
 

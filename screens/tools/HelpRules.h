@@ -259,7 +259,4 @@ struct NoticeReportData {
 };
 // Reads the examinee, each class's result text of the visit and its follow-up text.
 NoticeReportData LoadNoticeReport(const VisitDay& visit, const QString& PATNME);
-// The institution's name (code "HOS"/"H01"); empty without the code.
-QString InstitutionName();
-
 }  // namespace hel

@@ -6,6 +6,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/Institution.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
@@ -332,7 +333,7 @@ void THEL030F1::bbt_printClick()
         hel030::FillWorkplaceList(*form, {.custnm = ui->pn_cst->text(),
                                           .className = hel::NoticeClassName(tab),
                                           .contact = ui->ed_calnme->text().trimmed(),
-                                          .institution = hel::InstitutionName(),
+                                          .institution = kit::InstitutionName(),
                                           .logoFile = G_LogoImage,
                                           .lines = hel030::WorkplaceLines(listed_[tab])});
         doc = report::layout(form->report(QStringLiteral("QuickRep2")));

@@ -395,6 +395,40 @@ TEST_P(SealedSheet, PdfOfASheetPutsItsTextsOnTheStationeryPositions)
     w->close();
 }
 
+// Both copies, both pages: the institution's name (its code row), address and
+// telephone at the foot, side by side, and in the PDF's text.
+TEST_P(SealedSheet, BothCopiesCarryTheInstitutionsLinesAtTheFoot)
+{
+    PDFPAGES_REQUIRE_TOOLS();
+    qvs::Config::setValue("Institution/Telephone", "02-123-4567");
+    qvs::Config::setValue("Institution/Address", "서울시 중구 세종대로 1");
+    QTemporaryDir dir;
+    for (const Copy copy : {Copy::Sealed, Copy::Kept}) {
+        auto form = MakeSealedSheetForm(copy);
+        for (const char* page : {"QuickRep1", "QuickRep2"}) {
+            const QString n = QLatin1String(page) == QLatin1String("QuickRep1") ? "1" : "2";
+            const std::string at = form->name().toStdString() + " " + page;
+            const report::Document doc = report::layout(form->report(QLatin1String(page)));
+            const report::Page& p = doc.pages.at(0);
+            EXPECT_EQ(sealedTexts(p, "ql_hosnm" + n), QStringList{"한국병원"}) << at;
+            EXPECT_EQ(sealedTexts(p, "ql_haddr" + n), QStringList{"서울시 중구 세종대로 1"}) << at;
+            EXPECT_EQ(sealedTexts(p, "ql_hostel" + n), QStringList{"02-123-4567"}) << at;
+            const QRectF name = p.first("ql_hosnm" + n)->rect, address = p.first("ql_haddr" + n)->rect,
+                         phone = p.first("ql_hostel" + n)->rect;
+            EXPECT_LT(name.right(), address.left()) << at;
+            EXPECT_LT(address.right(), phone.left()) << at;
+            const QString pdf = dir.filePath(form->name() + page + ".pdf");
+            ASSERT_TRUE(report::writePdf(doc, pdf).ok) << at;
+            QString text = pdfpages::runTool("pdftotext", {pdf, "-"});
+            text.remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
+            for (const char* want : {"한국병원", "서울시중구세종대로1", "02-123-4567"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << at << " " << want;
+        }
+    }
+    qvs::Config::setValue("Institution/Telephone", "");
+    qvs::Config::setValue("Institution/Address", "");
+}
+
 TEST_P(SealedSheet, PrintStampsOnlyPrintedSheetsAndNamesItemsLeftOff)
 {
     auto* w = open<TPRN080F1>("PRN080F1");

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -542,6 +543,12 @@ void SecondDay::reprintReceipt()
     const QString pdf = dataFolder + QStringLiteral("/영수증.pdf");
     Answers a;
     a.pdf = pdf;
+    QString offered;  // the name PDF 저장 proposes, in the folder it opens on
+    a.special = [&offered](QWidget* w) {
+        if (auto* files = qobject_cast<QFileDialog*>(w))
+            offered = QDir(files->directory()).filePath(files->findChild<QLineEdit*>("fileNameEdit")->text());
+        return false;
+    };
     {
         drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, a); });
         list->scrollToItem(list->item(row, 5));
@@ -550,6 +557,8 @@ void SecondDay::reprintReceipt()
     }
     EXPECT_EQ(messages.value(0), QStringLiteral("%1(%2)님의 수납 영수증을 발행 하시겠습니까?.").arg(payer.name, payerPatnum));
     ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "no receipt written; windows: " << a.windows.join(" / ").toStdString();
+    EXPECT_EQ(offered, dataFolder + QStringLiteral("/pdf/영수증_%1_%2.pdf")
+                                        .arg(payerPatnum, QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
     if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
         QFile::copy(pdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("24-receipt.pdf")));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
@@ -564,6 +573,7 @@ void SecondDay::reprintReceipt()
     ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
     EXPECT_TRUE(text.contains(payer.name)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("5,000"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("한빛병원")), 2) << text.toStdString();  // the base code 병원명, title and foot
     // The resident number leaves the clinic masked, as on the result sheet.
     EXPECT_TRUE(text.contains(payer.resno.left(8) + QStringLiteral("******"))) << text.toStdString();
     EXPECT_FALSE(text.contains(payer.resno.mid(7))) << "the whole resident number is printed";

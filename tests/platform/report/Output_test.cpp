@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -349,6 +350,9 @@ TEST_F(ReportOutput, PreviewSavesAsPdf)
             auto* save = qobject_cast<QFileDialog*>(w);
             ASSERT_NE(save, nullptr);
             EXPECT_EQ(save->directory().absolutePath(), QDir(dir.path()).filePath("pdf"));
+            // A name is offered: the title (the form without a job name) and today.
+            EXPECT_EQ(save->findChild<QLineEdit*>("fileNameEdit")->text(),
+                      "TRESLIST_" + QDate::currentDate().toString("yyyyMMdd") + ".pdf");
             save->findChild<QLineEdit*>("fileNameEdit")->setText("list");
             static_cast<QDialog*>(save)->accept();
             QTimer::singleShot(0, [] { click(QApplication::activeModalWidget(), "bbt_close"); });
@@ -364,6 +368,27 @@ TEST_F(ReportOutput, PreviewSavesAsPdf)
     QFile pdf(QDir(dir.path()).filePath("pdf/list.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+// The PDF name offered: title, the examinee the pages are about, the day; a
+// name without a subject, or with pages of several, leaves it out.
+TEST(ReportPdfName, TitleSubjectAndDay)
+{
+    Form f("TIMD015F2");
+    Report& r = f.addReport("QuickRep3", PageSetup::a4Portrait(10), Unit::Mm);
+    r.addTitle("QRBand3", 20).addLabel("ql_patno5", {0, 0, 30, 5}, "P0001");
+    const QDate day(2024, 1, 5);
+    EXPECT_EQ(proposedPdfName(layout(r), "영수증", day), "영수증_20240105.pdf");
+    f.setSubject(" P0001 ");
+    Document one = layout(r);
+    EXPECT_EQ(proposedPdfName(one, "영수증", day), "영수증_P0001_20240105.pdf");
+    EXPECT_EQ(proposedPdfName(one, "", day), "P0001_20240105.pdf");
+    EXPECT_EQ(proposedPdfName(one, "결과지 1/2: \"보관\"", day), "결과지 1_2_ _보관__P0001_20240105.pdf");
+    one.append(layout(r));
+    EXPECT_EQ(proposedPdfName(one, "영수증", day), "영수증_P0001_20240105.pdf");  // the same examinee twice
+    f.setSubject("P0002");
+    one.append(layout(r));
+    EXPECT_EQ(proposedPdfName(one, "영수증", day), "영수증_20240105.pdf");
 }
 
 // A print run's status line says what came of a row's outputs; only pages that

@@ -310,6 +310,9 @@ TEST(ReceptionPrintForms, WholeSheetAndEmptyFields)
     EXPECT_EQ(textOf(p, "ql_exdat15"), "2024 년  03 월  15 일");
     EXPECT_EQ(textOf(p, "ql_jbgsn15"), "중부지사");
     EXPECT_EQ(textOf(p, "ql_cap1510"), "현작업부서명");
+    // Plain paper: the institution's name and telephone, as on the guide.
+    EXPECT_EQ(textOf(p, "ql_instn15"), "직업환경병원");
+    EXPECT_EQ(textOf(p, "ql_telli15"), "전화 02-000-0000");
 
     // An examinee and workplace not found: the fields print empty, the captions stay.
     PrintData bare;
@@ -353,25 +356,30 @@ TEST(ReceptionPrintForms, PdfOfTheOmrSheetAndTheGuideReadsBack)
     const PrintData d = sampleData();
     report::Document doc = laidOut(d, "cbx_print11");
     doc.append(laidOut(d, "cbx_print19"));
+    doc.append(laidOut(d, "cbx_print20"));
     const QString path = dir.filePath("reception.pdf");
     const report::PdfResult r = report::writePdf(doc, path);
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
-    EXPECT_EQ(r.pages, 2);
+    EXPECT_EQ(r.pages, 3);
 
     // The guide's texts (the tool gives the blanks between Korean words as
     // control characters or drops them) and
     // the examinee number where the model put it.
-    auto pdfText = [&](const QStringList& args) {
+    auto pdfText = [&](const QStringList& args, const char* page = "2") {
         QProcess p;
-        p.start("pdftotext", args + QStringList{"-f", "2", "-l", "2", path, "-"});
+        p.start("pdftotext", args + QStringList{"-f", page, "-l", page, path, "-"});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
     };
     QString guide = pdfText({"-layout"});
     guide.remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
     for (const char* want :
-         {"원내건강검진안내서", "***가셔야할장소***", "□채혈실", "□방사선실", "수납필", "직업환경병원"})
+         {"원내건강검진안내서", "***가셔야할장소***", "□채혈실", "□방사선실", "수납필", "직업환경병원", "전화02-000-0000"})
         EXPECT_TRUE(guide.contains(QString::fromUtf8(want))) << want;
+    QString whole = pdfText({"-layout"}, "3");
+    whole.remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
+    for (const char* want : {"건강검진기초검사및문진표", "직업환경병원", "전화02-000-0000"})
+        EXPECT_TRUE(whole.contains(QString::fromUtf8(want))) << want;
     const QString html = pdfText({"-bbox"});
     const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>P1234567</word>)re");
     const QRegularExpressionMatch m = word.match(html);

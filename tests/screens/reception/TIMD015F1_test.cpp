@@ -208,6 +208,7 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     auto fake = std::make_shared<card::FakeTerminal>("1234567");
     card::installTerminal(fake);
     fake->replyWith(card::FormatReply(approvedReply()));
+    put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한빛병원"}, {"USETYP", "Y"}});
     QDialog* d = open();
     d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
     EXPECT_EQ(amount(d, "ned_recamt"), 42660);
@@ -281,6 +282,9 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(printedText(printed[1], "ql_cardap4"), "300199999999");
     EXPECT_EQ(printedText(printed[1], "ql_cardno4"), "9410-****-****-1234");
     EXPECT_EQ(printedText(printed[1], "ql_signtp"), "<none>");
+    for (const report::Document& r : printed)  // the payment's and the cancel's receipt alike
+        for (const char* label : {"ql_stars1", "ql_stars2"})
+            EXPECT_EQ(printedText(r, label), "한빛병원") << label;
     for (const QString& m : messages)
         EXPECT_FALSE(m.contains(QString::fromLatin1(kCardNumber).mid(4, 8))) << m.toStdString();
     delete d;

@@ -3,10 +3,13 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Pdf.h"
+#include "records/master/RIMOCODMT.h"
 #include "screens/reception/TIMD015F2.h"
+#include "support/DbFixture.h"
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,7 +33,11 @@ receipt::DailyValues cardReceipt()
     v.cardGroups = v.saleBlock = true;
     v.cardnm = "비씨카드";
     v.cardno = "9410-****-****-1234";
+    v.cardym = "2812";
+    v.gamgno = "00912345";
     v.cardap = "30012345";
+    v.cardhb = "00";
+    v.ansmsg = "정상승인";
     return v;
 }
 
@@ -57,9 +64,28 @@ QString receiptRun(const QString& program, const QStringList& args)
 
 }  // namespace
 
-TEST(DailyReceipt, BothCopiesAtTheirPositionsWithTheTelephone)
+// The institution's lines are read by the receipt routine itself: the name from
+// its code row, the telephone from the configuration.
+class DailyReceipt : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMOCODMT"}; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        RIMOCODMT().Insert({.GRPCOD = "HOS", .DTLCOD = "H01", .DTLNME = "한빛병원", .DTLSEQ = "1", .USETYP = "Y"});
+        qvs::Config::setValue("Institution/Telephone", "02-123-4567");
+    }
+    void TearDown() override
+    {
+        qvs::Config::setValue("Institution/Telephone", "");
+        DbTest::TearDown();
+    }
+};
+
+TEST_P(DailyReceipt, BothCopiesAtTheirPositionsWithTheInstitutionsLines)
 {
-    qvs::Config::setValue("Site/Telephone", "02-123-4567");
     auto form = receipt::makeReceiptForm();
     receipt::FillDailyReceipt(*form, cardReceipt());
     const report::Document d = report::layout(form->report("QuickRep3"));
@@ -86,11 +112,41 @@ TEST(DailyReceipt, BothCopiesAtTheirPositionsWithTheTelephone)
     EXPECT_EQ(receiptText(d, "ql_resno6"), "900101-1******");
     EXPECT_EQ(receiptText(d, "ql_telnum"), "※ 결과 확인은 7일 후 문의 ( ☎ 02-123-4567 )");
     EXPECT_EQ(receiptText(d, "ql_signtp"), "전자");
+    EXPECT_EQ(receiptText(d, "ql_stars1"), "한빛병원");  // title
+    EXPECT_EQ(receiptText(d, "ql_stars2"), "한빛병원");  // foot
     EXPECT_EQ(receiptItem(d, "ql_recnum"), nullptr);  // disabled labels never print
-    qvs::Config::setValue("Site/Telephone", "");
 }
 
-TEST(DailyReceipt, ACashReceiptAfterACardOneKeepsNoCardValues)
+// Every text of a card receipt filled to its widest keeps its own box: the
+// telephone line stands in the right copy, clear of the left copy's card-sale
+// block and of the "전자" mark.
+TEST_P(DailyReceipt, NoTextLiesOverAnother)
+{
+    auto form = receipt::makeReceiptForm();
+    receipt::DailyValues v = cardReceipt();
+    v.kind = "일반+특수+배치전";
+    v.saleAmount = "12,345,678";
+    v.saleForm = "카드";
+    receipt::FillDailyReceipt(*form, v);
+    const report::Document d = report::layout(form->report("QuickRep3"));
+    ASSERT_EQ(d.pageCount(), 1);
+    QList<const report::Item*> texts;
+    for (const report::Item& it : d.pages[0].items)
+        if (it.kind == report::ItemKind::Text && !it.lines.join("").isEmpty())
+            texts << &it;
+    ASSERT_GT(texts.size(), 40);
+    for (int i = 0; i < texts.size(); ++i)
+        for (int j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i]->rect.intersects(texts[j]->rect))
+                << texts[i]->name.toStdString() << " " << texts[i]->lines.join("").toStdString() << " over "
+                << texts[j]->name.toStdString() << " " << texts[j]->lines.join("").toStdString();
+    const QRectF telephone = receiptItem(d, "ql_telnum")->rect;
+    const double left = 10 / 25.4 * 96;
+    EXPECT_GT(telephone.left(), left + 434);  // within the right copy
+    EXPECT_LT(telephone.right(), left + 869);
+}
+
+TEST_P(DailyReceipt, ACashReceiptAfterACardOneKeepsNoCardValues)
 {
     auto form = receipt::makeReceiptForm();
     receipt::FillDailyReceipt(*form, cardReceipt());
@@ -129,7 +185,7 @@ TEST(PeriodReport, DetailLinesAndTotalsWithoutALogo)
         EXPECT_NE(it.kind, report::ItemKind::Picture);  // no logo configured
 }
 
-TEST(ReceiptPdf, TheReceiptPrintsItsTextsAndRendersAsALandscapePage)
+TEST_P(DailyReceipt, ThePdfPrintsItsTextsAndRendersAsALandscapePage)
 {
     for (const char* tool : {"pdftotext", "pdftoppm"})
         if (!receiptTool(tool)) {
@@ -149,6 +205,11 @@ TEST(ReceiptPdf, TheReceiptPrintsItsTextsAndRendersAsALandscapePage)
     EXPECT_FALSE(text.contains("9410123456781234"));
     EXPECT_EQ(text.count("900101-1******"), 2) << text.toStdString();
     EXPECT_FALSE(text.contains("1234567"));
+    EXPECT_EQ(text.count("한빛병원"), 2) << text.toStdString();  // title and foot
+    // The tool drops the blanks between Korean words or gives them as control characters.
+    QString packed = text;
+    packed.remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
+    EXPECT_TRUE(packed.contains("※결과확인은7일후문의(☎02-123-4567)")) << text.toStdString();
     receiptRun("pdftoppm", {"-r", "24", "-png", "-singlefile", pdf, dir.filePath("page")});
     const QImage page(dir.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
@@ -159,3 +220,5 @@ TEST(ReceiptPdf, TheReceiptPrintsItsTextsAndRendersAsALandscapePage)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 50);  // the texts were drawn
 }
+
+QVS_BOTH_ENGINES(DailyReceipt);

@@ -1,7 +1,6 @@
-#include "reports/FirstRounds.h"
-#include "records/visit/RIMRESVMT.h"
+#include "records/visit/FirstRounds.h"
 
-namespace resultreport {
+#include "records/visit/RIMRESVMT.h"
 
 namespace {
 
@@ -39,5 +38,3 @@ const FirstRound* FirstRounds::of(const RIMRESVMT& list, int i) const
         firstRoundKey(list.PATNUM[i], list.EXMDAT[i], list.EXMSBK[i], list.EXMTYP[i], list.EXMKND[i], list.ORDDAT[i]));
     return it == rounds_.constEnd() ? nullptr : &it.value();
 }
-
-}  // namespace resultreport

@@ -1,11 +1,10 @@
 #pragma once
-// The first rounds of the second-round visits of a list, read in one statement.
+// The first rounds of the second-round visits of a visit list (the result
+// screens' and reports' lists), read in one statement and looked up by key.
 #include <QHash>
 #include <QString>
 
 class RIMRESVMT;
-
-namespace resultreport {
 
 struct FirstRound {
     QString date;     // ORDDAT of the first round
@@ -25,5 +24,3 @@ public:
 private:
     QHash<QString, FirstRound> rounds_;
 };
-
-}  // namespace resultreport
