@@ -2,6 +2,7 @@
 
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/Settings.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RQVSCARDQ.h"
