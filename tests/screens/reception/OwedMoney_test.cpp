@@ -18,53 +18,16 @@
 
 namespace {
 
-const char* const kOwedDay = "20240105";
-
-pay::ReceiptKey owedKey() { return {"P1", kOwedDay, "1", "B", "01", "1", kOwedDay, "1"}; }
-
-card::Reply owedApproval(const char* number)
-{
-    card::ReplyFields f;
-    f.ANSCOD = "0000";
-    f.CARDAT13 = "240105 101010";
-    f.CARDAP = number;
-    f.CARDNM = "비씨카드";
-    f.ANSMSG = "정상승인";
-    return card::ParseReply(card::FormatReply(f), false);
-}
-
 pay::CardEvent cardEvent(bool cancel, qint64 amount)
 {
-    pay::CardEvent e;
-    e.key = owedKey();
-    e.cancel = cancel;
-    e.date = e.today = kOwedDay;
-    e.amount = amount;
-    e.CARDNO = "9410123456781234";
-    e.CARDYM = "2712";
-    e.CARDHB = "00";
-    e.reply = owedApproval(cancel ? "300199999999" : "30012345");
-    return e;
-}
-
-pay::CashEvent owedCashEvent(qint64 amount)
-{
-    pay::CashEvent e;
-    e.key = owedKey();
-    e.STATUS = "B";
-    e.PKGCOD = "P0101";
-    e.CUSTCD = "C1";
-    e.PADAMT = 8000;
-    e.CASAMT = amount;
-    e.date = kOwedDay;
-    return e;
+    return fixtureCardEvent(cancel, amount, cancel ? "300199999999" : "30012345");
 }
 
 // The README's split: 3,000 by card, 5,000 in cash, the card's part cancelled.
 void splitThenCardCancelled()
 {
     ASSERT_TRUE(pay::RecordCardEvent(cardEvent(false, 3000)).ok);
-    ASSERT_TRUE(pay::RecordCashPayment(owedCashEvent(5000)).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(fixtureCashEvent(5000)).ok);
     const pay::EventResult cancel = pay::RecordCardEvent(cardEvent(true, 3000));
     ASSERT_TRUE(cancel.ok) << cancel.message.toStdString();
 }
@@ -127,7 +90,7 @@ TEST_P(OwedMoney, AReceiptPaidInPartIsOnEveryUnpaidListWithWhatItOwes)
         {"split, paid whole",
          [] {
              ASSERT_TRUE(pay::RecordCardEvent(cardEvent(false, 3000)).ok);
-             ASSERT_TRUE(pay::RecordCashPayment(owedCashEvent(5000)).ok);
+             ASSERT_TRUE(pay::RecordCashPayment(fixtureCashEvent(5000)).ok);
          },
          0},
         {"four won left, nothing once rounded to tens",
@@ -144,7 +107,7 @@ TEST_P(OwedMoney, AReceiptPaidInPartIsOnEveryUnpaidListWithWhatItOwes)
 
         // The desk's 미납 tab: its rows, their count, and what they owe.
         RIMRECEMT desk;
-        const int n = desk.ListDayReceiptsByPatient(kOwedDay, {}, "N");
+        const int n = desk.ListDayReceiptsByPatient(kReceiptDay, {}, "N");
         qint64 deskOwed = 0;
         for (int i = 0; i < n; ++i)
             deskOwed += pay::UnpaidBalance(pay::Won(desk.PKGAMT[i]), pay::Won(desk.PADAMT[i]),
@@ -153,12 +116,12 @@ TEST_P(OwedMoney, AReceiptPaidInPartIsOnEveryUnpaidListWithWhatItOwes)
         EXPECT_EQ(std::max(n, 0), c.owed ? 1 : 0);
         EXPECT_EQ(deskOwed, c.owed);
         RIMRECEMT counted;
-        counted.CountDayReceiptsByPatient(kOwedDay, {}, "N");
+        counted.CountDayReceiptsByPatient(kReceiptDay, {}, "N");
         EXPECT_EQ(counted.RECNUM.text().toInt(), c.owed ? 1 : 0);
-        EXPECT_EQ(RIMRECEMT().ListDayReceiptsOfExaminee(kOwedDay, {}, "N", "P1"), c.owed ? 1 : -1);
+        EXPECT_EQ(RIMRECEMT().ListDayReceiptsOfExaminee(kReceiptDay, {}, "N", "P1"), c.owed ? 1 : -1);
 
         // 수납관리's unpaid list and its total.
-        const cashier::DailyLists lists = cashier::LoadDailyLists(kOwedDay, kOwedDay, {}, false);
+        const cashier::DailyLists lists = cashier::LoadDailyLists(kReceiptDay, kReceiptDay, {}, false);
         ASSERT_EQ(lists.unpaid.size(), c.owed ? 1u : 0u);
         if (c.owed)
             EXPECT_EQ(lists.unpaid[0].balance, c.owed);
@@ -194,7 +157,7 @@ TEST_P(OwedMoney, TheCashierTakesTheRestFromTheUnpaidList)
                   QString::number(pay::Won(receipt("CARAMT"))),
               "Y/8000/0");
     EXPECT_EQ(charges("CASAMT").value(3).toDouble(), 3000) << "the rest's own charge row";
-    EXPECT_TRUE(cashier::LoadDailyLists(kOwedDay, kOwedDay, {}, false).unpaid.empty());
+    EXPECT_TRUE(cashier::LoadDailyLists(kReceiptDay, kReceiptDay, {}, false).unpaid.empty());
 }
 
 // 마감 stamps the money it closes and nothing owed: the unpaid lines stay open,
@@ -207,8 +170,8 @@ TEST_P(OwedMoney, TheClosingLeavesWhatIsOwedOpen)
         return;
     // A second examinee who paid nothing.
     put("IMPATBAT", {{"RESNO", "8001011234567"}, {"PATNME", "김철수"}, {"PATNUM", "P2"}});
-    visit("P2", kOwedDay, "B");
-    receiptRow("P2", kOwedDay, "2");
+    visit("P2", kReceiptDay, "B");
+    receiptRow("P2", kReceiptDay, "2");
     std::unique_ptr<TCLO010F1> w(closingScreen());
     // An unpaid line shows no amount; the 미납 total counts it (P2: its package and added amounts).
     const QStringList before = {"P1 미납  ", "P1 카드 -3,000 ", "P1 카드 3,000 ", "P1 현금 5,000 ", "P2 미납  "};
@@ -246,14 +209,14 @@ TEST_P(OwedMoney, AMoneyEventOnAVisitOfAClosedDayIsRefusedAndWritesNothing)
         const QString& refusal;
     };
     const std::vector<Case> cases = {
-        {"cash payment", [] {}, [] { return pay::RecordCashPayment(owedCashEvent(8000)); }, payRefusal},
+        {"cash payment", [] {}, [] { return pay::RecordCashPayment(fixtureCashEvent(8000)); }, payRefusal},
         {"card payment, checked before the terminal is asked", [] {},
          [] { return pay::CheckCardEvent(cardEvent(false, 8000)); }, payRefusal},
         {"card payment recorded", [] {}, [] { return pay::RecordCardEvent(cardEvent(false, 8000)); }, payRefusal},
         {"the rest of a receipt paid in part", [] { splitThenCardCancelled(); },
-         [] { return pay::RecordCashPayment(owedCashEvent(3000)); }, payRefusal},
-        {"cash cancel", [] { ASSERT_TRUE(pay::RecordCashPayment(owedCashEvent(8000)).ok); },
-         [] { return pay::RecordCashCancel(owedCashEvent(0)); }, cancelRefusal},
+         [] { return pay::RecordCashPayment(fixtureCashEvent(3000)); }, payRefusal},
+        {"cash cancel", [] { ASSERT_TRUE(pay::RecordCashPayment(fixtureCashEvent(8000)).ok); },
+         [] { return pay::RecordCashCancel(fixtureCashEvent(0)); }, cancelRefusal},
         {"card cancel", [] { ASSERT_TRUE(pay::RecordCardEvent(cardEvent(false, 8000)).ok); },
          [] { return pay::CheckCardEvent(cardEvent(true, 8000)); }, cancelRefusal},
     };
@@ -290,7 +253,7 @@ TEST_P(OwedMoney, BothPaymentScreensSayTheDayIsClosed)
     {
         std::unique_ptr<QDialog> d(qvs::DialogRegistry::create("IMD015F1", nullptr));
         for (const auto& [name, value] : std::initializer_list<std::pair<const char*, QVariant>>{
-                 {"PATNUM", "P1"}, {"EXMDAT", kOwedDay}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                 {"PATNUM", "P1"}, {"EXMDAT", kReceiptDay}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
                  {"EXMSEQ", "1"}, {"SelDate", QDate(2024, 1, 5)}, {"PatName", "홍길동"}, {"ResNo", "9001011234567"}})
             d->setProperty(name, value);
         d->show();
@@ -324,7 +287,7 @@ TEST_P(OwedMoney, ThePaymentWindowOnACancelledVisitSaysSo)
         exec("QVSOCSD", QStringLiteral("UPDATE IMRESVMT SET STATUS = '%1'").arg(QLatin1String(status)));
         std::unique_ptr<QDialog> d(qvs::DialogRegistry::create("IMD015F1", nullptr));
         for (const auto& [name, value] : std::initializer_list<std::pair<const char*, QVariant>>{
-                 {"PATNUM", "P1"}, {"EXMDAT", kOwedDay}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                 {"PATNUM", "P1"}, {"EXMDAT", kReceiptDay}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
                  {"EXMSEQ", "1"}, {"SelDate", QDate(2024, 1, 5)}, {"PatName", "홍길동"}, {"ResNo", "9001011234567"}})
             d->setProperty(name, value);
         d->show();
@@ -339,7 +302,7 @@ TEST_P(OwedMoney, ThePaymentWindowOnACancelledVisitSaysSo)
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B'");
     std::unique_ptr<QDialog> d(qvs::DialogRegistry::create("IMD015F1", nullptr));
     d->setProperty("PATNUM", "P1");
-    d->setProperty("EXMDAT", kOwedDay);
+    d->setProperty("EXMDAT", kReceiptDay);
     d->setProperty("EXMSBK", "1");
     d->setProperty("EXMTYP", "B");
     d->setProperty("EXMKND", "01");

@@ -36,6 +36,54 @@ inline card::ReplyFields approvedReply(const char* number = "30012345")
     return f;
 }
 
+// The fixture's receipt of 2024-01-05, as the receipt tests key it, and the
+// money events on it: an approval of the test terminal of that day, a card
+// event of the test card and a cash event of the fixture's visit.
+inline const char* const kReceiptDay = "20240105";
+
+inline pay::ReceiptKey fixtureReceipt()
+{
+    return {"P1", kReceiptDay, "1", "B", "01", "1", kReceiptDay, "1"};
+}
+
+inline card::Reply approvalOfReceiptDay(const char* number)
+{
+    card::ReplyFields f;
+    f.ANSCOD = "0000";
+    f.CARDAT13 = "240105 101010";
+    f.CARDAP = number;
+    f.CARDNM = "비씨카드";
+    f.ANSMSG = "정상승인";
+    return card::ParseReply(card::FormatReply(f), false);
+}
+
+inline pay::CardEvent fixtureCardEvent(bool cancel, qint64 amount, const char* approvalNumber)
+{
+    pay::CardEvent e;
+    e.key = fixtureReceipt();
+    e.cancel = cancel;
+    e.date = e.today = kReceiptDay;
+    e.amount = amount;
+    e.CARDNO = kCardNumber;
+    e.CARDYM = "2712";
+    e.CARDHB = "00";
+    e.reply = approvalOfReceiptDay(approvalNumber);
+    return e;
+}
+
+inline pay::CashEvent fixtureCashEvent(qint64 amount)
+{
+    pay::CashEvent e;
+    e.key = fixtureReceipt();
+    e.STATUS = "B";
+    e.PKGCOD = "P0101";
+    e.CUSTCD = "C1";
+    e.PADAMT = 8000;
+    e.CASAMT = amount;
+    e.date = kReceiptDay;
+    return e;
+}
+
 class PaymentTest : public DbTest {
 protected:
     QStringList tables() const override

@@ -14,63 +14,24 @@
 
 namespace {
 
-const char* const kDay = "20240105";
-
-pay::ReceiptKey splitKey() { return {"P1", kDay, "1", "B", "01", "1", kDay, "1"}; }
-
-card::Reply approval(const char* number)
-{
-    card::ReplyFields f;
-    f.ANSCOD = "0000";
-    f.CARDAT13 = "240105 101010";
-    f.CARDAP = number;
-    f.CARDNM = "비씨카드";
-    f.ANSMSG = "정상승인";
-    return card::ParseReply(card::FormatReply(f), false);
-}
-
 pay::EventResult payCard(qint64 amount)
 {
-    pay::CardEvent e;
-    e.key = splitKey();
-    e.date = e.today = kDay;
-    e.amount = amount;
-    e.CARDNO = "9410123456781234";
-    e.CARDYM = "2712";
-    e.CARDHB = "00";
-    e.reply = approval("30012345");
-    return pay::RecordCardEvent(e);
+    return pay::RecordCardEvent(fixtureCardEvent(false, amount, "30012345"));
 }
 
 pay::EventResult cancelCard()
 {
     RIMRECEMT r;
-    r.SelectByKey(VisitKey::of(splitKey()), kDay, "1");
-    pay::CardEvent e;
-    e.key = splitKey();
-    e.cancel = true;
-    e.date = e.today = kDay;
-    e.amount = pay::Won(r.CARAMT.text());
+    r.SelectByKey(VisitKey::of(fixtureReceipt()), kReceiptDay, "1");
+    pay::CardEvent e = fixtureCardEvent(true, pay::Won(r.CARAMT.text()), "300199999999");
     e.CARDNO = r.CARDNO.text();
-    e.reply = approval("300199999999");
+    e.CARDYM.clear();
+    e.CARDHB.clear();
     return pay::RecordCardEvent(e);
 }
 
-pay::CashEvent cashEvent(qint64 amount)
-{
-    pay::CashEvent e;
-    e.key = splitKey();
-    e.STATUS = "B";
-    e.PKGCOD = "P0101";
-    e.CUSTCD = "C1";
-    e.PADAMT = 8000;
-    e.CASAMT = amount;
-    e.date = kDay;
-    return e;
-}
-
-pay::EventResult payCash(qint64 amount) { return pay::RecordCashPayment(cashEvent(amount)); }
-pay::EventResult cancelCash() { return pay::RecordCashCancel(cashEvent(0)); }
+pay::EventResult payCash(qint64 amount) { return pay::RecordCashPayment(fixtureCashEvent(amount)); }
+pay::EventResult cancelCash() { return pay::RecordCashCancel(fixtureCashEvent(0)); }
 
 }  // namespace
 
@@ -164,7 +125,7 @@ TEST_P(SplitCancels, EachPartIsReversedByItsOwnAmountOnEveryWayOfCancelling)
             rows << QStringLiteral("%1/%2").arg(pay::Won(cas[i])).arg(pay::Won(car[i]));
         EXPECT_EQ(rows, c.charges);
         // The cashier's period list counts what the closing counts.
-        const cashier::PeriodList period = cashier::LoadPeriodList(kDay, kDay, {}, {}, "REC", "A");
+        const cashier::PeriodList period = cashier::LoadPeriodList(kReceiptDay, kReceiptDay, {}, {}, "REC", "A");
         EXPECT_EQ(pay::Commas(period.cash), c.closing[1]);
         EXPECT_EQ(pay::Commas(period.card), c.closing[2]);
         QStringList closing = closingSums();
@@ -196,7 +157,7 @@ TEST_P(SplitCancels, APartAlreadyReversedCannotBeReversedAgain)
     EXPECT_FALSE(cash.ok);
     EXPECT_EQ(cash.message, QString::fromUtf8(pay::kCancelByCard));
     // "이지체크" money cannot join the approval, nor a second approval.
-    pay::CashEvent easy = cashEvent(0);
+    pay::CashEvent easy = fixtureCashEvent(0);
     easy.CARAMT = 5000;
     easy.CARDCD = "01";
     EXPECT_EQ(pay::RecordCashPayment(easy).message, QString::fromUtf8(pay::kCardApprovedReceipt));
