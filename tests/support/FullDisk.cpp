@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -62,4 +63,18 @@ void preloadFullDiskShim(char** argv)
 #else
     (void)argv;
 #endif
+}
+
+QProcessEnvironment WithoutFullDiskShim()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef QVS_FULL_DISK_SHIM
+    QStringList preload = env.value(QStringLiteral("LD_PRELOAD")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    preload.removeAll(QStringLiteral(QVS_FULL_DISK_SHIM));
+    if (preload.isEmpty())
+        env.remove(QStringLiteral("LD_PRELOAD"));
+    else
+        env.insert(QStringLiteral("LD_PRELOAD"), preload.join(QLatin1Char(':')));
+#endif
+    return env;
 }

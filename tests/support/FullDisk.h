@@ -3,6 +3,7 @@
 // at most `freeBytes` bytes in all and then fail with "No space left on
 // device"; with `syncFails` their fsync fails too. Served by the preloaded
 // FullDiskShim (TestMain starts every test program with it).
+#include <QProcessEnvironment>
 #include <QString>
 
 class FullDisk {
@@ -32,3 +33,8 @@ public:
 // Starts the program again with the shim preloaded when it is not; returns
 // only when it is loaded or cannot be.
 void preloadFullDiskShim(char** argv);
+
+// The environment for a program the test starts (psql, a script): without the
+// shim, which a program built with another runtime (a sanitized test's shim
+// in an uninstrumented psql) cannot load.
+QProcessEnvironment WithoutFullDiskShim();

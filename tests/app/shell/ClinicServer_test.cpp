@@ -9,6 +9,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "records/master/RIMUSERMT.h"
+#include "support/FullDisk.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,7 @@ protected:
     QString admin(const QString& sql, const QString& database = QStringLiteral("postgres"))
     {
         QProcess p;
+        p.setProcessEnvironment(WithoutFullDiskShim());
         p.start(QStringLiteral("psql"), {"-X", "-w", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-h", host, "-p", port, "-U",
                                          adminUser, "-d", database, "-c", sql});
         p.waitForFinished(60000);
@@ -124,6 +126,7 @@ protected:
         databases << database;
         roles << role;
         QProcess p;
+        p.setProcessEnvironment(WithoutFullDiskShim());
         p.setProgram(QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"));
         p.setArguments({"--host", host, "--port", port, "--admin-user", adminUser, "--database", database, "--role", role});
         p.setStandardInputFile(QProcess::nullDevice());
@@ -159,6 +162,7 @@ protected:
     static CommandRun tool(const QString& program, const QStringList& arguments)
     {
         QProcess p;
+        p.setProcessEnvironment(WithoutFullDiskShim());
         p.start(program, arguments);
         p.waitForFinished(120000);
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
