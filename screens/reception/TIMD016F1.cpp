@@ -143,6 +143,10 @@ void TIMD016F1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     seen_ = kit::VisitSeen::fromMap(property("Seen").toMap());
+    // Opened without the opener's reading (from the calendar): the visit as stored
+    // now is what this window's writes check against.
+    if (!seen_.known)
+        seen_ = kit::ReadVisitSeen(visit().key);
     his::Connect();
     ui->PageControl1->setTabVisible(0, false);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4})

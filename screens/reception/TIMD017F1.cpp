@@ -158,9 +158,13 @@ void TIMD017F1::showEvent(QShowEvent* e)
     ordDat_ = prop("OrdDat");
     for (int i = 0; i < 5; ++i)
         classes_[i] = property(QStringLiteral("CancerClass%1").arg(i + 1).toLatin1()).toString();
+    const VisitKey key{prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"), prop("ExmSeq")};
     RIMRESVMT v;
-    const bool stored =
-        v.SelectByKey({prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"), prop("ExmSeq")}) > 0;
+    const bool stored = v.SelectByKey(key) > 0;
+    // Opened without the opener's reading (from the calendar): the visit as read
+    // here is what this window's writes check against.
+    if (!seen_.known)
+        seen_ = stored ? kit::VisitSeen::of(key, v.row()) : kit::VisitSeen::none(key);
     // The workplace's bearing of the whole amount chosen at the desk holds for the packages added here.
     ui->cbx_custyp->setChecked(stored && v.CUSTYP.text() == QLatin1String("Y"));
     if (examYear_.isEmpty() || ordDat_.isEmpty() || classes_[0].isEmpty()) {

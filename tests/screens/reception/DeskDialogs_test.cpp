@@ -630,4 +630,37 @@ TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmou
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
+// Opened without the opener's reading (as the calendar opens it), the window
+// checks its writes against the visit as it read it: a cancel made elsewhere
+// after it opened refuses the added item and writes nothing.
+TEST_P(DeskDialogs, AddedItemsOpenedWithoutAReadingRefuseAVisitCancelledSince)
+{
+    visit("A", "01", "1");
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X1"}, {"EXMNME", "X1"}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
+                     {"ADDTYP", "Y"}, {"EXMAMT", "10000"}, {"INSAMT", "0"}});
+    put("IMEXAMAT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"EXMCOD", "X1"}, {"ORDDAT", today}, {"ADDTYP", "1"}, {"CELTYP", "0"},
+                     {"EXMAMT", "10000"}, {"INSAMT", "0"}, {"KNDTYP", "01"}, {"USETYP", "N"}, {"EXAMYY", year}});
+    TIMD016F1 d;
+    const std::pair<const char*, QString> props[] = {
+        {"PatNum", "P1"}, {"ExmDat", today}, {"ExmSbk", "1"}, {"ExmTyp", "A"}, {"ExmKnd", "01"}, {"ExmSeq", "1"},
+        {"VisitStatus", "B"}, {"CustCd", "C1"}, {"PkgCod", "P01"}, {"ExamYear", year}};
+    for (const auto& [n, v] : props)
+        d.setProperty(n, v);
+    d.findChild<QDateEdit*>("dtp_seldat")->setDate(QDate::currentDate());
+    d.findChild<QLabel*>("pn_patnum")->setText("P1");
+    d.findChild<QLabel*>("pn_patnme")->setText("김추가");
+    d.show();
+    auto* grid = d.findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(grid->rowCount(), 2);
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'C'");
+    grid->setCurrentCell(1, 0);
+    emit grid->cellClicked(1, 0);
+    d.findChild<QPushButton*>("bbt_insert")->click();
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMRESVMT"), QStringList{"0"});
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.join("|").contains("다른 곳에서")) << messages.join("|").toStdString();
+}
+
 QVS_BOTH_ENGINES(DeskDialogs);
