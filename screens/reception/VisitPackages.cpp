@@ -66,6 +66,40 @@ QString RemovalRefusal(const VisitDay& k, const QString& name)
     return {};
 }
 
+desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSAMT, const QString& round,
+                                 double discountRate, bool workplacePays)
+{
+    static const QStringList listPriced = {QStringLiteral("01"), QStringLiteral("06"), QStringLiteral("09"),
+                                           QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15"),
+                                           QStringLiteral("22"), QStringLiteral("96"), QStringLiteral("99")};
+    desk::BillingLine line{QStringLiteral("EXMSUM"), 0, 0};
+    if (listPriced.contains(kind))
+        line.EXMAMT = PKGAMT;
+    else
+        line.INSAMT = workplacePays ? PKGAMT : INSAMT;
+    return desk::SplitCharges({line}, round, discountRate, workplacePays);
+}
+
+bool SplitPriced(const QString& EXMKND, const QString& PKAGRP)
+{
+    return EXMKND != QLatin1String("08") && !desk::IsCancerKind(EXMKND) && PKAGRP.trimmed().isEmpty();
+}
+
+QString NoPackageRefusal(bool hasPackage)
+{
+    if (hasPackage)
+        return {};
+    return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n진료예약의 묶음 창에서 묶음을 선택하신 후 접수하실 수 있습니다.");
+}
+
+QString NoPackageChosen(const VisitKey& key)
+{
+    RIMRESVPT p;
+    if (p.ListPackages(key, {}) > 0)
+        return {};
+    return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n묶음명 목록을 더블클릭하여 묶음을 선택하셔야 접수하실 수 있습니다.");
+}
+
 QString PackageTypesText(const VisitDay& k)
 {
     RIMRESVPT t;

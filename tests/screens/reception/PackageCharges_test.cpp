@@ -1,0 +1,223 @@
+// What a package costs a visit, as the package window lists it and the visit is
+// then charged: by the kind the package is taken for, with the workplace bearing
+// the whole amount or not; and a visit left without a package is not received.
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD010F1.h"
+#include "screens/reception/TIMD017F1.h"
+#include "screens/reception/VisitPackages.h"
+#include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PackageCharge, TheKindTakenForDecidesWhoPays)
+{
+    struct Case {
+        const char* kind;
+        bool workplacePays;
+        double rate;
+        qint64 P, C, I;
+    };
+    // A package of list price 5,000 of which the insurer's price is 3,000.
+    const Case cases[] = {
+        {"02", false, 0, 3000, 0, 3000},   {"02", true, 0, 5000, 5000, 0},   {"07", false, 0, 3000, 0, 3000},
+        {"01", false, 0, 5000, 5000, 0},   {"01", true, 0, 5000, 5000, 0},   {"09", false, 0, 5000, 5000, 0},
+        {"10", false, 0, 5000, 5000, 0},   {"15", false, 0, 5000, 5000, 0},  {"01", false, 10, 4500, 4500, 0},
+        {"02", false, 10, 3000, 0, 3000},  {"02", true, 10, 4500, 4500, 0},
+    };
+    for (const Case& c : cases) {
+        const desk::ChargeShares s = vpkg::PackageCharge(c.kind, 5000, 3000, "1", c.rate, c.workplacePays);
+        EXPECT_EQ(s.package(), c.P) << c.kind << " " << c.workplacePays << " " << c.rate;
+        EXPECT_EQ(s.workplace, c.C) << c.kind << " " << c.workplacePays << " " << c.rate;
+        EXPECT_EQ(s.insurance, c.I) << c.kind << " " << c.workplacePays << " " << c.rate;
+    }
+    EXPECT_TRUE(vpkg::SplitPriced("01", {}));
+    EXPECT_FALSE(vpkg::SplitPriced("08", {}));
+    EXPECT_FALSE(vpkg::SplitPriced("04", {}));
+    EXPECT_FALSE(vpkg::SplitPriced("02", "G1"));
+}
+
+class PackageCharges : public DbTest {
+protected:
+    QStringList tables() const override { return allDeclaredTables(); }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        resetTestSettings();
+        printHolder = qvs::DialogRegistry::factory("IMD010F2");
+        qvs::DialogRegistry::remove("IMD010F2");
+        today = QDate::currentDate().toString("yyyyMMdd");
+        year = today.left(4);
+        for (const auto& [g, c, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
+                 {"SBK", "1", "상반기"}, {"TYP", "A", "내원"}, {"KND", "01", "특수"}, {"KND", "02", "일반"},
+                 {"KND", "07", "생애"}, {"SEQ", "1", "1차"}, {"DOT", "D1", "김의사"}, {"EPG", "01", "혈액검사"}})
+            put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"DTLTXT", n}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김특수"}, {"CUSTCD", "C1"},
+                         {"CUSTNM", "한국상사"}, {"INSUNO", "123"}, {"USETYP", "Y"}});
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "0"}, {"USETYP", "Y"}});
+        // One package of two items (list 5,000, insurer 3,000) the workplace takes
+        // for 일반 and for 특수, not for 생애.
+        put("IMPAKGMT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "PK1"}, {"PKGNME", "기본묶음"},
+                         {"PKGNM2", "기본묶음"}, {"PKGAMT", "5000"}, {"CSTAMT", "2000"}, {"INSAMT", "3000"},
+                         {"ORDTYP", "1"}});
+        for (const char* kind : {"01", "02"})
+            put("IMPAKCMT", {{"CUSTCD", "C1"}, {"EXMKND", kind}, {"EXMSEQ", "1"}, {"PKGCOD", "PK1"},
+                             {"STADAT", today}, {"ENDDAT", "99999999"}, {"PKGAMT", "5000"}, {"CSTAMT", "2000"},
+                             {"INSAMT", "3000"}});
+        int seq = 0;
+        for (const auto& [code, list, insurer] : std::vector<std::tuple<const char*, const char*, const char*>>{
+                 {"X1", "3000", "2000"}, {"X2", "2000", "1000"}}) {
+            put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"EXMNME", code},
+                             {"SLIPCD", "L10"}, {"EXMAMT", list}, {"INSAMT", insurer}, {"USETYP", "Y"},
+                             {"PRNGRP", "01"}, {"PRNSEQ", QString::number(++seq)}});
+            put("IMPAKGDT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "PK1"}, {"EXMCOD", code},
+                             {"EXMAMT", list}, {"INSAMT", insurer}, {"ORDTYP", "1"}, {"USETYP", "Y"}});
+        }
+    }
+    void TearDown() override
+    {
+        if (printHolder)
+            qvs::DialogRegistry::add("IMD010F2", printHolder);
+        DbTest::TearDown();
+    }
+    static void choose(QWidget* d, const char* combo, const char* code)
+    {
+        auto* c = drive::get<QComboBox>(d, combo);
+        c->setCurrentIndex(c->findData(QString::fromLatin1(code)));
+    }
+    static void fillForm(QWidget* d, const char* kind)
+    {
+        drive::type(d, "ed_patnum", "P1");
+        drive::click(d, "bbt_patno");
+        choose(d, "cbx_exmsbk", "1");
+        choose(d, "cbx_exmtyp", "A");
+        choose(d, "cbx_exmknd", kind);
+        choose(d, "cbx_exmseq", "1");
+        drive::get<QComboBox>(d, "cbx_examyy")->setCurrentText(QString::number(QDate::currentDate().year()));
+    }
+    static QStringList amounts(const StringGrid* g, int from)
+    {
+        QStringList out;
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (!g->cells(from, r).isEmpty())
+                out << g->cells(from, r) + '|' + g->cells(from + 1, r) + '|' + g->cells(from + 2, r) + '|' +
+                           g->cells(from + 3, r);
+        return out;
+    }
+    static QString desk(QWidget* d, const char* name)
+    {
+        return QString::number(qint64(drive::get<TNumEdit>(d, name)->Value()));
+    }
+    QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    QString today, year;
+    QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions};
+    qvs::DialogFactory printHolder;
+};
+
+TEST_P(PackageCharges, ASpecialVisitIsOfferedThePackageAtWhatEachKindCostsAndIsChargedSo)
+{
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    fillForm(d.get(), "01");
+    QStringList offered, ticked, chosen;
+    drive::Modals dialogs({[&](QWidget* w) {
+        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
+        offered = amounts(offers, TIMD017F1::OfName);
+        // With 사업장부담 the workplace bears either at the list price.
+        drive::get<QCheckBox>(w, "cbx_custyp")->setChecked(true);
+        ticked = amounts(offers, TIMD017F1::OfName);
+        drive::get<QCheckBox>(w, "cbx_custyp")->setChecked(false);
+        for (int r = 1; r < offers->rowCount(); ++r)
+            if (offers->cells(TIMD017F1::OfExmknd, r) == "01")
+                drive::clickCell(offers, r, TIMD017F1::OfName);
+        drive::click(w, "bbt_Pageup");
+        chosen = amounts(drive::get<StringGrid>(w, "AdvStringGrid1"), TIMD017F1::LnName);
+        static_cast<QDialog*>(w)->reject();
+    }});
+    d.click("bbt_rsvsav");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(offered, (QStringList{"기본묶음|3,000|0|3,000", "기본묶음|5,000|5,000|0"}));
+    EXPECT_EQ(ticked, (QStringList{"기본묶음|5,000|5,000|0", "기본묶음|5,000|5,000|0"}));
+    EXPECT_EQ(chosen, QStringList{"기본묶음|5,000|5,000|0"});
+    EXPECT_EQ(value("SELECT PKGCOD || ':' || CAST(PKGAMT AS INTEGER) || ':' || CAST(CSTAMT AS INTEGER) || ':' || "
+                    "CAST(INSAMT AS INTEGER) FROM IMRESVMT"),
+              "P01:5000:5000:0");
+    EXPECT_EQ(desk(d.get(), "ned_pkgamt") + '|' + desk(d.get(), "ned_cstamt") + '|' + desk(d.get(), "ned_insamt"),
+              "5000|5000|0");
+
+    // Received: the reception's own rule comes to the same amounts.
+    d.click("bbt_acpsav");
+    EXPECT_EQ(value("SELECT STATUS || ':' || PKGCOD || ':' || CAST(PKGAMT AS INTEGER) || ':' || "
+                    "CAST(CSTAMT AS INTEGER) || ':' || CAST(INSAMT AS INTEGER) FROM IMRESVMT"),
+              "B:P01:5000:5000:0");
+    EXPECT_EQ(desk(d.get(), "ned_pkgamt") + '|' + desk(d.get(), "ned_cstamt") + '|' + desk(d.get(), "ned_insamt"),
+              "5000|5000|0");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+TEST_P(PackageCharges, TheRowTakenForGeneralIsTheInsurersAndTheWindowShowsItSo)
+{
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    fillForm(d.get(), "01");
+    QStringList chosen;
+    drive::Modals dialogs({[&](QWidget* w) {
+        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
+        for (int r = 1; r < offers->rowCount(); ++r)
+            if (offers->cells(TIMD017F1::OfExmknd, r) == "02")
+                drive::clickCell(offers, r, TIMD017F1::OfName);
+        drive::click(w, "bbt_Pageup");
+        chosen = amounts(drive::get<StringGrid>(w, "AdvStringGrid1"), TIMD017F1::LnName);
+        static_cast<QDialog*>(w)->reject();
+    }});
+    d.click("bbt_rsvsav");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(chosen, QStringList{"기본묶음|3,000|0|3,000"});
+    EXPECT_EQ(value("SELECT PKGCOD || ':' || CAST(PKGAMT AS INTEGER) || ':' || CAST(CSTAMT AS INTEGER) || ':' || "
+                    "CAST(INSAMT AS INTEGER) FROM IMRESVMT"),
+              "P02:3000:0:3000");
+}
+
+TEST_P(PackageCharges, AVisitLeftWithoutAPackageIsToldSoAndNotReceived)
+{
+    // The workplace does not take 생애: nothing is offered under its packages.
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    fillForm(d.get(), "07");
+    int offered = -1;
+    drive::Modals dialogs({[&](QWidget* w) {
+        offered = amounts(drive::get<StringGrid>(w, "AdvStringGrid2"), TIMD017F1::OfName).size();
+        static_cast<QDialog*>(w)->reject();
+    }});
+    d.click("bbt_rsvsav");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(offered, 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("선택된 묶음이 없습니다.")) << messages[0].toStdString();
+    messages.clear();
+    d.click("bbt_acpsav");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("선택된 묶음이 없습니다.")) << messages[0].toStdString();
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+}
+
+}  // namespace
+
+QVS_BOTH_ENGINES(PackageCharges);
