@@ -240,6 +240,10 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
         auto* list = drive::get<StringGrid>(w, "AdvStringGrid1");
         EXPECT_EQ(rows(list, {2, 3, 4, 5, 6}), QStringList{QStringLiteral("0|0|0|8,000|미수납")});
         EXPECT_EQ(deskAmount(w, "ned_rptamt"), "8,000");
+        // The visit's amounts as the desk shows them; the receipt asks the added item.
+        EXPECT_EQ(QStringList({deskAmount(w, "ned_pkgamt"), deskAmount(w, "ned_cstamt"), deskAmount(w, "ned_insamt"),
+                               deskAmount(w, "ned_indamt"), deskAmount(w, "ned_padamt")}),
+                  QStringList({"5,000", "5,000", "0", "0", "8,000"}));
         // The desk's header: the examinee, the kind and the round.
         EXPECT_EQ(drive::get<QLabel>(w, "pn_exmknd")->text() + u' ' + drive::get<QLabel>(w, "pn_exmseq")->text(),
                   QStringLiteral("일반 1차"));
