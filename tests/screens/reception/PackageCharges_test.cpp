@@ -1,12 +1,17 @@
 // What a package costs a visit, as the package window lists it and the visit is
 // then charged: by the kind the package is taken for, with the workplace bearing
-// the whole amount or not; and a visit left without a package is not received.
+// the whole amount or not, and named by that kind at the claims, the cashier and
+// the closing; and a visit left without a package is not received.
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
+#include "screens/claims/TREQ010F1Rules.h"
+#include "screens/exchange/TCLO010F1.h"
 #include "screens/reception/TIMD010F1.h"
 #include "screens/reception/TIMD017F1.h"
+#include "screens/reception/TIMD070F1Rules.h"
 #include "screens/reception/VisitPackages.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
@@ -16,8 +21,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -67,6 +75,8 @@ protected:
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"DTLTXT", n}, {"USETYP", "Y"}});
         put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김특수"}, {"CUSTCD", "C1"},
                          {"CUSTNM", "한국상사"}, {"INSUNO", "123"}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102022234567"}, {"PATNME", "이수납"}, {"CUSTCD", "C1"},
+                         {"CUSTNM", "한국상사"}, {"INSUNO", "456"}, {"USETYP", "Y"}});
         put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "0"}, {"USETYP", "Y"}});
         // One package of two items (list 5,000, insurer 3,000) the workplace takes
         // for 일반 and for 특수, not for 생애.
@@ -98,9 +108,9 @@ protected:
         auto* c = drive::get<QComboBox>(d, combo);
         c->setCurrentIndex(c->findData(QString::fromLatin1(code)));
     }
-    static void fillForm(QWidget* d, const char* kind)
+    static void fillForm(QWidget* d, const char* kind, const char* patnum = "P1")
     {
-        drive::type(d, "ed_patnum", "P1");
+        drive::type(d, "ed_patnum", patnum);
         drive::click(d, "bbt_patno");
         choose(d, "cbx_exmsbk", "1");
         choose(d, "cbx_exmtyp", "A");
@@ -122,6 +132,26 @@ protected:
         return QString::number(qint64(drive::get<TNumEdit>(d, name)->Value()));
     }
     QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    // Reserved with the package's row of `rowKind`, under the workplace type
+    // `custyp` (0 일반, 2 수납), and received.
+    static void reserveAndReceive(const char* patnum, const char* rowKind, int custyp)
+    {
+        drive::Screen<TIMD010F1> d;
+        d.open();
+        fillForm(d.get(), "01", patnum);
+        d.get<QRadioButton>(custyp == 2 ? "rg_custyp_2" : "rg_custyp_0")->click();
+        drive::Modals dialogs({[&](QWidget* w) {
+            auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
+            for (int r = 1; r < offers->rowCount(); ++r)
+                if (offers->cells(TIMD017F1::OfExmknd, r) == QLatin1String(rowKind))
+                    drive::clickCell(offers, r, TIMD017F1::OfName);
+            drive::click(w, "bbt_Pageup");
+            static_cast<QDialog*>(w)->reject();
+        }});
+        d.click("bbt_rsvsav");
+        EXPECT_TRUE(dialogs.done());
+        d.click("bbt_acpsav");
+    }
     QString today, year;
     QStringList messages, questions;
     drive::MessageSink messageSink_{&messages};
@@ -216,6 +246,43 @@ TEST_P(PackageCharges, AVisitLeftWithoutAPackageIsToldSoAndNotReceived)
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+}
+
+// Taken for 특수, the visit is named so wherever it is listed: the workplace's
+// claim of the one the workplace bears, the cashier's and the closing's lists of
+// the one paid at the desk.
+TEST_P(PackageCharges, ASpecialVisitIsNamedSpecialAtTheClaimsTheCashierAndTheClosing)
+{
+    reserveAndReceive("P1", "01", 0);
+    reserveAndReceive("P2", "01", 2);
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM || ':' || STATUS || ':' || PKGCOD || ':' || CAST(PKGAMT AS INTEGER) || "
+                                "':' || CAST(CSTAMT AS INTEGER) || ':' || CAST(INSAMT AS INTEGER) FROM IMRESVMT "
+                                "ORDER BY PATNUM"),
+              (QStringList{"P1:B:P01:5000:5000:0", "P2:B:P01:5000:0:0"}));
+
+    const std::vector<req010::WorkplaceRow> billed = req010::loadWorkplaces({.ORDDAT = today, .ORDDT2 = today});
+    ASSERT_EQ(billed.size(), 1u);
+    EXPECT_EQ(billed[0].kindText + '|' + QString::number(billed[0].visits) + '|' +
+                  QString::number(billed[0].workplaceAmount),
+              "특수|1|5000");
+
+    const cashier::DailyLists lists = cashier::LoadDailyLists(today, today, {}, false);
+    ASSERT_EQ(lists.unpaid.size(), 1u);
+    EXPECT_EQ(lists.unpaid[0].PATNUM + '|' + lists.unpaid[0].kindName + '|' + lists.unpaid[0].kindNames + '|' +
+                  QString::number(lists.unpaid[0].balance),
+              "P2|특수|특수|5000");
+
+    std::unique_ptr<QWidget> closing(qvs::ScreenRegistry::factory(QStringLiteral("CLO010F1"))(nullptr));
+    ASSERT_NE(closing, nullptr);
+    closing->show();
+    QApplication::processEvents();
+    auto* payments = drive::get<StringGrid>(closing.get(), "AdvStringGrid1");
+    QStringList shown;
+    for (int r = 1; r < payments->rowCount(); ++r)
+        if (!payments->cells(TCLO010F1::PcPatnum, r).isEmpty())
+            shown << payments->cells(TCLO010F1::PcPatnum, r) + '|' + payments->cells(TCLO010F1::PcKinds, r);
+    EXPECT_EQ(shown, QStringList{"P2|특수"});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
 }  // namespace
