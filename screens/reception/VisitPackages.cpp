@@ -7,6 +7,7 @@
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMCCODMT.h"
 #include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMPAKCMT.h"
 #include "records/master/RIMPAKGDT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
@@ -89,15 +90,20 @@ QString NoPackageRefusal(bool hasPackage)
 {
     if (hasPackage)
         return {};
-    return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n진료예약의 묶음 창에서 묶음을 선택하신 후 접수하실 수 있습니다.");
+    return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n묶음 목록을 더블클릭하여 묶음을 선택하신 후 접수하실 수 있습니다.");
 }
 
-QString NoPackageChosen(const VisitKey& key)
+QString NoPackageChosen(const VisitKey& key, const QString& CUSTCD, const QString& workplaceName,
+                        const QString& kindName)
 {
     RIMRESVPT p;
     if (p.ListPackages(key, {}) > 0)
         return {};
-    return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n묶음명 목록을 더블클릭하여 묶음을 선택하셔야 접수하실 수 있습니다.");
+    QString out = QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n");
+    if (RIMPAKCMT().ListContractedKinds(CUSTCD, key.EXMKND) < 1)
+        out += workplaceName + QStringLiteral(" 사업장에 등록된 ") + kindName +
+               QStringLiteral(" 묶음이 없습니다. 사업장정보의 검진종류를 확인하세요.\r\n\r\n");
+    return out + QStringLiteral("묶음 목록을 더블클릭하여 묶음을 선택하셔야 접수하실 수 있습니다.");
 }
 
 QString PackageTypesText(const VisitDay& k)

@@ -67,8 +67,10 @@ bool SplitPriced(const QString& EXMKND, const QString& PKAGRP);
 // The refusal of a reception whose visit orders nothing: no package line and,
 // for a later round, no planned item; empty when it may go on.
 QString NoPackageRefusal(bool hasPackage);
-// Said when the package window closes on a reserved visit left without a package line.
-QString NoPackageChosen(const VisitKey& key);
+// Said when the package window closes on a reserved visit left without a package
+// line; it names a workplace that takes no package of the visit's kind.
+QString NoPackageChosen(const VisitKey& key, const QString& CUSTCD, const QString& workplaceName,
+                        const QString& kindName);
 struct BundleInput {
     VisitDay key;
     QString status, CUSTCD, EXAMYY, PKAGRP;

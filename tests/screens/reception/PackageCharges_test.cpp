@@ -237,8 +237,9 @@ TEST_P(PackageCharges, AVisitLeftWithoutAPackageIsToldSoAndNotReceived)
     d.click("bbt_rsvsav");
     EXPECT_TRUE(dialogs.done());
     EXPECT_EQ(offered, 0);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("선택된 묶음이 없습니다.")) << messages[0].toStdString();
+    EXPECT_EQ(messages, QStringList{"선택된 묶음이 없습니다.\r\n\r\n한국상사 사업장에 등록된 생애 묶음이 없습니다. "
+                                    "사업장정보의 검진종류를 확인하세요.\r\n\r\n묶음 목록을 더블클릭하여 묶음을 "
+                                    "선택하셔야 접수하실 수 있습니다."});
     messages.clear();
     d.click("bbt_acpsav");
     ASSERT_EQ(messages.size(), 1);
