@@ -19,12 +19,12 @@
 #include "records/visit/RIMRESVPT.h"
 
 #include <QApplication>
-#include <cmath>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <cmath>
 
 namespace {
 

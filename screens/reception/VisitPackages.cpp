@@ -70,6 +70,7 @@ QString RemovalRefusal(const VisitDay& k, const QString& name)
 desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSAMT, const QString& round,
                                  double discountRate, bool workplacePays)
 {
+    // The kinds the charge queries price at the list price (their list-price clause).
     static const QStringList listPriced = {QStringLiteral("01"), QStringLiteral("06"), QStringLiteral("09"),
                                            QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15"),
                                            QStringLiteral("22"), QStringLiteral("96"), QStringLiteral("99")};
