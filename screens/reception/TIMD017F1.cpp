@@ -263,6 +263,8 @@ void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n, bool charged)
     // A group's packages are charged at the group's amounts, as listed.
     if (charged)
         showOfferCharges(g);
+    g->alignColumns({OfNumber}, 1, Qt::AlignCenter);
+    g->alignColumns({OfPkgamt, OfCstamt, OfInsamt}, 1, Qt::AlignRight | Qt::AlignVCenter);
     imd017Count(g, n);
 }
 
@@ -372,6 +374,8 @@ void TIMD017F1::bbt_SelectClick()
         g->setCells(LnInsWon, r, p.INSAMT[i]);
         g->setCells(LnOrdtyp, r, p.ORDTYP[i]);
     }
+    g->alignColumns({LnNumber}, 1, Qt::AlignCenter);
+    g->alignColumns({LnPkgamt, LnCstamt, LnInsamt}, 1, Qt::AlignRight | Qt::AlignVCenter);
     imd017Count(g, n);
     g->setCurrentCell(1, 0);
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
