@@ -85,6 +85,7 @@ void PaymentPanel::clear()
 {
     for (TNumEdit* e : {pkgamt, cstamt, insamt, indamt, padamt, cadamt, rptamt, rcpamt, misamt, casamt, caramt, recamt})
         e->setValue(0);
+    shown_ = {};
     for (QLabel* l : {cardno, cardym, cardhb, anscod, ansmsg, cardnm, gamgno, meipnm, meipcd, cardap, cardat,
                       caramtText, magdat, deldat})
         l->clear();
@@ -92,8 +93,14 @@ void PaymentPanel::clear()
         static_cast<QLineEdit*>(remark)->clear();
 }
 
+qint64 PaymentPanel::receiptCharge() const
+{
+    return shown_.receiptPKGAMT + qint64(padamt->Value()) + qint64(cadamt->Value());
+}
+
 void PaymentPanel::showAmounts(const Panels& p)
 {
+    shown_ = p;
     pkgamt->setValue(double(p.pkgamt));
     cstamt->setValue(double(p.cstamt));
     insamt->setValue(double(p.insamt));
@@ -209,9 +216,11 @@ CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visi
     ev.ADDTYP = visit.ADDTYP;
     ev.CUSTCD = visit.CUSTCD;
     if (payment) {
-        ev.PKGAMT = qint64(pkgamt->Value());
-        ev.CSTAMT = qint64(cstamt->Value());
-        ev.INSAMT = qint64(insamt->Value());
+        // The receipt's own amounts, not the visit's the panels show; the
+        // workplace's share is never taken at the desk.
+        ev.PKGAMT = shown_.receiptPKGAMT;
+        ev.CSTAMT = 0;
+        ev.INSAMT = shown_.receiptINSAMT;
         ev.CADAMT = qint64(cadamt->Value());
         ev.PADAMT = qint64(padamt->Value());
         // The balance, whatever a panel shows of what was paid before.

@@ -30,6 +30,8 @@ public:
     // Every amount panel 0, every card panel and the closing date empty.
     void clear();
     void showAmounts(const Panels& p);
+    // What the receipt shown charges: its package amount and what is added to it.
+    qint64 receiptCharge() const;
     // The card kinds of code group "CAD" by code; the first selected.
     void loadCardKinds();
     // The kind of that code; the selection stays when none matches.
@@ -89,6 +91,9 @@ public:
     QCheckBox* prntyp;
     QPushButton* recsav;
     QButtonGroup* rcptyp;
+
+private:
+    Panels shown_;  // the receipt's amounts behind the panels
 };
 
 // An amount field of the payment screens takes an amount: digits, at most `most()`

@@ -67,7 +67,32 @@ Panels PanelAmounts(qint64 PKGAMT, qint64 INSAMT, qint64 PADAMT, qint64 CADAMT, 
     }
     p.rcpamt = paidCASAMT + paidCARAMT;
     p.misamt = p.rptamt - p.rcpamt;
+    p.receiptPKGAMT = PKGAMT;
+    p.receiptINSAMT = INSAMT;
     return p;
+}
+
+VisitCharge ReadVisitCharge(const VisitKey& key)
+{
+    VisitCharge out;
+    RIMRESVMT v;
+    if (v.SelectByKey(key) < 1)
+        return out;
+    out.found = true;
+    out.PKGAMT = Won(v.PKGAMT.text());
+    out.CSTAMT = Won(v.CSTAMT.text());
+    out.INSAMT = Won(v.INSAMT.text());
+    return out;
+}
+
+Panels ChargedPanels(Panels receipt, const VisitCharge& visit)
+{
+    if (!visit.found)
+        return receipt;
+    receipt.pkgamt = visit.PKGAMT;
+    receipt.cstamt = visit.CSTAMT;
+    receipt.insamt = visit.INSAMT;
+    return receipt;
 }
 
 qint64 UnpaidBalance(qint64 PKGAMT, qint64 PADAMT, qint64 CSTAMT, qint64 INSAMT, qint64 CASAMT, qint64 CARAMT)

@@ -31,9 +31,25 @@ QString Commas(qint64 v);
 struct Panels {
     qint64 pkgamt = 0, cstamt = 0, insamt = 0, indamt = 0, padamt = 0, cadamt = 0;
     qint64 rptamt = 0, rcpamt = 0, misamt = 0;
+    // The receipt's own package and insurer amounts, which its payment carries
+    // whatever the panels show.
+    qint64 receiptPKGAMT = 0, receiptINSAMT = 0;
 };
 Panels PanelAmounts(qint64 PKGAMT, qint64 INSAMT, qint64 PADAMT, qint64 CADAMT, qint64 paidCASAMT,
                     qint64 paidCARAMT, bool rounded = true);
+
+// What a visit is charged, as the desk shows it: its stored package, workplace
+// and insurer amounts.
+struct VisitCharge {
+    bool found = false;
+    qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0;
+};
+VisitCharge ReadVisitCharge(const VisitKey& key);
+// A receipt's panels beside its visit: 묶음금액, 사업장금액 and 공단금액 show what
+// the visit is charged; 개인금액, 수납할금액 and the balance stay the receipt's own
+// (a receipt of added items owes none of the package). Without the visit the
+// receipt's panels as they are.
+Panels ChargedPanels(Panels receipt, const VisitCharge& visit);
 
 // The unpaid balance of a receipt row, rounded half up to tens.
 qint64 UnpaidBalance(qint64 PKGAMT, qint64 PADAMT, qint64 CSTAMT, qint64 INSAMT, qint64 CASAMT, qint64 CARAMT);

@@ -238,7 +238,8 @@ static VisitYearAndTypes rcptYearAndTypes(const VisitDay& k, const RIMRESVPT& p,
     out.PKGCOD = QStringLiteral("P");
     for (int i = 0; i < n; ++i)
         out.PKGCOD += p.PKGTYP[i];
-    if (p.HASPKG[0] != u"Y")
+    out.hasPackage = p.HASPKG[0] == u"Y";
+    if (!out.hasPackage)
         out.PKGCOD += k.EXMKND;
     return out;
 }

@@ -41,6 +41,7 @@ QString PackageTypesText(const VisitDay& key, const QString& EXAMYY);
 struct VisitYearAndTypes {
     bool found = false;
     QString EXAMYY, PKGCOD;
+    bool hasPackage = true;  // false: a first-round visit without package lines orders nothing
 };
 VisitYearAndTypes YearAndPackageTypes(const VisitDay& key);
 

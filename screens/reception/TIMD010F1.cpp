@@ -317,6 +317,14 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
                        [this](QDialog*) {
                            LoadVisit();
                            SavedVisitRefresh(CurPatnum);
+                           // A reserved visit left without a package would be received with nothing ordered.
+                           if (ui->bbt_acpsav->isEnabled())
+                               if (const QString none = vpkg::NoPackageChosen(
+                                       {CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq},
+                                       ui->ed_custcd->text().trimmed(), ui->pn_custnm->text(),
+                                       ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1));
+                                   !none.isEmpty())
+                                   qvs::showMessage(this, none);
                        });
     });
     for (const char* g : {"AdvStringGrid3", "AdvStringGrid4", "AdvStringGrid12"})

@@ -8,10 +8,12 @@
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/master/SystemCodes.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/TIMD010F1.h"
+#include "screens/reception/VisitPackages.h"
 #include "ui_TIMD010F1.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -297,6 +299,18 @@ void TIMD010F1::bbt_acpsavClick()
     const rcpt::VisitYearAndTypes& visit = checks.visit;
     if (!visit.found) {
         qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    if (const QString none = vpkg::NoPackageRefusal(visit.hasPackage); !none.isEmpty()) {
+        // A visit cancelled elsewhere has lost its packages too: that is what the clerk is told.
+        std::optional<QString> stale;
+        {
+            db::TransactionScope readOnly;
+            stale = kit::StaleVisit(k, seen_);
+        }
+        if (stale)
+            return staleVisit(*stale);
+        qvs::showMessage(this, none);
         return;
     }
     in.EXAMYY = visit.EXAMYY;

@@ -249,8 +249,9 @@ void TIMD015F1::AdvStringGrid1Click()
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
-    p.showAmounts(pay::PanelAmounts(pay::Won(rc.PKGAMT), pay::Won(rc.INSAMT), pay::Won(rc.PADAMT), pay::Won(rc.CADAMT),
-                                    pay::Won(sum.CASAMT.text()), paidCar));
+    p.showAmounts(pay::ChargedPanels(pay::PanelAmounts(pay::Won(rc.PKGAMT), pay::Won(rc.INSAMT), pay::Won(rc.PADAMT),
+                                                       pay::Won(rc.CADAMT), pay::Won(sum.CASAMT.text()), paidCar),
+                                     pay::ReadVisitCharge(VisitKey::of(key_))));
     p.showCardReply(
         {rc.CARDNO, rc.CARDNM, rc.CARDYM, rc.CARDHB, rc.ANSCOD, rc.ANSMSG, rc.GAMGNO, rc.MEIPNM, rc.CARDAP, rc.CARDAT},
         paidCar);
@@ -390,7 +391,7 @@ void TIMD015F1::bbt_printClick()
                                                 : QString();
     v.kind = cell(RcKind);
     v.resno = ui->pn_resno->text();
-    v.chargeTotal = pay::Commas(qint64(p.pkgamt->Value() + p.padamt->Value() + p.cadamt->Value()));
+    v.chargeTotal = pay::Commas(p.receiptCharge());
     v.toCollect = pay::Commas(qint64(p.rptamt->Value()));
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();

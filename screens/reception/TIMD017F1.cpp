@@ -13,19 +13,25 @@
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCCODMT.h"
+#include "records/master/RIMCUSTMT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <cmath>
 
 namespace {
 
 const qvs::DialogRegistrar imd017Reg("IMD017F1", [](QWidget* parent) -> QDialog* { return new TIMD017F1(parent); });
+
+// An amount cell's whole won (empty or unreadable as 0).
+qint64 imd017Won(const QString& t) { return qint64(std::llround(t.trimmed().toDouble())); }
 
 const QStringList imd017LineHead{"순번", "선택된 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
 const QStringList imd017OfferHead{"순번", "선택 가능한 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
@@ -87,6 +93,10 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->TreeView1, &QTreeWidget::itemSelectionChanged, this, &TIMD017F1::TreeView1Click);
     connect(ui->TreeView2, &QTreeWidget::itemSelectionChanged, this, &TIMD017F1::TreeView2Click);
     connect(ui->ed_pkg, &QLineEdit::textChanged, ui->pn_pkg, &QLabel::clear);
+    connect(ui->cbx_custyp, &QCheckBox::toggled, this, [this] {
+        showOfferCharges(ui->AdvStringGrid2);
+        showOfferCharges(ui->AdvStringGrid5);
+    });
     connect(ui->ed_code, &QLineEdit::textChanged, ui->pn_code, &QLabel::clear);
     connect(rg_savtyp, &QButtonGroup::idClicked, this, [this](int id) {
         ui->bbt_insert->setText(id == 1 ? QStringLiteral("취소") : QStringLiteral("적용"));
@@ -167,6 +177,8 @@ void TIMD017F1::showEvent(QShowEvent* e)
         seen_ = stored ? kit::VisitSeen::of(key, v.row()) : kit::VisitSeen::none(key);
     // The workplace's bearing of the whole amount chosen at the desk holds for the packages added here.
     ui->cbx_custyp->setChecked(stored && v.CUSTYP.text() == QLatin1String("Y"));
+    RIMCUSTMT cust;
+    discountRate_ = cust.SelectByKey(prop("CustCd"), QStringLiteral("1")) > 0 ? cust.DISRAT.text().toDouble() : 0;
     if (examYear_.isEmpty() || ordDat_.isEmpty() || classes_[0].isEmpty()) {
         // Opened from the calendar: what it does not hand over comes from the visit row.
         if (stored) {
@@ -208,7 +220,24 @@ void TIMD017F1::LoadGroups(QTreeWidget* tree, const QString& custcd)
     tree->blockSignals(false);
 }
 
-void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n)
+void TIMD017F1::showOfferCharges(StringGrid* g)
+{
+    const QString kind = prop("ExmKnd");
+    if (!vpkg::SplitPriced(kind, {}))
+        return;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        if (g->cells(OfPkgcod, r).isEmpty())
+            continue;
+        const desk::ChargeShares c =
+            vpkg::PackageCharge(g->cells(OfExmknd, r), imd017Won(g->cells(OfPkgWon, r)), imd017Won(g->cells(OfInsWon, r)),
+                                prop("ExmSeq"), discountRate_, ui->cbx_custyp->isChecked());
+        g->setCells(OfPkgamt, r, fmt::Money(QString::number(c.package())));
+        g->setCells(OfCstamt, r, fmt::Money(QString::number(c.workplace)));
+        g->setCells(OfInsamt, r, fmt::Money(QString::number(c.insurance)));
+    }
+}
+
+void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n, bool charged)
 {
     imd017Head(g, imd017OfferHead);
     if (n < 1) {
@@ -231,6 +260,11 @@ void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n)
         g->setCells(OfCstWon, r, p.CSTAMT[i]);
         g->setCells(OfInsWon, r, p.INSAMT[i]);
     }
+    // A group's packages are charged at the group's amounts, as listed.
+    if (charged)
+        showOfferCharges(g);
+    g->alignColumns({OfNumber}, 1, Qt::AlignCenter);
+    g->alignColumns({OfPkgamt, OfCstamt, OfInsamt}, 1, Qt::AlignRight | Qt::AlignVCenter);
     imd017Count(g, n);
 }
 
@@ -245,7 +279,7 @@ void TIMD017F1::groupClick(QTreeWidget* tree, StringGrid* grid, const QString& c
     const vpkg::BundleInput in = input();
     const VisitDay& k = in.key;
     RIMRESVPT p;
-    fillOffers(grid, p, p.ListAddableGroupPackages(k, custcd, ui->pn_pkagrp->text(), examYear_));
+    fillOffers(grid, p, p.ListAddableGroupPackages(k, custcd, ui->pn_pkagrp->text(), examYear_), false);
 }
 
 void TIMD017F1::TreeView1Click() { groupClick(ui->TreeView1, ui->AdvStringGrid4, prop("CustCd")); }
@@ -326,12 +360,22 @@ void TIMD017F1::bbt_SelectClick()
         g->setCells(LnPkgamt, r, fmt::Money(p.PKGAMT[i]));
         g->setCells(LnCstamt, r, fmt::Money(p.CSTAMT[i]));
         g->setCells(LnInsamt, r, fmt::Money(p.INSAMT[i]));
+        if (vpkg::SplitPriced(k.EXMKND, ui->pn_pkagrp2->text())) {
+            // The line's share of what the visit is charged, as its kind prices it.
+            const desk::ChargeShares c = vpkg::PackageCharge(p.PKGTYP[i], imd017Won(p.PKGAMT[i]), imd017Won(p.INSAMT[i]),
+                                                             k.EXMSEQ, discountRate_, visitWorkplacePays_);
+            g->setCells(LnPkgamt, r, fmt::Money(QString::number(c.package())));
+            g->setCells(LnCstamt, r, fmt::Money(QString::number(c.workplace)));
+            g->setCells(LnInsamt, r, fmt::Money(QString::number(c.insurance)));
+        }
         g->setCells(LnPkgcod, r, p.PKGCOD[i]);
         g->setCells(LnPkgWon, r, p.PKGAMT[i]);
         g->setCells(LnCstWon, r, p.CSTAMT[i]);
         g->setCells(LnInsWon, r, p.INSAMT[i]);
         g->setCells(LnOrdtyp, r, p.ORDTYP[i]);
     }
+    g->alignColumns({LnNumber}, 1, Qt::AlignCenter);
+    g->alignColumns({LnPkgamt, LnCstamt, LnInsamt}, 1, Qt::AlignRight | Qt::AlignVCenter);
     imd017Count(g, n);
     g->setCurrentCell(1, 0);
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));

@@ -63,7 +63,10 @@ private:
     void groupClick(QTreeWidget* tree, StringGrid* grid, const QString& custcd);
     void LoadAddablePackages(const QString& which);
     void LoadVisitItems();
-    void fillOffers(StringGrid* g, class RIMRESVPT& p, int n);
+    void fillOffers(StringGrid* g, class RIMRESVPT& p, int n, bool charged = true);
+    // The offers' shown amounts: what each package costs the visit when taken for
+    // its row's kind, with 사업장부담 as ticked now.
+    void showOfferCharges(StringGrid* g);
     void reloadActive();
     void status(const QString& t);
     QString prop(const char* name) const;
@@ -75,5 +78,6 @@ private:
     std::array<QString, 5> classes_;
     QString examYear_, ordDat_;
     bool visitWorkplacePays_ = false;  // the stored visit's CUSTYP "Y"
+    double discountRate_ = 0;          // the workplace's DISRAT, as the visit's split takes it
     kit::VisitSeen seen_;  // the visit as shown, then as this window's last write left it
 };

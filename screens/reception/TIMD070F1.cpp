@@ -376,9 +376,10 @@ void TIMD070F1::AdvStringGrid1Click()
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT,
                         key_.RECNUM, QString());
-    panel_->showAmounts(pay::PanelAmounts(pay::Won(c1(UnpaidPkgamt)), pay::Won(c1(UnpaidInsamt)),
-                                          pay::Won(c1(UnpaidPadamt)), pay::Won(c1(UnpaidCadamt)),
-                                          pay::Won(sum.CASAMT.text()), pay::Won(sum.CARAMT.text())));
+    panel_->showAmounts(pay::ChargedPanels(pay::PanelAmounts(pay::Won(c1(UnpaidPkgamt)), pay::Won(c1(UnpaidInsamt)),
+                                                             pay::Won(c1(UnpaidPadamt)), pay::Won(c1(UnpaidCadamt)),
+                                                             pay::Won(sum.CASAMT.text()), pay::Won(sum.CARAMT.text())),
+                                           pay::ReadVisitCharge(VisitKey::of(key_))));
     panel_->putIntoForm(qint64(panel_->misamt->Value()));
     panel_->applyForm();
 }
@@ -414,8 +415,10 @@ void TIMD070F1::AdvStringGrid2Click()
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
-    panel_->showAmounts(pay::PanelAmounts(pay::Won(r.PKGAMT), pay::Won(r.INSAMT), pay::Won(r.PADAMT), pay::Won(r.CADAMT),
-                                          pay::Won(sum.CASAMT.text()), paidCar, false));
+    panel_->showAmounts(pay::ChargedPanels(pay::PanelAmounts(pay::Won(r.PKGAMT), pay::Won(r.INSAMT), pay::Won(r.PADAMT),
+                                                             pay::Won(r.CADAMT), pay::Won(sum.CASAMT.text()), paidCar,
+                                                             false),
+                                           pay::ReadVisitCharge(VisitKey::of(key_))));
     pay::PaymentPanel& p = *panel_;
     p.showCardReply({r.CARDNO, r.CARDNM, r.CARDYM, r.CARDHB, r.ANSCOD, r.ANSMSG, r.GAMGNO, r.MEIPNM, r.CARDAP, r.CARDAT},
                     paidCar);
@@ -551,7 +554,7 @@ void TIMD070F1::dailyReceipt()
                                                      : QString();
     v.kind = paid().kindNames;
     v.resno = c2(PaidResno);
-    v.chargeTotal = pay::Commas(qint64(p.pkgamt->Value() + p.padamt->Value() + p.cadamt->Value()));
+    v.chargeTotal = pay::Commas(p.receiptCharge());
     v.toCollect = pay::Commas(qint64(p.rptamt->Value()));
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();

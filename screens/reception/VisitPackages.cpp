@@ -7,6 +7,7 @@
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMCCODMT.h"
 #include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMPAKCMT.h"
 #include "records/master/RIMPAKGDT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
@@ -64,6 +65,46 @@ QString RemovalRefusal(const VisitDay& k, const QString& name)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 ") + name +
                QStringLiteral("를 취소를 하실 수 있습니다.");
     return {};
+}
+
+desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSAMT, const QString& round,
+                                 double discountRate, bool workplacePays)
+{
+    // The kinds the charge queries price at the list price (their list-price clause).
+    static const QStringList listPriced = {QStringLiteral("01"), QStringLiteral("06"), QStringLiteral("09"),
+                                           QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15"),
+                                           QStringLiteral("22"), QStringLiteral("96"), QStringLiteral("99")};
+    desk::BillingLine line{QStringLiteral("EXMSUM"), 0, 0};
+    if (listPriced.contains(kind))
+        line.EXMAMT = PKGAMT;
+    else
+        line.INSAMT = workplacePays ? PKGAMT : INSAMT;
+    return desk::SplitCharges({line}, round, discountRate, workplacePays);
+}
+
+bool SplitPriced(const QString& EXMKND, const QString& PKAGRP)
+{
+    return EXMKND != QLatin1String("08") && !desk::IsCancerKind(EXMKND) && PKAGRP.trimmed().isEmpty();
+}
+
+QString NoPackageRefusal(bool hasPackage)
+{
+    if (hasPackage)
+        return {};
+    return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n묶음 목록을 더블클릭하여 묶음을 선택하신 후 접수하실 수 있습니다.");
+}
+
+QString NoPackageChosen(const VisitKey& key, const QString& CUSTCD, const QString& workplaceName,
+                        const QString& kindName)
+{
+    RIMRESVPT p;
+    if (p.ListPackages(key, {}) > 0)
+        return {};
+    QString out = QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n");
+    if (RIMPAKCMT().ListContractedKinds(CUSTCD, key.EXMKND) < 1)
+        out += workplaceName + QStringLiteral(" 사업장에 등록된 ") + kindName +
+               QStringLiteral(" 묶음이 없습니다. 사업장정보의 검진종류를 확인하세요.\r\n\r\n");
+    return out + QStringLiteral("묶음 목록을 더블클릭하여 묶음을 선택하셔야 접수하실 수 있습니다.");
 }
 
 QString PackageTypesText(const VisitDay& k)

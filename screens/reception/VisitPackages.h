@@ -4,6 +4,7 @@
 // dialog's adding and removing of packages with the visit summary, and the
 // switching off and on of single items. Each write runs in one transaction.
 #include "app/kit/VisitSeen.h"
+#include "screens/reception/ChargeSplit.h"
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,27 @@ BundleCancer BundleCancerAmounts(const std::vector<desk::CancerSumRow>& rows, co
 struct PackageLine {
     QString PKGCOD, PKGNME, PKGTYP, PKGAMT, CSTAMT, INSAMT, ORDTYP;
 };
+
+// What one package costs the visit when taken for a checkup kind: its items'
+// list price PKGAMT and insurer's price INSAMT (the package's sums) priced as the
+// visit's own split prices them. A kind of the list-price set is the
+// workplace's at the list price; any other the insurer's at its price, or the
+// workplace's at the list price when it bears the whole amount; the discount
+// applies to the workplace's part.
+desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSAMT, const QString& round,
+                                 double discountRate, bool workplacePays);
+// Whether a visit's package amounts come from the charge split of its lines (not
+// from the oral or cancer rules nor a workplace package group), so that a
+// package's own share is PackageCharge.
+bool SplitPriced(const QString& EXMKND, const QString& PKAGRP);
+
+// The refusal of a reception whose visit orders nothing: no package line and,
+// for a later round, no planned item; empty when it may go on.
+QString NoPackageRefusal(bool hasPackage);
+// Said when the package window closes on a reserved visit left without a package
+// line; it names a workplace that takes no package of the visit's kind.
+QString NoPackageChosen(const VisitKey& key, const QString& CUSTCD, const QString& workplaceName,
+                        const QString& kindName);
 struct BundleInput {
     VisitDay key;
     QString status, CUSTCD, EXAMYY, PKAGRP;

@@ -104,9 +104,18 @@ void FirstDay::reserve(QWidget* d, const QDate& on)
         drive::click(d, "rg_custyp_1");  // 사부담: the workplace bears its share
 
     // 진료예약 opens the visit's packages: the general package marked and moved up.
+    // It is taken for 일반 and 특수, so a 특수 visit is offered it twice, each row
+    // with what it would cost the visit; the clerk moves the row taken for 특수.
     QStringList packageStatus;
     drive::onNextModal([&](QWidget* w) {
-        clickRow(drive::get<StringGrid>(w, "AdvStringGrid2"), 1, QStringLiteral("일반건강진단"));
+        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
+        if (who.kind == QStringLiteral("특수")) {
+            EXPECT_EQ(rows(offers, {1, 2, 3, 4}), (QStringList{QStringLiteral("일반건강진단|3,000|0|3,000"),
+                                                               QStringLiteral("일반건강진단|5,000|5,000|0")}));
+            clickRow(offers, 3, QStringLiteral("5,000"));
+        } else {
+            clickRow(offers, 1, QStringLiteral("일반건강진단"));
+        }
         drive::click(w, "bbt_Pageup");
         packageStatus << status(w)
                       << rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {1}).join(u',');
@@ -121,12 +130,12 @@ void FirstDay::reserve(QWidget* d, const QDate& on)
         << "사부담 dropped or set by the reservation";
     // With 사부담 the workplace bears the package's list price, the insurer nothing;
     // without it the insurer its share of the items, 3,000, and the workplace nothing.
-    if (who.kind == QStringLiteral("일반")) {
-        EXPECT_EQ(deskAmount(d, "ned_pkgamt"), who.workplacePays ? "5,000" : "3,000");
-        EXPECT_EQ(deskAmount(d, "ned_insamt"), who.workplacePays ? "0" : "3,000");
-        EXPECT_EQ(deskAmount(d, "ned_cstamt"), who.workplacePays ? "5,000" : "0");
-        EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
-    }
+    // Taken for 특수, the package is the workplace's at its list price.
+    const bool workplaces = who.workplacePays || who.kind == QStringLiteral("특수");
+    EXPECT_EQ(deskAmount(d, "ned_pkgamt"), workplaces ? "5,000" : "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_insamt"), workplaces ? "0" : "3,000");
+    EXPECT_EQ(deskAmount(d, "ned_cstamt"), workplaces ? "5,000" : "0");
+    EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
 }
 
 void FirstDay::receive(QWidget* d)
@@ -231,6 +240,10 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
         auto* list = drive::get<StringGrid>(w, "AdvStringGrid1");
         EXPECT_EQ(rows(list, {2, 3, 4, 5, 6}), QStringList{QStringLiteral("0|0|0|8,000|미수납")});
         EXPECT_EQ(deskAmount(w, "ned_rptamt"), "8,000");
+        // The visit's amounts as the desk shows them; the receipt asks the added item.
+        EXPECT_EQ(QStringList({deskAmount(w, "ned_pkgamt"), deskAmount(w, "ned_cstamt"), deskAmount(w, "ned_insamt"),
+                               deskAmount(w, "ned_indamt"), deskAmount(w, "ned_padamt")}),
+                  QStringList({"5,000", "5,000", "0", "0", "8,000"}));
         // The desk's header: the examinee, the kind and the round.
         EXPECT_EQ(drive::get<QLabel>(w, "pn_exmknd")->text() + u' ' + drive::get<QLabel>(w, "pn_exmseq")->text(),
                   QStringLiteral("일반 1차"));

@@ -155,6 +155,29 @@ TEST_P(BillingScreenTest, ClaimedAmountsAreTypedAppliedAndStoredThenClaimedAndCa
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// A workplace row is claimed whole: a visit left out of 적용 goes into the claim
+// at its stored 청구금액 0, beside the one applied.
+TEST_P(BillingScreenTest, AClaimTakesEveryVisitOfItsRowAVisitNotAppliedAtZero)
+{
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    screen.click("bbt_Select");
+    const int row = selectRow(screen, "");
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    ASSERT_EQ(visits->rowCount(), 3);
+    drive::clickCell(visits, 2, TREQ010F1::EcPatnme);
+    for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"})
+        screen.click(b);
+    const QString claim = screen.get<StringGrid>("AdvStringGrid1")->cells(TREQ010F1::WcReqnum, row);
+    ASSERT_FALSE(claim.isEmpty());
+    EXPECT_EQ(visitColumn("P1", "CRQNUM") + '|' + visitColumn("P2", "CRQNUM"), claim + '|' + claim);
+    EXPECT_EQ(visitColumn("P1", "CRQAMT").toDouble(), 0);
+    EXPECT_EQ(visitColumn("P2", "CRQAMT").toDouble(), 25000);
+    EXPECT_EQ(claimColumn(claim, "REQCNT"), "2");
+    EXPECT_EQ(claimColumn(claim, "REQAMT").toDouble(), 25000);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_P(BillingScreenTest, AHeadCountThatNoLongerMatchesWritesNothing)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 1000");

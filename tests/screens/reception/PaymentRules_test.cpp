@@ -34,6 +34,20 @@ TEST(PaymentAmounts, PanelsCutTheInsurerShareAndRoundTheBalance)
     EXPECT_EQ(pay::Won(""), 0);
 }
 
+// Beside its visit a receipt shows what the visit is charged, and still asks
+// only its own share; a visit not found leaves the receipt's panels.
+TEST(PaymentAmounts, ChargedPanelsShowTheVisitsAmountsAndKeepTheReceiptsDue)
+{
+    const pay::Panels added = pay::PanelAmounts(0, 0, 8000, 0, 3000, 0);
+    const pay::Panels shown = pay::ChargedPanels(added, {true, 5000, 5000, 0});
+    EXPECT_EQ(QList<qint64>({shown.pkgamt, shown.cstamt, shown.insamt, shown.indamt, shown.padamt, shown.rptamt,
+                             shown.rcpamt, shown.misamt, shown.receiptPKGAMT, shown.receiptINSAMT}),
+              QList<qint64>({5000, 5000, 0, 0, 8000, 8000, 3000, 5000, 0, 0}));
+    const pay::Panels own = pay::ChargedPanels(pay::PanelAmounts(50000, 12345, 0, 0, 0, 0), {});
+    EXPECT_EQ(QList<qint64>({own.pkgamt, own.cstamt, own.insamt, own.indamt, own.receiptPKGAMT, own.receiptINSAMT}),
+              QList<qint64>({50000, 0, 12345, 37660, 50000, 12345}));
+}
+
 TEST(PaymentTexts, KindNamesAndWorkstation)
 {
     const QHash<QString, QString> kinds = {{"01", "일반검진"}, {"02", "특수검진"}, {"07", "생애전환기검진"}, {"09", "검진"}};

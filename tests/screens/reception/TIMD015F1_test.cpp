@@ -42,6 +42,8 @@ protected:
 
 TEST_P(TIMD015F1Payment, ListsTheDayAndShowsThePanelAmounts)
 {
+    // The visit is charged what its reception receipt holds, paid at the desk.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PKGAMT = 50000, CSTAMT = 0, INSAMT = 12345");
     QDialog* d = open();
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 2);
@@ -58,6 +60,35 @@ TEST_P(TIMD015F1Payment, ListsTheDayAndShowsThePanelAmounts)
     EXPECT_FALSE(d->findChild<QPushButton*>("bbt_recdel")->isEnabled());
     EXPECT_EQ(d->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "1 건의 자료가 조회되었습니다.");
     d->close();
+    delete d;
+}
+
+// A visit the workplace bears whole, with an added item to pay at the desk: the
+// panels show what the visit is charged, as the desk does, and the receipt asks
+// only the added item; its payment keeps the receipt's own amounts.
+TEST_P(TIMD015F1Payment, AWorkplaceBorneVisitShowsItsChargeBesideTheAddedItemsReceipt)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PKGAMT = 5000, CSTAMT = 5000, INSAMT = 0, CUSTYP = 'Y'");
+    exec("QVSOCSD", "UPDATE IMRECEMT SET PKGAMT = 0, CSTAMT = 0, INSAMT = 0, PADAMT = 8000, ADDTYP = 'Y'");
+    QDialog* d = open();
+    StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
+    EXPECT_EQ(g->cells(TIMD015F1::RcUnpaid, 1), "8,000");
+    struct Shown {
+        const char* box;
+        double value;
+    };
+    for (const Shown& c : {Shown{"ned_pkgamt", 5000}, {"ned_cstamt", 5000}, {"ned_insamt", 0}, {"ned_indamt", 0},
+                           {"ned_padamt", 8000}, {"ned_rptamt", 8000}, {"ned_misamt", 8000}, {"ned_casamt", 8000}})
+        EXPECT_EQ(amount(d, c.box), c.value) << c.box;
+    click(d, "bbt_recsav");
+    EXPECT_EQ(receipt("RCPTYP"), "Y");
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 8000);
+    for (const char* col : {"PKGAMT", "CSTAMT", "INSAMT"})
+        EXPECT_EQ(pay::Won(receipt(col)), 0) << col;
+    EXPECT_EQ(pay::Won(charges("PKGAMT").value(0)), 0);
+    EXPECT_EQ(pay::Won(charges("CASAMT").value(0)), 8000);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedText(printed[0], "ql_pkgam5"), "8,000");
     delete d;
 }
 
