@@ -327,6 +327,8 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
                 t->item(row, ReservedPatnum)->text().trimmed().isEmpty())
                 return;
             const DayVisit& v = visits[size_t(row)];
+            if (v.day.PATNUM != CurPatnum)
+                ui->StatusBar1->clear();
             CurPatnum = v.day.PATNUM;
             CurExmdat = v.day.EXMDAT;
             CurExmsbk = v.day.EXMSBK;
@@ -682,7 +684,13 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     ui->dtp_exmdat->setDate(QDate::fromString(CurExmdat, "yyyyMMdd"));
     const QDate ord = QDate::fromString(v.ORDDAT, "yyyyMMdd");
     ui->pn_orddat->setText(ord.toString("yyyy-MM-dd"));
-    ui->dtp_orddat->setDate(ui->cbx_today->isChecked() || !ord.isValid() ? QDate::currentDate() : ord);
+    // The visit's own day, whatever "금일" says: that box only names the day a
+    // reception takes (receptionDay), and the desk holds the day of its visit.
+    ui->dtp_orddat->setDate(ord.isValid() ? ord : QDate::currentDate());
+    if (ord.isValid()) {
+        CurOrddat = v.ORDDAT;
+        HistoryFrom = deskHistoryFrom(ord);
+    }
     selectCombo(ui->cbx_exmsbk, CurExmsbk);
     selectCombo(ui->cbx_exmtyp, CurExmtyp);
     selectCombo(ui->cbx_exmknd, CurExmknd);
@@ -819,6 +827,16 @@ void TIMD010F1::LoadHistories(const QString& patnum, const QString& orddat, cons
     deskShowHistory(ui->AdvStringGrid1, true, visits);
     deskShowHistory(ui->AdvStringGrid2, false, receipts);
     busy.release();
+}
+
+void TIMD010F1::clearHistories()
+{
+    deskShowHistory(ui->AdvStringGrid1, true, {});
+    deskShowHistory(ui->AdvStringGrid2, false, {});
+    ui->AdvStringGrid10->clearContents();
+    deskCaption(ui->AdvStringGrid10, QStringLiteral("이전판정"), 0);
+    ui->mm_diagt1->clear();
+    ui->mm_diagt2->clear();
 }
 
 void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& first, const QString& second,
@@ -1024,9 +1042,12 @@ void TIMD010F1::bbt_patnoClick()
 {
     if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
         return;
-    // Nothing of the visit shown before stays for another examinee.
+    // Nothing of the visit shown before stays for another examinee: neither its
+    // form, its tabs nor the status line's word on it.
     setButtons(desk::ButtonsFor(false, {}));
     ResetVisitForm(QString());
+    ui->StatusBar1->clear();
+    clearHistories();
     rg_custyp->button(0)->parentWidget()->setEnabled(true);
     applyKindRule();
     CurPatnum = ui->ed_patnum->text();
@@ -1066,6 +1087,8 @@ void TIMD010F1::bbt_SelectClick()
         if (n <= 0) {
             ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
             setButtons(desk::ButtonsFor(false, {}));
+            // The examinee's visits and receipts of other days, as for any examinee held.
+            LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
             return;
         }
         if (n == 1) {
