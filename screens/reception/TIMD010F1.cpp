@@ -1676,7 +1676,9 @@ QStringList TIMD010F1::companyRow(const RIMRESVMT& v, int i, bool total, const C
     return {QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
             deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
             deskMoney(cash + card),
-            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
+            // Owed at the desk: the workplace's and the insurer's shares are billed to them.
+            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - deskNumber(v.CSTAMT[i]) -
+                      deskNumber(v.INSAMT[i]) - cash - card),
             money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
             deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))};
 }
