@@ -1064,6 +1064,8 @@ void TIMD010F1::bbt_patnoClick()
 
 void TIMD010F1::bbt_SelectClick()
 {
+    if (ui->ed_patnum->text().trimmed() != CurPatnum)
+        ui->StatusBar1->clear();  // its word was on another examinee
     CurPatnum = ui->ed_patnum->text().trimmed();
     InquiryDate = deskDate(ui->dtp_seldat->date());
     CurOrddat = deskDate(ui->dtp_orddat->date());

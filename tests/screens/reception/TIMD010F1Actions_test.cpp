@@ -262,6 +262,11 @@ TEST_P(DeskActionsTest, TheDeskShowsOnlyTheExamineeAndVisitItHolds)
         EXPECT_EQ(at<QTableWidget>(d, "AdvStringGrid2")->rowCount(), 0);
         EXPECT_EQ(at<QLabel>(d, "StatusBar1")->text(), "새사람님의 자료가 없습니다.");
         EXPECT_EQ(at<QLabel>(d, "pn_status")->text(), "");
+        // Back to the first examinee from the day's list: its tabs, no word on the other.
+        ASSERT_TRUE(openFromList(d, "AdvStringGrid4", "P1"));
+        EXPECT_EQ(at<QLabel>(d, "pn_patnme")->text(), "김접수");
+        EXPECT_EQ(tabsOf(d).mid(0, 2), QStringList({"검진현황(1)", "수납현황(1)"}));
+        EXPECT_EQ(at<QLabel>(d, "StatusBar1")->text(), "");
     }
     exec("QVSOCSD", "DELETE FROM IMRECEMT");
     exec("QVSOCSD", "DELETE FROM IMMAGAMT");
