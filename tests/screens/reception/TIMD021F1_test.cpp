@@ -44,9 +44,10 @@ protected:
         put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "01"}, {"DTLNME", "일반검진"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "1"}, {"DTLNME", "내원"}, {"USETYP", "Y"}});
-        auto visit = [](const char* patnum, const char* status, const char* paptp2, const char* pkgcod = "P01") {
+        auto visit = [](const char* patnum, const char* status, const char* paptp2, const char* exmknd = "01",
+                        const char* pkgcod = "P01") {
             put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20240304"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
-                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20240304"}, {"STATUS", status},
+                             {"EXMKND", exmknd}, {"EXMSEQ", "1"}, {"ORDDAT", "20240304"}, {"STATUS", status},
                              {"CUSTCD", "C1"}, {"PKGCOD", pkgcod}, {"PAPTP2", paptp2}, {"PKGAMT", "30000"},
                              {"CSTAMT", "10000"}, {"INSAMT", "15000"}, {"PADAMT", "2000"}, {"CADAMT", "1000"}});
         };
@@ -54,7 +55,8 @@ protected:
         visit("P2", "B", "1");
         visit("P3", "A", "1");           // reserved
         visit("P4", "D", "1");           // done and paid
-        visit("P5", "B", "1", "P0199");  // another package of the same kind text
+        visit("P5", "B", "1", "02");     // the same package taken for another kind: the same line
+        visit("P7", "B", "1", "01", "P0199");  // another package code of the same kind text
         visit("P6", "C", "1");           // cancelled: not on the sheet
         auto paid = [](const char* patnum, const char* cash, const char* card) {
             put("IMRECEMT", {{"PATNUM", patnum}, {"EXMDAT", "20240304"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
@@ -88,13 +90,13 @@ TEST_P(TIMD021F1Sheet, CountsTheDaysVisitsWithItemsAndTotals)
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->cells(TIMD021F1::DsCustnm, 0), "사업장명(1)");
-    // Five visits of 30,000 (10,000 the workplace's, 15,000 the insurer's, 2,000
-    // added for the examinee), 13,000 paid: 35,000 owed, 22,000 left.
-    const QStringList want = {"1", "한국상사", "일반", "5", "1", "3", "0", "0", "0", "2", "1", "1",
-                              "13,000", "22,000", "150,000", "50,000", "75,000", "15,000"};
+    // Six visits of 30,000 (10,000 the workplace's, 15,000 the insurer's, 2,000
+    // added for the examinee), 13,000 paid: 42,000 owed, 29,000 left.
+    const QStringList want = {"1", "한국상사", "일반", "6", "1", "4", "0", "0", "0", "2", "1", "1",
+                              "13,000", "29,000", "180,000", "60,000", "90,000", "18,000"};
     for (int c = 0; c < want.size(); ++c)
         EXPECT_EQ(g->cells(c, 1), want[c]) << "column " << c;
-    const QStringList totals = {"5", "1", "3", "1", "0", "0", "0", "2", "1"};
+    const QStringList totals = {"6", "1", "4", "1", "0", "0", "0", "2", "1"};
     for (int k = 0; k < totals.size(); ++k)
         EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("pn_total%1").arg(k + 1))->text(), totals[k]) << k + 1;
 
