@@ -344,6 +344,7 @@ QString SexAgeText(const QString& sex, const QString& age, bool sexFirst)
 QStringList FillVisitPages(report::Form& f, const PrintVisit& v, const RunVisit& plan, const PrintOptions& o,
                            const RunValues& run)
 {
+    f.setSubject(v.day.PATNUM);
     for (int organ = 0; organ < 5; ++organ) {
         f.setEnabled(OrganPageOf(organ).noticeBand, false);
         f.setEnabled(OrganPageOf(organ).sealedBand, false);
@@ -386,6 +387,7 @@ CancerReportPrint::CancerReportPrint(PrintOptions options) : opt_(std::move(opti
         report::Output out;
         out.preview = opt_.preview;
         out.jobName = v.day.PATNUM + u' ' + v.name;
+        out.paper = QStringLiteral("암검진 결과지");
         out.showMessages = false;
         return out.run(doc);
     };

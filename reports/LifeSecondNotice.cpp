@@ -64,6 +64,7 @@ Filled Fill(const Request& r)
     const VisitValues v = print.readVisit(cells, 1);
     out.form = print.lifeSecondRound(v);
     report::Form& f = *out.form;
+    f.setSubject(r.day.PATNUM);
     // A logo or stamp whose picture is not there leaves its place empty, unremarked.
     f.report(QStringLiteral("QuickRep13")).onBeforePrint([](report::Report& rep) {
         for (const char* logo : {"QRImage10", "QRImage20"}) {
@@ -93,6 +94,7 @@ report::OutputResult Print(const Request& r, QString* error, const Sender& send)
     report::Output out;
     out.preview = r.preview;
     out.jobName = r.day.PATNUM + u' ' + r.name;
+    out.paper = QStringLiteral("결과통보서");
     return out.run(doc);
 }
 

@@ -126,6 +126,7 @@ ResultReportPrint::ResultReportPrint(PrintOptions options)
         report::Output out;
         out.preview = opt_.preview;
         out.jobName = v.PATNUM + u' ' + v.patientName;
+        out.paper = QStringLiteral("결과지");
         out.showMessages = false;
         return out.run(doc);
     };
@@ -682,6 +683,7 @@ VisitPages ResultReportPrint::fill(const VisitValues& v) const
     out.values = v;
     out.form = MakeResultReportForm(opt_.layout);
     Form& f = *out.form;
+    f.setSubject(v.PATNUM);
     fillResultList(f, v);
     PageChoiceInput in;
     in.layout = opt_.layout;

@@ -91,6 +91,7 @@ SealedSheetPrint::SealedSheetPrint(SheetOptions options) : opt_(std::move(option
         report::Output out;
         out.preview = opt_.preview;
         out.jobName = v.PATNUM + u' ' + v.patientName;
+        out.paper = opt_.copy == Copy::Kept ? QStringLiteral("보관용 결과지") : QStringLiteral("봉합용 결과지");
         out.showMessages = false;
         return out.run(doc);
     };

@@ -44,7 +44,7 @@ excel::Sheet gridSheet(const StringGrid& grid, const QString& title, const QList
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c < grid.colCount(); ++c) {
             const bool masked = r >= qMax(grid.fixedRows(), 1) && residentColumns.contains(c);
-            sheet.cells.append({r + 3, c + 2, masked ? ResidentNoMasked(grid.cells(c, r)) : grid.cells(c, r)});
+            sheet.cells.append({r + 3, c + 2, masked ? excel::MaskedResidentCell(grid.cells(c, r)) : grid.cells(c, r)});
         }
     return sheet;
 }
@@ -239,6 +239,13 @@ bool IsWholeResidentNo(const QString& text)
     return QDate(century + birth.left(2).toInt(), birth.mid(2, 2).toInt(), birth.mid(4, 2).toInt()).isValid();
 }
 
+QString MaskedResidentCell(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[\\d-]+$"));
+    const QString t = text.trimmed();
+    return !t.isEmpty() && number.match(t).hasMatch() ? ResidentNoMasked(t) : text;
+}
+
 bool IsCodeText(const QString& text)
 {
     static const QRegularExpression padded(QStringLiteral("^-?0\\d+(\\.\\d+)?$"));
@@ -345,7 +352,7 @@ void MaskResidents(QList<SheetCell>& cells, int col, int firstRow)
 {
     for (SheetCell& c : cells)
         if (c.col == col && c.row >= firstRow)
-            c.text = ResidentNoMasked(c.text);
+            c.text = MaskedResidentCell(c.text);
 }
 
 QList<SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol, int lastCol,

@@ -75,6 +75,10 @@ bool IsCodeText(const QString& text);
 // A whole resident number standing alone in a cell: "800101-1234567", or its
 // thirteen digits when the first six are a birth date and the seventh 1 to 8.
 bool IsWholeResidentNo(const QString& text);
+// A cell of a resident number column as a list file writes it: a number (its
+// digits, with or without "-") masked as the result sheet prints it; any other
+// text, a total row's "합계" or a heading, as it is.
+QString MaskedResidentCell(const QString& text);
 
 // One sheet of a workbook: its tab name and cells, every cell written by the
 // rules above column by column. With `fitFromRow` (1-based) the columns are

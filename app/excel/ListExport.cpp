@@ -59,7 +59,7 @@ report::RowSource WithResidentsMasked(const report::RowSource& rows, const QList
         QStringList row = rows.row(r);
         for (int c : columns)
             if (c >= 0 && c < row.size())
-                row[c] = ResidentNoMasked(row[c]);
+                row[c] = excel::MaskedResidentCell(row[c]);
         masked << row;
     }
     report::RowSource out = report::RowSource::fromRows(std::move(masked), rows.heading());

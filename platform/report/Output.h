@@ -47,6 +47,9 @@ struct Output {
     bool preview = false;    // the modal preview instead of printing at once
     QString printerSetting;  // key of section PRINT naming part of the printer; empty: the default printer
     QString jobName;         // shown in the printer queue and as the preview's title
+    // The paper's name at the head of the PDF name the preview offers, where the
+    // job name names the examinee ("S0001 홍길동"); empty: the job name.
+    QString paper;
     QWidget* parent = nullptr;
     bool showMessages = true;  // tell the user, in one message box, what did not print
 

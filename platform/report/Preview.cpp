@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -34,7 +35,7 @@ constexpr double kScreenDpi = 96.0;
 
 }  // namespace
 
-QString proposedPdfName(const Document& doc, const QString& title, const QDate& day)
+QString proposedPdfName(const Document& doc, const QString& title, const QDate& day, const QString& folder)
 {
     QString subject = doc.pages.isEmpty() ? QString() : doc.pages.first().subject;
     for (const Page& p : doc.pages)
@@ -48,7 +49,14 @@ QString proposedPdfName(const Document& doc, const QString& title, const QDate& 
     for (QChar& c : name)
         if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
             c = u'_';
-    return (name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf");
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    // One file per paper: a second paper of the examinee and day (the day's next
+    // receipt) gets the next free number instead of the first one's file.
+    QString file = name + QStringLiteral(".pdf");
+    for (int n = 2; !folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(file)); ++n)
+        file = name + u'_' + QString::number(n) + QStringLiteral(".pdf");
+    return file;
 }
 
 ReportPreview::ReportPreview(const Document& doc, const Output& output, QWidget* parent)
@@ -175,7 +183,8 @@ void ReportPreview::savePdf()
     save.setAcceptMode(QFileDialog::AcceptSave);
     save.setDefaultSuffix(QStringLiteral("pdf"));
     save.setOption(QFileDialog::DontUseNativeDialog);
-    save.selectFile(proposedPdfName(doc_, windowTitle(), QDate::currentDate()));
+    save.selectFile(proposedPdfName(doc_, output_.paper.isEmpty() ? windowTitle() : output_.paper,
+                                    QDate::currentDate(), folder));
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
         return;
     const QString file = save.selectedFiles().first();

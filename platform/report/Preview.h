@@ -15,7 +15,9 @@ namespace report {
 // The name the preview offers for a PDF: the title, the pages' common subject
 // (an examinee number) when they have one, and the day, joined by "_"
 // ("영수증_P0001_20240105.pdf"); characters a file name cannot hold become "_".
-QString proposedPdfName(const Document& doc, const QString& title, const QDate& day);
+// A name already taken in `folder` gets the next number ("영수증_P0001_20240105_2.pdf").
+QString proposedPdfName(const Document& doc, const QString& title, const QDate& day,
+                        const QString& folder = {});
 
 class ReportPreview : public QDialog {
     Q_OBJECT

@@ -147,12 +147,14 @@ int RIMMAGAMT::ListPayments(const QString& orddat, const QString& orddt2, const 
       << "   AND B.RESNO  > ' '";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
     const QString cash = QStringLiteral("CASE WHEN A.CASAMT <> 0 THEN 1 ELSE 0 END");
+    // A visit's money events in the order they happened (the day, then the
+    // number each takes): an approval before its cancel.
     if (sort == QLatin1String("REC"))
-        sortedBy(q, "A.RECDAT", "B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDNUM DESC", direction);
+        sortedBy(q, "A.RECDAT", "B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDNUM", direction);
     else if (sort == QLatin1String("TYP"))
-        sortedBy(q, cash, "B.PATNME, A.PATNUM, A.ORDNUM, A.EXMKND, A.EXMSEQ", direction);
+        sortedBy(q, cash, "B.PATNME, A.PATNUM, A.ORDDAT, A.ORDNUM, A.EXMKND, A.EXMSEQ", direction);
     else if (sort == QLatin1String("RIP"))
-        sortedBy(q, "A.EDITIP", cash + ", B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDNUM DESC", direction);
+        sortedBy(q, "A.EDITIP", cash + ", B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDNUM", direction);
     return readList(q);
 }
 

@@ -15,10 +15,6 @@ QString ShortResidentNo(const QString& resno, const QString& sex, const QString&
     return resno.left(6) + u'-' + resno.mid(6, 1) + u" ("_qs + sex + u'/' + age + u')';
 }
 
-QString FullResidentNo(const QString& resno)
-{
-    return resno.left(6) + u'-' + resno.mid(6, 7);
-}
 
 QString DateText(const QString& d)
 {
@@ -74,7 +70,7 @@ QString GuideWorkplace(const QString& custcd, const QString& custnm)
     return custcd == u"H2091" || custcd == u"H2208" ? u"개인수진자"_qs : custnm;
 }
 
-Guide GuideFor(bool payAtDesk, const std::optional<QString>& paymentStation,
+Guide GuideFor(bool payAtDesk, bool paid, const std::optional<QString>& paymentStation,
                const QList<std::pair<QString, QString>>& stations, const QString& exmseq)
 {
     Guide g;
@@ -85,7 +81,7 @@ Guide GuideFor(bool payAtDesk, const std::optional<QString>& paymentStation,
         g.paidLineShown = false;
     } else {
         g.receiptTitle = u"직업·환경의학센터"_qs;
-        g.paidLineShown = true;
+        g.paidLineShown = paid;
     }
     for (const auto& [code, name] : stations) {
         if (exmseq == u"1" && (code == u"M02" || code == u"M04"))
@@ -228,7 +224,7 @@ void GatherVisitData(PrintData& d)
             stations.push_back({e.EXMCOD[i], e.EXMNME[i]});
     }
     const std::optional<QString> cashier = d.payAtDesk ? codeName(u"MNT"_qs, u"M00"_qs) : std::nullopt;
-    d.stations = GuideFor(d.payAtDesk, cashier, stations, d.EXMSEQ).lines;
+    d.stations = GuideFor(d.payAtDesk, d.paid, cashier, stations, d.EXMSEQ).lines;
     d.notice = ReadTextIMMEMOMT(u"RSV"_qs);
 }
 

@@ -26,8 +26,10 @@ struct PrintData {
     QString kindText;
     QStringList questions;  // the special questionnaire's question texts, in list order
     // In-hospital guide: the money is taken at the hospital's cashier (self-paying
-    // or something left unpaid), the station lines and the notice text.
+    // or something left unpaid), whether the visit's money was received (paid and
+    // nothing left: the paid line), the station lines and the notice text.
     bool payAtDesk = false;
+    bool paid = false;
     QStringList stations;
     QString notice;
 };
@@ -36,8 +38,6 @@ struct PrintData {
 
 // "800101-1 (M/45)".
 QString ShortResidentNo(const QString& resno, const QString& sex, const QString& age);
-// "800101-1234567".
-QString FullResidentNo(const QString& resno);
 // "YYYY-MM-DD" from "YYYYMMDD"; an empty date stays empty.
 QString DateText(const QString& yyyymmdd);
 // "123-456"; empty stays empty.
@@ -65,8 +65,9 @@ struct Guide {
 };
 // paymentStation: the name of the cashier's station code, when that code row
 // exists. stations: the visit's station codes and names. A first round leaves
-// out the stations "M02" and "M04".
-Guide GuideFor(bool payAtDesk, const std::optional<QString>& paymentStation,
+// out the stations "M02" and "M04". The paid line only where money was paid and
+// none is left: a visit received with nothing paid yet carries no "paid".
+Guide GuideFor(bool payAtDesk, bool paid, const std::optional<QString>& paymentStation,
                const QList<std::pair<QString, QString>>& stations, const QString& exmseq);
 
 // ---- The forms of the holder ----

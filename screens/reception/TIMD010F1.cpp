@@ -335,6 +335,8 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
                 t->item(row, ReservedPatnum)->text().trimmed().isEmpty())
                 return;
             const DayVisit& v = visits[size_t(row)];
+            if (v.day.PATNUM != CurPatnum)
+                ui->StatusBar1->clear();
             CurPatnum = v.day.PATNUM;
             CurExmdat = v.day.EXMDAT;
             CurExmsbk = v.day.EXMSBK;
@@ -690,7 +692,13 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     ui->dtp_exmdat->setDate(QDate::fromString(CurExmdat, "yyyyMMdd"));
     const QDate ord = QDate::fromString(v.ORDDAT, "yyyyMMdd");
     ui->pn_orddat->setText(ord.toString("yyyy-MM-dd"));
-    ui->dtp_orddat->setDate(ui->cbx_today->isChecked() || !ord.isValid() ? QDate::currentDate() : ord);
+    // The visit's own day, whatever "금일" says: that box only names the day a
+    // reception takes (receptionDay), and the desk holds the day of its visit.
+    ui->dtp_orddat->setDate(ord.isValid() ? ord : QDate::currentDate());
+    if (ord.isValid()) {
+        CurOrddat = v.ORDDAT;
+        HistoryFrom = deskHistoryFrom(ord);
+    }
     selectCombo(ui->cbx_exmsbk, CurExmsbk);
     selectCombo(ui->cbx_exmtyp, CurExmtyp);
     selectCombo(ui->cbx_exmknd, CurExmknd);
@@ -827,6 +835,16 @@ void TIMD010F1::LoadHistories(const QString& patnum, const QString& orddat, cons
     deskShowHistory(ui->AdvStringGrid1, true, visits);
     deskShowHistory(ui->AdvStringGrid2, false, receipts);
     busy.release();
+}
+
+void TIMD010F1::clearHistories()
+{
+    deskShowHistory(ui->AdvStringGrid1, true, {});
+    deskShowHistory(ui->AdvStringGrid2, false, {});
+    ui->AdvStringGrid10->clearContents();
+    deskCaption(ui->AdvStringGrid10, QStringLiteral("이전판정"), 0);
+    ui->mm_diagt1->clear();
+    ui->mm_diagt2->clear();
 }
 
 void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& first, const QString& second,
@@ -1032,9 +1050,12 @@ void TIMD010F1::bbt_patnoClick()
 {
     if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
         return;
-    // Nothing of the visit shown before stays for another examinee.
+    // Nothing of the visit shown before stays for another examinee: neither its
+    // form, its tabs nor the status line's word on it.
     setButtons(desk::ButtonsFor(false, {}));
     ResetVisitForm(QString());
+    ui->StatusBar1->clear();
+    clearHistories();
     rg_custyp->button(0)->parentWidget()->setEnabled(true);
     applyKindRule();
     CurPatnum = ui->ed_patnum->text();
@@ -1051,6 +1072,8 @@ void TIMD010F1::bbt_patnoClick()
 
 void TIMD010F1::bbt_SelectClick()
 {
+    if (ui->ed_patnum->text().trimmed() != CurPatnum)
+        ui->StatusBar1->clear();  // its word was on another examinee
     CurPatnum = ui->ed_patnum->text().trimmed();
     InquiryDate = deskDate(ui->dtp_seldat->date());
     CurOrddat = deskDate(ui->dtp_orddat->date());
@@ -1074,6 +1097,8 @@ void TIMD010F1::bbt_SelectClick()
         if (n <= 0) {
             ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
             setButtons(desk::ButtonsFor(false, {}));
+            // The examinee's visits and receipts of other days, as for any examinee held.
+            LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
             return;
         }
         if (n == 1) {
@@ -1661,7 +1686,9 @@ QStringList TIMD010F1::companyRow(const RIMRESVMT& v, int i, bool total, const C
     return {QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
             deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
             deskMoney(cash + card),
-            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
+            // Owed at the desk: the workplace's and the insurer's shares are billed to them.
+            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - deskNumber(v.CSTAMT[i]) -
+                      deskNumber(v.INSAMT[i]) - cash - card),
             money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
             deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))};
 }

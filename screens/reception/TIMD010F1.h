@@ -141,6 +141,8 @@ public:
     void LoadHistory(const QString& patnum, const QString& orddat, const QString& lower, const QString& selector);
     // Both, from one read.
     void LoadHistories(const QString& patnum, const QString& orddat, const QString& lower);
+    // The history, receipt and judgement tabs emptied: no examinee held.
+    void clearHistories();
     // "ASG10": the judgement lines of the three previous rounds.
     void LoadPreviousJudgements(const QString& patnum, const QString& first, const QString& second,
                                 const QString& third, const QString& selector);
@@ -178,6 +180,8 @@ private:
     void AdvStringGrid8MouseDown(int row);
     // The visit form's values for the actions.
     rcpt::ReceptionInput receptionValues() const;
+    // The day a reception takes: today while "금일" is ticked, else 검진일자.
+    QDate receptionDay() const;
     rcpt::ReservationInput reservationValues() const;
     void refuse(const QString& text, QWidget* focus);
     // An action refused because the visit changed since it was read: tells the
@@ -188,6 +192,8 @@ private:
     // The form with no visit loaded (the examinee's workplace and insurance number
     // kept for a new reservation), the examinee's visits and receipts as stored.
     void showNoVisit();
+    // No examinee held: the form, the examinee's panels and tabs emptied.
+    void showNoExaminee();
     VisitDay key() const;
     int item(QButtonGroup* g) const;
     void setItem(QButtonGroup* g, int index);

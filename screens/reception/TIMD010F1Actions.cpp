@@ -66,6 +66,20 @@ void TIMD010F1::showNoVisit()
     LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
 }
 
+void TIMD010F1::showNoExaminee()
+{
+    setButtons(desk::ButtonsFor(false, {}));
+    ResetVisitForm(QString());
+    rg_custyp->button(0)->parentWidget()->setEnabled(true);
+    applyKindRule();
+    ui->ed_patnum->clear();
+    for (QLabel* l : {ui->pn_patnme, ui->pn_sex, ui->pn_age, ui->pn_res, ui->pn_resno})
+        l->clear();
+    for (QString* k : {&CurPatnum, &CurExmdat, &CurExmsbk, &CurExmtyp, &CurExmknd, &CurExmseq, &CurOrddat})
+        k->clear();
+    clearHistories();
+}
+
 void TIMD010F1::refuse(const QString& text, QWidget* focus)
 {
     qvs::showMessage(this, text);
@@ -77,6 +91,11 @@ void TIMD010F1::refuse(const QString& text, QWidget* focus)
     }
 }
 
+QDate TIMD010F1::receptionDay() const
+{
+    return ui->cbx_today->isChecked() ? QDate::currentDate() : ui->dtp_orddat->date();
+}
+
 rcpt::ReceptionInput TIMD010F1::receptionValues() const
 {
     rcpt::ReceptionInput in;
@@ -86,7 +105,7 @@ rcpt::ReceptionInput TIMD010F1::receptionValues() const
               CurExmtyp,
               ui->cbx_exmknd->currentData().toString(),
               ui->cbx_exmseq->currentData().toString(),
-              actDate(ui->dtp_orddat->date())};
+              actDate(receptionDay())};
     in.EXMSB2 = ui->cbx_exmsbk->currentData().toString();
     in.EXMTY2 = ui->cbx_exmtyp->currentData().toString();
     in.EXAMYY = ui->cbx_examyy->currentText().trimmed();
@@ -256,7 +275,7 @@ void TIMD010F1::bbt_acpsavClick()
     }
     if (k.EXMSEQ > QLatin1String("1") && !ui->cbx_hostyp->isChecked()) {
         const rcpt::FirstRoundKey f = rcpt::FindFirstRound(
-            k.PATNUM, k.EXMKND, actDate(ui->dtp_orddat->date().addDays(-365)), k.ORDDAT);
+            k.PATNUM, k.EXMKND, actDate(receptionDay().addDays(-365)), k.ORDDAT);
         if (!f.found) {
             qvs::showMessage(this, QStringLiteral("검진종류를 확인하세요!!!") + actBreak +
                                        QStringLiteral("반드시 1차에 실시한 검진과 일치하여야 합니다."));
@@ -471,11 +490,9 @@ void TIMD010F1::bbt_cancelClick()
         CurOrddat = out.ORDDAT;
         LoadVisit();
     } else {
-        // The cancelled reservation is no visit the desk shows: the form as with
-        // none loaded, the examinee's visits and receipts as stored now.
-        ui->ed_patnum->clear();
-        CurOrddat = out.ORDDAT;
-        showNoVisit();
+        // The cancelled reservation is no visit the desk shows, and with 수진자명
+        // emptied the desk holds no examinee either: nothing of either stays.
+        showNoExaminee();
     }
     SavedVisitRefresh(k.PATNUM);
 }

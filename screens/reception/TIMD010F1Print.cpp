@@ -37,6 +37,7 @@ void TIMD010F1::PrintVisit()
     d.DOCTOR = !code.isEmpty() && shown.startsWith(code + QLatin1Char(' ')) ? shown.mid(code.size() + 1) : shown;
     d.PKGCOD = ui->ed_pkgcod->text().trimmed();
     d.payAtDesk = item(rg_custyp) == 2 || amount("ned_misamt") > 0;
+    d.paid = amount("ned_rcpamt") > 0;
     // The print data is read for a print holder only.
     QPointer<QDialog> holder = qvs::DialogRegistry::create(QStringLiteral("IMD010F2"), this);
     if (!holder)

@@ -260,8 +260,12 @@ void imd010f2Cytology(Form& f)
 // and its value, the measurement grid and the questions filled in by hand, and
 // the doctor's signature line.
 const Place kImd010f2WholePage[] = {
-    {"ql_title15", 0, 8, 190, 7, Lbl, 0, "건강검진 기초검사 및 문진표 (ID-NO:          )", &kImd010f2Large, Mid},
-    {"ql_patnu15", 138, 9, 22, 6, Lbl, 0, nullptr, &kImd010f2Heading},
+    // The title's blank for the number is a box of its own between the title and
+    // its ")": the fonts a page gets differ in width, so no run of blanks in the
+    // title keeps the number clear of the bracket. The three stand centred.
+    {"ql_title15", 0, 8, 123, 7, Lbl, 0, "건강검진 기초검사 및 문진표 (ID-NO:", &kImd010f2Large, Align::Right},
+    {"ql_patnu15", 126, 9, 22, 6, Lbl, 0, nullptr, &kImd010f2Heading},
+    {"ql_close15", 148, 8, 5, 7, Lbl, 0, ")", &kImd010f2Large},
     {"ql_patnm15", 0, 0, 190, 5, Lbl, 0, nullptr, nullptr, Align::Right},
     {"qr_kindt15", 0, 17, 190, 9, Mem},
     {.name = "ql_cell150", .x = 0, .y = 27, .w = 64, .h = 7, .kind = Frame, .pen = 0.1},
@@ -401,7 +405,9 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
     const QString barcode = BarcodeText(d.PATNUM);
     const QString named = NameWithNumber(d.PATNME, d.PATNUM);
     const QString shortNo = ShortResidentNo(d.RESNO, d.SEX, d.AGE);
-    const QString fullNo = FullResidentNo(d.RESNO);
+    // Every paper here goes with the examinee from station to station: the
+    // resident number masked, as on the receipt and the result sheet.
+    const QString carriedNo = ResidentNoMasked(d.RESNO);
     const QString sexAge = u'(' + d.SEX + u'/' + d.AGE + u')';
     const QString address = Address(d.ADDRS1, d.ADDRS2);
     const QString hired = DateText(d.IPSADT), examined = DateText(d.ORDDAT);
@@ -466,7 +472,7 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
         set("ql_custn", d.CUSTNM);
         set("ql_openn", d.OPENNO);
         set("ql_insun", d.INSUNO);
-        set("ql_resno", rep == u"10" ? fullNo + u' ' + sexAge : fullNo);
+        set("ql_resno", rep == u"10" ? carriedNo + u' ' + sexAge : carriedNo);
         set("ql_ipsad", hired);
         set("ql_deptn", d.DEPTNM);
         set("ql_addrs", address);
@@ -485,7 +491,7 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
         f.image(u"QRImage11"_qs).clearPicture();
     else
         f.setPicture(u"QRImage11"_qs, s.logo);
-    imd010f2Set(f, "ql_resno11", fullNo + u' ' + sexAge);
+    imd010f2Set(f, "ql_resno11", carriedNo + u' ' + sexAge);
     imd010f2Set(f, "ql_patnu11", d.PATNUM);
     imd010f2Set(f, "ql_patnm11", d.PATNME);
     imd010f2Set(f, "ql_orddt11", examined);
@@ -516,7 +522,7 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
     imd010f2Set(f, "ql_custn12", GuideWorkplace(d.CUSTCD, d.CUSTNM));
     f.setLines(u"qm_stati12"_qs, d.stations);
     f.setLines(u"qm_notic12"_qs, d.notice.isEmpty() ? QStringList() : d.notice.split(u'\n'));
-    const Guide guide = GuideFor(d.payAtDesk, std::nullopt, {}, d.EXMSEQ);
+    const Guide guide = GuideFor(d.payAtDesk, d.paid, std::nullopt, {}, d.EXMSEQ);
     imd010f2Set(f, "ql_rcpti12", guide.receiptTitle);
     f.setEnabled(u"ql_paidl12"_qs, guide.paidLineShown);
     imd010f2Set(f, "ql_instn12", s.institution);
@@ -530,7 +536,7 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
     imd010f2Set(f, "ql_insun15", d.INSUNO);
     imd010f2Set(f, "ql_telno15", d.TELNO1);
     imd010f2Set(f, "ql_pname15", d.PATNME);
-    imd010f2Set(f, "ql_resno15", fullNo);
+    imd010f2Set(f, "ql_resno15", carriedNo);
     imd010f2Set(f, "ql_custn15", d.CUSTNM);
     imd010f2Set(f, "ql_openn15", d.OPENNO);
     imd010f2Set(f, "ql_addrs15", address);

@@ -17,6 +17,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -122,51 +124,85 @@ void TIMD021F1::bbt_SelectClick()
     const QString form = ui->cbx_typ->currentData().toString();
     const QString cst = ui->ed_cst->text().trimmed();
     ClearGrid();
-    qint64 totals[9] = {};
+    // One line per workplace and kind as the sheet names it: the packages whose
+    // codes give the same kind text add up, so no workplace stands twice.
+    struct Line {
+        QString custcd, custnm, kind;
+        qint64 reserved = 0, received = 0, cancelled = 0, done = 0, pregnant = 0;
+        qint64 items[4] = {};
+        bool itemFound[4] = {};
+        qint64 cash = 0, card = 0, pkgamt = 0, cstamt = 0, insamt = 0, padamt = 0, cadamt = 0;
+    };
+    std::vector<Line> lines;
     kit::BusyCursor busy;
     RIMRESVMT r;
-    const int n = r.SumDayByCompany(day, form, QStringLiteral("B"), cst);
+    // Every visit of the day but the cancelled ones: reserved, received and done.
+    const int n = r.SumDayByCompany(day, form, QString(), cst);
     if (n > 0) {
         const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
-        grid_->setRowCount(n + 1);
-        grid_->setCells(DsCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
-            const int row = i + 1;
             const desk::DayKindText kind = desk::DayStatisticsKind(r.PKGCOD[i], kinds);
-            const qint64 a = imd021Number(r.COUNT1[i]), b = imd021Number(r.COUNT2[i]),
-                         c = imd021Number(r.COUNT3[i]), d = imd021Number(r.COUNT4[i]),
-                         pregnant = imd021Number(r.COUNT5[i]);
-            const qint64 cash = imd021Number(r.CASAMT[i]), card = imd021Number(r.CARAMT[i]);
-            totals[0] += a + b + c + d;
-            totals[1] += a;
-            totals[2] += b;
-            totals[3] += d;
-            totals[8] += pregnant;
-            QStringList cells = {QString::number(row), r.CUSTNM[i], kind.text, fmt::Money(a + b + c + d),
-                                 fmt::Money(a), fmt::Money(b)};
+            auto at = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
+                return l.custcd == r.CUSTCD[i] && l.kind == kind.text;
+            });
+            if (at == lines.end())
+                at = lines.insert(lines.end(), Line{r.CUSTCD[i], r.CUSTNM[i], kind.text});
+            Line& l = *at;
+            l.reserved += imd021Number(r.COUNT1[i]);
+            l.received += imd021Number(r.COUNT2[i]);
+            l.cancelled += imd021Number(r.COUNT3[i]);
+            l.done += imd021Number(r.COUNT4[i]);
+            l.pregnant += imd021Number(r.COUNT5[i]);
             for (int k = 0; k < 4; ++k) {
                 RIMEXAMMT items;
-                QString count;
                 if (items.CountExamineesByItem(r.EXMKND[i], QStringLiteral("1"), day,
                                                QLatin1String(kDayStatisticsItems[k]), r.PKGCOD[i], r.CUSTCD[i],
                                                kind.kindFlag) > 0) {
-                    count = items.PATNUM[0].trimmed();
-                    totals[4 + k] += imd021Number(count);
+                    l.items[k] += imd021Number(items.PATNUM[0]);
+                    l.itemFound[k] = true;
                 }
-                cells << count;
             }
-            cells << fmt::Money(pregnant) << fmt::Money(d) << fmt::Money(cash + card)
-                  << fmt::Money(imd021Number(r.PKGAMT[i]) + imd021Number(r.PADAMT[i]) - cash - card)
-                  << fmt::Money(imd021Number(r.PKGAMT[i])) << fmt::Money(imd021Number(r.CSTAMT[i]))
-                  << fmt::Money(imd021Number(r.INSAMT[i]))
-                  << fmt::Money(imd021Number(r.CADAMT[i]) + imd021Number(r.PADAMT[i]));
-            grid_->setRow(row, cells);
-            for (int col = 0; col < cells.size(); ++col)
-                if (GridItem* it = grid_->item(row, col))
-                    it->setTextAlignment(col == DsNumber || (col >= DsKind && col <= DsDone) ? Qt::AlignCenter
-                                         : col >= DsPaid ? Qt::AlignRight | Qt::AlignVCenter
-                                                         : Qt::AlignLeft | Qt::AlignVCenter);
+            l.cash += imd021Number(r.CASAMT[i]);
+            l.card += imd021Number(r.CARAMT[i]);
+            l.pkgamt += imd021Number(r.PKGAMT[i]);
+            l.cstamt += imd021Number(r.CSTAMT[i]);
+            l.insamt += imd021Number(r.INSAMT[i]);
+            l.padamt += imd021Number(r.PADAMT[i]);
+            l.cadamt += imd021Number(r.CADAMT[i]);
         }
+    }
+    qint64 totals[9] = {};
+    const int rows = int(lines.size());
+    if (rows > 0) {
+        grid_->setRowCount(rows + 1);
+        grid_->setCells(DsCustnm, 0, QStringLiteral("사업장명(%1)").arg(rows));
+    }
+    for (int i = 0; i < rows; ++i) {
+        const Line& l = lines[size_t(i)];
+        const int row = i + 1;
+        const qint64 all = l.reserved + l.received + l.cancelled + l.done;
+        totals[0] += all;
+        totals[1] += l.reserved;
+        totals[2] += l.received;
+        totals[3] += l.done;
+        totals[8] += l.pregnant;
+        QStringList cells = {QString::number(row), l.custnm, l.kind, fmt::Money(all), fmt::Money(l.reserved),
+                             fmt::Money(l.received)};
+        for (int k = 0; k < 4; ++k) {
+            cells << (l.itemFound[k] ? QString::number(l.items[k]) : QString());
+            totals[4 + k] += l.items[k];
+        }
+        // Unpaid: what the examinee owes less what was paid; the workplace's and
+        // the insurer's shares are billed to them, not owed at the desk.
+        cells << fmt::Money(l.pregnant) << fmt::Money(l.done) << fmt::Money(l.cash + l.card)
+              << fmt::Money(l.pkgamt + l.padamt - l.cstamt - l.insamt - l.cash - l.card) << fmt::Money(l.pkgamt)
+              << fmt::Money(l.cstamt) << fmt::Money(l.insamt) << fmt::Money(l.cadamt + l.padamt);
+        grid_->setRow(row, cells);
+        for (int col = 0; col < cells.size(); ++col)
+            if (GridItem* it = grid_->item(row, col))
+                it->setTextAlignment(col == DsNumber || (col >= DsKind && col <= DsDone) ? Qt::AlignCenter
+                                     : col >= DsPaid ? Qt::AlignRight | Qt::AlignVCenter
+                                                     : Qt::AlignLeft | Qt::AlignVCenter);
     }
     busy.release();
     QLabel* panels[9] = {ui->pn_total1, ui->pn_total2, ui->pn_total3, ui->pn_total4, ui->pn_total5,

@@ -1,8 +1,8 @@
 #pragma once
-// The day's statistics sheet: received visits per workplace, kind and package
-// with their counts, item counts (heavy metals, organic solvents, oral, X-ray),
-// pregnancy marks and amounts, totals below, Excel on request. Modal; the
-// opener sets `dtp_seldat` before showing it.
+// The day's statistics sheet: the day's visits (the cancelled left out) per
+// workplace and kind with their counts by status, item counts (heavy metals,
+// organic solvents, oral, X-ray), pregnancy marks and amounts, totals below,
+// Excel on request. Modal; the opener sets `dtp_seldat` before showing it.
 #include <QDialog>
 #include <memory>
 

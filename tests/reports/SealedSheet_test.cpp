@@ -516,6 +516,10 @@ TEST_P(SealedSheet, KeptSheetsWithoutAnyPrinterPreviewAndSaveAsPdf)
         },
         [&](QWidget* save) {
             seen << save->objectName();
+            // The name offered: the paper, the examinee number, the day.
+            const StringGrid* g = w->findChild<StringGrid*>("AdvStringGrid1");
+            EXPECT_EQ(save->findChild<QLineEdit*>("fileNameEdit")->text(),
+                      "보관용 결과지_" + g->cells(2, 1) + "_" + QDate::currentDate().toString("yyyyMMdd") + ".pdf");
             save->findChild<QLineEdit*>("fileNameEdit")->setText(pdf);
             static_cast<QDialog*>(save)->accept();
             QTimer::singleShot(0, [] { drive::click(QApplication::activeModalWidget(), "bbt_close"); });

@@ -136,6 +136,12 @@ TEST(ExcelExport, ResidentNumbersOfTheNamedColumnsAreMaskedBelowTheHeading)
     EXPECT_EQ(sheet.value({5, 2}), "800101-1******");
     EXPECT_EQ(sheet.value({6, 2}), "900202-2******");
     EXPECT_EQ(sheet.value({5, 3}), "8001011234567");
+
+    // In a resident number column only a number is masked: a total line's caption stays.
+    for (const auto& [cell, written] : std::vector<std::pair<const char*, const char*>>{
+             {"800101-1234567", "800101-1******"}, {"8001011234567", "800101-1******"}, {"800101-1", "800101-1******"},
+             {"합계", "합계"}, {"소계 3건", "소계 3건"}, {"", ""}})
+        EXPECT_EQ(excel::MaskedResidentCell(QString::fromUtf8(cell)), QString::fromUtf8(written)) << cell;
 }
 
 TEST(ExcelExport, SheetsAreWrittenInTheirOrderUnderTheirNames)

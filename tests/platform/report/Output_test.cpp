@@ -389,6 +389,18 @@ TEST(ReportPdfName, TitleSubjectAndDay)
     f.setSubject("P0002");
     one.append(layout(r));
     EXPECT_EQ(proposedPdfName(one, "영수증", day), "영수증_20240105.pdf");
+
+    // One file per paper: a name taken in the folder (the day's first receipt of
+    // the examinee) gives the next one its number.
+    QTemporaryDir dir;
+    f.setSubject("P0001");
+    const Document receipt = layout(r);
+    EXPECT_EQ(proposedPdfName(receipt, "영수증", day, dir.path()), "영수증_P0001_20240105.pdf");
+    for (const char* taken : {"영수증_P0001_20240105.pdf", "영수증_P0001_20240105_2.pdf"}) {
+        QFile file(QDir(dir.path()).filePath(QString::fromUtf8(taken)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(proposedPdfName(receipt, "영수증", day, dir.path()), "영수증_P0001_20240105_3.pdf");
 }
 
 // A print run's status line says what came of a row's outputs; only pages that

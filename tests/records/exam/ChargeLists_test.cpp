@@ -190,8 +190,9 @@ TEST_P(ChargeLists, PaymentsOfAPeriodBySortAndFilter)
         QStringList rows;
     };
     const std::vector<Case> cases = {
-        {"receipt date, oldest first", "REC", "A", "", "", "", {k2, c2, c1, k1}},
-        {"receipt date, newest first", "REC", "D", "", "", "", {k1, c2, c1, k2}},
+        // A visit's events in the order they happened: the payment, then its cancel.
+        {"receipt date, oldest first", "REC", "A", "", "", "", {k2, c1, c2, k1}},
+        {"receipt date, newest first", "REC", "D", "", "", "", {k1, c1, c2, k2}},
         {"cash first", "TYP", "D", "", "", "", {c1, c2, k1, k2}},
         {"card first", "TYP", "A", "", "", "", {k1, k2, c1, c2}},
         {"workstation, card first", "RIP", "A", "", "", "", {k1, c1, k2, c2}},

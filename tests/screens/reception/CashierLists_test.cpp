@@ -70,8 +70,8 @@ TEST_P(CashierLists, PeriodRowsMarkTheFirstOfADayAndTheirPaymentForm)
         bool sameDay, cashRow, cardRow;
     };
     const Expect expected[] = {
-        // Within a day the later event number comes first.
-        {"20240105", false, false, true}, {"20240105", true, true, false}, {"20240106", false, true, false},
+        // Within a day the events in the order they happened: the cash, then the card's cancel.
+        {"20240105", false, true, false}, {"20240105", true, false, true}, {"20240106", false, true, false},
         {"20240106", true, false, true}};
     for (size_t i = 0; i < 4; ++i) {
         const cashier::PeriodRow& r = l.rows[i];

@@ -851,7 +851,7 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
         size_t pages;
     } cases[] = {
         {{"cbx_prntp1", "cbx_prntp2", "cbx_prntp3"}, {"ql_patnm16", "가가(P1)"}, 3},
-        {{"cbx_print7"}, {"ql_resno10", "800101-1234567 (M/" + SexAgeFromResidentNo("8001011234567", 1) + ")"}, 1},
+        {{"cbx_print7"}, {"ql_resno10", "800101-1****** (M/" + SexAgeFromResidentNo("8001011234567", 1) + ")"}, 1},
         {{"cbx_prntp5", "cbx_print8"}, {"ql_patnm7", "가가(P1)"}, 2},
     };
     for (const Case& c : cases) {

@@ -231,6 +231,85 @@ TEST_P(DeskActionsTest, AReservedVisitIsReceivedOnADayTypedIntoTheExaminationDat
     EXPECT_TRUE(openFromList(d, "AdvStringGrid4", "P1"));
 }
 
+// What the desk shows is of the examinee and visit it holds: a new examinee
+// looked up after a paid visit, a visit booked for another day loaded on a
+// fresh desk, and a cancelled reservation.
+TEST_P(DeskActionsTest, TheDeskShowsOnlyTheExamineeAndVisitItHolds)
+{
+    auto tabsOf = [](TIMD010F1& d) {
+        auto* t = at<QTabWidget>(d, "PageControl1");
+        return QStringList{t->tabText(1), t->tabText(2), t->tabText(3)};
+    };
+    const QStringList empty = {"검진현황(0)", "수납현황(0)", "이전판정(0)"};
+    {
+        SCOPED_TRACE("a new examinee after a paid visit");
+        TIMD010F1 d;
+        reserve(d);
+        at<QPushButton>(d, "bbt_acpsav")->click();
+        put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "1"}, {"RCPTYP", "Y"}, {"RCPDAT", today},
+                         {"CASAMT", "5000"}, {"CARAMT", "3000"}});
+        d.LoadVisit();
+        ASSERT_EQ(tabsOf(d).mid(0, 2), QStringList({"검진현황(1)", "수납현황(1)"}));
+        ASSERT_TRUE(at<QLabel>(d, "StatusBar1")->text().startsWith("김접수(P1)"));
+        // As the new-examinee dialog hands its examinee over on 저장.
+        put("IMPATBAT", {{"PATNUM", "P9"}, {"RESNO", "9002022345673"}, {"PATNME", "새사람"}, {"CUSTCD", "C1"},
+                         {"USETYP", "Y"}});
+        d.acceptResidentNumber("9002022345673");
+        EXPECT_EQ(at<QLabel>(d, "pn_patnme")->text(), "새사람");
+        EXPECT_EQ(tabsOf(d), empty);
+        EXPECT_EQ(at<QTableWidget>(d, "AdvStringGrid1")->rowCount(), 0);
+        EXPECT_EQ(at<QTableWidget>(d, "AdvStringGrid2")->rowCount(), 0);
+        EXPECT_EQ(at<QLabel>(d, "StatusBar1")->text(), "새사람님의 자료가 없습니다.");
+        EXPECT_EQ(at<QLabel>(d, "pn_status")->text(), "");
+        // Back to the first examinee from the day's list: its tabs, no word on the other.
+        ASSERT_TRUE(openFromList(d, "AdvStringGrid4", "P1"));
+        EXPECT_EQ(at<QLabel>(d, "pn_patnme")->text(), "김접수");
+        EXPECT_EQ(tabsOf(d).mid(0, 2), QStringList({"검진현황(1)", "수납현황(1)"}));
+        EXPECT_EQ(at<QLabel>(d, "StatusBar1")->text(), "");
+    }
+    exec("QVSOCSD", "DELETE FROM IMRECEMT");
+    exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+    exec("QVSOCSD", "UPDATE IMPATBAT SET CUSTCD = 'C1', USETYP = 'Y'");  // found by the examinee search
+    {
+        SCOPED_TRACE("a visit booked for tomorrow on a fresh desk");
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A', ORDSEQ = NULL, ORDDAT = '" +
+                            tomorrow.toString("yyyyMMdd") + "' WHERE PATNUM = 'P1'");
+        TIMD010F1 d;
+        ASSERT_TRUE(at<QCheckBox>(d, "cbx_today")->isChecked());
+        at<QDateEdit>(d, "dtp_seldat")->setDate(tomorrow);
+        at<QLineEdit>(d, "ed_patnum")->setText("P1");
+        emit at<QLineEdit>(d, "ed_patnum")->returnPressed();
+        ASSERT_EQ(at<QLabel>(d, "pn_status")->text(), "A");
+        EXPECT_EQ(at<QDateEdit>(d, "dtp_orddat")->date(), tomorrow);
+        EXPECT_EQ(tabsOf(d).value(0), "검진현황(1)");
+        // "금일" ticked: received today, whatever day it was booked for.
+        at<QPushButton>(d, "bbt_acpsav")->click();
+        EXPECT_EQ(value("SELECT STATUS || ':' || ORDDAT FROM IMRESVMT WHERE PATNUM = 'P1'"), "B:" + today);
+        EXPECT_EQ(at<QDateEdit>(d, "dtp_orddat")->date(), QDate::currentDate());
+        at<QPushButton>(d, "bbt_cancel")->click();
+        ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "A");
+    }
+    {
+        SCOPED_TRACE("a cancelled reservation");
+        TIMD010F1 d;
+        at<QLineEdit>(d, "ed_patnum")->setText("P1");
+        emit at<QLineEdit>(d, "ed_patnum")->returnPressed();
+        ASSERT_EQ(at<QLabel>(d, "pn_status")->text(), "A");
+        at<QPushButton>(d, "bbt_cancel")->click();
+        ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "C");
+        EXPECT_TRUE(at<QLabel>(d, "StatusBar1")->text().endsWith(" 예약 자료가 취소 되었습니다."));
+        for (const char* name : {"pn_patnme", "pn_res", "pn_sex", "pn_age", "pn_custnm", "pn_statnm"})
+            EXPECT_EQ(at<QLabel>(d, name)->text(), "") << name;
+        for (const char* name : {"ed_patnum", "ed_custcd", "ed_insuno"})
+            EXPECT_EQ(at<QLineEdit>(d, name)->text(), "") << name;
+        EXPECT_EQ(tabsOf(d), empty);
+        EXPECT_TRUE(d.CurPatnum.isEmpty());
+        EXPECT_TRUE(at<QPushButton>(d, "bbt_rsvsav")->isEnabled());
+    }
+}
+
 // The day closed at the daily closing's screen: the desk's reception cancel is
 // refused in the closing's words; once the closing is cancelled there, the
 // cancel meets the next step its rule names (the payment to cancel first).

@@ -246,6 +246,10 @@ TEST_P(DeskTest, WorkListsSplitConsultedAndCountDoctors)
     auto* doctors = at<QTableWidget>(d, "AdvStringGrid11");
     EXPECT_EQ(doctors->item(0, 2)->text(), "김의사");
     EXPECT_EQ(doctors->item(0, 4)->text(), "98");
+    // 통: what the two examinees owe, the workplace's and the insurer's shares left out.
+    auto* sums = at<QTableWidget>(d, "AdvStringGrid7");
+    EXPECT_EQ(sums->item(0, TIMD010F1::CompanyPkgamt)->text(), "60,000");
+    EXPECT_EQ(sums->item(0, TIMD010F1::CompanyOpen)->text(), "10,000");
 
     // A double click opens the row's visit, kept beside the list, with its doctor.
     emit at<QTableWidget>(d, "AdvStringGrid4")->cellDoubleClicked(0, 1);

@@ -65,6 +65,7 @@ PrintData sampleData()
     d.kindText = "특수+일반";
     d.questions = {"귀가 울린다", "잘 안 들린다"};
     d.stations = {"□ 채혈실", "", "□ 방사선실", ""};
+    d.paid = true;
     return d;
 }
 
@@ -95,7 +96,6 @@ TEST(ReceptionPrintTexts, DerivedTexts)
         QString got, want;
     } cases[] = {
         {ShortResidentNo("8001011234567", "M", "44"), "800101-1 (M/44)"},
-        {FullResidentNo("8001011234567"), "800101-1234567"},
         {DateText("20240315"), "2024-03-15"},
         {DateText(""), ""},
         {DateText("   "), ""},
@@ -140,21 +140,24 @@ TEST(ReceptionPrintTexts, KindTextNamesBothKindsAndLeavesOutMissingOnes)
 TEST(ReceptionPrintTexts, GuideStationsByRoundAndPayment)
 {
     const QList<std::pair<QString, QString>> stations = {{"M01", "채혈실"}, {"M02", "내시경실"}, {"M04", "초음파실"}};
-    const Guide first = GuideFor(false, std::nullopt, stations, "1");
+    const Guide first = GuideFor(false, true, std::nullopt, stations, "1");
     EXPECT_EQ(first.lines, (QStringList{"□ 채혈실", ""}));
     EXPECT_EQ(first.receiptTitle, "직업·환경의학센터");
     EXPECT_TRUE(first.paidLineShown);
 
-    const Guide second = GuideFor(false, std::nullopt, stations, "2");
+    const Guide second = GuideFor(false, true, std::nullopt, stations, "2");
     EXPECT_EQ(second.lines, (QStringList{"□ 채혈실", "", "□ 내시경실", "", "□ 초음파실", ""}));
 
-    const Guide paying = GuideFor(true, QString("원무과 수납창구"), stations, "1");
+    const Guide paying = GuideFor(true, false, QString("원무과 수납창구"), stations, "1");
     EXPECT_EQ(paying.lines, (QStringList{"□ 원무과 수납창구", "", "□ 채혈실", ""}));
     EXPECT_EQ(paying.receiptTitle, "원무부 수납 확인");
     EXPECT_FALSE(paying.paidLineShown);
+    // Received with nothing paid yet (the workplace pays, or nothing charged so
+    // far): no paid line, whatever is owed.
+    EXPECT_FALSE(GuideFor(false, false, std::nullopt, stations, "1").paidLineShown);
 
     // Without the cashier's code row the list starts with the visit's stations.
-    EXPECT_EQ(GuideFor(true, std::nullopt, stations, "1").lines, (QStringList{"□ 채혈실", ""}));
+    EXPECT_EQ(GuideFor(true, false, std::nullopt, stations, "1").lines, (QStringList{"□ 채혈실", ""}));
 }
 
 TEST(ReceptionPrintTexts, PresetsAndReportsOfTheCheckBoxes)
@@ -219,7 +222,7 @@ TEST(ReceptionPrintForms, ExaminationSheetLayoutFollowsTheVisitForm)
     PrintData d = sampleData();
     const report::Page a = laidOut(d, "cbx_print17").pages.value(0);
     EXPECT_EQ(a.report, "QuickRep10");
-    EXPECT_EQ(textOf(a, "ql_resno10"), "800101-1234567 (M/44)");
+    EXPECT_EQ(textOf(a, "ql_resno10"), "800101-1****** (M/44)");
     EXPECT_EQ(textOf(a, "ql_patno10"), "123456");
     EXPECT_EQ(a.first("ql_patno10")->font.size, 18);
     EXPECT_EQ(a.first("ql_barcd10")->data, "P1234567");
@@ -231,7 +234,7 @@ TEST(ReceptionPrintForms, ExaminationSheetLayoutFollowsTheVisitForm)
     d.EXMTYP = "1";
     const report::Page b = laidOut(d, "cbx_print17").pages.value(0);
     EXPECT_EQ(b.report, "QuickRep2");
-    EXPECT_EQ(textOf(b, "ql_resno2"), "800101-1234567");
+    EXPECT_EQ(textOf(b, "ql_resno2"), "800101-1******");
     EXPECT_EQ(textOf(b, "ql_sexag2"), "(M/44)");
     // The two layouts stand on their own margins.
     EXPECT_NE(a.first("ql_pname10")->rect.topLeft(), b.first("ql_pname2")->rect.topLeft());
@@ -246,7 +249,7 @@ TEST(ReceptionPrintForms, QuestionnairePrintsOneBandPerQuestionAndGrowsForLongOn
     ASSERT_EQ(doc.pageCount(), 1);
     const report::Page& p = doc.pages[0];
     EXPECT_EQ(textOf(p, "ql_title11"), " 특수건강진단 문진표 ");
-    EXPECT_EQ(textOf(p, "ql_resno11"), "800101-1234567 (M/44)");
+    EXPECT_EQ(textOf(p, "ql_resno11"), "800101-1****** (M/44)");
     EXPECT_EQ(textOf(p, "ql_colti11"), "설    문    내    용");
     EXPECT_EQ(textOf(p, "ql_scala115"), "매우 심함");
     EXPECT_EQ(textOf(p, "ql_scalb115"), "항상");
@@ -292,6 +295,8 @@ TEST(ReceptionPrintForms, GuideShowsStationsAndThePaidLineOnStatementPaper)
     EXPECT_EQ(textOf(p, "ql_custn12"), "한국상사");
     EXPECT_EQ(textOf(p, "ql_instn12"), "직업환경병원");
     EXPECT_EQ(textOf(p, "ql_place12"), "***  가셔야할 장소 ***");
+    d.paid = false;  // received, nothing paid yet
+    EXPECT_EQ(laidOut(d, "cbx_print19").pages.value(0).first("ql_paidl12"), nullptr);
 
     d.payAtDesk = true;
     d.CUSTCD = "H2091";
@@ -304,7 +309,8 @@ TEST(ReceptionPrintForms, GuideShowsStationsAndThePaidLineOnStatementPaper)
 TEST(ReceptionPrintForms, WholeSheetAndEmptyFields)
 {
     const report::Page p = laidOut(sampleData(), "cbx_print20").pages.value(0);
-    EXPECT_EQ(textOf(p, "ql_title15"), "건강검진 기초검사 및 문진표 (ID-NO:          )");
+    EXPECT_EQ(textOf(p, "ql_title15") + textOf(p, "ql_patnu15") + textOf(p, "ql_close15"),
+              "건강검진 기초검사 및 문진표 (ID-NO:P1234567)");
     EXPECT_EQ(textOf(p, "ql_patnu15"), "P1234567");
     EXPECT_EQ(textOf(p, "qr_kindt15"), "특수+일반\n일반검진, 특수검진(소음)");
     EXPECT_EQ(textOf(p, "ql_exdat15"), "2024 년  03 월  15 일");
@@ -394,6 +400,64 @@ TEST(ReceptionPrintForms, PdfOfTheOmrSheetAndTheGuideReadsBack)
     bar.start("zbarimg", {"-q", dir.filePath("page-1.png")});
     bar.waitForFinished(60000);
     EXPECT_EQ(QString::fromUtf8(bar.readAllStandardOutput()).trimmed(), "CODE-39:P1234567");
+}
+
+// What the papers print, read back from their PDF: the guide's paid line only
+// for a paid visit, the resident number masked on the sheets the examinee
+// carries, and the whole sheet's title clear of the examinee number beside it.
+TEST(ReceptionPrintForms, PapersReadFromTheirPdf)
+{
+    if (!printHaveTools({"pdftotext"})) {
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            FAIL() << "poppler-utils are needed";
+        GTEST_SKIP() << "poppler-utils not installed";
+    }
+    QTemporaryDir dir;
+    PrintData unpaid = sampleData();
+    unpaid.paid = false;
+    report::Document doc = laidOut(unpaid, "cbx_print19");
+    for (const char* box : {"cbx_print19", "cbx_print20", "cbx_print17", "cbx_print18"})
+        doc.append(laidOut(sampleData(), QString::fromLatin1(box)));
+    const QString path = dir.filePath("papers.pdf");
+    const report::PdfResult r = report::writePdf(doc, path);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    ASSERT_EQ(r.pages, 5);
+    auto pdfText = [&](const QStringList& args, int page) {
+        QProcess p;
+        p.start("pdftotext", args + QStringList{"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+        p.waitForFinished(60000);
+        QString t = QString::fromUtf8(p.readAllStandardOutput());
+        if (!args.contains("-bbox"))
+            t.remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
+        return t;
+    };
+    EXPECT_FALSE(pdfText({"-layout"}, 1).contains("수납필"));
+    EXPECT_TRUE(pdfText({"-layout"}, 2).contains("수납필"));
+    for (int page : {3, 4, 5}) {
+        const QString text = pdfText({"-layout"}, page);
+        EXPECT_TRUE(text.contains("800101-1******")) << page;
+        EXPECT_FALSE(text.contains("800101-1234567")) << page;
+    }
+    // No word of the whole sheet's title line overlaps another.
+    const QString html = pdfText({"-bbox"}, 3);
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<std::pair<QRectF, QString>> titleLine;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        if (box.top() < 20 / 25.4 * 72)  // the title band, 10 mm margin and 8 mm down
+            titleLine.append({box, m.captured(5)});
+    }
+    QStringList words;
+    for (const auto& w : titleLine)
+        words << w.second;
+    EXPECT_TRUE(words.join(' ').contains("P1234567")) << words.join(' ').toStdString();
+    for (int a = 0; a < titleLine.size(); ++a)
+        for (int b = a + 1; b < titleLine.size(); ++b)
+            EXPECT_FALSE(titleLine[a].first.intersected(titleLine[b].first).width() > 0.1)
+                << titleLine[a].second.toStdString() << " over " << titleLine[b].second.toStdString();
 }
 
 // ---- With the database ----

@@ -8,6 +8,8 @@
 #include "records/visit/RQVSCARDQ.h"
 #include "screens/reception/TIMD070F1.h"
 #include "app/excel/ExcelExport.h"
+#include <QRegularExpression>
+#include <algorithm>
 #include "support/Workbook.h"
 #include "records/exam/RIMMAGAMT.h"
 
@@ -196,9 +198,14 @@ TEST_P(TIMD070F1Screen, TheExportsMaskTheResidentNumbersAndKeepTheWorkstationTex
     EXPECT_EQ(money.value("K4").text, "수납단말기");
     EXPECT_EQ(money.value("K5").text, "2.2");
     EXPECT_FALSE(money.value("K5").number);
+    // The mask touches the resident numbers only: the total line keeps its "합계".
+    const QRegularExpression masked(QStringLiteral("^\\d{6}-\\d\\*{6}$"));
+    EXPECT_TRUE(std::any_of(paid.begin(), paid.end(), [](const xlsx::Cell& c) { return c.text == "합계"; }));
     for (const auto& sheet : {unpaid, paid, money})
-        for (const xlsx::Cell& c : sheet)
+        for (const xlsx::Cell& c : sheet) {
             EXPECT_FALSE(excel::IsWholeResidentNo(c.text)) << c.text.toStdString();
+            EXPECT_TRUE(!c.text.contains("******") || masked.match(c.text).hasMatch()) << c.text.toStdString();
+        }
     w->close();
 }
 
