@@ -1,5 +1,7 @@
 #include "records/visit/RQVSCARDQ.h"
 
+#include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/CardNumber.h"
 #include "records/master/Counters.h"
 
@@ -26,15 +28,37 @@ int RQVSCARDQ::Insert(Row& row)
 int RQVSCARDQ::SelectByKey(const QString& reqnum)
 {
     Query q(Handling::None);
-    q << QVSCARDQ.selectList() << "  FROM QVSCARDQ";
+    q << QVSCARDQ.selectList() << "     , ENTDAT"
+      << "  FROM QVSCARDQ";
     q.where({{"REQNUM", reqnum}});
     return readOne(q);
+}
+
+int RQVSCARDQ::HoldByKey(const QString& reqnum)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RQVSCARDQ.HoldByKey outside a transaction holds nothing"));
+    Query q(Handling::None);
+    q << "UPDATE QVSCARDQ SET STATE = STATE";
+    q.where({{"REQNUM", reqnum}});
+    return q.exec() > 0 ? 1 : 0;
 }
 
 int RQVSCARDQ::MarkApproved(const QString& reqnum, const QString& cardap, const QString& cardat, const QString& reply)
 {
     Query q(Handling::None);
     q.update(QVSCARDQ, {{"STATE", "A"}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"REPLY", reply}}, Audit::Edit);
+    q.where({{"REQNUM", reqnum}});
+    return write(q);
+}
+
+int RQVSCARDQ::MarkCancelSending(const QString& reqnum, const QString& cardap, const QString& cardat,
+                                 const QString& reply, const QString& errtxt)
+{
+    Query q(Handling::None);
+    q.update(QVSCARDQ,
+             {{"STATE", "X"}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"REPLY", reply}, {"ERRTXT", errtxt.left(250)}},
+             Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);
 }
@@ -55,7 +79,7 @@ int RQVSCARDQ::ListOpen()
     Query q(Handling::None);
     q << QVSCARDQ.selectList(QStringLiteral("A.")) << "     , A.ENTDAT, A.EDITIP, B.PATNME"
       << "  FROM QVSCARDQ A LEFT JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
-      << " WHERE A.STATE IN ('R', 'A')";
+      << " WHERE A.STATE IN ('R', 'A', 'X')";
     q.orderBy("A.REQNUM");
     return readList(q);
 }
@@ -65,6 +89,6 @@ int RQVSCARDQ::CountOpenForReceipt(const VisitKey& key, const QString& recdat, c
     Query q(Handling::None);
     q << "SELECT COUNT(*) AS REQNUM FROM QVSCARDQ";
     q.where({{"PATNUM", key.PATNUM}, {"RECDAT", recdat}, {"RECNUM", recnum}});
-    q << "   AND STATE IN ('R', 'A')";
+    q << "   AND STATE IN ('R', 'A', 'X')";
     return readAggregate(q, db::AggregateForm::Plain);
 }

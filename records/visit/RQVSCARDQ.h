@@ -11,9 +11,11 @@
 // approval creates); CARTYP "12" approval, "22" cancel; AMOUNT, PAYDAT the payment
 // date, ORDDAT the charge row's day; the card as the receipt stores it (CARDNO
 // masked, CARDYM, CARDHB). STATE: "R" asked, "A" approved by the terminal (CARDAP,
-// CARDAT and the reply REPLY, its card number masked, kept), "D" recorded on the
-// receipt, "N" not approved, "C" cancelled at the terminal, "S" settled by a clerk
-// without a record. ERRTXT: why the record failed.
+// CARDAT and the reply REPLY, its card number masked, kept), "X" the terminal's
+// cancel of that approval is being sent (written before it goes out; its outcome
+// not known), "D" recorded on the receipt, "N" not approved, "C" cancelled at the
+// terminal, "S" settled by a clerk without a record. "R", "A" and "X" are open.
+// ERRTXT: why the record failed.
 // clang-format off
 #define QVSCARDQ_COLUMNS(X)                                                                                    \
     X(REQNUM, T12) X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2)     \
@@ -29,13 +31,21 @@ public:
     QVS_FIELD(PATNME);
     // The request under the next REQNUM, STATE "R"; REQNUM is set. CARDNO is stored masked.
     int Insert(Row& row);
+    // With ENTDAT.
     int SelectByKey(const QString& REQNUM);
+    // Holds the request's row to the transaction's end (inside one); 1 when it exists.
+    int HoldByKey(const QString& REQNUM);
     // The terminal approved: its approval number, date-time and reply, STATE "A".
     int MarkApproved(const QString& REQNUM, const QString& CARDAP, const QString& CARDAT, const QString& REPLY);
+    // The terminal's cancel of the approval is about to be sent: STATE "X", with the
+    // approval's answer (kept also when MarkApproved could not be written).
+    int MarkCancelSending(const QString& REQNUM, const QString& CARDAP, const QString& CARDAT, const QString& REPLY,
+                          const QString& ERRTXT);
     // Closes the request with its outcome ("D", "N", "C", "S"), or keeps it open
-    // with why its record failed (STATE unchanged when `STATE` is empty).
+    // with why its record failed (STATE unchanged when `STATE` is empty, or set
+    // back to "A" when the cancel was not made).
     int Close(const QString& REQNUM, const QString& STATE, const QString& ERRTXT = {});
-    // The open requests ("R", "A"), oldest first, with ENTDAT, EDITIP and PATNME.
+    // The open requests ("R", "A", "X"), oldest first, with ENTDAT, EDITIP and PATNME.
     int ListOpen();
     // Of the receipt, how many requests are open: always 1, the count in REQNUM.
     int CountOpenForReceipt(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);

@@ -7,6 +7,7 @@
 #include "screens/reception/PaymentPanel.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableWidgetItem>
 
 namespace {
@@ -29,9 +30,7 @@ CardRequestsDialog::CardRequestsDialog(QWidget* parent) : QDialog(parent), ui(ne
     connect(ui->bbt_record, &QPushButton::clicked, this, [this] { settle(true); });
     connect(ui->bbt_settle, &QPushButton::clicked, this, [this] { settle(false); });
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->grid, &QTableWidget::currentCellChanged, this, [this](int row) {
-        ui->bbt_record->setEnabled(row >= 0 && row < int(rows_.size()) && rows_[size_t(row)].approved());
-    });
+    connect(ui->grid, &QTableWidget::currentCellChanged, this, [this](int row) { showRow(row); });
     load();
 }
 
@@ -45,6 +44,7 @@ int CardRequestsDialog::load()
         // A database without the card requests has none to settle.
         rows_.clear();
     }
+    const QSignalBlocker quiet(ui->grid);
     ui->grid->clearContents();
     ui->grid->setRowCount(int(rows_.size()));
     for (int i = 0; i < int(rows_.size()); ++i) {
@@ -61,13 +61,39 @@ int CardRequestsDialog::load()
             ui->grid->setItem(i, c, item);
         }
     }
-    ui->grid->resizeColumnsToContents();
-    if (!rows_.empty())
+    if (rows_.empty()) {
+        // Nothing to settle: the headers fill the window.
+        ui->grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    } else {
+        ui->grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        ui->grid->resizeColumnsToContents();
+        ui->grid->horizontalHeader()->setStretchLastSection(true);
         ui->grid->setCurrentCell(0, 0);
-    ui->bbt_record->setEnabled(!rows_.empty() && rows_.front().approved());
-    ui->bbt_settle->setEnabled(!rows_.empty());
+    }
+    showRow(rows_.empty() ? -1 : 0);
     setProperty("Open", int(rows_.size()));
     return int(rows_.size());
+}
+
+void CardRequestsDialog::showRow(int row)
+{
+    const bool any = row >= 0 && row < int(rows_.size());
+    if (!any) {
+        ui->lb_note->setText(rows_.empty() ? QStringLiteral("결과가 기록되지 않은 카드 요청이 없습니다.") : QString());
+        ui->ed_cardap->clear();
+        ui->ed_cardap->setEnabled(false);
+        ui->bbt_record->setEnabled(false);
+        ui->bbt_settle->setEnabled(false);
+        return;
+    }
+    const pay::OpenCardRequest& r = rows_[size_t(row)];
+    ui->lb_note->setText(r.note());
+    // A kept answer is recorded as the terminal gave it; otherwise the clerk types
+    // the approval number from the terminal's slip.
+    ui->ed_cardap->setText(r.answerKept() ? r.CARDAP : QString());
+    ui->ed_cardap->setEnabled(!r.answerKept());
+    ui->bbt_record->setEnabled(true);
+    ui->bbt_settle->setEnabled(r.settleAllowed());
 }
 
 void CardRequestsDialog::settle(bool record)
@@ -76,19 +102,32 @@ void CardRequestsDialog::settle(bool record)
     if (row < 0 || row >= int(rows_.size()))
         return;
     const pay::OpenCardRequest r = rows_[size_t(row)];
+    const QString typed = ui->ed_cardap->text().trimmed();
+    if (record && !r.answerKept() && typed.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오."));
+        ui->ed_cardap->setFocus();
+        return;
+    }
     const QString who = r.PATNME + u'(' + r.PATNUM + QStringLiteral(")님의 ") + r.what().section(u' ', 0, 0) +
                         QStringLiteral(" ") + pay::Commas(r.AMOUNT) + QStringLiteral("원");
-    const QString question =
-        record ? who + QStringLiteral("을 단말기의 결과대로 수납 자료에 기록하시겠습니까?\r\n\r\n"
-                                      "카드 단말기의 거래내역에 승인번호 ") +
-                     r.CARDAP + QStringLiteral(" 이(가) 남아 있는지 먼저 확인하십시오.")
-               : who + QStringLiteral("을 수납 자료를 바꾸지 않고 정리하시겠습니까?\r\n\r\n"
-                                      "카드 단말기의 거래내역에 이 요청의 승인이 없거나 취소된 것을 먼저 확인하십시오.");
+    const QString number = r.answerKept() ? r.CARDAP : typed;
+    QString question;
+    if (record)
+        question = who + QStringLiteral("을 승인번호 ") + number +
+                   QStringLiteral("(으)로 수납 자료에 기록하시겠습니까?\r\n\r\n카드 단말기의 거래내역에 승인번호 ") + number +
+                   (r.cancel() ? QStringLiteral(" 의 취소가 있는지 먼저 확인하십시오.")
+                               : QStringLiteral(" 이(가) 취소되지 않고 남아 있는지 먼저 확인하십시오."));
+    else
+        question = who + QStringLiteral("을 수납 자료를 바꾸지 않고 정리하시겠습니까?\r\n\r\n") +
+                   (r.cancel() ? QStringLiteral("카드 단말기의 거래내역에 이 취소가 없고 승인이 그대로 있는 것을 먼저 "
+                                                "확인하십시오.")
+                               : QStringLiteral("카드 단말기의 거래내역에 이 요청의 승인이 없거나 취소된 것을 먼저 "
+                                                "확인하십시오."));
     if (!pay::Ask(this, question))
         return;
     const QString reqnum = r.REQNUM;
     if (const std::optional<QString> done =
-            pay::RunEvent(this, [&] { return pay::SettleCardRequest(reqnum, record); }))
+            pay::RunEvent(this, [&] { return pay::SettleCardRequest(reqnum, record, typed); }))
         qvs::showMessage(this, *done);
     load();
 }

@@ -13,6 +13,7 @@
 #include "records/visit/RQVSCARDQ.h"
 #include "platform/text/Cp949.h"
 
+#include <QRegularExpression>
 #include <tuple>
 
 
@@ -613,17 +614,25 @@ EventResult RecordCardEvent(const CardEvent& e)
 namespace {
 
 // The receipt's record of the approval failed or was refused: what the clerk is told.
-QString payUnrecorded(const CardEvent& e, const card::Reply& reply, bool cancelled, const QString& why)
+QString payUnrecorded(const CardEvent& e, const CardRun& run, const QString& why)
 {
-    const QString approval = QStringLiteral("승인번호 %1, %2원").arg(reply.CARDAP, Commas(e.amount));
+    const QString approval = QStringLiteral("승인번호 %1, %2원").arg(run.reply->CARDAP, Commas(e.amount));
     QString text;
     if (e.cancel)
         text = QStringLiteral("카드승인 취소(%1)는 단말기에서 되었으나 수납 자료에 기록하지 못했습니다.\r\n\r\n"
                               "수납관리의 [미결카드]에서 기록하십시오.")
                    .arg(approval);
-    else if (cancelled)
+    else if (run.cancelled)
         text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못하여 단말기에서 그 승인을 취소하였습니다.\r\n\r\n"
                               "수납된 금액은 없습니다. 다시 하십시오.")
+                   .arg(approval) +
+               (run.cancelListed ? QStringLiteral("\r\n\r\n이 요청은 [미결카드]에 남아 있습니다. 단말기에서 취소된 "
+                                                  "요청이므로 [정리]하십시오.")
+                                 : QString());
+    else if (run.cancelUnknown)
+        text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못하여 단말기에 그 승인의 취소를 보냈으나, 취소되었는지 "
+                              "알 수 없습니다.\r\n\r\n"
+                              "카드 단말기의 거래내역을 확인한 뒤 수납관리의 [미결카드]에서 정리하십시오.")
                    .arg(approval);
     else
         text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못했고, 단말기에서 그 승인을 취소하지도 못했습니다.\r\n\r\n"
@@ -728,25 +737,64 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     run.unrecorded = true;
     run.failure = failure;
     if (!e.cancel && cancelAtTerminal) {
-        try {
-            run.cancelled = cancelAtTerminal(e.reply).approved();
-        } catch (const std::exception&) {
-            run.cancelled = false;
+        // The cancel's sending is on record before it goes out: a request whose
+        // cancel may have reached the terminal is never taken for an approval. When
+        // that cannot be written, nothing is sent and the approval stays listed.
+        const QString why = failure.isEmpty() ? refusal : failure;
+        if (payTry([&] { RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why); })) {
+            bool unknown = false;
+            try {
+                run.cancelled = cancelAtTerminal(e.reply).approved();
+            } catch (const card::TerminalError& te) {
+                unknown = te.mayHaveReached();
+            } catch (const std::exception&) {
+                unknown = true;
+            }
+            if (run.cancelled)
+                run.cancelListed = !payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("C"), why); });
+            else if (unknown)
+                run.cancelUnknown = true;  // stays "X": the terminal's record tells
+            else  // declined or never sent: the approval stands
+                run.cancelUnknown = !payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("A"), why); });
         }
-        if (run.cancelled)
-            payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("C"), failure); });
     }
-    if (!run.cancelled)
+    if (!run.cancelled && !run.cancelUnknown)
         payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), failure.isEmpty() ? refusal : failure); });
     run.result = {};
-    run.result.message = payUnrecorded(e, e.reply, run.cancelled, refusal);
+    run.result.message = payUnrecorded(e, run, refusal);
     return run;
 }
 
 QString OpenCardRequest::what() const
 {
     const QString kind = cancel() ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
+    if (cancelSent())
+        return kind + QStringLiteral(" (기록 안 됨, 단말기에 취소 보냄, 결과 모름)");
     return approved() ? kind + QStringLiteral(" (단말기 승인, 기록 안 됨)") : kind + QStringLiteral(" (단말기 결과 모름)");
+}
+
+QString OpenCardRequest::note() const
+{
+    if (cancel() && approved())
+        return QStringLiteral("단말기에서 카드승인이 취소되었으나 수납 자료에 기록되지 않았습니다. "
+                              "[기록]을 누르면 취소가 수납 자료에 기록됩니다.");
+    if (cancel())
+        return QStringLiteral("카드승인 취소를 요청하였으나 단말기의 응답을 받지 못했습니다. 카드 단말기의 거래내역(전표)에 "
+                              "이 취소가 있으면 그 승인번호를 입력하고 [기록], 취소가 없어 승인이 그대로 있으면 [정리]를 "
+                              "누르십시오.");
+    if (cancelSent())
+        return QStringLiteral("단말기가 승인(승인번호 %1)하였으나 수납 자료에 기록하지 못하여 단말기에 그 승인의 취소를 "
+                              "보냈고, 취소되었는지 알 수 없습니다. 카드 단말기의 거래내역에서 이 승인이 취소되었으면 "
+                              "[정리], 승인이 그대로 있으면 [기록]을 누르십시오.")
+            .arg(CARDAP);
+    if (approved())
+        return QStringLiteral("단말기가 승인(승인번호 %1)하였으나 수납 자료에 기록되지 않았습니다. [기록]을 누르면 이 "
+                              "승인이 수납 자료에 기록됩니다. 금액을 돌려주려면 기록한 뒤 카드결제로 취소하십시오. "
+                              "카드 단말기의 거래내역에서 이 승인이 이미 취소되었으면 [정리]를 누르십시오.")
+            .arg(CARDAP);
+    return QStringLiteral("단말기의 응답을 받지 못하여 승인되었는지 알 수 없습니다. 카드 단말기의 거래내역(전표)에 이 "
+                          "요청의 승인이 있으면 그 승인번호를 입력하고 [기록], 승인이 없으면 [정리]를 누르십시오. "
+                          "금액을 돌려주려면 기록한 뒤 카드결제로 취소하십시오.");
 }
 
 std::vector<OpenCardRequest> OpenCardRequests()
@@ -775,14 +823,17 @@ std::vector<OpenCardRequest> OpenCardRequests()
     return out;
 }
 
-EventResult SettleCardRequest(const QString& REQNUM, bool record)
+EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP)
 {
     db::TransactionScope tx;
     RQVSCARDQ q;
-    if (q.SelectByKey(REQNUM) < 1 ||
-        (q.STATE.text() != QLatin1String("R") && q.STATE.text() != QLatin1String("A")))
+    const QString state = RQVSCARDQ().HoldByKey(REQNUM) > 0 && q.SelectByKey(REQNUM) > 0 ? q.STATE.text() : QString();
+    if (state != QLatin1String("R") && state != QLatin1String("A") && state != QLatin1String("X"))
         return payRefusal("이미 정리된 카드 요청입니다.");
+    const bool cancel = q.CARTYP.text() == QLatin1String("22");
     if (!record) {
+        if (cancel && state == QLatin1String("A"))
+            return payRefusal("단말기에서 취소된 카드승인입니다. [기록]을 눌러 취소를 수납 자료에 기록하십시오.");
         RQVSCARDQ().Close(REQNUM, QStringLiteral("S"), q.ERRTXT.text());
         tx.commit();
         EventResult res;
@@ -790,19 +841,35 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record)
         res.message = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
         return res;
     }
-    if (q.STATE.text() != QLatin1String("A"))
-        return payRefusal("단말기의 승인 결과가 기록되지 않은 요청입니다. 단말기에서 확인한 뒤 정리하십시오.");
     CardEvent e;
     e.key = {q.PATNUM.text(), q.EXMDAT.text(), q.EXMSBK.text(), q.EXMTYP.text(), q.EXMKND.text(),
              q.EXMSEQ.text(), q.RECDAT.text(), q.RECNUM.text()};
-    e.cancel = q.CARTYP.text() == QLatin1String("22");
+    e.cancel = cancel;
     e.date = q.PAYDAT.text();
     e.today = q.ORDDAT.text();
     e.amount = Won(q.AMOUNT.text());
     e.CARDNO = q.CARDNO.text();
     e.CARDYM = q.CARDYM.text();
     e.CARDHB = q.CARDHB.text();
-    e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
+    if (state == QLatin1String("R")) {
+        // No answer kept: the approval as the terminal's slip gives it, on the
+        // request's date and time.
+        const QString typed = CARDAP.trimmed();
+        static const QRegularExpression number(QStringLiteral("^[0-9A-Za-z]{8,12}$"));
+        if (!number.match(typed).hasMatch())
+            return payRefusal("카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오.");
+        e.reply.ANSCOD = QStringLiteral("0000");
+        e.reply.CARDAP = typed;
+        e.reply.CARDAT = q.ENTDAT.text().left(15);
+    } else {
+        e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
+    }
+    // A closed day takes the record once its closing is cancelled.
+    IMRECEMTRow stored;
+    const bool exists = payReadReceipt(e.key, stored);
+    if (RIMRESVOT().SelectClosedByKey(VisitKey::of(e.key), {}) > 0 || (exists && !stored.MAGDAT.trimmed().isEmpty()))
+        return payRefusal("이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
+                          "일일마감에서 마감을 취소를 하신 후 [기록]하실 수 있습니다.");
     EventResult res = RecordCardEvent(e);
     if (!res.ok)
         return res;

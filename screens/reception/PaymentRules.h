@@ -151,8 +151,10 @@ EventResult CheckCardEvent(const CardEvent& e);
 // in the transaction that closes the request. A refusal asks nothing; a declined
 // reply records nothing. When the record of an approved payment fails (or is
 // refused), `cancelAtTerminal` sends the terminal's cancel of that approval at
-// once; a cancel the terminal has made cannot be undone, so its request stays
-// open to be recorded. A request whose outcome is not recorded (the program
+// once, its sending committed on the request first (STATE "X"; when that cannot
+// be written nothing is sent and the approval stays open to be recorded); a
+// cancel the terminal has made cannot be undone, so its request stays open to be
+// recorded. A request whose outcome is not recorded (the program
 // stopped) stays open: OpenCardRequests lists it, SettleCardRequest settles it.
 // The terminal's failures are thrown after the request is closed as not approved,
 // or, when the request may have reached the VAN (no answer came), left open;
@@ -165,6 +167,8 @@ struct CardRun {
     // database's text (details for the IT staff).
     bool unrecorded = false;
     bool cancelled = false;       // the terminal's cancel of it went through
+    bool cancelListed = false;    // cancelled, but its request could not be closed
+    bool cancelUnknown = false;   // the cancel may have reached the terminal: no answer
     QString failure;
 };
 using CardCancel = std::function<card::Reply(const card::Reply& approved)>;
@@ -175,18 +179,31 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange,
 struct OpenCardRequest {
     QString REQNUM, PATNUM, PATNME, RECDAT, RECNUM, CARTYP, STATE, CARDNO, CARDAP, CARDAT, ENTDAT, EDITIP, ERRTXT;
     qint64 AMOUNT = 0;
+    // The terminal approved it and nothing was sent back: it holds the approval.
     bool approved() const { return STATE == QLatin1String("A"); }
+    // The terminal's cancel of the approval was sent, its outcome not known.
+    bool cancelSent() const { return STATE == QLatin1String("X"); }
+    // The terminal's answer is kept (its approval number); else the clerk types it.
+    bool answerKept() const { return approved() || cancelSent(); }
     bool cancel() const { return CARTYP == QLatin1String("22"); }
-    // "카드승인" or "카드취소", with what the terminal is known to have answered.
+    // [정리] is a true way unless the terminal is known to have given the money
+    // back (a cancel it made) while the receipt still holds the approval.
+    bool settleAllowed() const { return !(cancel() && approved()); }
+    // "카드승인" or "카드취소", with what the terminal is known to have done.
     QString what() const;
+    // What the program knows of it and what each button does, for the window's note.
+    QString note() const;
 };
 std::vector<OpenCardRequest> OpenCardRequests();
-// Settles an open request: `record` writes the terminal's kept answer on the
-// receipt (as RecordCardEvent) and closes it, in one transaction; otherwise it is
-// closed as settled by the clerk with nothing written (the terminal holds no
-// approval of it, or it was cancelled there). A request no longer open, or one
-// to record without a kept answer, is refused.
-EventResult SettleCardRequest(const QString& REQNUM, bool record);
+// Settles an open request in one transaction holding it: `record` writes the
+// terminal's answer on the receipt (as RecordCardEvent) and closes it, the kept
+// answer or, when none was kept, the approval number `CARDAP` the clerk read from
+// the terminal's slip; otherwise it is closed as settled by the clerk with nothing
+// written (the terminal holds no approval of it, or it was cancelled there). A
+// request no longer open, a record without an approval number, and [정리] of a
+// cancel the terminal made are refused; a record on a closed day is refused
+// naming the way (the closing cancelled first).
+EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP = {});
 
 // The receipt of one money event, its charge row read by its key: the payment
 // date, the amount (its sign kept) in all three amount labels, the form, and for

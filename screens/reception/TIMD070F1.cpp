@@ -380,6 +380,9 @@ void TIMD070F1::AdvStringGrid1Click()
                                                              pay::Won(c1(UnpaidPadamt)), pay::Won(c1(UnpaidCadamt)),
                                                              pay::Won(sum.CASAMT.text()), pay::Won(sum.CARAMT.text())),
                                            pay::ReadVisitCharge(VisitKey::of(key_))));
+    // An owed row is taken in cash unless the clerk chooses otherwise: the form a
+    // paid row showed is not carried over.
+    panel_->chooseForm(pay::Cash);
     panel_->putIntoForm(qint64(panel_->misamt->Value()));
     panel_->applyForm();
 }
@@ -448,6 +451,15 @@ void TIMD070F1::bbt_recsavClick()
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
     if (p.form() == pay::Card) {
+        // The receipt keeps one terminal approval: the rest of a card-paid one is
+        // taken in cash, said before the card window opens.
+        if (c1(UnpaidRcptyp) == QLatin1String("Y") && pay::Won(c1(UnpaidCaramt)) != 0) {
+            RIMRECEMT r;
+            const bool approval = r.SelectByKey(VisitKey::of(key_), key_.RECDAT, key_.RECNUM) > 0 &&
+                                  pay::HoldsCardApproval(r.RCPTYP.text(), r.CARDNO.text());
+            qvs::showMessage(this, QString::fromUtf8(approval ? pay::kCardApprovedReceipt : pay::kCardPaidReceipt));
+            return;
+        }
         openCardDialog();
         return;
     }

@@ -39,6 +39,21 @@ TIMD071F1::TIMD071F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD071F1)
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD071F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->ed_cardtx, &QLineEdit::textChanged, this, &TIMD071F1::ed_cardtxChange);
+    connect(ui->ed_cardtx, &QLineEdit::returnPressed, this, [this] { takeTypedNumber(ui->ed_cardtx->text(), 13); });
+    connect(ui->ed_cardno, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(ui->ed_cardno->text(), 13); });
+}
+
+bool TIMD071F1::takeTypedNumber(const QString& text, int fewest)
+{
+    // A number keyed as the card prints it ("5555 5555 5555 4444"): its digits are
+    // kept, the number field shows it masked.
+    QString digits = text.trimmed();
+    digits.remove(QRegularExpression(QStringLiteral("[ -]")));
+    if (!QRegularExpression(QStringLiteral("^[0-9]{%1,16}$").arg(fewest)).match(digits).hasMatch())
+        return false;
+    readNumber_ = digits;
+    ui->ed_cardno->setText(card::MaskCardNumber(digits));
+    return true;
 }
 
 TIMD071F1::~TIMD071F1() = default;
@@ -137,6 +152,8 @@ void TIMD071F1::ed_cardtxChange()
         readNumber_ = t.section(u'=', 0, 0);
         ui->ed_cardno->setText(card::MaskCardNumber(readNumber_));
         ui->ed_cardym->setText(t.section(u'=', 1).left(4));
+    } else if (!t.contains(u'=')) {
+        takeTypedNumber(t, 16);
     }
     ui->pn_cardtp->setText(t.size() > 21 ? QStringLiteral("S") : QStringLiteral("K"));
 }
@@ -409,10 +426,10 @@ void TIMD071F1::bbt_recsavClick()
     const card::Reply& reply = *run.reply;
     if (!reply.approved()) {
         emptyReader();
-        qvs::showMessage(this, QStringLiteral("승인실패 : ") + reply.ANSMSG);
+        qvs::showMessage(this, QStringLiteral("승인실패 : ") + reply.ANSMSG.trimmed());
         return;
     }
-    qvs::showMessage(this, QStringLiteral("정상승인 : ") + reply.ANSMSG);
+    qvs::showMessage(this, QStringLiteral("정상승인 : ") + reply.ANSMSG.trimmed());
     setApprovalPanels(reply, pay::Commas(amount));
     if (!run.result.ok) {
         qvs::showMessage(this, run.result.message);

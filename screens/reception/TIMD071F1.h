@@ -52,6 +52,8 @@ private:
     // it, a cancel already made elsewhere): the clerk is told; true when it goes on.
     bool stillAsShown();
     void emptyReader();
+    // Takes a keyed number of `fewest` to 16 digits, blanks and dashes aside; false when it is none.
+    bool takeTypedNumber(const QString& text, int fewest);
 
     // The card as read for the request: the whole number, the reader text and the
     // entry kind. Kept in memory only, for a second signature request.
@@ -62,7 +64,7 @@ private:
     std::unique_ptr<Ui::TIMD071F1> ui;
     QByteArray request_;  // kept from the signature request until it is sent
     Card keptCard_;
-    QString readNumber_;  // the whole number the reader gave, shown masked
+    QString readNumber_;  // the whole number read or keyed, shown masked
     card::RequestInput asked_;  // what the request was built from, for its cancel
     int signDataLen_ = 0;
     pay::Seen seen_;

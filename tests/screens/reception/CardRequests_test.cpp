@@ -1,27 +1,33 @@
-// Card approvals the terminal gave are never lost: the request is on record
-// before the terminal is asked, and the database stopped (the program killed) or
+// Card approvals the terminal gave are never lost nor recorded against what it
+// did: the request is on record before the terminal is asked, the sending of its
+// cancel before that is sent, and the database stopped (the program killed) or
 // refusing (a full disk) at each statement after the terminal's answer leaves the
-// terminal's log and the receipts agreeing, or the request listed open to be
-// settled; a refused record has sent the terminal's cancel of its approval.
+// terminal's log and the receipts agreeing, or the request listed with what is
+// known of it and a true way to settle it in the window.
 #include "PaymentFixture.h"
 
+#include "app/shell/DialogRegistry.h"
 #include "platform/db/Errors.h"
 #include "platform/db/PgSession.h"
 #include "platform/db/SqliteSession.h"
+#include "records/visit/RQVSCARDQ.h"
 
+#include <QLabel>
 #include <QMap>
+#include <QTableWidget>
 
 namespace {
 
 // Stands for the program being killed: nothing catches it on the way out.
 struct Killed {};
 
-// A connection that, once armed, stops at its n-th statement (query, execute or
-// commit) after the arming: killed there, or refusing it and every one after it.
+// A connection that, once armed, counts its statements (query, execute or commit):
+// it is killed at statement `killAt`, and refuses those from `refuseFrom` up to
+// `refuseTo` (a disk full for a while).
 struct Faults {
     bool armed = false;
-    int at = -1;
-    bool kill = true;
+    int killAt = -1;
+    int refuseFrom = -1, refuseTo = -1;
     int seen = 0;
     bool hit = false;
     void step()
@@ -29,14 +35,15 @@ struct Faults {
         if (!armed)
             return;
         const int n = seen++;
-        if (n < at)
-            return;
-        hit = true;
-        if (kill) {
+        if (n == killAt) {
+            hit = true;
             armed = false;
             throw Killed{};
         }
-        throw db::DbError(QStringLiteral("database or disk is full"));
+        if (n >= refuseFrom && n < refuseTo) {
+            hit = true;
+            throw db::DbError(QStringLiteral("database or disk is full"));
+        }
     }
 };
 
@@ -80,6 +87,7 @@ public:
         card::ReplyFields f = approvedReply();
         if (request.startsWith("D1")) {
             f.CARDAP = QStringLiteral("%1").arg(++issued, 8, 10, QLatin1Char('0'));
+            last = f.CARDAP;
             given[f.CARDAP] = request.mid(62, 8).toLongLong();
         } else {
             const QString number = QString::fromLatin1(request.mid(90, 8)).trimmed();
@@ -90,9 +98,42 @@ public:
         return card::FormatReply(f);
     }
     int issued = 0;
+    QString last;  // the number of the last approval
     QMap<QString, qint64> given;
     QStringList cancels;
 };
+
+// One stop of the database: killed at a statement, refusing from one on (to
+// `refuseTo`, or to the end), or both.
+struct Stop {
+    int killAt = -1, refuseFrom = -1, refuseTo = -1;
+    std::string name() const
+    {
+        std::string n;
+        if (refuseFrom >= 0)
+            n += "refused " + std::to_string(refuseFrom) + ".." +
+                 (refuseTo > 1000 ? std::string("end") : std::to_string(refuseTo)) + " ";
+        if (killAt >= 0)
+            n += "killed at " + std::to_string(killAt);
+        return n;
+    }
+};
+
+// Every stop of a road of `statements` statements after the terminal's answer:
+// killed at each, the disk full from each to the end, and full for one statement
+// with the program then killed at each later one (or not).
+std::vector<Stop> everyStop(int statements)
+{
+    std::vector<Stop> stops;
+    for (int k = 0; k < statements; ++k)
+        stops.push_back({k, -1, -1});
+    for (int a = 0; a < statements; ++a)
+        stops.push_back({-1, a, 100000});
+    for (int a = 0; a < statements; ++a)
+        for (int k = a + 1; k <= statements + 6; ++k)
+            stops.push_back({k > statements + 5 ? -1 : k, a, a + 1});
+    return stops;
+}
 
 }  // namespace
 
@@ -118,6 +159,14 @@ protected:
         };
         db::Databases::define(QStringLiteral("QVSOCSD"), faulty);
         db::Databases::define(QStringLiteral("QVSOCS"), faulty);
+    }
+
+    static void unpaid()
+    {
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "DELETE FROM QVSCARDQ");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
+                        "CARDAP = NULL, CARDAT = NULL, MAGDAT = NULL");
     }
 
     card::RequestInput input(bool cancel, qint64 amount) const
@@ -151,13 +200,14 @@ protected:
         return e;
     }
 
-    // Asks the terminal; the database stops at statement `at` after its answer.
-    pay::CardRun run(LoggingTerminal& t, bool cancel, qint64 amount, int at, bool kill, bool* killed)
+    // Asks the terminal; the database stops as `stop` says after its answer.
+    pay::CardRun run(LoggingTerminal& t, bool cancel, qint64 amount, const Stop& stop, bool* killed)
     {
         const card::RequestInput in = input(cancel, amount);
         faults = {};
-        faults.at = at;
-        faults.kill = kill;
+        faults.killAt = stop.killAt;
+        faults.refuseFrom = stop.refuseFrom;
+        faults.refuseTo = stop.refuseTo;
         *killed = false;
         pay::CardRun r;
         try {
@@ -178,121 +228,323 @@ protected:
         return r;
     }
 
-    // The receipt holds what the terminal gave and nothing else, or the request is open.
-    void expectAgreeingOrListed(const LoggingTerminal& t)
+    // The approval the receipt holds, or empty.
+    static QString heldOnReceipt()
     {
-        const qint64 card = pay::Won(receipt("CARAMT"));
-        const QString held = receipt("RCPTYP") == "Y" && card != 0 ? receipt("CARDAP") : QString();
-        const bool agree = held.isEmpty() ? t.given.isEmpty() : t.given.value(held, -1) == card && t.given.size() == 1;
-        EXPECT_TRUE(agree || !pay::OpenCardRequests().empty())
-            << "given " << t.given.size() << ", receipt " << held.toStdString() << " " << card;
-        EXPECT_EQ(chargeSum("CARAMT"), card);
+        return receipt("RCPTYP") == "Y" && pay::Won(receipt("CARAMT")) != 0 ? receipt("CARDAP") : QString();
+    }
+
+    // What the terminal did is never contradicted: nothing it gave back is on the
+    // receipt, what it holds is on it or listed, and a listed request says only
+    // what the terminal did.
+    static void expectNothingAgainstTheTerminal(const LoggingTerminal& t, const QString& cancelled = {})
+    {
+        const QString held = heldOnReceipt();
+        if (!held.isEmpty())
+            EXPECT_TRUE(t.given.contains(held)) << "the receipt holds " << held.toStdString() << ", given back";
+        const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+        for (auto it = t.given.cbegin(); it != t.given.cend(); ++it)
+            EXPECT_TRUE(it.key() == held || !open.empty()) << "approval " << it.key().toStdString() << " lost";
+        for (const pay::OpenCardRequest& r : open) {
+            if (r.approved() && !r.cancel())
+                EXPECT_TRUE(t.given.contains(r.CARDAP)) << "listed as approved: " << r.CARDAP.toStdString();
+            if (r.approved() && r.cancel())
+                EXPECT_TRUE(t.cancels.contains(cancelled)) << "listed as cancelled at the terminal";
+        }
+        EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));
+    }
+
+    // The clerk settles every listed request in the window from the terminal's log
+    // (its transaction list and slips); afterwards the receipt holds exactly what
+    // the terminal holds. `cancelled`: the approval a cancel request is about.
+    void settleInTheWindow(const LoggingTerminal& t, const QString& cancelled = {})
+    {
+        QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+        ASSERT_NE(d, nullptr);
+        auto* grid = d->findChild<QTableWidget*>("grid");
+        auto* number = d->findChild<QLineEdit*>("ed_cardap");
+        auto* record = d->findChild<QPushButton*>("bbt_record");
+        auto* settle = d->findChild<QPushButton*>("bbt_settle");
+        const QString note0 = d->findChild<QLabel*>("lb_note")->text();
+        for (int guard = 0; grid->rowCount() > 0; ++guard) {
+            ASSERT_LT(guard, 4);
+            grid->setCurrentCell(0, 0);
+            const pay::OpenCardRequest r = pay::OpenCardRequests().front();
+            const QString note = d->findChild<QLabel*>("lb_note")->text();
+            SCOPED_TRACE(r.what().toStdString() + " / " + note.toStdString());
+            EXPECT_EQ(grid->item(0, 4)->text(), r.what());
+            // The note names the buttons that settle it.
+            EXPECT_TRUE(note.contains("[기록]"));
+            EXPECT_EQ(note.contains("[정리]"), settle->isEnabled());
+            EXPECT_TRUE(record->isEnabled());
+            // A request whose cancel went out is never shown as a plain approval.
+            if (r.cancelSent())
+                EXPECT_TRUE(r.what().contains("취소 보냄"));
+            const bool terminalDid = r.cancel() ? t.cancels.contains(cancelled) : t.given.contains(t.last);
+            const bool onReceipt = r.cancel() ? heldOnReceipt().isEmpty() : heldOnReceipt() == t.last;
+            if (terminalDid && !onReceipt) {
+                const QString slip = r.cancel() ? cancelled : t.last;
+                if (number->isEnabled())
+                    number->setText(slip);
+                else
+                    EXPECT_EQ(number->text(), slip);
+                record->click();
+            } else {
+                ASSERT_TRUE(settle->isEnabled()) << "no true way";
+                settle->click();
+            }
+            EXPECT_TRUE(messages.last().contains("정리하였습니다") || messages.last().contains("수납 되었습니다") ||
+                        messages.last().contains("취소 되었습니다"))
+                << messages.last().toStdString();
+        }
+        EXPECT_FALSE(note0.isEmpty());
+        delete d;
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+        const QString held = heldOnReceipt();
+        if (held.isEmpty())
+            EXPECT_TRUE(t.given.isEmpty()) << "the terminal holds " << t.given.firstKey().toStdString();
+        else
+            EXPECT_TRUE(t.given.size() == 1 && t.given.value(held) == pay::Won(receipt("CARAMT")));
+        EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));
+    }
+
+    // The statements a road takes after the terminal's answer when nothing stops it.
+    int statements(bool cancel)
+    {
+        unpaid();
+        LoggingTerminal t;
+        bool killed = false;
+        if (cancel)
+            run(t, false, 8000, {}, &killed);
+        run(t, cancel, 8000, {}, &killed);
+        return faults.seen;
     }
 
     Faults faults;
 };
 
-TEST_P(CardRequests, AnApprovalStoppedAtEachStatementAfterTheAnswerIsRecordedOrListed)
+TEST_P(CardRequests, AnApprovalStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly)
 {
+    const int n = statements(false);
+    ASSERT_GT(n, 3);
+    for (const Stop& stop : everyStop(n)) {
+        SCOPED_TRACE(stop.name());
+        unpaid();
+        LoggingTerminal t;
+        bool killed = false;
+        const pay::CardRun r = run(t, false, 8000, stop, &killed);
+        if (!faults.hit) {
+            // Past the last statement: recorded whole.
+            EXPECT_TRUE(r.result.ok) << r.result.message.toStdString();
+            EXPECT_EQ(heldOnReceipt(), "00000001");
+            EXPECT_TRUE(pay::OpenCardRequests().empty());
+            continue;
+        }
+        expectNothingAgainstTheTerminal(t);
+        if (!killed && r.unrecorded) {
+            // What the clerk was told is what the terminal did.
+            EXPECT_TRUE(r.result.message.contains("승인번호 00000001")) << r.result.message.toStdString();
+            if (r.cancelled)
+                EXPECT_TRUE(t.given.isEmpty());
+            else
+                EXPECT_TRUE(r.result.message.contains("[미결카드]")) << r.result.message.toStdString();
+            if (r.result.message.contains("취소하지도 못했습니다"))
+                EXPECT_FALSE(t.given.isEmpty());
+        }
+        settleInTheWindow(t);
+    }
+}
+
+TEST_P(CardRequests, ACancelStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly)
+{
+    const int n = statements(true);
+    ASSERT_GT(n, 3);
+    for (const Stop& stop : everyStop(n)) {
+        SCOPED_TRACE(stop.name());
+        unpaid();
+        LoggingTerminal t;
+        bool killed = false;
+        run(t, false, 8000, {}, &killed);
+        ASSERT_EQ(heldOnReceipt(), "00000001");
+        const pay::CardRun r = run(t, true, 8000, stop, &killed);
+        // A cancel the terminal made cannot be undone: nothing more is sent.
+        EXPECT_EQ(t.cancels, QStringList{"00000001"});
+        EXPECT_TRUE(t.given.isEmpty());
+        if (!faults.hit) {
+            EXPECT_TRUE(r.result.ok) << r.result.message.toStdString();
+            EXPECT_EQ(receipt("RCPTYP"), "N");
+            EXPECT_TRUE(pay::OpenCardRequests().empty());
+            continue;
+        }
+        if (!heldOnReceipt().isEmpty()) {
+            // Not recorded: listed, and until it is settled the receipt takes no other money event.
+            ASSERT_EQ(pay::OpenCardRequests().size(), 1u);
+            if (!killed)
+                EXPECT_TRUE(r.result.message.contains("미결카드")) << r.result.message.toStdString();
+            pay::CashEvent cash;
+            cash.key = event(false, 0).key;
+            cash.date = "20240105";
+            EXPECT_EQ(pay::RecordCashPayment(cash).message, QString::fromUtf8(pay::kOpenCardRequest));
+        }
+        settleInTheWindow(t, "00000001");
+    }
+}
+
+// The settle's record is one transaction: stopped at any statement it leaves the
+// request listed and the receipt as it was, or both settled; a full disk is told in
+// the window, which lists the request again.
+TEST_P(CardRequests, ASettleStoppedAnywhereLeavesTheRequestListedOrRecorded)
+{
+    LoggingTerminal t;
+    t.last = "30012345";
+    t.given[t.last] = 8000;
+    const auto approved = [] {
+        exec("QVSOCSD", "DELETE FROM QVSCARDQ");
+        QVSCARDQRow q;
+        q.PATNUM = "P1";
+        q.EXMDAT = q.RECDAT = q.PAYDAT = "20240105";
+        q.EXMSBK = "1";
+        q.EXMTYP = "B";
+        q.EXMKND = "01";
+        q.EXMSEQ = "1";
+        q.RECNUM = "1";
+        q.CARTYP = "12";
+        q.AMOUNT = "8000";
+        q.ORDDAT = today();
+        q.CARDNO = kCardNumber;
+        q.CARDYM = "2712";
+        q.CARDHB = "00";
+        RQVSCARDQ().Insert(q);
+        RQVSCARDQ().MarkApproved(q.REQNUM, "30012345", "20240105 101010",
+                                 QString::fromLatin1(card::FormatReply(approvedReply())));
+        return q.REQNUM;
+    };
     for (bool kill : {true, false}) {
         for (int at = 0;; ++at) {
             SCOPED_TRACE((kill ? "killed at " : "refused from ") + std::to_string(at));
-            exec("QVSOCSD", "DELETE FROM IMMAGAMT");
-            exec("QVSOCSD", "DELETE FROM QVSCARDQ");
-            exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
-                            "CARDAP = NULL");
-            LoggingTerminal t;
+            unpaid();
+            const QString reqnum = approved();
+            faults = {};
+            (kill ? faults.killAt : faults.refuseFrom) = at;
+            faults.refuseTo = kill ? -1 : 100000;
             bool killed = false;
-            const pay::CardRun r = run(t, false, 8000, at, kill, &killed);
-            const bool stopped = faults.hit;
-            expectAgreeingOrListed(t);
-            if (!kill && stopped) {
-                // Refused: the approval was taken back at once and the clerk told which.
-                EXPECT_TRUE(r.unrecorded);
-                EXPECT_TRUE(r.cancelled);
-                EXPECT_EQ(t.cancels.size(), 1);
-                EXPECT_TRUE(t.given.isEmpty());
-                EXPECT_TRUE(r.result.message.contains("승인번호 00000001")) << r.result.message.toStdString();
-                EXPECT_EQ(receipt("RCPTYP"), "N");
-            }
-            if (kill && stopped) {
-                EXPECT_TRUE(killed);
-                EXPECT_TRUE(t.cancels.isEmpty());
-                const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
-                if (receipt("RCPTYP") != "Y") {
-                    // The approval is not on the receipt: its request is listed, and one with
-                    // the answer kept is settled by recording it.
-                    ASSERT_EQ(open.size(), 1u);
-                    EXPECT_EQ(open[0].AMOUNT, 8000);
-                    if (open[0].approved()) {
-                        EXPECT_EQ(open[0].CARDAP, "00000001");
-                        ASSERT_TRUE(pay::SettleCardRequest(open[0].REQNUM, true).ok);
-                        EXPECT_EQ(pay::Won(receipt("CARAMT")), 8000);
-                        EXPECT_EQ(receipt("CARDAP"), "00000001");
-                        EXPECT_TRUE(pay::OpenCardRequests().empty());
-                    }
-                } else {
-                    EXPECT_TRUE(open.empty());
+            messages.clear();
+            if (kill) {
+                faults.armed = true;
+                try {
+                    pay::SettleCardRequest(reqnum, true);
+                } catch (const Killed&) {
+                    killed = true;
                 }
+            } else {
+                // Through the window: the disk's refusal is told, the request stays listed.
+                QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+                ASSERT_NE(d, nullptr);
+                faults.armed = true;
+                click(d, "bbt_record");
+                faults.armed = false;
+                delete d;
             }
+            const bool stopped = faults.hit;
+            faults.armed = false;
+            db::Databases::closeThreadSessions();
+            expectNothingAgainstTheTerminal(t);
+            EXPECT_EQ(pay::OpenCardRequests().size(), heldOnReceipt().isEmpty() ? 1u : 0u);
             if (!stopped) {
-                // Past the last statement: recorded whole.
-                EXPECT_TRUE(r.result.ok) << r.result.message.toStdString();
-                EXPECT_EQ(pay::Won(receipt("CARAMT")), 8000);
-                EXPECT_TRUE(pay::OpenCardRequests().empty());
+                EXPECT_EQ(heldOnReceipt(), "30012345");
                 break;
             }
+            EXPECT_TRUE(killed || !messages.isEmpty());
+            settleInTheWindow(t);
             ASSERT_LT(at, 40);
         }
     }
 }
 
-TEST_P(CardRequests, ACancelStoppedAfterTheTerminalsAnswerStaysListedToBeRecorded)
+// What the window offers for each state a request can be left in, and the way a
+// closed day names.
+TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
 {
-    for (bool kill : {true, false}) {
-        for (int at = 0;; ++at) {
-            SCOPED_TRACE((kill ? "killed at " : "refused from ") + std::to_string(at));
-            exec("QVSOCSD", "DELETE FROM IMMAGAMT");
-            exec("QVSOCSD", "DELETE FROM QVSCARDQ");
-            exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL");
+    struct Case {
+        const char* CARTYP;
+        const char* STATE;
+        bool kept;      // the approval number is kept, not typed
+        bool settle;    // [정리] offered
+        const char* what;
+    };
+    const Case cases[] = {
+        {"12", "R", false, true, "카드승인 (단말기 결과 모름)"},
+        {"12", "A", true, true, "카드승인 (단말기 승인, 기록 안 됨)"},
+        {"12", "X", true, true, "카드승인 (기록 안 됨, 단말기에 취소 보냄, 결과 모름)"},
+        {"22", "R", false, true, "카드취소 (단말기 결과 모름)"},
+        {"22", "A", true, false, "카드취소 (단말기 승인, 기록 안 됨)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.CARTYP) + c.STATE);
+        unpaid();
+        const bool cancel = QLatin1String(c.CARTYP) == QLatin1String("22");
+        if (cancel) {
             LoggingTerminal t;
             bool killed = false;
-            run(t, false, 8000, 1000, true, &killed);
-            ASSERT_EQ(pay::Won(receipt("CARAMT")), 8000);
-            const pay::CardRun r = run(t, true, 8000, at, kill, &killed);
-            const bool stopped = faults.hit;
-            // A cancel the terminal made cannot be undone: nothing more is sent.
-            EXPECT_EQ(t.cancels.size(), 1);
-            EXPECT_TRUE(t.given.isEmpty());
-            if (!stopped) {
-                EXPECT_TRUE(r.result.ok) << r.result.message.toStdString();
-                EXPECT_EQ(receipt("RCPTYP"), "N");
-                EXPECT_TRUE(pay::OpenCardRequests().empty());
-                break;
-            }
-            if (receipt("RCPTYP") == "Y") {
-                const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
-                ASSERT_EQ(open.size(), 1u);
-                EXPECT_TRUE(open[0].cancel());
-                if (!kill)
-                    EXPECT_TRUE(r.result.message.contains("미결카드")) << r.result.message.toStdString();
-                // Until it is settled the receipt takes no other money event.
-                pay::CashEvent cash;
-                cash.key = event(false, 0).key;
-                cash.CASAMT = 0;
-                cash.date = "20240105";
-                EXPECT_EQ(pay::RecordCashPayment(cash).message, QString::fromUtf8(pay::kOpenCardRequest));
-                if (open[0].approved()) {
-                    ASSERT_TRUE(pay::SettleCardRequest(open[0].REQNUM, true).ok);
-                    EXPECT_EQ(receipt("RCPTYP"), "N");
-                } else {
-                    ASSERT_TRUE(pay::SettleCardRequest(open[0].REQNUM, false).ok);
-                }
-                EXPECT_TRUE(pay::OpenCardRequests().empty());
-            }
-            EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));
-            ASSERT_LT(at, 40);
+            run(t, false, 8000, {}, &killed);
+            exec("QVSOCSD", "DELETE FROM QVSCARDQ");
         }
+        QVSCARDQRow q;
+        q.PATNUM = "P1";
+        q.EXMDAT = q.RECDAT = q.PAYDAT = "20240105";
+        q.EXMSBK = "1";
+        q.EXMTYP = "B";
+        q.EXMKND = "01";
+        q.EXMSEQ = "1";
+        q.RECNUM = "1";
+        q.CARTYP = c.CARTYP;
+        q.AMOUNT = "8000";
+        q.ORDDAT = today();
+        q.CARDNO = kCardNumber;
+        q.CARDYM = "2712";
+        q.CARDHB = "00";
+        RQVSCARDQ().Insert(q);
+        card::ReplyFields f = approvedReply("00000001");
+        f.CARDAT13 = "240105 101010";
+        if (QLatin1String(c.STATE) == QLatin1String("A"))
+            RQVSCARDQ().MarkApproved(q.REQNUM, "00000001", "20240105 101010", QString::fromLatin1(card::FormatReply(f)));
+        if (QLatin1String(c.STATE) == QLatin1String("X"))
+            RQVSCARDQ().MarkCancelSending(q.REQNUM, "00000001", "20240105 101010",
+                                          QString::fromLatin1(card::FormatReply(f)), "disk full");
+        QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+        auto* grid = d->findChild<QTableWidget*>("grid");
+        ASSERT_EQ(grid->rowCount(), 1);
+        EXPECT_EQ(grid->item(0, 4)->text(), c.what);
+        auto* number = d->findChild<QLineEdit*>("ed_cardap");
+        EXPECT_EQ(number->isEnabled(), !c.kept);
+        EXPECT_EQ(d->findChild<QPushButton*>("bbt_settle")->isEnabled(), c.settle);
+        EXPECT_TRUE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
+        // [정리] of a cancel the terminal made is refused also when asked for directly.
+        if (!c.settle)
+            EXPECT_FALSE(pay::SettleCardRequest(q.REQNUM, false).ok);
+        // A closed day: [기록] is refused naming the way, and nothing is written.
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
+        if (!c.kept)
+            number->setText("00000001");
+        click(d, "bbt_record");
+        EXPECT_TRUE(messages.last().contains("마감을 취소를 하신 후")) << messages.last().toStdString();
+        EXPECT_EQ(grid->rowCount(), 1);
+        // The closing cancelled, [기록] records it with the slip's number.
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+        if (!c.kept) {
+            number->setText("");
+            click(d, "bbt_record");
+            EXPECT_TRUE(messages.last().contains("승인번호를 입력하십시오")) << messages.last().toStdString();
+            number->setText("00000001");
+        }
+        click(d, "bbt_record");
+        EXPECT_EQ(grid->rowCount(), 0) << messages.last().toStdString();
+        EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(), "결과가 기록되지 않은 카드 요청이 없습니다.");
+        delete d;
+        EXPECT_EQ(heldOnReceipt(), cancel ? QString() : QStringLiteral("00000001"));
+        EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));
+        if (!cancel)  // the kept answer's, or the request's own day for a typed number
+            EXPECT_EQ(receipt("CARDAT").left(8), c.kept ? QStringLiteral("20240105") : today());
     }
 }
 

@@ -416,7 +416,7 @@ TEST_P(TIMD015F1Payment, TestTerminalModeTakesTestCardsOnly)
         EXPECT_TRUE(c->isVisible());
         c->findChild<QLineEdit*>("ed_cardtx")->setText("4111111111111111=2712");
         signAndApprove(c, false);
-        EXPECT_TRUE(messages.last().startsWith("정상승인 : 테스트 승인")) << messages.last().toStdString();
+        EXPECT_EQ(messages.last(), "정상승인 : 테스트 승인");
     }, [d] { click(d, "bbt_recsav"); });
     qvs::Config::setValue("Card/Mode", "");
     EXPECT_EQ(receipt("RCPTYP"), "Y");
@@ -424,6 +424,41 @@ TEST_P(TIMD015F1Payment, TestTerminalModeTakesTestCardsOnly)
     EXPECT_EQ(receipt("CARDNM").trimmed(), "테스트카드");
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
     delete d;
+}
+
+// A number keyed as the card prints it, at the reader field or the number field:
+// read and shown masked once read (Enter), sent as its digits, stored masked.
+TEST_P(TIMD015F1Payment, ACardNumberTypedWithBlanksIsReadInEitherField)
+{
+    for (const char* field : {"ed_cardtx", "ed_cardno"}) {
+        SCOPED_TRACE(field);
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL");
+        auto fake = std::make_shared<card::FakeTerminal>("1234567");
+        fake->replyWith(card::FormatReply(approvedReply()));
+        card::installTerminal(fake);
+        QDialog* d = open();
+        d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+        withCardDialog(
+            [&](QDialog* c) {
+                auto* typed = c->findChild<QLineEdit*>(field);
+                auto* number = c->findChild<QLineEdit*>("ed_cardno");
+                typed->clear();
+                typeText(typed, "5555 5555 5555 4444");
+                QTest::keyClick(typed, Qt::Key_Return);
+                EXPECT_EQ(number->text(), "5555-****-****-4444");
+                c->findChild<QLineEdit*>("ed_cardym")->setText("2712");
+                click(c, "bbt_signcl");
+                EXPECT_FALSE(messages.contains("카드번호가 없습니다."));
+                click(c, "bbt_recsav");
+            },
+            [d] { click(d, "bbt_recsav"); });
+        ASSERT_EQ(fake->requests.size(), 1);
+        EXPECT_EQ(fake->requests[0].mid(18, 16), QByteArray("5555555555554444"));
+        EXPECT_EQ(receipt("CARDNO"), "5555-****-****-4444");
+        EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+        delete d;
+    }
 }
 
 TEST_P(TIMD015F1Payment, DeclinedOrFailedCardWritesAndPrintsNothing)
@@ -439,7 +474,7 @@ TEST_P(TIMD015F1Payment, DeclinedOrFailedCardWritesAndPrintsNothing)
     d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
     withCardDialog([this](QDialog* c) {
         signAndApprove(c);
-        EXPECT_TRUE(messages.contains("승인실패 : " + QString("한도초과").leftJustified(27)));
+        EXPECT_TRUE(messages.contains("승인실패 : 한도초과"));  // the reply's blanks trimmed
         EXPECT_TRUE(c->isVisible());  // stays open with its request
         click(c, "bbt_recsav");       // sent again: the terminal fails
         EXPECT_TRUE(messages.contains("카드 VAN 의 응답이 없습니다."));

@@ -396,6 +396,53 @@ TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsThe
     w->close();
 }
 
+// A row's click sets the payment form of that row: an owed row after a card-paid
+// one is taken in cash, and the card-paid receipt's rest by card is refused before
+// the card window opens.
+TEST_P(TIMD070F1Screen, AnOwedRowAfterACardPaidRowIsTakenInCashAndTheCardWindowIsNotOpened)
+{
+    card::installTerminal(std::make_shared<card::FakeTerminal>("1234567"));
+    exec("QVSOCSD", "UPDATE IMRECEMT SET PKGAMT = 0, CSTAMT = 0, INSAMT = 0, PADAMT = 8000 WHERE PATNUM = 'P1'");
+    pay::CardEvent byCard = fixtureCardEvent(false, 3000, "05615176");
+    ASSERT_TRUE(pay::RecordCardEvent(byCard).ok);
+    QWidget* w = open();
+    StringGrid* paidList = grid(w, "AdvStringGrid2");
+    StringGrid* owed = grid(w, "AdvStringGrid1");
+    const int paidRow = drive::rowWith(paidList, TIMD070F1::PaidPatnum, "P1");
+    const int owedRow = drive::rowWith(owed, TIMD070F1::UnpaidPatnum, "P1");
+    ASSERT_GT(paidRow, 0);
+    ASSERT_GT(owedRow, 0);
+    clickRow(w, "AdvStringGrid2", "AdvStringGrid2Click", paidRow);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("rg_rcptyp_1")->isChecked());
+    EXPECT_EQ(w->findChild<QLabel*>("pn_cardap")->text(), "05615176");
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", owedRow);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("rg_rcptyp_0")->isChecked());
+    EXPECT_EQ(w->findChild<TNumEdit*>("ned_casamt")->Value(), 5000);
+    EXPECT_EQ(w->findChild<TNumEdit*>("ned_caramt")->Value(), 0);
+    EXPECT_EQ(w->findChild<QLabel*>("pn_cardap")->text(), "");
+    // 카드결제 chosen for it: told at once, as the desk does, and no card window.
+    w->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    bool windowOpened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* c = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            windowOpened = true;
+            c->reject();
+        }
+    });
+    messages.clear();
+    click(w, "bbt_recsav");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(windowOpened);
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(pay::kCardApprovedReceipt)});
+    // In cash it is taken.
+    w->findChild<QRadioButton*>("rg_rcptyp_0")->click();
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", drive::rowWith(owed, TIMD070F1::UnpaidPatnum, "P1"));
+    click(w, "bbt_recsav");
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 5000);
+    EXPECT_EQ(receipt("CARDAP"), "05615176");
+    delete w;
+}
+
 // Another workstation paid or cancelled the receipt after this screen's last query.
 TEST_P(TIMD070F1Screen, AnEventOnAStaleListIsRefusedSaysWhatChangedAndTheListsAreReadAgain)
 {
