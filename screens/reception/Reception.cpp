@@ -727,6 +727,13 @@ ReservationOutcome Reserve(const ReservationInput& in)
                   .CANTP4 = in.CANTP[3], .CANTP5 = in.CANTP[4], .EXAMYY = in.EXAMYY, .AGRTYP = in.AGRTYP,
                   .EXMSB2 = in.EXMSB2, .EXMTY2 = in.EXMTY2, .NATITP = in.NATITP,
                   .IADAMT = rcptNum(in.IADAMT)};
+    const QString stored = held.STATUS.text().trimmed();
+    if (!held.PATNUM.text().isEmpty() && (stored == QLatin1String("B") || stored == QLatin1String("D"))) {
+        // Received (or judged) as the desk read it: a reservation would set it back.
+        out.stale = QStringLiteral("이미 %1된 검진 자료입니다.\r\n\r\n저장된 자료를 조회하였습니다.")
+                        .arg(kit::VisitStateName(true, stored));
+        return out;
+    }
     if (!held.PATNUM.text().isEmpty()) {
         RIMRESVMT().Update(v);
     } else if (RIMRESVMT().InsertIfMissing(v) > 0) {

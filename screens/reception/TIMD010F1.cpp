@@ -673,10 +673,17 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
         ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         setButtons(desk::ButtonsFor(false, {}));
         seen_ = {};
+        lastRead_ = kit::VisitSeen::none(key());
         return;
     }
     ResetVisitForm(QString());
-    seen_ = v.seen;
+    seen_ = lastRead_ = v.seen;
+    // The desk acts on the visit it shows, under its whole stored key.
+    CurExmdat = v.seen.key.EXMDAT;
+    CurExmsbk = v.seen.key.EXMSBK;
+    CurExmtyp = v.seen.key.EXMTYP;
+    CurExmknd = v.seen.key.EXMKND;
+    CurExmseq = v.seen.key.EXMSEQ;
     // The stored visit is shown as it is: no handler writes while it is filled in.
     filling_ = true;
     ui->dtp_exmdat->setDate(QDate::fromString(CurExmdat, "yyyyMMdd"));
@@ -1093,6 +1100,10 @@ void TIMD010F1::bbt_SelectClick()
 
 void TIMD010F1::bbt_clearClick()
 {
+    // What the desk last read of the visit stays known: a reservation of it then
+    // is told what is stored, not that it changed elsewhere.
+    if (seen_.known)
+        lastRead_ = seen_;
     rg_custyp->button(0)->parentWidget()->setEnabled(true);
     setButtons(desk::ButtonsFor(false, {}));
     ResetVisitForm(QStringLiteral("INI"));

@@ -265,6 +265,7 @@ private:
     bool filling_ = false;
     // The loaded visit as stored when it was read (unknown with none loaded).
     kit::VisitSeen seen_;
+    kit::VisitSeen lastRead_;  // the desk's last reading of a visit (or of none), kept over 초기화
     std::vector<DayVisit> reserved_, received_, examined_;
     // The keys of the rows of the visit and payment lists, row by row.
     std::map<const QTableWidget*, std::vector<RowKey>> rowKeys_;
