@@ -619,7 +619,7 @@ void TIMD010F1::openDailyList()
 void TIMD010F1::ResetVisitForm(const QString& mode)
 {
     filling_ = true;
-    seen_ = {};
+    seen_ = lastRead_ = {};
     ui->dtp_exmdat->setDate(QDate::currentDate());
     ui->dtp_orddat->setDate(QDate::currentDate());
     setItem(rg_custyp, 0);
@@ -672,12 +672,11 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     if (!v.found) {
         ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         setButtons(desk::ButtonsFor(false, {}));
-        seen_ = {};
-        lastRead_ = kit::VisitSeen::none(key());
+        seen_ = lastRead_ = {};
         return;
     }
     ResetVisitForm(QString());
-    seen_ = lastRead_ = v.seen;
+    seen_ = v.seen;
     // The desk acts on the visit it shows, under its whole stored key.
     CurExmdat = v.seen.key.EXMDAT;
     CurExmsbk = v.seen.key.EXMSBK;
@@ -1100,13 +1099,13 @@ void TIMD010F1::bbt_SelectClick()
 
 void TIMD010F1::bbt_clearClick()
 {
-    // What the desk last read of the visit stays known: a reservation of it then
-    // is told what is stored, not that it changed elsewhere.
-    if (seen_.known)
-        lastRead_ = seen_;
+    const kit::VisitSeen shown = seen_;
     rg_custyp->button(0)->parentWidget()->setEnabled(true);
     setButtons(desk::ButtonsFor(false, {}));
     ResetVisitForm(QStringLiteral("INI"));
+    // What the desk showed of the visit stays known: a reservation of it then is
+    // told what is stored, not that it changed elsewhere.
+    lastRead_ = shown;
     CurPatnum.clear();
     CurOrddat.clear();
     CurExmdat.clear();
