@@ -86,15 +86,24 @@ QString VisitStateName(bool exists, const QString& STATUS)
     return s;
 }
 
-std::optional<QString> StaleVisit(const VisitKey& key, const VisitSeen& seen)
+std::optional<QString> StaleVisit(const VisitKey& key, const VisitSeen& seen, RIMRESVMT* held)
 {
-    if (!seen.known || !(seen.key == key))
+    const bool checks = seen.known && seen.key == key;
+    if (!checks && !held)
         return std::nullopt;
     if (!db::TransactionScope::active())
         throw db::DbError(QStringLiteral("StaleVisit outside a transaction holds nothing"));
-    RIMRESVMT v;
-    const bool exists = v.HoldByKey(key) > 0 && v.SelectByKey(key) > 0;
-    const VisitSeen now = exists ? VisitSeen::of(key, v.row()) : VisitSeen::none(key);
+    RIMRESVMT own;
+    RIMRESVMT& v = held ? *held : own;
+    const bool exists = v.HoldByKey(key) > 0;
+    return StaleAsRead(key, seen, exists, v.row());
+}
+
+std::optional<QString> StaleAsRead(const VisitKey& key, const VisitSeen& seen, bool exists, const IMRESVMTRow& row)
+{
+    if (!seen.known || !(seen.key == key))
+        return std::nullopt;
+    const VisitSeen now = exists ? VisitSeen::of(key, row) : VisitSeen::none(key);
     // A visit the screen showed none of may be one cancelled before: a new
     // reservation takes it up again.
     if (!seen.exists && (!exists || now.STATUS == u"C"))
@@ -120,9 +129,9 @@ std::optional<QString> StaleVisit(const VisitKey& key, const VisitSeen& seen)
            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
 }
 
-void HoldVisitAsSeen(const VisitKey& key, const VisitSeen& seen)
+void HoldVisitAsSeen(const VisitKey& key, const VisitSeen& seen, RIMRESVMT* held)
 {
-    if (const std::optional<QString> stale = StaleVisit(key, seen))
+    if (const std::optional<QString> stale = StaleVisit(key, seen, held))
         throw StaleVisitError{*stale};
 }
 

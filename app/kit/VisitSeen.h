@@ -12,6 +12,7 @@
 #include <optional>
 
 struct IMRESVMTRow;
+class RIMRESVMT;
 class QWidget;
 
 namespace kit {
@@ -43,7 +44,15 @@ QString VisitStateName(bool exists, const QString& STATUS);
 // ends and compares it with `seen`. The refusal to show the clerk when it is
 // no longer as seen; none when it is, when the screen gave no reading, or when
 // the reading is of another visit. A visit shown as absent may stand cancelled.
-std::optional<QString> StaleVisit(const VisitKey& key, const VisitSeen& seen);
+// The hold is the read (RIMRESVMT::HoldByKey, one statement); with `held` given
+// the visit is held and read into it whatever the reading (a fresh record's
+// fields stay empty when there is no visit), so that the action decides on it
+// without reading it again.
+std::optional<QString> StaleVisit(const VisitKey& key, const VisitSeen& seen, RIMRESVMT* held = nullptr);
+
+// StaleVisit's comparison for an action whose own read of the visit held it
+// (`exists`: the read found it, as `row`).
+std::optional<QString> StaleAsRead(const VisitKey& key, const VisitSeen& seen, bool exists, const IMRESVMTRow& row);
 
 // Thrown by an action refused by StaleVisit, so that its transaction writes
 // nothing; the screen shows `message` and reads the visit again.
@@ -51,7 +60,7 @@ struct StaleVisitError {
     QString message;
 };
 // StaleVisit, thrown.
-void HoldVisitAsSeen(const VisitKey& key, const VisitSeen& seen);
+void HoldVisitAsSeen(const VisitKey& key, const VisitSeen& seen, RIMRESVMT* held = nullptr);
 
 // A screen's save of a visit: `save` runs in one transaction that first holds
 // the visit as seen. A visit changed since is told to the clerk and nothing is

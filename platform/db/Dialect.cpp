@@ -245,6 +245,22 @@ QString Dialect::indexedBy(const QString& table, const QString& index) const
     return e_ == Engine::SQLite ? QStringLiteral("%1 INDEXED BY %2").arg(table, index) : table;
 }
 
+QString Dialect::heldTable(const QString& table) const
+{
+    return e_ == Engine::TSql ? QStringLiteral("%1 WITH (UPDLOCK, ROWLOCK)").arg(table) : table;
+}
+
+QString Dialect::holdLine(const QString& ofColumn) const
+{
+    if (e_ != Engine::PostgreSQL && e_ != Engine::Oracle)
+        return {};
+    if (ofColumn.isEmpty())
+        return QStringLiteral(" FOR UPDATE");
+    // PostgreSQL names the table (its alias), Oracle a column of it.
+    return QStringLiteral(" FOR UPDATE OF ") +
+           (e_ == Engine::PostgreSQL ? ofColumn.section(QLatin1Char('.'), 0, 0) : ofColumn);
+}
+
 QString Dialect::limitStatement(const QString& sql, int n) const
 {
     switch (e_) {

@@ -61,6 +61,15 @@ public:
     // the planner joins in the order written instead of by its estimates.
     QString materializedAs(const QString& name) const;
 
+    // A read that holds the rows it reads to the end of the transaction, so that
+    // another workstation's write or held read of them waits: the table as its
+    // row source (Transact-SQL's update lock hint) and the line ending the
+    // statement (FOR UPDATE). SQLite needs neither: a transaction there holds the
+    // database's write lock from its BEGIN IMMEDIATE. A statement that joins
+    // other row sources holds only the rows of the table of `ofColumn` ("A.PATNUM").
+    QString heldTable(const QString& table) const;
+    QString holdLine(const QString& ofColumn = {}) const;
+
     // The line that makes an UPDATE hand back columns of the rows it changed, or
     // empty where the engine has no such clause (the caller then reads the row).
     QString returning(const QString& columns) const;

@@ -1,5 +1,7 @@
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/ItemClauses.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 
 using db::Audit;
 using db::Handling;
@@ -40,6 +42,18 @@ int IMEXAMATStatements::insert(Handling h, const Row& row, const QString& place)
 int RIMEXAMAT::SelectByItem(const VisitKey& key, const QString& exmcod)
 {
     return selectByItem(Handling::None, IMEXAMAT.columnsExcept({"EXAMYY"}), key, exmcod, {});
+}
+
+int RIMEXAMAT::HoldVisitRows(const VisitKey& key)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMEXAMAT.HoldVisitRows outside a transaction holds nothing"));
+    Query q(Handling::None);
+    q << "SELECT " + IMEXAMAT.columnsExcept({}) << "  FROM " + q.d().heldTable(QStringLiteral("IMEXAMAT"));
+    q.where(key.cols());
+    q << " ORDER BY EXMCOD";
+    q << q.d().holdLine();
+    return readList(q);
 }
 
 int RIMEXAMAT::ListChargedItems(const VisitKey& key, const QString& usetyp, const QString& amountFilter, const QString&)

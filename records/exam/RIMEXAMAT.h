@@ -63,6 +63,10 @@ public:
 
     // PATNUM to USETYP of the row of the visit and item, whatever its ORDDAT.
     int SelectByItem(const VisitKey& key, const QString& EXMCOD);
+    // Inside a transaction: every column of the visit's rows (every key part
+    // compared), by item code, read and held until the transaction ends, so that
+    // another window's removal or apply of one of them waits for it: one statement.
+    int HoldVisitRows(const VisitKey& key);
     // The examinee's rows (the other key parts and USETYP optional; with AmountFilter
     // given only rows whose EXMAMT is above 0) that have a master row of their year:
     // PATNUM to USETYP, the master's EXMNME, ROOMCD, SLIPCD, RSLTYP and its prices as

@@ -94,12 +94,25 @@ int RIMRECEMT::HoldByKey(const VisitKey& key, const QString& recdat, const QStri
 {
     if (!db::TransactionScope::active())
         throw db::DbError(QStringLiteral("RIMRECEMT.HoldByKey outside a transaction holds nothing"));
-    // A write that keeps the row as it is takes its row lock on every engine (SQLite's
-    // transaction holds the file's write lock already).
     Query q(Handling::None);
-    q << "UPDATE IMRECEMT SET RCPTYP = RCPTYP";
+    q << IMRECEMT.selectExcept({"REMARK"}) << "  FROM " + q.d().heldTable(QStringLiteral("IMRECEMT"));
     q.where(receiptKey(key.cols(), recdat, recnum));
-    return q.exec() > 0 ? 1 : 0;
+    q << q.d().holdLine();
+    return readOne(q) > 0 ? 1 : 0;
+}
+
+int RIMRECEMT::HoldReceipts(const VisitKey& key, const QString& recdat)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMRECEMT.HoldReceipts outside a transaction holds nothing"));
+    Query q(Handling::None);
+    q << IMRECEMT.selectExcept({"REMARK"}) << "  FROM " + q.d().heldTable(QStringLiteral("IMRECEMT"));
+    q.where(key.cols());
+    q.opt(recdat, "   AND RECDAT   = :RECDAT");
+    q << "   AND " + q.d().isEmpty("DELDAT");
+    q << " ORDER BY RECDAT, RECNUM";
+    q << q.d().holdLine();
+    return readList(q);
 }
 
 int RIMRECEMT::MaxReceiptNumber(const VisitKey&, const QString& recdat)

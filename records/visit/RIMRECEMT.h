@@ -36,11 +36,17 @@ public:
     QVS_FIELD(PATNME);  // ListDayReceiptsByPatient only
 
     int SelectByKey(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
-    // Inside a transaction: holds the receipt of the key until the transaction
-    // ends, so that another workstation's write of it waits; a read after it sees
-    // the receipt as the last commit left it. Changes nothing; 1 when the receipt
-    // exists, else 0.
+    // Inside a transaction: SelectByKey's read that holds the receipt of the key
+    // until the transaction ends, so that another workstation's write or hold of
+    // it waits, and reads it as the last commit left it: one statement. Changes
+    // nothing; 1 when the receipt exists, else 0 (fields untouched).
     int HoldByKey(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
+    // Inside a transaction: the visit's receipts of RECDAT (of every date when it
+    // is empty) that are not cancelled, by number, every column but REMARK, read
+    // and held until the transaction ends, so that a payment or cancel of one of
+    // them waits for it (and one that came first is read as committed): one
+    // statement.
+    int HoldReceipts(const VisitKey& key, const QString& RECDAT);
     // The highest receipt number of RECDAT over all examinees into RECNUM (empty
     // when the date has none); always 1. The visit key takes no part.
     int MaxReceiptNumber(const VisitKey& key, const QString& RECDAT);

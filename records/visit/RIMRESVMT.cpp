@@ -63,7 +63,9 @@ int RIMRESVMT::SelectByKey(const VisitKey& key, const QString& place)
     return selectByKey(Handling::DODN, key, place);
 }
 
-int RIMRESVMT::Insert(const Row& row, const QString& place)
+namespace {
+
+std::vector<Col> visitInsertValues(const IMRESVMTRow& row)
 {
     db::requireKeyParts("RIMRESVMT.Insert", {{"PATNUM", row.PATNUM},
                                              {"EXMDAT", row.EXMDAT},
@@ -81,8 +83,23 @@ int RIMRESVMT::Insert(const Row& row, const QString& place)
     cols.emplace_back("CSTCD2", BilledWorkplace(row.NATITP, row.CUSTCD));
     cols.emplace_back("CONTP2", "N");
     cols.emplace_back("CUSTP2", "N");
+    return cols;
+}
+
+}  // namespace
+
+int RIMRESVMT::InsertIfMissing(const Row& row)
+{
+    Query q(Handling::DN);
+    q.insert(IMRESVMT, visitInsertValues(row), Audit::Entry);
+    q << " ON CONFLICT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ) DO NOTHING";
+    return q.exec() > 0 ? 1 : 0;
+}
+
+int RIMRESVMT::Insert(const Row& row, const QString& place)
+{
     Query q(Handling::DN, place);
-    q.insert(IMRESVMT, std::move(cols), Audit::Entry);
+    q.insert(IMRESVMT, visitInsertValues(row), Audit::Entry);
     return write(q);
 }
 
@@ -236,12 +253,12 @@ int RIMRESVMT::HoldByKey(const VisitKey& key)
 {
     if (!db::TransactionScope::active())
         throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKey outside a transaction holds nothing"));
-    // A write that keeps the row as it is takes its row lock on every engine (SQLite's
-    // transaction holds the file's write lock already).
     Query q(Handling::None);
-    q << "UPDATE IMRESVMT SET STATUS = STATUS";
+    q << IMRESVMT.selectExcept({"REMARK", "REMAK2"}) << ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
+      << "  FROM " + q.d().heldTable(QStringLiteral("IMRESVMT"));
     q.where(key.cols());
-    return q.exec() > 0 ? 1 : 0;
+    q << q.d().holdLine();
+    return readOne(q) > 0 ? 1 : 0;
 }
 
 int RIMRESVMT::SetStatus(const VisitKey& key, const QString& status)

@@ -116,8 +116,10 @@ public:
     // Every column but the remark texts, and the audit columns; -1 (fields
     // untouched) when the key matches no visit. Place "DO" and "DN".
     int SelectByKey(const VisitKey& key, const QString& place = {});
-    // Holds the visit's row until the open transaction ends (another workstation's
-    // hold waits); 1 when the visit exists, else 0. Only inside a transaction.
+    // SelectByKey's read that holds the visit's row until the open transaction
+    // ends (another workstation's hold or write of it waits, then this reads it as
+    // that one's commit left it): one statement. 1 when the visit exists, else 0
+    // (fields untouched). Only inside a transaction.
     int HoldByKey(const VisitKey& key);
 
     // A new visit from the reservation: every column up to EXMTY2, NATITP and
@@ -125,6 +127,10 @@ public:
     // later columns (REXMCD, INSTYP, SLPTYP, the print stamp, the oral and
     // state-funded claims, the remarks) start empty. Place "DN".
     int Insert(const Row& row, const QString& place = {});
+    // Insert, unless a visit of the row's key is stored already or is being
+    // inserted by another workstation (whose commit the statement then waits for):
+    // 1 when the row was inserted, 0 when it was not and nothing was written.
+    int InsertIfMissing(const Row& row);
     // Reservation or reception saved again: ORDDAT to EXMTY2 and NATITP of the row
     // but the claim columns, JUGTYP, REQDAT, JUGDAT, MAGDAT, MAGAID, CONTYP,
     // RSLTYP and PKAGRP; CSTCD2 by BilledWorkplace; edit stamps. With REMARK
@@ -247,7 +253,8 @@ public:
     // columns (no stamps) with CASAMT, CARAMT and ORDDT1 .. ORDDT3 as
     // ListDeskVisits gives them, the name CUSTNM of the workplace CUSTCD of type
     // "1" with COUNT1 the number of such rows, and COUNT2 the examinee rows with a
-    // resident number.
+    // resident number. Inside a transaction the visit's row is held until it ends,
+    // as HoldByKey holds it: the reception's hold is this read.
     int SelectForReception(const VisitKey& key, const QString& CUSTCD, const QString& BEFORE);
     // Visit key and ORDDAT of the examinee's visits (not cancelled) examined from
     // ORDDAT to ORDDT2, of one STATUS where given.

@@ -1,6 +1,7 @@
 // An examinee's visits at the reservation and reception desk: the visit to load,
 // the keys of a period, the history, the packages and amounts of earlier visits,
 // and the examination history with the hospital system's outpatient reservations.
+#include "platform/db/Transaction.h"
 #include <algorithm>
 #include <numeric>
 #include "records/visit/OutpatientReservations.h"
@@ -150,6 +151,8 @@ int RIMRESVMT::SelectForReception(const VisitKey& key, const QString& custcd, co
       << "   AND A.EXMSEQ   = :EXMSEQ";
     q.bind("EXMDAT", key.EXMDAT).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP);
     q.bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ).bind("CUSTNW", custcd);
+    if (db::TransactionScope::active())
+        q << q.d().holdLine(QStringLiteral("A.PATNUM"));
     return readOne(q);
 }
 

@@ -15,7 +15,9 @@
 #include "records/visit/ROSBQUE01.h"
 #include "screens/reception/Reception.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace addx {
 
@@ -53,6 +55,73 @@ IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& vi
 }
 
 const QString kPaidRefusal = QStringLiteral("수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
+
+// The visit's added amounts as stored before an action.
+Totals addxStored(const RIMRESVMT& visit)
+{
+    Totals t;
+    t.workplace = addxMoney(visit.CADAMT.text());
+    t.personal = addxMoney(visit.PADAMT.text());
+    t.insurer = addxMoney(visit.IADAMT.text());
+    return t;
+}
+
+// The charge row of an action carries what it changed of the visit's added
+// amounts, so that the visit's charge rows add up to what it is charged.
+void addxChargeChange(IMMAGAMTRow& charge, const Totals& before, const Totals& after)
+{
+    charge.CADAMT = addxNum(after.workplace - before.workplace);
+    charge.PADAMT = addxNum(after.personal - before.personal);
+    charge.IADAMT = addxNum(after.insurer - before.insurer);
+}
+
+// The receipts of the visit's order date, held. `open`: the first one unpaid
+// (-1 when none); `others`: what the others owe or were paid of added amounts.
+struct addxReceipts {
+    RIMRECEMT rows;
+    int count = 0, open = -1;
+    qint64 others = 0;
+    bool paidAdded = false;  // a paid receipt of added items
+};
+void addxHoldReceipts(const VisitDay& k, addxReceipts& r)
+{
+    r.count = std::max(0, r.rows.HoldReceipts(k, k.ORDDAT));
+    for (int i = 0; i < r.count; ++i) {
+        const bool paid = r.rows.RCPTYP[i].trimmed() == QLatin1String("Y");
+        if (paid && r.rows.ADDTYP[i].trimmed() == QLatin1String("Y"))
+            r.paidAdded = true;
+        if (!paid && r.open < 0)
+            r.open = i;
+        else
+            r.others += addxMoney(r.rows.PADAMT[i]);
+    }
+}
+
+// The chosen rows an apply takes, held as stored now; the changes from what the
+// window showed (an item removed or applied from another window since).
+std::optional<QString> addxChosenChanged(const VisitDay& k, const QList<Chosen>& rows)
+{
+    RIMEXAMAT held;
+    const int n = held.HoldVisitRows(k);
+    QStringList changes;
+    for (const Chosen& c : rows) {
+        if (c.USETYP == QLatin1String("Y"))
+            continue;
+        int at = -1;
+        for (int i = 0; i < n && at < 0; ++i)
+            if (held.EXMCOD[i] == c.EXMCOD)
+                at = i;
+        if (at < 0)
+            changes << QStringLiteral("추가검사 %1: 선택 → 삭제").arg(c.name);
+        else if (held.USETYP[at].trimmed() == QLatin1String("Y"))
+            changes << QStringLiteral("추가검사 %1: 선택 → 적용").arg(c.name);
+    }
+    if (changes.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다.\r\n\r\n") +
+           changes.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
+}
 
 }  // namespace
 
@@ -167,9 +236,12 @@ Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
     const VisitDay& k = v.key;
     Outcome out;
     db::TransactionScope tx;
-    if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen))
+    RIMRESVMT visit;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen, &visit))
         return addxStale(*stale);
-    if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
+    addxReceipts receipts;
+    addxHoldReceipts(k, receipts);
+    if (receipts.paidAdded) {
         out.ok = false;
         out.message = kPaidRefusal;
         return out;
@@ -196,8 +268,11 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
     QStringList ordered;
     {
         db::TransactionScope tx;
-        if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen))
+        RIMRESVMT visit;
+        if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen, &visit))
             return addxStale(*stale);
+        if (const std::optional<QString> changed = addxChosenChanged(k, rows))
+            return addxStale(*changed);
         for (const Chosen& c : rows) {
             if (c.USETYP == QLatin1String("Y"))
                 continue;
@@ -239,28 +314,32 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
                                QStringLiteral(" 검사는 이미 접수된 검사항목입니다.");
             return out;
         }
+        const Totals before = addxStored(visit);
         out.totals = Recalculate(v);
-        RIMRESVMT visit;
-        if (visit.SelectByKey(k) > 0) {
+        if (!visit.PATNUM.text().isEmpty()) {
             IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 접수자료"));
-            charge.CADAMT = addxNum(out.totals.workplace);
-            charge.PADAMT = addxNum(out.totals.personal);
-            charge.IADAMT = addxNum(out.totals.insurer);
+            addxChargeChange(charge, before, out.totals);
             RIMMAGAMT().InsertWithNextOrderNumbers({charge});
             if (out.totals.personal > 0) {
-                RIMRECEMT open;
-                if (open.ListReceipts(k, k.ORDDAT, QStringLiteral("N"), {}, {}) < 1)
-                    RIMRECEMT().InsertWithNextNumber(
-                        {.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                         .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .RECDAT = k.ORDDAT, .RECNUM = QStringLiteral("0"),
-                         .RCPTYP = QStringLiteral("N"), .STATUS = visit.STATUS, .INSUNO = visit.INSUNO,
-                         .PKGCOD = v.PKGCOD, .PKGAMT = QStringLiteral("0"), .CSTAMT = QStringLiteral("0"),
-                         .INSAMT = QStringLiteral("0"), .CADAMT = addxNum(out.totals.workplace),
-                         .PADAMT = addxNum(out.totals.personal), .CASAMT = QStringLiteral("0"),
-                         .CARAMT = QStringLiteral("0"), .ADDTYP = QStringLiteral("Y"), .CUSTCD = v.CUSTCD});
-                else
-                    RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, open.RECNUM[0],
-                                                 addxNum(out.totals.personal), QStringLiteral("Y"));
+                // The open receipt owes what no other receipt of the day was paid or owes.
+                addxReceipts receipts;
+                addxHoldReceipts(k, receipts);
+                const qint64 owed = std::max<qint64>(0, out.totals.personal - receipts.others);
+                if (receipts.open < 0) {
+                    if (owed > 0)
+                        RIMRECEMT().InsertWithNextNumber(
+                            {.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                             .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .RECDAT = k.ORDDAT,
+                             .RECNUM = QStringLiteral("0"), .RCPTYP = QStringLiteral("N"), .STATUS = visit.STATUS,
+                             .INSUNO = visit.INSUNO, .PKGCOD = v.PKGCOD, .PKGAMT = QStringLiteral("0"),
+                             .CSTAMT = QStringLiteral("0"), .INSAMT = QStringLiteral("0"),
+                             .CADAMT = addxNum(out.totals.workplace), .PADAMT = addxNum(owed),
+                             .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"),
+                             .ADDTYP = QStringLiteral("Y"), .CUSTCD = v.CUSTCD});
+                } else {
+                    RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, receipts.rows.RECNUM[receipts.open], addxNum(owed),
+                                                 QStringLiteral("Y"));
+                }
             }
         }
         out.seen = kit::ReadVisitSeen(k);
@@ -301,9 +380,14 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     const VisitDay& k = v.key;
     Outcome out;
     db::TransactionScope tx;
-    if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen))
+    RIMRESVMT visit;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen, &visit))
         return addxStale(*stale);
-    if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
+    // Held: a payment of the open receipt at the same moment waits for this, or
+    // came first and is read here as paid.
+    addxReceipts receipts;
+    addxHoldReceipts(k, receipts);
+    if (receipts.paidAdded) {
         out.ok = false;
         out.message = kPaidRefusal;
         return out;
@@ -315,13 +399,9 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
             out.focusRow = i;
             return out;
         }
-    qint64 personal = 0, insurer = 0;
     for (const Chosen& c : rows) {
         if (RIMEXAMMT().ListVisitRows(k, c.EXMCOD, c.SLIPCD) < 1)
             continue;
-        // Only the rows deleted count in the negated sums.
-        personal += addxMoney(c.EXMAMT);
-        insurer += addxMoney(c.INSAMT);
         RIMEXAMMT().Delete(k, {}, c.EXMCOD, {});
         RIMEXAMAT().Delete(k, c.EXMCOD);
         out.done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 삭제되었습니다.");
@@ -332,31 +412,33 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
         out.message = QStringLiteral("선택된 자료가 없습니다.");
         return out;
     }
+    const Totals before = addxStored(visit);
     out.totals = AddedTotals(v);
     if (out.totals.personal < 1) {
-        RIMRECEMT open;
-        if (open.ListReceipts(k, k.ORDDAT, QStringLiteral("N"), QStringLiteral("Y"), {}) > 0)
+        bool openAdded = false;
+        for (int i = 0; i < receipts.count; ++i)
+            openAdded = openAdded || (receipts.rows.RCPTYP[i].trimmed() != QLatin1String("Y") &&
+                                      receipts.rows.ADDTYP[i].trimmed() == QLatin1String("Y"));
+        if (openAdded)
             RIMRECEMT().Delete(k, k.ORDDAT, {}, QStringLiteral("Y"));
     } else {
-        RIMRECEMT open;
-        if (open.ListReceipts(k, k.ORDDAT, QStringLiteral("N"), {}, {}) < 1) {
+        if (receipts.open < 0) {
             out.ok = false;
             out.message = QStringLiteral("수납내역이 없습니다.\r\n\r\n수납내역을 확인해주세요!!!");
             out.counted = 0;
             out.done.clear();
             return out;  // the scope rolls the deletions back
         }
-        RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, open.RECNUM[0], addxNum(out.totals.personal),
+        // The open receipt owes what no other receipt of the day was paid or owes.
+        const qint64 owed = std::max<qint64>(0, out.totals.personal - receipts.others);
+        RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, receipts.rows.RECNUM[receipts.open], addxNum(owed),
                                      QStringLiteral("Y"));
     }
     RIMRESVMT().UpdateAddedAmounts(k, addxNum(out.totals.workplace), addxNum(out.totals.personal),
                                    addxNum(out.totals.insurer));
-    RIMRESVMT visit;
-    if (visit.SelectByKey(k) > 0) {
+    if (!visit.PATNUM.text().isEmpty()) {
         IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 취소자료"));
-        charge.CADAMT = addxNum(-out.totals.workplace);
-        charge.PADAMT = addxNum(-personal);
-        charge.IADAMT = addxNum(-insurer);
+        addxChargeChange(charge, before, out.totals);
         RIMMAGAMT().InsertWithNextOrderNumbers({charge});
     }
     out.seen = kit::ReadVisitSeen(k);

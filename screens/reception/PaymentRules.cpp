@@ -29,6 +29,8 @@ const char* const kCancelByCard = "카드승인된 수납 자료입니다. 카�
 const char* const kOpenCardRequest =
     "카드 단말기에 요청한 뒤 결과가 기록되지 않은 수납 자료입니다.\r\n\r\n"
     "수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 하십시오.";
+const char* const kVisitNotReceived =
+    "이 검진의 접수가 취소되어 수납할 수 없습니다.\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.";
 const char* const kUnansweredRequest =
     "카드 단말기의 응답을 받지 못하여 승인되었는지 알 수 없습니다. 수납 자료에는 기록하지 않았습니다.\r\n\r\n"
     "카드 단말기의 거래내역을 확인한 뒤 수납관리의 [미결카드]에서 정리하십시오.";
@@ -250,10 +252,24 @@ bool payReadReceipt(const ReceiptKey& k, IMRECEMTRow& row)
     RIMRECEMT r;
     if (r.HoldByKey(VisitKey::of(k), k.RECDAT, k.RECNUM) < 1)
         return false;
-    if (r.SelectByKey(VisitKey::of(k), k.RECDAT, k.RECNUM) < 1)
-        return false;
     row = r.row();
     return true;
+}
+
+// The visit of the receipt, held before the receipt (the order every action on a
+// visit takes), so that a reception cancel or an added item taken back at the same
+// moment either waits for the event or is read by it as committed. A payment on a
+// visit no longer received (cancelled since) is refused; a cancel of money is not.
+std::optional<EventResult> payHoldVisit(const ReceiptKey& k, bool payment, RIMRESVMT& visit)
+{
+    const bool exists = visit.HoldByKey(VisitKey::of(k)) > 0;
+    const QString status = exists ? visit.STATUS.text().trimmed() : QString();
+    if (!payment || status == QLatin1String("B") || status == QLatin1String("D"))
+        return std::nullopt;
+    EventResult res;
+    res.stale = true;
+    res.message = QString::fromUtf8(kVisitNotReceived);
+    return res;
 }
 
 QString payState(bool exists, const QString& RCPTYP, const QString& DELDAT)
@@ -334,6 +350,9 @@ bool payCardRequestOpen(const ReceiptKey& k)
 EventResult RecordCashPayment(const CashEvent& e)
 {
     db::TransactionScope tx;
+    RIMRESVMT visit;
+    if (const std::optional<EventResult> gone = payHoldVisit(e.key, true, visit))
+        return *gone;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
     if (exists && payCardRequestOpen(e.key))
@@ -405,6 +424,8 @@ EventResult RecordCashPayment(const CashEvent& e)
 EventResult RecordCashCancel(const CashEvent& e)
 {
     db::TransactionScope tx;
+    RIMRESVMT visit;
+    payHoldVisit(e.key, false, visit);
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
     if (!exists)
@@ -531,6 +552,9 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
 EventResult CheckCardEvent(const CardEvent& e)
 {
     db::TransactionScope tx;
+    RIMRESVMT visit;
+    if (const std::optional<EventResult> gone = payHoldVisit(e.key, !e.cancel, visit))
+        return *gone;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
     if (exists && payCardRequestOpen(e.key))
@@ -545,12 +569,14 @@ EventResult CheckCardEvent(const CardEvent& e)
 EventResult RecordCardEvent(const CardEvent& e)
 {
     db::TransactionScope tx;
+    // Checked again as held: the visit may have been cancelled while the terminal answered.
+    RIMRESVMT visit;
+    if (const std::optional<EventResult> gone = payHoldVisit(e.key, !e.cancel, visit))
+        return *gone;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
     if (std::optional<EventResult> refused = payCardRefusal(e, exists, stored))
         return *refused;
-    RIMRESVMT visit;
-    visit.SelectByKey(VisitKey::of(e.key));
 
     const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
     const qint64 cash = paidInPart ? Won(stored.CASAMT) : 0;

@@ -228,6 +228,7 @@ extern const char* const kNoCardApproval;
 extern const char* const kCancelByCard;
 extern const char* const kOpenCardRequest;
 extern const char* const kUnansweredRequest;
+extern const char* const kVisitNotReceived;
 
 }  // namespace pay
 

@@ -360,17 +360,18 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     ReceptionOutcome out;
     const VisitDay& k = in.key;
     db::TransactionScope tx;
-    if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen)) {
+    // The visit with what the desk shows beside it: its paid sums, the rounds
+    // before it and the name of the workplace it is received for; the read holds
+    // the visit and is compared with what the desk showed.
+    const bool second = k.EXMSEQ == QLatin1String("2");
+    RIMRESVMT visit;
+    const bool exists = visit.SelectForReception(k, in.CUSTCD, second ? QString() : k.ORDDAT) > 0;
+    if (const std::optional<QString> stale = kit::StaleAsRead(k, in.seen, exists, visit.row())) {
         out.found = true;
         out.stale = *stale;
         return out;
     }
-
-    // The visit with what the desk shows beside it: its paid sums, the rounds
-    // before it and the name of the workplace it is received for.
-    const bool second = k.EXMSEQ == QLatin1String("2");
-    RIMRESVMT visit;
-    if (visit.SelectForReception(k, in.CUSTCD, second ? QString() : k.ORDDAT) <= 0)
+    if (!exists)
         return out;
     out.found = true;
     rcptItemRows visitItems(in);
@@ -636,7 +637,8 @@ ReceptionOutcome Receive(const ReceptionInput& in)
 
     visitItems.flush();
     RIMRESVPT().UpdateOrderDate(k, {}, k.ORDDAT);
-    out.seen = kit::ReadVisitSeen(k);
+    // The visit as written above: nothing after that update changes it.
+    out.seen = kit::VisitSeen::of(k, v);
     tx.commit();
     return out;
 }
@@ -708,7 +710,8 @@ ReservationOutcome Reserve(const ReservationInput& in)
             out.CADAMT = rcptMoney(c.CADAMT);
     }
     db::TransactionScope tx;
-    if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen)) {
+    RIMRESVMT held;
+    if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen, &held)) {
         out.stale = *stale;
         return out;
     }
@@ -725,11 +728,25 @@ ReservationOutcome Reserve(const ReservationInput& in)
                   .CANTP4 = in.CANTP[3], .CANTP5 = in.CANTP[4], .EXAMYY = in.EXAMYY, .AGRTYP = in.AGRTYP,
                   .EXMSB2 = in.EXMSB2, .EXMTY2 = in.EXMTY2, .NATITP = in.NATITP,
                   .IADAMT = rcptNum(in.IADAMT)};
-    if (RIMRESVMT().SelectByKey(k) > 0) {
+    const QString stored = held.STATUS.text().trimmed();
+    if (!held.PATNUM.text().isEmpty() && (stored == QLatin1String("B") || stored == QLatin1String("D"))) {
+        // Received (or judged) as the desk read it: a reservation would set it back.
+        out.stale = QStringLiteral("이미 %1된 검진 자료입니다.\r\n\r\n저장된 자료를 조회하였습니다.")
+                        .arg(kit::VisitStateName(true, stored));
+        return out;
+    }
+    if (!held.PATNUM.text().isEmpty()) {
         RIMRESVMT().Update(v);
-    } else {
-        RIMRESVMT().Insert(v);
+    } else if (RIMRESVMT().InsertIfMissing(v) > 0) {
         out.inserted = true;
+    } else {
+        // Another workstation reserved the visit since the hold found none: its
+        // insert came first (the server let this one wait for its commit).
+        if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen)) {
+            out.stale = *stale;
+            return out;
+        }
+        RIMRESVMT().Update(v);
     }
     {
         db::Query q = TQVDATMOD::Query4();
@@ -799,10 +816,15 @@ CancelOutcome CancelVisit(const CancelInput& in)
         out.holder = !crqnum.isEmpty() ? crqnum : !urqnum.isEmpty() ? urqnum : nfilnm;
         return out;
     }
-    if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0) {
-        out.result = CancelResult::Paid;
-        return out;
-    }
+    // Held: a payment of the open receipt at the same moment waits for the cancel
+    // (and then finds the visit cancelled), or came first and is read here as paid.
+    RIMRECEMT receipts;
+    const int held = receipts.HoldReceipts(k, k.ORDDAT);
+    for (int i = 0; i < held; ++i)
+        if (receipts.RCPTYP[i].trimmed() == QLatin1String("Y")) {
+            out.result = CancelResult::Paid;
+            return out;
+        }
     if (!k.ORDDAT.isEmpty())
         RIMRECEMT().Delete(k, k.ORDDAT, {}, {});
     const bool received = in.loadedStatus == QLatin1String("B");

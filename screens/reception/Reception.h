@@ -149,7 +149,10 @@ struct ReservationInput {
     std::array<QString, 5> CANTP;
     bool addContractAmount = true;  // "사추가"
     bool sleepEndoscopy = false;
-    kit::VisitSeen seen;  // none of the key shown: refused over a visit reserved or received since
+    // What the desk last read of the key (none of it: refused over a visit reserved
+    // or received since, with what changed); a visit received or judged as read is
+    // refused as it is stored ("이미 접수된 검진 자료입니다.").
+    kit::VisitSeen seen;
 };
 struct ReservationOutcome {
     bool inserted = false;

@@ -629,7 +629,7 @@ void TIMD010F1::openDailyList()
 void TIMD010F1::ResetVisitForm(const QString& mode)
 {
     filling_ = true;
-    seen_ = {};
+    seen_ = lastRead_ = {};
     ui->dtp_exmdat->setDate(QDate::currentDate());
     ui->dtp_orddat->setDate(QDate::currentDate());
     setItem(rg_custyp, 0);
@@ -682,11 +682,17 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     if (!v.found) {
         ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         setButtons(desk::ButtonsFor(false, {}));
-        seen_ = {};
+        seen_ = lastRead_ = {};
         return;
     }
     ResetVisitForm(QString());
     seen_ = v.seen;
+    // The desk acts on the visit it shows, under its whole stored key.
+    CurExmdat = v.seen.key.EXMDAT;
+    CurExmsbk = v.seen.key.EXMSBK;
+    CurExmtyp = v.seen.key.EXMTYP;
+    CurExmknd = v.seen.key.EXMKND;
+    CurExmseq = v.seen.key.EXMSEQ;
     // The stored visit is shown as it is: no handler writes while it is filled in.
     filling_ = true;
     ui->dtp_exmdat->setDate(QDate::fromString(CurExmdat, "yyyyMMdd"));
@@ -1126,9 +1132,13 @@ void TIMD010F1::bbt_SelectClick()
 
 void TIMD010F1::bbt_clearClick()
 {
+    const kit::VisitSeen shown = seen_;
     rg_custyp->button(0)->parentWidget()->setEnabled(true);
     setButtons(desk::ButtonsFor(false, {}));
     ResetVisitForm(QStringLiteral("INI"));
+    // What the desk showed of the visit stays known: a reservation of it then is
+    // told what is stored, not that it changed elsewhere.
+    lastRead_ = shown;
     CurPatnum.clear();
     CurOrddat.clear();
     CurExmdat.clear();

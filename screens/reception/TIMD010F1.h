@@ -271,6 +271,7 @@ private:
     bool filling_ = false;
     // The loaded visit as stored when it was read (unknown with none loaded).
     kit::VisitSeen seen_;
+    kit::VisitSeen lastRead_;  // the visit the desk showed before 초기화, until it shows another
     std::vector<DayVisit> reserved_, received_, examined_;
     // The keys of the rows of the visit and payment lists, row by row.
     std::map<const QTableWidget*, std::vector<RowKey>> rowKeys_;

@@ -241,9 +241,10 @@ void TIMD010F1::bbt_rsvsavClick()
     CurExmdat = k.EXMDAT;
     CurExmsbk = k.EXMSBK;
     CurExmtyp = k.EXMTYP;
-    // The desk reserves only with no visit loaded: one reserved or received
-    // elsewhere under the key since stays as it is.
-    in.seen = kit::VisitSeen::none(k);
+    // The desk reserves only with no visit loaded: against what it last read of
+    // the key (a visit it showed before 초기화), else against none, so that one
+    // reserved or received elsewhere since stays as it is and is named as changed.
+    in.seen = lastRead_.known && lastRead_.key == k ? lastRead_ : kit::VisitSeen::none(k);
     rcpt::ReservationOutcome reserved;
     try {
         kit::BusyCursor busy;

@@ -248,7 +248,15 @@ LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdde
     out.found = true;
     out.STATUS = v.STATUS;
     out.ORDDAT = v.ORDDAT;
-    out.seen = kit::VisitSeen::of(key, v);
+    // A part the desk's key leaves open (after 초기화) is the stored visit's, so
+    // that the desk's next action holds the visit it shows.
+    VisitKey shown = key;
+    for (auto [part, stored] : {std::pair{&shown.EXMDAT, &v.EXMDAT}, std::pair{&shown.EXMSBK, &v.EXMSBK},
+                                std::pair{&shown.EXMTYP, &v.EXMTYP}, std::pair{&shown.EXMKND, &v.EXMKND},
+                                std::pair{&shown.EXMSEQ, &v.EXMSEQ}})
+        if (part->isEmpty())
+            *part = *stored;
+    out.seen = kit::VisitSeen::of(shown, v);
     kit::Row& t = out.texts;
     for (const auto& [column, value] :
          std::initializer_list<std::pair<const char*, const QString&>>{

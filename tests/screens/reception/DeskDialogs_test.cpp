@@ -368,7 +368,10 @@ TEST_P(DeskDialogs, AddedItemsApplyTwiceThenCancelTheLast)
     EXPECT_EQ(column("QVSOCSD", "SELECT IADAMT FROM IMRESVMT"), QStringList{"0"});
     EXPECT_EQ(column("QVSOCSD", "SELECT REMARK FROM IMMAGAMT ORDER BY ORDNUM"),
               (QStringList{"추가검사 접수자료", "추가검사 접수자료", "추가검사 취소자료"}));
-    EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMMAGAMT WHERE ORDNUM = 3"), QStringList{"-12345"});
+    // Each row carries what its action changed of the visit's amounts (rounded as
+    // the visit stores them), so the rows add up to what the visit is charged: 0.
+    EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMMAGAMT ORDER BY ORDNUM"),
+              (QStringList{"12350", "0", "-12350"}));
     EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
 }

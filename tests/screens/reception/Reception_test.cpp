@@ -11,6 +11,9 @@
 #include "screens/reception/VisitPackages.h"
 #include "support/DbFixture.h"
 #include "support/TwoWorkstations.h"
+#include "PaymentFixture.h"
+
+#include <atomic>
 
 using namespace rcpt;
 
@@ -852,6 +855,299 @@ TEST_P(TwoDesks, AReservationTakesUpACancelledVisitAndAnotherVisitsReadingIsNoCh
     EXPECT_EQ(CancelVisit(cancelOf("B", received.seen)).result, CancelResult::Cancelled);
 }
 
+// ---- Two different actions on one visit ----
+
+class VisitRace : public TwoDesks {
+protected:
+    void SetUp() override
+    {
+        TwoDesks::SetUp();
+        if (!ready())
+            return;
+        for (const char* code : {"X1", "X2", "X3"})
+            put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
+                             {"ADDTYP", "Y"}, {"EXMAMT", "8000"}, {"INSAMT", "0"}});
+    }
+    static addx::Chosen chosen(const char* code, const char* use)
+    {
+        return {code, code, "1", "0", "8000", "0", use, "", "X10", "D", "01"};
+    }
+    void reset()
+    {
+        for (const char* t : {"IMEXAMMT", "IMEXAMAT", "IMMAGAMT", "IMRECEMT", "IMEXRAYT", "IMPOLL1T", "QVSCARDQ"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A', PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, "
+                        "PADAMT = 0, IADAMT = 0");
+    }
+    // The item chosen and applied on the visit received: its open receipt owes 8,000.
+    void applied(const char* code)
+    {
+        addx::AddItems(addedOn({}), 0, 0, {{code, code, "8000", "0"}});
+        const addx::Outcome o = addx::Apply(addedOn({}), {chosen(code, "N")}, today, "10:00", false);
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+    }
+    pay::ReceiptKey openReceipt()
+    {
+        const QString recnum = value("SELECT CAST(RECNUM AS INTEGER) FROM IMRECEMT WHERE RCPTYP = 'N'");
+        return {"P1", today, "1", "A", "01", "1", today, recnum};
+    }
+    pay::CashEvent cashOf(const pay::ReceiptKey& key, qint64 owed) const
+    {
+        pay::CashEvent e;
+        e.key = key;
+        e.STATUS = "B";
+        e.PKGCOD = "P01";
+        e.CUSTCD = "C1";
+        e.ADDTYP = "Y";  // the receipt's, as the payment screens carry it from their list row
+        e.PADAMT = e.CASAMT = owed;
+        e.date = today;
+        e.seen = pay::Seen::of("N", "0", QString::number(owed), "0", "0");
+        return e;
+    }
+    pay::CardEvent cardOf(const pay::ReceiptKey& key) const
+    {
+        pay::CardEvent e;
+        e.key = key;
+        e.date = e.today = today;
+        e.amount = 8000;
+        e.CARDNO = kCardNumber;
+        e.CARDYM = "2712";
+        e.CARDHB = "00";
+        e.seen = pay::Seen::of("N", "0", "8000", "0", "0");
+        return e;
+    }
+    qint64 sum(const char* sql) { return pay::Won(value(sql)); }
+};
+
+// A reception cancel or an added item taken back, and a payment of the open
+// receipt, from what each desk read before either acted: at once and one after
+// the other. Exactly one goes through, the other is told; no money stays on a
+// cancelled visit and no card approval is left at the terminal unrecorded.
+TEST_P(VisitRace, OfACancelAndAPaymentOfTheOpenReceiptOneGoesThrough)
+{
+    enum class Order { AtOnce, CancelFirst, PaymentFirst };
+    struct Case {
+        const char* name;
+        bool reception;  // the reception cancel, else the added item taken back
+        bool card;       // the payment by card, else in cash
+    };
+    const Case cases[] = {{"reception cancel / cash", true, false},
+                          {"reception cancel / card", true, true},
+                          {"added item taken back / cash", false, false},
+                          {"added item taken back / card", false, true}};
+    for (const Case& c : cases)
+        for (const Order order : {Order::AtOnce, Order::AtOnce, Order::AtOnce, Order::CancelFirst, Order::PaymentFirst}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(int(order)));
+            reset();
+            Receive(input());
+            applied("X1");
+            const kit::VisitSeen seen = shown();
+            const pay::ReceiptKey key = openReceipt();
+            bool cancelled = false, paid = false, atTerminalCancelled = false;
+            QString cancelRefusal, paymentRefusal;
+            std::atomic<int> asked{0};
+            const std::function<void()> cancel = [&] {
+                if (c.reception) {
+                    CancelInput in = cancelOf("B", seen);
+                    in.PKGAMT = in.CSTAMT = 0;
+                    in.PADAMT = 8000;
+                    const CancelOutcome out = CancelVisit(in);
+                    cancelled = out.result == CancelResult::Cancelled;
+                    cancelRefusal = cancelled ? QString() : QString::number(int(out.result)) + out.holder;
+                } else {
+                    const addx::Outcome o = addx::Cancel(addedOn(seen), {chosen("X1", "Y")}, today);
+                    cancelled = o.ok;
+                    cancelRefusal = o.message;
+                }
+            };
+            const std::function<void()> payment = [&] {
+                if (!c.card) {
+                    const pay::EventResult r = pay::RecordCashPayment(cashOf(key, 8000));
+                    paid = r.ok;
+                    paymentRefusal = r.message;
+                    return;
+                }
+                const pay::CardRun run = pay::RunCardEvent(
+                    cardOf(key),
+                    [&] {
+                        ++asked;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                        return card::ParseReply(card::FormatReply(approvedReply()), false);
+                    },
+                    [&](const card::Reply&) {
+                        atTerminalCancelled = true;
+                        return card::ParseReply(card::FormatReply(approvedReply("30099999")), true);
+                    });
+                paid = run.result.ok;
+                paymentRefusal = run.result.message;
+                // An approval the receipt could not take is cancelled at the terminal.
+                EXPECT_EQ(run.unrecorded, atTerminalCancelled);
+            };
+            if (order == Order::AtOnce) {
+                const QStringList errors = inLockstep(2, 1, [&](int w, int) { (w == 0 ? cancel : payment)(); });
+                ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+            } else if (order == Order::CancelFirst) {
+                aThenB(cancel, payment);
+            } else {
+                aThenB(payment, cancel);
+            }
+            ASSERT_NE(cancelled, paid) << cancelRefusal.toStdString() << " / " << paymentRefusal.toStdString();
+            // The books: every won on a receipt is in its charge rows, and none stays
+            // on a visit whose reception or item was taken back.
+            EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMMAGAMT"),
+                      sum("SELECT SUM(CASAMT + CARAMT) FROM IMRECEMT"));
+            EXPECT_TRUE(pay::OpenCardRequests().empty());
+            if (paid) {
+                EXPECT_FALSE(cancelRefusal.isEmpty());
+                EXPECT_FALSE(atTerminalCancelled);
+                EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+                EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMRECEMT WHERE RCPTYP = 'Y'"), 8000);
+                EXPECT_EQ(count("QVSOCSD", "IMEXAMMT") > 0, true);
+            } else {
+                EXPECT_FALSE(paymentRefusal.isEmpty());
+                EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMRECEMT"), 0);
+                EXPECT_EQ(sum("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK LIKE '%수납%'"), 0);
+                EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE EXMCOD = 'X1'"), "0");
+                if (c.reception)
+                    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
+                // The terminal was asked only when the card's check came before the cancel.
+                if (c.card && asked > 0)
+                    EXPECT_TRUE(atTerminalCancelled);
+            }
+        }
+}
+
+// The card's check commits its request before the terminal is asked; a cancel of
+// the reception in that time goes through, and the record, holding the visit
+// again, refuses the approval, which is cancelled at the terminal at once.
+TEST_P(VisitRace, AReceptionCancelledWhileTheTerminalAnswersLeavesNoCardMoney)
+{
+    Receive(input());
+    applied("X1");
+    const kit::VisitSeen seen = shown();
+    const pay::ReceiptKey key = openReceipt();
+    CancelOutcome cancelled;
+    bool cancelledAtTerminal = false;
+    const pay::CardRun run = pay::RunCardEvent(
+        cardOf(key),
+        [&] {
+            CancelInput in = cancelOf("B", seen);
+            in.PKGAMT = in.CSTAMT = 0;
+            in.PADAMT = 8000;
+            cancelled = CancelVisit(in);
+            return card::ParseReply(card::FormatReply(approvedReply()), false);
+        },
+        [&](const card::Reply&) {
+            cancelledAtTerminal = true;
+            return card::ParseReply(card::FormatReply(approvedReply("30099999")), true);
+        });
+    EXPECT_EQ(cancelled.result, CancelResult::Cancelled);
+    EXPECT_FALSE(run.result.ok);
+    EXPECT_TRUE(cancelledAtTerminal);
+    EXPECT_TRUE(run.result.message.startsWith(QString::fromUtf8(pay::kVisitNotReceived))) << run.result.message.toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK LIKE '카드%'"), "0");
+    EXPECT_TRUE(pay::OpenCardRequests().empty());
+    // A cash payment on a receipt of the cancelled visit is refused as well.
+    EXPECT_FALSE(pay::RecordCashPayment(cashOf(key, 8000)).ok);
+}
+
+// Each added item is owed once: a second one applied after the first was paid
+// opens a receipt of its own price, a third one joins the open receipt; the
+// receipts and the charge rows add up to what the visit is charged.
+TEST_P(VisitRace, ASecondAndAThirdAddedItemAreEachOwedOnce)
+{
+    Receive(input());
+    applied("X1");
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(openReceipt(), 8000)).ok);
+    applied("X2");
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(PADAMT AS INTEGER) FROM IMRECEMT WHERE RCPTYP = 'N'"),
+              QStringList{"8000"});
+    applied("X3");
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(PADAMT AS INTEGER) FROM IMRECEMT WHERE RCPTYP = 'N'"),
+              QStringList{"16000"});
+    EXPECT_EQ(sum("SELECT PADAMT FROM IMRESVMT"), 24000);
+    EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMRECEMT"), 24000);
+    EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMMAGAMT"), 24000);
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(PADAMT AS INTEGER) FROM IMMAGAMT WHERE REMARK = '추가검사 접수자료' "
+                                "ORDER BY ORDNUM"),
+              (QStringList{"8000", "8000", "8000"}));
+}
+
+// An item taken back while another stays owed: the open receipt owes what stays.
+TEST_P(VisitRace, AnAddedItemTakenBackLeavesTheOpenReceiptOwingTheRest)
+{
+    Receive(input());
+    applied("X1");
+    applied("X2");
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(PADAMT AS INTEGER) FROM IMRECEMT"), QStringList{"16000"});
+    const addx::Outcome back = addx::Cancel(addedOn(shown()), {chosen("X2", "Y")}, today);
+    ASSERT_TRUE(back.ok) << back.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(PADAMT AS INTEGER) FROM IMRECEMT"), QStringList{"8000"});
+    EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMMAGAMT"), 8000);
+    EXPECT_EQ(sum("SELECT PADAMT FROM IMRESVMT"), 8000);
+}
+
+// An item removed in one window is not applied from a window opened before the
+// removal: at once and one after the other, one of the two goes through.
+TEST_P(VisitRace, AnItemRemovedInAnotherWindowIsNotApplied)
+{
+    for (const bool atOnce : {false, true, true, true}) {
+        SCOPED_TRACE(atOnce ? "at once" : "removal first");
+        reset();
+        Receive(input());
+        addx::AddItems(addedOn({}), 0, 0, {{"X1", "X1", "8000", "0"}});
+        const kit::VisitSeen seen = shown();
+        addx::Outcome removed, appliedOut;
+        const std::function<void()> remove = [&] { removed = addx::RemoveItems(addedOn(seen), {"X1"}); };
+        const std::function<void()> apply = [&] { appliedOut = addx::Apply(addedOn(seen), {chosen("X1", "N")}, today, "10:00", false); };
+        if (atOnce) {
+            const QStringList errors = inLockstep(2, 1, [&](int w, int) { (w == 0 ? remove : apply)(); });
+            ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        } else {
+            aThenB(remove, apply);
+        }
+        const bool wasRemoved = removed.ok && removed.done == QStringList{"X1"};
+        ASSERT_NE(wasRemoved, appliedOut.ok) << removed.message.toStdString() << " / " << appliedOut.message.toStdString();
+        if (wasRemoved) {
+            EXPECT_TRUE(appliedOut.stale);
+            EXPECT_TRUE(appliedOut.message.contains("추가검사 X1: 선택 → 삭제")) << appliedOut.message.toStdString();
+            EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE EXMCOD = 'X1'"), "0");
+            EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMAT WHERE EXMCOD = 'X1'"), "0");
+        } else {
+            EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE EXMCOD = 'X1'"), "1");
+            EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMRECEMT"), 8000);
+        }
+    }
+}
+
+// Two reservations of one new visit at once: one is stored, the other is told
+// the visit was reserved since, on both engines alike.
+TEST_P(VisitRace, OfTwoReservationsOfOneNewVisitOneIsStoredAndTheOtherTold)
+{
+    for (int round = 0; round < 4; ++round) {
+        exec("QVSOCSD", "DELETE FROM IMRESVMT");
+        std::vector<ReservationOutcome> out(2);
+        const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+            ReservationInput in;
+            in.key = input().key;
+            in.EXMSB2 = "1";
+            in.EXMTY2 = "A";
+            in.EXAMYY = year;
+            in.CUSTCD = "C1";
+            in.seen = kit::VisitSeen::none(in.key);
+            out[size_t(w)] = Reserve(in);
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_NE(out[0].inserted, out[1].inserted);
+        const ReservationOutcome& told = out[0].inserted ? out[1] : out[0];
+        EXPECT_TRUE(told.stale.contains("진행상태: 없음 → 예약")) << told.stale.toStdString();
+        EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 1);
+    }
+}
+
+QVS_BOTH_ENGINES(VisitRace);
 QVS_BOTH_ENGINES(ReceptionTest);
 QVS_BOTH_ENGINES(ReceptionLinkTest);
 QVS_BOTH_ENGINES(TwoDesks);

@@ -184,6 +184,41 @@ TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
     EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);
 }
 
+// After 초기화 a reservation of the visit the desk just showed is told what is
+// stored (it is received), the desk shows it again, and its next save holds it;
+// only a change made elsewhere since is named as a change.
+TEST_P(DeskActionsTest, AfterTheClearAReservationOfTheVisitShownIsToldWhatIsStored)
+{
+    TIMD010F1 d;
+    reserve(d);
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    for (const bool changedElsewhere : {false, true}) {
+        SCOPED_TRACE(changedElsewhere ? "changed elsewhere" : "as shown");
+        at<QPushButton>(d, "bbt_clear")->click();
+        if (changedElsewhere)
+            exec("QVSOCSD", "UPDATE IMRESVMT SET PADAMT = 9000");
+        fillForm(d);
+        messages.clear();
+        at<QPushButton>(d, "bbt_rsvsav")->click();
+        ASSERT_FALSE(messages.isEmpty());
+        if (changedElsewhere)
+            EXPECT_TRUE(messages.last().startsWith("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다.") &&
+                        messages.last().contains("개인추가: 0 → 9,000"))
+                << messages.last().toStdString();
+        else
+            EXPECT_EQ(messages.last(), "이미 접수된 검진 자료입니다.\r\n\r\n저장된 자료를 조회하였습니다.");
+        EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+        EXPECT_EQ(at<QLabel>(d, "pn_status")->text(), "B");
+        // The visit shown again: its remark is saved, not refused.
+        messages.clear();
+        at<QPlainTextEdit>(d, "mm_remark")->setPlainText("비고 저장");
+        at<QPushButton>(d, "bbt_remark")->click();
+        EXPECT_FALSE(messages.join("").contains("조회한 뒤에")) << messages.join(" / ").toStdString();
+        EXPECT_EQ(value("SELECT REMARK FROM IMRESVMT"), "비고 저장");
+    }
+}
+
 // A reserved visit received on another day the desk's way: "금일" shown by a
 // double click on the visit form and unticked, the day typed into 검진일자.
 TEST_P(DeskActionsTest, AReservedVisitIsReceivedOnADayTypedIntoTheExaminationDate)
