@@ -105,7 +105,8 @@ public:
 
     // The day's unpaid receipts (of received or judged visits examined ORDDAT to
     // ORDDT2, receipt date the examination date) and payments (charge rows with
-    // cash or card, ClosedFilter on the row). What is owed is never closed: its
+    // cash or card, ClosedFilter on the row, whatever the state of their visit
+    // now). What is owed is never closed: its
     // lines carry no MAGDAT, stand with the open rows and are left out of the
     // closed ones (ClosedFilter "Y"), whatever the closing did to the visit. Receipts
     // first: PATNUM to ORDNUM, CUSTCD, PKGCOD, PKGNME, MAGDAT, RECDAT, RECNUM,
@@ -152,4 +153,10 @@ public:
     // workstation that took the money) stay.
     // Returns the number of rows it changed.
     int UpdateClosing(const VisitDay& day, const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
+    // The payments ListReceiptsForClosing lists (ORDDAT to ORDDT2, EXMTYP where
+    // given), in one statement: "I" stamps the open ones, "D" reopens those stamped
+    // ClosedOn. The edit stamps stay. Returns the number of rows it changed.
+    int UpdateClosingOfPayments(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                const QString& ClosedOn, const QString& MAGDAT, const QString& MAGAID,
+                                const QString& ClosingState);
 };

@@ -444,6 +444,8 @@ void TIMD070F1::bbt_recsavClick()
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
+    if (!p.dayOpen(this, key_, false))
+        return;
     if (p.form() == pay::Card) {
         openCardDialog();
         return;
@@ -473,6 +475,8 @@ void TIMD070F1::bbt_recdelClick()
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("D"));
+    if (!p.dayOpen(this, key_, true))
+        return;
     if (p.form() == pay::Card) {
         openCardDialog();
         return;
