@@ -144,6 +144,13 @@ public:
     int ListReceiptsAndPayments(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
                                 const QString& ReceiptTypeFilter, const QString& SortKey, const QString& Direction);
 
+    // The turn on the charge rows that every writer of money (a payment, its
+    // cancel, a reception cancel, the daily closing) takes as the first statement
+    // of its transaction, held to its end: the closing's list stays as read, and no
+    // writer waits on a row another holds while holding the turn. Inside a
+    // transaction only.
+    static void TakeTurn();
+
     // ---- Closing ----
 
     // The rows of one visit day in the closing state, with the columns of SelectByKey.

@@ -672,7 +672,7 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         db::TransactionScope tx;
         // In turn with every money event (they take this lock first), so that the list
         // read below stays as it is to the commit.
-        const db::SerialScope turn(QStringLiteral("IMMAGAMT"), db::Handling::DN);
+        RIMMAGAMT::TakeTurn();
         const PaymentList now = ListPayments(listed.from, listed.to, listed.form, listed.filter);
         result.changes = closingChanges(listed.rows, now.rows);
         if (!result.changes.isEmpty())

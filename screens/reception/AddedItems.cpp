@@ -301,6 +301,7 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     const VisitDay& k = v.key;
     Outcome out;
     db::TransactionScope tx;
+    RIMMAGAMT::TakeTurn();  // it deletes a receipt, then writes the charge rows
     if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen))
         return addxStale(*stale);
     if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {

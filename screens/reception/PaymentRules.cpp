@@ -285,7 +285,7 @@ EventResult payRefusal(const char* text)
 // neither waits on a row the other holds while holding the turn.
 void payTakeTurn()
 {
-    const db::SerialScope turn(QStringLiteral("IMMAGAMT"), db::Handling::DN);
+    RIMMAGAMT::TakeTurn();
 }
 
 QString payClosedWords(bool cancel)

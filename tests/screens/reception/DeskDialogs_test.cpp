@@ -134,7 +134,7 @@ class DeskDialogs : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMRESVPT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT", "IMOCODMT", "IMEXAMAT",
+        return {"IMMACAST", "IMRESVMT", "IMRESVPT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT", "IMOCODMT", "IMEXAMAT",
                 "IMMAGAMT", "IMRECEMT", "IMCUSTAT", "IMCUSTMT", "IMCCODMT", "IMPAKGDT", "IMPAKGMT", "IMPATBAT",
                 "OSBQUE01", "IMPAKGNT", "IMEXAMDT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T", "IMPOL07T",
                 "IMPOLTOT"};
