@@ -14,6 +14,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QTableWidget>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -293,6 +294,25 @@ TEST_P(ClosingMoney, AnOpenCardRequestHoldsTheDayOpenUntilItIsSettled)
     EXPECT_TRUE(r.Message().contains("[미결카드]")) << r.Message().toStdString();
     EXPECT_EQ(stampedRows(), 0);
     EXPECT_FALSE(pay::DayClosed(kDay));
+
+    // The screen names it and offers the window of the open requests, where it is settled.
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 5));
+    s->bbt_SelectClick();
+    s->bbt_insertClick();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("홍길동(P1) 카드승인 8,000")) << messages.last().toStdString();
+    EXPECT_EQ(asked.last(), "미결 카드요청 창을 열어 정리하시겠습니까?");
+    auto* window = s->findChild<QDialog*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    auto* grid = window->findChild<QTableWidget*>("grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 1);
+    window->reject();
+    EXPECT_EQ(stampedRows(), 0);
 
     ASSERT_TRUE(pay::SettleCardRequest(req.REQNUM, false).ok);
     EXPECT_EQ(close(listed()).changed, 1);

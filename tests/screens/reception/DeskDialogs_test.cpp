@@ -134,10 +134,10 @@ class DeskDialogs : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMMACAST", "IMRESVMT", "IMRESVPT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT", "IMOCODMT", "IMEXAMAT",
+        return {"IMRESVMT", "IMRESVPT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT", "IMOCODMT", "IMEXAMAT",
                 "IMMAGAMT", "IMRECEMT", "IMCUSTAT", "IMCUSTMT", "IMCCODMT", "IMPAKGDT", "IMPAKGMT", "IMPATBAT",
                 "OSBQUE01", "IMPAKGNT", "IMEXAMDT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T", "IMPOL07T",
-                "IMPOLTOT"};
+                "IMPOLTOT", "IMMACAST"};
     }
     void SetUp() override
     {
