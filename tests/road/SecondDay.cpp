@@ -768,6 +768,15 @@ void SecondDay::duesThroughTheClosing()
     EXPECT_EQ(owedLines(), QStringList{who.name + QStringLiteral("|미납|")});
     EXPECT_EQ(status(c, "pn_patam44"), "5,000");
     EXPECT_NE(status(c), QStringLiteral("등록된 자료가 없습니다."));
+    // The money given back before her reception was cancelled (step 7) is the day's
+    // too: her lines net to the 3,000 card payment of step 8.
+    const QStringList money = rows(lines, {3, 4, 5});
+    EXPECT_TRUE(money.contains(who.name + QStringLiteral("|-8,000|현금"))) << money.join(" / ").toStdString();
+    qint64 hers = 0;
+    for (const QString& l : money)
+        if (l.startsWith(who.name + u'|'))
+            hers += l.section(u'|', 1, 1).remove(u',').toLongLong();
+    EXPECT_EQ(hers, 3000) << money.join(" / ").toStdString();
     drive::click(c, "bbt_insert");
     EXPECT_EQ(questions.value(0).left(17), QStringLiteral("수납되지 않은 자료가 있습니다."));
     EXPECT_EQ(messages.value(0), sdDashed(QDate::currentDate()) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
