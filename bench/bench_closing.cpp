@@ -137,23 +137,6 @@ void fill()
     tx.commit();
 }
 
-// The paid rows of the days from first on, as the receipts tab reads them.
-std::vector<closing::PaymentRow> benchPayments(int first, std::size_t count)
-{
-    RIMMAGAMT r;
-    const int n = r.ListReceiptsForClosing(day(first), day(first + 3), QString(), QStringLiteral("N"));
-    std::vector<closing::PaymentRow> rows;
-    for (int i = 0; i < n && rows.size() < count; ++i) {
-        if (r.RCPDAT[i].trimmed().isEmpty())
-            continue;
-        rows.push_back({r.RCPDAT[i].trimmed(), r.PATNUM[i], r.PATNME[i], r.CUSTNM[i],
-                        QString::number(qint64(r.CASAMT[i].toDouble())), r.SAUPNO[i].trimmed(), r.EXMDAT[i],
-                        r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.RECDAT[i], r.RECNUM[i],
-                        r.RESNUM[i].trimmed(), false});
-    }
-    return rows;
-}
-
 // The lists and the screen's query, then a close and a cancel; false when a run stopped.
 bool closingBench(const QString& engine, const db::ConnectionSpec& connection, his::FakeHospitalLink* link)
 {
@@ -161,7 +144,7 @@ bool closingBench(const QString& engine, const db::ConnectionSpec& connection, h
     const double filled = bench::filledDatabase(
         connection,
         {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT", "IMMACAST", "IMMASUMT", "IMREQTMT",
-         "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"},
+         "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ", "QVSCARDQ"},
         fill);
     bench::analyze();
     link->calls.clear();
@@ -208,24 +191,26 @@ bool closingBench(const QString& engine, const db::ConnectionSpec& connection, h
         std::printf("  %-58s %8.2f\n", l.name, bench::best(rounds, l.call));
     delete screen;
 
-    // 300 payments of three days: closed, then cancelled, each row posted.
-    std::vector<closing::PaymentRow> rows = benchPayments(10, 300);
+    // The payments of three days as the receipts tab lists them: closed, then cancelled, each line posted.
+    const closing::PaymentList open = closing::ListPayments(day(10), day(12), QString(), QStringLiteral("N"));
+    int payments = 0;
+    for (const closing::PaymentRow& r : open.rows)
+        payments += r.payment() ? 1 : 0;
     QElapsedTimer timer;
     timer.start();
-    const closing::RunResult closed = closing::ClosePayments(rows, true, day(12), G_UserId);
+    const closing::RunResult closed = closing::ClosePayments(open, true, day(12), G_UserId);
     const double closeMs = double(timer.nsecsElapsed()) / 1e6;
-    for (auto& r : rows)
-        r.closed = true;
     const std::size_t postings = link->calls.size();
+    const closing::PaymentList shut = closing::ListPayments(day(10), day(12), QString(), QString());
     timer.restart();
-    const closing::RunResult reopened = closing::ClosePayments(rows, false, day(12), G_UserId);
+    const closing::RunResult reopened = closing::ClosePayments(shut, false, day(12), G_UserId);
     const double cancelMs = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("  %-58s %8.2f  (%d rows, %zu commands)\n", "closing 300 payments (ms for the run)", closeMs,
-                closed.changed, postings);
+    const QString closing = QStringLiteral("closing %1 payments (ms for the run)").arg(payments);
+    std::printf("  %-58s %8.2f  (%d rows, %zu commands)\n", qPrintable(closing), closeMs, closed.changed, postings);
     std::printf("  %-58s %8.2f  (%d rows)\n", "cancelling them (ms for the run)", cancelMs, reopened.changed);
-    if (!closed.stoppedAt.isEmpty() || !reopened.stoppedAt.isEmpty())
+    if (!closed.Message().isEmpty() || !reopened.Message().isEmpty())
         std::printf("  stopped: %s\n", qPrintable(closed.Message() + reopened.Message()));
-    return sink >= 0 && closed.changed == int(rows.size()) && reopened.changed == int(rows.size());
+    return sink >= 0 && payments > 0 && closed.changed == payments && reopened.changed == payments;
 }
 
 }  // namespace

@@ -100,6 +100,11 @@ int IMMAGAMTStatements::closeVisitDay(const char* operation, const std::vector<C
     return int(q.exec());
 }
 
+void RIMMAGAMT::TakeTurn()
+{
+    const db::SerialScope turn(QStringLiteral("IMMAGAMT"), Handling::DN);
+}
+
 // ---- Rows of one visit ----
 
 int RIMMAGAMT::SelectByKey(const VisitDay& day, const QString& ordnum)

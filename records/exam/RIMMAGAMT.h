@@ -105,7 +105,8 @@ public:
 
     // The day's unpaid receipts (of received or judged visits examined ORDDAT to
     // ORDDT2, receipt date the examination date) and payments (charge rows with
-    // cash or card, ClosedFilter on the row). What is owed is never closed: its
+    // cash or card, ClosedFilter on the row, whatever the state of their visit
+    // now). What is owed is never closed: its
     // lines carry no MAGDAT, stand with the open rows and are left out of the
     // closed ones (ClosedFilter "Y"), whatever the closing did to the visit. Receipts
     // first: PATNUM to ORDNUM, CUSTCD, PKGCOD, PKGNME, MAGDAT, RECDAT, RECNUM,
@@ -143,6 +144,13 @@ public:
     int ListReceiptsAndPayments(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
                                 const QString& ReceiptTypeFilter, const QString& SortKey, const QString& Direction);
 
+    // The turn on the charge rows that every writer of money (a payment, its
+    // cancel, a reception cancel, the daily closing) takes as the first statement
+    // of its transaction, held to its end: the closing's list stays as read, and no
+    // writer waits on a row another holds while holding the turn. Inside a
+    // transaction only.
+    static void TakeTurn();
+
     // ---- Closing ----
 
     // The rows of one visit day in the closing state, with the columns of SelectByKey.
@@ -152,4 +160,10 @@ public:
     // workstation that took the money) stay.
     // Returns the number of rows it changed.
     int UpdateClosing(const VisitDay& day, const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
+    // The payments ListReceiptsForClosing lists (ORDDAT to ORDDT2, EXMTYP where
+    // given), in one statement: "I" stamps the open ones, "D" reopens those stamped
+    // ClosedOn. The edit stamps stay. Returns the number of rows it changed.
+    int UpdateClosingOfPayments(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                const QString& ClosedOn, const QString& MAGDAT, const QString& MAGAID,
+                                const QString& ClosingState);
 };

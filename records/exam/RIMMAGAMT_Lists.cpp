@@ -82,8 +82,10 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
     q << "           AND (A.CASAMT <> 0 OR A.CARAMT <> 0)";
     closedFilter(q, "A.MAGDAT", closed);
+    // Every money line of the days, whatever became of its visit since (a reception
+    // cancelled after its money was taken and given back keeps both lines).
     exam::sameVisit(q, "D", "A", false);
-    q << QStringLiteral("           AND D.STATUS %1").arg(QLatin1String(kReceivedOrJudged)) << "       ) Z"
+    q << "       ) Z"
       << "  JOIN IMPATBAT P ON P.PATNUM = Z.PATNUM"
       // The workplace's type-"1" row only: one row per receipt or payment, and one
       // also where the workplace is empty or unknown.
@@ -91,6 +93,33 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
     q.orderBy("Z.RCPTYP, Z.RCPDAT, Z.ORDDAT, P.PATNME, Z.PATNUM, Z.EXMKND, Z.EXMSEQ");
     return readList(q);
+}
+
+int RIMMAGAMT::UpdateClosingOfPayments(const QString& orddat, const QString& orddt2, const QString& exmtyp,
+                                       const QString& closedOn, const QString& magdat, const QString& magaid,
+                                       const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = closingWrite(q.d(), state, "RIMMAGAMT.UpdateClosingOfPayments");
+    // The closing's own stamp only, as closeVisitDay: the edit stamps stay.
+    q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, db::Audit::None);
+    // The payments of ListReceiptsForClosing, condition for condition.
+    q << " WHERE ORDDAT   >= :ORDDAT"
+      << "   AND ORDDAT   <= :ORDDT2"
+      << "   AND PATNUM   > ' '";
+    q.opt(exmtyp, "   AND EXMTYP   = :EXMTYP");
+    q << "   AND (CASAMT <> 0 OR CARAMT <> 0)"
+      << "   AND " + closing;
+    if (state != QLatin1String("I"))
+        q << "   AND MAGDAT   = :CLOSED";
+    q << "   AND EXISTS (SELECT 1 FROM IMPATBAT P WHERE P.PATNUM = IMMAGAMT.PATNUM)"
+      << "   AND EXISTS (SELECT 1 FROM IMRESVMT D WHERE D.PATNUM > ' '";
+    exam::sameVisit(q, "D", "IMMAGAMT", false);
+    q << "              )";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    if (state != QLatin1String("I"))
+        q.bind("CLOSED", closedOn);
+    return int(q.exec());
 }
 
 int RIMMAGAMT::SumVisitsByCompany(const QString& orddat, const QString& orddt2, const QString& exmtyp,

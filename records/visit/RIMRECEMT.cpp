@@ -395,3 +395,18 @@ int RIMRECEMT::UpdateClosing(const VisitKey& key, const QString& recdat, const Q
     q << "   AND " + closing;
     return int(writeCount(q));
 }
+
+int RIMRECEMT::UpdateClosingOfPayments(const QString& orddat, const QString& orddt2, const QString& exmtyp,
+                                       const QString& closedOn, const QString& magdat, const QString& magaid,
+                                       const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = ClosingWriteCondition(q.d(), state, "RIMRECEMT.UpdateClosingOfPayments");
+    q.update(IMRECEMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    q << " WHERE PATNUM   > ' '"
+      << "   AND " + closing;
+    q << (state == QLatin1String("I") ? "   AND RCPTYP   = 'Y'" : "   AND MAGDAT   = :CLOSED");
+    ClosedMoneyCondition(q, QStringLiteral("IMRECEMT"), {QStringLiteral("RECDAT"), QStringLiteral("RECNUM")}, orddat,
+                         orddt2, exmtyp, closedOn);
+    return int(writeCount(q));
+}

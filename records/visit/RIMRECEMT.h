@@ -121,6 +121,13 @@ public:
     // Returns the number of rows it changed.
     int UpdateClosing(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, const QString& MAGDAT,
                       const QString& MAGAID, const QString& ClosingState);
+    // The closing of a period's money, one statement: the receipts whose money rows
+    // of ORDDAT to ORDDT2 (EXMTYP where given) are stamped ClosedOn. "I" stamps the
+    // open ones that are paid (RCPTYP "Y"), "D" reopens those stamped ClosedOn.
+    // Returns the number of rows it changed.
+    int UpdateClosingOfPayments(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                const QString& ClosedOn, const QString& MAGDAT, const QString& MAGAID,
+                                const QString& ClosingState);
 
 private:
     int insertRow(const Row& row, const QString& place);

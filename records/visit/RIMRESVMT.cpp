@@ -357,6 +357,22 @@ int RIMRESVMT::UpdateClosing(const VisitKey& key, const QString& orddat, const Q
     return int(writeCount(q));
 }
 
+int RIMRESVMT::UpdateClosingOfPayments(const QString& orddat, const QString& orddt2, const QString& exmtyp,
+                                       const QString& closedOn, const QString& magdat, const QString& magaid,
+                                       const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = ClosingWriteCondition(q.d(), state, "RIMRESVMT.UpdateClosingOfPayments");
+    q.update(IMRESVMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    q << " WHERE PATNUM   > ' '"
+      << "   AND ORDDAT   >= :ORDDAT"
+      << "   AND ORDDAT   <= :ORDDT2" << kReceivedOrJudged << "   AND " + closing;
+    if (state != QLatin1String("I"))
+        q << "   AND MAGDAT   = :CLOSED";
+    ClosedMoneyCondition(q, QStringLiteral("IMRESVMT"), {QStringLiteral("ORDDAT")}, orddat, orddt2, exmtyp, closedOn);
+    return int(writeCount(q));
+}
+
 int RIMRESVMT::UpdateClosingByCompany(const QString& exmtyp, const QString& exmknd, const QString& orddat,
                                       const QString& custcd, const QString& magdat, const QString& magaid,
                                       const QString& state)

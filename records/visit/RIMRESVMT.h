@@ -217,6 +217,13 @@ public:
     // Returns the number of rows it changed.
     int UpdateClosing(const VisitKey& key, const QString& ORDDAT, const QString& MAGDAT, const QString& MAGAID,
                       const QString& ClosingState);
+    // The closing of a period's money, one statement: the received or judged visits
+    // examined on the day of a money row of ORDDAT to ORDDT2 (EXMTYP where given)
+    // stamped ClosedOn. "I" stamps the open ones, "D" reopens those stamped ClosedOn.
+    // Returns the number of rows it changed.
+    int UpdateClosingOfPayments(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                const QString& ClosedOn, const QString& MAGDAT, const QString& MAGAID,
+                                const QString& ClosingState);
     // Every visit of the form, kind and examination date; of one workplace when
     // CUSTCD is given, of all when it is empty.
     // Returns the number of rows it changed.

@@ -35,3 +35,20 @@ QString ClosingWriteCondition(const db::Dialect& d, const QString& state, const 
                 .arg(QLatin1String(operation), state));
     return c;
 }
+
+void ClosedMoneyCondition(db::Query& q, const QString& owner, const QStringList& also, const QString& orddat,
+                          const QString& orddt2, const QString& exmtyp, const QString& closed)
+{
+    q << "   AND EXISTS (SELECT 1 FROM IMMAGAMT M"
+      << "                WHERE M.ORDDAT >= :ORDDAT"
+      << "                  AND M.ORDDAT <= :ORDDT2"
+      << "                  AND (M.CASAMT <> 0 OR M.CARAMT <> 0)"
+      << "                  AND M.MAGDAT = :CLOSED";
+    q.opt(exmtyp, "                  AND M.EXMTYP = :EXMTYP");
+    QStringList same = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"};
+    same << also;
+    for (const QString& c : same)
+        q << QStringLiteral("                  AND M.%1 = %2.%1").arg(c, owner);
+    q << "              )";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("CLOSED", closed);
+}

@@ -2,6 +2,7 @@
 // Rules shared by the visit, receipt and exchange records: the billed workplace,
 // the first-round window and closing states.
 #include <QString>
+#include <QStringList>
 #include <vector>
 #include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
@@ -23,3 +24,11 @@ QString ClosingWriteCondition(const db::Dialect& d, const QString& ClosingState,
 // The same for a reader: any other state adds no condition (an empty text).
 QString ClosingReadCondition(const db::Dialect& d, const QString& ClosingState,
                              const QString& column = QStringLiteral("MAGDAT"));
+
+// The condition of a closing writer of the visits or receipts (table `owner`):
+// the row has a money row (IMMAGAMT, cash or card) of ORDDAT to ORDDT2 that is
+// stamped CLOSED, of EXMTYP where it is given, on the same visit and, for each of
+// `also`, the same value (e.g. RECDAT and RECNUM of a receipt). Binds :ORDDAT,
+// :ORDDT2, :CLOSED and :EXMTYP.
+void ClosedMoneyCondition(db::Query& q, const QString& owner, const QStringList& also, const QString& ORDDAT,
+                          const QString& ORDDT2, const QString& EXMTYP, const QString& CLOSED);

@@ -16,9 +16,11 @@
 #include "records/master/RQVSPOSTQ.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "records/visit/RQVSCARDQ.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -131,7 +133,10 @@ void postPayment(const PaymentRow& row, bool close, const QString& date, Posting
         return;
     const QString key = ResidentKey(row.resno);
     const QString seq = closingSequence(m, key, date, row.exmknd, QStringLiteral("M"));
-    closingItem(m, key, seq, row.amount, !close);
+    // A refund line posts its amount reversed; its cancel posts it as income again.
+    const bool refund = row.amount.startsWith(u'-');
+    const QString amount = refund ? row.amount.mid(1) : row.amount;
+    closingItem(m, key, seq, amount, close == refund);
     m.p[0] = key;
     m.p[6] = QStringLiteral("ACT");
     m.p[7] = row.recdat;
@@ -142,7 +147,7 @@ void postPayment(const PaymentRow& row, bool close, const QString& date, Posting
     // node no longer holds what it held before the first send.
     if (close) {
         if (node.isEmpty())
-            closingAction(m, key, seq, row.recdat, row.recnum, row.amount, false);
+            closingAction(m, key, seq, row.recdat, row.recnum, amount, refund);
         return;
     }
     if (node.isEmpty())
@@ -154,7 +159,7 @@ void postPayment(const PaymentRow& row, bool close, const QString& date, Posting
         m.memo->before = closingDigest(node);
         RQVSPOSTQ().SetPrevious(m.memo->postno, m.memo->before);
     }
-    closingAction(m, key, seq, row.recdat, row.recnum, row.amount, true);
+    closingAction(m, key, seq, row.recdat, row.recnum, amount, !refund);
 }
 
 void postClaim(const ClaimRow& row, bool close, const QString& date, PostingMemo* memo)
@@ -227,10 +232,11 @@ void closingEnqueue(const char* kind, bool close, const QString& date, const QSt
     RQVSPOSTQ().Insert(row);
 }
 
-QStringList closingPaymentValues(const PaymentRow& r)
+// signed: the line's own amount with its sign (a refund line is posted reversed).
+QStringList closingPaymentValues(const PaymentRow& r, bool signedAmount = false)
 {
-    return {r.rcpdat, r.patnum, r.patnme, r.custnm, r.amount, r.saupno, r.exmdat, r.exmsbk,
-            r.exmtyp, r.exmknd, r.exmseq, r.orddat, r.recdat, r.recnum, r.resno};
+    return {r.rcpdat, r.patnum, r.patnme, r.custnm, signedAmount ? QString::number(r.money) : r.amount, r.saupno,
+            r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat, r.recdat, r.recnum, r.resno};
 }
 
 void closingSendOne(const QString& kind, bool close, const QString& date, const QStringList& v, PostingMemo* memo)
@@ -296,6 +302,100 @@ bool closingStep(RunResult& result, const QString& label, Fn&& fn)
     }
     result.stoppedAt = label;
     return false;
+}
+
+// A line's identity in the list; with its state (its amount, what it owes, its
+// closing stamp) the comparison of two readings finds what changed.
+QString closingLineKey(const PaymentRow& r, bool withState)
+{
+    QStringList k{r.payment() ? QStringLiteral("P") : QStringLiteral("N"), r.patnum, r.exmdat, r.exmsbk, r.exmtyp,
+                  r.exmknd, r.exmseq};
+    if (r.payment())
+        k << r.orddat << r.ordnum << r.kind;
+    else
+        k << r.recdat << r.recnum;
+    if (withState)
+        k << QString::number(r.money) << QString::number(r.owed) << r.magdat;
+    return k.join(u'|');
+}
+
+QString closingWho(const PaymentRow& r)
+{
+    const QString what = r.payment() ? r.kind + u' ' + fmt::Money(r.money) : QStringLiteral("미납 ") + fmt::Money(r.owed);
+    return r.patnme + u'(' + r.patnum + QStringLiteral(") ") + what;
+}
+
+// What changed between the list the clerk saw and the list now, one line each.
+QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vector<PaymentRow>& now)
+{
+    QHash<QString, const PaymentRow*> before, after;
+    for (const PaymentRow& r : seen)
+        before.insert(closingLineKey(r, false), &r);
+    for (const PaymentRow& r : now)
+        after.insert(closingLineKey(r, false), &r);
+    QStringList out;
+    for (const PaymentRow& r : seen) {
+        const PaymentRow* n = after.value(closingLineKey(r, false));
+        if (!n) {
+            out << closingWho(r) +
+                       (r.payment() ? QStringLiteral(": 조회한 뒤에 목록에서 없어졌습니다.")
+                                    : QStringLiteral(": 조회한 뒤에 수납되었거나 취소되었습니다."));
+        } else if (closingLineKey(*n, true) != closingLineKey(r, true)) {
+            if (!r.payment())
+                out << closingWho(r) + QStringLiteral(" → ") + fmt::Money(n->owed) +
+                           QStringLiteral(": 조회한 뒤에 미납금액이 바뀌었습니다.");
+            else if (n->magdat.isEmpty())
+                out << closingWho(r) + QStringLiteral(": 조회한 뒤에 마감이 취소되었습니다.");
+            else
+                out << closingWho(r) + QStringLiteral(": 조회한 뒤에 다른 곳에서 마감되었습니다.");
+        }
+    }
+    for (const PaymentRow& r : now) {
+        if (before.contains(closingLineKey(r, false)))
+            continue;
+        if (!r.payment())
+            out << closingWho(r) + QStringLiteral(": 조회한 뒤에 미납이 되었습니다.");
+        else if (r.money < 0)
+            out << closingWho(r) + QStringLiteral(": 조회한 뒤에 수납이 취소되었습니다.");
+        else
+            out << closingWho(r) + QStringLiteral(": 조회한 뒤에 수납되었습니다.");
+    }
+    return out;
+}
+
+// The open card requests whose money lands on a day of from to to, each named
+// as the clerk finds it in the window of the open requests.
+QStringList closingOpenCards(const QString& from, const QString& to)
+{
+    RQVSCARDQ q;
+    const int n = q.ListOpen();
+    QStringList out;
+    for (int i = 0; i < n; ++i) {
+        const QString day = q.ORDDAT[i].trimmed().isEmpty() ? q.PAYDAT[i].trimmed() : q.ORDDAT[i].trimmed();
+        if (!day.isEmpty() && (day < from || day > to))
+            continue;
+        const QString kind =
+            q.CARTYP[i].trimmed() == QLatin1String("22") ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
+        out << q.PATNME[i].trimmed() + u'(' + q.PATNUM[i].trimmed() + QStringLiteral(") ") + kind + u' ' +
+                   fmt::Money(qint64(q.AMOUNT[i].toDouble())) + QStringLiteral(" (요청번호 ") + q.REQNUM[i].trimmed() +
+                   u')';
+    }
+    return out;
+}
+
+// The day's cash row (IMMACAST "A"), which marks the day closed: the cash this
+// closing closed is added to the day's income.
+void closingCashRow(const QString& date, qint64 cash, const QString& user)
+{
+    RIMMACAST row;
+    if (row.SelectByKey(date, QStringLiteral("A")) > 0) {
+        const double carried = row.CARAMT.text().toDouble(), income = row.CAHAMT.text().toDouble() + double(cash),
+                     deposit = row.RECAMT.text().toDouble();
+        StoreCashRow(date, carried, income, deposit, Balance(carried, income, deposit), row.REMARK.text(), user);
+        return;
+    }
+    const double carried = CarriedForward(date);
+    StoreCashRow(date, carried, double(cash), 0, Balance(carried, double(cash), 0), QString(), user);
 }
 
 const QString kClosedText = QStringLiteral(" 자료가 마감처리 되었습니다.");
@@ -454,10 +554,69 @@ bool ConvertGroup(const CompanyGroup& g, const QString& user)
     return true;
 }
 
+// ---- The receipts tab's lines ----
+
+std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& r, int n)
+{
+    std::vector<PaymentRow> out;
+    for (int i = 0; i < n; ++i) {
+        const qint64 cas = qint64(r.CASAMT[i].toDouble()), car = qint64(r.CARAMT[i].toDouble());
+        PaymentRow p;
+        p.rcpdat = r.RCPDAT[i].trimmed();
+        p.patnum = r.PATNUM[i].trimmed();
+        p.patnme = r.PATNME[i].trimmed();
+        p.custnm = r.CUSTNM[i].trimmed();
+        p.saupno = r.SAUPNO[i].trimmed();
+        p.exmdat = r.EXMDAT[i].trimmed();
+        p.exmsbk = r.EXMSBK[i].trimmed();
+        p.exmtyp = r.EXMTYP[i].trimmed();
+        p.exmknd = r.EXMKND[i].trimmed();
+        p.exmseq = r.EXMSEQ[i].trimmed();
+        p.orddat = r.ORDDAT[i].trimmed();
+        p.recdat = r.RECDAT[i].trimmed();
+        p.recnum = r.RECNUM[i].trimmed();
+        p.resno = r.RESNUM[i].trimmed();
+        p.ordnum = r.ORDNUM[i].trimmed();
+        p.magdat = r.MAGDAT[i].trimmed();
+        p.closed = !p.magdat.isEmpty();
+        if (cas == 0 && car == 0) {
+            p.kind = QStringLiteral("미납");
+            p.owed = qint64(r.PKGAMT[i].toDouble());
+            out.push_back(p);
+            continue;
+        }
+        for (const auto& [money, kind] : {std::pair{cas, "현금"}, std::pair{car, "카드"}}) {
+            if (money == 0)
+                continue;
+            p.kind = QString::fromUtf8(kind);
+            p.money = money;
+            p.amount = QString::number(money < 0 ? -money : money);
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+PaymentList ListPayments(const QString& from, const QString& to, const QString& form, const QString& filter)
+{
+    RIMMAGAMT r;
+    const int n = r.ListReceiptsForClosing(from, to, form, filter);
+    return {from, to, form, filter, PaymentLines(r, n)};
+}
+
 // ---- Runs ----
 
 QString RunResult::Message() const
 {
+    if (!changes.isEmpty())
+        return (closing ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
+                        : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
+               QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
+    if (!openCards.isEmpty())
+        return QStringLiteral("카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
+               openCards.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\n\r\n수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 마감하십시오.");
     QString m;
     if (!stoppedAt.isEmpty())
         m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error;
@@ -494,22 +653,94 @@ SendResult SendPostings()
     return out;
 }
 
-RunResult ClosePayments(const std::vector<PaymentRow>& rows, bool close, const QString& date, const QString& user,
+RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,
                         const Progress& progress)
 {
     RunResult result;
+    result.closing = close;
     if (!closingFlush(result))
         return result;
-    QSet<QString> days;
-    for (const PaymentRow& r : rows) {
-        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed != !close)
-            continue;
-        const QString label = closingPaymentLabel(r, date);
-        if (!closingStep(result, label, [&] { return WritePayment(r, close, date, user, days); }) ||
-            !closingFlush(result))
-            break;
+    // The lines this run stamps: a closing the open payments, a cancel those closed on its date.
+    std::vector<const PaymentRow*> lines;
+    for (const PaymentRow& r : listed.rows)
+        if (r.payment() && !r.rcpdat.isEmpty() && !r.patnum.isEmpty() &&
+            (close ? !r.closed : r.closed && r.magdat == date))
+            lines.push_back(&r);
+    QStringList done;
+    bool committed = false, reopenedDay = false;
+    closingStep(result, fmt::Dashed(date), [&] {
+        db::TransactionScope tx;
+        // In turn with every money event (they take this lock first), so that the list
+        // read below stays as it is to the commit.
+        RIMMAGAMT::TakeTurn();
+        const PaymentList now = ListPayments(listed.from, listed.to, listed.form, listed.filter);
+        result.changes = closingChanges(listed.rows, now.rows);
+        if (!result.changes.isEmpty())
+            return false;
+        if (close) {
+            result.openCards = closingOpenCards(listed.from, listed.to);
+            if (!result.openCards.isEmpty())
+                return false;
+        }
+        QSet<QString> rows;
+        qint64 cash = 0;
+        for (const PaymentRow* r : lines) {
+            rows.insert(closingLineKey(*r, false));
+            if (r->kind == QLatin1String("현금"))
+                cash += r->money;
+        }
+        const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
+        const QString magdat = close ? date : QString(), magaid = close ? user : QString();
+        bool cashRow = false;
+        if (!close) {
+            RIMMACAST row;
+            cashRow = row.SelectByKey(date, QStringLiteral("A")) > 0;
+            if (cashRow)
+                row.Delete(date, QStringLiteral("A"));
+        }
+        if (lines.empty()) {
+            if (cashRow) {
+                tx.commit();
+                reopenedDay = true;
+            }
+            return false;
+        }
+        // Receipts and visits follow the charge rows: a closing stamps them after
+        // the rows, a cancel reopens them while the rows still carry the date.
+        RIMRECEMT receipts;
+        RIMRESVMT visits;
+        if (!close) {
+            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
+            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
+        }
+        const int stamped =
+            RIMMAGAMT().UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
+        if (stamped != rows.size())
+            throw db::DbError(QStringLiteral("the closing of %1 changed %2 charge rows where its list holds %3")
+                                  .arg(date)
+                                  .arg(stamped)
+                                  .arg(rows.size()));
+        if (close) {
+            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
+            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
+            closingCashRow(date, cash, user);
+        }
+        for (const PaymentRow* r : lines) {
+            const QString label = closingPaymentLabel(*r, date);
+            if (his::Active())
+                closingEnqueue("P", close, date, label, closingPaymentValues(*r, true));
+            done << label;
+        }
+        tx.commit();
+        committed = true;
+        return false;
+    });
+    result.changed = (committed ? int(lines.size()) : 0) + (reopenedDay ? 1 : 0);
+    if (committed) {
         if (progress)
-            progress(label + u' ' + (close ? kClosedText : kReopenedText));
+            for (const QString& label : done)
+                progress(label + u' ' + (close ? kClosedText : kReopenedText));
+        closingFlush(result);
     }
     return result;
 }

@@ -6,12 +6,15 @@
 // one transaction: a database error undoes that row and stops the run. The
 // postings are sent after the commit; one the link refuses stays in the outbox.
 #include <QDate>
+#include <QtGlobal>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
 #include <vector>
+
+class RIMMAGAMT;
 
 namespace closing {
 
@@ -60,11 +63,17 @@ public:
 
 // ---- Rows of the tabs ----
 
-// A payment or unpaid receipt of the receipts tab.
+// A payment or unpaid receipt of the receipts tab. A payment line is one charge
+// row's cash or card amount (ordnum its number, money signed, kind "현금" or
+// "카드", magdat its closing stamp); an unpaid line (ordnum "0", kind "미납")
+// what its receipt owes. amount: the amount without sign (empty when unpaid).
 struct PaymentRow {
     QString rcpdat, patnum, patnme, custnm, amount, saupno;
     QString exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, recdat, recnum, resno;
     bool closed = false;
+    QString ordnum, kind, magdat;
+    qint64 money = 0, owed = 0;
+    bool payment() const { return !ordnum.isEmpty() && ordnum != QLatin1String("0"); }
 };
 // A tax invoice (groups "2", "7", "8") or claim unit of the claims tab.
 struct ClaimRow {
@@ -83,6 +92,18 @@ struct CompanyGroup {
 };
 
 bool IsInvoiceGroup(const QString& group);  // "2", "7", "8"
+
+// What the receipts tab listed: the choices of its list and its lines, in the
+// list's order; a charge row carrying both a cash and a card amount (written so
+// before each row carried one form) is two lines, each posted with its own amount.
+struct PaymentList {
+    QString from, to, form, filter;
+    std::vector<PaymentRow> rows;
+};
+// The lines of a read list of RIMMAGAMT.ListReceiptsForClosing (n rows).
+std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& list, int n);
+// Reads the tab's list (RIMMAGAMT.ListReceiptsForClosing) into its lines.
+PaymentList ListPayments(const QString& from, const QString& to, const QString& form, const QString& filter);
 
 // ---- Row writers (one transaction each) ----
 // close: stamps date and user on the open rows; otherwise clears them on the
@@ -109,6 +130,10 @@ struct RunResult {
     QString error;         // what stopped it
     QString details;       // the system's text of what stopped it, for the box's details
     QStringList unsent;    // a posting the link refused: its row and the link's message
+    // Nothing was written: the day's money changed since the list was read (what
+    // changed, one line each), or card requests of the days are open (each named).
+    QStringList changes, openCards;
+    bool closing = true;   // a closing (the words of a refusal), or its cancel
     // The message for the user: empty when the run ended normally.
     QString Message() const;
 };
@@ -128,7 +153,17 @@ struct SendResult {
 SendResult SendPostings();
 using Progress = std::function<void(const QString& statusText)>;
 
-RunResult ClosePayments(const std::vector<PaymentRow>& rows, bool close, const QString& date, const QString& user,
+// The receipts tab's closing (close) or its cancel, in one transaction that takes
+// its turn with the money events (the charge rows' lock) from its first statement
+// to its commit: the list is read again and compared with what the tab listed;
+// what changed since (paid, refunded, cancelled, closed elsewhere) writes nothing
+// and is named in RunResult::changes. A closing is refused while a card request
+// of the days is open (RunResult::openCards). Otherwise exactly the listed lines
+// are stamped (closing: the open payments; cancel: those closed on `date`), with
+// their receipts (paid ones) and visits, each stamped line's posting recorded,
+// and the day's cash row (IMMACAST "A", which marks the day closed) written, or
+// on cancel deleted. RunResult::changed counts the lines stamped or reopened.
+RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
                       const Progress& progress = {});

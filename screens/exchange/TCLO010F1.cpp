@@ -11,6 +11,7 @@
 #include "app/link/HospitalLink.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
@@ -24,6 +25,7 @@
 #include "screens/exchange/ClosingRules.h"
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QHash>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -119,33 +121,6 @@ void clo010Align(StringGrid* g, std::initializer_list<int> centred, std::initial
 // A charge row with a cash and a card amount.
 bool clo010Both(double cash, double card) { return cash != 0 && card != 0; }
 
-std::vector<closing::PaymentRow> clo010Payments(StringGrid* g)
-{
-    std::vector<closing::PaymentRow> rows;
-    for (int r = 1; r < g->rowCount(); ++r) {
-        auto c = [&](TCLO010F1::PaymentCol col) { return g->cells(col, r).trimmed(); };
-        closing::PaymentRow p;
-        p.rcpdat = ReplaceChar(c(TCLO010F1::PcRcpdat), QStringLiteral("-"), QString());
-        p.patnum = c(TCLO010F1::PcPatnum);
-        p.patnme = c(TCLO010F1::PcPatnme);
-        p.closed = !c(TCLO010F1::PcMark).isEmpty();
-        p.custnm = c(TCLO010F1::PcCustnm);
-        p.amount = c(TCLO010F1::PcAmount);
-        p.saupno = c(TCLO010F1::PcSaupno);
-        p.exmdat = c(TCLO010F1::PcExmdat);
-        p.exmsbk = c(TCLO010F1::PcExmsbk);
-        p.exmtyp = c(TCLO010F1::PcExmtyp);
-        p.exmknd = c(TCLO010F1::PcExmknd);
-        p.exmseq = c(TCLO010F1::PcExmseq);
-        p.orddat = c(TCLO010F1::PcOrddat);
-        p.recdat = c(TCLO010F1::PcRecdat);
-        p.recnum = c(TCLO010F1::PcRecnum);
-        p.resno = c(TCLO010F1::PcResno);
-        rows.push_back(p);
-    }
-    return rows;
-}
-
 std::vector<closing::ClaimRow> clo010Claims(StringGrid* g)
 {
     std::vector<closing::ClaimRow> rows;
@@ -170,6 +145,19 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
                         c(TCLO010F1::DeRecValue), c(TCLO010F1::DeRecdatKey), !c(TCLO010F1::DeMark).isEmpty()});
     }
     return rows;
+}
+
+// The end of a closing or its cancel: what stopped it or changed meanwhile, else
+// what it did, or that there was nothing to do.
+void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString& date, const QString& done,
+                const QString& nothing)
+{
+    if (!result.changes.isEmpty())
+        qvs::showMessage(parent, result.Message());
+    else if (!result.Message().isEmpty())
+        qvs::showError(parent, result.Message(), result.details);
+    else
+        qvs::showMessage(parent, date + (result.changed > 0 ? done : nothing));
 }
 
 }  // namespace
@@ -307,6 +295,10 @@ void TCLO010F1::bbt_SelectClick()
     // The overview and the receipts tab show one list: read once, filled into both.
     RIMMAGAMT payments;
     const int listed = QueryPayments(payments);
+    listed_ = {ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+               ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+               QStringList{QString(), "A", "B"}.value(typ_->checkedId()),
+               QStringList{QString(), "Y", "N"}.value(mag_->checkedId()), closing::PaymentLines(payments, listed)};
     FillPayments(payments, listed, grid1_, {"pn_patamt1", "pn_patamt2", "pn_patamt3", "pn_patamt4"});
     QueryCompanies();
     FillCashPanel(clo010Number(ui->pn_patamt2->text()));
@@ -591,17 +583,34 @@ void TCLO010F1::bbt_insertClick()
                                        QStringLiteral("수납되지 않은 자료는 마감에서 제외됩니다.") + kClo010Break +
                                        QStringLiteral("마감 작업을 계속 진행하시겠습니까?")))
             return;
-        result = closing::ClosePayments(clo010Payments(grid5_), true, date, G_UserId, progress);
+        result = closing::ClosePayments(listed_, true, date, G_UserId, progress);
     } else if (tab == ClaimsTab) {
         result = closing::CloseClaims(clo010Claims(grid6_), true, date, G_UserId, progress);
     } else if (tab == DepositsTab) {
         result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
     }
-    if (!result.Message().isEmpty())
-        qvs::showError(this, result.Message(), result.details);
-    else
-        qvs::showMessage(this, fmt::Dashed(date) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+    if (!result.openCards.isEmpty()) {
+        qvs::showMessage(this, result.Message());
+        bbt_SelectClick();
+        openCardRequests();
+        return;
+    }
+    clo010Tell(this, result, fmt::Dashed(date), QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"),
+               QStringLiteral(" 마감할 자료가 없습니다."));
     bbt_SelectClick();
+}
+
+void TCLO010F1::openCardRequests()
+{
+    if (!qvs::askWarning(this, QStringLiteral("미결 카드요청 창을 열어 정리하시겠습니까?")))
+        return;
+    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("CardRequests"), this);
+    if (!d)
+        return;
+    // The closing stays in view: the clerk settles the requests and closes again.
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &QDialog::finished, this, [this] { bbt_SelectClick(); });
+    d->open();
 }
 
 void TCLO010F1::bbt_deleteClick()
@@ -619,17 +628,14 @@ void TCLO010F1::bbt_deleteClick()
                                        QStringLiteral("금일 이후 마감된 자료를 취소 후 다시 작업하세요!!!"));
             return;
         }
-        closing::DeleteCashRow(date);
-        result = closing::ClosePayments(clo010Payments(grid5_), false, date, G_UserId, progress);
+        result = closing::ClosePayments(listed_, false, date, G_UserId, progress);
     } else if (tab == ClaimsTab) {
         result = closing::CloseClaims(clo010Claims(grid6_), false, date, G_UserId, progress);
     } else if (tab == DepositsTab) {
         result = closing::CloseDeposits(clo010Deposits(grid4_), false, date, G_UserId, progress);
     }
-    if (!result.Message().isEmpty())
-        qvs::showError(this, result.Message(), result.details);
-    else
-        qvs::showMessage(this, fmt::Dashed(date) + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"));
+    clo010Tell(this, result, fmt::Dashed(date), QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"),
+               QStringLiteral(" 취소할 마감 자료가 없습니다."));
     bbt_SelectClick();
 }
 

@@ -5,6 +5,7 @@
 // closing and its cancel of the active tab, the hidden cash-receipt panel and
 // the administrator's range conversion. The writes are closing:: functions.
 #include "app/excel/ListExport.h"
+#include "screens/exchange/ClosingRules.h"
 
 #include <QWidget>
 #include <memory>
@@ -93,6 +94,8 @@ private:
     void FillCashPanel(double income);
     QString closingDate() const;
     void status(const QString& text);
+    // The window of the open card requests, when the clerk wants to settle them now.
+    void openCardRequests();
 
     std::unique_ptr<Ui::TCLO010F1> ui;
     StringGrid* grid1_ = nullptr;  // overview, left
@@ -105,4 +108,7 @@ private:
     QButtonGroup* mag_ = nullptr;
     QButtonGroup* seltyp_ = nullptr;
     double carried_ = 0;
+    // What the receipts tab's last query listed: the closing and its cancel compare
+    // the day's money with it and stamp only its lines.
+    closing::PaymentList listed_;
 };

@@ -268,6 +268,8 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
     QStringList ordered;
     {
         db::TransactionScope tx;
+        // It writes charge rows: the turn before the visit, in the payments' order.
+        RIMMAGAMT::TakeTurn();
         RIMRESVMT visit;
         if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen, &visit))
             return addxStale(*stale);
@@ -380,6 +382,7 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     const VisitDay& k = v.key;
     Outcome out;
     db::TransactionScope tx;
+    RIMMAGAMT::TakeTurn();  // it deletes a receipt, then writes the charge rows
     RIMRESVMT visit;
     if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen, &visit))
         return addxStale(*stale);

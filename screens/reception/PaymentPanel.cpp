@@ -205,6 +205,18 @@ bool PaymentPanel::readyForCash(QWidget* parent)
     return true;
 }
 
+bool PaymentPanel::dayOpen(QWidget* parent, const ReceiptKey& key, bool cancel) const
+{
+    QStringList dates{recdat->date().toString(QStringLiteral("yyyyMMdd"))};
+    if (form() == Card)
+        dates << QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString refusal = ClosedDayRefusal(key, dates, cancel);
+    if (refusal.isEmpty())
+        return true;
+    qvs::showMessage(parent, refusal);
+    return false;
+}
+
 CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment, const Seen& seen) const
 {
     CashEvent ev;

@@ -54,6 +54,10 @@ public:
     // as the screen showed it: a payment carries the panels' amounts and takes the
     // whole balance in the form chosen, a cancel none; "이지체크" its card kind.
     CashEvent cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment, const Seen& seen) const;
+    // Refuses (says why, false) a money event of the form shown on the visit while
+    // its day is closed, before anything is asked: the payment date, and for the
+    // card the day of its charge row, today (pay::ClosedDayRefusal).
+    bool dayOpen(QWidget* parent, const ReceiptKey& key, bool cancel) const;
 
     // A paid receipt's card reply into the card panels: a receipt with a card
     // number shows the card form with the reply, its amount fixed; one without

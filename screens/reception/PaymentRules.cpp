@@ -6,6 +6,7 @@
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
+#include "records/exam/RIMMACAST.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
@@ -21,7 +22,8 @@ namespace pay {
 
 const char* const kCancelledReceipt = "취소된 수납 자료는 수납할 수 없습니다.";
 const char* const kMissingReceipt = "수납 자료가 없습니다.";
-const char* const kClosedReceipt = "마감된 수납 자료는 취소할 수 없습니다.";
+const char* const kClosedReceipt =
+    "마감된 수납 자료는 취소할 수 없습니다.\r\n\r\n마감을 취소를 하신 후 수납취소를 하실 수 있습니다.";
 const char* const kCardApprovedReceipt = "카드승인된 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
 const char* const kCardPaidReceipt = "카드로 수납된 금액이 있는 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
 const char* const kNoCardApproval = "취소할 카드승인 자료가 없습니다.";
@@ -320,15 +322,30 @@ EventResult payRefusal(const char* text)
     return res;
 }
 
-// A money event never lands in a day already closed: refused as the reception
-// cancel is (the visit's closing stamp), in its words, until the closing is cancelled.
-std::optional<EventResult> payClosedDay(const ReceiptKey& k, bool cancel)
+// Every money event and the daily closing take turns on the charge rows from the
+// event's first statement, so that a closing committed meanwhile is seen, and
+// neither waits on a row the other holds while holding the turn.
+void payTakeTurn()
 {
-    if (RIMRESVOT().SelectClosedByKey(VisitKey::of(k), {}) <= 0)
+    RIMMAGAMT::TakeTurn();
+}
+
+QString payClosedWords(bool cancel)
+{
+    return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 %1 하실 수 있습니다.")
+        .arg(cancel ? QStringLiteral("수납취소를") : QStringLiteral("수납을"));
+}
+
+// A money event never lands in a day already closed: refused in the reception
+// cancel's words while the visit carries a closing stamp or the date its money
+// lands on has its daily closing, until the closing is cancelled.
+std::optional<EventResult> payClosedDay(const ReceiptKey& k, const QStringList& dates, bool cancel)
+{
+    const QString refusal = ClosedDayRefusal(k, dates, cancel);
+    if (refusal.isEmpty())
         return std::nullopt;
     EventResult res;
-    res.message = QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 %1 하실 수 있습니다.")
-                      .arg(cancel ? QStringLiteral("수납취소를") : QStringLiteral("수납을"));
+    res.message = refusal;
     return res;
 }
 
@@ -347,9 +364,25 @@ bool payCardRequestOpen(const ReceiptKey& k)
 
 }  // namespace
 
+bool DayClosed(const QString& date)
+{
+    return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
+}
+
+QString ClosedDayRefusal(const ReceiptKey& k, const QStringList& dates, bool cancel)
+{
+    if (!k.PATNUM.trimmed().isEmpty() && RIMRESVOT().SelectClosedByKey(VisitKey::of(k), {}) > 0)
+        return payClosedWords(cancel);
+    for (const QString& d : dates)
+        if (DayClosed(d))
+            return payClosedWords(cancel);
+    return {};
+}
+
 EventResult RecordCashPayment(const CashEvent& e)
 {
     db::TransactionScope tx;
+    payTakeTurn();
     RIMRESVMT visit;
     if (const std::optional<EventResult> gone = payHoldVisit(e.key, true, visit))
         return *gone;
@@ -361,7 +394,7 @@ EventResult RecordCashPayment(const CashEvent& e)
         return payRefusal(kCancelledReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
-    if (const std::optional<EventResult> closed = payClosedDay(e.key, false))
+    if (const std::optional<EventResult> closed = payClosedDay(e.key, {e.date}, false))
         return *closed;
     const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
     // One approval per receipt, and its amount is what the terminal reverses: more
@@ -424,6 +457,7 @@ EventResult RecordCashPayment(const CashEvent& e)
 EventResult RecordCashCancel(const CashEvent& e)
 {
     db::TransactionScope tx;
+    payTakeTurn();
     RIMRESVMT visit;
     payHoldVisit(e.key, false, visit);
     IMRECEMTRow stored;
@@ -436,7 +470,7 @@ EventResult RecordCashCancel(const CashEvent& e)
         return payRefusal(kClosedReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
-    if (const std::optional<EventResult> closed = payClosedDay(e.key, true))
+    if (const std::optional<EventResult> closed = payClosedDay(e.key, {e.date}, true))
         return *closed;
     // A card approval is reversed by the terminal only: its amount and its reply stay.
     const bool approval = HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
@@ -526,7 +560,7 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
         return payRefusal(kCancelledReceipt);
     if (std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return stale;
-    if (std::optional<EventResult> closed = payClosedDay(e.key, e.cancel))
+    if (std::optional<EventResult> closed = payClosedDay(e.key, {e.date, e.today}, e.cancel))
         return closed;
     const bool approval = exists && HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
     if (e.cancel) {
@@ -552,6 +586,7 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
 EventResult CheckCardEvent(const CardEvent& e)
 {
     db::TransactionScope tx;
+    payTakeTurn();
     RIMRESVMT visit;
     if (const std::optional<EventResult> gone = payHoldVisit(e.key, !e.cancel, visit))
         return *gone;
@@ -569,6 +604,7 @@ EventResult CheckCardEvent(const CardEvent& e)
 EventResult RecordCardEvent(const CardEvent& e)
 {
     db::TransactionScope tx;
+    payTakeTurn();
     // Checked again as held: the visit may have been cancelled while the terminal answered.
     RIMRESVMT visit;
     if (const std::optional<EventResult> gone = payHoldVisit(e.key, !e.cancel, visit))

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
@@ -121,6 +122,15 @@ struct EventResult {
     QString ORDNUM;      // the (first) charge row written
     bool stale = false;  // refused: the receipt changed since the screen read it
 };
+
+// The date has its daily closing (the closing's cash row of the day, IMMACAST
+// "A"): no money lands on it until the closing is cancelled.
+bool DayClosed(const QString& date);
+// Why a money event on the receipt's visit, landing on `dates`, is refused before
+// anything is asked: the visit carries a closing stamp or a date is closed. The
+// reception cancel's words, "수납을" or (cancel) "수납취소를"; empty when it may go on.
+// Each event asks again inside its transaction, in turn with the closing.
+QString ClosedDayRefusal(const ReceiptKey& key, const QStringList& dates, bool cancel);
 
 // Every event holds its receipt from its first statement to its commit, so that
 // another workstation's event on the same receipt waits and then finds it changed.

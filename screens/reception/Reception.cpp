@@ -786,6 +786,7 @@ CancelOutcome CancelVisit(const CancelInput& in)
     CancelOutcome out;
     VisitDay k = in.key;
     db::TransactionScope tx;
+    RIMMAGAMT::TakeTurn();  // it deletes the receipts, then writes the charge rows
     if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen)) {
         out.result = CancelResult::Stale;
         out.holder = *stale;

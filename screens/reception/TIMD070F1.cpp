@@ -450,6 +450,8 @@ void TIMD070F1::bbt_recsavClick()
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
+    if (!p.dayOpen(this, key_, false))
+        return;
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is
         // taken in cash, said before the card window opens.
@@ -488,6 +490,8 @@ void TIMD070F1::bbt_recdelClick()
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("D"));
+    if (!p.dayOpen(this, key_, true))
+        return;
     if (p.form() == pay::Card) {
         openCardDialog();
         return;

@@ -134,6 +134,7 @@ QString PackageNamesText(const VisitDay& k)
 CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const QString& PKGCOD, const QString& organ)
 {
     db::TransactionScope tx;
+    RIMMAGAMT::TakeTurn();  // it deletes the receipts, then writes the charge rows
     RIMRESVOT v;
     const bool found = v.SelectByKey(k, {}) > 0;
     const qint64 oldP = found ? vpkgMoney(v.PKGAMT) : 0, oldC = found ? vpkgMoney(v.CSTAMT) : 0,

@@ -272,8 +272,13 @@ void FirstDay::closeDay()
     ASSERT_NE(s, nullptr);
     // It opens on 일일수납마감; then the deposits and the claims.
     auto* tabs = drive::get<QTabWidget>(s, "PageControl1");
-    for (const QString& tab : {QStringLiteral("일일수납마감"), QStringLiteral("기간별매출대장 입금일자별 마감"),
-                               QStringLiteral("사업장 및 공단청구 마감")}) {
+    // The first day has no receipt against an invoice yet: that tab says there is nothing to close.
+    const QString done = QStringLiteral(" 마감 자료가 처리 되었습니다.!!!");
+    const std::pair<QString, QString> tabs_[] = {{QStringLiteral("일일수납마감"), done},
+                                                 {QStringLiteral("기간별매출대장 입금일자별 마감"),
+                                                  QStringLiteral(" 마감할 자료가 없습니다.")},
+                                                 {QStringLiteral("사업장 및 공단청구 마감"), done}};
+    for (const auto& [tab, told] : tabs_) {
         SCOPED_TRACE(tab.toStdString());
         if (tabs->tabText(tabs->currentIndex()) != tab)
             for (int i = 0; i < tabs->count(); ++i)
@@ -285,8 +290,7 @@ void FirstDay::closeDay()
         messages.clear();
         ASSERT_TRUE(drive::get<QWidget>(s, "bbt_insert")->isEnabled()) << "마감 is off";
         drive::click(s, "bbt_insert");
-        EXPECT_EQ(messages, QStringList{QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
-                                        QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
+        EXPECT_EQ(messages, QStringList{QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + told});
     }
     messages.clear();
 }

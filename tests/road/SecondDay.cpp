@@ -62,6 +62,12 @@ void SecondDay::walkSecondDay(DayTwo last)
     FirstDay::walkTo(FirstDay::Transmission);
     if (HasFatalFailure())
         return;
+    // The walk runs both days on one calendar date: the first day's closing is
+    // dated the day before, as it is for the clinic, so that the second day's
+    // money is not refused as landing on a closed day.
+    exec("QVSOCSD", "UPDATE IMMACAST SET MAGDAT = :D WHERE MAGDAT = :T",
+         {{"D", db::Value::fromText(QDate::currentDate().addDays(-1).toString("yyyyMMdd"))},
+          {"T", db::Value::fromText(QDate::currentDate().toString("yyyyMMdd"))}});
     firstDay = QDate::currentDate();
     tomorrow = firstDay.addDays(1);
     const std::function<void()> steps[] = {
@@ -762,6 +768,15 @@ void SecondDay::duesThroughTheClosing()
     EXPECT_EQ(owedLines(), QStringList{who.name + QStringLiteral("|미납|")});
     EXPECT_EQ(status(c, "pn_patam44"), "5,000");
     EXPECT_NE(status(c), QStringLiteral("등록된 자료가 없습니다."));
+    // The money given back before her reception was cancelled (step 7) is the day's
+    // too: her lines net to the 3,000 card payment of step 8.
+    const QStringList money = rows(lines, {3, 4, 5});
+    EXPECT_TRUE(money.contains(who.name + QStringLiteral("|-8,000|현금"))) << money.join(" / ").toStdString();
+    qint64 hers = 0;
+    for (const QString& l : money)
+        if (l.startsWith(who.name + u'|'))
+            hers += l.section(u'|', 1, 1).remove(u',').toLongLong();
+    EXPECT_EQ(hers, 3000) << money.join(" / ").toStdString();
     drive::click(c, "bbt_insert");
     EXPECT_EQ(questions.value(0).left(17), QStringLiteral("수납되지 않은 자료가 있습니다."));
     EXPECT_EQ(messages.value(0), sdDashed(QDate::currentDate()) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
@@ -810,7 +825,51 @@ void SecondDay::duesThroughTheClosing()
         drive::click(s, "bbt_recsav");
     }
     EXPECT_TRUE(messages.contains(closedRefusal)) << messages.join(" / ").toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << "asked before the refusal: " << questions.join(" / ").toStdString();
     EXPECT_TRUE(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {2, 4}).contains(who.name + QStringLiteral("|5,000")));
+    closeScreens();
+    messages.clear();
+    questions.clear();
+
+    // To take it: the closing cancelled, the 5,000 taken at 수납관리, the day closed again.
+    const QString today = sdDashed(QDate::currentDate());
+    c = open(QStringLiteral("qv_CLO010F1"));
+    ASSERT_NE(c, nullptr);
+    drive::click(c, "rg_mag_1");
+    drive::click(c, "bbt_delete");
+    EXPECT_EQ(messages, QStringList{today + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!")});
+    closeScreens();
+    messages.clear();
+    questions.clear();
+
+    s = open(QStringLiteral("qv_IMD070F1"));
+    ASSERT_NE(s, nullptr);
+    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), firstDay);
+    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), QDate::currentDate());
+    drive::click(s, "bbt_Select");
+    unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
+    ASSERT_GT(clickRow(unpaid, 2, who.name), 0);
+    drive::click(s, "rg_rcptyp_0");
+    {
+        Answers none;
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
+        drive::click(s, "bbt_recsav");
+    }
+    EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 자료를 수납 하시겠습니까?.").arg(who.name, patnum)))
+        << messages.join(" / ").toStdString();
+    EXPECT_FALSE(messages.contains(closedRefusal)) << messages.join(" / ").toStdString();
+    EXPECT_FALSE(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {2, 4}).contains(who.name + QStringLiteral("|5,000")));
+    closeScreens();
+    messages.clear();
+    questions.clear();
+
+    c = open(QStringLiteral("qv_CLO010F1"));
+    ASSERT_NE(c, nullptr);
+    drive::click(c, "bbt_Select");
+    EXPECT_EQ(status(c, "pn_patam44"), "0");
+    drive::click(c, "bbt_insert");
+    EXPECT_EQ(messages, QStringList{today + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
+    shot(QStringLiteral("27-closed-again"));
 }
 
 // 코드 > 기초코드: 권한구분 "9 수납"; 코드 > 사용자정보: a department, then a user of

@@ -64,7 +64,8 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     visit({{"PATNUM", "P0003"}, {"CUSTCD", "H0009"}, {"STATUS", "D"}, {"MAGDAT", "20250310"}});
     receipt({{"PATNUM", "P0003"}, {"CUSTCD", "H0009"}, {"PKGAMT", "4000"}, {"PADAMT", "0"}});
     payment({{"PATNUM", "P0003"}, {"ORDNUM", "1"}, {"CARAMT", "4000"}, {"CUSTCD", "H0009"}, {"MAGDAT", "20250310"}});
-    // A reserved visit lists neither receipts nor payments.
+    // A reserved visit (its reception cancelled after its money) lists no receipt,
+    // but its money is the day's as long as it is not closed.
     visit({{"EXMSEQ", "2"}, {"STATUS", "A"}});
     receipt({{"EXMSEQ", "2"}});
     payment({{"EXMSEQ", "2"}, {"CASAMT", "100"}});
@@ -79,23 +80,25 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     const QString p1 = "P0001/Y/2/1/20250310/5000/5000/0//8001011000001/김철수/한국상사/SH00011";
     const QString p2 = "P0002/Y/1/1/20250310/3000/3000/0//8001011000002/이영희//";
     const QString p3 = "P0003/Y/1/1/20250310/4000/0/4000/20250310/8001011000003/박민수//";
+    const QString p4 = "P0001/Y/1/1/20250310/100/100/0//8001011000001/김철수/한국상사/SH00011";
     struct Case {
         QString exmtyp, closed;
         QStringList rows;
     };
     const std::vector<Case> cases = {
-        {"", "", {r1, r1part, r3, r2, p1, p3, p2}},
-        {"1", "", {r1, r1part, r3, r2, p1, p3, p2}},
+        {"", "", {r1, r1part, r3, r2, p1, p4, p3, p2}},
+        {"1", "", {r1, r1part, r3, r2, p1, p4, p3, p2}},
         {"2", "", {}},
         {"", "Y", {p3}},
-        {"", "N", {r1, r1part, r3, r2, p1, p2}},
-        {"", "other", {r1, r1part, r3, r2, p1, p3, p2}},
+        {"", "N", {r1, r1part, r3, r2, p1, p4, p2}},
+        {"", "other", {r1, r1part, r3, r2, p1, p4, p3, p2}},
     };
     for (const Case& c : cases) {
         RIMMAGAMT m;
         const int n = m.ListReceiptsForClosing(kChargeDay, kChargeDay, c.exmtyp, c.closed);
         EXPECT_EQ(n, c.rows.isEmpty() ? -1 : int(c.rows.size())) << c.exmtyp.toStdString() << c.closed.toStdString();
-        EXPECT_EQ(rowsOf(m, fields), c.rows) << c.exmtyp.toStdString() << "/" << c.closed.toStdString();
+        EXPECT_EQ(rowsOf(m, fields).join(" | ").toStdString(), c.rows.join(" | ").toStdString())
+            << c.exmtyp.toStdString() << "/" << c.closed.toStdString();
     }
     // The visit key and the package come along.
     RIMMAGAMT m;
@@ -104,13 +107,13 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
         rowsOf(m, {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "CUSTCD", "PKGCOD", "PKGNME", "RECDAT"})
             .value(0),
         "20250310/1/1/01/1/20250310/H0001/P0101/일반검진/20250310");
-    EXPECT_EQ(m.PATNUM.count(), 7);  // the payment of 20250312 joins the period
+    EXPECT_EQ(m.PATNUM.count(), 8);  // the payment of 20250312 joins the period
 
     // Off the in-house session "DN" reads the second database (the in-house file
     // here); "DO" is no place of this list.
     G_DbName = "QVSOCSC";
     G_DbName2 = "QVSOCS";
-    for (const auto& [place, rows] : {std::pair<QString, int>{"", -1}, {"DO", -1}, {"DN", 7}})
+    for (const auto& [place, rows] : {std::pair<QString, int>{"", -1}, {"DO", -1}, {"DN", 8}})
         EXPECT_EQ(RIMMAGAMT().ListReceiptsForClosing(kChargeDay, kChargeDay, "", "", place), rows)
             << place.toStdString();
 }

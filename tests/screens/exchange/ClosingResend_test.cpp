@@ -81,7 +81,8 @@ class ClosingResend : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMRECEMT", "IMMAGAMT", "IMOCODMT", "QVSPOSTQ"};
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMRECEMT", "IMMAGAMT", "IMOCODMT", "QVSPOSTQ", "IMMACAST",
+                "QVSCARDQ"};
     }
     void SetUp() override
     {
@@ -102,25 +103,29 @@ protected:
         DbTest::TearDown();
     }
     static QString day() { return QDate::currentDate().toString("yyyyMMdd"); }
-    static void visit(const char* patnum, const char* cash)
+    static void visit(const char* patnum, const char* resno, const char* cash)
     {
+        put("IMPATBAT", {{"PATNUM", patnum}, {"RESNO", resno}, {"PATNME", "홍길동"}});
+        if (count("QVSOCSD", "IMCUSTMT") == 0)
+            put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛산업"}, {"SAUPNO", "1234567890"}});
         put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", day()}, {"STATUS", "B"}, {"PKGAMT", cash}});
+                         {"EXMSEQ", "1"}, {"ORDDAT", day()}, {"STATUS", "B"}, {"PKGAMT", cash}, {"CUSTCD", "C1"}});
         put("IMRECEMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                          {"EXMSEQ", "1"}, {"RECDAT", day()}, {"RECNUM", "1"}, {"RCPTYP", "Y"}, {"STATUS", "B"},
                          {"PKGAMT", cash}, {"CASAMT", cash}, {"CARAMT", "0"}, {"RCPDAT", day()}});
+        put("IMMAGAMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day()}, {"ORDNUM", "1"}, {"CASAMT", cash}, {"CARAMT", "0"},
+                         {"RECDAT", day()}, {"RECNUM", "1"}, {"RCPTYP", "Y"}});
     }
-    static std::vector<PaymentRow> rows(bool closed)
+    // The day's lines as the closing screen lists them (open and closed).
+    static PaymentList listed() { return ListPayments(day(), day(), QString(), QString()); }
+    // Every stamp of the day cleared: the day open again.
+    static void reopen()
     {
-        std::vector<PaymentRow> out;
-        const std::pair<const char*, const char*> people[] = {{"P1", "8001011234567"}, {"P2", "9002022345678"}};
-        for (const auto& [patnum, resno] : people) {
-            PaymentRow r{day(), patnum, "홍길동", "한빛산업", "30000", "1234567890", day(), "1", "A", "01",
-                         "1", day(), day(), "1", resno};
-            r.closed = closed;
-            out.push_back(r);
-        }
-        return out;
+        for (const char* t : {"IMRESVMT", "IMRECEMT", "IMMAGAMT"})
+            exec("QVSOCSD", QStringLiteral("UPDATE %1 SET MAGDAT = NULL, MAGAID = NULL").arg(QLatin1String(t)));
+        exec("QVSOCSD", "DELETE FROM IMMACAST");
+        exec("QVSOCSD", "DELETE FROM QVSPOSTQ");
     }
     static int unsent() { return column("QVSOCSD", "SELECT COUNT(*) FROM QVSPOSTQ WHERE SNDDAT IS NULL OR SNDDAT = ''").value(0).toInt(); }
     Queue queue;
@@ -130,9 +135,9 @@ protected:
 TEST_P(ClosingResend, AStopBetweenAnyTwoStepsOfASendEndsInEachPostingOnce)
 {
     // The calls of one undisturbed closing of two rows.
-    visit("P1", "30000");
-    visit("P2", "20000");
-    const RunResult first = ClosePayments(rows(false), true, day(), "TESTER");
+    visit("P1", "8001011234567", "30000");
+    visit("P2", "9002022345678", "20000");
+    const RunResult first = ClosePayments(listed(), true, day(), "TESTER");
     ASSERT_TRUE(first.Message().isEmpty()) << first.Message().toStdString();
     ASSERT_EQ(first.changed, 2);
     const QStringList once = queue.postings();
@@ -143,16 +148,17 @@ TEST_P(ClosingResend, AStopBetweenAnyTwoStepsOfASendEndsInEachPostingOnce)
     for (int stop = 0; stop < callsOfARun; ++stop)
         for (const bool after : {false, true}) {
             SCOPED_TRACE(QStringLiteral("stopped %1 call %2").arg(after ? "after" : "before").arg(stop).toStdString());
-            exec("QVSOCSD", "DELETE FROM QVSPOSTQ");
-            exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL, MAGAID = NULL");
-            exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL, MAGAID = NULL");
+            reopen();
             queue = Queue{};
             queue.stopAt = stop;
             queue.stopAfter = after;
-            EXPECT_THROW(ClosePayments(rows(false), true, day(), "TESTER"), Stopped);
-            // Started again: the rows as the screen lists them then, and a run of the outbox.
+            const PaymentList open = listed();
+            EXPECT_THROW(ClosePayments(open, true, day(), "TESTER"), Stopped);
+            // Started again from the same screen: the day is closed already, so the
+            // run only sends what the outbox holds.
             queue.stopAt = -1;
-            ClosePayments(rows(false), true, day(), "TESTER");
+            const RunResult again = ClosePayments(open, true, day(), "TESTER");
+            EXPECT_EQ(again.changed, 0);
             EXPECT_EQ(queue.postings(), once);
             EXPECT_EQ(queue.posts, 5);  // one registration, two items, two actions
             EXPECT_EQ(unsent(), 0);
@@ -162,34 +168,27 @@ TEST_P(ClosingResend, AStopBetweenAnyTwoStepsOfASendEndsInEachPostingOnce)
 
 TEST_P(ClosingResend, ACancelStoppedAfterItsReversingActionDoesNotReverseTwice)
 {
-    visit("P1", "30000");
-    std::vector<PaymentRow> one = rows(false);
-    one.resize(1);
-    ClosePayments(one, true, day(), "TESTER");
+    visit("P1", "8001011234567", "30000");
+    ClosePayments(listed(), true, day(), "TESTER");
     // The queue shows the action at the cancel's next item: the cancel reverses it.
     const QString seq2 = "800101-1234567," + day() + ",01,M,H,2,ACT," + day() + ",1";
     queue.nodes[seq2] = "taken";
-    one[0].closed = true;
     // The cancel's calls: the sequence, the item node, the item, the action node, the action.
     for (const bool after : {false, true}) {
         queue.stopAt = queue.calls + 4;
         queue.stopAfter = after;
         const int posts = queue.posts;
-        EXPECT_THROW(ClosePayments(one, false, day(), "TESTER"), Stopped);
+        EXPECT_THROW(ClosePayments(listed(), false, day(), "TESTER"), Stopped);
         queue.stopAt = -1;
         SendPostings();
         EXPECT_EQ(queue.posts - posts, 2) << (after ? "after" : "before");  // the reversing item and action once
         EXPECT_TRUE(queue.nodes.value(seq2).contains("|-30000|")) << queue.nodes.value(seq2).toStdString();
         EXPECT_EQ(unsent(), 0);
         // Closed again for the next round.
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL, MAGAID = NULL");
-        exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL, MAGAID = NULL");
-        exec("QVSOCSD", "DELETE FROM QVSPOSTQ");
+        reopen();
         queue = Queue{};
-        one[0].closed = false;
-        ClosePayments(one, true, day(), "TESTER");
+        ClosePayments(listed(), true, day(), "TESTER");
         queue.nodes[seq2] = "taken";
-        one[0].closed = true;
     }
 }
 

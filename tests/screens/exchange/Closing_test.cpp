@@ -201,7 +201,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
-                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"};
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ", "QVSCARDQ"};
     }
     void SetUp() override
     {
@@ -366,27 +366,27 @@ TEST_P(ClosingScreen, APostingTheLinkRefusesStaysUnsentIsNamedAndGoesFirstNextTi
     failOn = kPostAction;
     std::unique_ptr<TCLO010F1> s(open());
     s->bbt_insertClick();
-    // The first row (김철수 P2) is closed; its posting was refused and waits; the run stopped there.
-    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1::", "P2:" + day() + ":TESTER"}));
-    EXPECT_EQ(stamps("IMMAGAMT"), QStringList({"P1::", "P2:" + day() + ":TESTER"}));
+    // The day is closed in one; the first posting (김철수 P2) was refused, and it and
+    // the one after it wait in the outbox.
+    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1:" + day() + ":TESTER", "P2:" + day() + ":TESTER"}));
+    EXPECT_EQ(stamps("IMMAGAMT"), QStringList({"P1:" + day() + ":TESTER", "P2:" + day() + ":TESTER"}));
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.last().contains("병원 회계로 전송되지 않은 마감 자료")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains("P2 김철수")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains("An M <UNDEFINED> error occurred."));
-    EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(SNDDAT, '') FROM QVSPOSTQ"), QStringList({""}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(SNDDAT, '') FROM QVSPOSTQ"), QStringList({"", ""}));
 
-    // The link answers again: the waiting posting goes first, then the other row is closed and posted.
+    // The link answers again: the next closing sends the waiting postings first, oldest first.
     failOn = "";
     fake->calls.clear();
     s->bbt_SelectClick();
     s->bbt_insertClick();
-    EXPECT_EQ(stamps("IMRESVMT").filter(":TESTER").size(), 2);
     const auto actions = fake->callsOf(kPostAction);
     ASSERT_EQ(actions.size(), 2u);
     EXPECT_TRUE(actions[0].params[0].startsWith("900202-2345678|")) << actions[0].params[0].toStdString();
     EXPECT_TRUE(actions[1].params[0].startsWith("800101-1234567|")) << actions[1].params[0].toStdString();
     EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM QVSPOSTQ WHERE SNDDAT > ' '"), QStringList({"2"}));
-    EXPECT_EQ(messages.last(), QDate::currentDate().toString("yyyy-MM-dd") + " 마감 자료가 처리 되었습니다.!!!");
+    EXPECT_EQ(messages.last(), QDate::currentDate().toString("yyyy-MM-dd") + " 마감할 자료가 없습니다.");
 
     // Nothing is left to send: a further run sends nothing.
     fake->calls.clear();

@@ -137,7 +137,7 @@ protected:
         return {"IMRESVMT", "IMRESVPT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT", "IMOCODMT", "IMEXAMAT",
                 "IMMAGAMT", "IMRECEMT", "IMCUSTAT", "IMCUSTMT", "IMCCODMT", "IMPAKGDT", "IMPAKGMT", "IMPATBAT",
                 "OSBQUE01", "IMPAKGNT", "IMEXAMDT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T", "IMPOL07T",
-                "IMPOLTOT"};
+                "IMPOLTOT", "IMMACAST"};
     }
     void SetUp() override
     {

@@ -89,7 +89,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMESTIMT", "IMESTIPT",
-                "IMPAKGMT", "IMPAKGKT", "IMPAKGDT", "QVSITEMT"};
+                "IMPAKGMT", "IMPAKGKT", "IMPAKGDT", "QVSITEMT", "IMMACAST"};
     }
     void SetUp() override
     {

@@ -1,0 +1,350 @@
+// The daily closing against the day's money events: it closes exactly the money
+// its list showed, a closed day takes no money until its closing is cancelled,
+// every money line of the day is listed, and an open card request holds the day
+// open. Two workstations on their own connections where they race.
+#include "screens/reception/PaymentFixture.h"
+
+#include "app/link/FakeHospitalLink.h"
+#include "platform/core/Settings.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/visit/RQVSCARDQ.h"
+#include "screens/exchange/ClosingRules.h"
+#include "screens/exchange/TCLO010F1.h"
+#include "support/TwoWorkstations.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QTableWidget>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+const QString kDay = QString::fromLatin1(kReceiptDay);
+
+pay::CashEvent cashOf(qint64 amount, const QString& date = kDay)
+{
+    pay::CashEvent e = fixtureCashEvent(amount);
+    e.PKGAMT = 50000;
+    e.CSTAMT = 1000;
+    e.INSAMT = 12345;
+    e.PADAMT = 5000;
+    e.date = date;
+    return e;
+}
+
+}  // namespace
+
+class ClosingMoney : public PaymentTest {
+protected:
+    QStringList tables() const override
+    {
+        return PaymentTest::tables() + QStringList{"QVSPOSTQ", "QVSCARDQ", "IMMASUMT", "IMREQTMT",
+                                                   "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT"};
+    }
+    void SetUp() override
+    {
+        PaymentTest::SetUp();
+        if (!ready())
+            return;
+        G_SiteCode = "vemar";
+        fake = his::FakeHospitalLink::install([](const QString&, const QStringList&) { return his::Backend::Reply{}; });
+    }
+    void TearDown() override
+    {
+        his::InstallBackend(nullptr);
+        G_SiteCode.clear();
+        PaymentTest::TearDown();
+    }
+    static closing::PaymentList listed(const QString& day = kDay, const QString& filter = "N")
+    {
+        return closing::ListPayments(day, day, QString(), filter);
+    }
+    static qint64 moneyOf(const closing::PaymentList& l, bool closed)
+    {
+        qint64 s = 0;
+        for (const closing::PaymentRow& r : l.rows)
+            if (r.payment() && r.closed == closed)
+                s += r.money;
+        return s;
+    }
+    // The money rows of the day stamped closed, and their sum.
+    static int stampedRows(const QString& day = kDay)
+    {
+        return column("QVSOCSD", "SELECT COUNT(*) FROM IMMAGAMT WHERE MAGDAT > ' ' AND ORDDAT = '" + day + "'")
+            .value(0)
+            .toInt();
+    }
+    static qint64 stampedMoney(const QString& day = kDay)
+    {
+        return qint64(column("QVSOCSD", "SELECT COALESCE(SUM(CASAMT + CARAMT), 0) FROM IMMAGAMT WHERE MAGDAT > ' ' "
+                                        "AND ORDDAT = '" + day + "'")
+                          .value(0)
+                          .toDouble());
+    }
+    static int postings() { return count("QVSOCSD", "QVSPOSTQ"); }
+    static QString closedWords(bool cancel)
+    {
+        return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 %1 하실 수 있습니다.")
+            .arg(cancel ? "수납취소를" : "수납을");
+    }
+    static closing::RunResult close(const closing::PaymentList& l, bool close = true)
+    {
+        return closing::ClosePayments(l, close, kDay, "TESTER");
+    }
+    his::FakeHospitalLink* fake = nullptr;
+    QStringList asked;
+    drive::QuestionSink questionSink_{&asked};
+};
+
+TEST_P(ClosingMoney, MoneyThatChangedSinceTheListIsNamedAndNothingIsStamped)
+{
+    struct Case {
+        const char* name;
+        qint64 before;  // cash paid before the list
+        std::function<pay::EventResult()> meanwhile;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {"a cash payment", 0, [] { return pay::RecordCashPayment(cashOf(3000)); },
+         "홍길동(P1) 현금 3,000: 조회한 뒤에 수납되었습니다."},
+        {"a cash cancel", 5000, [] { return pay::RecordCashCancel(cashOf(0)); },
+         "홍길동(P1) 현금 -5,000: 조회한 뒤에 수납이 취소되었습니다."},
+        {"a card payment", 0, [] { return pay::RecordCardEvent(fixtureCardEvent(false, 4000, "30000001")); },
+         "홍길동(P1) 카드 4,000: 조회한 뒤에 수납되었습니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "DELETE FROM QVSPOSTQ");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
+                        "MAGDAT = NULL");
+        if (c.before)
+            ASSERT_TRUE(pay::RecordCashPayment(cashOf(c.before)).ok);
+        const closing::PaymentList seen = listed();
+        ASSERT_TRUE(c.meanwhile().ok);
+
+        const closing::RunResult r = close(seen);
+        EXPECT_EQ(r.changed, 0);
+        EXPECT_TRUE(r.changes.contains(QString::fromUtf8(c.named))) << r.changes.join('\n').toStdString();
+        EXPECT_TRUE(r.Message().startsWith("조회한 뒤에")) << r.Message().toStdString();
+        EXPECT_EQ(stampedRows(), 0);
+        EXPECT_EQ(postings(), 0);
+        EXPECT_FALSE(pay::DayClosed(kDay));
+
+        // Listed again, it closes exactly what it lists, row for row with the postings.
+        const closing::PaymentList again = listed();
+        const closing::RunResult done = close(again);
+        EXPECT_TRUE(done.Message().isEmpty()) << done.Message().toStdString();
+        EXPECT_EQ(stampedMoney(), moneyOf(again, false));
+        EXPECT_EQ(stampedRows(), done.changed);
+        EXPECT_EQ(postings(), done.changed);
+        EXPECT_TRUE(pay::DayClosed(kDay));
+
+        // The cancel undoes exactly that: every stamp, and the day is open again.
+        const closing::RunResult undone = close(listed(kDay, ""), false);
+        EXPECT_TRUE(undone.Message().isEmpty()) << undone.Message().toStdString();
+        EXPECT_EQ(stampedRows(), 0);
+        EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMRECEMT WHERE MAGDAT > ' '"), QStringList{"0"});
+        EXPECT_EQ(postings(), 2 * done.changed);
+        EXPECT_FALSE(pay::DayClosed(kDay));
+    }
+}
+
+// One workstation closes each day while the other pays into it: every won is
+// either inside the closing's totals (stamped and posted row for row) or still
+// open and listed; none lands on a day once it is closed.
+TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
+{
+    const int rounds = 12;
+    auto dayOf = [](int round) { return QDate(2024, 2, 1).addDays(round).toString("yyyyMMdd"); };
+    std::vector<qint64> counted(rounds, 0);
+    std::vector<char> closedDay(rounds, 0), paid(rounds, 0);
+    const QStringList errors = inLockstep(2, rounds, [&](int w, int round) {
+        const QString day = dayOf(round);
+        if (w == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(round % 3));
+            // Some money of the day is there before the list.
+            const closing::PaymentList seen = closing::ListPayments(day, day, QString(), "N");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const closing::RunResult r = closing::ClosePayments(seen, true, day, "TESTER");
+            if (r.changed > 0) {
+                closedDay[size_t(round)] = 1;
+                counted[size_t(round)] = moneyOf(seen, false);
+            }
+        } else {
+            const pay::EventResult first = pay::RecordCashPayment(cashOf(100, day));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + round % 4));
+            const pay::EventResult second = pay::RecordCashPayment(cashOf(100, day));
+            paid[size_t(round)] = char(first.ok) + char(second.ok);
+            if (!second.ok && second.message != closedWords(false))
+                throw std::runtime_error(second.message.toStdString());
+        }
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    int closings = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const QString day = dayOf(round);
+        const closing::PaymentList now = listed(day, "");
+        EXPECT_EQ(stampedMoney(day), counted[size_t(round)]);
+        EXPECT_EQ(moneyOf(now, true), counted[size_t(round)]);
+        EXPECT_EQ(moneyOf(now, true) + moneyOf(now, false), 100 * paid[size_t(round)]);
+        EXPECT_EQ(pay::DayClosed(day), closedDay[size_t(round)] != 0);
+        if (closedDay[size_t(round)]) {
+            ++closings;
+            EXPECT_EQ(moneyOf(now, false), 0) << "money landed on the closed day";
+        }
+    }
+    // What is posted to the hospital is what is stamped, row for row.
+    EXPECT_EQ(postings(), column("QVSOCSD", "SELECT COUNT(*) FROM IMMAGAMT WHERE MAGDAT > ' '").value(0).toInt());
+    EXPECT_GT(closings, 0);
+}
+
+TEST_P(ClosingMoney, AClosedDayTakesNoMoneyUntilItsClosingIsCancelled)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(close(listed()).changed > 0);
+    // A new examinee received after the closing: a visit without a closing stamp of its own.
+    visit("P2", kReceiptDay, "B");
+    put("IMPATBAT", {{"RESNO", "9202022345678"}, {"PATNME", "정다은"}, {"PATNUM", "P2"}});
+    receiptRow("P2", kReceiptDay, "2");
+    pay::CashEvent newcomer = cashOf(16000);
+    newcomer.key.PATNUM = "P2";
+    newcomer.key.RECNUM = "2";
+    pay::CardEvent card = fixtureCardEvent(false, 3000, "30000002");
+    card.key = newcomer.key;
+    const struct {
+        const char* name;
+        std::function<pay::EventResult()> event;
+        QString words;
+    } cases[] = {
+        {"a cash payment of the newcomer", [&] { return pay::RecordCashPayment(newcomer); }, closedWords(false)},
+        {"a card approval checked before the terminal", [&] { return pay::CheckCardEvent(card); }, closedWords(false)},
+        {"a card approval recorded", [&] { return pay::RecordCardEvent(card); }, closedWords(false)},
+        {"a cash cancel of the closed money",
+         [&] { return pay::RecordCashCancel(cashOf(0)); },
+         "마감된 수납 자료는 취소할 수 없습니다.\r\n\r\n마감을 취소를 하신 후 수납취소를 하실 수 있습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pay::EventResult r = c.event();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, c.words);
+    }
+    // Told before anything is asked, by the payment screens' first check.
+    EXPECT_EQ(pay::ClosedDayRefusal(newcomer.key, {kDay}, false), closedWords(false));
+    EXPECT_EQ(pay::ClosedDayRefusal(newcomer.key, {"20240106"}, false), QString());
+    EXPECT_EQ(chargeSum("CASAMT"), 5000);
+
+    // The closing cancelled, the money is taken, and the next closing lists and closes it.
+    ASSERT_TRUE(close(listed(kDay, ""), false).Message().isEmpty());
+    EXPECT_TRUE(pay::RecordCashPayment(newcomer).ok);
+    const closing::PaymentList again = listed();
+    EXPECT_EQ(moneyOf(again, false), 21000);
+    close(again);
+    EXPECT_EQ(stampedMoney(), 21000);
+}
+
+TEST_P(ClosingMoney, TheLinesOfAReceptionCancelledAfterItsMoneyAreListedAndClosed)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(8000)).ok);
+    ASSERT_TRUE(pay::RecordCashCancel(cashOf(0)).ok);
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A'");  // the reception cancelled
+    const closing::PaymentList l = listed();
+    QStringList lines;
+    for (const closing::PaymentRow& r : l.rows)
+        if (r.payment())
+            lines << r.kind + QString::number(r.money);
+    EXPECT_EQ(lines, QStringList({"현금8000", "현금-8000"}));
+    // The period list of 수납관리 holds the same money.
+    RIMMAGAMT period;
+    const int n = period.ListPayments(kDay, kDay, {}, {}, {}, {}, {}, {}, {}, {});
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(close(l).changed, 2);
+    EXPECT_EQ(stampedRows(), 2);
+    EXPECT_TRUE(listed().rows.empty());
+}
+
+TEST_P(ClosingMoney, AnOpenCardRequestHoldsTheDayOpenUntilItIsSettled)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    QVSCARDQRow req;
+    req.PATNUM = "P1";
+    req.EXMDAT = kDay;
+    req.EXMSBK = "1";
+    req.EXMTYP = "B";
+    req.EXMKND = "01";
+    req.EXMSEQ = "1";
+    req.RECDAT = kDay;
+    req.RECNUM = "1";
+    req.CARTYP = "12";
+    req.AMOUNT = "8000";
+    req.PAYDAT = kDay;
+    req.ORDDAT = kDay;
+    RQVSCARDQ().Insert(req);
+    ASSERT_EQ(count("QVSOCSD", "QVSCARDQ"), 1);
+
+    const closing::RunResult r = close(listed());
+    EXPECT_EQ(r.changed, 0);
+    ASSERT_EQ(r.openCards.size(), 1);
+    EXPECT_TRUE(r.openCards.first().startsWith("홍길동(P1) 카드승인 8,000")) << r.openCards.first().toStdString();
+    EXPECT_TRUE(r.Message().contains("[미결카드]")) << r.Message().toStdString();
+    EXPECT_EQ(stampedRows(), 0);
+    EXPECT_FALSE(pay::DayClosed(kDay));
+
+    // The screen names it and offers the window of the open requests, where it is settled.
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 5));
+    s->bbt_SelectClick();
+    s->bbt_insertClick();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("홍길동(P1) 카드승인 8,000")) << messages.last().toStdString();
+    EXPECT_EQ(asked.last(), "미결 카드요청 창을 열어 정리하시겠습니까?");
+    auto* window = s->findChild<QDialog*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    auto* grid = window->findChild<QTableWidget*>("grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 1);
+    window->reject();
+    EXPECT_EQ(stampedRows(), 0);
+
+    ASSERT_TRUE(pay::SettleCardRequest(req.REQNUM, false).ok);
+    EXPECT_EQ(close(listed()).changed, 1);
+    EXPECT_TRUE(pay::DayClosed(kDay));
+}
+
+// The closing screen: what changed since its 조회 is told and listed again; a day
+// with nothing to close says so; an open card request is named and its window offered.
+TEST_P(ClosingMoney, TheClosingScreenTellsWhatChangedWhatItDidOrThatThereWasNothing)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 5));
+    s->bbt_SelectClick();
+    EXPECT_EQ(s->findChild<QLabel*>("pn_patam42")->text(), "5,000");
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(3000)).ok);  // elsewhere, after the 조회
+
+    s->bbt_insertClick();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다."))
+        << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("홍길동(P1) 현금 3,000: 조회한 뒤에 수납되었습니다."));
+    EXPECT_EQ(stampedRows(), 0);
+    EXPECT_EQ(s->findChild<QLabel*>("pn_patam42")->text(), "8,000");  // listed again
+
+    s->bbt_insertClick();
+    EXPECT_EQ(messages.last(), "2024-01-05 마감 자료가 처리 되었습니다.!!!");
+    EXPECT_EQ(stampedMoney(), 8000);
+    s->bbt_insertClick();
+    EXPECT_EQ(messages.last(), "2024-01-05 마감할 자료가 없습니다.");
+}
+
+QVS_BOTH_ENGINES(ClosingMoney);
