@@ -24,7 +24,9 @@ CardRequestsDialog::CardRequestsDialog(QWidget* parent) : QDialog(parent), ui(ne
     ui->grid->setHorizontalHeaderLabels({QStringLiteral("요청일시"), QStringLiteral("수진번호"), QStringLiteral("수진자명"),
                                          QStringLiteral("수납일자"), QStringLiteral("구분"), QStringLiteral("금액"),
                                          QStringLiteral("카드번호"), QStringLiteral("승인번호"), QStringLiteral("단말기")});
-    ui->grid->horizontalHeader()->setStretchLastSection(true);
+    // The columns fit what they hold and the kind of request takes the rest of the width.
+    ui->grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->grid->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     ui->grid->verticalHeader()->hide();
     connect(ui->bbt_record, &QPushButton::clicked, this, [this] { settle(true); });
     connect(ui->bbt_settle, &QPushButton::clicked, this, [this] { settle(false); });
@@ -61,7 +63,7 @@ int CardRequestsDialog::load()
             ui->grid->setItem(i, c, item);
         }
     }
-    ui->grid->resizeColumnsToContents();
+    ui->lb_empty->setVisible(rows_.empty());
     if (!rows_.empty())
         ui->grid->setCurrentCell(0, 0);
     ui->bbt_record->setEnabled(!rows_.empty() && rows_.front().approved());
