@@ -473,6 +473,48 @@ protected:
         ClinicServer::TearDown();
         asPostgres({bin + "/pg_ctl", "-D", cluster.filePath("data"), "-m", "immediate", "stop"});
     }
+    // The README's command lines that begin so (after a "cd <checkout> && "), with this cluster's names in
+    // place of the README's: its socket folder and port, the server's name, the databases, the role, the dump.
+    QList<QStringList> readmeCommands(const QString& start)
+    {
+        QList<QStringList> out;
+        for (QString line : QString::fromUtf8(read(QStringLiteral(QVS_SOURCE_DIR "/README.md"))).split(u'\n')) {
+            line.remove(QRegularExpression(QStringLiteral("^cd \\S+ && ")));
+            if (!line.startsWith(start))
+                continue;
+            line.replace(QRegularExpression(QStringLiteral("qvsocs-\\S+\\.dump|qvsocs-\\$\\(date \\+%F\\)\\.dump")), dump);
+            QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+            for (int i = 0; i < words.size(); ++i) {
+                QString& w = words[i];
+                const QString before = i > 0 ? words[i - 1] : QString();
+                if (w == QLatin1String("/var/run/postgresql"))
+                    w = host;
+                else if (w == QLatin1String("db.example"))
+                    w = QStringLiteral("localhost");
+                else if (w == QLatin1String("qvsocs_check"))
+                    w = check;
+                else if (w == QLatin1String("qvsocs"))
+                    w = before == QLatin1String("--role") || before == QLatin1String("-U") ? role : database;
+            }
+            words.insert(words.indexOf(words.contains("--host") ? "--host" : "-h"), port);
+            words.insert(words.indexOf(port), words.contains("--host") ? "--port" : "-p");
+            out << words;
+        }
+        return out;
+    }
+    CommandRun run(const QStringList& command, const QString& folder = QStringLiteral(QVS_SOURCE_DIR))
+    {
+        QProcess p;
+        QProcessEnvironment env = WithoutFullDiskShim();
+        env.insert("PGPASSWORD", qEnvironmentVariable("QVS_DB_PASSWORD"));  // the role's commands, as ~/.pgpass would
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(folder);
+        p.setStandardInputFile(QProcess::nullDevice());
+        // The backup's umask, as the README sets it before pg_dump.
+        p.start(QStringLiteral("sh"), QStringList{"-c", "umask 077 && exec \"$0\" \"$@\""} + command);
+        p.waitForFinished(120000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
     static CommandRun asPostgres(const QStringList& command, const QString& folder = QStringLiteral("/"))
     {
         QProcess p;
@@ -488,53 +530,48 @@ protected:
     {
         return asPostgres(QStringList{"scripts/server-db.sh"} + arguments, QStringLiteral(QVS_SOURCE_DIR));
     }
-    // A command of the clinic's role over TCP, its password from PGPASSWORD.
-    CommandRun asRole(const QString& program, const QStringList& arguments)
-    {
-        QProcess p;
-        QProcessEnvironment env = WithoutFullDiskShim();
-        env.insert("PGPASSWORD", qEnvironmentVariable("QVS_DB_PASSWORD"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("sh"), QStringList{"-c", "umask 077 && exec \"$0\" \"$@\"", program} + arguments);
-        p.waitForFinished(120000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
-
     QTemporaryDir cluster{QStringLiteral("/tmp/qvs-debian-XXXXXX")};
-    QString bin, rootCert;
+    QString bin, rootCert, database, role, check, dump;
     bool started = false;
 };
 
 TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackupThatRestores)
 {
-    const QString database = name("db"), role = name("role"), check = name("check");
+    database = name("db");
+    role = name("role");
+    check = name("check");
+    dump = dir.filePath("qvsocs.dump");
+    const QList<QStringList> made = readmeCommands("runuser -u postgres -- scripts/server-db.sh");
+    ASSERT_EQ(made.size(), 2) << "steps 1 and 6";
+    const QStringList create = made[0], restoreTarget = made[1];
+    ASSERT_TRUE(restoreTarget.contains("--restore"));
+    const QList<QStringList> dumps = readmeCommands("pg_dump "), restores = readmeCommands("pg_restore ");
+    ASSERT_EQ(dumps.size(), 1);
+    ASSERT_EQ(restores.size(), 1);
+
     // As the server's administrator over TCP: Debian's postgres has no password. Refused, with the way.
-    {
-        QProcess p;
-        p.setProcessEnvironment(WithoutFullDiskShim());
-        p.setStandardInputFile(QProcess::nullDevice());
-        p.start(QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"),
-                {"--host", "localhost", "--port", port, "--admin-user", "postgres", "--database", database, "--role", role});
-        p.waitForFinished(60000);
-        const QString err = QString::fromUtf8(p.readAllStandardError());
-        EXPECT_EQ(p.exitCode(), 1);
-        EXPECT_TRUE(err.contains("no password supplied") && err.contains("runuser -u postgres --") &&
-                    err.contains("--host /var/run/postgresql"))
-            << err.toStdString();
-    }
+    CommandRun r = tool(QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"),
+                        {"--host", "localhost", "--port", port, "--admin-user", "postgres", "--database", database,
+                         "--role", role});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("no password supplied") && r.err.contains("runuser -u postgres --") &&
+                r.err.contains("--host /var/run/postgresql"))
+        << r.err.toStdString();
     // Through the socket the sections would name a folder: the workstations' name is asked for.
-    CommandRun r = serverDbAsPostgres({"--host", host, "--port", port, "--database", database, "--role", role});
+    r = serverDbAsPostgres({"--host", host, "--port", port, "--database", database, "--role", role});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains("give --config-host")) << r.err.toStdString();
 
-    r = serverDbAsPostgres({"--host", host, "--port", port, "--config-host", "localhost", "--database", database, "--role", role});
-    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    // Step 1, as root in the checkout.
+    r = run(create);
+    ASSERT_EQ(r.code, 0) << create.join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("\nHost=localhost\nPort=" + port + "\n")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("\nSslMode=require ")) << r.out.toStdString();
     EXPECT_TRUE(r.err.contains("adds CreateSchema=true")) << r.err.toStdString();
-    EXPECT_EQ(admin("SELECT datctype FROM pg_database WHERE datname = '" + database + "'"), "C.UTF-8");
+    EXPECT_EQ(admin("SELECT datctype || ' ' || pg_get_userbyid(datdba) FROM pg_database WHERE datname = '" + database + "'"),
+              "C.UTF-8 " + role);
 
-    // The first workstation over TCP, the server's certificate checked against root.crt and its name.
+    // The first workstation over TCP, the server's certificate checked against root.crt and its name (step 4).
     qputenv("PGSSLROOTCERT", QFile::encodeName(rootCert));
     QByteArray sections = r.out.toUtf8();
     sections.replace(QByteArray("SslMode=require "), QByteArray("SslMode=verify-full ; "));
@@ -551,24 +588,20 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     RIMUSERMT().Insert({.USERID = "NURSE1", .USERNM = "간호사", .PASSWD = "desk-pw-7", .USERLV = "5", .USETYP = "Y"});
     db::Databases::clear();
 
-    // The nightly backup, readable by its owner only.
-    const QString dump = dir.filePath("qvsocs.dump");
-    r = asRole("pg_dump", {"-h", "localhost", "-p", port, "-U", role, "-Fc", "-f", dump, database});
-    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    // Step 6: the nightly backup, readable by its owner only.
+    r = run(dumps[0]);
+    ASSERT_EQ(r.code, 0) << dumps[0].join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_EQ(QFile::permissions(dump) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner);
 
     // The restore's database: no CreateSchema advice; the restore brings the rows.
-    r = serverDbAsPostgres({"--host", host, "--port", port, "--config-host", "localhost", "--database", check, "--role",
-                            role, "--restore", "yes"});
-    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    r = run(restoreTarget);
+    ASSERT_EQ(r.code, 0) << restoreTarget.join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("adds CreateSchema=true")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("for a restore")) << r.err.toStdString();
-    r = asRole("pg_restore", {"-h", "localhost", "-p", port, "-U", role, "-d", check, "--no-owner", "--no-comments",
-                              "--exit-on-error", "--single-transaction", dump});
-    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    r = run(restores[0]);
+    ASSERT_EQ(r.code, 0) << restores[0].join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imusermt", check), "1");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imocodmt", check), admin("SELECT COUNT(*) FROM public.imocodmt", database));
 }
-
 }  // namespace
