@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTimer>
 
 class TIMD015F1Payment : public PaymentTest {
@@ -677,6 +678,7 @@ TEST_P(TIMD015F1Payment, AnOpenRequestIsListedAndRecordedFromTheTerminalsAnswer)
     EXPECT_EQ(list->property("Open").toInt(), 1);
     auto* grid = list->findChild<QTableWidget*>("grid");
     ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_TRUE(list->findChild<QLabel*>("lb_empty")->isHidden());
     EXPECT_EQ(grid->item(0, 2)->text(), "홍길동");
     EXPECT_EQ(grid->item(0, 5)->text(), "42,660");
     EXPECT_EQ(grid->item(0, 6)->text(), "9410-****-****-1234");
@@ -685,6 +687,15 @@ TEST_P(TIMD015F1Payment, AnOpenRequestIsListedAndRecordedFromTheTerminalsAnswer)
     ASSERT_FALSE(questions.isEmpty());
     EXPECT_TRUE(questions.last().contains("승인번호 30012345")) << questions.last().toStdString();
     EXPECT_EQ(grid->rowCount(), 0);
+    // The empty list says so, and its columns still take the window's whole width.
+    EXPECT_FALSE(list->findChild<QLabel*>("lb_empty")->isHidden());
+    list->show();
+    QCoreApplication::processEvents();
+    int width = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        width += grid->horizontalHeader()->sectionSize(c);
+    EXPECT_GE(width, grid->viewport()->width());
+    list->hide();
     EXPECT_EQ(receipt("RCPTYP"), "Y");
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
     EXPECT_EQ(receipt("CARDAP"), "30012345");
