@@ -18,7 +18,7 @@
 set -euo pipefail
 
 usage() {
-  sed -n '6,12p' "$0" | sed 's/^# \{0,3\}//' >&2
+  sed -n '6,13p' "$0" | sed 's/^# \{0,3\}//' >&2
   exit 2
 }
 
