@@ -117,7 +117,9 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
     EXPECT_EQ(questions.value(1), "홍길동(P1)님의 수납 자료를 취소 하시겠습니까?.");
     EXPECT_EQ(receipt("RCPTYP"), "N");
     EXPECT_EQ(chargeSum("CASAMT"), 0);
-    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed.size(), 1u);  // the payment's receipt only
+    EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."))
+        << w->findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
 
     period(w);
     StringGrid* g = grid(w, "AdvStringGrid3");
