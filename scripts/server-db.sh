@@ -5,8 +5,12 @@
 #
 #   scripts/server-db.sh --host HOST [--port 5432] [--admin-user postgres]
 #       [--admin-db postgres] [--database qvsocs] [--role qvsocs]
-#       [--config-host NAME] [--sslmode MODE]
+#       [--config-host NAME] [--sslmode MODE] [--restore yes]
 #
+# On the server itself, as the system user postgres through the server's socket
+# (a Debian cluster: the role postgres has no password and logs in by peer):
+#   runuser -u postgres -- scripts/server-db.sh --host /var/run/postgresql --config-host db.example
+# --restore yes: the database is for pg_restore (no CreateSchema start on it).
 # The administrator's password: PGPASSWORD, ~/.pgpass, or asked at the terminal.
 # The new role's password: QVS_DB_PASSWORD, or asked at the terminal (twice).
 # Neither is ever put on a command line; the role's password reaches the server
@@ -14,11 +18,11 @@
 set -euo pipefail
 
 usage() {
-  sed -n '6,8p' "$0" | sed 's/^# \{0,3\}//' >&2
+  sed -n '6,13p' "$0" | sed 's/^# \{0,3\}//' >&2
   exit 2
 }
 
-host="" port=5432 admin_user=postgres admin_db=postgres database=qvsocs role=qvsocs config_host="" sslmode=""
+host="" port=5432 admin_user=postgres admin_db=postgres database=qvsocs role=qvsocs config_host="" sslmode="" restore=no
 while [ $# -gt 0 ]; do
   [ $# -ge 2 ] || usage
   case "$1" in
@@ -30,15 +34,23 @@ while [ $# -gt 0 ]; do
     --role) role="$2" ;;
     --config-host) config_host="$2" ;;
     --sslmode) sslmode="$2" ;;
+    --restore) restore="$2" ;;
     *) usage ;;
   esac
   shift 2
 done
 [ -n "$host" ] || usage
-config_host="${config_host:-$host}"
 
 say() { printf '%s\n' "$*" >&2; }
 refuse() { say "$@"; exit 1; }
+
+case "$restore" in yes | no) ;; *) refuse "--restore takes yes or no, not '$restore'." ;; esac
+# A socket folder is no name a workstation can reach.
+if [ -z "$config_host" ]; then
+  [[ "$host" != /* ]] ||
+    refuse "--host $host is the server's socket folder: give --config-host, the server's name or address as the workstations reach it (their Host line)."
+  config_host="$host"
+fi
 
 # Names go into statements as they are: plain lower-case identifiers only.
 for pair in "database:$database" "role:$role"; do
@@ -57,6 +69,11 @@ export PGCLIENTENCODING=UTF8 PGOPTIONS="-c client_min_messages=warning"
 # prompt of psql's own (the role's password may be waiting on its input).
 adminq() { psql -X -w -q -v ON_ERROR_STOP=1 -h "$host" -p "$port" -U "$admin_user" "$@"; }
 
+# How a server that asks for a password is reached without one: Debian's role
+# postgres has none and logs in by peer on the socket.
+peer_hint="On a Debian server the role postgres has no password: run this on the server as the system user postgres through the server's socket, e.g.
+  runuser -u postgres -- $0 --host /var/run/postgresql --port $port --config-host <the server's name as the workstations reach it>
+(the user postgres must be able to read this script and enter the folder it is run from)."
 if ! probe="$(adminq -d "$admin_db" -Atc "SELECT 1" 2>&1)"; then
   if [[ "$probe" == *password* ]] && [ -z "${PGPASSWORD:-}" ] && [ -t 0 ]; then
     read -r -s -p "Password of $admin_user on $host: " PGPASSWORD
@@ -64,6 +81,9 @@ if ! probe="$(adminq -d "$admin_db" -Atc "SELECT 1" 2>&1)"; then
     export PGPASSWORD
     probe="$(adminq -d "$admin_db" -Atc "SELECT 1" 2>&1)" ||
       refuse "The server $host:$port does not take $admin_user: $probe"
+  elif [[ "$probe" == *password* ]]; then
+    refuse "The server $host:$port does not take $admin_user: $probe
+$peer_hint"
   else
     refuse "The server $host:$port does not take $admin_user: $probe"
   fi
@@ -148,7 +168,7 @@ trgm_schema="$(adminq -d "$database" -Atc "SELECT quote_ident(n.nspname) FROM pg
 grams="$(adminq -d "$database" -Atc "SELECT COALESCE(array_length($trgm_schema.show_trgm('가나다'), 1), 0)")"
 [ "$grams" -gt 0 ] || refuse "The server's LC_CTYPE 'C.UTF-8' does not count Hangul as letters on $host: the name searches would run without their index."
 
-ssl_line="; SslMode=verify-full     ; from another machine, once the server has its TLS certificate"
+ssl_line="SslMode=require          ; encrypted; verify-full once each workstation holds the server's root.crt (README)"
 [ -z "$sslmode" ] || ssl_line="SslMode=$sslmode"
 section() {
   cat <<INI
@@ -163,8 +183,13 @@ $ssl_line
 INI
 }
 say ""
-say "The configuration sections of every workstation (the password comes from QVS_DB_PASSWORD);"
-say "the first workstation adds CreateSchema=true under [QVSOCSD] for its first start:"
+say "The configuration sections of every workstation (the password comes from QVS_DB_PASSWORD)."
+if [ "$restore" = yes ]; then
+  say "The database is for a restore: pg_restore the backup into it before any workstation starts on it,"
+  say "and start none on it with CreateSchema=true (the restore brings the tables):"
+else
+  say "The first workstation of a new clinic adds CreateSchema=true under [QVSOCSD] for its first start:"
+fi
 section QVSOCSD
 echo
 section QVSOCS

@@ -104,14 +104,12 @@ QByteArray VanTerminal::send(const QByteArray& request)
     QTcpSocket socket;
     socket.connectToHost(settings_.host, quint16(settings_.port));
     if (!socket.waitForConnected(settings_.timeoutMs))
-        throw TerminalError(QStringLiteral("카드 VAN %1:%2 에 연결할 수 없습니다. (%3)")
-                                .arg(settings_.host)
-                                .arg(settings_.port)
-                                .arg(socket.errorString()));
+        throw TerminalError(QStringLiteral("카드 VAN %1:%2 에 연결할 수 없습니다.").arg(settings_.host).arg(settings_.port),
+                            false, socket.errorString());
     socket.write(request);
     // From here on the VAN may have the request: a failure leaves its outcome unknown.
     if (!socket.waitForBytesWritten(settings_.timeoutMs))
-        throw TerminalError(QStringLiteral("카드 VAN 으로 요청을 보내지 못했습니다. (%1)").arg(socket.errorString()), true);
+        throw TerminalError(QStringLiteral("카드 VAN 으로 요청을 보내지 못했습니다."), true, socket.errorString());
     QByteArray reply;
     while (socket.state() == QAbstractSocket::ConnectedState) {
         if (!socket.waitForReadyRead(settings_.timeoutMs)) {

@@ -20,15 +20,18 @@ class TerminalError : public std::runtime_error {
 public:
     // `mayHaveReached`: the request may have reached the VAN (no answer came back),
     // so the card may have been charged.
-    explicit TerminalError(const QString& message, bool mayHaveReached = false)
-        : std::runtime_error(message.toStdString()), reached_(mayHaveReached)
+    // `detail`: the system's own words (a socket's error), for the box's details.
+    explicit TerminalError(const QString& message, bool mayHaveReached = false, const QString& detail = {})
+        : std::runtime_error(message.toStdString()), reached_(mayHaveReached), detail_(detail)
     {
     }
     QString message() const { return QString::fromStdString(what()); }
+    const QString& detail() const { return detail_; }
     bool mayHaveReached() const { return reached_; }
 
 private:
     bool reached_ = false;
+    QString detail_;
 };
 
 class Terminal {

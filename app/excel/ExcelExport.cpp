@@ -147,13 +147,15 @@ void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fil
         box.exec();
         return;
     }
-    message(parent, QStringLiteral("Excel화일로 저장되었습니다."));
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)))
+    // One box: where the file is, when nothing on this workstation opens a
+    // workbook and the screen has no status line to name it.
+    const QString saved = QStringLiteral("Excel화일로 저장되었습니다.");
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(fileName))) {
+        message(parent, saved);
         return;
-    // Nothing on this workstation opens a workbook: where it is, then.
+    }
     const QString where = QStringLiteral("Excel화일로 저장되었습니다: ") + QDir::toNativeSeparators(fileName);
-    if (!showOnStatusLine(parent, where))
-        message(parent, where);
+    message(parent, showOnStatusLine(parent, where) ? saved : where);
 }
 
 void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>& residentColumns,

@@ -250,7 +250,7 @@ void TZORLOGIN::bbt_loginClick()
             known = loginUser(id, password);
     } catch (const db::ConnectionError& e) {
         wait.release();
-        qvs::showError(this, QStringLiteral("데이터베이스에 연결할 수 없습니다.\n\n%1").arg(e.message()));
+        qvs::showError(this, QStringLiteral("데이터베이스에 연결할 수 없습니다."), e);
         if (!administrator)
             return;
     }

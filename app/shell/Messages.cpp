@@ -1,5 +1,6 @@
 #include "app/shell/Messages.h"
 #include "platform/ui/Presentation.h"
+#include "app/card/CardTerminal.h"
 #include "app/kit/BusyCursor.h"
 #include "platform/core/SafeFile.h"
 #include "platform/db/Errors.h"
@@ -8,6 +9,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QMessageBox>
+#include <optional>
 
 namespace qvs {
 
@@ -71,17 +73,37 @@ const QString& generalFailure()
     return text;
 }
 
+// A failure whose own text is for the clerk (Korean), with what the system
+// added (the database, a socket's error) apart; nothing for a system text.
+std::optional<FailureText> ownText(const std::exception& e)
+{
+    if (const auto* fe = dynamic_cast<const qvs::FileWriteError*>(&e))
+        return FailureText{fe->text(), fe->detail()};
+    if (const auto* te = dynamic_cast<const card::TerminalError*>(&e))
+        return FailureText{te->message(), te->detail()};
+    if (const auto* ce = dynamic_cast<const db::ConnectionError*>(&e)) {
+        if (!textIsKorean(ce->cause()))
+            return std::nullopt;
+        return FailureText{ce->cause(), ce->where().isEmpty()
+                                            ? QStringLiteral("database %1").arg(ce->database())
+                                            : QStringLiteral("database %1 (%2)").arg(ce->database(), ce->where())};
+    }
+    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+    const QString text = dbe ? dbe->message() : QString::fromLocal8Bit(e.what());
+    if (textIsKorean(text))
+        return FailureText{text, {}};
+    return std::nullopt;
+}
+
 void showFailure(QWidget* parent, MessageKind kind, const QString& lead, const std::exception& e)
 {
-    // A file not written: the clerk reads which and why, the system's error is under details.
-    if (const auto* fe = dynamic_cast<const qvs::FileWriteError*>(&e)) {
-        show(parent, kind, lead.isEmpty() ? fe->text() : lead + QStringLiteral("\n\n") + fe->text(), fe->detail());
+    // The clerk reads the failure's own words under the lead; the system's additions are under details.
+    if (const std::optional<FailureText> own = ownText(e)) {
+        show(parent, kind, lead.isEmpty() ? own->text : lead + QStringLiteral("\n\n") + own->text, own->details);
         return;
     }
     const FailureText f = failureText(e, lead);
-    if (f.details.isEmpty() && !lead.isEmpty())
-        show(parent, kind, lead + QStringLiteral("\n\n") + f.text);
-    else if (!lead.isEmpty() && !lead.contains(whatToDo()))
+    if (!lead.isEmpty() && !lead.contains(whatToDo()))
         show(parent, kind, lead + QStringLiteral("\n") + whatToDo(), f.details);
     else
         show(parent, kind, f.text, f.details);
@@ -91,13 +113,10 @@ void showFailure(QWidget* parent, MessageKind kind, const QString& lead, const s
 
 FailureText failureText(const std::exception& e, const QString& general)
 {
-    if (const auto* fe = dynamic_cast<const qvs::FileWriteError*>(&e))
-        return {fe->text(), fe->detail()};
+    if (const std::optional<FailureText> own = ownText(e))
+        return *own;
     const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-    const QString text = dbe ? dbe->message() : QString::fromLocal8Bit(e.what());
-    if (textIsKorean(text))
-        return {text, {}};
-    return {general.isEmpty() ? generalFailure() : general, text};
+    return {general.isEmpty() ? generalFailure() : general, dbe ? dbe->message() : QString::fromLocal8Bit(e.what())};
 }
 
 QString failureLine(const std::exception& e, const QString& general)

@@ -91,26 +91,35 @@ bool userTableEmpty()
 }
 
 // On a server database whose name searches miss their trigram index: said once
-// on the program's message log (the error output), for the administrator; the
-// searches still find every row. Nothing when the database cannot be reached.
-void warnOfSearchIndex()
+// on the program's message log (the error output), and returned for the box the
+// administrator sees at the start; the searches still find every row. Nothing
+// when the database cannot be reached.
+FailureText warnOfSearchIndex()
 {
     const LoginRoute route;
     const QString name = db::routeDatabase(db::Handling::None, {});
     try {
         if (db::Databases::definition(name).engine != db::Engine::PostgreSQL)
-            return;
+            return {};
         const QString problem = db::Schema::trigramProblem(db::Databases::session(name));
-        if (!problem.isEmpty())
-            qWarning().noquote() << QStringLiteral("Database %1 (%2): %3")
-                                        .arg(name, db::Databases::definition(name).where, problem);
+        if (problem.isEmpty())
+            return {};
+        const QString line =
+            QStringLiteral("Database %1 (%2): %3").arg(name, db::Databases::definition(name).where, problem);
+        qWarning().noquote() << line;
+        return {QStringLiteral("이 데이터베이스는 이름 검색에 색인을 쓸 수 없어, 이름으로 찾을 때마다 자료 전체를 "
+                               "읽습니다(수진자가 많으면 매우 느립니다). 찾는 자료는 모두 나옵니다.\n\n"
+                               "전산 담당자는 scripts/server-db.sh로 만든 데이터베이스로 자료를 옮기십시오 "
+                               "(README의 \"A clinic's own server\")."),
+                line};
     } catch (const db::DbError&) {
     }
+    return {};
 }
 
 }  // namespace
 
-std::optional<StartupError> prepareStart(QTextStream& out, QString* notice)
+std::optional<StartupError> prepareStart(QTextStream& out, QString* notice, FailureText* warning)
 {
     const QString file = Config::path();
     try {
@@ -141,7 +150,9 @@ std::optional<StartupError> prepareStart(QTextStream& out, QString* notice)
         else if (!cardWhy.isEmpty())
             std::fprintf(stderr, "The card terminal's keys were not added to %s: %s\n", qPrintable(file),
                          qPrintable(cardWhy));
-        warnOfSearchIndex();
+        const FailureText searchIndex = warnOfSearchIndex();
+        if (warning)
+            *warning = searchIndex;
     } catch (const db::ConnectionError& e) {
         return failure(file, e.database(), e.where(), e.cause());
     } catch (const FileWriteError& e) {
@@ -155,12 +166,15 @@ std::optional<StartupError> prepareStart(QTextStream& out, QString* notice)
 bool startUp(QTextStream& out)
 {
     QString notice;
-    const std::optional<StartupError> e = prepareStart(out, &notice);
+    FailureText warning;
+    const std::optional<StartupError> e = prepareStart(out, &notice, &warning);
     if (!e) {
         if (!notice.isEmpty()) {
             std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
             showInformation(nullptr, notice);
         }
+        if (!warning.text.isEmpty())
+            showMessage(nullptr, warning.text, warning.details);  // on the error output already
         return true;
     }
     const QString text = startupMessage(*e);

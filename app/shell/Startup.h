@@ -3,6 +3,7 @@
 // (written on a fresh machine), the database definitions and the embedded
 // databases. A failure is shown to the person starting the program.
 #include "app/shell/FirstRun.h"
+#include "app/shell/Messages.h"
 #include <QString>
 #include <QTextStream>
 #include <optional>
@@ -23,14 +24,16 @@ QString startupMessage(const StartupError& e);
 // Runs the steps; the first failure, or nothing when the program can go on.
 // `notice`, when given, receives what the administrator must be told (an
 // administrator added to a configuration without one); empty otherwise.
-std::optional<StartupError> prepareStart(QTextStream& out, QString* notice = nullptr);
+// `warning`, when given, receives what the start found wrong with the server's
+// database without stopping (name searches without their index); empty otherwise.
+std::optional<StartupError> prepareStart(QTextStream& out, QString* notice = nullptr, FailureText* warning = nullptr);
 
 // What the administrator is told of an administrator added at start.
 QString administratorNotice(const QString& configFile, const AddedAdministrator& added);
 
 // prepareStart, with its failure shown in an error box (and on the error output),
-// and its notice in an information box (and on the error output); false when
-// the program must end.
+// its notice in an information box and its warning in a message box (both on
+// the error output too); false when the program must end.
 bool startUp(QTextStream& out);
 
 }  // namespace qvs

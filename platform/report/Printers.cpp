@@ -85,7 +85,10 @@ QString PrinterChoice::message() const
         case Chosen:
             return {};
         case NotSet:
-            return QStringLiteral("프린터 설정을 하시기 바랍니다.");
+            // The menu is not every user's (the payment desk's level has none): who to ask as well.
+            return QStringLiteral("프린터 설정을 하시기 바랍니다.\n"
+                                  "프린터는 코드 > 프린터설정에서 정합니다. 그 메뉴가 없으면 전산 담당자에게 "
+                                  "이 컴퓨터의 프린터 설정을 부탁하십시오.");
         case NoMatch:
         case NoPrinter:
             return QStringLiteral(

@@ -258,6 +258,14 @@ void TIMA130F1::status(const QString& text)
     ui->StatusBar1->showMessage(text);
 }
 
+// The list read again after a write; the status bar keeps what was written, not the count.
+void TIMA130F1::searchTelling(const QString& written)
+{
+    bbt_SelectClick();
+    if (!written.isEmpty())
+        status(written);
+}
+
 void TIMA130F1::stop(QLineEdit* focus, const QString& text)
 {
     qvs::showMessage(this, text);
@@ -528,8 +536,7 @@ void TIMA130F1::saveUser()
     if (!done.ok())
         return stop(done.message == usr::kNoPassword ? ui->ed_passwd : nullptr, done.message);
     ui->ed_passwd->clear();
-    status(mst::WrittenText(id + u' ' + name, done.written == usr::Written::Inserted));
-    bbt_SelectClick();
+    searchTelling(mst::WrittenText(id + u' ' + name, done.written == usr::Written::Inserted));
 }
 
 void TIMA130F1::saveDepartment()
@@ -555,8 +562,7 @@ void TIMA130F1::saveDepartment()
         return;
     if (!done.ok())
         return stop(nullptr, done.message);
-    status(mst::WrittenText(code + u' ' + name, done.written == usr::Written::Inserted));
-    bbt_SelectClick();
+    searchTelling(mst::WrittenText(code + u' ' + name, done.written == usr::Written::Inserted));
 }
 
 void TIMA130F1::saveNoticeRights()
@@ -582,9 +588,7 @@ void TIMA130F1::saveNoticeRights()
         return;
     if (!done.ok())
         return stop(nullptr, done.message);
-    if (done.written == usr::Written::Updated)
-        status(mst::WrittenText(id + u' ' + name, false));
-    bbt_SelectClick();
+    searchTelling(done.written == usr::Written::Updated ? mst::WrittenText(id + u' ' + name, false) : QString());
 }
 
 void TIMA130F1::bbt_deleteClick()
@@ -612,9 +616,8 @@ void TIMA130F1::deleteUser()
         return;
     if (!done.ok())
         return stop(nullptr, done.message);
-    if (done.written == usr::Written::Deleted)
-        status(id + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
-    bbt_SelectClick();
+    searchTelling(done.written == usr::Written::Deleted ? id + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다.")
+                                                        : QString());
 }
 
 void TIMA130F1::deleteDepartment()
@@ -631,9 +634,8 @@ void TIMA130F1::deleteDepartment()
         return;
     if (!done.ok())
         return stop(nullptr, done.message);
-    if (done.written == usr::Written::Deleted)
-        status(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
-    bbt_SelectClick();
+    searchTelling(done.written == usr::Written::Deleted ? code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다.")
+                                                        : QString());
 }
 
 bool TIMA130F1::searchCode(int kind, const QString& text)

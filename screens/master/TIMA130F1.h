@@ -66,6 +66,7 @@ protected:
 
 private:
     void status(const QString& text);
+    void searchTelling(const QString& written);
     void stop(QLineEdit* focus, const QString& text);
     // The employee filter: the header's user, or the own id above level "2".
     QString employeeFilter() const;

@@ -25,7 +25,9 @@ CardRequestsDialog::CardRequestsDialog(QWidget* parent) : QDialog(parent), ui(ne
     ui->grid->setHorizontalHeaderLabels({QStringLiteral("요청일시"), QStringLiteral("수진번호"), QStringLiteral("수진자명"),
                                          QStringLiteral("수납일자"), QStringLiteral("구분"), QStringLiteral("금액"),
                                          QStringLiteral("카드번호"), QStringLiteral("승인번호"), QStringLiteral("단말기")});
-    ui->grid->horizontalHeader()->setStretchLastSection(true);
+    // The columns fit what they hold and the kind of request takes the rest of the width.
+    ui->grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->grid->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     ui->grid->verticalHeader()->hide();
     connect(ui->bbt_record, &QPushButton::clicked, this, [this] { settle(true); });
     connect(ui->bbt_settle, &QPushButton::clicked, this, [this] { settle(false); });
@@ -61,6 +63,7 @@ int CardRequestsDialog::load()
             ui->grid->setItem(i, c, item);
         }
     }
+    ui->lb_empty->setVisible(rows_.empty());
     if (rows_.empty()) {
         // Nothing to settle: the headers fill the window.
         ui->grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -79,7 +82,7 @@ void CardRequestsDialog::showRow(int row)
 {
     const bool any = row >= 0 && row < int(rows_.size());
     if (!any) {
-        ui->lb_note->setText(rows_.empty() ? QStringLiteral("결과가 기록되지 않은 카드 요청이 없습니다.") : QString());
+        ui->lb_note->setText(QString());  // an empty list says so in lb_empty
         ui->ed_cardap->clear();
         ui->ed_cardap->setEnabled(false);
         ui->bbt_record->setEnabled(false);

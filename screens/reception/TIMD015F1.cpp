@@ -336,8 +336,8 @@ void TIMD015F1::bbt_recdelClick()
         pay::RunEvent(this, [&ev] { return pay::RecordCashCancel(ev); }, [this] { bbt_SelectClick(); });
     if (!done)
         return;
-    ui->StatusBar1->showMessage(*done);
     bbt_SelectClick();
+    ui->StatusBar1->showMessage(*done);  // over the list's count: the cancel is what the clerk did
 }
 
 pay::Seen TIMD015F1::seen(const ReceiptRow& rc)
@@ -351,7 +351,6 @@ void TIMD015F1::openCardDialog()
     const bool paying = p.btntyp->text() == QLatin1String("I");
     pay::ReceiptKey k = key_;
     k.RECNUM = receipt().RECNUM;
-    const QString kind = cell(RcKind);  // the query below may select another row
     const std::optional<pay::PaymentPanel::CardDialogOutcome> outcome =
         p.runCardDialog(this, {k, paying ? QStringLiteral("N") : QStringLiteral("Y"), ui->pn_patnme->text(),
                                ui->pn_resno->text(), ui->pn_sex->text(), ui->pn_age->text(), ui->pn_exmknd->text(),
@@ -361,24 +360,12 @@ void TIMD015F1::openCardDialog()
         return;
     bbt_SelectClick();
     // A receipt only for a payment the VAN approved: a declined or abandoned one
-    // has nothing to show. An approved cancel gives the cancellation's receipt.
+    // has nothing to show.
     if (paying && outcome->outcome == QLatin1String("Y"))
         bbt_printClick();
-    if (!paying && outcome->outcome == QLatin1String("N")) {
-        receipt::DailyValues v;
-        v.patnme = ui->pn_patnme->text();
-        v.patnum = ui->pn_patnum->text();
-        v.resno = ui->pn_resno->text();
-        v.kind = kind;
-        if (pay::ChargeReceipt(v, VisitKey::of(k), outcome->ORDDAT, outcome->ORDNUM, true)) {
-            v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-            v.editIp = G_EditIp;
-            std::unique_ptr<report::Form> form = receipt::makeReceiptForm();
-            receipt::FillDailyReceipt(*form, v);
-            receipt::Output(this, report::layout(form->report(QStringLiteral("QuickRep3"))), p.preview(),
-                            QStringLiteral("영수증"));
-        }
-    }
+    // A cancel prints nothing, in cash or by card; it is told in the status bar.
+    if (!paying && outcome->outcome == QLatin1String("N"))
+        ui->StatusBar1->showMessage(fmt::Dashed(k.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
 }
 
 void TIMD015F1::bbt_printClick()

@@ -526,9 +526,6 @@ void TIMD070F1::openCardDialog()
     const bool paidList = ui->pn_seltyp->text() != QLatin1String("N");
     pay::ReceiptKey k = key_;
     k.RECNUM = paidList ? paid().RECNUM : c1(UnpaidRecnum);
-    // Kept for the cancellation receipt: the query below selects another row.
-    const QString patnme = ui->pn_patnme->text(), patnum = ui->pn_patnum->text(),
-                  resno = paidList ? c2(PaidResno) : c1(UnpaidResno), kinds = ui->pn_exmknd->text();
     const std::optional<pay::PaymentPanel::CardDialogOutcome> done =
         p.runCardDialog(this, {k, ui->pn_seltyp->text(), ui->pn_patnme->text(), ui->pn_resno->text(),
                                ui->pn_sextyp->text(), ui->pn_agetyp->text(), ui->pn_exmknd->text(),
@@ -545,15 +542,9 @@ void TIMD070F1::openCardDialog()
     bbt_SelectClick();
     if (approvedPayment)
         dailyReceipt();
-    if (approvedCancel) {
-        receipt::DailyValues v;
-        v.patnme = patnme;
-        v.patnum = patnum;
-        v.resno = resno;
-        v.kind = kinds;
-        if (pay::ChargeReceipt(v, VisitKey::of(k), done->ORDDAT, done->ORDNUM, true))
-            printReceipt(v);
-    }
+    // A cancel prints nothing, in cash or by card; it is told in the status bar.
+    if (approvedCancel)
+        ui->StatusBar1->showMessage(fmt::Dashed(k.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
 }
 
 void TIMD070F1::dailyReceipt()

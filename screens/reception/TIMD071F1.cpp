@@ -392,7 +392,8 @@ void TIMD071F1::bbt_recsavClick()
         emptyReader();
         if (e.mayHaveReached()) {
             // The card may have been charged: the request stays listed to be settled.
-            qvs::showError(this, e.message() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(pay::kUnansweredRequest));
+            qvs::showError(this, e.message() + QStringLiteral("\r\n\r\n") + QString::fromUtf8(pay::kUnansweredRequest),
+                           e.detail());
             reject();
             return;
         }

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -459,7 +460,10 @@ void SecondDay::cancelCardAtCashier()
         << "the card window shows the stored whole number " << cardWindow.value(1).toStdString();
     EXPECT_EQ(messages, (QStringList{QStringLiteral("%1(%2)님의 자료를 카드승인을 취소 하시겠습니까?.").arg(payer.name, payerPatnum),
                                      QStringLiteral("정상승인 : 테스트 승인")}));
-    EXPECT_EQ(a.receipts(), 1) << "no cancellation receipt: " << a.windows.join(" / ").toStdString();
+    // A cancel prints nothing (by card as in cash); the status bar says it.
+    EXPECT_EQ(a.receipts(), 0) << "a receipt for a cancel: " << a.windows.join(" / ").toStdString();
+    EXPECT_TRUE(s->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(QStringLiteral(" 수납 자료가 취소 되었습니다.")))
+        << s->findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
 
     // The cash stays: the receipt shows 5,000 received in cash and 3,000 owed.
     EXPECT_EQ(rows(paid, {3, 5, 6, 7, 8}).value(0), payer.name + QStringLiteral("|5,000|5,000|0|3,000"))

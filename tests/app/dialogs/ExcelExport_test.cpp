@@ -469,8 +469,7 @@ TEST(ExcelExportNoLauncher, TheStatusLineNamesTheWrittenFile)
             EXPECT_EQ(screen.findChild<QStatusBar*>("StatusBar1")->currentMessage(), where);
         if (line == Label)
             EXPECT_EQ(screen.findChild<QLabel*>("StatusBar1")->text(), where);
-        EXPECT_EQ(said, line == None ? QStringList({"Excel화일로 저장되었습니다.", where})
-                                     : QStringList{"Excel화일로 저장되었습니다."});
+        EXPECT_EQ(said, QStringList{line == None ? where : "Excel화일로 저장되었습니다."});
         EXPECT_EQ(xlsx::readSheet(file).value("C1").text, "목록");
     }
 }

@@ -20,7 +20,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +88,10 @@ protected:
             else if (key == QLatin1String("user"))
                 adminUser = value;
         }
+        prepare();
+    }
+    void prepare()
+    {
         // Names of this run only: tests run side by side on the one server.
         suffix = QStringLiteral("%1_%2").arg(getpid()).arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
         ASSERT_TRUE(dir.isValid());
@@ -115,8 +124,10 @@ protected:
     {
         QProcess p;
         p.setProcessEnvironment(WithoutFullDiskShim());
-        p.start(QStringLiteral("psql"), {"-X", "-w", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-h", host, "-p", port, "-U",
-                                         adminUser, "-d", database, "-c", sql});
+        const QStringList psql = {"psql", "-X", "-w", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-h", host, "-p", port,
+                                  "-U", adminUser, "-d", database, "-c", sql};
+        const QStringList command = asAdmin + psql;
+        p.start(command.first(), command.mid(1));
         p.waitForFinished(60000);
         EXPECT_EQ(p.exitCode(), 0) << sql.toStdString() << ": " << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
@@ -128,7 +139,9 @@ protected:
         QProcess p;
         p.setProcessEnvironment(WithoutFullDiskShim());
         p.setProgram(QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"));
-        p.setArguments({"--host", host, "--port", port, "--admin-user", adminUser, "--database", database, "--role", role});
+        // The workstations of these tests reach the server as the command does (its socket).
+        p.setArguments({"--host", host, "--port", port, "--admin-user", adminUser, "--config-host", host, "--database",
+                        database, "--role", role});
         p.setStandardInputFile(QProcess::nullDevice());
         p.start();
         p.waitForFinished(120000);
@@ -198,6 +211,7 @@ protected:
 
     QTemporaryDir dir;
     QString host = QStringLiteral("localhost"), port = QStringLiteral("5432"), adminUser = QStringLiteral("postgres");
+    QStringList asAdmin;  // the command in front of psql that makes it the server's administrator
     QString suffix;
     QStringList databases, roles, boxes;
     QByteArray savedConfig;
@@ -366,16 +380,228 @@ TEST_F(ClinicServer, AStartOnADatabaseWhoseCtypeMissesHangulSaysSoOnce)
                       "\n[QVSOCSD]\nEngine=postgresql\nCreateSchema=true\nHost=" + host.toUtf8() + "\nPort=" +
                       port.toUtf8() + "\nDatabase=" + plain.toUtf8() + "\nUser=" + adminUser.toUtf8() + "\n");
     const CapturedWarnings warnings;
-    QString notice;
-    const auto e = start(config, &notice);
-    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    QList<std::pair<QString, QString>> told;
+    qvs::setDetailedMessageSink([&](qvs::MessageKind kind, const QString& text, const QString& details) {
+        if (kind != qvs::MessageKind::Information)  // the administrator added on this first start
+            told.append({text, details});
+    });
+    db::Databases::clear();
+    qvs::Config::reset();
+    qputenv("QVS_CONFIG", QFile::encodeName(config));
+    QString out;
+    QTextStream stream(&out);
+    const bool started = qvs::startUp(stream);
+    qvs::setDetailedMessageSink({});
+    ASSERT_TRUE(started);
     ASSERT_EQ(warnings.lines().size(), 1) << warnings.lines().join("\n").toStdString();
     const QString& w = warnings.lines().front();
     EXPECT_TRUE(w.contains("QVSOCSD") && w.contains(plain) && w.contains("LC_CTYPE 'C'") &&
                 w.contains("scripts/server-db.sh"))
         << w.toStdString();
-    // The searches still find the rows, without their index.
-    EXPECT_TRUE(boxes.isEmpty());
+    // The administrator reads it once in the program, in Korean, the server's words under details;
+    // the searches still find the rows, without their index.
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].first.contains("이름 검색") && told[0].first.contains("scripts/server-db.sh"))
+        << told[0].first.toStdString();
+    EXPECT_EQ(told[0].second, w);
 }
 
+
+// A cluster made as Debian makes one: the role postgres has no password and logs in by peer on the
+// socket, every other login over TCP by password (scram-sha-256), TLS on with the server's own
+// certificate. The README's server section, command by command. Needs root (runuser) and the
+// server's binaries; fsync off and one small cluster keep it to seconds.
+class DebianCluster : public ClinicServer {
+protected:
+    void SetUp() override
+    {
+        const passwd* pg = getpwnam("postgres");
+        QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        bin = versions.isEmpty() ? QString() : QStringLiteral("/usr/lib/postgresql/%1/bin").arg(versions.last());
+        if (getuid() != 0 || !pg || !QFile::exists(bin + "/initdb") || QStandardPaths::findExecutable("openssl").isEmpty() ||
+            QStandardPaths::findExecutable("runuser").isEmpty()) {
+            if (!qEnvironmentVariable("CI").isEmpty() && getuid() == 0)
+                FAIL() << "the PostgreSQL server's binaries, openssl or the user postgres are missing";
+            GTEST_SKIP() << "needs root, the user postgres, runuser, openssl and the PostgreSQL server's binaries";
+        }
+        prepare();
+        asAdmin = {"runuser", "-u", "postgres", "--"};
+        ASSERT_TRUE(cluster.isValid());
+        ASSERT_EQ(::chown(QFile::encodeName(cluster.path()).constData(), pg->pw_uid, pg->pw_gid), 0);
+        const QString data = cluster.filePath("data"), sockets = cluster.filePath("run");
+        ASSERT_TRUE(QDir().mkpath(sockets));
+        ASSERT_EQ(::chown(QFile::encodeName(sockets).constData(), pg->pw_uid, pg->pw_gid), 0);
+        CommandRun r = asPostgres({bin + "/initdb", "-D", data, "-U", "postgres", "-E", "UTF8", "--locale=C.UTF-8",
+                                   "--auth-local=peer", "--auth-host=scram-sha-256", "--no-sync"});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        // Debian's own lines of pg_hba.conf.
+        write(data + "/pg_hba.conf", "local all postgres peer\nlocal all all peer\n"
+                                     "host all all 127.0.0.1/32 scram-sha-256\nhost all all ::1/128 scram-sha-256\n");
+        // The server's certificate for the name the workstations use, its own authority.
+        r = tool("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                             "-days", "2", "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost",
+                             "-keyout", data + "/server.key", "-out", data + "/server.crt"});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        for (const char* f : {"/server.key", "/server.crt"})
+            ASSERT_EQ(::chown(QFile::encodeName(data + f).constData(), pg->pw_uid, pg->pw_gid), 0);
+        QFile::setPermissions(data + "/server.key", QFile::ReadOwner | QFile::WriteOwner);
+        rootCert = dir.filePath("root.crt");
+        ASSERT_TRUE(QFile::copy(data + "/server.crt", rootCert));
+        {
+            QTcpServer probe;  // a free port
+            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+            port = QString::number(probe.serverPort());
+        }
+        r = asPostgres({bin + "/pg_ctl", "-D", data, "-l", cluster.filePath("server.log"), "-w", "-t", "60", "-o",
+                        "-p " + port + " -k " + sockets +
+                            " -c listen_addresses=127.0.0.1 -c ssl=on -c fsync=off -c synchronous_commit=off"
+                            " -c full_page_writes=off",
+                        "start"});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString() << read(cluster.filePath("server.log")).toStdString();
+        started = true;
+        host = sockets;
+    }
+    void TearDown() override
+    {
+        if (!started) {
+            ClinicServer::TearDown();
+            return;
+        }
+        databases.clear();  // the cluster goes as a whole
+        roles.clear();
+        ClinicServer::TearDown();
+        asPostgres({bin + "/pg_ctl", "-D", cluster.filePath("data"), "-m", "immediate", "stop"});
+    }
+    // The README's command lines that begin so (after a "cd <checkout> && "), with this cluster's names in
+    // place of the README's: its socket folder and port, the server's name, the databases, the role, the dump.
+    QList<QStringList> readmeCommands(const QString& start)
+    {
+        QList<QStringList> out;
+        for (QString line : QString::fromUtf8(read(QStringLiteral(QVS_SOURCE_DIR "/README.md"))).split(u'\n')) {
+            line.remove(QRegularExpression(QStringLiteral("^cd \\S+ && ")));
+            if (!line.startsWith(start))
+                continue;
+            line.replace(QRegularExpression(QStringLiteral("qvsocs-\\S+\\.dump|qvsocs-\\$\\(date \\+%F\\)\\.dump")), dump);
+            QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+            for (int i = 0; i < words.size(); ++i) {
+                QString& w = words[i];
+                const QString before = i > 0 ? words[i - 1] : QString();
+                if (w == QLatin1String("/var/run/postgresql"))
+                    w = host;
+                else if (w == QLatin1String("db.example"))
+                    w = QStringLiteral("localhost");
+                else if (w == QLatin1String("qvsocs_check"))
+                    w = check;
+                else if (w == QLatin1String("qvsocs"))
+                    w = before == QLatin1String("--role") || before == QLatin1String("-U") ? role : database;
+            }
+            words.insert(words.indexOf(words.contains("--host") ? "--host" : "-h"), port);
+            words.insert(words.indexOf(port), words.contains("--host") ? "--port" : "-p");
+            out << words;
+        }
+        return out;
+    }
+    CommandRun run(const QStringList& command, const QString& folder = QStringLiteral(QVS_SOURCE_DIR))
+    {
+        QProcess p;
+        QProcessEnvironment env = WithoutFullDiskShim();
+        env.insert("PGPASSWORD", qEnvironmentVariable("QVS_DB_PASSWORD"));  // the role's commands, as ~/.pgpass would
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(folder);
+        p.setStandardInputFile(QProcess::nullDevice());
+        // The backup's umask, as the README sets it before pg_dump.
+        p.start(QStringLiteral("sh"), QStringList{"-c", "umask 077 && exec \"$0\" \"$@\""} + command);
+        p.waitForFinished(120000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+    static CommandRun asPostgres(const QStringList& command, const QString& folder = QStringLiteral("/"))
+    {
+        QProcess p;
+        p.setProcessEnvironment(WithoutFullDiskShim());
+        p.setWorkingDirectory(folder);
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(QStringLiteral("runuser"), QStringList{"-u", "postgres", "--"} + command);
+        p.waitForFinished(120000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+    // The README's command run in the checkout as the system user postgres.
+    CommandRun serverDbAsPostgres(const QStringList& arguments)
+    {
+        return asPostgres(QStringList{"scripts/server-db.sh"} + arguments, QStringLiteral(QVS_SOURCE_DIR));
+    }
+    QTemporaryDir cluster{QStringLiteral("/tmp/qvs-debian-XXXXXX")};
+    QString bin, rootCert, database, role, check, dump;
+    bool started = false;
+};
+
+TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackupThatRestores)
+{
+    database = name("db");
+    role = name("role");
+    check = name("check");
+    dump = dir.filePath("qvsocs.dump");
+    const QList<QStringList> made = readmeCommands("runuser -u postgres -- scripts/server-db.sh");
+    ASSERT_EQ(made.size(), 2) << "steps 1 and 6";
+    const QStringList create = made[0], restoreTarget = made[1];
+    ASSERT_TRUE(restoreTarget.contains("--restore"));
+    const QList<QStringList> dumps = readmeCommands("pg_dump "), restores = readmeCommands("pg_restore ");
+    ASSERT_EQ(dumps.size(), 1);
+    ASSERT_EQ(restores.size(), 1);
+
+    // As the server's administrator over TCP: Debian's postgres has no password. Refused, with the way.
+    CommandRun r = tool(QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"),
+                        {"--host", "localhost", "--port", port, "--admin-user", "postgres", "--database", database,
+                         "--role", role});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("no password supplied") && r.err.contains("runuser -u postgres --") &&
+                r.err.contains("--host /var/run/postgresql"))
+        << r.err.toStdString();
+    // Through the socket the sections would name a folder: the workstations' name is asked for.
+    r = serverDbAsPostgres({"--host", host, "--port", port, "--database", database, "--role", role});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("give --config-host")) << r.err.toStdString();
+
+    // Step 1, as root in the checkout.
+    r = run(create);
+    ASSERT_EQ(r.code, 0) << create.join(' ').toStdString() << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("\nHost=localhost\nPort=" + port + "\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("\nSslMode=require ")) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains("adds CreateSchema=true")) << r.err.toStdString();
+    EXPECT_EQ(admin("SELECT datctype || ' ' || pg_get_userbyid(datdba) FROM pg_database WHERE datname = '" + database + "'"),
+              "C.UTF-8 " + role);
+
+    // The first workstation over TCP, the server's certificate checked against root.crt and its name (step 4).
+    qputenv("PGSSLROOTCERT", QFile::encodeName(rootCert));
+    QByteArray sections = r.out.toUtf8();
+    sections.replace(QByteArray("SslMode=require "), QByteArray("SslMode=verify-full ; "));
+    QString notice;
+    startFirstWorkstation(dir.filePath("first.conf"), sections, &notice);
+    qunsetenv("PGSSLROOTCERT");
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(logIn("admin", "first-admin-1"), "ADMIN");
+    EXPECT_NE(admin("SELECT COUNT(*) FROM pg_stat_ssl JOIN pg_stat_activity USING (pid) WHERE ssl AND usename = '" +
+                    role + "'"),
+              "0");
+    G_DbName = "QVSOCSD";
+    RIMUSERMT().Insert({.USERID = "NURSE1", .USERNM = "간호사", .PASSWD = "desk-pw-7", .USERLV = "5", .USETYP = "Y"});
+    db::Databases::clear();
+
+    // Step 6: the nightly backup, readable by its owner only.
+    r = run(dumps[0]);
+    ASSERT_EQ(r.code, 0) << dumps[0].join(' ').toStdString() << "\n" << r.err.toStdString();
+    EXPECT_EQ(QFile::permissions(dump) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    // The restore's database: no CreateSchema advice; the restore brings the rows.
+    r = run(restoreTarget);
+    ASSERT_EQ(r.code, 0) << restoreTarget.join(' ').toStdString() << "\n" << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("adds CreateSchema=true")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("for a restore")) << r.err.toStdString();
+    r = run(restores[0]);
+    ASSERT_EQ(r.code, 0) << restores[0].join(' ').toStdString() << "\n" << r.err.toStdString();
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imusermt", check), "1");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imocodmt", check), admin("SELECT COUNT(*) FROM public.imocodmt", database));
+}
 }  // namespace

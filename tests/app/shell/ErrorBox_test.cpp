@@ -1,3 +1,4 @@
+#include "app/card/CardTerminal.h"
 #include "app/shell/Application.h"
 #include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -75,6 +77,39 @@ TEST(ErrorBox, TechnicalTextsAreFoldedUnderTheDetailsAndKoreanOnesStayInTheText)
                                     db::WidthError("IMPATBAT", "PATNME", 50, 206));
     EXPECT_EQ(korean.text, "자료를 저장하지 못했습니다.\n\n수진자명은 한글 25자까지 입력할 수 있습니다.");
     EXPECT_TRUE(korean.details.isEmpty());
+}
+
+// What a failure adds to its own Korean words (the database it names, a socket's
+// error) goes under the details; an English cause under a Korean lead too.
+TEST(ErrorBox, TheDatabaseAndTheSocketOfAKoreanFailureAreUnderItsDetails)
+{
+    const struct {
+        const char* name;
+        QString lead;
+        std::function<void()> raise;
+        QString text, details;
+    } cases[] = {
+        {"a full disk on opening", {},
+         [] { throw db::ConnectionError("QVSOCSD", "file /d/qvsocsd.sqlite", "디스크에 빈 공간이 없어 저장하지 못했습니다."); },
+         "디스크에 빈 공간이 없어 저장하지 못했습니다.", "database QVSOCSD (file /d/qvsocsd.sqlite)"},
+        {"a setting out of range at the login", QStringLiteral("데이터베이스에 연결할 수 없습니다."),
+         [] { throw db::ConnectionError("QVSOCSD", {}, "LockTimeout '0' is no number of seconds from 1 to 3600"); },
+         "데이터베이스에 연결할 수 없습니다.\n되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.",
+         "database QVSOCSD: LockTimeout '0' is no number of seconds from 1 to 3600"},
+        {"the card VAN refusing the connection", {},
+         [] { throw card::TerminalError("카드 VAN van.example:9100 에 연결할 수 없습니다.", false, "Connection refused"); },
+         "카드 VAN van.example:9100 에 연결할 수 없습니다.", "Connection refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.raise();
+        } catch (const std::exception& e) {
+            const ShownBox shown = realBox(c.lead, e);
+            EXPECT_EQ(shown.text, c.text);
+            EXPECT_EQ(shown.details, c.details);
+        }
+    }
 }
 
 // A box text that a screen builds from a caught database or system error goes

@@ -80,7 +80,8 @@ TEST(PrinterChoiceRule, DefaultOrTheFirstWhoseNameHoldsTheSetting)
         EXPECT_EQ(choice.status, c.status) << c.setting;
         EXPECT_EQ(choice.printer, QString::fromUtf8(c.printer)) << c.setting;
     }
-    EXPECT_EQ(choosePrinterByPart(printers, "NA").message(), "프린터 설정을 하시기 바랍니다.");
+    EXPECT_TRUE(choosePrinterByPart(printers, "NA").message().startsWith("프린터 설정을 하시기 바랍니다.\n"));
+    EXPECT_TRUE(choosePrinterByPart(printers, "NA").message().contains("전산 담당자"));
     EXPECT_EQ(choosePrinterByPart(printers, "Brother").message(),
               "프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n프린터의 설정이 올바른지 확인하세요");
     EXPECT_EQ(chooseDefaultPrinter(printers).printer, "HP LaserJet 4250");
@@ -132,7 +133,9 @@ TEST_F(ReportOutput, PagesThatCannotReachAPrinterOfferThePreviewOnceARun)
         PrintJob::Status job;  // how a job on a chosen printer ends
         const char* why;       // the question begins with it
     } cases[] = {
-        {nullptr, PrintJob::Done, "프린터 설정을 하시기 바랍니다."},
+        {nullptr, PrintJob::Done,
+         "프린터 설정을 하시기 바랍니다.\n프린터는 코드 > 프린터설정에서 정합니다. 그 메뉴가 없으면 전산 담당자에게 "
+         "이 컴퓨터의 프린터 설정을 부탁하십시오."},
         {"Brother", PrintJob::Done,
          "프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n프린터의 설정이 올바른지 확인하세요"},
         {"ZDesigner", PrintJob::Failed, "fake failure"},

@@ -545,7 +545,9 @@ TEST_P(TIMA130F1Test, TheHandlersWriteOnlyWhatTheLevelAllows)
             continue;
         }
         EXPECT_EQ(messages, QStringList{});
-        EXPECT_TRUE(status().endsWith(" 건의 자료가 조회되었습니다.")) << status().toStdString();
+        // The list is read again; the status bar tells what was written.
+        EXPECT_TRUE(status().endsWith(c.save ? " 자료가 수정 되었습니다." : " 자료가 삭제 되었습니다."))
+            << status().toStdString();
         if (c.tab == Users && c.save)
             EXPECT_EQ(userValue("USERNM", c.target), "바뀐이름");
         else if (c.tab == Users)
@@ -655,7 +657,8 @@ TEST_P(TIMA130F1Test, APasswordSavedHereIsStoredAsItsHashAndLogsIn)
     EXPECT_EQ(value("SELECT USETP1 || USETP2 || USETP3 || USETP4 || USETP5 FROM IMUSERMT WHERE USERID = 'N01'"),
               "22222");
     EXPECT_EQ(userValue("BITDAT", "N01"), "19900101");
-    EXPECT_EQ(status(), "6 건의 자료가 조회되었습니다.");
+    EXPECT_EQ(status(), "N01 정신입 자료가 저장 되었습니다.");
+    EXPECT_EQ(grid("AdvStringGrid1")->cells(2, 0), "사원명(6)");
     ASSERT_TRUE(chooseRow("AdvStringGrid1", "N01"));
     EXPECT_EQ(grid("AdvStringGrid1")->cells(6, grid("AdvStringGrid1")->currentRow()), "");
     EXPECT_EQ(edit("ed_passwd")->text(), "");

@@ -539,7 +539,7 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
         }
         click(d, "bbt_record");
         EXPECT_EQ(grid->rowCount(), 0) << messages.last().toStdString();
-        EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(), "결과가 기록되지 않은 카드 요청이 없습니다.");
+        EXPECT_FALSE(d->findChild<QLabel*>("lb_empty")->isHidden());
         delete d;
         EXPECT_EQ(heldOnReceipt(), cancel ? QString() : QStringLiteral("00000001"));
         EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));

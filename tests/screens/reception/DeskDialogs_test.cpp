@@ -328,7 +328,7 @@ TEST_P(DeskDialogs, LabelPrinterNotSetOrNotInstalledIsSaid)
         EXPECT_EQ(spc::PrintLabel(*form, "김검체", l).error, "");
         EXPECT_TRUE(steps.done());
     }
-    EXPECT_EQ(asked, (QStringList{report::noPrinterQuestion("프린터 설정을 하시기 바랍니다."),
+    EXPECT_EQ(asked, (QStringList{report::noPrinterQuestion(report::PrinterChoice{.status = report::PrinterChoice::NotSet}.message()),
                                   report::noPrinterQuestion("프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n"
                                                             "프린터의 설정이 올바른지 확인하세요")}));
     EXPECT_TRUE(printers.jobs.empty());

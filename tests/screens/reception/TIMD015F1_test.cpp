@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTimer>
 
 class TIMD015F1Payment : public PaymentTest {
@@ -150,6 +151,7 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     EXPECT_EQ(chargeSum("CASAMT"), 0);
     EXPECT_EQ(chargeSum("CARAMT"), 0);
     EXPECT_EQ(printed.size(), 1u);  // no receipt for a cancel
+    EXPECT_TRUE(d->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."));
     delete d;
 }
 
@@ -305,15 +307,10 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "카드수납취소자료"}));
     EXPECT_EQ(chargeSum("CARAMT"), 0);
     EXPECT_EQ(chargeSum("CASAMT"), 0);
-    // The cancellation's receipt: the refund by card, with the cancel's approval.
-    ASSERT_EQ(printed.size(), 2u);
-    EXPECT_EQ(printedText(printed[1], "ql_rectp5"), "카드");
-    for (const char* label : {"ql_pkgam5", "ql_indam5", "ql_recam5", "ql_recam6"})
-        EXPECT_EQ(printedText(printed[1], label), "-42,660") << label;
-    EXPECT_EQ(printedText(printed[1], "ql_cardap4"), "300199999999");
-    EXPECT_EQ(printedText(printed[1], "ql_cardno4"), "9410-****-****-1234");
-    EXPECT_EQ(printedText(printed[1], "ql_signtp"), "<none>");
-    for (const report::Document& r : printed)  // the payment's and the cancel's receipt alike
+    // A cancel prints nothing, by card as in cash; the status bar tells it.
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(d->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."));
+    for (const report::Document& r : printed)
         for (const char* label : {"ql_stars1", "ql_stars2"})
             EXPECT_EQ(printedText(r, label), "한빛병원") << label;
     for (const QString& m : messages)
@@ -390,8 +387,7 @@ TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
     EXPECT_EQ(g->cells(TIMD015F1::RcCard, 1), "0");
     EXPECT_EQ(g->cells(TIMD015F1::RcUnpaid, 1), "20,000");
     EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "미수납");
-    ASSERT_EQ(printed.size(), 3u);  // the cancellation's receipt
-    EXPECT_EQ(printedText(printed[2], "ql_recam5"), "-20,000");
+    EXPECT_EQ(printed.size(), 2u);  // no receipt for the cancel
 
     // The cash goes back in cash; then nothing is paid and the rows net to zero.
     EXPECT_TRUE(d->findChild<QRadioButton*>("rg_rcptyp_0")->isChecked());
@@ -748,6 +744,7 @@ TEST_P(TIMD015F1Payment, AnOpenRequestIsListedAndRecordedFromTheTerminalsAnswer)
     EXPECT_EQ(list->property("Open").toInt(), 1);
     auto* grid = list->findChild<QTableWidget*>("grid");
     ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_TRUE(list->findChild<QLabel*>("lb_empty")->isHidden());
     EXPECT_EQ(grid->item(0, 2)->text(), "홍길동");
     EXPECT_EQ(grid->item(0, 5)->text(), "42,660");
     EXPECT_EQ(grid->item(0, 6)->text(), "9410-****-****-1234");
@@ -756,6 +753,15 @@ TEST_P(TIMD015F1Payment, AnOpenRequestIsListedAndRecordedFromTheTerminalsAnswer)
     ASSERT_FALSE(questions.isEmpty());
     EXPECT_TRUE(questions.last().contains("승인번호 30012345")) << questions.last().toStdString();
     EXPECT_EQ(grid->rowCount(), 0);
+    // The empty list says so, and its columns still take the window's whole width.
+    EXPECT_FALSE(list->findChild<QLabel*>("lb_empty")->isHidden());
+    list->show();
+    QCoreApplication::processEvents();
+    int width = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        width += grid->horizontalHeader()->sectionSize(c);
+    EXPECT_GE(width, grid->viewport()->width());
+    list->hide();
     EXPECT_EQ(receipt("RCPTYP"), "Y");
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
     EXPECT_EQ(receipt("CARDAP"), "30012345");

@@ -119,7 +119,9 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
     EXPECT_EQ(questions.value(1), "홍길동(P1)님의 수납 자료를 취소 하시겠습니까?.");
     EXPECT_EQ(receipt("RCPTYP"), "N");
     EXPECT_EQ(chargeSum("CASAMT"), 0);
-    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed.size(), 1u);  // the payment's receipt only
+    EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."))
+        << w->findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
 
     period(w);
     StringGrid* g = grid(w, "AdvStringGrid3");
@@ -375,13 +377,10 @@ TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsThe
     EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
     EXPECT_EQ(paidRow(), (QStringList{"P1", "5,000", "5,000", "0", "3,000"}));
     EXPECT_EQ(footer(), (QStringList{"15,000", "0", "15,000"}));
-    // The cancellation's receipt: the card's 3,000 back, with the cancel's approval.
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printedText(printed[0], "ql_patno5"), "P1");
-    EXPECT_EQ(printedText(printed[0], "ql_rectp5"), "카드");
-    EXPECT_EQ(printedText(printed[0], "ql_recam5"), "-3,000");
-    EXPECT_EQ(printedText(printed[0], "ql_cardap4"), "300199999999");
-    EXPECT_EQ(printedText(printed[0], "ql_resno5").left(6), "900101");
+    // A cancel prints nothing, by card as in cash; the status bar tells it.
+    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."))
+        << w->findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
 
     // The period list: one line per form of money, and the totals of what is kept.
     w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate::currentDate());
