@@ -265,7 +265,10 @@ protected:
         auto* number = d->findChild<QLineEdit*>("ed_cardap");
         auto* record = d->findChild<QPushButton*>("bbt_record");
         auto* settle = d->findChild<QPushButton*>("bbt_settle");
-        const QString note0 = d->findChild<QLabel*>("lb_note")->text();
+        // The window says something from the start: the note of its first row, or that nothing is open.
+        const QString note0 = grid->rowCount() > 0 ? d->findChild<QLabel*>("lb_note")->text()
+                                                   : d->findChild<QLabel*>("lb_empty")->text();
+        EXPECT_NE(d->findChild<QLabel*>("lb_empty")->isHidden(), grid->rowCount() == 0);
         for (int guard = 0; grid->rowCount() > 0; ++guard) {
             ASSERT_LT(guard, 4);
             grid->setCurrentCell(0, 0);
