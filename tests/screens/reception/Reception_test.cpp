@@ -1074,6 +1074,44 @@ TEST_P(VisitRace, ASecondAndAThirdAddedItemAreEachOwedOnce)
               (QStringList{"8000", "8000", "8000"}));
 }
 
+// A second item applied while the cashier pays the open receipt of the first, at
+// once: neither waits on the other for good (each writes charge rows, and both take
+// their turn before the visit), and the visit owes each item once.
+TEST_P(VisitRace, AnItemAppliedWhileTheOpenReceiptIsPaidIsOwedOnce)
+{
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        reset();
+        Receive(input());
+        applied("X1");
+        addx::AddItems(addedOn({}), 0, 0, {{"X2", "X2", "8000", "0"}});
+        const pay::ReceiptKey key = openReceipt();
+        bool paid = false, appliedX2 = false;
+        QString refusal;
+        const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+            if (w == 0) {
+                const addx::Outcome o = addx::Apply(addedOn({}), {chosen("X2", "N")}, today, "10:01", false);
+                appliedX2 = o.ok;
+                if (!o.ok)
+                    refusal = o.message;
+            } else {
+                const pay::EventResult r = pay::RecordCashPayment(cashOf(key, 8000));
+                paid = r.ok;
+                if (!r.ok)
+                    refusal = r.message;
+            }
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        ASSERT_TRUE(appliedX2) << refusal.toStdString();
+        // Paid first: X2 gets a receipt of its own; applied first: the open receipt
+        // owes both and the payment, made from what it read, is refused.
+        EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMRECEMT"), 16000);
+        EXPECT_EQ(sum("SELECT PADAMT FROM IMRESVMT"), 16000);
+        EXPECT_EQ(sum("SELECT SUM(CASAMT) FROM IMRECEMT"), paid ? 8000 : 0);
+        EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMMAGAMT"), sum("SELECT SUM(CASAMT + CARAMT) FROM IMRECEMT"));
+    }
+}
+
 // An item taken back while another stays owed: the open receipt owes what stays.
 TEST_P(VisitRace, AnAddedItemTakenBackLeavesTheOpenReceiptOwingTheRest)
 {
