@@ -348,7 +348,7 @@ void TIMD060F1::bbt_insertClick()
             paid.push_back(v.key);
             continue;
         }
-        if (out.result == imd060::VisitChange::BadAmount) {
+        if (out.result == imd060::VisitChange::BadAmount || out.result == imd060::VisitChange::Gone) {
             busy.release();
             qvs::showMessage(this, out.message);
             return;

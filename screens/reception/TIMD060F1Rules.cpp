@@ -2,6 +2,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "app/kit/VisitSeen.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -101,7 +102,35 @@ ChangeOutcome imd060Rewrite(const ListedVisit& v, const QString& today, const QS
                             const QString& freshRemark, bool basicItem, Change change)
 {
     ChangeOutcome out;
-    const std::optional<Imd060Old> old = imd060OldAmounts(v);
+    std::optional<Imd060Old> old = imd060OldAmounts(v);
+    if (!old) {
+        out.result = VisitChange::BadAmount;
+        out.message = imd060Badly(v);
+        return out;
+    }
+    const double rate = DiscountRate(v.CUSTCD);
+    db::TransactionScope tx;
+    // It writes charge rows: the payments' turn first, then the visit held, so that
+    // a payment meanwhile is seen by the paid check or waits for this change; the
+    // reversal undoes the amounts as stored, not as listed (an earlier change of
+    // this list, or another workstation's, may have moved them).
+    RIMMAGAMT::TakeTurn();
+    RIMRESVMT held;
+    kit::StaleVisit(v.key.visit(), kit::VisitSeen{}, &held);
+    if (held.PATNUM.text().trimmed().isEmpty()) {
+        out.result = VisitChange::Gone;
+        out.message = v.PATNME + QStringLiteral("(") + v.key.PATNUM +
+                      QStringLiteral(") 수진자의 검진 자료가 없습니다. 다시 조회하십시오.");
+        return out;
+    }
+    ListedVisit stored = v;
+    stored.PKGAMT = held.PKGAMT.text();
+    stored.CSTAMT = held.CSTAMT.text();
+    stored.INSAMT = held.INSAMT.text();
+    stored.CADAMT = held.CADAMT.text();
+    stored.PADAMT = held.PADAMT.text();
+    stored.IADAMT = held.IADAMT.text();
+    old = imd060OldAmounts(stored);
     if (!old) {
         out.result = VisitChange::BadAmount;
         out.message = imd060Badly(v);
@@ -112,8 +141,6 @@ ChangeOutcome imd060Rewrite(const ListedVisit& v, const QString& today, const QS
         out.message = QString::fromUtf8(kPaidRemark);
         return out;
     }
-    const double rate = DiscountRate(v.CUSTCD);
-    db::TransactionScope tx;
     IMMAGAMTRow reversal = imd060Charge(v, today, reversalRemark);
     reversal.PKGAMT = QString::number(-old->PKGAMT);
     reversal.CSTAMT = QString::number(-old->CSTAMT);

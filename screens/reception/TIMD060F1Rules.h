@@ -70,6 +70,7 @@ enum class VisitChange {
     Changed,    // charge rows and amounts written
     Paid,       // a receipt on the examination date: nothing written
     BadAmount,  // a listed amount is no number: nothing written
+    Gone,       // the visit is no longer stored: nothing written
 };
 struct ChangeOutcome {
     VisitChange result = VisitChange::Changed;

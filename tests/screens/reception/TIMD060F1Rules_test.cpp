@@ -74,7 +74,7 @@ protected:
         put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", knd},
                          {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "B"}, {"CUSTCD", "C1"}, {"CUSTYP", "N"},
                          {"RCPTYP", "N"}, {"PKGCOD", "P01"}, {"PKGNME", "일반"}, {"PKGAMT", "18000"},
-                         {"CSTAMT", "18000"}, {"INSAMT", "0"}, {"CADAMT", "0"}, {"PADAMT", "0"}, {"IADAMT", "0"},
+                         {"CSTAMT", "18000"}, {"INSAMT", "0"}, {"CADAMT", "0"}, {"PADAMT", "-500"}, {"IADAMT", "0"},
                          {"EXAMYY", year}});
     }
     void price(const char* code, int amount)
@@ -144,6 +144,12 @@ TEST_P(BulkItemTest, AdditionWritesItemBothChargeRowsAndAmounts)
     EXPECT_FALSE(again.itemTouched);
     EXPECT_EQ(items().size(), 2);
     EXPECT_EQ(charges().size(), 5);
+    // From the same listed row: the reversal undoes the amounts as stored since the
+    // first change, so the rows both changes wrote sum to the visit's move from
+    // 18,000 to 22,500 (the fixture's reception row carries 0).
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(SUM(PKGAMT) AS INTEGER) || '/' || CAST(SUM(CSTAMT) AS INTEGER) || '/' "
+                                "|| CAST(SUM(PADAMT) AS INTEGER) FROM IMMAGAMT WHERE EXMKND = '01'"),
+              QStringList{"4500/4500/0"});
 }
 
 TEST_P(BulkItemTest, RemovalDeletesEveryRowOfTheItem)
