@@ -747,11 +747,24 @@ void SecondDay::duesThroughTheClosing()
     patnum = payerPatnum;
     const QString closedRefusal =
         QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수납을 하실 수 있습니다.");
-    QWidget* s = open(QStringLiteral("qv_IMD070F1"));
-    ASSERT_NE(s, nullptr);
-    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), firstDay);
-    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), QDate::currentDate());
-    drive::click(s, "bbt_Select");
+    // 수납관리 listing from the first day to today, and her unpaid row taken there in
+    // cash with no question answered.
+    QWidget* s = nullptr;
+    const auto openCashier = [&] {
+        s = open(QStringLiteral("qv_IMD070F1"));
+        ASSERT_NE(s, nullptr);
+        typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), firstDay);
+        typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), QDate::currentDate());
+        drive::click(s, "bbt_Select");
+    };
+    const auto payHerInCash = [&] {
+        ASSERT_GT(clickRow(drive::get<StringGrid>(s, "AdvStringGrid1"), 2, who.name), 0);
+        drive::click(s, "rg_rcptyp_0");
+        Answers none;
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
+        drive::click(s, "bbt_recsav");
+    };
+    ASSERT_NO_FATAL_FAILURE(openCashier());
     auto* unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
     EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + QStringLiteral("|5,000")))
         << rows(unpaid, {2, 4}).join(" / ").toStdString();
@@ -815,19 +828,8 @@ void SecondDay::duesThroughTheClosing()
     messages.clear();
 
     // Nor 수납관리, from its unpaid list.
-    s = open(QStringLiteral("qv_IMD070F1"));
-    ASSERT_NE(s, nullptr);
-    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), firstDay);
-    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), QDate::currentDate());
-    drive::click(s, "bbt_Select");
-    unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
-    ASSERT_GT(clickRow(unpaid, 2, who.name), 0);
-    drive::click(s, "rg_rcptyp_0");
-    {
-        Answers none;
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
-        drive::click(s, "bbt_recsav");
-    }
+    ASSERT_NO_FATAL_FAILURE(openCashier());
+    ASSERT_NO_FATAL_FAILURE(payHerInCash());
     EXPECT_TRUE(messages.contains(closedRefusal)) << messages.join(" / ").toStdString();
     EXPECT_TRUE(questions.isEmpty()) << "asked before the refusal: " << questions.join(" / ").toStdString();
     EXPECT_TRUE(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {2, 4}).contains(who.name + QStringLiteral("|5,000")));
@@ -846,19 +848,8 @@ void SecondDay::duesThroughTheClosing()
     messages.clear();
     questions.clear();
 
-    s = open(QStringLiteral("qv_IMD070F1"));
-    ASSERT_NE(s, nullptr);
-    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), firstDay);
-    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), QDate::currentDate());
-    drive::click(s, "bbt_Select");
-    unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
-    ASSERT_GT(clickRow(unpaid, 2, who.name), 0);
-    drive::click(s, "rg_rcptyp_0");
-    {
-        Answers none;
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
-        drive::click(s, "bbt_recsav");
-    }
+    ASSERT_NO_FATAL_FAILURE(openCashier());
+    ASSERT_NO_FATAL_FAILURE(payHerInCash());
     EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 자료를 수납 하시겠습니까?.").arg(who.name, patnum)))
         << messages.join(" / ").toStdString();
     EXPECT_FALSE(messages.contains(closedRefusal)) << messages.join(" / ").toStdString();

@@ -403,24 +403,7 @@ TEST_P(CardRequests, ASettleStoppedAnywhereLeavesTheRequestListedOrRecorded)
     t.given[t.last] = 8000;
     const auto approved = [] {
         exec("QVSOCSD", "DELETE FROM QVSCARDQ");
-        QVSCARDQRow q;
-        q.PATNUM = "P1";
-        q.EXMDAT = q.RECDAT = q.PAYDAT = "20240105";
-        q.EXMSBK = "1";
-        q.EXMTYP = "B";
-        q.EXMKND = "01";
-        q.EXMSEQ = "1";
-        q.RECNUM = "1";
-        q.CARTYP = "12";
-        q.AMOUNT = "8000";
-        q.ORDDAT = today();
-        q.CARDNO = kCardNumber;
-        q.CARDYM = "2712";
-        q.CARDHB = "00";
-        RQVSCARDQ().Insert(q);
-        RQVSCARDQ().MarkApproved(q.REQNUM, "30012345", "20240105 101010",
-                                 QString::fromLatin1(card::FormatReply(approvedReply())));
-        return q.REQNUM;
+        return approvedCardRequest("8000");
     };
     for (bool kill : {true, false}) {
         for (int at = 0;; ++at) {
@@ -492,21 +475,7 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
             run(t, false, 8000, {}, &killed);
             exec("QVSOCSD", "DELETE FROM QVSCARDQ");
         }
-        QVSCARDQRow q;
-        q.PATNUM = "P1";
-        q.EXMDAT = q.RECDAT = q.PAYDAT = "20240105";
-        q.EXMSBK = "1";
-        q.EXMTYP = "B";
-        q.EXMKND = "01";
-        q.EXMSEQ = "1";
-        q.RECNUM = "1";
-        q.CARTYP = c.CARTYP;
-        q.AMOUNT = "8000";
-        q.ORDDAT = today();
-        q.CARDNO = kCardNumber;
-        q.CARDYM = "2712";
-        q.CARDHB = "00";
-        RQVSCARDQ().Insert(q);
+        const QVSCARDQRow q = fixtureCardRequest(c.CARTYP, "8000");
         card::ReplyFields f = approvedReply("00000001");
         f.CARDAT13 = "240105 101010";
         if (QLatin1String(c.STATE) == QLatin1String("A"))

@@ -3,6 +3,8 @@
 // dialog, an added personal item applied by its marked row and paid in cash at
 // the payment dialog, the desk emptied for another examinee, and the forms at
 // their sizes.
+#include "DeskFixture.h"
+
 #include "app/kit/RowMarks.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -33,24 +35,15 @@
 
 namespace {
 
-class DeskMoney : public DbTest {
+class DeskMoney : public DeskScreenTest {
 protected:
-    QStringList tables() const override { return allDeclaredTables(); }
     void SetUp() override
     {
-        DbTest::SetUp();
+        DeskScreenTest::SetUp();
         if (!ready())
             return;
-        resetTestSettings();
-        // The reception ends with its print holder: these tests check the writes.
-        printHolder = qvs::DialogRegistry::factory("IMD010F2");
-        qvs::DialogRegistry::remove("IMD010F2");
-        today = QDate::currentDate().toString("yyyyMMdd");
-        year = today.left(4);
-        for (const auto& [g, c, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
-                 {"SBK", "1", "상반기"}, {"TYP", "A", "내원"}, {"KND", "02", "일반"}, {"SEQ", "1", "1차"},
-                 {"DOT", "D1", "김의사"}, {"EPG", "01", "혈액검사"}})
-            put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"DTLTXT", n}, {"USETYP", "Y"}});
+        codes({{"SBK", "1", "상반기"}, {"TYP", "A", "내원"}, {"KND", "02", "일반"}, {"SEQ", "1", "1차"},
+               {"DOT", "D1", "김의사"}, {"EPG", "01", "혈액검사"}});
         put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김접수"}, {"CUSTCD", "C1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
         put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102022234567"}, {"PATNME", "이다음"}, {"CUSTCD", "C1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
         put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "0"}, {"USETYP", "Y"}});
@@ -74,29 +67,6 @@ protected:
                          {"SLIPCD", "L20"}, {"EXMAMT", "4000"}, {"INSAMT", "0"}, {"USETYP", "Y"}, {"ADDTYP", "Y"},
                          {"PRNGRP", "01"}, {"PRNSEQ", "3"}});
     }
-    void TearDown() override
-    {
-        if (printHolder)
-            qvs::DialogRegistry::add("IMD010F2", printHolder);
-        DbTest::TearDown();
-    }
-    static void choose(QWidget* d, const char* combo, const char* code)
-    {
-        auto* c = drive::get<QComboBox>(d, combo);
-        c->setCurrentIndex(c->findData(QString::fromLatin1(code)));
-    }
-    // The examinee looked up by number and the visit's choices made, as a clerk does.
-    static void fillForm(QWidget* d, const char* patnum = "P1")
-    {
-        drive::type(d, "ed_patnum", patnum);
-        drive::click(d, "bbt_patno");
-        choose(d, "cbx_exmsbk", "1");
-        choose(d, "cbx_exmtyp", "A");
-        choose(d, "cbx_exmknd", "02");
-        choose(d, "cbx_exmseq", "1");
-        drive::get<QComboBox>(d, "cbx_examyy")->setCurrentText(QString::number(QDate::currentDate().year()));
-    }
-    QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
     static double amount(QWidget* d, const char* name) { return drive::get<TNumEdit>(d, name)->Value(); }
     // A received general visit of P1 holding the package's two items.
     VisitDay receivedVisit()
@@ -127,11 +97,6 @@ protected:
         drive::get<QLabel>(w, "pn_patnum")->setText(k.PATNUM);
         drive::get<QLabel>(w, "pn_patnme")->setText("김접수");
     }
-    QString today, year;
-    QStringList messages, questions;
-    drive::MessageSink messageSink_{&messages};
-    drive::QuestionSink questionSink_{&questions};
-    qvs::DialogFactory printHolder;
 };
 
 TEST_P(DeskMoney, ReservationRefusesAMissingKeyPartBeforeWriting)
@@ -148,7 +113,7 @@ TEST_P(DeskMoney, ReservationRefusesAMissingKeyPartBeforeWriting)
         messages.clear();
         drive::Screen<TIMD010F1> d;
         d.open();
-        fillForm(d.get());
+        fillForm(d.get(), "02");
         d.get<QComboBox>(c.combo)->setCurrentIndex(-1);
         d.click("bbt_rsvsav");
         EXPECT_EQ(messages, QStringList{c.message}) << c.combo;
@@ -160,7 +125,7 @@ TEST_P(DeskMoney, ReservationRefusesAMissingKeyPartBeforeWriting)
     messages.clear();
     drive::Screen<TIMD010F1> d;
     d.open();
-    fillForm(d.get());
+    fillForm(d.get(), "02");
     d.click("bbt_rsvsav");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("상하구분 정보가 없습니다.\n코드 메뉴의 기초코드에서 ")) << messages[0].toStdString();
@@ -172,7 +137,7 @@ TEST_P(DeskMoney, WorkplacePaysChosenBeforeTheReservationHoldsThroughThePackageD
 {
     drive::Screen<TIMD010F1> d;
     d.open();
-    fillForm(d.get());
+    fillForm(d.get(), "02");
     d.get<QRadioButton>("rg_custyp_1")->click();  // 사부담
     QString arrow;
     // The reservation opens the package dialog: the contract package goes up with ▲.

@@ -2,6 +2,8 @@
 // then charged: by the kind the package is taken for, with the workplace bearing
 // the whole amount or not, and named by that kind at the claims, the cashier and
 // the closing; and a visit left without a package is not received.
+#include "DeskFixture.h"
+
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -56,23 +58,15 @@ TEST(PackageCharge, TheKindTakenForDecidesWhoPays)
     EXPECT_FALSE(vpkg::SplitPriced("02", "G1"));
 }
 
-class PackageCharges : public DbTest {
+class PackageCharges : public DeskScreenTest {
 protected:
-    QStringList tables() const override { return allDeclaredTables(); }
     void SetUp() override
     {
-        DbTest::SetUp();
+        DeskScreenTest::SetUp();
         if (!ready())
             return;
-        resetTestSettings();
-        printHolder = qvs::DialogRegistry::factory("IMD010F2");
-        qvs::DialogRegistry::remove("IMD010F2");
-        today = QDate::currentDate().toString("yyyyMMdd");
-        year = today.left(4);
-        for (const auto& [g, c, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
-                 {"SBK", "1", "상반기"}, {"TYP", "A", "내원"}, {"KND", "01", "특수"}, {"KND", "02", "일반"},
-                 {"KND", "07", "생애"}, {"SEQ", "1", "1차"}, {"DOT", "D1", "김의사"}, {"EPG", "01", "혈액검사"}})
-            put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"DTLTXT", n}, {"USETYP", "Y"}});
+        codes({{"SBK", "1", "상반기"}, {"TYP", "A", "내원"}, {"KND", "01", "특수"}, {"KND", "02", "일반"},
+               {"KND", "07", "생애"}, {"SEQ", "1", "1차"}, {"DOT", "D1", "김의사"}, {"EPG", "01", "혈액검사"}});
         put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김특수"}, {"CUSTCD", "C1"},
                          {"CUSTNM", "한국상사"}, {"INSUNO", "123"}, {"USETYP", "Y"}});
         put("IMPATBAT", {{"PATNUM", "P2"}, {"RESNO", "8102022234567"}, {"PATNME", "이수납"}, {"CUSTCD", "C1"},
@@ -97,27 +91,6 @@ protected:
                              {"EXMAMT", list}, {"INSAMT", insurer}, {"ORDTYP", "1"}, {"USETYP", "Y"}});
         }
     }
-    void TearDown() override
-    {
-        if (printHolder)
-            qvs::DialogRegistry::add("IMD010F2", printHolder);
-        DbTest::TearDown();
-    }
-    static void choose(QWidget* d, const char* combo, const char* code)
-    {
-        auto* c = drive::get<QComboBox>(d, combo);
-        c->setCurrentIndex(c->findData(QString::fromLatin1(code)));
-    }
-    static void fillForm(QWidget* d, const char* kind, const char* patnum = "P1")
-    {
-        drive::type(d, "ed_patnum", patnum);
-        drive::click(d, "bbt_patno");
-        choose(d, "cbx_exmsbk", "1");
-        choose(d, "cbx_exmtyp", "A");
-        choose(d, "cbx_exmknd", kind);
-        choose(d, "cbx_exmseq", "1");
-        drive::get<QComboBox>(d, "cbx_examyy")->setCurrentText(QString::number(QDate::currentDate().year()));
-    }
     static QStringList amounts(const StringGrid* g, int from)
     {
         QStringList out;
@@ -131,7 +104,17 @@ protected:
     {
         return QString::number(qint64(drive::get<TNumEdit>(d, name)->Value()));
     }
-    QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    // In the package window: the offered row of `kind` clicked and moved up with ▲;
+    // what the chosen list then shows.
+    static QStringList takeOffer(QWidget* w, const char* kind)
+    {
+        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
+        for (int r = 1; r < offers->rowCount(); ++r)
+            if (offers->cells(TIMD017F1::OfExmknd, r) == QLatin1String(kind))
+                drive::clickCell(offers, r, TIMD017F1::OfName);
+        drive::click(w, "bbt_Pageup");
+        return amounts(drive::get<StringGrid>(w, "AdvStringGrid1"), TIMD017F1::LnName);
+    }
     // Reserved with the package's row of `rowKind`, under the workplace type
     // `custyp` (0 일반, 2 수납), and received.
     static void reserveAndReceive(const char* patnum, const char* rowKind, int custyp)
@@ -141,22 +124,13 @@ protected:
         fillForm(d.get(), "01", patnum);
         d.get<QRadioButton>(custyp == 2 ? "rg_custyp_2" : "rg_custyp_0")->click();
         drive::Modals dialogs({[&](QWidget* w) {
-            auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
-            for (int r = 1; r < offers->rowCount(); ++r)
-                if (offers->cells(TIMD017F1::OfExmknd, r) == QLatin1String(rowKind))
-                    drive::clickCell(offers, r, TIMD017F1::OfName);
-            drive::click(w, "bbt_Pageup");
+            takeOffer(w, rowKind);
             static_cast<QDialog*>(w)->reject();
         }});
         d.click("bbt_rsvsav");
         EXPECT_TRUE(dialogs.done());
         d.click("bbt_acpsav");
     }
-    QString today, year;
-    QStringList messages, questions;
-    drive::MessageSink messageSink_{&messages};
-    drive::QuestionSink questionSink_{&questions};
-    qvs::DialogFactory printHolder;
 };
 
 TEST_P(PackageCharges, ASpecialVisitIsOfferedThePackageAtWhatEachKindCostsAndIsChargedSo)
@@ -172,11 +146,7 @@ TEST_P(PackageCharges, ASpecialVisitIsOfferedThePackageAtWhatEachKindCostsAndIsC
         drive::get<QCheckBox>(w, "cbx_custyp")->setChecked(true);
         ticked = amounts(offers, TIMD017F1::OfName);
         drive::get<QCheckBox>(w, "cbx_custyp")->setChecked(false);
-        for (int r = 1; r < offers->rowCount(); ++r)
-            if (offers->cells(TIMD017F1::OfExmknd, r) == "01")
-                drive::clickCell(offers, r, TIMD017F1::OfName);
-        drive::click(w, "bbt_Pageup");
-        chosen = amounts(drive::get<StringGrid>(w, "AdvStringGrid1"), TIMD017F1::LnName);
+        chosen = takeOffer(w, "01");
         static_cast<QDialog*>(w)->reject();
     }});
     d.click("bbt_rsvsav");
@@ -207,12 +177,7 @@ TEST_P(PackageCharges, TheRowTakenForGeneralIsTheInsurersAndTheWindowShowsItSo)
     fillForm(d.get(), "01");
     QStringList chosen;
     drive::Modals dialogs({[&](QWidget* w) {
-        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
-        for (int r = 1; r < offers->rowCount(); ++r)
-            if (offers->cells(TIMD017F1::OfExmknd, r) == "02")
-                drive::clickCell(offers, r, TIMD017F1::OfName);
-        drive::click(w, "bbt_Pageup");
-        chosen = amounts(drive::get<StringGrid>(w, "AdvStringGrid1"), TIMD017F1::LnName);
+        chosen = takeOffer(w, "02");
         static_cast<QDialog*>(w)->reject();
     }});
     d.click("bbt_rsvsav");

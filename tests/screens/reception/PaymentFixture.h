@@ -4,6 +4,7 @@
 #include "app/card/CardTerminal.h"
 #include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
+#include "records/visit/RQVSCARDQ.h"
 #include "platform/report/PageModel.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/TIMD015F2.h"
@@ -82,6 +83,38 @@ inline pay::CashEvent fixtureCashEvent(qint64 amount)
     e.CASAMT = amount;
     e.date = kReceiptDay;
     return e;
+}
+
+// A card request of the test card on the fixture's receipt, written as the
+// terminal's turn writes it before asking ("R"); its REQNUM is set.
+inline QVSCARDQRow fixtureCardRequest(const char* CARTYP, const char* amount)
+{
+    QVSCARDQRow q;
+    q.PATNUM = "P1";
+    q.EXMDAT = q.RECDAT = q.PAYDAT = kReceiptDay;
+    q.EXMSBK = "1";
+    q.EXMTYP = "B";
+    q.EXMKND = "01";
+    q.EXMSEQ = "1";
+    q.RECNUM = "1";
+    q.CARTYP = CARTYP;
+    q.AMOUNT = amount;
+    q.ORDDAT = QDate::currentDate().toString("yyyyMMdd");
+    q.CARDNO = kCardNumber;
+    q.CARDYM = "2712";
+    q.CARDHB = "00";
+    RQVSCARDQ().Insert(q);
+    return q;
+}
+
+// An approval of the test terminal the receipt does not hold: the request left
+// open ("A"), its REQNUM.
+inline QString approvedCardRequest(const char* amount)
+{
+    const QVSCARDQRow q = fixtureCardRequest("12", amount);
+    RQVSCARDQ().MarkApproved(q.REQNUM, "30012345", "20240105 101010",
+                             QString::fromLatin1(card::FormatReply(approvedReply())));
+    return q.REQNUM;
 }
 
 class PaymentTest : public DbTest {

@@ -685,6 +685,18 @@ protected:
         return v;
     }
     kit::VisitSeen shown() const { return kit::ReadVisitSeen(input().key); }
+    // A reservation of the visit by a desk that found none there.
+    ReservationInput reservationOverNone() const
+    {
+        ReservationInput in;
+        in.key = input().key;
+        in.EXMSB2 = "1";
+        in.EXMTY2 = "A";
+        in.EXAMYY = year;
+        in.CUSTCD = "C1";
+        in.seen = kit::VisitSeen::none(in.key);
+        return in;
+    }
     // What a refused action must leave as it was: the visit, its item rows and its charge rows.
     QStringList stored()
     {
@@ -742,14 +754,7 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
          "진행상태: 예약 → 접수"},
         {"B reserves over a visit A received", [] {}, [&] { Receive(input()); },
          [&](const kit::VisitSeen&) {
-             ReservationInput in;
-             in.key = input().key;
-             in.EXMSB2 = "1";
-             in.EXMTY2 = "A";
-             in.EXAMYY = year;
-             in.CUSTCD = "C1";
-             in.seen = kit::VisitSeen::none(in.key);
-             return Reserve(in).stale;
+             return Reserve(reservationOverNone()).stale;
          },
          "진행상태: 없음 → 접수"},
         {"B adds an item to a visit A set back to reserved", [&] { Receive(input()); },
@@ -837,14 +842,7 @@ TEST_P(TwoDesks, OfTwoReceptionsAtOnceOneGoesThrough)
 TEST_P(TwoDesks, AReservationTakesUpACancelledVisitAndAnotherVisitsReadingIsNoCheck)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'C'");
-    ReservationInput in;
-    in.key = input().key;
-    in.EXMSB2 = "1";
-    in.EXMTY2 = "A";
-    in.EXAMYY = year;
-    in.CUSTCD = "C1";
-    in.seen = kit::VisitSeen::none(in.key);
-    EXPECT_TRUE(Reserve(in).stale.isEmpty());
+    EXPECT_TRUE(Reserve(reservationOverNone()).stale.isEmpty());
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
     ReceptionInput other = input();
     other.seen = kit::VisitSeen::none({"P9", today, "1", "A", "01", "1"});
@@ -1168,14 +1166,7 @@ TEST_P(VisitRace, OfTwoReservationsOfOneNewVisitOneIsStoredAndTheOtherTold)
         exec("QVSOCSD", "DELETE FROM IMRESVMT");
         std::vector<ReservationOutcome> out(2);
         const QStringList errors = inLockstep(2, 1, [&](int w, int) {
-            ReservationInput in;
-            in.key = input().key;
-            in.EXMSB2 = "1";
-            in.EXMTY2 = "A";
-            in.EXAMYY = year;
-            in.CUSTCD = "C1";
-            in.seen = kit::VisitSeen::none(in.key);
-            out[size_t(w)] = Reserve(in);
+            out[size_t(w)] = Reserve(reservationOverNone());
         });
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         EXPECT_NE(out[0].inserted, out[1].inserted);

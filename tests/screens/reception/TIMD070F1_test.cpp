@@ -491,23 +491,7 @@ TEST_P(TIMD070F1Screen, AnEventOnAStaleListIsRefusedSaysWhatChangedAndTheListsAr
 // there; the cashier's lists are read again afterwards.
 TEST_P(TIMD070F1Screen, OpenCardRequestsAreCountedAndSettledFromTheScreen)
 {
-    QVSCARDQRow q;
-    q.PATNUM = "P1";
-    q.EXMDAT = q.RECDAT = q.PAYDAT = "20240105";
-    q.EXMSBK = "1";
-    q.EXMTYP = "B";
-    q.EXMKND = "01";
-    q.EXMSEQ = "1";
-    q.RECNUM = "1";
-    q.CARTYP = "12";
-    q.AMOUNT = "42660";
-    q.ORDDAT = today();
-    q.CARDNO = kCardNumber;
-    q.CARDYM = "2712";
-    q.CARDHB = "00";
-    RQVSCARDQ().Insert(q);
-    RQVSCARDQ().MarkApproved(q.REQNUM, "30012345", "20240105 101010",
-                             QString::fromLatin1(card::FormatReply(approvedReply())));
+    approvedCardRequest("42660");
     QWidget* w = open();
     auto* button = w->findChild<QPushButton*>("bbt_cardrq");
     ASSERT_NE(button, nullptr);
