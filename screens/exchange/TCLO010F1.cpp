@@ -295,10 +295,6 @@ void TCLO010F1::bbt_SelectClick()
     // The overview and the receipts tab show one list: read once, filled into both.
     RIMMAGAMT payments;
     const int listed = QueryPayments(payments);
-    listed_ = {ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
-               ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-               QStringList{QString(), "A", "B"}.value(typ_->checkedId()),
-               QStringList{QString(), "Y", "N"}.value(mag_->checkedId()), closing::PaymentLines(payments, listed)};
     FillPayments(payments, listed, grid1_, {"pn_patamt1", "pn_patamt2", "pn_patamt3", "pn_patamt4"});
     QueryCompanies();
     FillCashPanel(clo010Number(ui->pn_patamt2->text()));
@@ -314,7 +310,9 @@ int TCLO010F1::QueryPayments(RIMMAGAMT& r)
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString form = QStringList{QString(), "A", "B"}.value(typ_->checkedId());
     const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
-    return r.ListReceiptsForClosing(from, to, form, filter);
+    const int n = r.ListReceiptsForClosing(from, to, form, filter);
+    listed_ = {from, to, form, filter, closing::PaymentLines(r, n)};
+    return n;
 }
 
 void TCLO010F1::FillPayments(const RIMMAGAMT& r, int n, StringGrid* g, const QStringList& panels)

@@ -86,6 +86,7 @@ protected:
 
 private:
     void ClearAll();
+    // The receipts tab's list with the screen's choices, kept as listed_.
     int QueryPayments(RIMMAGAMT& payments);
     void FillPayments(const RIMMAGAMT& payments, int rows, StringGrid* grid, const QStringList& panels);
     void QueryCompanies();
