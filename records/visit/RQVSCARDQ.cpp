@@ -39,9 +39,11 @@ int RQVSCARDQ::HoldByKey(const QString& reqnum)
     if (!db::TransactionScope::active())
         throw db::DbError(QStringLiteral("RQVSCARDQ.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
-    q << "UPDATE QVSCARDQ SET STATE = STATE";
+    q << QVSCARDQ.selectList() << "     , ENTDAT"
+      << "  FROM " + q.d().heldTable(QStringLiteral("QVSCARDQ"));
     q.where({{"REQNUM", reqnum}});
-    return q.exec() > 0 ? 1 : 0;
+    q << q.d().holdLine();
+    return readOne(q) > 0 ? 1 : 0;
 }
 
 int RQVSCARDQ::MarkApproved(const QString& reqnum, const QString& cardap, const QString& cardat, const QString& reply)

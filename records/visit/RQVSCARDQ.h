@@ -33,7 +33,8 @@ public:
     int Insert(Row& row);
     // With ENTDAT.
     int SelectByKey(const QString& REQNUM);
-    // Holds the request's row to the transaction's end (inside one); 1 when it exists.
+    // Holds the request's row to the transaction's end (inside one) and reads it as
+    // SelectByKey does: the hold is the read; 1 when it exists.
     int HoldByKey(const QString& REQNUM);
     // The terminal approved: its approval number, date-time and reply, STATE "A".
     int MarkApproved(const QString& REQNUM, const QString& CARDAP, const QString& CARDAT, const QString& REPLY);

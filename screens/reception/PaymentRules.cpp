@@ -889,7 +889,7 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
 {
     db::TransactionScope tx;
     RQVSCARDQ q;
-    const QString state = RQVSCARDQ().HoldByKey(REQNUM) > 0 && q.SelectByKey(REQNUM) > 0 ? q.STATE.text() : QString();
+    const QString state = q.HoldByKey(REQNUM) > 0 ? q.STATE.text() : QString();
     if (state != QLatin1String("R") && state != QLatin1String("A") && state != QLatin1String("X"))
         return payRefusal("이미 정리된 카드 요청입니다.");
     const bool cancel = q.CARTYP.text() == QLatin1String("22");
@@ -929,7 +929,8 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     // A closed day takes the record once its closing is cancelled.
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    if (RIMRESVOT().SelectClosedByKey(VisitKey::of(e.key), {}) > 0 || (exists && !stored.MAGDAT.trimmed().isEmpty()))
+    if (!ClosedDayRefusal(e.key, {e.date, e.today}, e.cancel).isEmpty() ||
+        (exists && !stored.MAGDAT.trimmed().isEmpty()))
         return payRefusal("이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
                           "일일마감에서 마감을 취소를 하신 후 [기록]하실 수 있습니다.");
     EventResult res = RecordCardEvent(e);
