@@ -1,4 +1,5 @@
 #include "records/clinical/RIMESTIMT.h"
+#include "records/exam/ListPriceKinds.h"
 #include "platform/db/Captions.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMESTIPT.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The ranked kinds whose items the workplace pays; the items of every other kind
 // (the ranked "999" and "998" included) the insurance corporation pays.
-const char* const kWorkplaceKinds = "('01', '06', '09', '10', '11', '15', '22', '96', '99')";
+const char* const kWorkplaceKinds = exam::kListPriceKinds;
 
 // The items of the group: one row per folded item code X.EXMCOD with its ranked kind
 // X.EXMKND (kind "02" as "999", "07" as "998", the greatest over the group's lines),

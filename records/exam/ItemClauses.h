@@ -8,6 +8,7 @@
 #include <vector>
 #include "platform/db/Query.h"
 #include "records/exam/ExamStatements.h"
+#include "records/exam/ListPriceKinds.h"
 #include "records/visit/VisitKey.h"
 
 namespace exam {
@@ -28,10 +29,6 @@ void visitExamineeWorkplace(db::Query& q, const QString& patnum, const QString& 
 // nothing.
 void orderBySelector(db::Query& q, const QString& key, const QString& direction,
                      std::initializer_list<db::SortChoice> choices);
-
-// Kind types whose items are charged at the list price; every other kind type,
-// an empty one too, at the insurance price.
-inline constexpr const char* kListPriceKinds = "('01', '06', '09', '10', '11', '15', '22', '96', '99')";
 
 // The code an item is charged as: a few codes count as another item's.
 QString chargedCode(const QString& column);

@@ -1,4 +1,5 @@
 #include "records/master/RIMPAKCDT.h"
+#include "records/exam/ListPriceKinds.h"
 #include "records/master/MasterRules.h"
 
 using db::Handling;
@@ -96,7 +97,7 @@ int RIMPAKCDT::SumGroupItemAmounts(const QString& custcd, const QString& grpcod,
                                    const QString& examyy)
 {
     // Kinds whose items the workplace bears; every other kind is billed to the corporation.
-    static const char* kWorkplaceKinds = "('01', '06', '09', '10', '11', '15', '22', '96', '99')";
+    static const char* kWorkplaceKinds = exam::kListPriceKinds;
     Query q(Handling::None);
     q << "SELECT R.RLTCOD AS EXMCOD,"
       << QStringLiteral("       SUM(CASE WHEN R.EXMKND IN %1 THEN C.EXMAMT ELSE 0 END) AS EXMAMT,")

@@ -1,4 +1,5 @@
 #include "records/visit/RIMRESVPT.h"
+#include "records/exam/ListPriceKinds.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Value.h"
 #include "records/visit/VisitRules.h"
@@ -933,7 +934,7 @@ namespace {
 
 // Package kinds whose items are priced to the visit (the price part); the items of
 // every other kind go to the insurance part.
-const char* const kPriceKinds = "('01', '06', '09', '10', '11', '15', '22', '96', '99')";
+const char* const kPriceKinds = exam::kListPriceKinds;
 
 }  // namespace
 

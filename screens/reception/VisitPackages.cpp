@@ -3,6 +3,7 @@
 #include "app/common/Utilities.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
+#include "records/exam/ListPriceKinds.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMCCODMT.h"
@@ -70,12 +71,9 @@ QString RemovalRefusal(const VisitDay& k, const QString& name)
 desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSAMT, const QString& round,
                                  double discountRate, bool workplacePays)
 {
-    // The kinds the charge queries price at the list price (their list-price clause).
-    static const QStringList listPriced = {QStringLiteral("01"), QStringLiteral("06"), QStringLiteral("09"),
-                                           QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15"),
-                                           QStringLiteral("22"), QStringLiteral("96"), QStringLiteral("99")};
+    // Priced as the charge statements price the kind.
     desk::BillingLine line{QStringLiteral("EXMSUM"), 0, 0};
-    if (listPriced.contains(kind))
+    if (exam::ListPriced(kind))
         line.EXMAMT = PKGAMT;
     else
         line.INSAMT = workplacePays ? PKGAMT : INSAMT;
