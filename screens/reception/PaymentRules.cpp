@@ -197,6 +197,15 @@ bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO)
     return RCPTYP.trimmed() == QLatin1String("Y") && !CARDNO.trimmed().isEmpty();
 }
 
+QString CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT)
+{
+    if (HoldsCardApproval(RCPTYP, CARDNO))
+        return QString::fromUtf8(kCardApprovedReceipt);
+    if (RCPTYP.trimmed() == QLatin1String("Y") && Won(CARAMT) != 0)
+        return QString::fromUtf8(kCardPaidReceipt);
+    return {};
+}
+
 namespace {
 
 QString payNum(qint64 v) { return QString::number(v); }
@@ -574,10 +583,12 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
         }
         return std::nullopt;
     }
-    if (approval)
-        return payRefusal(kCardApprovedReceipt);
-    if (exists && stored.RCPTYP == QLatin1String("Y") && Won(stored.CARAMT) != 0)
-        return payRefusal(kCardPaidReceipt);
+    if (const QString refusal = exists ? CardPaymentRefusal(stored.RCPTYP, stored.CARDNO, stored.CARAMT) : QString();
+        !refusal.isEmpty()) {
+        EventResult res;
+        res.message = refusal;
+        return res;
+    }
     return std::nullopt;
 }
 

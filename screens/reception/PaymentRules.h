@@ -91,6 +91,9 @@ struct Seen {
 // The receipt holds an approval of the card terminal (a card payment that only
 // the terminal can reverse), as opposed to card money recorded without it.
 bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO);
+// Why no card money joins the receipt as stored (its own approval, or card money
+// taken before): its rest is taken in cash. Empty when a card may pay it.
+QString CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT);
 
 // A cash or "이지체크" payment, or a cash cancel. The visit's values come from
 // the list row; a payment's amounts from the panels (CSTAMT 0).

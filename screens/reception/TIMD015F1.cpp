@@ -276,12 +276,8 @@ void TIMD015F1::bbt_recsavClick()
         return;
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is taken in cash.
-        if (pay::HoldsCardApproval(rc.RCPTYP, rc.CARDNO)) {
-            qvs::showMessage(this, QString::fromUtf8(pay::kCardApprovedReceipt));
-            return;
-        }
-        if (rc.RCPTYP == QLatin1String("Y") && pay::Won(rc.CARAMT) != 0) {
-            qvs::showMessage(this, QString::fromUtf8(pay::kCardPaidReceipt));
+        if (const QString refusal = pay::CardPaymentRefusal(rc.RCPTYP, rc.CARDNO, rc.CARAMT); !refusal.isEmpty()) {
+            qvs::showMessage(this, refusal);
             return;
         }
         openCardDialog();

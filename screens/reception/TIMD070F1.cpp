@@ -455,11 +455,13 @@ void TIMD070F1::bbt_recsavClick()
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is
         // taken in cash, said before the card window opens.
-        if (c1(UnpaidRcptyp) == QLatin1String("Y") && pay::Won(c1(UnpaidCaramt)) != 0) {
+        if (const QString refusal = pay::CardPaymentRefusal(c1(UnpaidRcptyp), QString(), c1(UnpaidCaramt));
+            !refusal.isEmpty()) {
+            // The list row has no card number: the receipt as stored tells an approval.
             RIMRECEMT r;
-            const bool approval = r.SelectByKey(VisitKey::of(key_), key_.RECDAT, key_.RECNUM) > 0 &&
-                                  pay::HoldsCardApproval(r.RCPTYP.text(), r.CARDNO.text());
-            qvs::showMessage(this, QString::fromUtf8(approval ? pay::kCardApprovedReceipt : pay::kCardPaidReceipt));
+            const QString cardno =
+                r.SelectByKey(VisitKey::of(key_), key_.RECDAT, key_.RECNUM) > 0 ? r.CARDNO.text() : QString();
+            qvs::showMessage(this, pay::CardPaymentRefusal(c1(UnpaidRcptyp), cardno, c1(UnpaidCaramt)));
             return;
         }
         openCardDialog();
