@@ -26,7 +26,8 @@ logs="$PWD/build-sanitize/sanitizer-logs"
 rm -rf "$logs" && mkdir -p "$logs"
 # Reports go to files, so that none is lost to a re-run (the run prints them at the end).
 # Qt and the system libraries keep some allocations until exit: leaks are not checked.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:check_initialization_order=1:log_path=$logs/asan"
+# ctest preloads the full-disk shim ahead of the sanitizer's runtime.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:check_initialization_order=1:verify_asan_link_order=0:log_path=$logs/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 cd build-sanitize
 status=0
