@@ -526,6 +526,7 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
     if (received) {
         rcpt::GeneralAmountInput g;
         g.workplacePays = workplaceBears;
+        // The reception's rate, with "사추가" ticked as the desk starts it.
         g.discountRate = rcpt::DiscountRate(true, workplaceBears ? 1 : 0, k.EXMSEQ, v.CUSTCD, k.EXMKND);
         a = rcpt::ReceivedCharge(k, QStringLiteral("CST"), g);
     } else {
