@@ -118,6 +118,15 @@ void clo010Align(StringGrid* g, std::initializer_list<int> centred, std::initial
     }
 }
 
+// A column widened to its longest text (a claim file's name), never narrowed.
+void clo010Widen(StringGrid* g, int col)
+{
+    const int width = g->columnWidth(col);
+    g->resizeColumnToContents(col);
+    if (g->columnWidth(col) < width)
+        g->setColumnWidth(col, width);
+}
+
 // A charge row with a cash and a card amount.
 bool clo010Both(double cash, double card) { return cash != 0 && card != 0; }
 
@@ -489,6 +498,7 @@ void TCLO010F1::QueryDeposits()
     }
     clo010Align(grid4_, {DeNumber, DeRecno2, DeRecdat, DeSaupno, DeMethod, DeMark},
                 {DeTaxamt, DeTotal, DeRecamt, DeVatamt, DeMisamt});
+    clo010Widen(grid4_, DeCustnm);
     ui->pn_misto2->setText(clo010Money(mis));
     ui->pn_vatto2->setText(clo010Money(vat));
     ui->pn_redto2->setText(QStringLiteral("0"));
@@ -538,6 +548,7 @@ void TCLO010F1::QueryClaims()
     }
     grid6_->setRow(n + 1, {QStringLiteral("총액"), clo010Money(sales), clo010Money(outstanding)}, ClGroupName);
     clo010Align(grid6_, {ClNumber, ClShownTaxdat, ClSaupno, ClPeriod, ClMark}, {ClTaxamt, ClMisamt});
+    clo010Widen(grid6_, ClCustnm);
     ui->pn_patam31->setText(clo010Money(sales));
     ui->pn_patam32->setText(clo010Money(outstanding));
 }
