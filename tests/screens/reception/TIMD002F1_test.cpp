@@ -461,15 +461,15 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
 {
     const QString day = QDate::currentDate().addDays(7).toString("yyyy-MM-dd");
     const QString orddat = QString(day).remove('-');
-    examinee("24000077", "7001011234567", "김옛날");        // known, with columns the file has no field for
-    examinee("24000088", "7501012234567", "이예약");
+    examinee("24000077", "7001011234561", "김옛날");        // known, with columns the file has no field for
+    examinee("24000088", "7501012234561", "이예약");
     visit("24000088", "20250101", "20250110", "A");         // already reserved for the round
     open();
-    QStringList twice = employee("800101-1234567", "", "홍 길동", day);  // a new employee listed twice
+    QStringList twice = employee("800101-1234560", "", "홍 길동", day);  // a new employee listed twice
     twice[17] = "둘째 줄";
-    const QString path = employeeFile({employee("800101-1234567", "", "홍 길동", day),
-                                       employee("700101-1234567", "99999999", "김새이름", day, "Y"),
-                                       employee("750101-2234567", "", "이예약", day), twice});
+    const QString path = employeeFile({employee("800101-1234560", "", "홍 길동", day),
+                                       employee("700101-1234561", "99999999", "김새이름", day, "Y"),
+                                       employee("750101-2234561", "", "이예약", day), twice});
     find<QTabWidget>("PageControl1")->setCurrentIndex(1);
     w->LoadFile(path);
     EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(), "4건의 자료가 조회되었습니다.");
@@ -484,16 +484,18 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     EXPECT_EQ(g->cells(31, 1), "n001");
     EXPECT_EQ(g->cells(12, 1), "생산,포장");
     find<QPushButton>("bbt_insert")->click();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(messages, QStringList{"2건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
+                                    "3번째 자료 (이예약): 이미 예약된 자료\r\n"
+                                    "4번째 자료 (홍 길동): 같은 사원의 앞 줄로 예약되었습니다."});
 
     // The new examinee has the form's first number of the year.
     const QString number = imdYear().mid(2, 2) + "000001";
     EXPECT_EQ(g->cells(1, 1), number);
-    EXPECT_EQ(value("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '8001011234567'"), number);
+    EXPECT_EQ(value("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '8001011234560'"), number);
     EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO' AND DTLCOD = '" + imdYear() + "A'"), "1");
     // The known one keeps its number and what the file does not carry.
     const db::ResultSet known =
-        select("QVSOCSD", "SELECT PATNUM, PATNME, EMAIL, TELNO3, PATTYP, DEPTNM FROM IMPATBAT WHERE RESNO = '7001011234567'");
+        select("QVSOCSD", "SELECT PATNUM, PATNME, EMAIL, TELNO3, PATTYP, DEPTNM FROM IMPATBAT WHERE RESNO = '7001011234561'");
     ASSERT_EQ(known.rows, 1);
     EXPECT_EQ(known.at(0, 0), "24000077");
     EXPECT_EQ(known.at(1, 0), "김새이름");
@@ -536,7 +538,7 @@ TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
     put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", imdYear() + "A"}, {"DTLNME", "4"}, {"USETYP", "Y"}});
     examinee(imdYear().mid(2, 2) + "000005", "6001011234567", "번호주인");
     open();
-    reserveFile(employeeFile({employee("800101-1234567", "", "첫째", day), employee("810101-1234567", "", "둘째", day)}));
+    reserveFile(employeeFile({employee("800101-1234560", "", "첫째", day), employee("810101-1234567", "", "둘째", day)}));
     ASSERT_EQ(messages, QStringList{"수진자번호: " + imdYear().mid(2, 2) +
                                     "000005는 중복됩니다.\r\n\r\n확인 후 다시 작업하세요!!!"});
     EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "4");
@@ -548,11 +550,11 @@ TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
 TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheRestOrNone)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    QStringList wideDoctor = employee("800101-1234567", "", "첫째", day);
+    QStringList wideDoctor = employee("800101-1234560", "", "첫째", day);
     wideDoctor[27] = QString(30, 'D');  // the visit's doctor column holds 20 bytes
-    QStringList wideName = employee("820101-1234567", "", "셋째", day);
+    QStringList wideName = employee("820101-1234564", "", "셋째", day);
     wideName[2] = QString(2'000'000, u'가');
-    QStringList noText = employee("830101-1234567", "", "넷째", day);
+    QStringList noText = employee("830101-1234561", "", "넷째", day);
     const QString path = employeeFile({wideDoctor, employee("810101-1234567", "", "둘째", day), wideName, noText});
     QStringList questions;
     for (bool answer : {false, true}) {
@@ -566,7 +568,8 @@ TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheR
         w->LoadFile(path);
         grid("AdvStringGrid2")->setCells(3, 4, QStringLiteral("E") + QChar(0) + "1");  // typed over in the grid
         find<QPushButton>("bbt_search")->click();
-        EXPECT_EQ(grid("AdvStringGrid2")->cells(10, 1), "예약할 수 없는 자료");
+        EXPECT_TRUE(grid("AdvStringGrid2")->cells(10, 1).startsWith("예약할 수 없는 자료: 진료의사이(가) 너무 깁니다"))
+            << grid("AdvStringGrid2")->cells(10, 1).toStdString();
         EXPECT_EQ(grid("AdvStringGrid2")->cells(10, 2), "신규");
         find<QPushButton>("bbt_insert")->click();
         ASSERT_EQ(questions.size(), 1);
@@ -581,8 +584,15 @@ TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheR
         EXPECT_TRUE(q.contains("4번째 자료 (넷째)의 4번째 항목에 글자가 아닌 내용이 있습니다.")) << q.toStdString();
         EXPECT_TRUE(q.endsWith("나머지 1건의 자료만 예약하시겠습니까?")) << q.toStdString();
         EXPECT_LT(q.size(), 1000);
-        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').left(300).toStdString();
-        // No: nothing at all; Yes: the one row that can be reserved.
+        // No: nothing at all; Yes: the one row that can be reserved, and the others named.
+        ASSERT_EQ(messages.size(), answer ? 1 : 0) << messages.join('|').left(300).toStdString();
+        if (answer) {
+            EXPECT_TRUE(messages[0].startsWith("1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 3건 있습니다."
+                                               "\r\n\r\n1번째 자료 (첫째): 진료의사이(가) 너무 깁니다"))
+                << messages[0].left(300).toStdString();
+            EXPECT_TRUE(messages[0].contains("4번째 자료 (넷째): 4번째 항목에 글자가 아닌 내용이 있습니다."));
+            EXPECT_LT(messages[0].size(), 1000);
+        }
         EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), answer ? 1 : 0);
         EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), answer ? 1 : 0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM IMPATBAT WHERE RESNO = '8101011234567'"), answer ? "1" : "0");
@@ -596,7 +606,7 @@ TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheR
 TEST_P(BulkReservation, AFileOfAnotherLayoutOrCutShortIsNotLoaded)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    const QString good = employeeFile({employee("800101-1234567", "", "첫째", day)});
+    const QString good = employeeFile({employee("800101-1234560", "", "첫째", day)});
     QFile f(good);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray whole = f.readAll();
@@ -667,7 +677,7 @@ TEST_P(BulkReservation, AnEmptyFileOrOneNotReadWholeIsSaidInOneKoreanMessageAndN
 
 TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
 {
-    examinee("P1", "8001011234567", "가가");
+    examinee("P1", "8001011234560", "가가");
     visit("P1", imdToday(), imdToday(), "B");
     put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20200101"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                      {"EXMSEQ", "1"}, {"ORDDAT", "20200101"}, {"STATUS", "D"}, {"CUSTCD", "W1"}, {"INSUNO", "OLD"}});
@@ -677,7 +687,7 @@ TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(cp949::encode("주민번호,수진번호,수진자명,보험증번호,사원번호,부서명,전화번호,휴대전화,우편번호,주소,동이하,"
                           "작업공정,입사일자,비고,\r\n"
-                          "800101-1234567,,가 가,NEW1,E9,품질,02-1,010-1,123-456,부산,2동,도장,2020.01.02,,\r\n"
+                          "800101-1234560,,가 가,NEW1,E9,품질,02-1,010-1,123-456,부산,2동,도장,2020.01.02,,\r\n"
                           "900101-1234567,,라라,NEW2,E8,,,,,,,,,,\r\n"));
     f.close();
     find<QTabWidget>("PageControl1")->setCurrentIndex(2);
@@ -704,7 +714,7 @@ TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
 TEST_P(BulkReservation, CounterToolRaisesTheCounterOnly)
 {
     put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", imdYear() + "A"}, {"DTLNME", "40"}, {"USETYP", "Y"}});
-    examinee("26000040", "8001011234567", "가가");
+    examinee("26000040", "8001011234560", "가가");
     open();
     auto* number = find<QLineEdit>("ed_patnum");
     w->Panel2DblClick();
@@ -727,7 +737,7 @@ TEST_P(BulkReservation, CounterToolRaisesTheCounterOnly)
 TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    examinee("24000077", "7001011234567", "김접수");
+    examinee("24000077", "7001011234561", "김접수");
     visit("24000077", imdToday(), imdToday(), "B");
     open();
     QStringList questions;
@@ -735,7 +745,7 @@ TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
         questions << q;
         return false;  // none rather than the rest
     });
-    reserveFile(employeeFile({employee("800101-1234567", "", "첫째", day), employee("8001011", "", "둘째", day)}));
+    reserveFile(employeeFile({employee("800101-1234560", "", "첫째", day), employee("8001011", "", "둘째", day)}));
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].startsWith("예약할 수 없는 자료가 1건 있습니다.\r\n\r\n2번째 자료 (둘째)"))
         << questions[0].toStdString();
@@ -745,7 +755,7 @@ TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
 
     qvs::setQuestionSink([](const QString&) { return true; });
     messages.clear();
-    reserveFile(employeeFile({employee("700101-1234567", "", "김접수", day)}));
+    reserveFile(employeeFile({employee("700101-1234561", "", "김접수", day)}));
     StringGrid* g = grid("AdvStringGrid2");
     SetGridMark(g, 100, 1, true);  // marked by hand although not reserved
     find<QPushButton>("bbt_insert")->click();
