@@ -184,8 +184,81 @@ TEST(BulkRows, RowsThatCannotBeReservedAreNamed)
         const QString why = bulk::RowRefusal(f, 7);
         EXPECT_EQ(!why.isEmpty(), c.refused) << c.resno << " " << c.date;
         if (c.refused)
-            EXPECT_TRUE(why.startsWith("7번째 자료 (홍길동)")) << why.toStdString();
+            EXPECT_TRUE(why.startsWith("7번째 자료 (홍길동)의 ")) << why.toStdString();
+        EXPECT_EQ(why.isEmpty() ? QString() : "7번째 자료 (홍길동)의 " + bulk::RefusalReason(f), why);
     }
+    // The desk takes no examinee without a name: the row is named by its number alone.
+    QStringList f(bulk::kEmployeeFields);
+    f[0] = "800101-1234560";
+    f[5] = "20260105";
+    EXPECT_EQ(bulk::RowRefusal(f, 3), "3번째 자료의 사원명이 없습니다.");
+}
+
+TEST(BulkRows, TheClerkConfirmsAWrongCheckDigitOrARowWithoutAPackage)
+{
+    struct Case {
+        const char* resno;
+        QStringList codes;
+        bool offered;
+        QStringList doubts;
+    } cases[] = {
+        {"800101-1234560", {"N001"}, true, {}},
+        {"8001011234560", {"N001", ""}, true, {}},
+        {"800101-1234567", {"N001"}, true, {"주민등록번호를 잘못 입력하셨습니다."}},
+        {"800101-1234560", {""}, false, {"유해인자 코드가 없어 예약할 묶음이 없습니다."}},
+        {"800101-1234560", {" x9 ", "Y8"}, false,
+         {"유해인자 코드 \"x9+Y8\"은(는) 사업장 계약 묶음에 없어 예약할 묶음이 없습니다."}},
+        {"800101-1234567", {}, false,
+         {"주민등록번호를 잘못 입력하셨습니다.", "유해인자 코드가 없어 예약할 묶음이 없습니다."}},
+    };
+    for (const Case& c : cases) {
+        QStringList f(bulk::kEmployeeFields);
+        f[0] = c.resno;
+        EXPECT_EQ(bulk::RowDoubts(f, c.codes, c.offered), c.doubts) << c.resno << " " << c.codes.join('+').toStdString();
+    }
+    EXPECT_EQ(bulk::DoubtVerdict({"가.", "나."}), "확인 필요: 가. 나.");
+    EXPECT_EQ(bulk::PackageSelector("800101-1234560"),
+              SexAgeFromResidentNo("8001011234560", 1) == "40" || SexAgeFromResidentNo("8001011234560", 1) == "66"
+                  ? "07"
+                  : "02");
+}
+
+TEST(BulkFile, AWorkbookOrAFileOfNoTextIsRefusedSayingWhatTheScreenReads)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* said;
+    } cases[] = {
+        {"book.xlsx", QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00", 10) + binaryNoise(2000),
+         "엑셀 통합 문서나 압축 파일입니다. "},
+        {"book.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + binaryNoise(2000),
+         "엑셀 통합 문서나 압축 파일입니다. "},
+        {"noise.csv", QByteArray(1, '\x01') + binaryNoise(2000), "파일의 1번째 줄에 "},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const bulk::FileLines read = bulk::ReadFieldFile(path, bulk::kEmployeeFields);
+        EXPECT_FALSE(read.ok) << c.name;
+        EXPECT_TRUE(read.lines.isEmpty());
+        EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.said))) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(bulk::ReadableFile())) << read.error.toStdString();
+        EXPECT_TRUE(read.error.endsWith("불러온 자료는 없습니다.")) << read.error.toStdString();
+    }
+    // A line further down that holds no text names its line only.
+    const QString path = dir.filePath("late.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("header,\r\n" + QByteArray(bulk::kEmployeeFields, ',').replace(3, 1, "\x02") + "\r\n");
+    f.close();
+    const bulk::FileLines read = bulk::ReadFieldFile(path, bulk::kEmployeeFields);
+    EXPECT_TRUE(read.error.contains("파일의 2번째 줄에 글자가 아닌 내용(제어 문자)이 있습니다.")) << read.error.toStdString();
+    EXPECT_FALSE(read.error.contains(bulk::ReadableFile()));
 }
 
 TEST(BulkNumbers, StartValuesAndNumberTexts)
@@ -765,6 +838,238 @@ TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
     EXPECT_EQ(v.at(0, 0), "B");
     EXPECT_EQ(v.at(1, 0), "일반");
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+}
+
+TEST_P(BulkReservation, RowsTheDeskWouldNotTakeAreMarkedAndBookedOnlyAsTheClerkSays)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    struct Case {
+        QStringList row;
+        const char* verdict;  // the check's result column
+        bool asked;           // booked only when the clerk says so
+    };
+    QStringList noName = employee("810101-1234567", "", "", day);
+    QStringList noCode = employee("830101-1234561", "", "무묶음", day);
+    noCode[8] = "";
+    QStringList unknownCode = employee("720101-1234566", "", "무계약", day);
+    unknownCode[8] = "x999";
+    QStringList both = employee("740101-2234567", "", "둘다", day);
+    both[8] = " ";
+    const std::vector<Case> cases = {
+        {employee("800101-1234560", "", "정상", day), "신규", false},
+        {noName, "예약할 수 없는 자료: 사원명이 없습니다.", false},
+        {employee("820101-1234567", "", "오번호", day), "확인 필요: 주민등록번호를 잘못 입력하셨습니다.", true},
+        {noCode, "확인 필요: 유해인자 코드가 없어 예약할 묶음이 없습니다.", true},
+        {unknownCode, "확인 필요: 유해인자 코드 \"x999\"은(는) 사업장 계약 묶음에 없어 예약할 묶음이 없습니다.", true},
+        {both, "확인 필요: 주민등록번호를 잘못 입력하셨습니다. 유해인자 코드가 없어 예약할 묶음이 없습니다.", true},
+    };
+    QList<QStringList> rows;
+    for (const Case& c : cases)
+        rows << c.row;
+    const QString path = employeeFile(rows);
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "yes" : "no");
+        for (const char* t : {"IMPATBAT", "IMRESVMT", "IMRESVPT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        messages.clear();
+        QStringList questions;
+        qvs::setQuestionSink([&](const QString& q) {
+            questions << q;
+            return q.startsWith("확인이 필요한") ? answer : true;
+        });
+        open();
+        find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        w->LoadFile(path);
+        find<QPushButton>("bbt_search")->click();
+        StringGrid* g = grid("AdvStringGrid2");
+        for (int i = 0; i < int(cases.size()); ++i) {
+            EXPECT_EQ(g->cells(10, i + 1), QString::fromUtf8(cases[i].verdict)) << i + 1;
+            EXPECT_TRUE(kit::IsMarked(g, 100, i + 1)) << i + 1;  // each one named by the reservation
+        }
+        find<QPushButton>("bbt_insert")->click();
+        ASSERT_EQ(questions.size(), 2);
+        EXPECT_EQ(questions[0], "예약할 수 없는 자료가 1건 있습니다.\r\n\r\n2번째 자료의 사원명이 없습니다.\r\n\r\n"
+                                "나머지 5건의 자료만 예약하시겠습니까?");
+        // One question for the run, naming each row in doubt with what is wrong with it.
+        EXPECT_EQ(questions[1],
+                  "확인이 필요한 자료가 4건 있습니다.\r\n\r\n"
+                  "3번째 자료 (오번호): 주민등록번호를 잘못 입력하셨습니다.\r\n"
+                  "4번째 자료 (무묶음): 유해인자 코드가 없어 예약할 묶음이 없습니다.\r\n"
+                  "5번째 자료 (무계약): 유해인자 코드 \"x999\"은(는) 사업장 계약 묶음에 없어 예약할 묶음이 없습니다.\r\n"
+                  "6번째 자료 (둘다): 주민등록번호를 잘못 입력하셨습니다. 유해인자 코드가 없어 예약할 묶음이 없습니다."
+                  "\r\n\r\n이 자료도 예약하시겠습니까?\r\n(아니요: 이 자료는 빼고 나머지만 예약합니다.)");
+        for (int i = 0; i < int(cases.size()); ++i) {
+            const QString resno = bulk::ResidentNo(cases[i].row[0]);
+            const bool booked = i == 0 || (cases[i].asked && answer);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT V, IMPATBAT P WHERE P.PATNUM = V.PATNUM AND P.RESNO = '" +
+                            resno + "'"),
+                      booked ? "1" : "0")
+                << i + 1;
+        }
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMPATBAT WHERE PATNME = ''"), "0");
+        if (answer) {
+            // Confirmed, a row without a package is booked as the file has it: no line, no amount.
+            const db::ResultSet v = select("QVSOCSD", "SELECT V.PKGCOD, V.PKGNME, V.PKGAMT FROM IMRESVMT V, IMPATBAT P "
+                                                      "WHERE P.PATNUM = V.PATNUM AND P.RESNO = '8301011234561'");
+            ASSERT_EQ(v.rows, 1);
+            EXPECT_EQ(v.cells(), (QStringList{"P01", "", "0"}));
+        }
+        const QString noNameLine = "2번째 자료: 사원명이 없습니다.";
+        EXPECT_EQ(messages,
+                  QStringList{answer ? "5건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 1건 있습니다.\r\n\r\n" +
+                                           noNameLine
+                                     : "1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 5건 있습니다.\r\n\r\n" +
+                                           noNameLine +
+                                           "\r\n3번째 자료 (오번호): 주민등록번호를 잘못 입력하셨습니다.\r\n"
+                                           "4번째 자료 (무묶음): 유해인자 코드가 없어 예약할 묶음이 없습니다.\r\n"
+                                           "5번째 자료 (무계약): 유해인자 코드 \"x999\"은(는) 사업장 계약 묶음에 없어 "
+                                           "예약할 묶음이 없습니다.\r\n"
+                                           "6번째 자료 (둘다): 주민등록번호를 잘못 입력하셨습니다. 유해인자 코드가 "
+                                           "없어 예약할 묶음이 없습니다."});
+        w->close();
+        w = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(BulkReservation, ARunAgainNamesTheRoundsReceivedOrJudgedInTheYearAndNeverBooksThem)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString lastYear = QString::number(imdYear().toInt() - 1);
+    // The first run books three employees; the desk then receives one and judges another.
+    open();
+    const QString path = employeeFile({employee("800101-1234560", "", "접수", day),
+                                       employee("700101-1234561", "", "판정", day),
+                                       employee("750101-2234561", "", "예약", day)});
+    reserveFile(path);
+    ASSERT_EQ(count("QVSOCSD", "IMRESVMT"), 3);
+    auto patnum = [](const char* resno) {
+        return value(QStringLiteral("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '%1'").arg(QLatin1String(resno)));
+    };
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE PATNUM = '" + patnum("8001011234560") + "'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D' WHERE PATNUM = '" + patnum("7001011234561") + "'");
+    w->close();
+    w = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages.clear();
+    open();
+    reserveFile(path);
+    StringGrid* g = grid("AdvStringGrid2");
+    EXPECT_EQ(g->cells(10, 1), bulk::ReceivedVerdict());
+    EXPECT_EQ(g->cells(10, 2), bulk::ReceivedVerdict());
+    EXPECT_EQ(g->cells(10, 3), bulk::ReservedVerdict());
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_FALSE(kit::IsMarked(g, 100, row)) << row;
+    EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 3);
+    EXPECT_EQ(messages, QStringList{"0건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 3건 있습니다.\r\n\r\n"
+                                    "1번째 자료 (접수): 이미 접수된 자료\r\n2번째 자료 (판정): 이미 접수된 자료\r\n"
+                                    "3번째 자료 (예약): 이미 예약된 자료"});
+
+    // Visits of other days: the round received or judged in the year counts, a
+    // cancelled one, another kind or round, or a judged one of the year before does not.
+    struct Case {
+        const char *resno, *status, *kind, *seq, *examyy;
+        const char* verdict;
+        bool bookedWhenMarked;
+    };
+    const QString year = imdYear();
+    const std::vector<Case> cases = {
+        {"8101011234567", "B", "01", "1", "this", "이미 접수된 자료", false},
+        {"8201011234564", "D", "01", "1", "this", "이미 접수된 자료", false},
+        {"8301011234561", "D", "01", "1", "last", "신규", true},
+        {"7201011234566", "B", "02", "1", "this", "신규", true},
+        {"7601011234565", "B", "01", "2", "this", "신규", true},
+        {"7401012234563", "C", "01", "1", "this", "신규", true},
+        {"7801012234562", "A", "01", "1", "last", "이미 예약된 자료", true},  // marked by hand: the clerk's choice
+    };
+    exec("QVSOCSD", "DELETE FROM IMRESVMT");
+    QList<QStringList> rows;
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const Case& c = cases[i];
+        const QString number = QStringLiteral("P%1").arg(i);
+        examinee(number, c.resno, QStringLiteral("사원%1").arg(i));
+        put("IMRESVMT", {{"PATNUM", number}, {"EXMDAT", "20200105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", c.kind}, {"EXMSEQ", c.seq}, {"ORDDAT", "20200106"}, {"STATUS", c.status},
+                         {"CUSTCD", "W1"}, {"EXAMYY", QString(c.examyy) == "this" ? year : lastYear}});
+        rows << employee(QString(c.resno).insert(6, '-').toLatin1().constData(), "", "", day);
+        rows.last()[2] = QStringLiteral("사원%1").arg(i);
+    }
+    w->close();
+    w = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages.clear();
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(employeeFile(rows));
+    find<QPushButton>("bbt_search")->click();
+    g = grid("AdvStringGrid2");
+    for (int i = 0; i < int(cases.size()); ++i) {
+        EXPECT_EQ(g->cells(10, i + 1), QString::fromUtf8(cases[i].verdict)) << cases[i].resno;
+        EXPECT_EQ(g->cells(1, i + 1), QStringLiteral("P%1").arg(i));
+        SetGridMark(g, 100, i + 1, true);  // every row marked by hand
+    }
+    find<QPushButton>("bbt_insert")->click();
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = 'P%1' AND EXMDAT = '%2'")
+                            .arg(i)
+                            .arg(imdToday())),
+                  c.bookedWhenMarked ? "1" : "0")
+            << c.resno;
+        if (!c.bookedWhenMarked) {
+            EXPECT_EQ(g->cells(10, i + 1), bulk::ReceivedVerdict());
+            EXPECT_FALSE(kit::IsMarked(g, 100, i + 1));
+        }
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("5건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
+                                       "1번째 자료 (사원0): 이미 접수된 자료\r\n2번째 자료 (사원1): 이미 접수된 자료"))
+        << messages[0].toStdString();
+
+    // A file longer than one statement's rows: each row keeps its own examinee.
+    QList<bulk::FileRow> many;
+    for (int i = 0; i < 230; ++i) {
+        QStringList f = employee("800101-1000000", "", "새사원", day);
+        f[0] = QStringLiteral("800101-1%1").arg(i, 6, 10, QLatin1Char('0'));
+        many.append({bulk::NormalizeEmployeeRow(f, imdToday()), {"N001"}});
+    }
+    many[150].fields[0] = "810101-1234567";
+    many[229].fields[0] = "820101-1234564";
+    many[3].fields[0] = "7801012234562";
+    const QList<bulk::RowCheck> checked = bulk::CheckRows(
+        many, {.CUSTCD = "W1", .SBK = "1", .TYP = "A", .SEQ = "1", .EXAMYY = year});
+    ASSERT_EQ(checked.size(), 230);
+    for (int i = 0; i < 230; ++i) {
+        if (i == 150 || i == 229)
+            EXPECT_EQ(checked[i].result, bulk::RowCheck::Received) << i;
+        else if (i == 3)
+            EXPECT_EQ(checked[i].result, bulk::RowCheck::Reserved) << i;
+        else  // new, some with a check digit to confirm
+            EXPECT_TRUE(checked[i].result == bulk::RowCheck::New || checked[i].result == bulk::RowCheck::Doubtful)
+                << i << " " << checked[i].verdict.toStdString();
+    }
+    EXPECT_EQ(checked[150].PATNUM, "P0");
+    EXPECT_EQ(checked[229].PATNUM, "P1");
+    EXPECT_EQ(checked[3].PATNUM, "P6");
+}
+
+TEST_P(BulkReservation, AWorkbookIsNotLoadedAndTheMessageSaysWhatTheScreenReads)
+{
+    const QString path = QDir(dir_->path()).filePath("employees.xlsx");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00", 10) + binaryNoise(3000));
+    f.close();
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(path);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "파일을 읽을 수 없습니다.\r\n\r\n" + path + "\r\n엑셀 통합 문서나 압축 파일입니다. " +
+                               bulk::ReadableFile() + "\r\n\r\n불러온 자료는 없습니다.");
+    EXPECT_FALSE(messages[0].contains("1번째 줄"));
+    EXPECT_FALSE(QString(messages[0]).remove(path).contains(QRegularExpression("[A-Za-z]{2}")))
+        << messages[0].toStdString();
+    EXPECT_EQ(grid("AdvStringGrid2")->cells(0, 1), "");
 }
 
 TEST_P(BulkReservation, ListSortedExportedAndCancelled)
