@@ -407,7 +407,7 @@ void TIMA050F1::bbt_SelectClick()
                                  fmt::Dashed(r.IPSADT[i]),
                                  fmt::Dashed(r.JNIPDT[i]),
                                  r.EMAIL[i],
-                                 r.ZIPCOD[i].left(3) + u'-' + r.ZIPCOD[i].mid(3),
+                                 fmt::PostalCode(r.ZIPCOD[i]),
                                  r.ADDRS1[i],
                                  r.ADDRS2[i],
                                  r.PROGNM[i]};

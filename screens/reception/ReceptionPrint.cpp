@@ -21,13 +21,6 @@ QString DateText(const QString& d)
     return fmt::Dashed(d.trimmed());
 }
 
-QString PostCode(const QString& zip)
-{
-    if (zip.trimmed().isEmpty())
-        return {};
-    return zip.left(3) + u'-' + zip.mid(3, 3);
-}
-
 QString Address(const QString& addrs1, const QString& addrs2)
 {
     if (addrs1.isEmpty())

@@ -40,8 +40,6 @@ struct PrintData {
 QString ShortResidentNo(const QString& resno, const QString& sex, const QString& age);
 // "YYYY-MM-DD" from "YYYYMMDD"; an empty date stays empty.
 QString DateText(const QString& yyyymmdd);
-// "123-456"; empty stays empty.
-QString PostCode(const QString& zipcod);
 // ADDRS1 + " " + ADDRS2, empty without ADDRS1.
 QString Address(const QString& addrs1, const QString& addrs2);
 QString NameWithNumber(const QString& name, const QString& patnum);

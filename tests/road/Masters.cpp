@@ -31,7 +31,7 @@ void FirstDay::registerCodes()
     addCodes(s, QStringLiteral("지도원"), {{"01", "박지도", ""}});
     addCodes(s, QStringLiteral("규모구분"), {{"1", "50인 미만", ""}});
     addCodes(s, QStringLiteral("검사묶음"), {{"01", "기본검사", ""}});
-    addCodes(s, QStringLiteral("판정코드"), {{"A", "정상A", ""}, {"B", "정상B", ""}, {"R", "질환의심", ""}});
+    addCodes(s, QStringLiteral("판정코드"), {{"A", "정상A", ""}, {"B", "정상B", ""}, {"R2", "질환의심", ""}});
 }
 
 // 코드 > 검사항목: 신규코드, code and name, its 검사묶음, 결과형태, the prices, 저장.

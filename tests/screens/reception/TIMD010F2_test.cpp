@@ -2,6 +2,7 @@
 // filled forms read as page models and as PDF, the holder driven offscreen by
 // object name, and the desk's print over a small visit fixture.
 #include "screens/reception/TIMD010F2.h"
+#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
@@ -99,8 +100,9 @@ TEST(ReceptionPrintTexts, DerivedTexts)
         {DateText("20240315"), "2024-03-15"},
         {DateText(""), ""},
         {DateText("   "), ""},
-        {PostCode("123456"), "123-456"},
-        {PostCode(""), ""},
+        {fmt::PostalCode("123456"), "123-456"},
+        {fmt::PostalCode("04524"), "04524"},
+        {fmt::PostalCode(""), ""},
         {Address("서울시 중구", "1번지"), "서울시 중구 1번지"},
         {Address("", "1번지"), ""},
         {NameWithNumber("김수진", "P1"), "김수진(P1)"},
