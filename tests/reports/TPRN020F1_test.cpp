@@ -223,6 +223,12 @@ TEST_P(ResultReport, QueryChecksAndListsJudgedVisitsInOrder)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
     EXPECT_EQ(g->cells(7, 0), "묶음명(0)");
+    // Listed again, the rows drop what the empty list said.
+    w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 12, 1));
+    w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2024, 12, 31));
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    EXPECT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "");
     w->close();
 }
 

@@ -149,7 +149,7 @@ void FirstDay::registerWorkplace()
     }
     drive::click(s, "bbt_insert");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
-    EXPECT_EQ(status(s), QStringLiteral("자료가 저장 되었습니다. - IMCUSTMT"));
+    EXPECT_EQ(status(s), QStringLiteral("H0001 한국전자 자료가 저장 되었습니다."));
     // The list shows the workplace, the general package its contract.
     EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {1, 2}), QStringList{"한국전자|104-82-12345"});
     // Loaded again from the list, the typed address is the stored one.
