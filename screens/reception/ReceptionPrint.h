@@ -65,8 +65,11 @@ struct Guide {
 // exists. stations: the visit's station codes and names. A first round leaves
 // out the stations "M02" and "M04". The paid line only where money was paid and
 // none is left: a visit received with nothing paid yet carries no "paid".
+// ownTitle: the receipt title of a visit not paid at the desk, the
+// institution's own line (its department line, else its name).
 Guide GuideFor(bool payAtDesk, bool paid, const std::optional<QString>& paymentStation,
-               const QList<std::pair<QString, QString>>& stations, const QString& exmseq);
+               const QList<std::pair<QString, QString>>& stations, const QString& exmseq,
+               const QString& ownTitle = {});
 
 // ---- The forms of the holder ----
 

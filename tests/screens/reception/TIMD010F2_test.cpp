@@ -142,15 +142,15 @@ TEST(ReceptionPrintTexts, KindTextNamesBothKindsAndLeavesOutMissingOnes)
 TEST(ReceptionPrintTexts, GuideStationsByRoundAndPayment)
 {
     const QList<std::pair<QString, QString>> stations = {{"M01", "채혈실"}, {"M02", "내시경실"}, {"M04", "초음파실"}};
-    const Guide first = GuideFor(false, true, std::nullopt, stations, "1");
+    const Guide first = GuideFor(false, true, std::nullopt, stations, "1", "한빛병원 검진센터");
     EXPECT_EQ(first.lines, (QStringList{"□ 채혈실", ""}));
-    EXPECT_EQ(first.receiptTitle, "직업·환경의학센터");
+    EXPECT_EQ(first.receiptTitle, "한빛병원 검진센터");  // the institution's own line, nothing fixed
     EXPECT_TRUE(first.paidLineShown);
 
     const Guide second = GuideFor(false, true, std::nullopt, stations, "2");
     EXPECT_EQ(second.lines, (QStringList{"□ 채혈실", "", "□ 내시경실", "", "□ 초음파실", ""}));
 
-    const Guide paying = GuideFor(true, false, QString("원무과 수납창구"), stations, "1");
+    const Guide paying = GuideFor(true, false, QString("원무과 수납창구"), stations, "1", "한빛병원 검진센터");
     EXPECT_EQ(paying.lines, (QStringList{"□ 원무과 수납창구", "", "□ 채혈실", ""}));
     EXPECT_EQ(paying.receiptTitle, "원무부 수납 확인");
     EXPECT_FALSE(paying.paidLineShown);
@@ -292,11 +292,19 @@ TEST(ReceptionPrintForms, GuideShowsStationsAndThePaidLineOnStatementPaper)
     EXPECT_NEAR(p.paperMm.height(), 215.9, 1e-6);
     EXPECT_EQ(textOf(p, "qm_stati12"), "□ 채혈실\n\n□ 방사선실\n");
     EXPECT_EQ(textOf(p, "ql_resno12"), "800101-1");
-    EXPECT_EQ(textOf(p, "ql_rcpti12"), "직업·환경의학센터");
+    EXPECT_EQ(textOf(p, "ql_rcpti12"), "직업·환경의학센터 검진과");  // the department line of the settings
     EXPECT_EQ(textOf(p, "ql_paidl12"), "수  납  필");
     EXPECT_EQ(textOf(p, "ql_custn12"), "한국상사");
     EXPECT_EQ(textOf(p, "ql_instn12"), "직업환경병원");
     EXPECT_EQ(textOf(p, "ql_place12"), "***  가셔야할 장소 ***");
+    {
+        // Without a department line the institution's name stands there.
+        auto f = MakeReceptionForms();
+        FormSettings noDepartment = sampleSettings();
+        noDepartment.department.clear();
+        FillReceptionForms(*f, d, noDepartment);
+        EXPECT_EQ(textOf(LayoutChosen(*f, "cbx_print19", d).pages.value(0), "ql_rcpti12"), "직업환경병원");
+    }
     d.paid = false;  // received, nothing paid yet
     EXPECT_EQ(laidOut(d, "cbx_print19").pages.value(0).first("ql_paidl12"), nullptr);
 
