@@ -230,6 +230,11 @@ TEST(ReceptionPrintForms, ExaminationSheetLayoutFollowsTheVisitForm)
     EXPECT_EQ(a.first("ql_barcd10")->data, "P1234567");
     EXPECT_EQ(textOf(a, "ql_ordyy10") + textOf(a, "ql_ordmm10") + textOf(a, "ql_orddd10"), "240315");
     EXPECT_EQ(textOf(a, "ql_zipcd10"), "123-456");
+    {
+        PrintData five = d;
+        five.ZIPCOD = "04524";  // the present five-digit codes print as they are
+        EXPECT_EQ(textOf(laidOut(five, "cbx_print17").pages.value(0), "ql_zipcd10"), "04524");
+    }
     EXPECT_EQ(textOf(a, "ql_openn10"), "S123");
     EXPECT_EQ(textOf(a, "ql_insun10"), "12345678901");
 
