@@ -399,6 +399,7 @@ TEST_P(SealedSheet, PdfOfASheetPutsItsTextsOnTheStationeryPositions)
 // on one row, and a five-digit postal code prints as it is.
 TEST_P(SealedSheet, JudgementLinesStayOnTheirRowsAndFiveDigitPostalCodesPrintAsTheyAre)
 {
+    PDFPAGES_REQUIRE_TOOLS();
     exec("QVSOCSD", "UPDATE IMPATBAT SET ZIPCOD = '04524'");
     exec("QVSOCSD", "UPDATE IMCUSTMT SET ZIPCOD = '04524'");
     line("P1", "20240105", "01", "J2", "D1", "소음성 난청 의심 소견이 양측 고음역에서 보임",
@@ -436,6 +437,14 @@ TEST_P(SealedSheet, JudgementLinesStayOnTheirRowsAndFiveDigitPostalCodesPrintAsT
     for (const report::Item& it : page.items)
         bracketed = bracketed || it.lines.join(u' ').contains("[04524] ");
     EXPECT_TRUE(bracketed);  // the examinee's address line
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    ASSERT_TRUE(report::writePdf(doc, path).ok);
+    QStringList printed;
+    for (const pdfpages::Word& word : pdfpages::words(path, 1))
+        printed << word.text;
+    EXPECT_TRUE(printed.contains("04524")) << printed.join(' ').toStdString();
+    EXPECT_FALSE(printed.join(' ').contains("045-24"));
     w->close();
 }
 
