@@ -594,6 +594,18 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
 
 }  // namespace
 
+std::optional<EventResult> ChangedSinceSeen(const ReceiptKey& key, const Seen& seen)
+{
+    if (!seen.known)
+        return std::nullopt;
+    IMRECEMTRow stored;
+    RIMRECEMT r;
+    const bool exists = !key.RECNUM.trimmed().isEmpty() && r.SelectByKey(VisitKey::of(key), key.RECDAT, key.RECNUM) > 0;
+    if (exists)
+        stored = r.row();
+    return payStale(seen, exists, stored);
+}
+
 EventResult CheckCardEvent(const CardEvent& e)
 {
     db::TransactionScope tx;
