@@ -192,7 +192,9 @@ using CardCancel = std::function<card::Reply(const card::Reply& approved)>;
 CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange,
                      const CardCancel& cancelAtTerminal = {});
 
-// An open card request as the clerk sees it.
+// An open card request as the clerk sees it. An approval whose answer this program
+// has but could not write on the request (a full disk) is listed as the terminal's
+// ("A", with its number) and [기록] records that answer.
 struct OpenCardRequest {
     QString REQNUM, PATNUM, PATNME, RECDAT, RECNUM, CARTYP, STATE, CARDNO, CARDAP, CARDAT, ENTDAT, EDITIP, ERRTXT;
     qint64 AMOUNT = 0;

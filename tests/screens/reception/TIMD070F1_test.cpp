@@ -383,6 +383,19 @@ TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsThe
     EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."))
         << w->findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
 
+    // A new approval of the rest: its window shows nothing of the approval cancelled.
+    ASSERT_EQ(grid(w, "AdvStringGrid1")->cells(TIMD070F1::UnpaidPatnum, 1), "P1");
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
+    w->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    QStringList answer;
+    withCardDialog([&answer](QDialog* c) {
+        for (const char* name : {"pn_cardnm", "pn_cardap", "pn_cardat", "pn_ansmsg", "pn_anscod", "pn_gamgno"})
+            answer << c->findChild<QLabel*>(name)->text();
+        c->reject();
+    }, [w] { click(w, "bbt_recsav"); });
+    EXPECT_EQ(answer, QStringList(6, QString())) << answer.join('|').toStdString();
+    EXPECT_EQ(fake->requests.size(), 1);
+
     // The period list: one line per form of money, and the totals of what is kept.
     w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate::currentDate());
     period(w);
