@@ -1158,6 +1158,27 @@ TEST_P(VisitRace, AReceptionAndAPaymentOfTheVisitAtOnceWaitForEachOther)
     }
 }
 
+// An item applied on the reception's own open receipt (money due at the desk) and
+// taken back: the receipt stays, owing the package as before and no added money.
+TEST_P(VisitRace, TheLastAddedItemTakenBackLeavesTheReceptionsReceiptOwingThePackage)
+{
+    ReceptionInput in = input();
+    in.RCPTYP = "Y";
+    in.formDue = 35000;
+    Receive(in);
+    applied("X1");
+    ASSERT_EQ(column("QVSOCSD", "SELECT CAST(PKGAMT AS INTEGER) || '/' || CAST(PADAMT AS INTEGER) || '/' || ADDTYP "
+                                "FROM IMRECEMT"),
+              QStringList{"35000/8000/Y"});
+    const addx::Outcome back = addx::Cancel(addedOn(shown()), {chosen("X1", "Y")}, today);
+    ASSERT_TRUE(back.ok) << back.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(PKGAMT AS INTEGER) || '/' || CAST(PADAMT AS INTEGER) || '/' || RCPTYP "
+                                "FROM IMRECEMT"),
+              QStringList{"35000/0/N"});
+    EXPECT_EQ(sum("SELECT PADAMT FROM IMRESVMT"), 0);
+    EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMMAGAMT"), 0);
+}
+
 // An item taken back while another stays owed: the open receipt owes what stays.
 TEST_P(VisitRace, AnAddedItemTakenBackLeavesTheOpenReceiptOwingTheRest)
 {
