@@ -79,8 +79,8 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     // Widths that keep each heading on one line; marked rows drawn apart (the mark column is hidden).
     const std::pair<StringGrid*, QList<int>> widths[] = {
         {ui->AdvStringGrid1, {40, 170, 86, 86, 86, 60}}, {ui->AdvStringGrid2, {40, 170, 86, 86, 86, 60}},
-        {ui->AdvStringGrid5, {40, 170, 86, 86, 86, 60}}, {ui->AdvStringGrid4, {40, 110, 62, 62, 62, 48}},
-        {ui->AdvStringGrid6, {40, 110, 62, 62, 62, 48}}, {ui->AdvStringGrid3, {40, 130, 70, 40, 40, 80}}};
+        {ui->AdvStringGrid5, {40, 170, 86, 86, 86, 60}}, {ui->AdvStringGrid4, {40, 124, 62, 66, 62, 56}},
+        {ui->AdvStringGrid6, {40, 124, 62, 66, 62, 56}}, {ui->AdvStringGrid3, {40, 130, 70, 40, 40, 80}}};
     for (const auto& [g, w] : widths) {
         for (int c = 0; c < w.size(); ++c)
             g->setColumnWidth(c, w[c]);
