@@ -31,6 +31,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/ROSBQUE01.h"
 #include "records/visit/VisitRules.h"
+#include "screens/reception/VisitPrice.h"
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -360,6 +361,10 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     ReceptionOutcome out;
     const VisitDay& k = in.key;
     db::TransactionScope tx;
+    // It writes a charge row: the turn before the visit, in the payments' order,
+    // so that a payment of the visit at the same moment waits for it (or it for the
+    // payment); with the item rows' lock, which its item rows take anyway.
+    RIMMAGAMT::TakeTurnWith({QStringLiteral("IMEXAMMT")});
     // The visit with what the desk shows beside it: its paid sums, the rounds
     // before it and the name of the workplace it is received for; the read holds
     // the visit and is compared with what the desk showed.
@@ -524,23 +529,13 @@ ReceptionOutcome Receive(const ReceptionInput& in)
             a.I = rcptMoney(c.INSAMT);
         }
     } else {
-        RIMEXAMMT sums;
-        const int n = sums.SumChargesByPackageAndStatus(k, {});
-        std::vector<ChargeGroup> groups;
-        for (int i = 0; i < n; ++i)
-            groups.push_back({sums.EXMCOD[i], rcptMoney(sums.EXMAMT[i]), rcptMoney(sums.INSAMT[i])});
+        // Stored first: the items are priced by the burden the desk chose, not the reservation's.
+        RIMRESVMT().UpdateCustomerType(k, in.CUSTYP);
         GeneralAmountInput g;
-        g.round = k.EXMSEQ;
         g.workplacePays = in.CUSTYP == QLatin1String("Y");
         g.atDesk = in.RCPTYP == QLatin1String("Y");
         g.discountRate = in.discountRate;
-        if (k.EXMSEQ == QLatin1String("2")) {
-            RIMEXAMMT lt;
-            lt.CountItemsInSet(k);
-            const QString count = lt.EXMCOD.count() > 0 ? lt.EXMCOD[0] : lt.EXMCOD.text();
-            g.lifestyleItem = !count.trimmed().isEmpty() && count.trimmed() != QLatin1String("0");
-        }
-        a = GeneralAmounts(groups, g);
+        a = ReceivedCharge(k, {}, g).value_or(Amounts{});
     }
     out.due = AmountDue(a, in.RCPTYP == QLatin1String("Y"), k.EXMKND, in.formDue);
     out.amounts = a;
