@@ -1,0 +1,16 @@
+// The README's first week, walked step by step after both days: each case walks
+// the road up to its step, so that a step that fails names itself.
+#include "road/FirstWeek.h"
+
+using road::FirstWeek;
+
+// The employees' file: three booked with their package, each refused row marked and left out.
+TEST_P(FirstWeek, Step01_BulkBookingFromTheFile) { walkWeek(Booked); }
+TEST_P(FirstWeek, Step02_BookedReceivedOnTheirDay) { walkWeek(ReceivedBooked); }
+TEST_P(FirstWeek, Step03_ResultsOfSeveral) { walkWeek(ResultsTyped); }
+// A finding of the doctor's calls a second round; 일괄판정확정 confirms the rest.
+TEST_P(FirstWeek, Step04_HandJudgementAndBatchConfirmation) { walkWeek(JudgedByHand); }
+// The second round booked in 재검 예약, received and paid at its own price.
+TEST_P(FirstWeek, Step05_SecondRound) { walkWeek(SecondRound); }
+
+QVS_BOTH_ENGINES(FirstWeek);
