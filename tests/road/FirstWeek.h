@@ -35,6 +35,7 @@ protected:
     // 예약, every question of the run answered 아니오 (their texts in `asked`).
     void reserveRefusingQuestions(QWidget* screen, QStringList* asked);
     QString bookingFile;
+    QString findingCode;  // the finding registered in 판정소견정보
     // The desk on an examinee found by name on today's lists.
     QWidget* deskOn(const Employee& e);
     // A row of a table written by the week, as "col|col|…" (the only reads the walk

@@ -108,6 +108,7 @@ void FirstWeek::bookFromFile()
             f[8] = e.packages;
             f[11] = QStringLiteral("비사무직");
             f[12] = QStringLiteral("생산1팀");
+            f[27] = QStringLiteral("D01");  // 진료의사: the judging doctor
             lines << f.join(u',') + u',';
         }
     const QString file = dataFolder + QStringLiteral("/사원명단.csv");
