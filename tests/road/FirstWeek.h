@@ -16,8 +16,9 @@ protected:
     void enterWeekResults();
     void judgeByHand();
     void secondRound();
+    void claimWeekInsurer();
 
-    enum Week { Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound };
+    enum Week { Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.
     void walkWeek(Week last);
@@ -41,6 +42,8 @@ protected:
     // A row of a table written by the week, as "col|col|…" (the only reads the walk
     // makes past the screens: the rows a step writes).
     QStringList stored(const QString& sql);
+    // The text of a PDF the walk wrote, by pdftotext (-layout); empty without it.
+    static QString pdfText(const QString& pdf);
 };
 
 }  // namespace road

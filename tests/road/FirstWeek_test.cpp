@@ -12,5 +12,7 @@ TEST_P(FirstWeek, Step03_ResultsOfSeveral) { walkWeek(ResultsTyped); }
 TEST_P(FirstWeek, Step04_HandJudgementAndBatchConfirmation) { walkWeek(JudgedByHand); }
 // The second round booked in 재검 예약, received and paid at its own price.
 TEST_P(FirstWeek, Step05_SecondRound) { walkWeek(SecondRound); }
+// The week's insurer claim: its file of 900-byte lines and its statement.
+TEST_P(FirstWeek, Step06_InsurerClaimFileAndStatement) { walkWeek(InsurerClaimed); }
 
 QVS_BOTH_ENGINES(FirstWeek);

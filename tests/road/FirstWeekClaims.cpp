@@ -1,0 +1,114 @@
+// The week's claims and books: the insurer's claim with its file and statement,
+// the workplace's bill, its tax invoice and its payment in the ledger.
+#include "road/FirstWeek.h"
+
+#include "platform/grid/StringGrid.h"
+#include "platform/text/Cp949.h"
+#include "reports/PdfPages.h"
+#include "screens/claims/TREQ110F1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <iostream>
+
+namespace road {
+
+QString FirstWeek::pdfText(const QString& pdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        // poppler-utils (scripts/install-deps.sh): required under CI, else the text goes unchecked.
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            ADD_FAILURE() << "pdftotext is not installed";
+        else
+            std::cerr << "pdftotext is not installed: " << pdf.toStdString() << " is not read\n";
+        return {};
+    }
+    const QString text = pdfpages::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
+                                                                        QStringLiteral("-")});
+    EXPECT_FALSE(text.isEmpty()) << "pdftotext read nothing of " << pdf.toStdString();
+    return text;
+}
+
+// 청구 > 공단 청구: 조회, the doctor's row (the week's three first-round visits,
+// 9,000), 청구 and 예; on the second tab the new claim, 생성, 공단파일 and 예, and
+// 예 to print the claim statement (미리보기, PDF 저장).
+void FirstWeek::claimWeekInsurer()
+{
+    QWidget* s = open(QStringLiteral("qv_REQ110F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_Select");
+    auto* doctors = drive::get<StringGrid>(s, "AdvStringGrid1");
+    const int d = clickRow(doctors, TREQ110F1::DcDoctor, QStringLiteral("김의사"));
+    ASSERT_GT(d, 0) << rows(doctors, {1, 2, 3, 5}).join(" / ").toStdString();
+    EXPECT_EQ(doctors->cells(TREQ110F1::DcVisits, d), "3") << rows(doctors, {1, 2, 3, 4, 5}).join(" / ").toStdString();
+    EXPECT_EQ(doctors->cells(TREQ110F1::DcInsamt, d), "9,000");
+    const QStringList claimed = rows(drive::get<StringGrid>(s, "AdvStringGrid2"),
+                                     {TREQ110F1::VcPatnme, TREQ110F1::VcNet, TREQ110F1::VcExmseq});
+    for (const Employee& e : booked)
+        EXPECT_TRUE(claimed.join(u' ').contains(e.name)) << e.name.toStdString() << " not among "
+                                                         << claimed.join(" / ").toStdString();
+    drive::click(s, "bbt_insert");
+    EXPECT_TRUE(questions.contains(QStringLiteral("공단 청구를 진행하시겠습니까?")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM IMRESVMT WHERE EXMSEQ = '1' AND URQNUM > ' ' AND PATNUM IN "
+                                    "(SELECT PATNUM FROM IMPATBAT WHERE EMPNUM LIKE 'E%')")),
+              QStringList{QStringLiteral("3")});
+
+    drive::get<QTabWidget>(s, "PageControl1")->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* claims = drive::get<StringGrid>(s, "AdvStringGrid3");
+    const int c = drive::rowWith(claims, TREQ110F1::CcReqamt, QStringLiteral("9,000"));
+    ASSERT_GT(c, 0) << rows(claims, {1, 2, 3, 4, 5}).join(" / ").toStdString();
+    clickRow(claims, TREQ110F1::CcReqamt, QStringLiteral("9,000"), TREQ110F1::CcDoctor);
+    drive::click(s, "bbt_savrty");  // 생성
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    const QString statementPdf = dataFolder + QStringLiteral("/공단청구내역서-주간.pdf");
+    Answers a{statementPdf, {}, {}};
+    {
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, a); });
+        questions.clear();
+        drive::click(s, "bbt_savins");  // 공단파일
+    }
+    EXPECT_EQ(questions.value(0), QStringLiteral("공단파일 자료를 생성하시겠습니까?"));
+    ASSERT_TRUE(QFileInfo(statementPdf).size() > 0) << "no statement written; windows: "
+                                                    << a.windows.join(" / ").toStdString();
+    if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
+        QFile::copy(statementPdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("w06-statement.pdf")));
+    shot(QStringLiteral("w06-insurer-claim"));
+    // Two claim files now: the first day's and the week's, the week's with the three.
+    const QString folder = dataFolder + QStringLiteral("/InsFiles");
+    QStringList files = QDir(folder).entryList(QDir::Files, QDir::Time);
+    ASSERT_EQ(files.size(), 2) << files.join(" / ").toStdString();
+    QFile f(folder + u'/' + files[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QString file = cp949::decode(bytes);
+    EXPECT_TRUE(file.contains(QStringLiteral("12345678")));
+    for (const Employee& e : booked)
+        EXPECT_TRUE(file.contains(QString(e.resno).remove(u'-'))) << e.name.toStdString() << " not in the week's claim file";
+    for (const QByteArray& line : bytes.split('\n'))
+        if (!line.trimmed().isEmpty())
+            EXPECT_EQ(QByteArray(line).replace("\r", "").size(), 900) << "a line of the claim file is not 900 bytes";
+    // The statement: no period under 사업장명, the kind under 검진종류, the sum.
+    const QString text = pdfText(statementPdf);
+    if (!text.isEmpty()) {
+        // The claim's period is no workplace: "2027-01-01~2027-01-01" is not a row's name.
+        static const QRegularExpression periodAsWorkplace(QStringLiteral("\\d{4}-\\d\\d-\\d\\d\\s*\\S\\s*\\d{4}-\\d\\d"));
+        EXPECT_FALSE(text.contains(periodAsWorkplace)) << "the period stands under 사업장명: " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("9,000"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("일반"))) << "검진종류 empty: " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("한빛병원"))) << text.toStdString();
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+}
+
+}  // namespace road
