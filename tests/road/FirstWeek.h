@@ -17,8 +17,9 @@ protected:
     void judgeByHand();
     void secondRound();
     void claimWeekInsurer();
+    void billWeekWorkplace();
 
-    enum Week { Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed };
+    enum Week { Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.
     void walkWeek(Week last);

@@ -5,6 +5,7 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
 #include "reports/PdfPages.h"
+#include "screens/claims/TREQ060F1.h"
 #include "screens/claims/TREQ110F1.h"
 
 #include <QApplication>
@@ -109,6 +110,90 @@ void FirstWeek::claimWeekInsurer()
         EXPECT_TRUE(text.contains(QStringLiteral("한빛병원"))) << text.toStdString();
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+}
+
+}  // namespace road
+
+namespace road {
+
+// 청구 > 사업장 청구: 조회 lists what the workplace bears; the special visit (the
+// first day's 박민수, 5,000) clicked, 적용, 저장 and 청구 (each 예). 청구 > 세금계산서
+// 발행: 조회, the claim, ▼, 전표생성. 청구 > 기간별 매출대장: 조회 lists the invoice
+// and the insurer's claims; the invoice clicked, 입금일자 today, 저장: paid.
+void FirstWeek::billWeekWorkplace()
+{
+    const QString dashed = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QWidget* s = open(QStringLiteral("qv_REQ010F1"));
+    ASSERT_NE(s, nullptr);
+    drive::click(s, "bbt_Select");
+    auto* kinds = drive::get<StringGrid>(s, "AdvStringGrid1");
+    EXPECT_EQ(rows(kinds, {1, 2, 3, 4, 5}).value(0), QStringLiteral("특수|한국전자|1|5,000|0"))
+        << rows(kinds, {1, 2, 3, 4, 5}).join(" / ").toStdString();
+    clickRow(kinds, 1, QStringLiteral("특수"));
+    auto* visits = drive::get<StringGrid>(s, "AdvStringGrid2");
+    ASSERT_GT(clickRow(visits, 3, QStringLiteral("박민수")), 0) << rows(visits, {1, 2, 3}).join(" / ").toStdString();
+    questions.clear();
+    for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"}) {
+        ASSERT_TRUE(drive::get<QWidget>(s, QLatin1String(b))->isEnabled()) << b << " disabled";
+        drive::click(s, QLatin1String(b));
+    }
+    EXPECT_EQ(questions, (QStringList{QStringLiteral("사업장금액을 청구금액으로 일괄적용 하시겠습니까?."),
+                                      QStringLiteral("사업장 청구금액을 저장 하시겠습니까?"),
+                                      QStringLiteral("사업장 청구를 진행하시겠습니까?")}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    const QString claim = today + QStringLiteral("0002");
+    EXPECT_EQ(stored(QStringLiteral("SELECT B.PATNME || '|' || A.CRQNUM || '|' || A.CRQAMT FROM IMRESVMT A, IMPATBAT B "
+                                    "WHERE B.PATNUM = A.PATNUM AND A.CRQNUM = '%1'")
+                         .arg(claim)),
+              QStringList{QStringLiteral("박민수|") + claim + QStringLiteral("|5000")});
+    closeScreens();
+
+    QWidget* t = open(QStringLiteral("qv_REQ050F1"));
+    ASSERT_NE(t, nullptr);
+    drive::click(t, "bbt_Select");
+    auto* claims = drive::get<StringGrid>(t, "AdvStringGrid1");
+    ASSERT_GT(clickRow(claims, 1, claim), 0) << rows(claims, {1, 2, 3, 4, 5}).join(" / ").toStdString();
+    EXPECT_EQ(claims->cells(5, drive::rowWith(claims, 1, claim)), QStringLiteral("특수"));
+    drive::click(t, "bbt_Pagedn");
+    drive::click(t, "bbt_insert");
+    EXPECT_EQ(status(t), QStringLiteral("한국전자 %1 0002 자료가 전표생성 되었습니다.").arg(today));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    closeScreens();
+
+    QWidget* l = open(QStringLiteral("qv_REQ060F1"));
+    ASSERT_NE(l, nullptr);
+    drive::click(l, "bbt_Select");
+    auto* ledger = drive::get<StringGrid>(l, "AdvStringGrid1");
+    const QList<int> cols = {TREQ060F1::LgName, TREQ060F1::LgKind, TREQ060F1::LgMisamt, TREQ060F1::LgRecamt};
+    const QStringList listed = rows(ledger, cols);
+    // The two invoices, and the insurer's claims of the first day and of the week.
+    for (const QString& amount : {QStringLiteral("3,000"), QStringLiteral("9,000")})
+        EXPECT_TRUE(listed.join(u' ').contains(amount)) << "the insurer's claim of " << amount.toStdString()
+                                                         << " is not on the ledger: " << listed.join(" / ").toStdString();
+    int row = -1;
+    for (int r = 1; r < ledger->rowCount() && row < 0; ++r)
+        if (ledger->cells(TREQ060F1::LgName, r).trimmed() == QStringLiteral("한국전자") &&
+            ledger->cells(TREQ060F1::LgKind, r).contains(QStringLiteral("건강진단")) &&
+            ledger->cells(TREQ060F1::LgMisamt, r).trimmed() == QStringLiteral("5,000") &&
+            ledger->cells(TREQ060F1::LgTaxdat, r).trimmed() == dashed &&
+            ledger->cells(TREQ060F1::LgRecamt, r).trimmed() != QStringLiteral("5,000"))
+            row = r;
+    ASSERT_GT(row, 0) << "no open invoice of 5,000: " << rows(ledger, {1, 3, 5, 6, 7}).join(" / ").toStdString();
+    ledger->setCurrentCell(row, TREQ060F1::LgName);
+    drive::clickCell(ledger, row, TREQ060F1::LgName);
+    QApplication::processEvents();
+    EXPECT_TRUE(drive::get<QWidget>(l, "bbt_insert")->isEnabled()) << "입금 저장 is off";
+    drive::type(l, "me_recdat", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    questions.clear();
+    drive::click(l, "bbt_insert");
+    EXPECT_TRUE(status(l).endsWith(QStringLiteral(" 자료가 처리 되었습니다."))) << status(l).toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    shot(QStringLiteral("w07-ledger-paid"));
+    // The invoice reads paid: its payment listed by the day it came in.
+    const QStringList after = rows(ledger, cols);
+    EXPECT_TRUE(after.contains(QStringLiteral("한국전자|건강진단|5,000|5,000")) ||
+                after.join(u' ').contains(QStringLiteral("5,000|5,000")))
+        << after.join(" / ").toStdString();
 }
 
 }  // namespace road

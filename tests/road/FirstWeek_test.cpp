@@ -14,5 +14,7 @@ TEST_P(FirstWeek, Step04_HandJudgementAndBatchConfirmation) { walkWeek(JudgedByH
 TEST_P(FirstWeek, Step05_SecondRound) { walkWeek(SecondRound); }
 // The week's insurer claim: its file of 900-byte lines and its statement.
 TEST_P(FirstWeek, Step06_InsurerClaimFileAndStatement) { walkWeek(InsurerClaimed); }
+// The workplace's invoice and its payment in 기간별 매출대장.
+TEST_P(FirstWeek, Step07_WorkplaceInvoiceAndPayment) { walkWeek(WorkplaceBilled); }
 
 QVS_BOTH_ENGINES(FirstWeek);
