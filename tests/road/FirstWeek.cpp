@@ -46,7 +46,7 @@ void FirstWeek::walkWeek(Week last)
     const std::function<void()> steps[] = {[this] { bookFromFile(); }, [this] { receiveBooked(); },
                                            [this] { enterWeekResults(); }, [this] { judgeByHand(); },
                                            [this] { secondRound(); }, [this] { claimWeekInsurer(); },
-                                           [this] { billWeekWorkplace(); }};
+                                           [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();

@@ -18,8 +18,11 @@ protected:
     void secondRound();
     void claimWeekInsurer();
     void billWeekWorkplace();
+    void closeWeekClaims();
 
-    enum Week { Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled };
+    enum Week {
+        Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed
+    };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.
     void walkWeek(Week last);

@@ -7,6 +7,7 @@
 #include "reports/PdfPages.h"
 #include "screens/claims/TREQ060F1.h"
 #include "screens/claims/TREQ110F1.h"
+#include "screens/exchange/TCLO010F1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <algorithm>
 #include <iostream>
 
 namespace road {
@@ -194,6 +196,76 @@ void FirstWeek::billWeekWorkplace()
     EXPECT_TRUE(after.contains(QStringLiteral("한국전자|건강진단|5,000|5,000")) ||
                 after.join(u' ').contains(QStringLiteral("5,000|5,000")))
         << after.join(" / ").toStdString();
+}
+
+}  // namespace road
+
+namespace road {
+
+namespace {
+
+// A tab of the closing made current by its caption.
+void weekTab(QWidget* s, const QString& caption)
+{
+    auto* tabs = drive::get<QTabWidget>(s, "PageControl1");
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        if (tabs->tabText(i) == caption)
+            tabs->setCurrentIndex(i);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs ? tabs->tabText(tabs->currentIndex()) : QString(), caption);
+}
+
+}  // namespace
+
+// 마감 > 일일마감, tab 사업장 및 공단청구 마감: 조회 lists one row per invoice or
+// claim of the day: 구분 사업장 the workplace's invoice, 공단 the insurer's claim,
+// 전체 both; 마감. Tab 기간별매출대장
+// 입금일자별 마감: the invoice's payment, 마감.
+void FirstWeek::closeWeekClaims()
+{
+    QWidget* s = open(QStringLiteral("qv_CLO010F1"));
+    ASSERT_NE(s, nullptr);
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    weekTab(s, QStringLiteral("사업장 및 공단청구 마감"));
+    auto* g = drive::get<StringGrid>(s, "AdvStringGrid6");
+    const QList<int> cols = {TCLO010F1::ClCustnm, TCLO010F1::ClGroupName, TCLO010F1::ClTaxamt};
+    const auto listed = [&](const char* radio) {
+        drive::click(s, QLatin1String(radio));
+        drive::click(s, "bbt_Select");
+        QStringList out = rows(g, cols);
+        out.erase(std::remove_if(out.begin(), out.end(), [](const QString& r) { return r.startsWith(u'|'); }),
+                  out.end());  // a totals line
+        return out;
+    };
+    const QStringList all = listed("rg_seltyp_0");
+    const QStringList workplaceOnly = listed("rg_seltyp_1");
+    const QStringList insurerOnly = listed("rg_seltyp_2");
+    const auto amounts = [](const QStringList& l) {
+        QStringList out;
+        for (const QString& r : l)
+            out << r.section(u'|', 2);
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(amounts(workplaceOnly), QStringList{QStringLiteral("5,000")}) << workplaceOnly.join(" / ").toStdString();
+    EXPECT_EQ(amounts(insurerOnly), QStringList{QStringLiteral("9,000")}) << insurerOnly.join(" / ").toStdString();
+    EXPECT_EQ(amounts(all), (QStringList{QStringLiteral("5,000"), QStringLiteral("9,000")})) << all.join(" / ").toStdString();
+    shot(QStringLiteral("w08-closing-claims"));
+    drive::click(s, "rg_seltyp_0");
+    drive::click(s, "bbt_Select");
+    messages.clear();
+    drive::click(s, "bbt_insert");
+    EXPECT_EQ(messages, QStringList{day + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
+    messages.clear();
+
+    weekTab(s, QStringLiteral("기간별매출대장 입금일자별 마감"));
+    drive::click(s, "bbt_Select");
+    const QStringList deposits =
+        rows(drive::get<StringGrid>(s, "AdvStringGrid4"), {TCLO010F1::DeCustnm, TCLO010F1::DeRecamt});
+    EXPECT_TRUE(deposits.contains(QStringLiteral("한국전자|5,000"))) << deposits.join(" / ").toStdString();
+    drive::click(s, "bbt_insert");
+    EXPECT_EQ(messages, QStringList{day + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
+    messages.clear();
 }
 
 }  // namespace road

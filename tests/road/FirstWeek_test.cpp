@@ -16,5 +16,7 @@ TEST_P(FirstWeek, Step05_SecondRound) { walkWeek(SecondRound); }
 TEST_P(FirstWeek, Step06_InsurerClaimFileAndStatement) { walkWeek(InsurerClaimed); }
 // The workplace's invoice and its payment in 기간별 매출대장.
 TEST_P(FirstWeek, Step07_WorkplaceInvoiceAndPayment) { walkWeek(WorkplaceBilled); }
+// The closing's claims tab: one row per invoice or claim, each under its own 구분.
+TEST_P(FirstWeek, Step08_ClosingOfClaimsAndDeposits) { walkWeek(ClaimsClosed); }
 
 QVS_BOTH_ENGINES(FirstWeek);
