@@ -46,7 +46,8 @@ void FirstWeek::walkWeek(Week last)
     const std::function<void()> steps[] = {[this] { bookFromFile(); }, [this] { receiveBooked(); },
                                            [this] { enterWeekResults(); }, [this] { judgeByHand(); },
                                            [this] { secondRound(); }, [this] { claimWeekInsurer(); },
-                                           [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); }};
+                                           [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); },
+                                           [this] { weekFigures(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();

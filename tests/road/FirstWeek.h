@@ -19,9 +19,11 @@ protected:
     void claimWeekInsurer();
     void billWeekWorkplace();
     void closeWeekClaims();
+    void weekFigures();
 
     enum Week {
-        Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed
+        Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
+        FiguresAgree
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.

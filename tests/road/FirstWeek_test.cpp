@@ -18,5 +18,7 @@ TEST_P(FirstWeek, Step06_InsurerClaimFileAndStatement) { walkWeek(InsurerClaimed
 TEST_P(FirstWeek, Step07_WorkplaceInvoiceAndPayment) { walkWeek(WorkplaceBilled); }
 // The closing's claims tab: one row per invoice or claim, each under its own 구분.
 TEST_P(FirstWeek, Step08_ClosingOfClaimsAndDeposits) { walkWeek(ClaimsClosed); }
+// 노동청자료생성, 월간실적 and 사업장 검진실시현황 agree with the week.
+TEST_P(FirstWeek, Step09_FiguresAgreeWithTheWeek) { walkWeek(FiguresAgree); }
 
 QVS_BOTH_ENGINES(FirstWeek);
