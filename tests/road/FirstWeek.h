@@ -20,10 +20,11 @@ protected:
     void billWeekWorkplace();
     void closeWeekClaims();
     void weekFigures();
+    void correctBurden();
 
     enum Week {
         Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree
+        FiguresAgree, BurdenCorrected
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.

@@ -1,10 +1,14 @@
 // The week's figures: the labour office's data, the month's performance and the
-// workplace's checkups, each agreeing with the week.
+// workplace's checkups, each agreeing with the week; then a workplace-burden
+// correction on a reserved and on a received visit.
 #include "road/FirstWeek.h"
 
 #include "platform/grid/StringGrid.h"
+#include "screens/tools/THEL010F1.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 
 namespace road {
 
@@ -39,6 +43,72 @@ void FirstWeek::weekFigures()
     drive::click(checkups, "bbt_Select");
     EXPECT_EQ(rows(drive::get<StringGrid>(checkups, "AdvStringGrid1"), {1, 6, 7, 8, 9, 14}),
               QStringList{QStringLiteral("한국전자|7|3|4|104-82-12345|%1 ~ %1").arg(day)});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+}
+
+}  // namespace road
+
+namespace road {
+
+// Help > 예약/접수 자료수정, tab 사업장부담: the workplace with "▼", 조회일자 to
+// tomorrow, 조회; a visit's row clicked, 사업장부담 ticked or not, 저장 and 예. The
+// reserved 이순신 (사부담, booked for tomorrow) taken off: the insurer's 3,000 as
+// the desk prices it. The received second round of 최민수 put on: the list price,
+// 6,000, the workplace's, and its money rows agreeing.
+void FirstWeek::correctBurden()
+{
+    QWidget* s = open(QStringLiteral("qv_HEL010F1"));
+    ASSERT_NE(s, nullptr);
+    drive::onNextModal([this](QWidget* d) { pickInSearch(d, workplace); });
+    drive::click(s, "bbt_cst");
+    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), QDate::currentDate().addDays(1));
+    drive::click(s, "bbt_Select");
+    auto* g = drive::get<StringGrid>(s, "AdvStringGrid1");
+    const QList<int> cols = {THEL010F1::BuPatnme, THEL010F1::BuCustyp, THEL010F1::BuStatus, THEL010F1::BuPkgamt,
+                             THEL010F1::BuCstamt, THEL010F1::BuInsamt};
+    const auto rowOf = [&](const QString& name, const QString& amount) {
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->cells(THEL010F1::BuPatnme, r).trimmed() == name &&
+                g->cells(THEL010F1::BuPkgamt, r).trimmed() == amount)
+                return r;
+        ADD_FAILURE() << "no row of " << name.toStdString() << " at " << amount.toStdString() << ": "
+                      << rows(g, cols).join(" / ").toStdString();
+        return -1;
+    };
+    const auto correct = [&](const QString& name, const QString& amount, bool bears) {
+        const int r = rowOf(name, amount);
+        if (r < 0)
+            return;
+        clickRow(g, THEL010F1::BuPatnme, name, THEL010F1::BuPatnme);
+        g->setCurrentCell(r, THEL010F1::BuPatnme);
+        drive::clickCell(g, r, THEL010F1::BuPatnme);
+        QApplication::processEvents();
+        auto* box = drive::get<QCheckBox>(s, "cbx_custp2");
+        if (box->isChecked() != bears)
+            box->click();
+        questions.clear();
+        drive::click(s, "bbt_insert");
+        EXPECT_EQ(questions.size(), 1) << questions.join(" / ").toStdString();
+    };
+    const QString soon = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd"));
+    correct(QStringLiteral("이순신"), QStringLiteral("5,000"), false);
+    EXPECT_EQ(stored(QStringLiteral("SELECT A.STATUS || '|' || A.CUSTYP || '|' || A.PKGAMT || '|' || A.CSTAMT || '|' || "
+                                    "A.INSAMT FROM IMRESVMT A, IMPATBAT B WHERE B.PATNUM = A.PATNUM AND "
+                                    "B.PATNME = '이순신' AND A.ORDDAT = '%1'")
+                         .arg(soon)),
+              QStringList{QStringLiteral("A|N|3000|0|3000")});
+    const Employee& high = booked.value(0);
+    correct(high.name, QStringLiteral("4,000"), true);
+    EXPECT_EQ(stored(QStringLiteral("SELECT STATUS || '|' || CUSTYP || '|' || PKGAMT || '|' || CSTAMT || '|' || INSAMT "
+                                    "FROM IMRESVMT WHERE PATNUM = '%1' AND EXMSEQ = '2'")
+                         .arg(high.patnum)),
+              QStringList{QStringLiteral("B|Y|6000|6000|0")});
+    // The visit's money rows add up to what the visit now says.
+    EXPECT_EQ(stored(QStringLiteral("SELECT SUM(PKGAMT) || '|' || SUM(CSTAMT) || '|' || SUM(INSAMT) FROM IMMAGAMT "
+                                    "WHERE PATNUM = '%1' AND EXMSEQ = '2'")
+                         .arg(high.patnum)),
+              QStringList{QStringLiteral("6000|6000|0")});
+    shot(QStringLiteral("w10-burden"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 

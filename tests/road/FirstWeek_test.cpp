@@ -20,5 +20,7 @@ TEST_P(FirstWeek, Step07_WorkplaceInvoiceAndPayment) { walkWeek(WorkplaceBilled)
 TEST_P(FirstWeek, Step08_ClosingOfClaimsAndDeposits) { walkWeek(ClaimsClosed); }
 // 노동청자료생성, 월간실적 and 사업장 검진실시현황 agree with the week.
 TEST_P(FirstWeek, Step09_FiguresAgreeWithTheWeek) { walkWeek(FiguresAgree); }
+// 사업장부담 corrected on a reserved and on a received visit, priced as the desk prices them.
+TEST_P(FirstWeek, Step10_WorkplaceBurdenCorrected) { walkWeek(BurdenCorrected); }
 
 QVS_BOTH_ENGINES(FirstWeek);
