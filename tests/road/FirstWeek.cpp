@@ -47,7 +47,8 @@ void FirstWeek::walkWeek(Week last)
                                            [this] { enterWeekResults(); }, [this] { judgeByHand(); },
                                            [this] { secondRound(); }, [this] { claimWeekInsurer(); },
                                            [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); },
-                                           [this] { weekFigures(); },       [this] { correctBurden(); }};
+                                           [this] { weekFigures(); },       [this] { correctBurden(); },
+                                           [this] { printWeekPapers(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();

@@ -21,10 +21,11 @@ protected:
     void closeWeekClaims();
     void weekFigures();
     void correctBurden();
+    void printWeekPapers();
 
     enum Week {
         Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree, BurdenCorrected
+        FiguresAgree, BurdenCorrected, PapersPrinted
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.

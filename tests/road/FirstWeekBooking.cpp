@@ -109,6 +109,11 @@ void FirstWeek::bookFromFile()
             f[11] = QStringLiteral("비사무직");
             f[12] = QStringLiteral("생산1팀");
             f[27] = QStringLiteral("D01");  // 진료의사: the judging doctor
+            if (&e == &booked.front()) {  // a five-digit postal code, as they are now
+                f[20] = QStringLiteral("04524");
+                f[21] = QStringLiteral("서울 중구 세종대로");
+                f[22] = QStringLiteral("110");
+            }
             lines << f.join(u',') + u',';
         }
     const QString file = dataFolder + QStringLiteral("/사원명단.csv");

@@ -4,11 +4,16 @@
 #include "road/FirstWeek.h"
 
 #include "platform/grid/StringGrid.h"
+#include "reports/ResultReportPrint.h"
 #include "screens/tools/THEL010F1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
 
 namespace road {
 
@@ -110,6 +115,69 @@ void FirstWeek::correctBurden()
               QStringList{QStringLiteral("6000|6000|0")});
     shot(QStringLiteral("w10-burden"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+}
+
+}  // namespace road
+
+namespace road {
+
+// 인쇄 > 봉합용 결과지 and 인쇄 > 사업장 결과지: the workplace with "▼", 조회,
+// 최민수's row clicked (marked),
+// 인쇄, 미리보기, PDF 저장. The sealed sheet prints his five-digit postal code as it
+// is; the workplace's result report ticks a judgement box of his 질환의심.
+void FirstWeek::printWeekPapers()
+{
+    const Employee& high = booked.value(0);
+    struct Paper {
+        const char* item;
+        QString pdf;
+    };
+    QStringList texts;
+    for (const Paper& p : {Paper{"qv_PRN060F1", dataFolder + QStringLiteral("/봉합용결과지.pdf")},
+                           Paper{"qv_PRN020F1", dataFolder + QStringLiteral("/사업장결과지.pdf")}}) {
+        SCOPED_TRACE(p.item);
+        QWidget* s = open(QLatin1String(p.item));
+        ASSERT_NE(s, nullptr);
+        drive::onNextModal([this](QWidget* d) { pickInSearch(d, workplace); });
+        drive::click(s, "bbt_cst");
+        // The workplace's report lists only the visits whose use is agreed (활용동의)
+        // while its box is ticked: the booked employees' is not.
+        if (auto* agreed = s->findChild<QCheckBox*>(QStringLiteral("cbx_agrtyp")); agreed && agreed->isChecked())
+            agreed->click();
+        drive::click(s, "bbt_Select");
+        auto* list = drive::get<StringGrid>(s, "AdvStringGrid1");
+        ASSERT_NE(list, nullptr);
+        const int row = drive::rowWith(list, resultreport::ColPatnum, high.patnum);
+        ASSERT_GT(row, 0) << status(s).toStdString() << ": " << rows(list, {1, 2, 3}).join(" / ").toStdString();
+        list->scrollToItem(list->item(row, resultreport::ColPatnum));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(row, resultreport::ColPatnum)).center());
+        QApplication::processEvents();
+        Answers a{p.pdf, {}, {}};
+        {
+            drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, a); });
+            drive::click(s, "bbt_print");
+        }
+        ASSERT_TRUE(QFileInfo(p.pdf).size() > 0) << "no PDF written; windows: " << a.windows.join(" / ").toStdString()
+                                                 << "; " << status(s).toStdString();
+        if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
+            QFile::copy(p.pdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QFileInfo(p.pdf).fileName()));
+        texts << pdfText(p.pdf);
+        messages.clear();
+        closeScreens();
+    }
+    const QString sealed = texts.value(0), workplaceReport = texts.value(1);
+    if (!sealed.isEmpty()) {
+        EXPECT_TRUE(sealed.contains(high.name)) << sealed.toStdString();
+        EXPECT_TRUE(sealed.contains(QStringLiteral("04524"))) << "the postal code: " << sealed.toStdString();
+        EXPECT_FALSE(sealed.contains(QStringLiteral("045-24"))) << sealed.toStdString();
+    }
+    if (!workplaceReport.isEmpty()) {
+        EXPECT_TRUE(workplaceReport.contains(high.name)) << workplaceReport.toStdString();
+        // The form's 검진형태 box and one judgement box at least.
+        EXPECT_GE(workplaceReport.count(QStringLiteral("■")), 2) << "no judgement box ticked: "
+                                                                 << workplaceReport.toStdString();
+    }
 }
 
 }  // namespace road

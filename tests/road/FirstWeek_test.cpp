@@ -22,5 +22,7 @@ TEST_P(FirstWeek, Step08_ClosingOfClaimsAndDeposits) { walkWeek(ClaimsClosed); }
 TEST_P(FirstWeek, Step09_FiguresAgreeWithTheWeek) { walkWeek(FiguresAgree); }
 // 사업장부담 corrected on a reserved and on a received visit, priced as the desk prices them.
 TEST_P(FirstWeek, Step10_WorkplaceBurdenCorrected) { walkWeek(BurdenCorrected); }
+// The sealed result sheet and the workplace's result report of the examinee called back.
+TEST_P(FirstWeek, Step11_ResultPapers) { walkWeek(PapersPrinted); }
 
 QVS_BOTH_ENGINES(FirstWeek);
