@@ -19,9 +19,9 @@ namespace road {
 
 namespace {
 
-// The file's columns, in order, as its header line names them.
+// The file's columns, in order, as its header line names them (a name holds no comma).
 const QStringList kWeekFileHeader = {
-    "주민등록번호", "수진번호", "사원명", "사원번호", "보험증번호", "검진일자", "검진종류", "간염(대상,비대상)",
+    "주민등록번호", "수진번호", "사원명", "사원번호", "보험증번호", "검진일자", "검진종류", "간염(대상/비대상)",
     "유해인자(0)", "유해인자명", "처리결과", "사무직/비사무직", "부서명", "입사일자", "직급", "직책", "직종",
     "참고사항", "사업장부담", "보험(직장:1/의료:2)", "우편번호", "주소", "동이하주소", "전화번호", "휴대전화",
     "공정코드", "작업공정명", "진료의사", "국고지원"};
