@@ -172,8 +172,9 @@ void FirstWeek::billWeekWorkplace()
     for (const QString& amount : {QStringLiteral("3,000"), QStringLiteral("9,000")})
         EXPECT_TRUE(listed.join(u' ').contains(amount)) << "the insurer's claim of " << amount.toStdString()
                                                          << " is not on the ledger: " << listed.join(" / ").toStdString();
+    // Both invoices are of today and of 5,000: the week's is the later, listed last.
     int row = -1;
-    for (int r = 1; r < ledger->rowCount() && row < 0; ++r)
+    for (int r = 1; r < ledger->rowCount(); ++r)
         if (ledger->cells(TREQ060F1::LgName, r).trimmed() == QStringLiteral("한국전자") &&
             ledger->cells(TREQ060F1::LgKind, r).contains(QStringLiteral("건강진단")) &&
             ledger->cells(TREQ060F1::LgMisamt, r).trimmed() == QStringLiteral("5,000") &&
@@ -188,7 +189,7 @@ void FirstWeek::billWeekWorkplace()
     drive::type(l, "me_recdat", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     questions.clear();
     drive::click(l, "bbt_insert");
-    EXPECT_TRUE(status(l).endsWith(QStringLiteral(" 자료가 처리 되었습니다."))) << status(l).toStdString();
+    EXPECT_EQ(status(l), QStringLiteral("한국전자 %1 0002 자료가 처리 되었습니다.").arg(today));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     shot(QStringLiteral("w07-ledger-paid"));
     // The invoice reads paid: its payment listed by the day it came in.
