@@ -187,6 +187,25 @@ void unitsClaimedIn(db::Query& q, const char* alias, const QString& from, const 
     }
 }
 
+QString reportedColumns(const db::Dialect& d, const char* alias, std::initializer_list<const char*> columns)
+{
+    QStringList out;
+    for (const char* c : columns) {
+        // "RECNUM:RECNO2" reads RECNUM under the name RECNO2.
+        const QStringList parts = QString::fromLatin1(c).split(u':');
+        const QString name = parts.first(), as = parts.last();
+        out << d.nvl(QLatin1String(alias) + u'.' + name, "''") + QStringLiteral(" AS ") + as;
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+void reportedUnder(db::Query& q, const char* alias)
+{
+    const QString a = QLatin1String(alias);
+    q << QStringLiteral("  LEFT JOIN IMCUSTMT %1 ON %1.CUSTCD = Z.CUSTCD").arg(a)
+      << QStringLiteral(" WHERE (%1.CUSTCD IS NOT NULL OR Z.TAXTYP NOT IN ('2', '7', '8'))").arg(a);
+}
+
 void ledgerOrder(db::Query& q, const QString& sort, const QString& direction,
                  std::initializer_list<db::SortChoice> choices, const char* lead)
 {

@@ -98,6 +98,14 @@ inline QString oralPrices(const char* kindTypes, bool inUseOnly, bool positiveOn
 // index serves.
 void unitsClaimedIn(db::Query& q, const char* alias, const QString& from, const QString& to);
 
+// The workplace E a ledger or closing row Z is reported under (Z.CUSTCD): the
+// columns given ("RECNUM:RECNO2" one under another name), each empty where there
+// is no such row, and the join. An invoice
+// (group "2", "7", "8") is listed only under its workplace; an insurer's unit is
+// listed whether or not the corporation's workplace is registered.
+QString reportedColumns(const db::Dialect& d, const char* alias, std::initializer_list<const char*> columns);
+void reportedUnder(db::Query& q, const char* alias);
+
 // The ORDER BY of a ledger's sort key: the items of the choice whose key matches,
 // the first one descending unless the direction is "A"; nothing for another key.
 // `lead` (with its comma) comes before them.

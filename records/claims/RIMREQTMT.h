@@ -199,16 +199,19 @@ public:
     // only, anything else both. TAXTYP the group, REQKND the unit's group,
     // TAXDAT/TAXNUM the invoice or unit key, REQNUM, TAXAMT, MISAMT what is
     // outstanding, FILENM, CUSTCD the parent workplace (the corporation's for units)
-    // with its CUSTNM, SAUPNO, ADDRS1, ADDRS2, and MAGDAT; by TAXDAT, TAXNUM, CUSTNM.
-    int ListForClosing(const QString& from, const QString& to, const QString& mode);
+    // with its CUSTNM, SAUPNO, ADDRS1, ADDRS2 (empty for a unit while the
+    // corporation's workplace is not registered), and MAGDAT; by TAXDAT, TAXNUM,
+    // CUSTNM. Target "CST" the invoices only, "INS" the units only, else both.
+    int ListForClosing(const QString& from, const QString& to, const QString& mode, const QString& target = {});
     // The current receipts of the period the daily closing stamps (of the mode on
     // the receipt's MAGDAT): those of closed invoices of groups "2", "7", "8" shown
     // in the ledger, and those of the written units of groups "1", "3", "5", "C"
     // shown in the ledger (of closed units when claimed on or after the split date).
     // GRPTYP "1" or "2" by the split date, with the columns of the ledger by receipt
     // date, RECNO2 the workplace's receipt number, and MAGDAT; by GRPTYP, RECDAT,
-    // CUSTNM, TAXDAT, TAXNUM.
-    int ListReceiptsForClosing(const QString& from, const QString& to, const QString& mode);
+    // CUSTNM, TAXDAT, TAXNUM. The workplace columns and the target as in ListForClosing.
+    int ListReceiptsForClosing(const QString& from, const QString& to, const QString& mode,
+                               const QString& target = {});
 
 private:
     int insertRow(const Row& row, const QString& place);

@@ -66,65 +66,71 @@ int RIMREQTMT::ListUnitReceipts(const QString& from, const QString& to, const QS
     return readList(q);
 }
 
-int RIMREQTMT::ListForClosing(const QString& from, const QString& to, const QString& mode)
+int RIMREQTMT::ListForClosing(const QString& from, const QString& to, const QString& mode, const QString& target)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
+    q.bind("FROM", from).bind("TO", to);
     q << "SELECT W.* FROM ("
       << "SELECT DISTINCT Z.TAXTYP, Z.REQKND, Z.TAXDAT, Z.TAXNUM, Z.REQNUM, Z.TAXAMT, Z.MISAMT, Z.FILENM, Z.CUSTCD,"
-      << "       C.CUSTNM, C.SAUPNO, C.ADDRS1, C.ADDRS2, Z.MAGDAT"
-      << "  FROM ("
-      // One row per invoice and group of its current claims.
-      << "        SELECT A.REQGRP AS TAXTYP, '' AS REQKND, T.TAXDAT, T.TAXNUM, T.REQNUM, T.TAXAMT,"
-      << "               " + d.nvl("T.TAXAMT", "0") + " - " +
-             d.nvl("(SELECT SUM(R.RECAMT) FROM IMREQTAT R WHERE R.TAXDAT = T.TAXDAT AND R.TAXNUM = T.TAXNUM AND " +
-                       d.isEmpty("R.DELDAT") + ")",
-                   "0") +
-             " - " +
-             d.nvl("(SELECT SUM(R.VATAMT) FROM IMREQTAT R WHERE R.TAXDAT = T.TAXDAT AND R.TAXNUM = T.TAXNUM AND " +
-                       d.isEmpty("R.DELDAT") + ")",
-                   "0") +
-             " AS MISAMT,"
-      << "               '' AS FILENM, D.CSTCD2 AS CUSTCD, T.MAGDAT"
-      << "          FROM IMREQTMT T"
-      << "          JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND " + d.isEmpty("A.DELDAT")
-      << "          JOIN IMCUSTMT D ON D.CUSTCD = T.CUSTCD"
-      << "         WHERE T.TAXDAT  >= :FROM"
-      << "           AND T.TAXDAT  <= :TO"
-      << "           AND T.TAXNUM   > ' '"
-      << "           AND " + d.isEmpty("T.DELDAT");
-    closingMode(q, "T.MAGDAT", mode);
-    // The corporation's written units claimed in the period.
-    q << "        UNION ALL"
-      << "        SELECT X.REQKND AS TAXTYP, X.REQKND, X.REQNUM AS TAXDAT, X.URQNUM AS TAXNUM, X.REQNUM,"
-      << "               X.REQAMT AS TAXAMT,"
-      << "               " + d.nvl("X.REQAMT", "0") + " - " +
-             d.nvl("(SELECT SUM(F.RECAMT) FROM IMREQUFT F WHERE F.REQKND = X.REQKND AND F.REQNUM = X.REQNUM"
-                   " AND F.URQNUM = X.URQNUM AND " +
-                       d.isEmpty("F.DELDAT") + ")",
-                   "0") +
-             " - " +
-             d.nvl("(SELECT SUM(F.VATAMT) FROM IMREQUFT F WHERE F.REQKND = X.REQKND AND F.REQNUM = X.REQNUM"
-                   " AND F.URQNUM = X.URQNUM AND " +
-                       d.isEmpty("F.DELDAT") + ")",
-                   "0") +
-             " - " + d.nvl("X.REDAMT", "0") + " AS MISAMT,"
-      << "               X.FILENM, " + corporationCode(q) + " AS CUSTCD, X.MAGDAT"
-      << "          FROM IMREQUET X"
-      << "         WHERE X.REQKND  IN " + QLatin1String(kClosingUnitGroups)
-      << "           AND X.FILENM   > ' '"
-      << "           AND " + d.isEmpty("X.DELDAT");
-    claims::unitsClaimedIn(q, "X", from, to);
-    closingMode(q, "X.MAGDAT", mode);
-    q << "       ) Z"
-      << "  JOIN IMCUSTMT C ON C.CUSTCD = Z.CUSTCD"
-      << ") W";
-    q.bind("FROM", from).bind("TO", to);
+      << "       " + claims::reportedColumns(d, "C", {"CUSTNM", "SAUPNO", "ADDRS1", "ADDRS2"}) + ", Z.MAGDAT"
+      << "  FROM (";
+    if (target != QLatin1String("INS")) {
+        // One row per invoice and group of its current claims.
+        q << "        SELECT A.REQGRP AS TAXTYP, '' AS REQKND, T.TAXDAT, T.TAXNUM, T.REQNUM, T.TAXAMT,"
+          << "               " + d.nvl("T.TAXAMT", "0") + " - " +
+                 d.nvl("(SELECT SUM(R.RECAMT) FROM IMREQTAT R WHERE R.TAXDAT = T.TAXDAT AND R.TAXNUM = T.TAXNUM AND " +
+                           d.isEmpty("R.DELDAT") + ")",
+                       "0") +
+                 " - " +
+                 d.nvl("(SELECT SUM(R.VATAMT) FROM IMREQTAT R WHERE R.TAXDAT = T.TAXDAT AND R.TAXNUM = T.TAXNUM AND " +
+                           d.isEmpty("R.DELDAT") + ")",
+                       "0") +
+                 " AS MISAMT,"
+          << "               '' AS FILENM, D.CSTCD2 AS CUSTCD, T.MAGDAT"
+          << "          FROM IMREQTMT T"
+          << "          JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND " + d.isEmpty("A.DELDAT")
+          << "          JOIN IMCUSTMT D ON D.CUSTCD = T.CUSTCD"
+          << "         WHERE T.TAXDAT  >= :FROM"
+          << "           AND T.TAXDAT  <= :TO"
+          << "           AND T.TAXNUM   > ' '"
+          << "           AND " + d.isEmpty("T.DELDAT");
+        closingMode(q, "T.MAGDAT", mode);
+    }
+    if (target.isEmpty())
+        q << "        UNION ALL";
+    if (target != QLatin1String("CST")) {
+        // The corporation's written units claimed in the period.
+        q << "        SELECT X.REQKND AS TAXTYP, X.REQKND, X.REQNUM AS TAXDAT, X.URQNUM AS TAXNUM, X.REQNUM,"
+          << "               X.REQAMT AS TAXAMT,"
+          << "               " + d.nvl("X.REQAMT", "0") + " - " +
+                 d.nvl("(SELECT SUM(F.RECAMT) FROM IMREQUFT F WHERE F.REQKND = X.REQKND AND F.REQNUM = X.REQNUM"
+                       " AND F.URQNUM = X.URQNUM AND " +
+                           d.isEmpty("F.DELDAT") + ")",
+                       "0") +
+                 " - " +
+                 d.nvl("(SELECT SUM(F.VATAMT) FROM IMREQUFT F WHERE F.REQKND = X.REQKND AND F.REQNUM = X.REQNUM"
+                       " AND F.URQNUM = X.URQNUM AND " +
+                           d.isEmpty("F.DELDAT") + ")",
+                       "0") +
+                 " - " + d.nvl("X.REDAMT", "0") + " AS MISAMT,"
+          << "               X.FILENM, " + corporationCode(q) + " AS CUSTCD, X.MAGDAT"
+          << "          FROM IMREQUET X"
+          << "         WHERE X.REQKND  IN " + QLatin1String(kClosingUnitGroups)
+          << "           AND X.FILENM   > ' '"
+          << "           AND " + d.isEmpty("X.DELDAT");
+        claims::unitsClaimedIn(q, "X", from, to);
+        closingMode(q, "X.MAGDAT", mode);
+    }
+    q << "       ) Z";
+    claims::reportedUnder(q, "C");
+    q << ") W";
     q.orderBy("W.TAXDAT, W.TAXNUM, W.CUSTNM");
     return readList(q);
 }
 
-int RIMREQTMT::ListReceiptsForClosing(const QString& from, const QString& to, const QString& mode)
+int RIMREQTMT::ListReceiptsForClosing(const QString& from, const QString& to, const QString& mode,
+                                      const QString& target)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
@@ -132,7 +138,10 @@ int RIMREQTMT::ListReceiptsForClosing(const QString& from, const QString& to, co
     q << "SELECT W.* FROM ("
       << "SELECT DISTINCT Z.GRPTYP, Z.TAXTYP, Z.REQKND, Z.TAXDAT, Z.TAXNUM, Z.REQNUM, Z.RECNUM, Z.REQAMT, Z.TAXAMT,"
       << "       Z.VATAMT, Z.MISAMT, Z.REDAMT, Z.RECAMT, Z.FILENM, Z.RECDAT, Z.CLODAT, Z.PRNDAT, Z.RECTYP,"
-      << "       C.CUSTNM, C.SAUPNO, C.CEONME, C.ADDRS1, C.ADDRS2, C.TELNO1, C.UPJONM, C.RECNUM AS RECNO2, Z.MAGDAT"
+      << "       " +
+             claims::reportedColumns(
+                 d, "C", {"CUSTNM", "SAUPNO", "CEONME", "ADDRS1", "ADDRS2", "TELNO1", "UPJONM", "RECNUM:RECNO2"}) +
+             ", Z.MAGDAT"
       << "  FROM (";
     // Shown receipts of closed invoices written on or after the split date or before it.
     auto invoiceRows = [&](const char* grptyp, const char* split) {
@@ -178,16 +187,21 @@ int RIMREQTMT::ListReceiptsForClosing(const QString& from, const QString& to, co
             q << "           AND " + d.notEmpty("X.MAGDAT");
         closingMode(q, "F.MAGDAT", mode);
     };
-    invoiceRows("1", ">=");
-    q << "        UNION ALL";
-    invoiceRows("2", "<");
-    q << "        UNION ALL";
-    unitRows("1", ">=", true);
-    q << "        UNION ALL";
-    unitRows("2", "<", false);
-    q << "       ) Z"
-      << "  JOIN IMCUSTMT C ON C.CUSTCD = Z.CUSTCD"
-      << ") W";
+    if (target != QLatin1String("INS")) {
+        invoiceRows("1", ">=");
+        q << "        UNION ALL";
+        invoiceRows("2", "<");
+    }
+    if (target.isEmpty())
+        q << "        UNION ALL";
+    if (target != QLatin1String("CST")) {
+        unitRows("1", ">=", true);
+        q << "        UNION ALL";
+        unitRows("2", "<", false);
+    }
+    q << "       ) Z";
+    claims::reportedUnder(q, "C");
+    q << ") W";
     q.orderBy("W.GRPTYP, W.RECDAT, W.CUSTNM, W.TAXDAT, W.TAXNUM");
     return readList(q);
 }

@@ -68,6 +68,12 @@ void paymentKind(Query& q, const QString& payment)
 
 const char* const kLedgerWorkplace = "E.CUSTNM, E.SAUPNO, E.CEONME, E.ADDRS1, E.ADDRS2, E.TELNO1, E.UPJONM";
 
+// The columns of the workplace E a ledger row is reported under, with its receipt number.
+QString ledgerWorkplace(const db::Dialect& d, const char* recnum)
+{
+    return claims::reportedColumns(d, "E", {"CUSTNM", "SAUPNO", "CEONME", "ADDRS1", "ADDRS2", "TELNO1", "UPJONM", recnum});
+}
+
 }  // namespace
 
 int RIMREQTMT::ListLedgerByWriteDate(const QString& from, const QString& to, const QString& cstcd2,
@@ -79,7 +85,7 @@ int RIMREQTMT::ListLedgerByWriteDate(const QString& from, const QString& to, con
     q << "SELECT W.* FROM ("
       << "SELECT DISTINCT Z.TAXTYP, Z.REQKND, Z.TAXDAT, Z.TAXNUM, Z.REQNUM, Z.REQAMT, Z.TAXAMT, Z.VATAMT, Z.MISAMT,"
       << "       Z.REDAMT, Z.RECAMT, Z.FILENM, Z.RECDAT, Z.CLODAT, Z.PRNDAT, Z.RECTYP, Z.CUSTCD, " +
-             QLatin1String(kLedgerWorkplace) + ", E.RECNUM"
+             ledgerWorkplace(d, "RECNUM")
       << "  FROM (";
     q.bind("FROM", from).bind("TO", to);
     if (invoiceSide(kind)) {
@@ -135,9 +141,9 @@ int RIMREQTMT::ListLedgerByWriteDate(const QString& from, const QString& to, con
             q << "                   AND " + d.isEmpty("X.RECDAT");
         q << "               ) X";
     }
-    q << "       ) Z"
-      << "  JOIN IMCUSTMT E ON E.CUSTCD = Z.CUSTCD"
-      << ") W";
+    q << "       ) Z";
+    claims::reportedUnder(q, "E");
+    q << ") W";
     claims::ledgerOrder(q, sort, direction,
                         {{"ORD", "W.PRNDAT, W.CUSTNM, W.TAXDAT, W.RECDAT, W.TAXNUM"},
                          {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"},
@@ -155,8 +161,8 @@ int RIMREQTMT::ListLedgerByReceiptDate(const QString& from, const QString& to, c
     q << "SELECT W.* FROM ("
       << "SELECT DISTINCT Z.GRPTYP, Z.TAXTYP, Z.REQKND, Z.TAXDAT, Z.TAXNUM, Z.REQNUM, Z.RECNUM, Z.REQAMT, Z.TAXAMT,"
       << "       Z.VATAMT, Z.MISAMT, Z.REDAMT, Z.RECAMT, Z.FILENM, Z.RECDAT, Z.CLODAT, Z.PRNDAT, Z.RECTYP, " +
-             QLatin1String(kLedgerWorkplace) + ","
-      << "       E.RECNUM AS RECNO2, Z.USETYP"
+             ledgerWorkplace(d, "RECNUM:RECNO2") + ","
+      << "       Z.USETYP"
       << "  FROM (";
     // Receipts of invoices written on or after the split date (current) or before it.
     auto invoiceReceipt = [&](const char* grptyp, const char* split) {
@@ -234,9 +240,9 @@ int RIMREQTMT::ListLedgerByReceiptDate(const QString& from, const QString& to, c
         next();
         unitReceipt("2", "<");
     }
-    q << "       ) Z"
-      << "  JOIN IMCUSTMT E ON E.CUSTCD = Z.CUSTCD"
-      << ") W";
+    q << "       ) Z";
+    claims::reportedUnder(q, "E");
+    q << ") W";
     claims::ledgerOrder(q, sort, direction,
                         {{"ORD", "W.RECDAT, W.CUSTNM, W.TAXDAT, W.TAXNUM"},
                          {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"},

@@ -69,6 +69,7 @@ public:
     QVS_FIELD(TELNO1);
     QVS_FIELD(PKGNME);
     QVS_FIELD(RECEID);
+    QVS_FIELD(PAIDAMT);  // ListReceiptsForClosing: what a receipt took so far
 
     // ---- Rows of one visit ----
 
@@ -110,11 +111,13 @@ public:
     // lines carry no MAGDAT, stand with the open rows and are left out of the
     // closed ones (ClosedFilter "Y"), whatever the closing did to the visit. Receipts
     // first: PATNUM to ORDNUM, CUSTCD, PKGCOD, PKGNME, MAGDAT, RECDAT, RECNUM,
-    // RCPDAT, PKGAMT (receipt: package and personal added amount; payment: cash and
-    // card), CASAMT, CARAMT, RCPTYP, RESNUM, PATNME, CUSTNM, SAUPNO. A receipt paid
-    // in part is also listed as unpaid with what it still owes in PKGAMT (RCPTYP
-    // "N", no RCPDAT, no cash or card). A workplace that is empty or unknown leaves
-    // CUSTNM and SAUPNO empty. Place "DN".
+    // RCPDAT, PKGAMT, CSTAMT, INSAMT, PADAMT and PAIDAMT (a receipt's amounts and
+    // the cash and card it took so far, from which the payment rules tell what it
+    // still owes; a payment: its cash and card in PKGAMT, the others 0), CASAMT,
+    // CARAMT (0 on a receipt's line), RCPTYP, RESNUM, PATNME, CUSTNM, SAUPNO. A
+    // receipt paid in part is also listed as unpaid (RCPTYP "N", no RCPDAT). The
+    // payments follow in the order they happened (day, visit, ORDNUM). A workplace
+    // that is empty or unknown leaves CUSTNM and SAUPNO empty. Place "DN".
     int ListReceiptsForClosing(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                                const QString& ClosedFilter, const QString& place = {});
     // Per workplace, examination date, form, kind and closing date of the received

@@ -49,21 +49,22 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
         q << "           AND D.RECDAT = A.ORDDAT";
     };
     q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.CUSTCD,"
-      << "       Z.PKGCOD, Z.PKGNME, Z.MAGDAT, Z.RECDAT, Z.RECNUM, Z.RCPDAT, Z.PKGAMT, Z.CASAMT, Z.CARAMT,"
-      << "       Z.RCPTYP, P.RESNO AS RESNUM, P.PATNME, C.CUSTNM, C.SAUPNO"
+      << "       Z.PKGCOD, Z.PKGNME, Z.MAGDAT, Z.RECDAT, Z.RECNUM, Z.RCPDAT, Z.PKGAMT, Z.CSTAMT, Z.INSAMT,"
+      << "       Z.PADAMT, Z.PAIDAMT, Z.CASAMT, Z.CARAMT, Z.RCPTYP, P.RESNO AS RESNUM, P.PATNME, C.CUSTNM, C.SAUPNO"
       << "  FROM (";
     if (closed != QLatin1String("Y")) {
         // The receipts raised on the examination day and not yet paid.
         q << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
           << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, D.RCPDAT,"
-          << "               D.PKGAMT + D.PADAMT AS PKGAMT, D.CASAMT, D.CARAMT, D.RCPTYP";
+          << "               D.PKGAMT, D.CSTAMT, D.INSAMT, D.PADAMT, D.CASAMT + D.CARAMT AS PAIDAMT,"
+          << "               0 AS CASAMT, 0 AS CARAMT, D.RCPTYP";
         owedOfTheDays();
         q << "           AND D.RCPTYP = 'N'"
           << "        UNION ALL"
           // What a receipt paid in part still owes, as an unpaid line: its payments are below.
           << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
           << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, NULL AS RCPDAT,"
-          << "               " + ReceiptBalance(QStringLiteral("D")) + " AS PKGAMT,"
+          << "               D.PKGAMT, D.CSTAMT, D.INSAMT, D.PADAMT, D.CASAMT + D.CARAMT AS PAIDAMT,"
           << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP";
         owedOfTheDays();
         q << "           AND " + q.d().isEmpty("D.DELDAT")
@@ -74,7 +75,8 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     // The payments of the period.
     q << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDNUM,"
       << "               D.CUSTCD, D.PKGCOD, D.PKGNME, A.MAGDAT, A.RECDAT, A.RECNUM, A.ORDDAT AS RCPDAT,"
-      << "               A.CASAMT + A.CARAMT AS PKGAMT, A.CASAMT, A.CARAMT, A.RCPTYP"
+      << "               A.CASAMT + A.CARAMT AS PKGAMT, 0 AS CSTAMT, 0 AS INSAMT, 0 AS PADAMT, 0 AS PAIDAMT,"
+      << "               A.CASAMT, A.CARAMT, A.RCPTYP"
       << "          FROM IMMAGAMT A, IMRESVMT D"
       << "         WHERE A.ORDDAT >= :ORDDAT"
       << "           AND A.ORDDAT <= :ORDDT2"
@@ -91,7 +93,10 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
       // also where the workplace is empty or unknown.
       << "  LEFT JOIN IMCUSTMT C ON C.CUSTCD = Z.CUSTCD AND C.CUSTYP = '1'";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
-    q.orderBy("Z.RCPTYP, Z.RCPDAT, Z.ORDDAT, P.PATNME, Z.PATNUM, Z.EXMKND, Z.EXMSEQ");
+    // What is owed first, then the money lines as they happened: a visit's lines by
+    // their number, so a cancel follows the payment it takes back.
+    q.orderBy("CASE WHEN Z.ORDNUM = 0 THEN 0 ELSE 1 END, Z.RCPDAT, Z.ORDDAT, P.PATNME, Z.PATNUM, Z.EXMKND, Z.EXMSEQ,"
+              " Z.ORDNUM");
     return readList(q);
 }
 

@@ -162,14 +162,12 @@ int RIMPAKCMT::ListForSearch(const QString& custcd, const QString& exmknd, const
     return readList(q);
 }
 
-int RIMPAKCMT::ListForReservation(const QString& custcd, const QString& exmknd, const QString& exmseq,
-                                  const QString& pkgcod, const QString& furtherKind, const QString& examyy,
-                                  const QString&)
+// The contract rows current in the year for the kind (with the kinds a further
+// selector adds) and round: "FROM" to the condition of the year's package.
+static void reservationContract(Query& q, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                                const QString& furtherKind, const QString& examyy)
 {
-    Query q(Handling::None);
-    // The year's second name of the package stands for the contract's own.
-    q << IMPAKCMT.selectExcept({"PKGNME"}, "A.") + ", B.PKGNM2 AS PKGNME"
-      << "  FROM IMPAKCMT A, IMPAKGMT B"
+    q << "  FROM IMPAKCMT A, IMPAKGMT B"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   > ' '";
     bool kind = true;
@@ -190,13 +188,34 @@ int RIMPAKCMT::ListForReservation(const QString& custcd, const QString& exmknd, 
     if (kind)
         q.bind("EXMKND", exmknd);
     q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
-    q << "   AND A.PKGCOD   = :PKGCOD"
-      << "   AND A.ENDDAT   = '99999999'"
+    q << "   AND A.ENDDAT   = '99999999'"
       << "   AND B.EXAMYY   = :EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.PKGCOD   = A.PKGCOD";
-    q.bind("CUSTCD", custcd).bind("PKGCOD", pkgcod).bind("EXAMYY", master::packageYear(examyy));
+    q.bind("CUSTCD", custcd).bind("EXAMYY", master::packageYear(examyy));
+}
+
+int RIMPAKCMT::ListForReservation(const QString& custcd, const QString& exmknd, const QString& exmseq,
+                                  const QString& pkgcod, const QString& furtherKind, const QString& examyy,
+                                  const QString&)
+{
+    Query q(Handling::None);
+    // The year's second name of the package stands for the contract's own.
+    q << IMPAKCMT.selectExcept({"PKGNME"}, "A.") + ", B.PKGNM2 AS PKGNME";
+    reservationContract(q, custcd, exmknd, exmseq, furtherKind, examyy);
+    q << "   AND A.PKGCOD   = :PKGCOD";
+    q.bind("PKGCOD", pkgcod);
     q.orderBy("A.PKGTYP DESC, A.EXMSEQ, B.PKGNM2, A.PKGCOD");
+    return readList(q);
+}
+
+int RIMPAKCMT::ListCodesForReservation(const QString& custcd, const QString& exmknd, const QString& exmseq,
+                                       const QString& furtherKind, const QString& examyy)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT A.PKGCOD";
+    reservationContract(q, custcd, exmknd, exmseq, furtherKind, examyy);
+    q.orderBy("A.PKGCOD");
     return readList(q);
 }
 

@@ -44,6 +44,9 @@ public:
                       const QString& sort);
     int ListForReservation(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
                            const QString& furtherKind, const QString& EXAMYY, const QString& unused = {});
+    // The distinct PKGCOD that ListForReservation finds rows for with these arguments.
+    int ListCodesForReservation(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& furtherKind, const QString& EXAMYY);
     int ListContractedKinds(const QString& CUSTCD, const QString& EXMKND, const QString& unused = {});
 };
 

@@ -276,6 +276,17 @@ public:
     int ListPackagesUpToDate(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
                              const QString& EXMSEQ, const QString& ORDDAT, const QString& STATUS,
                              const QString& place = {});
+    // For each row of residents (RESNO, EXMKND; at most kKeyRowsPerStatement) whose
+    // examinee exists: RESNO, EXMKND, the examinee's PATNUM, COUNT1 its visits of the
+    // round (EXMSBK, EXMTYP, that EXMKND, EXMSEQ; an empty part any) reserved on
+    // any date and COUNT2 those received or judged of the contract year EXAMYY,
+    // each at a workplace of type "1"; in the order of the rows.
+    int ListRoundsOfResidents(const QList<QStringList>& residents, const QString& EXMSBK, const QString& EXMTYP,
+                              const QString& EXMSEQ, const QString& EXAMYY);
+    // PATNUM, EXMDAT, ORDDAT and STATUS of the examinee's visits that
+    // ListRoundsOfResidents counts; inside a transaction they are held until it ends.
+    int HoldRoundVisits(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                        const QString& EXMSEQ, const QString& EXAMYY);
     // ListPackagesUpToDate's visits (ORDTYP "1", not cancelled) and then
     // RIMRECEMT::ListReceiptDays' days (ORDTYP "2", the day in ORDDAT, with the
     // paid CASAMT and CARAMT), each in its list's order, in one read.

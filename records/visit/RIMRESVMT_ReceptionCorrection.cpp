@@ -12,7 +12,7 @@ namespace {
 
 const char* const kCorrectionColumns =
     "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
-    "CSTAMT, INSAMT, CADAMT, PADAMT, CUSTCD, CUSTYP, JUGDOT, JUGDAT, RCPTYP";
+    "CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, CUSTCD, CUSTYP, JUGDOT, JUGDAT, RCPTYP";
 const char* const kCorrectionByName = "B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT";
 
 // The correction column set of the visits but cancelled ones of the period, up

@@ -222,6 +222,57 @@ int RIMRESVMT::ListPackagesUpToDate(const QString& patnum, const QString& exmsbk
     return readList(q);
 }
 
+// The round's visits that a new reservation of it would repeat: reserved ones of
+// any year, received or judged ones of the contract year, each at a workplace of
+// type "1"; "   AND" lines over the visits A.
+static void roundVisits(Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmseq,
+                        const QString& examyy)
+{
+    q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+    q << "   AND (A.STATUS  = 'A' OR (A.STATUS IN ('B', 'D') AND A.EXAMYY = :EXAMYY))"
+      << "   AND EXISTS (SELECT 1 FROM IMCUSTMT C WHERE C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1')";
+    q.bind("EXAMYY", examyy);
+}
+
+int RIMRESVMT::ListRoundsOfResidents(const QList<QStringList>& residents, const QString& exmsbk,
+                                     const QString& exmtyp, const QString& exmseq, const QString& examyy)
+{
+    if (residents.isEmpty())
+        return -1;
+    Query q(Handling::None);
+    openKeyRows(q, QStringLiteral("K"), {QStringLiteral("RESNO"), QStringLiteral("EXMKND")}, residents);
+    q << "SELECT K.RESNO, K.EXMKND, P.PATNUM,"
+      << "       SUM(CASE WHEN A.STATUS = 'A' THEN 1 ELSE 0 END) AS COUNT1,"
+      << "       SUM(CASE WHEN A.STATUS IN ('B', 'D') THEN 1 ELSE 0 END) AS COUNT2"
+      << "  FROM K CROSS JOIN IMPATBAT P"
+      << "  LEFT JOIN IMRESVMT A"
+      << "    ON A.PATNUM   = P.PATNUM"
+      << "   AND A.EXMKND   = K.EXMKND";
+    roundVisits(q, exmsbk, exmtyp, exmseq, examyy);
+    q << " WHERE P.RESNO    = K.RESNO"
+      << " GROUP BY K.KEYNUM, K.RESNO, K.EXMKND, P.PATNUM";
+    q.orderBy("K.KEYNUM");
+    return readList(q);
+}
+
+int RIMRESVMT::HoldRoundVisits(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                               const QString& exmknd, const QString& exmseq, const QString& examyy)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.ORDDAT, A.STATUS"
+      << "  FROM IMRESVMT A"
+      << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.EXMKND   = :EXMKND";
+    q.bind("PATNUM", patnum).bind("EXMKND", exmknd);
+    roundVisits(q, exmsbk, exmtyp, exmseq, examyy);
+    q.orderBy("A.EXMDAT, A.STATUS");
+    if (db::TransactionScope::active())
+        q << q.d().holdLine();
+    return readList(q);
+}
+
 int RIMRESVMT::ListHistoryAndReceiptDays(const QString& patnum, const QString& orddat, const QString& recdt2)
 {
     Query q(Handling::None);

@@ -86,6 +86,19 @@ int RQVSCARDQ::ListOpen()
     return readList(q);
 }
 
+int RQVSCARDQ::ListOpenWithClaims()
+{
+    Query q(Handling::None);
+    q << QVSCARDQ.selectList(QStringLiteral("A.")) << "     , A.ENTDAT, A.EDITIP, B.PATNME, V.URQNUM, V.CRQNUM"
+      << "  FROM QVSCARDQ A"
+      << "  JOIN IMRESVMT V ON V.PATNUM = A.PATNUM AND V.EXMDAT = A.EXMDAT AND V.EXMSBK = A.EXMSBK"
+      << "                 AND V.EXMTYP = A.EXMTYP AND V.EXMKND = A.EXMKND AND V.EXMSEQ = A.EXMSEQ"
+      << "  LEFT JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
+      << " WHERE A.STATE IN ('R', 'A', 'X')";
+    q.orderBy("A.REQNUM");
+    return readList(q);
+}
+
 int RQVSCARDQ::CountOpenForReceipt(const VisitKey& key, const QString& recdat, const QString& recnum)
 {
     Query q(Handling::None);

@@ -29,6 +29,8 @@ public:
     QVS_FIELD(ENTDAT);  // ListOpen only: when and where the request was made,
     QVS_FIELD(EDITIP);  // and the examinee's name
     QVS_FIELD(PATNME);
+    QVS_FIELD(URQNUM);  // ListOpenWithClaims only: the claim numbers of the request's visit
+    QVS_FIELD(CRQNUM);
     // The request under the next REQNUM, STATE "R"; REQNUM is set. CARDNO is stored masked.
     int Insert(Row& row);
     // With ENTDAT.
@@ -48,6 +50,9 @@ public:
     int Close(const QString& REQNUM, const QString& STATE, const QString& ERRTXT = {});
     // The open requests ("R", "A", "X"), oldest first, with ENTDAT, EDITIP and PATNME.
     int ListOpen();
+    // As ListOpen, of the requests whose visit is stored, with the visit's insurer
+    // and workplace claim numbers URQNUM and CRQNUM.
+    int ListOpenWithClaims();
     // Of the receipt, how many requests are open: always 1, the count in REQNUM.
     int CountOpenForReceipt(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
 };

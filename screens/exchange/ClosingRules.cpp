@@ -17,6 +17,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RQVSCARDQ.h"
+#include "screens/reception/PaymentRules.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -363,23 +364,39 @@ QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vecto
     return out;
 }
 
-// The open card requests whose money lands on a day of from to to, each named
-// as the clerk finds it in the window of the open requests.
-QStringList closingOpenCards(const QString& from, const QString& to)
+// An open card request as the clerk finds it in the window of the open requests.
+QString closingCardName(const RQVSCARDQ& q, int i)
 {
+    const QString kind =
+        q.CARTYP[i].trimmed() == QLatin1String("22") ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
+    return q.PATNME[i].trimmed() + u'(' + q.PATNUM[i].trimmed() + QStringLiteral(") ") + kind + u' ' +
+           fmt::Money(qint64(q.AMOUNT[i].toDouble())) + QStringLiteral(" (요청번호 ") + q.REQNUM[i].trimmed() + u')';
+}
+
+// A claim's visits by the number they carry: "U" the insurer's, "C" the workplace's.
+QString closingClaimKey(const QString& group, const QString& reqnum)
+{
+    if (reqnum.trimmed().isEmpty())
+        return {};
+    if (group == QLatin1String("1"))
+        return QStringLiteral("U") + reqnum.trimmed();
+    if (group == QLatin1String("2"))
+        return QStringLiteral("C") + reqnum.trimmed();
+    return {};
+}
+
+// The open requests on the visits of the claims (closingClaimKey).
+QStringList closingOpenCardsOfClaims(const QSet<QString>& claims)
+{
+    if (claims.isEmpty())
+        return {};
     RQVSCARDQ q;
-    const int n = q.ListOpen();
+    const int n = q.ListOpenWithClaims();
     QStringList out;
-    for (int i = 0; i < n; ++i) {
-        const QString day = q.ORDDAT[i].trimmed().isEmpty() ? q.PAYDAT[i].trimmed() : q.ORDDAT[i].trimmed();
-        if (!day.isEmpty() && (day < from || day > to))
-            continue;
-        const QString kind =
-            q.CARTYP[i].trimmed() == QLatin1String("22") ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
-        out << q.PATNME[i].trimmed() + u'(' + q.PATNUM[i].trimmed() + QStringLiteral(") ") + kind + u' ' +
-                   fmt::Money(qint64(q.AMOUNT[i].toDouble())) + QStringLiteral(" (요청번호 ") + q.REQNUM[i].trimmed() +
-                   u')';
-    }
+    for (int i = 0; i < n; ++i)
+        if (claims.contains(closingClaimKey(QStringLiteral("1"), q.URQNUM[i])) ||
+            claims.contains(closingClaimKey(QStringLiteral("2"), q.CRQNUM[i])))
+            out << closingCardName(q, i);
     return out;
 }
 
@@ -484,11 +501,19 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
     return ours;
 }
 
-bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user)
+bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user, QStringList* openCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
     db::TransactionScope tx;
+    const QString claim = closingClaimKey(r.group, r.reqnum);
+    if (close && openCards && !claim.isEmpty()) {
+        // In turn with the card events, which find the visit closed once this commits.
+        RIMMAGAMT::TakeTurn();
+        *openCards = closingOpenCardsOfClaims({claim});
+        if (!openCards->isEmpty())
+            return false;
+    }
     if (r.group == QLatin1String("1") || r.group == QLatin1String("2"))
         RIMRESVMT().UpdateClosingByClaim(r.reqnum, r.group, magdat, magaid, state);
     const int changed = IsInvoiceGroup(r.group)
@@ -577,11 +602,16 @@ std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& r, int n)
         p.recnum = r.RECNUM[i].trimmed();
         p.resno = r.RESNUM[i].trimmed();
         p.ordnum = r.ORDNUM[i].trimmed();
+        p.custcd = r.CUSTCD[i].trimmed();
+        p.pkgcod = r.PKGCOD[i].trimmed();
+        p.pkgnme = r.PKGNME[i].trimmed();
         p.magdat = r.MAGDAT[i].trimmed();
         p.closed = !p.magdat.isEmpty();
         if (cas == 0 && car == 0) {
+            // What the desk and 수납관리 ask for the receipt.
             p.kind = QStringLiteral("미납");
-            p.owed = qint64(r.PKGAMT[i].toDouble());
+            p.owed = pay::UnpaidBalance(pay::Won(r.PKGAMT[i]), pay::Won(r.PADAMT[i]), pay::Won(r.CSTAMT[i]),
+                                        pay::Won(r.INSAMT[i]), pay::Won(r.PAIDAMT[i]), 0);
             out.push_back(p);
             continue;
         }
@@ -602,6 +632,32 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
     RIMMAGAMT r;
     const int n = r.ListReceiptsForClosing(from, to, form, filter);
     return {from, to, form, filter, PaymentLines(r, n)};
+}
+
+// ---- Open card requests ----
+
+QStringList OpenCardRequests(const QString& from, const QString& to)
+{
+    RQVSCARDQ q;
+    const int n = q.ListOpen();
+    QStringList out;
+    for (int i = 0; i < n; ++i) {
+        const QString day = q.ORDDAT[i].trimmed().isEmpty() ? q.PAYDAT[i].trimmed() : q.ORDDAT[i].trimmed();
+        if (!day.isEmpty() && (day < from || day > to))
+            continue;
+        out << closingCardName(q, i);
+    }
+    return out;
+}
+
+QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows)
+{
+    QSet<QString> claims;
+    for (const ClaimRow& r : rows)
+        if (!r.closed && !r.taxdat.isEmpty())
+            if (const QString k = closingClaimKey(r.group, r.reqnum); !k.isEmpty())
+                claims.insert(k);
+    return closingOpenCardsOfClaims(claims);
 }
 
 // ---- Runs ----
@@ -678,7 +734,7 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         if (!result.changes.isEmpty())
             return false;
         if (close) {
-            result.openCards = closingOpenCards(listed.from, listed.to);
+            result.openCards = OpenCardRequests(listed.from, listed.to);
             if (!result.openCards.isEmpty())
                 return false;
         }
@@ -749,17 +805,30 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
                       const Progress& progress)
 {
     RunResult result;
+    result.closing = close;
+    if (close) {
+        result.openCards = OpenCardRequestsOfClaims(rows);
+        if (!result.openCards.isEmpty())
+            return result;
+    }
     if (!closingFlush(result))
         return result;
     for (const ClaimRow& r : rows) {
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
+        QStringList open;
         if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum),
-                         [&] { return WriteClaim(r, close, date, user); }) ||
-            !closingFlush(result))
+                         [&] { return WriteClaim(r, close, date, user, &open); }))
+            break;
+        if (!open.isEmpty()) {
+            // A card request of its visits was opened since the check above.
+            result.openCards = open;
+            break;
+        }
+        if (!closingFlush(result))
             break;
         if (progress)
-            progress(fmt::Dashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
+            progress(fmt::Dashed(date) + u' ' + r.label + (close ? kClosedText : kReopenedText));
     }
     return result;
 }
@@ -778,7 +847,7 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
             !closingFlush(result))
             break;
         if (progress)
-            progress(fmt::Dashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
+            progress(fmt::Dashed(date) + u' ' + r.label + (close ? kClosedText : kReopenedText));
     }
     return result;
 }

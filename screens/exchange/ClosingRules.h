@@ -73,17 +73,21 @@ struct PaymentRow {
     bool closed = false;
     QString ordnum, kind, magdat;
     qint64 money = 0, owed = 0;
+    QString custcd, pkgcod, pkgnme;
     bool payment() const { return !ordnum.isEmpty() && ordnum != QLatin1String("0"); }
 };
-// A tax invoice (groups "2", "7", "8") or claim unit of the claims tab.
+// A tax invoice (groups "2", "7", "8") or claim unit of the claims tab; label:
+// the row as the tab shows it (group and name), for the status line.
 struct ClaimRow {
     QString saupno, reqknd, taxdat, taxnum, reqnum, amount, group;
     bool closed = false;
+    QString label;
 };
 // A receipt against a tax invoice or claim unit (receipts-by-date tab).
 struct DepositRow {
     QString saupno, reqknd, group, taxdat, taxnum, recnum, amount, recdat;
     bool closed = false;
+    QString label;
 };
 // A group of the overview tab: one workplace, visit date, form and kind.
 struct CompanyGroup {
@@ -96,6 +100,7 @@ bool IsInvoiceGroup(const QString& group);  // "2", "7", "8"
 // What the receipts tab listed: the choices of its list and its lines, in the
 // list's order; a charge row carrying both a cash and a card amount (written so
 // before each row carried one form) is two lines, each posted with its own amount.
+// An unpaid line owes what the payment screens ask for its receipt.
 struct PaymentList {
     QString from, to, form, filter;
     std::vector<PaymentRow> rows;
@@ -116,12 +121,26 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 // day counts as changed by this run).
 bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days);
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
-bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user);
+// With openCards, a closing of a claim whose visits have an open card request
+// (each named there) writes nothing; it takes its turn with the card events first.
+bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
+                QStringList* openCards = nullptr);
 // The receipt.
 bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user);
 // Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
 // and the item posting.
 bool ConvertGroup(const CompanyGroup& group, const QString& user);
+
+// ---- Open card requests ----
+// Named as the window of the open requests shows them. A closing leaves them to be
+// settled first: once it stamped their visit or day they could only be recorded
+// after its cancel.
+
+// Those whose money lands on a day of from to to.
+QStringList OpenCardRequests(const QString& from, const QString& to);
+// Those on the visits the claims tab's closing of the open rows stamps (the
+// visits of the insurer's and the workplace's claims listed).
+QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows);
 
 // ---- Runs ----
 struct RunResult {
@@ -165,6 +184,8 @@ using Progress = std::function<void(const QString& statusText)>;
 // on cancel deleted. RunResult::changed counts the lines stamped or reopened.
 RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
+// The claims tab's closing or its cancel, row by row. A closing is refused, nothing
+// written, while a card request on the visits of its claims is open (openCards).
 RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
                       const Progress& progress = {});
 RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,

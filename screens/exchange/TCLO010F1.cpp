@@ -118,6 +118,15 @@ void clo010Align(StringGrid* g, std::initializer_list<int> centred, std::initial
     }
 }
 
+// A column widened to its longest text (a claim file's name), never narrowed.
+void clo010Widen(StringGrid* g, int col)
+{
+    const int width = g->columnWidth(col);
+    g->resizeColumnToContents(col);
+    if (g->columnWidth(col) < width)
+        g->setColumnWidth(col, width);
+}
+
 // A charge row with a cash and a card amount.
 bool clo010Both(double cash, double card) { return cash != 0 && card != 0; }
 
@@ -130,7 +139,8 @@ std::vector<closing::ClaimRow> clo010Claims(StringGrid* g)
             continue;  // the total row
         rows.push_back({ReplaceChar(c(TCLO010F1::ClSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::ClReqknd),
                         c(TCLO010F1::ClTaxdat), c(TCLO010F1::ClTaxnum), c(TCLO010F1::ClReqnum),
-                        c(TCLO010F1::ClTaxValue), c(TCLO010F1::ClGroup), !c(TCLO010F1::ClMark).isEmpty()});
+                        c(TCLO010F1::ClTaxValue), c(TCLO010F1::ClGroup), !c(TCLO010F1::ClMark).isEmpty(),
+                        c(TCLO010F1::ClGroupName) + u' ' + c(TCLO010F1::ClCustnm)});
     }
     return rows;
 }
@@ -142,7 +152,8 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
         auto c = [&](TCLO010F1::DepositCol col) { return g->cells(col, r).trimmed(); };
         rows.push_back({ReplaceChar(c(TCLO010F1::DeSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::DeReqknd),
                         c(TCLO010F1::DeTaxtyp), c(TCLO010F1::DeTaxdat), c(TCLO010F1::DeTaxnum), c(TCLO010F1::DeRecnum),
-                        c(TCLO010F1::DeRecValue), c(TCLO010F1::DeRecdatKey), !c(TCLO010F1::DeMark).isEmpty()});
+                        c(TCLO010F1::DeRecValue), c(TCLO010F1::DeRecdatKey), !c(TCLO010F1::DeMark).isEmpty(),
+                        c(TCLO010F1::DeCustnm) + u' ' + c(TCLO010F1::DeRecdat) + u' ' + c(TCLO010F1::DeRecamt)});
     }
     return rows;
 }
@@ -158,6 +169,16 @@ void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString
         qvs::showError(parent, result.Message(), result.details);
     else
         qvs::showMessage(parent, date + (result.changed > 0 ? done : nothing));
+}
+
+// What a closing or its cancel did, for the status line: the closing date, the
+// tab's subject over the days listed, and how many rows it closed or reopened.
+QString clo010Done(const QString& date, const QString& from, const QString& to, const QString& subject, int count,
+                   bool close)
+{
+    const QString days = from == to ? fmt::Dashed(from) : fmt::Dashed(from) + QStringLiteral(" ~ ") + fmt::Dashed(to);
+    return fmt::Dashed(date) + QStringLiteral(" 마감: ") + days + u' ' + subject + u' ' + QString::number(count) +
+           (close ? QStringLiteral("건의 자료가 마감처리 되었습니다.") : QStringLiteral("건의 자료가 마감이 취소처리 되었습니다."));
 }
 
 }  // namespace
@@ -266,6 +287,8 @@ void TCLO010F1::showListed()
         status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
 }
 
+QString TCLO010F1::seltypTarget() const { return QStringList{QString(), "CST", "INS"}.value(seltyp_->checkedId()); }
+
 QString TCLO010F1::closingDate() const { return ui->dtp_magdat->date().toString(QStringLiteral("yyyyMMdd")); }
 
 void TCLO010F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
@@ -293,76 +316,58 @@ void TCLO010F1::bbt_SelectClick()
     for (TNumEdit* n : {ui->ne_caramt, ui->ne_casamt, ui->ne_recamt, ui->ne_balamt})
         n->setValue(0);
     // The overview and the receipts tab show one list: read once, filled into both.
-    RIMMAGAMT payments;
-    const int listed = QueryPayments(payments);
-    FillPayments(payments, listed, grid1_, {"pn_patamt1", "pn_patamt2", "pn_patamt3", "pn_patamt4"});
+    QueryPayments();
+    FillPayments(listed_.rows, grid1_, {"pn_patamt1", "pn_patamt2", "pn_patamt3", "pn_patamt4"});
     QueryCompanies();
     FillCashPanel(clo010Number(ui->pn_patamt2->text()));
-    FillPayments(payments, listed, grid5_, {"pn_patam41", "pn_patam42", "pn_patam43", "pn_patam44"});
+    FillPayments(listed_.rows, grid5_, {"pn_patam41", "pn_patam42", "pn_patam43", "pn_patam44"});
     QueryDeposits();
     QueryClaims();
     showListed();
 }
 
-int TCLO010F1::QueryPayments(RIMMAGAMT& r)
+void TCLO010F1::QueryPayments()
 {
     const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString form = QStringList{QString(), "A", "B"}.value(typ_->checkedId());
     const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
-    const int n = r.ListReceiptsForClosing(from, to, form, filter);
-    listed_ = {from, to, form, filter, closing::PaymentLines(r, n)};
-    return n;
+    listed_ = closing::ListPayments(from, to, form, filter);
 }
 
-void TCLO010F1::FillPayments(const RIMMAGAMT& r, int n, StringGrid* g, const QStringList& panels)
+void TCLO010F1::FillPayments(const std::vector<closing::PaymentRow>& lines, StringGrid* g, const QStringList& panels)
 {
     const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     clo010Reset(g, kClo010PaymentHeader);
-    double total = 0, cash = 0, card = 0, unpaid = 0;
-    if (n > 0) {
-        // A charge row carrying both a cash and a card amount (written so before each
-        // row carried one form) is two lines, each posted with its own amount.
-        int lines = 0;
-        for (int i = 0; i < n; ++i)
-            lines += clo010Both(r.CASAMT[i].toDouble(), r.CARAMT[i].toDouble()) ? 2 : 1;
-        g->setRowCount(lines + 1);
-        g->setCells(PcPkgnme, 0, QStringLiteral("묶음명(%1)").arg(lines));
+    qint64 total = 0, cash = 0, card = 0, unpaid = 0;
+    if (!lines.empty()) {
+        g->setRowCount(int(lines.size()) + 1);
+        g->setCells(PcPkgnme, 0, QStringLiteral("묶음명(%1)").arg(lines.size()));
         int row = 0;
-        for (int i = 0; i < n; ++i) {
-            const double cas = r.CASAMT[i].toDouble(), car = r.CARAMT[i].toDouble(), pkg = r.PKGAMT[i].toDouble();
-            total += pkg;
-            cash += cas;
-            card += car;
-            std::vector<std::pair<double, QString>> shown;
-            if (cas != 0)
-                shown.emplace_back(cas, QStringLiteral("현금"));
-            if (car != 0)
-                shown.emplace_back(car, QStringLiteral("카드"));
-            if (shown.empty()) {
-                shown.emplace_back(0, QStringLiteral("미납"));
-                unpaid += pkg;
+        for (const closing::PaymentRow& p : lines) {
+            ++row;
+            const bool notPaid = !p.payment() && p.money == 0;
+            if (notPaid) {
+                total += p.owed;
+                unpaid += p.owed;
+            } else {
+                total += p.money;
+                (p.kind == QLatin1String("카드") ? card : cash) += p.money;
             }
-            for (const auto& [amount, kind] : shown) {
-                ++row;
-                const bool notPaid = shown.size() == 1 && cas == 0 && car == 0;
-                g->setRow(row, {QString::number(row), fmt::Dashed(r.RCPDAT[i]), r.PATNUM[i], r.PATNME[i],
-                                notPaid ? QString() : clo010Money(amount), kind,
-                                r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark, r.PKGNME[i],
-                                fmt::Dashed(r.ORDDAT[i]), clo010PackageKinds(kinds, r.PKGCOD[i]), r.CUSTNM[i]});
-                g->setRow(row,
-                          {notPaid ? QString() : QString::number(qint64(std::fabs(amount))), r.SAUPNO[i],
-                           r.CUSTCD[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
-                           r.ORDNUM[i], r.RECDAT[i], r.RECNUM[i], r.RESNUM[i]},
-                          PcAmount);
-            }
+            g->setRow(row, {QString::number(row), fmt::Dashed(p.rcpdat), p.patnum, p.patnme,
+                            notPaid ? QString() : fmt::Money(p.money), p.kind, p.closed ? kClo010Mark : QString(),
+                            p.pkgnme, fmt::Dashed(p.orddat), clo010PackageKinds(kinds, p.pkgcod), p.custnm});
+            g->setRow(row,
+                      {p.amount, p.saupno, p.custcd, p.exmdat, p.exmsbk, p.exmtyp, p.exmknd, p.exmseq, p.orddat,
+                       p.ordnum, p.recdat, p.recnum, p.resno},
+                      PcAmount);
         }
         clo010Align(g, {PcNumber, PcRcpdat, PcPatnum, PcPatnme, PcPayKind, PcMark, PcShownOrddat}, {PcShownAmount});
     }
-    const double sums[] = {total, cash, card, unpaid};
+    const qint64 sums[] = {total, cash, card, unpaid};
     for (int i = 0; i < 4; ++i)
         if (auto* p = findChild<QLabel*>(panels.at(i)))
-            p->setText(clo010Money(sums[i]));
+            p->setText(fmt::Money(sums[i]));
 }
 
 void TCLO010F1::QueryCompanies()
@@ -463,7 +468,7 @@ void TCLO010F1::QueryDeposits()
     const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
     clo010Reset(grid4_, kClo010DepositHeader);
     RIMREQTMT r;
-    const int n = r.ListReceiptsForClosing(from, to, filter);
+    const int n = r.ListReceiptsForClosing(from, to, filter, seltypTarget());
     if (n <= 0)
         return;
     const QHash<QString, QString> methods = kit::CodeNames(QStringLiteral("RET"));
@@ -493,6 +498,7 @@ void TCLO010F1::QueryDeposits()
     }
     clo010Align(grid4_, {DeNumber, DeRecno2, DeRecdat, DeSaupno, DeMethod, DeMark},
                 {DeTaxamt, DeTotal, DeRecamt, DeVatamt, DeMisamt});
+    clo010Widen(grid4_, DeCustnm);
     ui->pn_misto2->setText(clo010Money(mis));
     ui->pn_vatto2->setText(clo010Money(vat));
     ui->pn_redto2->setText(QStringLiteral("0"));
@@ -508,7 +514,7 @@ void TCLO010F1::QueryClaims()
     const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
     clo010Reset(grid6_, kClo010ClaimHeader);
     RIMREQTMT r;
-    const int n = r.ListForClosing(from, to, filter);
+    const int n = r.ListForClosing(from, to, filter, seltypTarget());
     if (n <= 0)
         return;
     double sales = 0, outstanding = 0;
@@ -542,6 +548,7 @@ void TCLO010F1::QueryClaims()
     }
     grid6_->setRow(n + 1, {QStringLiteral("총액"), clo010Money(sales), clo010Money(outstanding)}, ClGroupName);
     clo010Align(grid6_, {ClNumber, ClShownTaxdat, ClSaupno, ClPeriod, ClMark}, {ClTaxamt, ClMisamt});
+    clo010Widen(grid6_, ClCustnm);
     ui->pn_patam31->setText(clo010Money(sales));
     ui->pn_patam32->setText(clo010Money(outstanding));
 }
@@ -575,17 +582,25 @@ void TCLO010F1::bbt_insertClick()
     const int tab = ui->PageControl1->currentIndex();
     auto progress = [this](const QString& t) { status(t); };
     closing::RunResult result;
-    if (tab == ReceiptsTab) {
-        if (clo010Number(ui->pn_patam44->text()) > 0 &&
-            !qvs::askWarning(this, QStringLiteral("수납되지 않은 자료가 있습니다.") + kClo010Break +
-                                       QStringLiteral("수납되지 않은 자료는 마감에서 제외됩니다.") + kClo010Break +
-                                       QStringLiteral("마감 작업을 계속 진행하시겠습니까?")))
-            return;
-        result = closing::ClosePayments(listed_, true, date, G_UserId, progress);
-    } else if (tab == ClaimsTab) {
-        result = closing::CloseClaims(clo010Claims(grid6_), true, date, G_UserId, progress);
-    } else if (tab == DepositsTab) {
-        result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
+    // A card request whose outcome is not recorded holds the days open: said
+    // before anything is asked.
+    if (tab == ReceiptsTab)
+        result.openCards = closing::OpenCardRequests(listed_.from, listed_.to);
+    else if (tab == ClaimsTab)
+        result.openCards = closing::OpenCardRequestsOfClaims(clo010Claims(grid6_));
+    if (result.openCards.isEmpty()) {
+        if (tab == ReceiptsTab) {
+            if (clo010Number(ui->pn_patam44->text()) > 0 &&
+                !qvs::askWarning(this, QStringLiteral("수납되지 않은 자료가 있습니다.") + kClo010Break +
+                                           QStringLiteral("수납되지 않은 자료는 마감에서 제외됩니다.") + kClo010Break +
+                                           QStringLiteral("마감 작업을 계속 진행하시겠습니까?")))
+                return;
+            result = closing::ClosePayments(listed_, true, date, G_UserId, progress);
+        } else if (tab == ClaimsTab) {
+            result = closing::CloseClaims(clo010Claims(grid6_), true, date, G_UserId, progress);
+        } else if (tab == DepositsTab) {
+            result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
+        }
     }
     if (!result.openCards.isEmpty()) {
         qvs::showMessage(this, result.Message());
@@ -593,9 +608,35 @@ void TCLO010F1::bbt_insertClick()
         openCardRequests();
         return;
     }
-    clo010Tell(this, result, fmt::Dashed(date), QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"),
-               QStringLiteral(" 마감할 자료가 없습니다."));
+    tellRun(result, true);
+}
+
+void TCLO010F1::tellRun(const closing::RunResult& result, bool close)
+{
+    const QString date = closingDate();
+    const int tab = ui->PageControl1->currentIndex();
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    QString done;
+    if (result.Message().isEmpty() && result.changed > 0) {
+        if (tab == ReceiptsTab)
+            done = clo010Done(date, listed_.from, listed_.to, QStringLiteral("수납"), result.changed, close);
+        else if (tab == ClaimsTab)
+            done = clo010Done(date, from, to, QStringLiteral("청구"), result.changed, close);
+        else if (tab == DepositsTab)
+            done = clo010Done(date, from, to, QStringLiteral("입금"), result.changed, close);
+        status(done);
+    }
+    if (close)
+        clo010Tell(this, result, fmt::Dashed(date), QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"),
+                   QStringLiteral(" 마감할 자료가 없습니다."));
+    else
+        clo010Tell(this, result, fmt::Dashed(date), QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"),
+                   QStringLiteral(" 취소할 마감 자료가 없습니다."));
     bbt_SelectClick();
+    // The list read again speaks of what is left; the line keeps what was done.
+    if (!done.isEmpty())
+        status(done);
 }
 
 void TCLO010F1::openCardRequests()
@@ -632,9 +673,7 @@ void TCLO010F1::bbt_deleteClick()
     } else if (tab == DepositsTab) {
         result = closing::CloseDeposits(clo010Deposits(grid4_), false, date, G_UserId, progress);
     }
-    clo010Tell(this, result, fmt::Dashed(date), QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"),
-               QStringLiteral(" 취소할 마감 자료가 없습니다."));
-    bbt_SelectClick();
+    tellRun(result, false);
 }
 
 void TCLO010F1::bbt_recsavClick()

@@ -87,13 +87,18 @@ protected:
 private:
     void ClearAll();
     // The receipts tab's list with the screen's choices, kept as listed_.
-    int QueryPayments(RIMMAGAMT& payments);
-    void FillPayments(const RIMMAGAMT& payments, int rows, StringGrid* grid, const QStringList& panels);
+    void QueryPayments();
+    void FillPayments(const std::vector<closing::PaymentRow>& lines, StringGrid* grid, const QStringList& panels);
     void QueryCompanies();
     void QueryDeposits();
     void QueryClaims();
     void FillCashPanel(double income);
     QString closingDate() const;
+    // The claim target of rg_seltyp: "CST" the workplaces' invoices, "INS" the insurer's units, else both.
+    QString seltypTarget() const;
+    // The end of a closing (close) or its cancel: the status line says what was
+    // done, the box how it ended, and the tabs are read again.
+    void tellRun(const closing::RunResult& result, bool close);
     void status(const QString& text);
     // The window of the open card requests, when the clerk wants to settle them now.
     void openCardRequests();

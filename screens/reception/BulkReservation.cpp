@@ -27,7 +27,9 @@
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace bulk {
 
@@ -79,6 +81,12 @@ FileLines ReadFieldFile(QFile& f, int fields)
         out.error = head + why + QStringLiteral("\r\n\r\n불러온 자료는 없습니다.");
         return out;
     }
+    // A workbook (zip container or the older compound file) is no text at all.
+    if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
+        out.error = head + QStringLiteral("엑셀 통합 문서나 압축 파일입니다. ") + ReadableFile() +
+                    QStringLiteral("\r\n\r\n불러온 자료는 없습니다.");
+        return out;
+    }
     QString text = outside::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
@@ -90,7 +98,10 @@ FileLines ReadFieldFile(QFile& f, int fields)
         if (!l.trimmed().isEmpty()) {
             const QString bad = outside::unreadableCharacter(l);
             if (!bad.isEmpty()) {
-                out.error = head + QStringLiteral("파일의 %1번째 줄에 %2\r\n\r\n불러온 자료는 없습니다.").arg(n + 1).arg(bad);
+                // Unreadable from its first line on: another kind of file.
+                out.error = head + QStringLiteral("파일의 %1번째 줄에 %2").arg(n + 1).arg(bad) +
+                            (n == 0 ? QStringLiteral(" ") + ReadableFile() : QString()) +
+                            QStringLiteral("\r\n\r\n불러온 자료는 없습니다.");
                 out.lines.clear();
                 return out;
             }
@@ -111,6 +122,12 @@ FileLines ReadFieldFile(QFile& f, int fields)
     }
     out.ok = true;
     return out;
+}
+
+QString ReadableFile()
+{
+    return QStringLiteral("이 화면은 항목마다 쉼표(,)로 끝나는 텍스트 파일을 읽습니다: 엑셀에서는 \"다른 이름으로 "
+                          "저장\"의 파일 형식 \"쉼표로 분리\"로 저장한 파일을 여십시오.");
 }
 
 // ---- The employee rows ----
@@ -169,38 +186,170 @@ const Imd002Stored kImd002Stored[] = {
 
 }  // namespace
 
-QString RowRefusal(const QStringList& f, int row)
+QString RowName(const QStringList& f, int row)
 {
-    const QString resno = ResidentNo(f.value(0));
-    static const QRegularExpression digits13(QStringLiteral("^[0-9]{13}$"));
     const QString named = f.value(2).isEmpty() || !outside::unreadableCharacter(f.value(2)).isEmpty()
                               ? QString()
                               : QStringLiteral(" (") + f.value(2).left(20) + u')';
-    const QString who = QString::number(row) + QStringLiteral("번째 자료") + named;
+    return QString::number(row) + QStringLiteral("번째 자료") + named;
+}
+
+QString RefusalReason(const QStringList& f)
+{
+    const QString resno = ResidentNo(f.value(0));
+    static const QRegularExpression digits13(QStringLiteral("^[0-9]{13}$"));
     for (int i = 0; i < f.size() && i < kEmployeeFields; ++i)
         if (!outside::unreadableCharacter(f[i]).isEmpty())
-            return who + QStringLiteral("의 %1번째 항목에 글자가 아닌 내용이 있습니다.").arg(i + 1);
+            return QStringLiteral("%1번째 항목에 글자가 아닌 내용이 있습니다.").arg(i + 1);
+    // The desk takes no examinee without a name.
+    if (f.value(2).trimmed().isEmpty())
+        return QStringLiteral("사원명이 없습니다.");
     if (!digits13.match(resno).hasMatch())
-        return who + QStringLiteral("의 주민등록번호가 13자리 숫자가 아닙니다.");
+        return QStringLiteral("주민등록번호가 13자리 숫자가 아닙니다.");
     const QString date = f.value(5);
     if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
-        return who + QStringLiteral("의 검진일자가 올바르지 않습니다: ") + fmt::Quoted(date);
+        return QStringLiteral("검진일자가 올바르지 않습니다: ") + fmt::Quoted(date);
     try {
         SexAgeFromResidentNo(resno, 1);
     } catch (const ConversionError&) {
-        return who + QStringLiteral("의 주민등록번호가 올바르지 않습니다.");
+        return QStringLiteral("주민등록번호가 올바르지 않습니다.");
     }
     for (const Imd002Stored& s : kImd002Stored) {
         const QString& v = f.value(s.field);
         const db::ColumnDef* col = s.table->column(QLatin1String(s.column));
         if (col && col->length > 0 && cp949::byteLength(v) > col->length)
-            return who + QStringLiteral("의 %1이(가) 너무 깁니다(%2바이트까지, %3바이트): ")
-                             .arg(QString::fromUtf8(s.title))
-                             .arg(col->length)
-                             .arg(cp949::byteLength(v)) +
+            return QStringLiteral("%1이(가) 너무 깁니다(%2바이트까지, %3바이트): ")
+                       .arg(QString::fromUtf8(s.title))
+                       .arg(col->length)
+                       .arg(cp949::byteLength(v)) +
                    fmt::Quoted(v);
     }
     return {};
+}
+
+QString RowRefusal(const QStringList& f, int row)
+{
+    const QString why = RefusalReason(f);
+    return why.isEmpty() ? QString() : RowName(f, row) + QStringLiteral("의 ") + why;
+}
+
+QString PackageSelector(const QString& resno)
+{
+    const QString age = SexAgeFromResidentNo(ResidentNo(resno), 1);
+    return age == u"40" || age == u"66" ? QStringLiteral("07") : QStringLiteral("02");
+}
+
+// ---- The contract's packages ----
+
+ContractCodes ContractCodes::Read(const QString& CUSTCD, const QString& SEQ, const QString& EXAMYY,
+                                  const QList<QStringList>& rows)
+{
+    ContractCodes c;
+    for (const QStringList& f : rows) {
+        const QString key = f.value(6) + u'\x1f' + PackageSelector(f.value(0));
+        if (c.codes_.contains(key))
+            continue;
+        RIMPAKCMT r;
+        QSet<QString> codes;
+        for (int i = 0, n = r.ListCodesForReservation(CUSTCD, f.value(6), SEQ, PackageSelector(f.value(0)), EXAMYY);
+             i < n; ++i)
+            codes.insert(r.PKGCOD[i]);
+        c.codes_.insert(key, codes);
+    }
+    return c;
+}
+
+bool ContractCodes::Offers(const QStringList& f, const QStringList& factorCodes) const
+{
+    const QSet<QString> contracted = codes_.value(f.value(6) + u'\x1f' + PackageSelector(f.value(0)));
+    for (const QString& raw : factorCodes) {
+        const QString code = raw.trimmed().toUpper();
+        if (!code.isEmpty() && contracted.contains(code))
+            return true;
+    }
+    return false;
+}
+
+QStringList RowDoubts(const QStringList& f, const QStringList& factorCodes, bool offered)
+{
+    QStringList doubts;
+    if (!IsValidResidentNo(ResidentNo(f.value(0))))
+        doubts << QStringLiteral("주민등록번호를 잘못 입력하셨습니다.");
+    if (!offered) {
+        QStringList codes;
+        for (const QString& c : factorCodes)
+            if (!c.trimmed().isEmpty())
+                codes << c.trimmed();
+        doubts << (codes.isEmpty() ? QStringLiteral("유해인자 코드가 없어 예약할 묶음이 없습니다.")
+                                   : QStringLiteral("유해인자 코드 %1은(는) 사업장 계약 묶음에 없어 예약할 묶음이 "
+                                                    "없습니다.")
+                                         .arg(fmt::Quoted(codes.join(u'+'))));
+    }
+    return doubts;
+}
+
+// ---- The check ----
+
+QString ReservedVerdict() { return QStringLiteral("이미 예약된 자료"); }
+QString ReceivedVerdict() { return QStringLiteral("이미 접수된 자료"); }
+QString RefusedVerdict(const QString& reason) { return QStringLiteral("예약할 수 없는 자료: ") + reason; }
+QString DoubtVerdict(const QStringList& doubts) { return QStringLiteral("확인 필요: ") + doubts.join(u' '); }
+
+QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& s)
+{
+    QList<RowCheck> out(rows.size());
+    QList<int> open;  // the rows whose examinee and visits are read
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString why = RefusalReason(rows[i].fields);
+        if (why.isEmpty()) {
+            open << i;
+            continue;
+        }
+        out[i].result = RowCheck::Refused;
+        out[i].verdict = RefusedVerdict(why);
+        out[i].reasons = {why};
+    }
+    // The examinees and their visits of the round, a chunk of rows per statement.
+    for (qsizetype from = 0; from < open.size(); from += kKeyRowsPerStatement) {
+        const QList<int> chunk = open.mid(from, kKeyRowsPerStatement);
+        QList<QStringList> keys;
+        for (int i : chunk)
+            keys.append({ResidentNo(rows[i].fields.value(0)), rows[i].fields.value(6)});
+        RIMRESVMT r;
+        QHash<QString, int> found;
+        for (int k = 0, n = r.ListRoundsOfResidents(keys, s.SBK, s.TYP, s.SEQ, s.EXAMYY); k < n; ++k)
+            found.insert(r.RESNO[k] + u'\x1f' + r.EXMKND[k], k);
+        for (int i : chunk) {
+            const auto at = found.constFind(ResidentNo(rows[i].fields.value(0)) + u'\x1f' + rows[i].fields.value(6));
+            if (at == found.constEnd())
+                continue;
+            out[i].PATNUM = r.PATNUM[*at];
+            if (r.COUNT2[*at].toInt() > 0)
+                out[i].result = RowCheck::Received;
+            else if (r.COUNT1[*at].toInt() > 0)
+                out[i].result = RowCheck::Reserved;
+        }
+    }
+    QList<QStringList> wanted;
+    for (int i : open)
+        if (out[i].result == RowCheck::New)
+            wanted << rows[i].fields;
+    const ContractCodes contract = ContractCodes::Read(s.CUSTCD, s.SEQ, s.EXAMYY, wanted);
+    for (int i : open) {
+        RowCheck& c = out[i];
+        if (c.result == RowCheck::Received) {
+            c.verdict = ReceivedVerdict();
+            continue;
+        }
+        if (c.result == RowCheck::Reserved) {
+            c.verdict = ReservedVerdict();
+            continue;
+        }
+        c.reasons = RowDoubts(rows[i].fields, rows[i].codes, contract.Offers(rows[i].fields, rows[i].codes));
+        c.result = c.reasons.isEmpty() ? RowCheck::New : RowCheck::Doubtful;
+        c.verdict = c.reasons.isEmpty() ? QStringLiteral("신규") : DoubtVerdict(c.reasons);
+    }
+    return out;
 }
 
 // ---- Examinee numbers ----
@@ -346,6 +495,14 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
             out.result = Reserved::NotReserved;
             return out;
         }
+        // A round received or judged in the year would be examined and claimed twice.
+        RIMRESVMT round;
+        for (int i = 0, n = round.HoldRoundVisits(out.PATNUM, run.SBK, run.TYP, KND, run.SEQ, run.EXAMYY); i < n;
+             ++i)
+            if (round.STATUS[i] != u"A") {
+                out.result = Reserved::Received;
+                return out;
+            }
         examinee.PATNUM = out.PATNUM;
         RIMPATBAT().UpdateFromEmployeeFile(examinee);
     } else {
@@ -363,7 +520,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
     }
     const VisitDay k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
 
-    const QString selector = age == u"40" || age == u"66" ? QStringLiteral("07") : QStringLiteral("02");
+    const QString selector = PackageSelector(resno);
     for (const QString& raw : factorCodes) {
         const QString code = raw.trimmed().toUpper();
         if (code.isEmpty())

@@ -8,7 +8,9 @@
 #include "screens/reception/TIMD010F1Rules.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -28,10 +30,13 @@ struct FileLines {
 };
 // Reads a comma-separated file whole, line by line: UTF-8 when its bytes are
 // valid UTF-8 (with or without a byte-order mark), otherwise code page 949.
-// A short read, a line after the header with fewer than `fields` fields or a
-// line holding characters no text has refuses the file (error names the line).
+// A short read, a workbook, a line after the header with fewer than `fields`
+// fields or a line holding characters no text has refuses the file (error names
+// the line, and what the screen reads when the file is no text from its start).
 FileLines ReadFieldFile(const QString& path, int fields = 0);
 FileLines ReadFieldFile(QFile& file, int fields = 0);
+// What the screen reads, told where a file is of another kind.
+QString ReadableFile();
 
 // ---- The employee rows (fields as the file's columns 0..28) ----
 
@@ -47,10 +52,58 @@ QString ResidentNo(const QString& field);
 QStringList NormalizeEmployeeRow(QStringList fields, const QString& runDate);
 // The harmful-factor codes of field 8: every piece between "+", trimmed.
 QStringList SplitFactors(const QString& field8);
-// Why a row cannot be reserved, naming the row; empty when it can: a value
-// holding characters no text has, a resident number that is not 13 digits, an
-// invalid examination date, a stored value wider than its column.
+// Why a row cannot be reserved; empty when it can: a value holding characters
+// no text has, no name, a resident number that is not 13 digits or no birth
+// date, an invalid examination date, a stored value wider than its column.
+QString RefusalReason(const QStringList& normalizedFields);
+// "7번째 자료 (홍길동)": the row as the messages name it.
+QString RowName(const QStringList& normalizedFields, int row);
+// The refusal naming the row ("<RowName>의 <reason>"); empty when it can be reserved.
 QString RowRefusal(const QStringList& normalizedFields, int row);
+// The contract-package selector of the resident's age: "07" at 40 and 66, else "02".
+QString PackageSelector(const QString& residentNo);
+
+// The package codes the workplace's contract offers per kind and age selector,
+// read once per pair the rows hold.
+class ContractCodes {
+public:
+    static ContractCodes Read(const QString& CUSTCD, const QString& SEQ, const QString& EXAMYY,
+                              const QList<QStringList>& normalizedRows);
+    // Whether one of the codes gives the row a package line.
+    bool Offers(const QStringList& normalizedFields, const QStringList& factorCodes) const;
+
+private:
+    QHash<QString, QSet<QString>> codes_;
+};
+
+// What the clerk confirms before a row that can be reserved is: a resident
+// number whose check digit fails, no package line from the row's codes.
+QStringList RowDoubts(const QStringList& normalizedFields, const QStringList& factorCodes, bool offered);
+
+// ---- The check of the rows ----
+
+struct FileRow {
+    QStringList fields;  // normalised
+    QStringList codes;   // the harmful-factor codes
+};
+struct CheckSetup {
+    QString CUSTCD, SBK, TYP, SEQ, EXAMYY;
+};
+struct RowCheck {
+    enum Result { New, Doubtful, Reserved, Received, Refused } result = New;
+    QString PATNUM;       // the examinee found by the resident number
+    QString verdict;      // the result column's text
+    QStringList reasons;  // Refused: why; Doubtful: what the clerk confirms
+};
+// Each row: refused, already reserved in the round, received or judged in it in
+// the contract year, to be confirmed, or new; the examinees and their visits are
+// read a chunk of rows per statement.
+QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& setup);
+
+QString ReservedVerdict();
+QString ReceivedVerdict();
+QString RefusedVerdict(const QString& reason);
+QString DoubtVerdict(const QStringList& doubts);
 
 // ---- Examinee numbers ----
 
@@ -86,7 +139,7 @@ struct RunSetup {
     double DISRAT = 0;
 };
 
-enum class Reserved { Done, Skipped, Duplicate, NotReserved };
+enum class Reserved { Done, Skipped, Duplicate, NotReserved, Received };
 struct ReserveOutcome {
     Reserved result = Reserved::Skipped;
     QString PATNUM;  // the number used; for Duplicate the number found taken
@@ -98,7 +151,9 @@ struct ReserveOutcome {
 // remark and its amounts, all in one transaction. A number already held by an
 // examinee writes nothing and leaves the counter as it was (Duplicate); a known
 // examinee keeps its stored number and the columns the file does not carry; a
-// visit of the run's key that is no longer reserved is left alone (NotReserved).
+// visit of the run's key that is no longer reserved is left alone (NotReserved);
+// an examinee whose round was received or judged in the contract year gets no
+// visit (Received).
 ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& normalizedFields,
                                const QStringList& factorCodes);
 

@@ -937,13 +937,19 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     } else {
         e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
     }
-    // A closed day takes the record once its closing is cancelled.
+    // A closed day takes the record once its closing is cancelled: that of the
+    // receipts (the day or the receipt closed), else that of the claims (the visit
+    // closed with its claim).
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    if (!ClosedDayRefusal(e.key, {e.date, e.today}, e.cancel).isEmpty() ||
-        (exists && !stored.MAGDAT.trimmed().isEmpty()))
-        return payRefusal("이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
-                          "일일마감에서 마감을 취소를 하신 후 [기록]하실 수 있습니다.");
+    const bool dayClosed =
+        DayClosed(e.date) || DayClosed(e.today) || (exists && !stored.MAGDAT.trimmed().isEmpty());
+    if (dayClosed || !ClosedDayRefusal(e.key, {}, e.cancel).isEmpty())
+        return payRefusal(dayClosed ? "이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
+                                      "일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 있습니다."
+                                    : "이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
+                                      "일일마감의 \"사업장 및 공단청구 마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 "
+                                      "있습니다.");
     EventResult res = RecordCardEvent(e);
     if (!res.ok)
         return res;

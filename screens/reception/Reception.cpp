@@ -31,6 +31,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/ROSBQUE01.h"
 #include "records/visit/VisitRules.h"
+#include "screens/reception/VisitPrice.h"
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -524,23 +525,11 @@ ReceptionOutcome Receive(const ReceptionInput& in)
             a.I = rcptMoney(c.INSAMT);
         }
     } else {
-        RIMEXAMMT sums;
-        const int n = sums.SumChargesByPackageAndStatus(k, {});
-        std::vector<ChargeGroup> groups;
-        for (int i = 0; i < n; ++i)
-            groups.push_back({sums.EXMCOD[i], rcptMoney(sums.EXMAMT[i]), rcptMoney(sums.INSAMT[i])});
         GeneralAmountInput g;
-        g.round = k.EXMSEQ;
         g.workplacePays = in.CUSTYP == QLatin1String("Y");
         g.atDesk = in.RCPTYP == QLatin1String("Y");
         g.discountRate = in.discountRate;
-        if (k.EXMSEQ == QLatin1String("2")) {
-            RIMEXAMMT lt;
-            lt.CountItemsInSet(k);
-            const QString count = lt.EXMCOD.count() > 0 ? lt.EXMCOD[0] : lt.EXMCOD.text();
-            g.lifestyleItem = !count.trimmed().isEmpty() && count.trimmed() != QLatin1String("0");
-        }
-        a = GeneralAmounts(groups, g);
+        a = ReceivedCharge(k, {}, g).value_or(Amounts{});
     }
     out.due = AmountDue(a, in.RCPTYP == QLatin1String("Y"), k.EXMKND, in.formDue);
     out.amounts = a;

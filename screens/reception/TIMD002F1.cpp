@@ -53,16 +53,29 @@ const QStringList kImd002ConvHeader = {"주민번호(0)", "수진번호", "수�
                                        "부서명",      "전화번호", "휴대전화", "우편번호",   "주소",
                                        "동이하",      "작업공정", "입사일자", "비고"};
 
-// The refused rows, each with its reason; a long list ends with the count of the rest.
-QString imd002RefusalList(const QStringList& refused)
+// A heading and the rows it names, each with its reason; a long list ends with the count of the rest.
+QString imd002ListOf(const QString& heading, const QStringList& rows)
 {
     constexpr int kListed = 10;
-    QString text = QStringLiteral("예약할 수 없는 자료가 %1건 있습니다.\r\n").arg(refused.size());
-    for (int i = 0; i < refused.size() && i < kListed; ++i)
-        text += QStringLiteral("\r\n") + refused[i];
-    if (refused.size() > kListed)
-        text += QStringLiteral("\r\n외 %1건").arg(refused.size() - kListed);
+    QString text = heading + QStringLiteral("\r\n");
+    for (int i = 0; i < rows.size() && i < kListed; ++i)
+        text += QStringLiteral("\r\n") + rows[i];
+    if (rows.size() > kListed)
+        text += QStringLiteral("\r\n외 %1건").arg(rows.size() - kListed);
     return text;
+}
+
+QString imd002RefusalList(const QStringList& refused)
+{
+    return imd002ListOf(QStringLiteral("예약할 수 없는 자료가 %1건 있습니다.").arg(refused.size()), refused);
+}
+
+// The row of the employee grid as the messages name it.
+QString imd002RowName(const StringGrid* g, int row)
+{
+    QStringList f(TIMD002F1::EmpName + 1);
+    f[TIMD002F1::EmpName] = g->cells(TIMD002F1::EmpName, row);
+    return bulk::RowName(f, row);
 }
 
 QString imd002SexAge(const QString& resno, int kind)
@@ -471,13 +484,17 @@ void TIMD002F1::CheckEmployees()
     if (g->cells(EmpResno, std::max(g->currentRow(), 1)).isEmpty())
         return;
     const QString run = runDate();
-    const QString sbk = ui->cbx_sbk->currentData().toString(), typ = ui->cbx_typ->currentData().toString(),
-                  seq = ui->cbx_seq->currentData().toString();
+    const bulk::CheckSetup setup{.CUSTCD = ui->ed_cst->text().trimmed(),
+                                 .SBK = ui->cbx_sbk->currentData().toString(),
+                                 .TYP = ui->cbx_typ->currentData().toString(),
+                                 .SEQ = ui->cbx_seq->currentData().toString(),
+                                 .EXAMYY = ui->cbx_examyy->currentText()};
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(g->rowCount() - 1, 0));
     const int total = g->rowCount() - 1;
+    QList<int> rows;
+    QList<bulk::FileRow> file;
     for (int row = 1; row < g->rowCount(); ++row) {
-        ui->ProgressBar1->setValue(row);
         if (g->cells(EmpResno, row).isEmpty())
             continue;
         QStringList f;
@@ -486,35 +503,34 @@ void TIMD002F1::CheckEmployees()
         f = bulk::NormalizeEmployeeRow(f, run);
         for (int c : {5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 18, 20, 22, 26, 28})
             g->setCells(c, row, f[c]);
-        // A row that cannot be reserved is not looked up (its values may be no text at
-        // all); it stays marked so that the reservation names it before writing.
-        if (!bulk::RowRefusal(f, row).isEmpty()) {
-            g->setCells(EmpPatnum, row, QString());
-            g->setCells(EmpResult, row, QStringLiteral("예약할 수 없는 자료"));
-            SetGridMark(g, EmpMark, row, true);
-            continue;
-        }
-        QString patnum;
-        bool reserved = false;
-        try {
-            RIMPATBAT p;
-            patnum = p.SelectByKey(bulk::ResidentNo(f[0]), QStringLiteral("1")) > 0 ? p.PATNUM.text() : QString();
-            reserved = !patnum.isEmpty() &&
-                       RIMRESVMT().ListPackagesUpToDate(patnum, sbk, typ, f[6], seq, {}, QStringLiteral("A")) > 0;
-        } catch (const std::exception& e) {
-            ui->pn_progrs->hide();
-            qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료를 검사하지 못했습니다."), e);
-            return;
-        }
-        g->setCells(EmpPatnum, row, patnum);
-        g->setCells(EmpResult, row, reserved ? QStringLiteral("이미 예약된 자료") : QStringLiteral("신규"));
-        SetGridMark(g, EmpMark, row, !reserved);
-        const QStringList codes = bulk::SplitFactors(g->cells(EmpFactors, row));
+        const QStringList codes = bulk::SplitFactors(f[EmpFactors]);
         QStringList kept(EmpMark - EmpCodeCount);
         kept[0] = QString::number(codes.size());
         for (int i = 0; i < codes.size() && EmpFirstCode + i < EmpMark; ++i)
             kept[1 + i] = codes[i];
         g->setRow(row, kept, EmpCodeCount);
+        rows << row;
+        file.append({f, codes.mid(0, EmpMark - EmpFirstCode)});
+    }
+    QList<bulk::RowCheck> checked;
+    try {
+        checked = bulk::CheckRows(file, setup);
+    } catch (const std::exception& e) {
+        ui->pn_progrs->hide();
+        qvs::showError(this, QStringLiteral("자료를 검사하지 못했습니다."), e);
+        return;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = rows[i];
+        const QStringList& f = file[i].fields;
+        const bulk::RowCheck& c = checked[i];
+        ui->ProgressBar1->setValue(row);
+        g->setCells(EmpPatnum, row, c.PATNUM);
+        g->setCells(EmpResult, row, c.verdict);
+        // A refused row stays marked, so that the reservation names it before writing.
+        SetGridMark(g, EmpMark, row, c.result != bulk::RowCheck::Reserved && c.result != bulk::RowCheck::Received);
+        if (c.result == bulk::RowCheck::Refused)
+            continue;
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + f[2] + u'(' + f[3] +
                QStringLiteral(") 님의") + fmt::Dashed(f[5]) + QStringLiteral(" 자료가 검사 되었습니다."));
     }
@@ -565,18 +581,22 @@ void TIMD002F1::ReserveEmployees()
     run.CUSTCD = ui->ed_cst->text().trimmed();
     run.CUSTNM = ui->pn_cst->text();
     run.siteCode = G_SiteCode;
-    {
-        RIMCUSTMT c;
-        run.DISRAT = c.SelectByKey(run.CUSTCD, QStringLiteral("1")) > 0 ? c.DISRAT.text().trimmed().toDouble() : 0;
-    }
-    // Every marked row is checked before anything is written; the clerk then
-    // reserves the others or none.
+    // Every marked row is checked before anything is written: the clerk then
+    // reserves the others or none, and confirms the rows in doubt or leaves them out.
     QList<int> rows;
-    QList<QStringList> fields;
+    QList<QStringList> fields, codes;
     QStringList refused;
+    QHash<int, QString> leftOut;  // row: why it was not reserved
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!kit::IsMarked(g, EmpMark, row))
+        if (g->cells(EmpResno, row).isEmpty())
             continue;
+        if (!kit::IsMarked(g, EmpMark, row)) {
+            const QString verdict = g->cells(EmpResult, row);
+            leftOut.insert(row, verdict == bulk::ReservedVerdict() || verdict == bulk::ReceivedVerdict()
+                                    ? verdict
+                                    : QStringLiteral("선택되지 않은 자료"));
+            continue;
+        }
         QStringList f;
         for (int c = 0; c < bulk::kEmployeeFields; ++c)
             f << g->cells(c, row);
@@ -584,10 +604,16 @@ void TIMD002F1::ReserveEmployees()
         const QString refusal = bulk::RowRefusal(f, row);
         if (!refusal.isEmpty()) {
             refused << refusal;
+            leftOut.insert(row, bulk::RefusalReason(f));
             continue;
         }
+        QStringList c;
+        const int count = g->cells(EmpCodeCount, row).toInt();
+        for (int k = 0; k < count && EmpFirstCode + k < EmpMark; ++k)
+            c << g->cells(EmpFirstCode + k, row);
         rows << row;
         fields << f;
+        codes << c;
     }
     if (!refused.isEmpty()) {
         if (rows.isEmpty()) {
@@ -598,41 +624,75 @@ void TIMD002F1::ReserveEmployees()
                                        QStringLiteral("\r\n\r\n나머지 %1건의 자료만 예약하시겠습니까?").arg(rows.size())))
             return;
     }
+    QStringList doubted;
+    QList<QStringList> doubts;
+    try {
+        kit::BusyCursor busy;
+        const bulk::ContractCodes contract = bulk::ContractCodes::Read(run.CUSTCD, run.SEQ, run.EXAMYY, fields);
+        for (int i = 0; i < rows.size(); ++i) {
+            doubts << bulk::RowDoubts(fields[i], codes[i], contract.Offers(fields[i], codes[i]));
+            if (!doubts.last().isEmpty())
+                doubted << bulk::RowName(fields[i], rows[i]) + QStringLiteral(": ") + doubts.last().join(u' ');
+        }
+    } catch (const std::exception& e) {
+        qvs::showError(this, QStringLiteral("자료를 검사하지 못했습니다."), e);
+        return;
+    }
+    // Asked once for the run, as the examinee window asks of one examinee.
+    const bool takeDoubted =
+        doubted.isEmpty() ||
+        qvs::askWarning(this, imd002ListOf(QStringLiteral("확인이 필요한 자료가 %1건 있습니다.").arg(doubted.size()),
+                                           doubted) +
+                                  QStringLiteral("\r\n\r\n이 자료도 예약하시겠습니까?\r\n(아니요: 이 자료는 빼고 "
+                                                 "나머지만 예약합니다.)"));
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(g->rowCount() - 1, 0));
     const int total = g->rowCount() - 1;
+    int booked = 0;
+    bool stopped = false;
     // A new employee listed twice is reserved by its first line only.
     QSet<QString> created;
     for (int i = 0; i < rows.size(); ++i) {
         const int row = rows[i];
         const QStringList& f = fields[i];
         ui->ProgressBar1->setValue(row);
-        if (created.contains(bulk::ResidentNo(f[0])))
+        if (!doubts[i].isEmpty() && !takeDoubted) {
+            leftOut.insert(row, doubts[i].join(u' '));
             continue;
-        QStringList codes;
-        const int count = g->cells(EmpCodeCount, row).toInt();
-        for (int c = 0; c < count && EmpFirstCode + c < EmpMark; ++c)
-            codes << g->cells(EmpFirstCode + c, row);
+        }
+        if (created.contains(bulk::ResidentNo(f[0]))) {
+            leftOut.insert(row, QStringLiteral("같은 사원의 앞 줄로 예약되었습니다."));
+            continue;
+        }
         bulk::ReserveOutcome out;
         try {
-            out = bulk::ReserveEmployee(run, f, codes);
+            out = bulk::ReserveEmployee(run, f, codes[i]);
         } catch (const std::exception& e) {
             // The row's transaction is rolled back; the rows before it stay reserved.
             qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료(") + f[2] +
                                      QStringLiteral(")를 저장하지 못했습니다."), e);
+            stopped = true;
             break;
         }
         if (out.result == bulk::Reserved::Duplicate) {
             qvs::showMessage(this, QStringLiteral("수진자번호: ") + out.PATNUM + QStringLiteral("는 중복됩니다.") +
                                        QStringLiteral("\r\n\r\n") + QStringLiteral("확인 후 다시 작업하세요!!!"));
+            stopped = true;
             break;
         }
-        if (out.result == bulk::Reserved::NotReserved) {
-            g->setCells(EmpResult, row, bulk::NotReservedVerdict());
+        if (out.result == bulk::Reserved::NotReserved || out.result == bulk::Reserved::Received) {
+            const QString verdict =
+                out.result == bulk::Reserved::Received ? bulk::ReceivedVerdict() : bulk::NotReservedVerdict();
+            g->setCells(EmpResult, row, verdict);
+            SetGridMark(g, EmpMark, row, false);
+            leftOut.insert(row, verdict);
             continue;
         }
-        if (out.result == bulk::Reserved::Skipped)
+        if (out.result == bulk::Reserved::Skipped) {
+            leftOut.insert(row, QStringLiteral("수진번호가 없습니다."));
             continue;
+        }
+        ++booked;
         if (out.newExaminee)
             created.insert(bulk::ResidentNo(f[0]));
         g->setCells(EmpPatnum, row, out.PATNUM);
@@ -641,6 +701,20 @@ void TIMD002F1::ReserveEmployees()
                QStringLiteral(" 자료가 예약 되었습니다."));
     }
     ui->pn_progrs->hide();
+    marks2_->repaint();
+    if (stopped) {
+        status(QStringLiteral("%1건의 자료가 예약 되었고 작업이 중단되었습니다.").arg(booked));
+        return;
+    }
+    QStringList named;
+    for (int row = 1; row < g->rowCount(); ++row)
+        if (leftOut.contains(row))
+            named << imd002RowName(g, row) + QStringLiteral(": ") + leftOut.value(row);
+    QString text = QStringLiteral("%1건의 자료가 예약 되었습니다.").arg(booked);
+    if (!named.isEmpty())
+        text += QStringLiteral("\r\n\r\n") +
+                imd002ListOf(QStringLiteral("예약하지 않은 자료가 %1건 있습니다.").arg(named.size()), named);
+    qvs::showMessage(this, text);
 }
 
 void TIMD002F1::ConvertExaminees()

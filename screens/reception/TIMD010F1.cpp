@@ -30,6 +30,7 @@
 #include "records/visit/RIMRESVOT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "screens/reception/ReceptionLists.h"
+#include "screens/reception/VisitPrice.h"
 #include "ui_TIMD010F1.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -933,17 +934,17 @@ void TIMD010F1::onCustypChanged()
         for (int i = 0; i < n; ++i)
             lines.push_back({r.EXMCOD[i], qint64(deskNumber(r.EXMAMT[i])), qint64(deskNumber(r.INSAMT[i]))});
     };
+    const double rate = rcpt::WorkplaceDiscount(ui->ed_custcd->text().trimmed());
+    const int type = item(rg_custyp);
+    desk::ChargeShares shares;
     if (CurExmseq == QLatin1String("2")) {
         RIMEXAMDT d;
         collect(d, d.SumChargesByPackage({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}));
-    } else {
-        RIMRESVPT p;
-        collect(p, p.SumItemAmounts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, "1"));
+        shares = desk::SplitCharges(lines, CurExmseq, rate, type == 1);
+    } else if (const std::optional<rcpt::Amounts> a = rcpt::ReservedCharge(
+                   {CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, rate, type == 1)) {
+        shares = {a->C, a->I};
     }
-    RIMCUSTMT c;
-    const double rate = c.SelectByKey(ui->ed_custcd->text().trimmed(), "1") > 0 ? deskNumber(c.DISRAT) : 0;
-    const int type = item(rg_custyp);
-    const desk::ChargeShares shares = desk::SplitCharges(lines, CurExmseq, rate, type == 1);
     qint64 yearly = 0;
     RIMCUSTAT ca;
     if (ui->cbx_cadtyp->isChecked() &&

@@ -15,6 +15,7 @@
 #include "records/visit/RIMRESVOT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "screens/reception/ChargeSplit.h"
+#include "screens/reception/VisitPrice.h"
 
 #include <QSet>
 #include <cmath>
@@ -302,23 +303,21 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
             C = vpkgMoney(g.CSTAMT);
             I = vpkgMoney(g.INSAMT);
         }
-    } else {
-        RIMCUSTMT cust;
-        const double rate = cust.SelectByKey(in.CUSTCD, QStringLiteral("1")) > 0 ? cust.DISRAT.text().toDouble() : 0;
-        std::vector<desk::BillingLine> lines;
-        if (in.status == QLatin1String("A")) {
-            RIMRESVPT s;
-            const int n = s.SumItemAmounts(k, {}, QStringLiteral("1"));
-            for (int i = 0; i < n; ++i)
-                lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
-        } else {
-            RIMEXAMMT s;
-            const int n = s.SumChargesByPackage(k);
-            for (int i = 0; i < n; ++i)
-                lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
-        }
+    } else if (in.status == QLatin1String("A")) {
         const bool pays = added ? in.workplacePays : visit.CUSTYP.text() == QLatin1String("Y");
-        const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, rate, pays);
+        const rcpt::Amounts a =
+            rcpt::ReservedCharge(k, rcpt::WorkplaceDiscount(in.CUSTCD), pays).value_or(rcpt::Amounts{});
+        P = a.P;
+        C = a.C;
+        I = a.I;
+    } else {
+        std::vector<desk::BillingLine> lines;
+        RIMEXAMMT s;
+        const int n = s.SumChargesByPackage(k);
+        for (int i = 0; i < n; ++i)
+            lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
+        const bool pays = added ? in.workplacePays : visit.CUSTYP.text() == QLatin1String("Y");
+        const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, rcpt::WorkplaceDiscount(in.CUSTCD), pays);
         C = sh.workplace;
         I = sh.insurance;
         P = sh.package();

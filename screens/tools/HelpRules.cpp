@@ -29,7 +29,14 @@
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "app/kit/VisitSeen.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/visit/RIMRESVOT.h"
+#include "screens/reception/PaymentRules.h"
+#include "screens/reception/Reception.h"
 #include "screens/reception/ReceptionAmounts.h"
+#include "screens/reception/TIMD010F1Rules.h"
+#include "screens/reception/VisitPrice.h"
 
 #include <QDir>
 #include <QHash>
@@ -327,7 +334,8 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
                       &pkgcod = column(v.PKGCOD), &pkgnme = column(v.PKGNME), &custcd = column(v.CUSTCD),
                       &custnm = column(v.CUSTNM), &custyp = column(v.CUSTYP), &rcptyp = column(v.RCPTYP),
                       &pkgamt = column(v.PKGAMT), &cstamt = column(v.CSTAMT), &insamt = column(v.INSAMT),
-                      &cadamt = column(v.CADAMT), &padamt = column(v.PADAMT), &jugdot = column(v.JUGDOT),
+                      &cadamt = column(v.CADAMT), &padamt = column(v.PADAMT), &iadamt = column(v.IADAMT),
+                      &jugdot = column(v.JUGDOT),
                       &dentist = list == CorrectionList::Dentist ? column(v.DOCTOR) : column(v.JUGDOT);
     rows.resize(n);
     for (int i = 0; i < n; ++i) {
@@ -352,6 +360,7 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
         r.INSAMT = at(insamt, i);
         r.CADAMT = at(cadamt, i);
         r.PADAMT = at(padamt, i);
+        r.IADAMT = at(iadamt, i);
         r.sbkName = sbk.value(r.day.EXMSBK);
         r.typName = typ.value(r.day.EXMTYP);
         r.kndName = knd.value(r.day.EXMKND);
@@ -429,47 +438,136 @@ BurdenAmounts ComputeBurden(const QList<BurdenGroup>& groups, const BurdenInput&
     return {a.P, a.C, a.I};
 }
 
-BurdenOutcome RecomputeBurden(const CorrectionRow& row, bool workplaceBears)
+namespace {
+
+// The visit as its burden row listed it.
+kit::VisitSeen hel010Seen(const CorrectionRow& row)
 {
-    double rate = 0;
-    RIMCUSTMT cust;
-    if (cust.SelectByKey(row.CUSTCD, QStringLiteral("1")) >= 0)
-        rate = cust.DISRAT.text().trimmed().toDouble();
-    RIMRESVMT visit;
-    if (visit.SelectByKey(row.day) < 0)
-        return BurdenOutcome::Missing;
-    RIMRECEMT paid;
-    if (paid.ListReceipts(row.day, row.day.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
-        return BurdenOutcome::Paid;
+    IMRESVMTRow r;
+    r.STATUS = row.STATUS;
+    r.PKGAMT = row.PKGAMT;
+    r.CSTAMT = row.CSTAMT;
+    r.INSAMT = row.INSAMT;
+    r.CADAMT = row.CADAMT;
+    r.PADAMT = row.PADAMT;
+    r.IADAMT = row.IADAMT;
+    return kit::VisitSeen::of(row.day, r);
+}
 
-    RIMEXAMMT sums;
-    const int n = sums.SumChargesByPackageAndStatus(row.day, QStringLiteral("CST"));
-    QList<BurdenGroup> groups;
-    for (int k = 0; k < n; ++k)
-        groups.append({sums.EXMCOD[k], hel010Money(sums.EXMAMT[k]), hel010Money(sums.INSAMT[k])});
-    BurdenInput in;
-    in.round = row.day.EXMSEQ;
-    in.workplaceBears = workplaceBears;
-    in.paidAtDesk = row.RCPTYP == QLatin1String("Y");
-    in.discountRate = rate;
-    if (in.round == QLatin1String("2")) {
-        RIMEXAMMT set;
-        if (set.CountItemsInSet(row.day) > 0) {
-            const QString count = (set.EXMCOD.count() > 0 ? set.EXMCOD[0] : set.EXMCOD.text()).trimmed();
-            in.lifestyleItem = !count.isEmpty() && count != QLatin1String("0");
-        }
+// Why the burden of the held visit is not priced anew: kinds and choices the
+// desk prices without the burden, a claim or a closing since it was listed.
+QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k, const QString& today)
+{
+    if (desk::IsCancerKind(k.EXMKND))
+        return QStringLiteral("암검진 자료는 사업장부담을 수정할 수 없습니다.");
+    if (k.EXMKND == QLatin1String("08"))
+        return QStringLiteral("구강검진 자료는 사업장부담을 수정할 수 없습니다.");
+    if (!v.PKAGRP.trimmed().isEmpty())
+        return QStringLiteral("사업장 묶음그룹의 금액으로 예약/접수된 자료는 사업장부담을 수정할 수 없습니다.");
+    if (v.RCPTYP.trimmed() == QLatin1String("Y"))
+        return QStringLiteral("수납으로 예약/접수된 자료는 사업장부담을 수정할 수 없습니다.\r\n\r\n"
+                              "예약/접수 화면에서 접수를 취소하신 후 다시 접수하십시오.");
+    if (!v.CRQNUM.trimmed().isEmpty() || !v.URQNUM.trimmed().isEmpty())
+        return QStringLiteral("청구된 자료는 사업장부담을 수정할 수 없습니다.");
+    if (v.STATUS.trimmed() != QLatin1String("A") &&
+        (RIMRESVOT().SelectClosedByKey(k, {}) > 0 || pay::DayClosed(today)))
+        return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수정하실 수 있습니다.");
+    return {};
+}
+
+IMMAGAMTRow hel010Charge(const IMRESVMTRow& v, const VisitDay& k, const QString& today, const QString& remark)
+{
+    IMMAGAMTRow r;
+    r.PATNUM = k.PATNUM;
+    r.EXMDAT = k.EXMDAT;
+    r.EXMSBK = k.EXMSBK;
+    r.EXMTYP = k.EXMTYP;
+    r.EXMKND = k.EXMKND;
+    r.EXMSEQ = k.EXMSEQ;
+    r.ORDDAT = today;
+    r.ORDNUM = QStringLiteral("0");
+    r.STATUS = QStringLiteral("B");
+    r.INSUNO = v.INSUNO;
+    r.PKGCOD = v.PKGCOD;
+    r.CASAMT = r.CARAMT = r.RECNUM = QStringLiteral("0");
+    r.ADDTYP = r.RCPTYP = QStringLiteral("N");
+    r.CUSTCD = v.CUSTCD;
+    r.REMARK = remark;
+    return r;
+}
+
+}  // namespace
+
+BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, const QString& todayText)
+{
+    const QString today = todayText.isEmpty() ? Ymd(QDate::currentDate()) : todayText;
+    const VisitDay& k = row.day;
+    db::TransactionScope tx;
+    RIMMAGAMT::TakeTurn();  // a received visit's money rows are written
+    RIMRESVMT held;
+    const std::optional<QString> stale = kit::StaleVisit(k, hel010Seen(row), &held);
+    if (held.PATNUM.text().isEmpty())
+        return {BurdenOutcome::Missing, {}};
+    if (stale)
+        return {BurdenOutcome::Stale, *stale};
+    RIMRECEMT receipts;
+    const int n = receipts.HoldReceipts(k, k.ORDDAT);
+    for (int i = 0; i < n; ++i)
+        if (receipts.RCPTYP[i].trimmed() == QLatin1String("Y"))
+            return {BurdenOutcome::Paid, kPaidReason};
+    const IMRESVMTRow v = held.row();
+    if (const QString why = hel010BurdenRefusal(v, k, today); !why.isEmpty())
+        return {BurdenOutcome::Refused, why};
+
+    // Stored first: the items are priced by the visit's burden.
+    RIMRESVMT().UpdateCustomerType(k, workplaceBears ? QStringLiteral("Y") : QStringLiteral("N"));
+    const bool received = v.STATUS.trimmed() != QLatin1String("A");
+    std::optional<rcpt::Amounts> a;
+    if (received) {
+        rcpt::GeneralAmountInput g;
+        g.workplacePays = workplaceBears;
+        // The reception's rate, with "사추가" ticked as the desk starts it.
+        g.discountRate = rcpt::DiscountRate(true, workplaceBears ? 1 : 0, k.EXMSEQ, v.CUSTCD, k.EXMKND);
+        a = rcpt::ReceivedCharge(k, QStringLiteral("CST"), g);
+    } else {
+        a = rcpt::ReservedCharge(k, rcpt::WorkplaceDiscount(v.CUSTCD), workplaceBears);
     }
-    const BurdenAmounts a = ComputeBurden(groups, in);
+    if (!a)
+        return {BurdenOutcome::Refused,
+                received ? QStringLiteral("접수된 검사항목이 없어 금액을 계산할 수 없습니다.")
+                         : QStringLiteral("예약된 묶음이 없어 금액을 계산할 수 없습니다.\r\n\r\n"
+                                          "예약/접수 화면에서 묶음을 선택하신 후 수정하십시오.")};
 
-    IMRESVMTRow r = visit.row();
-    r.PKGAMT = QString::number(a.PKGAMT);
-    r.CSTAMT = QString::number(a.CSTAMT);
-    r.INSAMT = QString::number(a.INSAMT);
-    r.CADAMT = hel010Amount(row.CADAMT);
-    r.PADAMT = hel010Amount(row.PADAMT);
+    IMRESVMTRow r = v;
+    r.PKGAMT = QString::number(a->P);
+    r.CSTAMT = QString::number(a->C);
+    r.INSAMT = QString::number(a->I);
+    r.CADAMT = hel010Amount(v.CADAMT);
+    r.PADAMT = hel010Amount(v.PADAMT);
     r.CUSTYP = workplaceBears ? QStringLiteral("Y") : QStringLiteral("N");
     RIMRESVMT().UpdateAmountsAndCustomerType(r);
-    return BurdenOutcome::Written;
+    const qint64 oldP = hel010Money(v.PKGAMT), oldC = hel010Money(v.CSTAMT), oldI = hel010Money(v.INSAMT);
+    if (received && (a->P != oldP || a->C != oldC || a->I != oldI)) {
+        const auto num = [](qint64 x) { return QString::number(x); };
+        const qint64 cad = hel010Money(v.CADAMT), pad = hel010Money(v.PADAMT), iad = hel010Money(v.IADAMT);
+        IMMAGAMTRow before = hel010Charge(v, k, today, QStringLiteral("접수취소자료"));
+        before.PKGAMT = num(-oldP);
+        before.CSTAMT = num(-oldC);
+        before.INSAMT = num(-oldI);
+        before.CADAMT = num(-cad);
+        before.PADAMT = num(-pad);
+        before.IADAMT = num(-iad);
+        IMMAGAMTRow after = hel010Charge(v, k, today, QStringLiteral("접수자료"));
+        after.PKGAMT = num(a->P);
+        after.CSTAMT = num(a->C);
+        after.INSAMT = num(a->I);
+        after.CADAMT = num(cad);
+        after.PADAMT = num(pad);
+        after.IADAMT = num(iad);
+        RIMMAGAMT().InsertWithNextOrderNumbers({before, after});
+    }
+    tx.commit();
+    return {BurdenOutcome::Written, {}};
 }
 
 void MoveToWorkplace(const CorrectionRow& row, const QString& CUSTCD, const QString& CUSTNM)

@@ -113,7 +113,7 @@ enum class CorrectionList {
 struct CorrectionRow {
     VisitDay day;
     QString PATNME, RESNO, sex, age, STATUS, statusName, INSUNO, INSTP1, PKGCOD, PKGNME, CUSTCD, CUSTNM, CUSTYP,
-        RCPTYP, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT;
+        RCPTYP, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT;
     QString sbkName, typName, kndName, seqName;
     QString doctor, doctorName;  // the judging doctor, or the questionnaire's dentist
 };
@@ -146,12 +146,22 @@ struct BurdenGroup {
 };
 BurdenAmounts ComputeBurden(const QList<BurdenGroup>& groups, const BurdenInput& in);
 
-enum class BurdenOutcome { Written, Missing, Paid };
+enum class BurdenOutcome { Written, Missing, Paid, Refused, Stale };
 // The reason a paid visit's row shows in its result column.
 inline const QString kPaidReason = QStringLiteral("수납내역이 존재합니다.");
-// Recomputes and writes the visit's amounts with the burden flag, unless the
-// visit is gone (Missing) or has a standing paid receipt on its day (Paid).
-BurdenOutcome RecomputeBurden(const CorrectionRow& row, bool workplaceBears);
+struct BurdenResult {
+    BurdenOutcome outcome = BurdenOutcome::Written;
+    QString message;  // Paid, Refused, Stale: why nothing was written, in the clerk's words
+};
+// Stores the burden flag and prices the visit as the desk prices its kind and
+// burden (rcpt::ReservedCharge for a reserved visit, rcpt::ReceivedCharge for a
+// received one), in one transaction that takes the payments' turn and holds the
+// visit as listed. A received visit's money rows follow as a reception cancelled
+// and taken again would leave them: "접수취소자료" with the amounts it had and
+// "접수자료" with the new ones, on `today` ("yyyyMMdd"; empty: today). Nothing is
+// written for a visit gone (Missing), paid on its day (Paid), changed since it
+// was listed (Stale), or one the desk would not price so (Refused).
+BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, const QString& today = {});
 // The examinee, the visit, its receipts and its item rows to the workplace, in
 // one transaction.
 void MoveToWorkplace(const CorrectionRow& row, const QString& CUSTCD, const QString& CUSTNM);

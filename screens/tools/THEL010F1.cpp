@@ -18,6 +18,7 @@
 #include "app/shell/ScreenRegistry.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QDate>
 #include <QMouseEvent>
 
@@ -474,7 +475,8 @@ void THEL010F1::bbt_insertClick()
         return;
     const QList<hel::CorrectionRow>& rows = listed(g);
     const QString total = QString::number(rows.size());
-    QList<VisitDay> paid;  // burden rows passed over for their payments
+    QList<std::pair<VisitDay, QString>> passed;  // burden rows passed over, with the reason
+    QStringList told;                              // the refusals, told once the list is read again
     if (g == ui->AdvStringGrid2) {
         const QString code = ui->ed_cst2->text().trimmed(), name = ui->pn_cst2->text().trimmed();
         if (code.isEmpty() || name.isEmpty()) {
@@ -511,33 +513,44 @@ void THEL010F1::bbt_insertClick()
         }
     } else {
         const bool bears = ui->cbx_custp2->isChecked();
-        kit::BusyCursor busy;
+        const QString today = hel::Ymd(QDate::currentDate());
         for (int r : markedRows(g)) {
             const hel::CorrectionRow& row = rows[r - 1];
-            const hel::BurdenOutcome outcome = hel::RecomputeBurden(row, bears);
-            if (outcome == hel::BurdenOutcome::Written)
+            hel::BurdenResult result;
+            // A database error ends the run: the rows written before it stay written.
+            if (!kit::SaveOrTell(this, QStringLiteral("사업장부담을"),
+                                 [&] { result = hel::RecomputeBurden(row, bears, today); }))
+                break;
+            if (result.outcome == hel::BurdenOutcome::Written) {
                 status(total + QStringLiteral(" ==> ") + QString::number(r) + QStringLiteral(" : ") + row.PATNME +
                        QStringLiteral("님의 ") + fmt::Dashed(row.day.ORDDAT) +
                        QStringLiteral(" 자료가 수정 되었습니다."));
-            else if (outcome == hel::BurdenOutcome::Paid)
-                paid << row.day;
+            } else if (result.outcome != hel::BurdenOutcome::Missing) {
+                passed.append({row.day, result.message});
+                if (result.outcome != hel::BurdenOutcome::Paid)
+                    told << row.PATNME + QStringLiteral("님의 ") + fmt::Dashed(row.day.ORDDAT) +
+                                QStringLiteral(" 자료\r\n") + result.message;
+            }
         }
     }
     listAgain();
-    showPassedOver(paid);
+    showPassedOver(passed);
+    if (!told.isEmpty())
+        qvs::showMessage(this, told.join(QStringLiteral("\r\n\r\n")));
 }
 
-void THEL010F1::showPassedOver(const QList<VisitDay>& paid)
+void THEL010F1::showPassedOver(const QList<std::pair<VisitDay, QString>>& passed)
 {
     // The listing again writes the rows anew: the reason goes onto the row of the
-    // same visit, painted red.
+    // same visit (its first line), painted red.
     StringGrid* g = ui->AdvStringGrid1;
     const QList<hel::CorrectionRow>& rows = listed(g);
     for (int r = 1; r <= int(rows.size()) && r < g->rowCount(); ++r) {
         const VisitDay& day = rows[r - 1].day;
-        if (!paid.contains(day))
+        const auto it = std::find_if(passed.begin(), passed.end(), [&](const auto& p) { return p.first == day; });
+        if (it == passed.end())
             continue;
-        g->setCells(BuResult, r, hel::kPaidReason);
+        g->setCells(BuResult, r, it->second.section(QStringLiteral("\r\n"), 0, 0));
         for (int c = 0; c < g->columnCount(); ++c)
             if (GridItem* item = g->item(r, c))
                 item->setForeground(QColor(Qt::red));

@@ -94,7 +94,7 @@ private:
     // The marked rows of a paired list through `write`; status per row, then listed again.
     void movePaired(StringGrid* g, bool ask, const std::function<void(const hel::CorrectionRow&)>& write);
     // The burden rows of these visits, listed again, carry the reason they were passed over.
-    void showPassedOver(const QList<VisitDay>& paid);
+    void showPassedOver(const QList<std::pair<VisitDay, QString>>& passed);
     void status(const QString& text);
     // Lists again after a correction; the last row's status stays unless the list comes back empty.
     void listAgain();

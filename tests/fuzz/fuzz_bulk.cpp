@@ -34,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QStringList row = bulk::NormalizeEmployeeRow(f.lines[n], QStringLiteral("20240305"));
         const QString why = bulk::RowRefusal(row, n);
         FUZZ_REQUIRE(why.size() <= 600);
-        bulk::SplitFactors(row.value(8));
+        const QStringList codes = bulk::SplitFactors(row.value(8));
         bulk::ResidentNo(row.value(2));
+        if (why.isEmpty())
+            FUZZ_REQUIRE(bulk::RowDoubts(row, codes, false).join(QString()).size() <= 600);
     }
     return 0;
 }

@@ -202,4 +202,42 @@ TEST_P(ClosingLists, ReceiptsOfLastYearAreEarlierWhateverTheirUnitsClosing)
     EXPECT_TRUE(r.TAXDAT.list().contains("202503080001"));
 }
 
+// The insurer's units are its money on the books whether or not the corporation's
+// own workplace is registered: listed with empty workplace columns; an invoice
+// still needs its parent workplace. The target takes one side only.
+TEST_P(ClosingLists, UnitsAreListedWithoutTheCorporationsWorkplaceAndTheTargetTakesOneSide)
+{
+    exec("QVSOCSD", "DELETE FROM IMCUSTMT WHERE CUSTCD = 'H0613'");
+    auto unregistered = [](QString row) { return row.replace("|공단|S-H0613|", "|||"); };
+    const QStringList units = {unregistered(cU1), unregistered(cU4), unregistered(cU5)};
+    const QStringList invoices = {cI1a, cI1b, cI2, cI7};
+    struct Case {
+        const char* target;
+        QStringList rows;
+    };
+    for (const Case& c : std::vector<Case>{{"", invoices + units}, {"CST", invoices}, {"INS", units}}) {
+        RIMREQTMT r;
+        ASSERT_EQ(r.ListForClosing("20250301", "20250331", "", c.target), int(c.rows.size())) << c.target;
+        EXPECT_EQ(sortedRowsOf(r, kClosingFields), sorted(c.rows)) << c.target;
+    }
+
+    const QStringList unitReceipts = {QString(rU1).replace("|공단|S-H0613|", "|||"),
+                                      QString(rU2).replace("|공단|S-H0613|", "|||")};
+    for (const Case& c : std::vector<Case>{
+             {"", QStringList{rI1a, rI1b, rI5} + unitReceipts}, {"CST", {rI1a, rI1b, rI5}}, {"INS", unitReceipts}}) {
+        RIMREQTMT r;
+        ASSERT_EQ(r.ListReceiptsForClosing("20250301", "20250331", "", c.target), int(c.rows.size())) << c.target;
+        EXPECT_EQ(sortedRowsOf(r, kReceiptClosingFields), sorted(c.rows)) << c.target;
+    }
+
+    // The sales ledger lists them too, by write date and by receipt date.
+    RIMREQTMT written;
+    ASSERT_GT(written.ListLedgerByWriteDate("20250301", "20250331", "", "INS", "", "", "ORD", "A"), 0);
+    EXPECT_EQ(sorted(written.TAXDAT.list()), QStringList({"202503050001", "202503070001", "202503080001"}));
+    EXPECT_EQ(written.CUSTNM.list(), QStringList({"", "", ""}));
+    RIMREQTMT received;
+    ASSERT_GT(received.ListLedgerByReceiptDate("20250301", "20250331", "", "INS", "", "", "", "ORD", "A"), 0);
+    EXPECT_EQ(sorted(received.TAXDAT.list()), QStringList({"202502270001", "202503050001", "202503080001"}));
+}
+
 QVS_BOTH_ENGINES(ClosingLists);

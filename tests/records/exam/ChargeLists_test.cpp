@@ -70,17 +70,20 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     receipt({{"EXMSEQ", "2"}});
     payment({{"EXMSEQ", "2"}, {"CASAMT", "100"}});
 
-    const QStringList fields = {"PATNUM", "RCPTYP", "ORDNUM", "RECNUM", "RCPDAT", "PKGAMT", "CASAMT",
-                                "CARAMT", "MAGDAT", "RESNUM", "PATNME", "CUSTNM", "SAUPNO"};
-    const QString r1 = "P0001/N/0/1//12000/0/0//8001011000001/김철수/한국상사/SH00011";
-    const QString r1part = "P0001/N/0/1//4000/0/0//8001011000001/김철수/한국상사/SH00011";
-    const QString r2 = "P0002/N/0/1//3000/0/0//8001011000002/이영희//";
+    // A receipt's line carries its amounts and what it took so far (PKGAMT, PADAMT,
+    // CSTAMT, INSAMT, PAIDAMT), from which the payment rules tell what it owes.
+    const QStringList fields = {"PATNUM", "RCPTYP", "ORDNUM", "RECNUM", "RCPDAT", "PKGAMT", "PADAMT",
+                                "CSTAMT", "INSAMT", "PAIDAMT", "CASAMT", "CARAMT", "MAGDAT", "RESNUM",
+                                "PATNME", "CUSTNM", "SAUPNO"};
+    const QString r1 = "P0001/N/0/1//10000/2000/0/0/0/0/0//8001011000001/김철수/한국상사/SH00011";
+    const QString r1part = "P0001/N/0/1//10000/2000/0/0/8000/0/0//8001011000001/김철수/한국상사/SH00011";
+    const QString r2 = "P0002/N/0/1//3000/0/0/0/0/0/0//8001011000002/이영희//";
     // Owed on a visit whose money was closed: still open, with no closing date.
-    const QString r3 = "P0003/N/0/1//4000/0/0//8001011000003/박민수//";
-    const QString p1 = "P0001/Y/2/1/20250310/5000/5000/0//8001011000001/김철수/한국상사/SH00011";
-    const QString p2 = "P0002/Y/1/1/20250310/3000/3000/0//8001011000002/이영희//";
-    const QString p3 = "P0003/Y/1/1/20250310/4000/0/4000/20250310/8001011000003/박민수//";
-    const QString p4 = "P0001/Y/1/1/20250310/100/100/0//8001011000001/김철수/한국상사/SH00011";
+    const QString r3 = "P0003/N/0/1//4000/0/0/0/0/0/0//8001011000003/박민수//";
+    const QString p1 = "P0001/Y/2/1/20250310/5000/0/0/0/0/5000/0//8001011000001/김철수/한국상사/SH00011";
+    const QString p2 = "P0002/Y/1/1/20250310/3000/0/0/0/0/3000/0//8001011000002/이영희//";
+    const QString p3 = "P0003/Y/1/1/20250310/4000/0/0/0/0/0/4000/20250310/8001011000003/박민수//";
+    const QString p4 = "P0001/Y/1/1/20250310/100/0/0/0/0/100/0//8001011000001/김철수/한국상사/SH00011";
     struct Case {
         QString exmtyp, closed;
         QStringList rows;

@@ -201,6 +201,34 @@ TEST_P(ContractPackages, ReservationListTakesTheKindSetAndTheYearsSecondName)
     EXPECT_EQ(RIMPAKCMT().ListForReservation("C1", "09", "", "R01", "07", "22"), -1);
 }
 
+TEST_P(ContractPackages, ReservationCodesAreTheCodesTheReservationListFindsRowsFor)
+{
+    for (const char* k : {"09", "07", "02", "15", "03"})
+        contract(QLatin1String(k), "1", QStringLiteral("R%1").arg(QLatin1String(k)), "계약");
+    contract("02", "1", "R99", "계약");
+    contract("02", "2", "S01", "이차");
+    contract("07", "1", "X01", "옛", "20230101", "20231231");
+    contract("02", "1", "W01", "다른 사업장", "20240101", "99999999", "1", "C2");
+    for (const char* c : {"R09", "R07", "R02", "R15", "R03", "R99", "S01", "X01", "W01", "R00"})
+        package("2023", "1", QLatin1String(c), "마스터");
+    package("2023", "2", "S01", "마스터");
+    package("2022", "1", "R00", "다른 해");
+    struct Case {
+        const char *kind, *seq, *selector;
+    } cases[] = {{"09", "1", "07"}, {"09", "1", "02"}, {"09", "", ""}, {"01", "1", "02"}, {"02", "1", ""},
+                 {"02", "2", ""},   {"07", "", "02"}, {"03", "", ""},  {"", "", ""},       {"04", "1", ""}};
+    for (const Case& c : cases) {
+        RIMPAKCMT codes;
+        const int n = codes.ListCodesForReservation("C1", c.kind, c.seq, c.selector, "23");
+        QStringList found;
+        for (const char* pkg : {"R00", "R02", "R03", "R07", "R09", "R15", "R99", "S01", "W01", "X01"})
+            if (RIMPAKCMT().ListForReservation("C1", c.kind, c.seq, pkg, c.selector, "23") > 0)
+                found << QLatin1String(pkg);
+        EXPECT_EQ(n, found.isEmpty() ? -1 : int(found.size())) << c.kind << " " << c.seq << " " << c.selector;
+        EXPECT_EQ(codes.PKGCOD.list(), found) << c.kind << " " << c.seq << " " << c.selector;
+    }
+}
+
 TEST_P(ContractPackages, ContractedKindsComeOncePerKindWithTheirName)
 {
     code("KND", "01", "일반");

@@ -104,6 +104,12 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"an examinee's keys", [&] { RIMRESVMT().ListPatientVisitKeys("Q0001", f, t, ""); }},
         {"an examinee's history", [&] { RIMRESVMT().ListPatientHistory("Q0001", f, t, "", "", "", ""); }},
         {"an examinee's packages", [] { RIMRESVMT().ListPackagesUpToDate("Q0001", "", "", "", "", "", ""); }},
+        {"the rounds of an employee file's examinees",
+         [] {
+             RIMRESVMT().ListRoundsOfResidents({{"7700011234567", "01"}, {"7700021234567", "02"}}, "1", "A", "1",
+                                               "2025");
+         }},
+        {"an examinee's round held", [] { RIMRESVMT().HoldRoundVisits("Q0001", "1", "A", "01", "1", "2025"); }},
         {"an examinee's rounds", [&] { RIMRESVMT().ListPatientAllVisits("Q0001", "", "20250101", "20251231"); }},
         {"day visits", [] { RIMRESVMT().ListDayVisits("20250310", "", "B", ""); }},
         {"day visit counts", [] { RIMRESVMT().CountDayVisitClasses("20250310", "", ""); }},

@@ -74,7 +74,7 @@ TEST_P(ReceptionCorrectionLists, UnclaimedVisitsWorkplacePaidFirst)
     }
     RIMRESVMT r;
     ASSERT_EQ(r.ListUnclaimed(kFrom, kTo, "", "", "", "", "", "", "Y", "", ""), 1);
-    EXPECT_EQ(filled(r), 25);
+    EXPECT_EQ(filled(r), 26);
     EXPECT_EQ(rows(r, {"CUSTYP", "RCPTYP", "RESNO", "CUSTNM"}), QStringList{"Y/N/8501011234567/가나상사"});
 }
 
@@ -123,7 +123,7 @@ TEST_P(ReceptionCorrectionLists, DoctorAgreementAndDentistListsByName)
     EXPECT_EQ(rows(r, {"JUGDOT", "JUGDAT", "DOCTOR", "CUSTNM"}), QStringList{"DN1/20250310/치과김/가나상사"});
     RIMRESVMT d;
     ASSERT_EQ(d.ListByDoctorForCorrection(kFrom, kTo, "", "", "", "", "", "P0001", "DR1"), 2);
-    EXPECT_EQ(filled(d), 25);
+    EXPECT_EQ(filled(d), 26);
 }
 
 TEST_P(ReceptionCorrectionLists, EdiCorrectionListPutsTheResidentNumberIntoItsOwnField)

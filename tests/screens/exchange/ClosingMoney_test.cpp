@@ -10,10 +10,13 @@
 #include "records/visit/RQVSCARDQ.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
+#include "platform/grid/StringGrid.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <chrono>
 #include <memory>
@@ -93,6 +96,19 @@ protected:
     static closing::RunResult close(const closing::PaymentList& l, bool close = true)
     {
         return closing::ClosePayments(l, close, kDay, "TESTER");
+    }
+    // The fixture's visit claimed to the insurer under unit 202401050001, whose claim
+    // file is written; the corporation's own workplace is not registered.
+    static closing::ClaimRow insurerClaim()
+    {
+        exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = '202401050001'");
+        put("IMREQUET", {{"REQKND", "1"}, {"REQNUM", "202401050001"}, {"URQNUM", "24010501"}, {"REQAMT", "12345"},
+                         {"REQCNT", "1"}, {"FILENM", "12345678_701T_0111_240105_01"}, {"USETYP", "Y"}});
+        return {{}, "1", "202401050001", "24010501", "202401050001", "12345", "1", false, "건보공단"};
+    }
+    static QString visitClosing()
+    {
+        return column("QVSOCSD", "SELECT MAGDAT FROM IMRESVMT WHERE PATNUM = 'P1'").value(0).trimmed();
     }
     his::FakeHospitalLink* fake = nullptr;
     QStringList asked;
@@ -345,6 +361,158 @@ TEST_P(ClosingMoney, TheClosingScreenTellsWhatChangedWhatItDidOrThatThereWasNoth
     EXPECT_EQ(stampedMoney(), 8000);
     s->bbt_insertClick();
     EXPECT_EQ(messages.last(), "2024-01-05 마감할 자료가 없습니다.");
+}
+
+// What is owed: every unpaid and part-paid line, and the panels over them, say
+// what the payment window asks for the receipt (an insurer share, money due at the
+// desk, the tens rounded as the desk rounds them).
+TEST_P(ClosingMoney, UnpaidLinesAndTotalsAreWhatTheDeskAsks)
+{
+    struct Case {
+        const char* name;
+        qint64 paid;
+        const char* owed;
+    };
+    const std::vector<Case> cases = {{"unpaid", 0, "42,660"}, {"paid in part", 20000, "22,660"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CSTAMT = 0, CASAMT = 0, CARAMT = 0");
+        if (c.paid) {
+            pay::CashEvent e = cashOf(c.paid);
+            e.CSTAMT = 0;
+            ASSERT_TRUE(pay::RecordCashPayment(e).ok);
+        }
+        // 50,000 + 5,000 - 12,345 less what was paid, as the payment window asks it.
+        const pay::Panels desk = pay::PanelAmounts(50000, 12345, 5000, 0, c.paid, 0);
+        ASSERT_EQ(pay::Commas(desk.misamt), c.owed);
+
+        qint64 owed = 0;
+        for (const closing::PaymentRow& r : listed().rows)
+            if (!r.payment())
+                owed += r.owed;
+        EXPECT_EQ(owed, desk.misamt);
+
+        std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+        s->show();
+        for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+            s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 5));
+        s->bbt_SelectClick();
+        const QString total = pay::Commas(desk.misamt + c.paid);
+        for (const char* panel : {"pn_patam44", "pn_patamt4", "pn_totamt4"})
+            EXPECT_EQ(s->findChild<QLabel*>(panel)->text(), c.owed) << panel;
+        for (const char* panel : {"pn_patam41", "pn_patamt1"})
+            EXPECT_EQ(s->findChild<QLabel*>(panel)->text(), total) << panel;
+        auto* grid = s->findChild<StringGrid*>("AdvStringGrid5");
+        ASSERT_NE(grid, nullptr);
+        QStringList kinds;
+        for (int row = 1; row < grid->rowCount(); ++row)
+            kinds << grid->cells(TCLO010F1::PcPayKind, row);
+        EXPECT_EQ(kinds, c.paid ? QStringList({"미납", "현금"}) : QStringList({"미납"}));
+    }
+}
+
+// A visit's money lines stand in the order they happened: each cancel after what it takes back.
+TEST_P(ClosingMoney, CancelLinesFollowThePaymentsTheyTakeBack)
+{
+    ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 3000, "30000001")).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(true, 3000, "30000001")).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(3000)).ok);
+    ASSERT_TRUE(pay::RecordCashCancel(cashOf(0)).ok);
+    QStringList lines;
+    for (const closing::PaymentRow& r : listed().rows)
+        if (r.payment())
+            lines << r.kind + QString::number(r.money);
+    EXPECT_EQ(lines, QStringList({"카드3000", "현금5000", "카드-3000", "현금3000", "현금-8000"}));
+}
+
+
+// The claims tab closes the claimed visits too: while a card request on them is
+// open it closes nothing and names it, before anything is asked, so the request
+// can still be settled; settled, the claim closes.
+TEST_P(ClosingMoney, AnOpenCardRequestOnAClaimedVisitHoldsTheClaimsOpen)
+{
+    const closing::ClaimRow claim = insurerClaim();
+    const QVSCARDQRow req = fixtureCardRequest("22", "3000");
+
+    const closing::RunResult r = closing::CloseClaims({claim}, true, kDay, "TESTER");
+    EXPECT_EQ(r.changed, 0);
+    ASSERT_EQ(r.openCards.size(), 1);
+    EXPECT_TRUE(r.openCards.first().startsWith("홍길동(P1) 카드취소 3,000")) << r.openCards.first().toStdString();
+    EXPECT_EQ(visitClosing(), "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT MAGDAT FROM IMREQUET").value(0).trimmed(), "");
+
+    // The screen lists the unit, names the request and offers its window.
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 5));
+    s->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(TCLO010F1::ClaimsTab);
+    s->bbt_SelectClick();
+    auto* grid = s->findChild<StringGrid*>("AdvStringGrid6");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 3);  // the unit and the total row
+    EXPECT_EQ(grid->cells(TCLO010F1::ClGroupName, 1), "건보공단");
+    EXPECT_EQ(grid->cells(TCLO010F1::ClCustnm, 1), "12345678_701T_0111_240105_01");
+    asked.clear();
+    messages.clear();
+    s->bbt_insertClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith("카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다."))
+        << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains("홍길동(P1) 카드취소 3,000"));
+    EXPECT_EQ(asked, QStringList{"미결 카드요청 창을 열어 정리하시겠습니까?"});
+    auto* window = s->findChild<QDialog*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    window->reject();
+    EXPECT_EQ(visitClosing(), "");
+
+    // Still open, the request is settled; then the claims tab closes.
+    ASSERT_TRUE(pay::SettleCardRequest(req.REQNUM, false).ok);
+    messages.clear();
+    s->bbt_SelectClick();
+    s->bbt_insertClick();
+    EXPECT_EQ(messages, QStringList{"2024-01-05 마감 자료가 처리 되었습니다.!!!"});
+    EXPECT_EQ(visitClosing(), kDay);
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              "2024-01-05 마감: 2024-01-05 청구 1건의 자료가 마감처리 되었습니다.");
+}
+
+// A request on a visit closed with its claim says which tab's closing to cancel.
+TEST_P(ClosingMoney, ARecordRefusedOnAClosedVisitNamesTheTabToCancel)
+{
+    const QVSCARDQRow req = fixtureCardRequest("12", "3000");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
+    const pay::EventResult claims = pay::SettleCardRequest(req.REQNUM, true, "30012345");
+    EXPECT_FALSE(claims.ok);
+    EXPECT_TRUE(claims.message.contains("일일마감의 \"사업장 및 공단청구 마감\" 탭에서 마감을 취소를 하신 후"))
+        << claims.message.toStdString();
+    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
+    const pay::EventResult receipts = pay::SettleCardRequest(req.REQNUM, true, "30012345");
+    EXPECT_TRUE(receipts.message.contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
+        << receipts.message.toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+}
+
+// The receipts tab refuses for an open card request before it asks about what is unpaid.
+TEST_P(ClosingMoney, AnOpenCardRequestIsToldBeforeTheUnpaidQuestion)
+{
+    fixtureCardRequest("12", "8000");
+    exec("QVSOCSD", "UPDATE QVSCARDQ SET ORDDAT = '20240105'");  // its money lands on the day listed
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 5));
+    s->bbt_SelectClick();
+    ASSERT_NE(s->findChild<QLabel*>("pn_patam44")->text(), "0");  // the unpaid receipt
+    asked.clear();
+    messages.clear();
+    s->bbt_insertClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("홍길동(P1) 카드승인 8,000")) << messages.first().toStdString();
+    EXPECT_EQ(asked, QStringList{"미결 카드요청 창을 열어 정리하시겠습니까?"});
 }
 
 QVS_BOTH_ENGINES(ClosingMoney);

@@ -184,8 +184,81 @@ TEST(BulkRows, RowsThatCannotBeReservedAreNamed)
         const QString why = bulk::RowRefusal(f, 7);
         EXPECT_EQ(!why.isEmpty(), c.refused) << c.resno << " " << c.date;
         if (c.refused)
-            EXPECT_TRUE(why.startsWith("7번째 자료 (홍길동)")) << why.toStdString();
+            EXPECT_TRUE(why.startsWith("7번째 자료 (홍길동)의 ")) << why.toStdString();
+        EXPECT_EQ(why.isEmpty() ? QString() : "7번째 자료 (홍길동)의 " + bulk::RefusalReason(f), why);
     }
+    // The desk takes no examinee without a name: the row is named by its number alone.
+    QStringList f(bulk::kEmployeeFields);
+    f[0] = "800101-1234560";
+    f[5] = "20260105";
+    EXPECT_EQ(bulk::RowRefusal(f, 3), "3번째 자료의 사원명이 없습니다.");
+}
+
+TEST(BulkRows, TheClerkConfirmsAWrongCheckDigitOrARowWithoutAPackage)
+{
+    struct Case {
+        const char* resno;
+        QStringList codes;
+        bool offered;
+        QStringList doubts;
+    } cases[] = {
+        {"800101-1234560", {"N001"}, true, {}},
+        {"8001011234560", {"N001", ""}, true, {}},
+        {"800101-1234567", {"N001"}, true, {"주민등록번호를 잘못 입력하셨습니다."}},
+        {"800101-1234560", {""}, false, {"유해인자 코드가 없어 예약할 묶음이 없습니다."}},
+        {"800101-1234560", {" x9 ", "Y8"}, false,
+         {"유해인자 코드 \"x9+Y8\"은(는) 사업장 계약 묶음에 없어 예약할 묶음이 없습니다."}},
+        {"800101-1234567", {}, false,
+         {"주민등록번호를 잘못 입력하셨습니다.", "유해인자 코드가 없어 예약할 묶음이 없습니다."}},
+    };
+    for (const Case& c : cases) {
+        QStringList f(bulk::kEmployeeFields);
+        f[0] = c.resno;
+        EXPECT_EQ(bulk::RowDoubts(f, c.codes, c.offered), c.doubts) << c.resno << " " << c.codes.join('+').toStdString();
+    }
+    EXPECT_EQ(bulk::DoubtVerdict({"가.", "나."}), "확인 필요: 가. 나.");
+    EXPECT_EQ(bulk::PackageSelector("800101-1234560"),
+              SexAgeFromResidentNo("8001011234560", 1) == "40" || SexAgeFromResidentNo("8001011234560", 1) == "66"
+                  ? "07"
+                  : "02");
+}
+
+TEST(BulkFile, AWorkbookOrAFileOfNoTextIsRefusedSayingWhatTheScreenReads)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* said;
+    } cases[] = {
+        {"book.xlsx", QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00", 10) + binaryNoise(2000),
+         "엑셀 통합 문서나 압축 파일입니다. "},
+        {"book.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + binaryNoise(2000),
+         "엑셀 통합 문서나 압축 파일입니다. "},
+        {"noise.csv", QByteArray(1, '\x01') + binaryNoise(2000), "파일의 1번째 줄에 "},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const bulk::FileLines read = bulk::ReadFieldFile(path, bulk::kEmployeeFields);
+        EXPECT_FALSE(read.ok) << c.name;
+        EXPECT_TRUE(read.lines.isEmpty());
+        EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.said))) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(bulk::ReadableFile())) << read.error.toStdString();
+        EXPECT_TRUE(read.error.endsWith("불러온 자료는 없습니다.")) << read.error.toStdString();
+    }
+    // A line further down that holds no text names its line only.
+    const QString path = dir.filePath("late.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("header,\r\n" + QByteArray(bulk::kEmployeeFields, ',').replace(3, 1, "\x02") + "\r\n");
+    f.close();
+    const bulk::FileLines read = bulk::ReadFieldFile(path, bulk::kEmployeeFields);
+    EXPECT_TRUE(read.error.contains("파일의 2번째 줄에 글자가 아닌 내용(제어 문자)이 있습니다.")) << read.error.toStdString();
+    EXPECT_FALSE(read.error.contains(bulk::ReadableFile()));
 }
 
 TEST(BulkNumbers, StartValuesAndNumberTexts)
@@ -461,15 +534,15 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
 {
     const QString day = QDate::currentDate().addDays(7).toString("yyyy-MM-dd");
     const QString orddat = QString(day).remove('-');
-    examinee("24000077", "7001011234567", "김옛날");        // known, with columns the file has no field for
-    examinee("24000088", "7501012234567", "이예약");
+    examinee("24000077", "7001011234561", "김옛날");        // known, with columns the file has no field for
+    examinee("24000088", "7501012234561", "이예약");
     visit("24000088", "20250101", "20250110", "A");         // already reserved for the round
     open();
-    QStringList twice = employee("800101-1234567", "", "홍 길동", day);  // a new employee listed twice
+    QStringList twice = employee("800101-1234560", "", "홍 길동", day);  // a new employee listed twice
     twice[17] = "둘째 줄";
-    const QString path = employeeFile({employee("800101-1234567", "", "홍 길동", day),
-                                       employee("700101-1234567", "99999999", "김새이름", day, "Y"),
-                                       employee("750101-2234567", "", "이예약", day), twice});
+    const QString path = employeeFile({employee("800101-1234560", "", "홍 길동", day),
+                                       employee("700101-1234561", "99999999", "김새이름", day, "Y"),
+                                       employee("750101-2234561", "", "이예약", day), twice});
     find<QTabWidget>("PageControl1")->setCurrentIndex(1);
     w->LoadFile(path);
     EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(), "4건의 자료가 조회되었습니다.");
@@ -484,16 +557,18 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     EXPECT_EQ(g->cells(31, 1), "n001");
     EXPECT_EQ(g->cells(12, 1), "생산,포장");
     find<QPushButton>("bbt_insert")->click();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(messages, QStringList{"2건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
+                                    "3번째 자료 (이예약): 이미 예약된 자료\r\n"
+                                    "4번째 자료 (홍 길동): 같은 사원의 앞 줄로 예약되었습니다."});
 
     // The new examinee has the form's first number of the year.
     const QString number = imdYear().mid(2, 2) + "000001";
     EXPECT_EQ(g->cells(1, 1), number);
-    EXPECT_EQ(value("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '8001011234567'"), number);
+    EXPECT_EQ(value("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '8001011234560'"), number);
     EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO' AND DTLCOD = '" + imdYear() + "A'"), "1");
     // The known one keeps its number and what the file does not carry.
     const db::ResultSet known =
-        select("QVSOCSD", "SELECT PATNUM, PATNME, EMAIL, TELNO3, PATTYP, DEPTNM FROM IMPATBAT WHERE RESNO = '7001011234567'");
+        select("QVSOCSD", "SELECT PATNUM, PATNME, EMAIL, TELNO3, PATTYP, DEPTNM FROM IMPATBAT WHERE RESNO = '7001011234561'");
     ASSERT_EQ(known.rows, 1);
     EXPECT_EQ(known.at(0, 0), "24000077");
     EXPECT_EQ(known.at(1, 0), "김새이름");
@@ -536,7 +611,7 @@ TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
     put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", imdYear() + "A"}, {"DTLNME", "4"}, {"USETYP", "Y"}});
     examinee(imdYear().mid(2, 2) + "000005", "6001011234567", "번호주인");
     open();
-    reserveFile(employeeFile({employee("800101-1234567", "", "첫째", day), employee("810101-1234567", "", "둘째", day)}));
+    reserveFile(employeeFile({employee("800101-1234560", "", "첫째", day), employee("810101-1234567", "", "둘째", day)}));
     ASSERT_EQ(messages, QStringList{"수진자번호: " + imdYear().mid(2, 2) +
                                     "000005는 중복됩니다.\r\n\r\n확인 후 다시 작업하세요!!!"});
     EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "4");
@@ -548,11 +623,11 @@ TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
 TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheRestOrNone)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    QStringList wideDoctor = employee("800101-1234567", "", "첫째", day);
+    QStringList wideDoctor = employee("800101-1234560", "", "첫째", day);
     wideDoctor[27] = QString(30, 'D');  // the visit's doctor column holds 20 bytes
-    QStringList wideName = employee("820101-1234567", "", "셋째", day);
+    QStringList wideName = employee("820101-1234564", "", "셋째", day);
     wideName[2] = QString(2'000'000, u'가');
-    QStringList noText = employee("830101-1234567", "", "넷째", day);
+    QStringList noText = employee("830101-1234561", "", "넷째", day);
     const QString path = employeeFile({wideDoctor, employee("810101-1234567", "", "둘째", day), wideName, noText});
     QStringList questions;
     for (bool answer : {false, true}) {
@@ -566,7 +641,8 @@ TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheR
         w->LoadFile(path);
         grid("AdvStringGrid2")->setCells(3, 4, QStringLiteral("E") + QChar(0) + "1");  // typed over in the grid
         find<QPushButton>("bbt_search")->click();
-        EXPECT_EQ(grid("AdvStringGrid2")->cells(10, 1), "예약할 수 없는 자료");
+        EXPECT_TRUE(grid("AdvStringGrid2")->cells(10, 1).startsWith("예약할 수 없는 자료: 진료의사이(가) 너무 깁니다"))
+            << grid("AdvStringGrid2")->cells(10, 1).toStdString();
         EXPECT_EQ(grid("AdvStringGrid2")->cells(10, 2), "신규");
         find<QPushButton>("bbt_insert")->click();
         ASSERT_EQ(questions.size(), 1);
@@ -581,8 +657,15 @@ TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheR
         EXPECT_TRUE(q.contains("4번째 자료 (넷째)의 4번째 항목에 글자가 아닌 내용이 있습니다.")) << q.toStdString();
         EXPECT_TRUE(q.endsWith("나머지 1건의 자료만 예약하시겠습니까?")) << q.toStdString();
         EXPECT_LT(q.size(), 1000);
-        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').left(300).toStdString();
-        // No: nothing at all; Yes: the one row that can be reserved.
+        // No: nothing at all; Yes: the one row that can be reserved, and the others named.
+        ASSERT_EQ(messages.size(), answer ? 1 : 0) << messages.join('|').left(300).toStdString();
+        if (answer) {
+            EXPECT_TRUE(messages[0].startsWith("1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 3건 있습니다."
+                                               "\r\n\r\n1번째 자료 (첫째): 진료의사이(가) 너무 깁니다"))
+                << messages[0].left(300).toStdString();
+            EXPECT_TRUE(messages[0].contains("4번째 자료 (넷째): 4번째 항목에 글자가 아닌 내용이 있습니다."));
+            EXPECT_LT(messages[0].size(), 1000);
+        }
         EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), answer ? 1 : 0);
         EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), answer ? 1 : 0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM IMPATBAT WHERE RESNO = '8101011234567'"), answer ? "1" : "0");
@@ -596,7 +679,7 @@ TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheR
 TEST_P(BulkReservation, AFileOfAnotherLayoutOrCutShortIsNotLoaded)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    const QString good = employeeFile({employee("800101-1234567", "", "첫째", day)});
+    const QString good = employeeFile({employee("800101-1234560", "", "첫째", day)});
     QFile f(good);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray whole = f.readAll();
@@ -667,7 +750,7 @@ TEST_P(BulkReservation, AnEmptyFileOrOneNotReadWholeIsSaidInOneKoreanMessageAndN
 
 TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
 {
-    examinee("P1", "8001011234567", "가가");
+    examinee("P1", "8001011234560", "가가");
     visit("P1", imdToday(), imdToday(), "B");
     put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20200101"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                      {"EXMSEQ", "1"}, {"ORDDAT", "20200101"}, {"STATUS", "D"}, {"CUSTCD", "W1"}, {"INSUNO", "OLD"}});
@@ -677,7 +760,7 @@ TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(cp949::encode("주민번호,수진번호,수진자명,보험증번호,사원번호,부서명,전화번호,휴대전화,우편번호,주소,동이하,"
                           "작업공정,입사일자,비고,\r\n"
-                          "800101-1234567,,가 가,NEW1,E9,품질,02-1,010-1,123-456,부산,2동,도장,2020.01.02,,\r\n"
+                          "800101-1234560,,가 가,NEW1,E9,품질,02-1,010-1,123-456,부산,2동,도장,2020.01.02,,\r\n"
                           "900101-1234567,,라라,NEW2,E8,,,,,,,,,,\r\n"));
     f.close();
     find<QTabWidget>("PageControl1")->setCurrentIndex(2);
@@ -704,7 +787,7 @@ TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
 TEST_P(BulkReservation, CounterToolRaisesTheCounterOnly)
 {
     put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", imdYear() + "A"}, {"DTLNME", "40"}, {"USETYP", "Y"}});
-    examinee("26000040", "8001011234567", "가가");
+    examinee("26000040", "8001011234560", "가가");
     open();
     auto* number = find<QLineEdit>("ed_patnum");
     w->Panel2DblClick();
@@ -727,7 +810,7 @@ TEST_P(BulkReservation, CounterToolRaisesTheCounterOnly)
 TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    examinee("24000077", "7001011234567", "김접수");
+    examinee("24000077", "7001011234561", "김접수");
     visit("24000077", imdToday(), imdToday(), "B");
     open();
     QStringList questions;
@@ -735,7 +818,7 @@ TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
         questions << q;
         return false;  // none rather than the rest
     });
-    reserveFile(employeeFile({employee("800101-1234567", "", "첫째", day), employee("8001011", "", "둘째", day)}));
+    reserveFile(employeeFile({employee("800101-1234560", "", "첫째", day), employee("8001011", "", "둘째", day)}));
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].startsWith("예약할 수 없는 자료가 1건 있습니다.\r\n\r\n2번째 자료 (둘째)"))
         << questions[0].toStdString();
@@ -745,7 +828,7 @@ TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
 
     qvs::setQuestionSink([](const QString&) { return true; });
     messages.clear();
-    reserveFile(employeeFile({employee("700101-1234567", "", "김접수", day)}));
+    reserveFile(employeeFile({employee("700101-1234561", "", "김접수", day)}));
     StringGrid* g = grid("AdvStringGrid2");
     SetGridMark(g, 100, 1, true);  // marked by hand although not reserved
     find<QPushButton>("bbt_insert")->click();
@@ -755,6 +838,238 @@ TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
     EXPECT_EQ(v.at(0, 0), "B");
     EXPECT_EQ(v.at(1, 0), "일반");
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+}
+
+TEST_P(BulkReservation, RowsTheDeskWouldNotTakeAreMarkedAndBookedOnlyAsTheClerkSays)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    struct Case {
+        QStringList row;
+        const char* verdict;  // the check's result column
+        bool asked;           // booked only when the clerk says so
+    };
+    QStringList noName = employee("810101-1234567", "", "", day);
+    QStringList noCode = employee("830101-1234561", "", "무묶음", day);
+    noCode[8] = "";
+    QStringList unknownCode = employee("720101-1234566", "", "무계약", day);
+    unknownCode[8] = "x999";
+    QStringList both = employee("740101-2234567", "", "둘다", day);
+    both[8] = " ";
+    const std::vector<Case> cases = {
+        {employee("800101-1234560", "", "정상", day), "신규", false},
+        {noName, "예약할 수 없는 자료: 사원명이 없습니다.", false},
+        {employee("820101-1234567", "", "오번호", day), "확인 필요: 주민등록번호를 잘못 입력하셨습니다.", true},
+        {noCode, "확인 필요: 유해인자 코드가 없어 예약할 묶음이 없습니다.", true},
+        {unknownCode, "확인 필요: 유해인자 코드 \"x999\"은(는) 사업장 계약 묶음에 없어 예약할 묶음이 없습니다.", true},
+        {both, "확인 필요: 주민등록번호를 잘못 입력하셨습니다. 유해인자 코드가 없어 예약할 묶음이 없습니다.", true},
+    };
+    QList<QStringList> rows;
+    for (const Case& c : cases)
+        rows << c.row;
+    const QString path = employeeFile(rows);
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "yes" : "no");
+        for (const char* t : {"IMPATBAT", "IMRESVMT", "IMRESVPT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        messages.clear();
+        QStringList questions;
+        qvs::setQuestionSink([&](const QString& q) {
+            questions << q;
+            return q.startsWith("확인이 필요한") ? answer : true;
+        });
+        open();
+        find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        w->LoadFile(path);
+        find<QPushButton>("bbt_search")->click();
+        StringGrid* g = grid("AdvStringGrid2");
+        for (int i = 0; i < int(cases.size()); ++i) {
+            EXPECT_EQ(g->cells(10, i + 1), QString::fromUtf8(cases[i].verdict)) << i + 1;
+            EXPECT_TRUE(kit::IsMarked(g, 100, i + 1)) << i + 1;  // each one named by the reservation
+        }
+        find<QPushButton>("bbt_insert")->click();
+        ASSERT_EQ(questions.size(), 2);
+        EXPECT_EQ(questions[0], "예약할 수 없는 자료가 1건 있습니다.\r\n\r\n2번째 자료의 사원명이 없습니다.\r\n\r\n"
+                                "나머지 5건의 자료만 예약하시겠습니까?");
+        // One question for the run, naming each row in doubt with what is wrong with it.
+        EXPECT_EQ(questions[1],
+                  "확인이 필요한 자료가 4건 있습니다.\r\n\r\n"
+                  "3번째 자료 (오번호): 주민등록번호를 잘못 입력하셨습니다.\r\n"
+                  "4번째 자료 (무묶음): 유해인자 코드가 없어 예약할 묶음이 없습니다.\r\n"
+                  "5번째 자료 (무계약): 유해인자 코드 \"x999\"은(는) 사업장 계약 묶음에 없어 예약할 묶음이 없습니다.\r\n"
+                  "6번째 자료 (둘다): 주민등록번호를 잘못 입력하셨습니다. 유해인자 코드가 없어 예약할 묶음이 없습니다."
+                  "\r\n\r\n이 자료도 예약하시겠습니까?\r\n(아니요: 이 자료는 빼고 나머지만 예약합니다.)");
+        for (int i = 0; i < int(cases.size()); ++i) {
+            const QString resno = bulk::ResidentNo(cases[i].row[0]);
+            const bool booked = i == 0 || (cases[i].asked && answer);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT V, IMPATBAT P WHERE P.PATNUM = V.PATNUM AND P.RESNO = '" +
+                            resno + "'"),
+                      booked ? "1" : "0")
+                << i + 1;
+        }
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMPATBAT WHERE PATNME = ''"), "0");
+        if (answer) {
+            // Confirmed, a row without a package is booked as the file has it: no line, no amount.
+            const db::ResultSet v = select("QVSOCSD", "SELECT V.PKGCOD, V.PKGNME, V.PKGAMT FROM IMRESVMT V, IMPATBAT P "
+                                                      "WHERE P.PATNUM = V.PATNUM AND P.RESNO = '8301011234561'");
+            ASSERT_EQ(v.rows, 1);
+            EXPECT_EQ(v.cells(), (QStringList{"P01", "", "0"}));
+        }
+        const QString noNameLine = "2번째 자료: 사원명이 없습니다.";
+        EXPECT_EQ(messages,
+                  QStringList{answer ? "5건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 1건 있습니다.\r\n\r\n" +
+                                           noNameLine
+                                     : "1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 5건 있습니다.\r\n\r\n" +
+                                           noNameLine +
+                                           "\r\n3번째 자료 (오번호): 주민등록번호를 잘못 입력하셨습니다.\r\n"
+                                           "4번째 자료 (무묶음): 유해인자 코드가 없어 예약할 묶음이 없습니다.\r\n"
+                                           "5번째 자료 (무계약): 유해인자 코드 \"x999\"은(는) 사업장 계약 묶음에 없어 "
+                                           "예약할 묶음이 없습니다.\r\n"
+                                           "6번째 자료 (둘다): 주민등록번호를 잘못 입력하셨습니다. 유해인자 코드가 "
+                                           "없어 예약할 묶음이 없습니다."});
+        w->close();
+        w = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(BulkReservation, ARunAgainNamesTheRoundsReceivedOrJudgedInTheYearAndNeverBooksThem)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString lastYear = QString::number(imdYear().toInt() - 1);
+    // The first run books three employees; the desk then receives one and judges another.
+    open();
+    const QString path = employeeFile({employee("800101-1234560", "", "접수", day),
+                                       employee("700101-1234561", "", "판정", day),
+                                       employee("750101-2234561", "", "예약", day)});
+    reserveFile(path);
+    ASSERT_EQ(count("QVSOCSD", "IMRESVMT"), 3);
+    auto patnum = [](const char* resno) {
+        return value(QStringLiteral("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '%1'").arg(QLatin1String(resno)));
+    };
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE PATNUM = '" + patnum("8001011234560") + "'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D' WHERE PATNUM = '" + patnum("7001011234561") + "'");
+    w->close();
+    w = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages.clear();
+    open();
+    reserveFile(path);
+    StringGrid* g = grid("AdvStringGrid2");
+    EXPECT_EQ(g->cells(10, 1), bulk::ReceivedVerdict());
+    EXPECT_EQ(g->cells(10, 2), bulk::ReceivedVerdict());
+    EXPECT_EQ(g->cells(10, 3), bulk::ReservedVerdict());
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_FALSE(kit::IsMarked(g, 100, row)) << row;
+    EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 3);
+    EXPECT_EQ(messages, QStringList{"0건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 3건 있습니다.\r\n\r\n"
+                                    "1번째 자료 (접수): 이미 접수된 자료\r\n2번째 자료 (판정): 이미 접수된 자료\r\n"
+                                    "3번째 자료 (예약): 이미 예약된 자료"});
+
+    // Visits of other days: the round received or judged in the year counts, a
+    // cancelled one, another kind or round, or a judged one of the year before does not.
+    struct Case {
+        const char *resno, *status, *kind, *seq, *examyy;
+        const char* verdict;
+        bool bookedWhenMarked;
+    };
+    const QString year = imdYear();
+    const std::vector<Case> cases = {
+        {"8101011234567", "B", "01", "1", "this", "이미 접수된 자료", false},
+        {"8201011234564", "D", "01", "1", "this", "이미 접수된 자료", false},
+        {"8301011234561", "D", "01", "1", "last", "신규", true},
+        {"7201011234566", "B", "02", "1", "this", "신규", true},
+        {"7601011234565", "B", "01", "2", "this", "신규", true},
+        {"7401012234563", "C", "01", "1", "this", "신규", true},
+        {"7801012234562", "A", "01", "1", "last", "이미 예약된 자료", true},  // marked by hand: the clerk's choice
+    };
+    exec("QVSOCSD", "DELETE FROM IMRESVMT");
+    QList<QStringList> rows;
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const Case& c = cases[i];
+        const QString number = QStringLiteral("P%1").arg(i);
+        examinee(number, c.resno, QStringLiteral("사원%1").arg(i));
+        put("IMRESVMT", {{"PATNUM", number}, {"EXMDAT", "20200105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", c.kind}, {"EXMSEQ", c.seq}, {"ORDDAT", "20200106"}, {"STATUS", c.status},
+                         {"CUSTCD", "W1"}, {"EXAMYY", QString(c.examyy) == "this" ? year : lastYear}});
+        rows << employee(QString(c.resno).insert(6, '-').toLatin1().constData(), "", "", day);
+        rows.last()[2] = QStringLiteral("사원%1").arg(i);
+    }
+    w->close();
+    w = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages.clear();
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(employeeFile(rows));
+    find<QPushButton>("bbt_search")->click();
+    g = grid("AdvStringGrid2");
+    for (int i = 0; i < int(cases.size()); ++i) {
+        EXPECT_EQ(g->cells(10, i + 1), QString::fromUtf8(cases[i].verdict)) << cases[i].resno;
+        EXPECT_EQ(g->cells(1, i + 1), QStringLiteral("P%1").arg(i));
+        SetGridMark(g, 100, i + 1, true);  // every row marked by hand
+    }
+    find<QPushButton>("bbt_insert")->click();
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = 'P%1' AND EXMDAT = '%2'")
+                            .arg(i)
+                            .arg(imdToday())),
+                  c.bookedWhenMarked ? "1" : "0")
+            << c.resno;
+        if (!c.bookedWhenMarked) {
+            EXPECT_EQ(g->cells(10, i + 1), bulk::ReceivedVerdict());
+            EXPECT_FALSE(kit::IsMarked(g, 100, i + 1));
+        }
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("5건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
+                                       "1번째 자료 (사원0): 이미 접수된 자료\r\n2번째 자료 (사원1): 이미 접수된 자료"))
+        << messages[0].toStdString();
+
+    // A file longer than one statement's rows: each row keeps its own examinee.
+    QList<bulk::FileRow> many;
+    for (int i = 0; i < 230; ++i) {
+        QStringList f = employee("800101-1000000", "", "새사원", day);
+        f[0] = QStringLiteral("800101-1%1").arg(i, 6, 10, QLatin1Char('0'));
+        many.append({bulk::NormalizeEmployeeRow(f, imdToday()), {"N001"}});
+    }
+    many[150].fields[0] = "810101-1234567";
+    many[229].fields[0] = "820101-1234564";
+    many[3].fields[0] = "7801012234562";
+    const QList<bulk::RowCheck> checked = bulk::CheckRows(
+        many, {.CUSTCD = "W1", .SBK = "1", .TYP = "A", .SEQ = "1", .EXAMYY = year});
+    ASSERT_EQ(checked.size(), 230);
+    for (int i = 0; i < 230; ++i) {
+        if (i == 150 || i == 229)
+            EXPECT_EQ(checked[i].result, bulk::RowCheck::Received) << i;
+        else if (i == 3)
+            EXPECT_EQ(checked[i].result, bulk::RowCheck::Reserved) << i;
+        else  // new, some with a check digit to confirm
+            EXPECT_TRUE(checked[i].result == bulk::RowCheck::New || checked[i].result == bulk::RowCheck::Doubtful)
+                << i << " " << checked[i].verdict.toStdString();
+    }
+    EXPECT_EQ(checked[150].PATNUM, "P0");
+    EXPECT_EQ(checked[229].PATNUM, "P1");
+    EXPECT_EQ(checked[3].PATNUM, "P6");
+}
+
+TEST_P(BulkReservation, AWorkbookIsNotLoadedAndTheMessageSaysWhatTheScreenReads)
+{
+    const QString path = QDir(dir_->path()).filePath("employees.xlsx");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00", 10) + binaryNoise(3000));
+    f.close();
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(path);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "파일을 읽을 수 없습니다.\r\n\r\n" + path + "\r\n엑셀 통합 문서나 압축 파일입니다. " +
+                               bulk::ReadableFile() + "\r\n\r\n불러온 자료는 없습니다.");
+    EXPECT_FALSE(messages[0].contains("1번째 줄"));
+    EXPECT_FALSE(QString(messages[0]).remove(path).contains(QRegularExpression("[A-Za-z]{2}")))
+        << messages[0].toStdString();
+    EXPECT_EQ(grid("AdvStringGrid2")->cells(0, 1), "");
 }
 
 TEST_P(BulkReservation, ListSortedExportedAndCancelled)

@@ -141,23 +141,28 @@ protected:
 TEST_P(Corrections, BurdenRecomputeWritesTheAmountsAndPassesOverPaidAndMissingVisits)
 {
     // 12,345 list price less 10 % is 11,110.5 -> 11,111 -> 11,110; the insurer's 12,345 -> 12,350.
-    EXPECT_EQ(hel::RecomputeBurden(listed(hel::CorrectionList::Burden, "P1"), false), hel::BurdenOutcome::Written);
+    EXPECT_EQ(hel::RecomputeBurden(listed(hel::CorrectionList::Burden, "P1"), false).outcome,
+              hel::BurdenOutcome::Written);
     EXPECT_EQ(amounts("P1"), "23460/11110/12350/700/300/N");
-    // The workplace bearing the insurer's share: 24,690 less 10 %; round 2 with its item adds 4,500 after.
-    EXPECT_EQ(hel::RecomputeBurden(listed(hel::CorrectionList::Burden, "P2"), true), hel::BurdenOutcome::Written);
-    EXPECT_EQ(amounts("P2"), "26720/22220/4500/700/300/Y");
+    // The workplace bearing the whole: each item at its list price (B1's is 0), no
+    // discount on a second round, and its item adds 4,500 after.
+    EXPECT_EQ(hel::RecomputeBurden(listed(hel::CorrectionList::Burden, "P2"), true).outcome,
+              hel::BurdenOutcome::Written);
+    EXPECT_EQ(amounts("P2"), "16850/12350/4500/700/300/Y");
 
     const QString paidBefore = amounts("P3");
-    EXPECT_EQ(hel::RecomputeBurden(listed(hel::CorrectionList::Burden, "P3"), true), hel::BurdenOutcome::Paid);
+    EXPECT_EQ(hel::RecomputeBurden(listed(hel::CorrectionList::Burden, "P3"), true).outcome,
+              hel::BurdenOutcome::Paid);
     EXPECT_EQ(amounts("P3"), paidBefore);
 
     hel::CorrectionRow gone = listed(hel::CorrectionList::Burden, "P1");
     gone.day.PATNUM = "P9";
-    EXPECT_EQ(hel::RecomputeBurden(gone, true), hel::BurdenOutcome::Missing);
+    EXPECT_EQ(hel::RecomputeBurden(gone, true).outcome, hel::BurdenOutcome::Missing);
 
-    // No charge rows: all three amounts 0, the added amounts kept.
-    EXPECT_EQ(hel::RecomputeBurden(listed(hel::CorrectionList::Burden, "P4"), false), hel::BurdenOutcome::Written);
-    EXPECT_EQ(amounts("P4"), "0/0/0/700/300/N");
+    // No charge rows: nothing to price, the amounts stay as they were.
+    EXPECT_EQ(hel::RecomputeBurden(listed(hel::CorrectionList::Burden, "P4"), false).outcome,
+              hel::BurdenOutcome::Refused);
+    EXPECT_EQ(amounts("P4"), "1/1/1/700/300/N");
 }
 
 TEST_P(Corrections, WorkplaceMoveTakesExamineeVisitReceiptsAndItemsTogether)

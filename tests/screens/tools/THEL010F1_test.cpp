@@ -217,6 +217,34 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     EXPECT_EQ(values("SELECT DISTINCT EXMSBK || EXMTYP FROM IMEXAMMT WHERE PATNUM = 'P3'"), QStringList{"11"});
 }
 
+TEST_P(Hel010Screen, TheBurdenOfAVisitTheDeskCannotPriceIsRefusedInWordsOnItsRow)
+{
+    // P4 is reserved without a package line; P1 is received.
+    visit("P4", "1");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A' WHERE PATNUM = 'P4'");
+    screen.type("ed_cst", "W1");
+    screen.click("bbt_Select");
+    StringGrid* burden = grid("AdvStringGrid1");
+    screen.get<QCheckBox>("cbx_custp2")->setChecked(true);
+    mark(burden, THEL010F1::BuMark, {"P1", "P4"}, THEL010F1::BuPatnum);
+    screen.click("bbt_insert");
+
+    const QString day = hel010Day().toString("yyyy-MM-dd");
+    EXPECT_EQ(messages, QStringList{"수진자P4님의 " + day +
+                                    " 자료\r\n예약된 묶음이 없어 금액을 계산할 수 없습니다.\r\n\r\n"
+                                    "예약/접수 화면에서 묶음을 선택하신 후 수정하십시오."});
+    const int refused = burden->findRow(THEL010F1::BuPatnum, "P4");
+    EXPECT_EQ(burden->cells(THEL010F1::BuResult, refused), "예약된 묶음이 없어 금액을 계산할 수 없습니다.");
+    EXPECT_EQ(burden->item(refused, THEL010F1::BuPatnme)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(values("SELECT PKGAMT || '/' || CSTAMT || '/' || INSAMT || '/' || CUSTYP FROM IMRESVMT "
+                     "WHERE PATNUM IN ('P1', 'P4') ORDER BY PATNUM"),
+              QStringList({"11110/11110/0/Y", "1/1/1/N"}));
+    // The received visit's money rows take the old amounts back and the new ones on.
+    EXPECT_EQ(values("SELECT REMARK || ' ' || PKGAMT FROM IMMAGAMT WHERE PATNUM = 'P1' ORDER BY ORDNUM"),
+              QStringList({"접수취소자료 -1", "접수자료 11110"}));
+    EXPECT_EQ(burden->cells(THEL010F1::BuResult, burden->findRow(THEL010F1::BuPatnum, "P1")), "");
+}
+
 TEST_P(Hel010Screen, DoctorsDentistsAndConsentAreReassigned)
 {
     screen.type("ed_cst", "W1");
