@@ -1,6 +1,7 @@
 // The week's desk work: a workplace's employees booked from a file, then received.
 #include "road/FirstWeek.h"
 
+#include "app/shell/Messages.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
 
@@ -54,14 +55,19 @@ QWidget* FirstWeek::openBookingFile()
 
 void FirstWeek::reserveRefusingQuestions(QWidget* s, QStringList* asked)
 {
-    const bool no = false;
+    // The rows the screen refuses are named and the rest booked (예); the rows in
+    // doubt are left out (아니요).
+    const auto yes = [](const QString& text) { return !text.contains(QStringLiteral("확인이 필요한")); };
     questionSink.reset();
+    qvs::setQuestionSink([asked, yes](const QString& text) {
+        *asked << text;
+        return yes(text);
+    });
     {
-        drive::QuestionSink refuse(asked, &no);
         drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 *asked << box->text();
-                if (auto* button = box->button(QMessageBox::No))
+                if (auto* button = box->button(yes(box->text()) ? QMessageBox::Yes : QMessageBox::No))
                     button->click();
                 else
                     box->accept();
@@ -72,6 +78,7 @@ void FirstWeek::reserveRefusingQuestions(QWidget* s, QStringList* asked)
         });
         drive::click(s, "bbt_insert");
     }
+    qvs::setQuestionSink({});
     questionSink = std::make_unique<drive::QuestionSink>(&questions);
 }
 
@@ -143,12 +150,20 @@ void FirstWeek::bookFromFile()
     }
     shot(QStringLiteral("w01-bulk-checked"));
 
-    // 예약: the rows the desk would question are asked once, and left out (아니오).
+    // 예약: the row without a name is refused and the rest booked (예); the rows the
+    // desk would question are asked once, naming them, and left out (아니요).
     QStringList asked;
     reserveRefusingQuestions(s, &asked);
-    EXPECT_EQ(asked.size(), 1) << "the run does not ask once: " << asked.join(" / ").toStdString();
+    const QStringList doubted = asked.filter(QStringLiteral("확인이 필요한"));
+    EXPECT_EQ(doubted.size(), 1) << "the run does not ask once: " << asked.join(" / ").toStdString();
     for (const QString& name : {QStringLiteral("박오류"), QStringLiteral("정빈칸")})
-        EXPECT_TRUE(asked.join(u' ').contains(name)) << "the question does not name " << name.toStdString();
+        EXPECT_TRUE(doubted.join(u' ').contains(name)) << "the question does not name " << name.toStdString();
+    // The run ends naming how many it booked and each row it left out.
+    const QString told = messages.join(u' ');
+    EXPECT_TRUE(told.startsWith(QStringLiteral("3건의 자료가 예약 되었습니다."))) << told.toStdString();
+    for (const QString& name : {QStringLiteral("박오류"), QStringLiteral("정빈칸")})
+        EXPECT_TRUE(told.contains(name)) << told.toStdString();
+    messages.clear();
     shot(QStringLiteral("w01-bulk-booked"));
 
     // The visits written: the three employees, reserved for today with the package,

@@ -192,11 +192,10 @@ void FirstWeek::billWeekWorkplace()
     EXPECT_EQ(status(l), QStringLiteral("한국전자 %1 0002 자료가 처리 되었습니다.").arg(today));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     shot(QStringLiteral("w07-ledger-paid"));
-    // The invoice reads paid: its payment listed by the day it came in.
+    // The invoice reads paid: nothing outstanding, 5,000 received; the first day's still open.
     const QStringList after = rows(ledger, cols);
-    EXPECT_TRUE(after.contains(QStringLiteral("한국전자|건강진단|5,000|5,000")) ||
-                after.join(u' ').contains(QStringLiteral("5,000|5,000")))
-        << after.join(" / ").toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("한국전자|건강진단|0|5,000"))) << after.join(" / ").toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("한국전자|건강진단|5,000|0"))) << after.join(" / ").toStdString();
 }
 
 }  // namespace road
@@ -248,9 +247,13 @@ void FirstWeek::closeWeekClaims()
         out.sort();
         return out;
     };
+    // The first day's invoice was closed that day; its insurer's claim, made after
+    // that closing, is still open on the walk's one date.
     EXPECT_EQ(amounts(workplaceOnly), QStringList{QStringLiteral("5,000")}) << workplaceOnly.join(" / ").toStdString();
-    EXPECT_EQ(amounts(insurerOnly), QStringList{QStringLiteral("9,000")}) << insurerOnly.join(" / ").toStdString();
-    EXPECT_EQ(amounts(all), (QStringList{QStringLiteral("5,000"), QStringLiteral("9,000")})) << all.join(" / ").toStdString();
+    EXPECT_EQ(amounts(insurerOnly), (QStringList{QStringLiteral("3,000"), QStringLiteral("9,000")}))
+        << insurerOnly.join(" / ").toStdString();
+    EXPECT_EQ(amounts(all), (QStringList{QStringLiteral("3,000"), QStringLiteral("5,000"), QStringLiteral("9,000")}))
+        << all.join(" / ").toStdString();
     shot(QStringLiteral("w08-closing-claims"));
     drive::click(s, "rg_seltyp_0");
     drive::click(s, "bbt_Select");
