@@ -946,7 +946,8 @@ const char* const kPriceKinds = exam::kListPriceKinds;
 
 }  // namespace
 
-int RIMRESVPT::SumItemAmounts(const VisitKey& key, const QString& pkgcod, const QString& ordtyp, const QString&)
+int RIMRESVPT::SumItemAmounts(const VisitKey& key, const QString& pkgcod, const QString& ordtyp,
+                              const QString& custyp)
 {
     // Inside out: the items of the visit's lines with the merged item code (X); one
     // entry per merged code, charge type and year, under the highest kind of its
@@ -964,7 +965,8 @@ int RIMRESVPT::SumItemAmounts(const VisitKey& key, const QString& pkgcod, const 
       << QStringLiteral("               CASE WHEN Z.KNDTYP IN %1 THEN D.EXMAMT ELSE 0 END AS EXMAMT,")
              .arg(QLatin1String(kPriceKinds))
       << QStringLiteral("               CASE WHEN Z.KNDTYP IN %1 THEN 0").arg(QLatin1String(kPriceKinds))
-      << "                    WHEN Z.CUSTYP = 'Y' THEN D.EXMAMT"
+      << (custyp.isEmpty() ? "                    WHEN Z.CUSTYP = 'Y' THEN D.EXMAMT"
+                           : "                    WHEN :CUSTYP = 'Y' THEN D.EXMAMT")
       << "                    WHEN Z.KNDTYP = '999' AND Z.EXMCOD = 'C4802' THEN 2730"
       << "                    WHEN Z.KNDTYP = '999' AND Z.EXMCOD = 'C4812' THEN 3270"
       << "                    ELSE D.INSAMT END AS INSAMT"
@@ -993,6 +995,8 @@ int RIMRESVPT::SumItemAmounts(const VisitKey& key, const QString& pkgcod, const 
       << "       ) Y"
       << " GROUP BY Y.EXMCOD";
     q.bind("ORDTYP", ordtyp);
+    if (!custyp.isEmpty())
+        q.bind("CUSTYP", custyp);
     const int n = readList(q);
     if (n > 0) {
         numberTexts(EXMAMT);

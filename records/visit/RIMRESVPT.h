@@ -236,7 +236,8 @@ public:
     // "15", "22", "96" and "99" go to the price part, every other kind to the
     // insurance part (the item's price when the visit's CUSTYP is "Y", else 2730 for
     // "C4802" and 3270 for "C4812" of kind "02", else the item's insurance amount).
-    int SumItemAmounts(const VisitKey& key, const QString& PKGCOD, const QString& ORDTYP, const QString& Spare = {});
+    // CUSTYP given: priced for that burden instead of the visit's.
+    int SumItemAmounts(const VisitKey& key, const QString& PKGCOD, const QString& ORDTYP, const QString& CUSTYP = {});
     // The item master's insurance amounts of the items of the visit's packages per
     // package order type (ORDTYP, only that one when given), item "Y1012" apart from
     // the rest ("EXMSUM"): EXMCOD, ORDTYP, INSAMT; by order type, "Y1012" first.

@@ -525,6 +525,8 @@ ReceptionOutcome Receive(const ReceptionInput& in)
             a.I = rcptMoney(c.INSAMT);
         }
     } else {
+        // Stored first: the items are priced by the burden the desk chose, not the reservation's.
+        RIMRESVMT().UpdateCustomerType(k, in.CUSTYP);
         GeneralAmountInput g;
         g.workplacePays = in.CUSTYP == QLatin1String("Y");
         g.atDesk = in.RCPTYP == QLatin1String("Y");

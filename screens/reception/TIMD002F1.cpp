@@ -534,6 +534,8 @@ void TIMD002F1::CheckEmployees()
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + f[2] + u'(' + f[3] +
                QStringLiteral(") 님의") + fmt::Dashed(f[5]) + QStringLiteral(" 자료가 검사 되었습니다."));
     }
+    // The verdicts are read whole: the column takes the longest one.
+    g->resizeColumnToContents(EmpResult);
     marks2_->repaint();
     ui->pn_progrs->hide();
 }

@@ -33,7 +33,8 @@ double WorkplaceDiscount(const QString& CUSTCD)
 std::optional<Amounts> ReservedCharge(const VisitKey& k, double discountRate, bool workplacePays)
 {
     RIMRESVPT s;
-    const int n = s.SumItemAmounts(k, {}, QStringLiteral("1"));
+    const int n =
+        s.SumItemAmounts(k, {}, QStringLiteral("1"), workplacePays ? QStringLiteral("Y") : QStringLiteral("N"));
     if (n <= 0)
         return std::nullopt;
     std::vector<desk::BillingLine> lines;

@@ -130,6 +130,7 @@ QList<CodeEntry> Dentists();
 // The burden amounts of a visit from its charge groups (code, list sum,
 // insurer sum): the oral groups netted for a correction, then
 // the reception's shared steps (dental pair, burden, discount, tens, round 2).
+// RecomputeBurden does not price by it: it takes the desk's own rule.
 struct BurdenInput {
     QString round;                // EXMSEQ
     bool workplaceBears = false;  // the burden flag "Y"

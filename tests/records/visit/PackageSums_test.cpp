@@ -170,6 +170,12 @@ TEST_P(PackageSums, ItemAmountsTakeTheOrderTypeAndThePackageAsked)
     ASSERT_EQ(r.SumItemAmounts({VISIT}, "", "2"), 1);
     EXPECT_EQ(sums(r), QStringList({"EXMSUM/3/0"}));
     EXPECT_EQ(r.SumItemAmounts({VISIT}, "", ""), -1);  // the order type is always compared
+    // A burden given prices the items for it, whatever the visit holds.
+    fill({{"P01", "02"}}, {{"P01", "X4"}}, {{"X4", "5000", "3000"}}, "N");
+    ASSERT_EQ(r.SumItemAmounts({VISIT}, "", "1", "Y"), 1);
+    EXPECT_EQ(sums(r), QStringList({"EXMSUM/0/5000"}));
+    ASSERT_EQ(r.SumItemAmounts({VISIT}, "", "1", "N"), 1);
+    EXPECT_EQ(sums(r), QStringList({"EXMSUM/0/3000"}));
     EXPECT_EQ(RIMRESVPT().SumItemAmounts({"P0001", kDay, "1", "1", "01", "2"}, "", "1"), -1);
 }
 

@@ -309,14 +309,16 @@ TEST_P(DeskTest, WorkplaceTypeSplitsTheVisitsItemAmounts)
                          {"USETYP", "Y"}});
     }
     put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X1"}, {"EXMAMT", "3000"}, {"INSAMT", "0"}});
-    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X2"}, {"EXMAMT", "0"}, {"INSAMT", "22000"}});
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X2"}, {"EXMAMT", "30000"}, {"INSAMT", "22000"}});
     TIMD010F1 d;
     load(d, "P1");
     at<QRadioButton>(d, "rg_custyp_0")->click();
-    at<QRadioButton>(d, "rg_custyp_1")->click();  // 사부담: the workplace takes both parts
-    EXPECT_EQ(at<TNumEdit>(d, "ned_pkgamt")->Value(), 25000);
+    // 사부담: the workplace takes both parts, the insured item at its list price
+    // (the visit stored without the burden).
+    at<QRadioButton>(d, "rg_custyp_1")->click();
+    EXPECT_EQ(at<TNumEdit>(d, "ned_pkgamt")->Value(), 33000);
     EXPECT_EQ(at<TNumEdit>(d, "ned_insamt")->Value(), 0);
-    EXPECT_EQ(at<TNumEdit>(d, "ned_cstamt")->Value(), 25000);
+    EXPECT_EQ(at<TNumEdit>(d, "ned_cstamt")->Value(), 33000);
 
     // 수납 with the workplace's rate 10 on a 35,000 price: 31,500 is paid at the desk.
     exec("QVSOCSD", "UPDATE IMCUSTMT SET DISRAT = '10'");

@@ -2,6 +2,8 @@
 // prices the visit's kind and burden, the money rows of a received visit kept
 // in step with it, and nothing written for a visit the desk would not price so,
 // one changed or paid since it was listed.
+#include "screens/reception/Reception.h"
+#include "screens/reception/VisitPackages.h"
 #include "screens/tools/HelpRules.h"
 #include "support/DbFixture.h"
 
@@ -24,9 +26,13 @@ protected:
         // package taken for 일반; W2 gives 10 % off.
         put("IMCUSTMT", {{"CUSTCD", "W1"}, {"CUSTYP", "1"}, {"CUSTNM", "가공장"}, {"DISRAT", "0"}});
         put("IMCUSTMT", {{"CUSTCD", "W2"}, {"CUSTYP", "1"}, {"CUSTNM", "나상사"}, {"DISRAT", "10"}});
-        put("QVSITEMT", {{"EXAMYY", "2027"}, {"EXMCOD", "X1"}, {"EXMAMT", "5000"}, {"INSAMT", "3000"}});
+        put("QVSITEMT", {{"EXAMYY", "2027"}, {"EXMCOD", "X1"}, {"EXMNMK", "X1"}, {"EXMNME", "X1"},
+                         {"SLIPCD", "L10"}, {"EXMAMT", "5000"}, {"INSAMT", "3000"}, {"NATAMT", "0"},
+                         {"RSLTYP", "D"}, {"USETYP", "Y"}, {"PRNGRP", "01"}, {"PRNSEQ", "1"}});
+        put("IMPAKGMT", {{"EXAMYY", "2027"}, {"EXMSEQ", "1"}, {"PKGCOD", "PK1"}, {"PKGNME", "일반묶음"},
+                         {"PKGAMT", "5000"}, {"CSTAMT", "2000"}, {"INSAMT", "3000"}, {"ORDTYP", "1"}});
         put("IMPAKGDT", {{"EXAMYY", "2027"}, {"EXMSEQ", "1"}, {"PKGCOD", "PK1"}, {"EXMCOD", "X1"},
-                         {"ORDTYP", "1"}, {"USETYP", "Y"}});
+                         {"EXMAMT", "5000"}, {"INSAMT", "3000"}, {"ORDTYP", "1"}, {"USETYP", "Y"}});
     }
     // A visit of kind 02 as the desk left it: 3,000 the insurer's.
     static void visit(const QString& patnum, const QString& status, const QString& custcd = "W1",
@@ -139,6 +145,54 @@ TEST_P(BurdenCorrection, AReceivedVisitAndItsMoneyRowsAgreeOnWhoPays)
     EXPECT_EQ(correct("B2", true).outcome, hel::BurdenOutcome::Written);
     EXPECT_EQ(visitAmounts("B2"), "4500/4500/0/Y");
     EXPECT_EQ(moneySum("B2"), "4500/4500/0");
+}
+
+TEST_P(BurdenCorrection, TheCorrectionChargesWhatTheDeskChargesForTheBurden)
+{
+    // Of each pair one visit takes the burden at the desk, the other without it and
+    // then by the correction: both end alike, at a workplace with a discount.
+    const auto reserve = [](const QString& patnum, bool bears) {
+        visit(patnum, "A", "W2");
+        vpkg::BundleInput in;
+        in.key = {patnum, kBurdenDay, "1", "1", "02", "1", kBurdenDay};
+        in.status = "A";
+        in.CUSTCD = "W2";
+        in.EXAMYY = "2027";
+        in.workplacePays = bears;
+        ASSERT_TRUE(vpkg::AddPackages(in, {{"PK1", "일반묶음", "02", "5000", "2000", "3000", "1"}}).ok);
+    };
+    const auto receive = [](const QString& patnum, bool bears) {
+        rcpt::ReceptionInput in;
+        in.key = {patnum, kBurdenDay, "1", "1", "02", "1", kBurdenDay};
+        in.EXMSB2 = in.EXMTY2 = "1";
+        in.ORDTIM = "0900";
+        in.year4 = "2027";
+        in.today = kBurdenToday;
+        in.INSUNO = "I-" + patnum;
+        in.HEPTYP = in.EKGTYP = in.PAPTYP = in.PAPTP2 = in.INSTP1 = in.INSTP2 = "1";
+        in.CUSTCD = "W2";
+        in.CANTP = {"1", "1", "1", "1", "1"};
+        in.CUSTYP = bears ? "Y" : "N";
+        in.RCPTYP = "N";
+        in.discountRate = rcpt::DiscountRate(true, bears ? 1 : 0, "1", "W2", "02");
+        ASSERT_TRUE(rcpt::Receive(in).found);
+    };
+    reserve("D1", true);
+    reserve("D2", false);
+    EXPECT_EQ(visitAmounts("D2"), "3000/0/3000/N");
+    EXPECT_EQ(correct("D2", true).outcome, hel::BurdenOutcome::Written);
+    EXPECT_EQ(visitAmounts("D2"), visitAmounts("D1"));
+
+    // Received with the burden after a reservation without it: the items are priced by the burden chosen.
+    reserve("D3", false);
+    receive("D3", true);
+    reserve("D4", false);
+    receive("D4", false);
+    EXPECT_EQ(visitAmounts("D4"), "3000/0/3000/N");
+    EXPECT_EQ(correct("D4", true).outcome, hel::BurdenOutcome::Written);
+    EXPECT_EQ(visitAmounts("D4"), visitAmounts("D3"));
+    EXPECT_EQ(moneySum("D4"), moneySum("D3"));
+    EXPECT_EQ(visitAmounts("D3"), "4500/4500/0/Y");
 }
 
 TEST_P(BurdenCorrection, WhatTheDeskWouldNotPriceSoIsRefusedInWordsWithNothingWritten)
