@@ -318,7 +318,9 @@ void Day::storeMasters()
             {.EXAMYY = year, .EXMSEQ = "1", .PKGCOD = p.code, .PKGNME = QString::fromUtf8(p.name),
              .PKGNM2 = QString::fromUtf8(p.name), .PKGAMT = QString::number(total),
              .CSTAMT = QString::number(total - insurance), .INSAMT = QString::number(insurance), .PKGTYP = "1",
-             .ORDTYP = "1", .STADAT = year + "0101", .ENDDAT = "99999999"},
+             // 암구분: 위 for the stomach-cancer package, 일반 for the others.
+             .ORDTYP = QLatin1String(p.kind) == QLatin1String("04") ? "1" : "0", .STADAT = year + "0101",
+             .ENDDAT = "99999999"},
             false);
         DAY_NEED(saved.inserted) << p.code;
         RIMPAKGKT().Insert({.EXAMYY = year, .EXMKND = p.kind, .EXMSEQ = "1", .PKGCOD = p.code});
@@ -329,7 +331,7 @@ void Day::storeMasters()
                         .EXMAMT = "1000", .INSAMT = "1000", .RSLTYP = "D", .ORDTYP = "1", .USETYP = "Y"});
     DAY_NEED(ima031::SavePackage({.EXAMYY = year, .EXMSEQ = "2", .PKGCOD = "R0001", .PKGNME = "혈압재검",
                                      .PKGNM2 = "혈압재검", .PKGAMT = "1000", .CSTAMT = "0", .INSAMT = "1000",
-                                     .PKGTYP = "1", .ORDTYP = "1", .STADAT = year + "0101", .ENDDAT = "99999999"},
+                                     .PKGTYP = "1", .ORDTYP = "0", .STADAT = year + "0101", .ENDDAT = "99999999"},
                                     false)
                     .inserted);
 

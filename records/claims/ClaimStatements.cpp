@@ -169,6 +169,30 @@ QString oralItems(const char* select, const char* kindTypes, bool inUseOnly, boo
     return s + QLatin1Char(')');
 }
 
+namespace {
+
+// Package line P is a cancer one.
+const char* const kCancerLine = "(P.PKGTYP IN ('04', '14') OR EXISTS (SELECT 1 FROM IMPAKGMT G"
+                                " WHERE G.EXAMYY = P.EXAMYY AND G.PKGCOD = P.PKGCOD"
+                                " AND G.ORDTYP IN ('1', '2', '3', '4', '5')))";
+
+}  // namespace
+
+QString cancerPackagePrices()
+{
+    return QStringLiteral("(SELECT SUM(P.INSAMT) FROM IMRESVPT P WHERE %1 AND %2)")
+        .arg(sameVisit("P", "A", false), QLatin1String(kCancerLine));
+}
+
+QString cancerPackagePricesOfPeriod()
+{
+    const QString key = QStringLiteral("P.PATNUM, P.EXMDAT, P.EXMSBK, P.EXMTYP, P.EXMKND, P.EXMSEQ");
+    return QStringLiteral("(SELECT %1, SUM(P.INSAMT) AS PRICES"
+                          " FROM IMRESVMT V JOIN IMRESVPT P ON %2"
+                          " WHERE V.ORDDAT >= :ORDDAT AND V.ORDDAT <= :ORDDT2 AND %3 GROUP BY %1) K")
+        .arg(key, sameVisit("P", "V", false), QLatin1String(kCancerLine));
+}
+
 void unitsClaimedIn(db::Query& q, const char* alias, const QString& from, const QString& to)
 {
     const QString reqnum = QLatin1String(alias) + QLatin1String(".REQNUM");

@@ -93,6 +93,15 @@ inline QString oralPrices(const char* kindTypes, bool inUseOnly, bool positiveOn
     return oralItems("SUM(M.INSAMT)", kindTypes, inUseOnly, positiveOnly);
 }
 
+// The insurer shares of visit A's cancer package lines, a scalar subquery (NULL
+// when there is none): the lines taken for a cancer-screening kind ("04", "14")
+// and those of a package whose 암구분 names an organ. The cancer claim takes
+// such a package on a visit of its own kind; a general claim leaves it out.
+QString cancerPackagePrices();
+// The same for every visit examined from :ORDDAT to :ORDDT2, as the derived table K
+// of the visit key and PRICES: the lines are found through their visits' dates.
+QString cancerPackagePricesOfPeriod();
+
 // Claim units of the alias claimed (the first eight characters of REQNUM) from
 // :FROM to :TO, both bound here: the exact test, and a range on REQNUM that its
 // index serves.

@@ -66,6 +66,7 @@ public:
     QVS_FIELD(EMAIL);
     QVS_FIELD(CUSTNM);
     QVS_FIELD(TOOAMT);
+    QVS_FIELD(CANAMT);
     QVS_FIELD(PATNO2);
 
     // The claim, cancelled or not.
@@ -118,7 +119,8 @@ public:
     // claimed, PATNUM the visits, PATNO2 those of status "D"; no order.
     //
     // General checkups: of one round and business year; INSAMT without the oral
-    // items' prices. A kind given matches the package code; without one the kinds
+    // items' prices and the insurer shares of the visit's cancer package lines (a
+    // visit with no other insurer money is left out). A kind given matches the package code; without one the kinds
     // "01", "02", "03", "07", "09", "10" with a general package.
     int SumGeneralClaimByDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
@@ -144,8 +146,10 @@ public:
     // RESNO, PATNME, PATNUM, EXMSEQ. The dates, the round and the classes are
     // compared even when empty; REQNUM, the claim number, narrows when given.
     //
-    // General checkups; TOOAMT the oral items' prices (empty without any). Only
-    // examinees with a resident registration number.
+    // General checkups; TOOAMT the oral items' prices and CANAMT the insurer shares
+    // of the visit's cancer package lines (each empty without any; a visit whose
+    // INSAMT is no more than CANAMT is not the general claim's, as the summary
+    // says). Only examinees with a resident registration number.
     int ListGeneralClaimCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                                    const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
                                    const QString& REQNUM, const QString& Claimed, const QString& INSTP1,
@@ -169,8 +173,8 @@ public:
                                   const QString& Claimed, const QString& INSTP1, const QString& INSTP2,
                                   const QString& JUGDOT, const QString& HEALCD, const QString& HEALTP);
     // Totals of every visit stamped with the general claim number, whatever its
-    // status: INSAMT without the oral items' prices, URQAMT, PATNUM the visits;
-    // always 1 (empty sums and a count of 0 when no visit carries it).
+    // status: INSAMT without the oral items' prices and the cancer package lines'
+    // shares, URQAMT, PATNUM the visits; always 1 (empty sums and a count of 0 when no visit carries it).
     int SumGeneralClaimAmounts(const QString& REQNUM);
 
     // The completed visits stamped with a claim number, with the claim unit of each

@@ -88,7 +88,8 @@ int RIMREQUMT::SumGeneralClaimByDoctor(const QString& orddat, const QString& ord
 {
     Query q(Handling::None);
     q << "SELECT '1' AS EXMKND, A.URQNUM AS REQNUM, A.JUGDOT, C.DTLNME AS DOCTOR, A.INSTP1, A.INSTP2,"
-      << "       SUM(A.INSAMT - " + q.d().nvl("O.PRICES", "0") + ") AS INSAMT, SUM(A.URQAMT) AS URQAMT,"
+      << "       SUM(A.INSAMT - " + q.d().nvl("O.PRICES", "0") + " - " + q.d().nvl(claims::cancerPackagePrices(), "0") +
+             ") AS INSAMT, SUM(A.URQAMT) AS URQAMT,"
       << "       COUNT(*) AS PATNUM, SUM(CASE WHEN A.STATUS = 'D' THEN 1 ELSE 0 END) AS PATNO2"
       << "  FROM IMRESVMT A"
       << "  JOIN IMOCODMT C ON C.GRPCOD = 'DOT' AND C.DTLCOD = A.JUGDOT"
@@ -97,7 +98,8 @@ int RIMREQUMT::SumGeneralClaimByDoctor(const QString& orddat, const QString& ord
     summaryVisits(q, orddat, orddt2, exmsbk, exmtyp, custcd);
     q << "   AND A.EXMSEQ   = :EXMSEQ"
       << "   AND A.EXAMYY   = :EXAMYY"
-      << "   AND A.INSAMT   > 0";
+      << "   AND A.INSAMT   > 0"
+      << "   AND A.INSAMT   > " + q.d().nvl(claims::cancerPackagePrices(), "0");
     q.bind("EXMSEQ", exmseq).bind("EXAMYY", examyy);
     if (exmknd.isEmpty())
         q << claims::kGeneralKinds;
@@ -176,7 +178,8 @@ void generalCandidates(Query& q, const QString& orddat, const QString& orddt2, c
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD,"
       << "       A.PKGNME, A.INSUNO, A.INSTP1, A.INSAMT, A.URQNUM AS REQNUM, A.URQAMT, A.CUSTCD, A.EXAMYY,"
       << "       B.RESNO, B.PATNME, C.CUSTNM,"
-      << "       " + claims::oralPrices(kGeneralOralKinds, false, true) + " AS TOOAMT"
+      << "       " + claims::oralPrices(kGeneralOralKinds, false, true) + " AS TOOAMT,"
+      << "       " + claims::cancerPackagePrices() + " AS CANAMT"
       << "  FROM IMRESVMT A";
     candidateJoins(q, true);
     if (byClass) {
@@ -294,7 +297,8 @@ int RIMREQUMT::SumGeneralClaimAmounts(const QString& reqnum)
     Query q(Handling::None);
     q << "SELECT SUM(Z.INSAMT) AS INSAMT, SUM(Z.URQAMT) AS URQAMT, COUNT(*) AS PATNUM"
       << "  FROM (SELECT A.URQAMT,"
-      << "               A.INSAMT - " + q.d().nvl(claims::oralPrices(kGeneralOralKinds, false), "0") + " AS INSAMT"
+      << "               A.INSAMT - " + q.d().nvl(claims::oralPrices(kGeneralOralKinds, false), "0") + " - " +
+             q.d().nvl(claims::cancerPackagePrices(), "0") + " AS INSAMT"
       << "          FROM IMRESVMT A"
       << "         WHERE A.URQNUM   = :REQNUM) Z";
     q.bind("REQNUM", reqnum);

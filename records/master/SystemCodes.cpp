@@ -7,6 +7,8 @@
 namespace {
 
 // Group rows: kind "GP1", the group code, the name the screens give the group.
+// The checkup kinds are those the workplace screen names; a cancer-screening kind
+// ("04") is the department's to register, as its other kinds.
 // Kinds: the codes the workplace screen's kind boxes stand for.
 // Counters: the code screens' counters, whose key is always "1".
 constexpr SystemCode kSystemCodes[] = {
@@ -33,6 +35,25 @@ constexpr SystemCode kSystemCodes[] = {
     {"GP1", "REM", "미수검사유", ""},
     {"GP1", "EPG", "검사묶음", ""},
     {"GP1", "JGC", "판정코드", ""},
+    // The code lists of the cancer-screening result, judgement and report screens.
+    {"GP1", "CDT", "암검진의사", ""},
+    {"GP1", "GC1", "위암 판독소견", ""},
+    {"GP1", "GC3", "위암 조직진단1", ""},
+    {"GP1", "GC4", "위암 조직진단2", ""},
+    {"GP1", "GCJ", "위암 판정", ""},
+    {"GP1", "MA1", "유방암 판독소견", ""},
+    {"GP1", "MAJ", "유방암 판정", ""},
+    {"GP1", "CC1", "대장암 판독소견", ""},
+    {"GP1", "CC3", "대장암 조직진단1", ""},
+    {"GP1", "CC4", "대장암 조직진단2", ""},
+    {"GP1", "CCJ", "대장암 판정", ""},
+    {"GP1", "HC1", "간암 판독소견", ""},
+    {"GP1", "HCJ", "간암 판정", ""},
+    {"GP1", "UC1", "자궁경부암 유형별진단", ""},
+    {"GP1", "UC2", "자궁경부암 편평상피세포", ""},
+    {"GP1", "UC3", "자궁경부암 선상피세포", ""},
+    {"GP1", "UC4", "자궁경부암 추가소견", ""},
+    {"GP1", "UCJ", "자궁경부암 판정", ""},
     {"KND", "01", "특수", "001"},
     {"KND", "02", "일반", "002"},
     {"KND", "07", "생애", "003"},

@@ -137,7 +137,7 @@ Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
                       exmseq = r.EXMSEQ.list(), custnm = r.CUSTNM.list(), custcd = r.CUSTCD.list(),
                       instp1 = r.INSTP1.list(), examyy = r.EXAMYY.list(), jugdat = r.JUGDAT.list(),
                       prndat = r.PRNDAT.list(), insamt = r.INSAMT.list(), tooamt = r.TOOAMT.list(),
-                      urqamt = r.URQAMT.list();
+                      canamt = r.CANAMT.list(), urqamt = r.URQAMT.list();
     out.rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         CandidateRow c;
@@ -162,10 +162,19 @@ Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
         c.jugdat = jugdat.value(i);
         c.prndat = prndat.value(i);
         c.urqamt = amountOf(urqamt.value(i));
-        // General checkups claim the insurer amount without the oral items.
+        // General checkups claim the insurer amount without the oral items and
+        // without the cancer packages (the cancer claim's); a visit with no other
+        // insurer money is not theirs, as the doctor sums count it.
         c.net = amountOf(insamt.value(i));
-        if (family.kind == Kind::General && !tooamt.value(i).trimmed().isEmpty())
-            c.net -= amountOf(tooamt.value(i));
+        if (family.kind == Kind::General) {
+            const QString cancer = canamt.value(i).trimmed();
+            if (!cancer.isEmpty() && c.net <= amountOf(cancer))
+                continue;
+            if (!tooamt.value(i).trimmed().isEmpty())
+                c.net -= amountOf(tooamt.value(i));
+            if (!cancer.isEmpty())
+                c.net -= amountOf(cancer);
+        }
         c.noNumber = c.insuno.trimmed().isEmpty();
         if (c.noNumber) {
             ++out.without;

@@ -557,6 +557,9 @@ void TIMA031F1::bbt_pkgClick()
 void TIMA031F1::bbt_newcd1Click()
 {
     ClearPackageEdits();
+    // A new package takes no short name from the one shown before: the desk lists
+    // packages by it.
+    ui->ed_pkgnm2->clear();
     ui->ed_pkgcod->setEnabled(true);
     ui->bbt_delete->setEnabled(false);
     const QString code = ima031::ProposedPackageCode();

@@ -141,4 +141,7 @@ protected:
     QFrame* progress_ = nullptr;
     class QProgressBar* progressBar_ = nullptr;
     bool loaded_ = false;
+    // The visit row the last change of the current row chose; a click on the row
+    // already chosen chooses it again (after a tab change, for its buttons).
+    int chosenRow_ = -1;
 };

@@ -15,9 +15,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/shell/TQVSIEXMF.h"  // the main window the walk holds, whole wherever a walk is
+
 class QComboBox;
 class QDialog;
-class TQVSIEXMF;
 class StringGrid;
 class QTreeWidget;
 class QTreeWidgetItem;

@@ -80,6 +80,7 @@ void DbTest::SetUp()
     defineDatabases();
     // Every money event on a receipt first asks whether a card request of it is open.
     QStringList wanted = tables();
+    wanted.removeDuplicates();  // a fixture adds tables its base may already name
     if (wanted.contains(QStringLiteral("IMRECEMT")) && !wanted.contains(QStringLiteral("QVSCARDQ")))
         wanted << QStringLiteral("QVSCARDQ");
     for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
@@ -103,7 +104,9 @@ void DbTest::TearDown()
 
 void DbTest::analyze(const QString& database) const
 {
-    exec(database, QStringLiteral("ANALYZE ") + tables().join(QStringLiteral(", ")));
+    QStringList names = tables();
+    names.removeDuplicates();
+    exec(database, QStringLiteral("ANALYZE ") + names.join(QStringLiteral(", ")));
 }
 
 void DbTest::exec(const QString& database, const QString& sql, const db::Params& params)

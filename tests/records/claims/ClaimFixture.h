@@ -42,7 +42,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMREQUMT", "IMREQUET", "IMREQUDT", "IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMOCODMT",
-                "IMPOLTOT", "IMPATBAT", "IMCUSTMT", "IMEXAMAT", "IMJUDGMT", "IMJUDGPT"};
+                "IMPOLTOT", "IMPATBAT", "IMCUSTMT", "IMEXAMAT", "IMJUDGMT", "IMJUDGPT", "IMRESVPT", "IMPAKGMT"};
     }
 
     // A row of any declared table: the named columns, the empty numeric ones left NULL.

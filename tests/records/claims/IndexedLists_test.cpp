@@ -10,7 +10,9 @@
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMJUDGPT.h"
+#include "records/master/RIMPAKGMT.h"
 #include "records/master/RQVSITEMT.h"
+#include "records/visit/RIMRESVPT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "support/PlanCheck.h"
 
@@ -39,6 +41,8 @@ protected:
             for (const char* year : {"2021", "2022", "2023", "2024"})
                 store(rowOf<QVSITEMTRow>({{"EXAMYY", year}, {"EXMCOD", i ? "OY" + n : "OY0071"}, {"INSAMT", "2900"}}));
             store(rowOf<IMJUDGPTRow>({{"JUGCOD", "J" + n}, {"JUGNME", "소견" + n}, {"RELCOD", "REL10"}, {"RSLTYP", "R"}}));
+            store(rowOf<IMPAKGMTRow>({{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "K" + n},
+                                      {"ORDTYP", i % 5 ? "0" : "1"}, {"ENDDAT", "99999999"}}));
         }
         for (int i = 0; i < 600; ++i) {
             const QString p = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -63,6 +67,13 @@ protected:
                                       {"EXMKND", i % 3 ? "01" : "04"}, {"EXMSEQ", "1"}, {"ORDDAT", day},
                                       {"JUGCOD", "J" + QString::number(i % 300).rightJustified(3, QLatin1Char('0'))},
                                       {"JUGTYP", "B"}, {"RELCOD", "REL10"}, {"PKGTYP", "02"}}));
+            // The package lines: a general one, and a cancer one on the cancer visits.
+            for (const QString& type : i % 3 ? QStringList{"02"} : QStringList{"02", "04"})
+                store(rowOf<IMRESVPTRow>({{"PATNUM", p}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                          {"EXMKND", i % 3 ? "01" : "04"}, {"EXMSEQ", "1"},
+                                          {"PKGCOD", "K" + QString::number(i % 300).rightJustified(3, '0') + type},
+                                          {"PKGTYP", type}, {"PKGAMT", "10000"}, {"CSTAMT", "0"},
+                                          {"INSAMT", "10000"}, {"ORDDAT", day}, {"EXAMYY", "2025"}}));
             oralQuestionnaire(p, "T1", "박치과");
             exec("QVSOCSD", "UPDATE IMPOLTOT SET EXMDAT = :D, ORDDAT = :D, EXMKND = :K WHERE PATNUM = :P",
                  {{"D", db::Value::fromText(day)},

@@ -2,6 +2,8 @@
 // general claim and the examinees of a claim, each against a small fixture of
 // visits whose figures are worked out by hand.
 #include "ClaimFixture.h"
+#include "records/master/RIMPAKGMT.h"
+#include "records/visit/RIMRESVPT.h"
 
 using namespace claimtest;
 
@@ -424,6 +426,75 @@ TEST_P(CancerClaims, TheClaimsExamineesCarryTheirCancerClasses)
     }
 }
 
+// A cancer package on a general visit is the cancer claim's: the general claim's
+// sums and totals take the visit's insurer amount without it, and a visit with no
+// other insurer money not at all. A package is a cancer one when taken for a cancer kind or
+// when its 암구분 names an organ.
+class GeneralClaimsWithCancerPackages : public ClaimTest {
+protected:
+    void SetUp() override
+    {
+        ClaimTest::SetUp();
+        if (!ready())
+            return;
+        code("DOT", "D1", "김의사");
+        workplace("C001", "한국상사");
+        pkg("G01", "0");  // 암구분 일반
+        pkg("S01", "1");  // 위
+        pkg("S04", "0");  // taken for kind 04 below
+        // The general package and the gastroscopy, both taken for 일반.
+        generalVisit("P1", "43000", {{"G01", "02", "3000"}, {"S01", "02", "40000"}});
+        // The cancer-kind package beside the general one.
+        generalVisit("P2", "43000", {{"G01", "02", "3000"}, {"S04", "04", "40000"}});
+        generalVisit("P3", "40000", {{"S01", "02", "40000"}});  // nothing but the cancer package
+        generalVisit("P4", "5000", {{"G01", "02", "5000"}});
+        for (const char* p : {"P1", "P2", "P3", "P4"})
+            examinee(p, resno(p), QStringLiteral("이름") + p);
+    }
+    static void pkg(const QString& code, const QString& organ)
+    {
+        store(rowOf<IMPAKGMTRow>({{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", code}, {"PKGNME", code},
+                                  {"ORDTYP", organ}, {"ENDDAT", "99999999"}}));
+    }
+    struct Line {
+        QString pkgcod, pkgtyp, insamt;
+    };
+    static void generalVisit(const QString& patnum, const QString& insamt, const QList<Line>& lines)
+    {
+        QString types = "P";
+        for (const Line& l : lines)
+            if (!types.contains(l.pkgtyp))
+                types += l.pkgtyp;
+        visit(patnum, {{"EXMKND", "02"}, {"PKGCOD", types}, {"INSAMT", insamt}, {"PKGAMT", insamt}});
+        for (const Line& l : lines)
+            store(rowOf<IMRESVPTRow>({{"PATNUM", patnum}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                      {"EXMKND", "02"}, {"EXMSEQ", "1"}, {"PKGCOD", l.pkgcod}, {"PKGTYP", l.pkgtyp},
+                                      {"PKGAMT", l.insamt}, {"CSTAMT", "0"}, {"INSAMT", l.insamt},
+                                      {"ORDDAT", kDay}, {"EXAMYY", "2025"}}));
+    }
+};
+
+TEST_P(GeneralClaimsWithCancerPackages, TheGeneralClaimLeavesTheCancerPackagesOut)
+{
+    RIMREQUMT sums;
+    ASSERT_EQ(sums.SumGeneralClaimByDoctor(kFrom, kTo, "", "", "", "1", "", "N", "", "2025"), 1);
+    EXPECT_EQ(rowsOf(sums, {"INSAMT", "PATNUM"}), QStringList({"11000|3"}));
+
+    // The candidates carry the cancer shares, which the claim screen takes off.
+    RIMREQUMT list;
+    ASSERT_EQ(list.ListGeneralClaimCandidates(kFrom, kTo, "", "", "1", "", "", "N", "1", "1", "D1", "2025"), 4);
+    EXPECT_EQ(sortedRowsOf(list, {"PATNUM", "INSAMT", "CANAMT"}),
+              QStringList({"P1|43000|40000", "P2|43000|40000", "P3|40000|40000", "P4|5000|"}));
+
+    // Stamped with a claim, its totals are the general shares.
+    for (const char* p : {"P1", "P2", "P3", "P4"})
+        exec("QVSOCSD", QStringLiteral("UPDATE IMRESVMT SET URQNUM = '%1' WHERE PATNUM = '%2'").arg(G1, p));
+    RIMREQUMT totals;
+    ASSERT_EQ(totals.SumGeneralClaimAmounts(G1), 1);
+    EXPECT_EQ(rowsOf(totals, {"INSAMT", "PATNUM"}), QStringList({"11000|4"}));
+}
+
 QVS_BOTH_ENGINES(GeneralClaims);
+QVS_BOTH_ENGINES(GeneralClaimsWithCancerPackages);
 QVS_BOTH_ENGINES(OralClaims);
 QVS_BOTH_ENGINES(CancerClaims);

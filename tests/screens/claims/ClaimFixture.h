@@ -14,7 +14,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
-                "IMREQUMT", "IMREQUET", "IMREQUDT"};
+                "IMREQUMT", "IMREQUET", "IMREQUDT", "IMRESVPT", "IMPAKGMT"};
     }
     void SetUp() override
     {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <tuple>
 
 using namespace insclaim;
 
@@ -161,6 +162,44 @@ TEST_P(ClaimScreenTest, F2OpensTheResultCorrectionOfTheCurrentVisit)
         qvs::DialogRegistry::add("REQ021F1", real);
     EXPECT_EQ(seen, QStringList({visits->cells(TREQ110F1::VcPatnum, 2) + "|" + kListDay + "|" +
                                  visits->cells(TREQ110F1::VcInsuno, 2)}));
+}
+
+// A gastroscopy package (암구분 위) taken for 일반 on a general visit is not claimed
+// by the general claim: the visit is stamped with its general share only, and a
+// visit holding nothing else is not listed.
+TEST_P(ClaimScreenTest, AGeneralClaimLeavesACancerPackageOfItsVisitOut)
+{
+    visit("P5", "INS-5", "D2", "43000");
+    visit("P6", "INS-6", "D2", "40000");
+    put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "P0002"}, {"PKGNME", "위내시경"},
+                     {"ORDTYP", "1"}, {"ENDDAT", "99999999"}});
+    for (const auto& [patnum, code, amount] : {std::tuple{"P5", "P0001", "3000"}, std::tuple{"P5", "P0002", "40000"},
+                                               std::tuple{"P6", "P0002", "40000"}})
+        put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", code}, {"PKGTYP", "02"}, {"PKGAMT", amount}, {"CSTAMT", "0"},
+                         {"INSAMT", amount}, {"ORDDAT", kListDay}, {"EXAMYY", "2025"}});
+    drive::Screen<TREQ110F1> screen;
+    open(screen, Kind::General);
+    screen.click("bbt_Select");
+    StringGrid* doctors = screen.get<StringGrid>("AdvStringGrid1");
+    const int d2 = drive::rowWith(doctors, TREQ110F1::DcDoctor, "이의사");
+    ASSERT_GT(d2, 0);
+    EXPECT_EQ(doctors->cells(TREQ110F1::DcInsamt, d2), "10,000");
+    EXPECT_EQ(doctors->cells(TREQ110F1::DcVisits, d2), "2");
+    drive::clickCell(doctors, d2, TREQ110F1::DcDoctor);
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    EXPECT_EQ(drive::rowWith(visits, TREQ110F1::VcPatnum, "P6"), -1);
+    const int p5 = drive::rowWith(visits, TREQ110F1::VcPatnum, "P5");
+    ASSERT_GT(p5, 0);
+    EXPECT_EQ(visits->cells(TREQ110F1::VcNet, p5), "3,000");
+    EXPECT_EQ(screen.get<QLabel>("pn_totam1")->text(), "10,000");
+    screen.click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM || '|' || CAST(URQAMT AS INTEGER) FROM IMRESVMT WHERE URQNUM > ' '"
+                                " ORDER BY PATNUM"),
+              QStringList({"P4|7000", "P5|3000"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '|' || REQCNT FROM IMREQUMT"),
+              QStringList({"10000|2"}));
 }
 
 TEST_P(ClaimScreenTest, TheCancerAndOralScreensCarryTheirCaptionsAndColumns)

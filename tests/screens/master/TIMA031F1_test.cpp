@@ -145,9 +145,12 @@ TEST_P(PackageScreen, NewPackagesDrawTheirCodeFromTheCounterWhenSaved)
     EXPECT_EQ(CurrentNumber("PKG", "1"), 1);
     EXPECT_EQ(status(), "P0001 소음 특수 자료가 저장 되었습니다.");
 
-    // Another workstation stores a package while this one shows its proposal.
+    // Another workstation stores a package while this one shows its proposal. The
+    // short name of the package shown before does not go with the new code.
+    get<QLineEdit>("ed_pkgnm2")->setText("소음");
     click("bbt_newcd1");
     EXPECT_EQ(get<QLineEdit>("ed_pkgcod")->text(), "P0002");
+    EXPECT_EQ(get<QLineEdit>("ed_pkgnm2")->text(), "");
     const ima031::SavedPackage other =
         ima031::SavePackage({.EXAMYY = pkgYear, .EXMSEQ = "1", .PKGNME = "다른 묶음", .PKGAMT = "0",
                              .CSTAMT = "0", .INSAMT = "0", .ENDDAT = "99999999"},
@@ -157,6 +160,7 @@ TEST_P(PackageScreen, NewPackagesDrawTheirCodeFromTheCounterWhenSaved)
     click("bbt_insert");
     EXPECT_EQ(rows("SELECT PKGCOD || '|' || PKGNME FROM IMPAKGMT ORDER BY PKGCOD"),
               QStringList({"P0001|소음 특수", "P0002|다른 묶음", "P0003|분진"}));
+    EXPECT_EQ(rows("SELECT PKGNM2 FROM IMPAKGMT WHERE PKGCOD = 'P0003'"), QStringList({"분진"}));
     EXPECT_EQ(get<QLineEdit>("ed_pkgcod")->text(), "P0003");
     EXPECT_EQ(status(), "P0003 분진 자료가 저장 되었습니다.");
     ASSERT_EQ(messages.size(), 1);

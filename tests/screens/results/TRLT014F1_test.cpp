@@ -864,8 +864,16 @@ TEST_P(TRLT014F1Entry, RequestsWithdrawalsAndTheBulkRequestWriteTheVisitByItsSto
     drive::click(w_.get(), "bbt_Select");
     ASSERT_EQ(list_->rowCount(), 4);
 
-    // One visit: requested, then withdrawn; its CONTYP back as listed, RSLTYP untouched.
+    // A tab change turns the request off; a click on the visit's row, already
+    // chosen, chooses it again and turns it back on.
     choose("P3");
+    ASSERT_TRUE(get<QPushButton>("bbt_jugtpy")->isEnabled());
+    auto* pages = get<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(pages->currentIndex() == 0 ? 1 : 0);
+    EXPECT_FALSE(get<QPushButton>("bbt_jugtpy")->isEnabled());
+    choose("P3");
+
+    // One visit: requested, then withdrawn; its CONTYP back as listed, RSLTYP untouched.
     ASSERT_TRUE(get<QPushButton>("bbt_jugtpy")->isEnabled());
     drive::click(w_.get(), "bbt_jugtpy");
     const QString today = QDate::currentDate().toString("yyyyMMdd");
