@@ -48,7 +48,7 @@ void FirstWeek::walkWeek(Week last)
                                            [this] { secondRound(); }, [this] { claimWeekInsurer(); },
                                            [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); },
                                            [this] { weekFigures(); },       [this] { correctBurden(); },
-                                           [this] { printWeekPapers(); }};
+                                           [this] { printWeekPapers(); },   [this] { weekCancerCheckup(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();
@@ -73,6 +73,24 @@ void FirstWeek::walkWeek(Week last)
         if (HasFatalFailure() || qEnvironmentVariableIsSet("QVS_ROAD_TRACE"))
             std::cerr << "first week, step " << s + 1 << (HasFatalFailure() ? " stopped the walk" : " done")
                       << (before.size() ? ", with failed checks of its own case" : "") << "\n";
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// A cancer checkup, as the first day's "A cancer checkup" sets it up and walks it:
+// its codes, items and package registered, the visit received, its stomach
+// results, 암검진 결과판정 and 암검진 공단 청구 with its file; the general claim
+// leaves it out.
+void FirstWeek::weekCancerCheckup()
+{
+    const std::function<void()> steps[] = {
+        [this] { registerCancerCodes(); },   [this] { registerCancerItems(); }, [this] { registerCancerPackage(); },
+        [this] { receiveCancerVisit(); },    [this] { enterStomachResults(); }, [this] { judgeCancer(); },
+        [this] { claimCancer(); }};
+    for (const auto& step : steps) {
+        step();
+        closeScreens();
         if (HasFatalFailure())
             return;
     }

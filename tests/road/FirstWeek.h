@@ -22,10 +22,11 @@ protected:
     void weekFigures();
     void correctBurden();
     void printWeekPapers();
+    void weekCancerCheckup();
 
     enum Week {
         Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree, BurdenCorrected, PapersPrinted
+        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.

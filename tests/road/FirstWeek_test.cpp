@@ -24,5 +24,7 @@ TEST_P(FirstWeek, Step09_FiguresAgreeWithTheWeek) { walkWeek(FiguresAgree); }
 TEST_P(FirstWeek, Step10_WorkplaceBurdenCorrected) { walkWeek(BurdenCorrected); }
 // The sealed result sheet and the workplace's result report of the examinee called back.
 TEST_P(FirstWeek, Step11_ResultPapers) { walkWeek(PapersPrinted); }
+// A cancer checkup from its codes to 암검진 공단 청구 and its file, apart from the general claim.
+TEST_P(FirstWeek, Step12_CancerCheckupAndItsClaim) { walkWeek(CancerClaimed); }
 
 QVS_BOTH_ENGINES(FirstWeek);
