@@ -105,6 +105,11 @@ void RIMMAGAMT::TakeTurn()
     const db::SerialScope turn(QStringLiteral("IMMAGAMT"), Handling::DN);
 }
 
+void RIMMAGAMT::TakeTurnWith(const QStringList& tables)
+{
+    const db::SerialScope turn(QStringList{QStringLiteral("IMMAGAMT")} + tables, Handling::DN);
+}
+
 // ---- Rows of one visit ----
 
 int RIMMAGAMT::SelectByKey(const VisitDay& day, const QString& ordnum)

@@ -153,6 +153,8 @@ public:
     // writer waits on a row another holds while holding the turn. Inside a
     // transaction only.
     static void TakeTurn();
+    // The turn with the write locks of other tables the writer takes, in one statement.
+    static void TakeTurnWith(const QStringList& tables);
 
     // ---- Closing ----
 

@@ -207,6 +207,18 @@ int RIMRECEMT::Delete(const VisitKey& key, const QString& recdat, const QString&
     return write(q);
 }
 
+int RIMRECEMT::DeleteUnpaid(const VisitKey& key, const QString& recdat, const QString& addtyp)
+{
+    db::requireKeyParts("RIMRECEMT.DeleteUnpaid", {{"RECDAT", recdat}});
+    Query q(Handling::DN);
+    q.deleteFrom(IMRECEMT);
+    q.where(key.cols());
+    q.opt(recdat, "   AND RECDAT   = :RECDAT");
+    q.opt(addtyp, "   AND ADDTYP   = :ADDTYP");
+    q << "   AND RCPTYP   = 'N'";
+    return write(q);
+}
+
 int RIMRECEMT::ListReceipts(const VisitKey& key, const QString& recdat, const QString& rcptyp, const QString& addtyp,
                             const QString& sort)
 {

@@ -79,6 +79,8 @@ public:
     // is never deleted without its date. Place "DN".
     int Delete(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, const QString& ADDTYP,
                const QString& place = {});
+    // Delete's unpaid receipts only (RCPTYP "N"): a paid one keeps its money.
+    int DeleteUnpaid(const VisitKey& key, const QString& RECDAT, const QString& ADDTYP);
 
     // The examinee's receipts that are not cancelled, narrowed by each argument
     // that is given; SortKey "KND" orders by kind first, else newest date first.

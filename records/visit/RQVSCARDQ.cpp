@@ -76,6 +76,14 @@ int RQVSCARDQ::Close(const QString& reqnum, const QString& state, const QString&
     return write(q);
 }
 
+int RQVSCARDQ::CloseRecorded(const QString& reqnum, const QString& cardap, const QString& cardat)
+{
+    Query q(Handling::None);
+    q.update(QVSCARDQ, {{"STATE", "D"}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"ERRTXT", ""}}, Audit::Edit);
+    q.where({{"REQNUM", reqnum}});
+    return write(q);
+}
+
 int RQVSCARDQ::ListOpen()
 {
     Query q(Handling::None);

@@ -48,6 +48,9 @@ public:
     // with why its record failed (STATE unchanged when `STATE` is empty, or set
     // back to "A" when the cancel was not made).
     int Close(const QString& REQNUM, const QString& STATE, const QString& ERRTXT = {});
+    // Closes the request as recorded on the receipt ("D") with the approval number
+    // and date-time it was recorded with.
+    int CloseRecorded(const QString& REQNUM, const QString& CARDAP, const QString& CARDAT);
     // The open requests ("R", "A", "X"), oldest first, with ENTDAT, EDITIP and PATNME.
     int ListOpen();
     // As ListOpen, of the requests whose visit is stored, with the visit's insurer

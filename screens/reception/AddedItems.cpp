@@ -82,6 +82,7 @@ struct addxReceipts {
     int count = 0, open = -1;
     qint64 others = 0;
     bool paidAdded = false;  // a paid receipt of added items
+    qint64 paid = 0;         // the added amounts the paid receipts carry
 };
 void addxHoldReceipts(const VisitDay& k, addxReceipts& r)
 {
@@ -90,6 +91,8 @@ void addxHoldReceipts(const VisitDay& k, addxReceipts& r)
         const bool paid = r.rows.RCPTYP[i].trimmed() == QLatin1String("Y");
         if (paid && r.rows.ADDTYP[i].trimmed() == QLatin1String("Y"))
             r.paidAdded = true;
+        if (paid)
+            r.paid += addxMoney(r.rows.PADAMT[i]);
         if (!paid && r.open < 0)
             r.open = i;
         else
@@ -390,11 +393,6 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     // came first and is read here as paid.
     addxReceipts receipts;
     addxHoldReceipts(k, receipts);
-    if (receipts.paidAdded) {
-        out.ok = false;
-        out.message = kPaidRefusal;
-        return out;
-    }
     for (int i = 0; i < rows.size(); ++i)
         if (RIMEXAMAT().ListStartedItems(k, k.ORDDAT, rows[i].EXMCOD) > 0) {
             out.ok = false;
@@ -417,23 +415,41 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     }
     const Totals before = addxStored(visit);
     out.totals = AddedTotals(v);
-    if (out.totals.personal < 1) {
+    // An item the open receipt carries goes back at once; one whose money a paid
+    // receipt carries goes back once that payment is cancelled: the items left
+    // must still charge every won the paid receipts carry.
+    if (receipts.paid > out.totals.personal) {
+        out.ok = false;
+        out.message = kPaidRefusal;
+        out.counted = 0;
+        out.done.clear();
+        return out;  // the scope rolls the deletions back
+    }
+    // The open receipt owes what no other receipt of the day was paid or owes.
+    const qint64 owed = std::max<qint64>(0, out.totals.personal - receipts.others);
+    if (owed < 1) {
+        // The unpaid receipts of added items go; one that also owes the package (the
+        // reception's, which took the added amount) stays, owing no added money.
         bool openAdded = false;
-        for (int i = 0; i < receipts.count; ++i)
-            openAdded = openAdded || (receipts.rows.RCPTYP[i].trimmed() != QLatin1String("Y") &&
-                                      receipts.rows.ADDTYP[i].trimmed() == QLatin1String("Y"));
-        if (openAdded)
-            RIMRECEMT().Delete(k, k.ORDDAT, {}, QStringLiteral("Y"));
-    } else {
-        if (receipts.open < 0) {
-            out.ok = false;
-            out.message = QStringLiteral("수납내역이 없습니다.\r\n\r\n수납내역을 확인해주세요!!!");
-            out.counted = 0;
-            out.done.clear();
-            return out;  // the scope rolls the deletions back
+        for (int i = 0; i < receipts.count; ++i) {
+            if (receipts.rows.RCPTYP[i].trimmed() == QLatin1String("Y") ||
+                receipts.rows.ADDTYP[i].trimmed() != QLatin1String("Y"))
+                continue;
+            if (addxMoney(receipts.rows.PKGAMT[i]) != 0)
+                RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, receipts.rows.RECNUM[i], QStringLiteral("0"),
+                                             QStringLiteral("N"));
+            else
+                openAdded = true;
         }
-        // The open receipt owes what no other receipt of the day was paid or owes.
-        const qint64 owed = std::max<qint64>(0, out.totals.personal - receipts.others);
+        if (openAdded)
+            RIMRECEMT().DeleteUnpaid(k, k.ORDDAT, QStringLiteral("Y"));
+    } else if (receipts.open < 0) {
+        out.ok = false;
+        out.message = QStringLiteral("수납내역이 없습니다.\r\n\r\n수납내역을 확인해주세요!!!");
+        out.counted = 0;
+        out.done.clear();
+        return out;  // the scope rolls the deletions back
+    } else {
         RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, receipts.rows.RECNUM[receipts.open], addxNum(owed),
                                      QStringLiteral("Y"));
     }

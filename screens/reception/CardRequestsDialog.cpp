@@ -38,7 +38,7 @@ CardRequestsDialog::CardRequestsDialog(QWidget* parent) : QDialog(parent), ui(ne
 
 CardRequestsDialog::~CardRequestsDialog() = default;
 
-int CardRequestsDialog::load()
+int CardRequestsDialog::load(const QString& chosen)
 {
     try {
         rows_ = pay::OpenCardRequests();
@@ -71,9 +71,18 @@ int CardRequestsDialog::load()
         ui->grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         ui->grid->resizeColumnsToContents();
         ui->grid->horizontalHeader()->setStretchLastSection(true);
-        ui->grid->setCurrentCell(0, 0);
     }
-    showRow(rows_.empty() ? -1 : 0);
+    // The request the clerk chose stays chosen; one settled leaves none chosen, so
+    // that no button acts on another request unseen. At the opening, the first.
+    int row = chosen.isEmpty() && !rows_.empty() ? 0 : -1;
+    for (int i = 0; i < int(rows_.size()) && !chosen.isEmpty(); ++i)
+        if (rows_[size_t(i)].REQNUM == chosen)
+            row = i;
+    if (row >= 0)
+        ui->grid->setCurrentCell(row, 0);
+    else
+        ui->grid->setCurrentCell(-1, -1);
+    showRow(row);
     setProperty("Open", int(rows_.size()));
     return int(rows_.size());
 }
@@ -129,8 +138,15 @@ void CardRequestsDialog::settle(bool record)
     if (!pay::Ask(this, question))
         return;
     const QString reqnum = r.REQNUM;
+    // Each settle is one transaction: a failure leaves the request and the receipt as they were.
+    const QString failure = record ? QStringLiteral("카드 요청을 수납 자료에 기록하지 못했습니다. 바뀐 자료는 없습니다.")
+                                   : QStringLiteral("카드 요청을 정리하지 못했습니다. 바뀐 자료는 없습니다.");
     if (const std::optional<QString> done =
-            pay::RunEvent(this, [&] { return pay::SettleCardRequest(reqnum, record, typed); }))
+            pay::RunEvent(this, [&] { return pay::SettleCardRequest(reqnum, record, typed); }, {}, failure))
         qvs::showMessage(this, *done);
-    load();
+    load(reqnum);
+    // Still open: the number typed for it stays for another try.
+    if (ui->grid->currentRow() >= 0 && rows_[size_t(ui->grid->currentRow())].REQNUM == reqnum &&
+        ui->ed_cardap->isEnabled())
+        ui->ed_cardap->setText(typed);
 }

@@ -22,8 +22,9 @@ public:
     explicit CardRequestsDialog(QWidget* parent = nullptr);
     ~CardRequestsDialog() override;
 
-    // Reads the open requests again; their number.
-    int load();
+    // Reads the open requests again, `chosen` (a REQNUM) kept chosen while it is
+    // listed; their number.
+    int load(const QString& chosen = {});
     void settle(bool record);
 
 private:

@@ -367,7 +367,7 @@ void GuardAmount(TNumEdit* field, std::function<qint64()> most)
 }
 
 std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event,
-                                const std::function<void()>& stale)
+                                const std::function<void()>& stale, const QString& failure)
 {
     kit::BusyCursor busy;
     EventResult res;
@@ -375,7 +375,7 @@ std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult
         res = event();
     } catch (const std::exception& e) {
         busy.release();
-        qvs::showError(parent, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
+        qvs::showError(parent, failure.isEmpty() ? QStringLiteral("ERROR : 자료가 등록되지 않았습니다.") : failure, e);
         return std::nullopt;
     }
     busy.release();

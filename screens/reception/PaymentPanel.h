@@ -108,11 +108,11 @@ void GuardAmount(TNumEdit* field, std::function<qint64()> most);
 // Why an amount to take now is refused (none when it is 1 to `most` won).
 std::optional<QString> AmountRefusal(qint64 amount, qint64 most);
 
-// Runs a money event under the busy cursor. A failure shows "ERROR : 자료가 등록되지
-// 않았습니다." with its text, a refusal its message (and runs `stale`, the screen's
-// query, when the receipt had changed since it was read); none then. The message
-// of a recorded event otherwise.
+// Runs a money event under the busy cursor. A failure shows `failure` ("ERROR :
+// 자료가 등록되지 않았습니다." when empty) with its text, a refusal its message (and
+// runs `stale`, the screen's query, when the receipt had changed since it was read);
+// none then. The message of a recorded event otherwise.
 std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event,
-                                const std::function<void()>& stale = {});
+                                const std::function<void()>& stale = {}, const QString& failure = {});
 
 }  // namespace pay

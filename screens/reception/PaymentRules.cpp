@@ -15,6 +15,8 @@
 #include "platform/text/Cp949.h"
 
 #include <QRegularExpression>
+#include <map>
+#include <mutex>
 #include <tuple>
 
 
@@ -594,6 +596,18 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
 
 }  // namespace
 
+std::optional<EventResult> ChangedSinceSeen(const ReceiptKey& key, const Seen& seen)
+{
+    if (!seen.known)
+        return std::nullopt;
+    IMRECEMTRow stored;
+    RIMRECEMT r;
+    const bool exists = !key.RECNUM.trimmed().isEmpty() && r.SelectByKey(VisitKey::of(key), key.RECDAT, key.RECNUM) > 0;
+    if (exists)
+        stored = r.row();
+    return payStale(seen, exists, stored);
+}
+
 EventResult CheckCardEvent(const CardEvent& e)
 {
     db::TransactionScope tx;
@@ -714,6 +728,50 @@ QString payUnrecorded(const CardEvent& e, const CardRun& run, const QString& why
     return why.isEmpty() ? text : why + QStringLiteral("\r\n\r\n") + text;
 }
 
+// The terminal's approvals whose answer could not be written on their request (a
+// full disk), by REQNUM with what the request is for: this program lists them with
+// what the terminal answered and records that answer, as long as it runs.
+struct payUnwrittenAnswer {
+    QString request;  // the request's receipt, kind and amount
+    card::Reply reply;
+};
+struct payUnwritten {
+    std::mutex m;
+    std::map<QString, payUnwrittenAnswer> answers;
+};
+payUnwritten& payUnwrittenAnswers()
+{
+    static payUnwritten u;
+    return u;
+}
+QString payRequestOf(const QString& PATNUM, const QString& RECDAT, const QString& RECNUM, const QString& CARTYP,
+                     qint64 AMOUNT)
+{
+    return QStringList{PATNUM, RECDAT, RECNUM, CARTYP, QString::number(AMOUNT)}.join(u'|');
+}
+void payKeepAnswer(const QString& REQNUM, const QString& request, const card::Reply& reply)
+{
+    payUnwritten& u = payUnwrittenAnswers();
+    const std::lock_guard lock(u.m);
+    u.answers[REQNUM] = {request, reply};
+}
+void payForgetAnswer(const QString& REQNUM)
+{
+    payUnwritten& u = payUnwrittenAnswers();
+    const std::lock_guard lock(u.m);
+    u.answers.erase(REQNUM);
+}
+// The answer kept for the request of that number when it is the same request.
+std::optional<card::Reply> payKeptAnswer(const QString& REQNUM, const QString& request)
+{
+    payUnwritten& u = payUnwrittenAnswers();
+    const std::lock_guard lock(u.m);
+    const auto it = u.answers.find(REQNUM);
+    if (it == u.answers.end() || it->second.request != request)
+        return std::nullopt;
+    return it->second.reply;
+}
+
 // A write about a request that may fail (a full disk): the request then stays as
 // it was, open to be settled.
 template <class F>
@@ -791,6 +849,11 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     bool refused = false;
     bool recorded = payTry(
         [&] { RQVSCARDQ().MarkApproved(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text); }, &failure);
+    if (!recorded)
+        payKeepAnswer(run.REQNUM,
+                      payRequestOf(e.key.PATNUM, e.key.RECDAT, e.key.RECNUM,
+                                   e.cancel ? QStringLiteral("22") : QStringLiteral("12"), e.amount),
+                      e.reply);
     if (recorded) {
         recorded = payTry(
             [&] {
@@ -815,6 +878,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
         // that cannot be written, nothing is sent and the approval stays listed.
         const QString why = failure.isEmpty() ? refusal : failure;
         if (payTry([&] { RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why); })) {
+            payForgetAnswer(run.REQNUM);  // on the request now
             bool unknown = false;
             try {
                 run.cancelled = cancelAtTerminal(e.reply).approved();
@@ -891,6 +955,13 @@ std::vector<OpenCardRequest> OpenCardRequests()
         r.PATNME = q.PATNME[i];
         r.ERRTXT = q.ERRTXT[i];
         r.AMOUNT = Won(q.AMOUNT[i]);
+        if (r.STATE == QLatin1String("R"))
+            if (const std::optional<card::Reply> kept =
+                    payKeptAnswer(r.REQNUM, payRequestOf(r.PATNUM, r.RECDAT, r.RECNUM, r.CARTYP, r.AMOUNT))) {
+                r.STATE = QStringLiteral("A");
+                r.CARDAP = kept->CARDAP;
+                r.CARDAT = kept->CARDAT;
+            }
         out.push_back(r);
     }
     return out;
@@ -900,15 +971,26 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
 {
     db::TransactionScope tx;
     RQVSCARDQ q;
-    const QString state = q.HoldByKey(REQNUM) > 0 ? q.STATE.text() : QString();
-    if (state != QLatin1String("R") && state != QLatin1String("A") && state != QLatin1String("X"))
+    QString state = q.HoldByKey(REQNUM) > 0 ? q.STATE.text() : QString();
+    if (state != QLatin1String("R") && state != QLatin1String("A") && state != QLatin1String("X")) {
+        payForgetAnswer(REQNUM);
         return payRefusal("이미 정리된 카드 요청입니다.");
+    }
+    // An answer this program has but could not write is the terminal's as kept.
+    const std::optional<card::Reply> unwritten =
+        state == QLatin1String("R") ? payKeptAnswer(REQNUM, payRequestOf(q.PATNUM.text(), q.RECDAT.text(),
+                                                                         q.RECNUM.text(), q.CARTYP.text(),
+                                                                         Won(q.AMOUNT.text())))
+                                    : std::nullopt;
+    if (unwritten)
+        state = QStringLiteral("A");
     const bool cancel = q.CARTYP.text() == QLatin1String("22");
     if (!record) {
         if (cancel && state == QLatin1String("A"))
             return payRefusal("단말기에서 취소된 카드승인입니다. [기록]을 눌러 취소를 수납 자료에 기록하십시오.");
         RQVSCARDQ().Close(REQNUM, QStringLiteral("S"), q.ERRTXT.text());
         tx.commit();
+        payForgetAnswer(REQNUM);
         EventResult res;
         res.ok = true;
         res.message = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
@@ -934,6 +1016,8 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         e.reply.ANSCOD = QStringLiteral("0000");
         e.reply.CARDAP = typed;
         e.reply.CARDAT = q.ENTDAT.text().left(15);
+    } else if (unwritten) {
+        e.reply = *unwritten;
     } else {
         e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
     }
@@ -953,8 +1037,10 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     EventResult res = RecordCardEvent(e);
     if (!res.ok)
         return res;
-    RQVSCARDQ().Close(REQNUM, QStringLiteral("D"));
+    // The request keeps the number it was recorded with, the slip's one too.
+    RQVSCARDQ().CloseRecorded(REQNUM, e.reply.CARDAP, e.reply.CARDAT);
     tx.commit();
+    payForgetAnswer(REQNUM);
     return res;
 }
 

@@ -152,6 +152,10 @@ EventResult RecordCashCancel(const CashEvent& e);
 // with the reply as its remark. Cancel: the approval's amount reversed; the
 // receipt stays paid with its cash, or is set back to unpaid when none is left.
 EventResult RecordCardEvent(const CardEvent& e);
+// The refusal an event chosen on `seen` gets because the stored receipt has
+// changed since (paid, refunded or charged anew elsewhere): told before the
+// clerk is asked anything. None when it is as seen (or no reading was given).
+std::optional<EventResult> ChangedSinceSeen(const ReceiptKey& key, const Seen& seen);
 // The refusals of RecordCardEvent that can be told before the terminal is asked;
 // ok when the event may go on. Reads the receipt (held inside a transaction).
 EventResult CheckCardEvent(const CardEvent& e);
@@ -188,7 +192,9 @@ using CardCancel = std::function<card::Reply(const card::Reply& approved)>;
 CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange,
                      const CardCancel& cancelAtTerminal = {});
 
-// An open card request as the clerk sees it.
+// An open card request as the clerk sees it. An approval whose answer this program
+// has but could not write on the request (a full disk) is listed as the terminal's
+// ("A", with its number) and [기록] records that answer.
 struct OpenCardRequest {
     QString REQNUM, PATNUM, PATNME, RECDAT, RECNUM, CARTYP, STATE, CARDNO, CARDAP, CARDAT, ENTDAT, EDITIP, ERRTXT;
     qint64 AMOUNT = 0;

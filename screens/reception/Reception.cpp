@@ -361,6 +361,10 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     ReceptionOutcome out;
     const VisitDay& k = in.key;
     db::TransactionScope tx;
+    // It writes a charge row: the turn before the visit, in the payments' order,
+    // so that a payment of the visit at the same moment waits for it (or it for the
+    // payment); with the item rows' lock, which its item rows take anyway.
+    RIMMAGAMT::TakeTurnWith({QStringLiteral("IMEXAMMT")});
     // The visit with what the desk shows beside it: its paid sums, the rounds
     // before it and the name of the workplace it is received for; the read holds
     // the visit and is compared with what the desk showed.

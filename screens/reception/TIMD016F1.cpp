@@ -445,7 +445,7 @@ void TIMD016F1::bbt_deleteClick()
     const int cur = qMax(g->currentRow(), 1);
     if (g->cells(ChName, cur).isEmpty())
         return;
-    if (!qvs::askWarning(this, g->cells(ChName, cur) + QLatin1Char('(') + imd016Prop(this, "PatNum") +
+    if (!qvs::askWarning(this, ui->pn_patnme->text() + QLatin1Char('(') + imd016Prop(this, "PatNum") +
                                    QStringLiteral(")님의 추가검사 자료를 취소하시겠습니까?.")))
         return;
     const QList<addx::Chosen> rows = markedChosen(true);

@@ -1,4 +1,6 @@
 #include "screens/reception/TIMD017F1.h"
+
+#include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "ui_TIMD017F1.h"
 
@@ -33,8 +35,14 @@ const qvs::DialogRegistrar imd017Reg("IMD017F1", [](QWidget* parent) -> QDialog*
 // An amount cell's whole won (empty or unreadable as 0).
 qint64 imd017Won(const QString& t) { return qint64(std::llround(t.trimmed().toDouble())); }
 
-const QStringList imd017LineHead{"순번", "선택된 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
-const QStringList imd017OfferHead{"순번", "선택 가능한 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
+const QStringList imd017LineHead{"순번", "선택된 묶음명(0)", "묶음금액", "사업장금액", "공단금액", "검진종류"};
+const QStringList imd017OfferHead{"순번", "선택 가능한 묶음명(0)", "묶음금액", "사업장금액", "공단금액", "검진종류"};
+
+// The name of a checkup kind code (the code itself when it has none).
+QString imd017Kind(const QHash<QString, QString>& names, const QString& code)
+{
+    return names.value(code.trimmed(), code.trimmed());
+}
 const QStringList imd017ItemHead{"순번", "검사항목(0)", "검사금액", "추가", "실시", "미실시사유"};
 
 void imd017Head(StringGrid* g, const QStringList& h) { g->setRow(0, h); }
@@ -61,7 +69,7 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         g->setColCount(GridColumns);
         g->setRowCount(2);
         g->setFixedRows(1);
-        const int shown = g == ui->AdvStringGrid3 ? ItMessage + 1 : OfInsamt + 1;
+        const int shown = g == ui->AdvStringGrid3 ? ItMessage + 1 : OfKind + 1;
         for (int c = shown; c < GridColumns; ++c)
             g->setColumnHidden(c, true);
         connect(g, &StringGrid::cellClicked, this, [g](int row) {
@@ -70,9 +78,9 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     }
     // Widths that keep each heading on one line; marked rows drawn apart (the mark column is hidden).
     const std::pair<StringGrid*, QList<int>> widths[] = {
-        {ui->AdvStringGrid1, {40, 220, 90, 90, 90}}, {ui->AdvStringGrid2, {40, 220, 90, 90, 90}},
-        {ui->AdvStringGrid5, {40, 220, 90, 90, 90}}, {ui->AdvStringGrid4, {40, 150, 65, 65, 65}},
-        {ui->AdvStringGrid6, {40, 150, 65, 65, 65}}, {ui->AdvStringGrid3, {40, 130, 70, 40, 40, 80}}};
+        {ui->AdvStringGrid1, {40, 170, 86, 86, 86, 60}}, {ui->AdvStringGrid2, {40, 170, 86, 86, 86, 60}},
+        {ui->AdvStringGrid5, {40, 170, 86, 86, 86, 60}}, {ui->AdvStringGrid4, {40, 124, 62, 66, 62, 56}},
+        {ui->AdvStringGrid6, {40, 124, 62, 66, 62, 56}}, {ui->AdvStringGrid3, {40, 130, 70, 40, 40, 80}}};
     for (const auto& [g, w] : widths) {
         for (int c = 0; c < w.size(); ++c)
             g->setColumnWidth(c, w[c]);
@@ -246,10 +254,12 @@ void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n, bool charged)
         return;
     }
     g->setRowCount(n + 1);
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
         g->setCells(OfNumber, r, QString::number(r));
         g->setCells(OfName, r, p.PKGNME[i]);
+        g->setCells(OfKind, r, imd017Kind(kinds, p.EXMKND[i]));
         g->setCells(OfPkgamt, r, fmt::Money(p.PKGAMT[i]));
         g->setCells(OfCstamt, r, fmt::Money(p.CSTAMT[i]));
         g->setCells(OfInsamt, r, fmt::Money(p.INSAMT[i]));
@@ -263,7 +273,7 @@ void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n, bool charged)
     // A group's packages are charged at the group's amounts, as listed.
     if (charged)
         showOfferCharges(g);
-    g->alignColumns({OfNumber}, 1, Qt::AlignCenter);
+    g->alignColumns({OfNumber, OfKind}, 1, Qt::AlignCenter);
     g->alignColumns({OfPkgamt, OfCstamt, OfInsamt}, 1, Qt::AlignRight | Qt::AlignVCenter);
     imd017Count(g, n);
 }
@@ -353,10 +363,12 @@ void TIMD017F1::bbt_SelectClick()
         return;
     }
     g->setRowCount(n + 1);
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
         g->setCells(LnNumber, r, QString::number(r));
         g->setCells(LnName, r, p.PKGNME[i]);
+        g->setCells(LnKind, r, imd017Kind(kinds, p.PKGTYP[i]));
         g->setCells(LnPkgamt, r, fmt::Money(p.PKGAMT[i]));
         g->setCells(LnCstamt, r, fmt::Money(p.CSTAMT[i]));
         g->setCells(LnInsamt, r, fmt::Money(p.INSAMT[i]));
@@ -374,7 +386,7 @@ void TIMD017F1::bbt_SelectClick()
         g->setCells(LnInsWon, r, p.INSAMT[i]);
         g->setCells(LnOrdtyp, r, p.ORDTYP[i]);
     }
-    g->alignColumns({LnNumber}, 1, Qt::AlignCenter);
+    g->alignColumns({LnNumber, LnKind}, 1, Qt::AlignCenter);
     g->alignColumns({LnPkgamt, LnCstamt, LnInsamt}, 1, Qt::AlignRight | Qt::AlignVCenter);
     imd017Count(g, n);
     g->setCurrentCell(1, 0);

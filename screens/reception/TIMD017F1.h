@@ -28,15 +28,16 @@ public:
 
     // Every grid has 16 columns, 9 the mark; the hidden ones hold the row's values.
     static constexpr int GridColumns = 16;
-    // Columns of the package offers (the four lists of addable packages).
+    // Columns of the package offers (the four lists of addable packages). A package
+    // is offered once for each checkup kind it is taken for: OfKind names that kind.
     enum OfferColumn {
-        OfNumber, OfName, OfPkgamt, OfCstamt, OfInsamt, OfMark = 9, OfExmknd = 10, OfExmseq, OfPkgcod, OfPkgWon,
-        OfCstWon, OfInsWon
+        OfNumber, OfName, OfPkgamt, OfCstamt, OfInsamt, OfKind, OfMark = 9, OfExmknd = 10, OfExmseq, OfPkgcod,
+        OfPkgWon, OfCstWon, OfInsWon
     };
-    // Columns of the visit's chosen packages.
+    // Columns of the visit's chosen packages; LnKind the kind each was taken for.
     enum LineColumn {
-        LnNumber, LnName, LnPkgamt, LnCstamt, LnInsamt, LnMark = 9, LnPkgcod = 10, LnPkgWon, LnCstWon, LnInsWon,
-        LnOrdtyp
+        LnNumber, LnName, LnPkgamt, LnCstamt, LnInsamt, LnKind, LnMark = 9, LnPkgcod = 10, LnPkgWon, LnCstWon,
+        LnInsWon, LnOrdtyp
     };
     // Columns of the visit's items.
     enum ItemColumn {

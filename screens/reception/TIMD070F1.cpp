@@ -225,6 +225,10 @@ void TIMD070F1::bbt_SelectClick()
         grid1_->setCells(UnpaidResno, 0, QStringLiteral("주민번호(0)"));
         kit::BusyCursor busy;
         const cashier::DailyLists lists = cashier::LoadDailyLists(from, to, cust, own);
+        readAt_ = QDateTime::currentDateTime();
+        // The read time in the status bar is that of the lists shown.
+        if (ui->StatusBar1->currentMessage().startsWith(QStringLiteral("최종 조회시간")))
+            showReadTime();
         const int n = int(lists.unpaid.size());
         if (n < 1) {
             grid1_->resetTo(kImd070Unpaid);
@@ -450,7 +454,7 @@ void TIMD070F1::bbt_recsavClick()
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
-    if (!p.dayOpen(this, key_, false))
+    if (!p.dayOpen(this, key_, false) || changedSinceListed(unpaidSeen()))
         return;
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is
@@ -492,7 +496,7 @@ void TIMD070F1::bbt_recdelClick()
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("D"));
-    if (!p.dayOpen(this, key_, true))
+    if (!p.dayOpen(this, key_, true) || changedSinceListed(paidSeen()))
         return;
     if (p.form() == pay::Card) {
         openCardDialog();
@@ -507,6 +511,16 @@ void TIMD070F1::bbt_recdelClick()
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
     const pay::CashEvent ev = p.cashEvent(key_, {r.STATUS, r.INSUNO, r.PKGCOD, r.ADDTYP, r.CUSTCD}, false, paidSeen());
     runEvent([ev] { return pay::RecordCashCancel(ev); }, QStringLiteral("N"));
+}
+
+bool TIMD070F1::changedSinceListed(const pay::Seen& seen)
+{
+    const std::optional<pay::EventResult> changed = pay::ChangedSinceSeen(key_, seen);
+    if (!changed)
+        return false;
+    qvs::showMessage(this, changed->message);
+    bbt_SelectClick();
+    return true;
 }
 
 pay::Seen TIMD070F1::unpaidSeen() const
@@ -681,8 +695,12 @@ void TIMD070F1::Timer1Timer()
     if (QApplication::activeModalWidget() || entering_)
         return;
     bbt_SelectClick();
-    ui->StatusBar1->showMessage(QStringLiteral("최종 조회시간 : ") +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+    showReadTime();
+}
+
+void TIMD070F1::showReadTime()
+{
+    ui->StatusBar1->showMessage(QStringLiteral("최종 조회시간 : ") + readAt_.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
                                 QStringLiteral("입니다."));
 }
 

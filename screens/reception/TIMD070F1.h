@@ -7,6 +7,7 @@
 #include "screens/reception/TIMD070F1Rules.h"
 #include "screens/reception/TIMD015F2.h"
 
+#include <QDateTime>
 #include <QWidget>
 #include <memory>
 
@@ -83,6 +84,10 @@ private:
     void openCardDialog();
     pay::Seen unpaidSeen() const;  // the unpaid list's current receipt as shown
     pay::Seen paidSeen() const;    // the paid list's
+    // The chosen receipt changed since the lists were read: said, and the lists read again.
+    bool changedSinceListed(const pay::Seen& seen);
+    // "최종 조회시간" of the lists shown.
+    void showReadTime();
     void printReceipt(receipt::DailyValues v);
     void tabSwitch();
     void runEvent(const std::function<pay::EventResult()>& event, const QString& after);
@@ -98,4 +103,5 @@ private:
     pay::ReceiptKey key_;
     bool entering_ = false;  // the user has touched the payment panel since the last query
     bool shown_ = false;
+    QDateTime readAt_;  // when the daily lists shown were read
 };

@@ -181,17 +181,20 @@ void TIMD071F1::bbt_SelectClick()
     const int hb = ui->cbx_cardhb->findText(r.CARDHB.text());
     if (hb >= 0)
         ui->cbx_cardhb->setCurrentIndex(hb);
-    if (pay::Won(r.CARAMT.text()) != 0)
+    // The terminal's answer shows while the receipt holds the card money it approved;
+    // that of an approval cancelled since stays off a new approval's window.
+    if (pay::Won(r.CARAMT.text()) != 0) {
         ui->ned_recamt->setValue(double(pay::Won(r.CARAMT.text())));
-    ui->pn_cardnm->setText(r.CARDNM.text());
-    ui->pn_meipcd->setText(r.MEIPCD.text());
-    ui->pn_meipnm->setText(r.MEIPNM.text());
-    ui->pn_gamgno->setText(r.GAMGNO.text());
-    ui->pn_cardap->setText(r.CARDAP.text());
-    ui->pn_cardat->setText(r.CARDAT.text());
-    ui->pn_caramt->setText(pay::Commas(pay::Won(r.CARAMT.text())));
-    ui->pn_anscod->setText(r.ANSCOD.text());
-    ui->pn_ansmsg->setText(r.ANSMSG.text());
+        ui->pn_cardnm->setText(r.CARDNM.text());
+        ui->pn_meipcd->setText(r.MEIPCD.text());
+        ui->pn_meipnm->setText(r.MEIPNM.text());
+        ui->pn_gamgno->setText(r.GAMGNO.text());
+        ui->pn_cardap->setText(r.CARDAP.text());
+        ui->pn_cardat->setText(r.CARDAT.text());
+        ui->pn_caramt->setText(pay::Commas(pay::Won(r.CARAMT.text())));
+        ui->pn_anscod->setText(r.ANSCOD.text());
+        ui->pn_ansmsg->setText(r.ANSMSG.text());
+    }
     if (r.RCPTYP.text() != QLatin1String("N")) {
         // A receipt keeps the masked number only (an older one may hold it whole):
         // a cancel reads the card again.

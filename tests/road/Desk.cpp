@@ -105,26 +105,30 @@ void FirstDay::reserve(QWidget* d, const QDate& on)
 
     // 진료예약 opens the visit's packages: the general package marked and moved up.
     // It is taken for 일반 and 특수, so a 특수 visit is offered it twice, each row
-    // with what it would cost the visit; the clerk moves the row taken for 특수.
+    // with what it would cost the visit and the kind it is taken for; the clerk
+    // moves the row taken for 특수.
     QStringList packageStatus;
     drive::onNextModal([&](QWidget* w) {
         auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
         if (who.kind == QStringLiteral("특수")) {
-            EXPECT_EQ(rows(offers, {1, 2, 3, 4}), (QStringList{QStringLiteral("일반건강진단|3,000|0|3,000"),
-                                                               QStringLiteral("일반건강진단|5,000|5,000|0")}));
-            clickRow(offers, 3, QStringLiteral("5,000"));
+            EXPECT_EQ(rows(offers, {1, 2, 3, 4, 5}), (QStringList{QStringLiteral("일반건강진단|3,000|0|3,000|일반"),
+                                                                  QStringLiteral("일반건강진단|5,000|5,000|0|특수")}));
+            ASSERT_GT(clickRow(offers, 5, QStringLiteral("특수")), 0);
         } else {
             clickRow(offers, 1, QStringLiteral("일반건강진단"));
         }
         drive::click(w, "bbt_Pageup");
         packageStatus << status(w)
-                      << rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {1}).join(u',');
+                      << rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {1}).join(u',')
+                      << rows(drive::get<StringGrid>(w, "AdvStringGrid1"), {5}).join(u',');
         drive::click(w, "bbt_Exit");
     });
     drive::click(d, "bbt_rsvsav");
     EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.")
                              .arg(who.name, patnum, on.toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(packageStatus.value(1), QStringLiteral("일반건강진단"));
+    // The visit's line names the kind its row was taken for.
+    EXPECT_EQ(packageStatus.value(2), who.kind);
     EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("일반건강진단"));
     EXPECT_EQ(drive::get<QRadioButton>(d, "rg_custyp_1")->isChecked(), who.workplacePays)
         << "사부담 dropped or set by the reservation";

@@ -551,4 +551,92 @@ TEST_P(CardRequests, ARequestWithoutAnAnswerStaysListedUnlessItNeverReachedTheVa
     }
 }
 
+// A failed [정리] or [기록] says that nothing was changed, and the window keeps
+// the request the clerk chose (with the number typed for it); one settled leaves
+// none chosen, so that the next press acts on no other request unseen.
+TEST_P(CardRequests, TheWindowKeepsTheChosenRequestAfterAFailedSettle)
+{
+    unpaid();
+    fixtureCardRequest("12", "8000");
+    const QString second = fixtureCardRequest("12", "8000").REQNUM;
+    QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+    ASSERT_NE(d, nullptr);
+    auto* grid = d->findChild<QTableWidget*>("grid");
+    auto* number = d->findChild<QLineEdit*>("ed_cardap");
+    ASSERT_EQ(grid->rowCount(), 2);
+    const auto chosen = [&] {
+        const int row = grid->currentRow();
+        return row < 0 ? QString() : pay::OpenCardRequests().at(size_t(row)).REQNUM;
+    };
+    grid->setCurrentCell(1, 0);
+    ASSERT_EQ(chosen(), second);
+    struct Case {
+        const char* button;
+        const char* told;
+    };
+    const Case cases[] = {{"bbt_settle", "카드 요청을 정리하지 못했습니다. 바뀐 자료는 없습니다."},
+                          {"bbt_record", "카드 요청을 수납 자료에 기록하지 못했습니다. 바뀐 자료는 없습니다."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        number->setText("30099999");
+        messages.clear();
+        // The settle's second statement is refused (a full disk); the list is read again.
+        faults = {};
+        faults.refuseFrom = 1;
+        faults.refuseTo = 2;
+        faults.armed = true;
+        click(d, c.button);
+        faults.armed = false;
+        ASSERT_TRUE(faults.hit);
+        ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(c.told)) << messages[0].toStdString();
+        EXPECT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(chosen().toStdString(), second.toStdString());
+        EXPECT_EQ(number->text().toStdString(), "30099999");
+        EXPECT_TRUE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
+    }
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+
+    // Recorded with the slip's number: the request keeps it on its own row.
+    number->setText("30099999");
+    click(d, "bbt_record");
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->currentRow(), -1);
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
+    EXPECT_EQ(heldOnReceipt(), "30099999");
+    EXPECT_EQ(column("QVSOCSD", "SELECT STATE || ':' || CARDAP FROM QVSCARDQ WHERE REQNUM = '" + second + "'"),
+              QStringList{"D:30099999"});
+    delete d;
+}
+
+// An approval whose answer could not be written at all (the disk full from the
+// answer on) is listed with the number the clerk was told, and [기록] records it.
+TEST_P(CardRequests, AnApprovalWhoseAnswerWasNotWrittenIsListedWithItsNumber)
+{
+    unpaid();
+    LoggingTerminal t;
+    bool killed = false;
+    const pay::CardRun r = run(t, false, 8000, {-1, 0, 100000}, &killed);
+    ASSERT_TRUE(r.unrecorded);
+    EXPECT_TRUE(r.result.message.contains("승인번호 00000001")) << r.result.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"R"});
+    QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+    auto* grid = d->findChild<QTableWidget*>("grid");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 4)->text(), "카드승인 (단말기 승인, 기록 안 됨)");
+    EXPECT_EQ(grid->item(0, 7)->text(), "00000001");
+    EXPECT_TRUE(d->findChild<QLabel*>("lb_note")->text().contains("승인번호 00000001"));
+    auto* number = d->findChild<QLineEdit*>("ed_cardap");
+    EXPECT_FALSE(number->isEnabled());
+    EXPECT_EQ(number->text(), "00000001");
+    click(d, "bbt_record");
+    EXPECT_EQ(grid->rowCount(), 0) << messages.join('|').toStdString();
+    delete d;
+    EXPECT_EQ(heldOnReceipt(), "00000001");
+    EXPECT_EQ(column("QVSOCSD", "SELECT STATE || ':' || CARDAP FROM QVSCARDQ"), QStringList{"D:00000001"});
+    EXPECT_EQ(chargeSum("CARAMT"), 8000);
+}
+
 QVS_BOTH_ENGINES(CardRequests);

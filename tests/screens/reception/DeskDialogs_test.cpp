@@ -442,6 +442,63 @@ TEST_P(DeskDialogs, ASplitPaidAddedItemComesBackOnlyOnceEveryPartIsReversed)
     EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
 }
 
+// X1 paid on its receipt, X2 added afterwards on an unpaid receipt of its own:
+// X2 goes back with its receipt, X1 stays until its payment is cancelled.
+TEST_P(DeskDialogs, AnUnpaidAddedItemGoesBackWhileAnotherIsPaid)
+{
+    const VisitDay k = visit("A", "01", "1");
+    for (const char* code : {"X1", "X2"})
+        put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
+                         {"ADDTYP", "Y"}, {"EXMAMT", "0"}, {"INSAMT", "0"}});
+    addx::Visit v{k, "C1", "P01", year, "김검체", "", false};
+    auto chosen = [](const char* code, const char* amt, const char* use) {
+        return addx::Chosen{code, code, "1", "0", amt, "0", use, "", "X10", "D", "01"};
+    };
+    addx::AddItems(v, 0, 0, {{"X1", "X1", "12000", "0"}});
+    ASSERT_TRUE(addx::Apply(v, {chosen("X1", "12000", "N")}, today, "10:00", false).ok);
+    pay::CashEvent inCash;
+    inCash.key = {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, today, "1"};
+    inCash.STATUS = "B";
+    inCash.PKGCOD = "P01";
+    inCash.ADDTYP = "Y";
+    inCash.CUSTCD = "C1";
+    inCash.PADAMT = 12000;
+    inCash.CASAMT = 12000;
+    inCash.date = today;
+    ASSERT_TRUE(pay::RecordCashPayment(inCash).ok);
+    addx::AddItems(v, 0, 0, {{"X2", "X2", "5000", "0"}});
+    ASSERT_TRUE(addx::Apply(v, {chosen("X2", "5000", "N")}, today, "10:05", false).ok);
+    const auto receipts = [this] {
+        const QStringList paid = column("QVSOCSD", "SELECT RCPTYP FROM IMRECEMT ORDER BY RECNUM");
+        const QStringList owed = column("QVSOCSD", "SELECT PADAMT FROM IMRECEMT ORDER BY RECNUM");
+        QStringList rows;
+        for (int i = 0; i < paid.size(); ++i)
+            rows << paid[i] + ':' + owed.value(i);
+        return rows;
+    };
+    ASSERT_EQ(receipts(), (QStringList{"Y:12000", "N:5000"}));
+
+    // The paid item is refused with nothing changed.
+    const addx::Outcome x1 = addx::Cancel(v, {chosen("X1", "12000", "Y")}, today);
+    EXPECT_FALSE(x1.ok);
+    EXPECT_EQ(x1.message, "수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 2);
+    EXPECT_EQ(receipts(), (QStringList{"Y:12000", "N:5000"}));
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 3);
+
+    const addx::Outcome x2 = addx::Cancel(v, {chosen("X2", "5000", "Y")}, today);
+    ASSERT_TRUE(x2.ok) << x2.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT"), QStringList{"X1"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMAT"), QStringList{"X1"});
+    // Its unpaid receipt is gone, the paid one is as it was; the visit owes X1 alone.
+    EXPECT_EQ(receipts(), QStringList{"Y:12000"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMRESVMT"), QStringList{"12000"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMMAGAMT WHERE REMARK = '추가검사 취소자료'"),
+              QStringList{"-5000"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT SUM(PADAMT) FROM IMMAGAMT WHERE REMARK LIKE '추가검사%'"),
+              QStringList{"12000"});
+}
+
 TEST_P(DeskDialogs, CancelWithAPersonalAmountLeftAndNoOpenReceiptDeletesNothing)
 {
     const VisitDay k = visit("A", "01", "1");
@@ -622,10 +679,16 @@ TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmou
     }
     EXPECT_EQ(column("QVSOCSD", "SELECT ORDNUM FROM IMMAGAMT ORDER BY ORDNUM"), (QStringList{"1", "2"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMRESVMT"), QStringList{"20000"});
-    for (int left = 2; left > 0; --left) {
-        pick(1);
-        d.findChild<QPushButton*>("bbt_delete")->click();
+    QStringList asked;
+    {
+        drive::QuestionSink questions(&asked);
+        for (int left = 2; left > 0; --left) {
+            pick(1);
+            d.findChild<QPushButton*>("bbt_delete")->click();
+        }
     }
+    // The question names the examinee, whichever item is chosen.
+    EXPECT_EQ(asked, QStringList(2, "김추가(P1)님의 추가검사 자료를 취소하시겠습니까?."));
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
     for (const char* col : {"CADAMT", "PADAMT", "IADAMT"})
         EXPECT_EQ(column("QVSOCSD", QStringLiteral("SELECT %1 FROM IMRESVMT").arg(col)), QStringList{"0"}) << col;

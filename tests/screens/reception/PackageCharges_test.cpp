@@ -138,22 +138,29 @@ TEST_P(PackageCharges, ASpecialVisitIsOfferedThePackageAtWhatEachKindCostsAndIsC
     drive::Screen<TIMD010F1> d;
     d.open();
     fillForm(d.get(), "01");
-    QStringList offered, ticked, chosen;
+    QStringList offered, ticked, chosen, kinds;
+    QString chosenKind;
     drive::Modals dialogs({[&](QWidget* w) {
         auto* offers = drive::get<StringGrid>(w, "AdvStringGrid2");
         offered = amounts(offers, TIMD017F1::OfName);
         // With 사업장부담 the workplace bears either at the list price.
         drive::get<QCheckBox>(w, "cbx_custyp")->setChecked(true);
         ticked = amounts(offers, TIMD017F1::OfName);
+        // Rows that read alike are told apart by the kind each is taken for.
+        for (int r = 1; r < offers->rowCount(); ++r)
+            kinds << offers->cells(TIMD017F1::OfKind, r);
         drive::get<QCheckBox>(w, "cbx_custyp")->setChecked(false);
         chosen = takeOffer(w, "01");
+        chosenKind = drive::get<StringGrid>(w, "AdvStringGrid1")->cells(TIMD017F1::LnKind, 1);
         static_cast<QDialog*>(w)->reject();
     }});
     d.click("bbt_rsvsav");
     EXPECT_TRUE(dialogs.done());
     EXPECT_EQ(offered, (QStringList{"기본묶음|3,000|0|3,000", "기본묶음|5,000|5,000|0"}));
     EXPECT_EQ(ticked, (QStringList{"기본묶음|5,000|5,000|0", "기본묶음|5,000|5,000|0"}));
+    EXPECT_EQ(kinds, (QStringList{"일반", "특수"}));
     EXPECT_EQ(chosen, QStringList{"기본묶음|5,000|5,000|0"});
+    EXPECT_EQ(chosenKind, "특수");
     EXPECT_EQ(value("SELECT PKGCOD || ':' || CAST(PKGAMT AS INTEGER) || ':' || CAST(CSTAMT AS INTEGER) || ':' || "
                     "CAST(INSAMT AS INTEGER) FROM IMRESVMT"),
               "P01:5000:5000:0");

@@ -14,6 +14,7 @@
 #include "PaymentFixture.h"
 
 #include <atomic>
+#include <thread>
 
 using namespace rcpt;
 
@@ -1108,6 +1109,74 @@ TEST_P(VisitRace, AnItemAppliedWhileTheOpenReceiptIsPaidIsOwedOnce)
         EXPECT_EQ(sum("SELECT SUM(CASAMT) FROM IMRECEMT"), paid ? 8000 : 0);
         EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMMAGAMT"), sum("SELECT SUM(CASAMT + CARAMT) FROM IMRECEMT"));
     }
+}
+
+// A reception and a payment of an open receipt of the same visit at once: both
+// take the charge rows' turn before the visit, so one waits for the other and
+// neither ends in a deadlock. The payment goes through once the visit is received;
+// before, it is refused for that reason alone.
+TEST_P(VisitRace, AReceptionAndAPaymentOfTheVisitAtOnceWaitForEachOther)
+{
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        reset();
+        put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "1"}, {"RCPTYP", "N"}, {"STATUS", "A"},
+                         {"PKGCOD", "P01"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"},
+                         {"PADAMT", "8000"}, {"CASAMT", "0"}, {"CARAMT", "0"}, {"ADDTYP", "Y"}, {"CUSTCD", "C1"}});
+        ReceptionInput in = input();
+        in.seen = shown();
+        ReceptionOutcome received;
+        pay::EventResult paid;
+        std::atomic<bool> receptionDone = false;
+        const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+            if (w == 0) {
+                received = Receive(in);
+                receptionDone = true;
+                return;
+            }
+            // On the server, the payment starts once the reception holds the visit
+            // (or is done): the order in which the two used to wait for each other.
+            while (engine() == db::Engine::PostgreSQL && !receptionDone) {
+                try {
+                    exec("QVSOCSD", "SELECT PATNUM FROM IMRESVMT WHERE PATNUM = 'P1' FOR UPDATE NOWAIT");
+                } catch (const std::exception&) {
+                    break;
+                }
+                std::this_thread::yield();
+            }
+            paid = pay::RecordCashPayment(cashOf({"P1", today, "1", "A", "01", "1", today, "1"}, 8000));
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_TRUE(received.found);
+        EXPECT_EQ(received.stale, QString());
+        EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+        if (!paid.ok)
+            EXPECT_EQ(paid.message, QString::fromUtf8(pay::kVisitNotReceived));
+        EXPECT_EQ(sum("SELECT SUM(CASAMT) FROM IMRECEMT"), paid.ok ? 8000 : 0);
+        EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMMAGAMT"), paid.ok ? 8000 : 0);
+    }
+}
+
+// An item applied on the reception's own open receipt (money due at the desk) and
+// taken back: the receipt stays, owing the package as before and no added money.
+TEST_P(VisitRace, TheLastAddedItemTakenBackLeavesTheReceptionsReceiptOwingThePackage)
+{
+    ReceptionInput in = input();
+    in.RCPTYP = "Y";
+    in.formDue = 35000;
+    Receive(in);
+    applied("X1");
+    ASSERT_EQ(column("QVSOCSD", "SELECT CAST(PKGAMT AS INTEGER) || '/' || CAST(PADAMT AS INTEGER) || '/' || ADDTYP "
+                                "FROM IMRECEMT"),
+              QStringList{"35000/8000/Y"});
+    const addx::Outcome back = addx::Cancel(addedOn(shown()), {chosen("X1", "Y")}, today);
+    ASSERT_TRUE(back.ok) << back.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(PKGAMT AS INTEGER) || '/' || CAST(PADAMT AS INTEGER) || '/' || RCPTYP "
+                                "FROM IMRECEMT"),
+              QStringList{"35000/0/N"});
+    EXPECT_EQ(sum("SELECT PADAMT FROM IMRESVMT"), 0);
+    EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMMAGAMT"), 0);
 }
 
 // An item taken back while another stays owed: the open receipt owes what stays.

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 class TIMD070F1Screen : public PaymentTest {
@@ -382,6 +383,19 @@ TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsThe
     EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."))
         << w->findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
 
+    // A new approval of the rest: its window shows nothing of the approval cancelled.
+    ASSERT_EQ(grid(w, "AdvStringGrid1")->cells(TIMD070F1::UnpaidPatnum, 1), "P1");
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
+    w->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    QStringList answer;
+    withCardDialog([&answer](QDialog* c) {
+        for (const char* name : {"pn_cardnm", "pn_cardap", "pn_cardat", "pn_ansmsg", "pn_anscod", "pn_gamgno"})
+            answer << c->findChild<QLabel*>(name)->text();
+        c->reject();
+    }, [w] { click(w, "bbt_recsav"); });
+    EXPECT_EQ(answer, QStringList(6, QString())) << answer.join('|').toStdString();
+    EXPECT_EQ(fake->requests.size(), 1);
+
     // The period list: one line per form of money, and the totals of what is kept.
     w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate::currentDate());
     period(w);
@@ -484,6 +498,46 @@ TEST_P(TIMD070F1Screen, AnEventOnAStaleListIsRefusedSaysWhatChangedAndTheListsAr
     EXPECT_TRUE(messages.last().contains("현금수납: 10,000 → 0"));
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 2);  // the other workstation's cancel only
     EXPECT_EQ(grid(w, "AdvStringGrid1")->rowCount(), 3);  // P2 is owed again
+    w->close();
+}
+
+// Listed before another desk's card payment, the row chosen after it shows the
+// fresh figures: the payment is refused before any question, and the lists read
+// again carry their own read time in the status bar.
+TEST_P(TIMD070F1Screen, APaymentOfARowPaidElsewhereIsRefusedBeforeTheQuestion)
+{
+    QWidget* w = open();
+    QStatusBar* bar = w->findChild<QStatusBar*>("StatusBar1");
+    QMetaObject::invokeMethod(w, "Timer1Timer");
+    const QString firstRead = bar->currentMessage();
+    ASSERT_TRUE(firstRead.startsWith("최종 조회시간 : ")) << firstRead.toStdString();
+    ASSERT_EQ(grid(w, "AdvStringGrid1")->cells(TIMD070F1::UnpaidPatnum, 1), "P1");
+    pay::CardEvent byCard;
+    byCard.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    byCard.date = byCard.today = "20240105";
+    byCard.amount = 42660;
+    byCard.CARDNO = kCardNumber;
+    byCard.CARDYM = "2712";
+    byCard.CARDHB = "00";
+    byCard.reply = card::ParseReply(card::FormatReply(approvedReply()), false);
+    ASSERT_TRUE(pay::RecordCardEvent(byCard).ok);
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
+    EXPECT_EQ(w->findChild<TNumEdit*>("ned_misamt")->Value(), 0);
+    // The lists read again below have a second of their own.
+    const QString shownSecond = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    while (QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") == shownSecond)
+        QThread::yieldCurrentThread();
+
+    questions.clear();
+    messages.clear();
+    QMetaObject::invokeMethod(w, "bbt_recsavClick");
+    EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("수납상태: 미수납 → 수납")) << messages[0].toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);  // the other desk's payment only
+    EXPECT_EQ(grid(w, "AdvStringGrid2")->cells(TIMD070F1::PaidPatnum, 1), "P1");
+    EXPECT_TRUE(bar->currentMessage().startsWith("최종 조회시간 : ")) << bar->currentMessage().toStdString();
+    EXPECT_NE(bar->currentMessage(), firstRead);
     w->close();
 }
 
