@@ -605,6 +605,13 @@ Graph CardioGraph(const QList<RiskRow>& rows, const QString& patientName, const 
     return g;
 }
 
+Graph UnappraisedGraph(const QString& patientName)
+{
+    Graph g;
+    g.headline = patientName + QStringLiteral(" 님은 입력된 문진표가 없어 건강위험을 평가하지 않았습니다.");
+    return g;
+}
+
 Graph CancerGraph(const QList<RiskRow>& rows, const QString& que041, double left)
 {
     Graph g;

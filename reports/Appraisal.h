@@ -141,6 +141,9 @@ QString AdviceText(const QString& code, const QString& que041);
 // widths of 550 pixels in all. Drawn from one row on.
 void PlaceSegments(Graph& g, double left);
 Graph CardioGraph(const QList<RiskRow>& rows, const QString& patientName, const QString& que041, double left);
+// A visit without a questionnaire is not appraised: its headline says so, with
+// no graph, advice or action sentence, rather than calling the examinee healthy.
+Graph UnappraisedGraph(const QString& patientName);
 Graph CancerGraph(const QList<RiskRow>& rows, const QString& que041, double left);
 
 // The factor list of a cancer code "4".."8" (groups "HRD".."HRH").

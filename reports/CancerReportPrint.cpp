@@ -1,4 +1,5 @@
 #include "reports/CancerReportPrint.h"
+#include "app/kit/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Config.h"
@@ -185,7 +186,7 @@ void crSheet(report::Form& f, int organ, const PrintVisit& v, const PrintOptions
     f.setText(n("ql_patnm%1"), v.name);
     f.setText(n("ql_resno%1"), ResidentNoFull(v.residentNo));
     f.setText(n("ql_telno%1"), v.phone);
-    f.setText(n("ql_addrs%1"), v.zip.left(3) + u'-' + v.zip.mid(3, 3) + u' ' + v.addr1 + u' ' + v.addr2);
+    f.setText(n("ql_addrs%1"), fmt::PostalCode(v.zip) + u' ' + v.addr1 + u' ' + v.addr2);
     f.image(p.sheetStamp).clearPicture();
 
     bool found = false;
@@ -358,7 +359,7 @@ QStringList FillVisitPages(report::Form& f, const PrintVisit& v, const RunVisit&
         f.setText(QStringLiteral("ql_hzipcd"), run.hosZip);
         f.setText(QStringLiteral("ql_cstnm8"), v.workplace);
         f.setText(QStringLiteral("ql_dptnm8"), v.department);
-        f.setText(QStringLiteral("ql_zipcd8"), v.zip.left(3) + u'-' + v.zip.mid(3, 3));
+        f.setText(QStringLiteral("ql_zipcd8"), fmt::PostalCode(v.zip));
         f.setText(QStringLiteral("ql_addr81"), v.addr1);
         f.setText(QStringLiteral("ql_addr82"), v.addr2);
         f.setText(QStringLiteral("ql_patnm8"), v.name);

@@ -225,16 +225,18 @@ std::unique_ptr<report::Form> MakeNoticeRegisterForm()
     h2.addImage(QStringLiteral("QRImage2"), {0, 0, 40, 10}).setStretch();
     h2.addLabel(QStringLiteral("ql_title2"), {0, 10, 190, 8}, QStringLiteral(" 2차 검진 대상자 관리대장 "), title)
         .setAlign(Align::Center);
+    // The left captions are 35 wide: "검     진     기     관" ends before its value.
     const QList<QPair<const char*, QPair<const char*, QRectF>>> blocks = {
-        {"사업장 또는 기관", {"ql_custnm", {30, 21, 60, 5}}}, {"사업자번호", {"ql_saupno", {120, 21, 70, 5}}},
-        {"전화번호 Tel)", {"ql_telno1", {30, 27, 40, 5}}},      {"Fax)", {"ql_telno2", {80, 27, 40, 5}}},
-        {"소 재 지", {"ql_addrs1", {30, 33, 160, 5}}},           {"검     진     기     관", {"ql_hosnme", {30, 40, 60, 5}}},
-        {"요양기관기호", {"ql_hosnum", {120, 40, 70, 5}}},        {"전화번호", {"ql_hostel", {30, 46, 60, 5}}},
-        {"소 재 지", {"ql_addrs2", {30, 52, 160, 5}}},           {"1차 검진기간:", {"ql_ordtrm", {130, 59, 60, 5}}}};
+        {"사업장 또는 기관", {"ql_custnm", {37, 21, 53, 5}}}, {"사업자번호", {"ql_saupno", {120, 21, 70, 5}}},
+        {"전화번호 Tel)", {"ql_telno1", {37, 27, 33, 5}}},      {"Fax)", {"ql_telno2", {80, 27, 40, 5}}},
+        {"소 재 지", {"ql_addrs1", {37, 33, 153, 5}}},           {"검     진     기     관", {"ql_hosnme", {37, 40, 53, 5}}},
+        {"요양기관기호", {"ql_hosnum", {120, 40, 70, 5}}},        {"전화번호", {"ql_hostel", {37, 46, 53, 5}}},
+        {"소 재 지", {"ql_addrs2", {37, 52, 153, 5}}},           {"1차 검진기간:", {"ql_ordtrm", {130, 59, 60, 5}}}};
     int capNo = 0;
     for (const auto& [caption, field] : blocks) {
         const QRectF r = field.second;
-        h2.addLabel(QStringLiteral("cap2_%1").arg(++capNo), {r.left() - 28, r.top(), 27, 5}, QString::fromUtf8(caption),
+        const double w = r.left() == 37 ? 35 : 27;
+        h2.addLabel(QStringLiteral("cap2_%1").arg(++capNo), {r.left() - w - 1, r.top(), w, 5}, QString::fromUtf8(caption),
                     small);
         h2.addLabel(QLatin1String(field.first), r);
     }
@@ -248,14 +250,19 @@ std::unique_ptr<report::Form> MakeNoticeRegisterForm()
     } cols2[] = {{"일련\n번호", "ql_seqno2", 0, 10, false},         {"2차 수검대상자\n성  명", "ql_patnm2", 10, 18, false},
                  {"증번호\n(관리번호)", "ql_insun2", 28, 24, false}, {"주민등록\n번    호", "qm_resno2", 52, 24, true},
                  {" 1  차\n검진일", "qm_orddt1", 76, 18, true},      {"2차검진 대상질환", "qm_jugnme", 94, 30, true},
-                 {"연 락 처\n(전화번호)", "qm_telno1", 124, 22, true}, {" 1  차\n안내일", "qm_prndt2", 146, 14, true},
+                 {"연 락 처\n(전화번호)", "qm_telno1", 124, 20, true}, {" 1  차\n안내일", "qm_prndt2", 144, 16, true},
                  {" 2  차\n안내일", "ql_second2", 160, 0, false},   {" 2  차\n검진일", "qm_orddt2", 160, 16, true},
                  {"가입자\n구  분", "ql_instp2", 176, 14, false}};
     report::Band& d2 = r2.addDetail(QStringLiteral("QRBand1"), 13.5);  // 51 pixels
+    // The heads stand in boxes of their own, closed on the rows below.
+    h2.addHLine(QStringLiteral("ql_h2_headtop"), {0, 66, 190, 0});
+    h2.addHLine(QStringLiteral("ql_h2_headbottom"), {0, 78, 190, 0});
+    h2.addVLine(QStringLiteral("ql_hv2_end"), {190, 66, 0, 12});
     for (const auto& c : cols2) {
         if (c.w <= 0)
             continue;
-        h2.addMemo(QStringLiteral("cap_") + QLatin1String(c.name), {c.x, 66, c.w, 11}, small)
+        h2.addVLine(QStringLiteral("ql_hv2_") + QLatin1String(c.name), {c.x, 66, 0, 12});
+        h2.addMemo(QStringLiteral("cap_") + QLatin1String(c.name), {c.x + 0.5, 66.5, c.w - 1, 11}, small)
             .setLines(QString::fromUtf8(c.caption).split(u'\n'))
             .setAlign(Align::Center);
         if (c.memo)

@@ -1,6 +1,7 @@
 #include "reports/ResultList.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/BusyCursor.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/FirstRounds.h"
@@ -49,9 +50,9 @@ bool ListIntoGrid(StringGrid* grid, const QStringList& heading, QStatusBar* stat
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = read(r);
-    if (n <= 0) {
+    // Rows listed drop the text an earlier empty query left.
+    if (kit::NoneListed(status, n <= 0)) {
         busy.release();
-        status->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return false;
     }
     grid->setRowCount(n + 1);

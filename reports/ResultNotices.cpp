@@ -1,4 +1,5 @@
 #include "reports/ResultNotices.h"
+#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include <optional>
 
@@ -285,7 +286,7 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
 {
     const bool older = opt.layout == Layout::Older;
     const QString& masked = v.residentNoMasked;
-    const QString zip = ZipText(v.patientZip);
+    const QString zip = fmt::PostalCode(v.patientZip);
     const QList<NoticeColumn> columns = NoticeColumns(opt.layout);
     const bool table = opt.printKind > 1;
     const QStringList grades = older ? QStringList{"a", "b", "c", "r1", "r2", "d1", "d2"}
@@ -576,7 +577,9 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
     {
         RIMRHRAMT x;
         const int n = x.SelectFactorRisks(VisitDay::of(v), QStringLiteral("2"));
-        const hra::Graph g = hra::CardioGraph(rowsOf(x, std::max(n, 0)), name, in.answers.QUE041, kGraphLeft);
+        const hra::Graph g = in.questionnaire
+                                 ? hra::CardioGraph(rowsOf(x, std::max(n, 0)), name, in.answers.QUE041, kGraphLeft)
+                                 : hra::UnappraisedGraph(name);
         drawGraph(grap, g);
         f.setText(titl + u'1', g.headline);
         f.setText(titl + u'2', g.advice);

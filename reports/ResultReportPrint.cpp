@@ -1,4 +1,5 @@
 #include "reports/ResultReportPrint.h"
+#include "app/kit/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -154,7 +155,7 @@ void ResultReportPrint::begin()
         if (!G_InstCode.isEmpty() && inst.SelectByKey(G_InstCode, QStringLiteral("1")) > 0) {
             run_.institutionAddress = inst.ADDRS1.text() + u' ' + inst.ADDRS2.text();
             run_.institutionPhone = inst.TELNO1.text();
-            run_.institutionZip = ZipText(inst.ZIPCOD.text());
+            run_.institutionZip = fmt::PostalCode(inst.ZIPCOD.text());
         }
     } else {
         const prn020Code h3 = prn020ReadCode(QStringLiteral("HOS"), QStringLiteral("H03"));
@@ -446,7 +447,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
         {"ql_dptnm8", v.patientDept},        {"ql_dptnm81", v.patientDept},
         {"ql_resno8", v.residentNoMasked},
         {"ql_kndnm8", v.packageKindNames},   {"ql_exmse8", v.EXMSEQ + QStringLiteral("차")},
-        {"ql_zipcd8", ZipText(v.patientZip)}, {"ql_addr81", v.patientAddr1},
+        {"ql_zipcd8", fmt::PostalCode(v.patientZip)}, {"ql_addr81", v.patientAddr1},
         {"ql_addr82", v.patientAddr2},       {"ql_agetp8", v.ageText},
         {"ql_sextp8", v.sexText},            {"ql_ipsad8", v.hireDate},
         {"ql_jnipd8", v.transferDate},       {"ql_woktm8", v.workDuration},
@@ -552,7 +553,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
         {QStringLiteral("ql_hosnme") + s, run_.institutionName},
         {QStringLiteral("ql_htelno") + s, run_.institutionPhone},
         {QStringLiteral("ql_hzipcd") + s, run_.institutionZip},
-        {QStringLiteral("ql_zipcd") + s, ZipText(v.patientZip)},
+        {QStringLiteral("ql_zipcd") + s, fmt::PostalCode(v.patientZip)},
         {QStringLiteral("ql_addr") + s + u'1', v.patientAddr1},
         {QStringLiteral("ql_addr") + s + u'2', v.patientAddr2},
         {QStringLiteral("ql_patnm") + s, v.patientName},
@@ -622,7 +623,7 @@ void ResultReportPrint::fillResultTable(Form& f, const VisitValues& v) const
     f.setHeight(QStringLiteral("qr_knbg12"), special ? 340 : 625);
     for (const char* name : {"ql_kntit2", "qr_knbg21", "qr_knbg22", "qm_jugt32"})
         f.setEnabled(QLatin1String(name), special);
-    f.setText(QStringLiteral("ql_zipcd3"), ZipText(v.patientZip));
+    f.setText(QStringLiteral("ql_zipcd3"), fmt::PostalCode(v.patientZip));
     f.setText(QStringLiteral("ql_adrs31"), v.patientAddr1);
     f.setText(QStringLiteral("ql_adrs32"), v.patientAddr2);
     f.setText(QStringLiteral("ql_patnm3"), v.patientName);

@@ -102,8 +102,6 @@ QString LongDate(const QString& date)
     return t.left(4) + QStringLiteral("년 ") + t.mid(4, 2) + QStringLiteral("월 ") + t.mid(6, 2) + QStringLiteral("일");
 }
 
-QString ZipText(const QString& zip) { return zip.left(3) + u'-' + zip.mid(3, 3); }
-
 QString ResidentNoShort(const QString& residentNo)
 {
     QString r = residentNo;

@@ -45,8 +45,6 @@ QString NoticeDate(const QString& judgeDate, const DayOffset& offset, const QDat
 QString DashedDate(const QString& date);
 // "YYYY년 MM월 DD일" of a date in either form; "" for an empty one.
 QString LongDate(const QString& date);
-// "NNNNNN" as "NNN-NNN".
-QString ZipText(const QString& zip);
 // Characters 1-6, "-", character 7 of a resident number (dashes removed first).
 QString ResidentNoShort(const QString& residentNo);
 

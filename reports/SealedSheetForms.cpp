@@ -141,6 +141,20 @@ std::unique_ptr<report::Form> MakeSealedSheetForm(Copy copy)
     sealedHearing(second, copy);
     for (const char* memo : kItemMemos)
         form->memo(QLatin1String(memo)).setRowHeight(kItemRowHeight);
+    // Columns of one table keep their rows side by side, whatever wraps.
+    const struct {
+        const char* group;
+        std::initializer_list<const char*> memos;
+    } tables[] = {
+        {"judgement", {"qm_jugtyp", "qm_jugnme", "qm_jugtxt"}},  {"agents", {"qm_noxnme", "qm_noxtyp"}},
+        {"judgement2", {"qm_jugtp21", "qm_jugnm21", "qm_jugtx21"}}, {"agents2", {"qm_noxnm21", "qm_noxtp21"}},
+        {"items1", {"qm_exmtx1", "qm_reslt1"}},   {"items2", {"qm_exmtx2", "qm_reslt2"}},
+        {"items211", {"qm_exmn211", "qm_rslt211"}}, {"items212", {"qm_exmn212", "qm_rslt212"}},
+        {"items221", {"qm_exmn221", "qm_rslt221"}}, {"items222", {"qm_exmn222", "qm_rslt222"}},
+    };
+    for (const auto& t : tables)
+        for (const char* memo : t.memos)
+            form->memo(QLatin1String(memo)).setRowGroup(QLatin1String(t.group));
     // The institution's line at the foot of both pages: name, address, telephone.
     const QString name = kit::InstitutionName(), address = kit::InstitutionAddress(),
                   phones = kit::InstitutionTelephone();

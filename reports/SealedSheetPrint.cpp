@@ -1,4 +1,5 @@
 #include "reports/SealedSheetPrint.h"
+#include "app/kit/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -118,7 +119,7 @@ void SealedSheetPrint::begin()
     if (!workplaceCode_.isEmpty() && c.SelectByKey(workplaceCode_, QStringLiteral("1")) > 0) {
         ceo_ = c.CEONME.text();
         contact_ = c.CONTA1.text();
-        zip_ = c.ZIPCOD.text().isEmpty() ? QString() : ZipText(c.ZIPCOD.text());
+        zip_ = c.ZIPCOD.text().isEmpty() ? QString() : fmt::PostalCode(c.ZIPCOD.text());
         addr1_ = c.ADDRS1.text();
         addr2_ = c.ADDRS2.text();
     }

@@ -101,7 +101,7 @@ QString PatientAddress(const QString& zip, const QString& addr1, const QString& 
 {
     if (addr1.isEmpty())
         return {};
-    return u'[' + resultreport::ZipText(zip) + QStringLiteral("] ") + addr1 + u' ' + addr2;
+    return u'[' + fmt::PostalCode(zip) + QStringLiteral("] ") + addr1 + u' ' + addr2;
 }
 
 QString SheetDate(const QString& ymd)

@@ -47,7 +47,7 @@ constexpr ColumnLimits kFirstRoundColumns{14, 28};
 constexpr ColumnLimits kOwnItemColumns{10, 20};
 ColumnLimits ReexamColumns(Copy copy);  // sealed 5 and 13, kept 6 and 12
 
-// "[" + zip as NNN-NNN + "] " + address 1 + " " + address 2; empty without address 1.
+// "[" + the postal code (fmt::PostalCode) + "] " + address 1 + " " + address 2; empty without address 1.
 QString PatientAddress(const QString& zip, const QString& addr1, const QString& addr2);
 // "YYYYMMDD" as "YYYY-MM-DD" by characters; empty stays empty.
 QString SheetDate(const QString& ymd);

@@ -1,4 +1,5 @@
 #include "reports/StudentNotice.h"
+#include "app/kit/Format.h"
 
 #include "app/kit/Institution.h"
 #include "platform/core/Config.h"
@@ -346,7 +347,7 @@ void FillStudentNotice(report::Form& f, const NoticeValues& v, const RunOptions&
     f.setText(QStringLiteral("ql_hosnme"), v.institution);
     f.setText(QStringLiteral("ql_cstnm31"), c.value(ss::StudentSchool));
     f.setText(QStringLiteral("ql_class31"), c.value(ss::StudentClass));
-    f.setText(QStringLiteral("ql_zipcd2"), v.address.zip.isEmpty() ? QString() : resultreport::ZipText(v.address.zip));
+    f.setText(QStringLiteral("ql_zipcd2"), v.address.zip.isEmpty() ? QString() : fmt::PostalCode(v.address.zip));
     f.setText(QStringLiteral("ql_addr21"), v.address.addrs1);
     f.setText(QStringLiteral("ql_addr22"), v.address.addrs2);
     f.setText(QStringLiteral("ql_patnm21"), c.value(ss::StudentName));

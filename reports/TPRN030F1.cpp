@@ -1,4 +1,5 @@
 #include "reports/TPRN030F1.h"
+#include "app/kit/Masks.h"
 
 #include <QDate>
 #include <QDialog>
@@ -169,6 +170,7 @@ void TPRN030F1::wireWorkplacePanel()
     }
     connect(ui->ed_produt, &QLineEdit::returnPressed, ui->ed_custnm, [this] { ui->ed_custnm->setFocus(); });
     connect(ui->me_zipcod, &QLineEdit::returnPressed, this, &TPRN030F1::bbt_zip1Click);
+    kit::SetMask(ui->me_zipcod, kit::Mask::Postal);
     connect(ui->me_zipcod, &QLineEdit::textChanged, this, [this] {
         ui->pn_addrs1->clear();
         ui->ed_addrs1->clear();

@@ -63,6 +63,7 @@ TPRN050F1::TPRN050F1(QWidget* parent) : printlist::ListScreen<QWidget>(parent), 
     kit::OnF5(this, [this] { bbt_SelectClick(); });
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
     connect(ui->ed_upjocd, &QLineEdit::textChanged, ui->pn_upjonm, &QLabel::clear);
+    kit::SetMask(ui->me_zipcod, kit::Mask::Postal);
     connect(ui->me_zipcod, &QLineEdit::textChanged, this, [this] {
         ui->pn_addrs1->clear();
         ui->ed_addrs1->clear();

@@ -81,12 +81,14 @@ void TPRN200F1::bbt_insertClick()
     QStringList edits;
     for (QLineEdit* e : resultEdits())
         edits << e->text();
+    int written = 0;
     {
         kit::BusyCursor busy;
-        ss::SaveDormResults(ss::DormVisitOf(rows_.value(grid_->currentRow() - 1)), loaded_, edits);
+        written = ss::SaveDormResults(ss::DormVisitOf(rows_.value(grid_->currentRow() - 1)), loaded_, edits);
     }
-    ui->StatusBar1->showMessage(QStringLiteral("자료가 수정 되었습니다."));
     AdvStringGrid1Click();
+    ui->StatusBar1->showMessage(written > 0 ? QStringLiteral("%1 건의 검사결과가 수정 되었습니다.").arg(written)
+                                            : QStringLiteral("바뀐 검사결과가 없어 저장하지 않았습니다."));
 }
 
 void TPRN200F1::bbt_printClick()

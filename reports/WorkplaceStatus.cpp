@@ -111,7 +111,7 @@ QList<QStringList> LoadWorkplaceStatus(const StatusFilter& f)
         }
         const QString zip = head.ZIPCOD[i];
         row[StCustnm] = head.CUSTNM[i];
-        row[StAddress] = u'[' + zip.mid(0, 3) + u'-' + zip.mid(3, 3) + QStringLiteral("] ") + head.ADDRS1[i] + u' '
+        row[StAddress] = u'[' + fmt::PostalCode(zip) + QStringLiteral("] ") + head.ADDRS1[i] + u' '
                          + head.ADDRS2[i];
         row[StPhone] = head.TELNO1[i] + QStringLiteral(" / ") + head.TELNO2[i];
         row[StCeo] = head.CEONME[i];

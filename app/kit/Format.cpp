@@ -1,5 +1,6 @@
 #include "app/kit/Format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fmt {
@@ -68,6 +69,15 @@ QString BusinessNumber(const QString& saupno)
     if (t.isEmpty())
         return {};
     return t.mid(0, 3) + u'-' + t.mid(3, 2) + u'-' + t.mid(5, 5);
+}
+
+QString PostalCode(const QString& zipcod)
+{
+    const QString t = zipcod.trimmed();
+    const bool digits = std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    if (t.size() == 6 && digits)
+        return t.left(3) + u'-' + t.mid(3);
+    return t;
 }
 
 }  // namespace fmt

@@ -33,6 +33,11 @@ QString Dashed(const QString& ymd, NotYmd other = NotYmd::AsIs);
 // "123-45-67890"; a blank one blank.
 QString BusinessNumber(const QString& saupno);
 
+// A stored postal code as papers and screens show it: six digits as
+// "123-456", five (the present codes) as they are; surrounding blanks are
+// ignored and any other text comes back as it is ("" stays "").
+QString PostalCode(const QString& zipcod);
+
 // A value a message quotes, between double quotes: its first 40 characters and
 // "…" when it is longer (a surrogate pair is never split).
 QString Quoted(const QString& value);

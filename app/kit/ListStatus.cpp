@@ -31,4 +31,11 @@ bool NoneListed(QLabel* line, bool none)
     return none;
 }
 
+void TellAfterQuery(QStatusBar* bar, const QString& done, const std::function<void()>& query)
+{
+    bar->showMessage(done);
+    query();
+    bar->showMessage(done);
+}
+
 }  // namespace kit

@@ -1,7 +1,10 @@
 #pragma once
 // The status line of a list's query.
+#include <functional>
+
 class QLabel;
 class QStatusBar;
+class QString;
 
 namespace kit {
 
@@ -11,5 +14,10 @@ namespace kit {
 // screens whose status line is a label.
 bool NoneListed(QStatusBar* bar, bool none);
 bool NoneListed(QLabel* line, bool none);
+
+// What an action did, kept on the status line over the query that lists its
+// screen again: an emptied list would otherwise read "등록된 자료가 없습니다."
+// and say nothing of what was done.
+void TellAfterQuery(QStatusBar* bar, const QString& done, const std::function<void()>& query);
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "app/kit/Masks.h"
 
+#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "platform/ui/TypedDate.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QValidator>
 
 namespace kit {
 
@@ -65,6 +67,34 @@ private:
     QLineEdit* edit_;
 };
 
+// A postal code keeps the shape fmt::PostalCode gives its digits: five stay as
+// they are, six take their dash, as they are typed or set.
+class PostalShape : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        QString digits;
+        int before = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c == u'-')
+                continue;
+            if (!c.isDigit())
+                return Invalid;
+            digits += c;
+            if (i < pos)
+                ++before;
+        }
+        if (digits.size() > 6)
+            return Invalid;
+        input = fmt::PostalCode(digits);
+        pos = before + (digits.size() == 6 && before > 3 ? 1 : 0);
+        return Acceptable;
+    }
+};
+
 }  // namespace
 
 bool TakeTypedDate(QLineEdit* edit)
@@ -86,10 +116,16 @@ bool IsEmptyOrRealDate(const QString& text)
 
 void SetMask(QLineEdit* edit, Mask mask)
 {
+    if (mask == Mask::Postal) {
+        edit->setInputMask(QString());
+        edit->setMaxLength(7);
+        edit->setValidator(new PostalShape(edit));
+        return;
+    }
     const char* text = "";
     switch (mask) {
     case Mask::Date: text = "0000-00-00;_"; break;
-    case Mask::Postal: text = "000-000;_"; break;
+    case Mask::Postal: break;
     case Mask::Business: text = "000-00-00000;_"; break;
     case Mask::Resident: text = "000000-0000000;_"; break;
     }

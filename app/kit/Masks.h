@@ -1,7 +1,9 @@
 #pragma once
 // Masked edits that show a stored digit text with its dashes: dates
-// "####-##-##", postal codes "###-###", business numbers "###-##-#####" and
-// resident numbers "######-#######". A stored "19800101" shows as "1980-01-01".
+// "####-##-##", business numbers "###-##-#####" and resident numbers
+// "######-#######"; a stored "19800101" shows as "1980-01-01". A postal code
+// edit takes digits only, shown as fmt::PostalCode shows them: "123456" as
+// "123-456", a five-digit "04524" as it is.
 // A date edit refuses a date that does not exist: leaving it with one typed (or
 // a date only partly typed), or pressing Enter in it, empties it, says so and
 // puts the focus back on it. A date set by the program is left as it is.

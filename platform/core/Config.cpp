@@ -13,6 +13,7 @@ namespace qvs {
 namespace {
 struct State {
     QHash<QString, QString> values;  // "Section/Key"
+    QString file;
     bool loaded = false;
 };
 State& state()
@@ -41,10 +42,13 @@ void Config::load(const QString& file)
     QSettings ini(file, QSettings::IniFormat);
     for (const QString& k : ini.allKeys())
         s.values.insert(normalise(k), ini.value(k).toString());
+    s.file = file;
     s.loaded = true;
 }
 
 bool Config::loaded() { return state().loaded; }
+
+QString Config::file() { return state().file.isEmpty() ? path() : state().file; }
 
 QString Config::problem(const QString& file)
 {

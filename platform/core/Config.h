@@ -13,6 +13,9 @@ public:
     // Loads the file (missing file: every value at its default).
     static void load(const QString& file = path());
     static bool loaded();
+    // The file the values were loaded from (path() before any load), for a
+    // message that names where a value is set.
+    static QString file();
     // Why a configuration file cannot be used: it cannot be read whole, is no UTF-8
     // text, or a line is neither a comment, a [section] nor key=value. Empty
     // when the file is fine or does not exist.

@@ -174,11 +174,16 @@ ConnectionSpec fromConfig(const QString& name)
     const QString engine = v("Engine", QStringLiteral("sqlite")).toLower();
     {
         // Seconds, per database or in [General].
-        const QString t = v("LockTimeout", qvs::Config::value(QStringLiteral("LockTimeout")));
+        const QString own = v("LockTimeout");
+        const QString t = own.isEmpty() ? qvs::Config::value(QStringLiteral("LockTimeout")) : own;
         bool ok = true;
         const double seconds = t.isEmpty() ? 15 : t.toDouble(&ok);
         if (!ok || seconds <= 0 || seconds > 3600)
-            throw ConnectionError(name, {}, QStringLiteral("LockTimeout '%1' is no number of seconds from 1 to 3600").arg(t));
+            throw ConnectionError(
+                name, {},
+                QStringLiteral("설정 파일 %1의 [%2] LockTimeout 값 '%3'은(는) 쓸 수 없습니다. 잠긴 자료를 기다릴 초를 1부터 "
+                               "3600까지의 숫자로 적어 주십시오.")
+                    .arg(qvs::Config::file(), own.isEmpty() ? QStringLiteral("General") : name, t));
         s.lockTimeoutMs = int(seconds * 1000);
     }
     QString password = v("Password");

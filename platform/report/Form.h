@@ -138,7 +138,10 @@ public:
 };
 
 // Lines added one by one; each wraps within the width (unless wrap is off).
-// Without stretch the lines that do not fit its height are left out.
+// Without stretch the lines that do not fit its height are left out. Memos of
+// one band that share a row group are columns of one table: the k-th line of
+// each starts on the same row, as many rows down as the most any of them wrapped
+// to, at the widest line spacing among them.
 class Memo : public Element {
 public:
     Memo(Band* band, const QString& name, const QRectF& rect, const Font& font);
@@ -148,6 +151,7 @@ public:
     bool wrap = true;
     bool stretch = false;
     double rowHeight = 0;  // distance of its lines in the report's unit; 0: the font's line spacing
+    QString rowGroup;      // memos of the band whose lines keep side by side
     QColor color = Qt::black;
     QColor fill;
 
@@ -160,6 +164,7 @@ public:
     Memo& setWrap(bool on) { wrap = on; return *this; }
     Memo& setStretch(bool on = true) { stretch = on; return *this; }
     Memo& setRowHeight(double h) { rowHeight = h; return *this; }
+    Memo& setRowGroup(const QString& g) { rowGroup = g; return *this; }
     // clang-format on
 };
 

@@ -239,6 +239,33 @@ Placed Paginator::build(Band& b)
 {
     Placed out;
     out.height = b.height;
+    // The memos of a row group: for each line, the most rows any of them wraps
+    // it to, and the group's widest line spacing.
+    struct RowGroup {
+        QList<int> rows;
+        double step = 0;
+    };
+    QHash<QString, RowGroup> groups;
+    const auto wrapped = [&](const Memo& mo, const QString& line, const Metrics& m) {
+        return mo.wrap ? wrapText(line, mo.geometry().width(), m) : line.split(u'\n');
+    };
+    for (const auto& ep : b.elements()) {
+        if (!ep->enabled() || ep->kind() != ElementKind::Memo)
+            continue;
+        const auto& mo = static_cast<const Memo&>(*ep);
+        if (mo.rowGroup.isEmpty())
+            continue;
+        const Metrics& m = s_.measure.get(mo.font, familyFor(mo.font, mo.name()), unit_);
+        RowGroup& g = groups[mo.rowGroup];
+        g.step = qMax(g.step, mo.rowHeight > 0 ? mo.rowHeight : m.lineHeight);
+        for (int k = 0; k < mo.lines.size(); ++k) {
+            const int n = int(wrapped(mo, mo.lines[k], m).size());
+            if (k < g.rows.size())
+                g.rows[k] = qMax(g.rows[k], n);
+            else
+                g.rows << n;
+        }
+    }
     for (const auto& ep : b.elements()) {
         const Element& e = *ep;
         if (!e.enabled())
@@ -284,10 +311,15 @@ Placed Paginator::build(Band& b)
                     break;
                 const QString family = familyFor(mo.font, mo.name());
                 const Metrics& m = s_.measure.get(mo.font, family, unit_);
+                const RowGroup* group = mo.rowGroup.isEmpty() ? nullptr : &groups[mo.rowGroup];
                 QStringList lines;
-                for (const QString& line : mo.lines)
-                    lines << (mo.wrap ? wrapText(line, g.width(), m) : line.split(u'\n'));
-                const double step = mo.rowHeight > 0 ? mo.rowHeight : m.lineHeight;
+                for (int k = 0; k < mo.lines.size(); ++k) {
+                    QStringList rows = wrapped(mo, mo.lines[k], m);
+                    while (group && rows.size() < group->rows.value(k))
+                        rows << QString();
+                    lines << rows;
+                }
+                const double step = group ? group->step : mo.rowHeight > 0 ? mo.rowHeight : m.lineHeight;
                 QRectF rect = g;
                 if (mo.stretch) {
                     rect.setHeight(qMax(g.height(), lines.size() * step));

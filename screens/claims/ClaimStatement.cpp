@@ -37,6 +37,16 @@ Font statementFont(double pt, bool bold = false)
     return f;
 }
 
+QString claimCheckupName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Cancer: return QStringLiteral("암검진");
+    case Kind::Oral: return QStringLiteral("구강검진");
+    case Kind::General: break;
+    }
+    return QStringLiteral("일반검진");
+}
+
 }  // namespace
 
 Statement loadStatement(const Family& family, const QString& reqnum, const QString& from, const QString& to,
@@ -71,7 +81,9 @@ Statement loadStatement(const Family& family, const QString& reqnum, const QStri
         }
         StatementRow row;
         row.number = QString::number(i + 1);
-        row.kindName = kinds.value(exmknd.value(i));
+        // A claim is stamped with its claim kind ("1", "3", "5"), which no checkup
+        // kind code names: the claim's own checkup then names the column.
+        row.kindName = kinds.value(exmknd.value(i), claimCheckupName(family.kind));
         row.claimDate = fmt::Dashed(QStringLiteral("20") + urqnum.value(i).left(6));
         row.amount = fmt::Money(amt.toLongLong());
         row.count = fmt::Money(cnt.toLongLong());

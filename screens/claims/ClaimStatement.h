@@ -17,7 +17,7 @@ namespace insclaim {
 // One written claim file.
 struct StatementRow {
     QString number;     // 1, 2, ...
-    QString kindName;   // the "KND" name of the claim's kind
+    QString kindName;   // the "KND" name of the claim's kind, else the claim's checkup (일반검진, 암검진, 구강검진)
     QString workplace;  // left empty
     QString claimDate;  // "20" + the unit date, "YYYY-MM-DD"
     QString amount, count;  // with thousands commas

@@ -198,7 +198,8 @@ void TREQ050F1::bbt_SelectClick()
         }
         for (size_t i = 0; i < workplaces_.size(); ++i) {
             const InvoiceWorkplace& w = workplaces_[i];
-            g->setRow(int(i) + 1, {QString::number(i + 1), w.CUSTNM, w.SAUPNO, w.CEONME, w.UPJONM, w.UPTENM,
+            // 업태 is the workplace's UPTE code, 종목 its UPJO code, as the workplace screen names them.
+            g->setRow(int(i) + 1, {QString::number(i + 1), w.CUSTNM, w.SAUPNO, w.CEONME, w.UPTENM, w.UPJONM,
                                    w.address});
             g->setCells(WpMark, int(i) + 1, w.allInvoiced ? QStringLiteral("◀") : QString());
         }
@@ -231,11 +232,11 @@ void TREQ050F1::bbt_SelectClick()
                                    fmt::Money(v.TAXAMT), req050Day(v.DELDAT),
                                    v.DELDAT.isEmpty() ? QString() : v.DELEID, req050Day(v.PRNDAT),
                                    req050Count(v.PRNDAT, v.PRNCNT), req050Day(v.RECDAT), v.SAUPNO, v.CEONME,
-                                   v.UPJONM, v.UPTENM, v.address});
+                                   v.UPTENM, v.UPJONM, v.address});
         else
             g->setRow(int(i) + 1, {n, v.CUSTNM, v.number(), fmt::Money(v.REQCNT), fmt::Money(v.REQAMT),
                                    fmt::Money(v.TAXAMT), req050Day(v.TAXDAT), req050Count(v.PRNDAT, v.PRNCNT),
-                                   req050Day(v.RECDAT), v.SAUPNO, v.CEONME, v.UPJONM, v.UPTENM, v.address});
+                                   req050Day(v.RECDAT), v.SAUPNO, v.CEONME, v.UPTENM, v.UPJONM, v.address});
     }
     if (cancelled) {
         kit::AlignColumns(g, {CnNumber, CnTaxno, CnDeldat, CnDeleid, CnPrndat, CnPrncnt, CnRecdat}, Qt::AlignCenter);
@@ -640,7 +641,9 @@ void TREQ050F1::bbt_printClick()
     out.parent = this;
     bool printed = false;
     QStringList problems;
+    // The PDF the preview offers is named after the paper, as the other papers are.
     const auto run = [&](const QString& name) {
+        out.paper = name == u"QuickRep1" ? QStringLiteral("세금계산서") : QStringLiteral("검진내역서");
         const report::OutputResult r = out.run(report::layout(form->report(name)));
         printed = printed || r.reachedPrinter();
         if (!r.message().isEmpty())

@@ -23,7 +23,7 @@ public:
     ~TREQ050F1() override;
 
     // The workplaces of tab 1; 9 the hidden mark of a workplace whose claims are all invoiced.
-    enum WorkplaceColumn { WpNumber, WpCustnm, WpSaupno, WpCeonme, WpUpjonm, WpUptenm, WpAddress, WpShown,
+    enum WorkplaceColumn { WpNumber, WpCustnm, WpSaupno, WpCeonme, WpUptenm, WpUpjonm, WpAddress, WpShown,
                            WpMark = 9, WorkplaceColumns };
     // The waiting and the selected claims; 9 the hidden row mark.
     enum ClaimColumn { ClNumber, ClReqnum, ClReqcnt, ClReqamt, ClCstamt, ClKind, ClShown, ClMark = 9, ClaimColumns };
@@ -34,10 +34,10 @@ public:
     enum LinkedColumn { LkNumber, LkReqnum, LkKind, LkReqcnt, LkReqamt, LinkedColumns };
     // The issued invoices.
     enum IssuedColumn { IsNumber, IsCustnm, IsTaxno, IsReqcnt, IsReqamt, IsTaxamt, IsTaxdat, IsPrncnt, IsRecdat,
-                        IsSaupno, IsCeonme, IsUpjonm, IsUptenm, IsAddress, IssuedColumns };
+                        IsSaupno, IsCeonme, IsUptenm, IsUpjonm, IsAddress, IssuedColumns };
     // The cancelled invoices.
     enum CancelledColumn { CnNumber, CnCustnm, CnRemark, CnTaxno, CnReqcnt, CnReqamt, CnTaxamt, CnDeldat, CnDeleid,
-                           CnPrndat, CnPrncnt, CnRecdat, CnSaupno, CnCeonme, CnUpjonm, CnUptenm, CnAddress,
+                           CnPrndat, CnPrncnt, CnRecdat, CnSaupno, CnCeonme, CnUptenm, CnUpjonm, CnAddress,
                            CancelledColumns };
 
     // The cells of the export for the active tab and the print choice.

@@ -41,11 +41,6 @@ QString addressOf(const QString& a1, const QString& a2)
     return a1 + u' ' + a2;
 }
 
-QString zipText(const QString& zip)
-{
-    return zip.trimmed().isEmpty() ? QString() : zip.left(3) + u'-' + zip.mid(3, 3);
-}
-
 QString codeValue(const QString& group, const QString& code, bool text = false)
 {
     RIMOCODMT c;
@@ -146,7 +141,7 @@ std::vector<InvoiceRow> loadInvoices(const QString& group, const QString& from, 
         v.UPTENM = r.UPTENM[i];
         v.address = addressOf(r.ADDRS1[i], r.ADDRS2[i]);
         v.CONTA1 = r.CONTA1[i];
-        v.ZIPCOD = zipText(r.ZIPCOD[i]);
+        v.ZIPCOD = fmt::PostalCode(r.ZIPCOD[i]);
         v.CSTCD2 = r.CSTCD2[i];
         v.REQNUM = r.REQNUM[i];
         v.REMARK = r.REMARK[i];
@@ -214,7 +209,7 @@ PrintJob preparePrint(const PrintRequest& q)
     p.UPTENM = field(customer.UPTENM);
     p.CONTA1 = field(customer.CONTA1);
     p.RECNUM = field(customer.RECNUM);
-    p.mailZip = zipText(field(customer.ZIPCD2));
+    p.mailZip = fmt::PostalCode(field(customer.ZIPCD2));
     const QString a3 = field(customer.ADDRS3), a4 = field(customer.ADDRS4);
     p.mailAddress = a3.trimmed().isEmpty() && a4.trimmed().isEmpty() ? QString() : addressOf(a3, a4);
     p.period = req010::periodText(first, last);

@@ -15,6 +15,7 @@
 #include "records/claims/RIMREQUFT.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMMEMOTT.h"
+#include "platform/core/Config.h"
 #include "records/master/RIMUSERMT.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/visit/RIMRESVMT.h"
@@ -326,8 +327,14 @@ std::vector<DeskReceipt> loadDeskReceipts(const LedgerRow& row)
             d.VATAMT = req060Won(l.VATAMT.at(i));
             d.methodName = methods.value(d.RECTYP);
             if (!users.contains(d.RECPID)) {
+                // The administrator account has no user row, and a user since deleted none
+                // either: the writer is still named, by the account or by the id.
                 RIMUSERMT u;
-                users.insert(d.RECPID, u.SelectByKey(d.RECPID) > 0 ? u.USERNM.text() : QString());
+                const QString id = d.RECPID.trimmed();
+                users.insert(d.RECPID, u.SelectByKey(d.RECPID) > 0 ? u.USERNM.text()
+                                       : !id.isEmpty() && id == qvs::Config::value(QStringLiteral("AdministratorId"))
+                                           ? QStringLiteral("관리자")
+                                           : id);
             }
             d.userName = users.value(d.RECPID);
             out.push_back(d);

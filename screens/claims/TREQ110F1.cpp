@@ -404,8 +404,9 @@ void TREQ110F1::bbt_insertClick()
         qvs::showMessage(this, o.message);
         return;
     }
-    ui->StatusBar1->showMessage(QString::number(o.visits) + QStringLiteral(" 건의 자료가 처리 되었습니다."));
-    bbt_SelectClick();
+    kit::TellAfterQuery(ui->StatusBar1,
+                        QStringLiteral("%1 건의 자료가 청구 되었습니다. (청구번호 %2)").arg(o.visits).arg(o.reqnum),
+                        [this] { bbt_SelectClick(); });
 }
 
 void TREQ110F1::bbt_delete2Click()

@@ -742,7 +742,7 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         qint64 cash = 0;
         for (const PaymentRow* r : lines) {
             rows.insert(closingLineKey(*r, false));
-            if (r->kind == QLatin1String("현금"))
+            if (r->kind == u"현금")
                 cash += r->money;
         }
         const QString state = close ? QStringLiteral("I") : QStringLiteral("D");

@@ -352,7 +352,7 @@ void TCLO010F1::FillPayments(const std::vector<closing::PaymentRow>& lines, Stri
                 unpaid += p.owed;
             } else {
                 total += p.money;
-                (p.kind == QLatin1String("카드") ? card : cash) += p.money;
+                (p.kind == u"카드" ? card : cash) += p.money;
             }
             g->setRow(row, {QString::number(row), fmt::Dashed(p.rcpdat), p.patnum, p.patnme,
                             notPaid ? QString() : fmt::Money(p.money), p.kind, p.closed ? kClo010Mark : QString(),

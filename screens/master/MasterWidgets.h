@@ -45,7 +45,8 @@ public:
 
 using Mask = kit::Mask;
 
-// Shows the mask's dashes ("####-##-##", "###-###", "###-##-#####", "######-#######").
+// Shows the mask's dashes ("####-##-##", "###-##-#####", "######-#######"); a postal code as
+// fmt::PostalCode shows it ("123-456", a five-digit "04524" as it is).
 void SetMask(QLineEdit* edit, Mask mask);
 // The digits the edit holds, dashes and blanks left out.
 QString Digits(const QLineEdit* edit);

@@ -407,7 +407,7 @@ void TIMA050F1::bbt_SelectClick()
                                  fmt::Dashed(r.IPSADT[i]),
                                  fmt::Dashed(r.JNIPDT[i]),
                                  r.EMAIL[i],
-                                 r.ZIPCOD[i].left(3) + u'-' + r.ZIPCOD[i].mid(3),
+                                 fmt::PostalCode(r.ZIPCOD[i]),
                                  r.ADDRS1[i],
                                  r.ADDRS2[i],
                                  r.PROGNM[i]};
@@ -587,8 +587,16 @@ void TIMA050F1::bbt_insertClick()
     case ima050::Saved::Updated:
         break;
     }
-    status(mst::WrittenText(out.PATNUM + u' ' + row.PATNME, out.kind == ima050::Saved::Inserted));
-    bbt_SelectClick();
+    kit::TellAfterQuery(ui->StatusBar1,
+                        mst::WrittenText(out.PATNUM + u' ' + row.PATNME, out.kind == ima050::Saved::Inserted),
+                        [this] { listAgain(); });
+}
+
+void TIMA050F1::listAgain()
+{
+    // Without a workplace or an examinee to list by there is no list to show again.
+    if (!ui->ed_cst->text().trimmed().isEmpty() || !ui->pn_res->text().isEmpty())
+        bbt_SelectClick();
 }
 
 void TIMA050F1::bbt_deleteClick()
@@ -613,8 +621,9 @@ void TIMA050F1::bbt_deleteClick()
         return;
     }
     if (result == ima050::Deleted::Deleted)
-        status(name + QStringLiteral(" 자료가 삭제 되었습니다."));
-    bbt_SelectClick();
+        kit::TellAfterQuery(ui->StatusBar1, name + QStringLiteral(" 자료가 삭제 되었습니다."), [this] { listAgain(); });
+    else
+        listAgain();
 }
 
 void TIMA050F1::bbt_conver2Click()

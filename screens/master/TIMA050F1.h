@@ -66,6 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void listAgain();
     void status(const QString& text);
     void refuse(const QString& text, QWidget* focus);
     void deriveBirthDate(const QLineEdit* edit);

@@ -491,8 +491,7 @@ void TIMA060F1::bbt_insertClick()
     bbt_SelectClick();
     mst::ShowRow(
         ui->AdvStringGrid1, [&](int r) { return listedCode(r) == saved.code; }, [this] { AdvStringGrid1Click(); });
-    say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTMT")
-                       : QStringLiteral("자료가 수정 되었습니다. - IMCUSTMT"));
+    say(mst::WrittenText(saved.code + u' ' + row.CUSTNM.trimmed(), saved.inserted));
     if (proposed)
         mst::TellCodeTaken(this, offered, saved.code);
 }
@@ -502,6 +501,7 @@ void TIMA060F1::bbt_deleteClick()
     if (!mst::ConfirmDelete(this))
         return;
     const QString code = ui->ed_custcd->text().trimmed();
+    const QString name = ui->ed_custnm->text().trimmed();
     if (code.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("사업장 코드가 없습니다."));
         ima060Focus(ui->ed_custcd);
@@ -522,7 +522,7 @@ void TIMA060F1::bbt_deleteClick()
         return;
     }
     bbt_SelectClick();
-    say(QStringLiteral("자료가 삭제 되었습니다. - IMCUSTMT"));
+    say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
 }
 
 void TIMA060F1::Panel18Click()

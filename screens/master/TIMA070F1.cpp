@@ -63,6 +63,19 @@ QString ima070Plain(const QString& text)
     return v ? ima070Number(*v) : text.trimmed();
 }
 
+// An amount of the chosen packages as the lists show it: a whole one with
+// thousands separators, a fraction as it is (so a save writes what was typed).
+QString ima070Shown(double v)
+{
+    return v == std::floor(v) && std::fabs(v) < 1e15 ? fmt::Money(qint64(v)) : QString::number(v, 'g', 15);
+}
+
+QString ima070Shown(const QString& text)
+{
+    const std::optional<double> v = ima070::ParseAmount(text);
+    return v ? ima070Shown(*v) : text.trimmed();
+}
+
 // An amount as the lists show it: whole, with thousands separators.
 QString ima070Money(const QString& text)
 {
@@ -628,8 +641,8 @@ void TIMA070F1::LoadPackages(bool choosableOnly)
         StringGrid* g = pair->chosen();
         for (int i = 0; i < n; ++i) {
             g->setRow(i + 1,
-                      {r.EXMSEQ[i], r.PKGNME[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.INSAMT[i]),
-                       ima070Plain(r.CSTAMT[i])},
+                      {r.EXMSEQ[i], r.PKGNME[i], ima070Shown(r.PKGAMT[i]), ima070Shown(r.INSAMT[i]),
+                       ima070Shown(r.CSTAMT[i])},
                       ConRound);
             g->setRow(i + 1, {r.EXMSEQ[i], r.PKGCOD[i], r.STADAT[i]}, ConRoundKey);
             g->setCells(ConSexType, i + 1, r.PKGTYP[i]);
@@ -685,7 +698,7 @@ void TIMA070F1::AdvStringGrid3Click()
     const QList<std::pair<QLineEdit*, int>> edits = {{ui->ed_pkgamt, ConAmount}, {ui->ed_insamt, ConInsAmount}};
     for (const auto& [edit, col] : edits) {
         edit->setGeometry(g->visualRect(g->model()->index(row, col)));
-        edit->setText(g->cells(col, row));
+        edit->setText(ima070Plain(g->cells(col, row)));  // typed over without separators
         edit->show();
     }
     ui->ed_pkgamt->setFocus();
@@ -707,10 +720,10 @@ bool TIMA070F1::CommitAmounts(bool corporation)
         return false;
     }
     if (corporation)
-        g->setCells(ConInsAmount, editRow_, ima070Number(*ins));
+        g->setCells(ConInsAmount, editRow_, ima070Shown(*ins));
     else
-        g->setCells(ConAmount, editRow_, ima070Number(*pkg));
-    g->setCells(ConCompanyAmount, editRow_, ima070Number(*pkg - *ins));
+        g->setCells(ConAmount, editRow_, ima070Shown(*pkg));
+    g->setCells(ConCompanyAmount, editRow_, ima070Shown(*pkg - *ins));
     return true;
 }
 

@@ -349,7 +349,7 @@ void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
                      {QString::number(row), u.USERID, u.USERNM, u.RESNO.left(6) + u'-' + u.RESNO.mid(6, 1), sex, age,
                       QString(), u.USERLV, u.LICENO, u.LICNME, u.INSUNO, u.TELNO1, u.TELNO2, fmt::Dashed(u.BITDAT),
                       r.DEPTNM[i], fmt::Dashed(u.IPSADT), fmt::Dashed(u.JNIPDT), u.EMAIL,
-                      u.ZIPCOD.mid(0, 3) + u'-' + u.ZIPCOD.mid(3, 3), u.ADDRS1, u.ADDRS2,
+                      fmt::PostalCode(u.ZIPCOD), u.ADDRS1, u.ADDRS2,
                       u.USETYP == u"Y" ? QStringLiteral("근무") : QStringLiteral("퇴사"), ima130MeasureName(u.MEATYP)},
                      {UserNumber, UserId, UserName, UserResno, UserSex, UserAge, UserPassword, UserLevel, UserLicense,
                       UserLicenseKind, UserInsurance});

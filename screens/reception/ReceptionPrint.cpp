@@ -21,13 +21,6 @@ QString DateText(const QString& d)
     return fmt::Dashed(d.trimmed());
 }
 
-QString PostCode(const QString& zip)
-{
-    if (zip.trimmed().isEmpty())
-        return {};
-    return zip.left(3) + u'-' + zip.mid(3, 3);
-}
-
 QString Address(const QString& addrs1, const QString& addrs2)
 {
     if (addrs1.isEmpty())
@@ -71,7 +64,7 @@ QString GuideWorkplace(const QString& custcd, const QString& custnm)
 }
 
 Guide GuideFor(bool payAtDesk, bool paid, const std::optional<QString>& paymentStation,
-               const QList<std::pair<QString, QString>>& stations, const QString& exmseq)
+               const QList<std::pair<QString, QString>>& stations, const QString& exmseq, const QString& ownTitle)
 {
     Guide g;
     if (payAtDesk) {
@@ -80,7 +73,7 @@ Guide GuideFor(bool payAtDesk, bool paid, const std::optional<QString>& paymentS
         g.receiptTitle = u"원무부 수납 확인"_qs;
         g.paidLineShown = false;
     } else {
-        g.receiptTitle = u"직업·환경의학센터"_qs;
+        g.receiptTitle = ownTitle;
         g.paidLineShown = paid;
     }
     for (const auto& [code, name] : stations) {

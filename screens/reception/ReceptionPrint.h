@@ -40,8 +40,6 @@ struct PrintData {
 QString ShortResidentNo(const QString& resno, const QString& sex, const QString& age);
 // "YYYY-MM-DD" from "YYYYMMDD"; an empty date stays empty.
 QString DateText(const QString& yyyymmdd);
-// "123-456"; empty stays empty.
-QString PostCode(const QString& zipcod);
 // ADDRS1 + " " + ADDRS2, empty without ADDRS1.
 QString Address(const QString& addrs1, const QString& addrs2);
 QString NameWithNumber(const QString& name, const QString& patnum);
@@ -67,8 +65,11 @@ struct Guide {
 // exists. stations: the visit's station codes and names. A first round leaves
 // out the stations "M02" and "M04". The paid line only where money was paid and
 // none is left: a visit received with nothing paid yet carries no "paid".
+// ownTitle: the receipt title of a visit not paid at the desk, the
+// institution's own line (its department line, else its name).
 Guide GuideFor(bool payAtDesk, bool paid, const std::optional<QString>& paymentStation,
-               const QList<std::pair<QString, QString>>& stations, const QString& exmseq);
+               const QList<std::pair<QString, QString>>& stations, const QString& exmseq,
+               const QString& ownTitle = {});
 
 // ---- The forms of the holder ----
 

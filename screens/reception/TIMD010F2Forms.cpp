@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD010F2Forms.h"
+#include "app/kit/Format.h"
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Institution.h"
@@ -411,7 +412,7 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
     const QString sexAge = u'(' + d.SEX + u'/' + d.AGE + u')';
     const QString address = Address(d.ADDRS1, d.ADDRS2);
     const QString hired = DateText(d.IPSADT), examined = DateText(d.ORDDAT);
-    const QString postcode = PostCode(d.ZIPCOD);
+    const QString postcode = fmt::PostalCode(d.ZIPCOD);
 
     // The OMR examination sheet.
     imd010f2Set(f, "ql_barcd16", barcode);
@@ -522,7 +523,8 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
     imd010f2Set(f, "ql_custn12", GuideWorkplace(d.CUSTCD, d.CUSTNM));
     f.setLines(u"qm_stati12"_qs, d.stations);
     f.setLines(u"qm_notic12"_qs, d.notice.isEmpty() ? QStringList() : d.notice.split(u'\n'));
-    const Guide guide = GuideFor(d.payAtDesk, d.paid, std::nullopt, {}, d.EXMSEQ);
+    const Guide guide = GuideFor(d.payAtDesk, d.paid, std::nullopt, {}, d.EXMSEQ,
+                                 s.department.trimmed().isEmpty() ? s.institution : s.department);
     imd010f2Set(f, "ql_rcpti12", guide.receiptTitle);
     f.setEnabled(u"ql_paidl12"_qs, guide.paidLineShown);
     imd010f2Set(f, "ql_instn12", s.institution);

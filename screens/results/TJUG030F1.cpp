@@ -171,6 +171,24 @@ void TJUG030F1::AdvStringGrid1Click()
     ui->bbt_jugtpn->setEnabled(!confirmed);
 }
 
+namespace {
+
+// After an action over the marked rows: one visit as its own line, several by
+// their count, and the marked ones left as they were by theirs.
+QString jug030Summary(const QString& verb, const QString& lastLine, int done, int marked)
+{
+    QString text = done == 1 ? lastLine
+                   : done > 1 ? QStringLiteral("%1 건의 자료가 %2 되었습니다.").arg(done).arg(verb)
+                              : QStringLiteral("%1 된 자료가 없습니다.").arg(verb);
+    if (marked > done)
+        text += QStringLiteral(" (선택한 %1 건 중 %2 건은 이미 처리되었거나 처리할 수 없는 자료입니다.)")
+                    .arg(marked)
+                    .arg(marked - done);
+    return text;
+}
+
+}  // namespace
+
 void TJUG030F1::act(Action a)
 {
     StringGrid* g = ui->AdvStringGrid1;
@@ -184,6 +202,9 @@ void TJUG030F1::act(Action a)
     kit::BusyCursor busy;
     const int total = g->rowCount() - 1;
     const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
+    const char* verb = a == Action::Confirm ? "판정확정" : a == Action::Withdraw ? "판정확정취소" : "판정의뢰취소";
+    QString last;
+    int done = 0;
     for (int row : rows) {
         const jug030::Visit v{g->cells(VsPatnum, row),   g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
                               g->cells(VsExmtyp, row),   g->cells(VsExmknd, row), g->cells(VsExmseq, row),
@@ -191,32 +212,24 @@ void TJUG030F1::act(Action a)
                               g->cells(VsPkgcod, row), g->cells(VsJugdot, row),
                               g->cells(VsContyp, row)};
         jug030::Outcome o = jug030::Outcome::Missing;
-        const char* tail = "";
         switch (a) {
-        case Action::Confirm:
-            o = jug030::Confirm(v, jugdat);
-            tail = " 자료가 판정확정 되었습니다.";
-            break;
-        case Action::Withdraw:
-            o = jug030::Withdraw(v);
-            tail = " 자료가 판정확정취소 되었습니다.";
-            break;
-        case Action::Request:
-            o = jug030::WithdrawRequest(v);
-            tail = " 자료가 판정의뢰취소 되었습니다.";
-            break;
+        case Action::Confirm: o = jug030::Confirm(v, jugdat); break;
+        case Action::Withdraw: o = jug030::Withdraw(v); break;
+        case Action::Request: o = jug030::WithdrawRequest(v); break;
         }
         if (o != jug030::Outcome::Done)
             continue;
-        ui->StatusBar1->showMessage(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) +
-                                    QStringLiteral(" : ") + g->cells(VsPatnme, row) + QStringLiteral("님의 ") +
-                                    fmt::Dashed(v.ORDDAT) + QString::fromUtf8(tail));
+        ++done;
+        last = QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + QStringLiteral(" : ") +
+               g->cells(VsPatnme, row) + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) + QStringLiteral(" 자료가 ") +
+               QString::fromUtf8(verb) + QStringLiteral(" 되었습니다.");
+        ui->StatusBar1->showMessage(last);
     }
     busy.release();
-    const QString last = ui->StatusBar1->currentMessage();
     bbt_SelectClick();
-    if (!last.isEmpty() && ui->StatusBar1->currentMessage().isEmpty())
-        ui->StatusBar1->showMessage(last);
+    // The list read again says nothing of what was done (it may be empty now): the
+    // status line says it.
+    ui->StatusBar1->showMessage(jug030Summary(QString::fromUtf8(verb), last, done, int(rows.size())));
 }
 
 void TJUG030F1::bbt_resltyClick() { act(Action::Confirm); }

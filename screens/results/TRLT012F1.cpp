@@ -169,6 +169,9 @@ void TRLT012F1::bbt_SelectClick()
         rlt012Heading(list, 0);
         ClearGridAndHeader(ui->AdvStringGrid2);
         AdvStringGrid1Click();
+        // The list holds abnormal results only: an empty one says so, not that nothing was examined.
+        ui->StatusBar1->showMessage(QStringLiteral(
+            "이상 결과가 있는 자료가 없습니다. 검사결과확인은 이상으로 표시된 결과가 있는 수진자만 보여 줍니다."));
         return;
     }
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),

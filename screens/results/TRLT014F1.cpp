@@ -142,7 +142,8 @@ TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui
     for (cantab::OrganTab* t : organs_)
         connect(t, &cantab::OrganTab::status, ui->StatusBar1, [this](const QString& m) { ui->StatusBar1->showMessage(m); });
 
-    // The floating laboratory panel beside the organ tabs.
+    // The laboratory panel of the organ tabs, under the visit list: the list stays
+    // in sight and can be clicked while the panel shows.
     lab_ = new QFrame(this);
     lab_->setObjectName(QStringLiteral("pn_rltviw"));
     lab_->setFrameShape(QFrame::Panel);
@@ -180,8 +181,8 @@ TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui
     labMemo_->setReadOnly(true);
     labMemo_->setFixedHeight(120);
     labLayout->addWidget(labMemo_);
-    lab_->setGeometry(5, 145, 287, 300);
-    labLayout->setGeometry(lab_->rect());
+    ui->TRLT014F1_col_5->insertWidget(1, lab_);
+    lab_->setFixedHeight(labHeight_);
     lab_->hide();
     connect(labGrid_, &StringGrid::currentCellChanged, this, [this](int row) {
         labMemo_->clear();
@@ -1112,21 +1113,17 @@ void TRLT014F1::pn_cantypClick()
     labFold_->setText(fold ? QStringLiteral("◀") : QStringLiteral("▶"));
     for (QWidget* w : std::initializer_list<QWidget*>{labTitle_, labGrid_, labMemo_})
         w->setVisible(!fold);
-    if (fold)
-        lab_->setGeometry(width() - 29, 120, 29, 29);
-    else
-        lab_->setGeometry(5, 145, 287, 300);
+    // Folded, only the toggle's row stays under the list.
+    lab_->setFixedHeight(fold ? labFold_->sizeHint().height() + 4 : labHeight_);
 }
 
 void TRLT014F1::pn_titnmeDblClick()
 {
-    if (lab_->height() != 400) {
-        lab_->setGeometry(5, 145, 650, 400);
-        labMemo_->setFixedHeight(200);
-    } else {
-        lab_->setGeometry(5, 145, 287, 300);
-        labMemo_->setFixedHeight(80);
-    }
+    const bool large = labHeight_ != 400;
+    labHeight_ = large ? 400 : 300;
+    labMemo_->setFixedHeight(large ? 200 : 80);
+    if (labFold_->text() != u"◀")
+        lab_->setFixedHeight(labHeight_);
 }
 
 bool TRLT014F1::eventFilter(QObject* o, QEvent* e)

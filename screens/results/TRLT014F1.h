@@ -134,6 +134,7 @@ protected:
     canq::CancerQuestionnaire* questionnaire_ = nullptr;
     std::vector<cantab::OrganTab*> organs_;
     QFrame* lab_ = nullptr;
+    int labHeight_ = 300;  // 400 when enlarged
     QLabel* labTitle_ = nullptr;
     QLabel* labFold_ = nullptr;
     StringGrid* labGrid_ = nullptr;

@@ -205,6 +205,9 @@ void TRLT050F1::bbt_SelectClick()
     recount();
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
+    const QString chosen = ui->StatusBar1->currentMessage();
+    ui->StatusBar1->showMessage(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n) +
+                                (chosen.isEmpty() ? QString() : u' ' + chosen));
 }
 
 void TRLT050F1::recount()
@@ -285,8 +288,15 @@ void TRLT050F1::AdvStringGrid1Click()
     if (n > 0)
         lines->setCurrentCell(1, 0);
     ui->pn_rsvcnt->setText(QString::number(n));
-    ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     const bool noSecond = g->cells(VsSecond, row).isEmpty();
+    // Said of the chosen examinee, not of the list: what the second round holds,
+    // or why 재검예약 is off.
+    ui->StatusBar1->showMessage(
+        n > 0 ? rlt050NameWithKey(g->cells(VsPatnme, row), g->cells(VsPatnum, row)) +
+                    QStringLiteral("재검 묶음 %1 건이 조회되었습니다.").arg(n)
+        : noSecond ? rlt050NameWithKey(g->cells(VsPatnme, row), g->cells(VsPatnum, row)) +
+                         QStringLiteral("재검 묶음이 없습니다. 재검 묶음명에서 묶음을 골라 ▲로 옮기면 재검예약 할 수 있습니다.")
+                   : QString());
     ui->bbt_rsvsav->setEnabled(noSecond && n >= 1);
     ui->bbt_cancel->setEnabled(!noSecond && g->cells(VsStatu2, row) == u"A");
     ui->bbt_Pagedn->setEnabled(noSecond);

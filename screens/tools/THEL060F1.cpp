@@ -3,6 +3,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
@@ -384,6 +385,14 @@ void THEL060F1::bbt_insertClick()
     for (int r = 1; r < g->rowCount(); ++r)
         if (!g->cells(markCol, r).isEmpty())
             rows << r;
+    if (rows.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    // Every marked row takes the values: the count is asked, so that a mark left
+    // on the whole list does not change rows the clerk did not mean.
+    if (!qvs::askWarning(this, QStringLiteral("표시한 %1 건의 자료를 수정하시겠습니까?").arg(rows.size())))
+        return;
     const int total = g->rowCount() - 1;
     // The key and name shown for a marked row.
     const int keyCol = g == ui->AdvStringGrid1 ? col(Hel060Place::CUSTCD)
@@ -434,7 +443,8 @@ void THEL060F1::bbt_insertClick()
                        e);
         return;
     }
-    bbt_SelectClick();
+    kit::TellAfterQuery(ui->StatusBar1, QStringLiteral("%1 건의 자료가 수정 되었습니다.").arg(rows.size()),
+                        [this] { bbt_SelectClick(); });
 }
 
 void THEL060F1::bbt_excel2Click()

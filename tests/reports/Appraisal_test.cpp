@@ -369,6 +369,9 @@ TEST(NoticeRules, ScoresClassesAndGrades)
     EXPECT_EQ(notice::GradeBoxes({}), QStringList({"a"}));
     EXPECT_EQ(notice::GradeBoxes({L{"D2", "x", "", ""}}), QStringList({"c", "d2"}));
     EXPECT_EQ(notice::GradeBoxes({L{"R1", "x", "", ""}}), QStringList());
+    // The README's 판정코드: a general finding that calls a second round is R2, and ticks its box.
+    EXPECT_EQ(notice::GradeBoxes({L{"R2", "질환의심", "", ""}}), QStringList({"r"}));
+    EXPECT_EQ(notice::GradeBoxes({L{"R", "질환의심", "", ""}}), QStringList());
     EXPECT_EQ(notice::GradeBoxes({L{"B", "x", "", "Q"}, L{"C", "y", "", "Q"}}), QStringList({"a", "b", "c"}));
     EXPECT_EQ(notice::NoticeLine(L{"B", "고지혈증", "식이조절", ""}), "[B] ▷ 고지혈증  ▶ 식이조절");
     EXPECT_EQ(notice::NoticeLine(L{"B", "소견", "", "Q"}), "◈ 소견");

@@ -395,6 +395,59 @@ TEST_P(SealedSheet, PdfOfASheetPutsItsTextsOnTheStationeryPositions)
     w->close();
 }
 
+// A finding or advice that wraps keeps the class, name and advice of every line
+// on one row, and a five-digit postal code prints as it is.
+TEST_P(SealedSheet, JudgementLinesStayOnTheirRowsAndFiveDigitPostalCodesPrintAsTheyAre)
+{
+    PDFPAGES_REQUIRE_TOOLS();
+    exec("QVSOCSD", "UPDATE IMPATBAT SET ZIPCOD = '04524'");
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET ZIPCOD = '04524'");
+    line("P1", "20240105", "01", "J2", "D1", "소음성 난청 의심 소견이 양측 고음역에서 보임",
+         "6개월 후 청력 재검사와 보호구 착용 지도가 필요함, 작업전환 검토");
+    line("P1", "20240105", "01", "J4", "R", "혈압 상승", "재측정");
+    auto* w = open<TPRN060F1>("PRN060F1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->rowCount(), 3);
+    const int p1 = g->cells(resultreport::ColPatnum, 1) == "P1" ? 1 : 2;
+    QStringList cells;
+    for (int c = 0; c < g->colCount(); ++c)
+        cells << g->cells(c, p1);
+    SheetOptions o;
+    o.workplaceCode = "C1";
+    o.noticeDate = QDate(2024, 2, 15);
+    SealedSheetPrint print(o);
+    print.begin();
+    auto form = MakeSealedSheetForm(Copy::Sealed);
+    const SealedSheetPrint::Filled filled = print.fill(*form, print.readVisit(cells, p1));
+    const report::Document doc = report::layout(form->report(filled.page));
+    const report::Page& page = doc.pages.at(0);
+    const report::Item* cls = page.first("qm_jugtyp");
+    const report::Item* name = page.first("qm_jugnme");
+    const report::Item* advice = page.first("qm_jugtxt");
+    ASSERT_TRUE(cls && name && advice);
+    EXPECT_DOUBLE_EQ(cls->lineHeight, name->lineHeight);
+    EXPECT_DOUBLE_EQ(name->lineHeight, advice->lineHeight);
+    const qsizetype r = cls->lines.indexOf("R");
+    ASSERT_GT(r, 1);  // after the wrapped line
+    EXPECT_EQ(name->lines.value(r), "혈압 상승");
+    EXPECT_EQ(advice->lines.value(r), "재측정");
+    EXPECT_EQ(sealedTexts(page, "ql_zipcod"), QStringList{"04524"});
+    bool bracketed = false;
+    for (const report::Item& it : page.items)
+        bracketed = bracketed || it.lines.join(u' ').contains("[04524] ");
+    EXPECT_TRUE(bracketed);  // the examinee's address line
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    ASSERT_TRUE(report::writePdf(doc, path).ok);
+    QStringList printed;
+    for (const pdfpages::Word& word : pdfpages::words(path, 1))
+        printed << word.text;
+    EXPECT_TRUE(printed.contains("04524")) << printed.join(' ').toStdString();
+    EXPECT_FALSE(printed.join(' ').contains("045-24"));
+    w->close();
+}
+
 // Both copies, both pages: the institution's name (its code row), address and
 // telephone at the foot, side by side, and in the PDF's text.
 TEST_P(SealedSheet, BothCopiesCarryTheInstitutionsLinesAtTheFoot)

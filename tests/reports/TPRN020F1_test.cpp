@@ -223,6 +223,12 @@ TEST_P(ResultReport, QueryChecksAndListsJudgedVisitsInOrder)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
     EXPECT_EQ(g->cells(7, 0), "묶음명(0)");
+    // Listed again, the rows drop what the empty list said.
+    w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 12, 1));
+    w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2024, 12, 31));
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    EXPECT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "");
     w->close();
 }
 
@@ -483,6 +489,42 @@ TEST_P(ResultReport, ResultListPageRowsGroupsRangesAndWords)
     EXPECT_EQ(page.find("ql_horbot").size(), 1);  // only under the last row
     EXPECT_EQ(prnTexts(page, "ql_Locatenm4"), QStringList{"한국병원 산업보건센터"});
     EXPECT_EQ(prnTexts(page, "ql_patnm4"), QStringList{"홍길동"});
+}
+
+// No questionnaire: no appraisal, and the page says so rather than calling the examinee healthy.
+TEST_P(ResultReport, AppraisalOfAVisitWithoutAQuestionnaireSaysItHasNone)
+{
+    PrintOptions o;
+    o.printKind = 2;
+    o.noticeDate = QDate(2024, 2, 15);
+    ResultReportPrint print(o);
+    print.begin();
+    QStringList cells(GridColumns);
+    cells[ColExamDate] = "2024-01-05";
+    cells[ColPatnum] = "P1";
+    cells[ColName] = "홍길동";
+    cells[ColSex] = "M";
+    cells[ColAge] = "44";
+    cells[ColExmdat] = "20240105";
+    cells[ColExmsbk] = "1";
+    cells[ColExmtyp] = "A";
+    cells[ColExmknd] = "02";
+    cells[ColExmseq] = "1";
+    cells[ColOrddat] = "20240105";
+    cells[ColJudgeDate] = "20240130";
+    cells[ColDoctor] = "D1";
+    cells[ColVisitPackage] = "P9902";
+    cells[ColExamYear] = "2024";
+    VisitPages pages = print.fill(print.readVisit(cells, 1));
+    ASSERT_TRUE(pages.pages.contains("QuickRep12"));
+    const report::Document doc = report::layout(pages.form->report("QuickRep12"));
+    ASSERT_GE(doc.pageCount(), 1);
+    QStringList texts;
+    for (const report::Page& page : doc.pages)
+        for (const char* name : {"ql_titl31", "ql_titl32", "ql_titl33"})
+            texts << prnTexts(page, name);
+    // Advice and action sentence stay empty, so only the headline prints.
+    EXPECT_EQ(texts, QStringList({"홍길동 님은 입력된 문진표가 없어 건강위험을 평가하지 않았습니다."}));
 }
 
 TEST_P(ResultReport, SecondRoundHeaderAndPersonalTable)

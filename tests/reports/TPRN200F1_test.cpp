@@ -189,11 +189,16 @@ TEST_P(DormScreen, AnAllowedUserSavesExactlyTheEditedResults)
     edit(w, "ed_valu02")->setText("30");
     edit(w, "ed_valu08")->setText("");
     QMetaObject::invokeMethod(w, "bbt_insertClick");
-    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "자료가 수정 되었습니다.");
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "2 건의 검사결과가 수정 되었습니다.");
     EXPECT_EQ(stored("P1", "L13B1010", "RESLT1"), "12.9");
     EXPECT_EQ(stored("P1", "G2101", "RESLT2"), "");
     EXPECT_EQ(stored("P1", "C4802", "EDITID"), "OLD");  // unchanged: not written
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 7);         // no row made for the missing item
+    // Saved again as read back: nothing is written, and the status line says so.
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET EDITID = 'OLD'");
+    QMetaObject::invokeMethod(w, "bbt_insertClick");
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "바뀐 검사결과가 없어 저장하지 않았습니다.");
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMEXAMMT WHERE EDITID <> 'OLD'"), QStringList{"0"});
 
     // After another visit, nothing of this one stays in the edits.
     grid(w)->setCurrentCell(rowOf(w, "P3"), 1);

@@ -31,7 +31,7 @@ void FirstDay::registerCodes()
     addCodes(s, QStringLiteral("지도원"), {{"01", "박지도", ""}});
     addCodes(s, QStringLiteral("규모구분"), {{"1", "50인 미만", ""}});
     addCodes(s, QStringLiteral("검사묶음"), {{"01", "기본검사", ""}});
-    addCodes(s, QStringLiteral("판정코드"), {{"A", "정상A", ""}, {"B", "정상B", ""}, {"R", "질환의심", ""}});
+    addCodes(s, QStringLiteral("판정코드"), {{"A", "정상A", ""}, {"B", "정상B", ""}, {"R2", "질환의심", ""}});
 }
 
 // 코드 > 검사항목: 신규코드, code and name, its 검사묶음, 결과형태, the prices, 저장.
@@ -149,7 +149,7 @@ void FirstDay::registerWorkplace()
     }
     drive::click(s, "bbt_insert");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
-    EXPECT_EQ(status(s), QStringLiteral("자료가 저장 되었습니다. - IMCUSTMT"));
+    EXPECT_EQ(status(s), QStringLiteral("H0001 한국전자 자료가 저장 되었습니다."));
     // The list shows the workplace, the general package its contract.
     EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {1, 2}), QStringList{"한국전자|104-82-12345"});
     // Loaded again from the list, the typed address is the stored one.

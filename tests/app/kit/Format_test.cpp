@@ -108,6 +108,21 @@ TEST(KitFormat, BusinessNumberDashesTheStoredDigitsAndLeavesABlankOneBlank)
     EXPECT_EQ(fmt::BusinessNumber("   "), "");
 }
 
+// Five-digit codes are printed as they are, never cut into "045-24".
+TEST(KitFormat, PostalCodeDashesSixDigitsAndLeavesFiveAsTheyAre)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"04524", "04524"},   {" 04524 ", "04524"}, {"123456", "123-456"}, {" 123456", "123-456"},
+        {"123-456", "123-456"}, {"", ""},          {"   ", ""},         {"1234", "1234"},
+        {"1234567", "1234567"}, {"12a456", "12a456"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmt::PostalCode(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown)) << c.stored;
+}
+
 TEST(KitFormat, DashedSplitsEightCharactersAndNamesWhatOtherTextsBecome)
 {
     const struct {

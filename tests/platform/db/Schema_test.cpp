@@ -124,6 +124,43 @@ TEST(DatabaseConfiguration, SectionsNameEnginesAndTheStandardNamesDefaultToEmbed
     qunsetenv("QVS_TEST_DB_PASSWORD");
 }
 
+// A wait that is no number of seconds is refused in the clerk's words, naming
+// the file, the section and the key, wherever the key stands.
+TEST(DatabaseConfiguration, ALockTimeoutThatIsNoNumberOfSecondsIsRefusedNamingTheKey)
+{
+    const struct {
+        const char* lines;
+        const char* section;
+        const char* value;
+    } cases[] = {
+        {"[QVSOCSD]\nEngine=sqlite\nLockTimeout=0\n", "QVSOCSD", "0"},
+        {"[General]\nLockTimeout=열다섯\n[QVSOCSD]\nEngine=sqlite\n", "General", "열다섯"},
+        {"[QVSOCSD]\nEngine=sqlite\nLockTimeout=3601\n", "QVSOCSD", "3601"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("qvs.conf");
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("[General]\nDataFolder=") + dir.path().toUtf8() + "\n" + c.lines);
+        }
+        qvs::Config::load(ini);
+        db::Databases::clear();
+        try {
+            db::Databases::loadFromConfig();
+            (void)db::Databases::definition("QVSOCSD");
+            ADD_FAILURE() << c.lines << " was taken";
+        } catch (const db::ConnectionError& e) {
+            EXPECT_EQ(e.cause(), QStringLiteral("설정 파일 %1의 [%2] LockTimeout 값 '%3'은(는) 쓸 수 없습니다. 잠긴 자료를 "
+                                                "기다릴 초를 1부터 3600까지의 숫자로 적어 주십시오.")
+                                     .arg(ini, QString::fromUtf8(c.section), QString::fromUtf8(c.value)));
+        }
+        db::Databases::clear();
+        qvs::Config::reset();
+    }
+}
+
 namespace {
 
 // A new embedded file in `dir` that gets its tables on its first connection, the only definition.

@@ -279,6 +279,36 @@ TEST(ReportLayout, StretchingGrowsTheBandAndABandThatDoesNotFitMovesOn)
         EXPECT_EQ(tall.pages[i].find("ql_row").size(), 1);
 }
 
+// Columns of one table: a name that wraps to two rows pushes the next line of
+// every column of its group down with it, and memos outside the group keep theirs.
+TEST(ReportLayout, MemosOfARowGroupKeepTheirLinesSideBySide)
+{
+    Form f(QStringLiteral("TROWS"));
+    Report& r = f.addReport(QStringLiteral("R"), PageSetup::custom(200, 100), Unit::Mm);
+    Band& t = r.addTitle(QStringLiteral("T"), 60);
+    const Font small = Font::pt(QStringLiteral("굴림체"), 7);
+    t.addMemo(QStringLiteral("qm_cls"), {0, 0, 10, 40}, small).setRowGroup(QStringLiteral("table"));
+    t.addMemo(QStringLiteral("qm_name"), {10, 0, 20, 40}, Font::pt(QStringLiteral("굴림체"), 9))
+        .setRowGroup(QStringLiteral("table"));
+    t.addMemo(QStringLiteral("qm_free"), {40, 0, 20, 40}, small);
+    f.setLines(QStringLiteral("qm_cls"), {"C1", "D1", "R"});
+    f.setLines(QStringLiteral("qm_name"), {"짧은 이름", "소음성 난청 의심 소견이 양측 고음역에서 보임", "혈압"});
+    f.setLines(QStringLiteral("qm_free"), {"1", "2", "3"});
+    const Document d = layout(r);
+    ASSERT_EQ(d.pageCount(), 1);
+    const Item* cls = d.pages[0].first("qm_cls");
+    const Item* name = d.pages[0].first("qm_name");
+    ASSERT_NE(cls, nullptr);
+    ASSERT_NE(name, nullptr);
+    ASSERT_GT(name->lines.size(), 3);  // the second name wraps
+    EXPECT_EQ(cls->lines.size(), name->lines.size());
+    EXPECT_DOUBLE_EQ(cls->lineHeight, name->lineHeight);  // the wider spacing of the two
+    EXPECT_EQ(name->lines.indexOf("혈압"), cls->lines.indexOf("R"));
+    EXPECT_EQ(cls->lines.value(1), "D1");
+    EXPECT_EQ(cls->lines.value(2), "");
+    EXPECT_EQ(d.pages[0].first("qm_free")->lines, QStringList({"1", "2", "3"}));
+}
+
 TEST(ReportLayout, LabelAnchorsAndWrapping)
 {
     struct Case {

@@ -72,6 +72,18 @@ TEST_P(ClaimStatementTest, TheOralClaimsPeriodComesFromItsOwnVisits)
     const Statement s = loadStatement(familyOf(Kind::Oral), kUnitClaim, "20250301", "20250331", "");
     ASSERT_EQ(s.rows.size(), 1u);
     EXPECT_EQ(s.rows[0].period, "2025-03-06 ~ 2025-03-06");
+    EXPECT_EQ(s.rows[0].kindName, "구강검진");
+}
+
+// The claim run stamps a general claim with its claim kind "1", which is no
+// checkup kind code: the column still names the checkup.
+TEST_P(ClaimStatementTest, AClaimStampedWithItsClaimKindNamesItsCheckup)
+{
+    exec("QVSOCSD", "UPDATE IMREQUMT SET EXMKND = '1'");
+    const Statement s = loadStatement(familyOf(Kind::General), kUnitClaim, "20250301", "20250331", "");
+    ASSERT_EQ(s.rows.size(), 2u);
+    EXPECT_EQ(s.rows[0].kindName, "일반검진");
+    EXPECT_EQ(s.rows[1].kindName, "일반검진");
 }
 
 TEST_P(ClaimStatementTest, ThePageShowsEveryRowAndTheTotals)

@@ -228,12 +228,16 @@ TEST_P(InvoiceScreenTest, PrintsAreLoggedOnlyWhenTheyReachAPrinterAndNumberedPer
 
 TEST_P(InvoiceScreenTest, IssuedInvoicesAreAdjustedByMinusAndPlusInvoicesAndCancelled)
 {
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET UPTENM = '제조업', UPJONM = '전자부품'");
     drive::Screen<TREQ050F1> screen;
     open(screen);
     issue(screen);
     screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
     StringGrid* issued = screen.get<StringGrid>("AdvStringGrid6");
     ASSERT_EQ(issued->rowCount(), 2);
+    // 업태 is the workplace's business category (UPTENM), 종목 its business item (UPJONM).
+    EXPECT_EQ(issued->cells(TREQ050F1::IsUptenm, 0) + "|" + issued->cells(TREQ050F1::IsUptenm, 1), "업태|제조업");
+    EXPECT_EQ(issued->cells(TREQ050F1::IsUpjonm, 0) + "|" + issued->cells(TREQ050F1::IsUpjonm, 1), "종목|전자부품");
     EXPECT_EQ(issued->cells(TREQ050F1::IsTaxno, 1), "202503100001");
     EXPECT_EQ(issued->cells(TREQ050F1::IsTaxamt, 1), "53,000");
     EXPECT_TRUE(screen.get<QPushButton>("bbt_insert2")->isEnabled());

@@ -3,6 +3,7 @@
 // emptying it, a closing date, the receipt ledger's heading and total rows with a
 // display flag hiding a receipt, and cancer and small-workplace units registered,
 // rewritten and cancelled.
+#include "platform/core/Config.h"
 #include "LedgerFixture.h"
 #include "support/ScreenDriver.h"
 #include "support/Workbook.h"
@@ -134,6 +135,16 @@ TEST_P(LedgerScreen, AReceiptInTwoPartsSetsThePaidDateAndACancelEmptiesIt)
     EXPECT_FALSE(screen.get<QPushButton>("bbt_insert")->isEnabled());
     StringGrid* desk = grid("AdvStringGrid8");
     ASSERT_EQ(desk->cells(TREQ060F1::DkUser, 1), "이수납");
+    // A writer without a user row is still named: the administrator account, or the id.
+    qvs::Config::setValue("AdministratorId", "ADMIN");
+    for (const auto& [id, shown] : {std::pair{"ADMIN", "관리자"}, std::pair{"GONE", "GONE"}}) {
+        exec("QVSOCSD", QStringLiteral("UPDATE IMREQTAT SET RECPID = '%1' WHERE TAXDAT = '20250305'").arg(id));
+        pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+        EXPECT_EQ(desk->cells(TREQ060F1::DkUser, 1), shown) << id;
+    }
+    qvs::Config::setValue("AdministratorId", {});
+    exec("QVSOCSD", "UPDATE IMREQTAT SET RECPID = 'CLERK' WHERE TAXDAT = '20250305'");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
     pick(desk, 1);
     screen.click("bbt_delete");
     EXPECT_EQ(questions.last(), req060::kCancelQuestion);

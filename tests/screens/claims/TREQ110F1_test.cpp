@@ -93,6 +93,8 @@ TEST_P(ClaimScreenTest, TheGeneralScreenListsDoctorsAndVisitsAndMakesAndCancelsA
               QStringList({"35000|2|20250331"}));
     ASSERT_EQ(doctors->rowCount(), 2);  // the claimed doctor left the sums
     EXPECT_EQ(doctors->cells(TREQ110F1::DcDoctor, 1), "이의사");
+    // The list read again does not take the place of what was done.
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "2 건의 자료가 청구 되었습니다. (청구번호 202503100001)");
 
     screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
     StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");

@@ -515,4 +515,13 @@ TEST_P(ClosingMoney, AnOpenCardRequestIsToldBeforeTheUnpaidQuestion)
     EXPECT_EQ(asked, QStringList{"미결 카드요청 창을 열어 정리하시겠습니까?"});
 }
 
+// The day's cash row, which marks the day closed, takes the cash the closing closed (not the card money).
+TEST_P(ClosingMoney, TheDaysCashRowTakesTheCashItClosed)
+{
+    ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 3000, "30000001")).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    EXPECT_EQ(close(listed()).changed, 2);
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAHAMT FROM IMMACAST WHERE MAGDAT = '20240105'").value(0).toDouble(), 5000);
+}
+
 QVS_BOTH_ENGINES(ClosingMoney);

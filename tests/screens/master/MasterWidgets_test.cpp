@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTest>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -69,6 +70,8 @@ TEST(MasterWidgets, MaskedEditsStoreDigitsOnly)
     } cases[] = {
         {mst::Mask::Date, "20261217", "2026-12-17"},
         {mst::Mask::Postal, "123456", "123-456"},
+        {mst::Mask::Postal, "04524", "04524"},
+        {mst::Mask::Postal, "", ""},
         {mst::Mask::Business, "1234567890", "123-45-67890"},
         {mst::Mask::Resident, "8001011234567", "800101-1234567"},
         {mst::Mask::Date, "", "--"},
@@ -81,6 +84,26 @@ TEST(MasterWidgets, MaskedEditsStoreDigitsOnly)
         EXPECT_EQ(e.text(), QString::fromLatin1(k.shown));
         EXPECT_EQ(mst::Digits(&e), QString::fromLatin1(k.digits));
     }
+}
+
+// The clerk types a five-digit code as it is, a six-digit one takes its dash;
+// taking a digit out of "123-456" leaves five digits without a dash.
+TEST(MasterWidgets, PostalEditShowsWhatIsTypedAsPapersPrintIt)
+{
+    QLineEdit e;
+    mst::SetMask(&e, mst::Mask::Postal);
+    e.setFocus();
+    QTest::keyClicks(&e, "04524");
+    EXPECT_EQ(e.text(), "04524");
+    QTest::keyClicks(&e, "6");
+    EXPECT_EQ(e.text(), "045-246");
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    EXPECT_EQ(e.text(), "04524");
+    QTest::keyClicks(&e, "x7");
+    EXPECT_EQ(e.text(), "045-247");
+    QTest::keyClicks(&e, "8");
+    EXPECT_EQ(e.text(), "045-247");
+    EXPECT_EQ(mst::Digits(&e), "045247");
 }
 
 TEST(MasterWidgets, YearsRunFromNextYearDownToTheFirstYear)

@@ -246,11 +246,11 @@ TEST_P(TIMA050F1Screen, NewExamineesAreNumberedByTheInstallationRules)
         EXPECT_EQ(CurrentNumber("PNO", c.counterKey), c.number);
         EXPECT_EQ(examineeValue("SEXTYP || PRESNO || BITDAT || JOBTYP || POCKET || CLASS3 || USETYP", resno),
                   "M" + resno + "1990010" + QString::number(n) + "227Y");
+        EXPECT_EQ(status(), c.patnum + " 홍길동 자료가 저장 되었습니다.");
         delete screen_.data();
     }
-    // The save ran the search, which needs a workplace or an examinee.
-    EXPECT_EQ(messages.count("사업장 정보가 없습니다."), int(std::size(cases)));
-    EXPECT_EQ(messages.size(), int(std::size(cases)));
+    // With no workplace or examinee to list by, the save lists nothing and asks for nothing.
+    EXPECT_EQ(messages, QStringList());
 }
 
 TEST_P(TIMA050F1Screen, ANumberAnotherExamineeHoldsWritesNothing)

@@ -202,7 +202,7 @@ TEST_P(TIMA060F1Test, NewWorkplacesDrawTheirCodeAtTheSaveWithTheYearsContractPac
     get<QCheckBox>("cbx_exmtp3")->setChecked(true);
     kinds({"01", "02"});
     click("bbt_insert");
-    EXPECT_EQ(status(), "자료가 저장 되었습니다. - IMCUSTMT");
+    EXPECT_EQ(status(), "H0001 한국상사 자료가 저장 되었습니다.");
     EXPECT_EQ(rows("SELECT CUSTCD || '|' || CUSTNM || '|' || JUGTYP || '|' || CAST(CAST(CADAMT AS INTEGER) AS "
                    "VARCHAR(9)) || '|' || CSTCD2 || '|' || EXMTYP || '|' || MANCNT || '|' || WOMCNT || '|' || "
                    "DISRAT || '|' || SIZTYP FROM IMCUSTMT"),
@@ -236,7 +236,7 @@ TEST_P(TIMA060F1Test, NewWorkplacesDrawTheirCodeAtTheSaveWithTheYearsContractPac
     kinds({"01", "02", "07", "09", "10"});
     click("bbt_insert");
     click("bbt_insert");
-    EXPECT_EQ(status(), "자료가 수정 되었습니다. - IMCUSTMT");
+    EXPECT_EQ(status(), "H0003 분진공업 자료가 수정 되었습니다.");
     EXPECT_EQ(contracts("H0003").size(), 4);
     EXPECT_EQ(count("QVSOCSD", "IMCUSTMT"), 3);
 }
@@ -261,7 +261,7 @@ TEST_P(TIMA060F1Test, AnUpdateKeepsTheSecondContactTheJudgementFlagAndTheAmount)
     edit("ed_conta1")->setText("박대리");
     kinds({});
     click("bbt_insert");
-    EXPECT_EQ(status(), "자료가 수정 되었습니다. - IMCUSTMT");
+    EXPECT_EQ(status(), "H0007 대한전기공업 자료가 수정 되었습니다.");
     EXPECT_EQ(rows("SELECT CUSTNM || '|' || CONTA1 || '|' || CONTA2 || '|' || CTTEN2 || '|' || CTHPN2 || '|' || "
                    "CTFAX2 || '|' || JIKWI2 || '|' || MAJOR2 || '|' || EMAIL2 || '|' || JUGTYP || '|' || "
                    "CAST(CAST(CADAMT AS INTEGER) AS VARCHAR(9)) || '|' || MANCNT || '|' || WOMCNT FROM IMCUSTMT"),
@@ -421,7 +421,7 @@ TEST_P(TIMA060F1Test, DeleteRemovesTheWorkplaceWithEverythingItOwnsOfEveryYear)
     click("bbt_delete");
     EXPECT_EQ(owned("H0001"), "IMCUSTMT=0 IMPAKCMT=0 IMPAKCDT=0 IMCCODMT=0 IMCITEMT=0 IMCUSTAT=0");
     EXPECT_EQ(owned("H0002"), whole);
-    EXPECT_EQ(status(), "자료가 삭제 되었습니다. - IMCUSTMT");
+    EXPECT_EQ(status(), "H0001 한국상사 자료가 삭제 되었습니다.");
     EXPECT_EQ(codeAt(1), "H0002");
     EXPECT_EQ(grid()->rowCount(), 2);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();

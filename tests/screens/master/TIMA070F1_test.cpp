@@ -215,6 +215,7 @@ TEST_P(TIMA070F1Test, ContractPackagesAreAddedPricedAndRemoved)
     EXPECT_EQ(amounts("IMPAKCMT", "PKGCOD = 'P0002'"), "30000/10000/20000");
     EXPECT_EQ(status(), "P0002 야간묶음 자료가 등록되었습니다.");
     EXPECT_EQ(gridColumn(p->chosen(), 13), QStringList({"P0001", "P0002"}));
+    EXPECT_EQ(p->chosen()->cells(TIMA070F1::ConAmount, 2), "30,000");  // with separators, as the offer
     EXPECT_TRUE(p->isEmpty(PairSide::Choosable));  // a contracted package is not offered again
 
     // 50000 and 30000 make a company share of 20000; nothing is stored before "저장".
@@ -232,13 +233,13 @@ TEST_P(TIMA070F1Test, ContractPackagesAreAddedPricedAndRemoved)
     enter("ed_insamt");
     EXPECT_EQ(QStringList({chosen->cells(TIMA070F1::ConAmount, 1), chosen->cells(TIMA070F1::ConInsAmount, 1),
                            chosen->cells(TIMA070F1::ConCompanyAmount, 1)}),
-              QStringList({"50000", "30000", "20000"}));
+              QStringList({"50,000", "30,000", "20,000"}));  // shown as the lists show amounts
     EXPECT_EQ(chosen->currentRow(), 2);  // Enter moved on to the next row
     EXPECT_EQ(pkgamt->text(), "30000");
     pkgamt->setText("3만");
     enter("ed_pkgamt");
     EXPECT_EQ(messages.last(), "'3만'은(는) 숫자가 아닙니다.");
-    EXPECT_EQ(chosen->cells(TIMA070F1::ConAmount, 2), "30000");  // the cells keep their values
+    EXPECT_EQ(chosen->cells(TIMA070F1::ConAmount, 2), "30,000");  // the cells keep their values
     EXPECT_EQ(numbers("SELECT PKGAMT FROM IMPAKCMT ORDER BY PKGCOD"), "40000/30000");
     enter("ed_insamt");  // the last row: the edits go
     EXPECT_EQ(messages.last(), "'3만'은(는) 숫자가 아닙니다.");

@@ -173,17 +173,18 @@ TEST_P(OwedMoney, TheClosingLeavesWhatIsOwedOpen)
     visit("P2", kReceiptDay, "B");
     receiptRow("P2", kReceiptDay, "2");
     std::unique_ptr<TCLO010F1> w(closingScreen());
-    // An unpaid line shows no amount; the 미납 total counts it (P2: its package and added amounts).
+    // An unpaid line shows no amount; the 미납 total counts what the desk asks (P1 3,000;
+    // P2 50,000 + 5,000 less the shares 1,000 and 12,345, to tens: 41,660).
     const QStringList before = {"P1 미납  ", "P1 카드 -3,000 ", "P1 카드 3,000 ", "P1 현금 5,000 ", "P2 미납  "};
     ASSERT_EQ(closingLines(w.get()), before);
-    EXPECT_EQ(w->findChild<QLabel*>("pn_patam44")->text(), "58,000");
+    EXPECT_EQ(w->findChild<QLabel*>("pn_patam44")->text(), "44,660");
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "5 건의 자료가 조회되었습니다.");
 
     w->bbt_insertClick();
     ASSERT_TRUE(questions.value(0).startsWith("수납되지 않은 자료가 있습니다.")) << questions.join(" / ").toStdString();
     // Open rows (the default): what is owed stays, without the mark.
     EXPECT_EQ(closingLines(w.get()), (QStringList{"P1 미납  ", "P2 미납  "}));
-    EXPECT_EQ(w->findChild<QLabel*>("pn_patam44")->text(), "58,000");
+    EXPECT_EQ(w->findChild<QLabel*>("pn_patam44")->text(), "44,660");
     EXPECT_NE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
     // Closed rows: the money, marked; nothing owed.
     w->findChild<QRadioButton*>("rg_mag_1")->click();

@@ -2,6 +2,7 @@
 // filled forms read as page models and as PDF, the holder driven offscreen by
 // object name, and the desk's print over a small visit fixture.
 #include "screens/reception/TIMD010F2.h"
+#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
@@ -99,8 +100,9 @@ TEST(ReceptionPrintTexts, DerivedTexts)
         {DateText("20240315"), "2024-03-15"},
         {DateText(""), ""},
         {DateText("   "), ""},
-        {PostCode("123456"), "123-456"},
-        {PostCode(""), ""},
+        {fmt::PostalCode("123456"), "123-456"},
+        {fmt::PostalCode("04524"), "04524"},
+        {fmt::PostalCode(""), ""},
         {Address("서울시 중구", "1번지"), "서울시 중구 1번지"},
         {Address("", "1번지"), ""},
         {NameWithNumber("김수진", "P1"), "김수진(P1)"},
@@ -140,15 +142,15 @@ TEST(ReceptionPrintTexts, KindTextNamesBothKindsAndLeavesOutMissingOnes)
 TEST(ReceptionPrintTexts, GuideStationsByRoundAndPayment)
 {
     const QList<std::pair<QString, QString>> stations = {{"M01", "채혈실"}, {"M02", "내시경실"}, {"M04", "초음파실"}};
-    const Guide first = GuideFor(false, true, std::nullopt, stations, "1");
+    const Guide first = GuideFor(false, true, std::nullopt, stations, "1", "한빛병원 검진센터");
     EXPECT_EQ(first.lines, (QStringList{"□ 채혈실", ""}));
-    EXPECT_EQ(first.receiptTitle, "직업·환경의학센터");
+    EXPECT_EQ(first.receiptTitle, "한빛병원 검진센터");  // the institution's own line, nothing fixed
     EXPECT_TRUE(first.paidLineShown);
 
     const Guide second = GuideFor(false, true, std::nullopt, stations, "2");
     EXPECT_EQ(second.lines, (QStringList{"□ 채혈실", "", "□ 내시경실", "", "□ 초음파실", ""}));
 
-    const Guide paying = GuideFor(true, false, QString("원무과 수납창구"), stations, "1");
+    const Guide paying = GuideFor(true, false, QString("원무과 수납창구"), stations, "1", "한빛병원 검진센터");
     EXPECT_EQ(paying.lines, (QStringList{"□ 원무과 수납창구", "", "□ 채혈실", ""}));
     EXPECT_EQ(paying.receiptTitle, "원무부 수납 확인");
     EXPECT_FALSE(paying.paidLineShown);
@@ -228,6 +230,11 @@ TEST(ReceptionPrintForms, ExaminationSheetLayoutFollowsTheVisitForm)
     EXPECT_EQ(a.first("ql_barcd10")->data, "P1234567");
     EXPECT_EQ(textOf(a, "ql_ordyy10") + textOf(a, "ql_ordmm10") + textOf(a, "ql_orddd10"), "240315");
     EXPECT_EQ(textOf(a, "ql_zipcd10"), "123-456");
+    {
+        PrintData five = d;
+        five.ZIPCOD = "04524";  // the present five-digit codes print as they are
+        EXPECT_EQ(textOf(laidOut(five, "cbx_print17").pages.value(0), "ql_zipcd10"), "04524");
+    }
     EXPECT_EQ(textOf(a, "ql_openn10"), "S123");
     EXPECT_EQ(textOf(a, "ql_insun10"), "12345678901");
 
@@ -290,11 +297,19 @@ TEST(ReceptionPrintForms, GuideShowsStationsAndThePaidLineOnStatementPaper)
     EXPECT_NEAR(p.paperMm.height(), 215.9, 1e-6);
     EXPECT_EQ(textOf(p, "qm_stati12"), "□ 채혈실\n\n□ 방사선실\n");
     EXPECT_EQ(textOf(p, "ql_resno12"), "800101-1");
-    EXPECT_EQ(textOf(p, "ql_rcpti12"), "직업·환경의학센터");
+    EXPECT_EQ(textOf(p, "ql_rcpti12"), "직업·환경의학센터 검진과");  // the department line of the settings
     EXPECT_EQ(textOf(p, "ql_paidl12"), "수  납  필");
     EXPECT_EQ(textOf(p, "ql_custn12"), "한국상사");
     EXPECT_EQ(textOf(p, "ql_instn12"), "직업환경병원");
     EXPECT_EQ(textOf(p, "ql_place12"), "***  가셔야할 장소 ***");
+    {
+        // Without a department line the institution's name stands there.
+        auto f = MakeReceptionForms();
+        FormSettings noDepartment = sampleSettings();
+        noDepartment.department.clear();
+        FillReceptionForms(*f, d, noDepartment);
+        EXPECT_EQ(textOf(LayoutChosen(*f, "cbx_print19", d).pages.value(0), "ql_rcpti12"), "직업환경병원");
+    }
     d.paid = false;  // received, nothing paid yet
     EXPECT_EQ(laidOut(d, "cbx_print19").pages.value(0).first("ql_paidl12"), nullptr);
 

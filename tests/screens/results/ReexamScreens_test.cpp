@@ -647,12 +647,29 @@ TEST_P(BulkScreens, ConfirmationWithdrawalAndRequestWithdrawalTouchMarkedRowsOnl
     EXPECT_EQ(state("P1"), "D/20250402/Y");
     EXPECT_EQ(state("P2"), "B//Y");
     EXPECT_EQ(state("P3"), "D/20250311/Y");  // already confirmed: its date stays
+    // The list read again keeps the status line on what was done.
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              "3 ==> 1 : " + list->cells(3, 1) + "님의 2025-03-10 자료가 판정확정 되었습니다. "
+              "(선택한 2 건 중 1 건은 이미 처리되었거나 처리할 수 없는 자료입니다.)");
 
     markOnly({"P1", "P2"}, 19);
     w->findChild<QPushButton*>("bbt_resltn")->click();
     EXPECT_EQ(state("P1"), "B//Y");
     EXPECT_EQ(state("P2"), "B//Y");
     EXPECT_EQ(state("P3"), "D/20250311/Y");
+
+    // With "접수" only, nothing is listed after a confirmation: the status line still says it.
+    w->findChild<QRadioButton*>("rg_exmtyp_1")->setChecked(true);
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    markOnly({"P1", "P2"}, 19);
+    w->findChild<QPushButton*>("bbt_reslty")->click();
+    EXPECT_EQ(list->rowCount(), 2);  // the heading and an empty row
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "2 건의 자료가 판정확정 되었습니다.");
+    markOnly({}, 19);
+    w->findChild<QRadioButton*>("rg_exmtyp_0")->setChecked(true);
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    markOnly({"P1", "P2"}, 19);
+    w->findChild<QPushButton*>("bbt_resltn")->click();
 
     markOnly({"P2"}, 19);
     w->findChild<QPushButton*>("bbt_jugtpn")->click();
@@ -774,9 +791,16 @@ TEST_P(ReservationScreen, ReservesWithPackagesAndChargesCancelsAndReservesTheRes
     EXPECT_EQ(text("pn_Countn"), "2");
     EXPECT_EQ(text("pn_County"), "1");
     EXPECT_EQ(list->cells(4, rowOf("P2")), "예약");
+    // The status line counts the visits listed, not the first one's package lines.
+    EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().startsWith("3 건의 자료가 조회되었습니다."));
 
     // The finding's package goes onto the second round, with the item preview and its charges.
     choose("P1");
+    // Nothing on its second round yet: 재검예약 is off, and the status line says why.
+    EXPECT_FALSE(w->findChild<QPushButton*>("bbt_rsvsav")->isEnabled());
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              list->cells(3, rowOf("P1")) + "(P1)님의 재검 묶음이 없습니다. 재검 묶음명에서 묶음을 골라 ▲로 옮기면 재검예약 할 수 "
+                                            "있습니다.");
     auto* reexam = w->findChild<StringGrid*>("AdvStringGrid3");
     ASSERT_EQ(reexam->cells(15, 1), "K2");
     SetGridMark(reexam, 9, 1, true);

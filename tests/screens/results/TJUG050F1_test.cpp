@@ -822,7 +822,9 @@ TEST_P(TJUG050F1Screen, TheSummaryPanelShowsBesideAnOrganTabAndFoldsByItsToggle)
     EXPECT_FALSE(get<QWidget>("AdvStringGrid18")->isVisible());
     release();
     EXPECT_EQ(toggle->text(), QStringLiteral("▶"));
-    EXPECT_EQ(panel->geometry(), QRect(5, 145, 287, 300));
+    // Unfolded again at its height, under the visit list rather than over it.
+    EXPECT_EQ(panel->height(), 300);
+    EXPECT_GE(panel->mapTo(w_.get(), QPoint()).y(), list_->mapTo(w_.get(), QPoint()).y() + list_->height());
     EXPECT_TRUE(get<QWidget>("AdvStringGrid18")->isVisible());
     tabs_->setCurrentIndex(TJUG050F1::PgResults1);
     EXPECT_FALSE(panel->isVisible());

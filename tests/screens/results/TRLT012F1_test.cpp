@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 using namespace rkit;
@@ -150,6 +151,19 @@ TEST_P(TRLT012F1Screen, ListsDoubtfulVisitsAndShowsTheirResultsByText)
     w->findChild<QRadioButton*>("rg_rsltyp_1")->click();
     EXPECT_EQ(g->rowCount(), 3);
     EXPECT_EQ(rowOf(g, 12, "U001"), -1);
+}
+
+// Visits whose results are all within range are not listed, and the empty list says why.
+TEST_P(TRLT012F1Screen, AnEmptyListSaysItHoldsAbnormalResultsOnly)
+{
+    if (!ready())
+        GTEST_SKIP();
+    checkVisit("P2");
+    entered("P2", "HA001", "170");
+    std::unique_ptr<QWidget> w(listed());
+    EXPECT_EQ(grid(w.get(), "AdvStringGrid1")->cells(2, 1), "");
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              QStringLiteral("이상 결과가 있는 자료가 없습니다. 검사결과확인은 이상으로 표시된 결과가 있는 수진자만 보여 줍니다."));
 }
 
 TEST_P(TRLT012F1Screen, FastingHoursLabelTheBloodSugarBelowThem)

@@ -362,6 +362,14 @@ TEST_P(TRLT014F1Entry, StomachTabSavesReloadsAndDeletesItsRowAndFindings)
     choose("P1");
     tabs_->setCurrentIndex(TRLT014F1::PgStomach);
     EXPECT_TRUE(get<QFrame>("pn_rltviw")->isVisible());
+    {
+        // The laboratory panel stands under the visit list, never over it.
+        const QFrame* lab = get<QFrame>("pn_rltviw");
+        const QRect labAt(lab->mapTo(w_.get(), QPoint()), lab->size());
+        const QRect listAt(list_->mapTo(w_.get(), QPoint()), list_->size());
+        EXPECT_FALSE(labAt.intersects(listAt));
+        EXPECT_GE(labAt.top(), listAt.bottom());
+    }
     EXPECT_TRUE(get<QPushButton>("bbt_delete")->isEnabled());
 
     // A finding with two sites, picked again, then removed.

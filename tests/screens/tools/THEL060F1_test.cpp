@@ -63,7 +63,8 @@ protected:
     static void pick(QWidget* group, int index) { group->findChildren<QRadioButton*>().at(index)->click(); }
 
     drive::Screen<THEL060F1> screen;
-    QStringList messages;
+    QStringList messages, questions;
+    drive::QuestionSink questionSink_{&questions};
 };
 
 TEST_P(Hel060Screen, ListsMarksAndSavesTheThreeKindsOfTransmissionData)
@@ -92,8 +93,15 @@ TEST_P(Hel060Screen, ListsMarksAndSavesTheThreeKindsOfTransmissionData)
     screen.get<QCheckBox>("cbx_exmtp3")->setChecked(true);
     pick(screen.get<QWidget>("rg_natitp"), 0);
     screen.click("bbt_insert");
+    EXPECT_EQ(questions, QStringList({"표시한 2 건의 자료를 수정하시겠습니까?"}));
+    EXPECT_EQ(statusText(), "2 건의 자료가 수정 되었습니다.");
     EXPECT_EQ(column("QVSOCSD", "SELECT JBGSCD || JBGSNM || MANANO || NATITP || EXMTYP FROM IMCUSTMT ORDER BY CUSTCD"),
               QStringList({"L1서울청M9YYNY", "L1서울청M9YYNY"}));
+    // Nothing marked: said so, nothing asked or written.
+    screen.click("bbt_insert");
+    EXPECT_EQ(messages, QStringList({"선택된 자료가 없습니다."}));
+    EXPECT_EQ(questions.size(), 1);
+    messages.clear();
     EXPECT_TRUE(places->cells(int(Hel060Place::Mark), 1).isEmpty());  // the query after the save clears the marks
 
     // Handbook holders: the examinee without the handbook becomes one.
@@ -108,7 +116,9 @@ TEST_P(Hel060Screen, ListsMarksAndSavesTheThreeKindsOfTransmissionData)
     pick(screen.get<QWidget>("rg_pocket"), 0);
     screen.click("bbt_insert");
     EXPECT_EQ(column("QVSOCSD", "SELECT POCKET FROM IMPATBAT ORDER BY PATNUM"), QStringList({"1", "1"}));
-    EXPECT_EQ(statusText(), "등록된 자료가 없습니다.");  // nobody of the workplace is left without it
+    // Nobody of the workplace is left without it, and the status line says what was done.
+    EXPECT_EQ(people->cells(1, 1), "");
+    EXPECT_EQ(statusText(), "1 건의 자료가 수정 되었습니다.");
 
     // Subsidy: without a workplace the query refuses; with one, the marked visit gets the subsidy.
     pages->setCurrentWidget(screen.get<QWidget>("TabSheet3"));
