@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace road {
@@ -124,7 +125,7 @@ namespace road {
 // 인쇄 > 봉합용 결과지 and 인쇄 > 사업장 결과지: the workplace with "▼", 조회,
 // 최민수's row clicked (marked),
 // 인쇄, 미리보기, PDF 저장. The sealed sheet prints his five-digit postal code as it
-// is; the workplace's result report ticks a judgement box of his 질환의심.
+// is; the workplace's result report ticks the box of his R2.
 void FirstWeek::printWeekPapers()
 {
     const Employee& high = booked.value(0);
@@ -174,9 +175,11 @@ void FirstWeek::printWeekPapers()
     }
     if (!workplaceReport.isEmpty()) {
         EXPECT_TRUE(workplaceReport.contains(high.name)) << workplaceReport.toStdString();
-        // The form's 검진형태 box and one judgement box at least.
-        EXPECT_GE(workplaceReport.count(QStringLiteral("■")), 2) << "no judgement box ticked: "
-                                                                 << workplaceReport.toStdString();
+        // The form's 검진형태 box and the judgement box of his R2.
+        EXPECT_EQ(workplaceReport.count(QStringLiteral("■")), 2) << workplaceReport.toStdString();
+        static const QRegularExpression ticked(QStringLiteral("■\\s*고혈압.{0,3}또는"));
+        EXPECT_TRUE(workplaceReport.contains(ticked))
+            << "his R2 box is not ticked: " << workplaceReport.toStdString();
     }
 }
 

@@ -58,7 +58,7 @@ void FirstWeek::enterWeekResults()
     }
 }
 
-// 코드 > 판정소견정보: a finding that calls a second round (판정코드 R, its
+// 코드 > 판정소견정보: a finding that calls a second round (판정코드 R2, its
 // package the one of the second round). 판정 > 결과판정: the doctor, 조회, the
 // high pressure's visit, 판정등록 with the finding, 판정확정. 판정 > 일괄판정확정:
 // 조회, the other two marked, 판정확정.
@@ -78,7 +78,7 @@ void FirstWeek::judgeByHand()
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     EXPECT_EQ(stored(QStringLiteral("SELECT JUGNME || '|' || JUGTYP || '|' || PKGCOD FROM IMJUDGPT WHERE JUGCOD = '%1'")
                          .arg(findingCode)),
-              QStringList{QStringLiteral("고혈압 의심|R|P0001")});
+              QStringList{QStringLiteral("고혈압 의심|R2|P0001")});
     closeScreens();
 
     const Employee& high = booked.value(0);
@@ -102,7 +102,7 @@ void FirstWeek::judgeByHand()
     drive::click(s, "bbt_addsav");
     EXPECT_EQ(saved, QStringList{findingCode + QStringLiteral(" 고혈압 의심 자료가 등록되었습니다.")});
     EXPECT_EQ(rows(drive::get<StringGrid>(s, "AdvStringGrid4"), {1, 2, 3}),
-              QStringList{QStringLiteral("R|고혈압 의심|2차 검진을 받으십시오")});
+              QStringList{QStringLiteral("R2|고혈압 의심|2차 검진을 받으십시오")});
     QStringList asked;
     {
         drive::Modals yes(drive::Modals::Every{}, drive::press(QMessageBox::Yes, &asked));
@@ -111,7 +111,7 @@ void FirstWeek::judgeByHand()
     EXPECT_EQ(status(s), high.name + QStringLiteral("님의 ") + QDate::currentDate().toString("yyyy-MM-dd") +
                              QStringLiteral(" 자료가 판정확정 되었습니다."));
     EXPECT_EQ(stored(QStringLiteral("SELECT JUGCOD || '|' || JUGTYP FROM IMJUDGMT WHERE PATNUM = '%1'").arg(high.patnum)),
-              QStringList{findingCode + QStringLiteral("|R")});
+              QStringList{findingCode + QStringLiteral("|R2")});
     shot(QStringLiteral("w04-judgement"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     closeScreens();
