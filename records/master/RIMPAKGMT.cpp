@@ -1,4 +1,5 @@
 #include "records/master/RIMPAKGMT.h"
+#include "records/master/PackageRoundAmounts.h"
 #include "platform/db/Captions.h"
 #include "records/master/RIMPAKGDT.h"
 
@@ -160,11 +161,27 @@ int RIMPAKGMT::Delete(const QString& examyy, const QString& exmseq, const QStrin
     return write(q);
 }
 
+int RIMPAKGMT::SelectRoundAmounts(const QString& examyy, const QString& exmseq, const QString& pkgcod)
+{
+    Query q(Handling::None);
+    q << "SELECT S.PKGAMT, S.CSTAMT, S.INSAMT"
+      << "  FROM " + pkg::RoundAmountsTable() + " S"
+      << " WHERE S.PKGCOD   = :PKGCOD";
+    q.bind("EXAMYY", examyy).bind("EXMSEQ", exmseq).bind("PKGCOD", pkgcod);
+    return readOne(q);
+}
+
+PackageAmounts RoundPackageAmounts(const QString& year, const QString& round, const QString& code)
+{
+    RIMPAKGMT r;
+    if (r.SelectRoundAmounts(year, round, code) < 1)
+        return AmountsFromSums({}, {});
+    return AmountsFromSums(r.PKGAMT.text(), r.INSAMT.text());
+}
+
 PackageAmounts RecalcPackageAmounts(const QString& year, const QString& code)
 {
-    RIMPAKGDT sums;
-    sums.SumItemAmounts(year, {}, code, QStringLiteral("1"));
-    const PackageAmounts a = AmountsFromSums(sums.EXMAMT.text(), sums.INSAMT.text());
+    const PackageAmounts a = RoundPackageAmounts(year, QStringLiteral("1"), code);
     RIMPAKGMT().UpdateAmounts(year, QStringLiteral("1"), code, a.PKGAMT, a.CSTAMT, a.INSAMT);
     return a;
 }

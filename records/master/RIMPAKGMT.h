@@ -35,12 +35,19 @@ public:
     int Update(const Row& row);
     int UpdateAmounts(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& PKGAMT,
                       const QString& CSTAMT, const QString& INSAMT);
+    // PKGAMT, CSTAMT, INSAMT of the package in one round by the items of that round
+    // (pkg::RoundAmountsTable); no row when the round holds no item of the package.
+    int SelectRoundAmounts(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD);
     // One package of one round; the round and the code are required.
     int Delete(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& place = {});
 };
 
+// What the package costs in a round: its items of that round alone; 0 without any.
+PackageAmounts RoundPackageAmounts(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD);
+
 // Recomputes the amounts of a package from its items (IMPAKGDT) of order type "1"
-// in every round and writes them to the package row of round "1". Run after items
+// of round "1" and writes them to the package row of round "1"; the items of a
+// later round price that round's offers, not the first round's. Run after items
 // are added to or removed from the package; returns what it wrote.
 PackageAmounts RecalcPackageAmounts(const QString& EXAMYY, const QString& PKGCOD);
 

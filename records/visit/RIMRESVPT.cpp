@@ -1,5 +1,6 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/exam/ListPriceKinds.h"
+#include "records/master/PackageRoundAmounts.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Value.h"
 #include "records/visit/VisitRules.h"
@@ -734,7 +735,11 @@ void offers(Query& q, const Offers& o, const VisitKey& key, const OfferArgs& arg
     const char* sourceTable = o.source == Source::KindTable  ? "IMPAKGKT"
                               : o.source == Source::Contract ? "IMPAKCMT"
                                                              : "IMPAKCDT";
+    // An offer for the rounds its package has items in is priced by the visit's
+    // round, as the package row prices its own round; a contract by its amounts.
+    const bool roundPriced = o.round == Round::Items && !o.contractAmounts;
     const QString amounts = o.contractAmounts ? QStringLiteral("A.PKGAMT, A.CSTAMT, A.INSAMT")
+                            : roundPriced     ? QStringLiteral("S.PKGAMT, S.CSTAMT, S.INSAMT")
                                               : QStringLiteral("B.PKGAMT, B.CSTAMT, B.INSAMT");
     q << QStringLiteral("SELECT W.EXMKND,%1 W.PKGCOD, W.PKGNME, W.PKGAMT, W.CSTAMT, W.INSAMT")
              .arg(o.roundColumn ? QStringLiteral(" W.EXMSEQ,") : QString())
@@ -742,7 +747,8 @@ void offers(Query& q, const Offers& o, const VisitKey& key, const OfferArgs& arg
              .arg(o.distinct ? QStringLiteral("DISTINCT ") : QString(),
                   o.roundColumn ? QStringLiteral(" A.EXMSEQ,") : QString(), amounts,
                   o.kindSortColumn ? ", " + kindSort("A.EXMKND") + " AS ORDCOD" : QString())
-      << QStringLiteral("          FROM %1 A, IMPAKGMT B").arg(QLatin1String(sourceTable));
+      << QStringLiteral("          FROM %1 A, IMPAKGMT B%2")
+             .arg(QLatin1String(sourceTable), roundPriced ? ", " + pkg::RoundAmountsTable() + " S" : QString());
     switch (o.source) {
         case Source::KindTable:
             q << "         WHERE A.EXAMYY   = :EXAMYY"
@@ -768,6 +774,8 @@ void offers(Query& q, const Offers& o, const VisitKey& key, const OfferArgs& arg
         q << "           AND A.EXMSEQ   > ' '";
     q << "           AND B.EXMSEQ   = A.EXMSEQ"
       << "           AND B.PKGCOD   = A.PKGCOD";
+    if (roundPriced)
+        q << "           AND S.PKGCOD   = B.PKGCOD";
     const QStringList kinds = admittedKinds(o.kinds, key.EXMKND, args.custcd);
     if (!kinds.isEmpty()) {
         QStringList marks;

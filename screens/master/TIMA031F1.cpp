@@ -150,6 +150,7 @@ TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
     connect(ui->TreeView2, &QTreeWidget::itemClicked, this, &TIMA031F1::TreeView2Click);
     connect(ui->TreeView3, &QTreeWidget::itemClicked, this, &TIMA031F1::TreeView3Click);
     connect(ordtyp_, &QButtonGroup::idClicked, this, &TIMA031F1::TreeView2Click);
+    connect(ordtyp_, &QButtonGroup::idClicked, this, &TIMA031F1::ShowRoundSums);
     connect(ui->bbt_update, &QPushButton::clicked, this, &TIMA031F1::bbt_updateClick);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid11})
         g->viewport()->installEventFilter(this);
@@ -538,12 +539,10 @@ void TIMA031F1::AdvStringGrid1Click()
         b->setChecked(true);
     ui->ed_remark->setText(cell(PkgRemark));
 
-    RIMPAKGDT sums;
-    sums.SumItemAmounts(cell(PkgYear), {}, cell(PkgCode), QStringLiteral("1"));
-    const double exam = sums.EXMAMT.text().toDouble(), ins = sums.INSAMT.text().toDouble();
-    ui->ne_pkamt2->setValue(exam);
-    ui->ne_inamt2->setValue(ins);
-    ui->ne_csamt2->setValue(exam - ins);
+    const PackageAmounts sums = RoundPackageAmounts(cell(PkgYear), cell(PkgRound), cell(PkgCode));
+    ui->ne_pkamt2->setValue(sums.PKGAMT.toDouble());
+    ui->ne_inamt2->setValue(sums.INSAMT.toDouble());
+    ui->ne_csamt2->setValue(sums.CSTAMT.toDouble());
 }
 
 void TIMA031F1::bbt_pkgClick()
@@ -743,15 +742,26 @@ void TIMA031F1::AdvStringGrid2Click()
     const int n3 = std::max(0, third.ListItemsWithGroup(y, QStringLiteral("3"), code, {}, {}));
     pair->setRows(PairSide::Chosen, n1 + n3);
     StringGrid* g = pair->chosen();
-    double exam = 0, ins = 0;
     for (int i = 0; i < n1 + n3; ++i) {
         RIMPAKGDT& r = i < n1 ? first : third;
         const int k = i < n1 ? i : i - n1, row = i + 1;
         g->setRow(row, {r.EXMSEQ[k], r.EXMNME[k], ima031Money(r.EXMAMT[k]), ima031Money(r.INSAMT[k])}, ChosenRound);
         g->setRow(row, {y, r.EXMSEQ[k], r.PKGCOD[k], r.EXMCOD[k], r.EXMAMT[k], r.INSAMT[k]}, ChosenYear);
-        exam += r.EXMAMT[k].toDouble();
-        ins += r.INSAMT[k].toDouble();
     }
+    ShowRoundSums();
+}
+
+void TIMA031F1::ShowRoundSums()
+{
+    // What the package costs in the round chosen: that round's items alone.
+    const QString round = QString::number(ordtyp_->checkedId() + 1);
+    const StringGrid* g = ui->pair_items->chosen();
+    double exam = 0, ins = 0;
+    for (int row = 1; row < g->rowCount(); ++row)
+        if (g->cells(ChosenRoundKey, row).trimmed() == round) {
+            exam += g->cells(ChosenAmountValue, row).toDouble();
+            ins += g->cells(ChosenInsValue, row).toDouble();
+        }
     ui->pn_pkgamt->setText(ima031Money(ima031Whole(exam)));
     ui->pn_insamt->setText(ima031Money(ima031Whole(ins)));
     ui->pn_cstamt->setText(ima031Money(ima031Whole(exam - ins)));

@@ -81,6 +81,8 @@ public slots:
     void ne_pkgamtExit();
 
     void AdvStringGrid2Click();
+    // 총액, 공단 and 회사 of the items tab: the sums of the chosen round's items.
+    void ShowRoundSums();
     void TreeView2Click();
     void bbt_updateClick();
 

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD060F1Rules.h"
+#include "screens/reception/VisitPrice.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -255,15 +256,7 @@ VisitAmounts AdjustCharges(const ListedVisit& v, double discountRate, bool basic
     return a;
 }
 
-double DiscountRate(const QString& CUSTCD)
-{
-    RIMCUSTMT c;
-    if (c.SelectByKey(CUSTCD, QStringLiteral("1")) <= 0)
-        return 0;
-    bool ok = false;
-    const double rate = c.DISRAT.text().trimmed().toDouble(&ok);
-    return ok ? rate : 0;
-}
+double DiscountRate(const QString& CUSTCD) { return rcpt::WorkplaceDiscount(CUSTCD); }
 
 ChosenItem ItemOfYear(const QString& EXMCOD, const QString& name, const QString& RSLTYP, const QString& KNDTYP,
                       const QString& today)

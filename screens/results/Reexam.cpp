@@ -1,4 +1,5 @@
 #include "screens/results/Reexam.h"
+#include "screens/reception/VisitPrice.h"
 
 #include "app/common/Utilities.h"
 #include "app/shell/TQVDATMOD.h"
@@ -126,13 +127,7 @@ Charges ComputeCharges(const VisitKey& second, double discountRate, const QStrin
     return SplitCharges(ChargeRule::Reservation, lines, firstCUSTYP == u"Y", discountRate);
 }
 
-double DiscountRate(const QString& CUSTCD)
-{
-    RIMCUSTMT c;
-    if (c.SelectByKey(CUSTCD, QStringLiteral("1")) <= 0)
-        return 0;
-    return rlt050Number(c.DISRAT);
-}
+double DiscountRate(const QString& CUSTCD) { return rcpt::WorkplaceDiscount(CUSTCD); }
 
 QString PackageCode(const QStringList& packageTypes, const QString& EXMKND)
 {

@@ -488,12 +488,9 @@ void TRLT050F1::bbt_PageupClick()
     QList<reexam::PackageLine> lines;
     for (int r : rlists::MarkedRows(g, OfMark)) {
         if (sel == u"ASG03") {
-            RIMPAKGMT pk;
-            const bool found = pk.SelectByKey(selected_.EXAMYY, QStringLiteral("2"), g->cells(RxPkgcod, r)) > 0;
-            lines.append({g->cells(RxPkgcod, r), g->cells(RxPkgnme, r), g->cells(RxPkgtyp, r),
-                          found ? DefaultIfEmpty(pk.PKGAMT, "0") : QStringLiteral("0"),
-                          found ? DefaultIfEmpty(pk.CSTAMT, "0") : QStringLiteral("0"),
-                          found ? DefaultIfEmpty(pk.INSAMT, "0") : QStringLiteral("0")});
+            const PackageAmounts a = RoundPackageAmounts(selected_.EXAMYY, QStringLiteral("2"), g->cells(RxPkgcod, r));
+            lines.append({g->cells(RxPkgcod, r), g->cells(RxPkgnme, r), g->cells(RxPkgtyp, r), a.PKGAMT, a.CSTAMT,
+                          a.INSAMT});
         } else {
             lines.append({g->cells(OfPkgcod, r), g->cells(OfPkgnme, r), g->cells(OfExmknd, r),
                           g->cells(OfPkgWon, r), g->cells(OfCstWon, r), g->cells(OfInsWon, r)});

@@ -72,6 +72,15 @@ protected:
     void writeTransmission();
     void billWorkplace();
     void closeDay();
+    // A cancer checkup (road/Cancer.cpp): the kind and the cancer codes, the stomach
+    // items and package, the visit received, its results, judgement and claim.
+    void registerCancerCodes();
+    void registerCancerItems();
+    void registerCancerPackage();
+    void receiveCancerVisit();
+    void enterStomachResults();
+    void judgeCancer();
+    void claimCancer();
 
     // The walk up to and including a step.
     enum Step { Codes, Items, Package, Workplace, Findings, Reception, AddedItem, Payments, Results, Judgement,

@@ -165,7 +165,7 @@ TEST_P(Packages, ExchangeCarriesEveryColumnBothWays)
     EXPECT_EQ(back.EXMTM2.text(), "term2 P01");
 }
 
-TEST_P(Packages, AmountRuleSumsOrderedItemsOfEveryRoundFromTheItemMaster)
+TEST_P(Packages, AmountRuleSumsEachRoundsOrderedItemsFromTheItemMaster)
 {
     store({.amount = "0", .company = "0", .insurance = "0"});
     addItem({"2024", "I1", "i1", "i1", 10000, 7000, "G1", "001"});
@@ -192,14 +192,20 @@ TEST_P(Packages, AmountRuleSumsOrderedItemsOfEveryRoundFromTheItemMaster)
                             .USETYP = "Y"});
     }
 
+    // The first round's row holds the first round's items alone; a later round is
+    // priced by its own.
     const PackageAmounts a = RecalcPackageAmounts("2024", "P01");
-    EXPECT_EQ(a.PKGAMT, "15000");
-    EXPECT_EQ(a.INSAMT, "8000");
-    EXPECT_EQ(a.CSTAMT, "7000");
+    EXPECT_EQ(a.PKGAMT, "10000");
+    EXPECT_EQ(a.INSAMT, "7000");
+    EXPECT_EQ(a.CSTAMT, "3000");
     RIMPAKGMT r;
     ASSERT_EQ(r.SelectByKey("2024", "1", "P01"), 1);
     EXPECT_EQ(QStringList({r.PKGAMT.text(), r.CSTAMT.text(), r.INSAMT.text()}),
-              QStringList({"15000", "7000", "8000"}));
+              QStringList({"10000", "3000", "7000"}));
+    const PackageAmounts third = RoundPackageAmounts("2024", "3", "P01");
+    EXPECT_EQ(QStringList({third.PKGAMT, third.CSTAMT, third.INSAMT}), QStringList({"5000", "4000", "1000"}));
+    const PackageAmounts second = RoundPackageAmounts("2024", "2", "P01");
+    EXPECT_EQ(QStringList({second.PKGAMT, second.CSTAMT, second.INSAMT}), QStringList({"0", "0", "0"}));
 
     // The last item removed: the sums are empty and count as 0.
     exec("QVSOCSD", "DELETE FROM IMPAKGDT");

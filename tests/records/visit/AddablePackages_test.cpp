@@ -201,10 +201,12 @@ TEST_P(AddablePackages, AmountsSortKeysGroupsAndTheCancerConditions)
     EXPECT_EQ(own.PKGAMT[0] + "/" + own.CSTAMT[0] + "/" + own.INSAMT[0], "41000/21000/20000");  // the contract's
     ASSERT_EQ(own.ListAddableCompanyPackages({VISIT}, "H0001", "", "2025", "COD"), 2);
     EXPECT_EQ(own.PKGCOD.list(), QStringList({"PA", "PB"}));
+    item("I1", "50000", "20000");
     RIMRESVPT round;
     ASSERT_EQ(round.ListAddableCompanyRoundPackages({VISIT}, "H0001", "", "2025", "COD"), 2);
     EXPECT_EQ(round.PKGCOD.list(), QStringList({"PA", "PB"}));
-    EXPECT_EQ(round.PKGAMT[0] + "/" + round.CSTAMT[0] + "/" + round.INSAMT[0], "50000/30000/20000");  // the master's
+    // The sums of its items of the visit's round.
+    EXPECT_EQ(round.PKGAMT[0] + "/" + round.CSTAMT[0] + "/" + round.INSAMT[0], "50000/30000/20000");
 
     // A group row of another round is offered to a round-1 visit, with its round.
     offerable("PG", {"2"});
@@ -238,6 +240,41 @@ TEST_P(AddablePackages, AmountsSortKeysGroupsAndTheCancerConditions)
         EXPECT_EQ(n, c.offers.isEmpty() ? -1 : int(c.offers.size())) << c.classes.toStdString() << c.sex.toStdString();
         EXPECT_EQ(pairs(r), c.offers) << c.classes.toStdString() << c.sex.toStdString();
     }
+}
+
+// A package with items in two rounds costs each round its own items: a first-round
+// visit is not offered the second round's items, nor a second-round visit the first's.
+TEST_P(AddablePackages, EachRoundIsPricedByItsOwnItems)
+{
+    item("A1", "5000", "3000");
+    item("A2", "4000", "1000");
+    item("A3", "700", "700");
+    master("PR", {{"PKGAMT", "9700"}, {"CSTAMT", "5000"}, {"INSAMT", "4700"}});  // a row of the earlier rule
+    packageItem("PR", "A1");
+    packageItem("PR", "A2", {{"EXMSEQ", "2"}});
+    packageItem("PR", "A3", {{"EXMSEQ", "2"}, {"ORDTYP", "2"}});  // not the package's own item
+    kindOffer("01", "1", "PR");
+    contract("01", "1", "PR");
+    struct Case {
+        QString round, amounts;
+    };
+    for (const Case& c : std::vector<Case>{{"1", "5000/2000/3000"}, {"2", "4000/3000/1000"}}) {
+        const VisitKey visit{"P0001", kDay, "1", "1", "01", c.round};
+        RIMRESVPT kindTable, company;
+        ASSERT_EQ(kindTable.ListAddableRoundPackages(visit, "2025"), 1) << c.round.toStdString();
+        EXPECT_EQ(kindTable.PKGAMT[0] + "/" + kindTable.CSTAMT[0] + "/" + kindTable.INSAMT[0], c.amounts)
+            << "round " << c.round.toStdString();
+        ASSERT_EQ(company.ListAddableCompanyRoundPackages(visit, "H0001", "", "2025", ""), 1);
+        EXPECT_EQ(company.PKGAMT[0] + "/" + company.CSTAMT[0] + "/" + company.INSAMT[0], c.amounts)
+            << "round " << c.round.toStdString();
+        const PackageAmounts stored = RoundPackageAmounts("2025", c.round, "PR");
+        EXPECT_EQ(stored.PKGAMT + "/" + stored.CSTAMT + "/" + stored.INSAMT, c.amounts) << c.round.toStdString();
+    }
+    // The package row of the first round, recomputed, agrees with its offers.
+    RecalcPackageAmounts("2025", "PR");
+    RIMPAKGMT row;
+    ASSERT_EQ(row.SelectByKey("2025", "1", "PR"), 1);
+    EXPECT_EQ(row.PKGAMT.text() + "/" + row.CSTAMT.text() + "/" + row.INSAMT.text(), "5000/2000/3000");
 }
 
 QVS_BOTH_ENGINES(AddablePackages);

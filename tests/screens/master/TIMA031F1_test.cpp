@@ -289,15 +289,22 @@ TEST_P(PackageScreen, ItemsPerRoundKeepThePackageAmountsEqualToTheirSums)
     chooseNode("TreeView2", "G2", &TIMA031F1::TreeView2Click);
     markRows(p, PairSide::Choosable, TIMA031F1::ChoosableItem, {"I3"});
     click("bbt_Pageup");
-    // Round 2 again holds I1: a second row, counted twice.
+    // Round 2 again holds I1: a second row, priced in its own round. The package
+    // row keeps the first round's sums; the tab shows the chosen round's.
     get<QRadioButton>("rg_ordtyp_1")->click();
     chooseNode("TreeView2", "G1", &TIMA031F1::TreeView2Click);
     markRows(p, PairSide::Choosable, TIMA031F1::ChoosableItem, {"I1"});
     click("bbt_Pageup");
     EXPECT_EQ(gridColumn(p->chosen(), 1), QStringList({"1", "1", "2", "3"}));
     EXPECT_EQ(gridColumn(p->chosen(), 13), QStringList({"I1", "I2", "I1", "I3"}));
-    EXPECT_EQ(amounts("P0001"), "8000/1700/6300");
-    EXPECT_EQ(get<QLabel>("pn_pkgamt")->text(), "8,000");
+    EXPECT_EQ(amounts("P0001"), "3000/1100/1900");
+    EXPECT_EQ(list->cells(TIMA031F1::SumAmount, 1), "3,000");
+    for (const auto& [radio, total, company] : std::initializer_list<std::tuple<const char*, QString, QString>>{
+             {"rg_ordtyp_1", "1,000", "400"}, {"rg_ordtyp_2", "4,000", "4,000"}, {"rg_ordtyp_0", "3,000", "1,900"}}) {
+        get<QRadioButton>(radio)->click();
+        EXPECT_EQ(get<QLabel>("pn_pkgamt")->text() + " " + get<QLabel>("pn_cstamt")->text(), total + " " + company)
+            << radio;
+    }
 
     // Moving the round-2 I1 onto round 1, which holds it, is refused whole.
     messages.clear();
@@ -319,7 +326,7 @@ TEST_P(PackageScreen, ItemsPerRoundKeepThePackageAmountsEqualToTheirSums)
     EXPECT_EQ(questions.last(), "검사항목 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(rows("SELECT EXMSEQ || EXMCOD FROM IMPAKGDT ORDER BY EXMSEQ, EXMCOD"),
               QStringList({"1I1", "1I2", "2I1"}));
-    EXPECT_EQ(amounts("P0001"), "4000/1700/2300");
+    EXPECT_EQ(amounts("P0001"), "3000/1100/1900");
 
     // Removing every item brings the amounts to 0 and blanks the count.
     for (int r = 1; r < p->chosen()->rowCount(); ++r)

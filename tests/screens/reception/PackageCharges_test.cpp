@@ -195,6 +195,37 @@ TEST_P(PackageCharges, TheRowTakenForGeneralIsTheInsurersAndTheWindowShowsItSo)
               "P02:3000:0:3000");
 }
 
+// A package with a 2차 item costs a first-round visit its 1차 items only: the window
+// lists it so, and so is its line stored, whatever sums the package row held.
+TEST_P(PackageCharges, AFirstRoundIsOfferedThePackageAtItsFirstRoundsItemsOnly)
+{
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X3"}, {"EXMNMK", "X3"}, {"EXMNME", "X3"}, {"SLIPCD", "L10"},
+                     {"EXMAMT", "6000"}, {"INSAMT", "4000"}, {"USETYP", "Y"}, {"PRNGRP", "01"}, {"PRNSEQ", "3"}});
+    put("IMPAKGDT", {{"EXAMYY", year}, {"EXMSEQ", "2"}, {"PKGCOD", "PK1"}, {"EXMCOD", "X3"}, {"EXMAMT", "6000"},
+                     {"INSAMT", "4000"}, {"ORDTYP", "1"}, {"USETYP", "Y"}});
+    // The package row as the sums of every round left it.
+    exec("QVSOCSD", "UPDATE IMPAKGMT SET PKGAMT = 11000, CSTAMT = 4000, INSAMT = 7000 WHERE PKGCOD = 'PK1'");
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    fillForm(d.get(), "01");
+    QStringList offered, chosen;
+    drive::Modals dialogs({[&](QWidget* w) {
+        offered = amounts(drive::get<StringGrid>(w, "AdvStringGrid2"), TIMD017F1::OfName);
+        chosen = takeOffer(w, "02");
+        static_cast<QDialog*>(w)->reject();
+    }});
+    d.click("bbt_rsvsav");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(offered, (QStringList{"기본묶음|3,000|0|3,000", "기본묶음|5,000|5,000|0"}));
+    EXPECT_EQ(chosen, QStringList{"기본묶음|3,000|0|3,000"});
+    EXPECT_EQ(value("SELECT PKGTYP || ':' || CAST(PKGAMT AS INTEGER) || ':' || CAST(CSTAMT AS INTEGER) || ':' || "
+                    "CAST(INSAMT AS INTEGER) FROM IMRESVPT"),
+              "02:5000:2000:3000");
+    EXPECT_EQ(value("SELECT CAST(PKGAMT AS INTEGER) || ':' || CAST(CSTAMT AS INTEGER) || ':' || "
+                    "CAST(INSAMT AS INTEGER) FROM IMRESVMT"),
+              "3000:0:3000");
+}
+
 TEST_P(PackageCharges, AVisitLeftWithoutAPackageIsToldSoAndNotReceived)
 {
     // The workplace does not take 생애: nothing is offered under its packages.

@@ -1,0 +1,58 @@
+#pragma once
+// The clinic's first week after the two days: from the databases the second day
+// leaves, through the screens' controls alone. A workplace's employees booked
+// from a file and received, their results typed, the doctor's judgement with a
+// finding that calls a second round, the second round registered, booked,
+// received and paid at its own price.
+#include "road/SecondDay.h"
+
+namespace road {
+
+class FirstWeek : public SecondDay {
+protected:
+    // The steps of the week, in the README's order; each checks what it shows.
+    void bookFromFile();
+    void receiveBooked();
+    void enterWeekResults();
+    void judgeByHand();
+    void secondRound();
+    void claimWeekInsurer();
+    void billWeekWorkplace();
+    void closeWeekClaims();
+    void weekFigures();
+    void correctBurden();
+    void printWeekPapers();
+    void weekCancerCheckup();
+
+    enum Week {
+        Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
+        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed
+    };
+    // Both days, the administrator logged in again, then the week up to and
+    // including a step.
+    void walkWeek(Week last);
+
+    // An employee of the workplace's file.
+    struct Employee {
+        QString resno, name, number, kind, packages;
+        QString patnum;  // the number the booking gave
+    };
+    // The employees booked, in the file's order.
+    QList<Employee> booked;
+    // 사업장별 일괄예약 on its booking tab, the workplace and the run's division,
+    // form and round chosen, the employees' file opened (열기).
+    QWidget* openBookingFile();
+    // 예약, every question of the run answered 아니오 (their texts in `asked`).
+    void reserveRefusingQuestions(QWidget* screen, QStringList* asked);
+    QString bookingFile;
+    QString findingCode;  // the finding registered in 판정소견정보
+    // The desk on an examinee found by name on today's lists.
+    QWidget* deskOn(const Employee& e);
+    // A row of a table written by the week, as "col|col|…" (the only reads the walk
+    // makes past the screens: the rows a step writes).
+    QStringList stored(const QString& sql);
+    // The text of a PDF the walk wrote, by pdftotext (-layout); empty without it.
+    static QString pdfText(const QString& pdf);
+};
+
+}  // namespace road
