@@ -135,6 +135,8 @@ void FirstWeek::judgeByHand()
         drive::Modals yes(drive::Modals::Every{}, drive::press(QMessageBox::Yes, &asked));
         drive::click(b, "bbt_reslty");
     }
+    // The status line says what was done, though the list read again is empty of them.
+    EXPECT_EQ(status(b), QStringLiteral("%1 건의 자료가 판정확정 되었습니다.").arg(booked.size() - 1));
     // Listed again: confirmed, they are off the received (접수) list.
     for (int i = 1; i < booked.size(); ++i)
         EXPECT_LT(drive::rowWith(visits, 2, booked[i].patnum), 1) << booked[i].name.toStdString();
