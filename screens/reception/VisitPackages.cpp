@@ -33,8 +33,10 @@ qint64 vpkgMoney(const QString& t)
 QString vpkgNum(qint64 v) { return QString::number(v); }
 qint64 vpkgRound(double v) { return qint64(std::floor(v + 0.5)); }
 
-IMMAGAMTRow vpkgCharge(const VisitDay& k, const QString& today, const QString& STATUS, const QString& INSUNO,
-                       const QString& PKGCOD, const QString& CUSTCD, const QString& remark)
+}  // namespace
+
+IMMAGAMTRow ChargeRow(const VisitDay& k, const QString& today, const QString& STATUS, const QString& INSUNO,
+                      const QString& PKGCOD, const QString& CUSTCD, const QString& remark)
 {
     IMMAGAMTRow r;
     r.PATNUM = k.PATNUM;
@@ -54,8 +56,6 @@ IMMAGAMTRow vpkgCharge(const VisitDay& k, const QString& today, const QString& S
     r.REMARK = remark;
     return r;
 }
-
-}  // namespace
 
 QString RemovalRefusal(const VisitDay& k, const QString& name)
 {
@@ -158,7 +158,7 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
         choices[o - 1] = QStringLiteral("1");
     }
     RIMRECEMT().Delete(k, k.ORDDAT, {}, {});
-    IMMAGAMTRow first = vpkgCharge(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수취소자료"));
+    IMMAGAMTRow first = ChargeRow(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수취소자료"));
     first.PKGAMT = vpkgNum(-oldP);
     first.CSTAMT = vpkgNum(-oldC);
     first.INSAMT = vpkgNum(-oldI);
@@ -188,7 +188,7 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
     upd.CSTAMT = vpkgNum(oldC);
     upd.INSAMT = vpkgNum(c.insurance);
     RIMRESVOT().UpdateCancerClassesAndAmounts(upd);
-    IMMAGAMTRow second = vpkgCharge(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수자료"));
+    IMMAGAMTRow second = ChargeRow(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수자료"));
     second.PKGAMT = vpkgNum(c.package);
     second.CSTAMT = vpkgNum(oldC);
     second.INSAMT = vpkgNum(c.insurance);

@@ -4,6 +4,7 @@
 // dialog's adding and removing of packages with the visit summary, and the
 // switching off and on of single items. Each write runs in one transaction.
 #include "app/kit/VisitSeen.h"
+#include "records/exam/RIMMAGAMT.h"
 #include "screens/reception/ChargeSplit.h"
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QString>
@@ -12,6 +13,11 @@
 #include <vector>
 
 namespace vpkg {
+
+// A charge row of the visit dated `today` with its money zero, for a caller to
+// fill with the amounts it writes ("접수취소자료", "접수자료").
+IMMAGAMTRow ChargeRow(const VisitDay& k, const QString& today, const QString& STATUS, const QString& INSUNO,
+                      const QString& PKGCOD, const QString& CUSTCD, const QString& remark);
 
 // The refusal of a change to a received visit's packages: closed for the day,
 // or a paid receipt of its examination date; empty when the change may go on.

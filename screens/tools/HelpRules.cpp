@@ -1,4 +1,5 @@
 #include "screens/tools/HelpRules.h"
+#include "screens/reception/VisitPackages.h"
 
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
@@ -475,26 +476,6 @@ QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k, const QStri
     return {};
 }
 
-IMMAGAMTRow hel010Charge(const IMRESVMTRow& v, const VisitDay& k, const QString& today, const QString& remark)
-{
-    IMMAGAMTRow r;
-    r.PATNUM = k.PATNUM;
-    r.EXMDAT = k.EXMDAT;
-    r.EXMSBK = k.EXMSBK;
-    r.EXMTYP = k.EXMTYP;
-    r.EXMKND = k.EXMKND;
-    r.EXMSEQ = k.EXMSEQ;
-    r.ORDDAT = today;
-    r.ORDNUM = QStringLiteral("0");
-    r.STATUS = QStringLiteral("B");
-    r.INSUNO = v.INSUNO;
-    r.PKGCOD = v.PKGCOD;
-    r.CASAMT = r.CARAMT = r.RECNUM = QStringLiteral("0");
-    r.ADDTYP = r.RCPTYP = QStringLiteral("N");
-    r.CUSTCD = v.CUSTCD;
-    r.REMARK = remark;
-    return r;
-}
 
 }  // namespace
 
@@ -550,14 +531,14 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
     if (received && (a->P != oldP || a->C != oldC || a->I != oldI)) {
         const auto num = [](qint64 x) { return QString::number(x); };
         const qint64 cad = hel010Money(v.CADAMT), pad = hel010Money(v.PADAMT), iad = hel010Money(v.IADAMT);
-        IMMAGAMTRow before = hel010Charge(v, k, today, QStringLiteral("접수취소자료"));
+        IMMAGAMTRow before = vpkg::ChargeRow(k, today, QStringLiteral("B"), v.INSUNO, v.PKGCOD, v.CUSTCD, QStringLiteral("접수취소자료"));
         before.PKGAMT = num(-oldP);
         before.CSTAMT = num(-oldC);
         before.INSAMT = num(-oldI);
         before.CADAMT = num(-cad);
         before.PADAMT = num(-pad);
         before.IADAMT = num(-iad);
-        IMMAGAMTRow after = hel010Charge(v, k, today, QStringLiteral("접수자료"));
+        IMMAGAMTRow after = vpkg::ChargeRow(k, today, QStringLiteral("B"), v.INSUNO, v.PKGCOD, v.CUSTCD, QStringLiteral("접수자료"));
         after.PKGAMT = num(a->P);
         after.CSTAMT = num(a->C);
         after.INSAMT = num(a->I);
