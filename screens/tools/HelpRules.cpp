@@ -1,5 +1,4 @@
 #include "screens/tools/HelpRules.h"
-#include "screens/reception/VisitPackages.h"
 
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
@@ -37,6 +36,7 @@
 #include "screens/reception/Reception.h"
 #include "screens/reception/ReceptionAmounts.h"
 #include "screens/reception/TIMD010F1Rules.h"
+#include "screens/reception/VisitPackages.h"
 #include "screens/reception/VisitPrice.h"
 
 #include <QDir>
@@ -476,7 +476,6 @@ QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k, const QStri
     return {};
 }
 
-
 }  // namespace
 
 BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, const QString& todayText)
@@ -529,23 +528,20 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
     RIMRESVMT().UpdateAmountsAndCustomerType(r);
     const qint64 oldP = hel010Money(v.PKGAMT), oldC = hel010Money(v.CSTAMT), oldI = hel010Money(v.INSAMT);
     if (received && (a->P != oldP || a->C != oldC || a->I != oldI)) {
-        const auto num = [](qint64 x) { return QString::number(x); };
+        // The reception's money rows follow: its amounts reversed, then the new ones.
         const qint64 cad = hel010Money(v.CADAMT), pad = hel010Money(v.PADAMT), iad = hel010Money(v.IADAMT);
-        IMMAGAMTRow before = vpkg::ChargeRow(k, today, QStringLiteral("B"), v.INSUNO, v.PKGCOD, v.CUSTCD, QStringLiteral("접수취소자료"));
-        before.PKGAMT = num(-oldP);
-        before.CSTAMT = num(-oldC);
-        before.INSAMT = num(-oldI);
-        before.CADAMT = num(-cad);
-        before.PADAMT = num(-pad);
-        before.IADAMT = num(-iad);
-        IMMAGAMTRow after = vpkg::ChargeRow(k, today, QStringLiteral("B"), v.INSUNO, v.PKGCOD, v.CUSTCD, QStringLiteral("접수자료"));
-        after.PKGAMT = num(a->P);
-        after.CSTAMT = num(a->C);
-        after.INSAMT = num(a->I);
-        after.CADAMT = num(cad);
-        after.PADAMT = num(pad);
-        after.IADAMT = num(iad);
-        RIMMAGAMT().InsertWithNextOrderNumbers({before, after});
+        const auto charge = [&](const QString& remark, qint64 sign, qint64 P, qint64 C, qint64 I) {
+            IMMAGAMTRow m = vpkg::ChargeRow(k, today, QStringLiteral("B"), v.INSUNO, v.PKGCOD, v.CUSTCD, remark);
+            m.PKGAMT = QString::number(sign * P);
+            m.CSTAMT = QString::number(sign * C);
+            m.INSAMT = QString::number(sign * I);
+            m.CADAMT = QString::number(sign * cad);
+            m.PADAMT = QString::number(sign * pad);
+            m.IADAMT = QString::number(sign * iad);
+            return m;
+        };
+        RIMMAGAMT().InsertWithNextOrderNumbers({charge(QStringLiteral("접수취소자료"), -1, oldP, oldC, oldI),
+                                                charge(QStringLiteral("접수자료"), 1, a->P, a->C, a->I)});
     }
     tx.commit();
     return {BurdenOutcome::Written, {}};
