@@ -452,7 +452,7 @@ StringGrid* TIMD017F1::activeGrid() const
     }
 }
 
-void TIMD017F1::reloadActive()
+void TIMD017F1::reloadActive(const QString& done)
 {
     switch (ui->PageControl1->currentIndex()) {
         case 0: LoadAddablePackages(QStringLiteral("ASG02")); break;
@@ -461,6 +461,8 @@ void TIMD017F1::reloadActive()
         default: TreeView2Click();
     }
     bbt_SelectClick();
+    if (!done.isEmpty())
+        status(done);
 }
 
 void TIMD017F1::bbt_PageupClick()
@@ -487,19 +489,19 @@ void TIMD017F1::bbt_PageupClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
+    QString done;
     try {
         const vpkg::BundleResult r = vpkg::AddPackages(input(), lines);
         if (closedOnStale(r.stale, r.message))
             return;
         seen_ = r.seen;
         classes_ = r.classes;
-        if (!r.lastDone.isEmpty())
-            status(r.lastDone);
+        done = r.lastDone;
     } catch (const db::DbError& e) {
         qvs::showMessage(this, QStringLiteral("묶음을 추가하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
-    reloadActive();
+    reloadActive(done);
 }
 
 void TIMD017F1::bbt_PagednClick()
@@ -523,6 +525,7 @@ void TIMD017F1::bbt_PagednClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
+    QString done;
     try {
         const vpkg::BundleResult r = vpkg::RemovePackages(input(), lines);
         if (closedOnStale(r.stale, r.message))
@@ -533,13 +536,12 @@ void TIMD017F1::bbt_PagednClick()
         }
         seen_ = r.seen;
         classes_ = r.classes;
-        if (!r.lastDone.isEmpty())
-            status(r.lastDone);
+        done = r.lastDone;
     } catch (const db::DbError& e) {
         qvs::showMessage(this, QStringLiteral("묶음을 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
-    reloadActive();
+    reloadActive(done);
 }
 
 void TIMD017F1::bbt_insertClick()
