@@ -443,10 +443,7 @@ void TREQ010F1::bbt_insert2Click()
 void TREQ010F1::reselectTelling()
 {
     // Over the examinee list's count: the save, claim or cancel is what the clerk did.
-    const QString done = ui->StatusBar1->currentMessage();
-    AdvStringGrid1Click();
-    if (!done.isEmpty())
-        ui->StatusBar1->showMessage(done);
+    kit::TellAfterQuery(ui->StatusBar1, ui->StatusBar1->currentMessage(), [this] { AdvStringGrid1Click(); });
 }
 
 void TREQ010F1::bbt_insertClick()

@@ -134,9 +134,7 @@ void TIMD016F1::status(const QString& t) { ui->StatusBar1->setText(t); }
 
 void TIMD016F1::listAgain(const QString& done)
 {
-    bbt_SelectClick();
-    if (!done.isEmpty())
-        status(done);
+    kit::TellAfterQuery(ui->StatusBar1, done, [this] { bbt_SelectClick(); });
 }
 
 void TIMD016F1::ResetAmountPanels()

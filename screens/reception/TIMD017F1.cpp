@@ -460,9 +460,7 @@ void TIMD017F1::reloadActive(const QString& done)
         case 2: LoadAddablePackages(QStringLiteral("ASG05")); break;
         default: TreeView2Click();
     }
-    bbt_SelectClick();
-    if (!done.isEmpty())
-        status(done);
+    kit::TellAfterQuery(ui->StatusBar1, done, [this] { bbt_SelectClick(); });
 }
 
 void TIMD017F1::bbt_PageupClick()
