@@ -471,6 +471,7 @@ Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& 
 
 QString NotReservedVerdict() { return QStringLiteral("예약상태가 아니어서 제외"); }
 QString ReservedSinceVerdict() { return QStringLiteral("검사한 뒤에 다른 곳에서 예약된 자료"); }
+QString RegisteredSinceVerdict() { return QStringLiteral("검사한 뒤에 다른 곳에서 등록된 수진자: 다시 검사하십시오."); }
 
 ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const QStringList& factorCodes,
                                bool checkedNone)
@@ -557,7 +558,10 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
             return out;
         }
         examinee.PATNUM = out.PATNUM;
-        RIMPATBAT().Insert(examinee);
+        if (RIMPATBAT().InsertIfMissing(examinee) == 0) {
+            out.result = Reserved::RegisteredSince;
+            return out;
+        }
         out.newExaminee = true;
     }
     const VisitDay k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};

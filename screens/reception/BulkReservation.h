@@ -148,7 +148,7 @@ struct RunSetup {
     double DISRAT = 0;
 };
 
-enum class Reserved { Done, Skipped, Duplicate, NotReserved, Received, ReservedSince };
+enum class Reserved { Done, Skipped, Duplicate, NotReserved, Received, ReservedSince, RegisteredSince };
 struct ReserveOutcome {
     Reserved result = Reserved::Skipped;
     QString PATNUM;  // the number used; for Duplicate the number found taken
@@ -165,13 +165,16 @@ struct ReserveOutcome {
 // judged in the contract year gets no visit (Received). With `checkedNone` (the
 // check found the round not reserved) a reservation of the round found now was
 // made elsewhere since; a visit of the key that another workstation inserts
-// while this one writes is theirs too: both write nothing (ReservedSince).
+// while this one writes is theirs too: both write nothing (ReservedSince). A new
+// examinee another workstation registers at that moment writes nothing either
+// and leaves the counter as it was (RegisteredSince: the check, run again, finds him).
 ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& normalizedFields, const QStringList& factorCodes,
                                bool checkedNone = false);
 
-// The refusals of NotReserved and ReservedSince, written into the row's result column.
+// The refusals of NotReserved, ReservedSince and RegisteredSince, written into the row's result column.
 QString NotReservedVerdict();
 QString ReservedSinceVerdict();
+QString RegisteredSinceVerdict();
 
 // ---- Cancel of a listed reservation ----
 

@@ -680,12 +680,14 @@ void TIMD002F1::ReserveEmployees()
             break;
         }
         if (out.result == bulk::Reserved::NotReserved || out.result == bulk::Reserved::Received ||
-            out.result == bulk::Reserved::ReservedSince) {
+            out.result == bulk::Reserved::ReservedSince || out.result == bulk::Reserved::RegisteredSince) {
             const bool since = out.result == bulk::Reserved::ReservedSince;
-            const QString verdict = since                                    ? bulk::ReservedSinceVerdict()
-                                    : out.result == bulk::Reserved::Received ? bulk::ReceivedVerdict()
-                                                                             : bulk::NotReservedVerdict();
+            const QString verdict = since ? bulk::ReservedSinceVerdict()
+                                    : out.result == bulk::Reserved::RegisteredSince ? bulk::RegisteredSinceVerdict()
+                                    : out.result == bulk::Reserved::Received        ? bulk::ReceivedVerdict()
+                                                                                    : bulk::NotReservedVerdict();
             g->setCells(EmpResult, row, verdict);
+            // Left out until the check is run again.
             g->setCells(EmpChecked, row, bulk::CheckCode(since ? bulk::RowCheck::Reserved : bulk::RowCheck::Received));
             SetGridMark(g, EmpMark, row, false);
             leftOut.insert(row, verdict);

@@ -14,6 +14,7 @@
 #include "platform/text/Cp949.h"
 #include "screens/reception/BulkReservation.h"
 #include "screens/reception/Reception.h"
+#include "records/master/RIMPATBAT.h"
 #include "support/TwoWorkstations.h"
 #include "app/common/ExamineeNumber.h"
 #include "app/kit/Format.h"
@@ -957,6 +958,33 @@ TEST_P(BulkReservation, AnEmployeeTheDeskReservesAtThatMomentIsLeftOutInWords)
         EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 1);
         EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVPT WHERE PATNUM = '24000077'"), rewritten ? "1" : "0");
     }
+
+    // A new employee another desk registers (신규환자) at that moment: on the server
+    // the run writes nothing and gives its number back; on SQLite it waits and
+    // then books him as known.
+    exec("QVSOCSD", "DELETE FROM IMRESVMT");
+    const QStringList fresh = bulk::NormalizeEmployeeRow(employee("800101-1234560", "", "홍길동", day), imdToday());
+    std::atomic<bool> registering{false};
+    bulk::ReserveOutcome bulkOut;
+    const QStringList errors = fromTwoWorkstations(1, [&](int w) {
+        if (w == 0) {
+            db::TransactionScope held;
+            RIMPATBAT().Insert({.RESNO = "8001011234560", .PATNME = "홍길동", .PATNUM = "D0001", .CUSTCD = "W1"});
+            registering = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            held.commit();
+        } else {
+            while (!registering)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            bulkOut = bulk::ReserveEmployee(run, fresh, {"n001"}, true);
+        }
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const bool server = engine() == db::Engine::PostgreSQL;
+    EXPECT_EQ(bulkOut.result, server ? bulk::Reserved::RegisteredSince : bulk::Reserved::Done);
+    EXPECT_EQ(value("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '8001011234560'"), "D0001");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = 'D0001'"), server ? "0" : "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "0");
 }
 
 // An employee listed twice for one kind: the second line reads so at 검사, and
