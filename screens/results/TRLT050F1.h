@@ -77,6 +77,8 @@ private:
     void LoadPackageGrid(const QString& selector);
     void LoadItemGrid();
     void recount();
+    // The second round of a visit list row as stored now, after a refusal.
+    void rereadSecond(int row);
     QString pageGridSelector() const;
 
     std::unique_ptr<Ui::TRLT050F1> ui;
