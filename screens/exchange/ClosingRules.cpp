@@ -296,7 +296,7 @@ bool closingStep(RunResult& result, const QString& label, Fn&& fn)
         result.error = e.text;
     } catch (const std::exception& e) {
         const qvs::FailureText f = qvs::failureText(
-            e, QStringLiteral("이 자료는 처리되지 않았고 바뀐 자료는 없습니다. 다시 해 보고, 되풀이되면 자세한 내용을 전산 "
+            e, QStringLiteral("이 자료는 처리되지 않았습니다. 다시 해 보고, 되풀이되면 자세한 내용을 전산 "
                               "담당자에게 알려 주세요."));
         result.error = f.text;
         result.details = f.details;
@@ -674,8 +674,25 @@ QString RunResult::Message() const
                openCards.join(QStringLiteral("\r\n")) +
                QStringLiteral("\r\n\r\n수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 마감하십시오.");
     QString m;
-    if (!stoppedAt.isEmpty())
-        m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error;
+    if (!stoppedAt.isEmpty()) {
+        // The rows handled before the one that stopped the run keep what was done.
+        const QString did = closing ? QStringLiteral("마감처리") : QStringLiteral("마감 취소");
+        m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error +
+            QStringLiteral("\r\n\r\n") +
+            (changed > 0 ? QStringLiteral("이 자료 앞의 %1건은 %2되었고, 이 자료와 그 뒤의 자료는 처리되지 않았습니다. "
+                                          "다시 조회하여 남은 자료를 확인한 뒤 다시 하십시오.")
+                               .arg(changed)
+                               .arg(did)
+                         : QStringLiteral("바뀐 자료는 없습니다."));
+    }
+    if (!elsewhere.isEmpty()) {
+        if (!m.isEmpty())
+            m += QStringLiteral("\r\n\r\n");
+        m += (closing ? QStringLiteral("조회한 뒤에 다른 곳에서 마감된 자료는 그대로 두었습니다.")
+                      : QStringLiteral("조회한 뒤에 다른 곳에서 마감이 취소된 자료는 그대로 두었습니다.")) +
+             QStringLiteral("\r\n\r\n") + elsewhere.join(QStringLiteral("\r\n")) +
+             QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다.");
+    }
     if (!unsent.isEmpty()) {
         if (!m.isEmpty())
             m += QStringLiteral("\r\n\r\n");
@@ -817,18 +834,24 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
         QStringList open;
-        if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum),
-                         [&] { return WriteClaim(r, close, date, user, &open); }))
+        const QString label = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) : r.label;
+        bool ours = false;
+        if (!closingStep(result, label, [&] { return ours = WriteClaim(r, close, date, user, &open); }))
             break;
         if (!open.isEmpty()) {
             // A card request of its visits was opened since the check above.
             result.openCards = open;
             break;
         }
+        if (!ours) {
+            // Closed (or reopened) by another workstation since the list was read.
+            result.elsewhere << label;
+            continue;
+        }
         if (!closingFlush(result))
             break;
         if (progress)
-            progress(fmt::Dashed(date) + u' ' + r.label + (close ? kClosedText : kReopenedText));
+            progress(label + (close ? kClosedText : kReopenedText));
     }
     return result;
 }
@@ -837,17 +860,25 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
                         const Progress& progress)
 {
     RunResult result;
+    result.closing = close;
     if (!closingFlush(result))
         return result;
     for (const DepositRow& r : rows) {
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
-        if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum,
-                         [&] { return WriteDeposit(r, close, date, user); }) ||
-            !closingFlush(result))
+        const QString label =
+            r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
+        bool ours = false;
+        if (!closingStep(result, label, [&] { return ours = WriteDeposit(r, close, date, user); }))
+            break;
+        if (!ours) {
+            result.elsewhere << label;
+            continue;
+        }
+        if (!closingFlush(result))
             break;
         if (progress)
-            progress(fmt::Dashed(date) + u' ' + r.label + (close ? kClosedText : kReopenedText));
+            progress(label + (close ? kClosedText : kReopenedText));
     }
     return result;
 }

@@ -77,7 +77,8 @@ struct PaymentRow {
     bool payment() const { return !ordnum.isEmpty() && ordnum != QLatin1String("0"); }
 };
 // A tax invoice (groups "2", "7", "8") or claim unit of the claims tab; label:
-// the row as the tab shows it (group and name), for the status line.
+// the row as the tab shows it (its number, date, name and group), for the
+// status line and the run's refusals.
 struct ClaimRow {
     QString saupno, reqknd, taxdat, taxnum, reqnum, amount, group;
     bool closed = false;
@@ -152,6 +153,9 @@ struct RunResult {
     // Nothing was written: the day's money changed since the list was read (what
     // changed, one line each), or card requests of the days are open (each named).
     QStringList changes, openCards;
+    // Rows listed open (on a cancel: closed) that another workstation closed (or
+    // reopened) since the list was read: left as they are, each named as listed.
+    QStringList elsewhere;
     bool closing = true;   // a closing (the words of a refusal), or its cancel
     // The message for the user: empty when the run ended normally.
     QString Message() const;
