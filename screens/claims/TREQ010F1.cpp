@@ -439,7 +439,7 @@ void TREQ010F1::bbt_insert2Click()
         sum = claims::storeClaimedAmounts(visits);
     } catch (const claims::ClaimedMeanwhile& e) {
         qvs::showMessage(this, e.message());
-        AdvStringGrid1Click();
+        bbt_SelectClick();
         return;
     }
     const int n = int(examinees_.size());
@@ -482,7 +482,7 @@ void TREQ010F1::bbt_insertClick()
         number = claims::createWorkplaceClaim(draft, visits);
     } catch (const claims::ClaimedMeanwhile& e) {
         qvs::showMessage(this, e.message());
-        AdvStringGrid1Click();
+        bbt_SelectClick();
         return;
     }
     ui->StatusBar1->showMessage(w.CUSTNM + u' ' + w.kindText + u' ' + QString::number(w.visits) +
