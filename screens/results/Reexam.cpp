@@ -290,18 +290,32 @@ QString CancelRefusal(const VisitKey& s, const QString& ORDDAT)
     return {};
 }
 
-CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY)
+CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY,
+                    const kit::VisitSeen& seen)
 {
     db::TransactionScope tx;
     CancelResult res;
+    RIMRESVMT held;
+    if (const std::optional<QString> stale = kit::StaleVisit(s, seen, &held)) {
+        res.refusal = *stale;
+        res.stale = true;
+        return res;
+    }
     res.refusal = CancelRefusal(s, ORDDAT);
     if (!res.refusal.isEmpty())
         return res;
-    std::optional<IMRESVMTRow> row = rlt050Read(s);
-    if (!row)
+    if (held.PATNUM.text().isEmpty())
         return res;
+    const QString status = held.STATUS.text().trimmed();
+    if (status != QLatin1String("A")) {
+        res.refusal = QStringLiteral("재검 자료가 이미 %1 상태입니다. 예약 자료만 취소할 수 있습니다.\r\n\r\n"
+                                     "다시 조회하여 확인하십시오.")
+                          .arg(kit::VisitStateName(true, status));
+        res.stale = true;
+        return res;
+    }
     res.found = true;
-    IMRESVMTRow v = *row;
+    IMRESVMTRow v = held.row();
     v.ORDDAT = ORDDAT;
     v.ORDTIM.clear();
     v.STATUS = QStringLiteral("C");

@@ -88,11 +88,16 @@ QString CancelRefusal(const VisitKey& second, const QString& ORDDAT);
 // Sets the second round to "C" and removes its package lines, its item rows of
 // the date and its added items, in one transaction; refused (nothing changed,
 // the message returned) with a receipt or a started item. False without a row.
+// The second round is held from the first statement and compared with `seen`
+// (the reservation as the screen showed it): one received, cancelled or charged
+// anew elsewhere since is refused (`stale`), and so is one no longer reserved.
 struct CancelResult {
     bool found = false;
     QString refusal;
+    bool stale = false;  // refused: the second round changed since the screen read it
 };
-CancelResult Cancel(const VisitKey& second, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY);
+CancelResult Cancel(const VisitKey& second, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY,
+                    const kit::VisitSeen& seen = {});
 
 // One row of the bulk reservation: the package lines from the first round's
 // re-examination findings, then the reservation, in one transaction, the second

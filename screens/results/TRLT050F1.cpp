@@ -251,6 +251,10 @@ void TRLT050F1::AdvStringGrid1Click()
     selected_.STATUS = g->cells(VsStatus, row);
     selected_.CUSTCD = g->cells(VsCustcd, row);
     selected_.EXAMYY = g->cells(VsExamyy, row);
+    // The reservation as chosen, which its cancel holds and compares.
+    selected_.second = g->cells(VsStatu2, row) == u"A"
+                           ? kit::ReadVisitSeen(reexam::InRound(selected_.key, QStringLiteral("2")))
+                           : kit::VisitSeen{};
     const QString resno = g->cells(VsResno, row);
     ui->pn_patnum->setText(g->cells(VsPatnum, row));
     ui->pn_patnme->setText(g->cells(VsPatnme, row));
@@ -658,9 +662,11 @@ void TRLT050F1::bbt_cancelClick()
         return;
     }
     const reexam::CancelResult r = reexam::Cancel(reexam::InRound(selected_.key, QStringLiteral("2")), date, selected_.CUSTCD,
-                                                  g->cells(VsExamyy, row));
+                                                  g->cells(VsExamyy, row), selected_.second);
     if (!r.refusal.isEmpty()) {
         qvs::showMessage(this, r.refusal);
+        if (r.stale)
+            rereadSecond(row);
         return;
     }
     QString msg;

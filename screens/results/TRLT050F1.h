@@ -49,6 +49,7 @@ public:
     struct Selected {
         VisitKey key;  // the listed round
         QString ORDDAT, STATUS, CUSTCD, EXAMYY;
+        kit::VisitSeen second;  // the second round as read when chosen, while the list shows it reserved
     };
     const Selected& SelectedVisit() const { return selected_; }
 

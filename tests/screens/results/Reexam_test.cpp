@@ -326,4 +326,34 @@ TEST_P(ReexamWrites, AReservationTakesUpACancelledSecondRoundButNotAReceivedOne)
     EXPECT_EQ(second("STATUS || ORDDAT"), "B20250410");
 }
 
+// A cancel from the reservation as the screen read it: a second round received
+// or cancelled elsewhere since is refused and kept; two cancels at once cancel once.
+TEST_P(ReexamWrites, ACancelFromAStaleReadingIsRefusedAndOfTwoAtOnceOneCancels)
+{
+    ASSERT_EQ(reexam::ReserveFromFindings(reservation()).outcome, reexam::BulkRow::Reserved);
+    const kit::VisitSeen shown = kit::ReadVisitSeen(secondKey());
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE EXMSEQ = '2'");
+    reexam::CancelResult r = reexam::Cancel(secondKey(), "20250401", "C1", "2025", shown);
+    EXPECT_TRUE(r.stale);
+    EXPECT_TRUE(r.refusal.contains("진행상태: 예약 → 접수")) << r.refusal.toStdString();
+    EXPECT_EQ(second("STATUS"), "B");
+    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 1);
+    // Without a reading the stored state decides: only a reservation is cancelled.
+    r = reexam::Cancel(secondKey(), "20250401", "C1", "2025");
+    EXPECT_TRUE(r.refusal.startsWith("재검 자료가 이미 접수 상태입니다.")) << r.refusal.toStdString();
+    EXPECT_EQ(second("STATUS"), "B");
+
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A' WHERE EXMSEQ = '2'");
+    const kit::VisitSeen reserved = kit::ReadVisitSeen(secondKey());
+    std::vector<reexam::CancelResult> out(2);
+    const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+        out[size_t(w)] = reexam::Cancel(secondKey(), "20250401", "C1", "2025", reserved);
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_NE(out[0].found, out[1].found);
+    const reexam::CancelResult& told = out[0].found ? out[1] : out[0];
+    EXPECT_TRUE(told.refusal.contains("진행상태: 예약 → 취소")) << told.refusal.toStdString();
+    EXPECT_EQ(second("STATUS"), "C");
+}
+
 QVS_BOTH_ENGINES(ReexamWrites);
