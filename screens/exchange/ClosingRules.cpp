@@ -415,6 +415,12 @@ void closingCashRow(const QString& date, qint64 cash, const QString& user)
     StoreCashRow(date, carried, double(cash), 0, Balance(carried, double(cash), 0), QString(), user);
 }
 
+// What another workstation did to a listed row that a run found done.
+QString closingElsewhere(bool close)
+{
+    return close ? QStringLiteral("다른 곳에서 마감되었습니다.") : QStringLiteral("다른 곳에서 마감이 취소되었습니다.");
+}
+
 const QString kClosedText = QStringLiteral(" 자료가 마감처리 되었습니다.");
 const QString kReopenedText = QStringLiteral(" 자료가 마감이 취소처리 되었습니다.");
 
@@ -501,7 +507,8 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
     return ours;
 }
 
-bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user, QStringList* openCards)
+bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user, QStringList* openCards,
+                QString* changedSince)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
@@ -513,6 +520,20 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
         *openCards = closingOpenCardsOfClaims({claim});
         if (!openCards->isEmpty())
             return false;
+    }
+    if (close && IsInvoiceGroup(r.group)) {
+        // The invoice as listed: its posting carries the listed amount.
+        RIMREQTMT held;
+        QString change;
+        if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
+            change = QStringLiteral("전표가 취소되었습니다.");
+        else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != r.amount.toLongLong())
+            change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(r.amount.toLongLong()), fmt::Money(now));
+        if (!change.isEmpty()) {
+            if (changedSince)
+                *changedSince = change;
+            return false;
+        }
     }
     if (r.group == QLatin1String("1") || r.group == QLatin1String("2"))
         RIMRESVMT().UpdateClosingByClaim(r.reqnum, r.group, magdat, magaid, state);
@@ -688,10 +709,10 @@ QString RunResult::Message() const
     if (!elsewhere.isEmpty()) {
         if (!m.isEmpty())
             m += QStringLiteral("\r\n\r\n");
-        m += (closing ? QStringLiteral("조회한 뒤에 다른 곳에서 마감된 자료는 그대로 두었습니다.")
-                      : QStringLiteral("조회한 뒤에 다른 곳에서 마감이 취소된 자료는 그대로 두었습니다.")) +
+        m += (closing ? QStringLiteral("조회한 뒤에 다른 곳에서 바뀐 자료는 마감하지 않고 그대로 두었습니다.")
+                      : QStringLiteral("조회한 뒤에 다른 곳에서 바뀐 자료는 마감을 취소하지 않고 그대로 두었습니다.")) +
              QStringLiteral("\r\n\r\n") + elsewhere.join(QStringLiteral("\r\n")) +
-             QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다.");
+             QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 필요하면 다시 하십시오.");
     }
     if (!unsent.isEmpty()) {
         if (!m.isEmpty())
@@ -834,9 +855,10 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
         QStringList open;
+        QString changed;
         const QString label = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) : r.label;
         bool ours = false;
-        if (!closingStep(result, label, [&] { return ours = WriteClaim(r, close, date, user, &open); }))
+        if (!closingStep(result, label, [&] { return ours = WriteClaim(r, close, date, user, &open, &changed); }))
             break;
         if (!open.isEmpty()) {
             // A card request of its visits was opened since the check above.
@@ -844,8 +866,8 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
             break;
         }
         if (!ours) {
-            // Closed (or reopened) by another workstation since the list was read.
-            result.elsewhere << label;
+            // Closed, reopened or changed by another workstation since the list was read.
+            result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
             continue;
         }
         if (!closingFlush(result))
@@ -872,7 +894,7 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
         if (!closingStep(result, label, [&] { return ours = WriteDeposit(r, close, date, user); }))
             break;
         if (!ours) {
-            result.elsewhere << label;
+            result.elsewhere << label + QStringLiteral(": ") + closingElsewhere(close);
             continue;
         }
         if (!closingFlush(result))

@@ -124,8 +124,11 @@ bool WritePayment(const PaymentRow& row, bool close, const QString& date, const 
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
 // With openCards, a closing of a claim whose visits have an open card request
 // (each named there) writes nothing; it takes its turn with the card events first.
+// A closing holds a listed invoice first: one cancelled or re-priced since the
+// list writes nothing, and `changedSince` says what changed. A row closed (or
+// reopened) elsewhere changes nothing and is told by its false.
 bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
-                QStringList* openCards = nullptr);
+                QStringList* openCards = nullptr, QString* changedSince = nullptr);
 // The receipt.
 bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user);
 // Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
@@ -153,8 +156,9 @@ struct RunResult {
     // Nothing was written: the day's money changed since the list was read (what
     // changed, one line each), or card requests of the days are open (each named).
     QStringList changes, openCards;
-    // Rows listed open (on a cancel: closed) that another workstation closed (or
-    // reopened) since the list was read: left as they are, each named as listed.
+    // Rows listed open (on a cancel: closed) that another workstation closed,
+    // reopened or changed since the list was read: left as they are, each named as
+    // listed with what happened to it.
     QStringList elsewhere;
     bool closing = true;   // a closing (the words of a refusal), or its cancel
     // The message for the user: empty when the run ended normally.

@@ -296,12 +296,32 @@ TEST_P(ClosingClaimsScreen, AListClosedElsewhereSinceClosesNothingAndSaysSoInIts
     const QString& box = messages[0];
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     EXPECT_TRUE(box.startsWith(today + " 마감할 자료가 없습니다.")) << box.toStdString();
-    EXPECT_TRUE(box.contains("조회한 뒤에 다른 곳에서 마감된 자료는 그대로 두었습니다.")) << box.toStdString();
-    EXPECT_TRUE(box.contains("1번 " + today + " 한빛산업 건강진단")) << box.toStdString();
-    EXPECT_TRUE(box.contains("2번 " + today + " F1 건보공단")) << box.toStdString();
+    EXPECT_TRUE(box.contains("조회한 뒤에 다른 곳에서 바뀐 자료는 마감하지 않고 그대로 두었습니다.")) << box.toStdString();
+    EXPECT_TRUE(box.contains("1번 " + today + " 한빛산업 건강진단: 다른 곳에서 마감되었습니다.")) << box.toStdString();
+    EXPECT_TRUE(box.contains("2번 " + today + " F1 건보공단: 다른 곳에서 마감되었습니다.")) << box.toStdString();
     const QString line = stale->findChild<QStatusBar*>("StatusBar1")->currentMessage();
     EXPECT_FALSE(line.contains("마감처리 되었습니다")) << line.toStdString();
     EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + closed()}));
+}
+
+// An invoice re-priced since the list is left open and named with its change;
+// the other rows are closed and posted with their listed amounts.
+TEST_P(ClosingClaimsScreen, AnInvoiceRepricedSinceTheListIsLeftOpenAndNamed)
+{
+    auto s = open(TCLO010F1::ClaimsTab);
+    exec("QVSOCSD", "UPDATE IMREQTMT SET TAXAMT = 40000");
+    messages.clear();
+    closeOn(*s);
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + "::"}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + closed()}));
+    EXPECT_EQ(records(kPostItem), QStringList({"222-22-22222|" + day() + "|M1|C|H|1|100000|||||||"}));
+    ASSERT_EQ(messages.size(), 1);
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_TRUE(messages[0].startsWith(today + " 마감 자료가 처리 되었습니다.!!!")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("1번 " + today + " 한빛산업 건강진단: 매출금액 45,000 → 40,000"))
+        << messages[0].toStdString();
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              today + " 마감: " + today + " 청구 1건의 자료가 마감처리 되었습니다.");
 }
 
 // A write refused on the second row stops the run there: the first row stays
