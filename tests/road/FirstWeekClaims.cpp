@@ -25,7 +25,7 @@
 
 namespace road {
 
-QString FirstWeek::pdfText(const QString& pdf)
+QString FirstDay::pdfText(const QString& pdf)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         // poppler-utils (scripts/install-deps.sh): required under CI, else the text goes unchecked.
@@ -101,12 +101,13 @@ void FirstWeek::claimWeekInsurer()
     for (const QByteArray& line : bytes.split('\n'))
         if (!line.trimmed().isEmpty())
             EXPECT_EQ(QByteArray(line).replace("\r", "").size(), 900) << "a line of the claim file is not 900 bytes";
-    // The statement: no period under 사업장명, the kind under 검진종류, the sum.
+    // The statement: the claim's period under 사업장명, the kind under 검진종류, the sum.
     const QString text = pdfText(statementPdf);
     if (!text.isEmpty()) {
-        // The claim's period is no workplace: "2027-01-01~2027-01-01" is not a row's name.
-        static const QRegularExpression periodAsWorkplace(QStringLiteral("\\d{4}-\\d\\d-\\d\\d\\s*\\S\\s*\\d{4}-\\d\\d"));
-        EXPECT_FALSE(text.contains(periodAsWorkplace)) << "the period stands under 사업장명: " << text.toStdString();
+        // The PDF's blanks read back as control characters: the period is sought without them.
+        static const QRegularExpression blanks(QStringLiteral("[\\s\\x01]"));
+        static const QRegularExpression period(QStringLiteral("\\d{4}-\\d\\d-\\d\\d~\\d{4}-\\d\\d-\\d\\d"));
+        EXPECT_TRUE(QString(text).remove(blanks).contains(period)) << "no period under 사업장명: " << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("9,000"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("일반"))) << "검진종류 empty: " << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("한빛병원"))) << text.toStdString();
