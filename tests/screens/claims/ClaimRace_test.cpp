@@ -8,6 +8,7 @@
 #include "screens/claims/ClaimBuild.h"
 #include "screens/claims/TREQ110F1.h"
 #include "screens/results/TJUG011F1Rules.h"
+#include "screens/results/TJUG050F1Rules.h"
 #include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
@@ -300,6 +301,12 @@ TEST_P(ClaimRace, AJudgementFromAStaleListIsRefusedNamingTheChange)
     EXPECT_TRUE(told.contains("P2 김P2: 공단청구번호 없음 → 202503100001")) << told.toStdString();
     EXPECT_TRUE(told.contains("판정확정을 취소한 자료는 없습니다.")) << told.toStdString();
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "D");
+    // The cancer judgement's withdrawal, asked as of an unclaimed visit, is refused so too.
+    const jug050::Judgement cancer = jug050::Withdraw(VisitDay(keyOf("P1"), kListDay), false);
+    EXPECT_EQ(cancer.result, jug050::Judged::ClaimedSince);
+    EXPECT_EQ(cancer.claim, "202503100001");
+    EXPECT_TRUE(jug050::ClaimedSinceMessage("김P1", cancer.claim).contains("판정확정을 취소하지 않았습니다."));
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "D");
     // The list read again shows the claim: the clerk was asked about it, and the withdrawal goes through.
     const kit::ListedVisit claimed = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "202503100001", "");
     told.clear();
