@@ -34,7 +34,7 @@ class ClaimRace : public ClaimUnitData {
 protected:
     QStringList tables() const override
     {
-        return ClaimUnitData::tables() + QStringList{"IMPOL00T", "IMJUDGMT", "IMJUDGPT", "IMJUDGNT", "IMEXRAYT",
+        return ClaimUnitData::tables() + QStringList{"IMPOLTOT", "IMPOL00T", "IMJUDGMT", "IMJUDGPT", "IMJUDGNT", "IMEXRAYT",
                                                      "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T"};
     }
     void SetUp() override
@@ -244,6 +244,45 @@ TEST_P(ClaimRace, ACancerClaimFromAStaleListClaimsNothing)
     EXPECT_TRUE(o.message.contains("P1 김P1: 목록에서 빠짐")) << o.message.toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM > ' '"), "0");
+}
+
+// The oral family too: a list read before another workstation's oral claim of
+// the same visits claims nothing; the general stamp of the visits stays apart.
+TEST_P(ClaimRace, AnOralClaimFromAStaleListClaimsNothing)
+{
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY0071"}, {"EXMNMK", "구강"}, {"INSAMT", "4000"}});
+    for (const QString p : {"P1", "P2"}) {
+        put("IMPOLTOT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"DOCTOR", "T1"}, {"DOCTNM", "박치과"}});
+        put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"}, {"EXMCOD", "OY0071"},
+                         {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+    }
+    const Family& f = familyOf(Kind::Oral);
+    const Filters filters = period();
+    DoctorRow d;
+    for (const DoctorRow& r : loadDoctorSums(f, filters))
+        d = r;
+    ASSERT_EQ(d.visits, 2);
+    const Candidates list = loadCandidates(f, filters, d);
+    ASSERT_EQ(list.rows.size(), 2u);
+    NewClaim c;
+    c.orddat = filters.orddat;
+    c.orddt2 = filters.orddt2;
+    c.reqdat = "20250331";
+    c.reqtyp = d.instp1;
+    c.cstamt = QString::number(d.insamt);
+    c.reqcnt = c.withNumber = QString::number(list.withNumber);
+    c.doctor = d.jugdot;
+    c.visits = claimVisits(list);
+    listedClaim(c, f, filters, d, list);
+    ASSERT_TRUE(createClaim(f, c).ok);
+    const Outcome again = createClaim(f, c);
+    EXPECT_TRUE(again.stale);
+    EXPECT_TRUE(again.message.contains("P2 김P2: 목록에서 빠짐")) << again.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT REQNUM || '|' || CAST(REQAMT AS INTEGER) || '|' || REQCNT FROM IMREQUMT"),
+              QStringList{"202503100001|8000|2"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE TRQNUM = '202503100001' AND URQNUM IS NULL"), "2");
 }
 
 // Both workstations press 청구 on one list at once: one claim, each visit in it once.
