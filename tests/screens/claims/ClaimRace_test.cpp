@@ -411,17 +411,30 @@ TEST_P(ClaimRace, TheSecondTabsSavesFromAStaleTabAreRefused)
     EXPECT_TRUE(messages[0].contains("취소된 자료는 없습니다.")) << messages[0].toStdString();
 }
 
-// A claim whose visit was withdrawn and received anew after the tab read it is
-// not cancelled from that tab: the tab reads it again first.
-TEST_P(ClaimRace, AClaimCancelledFromAStaleTabIsRefusedNamingTheVisit)
+// A claim or one of its units cancelled from a tab read before a visit of the
+// claim was withdrawn: the tab reads it again first, nothing is cancelled.
+TEST_P(ClaimRace, AClaimOrUnitCancelledFromAStaleTabIsRefusedNamingTheVisit)
 {
     ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+    {
+        const auto [claim, seen] = claimShown();
+        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+        choice.seen = seen;
+        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
+    }
     const auto [claim, seen] = claimShown();
     ASSERT_TRUE(withdraw("P1", std::nullopt, nullptr));
-    const Outcome o = cancelClaim(familyOf(Kind::General), claim.reqnum, seen);
-    EXPECT_TRUE(o.stale);
-    EXPECT_TRUE(o.message.contains("P1 김P1: 목록에서 빠짐")) << o.message.toStdString();
-    EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
+    const QStringList before = unitsAndLines();
+    for (const bool unit : {false, true}) {
+        SCOPED_TRACE(unit ? "unit" : "claim");
+        const Outcome o = unit ? cancelUnit(familyOf(Kind::General), claim.reqnum, "25033101", seen)
+                               : cancelClaim(familyOf(Kind::General), claim.reqnum, seen);
+        EXPECT_TRUE(o.stale);
+        EXPECT_TRUE(o.message.contains("P1 김P1: 목록에서 빠짐")) << o.message.toStdString();
+        EXPECT_TRUE(o.message.contains("취소된 자료는 없습니다.")) << o.message.toStdString();
+        EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
+        EXPECT_EQ(unitsAndLines(), before);
+    }
 }
 
 // 생성, 공단파일 and the cancel, each pressed on both workstations at once from
