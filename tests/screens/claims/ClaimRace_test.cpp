@@ -4,7 +4,9 @@
 // files made once, a judgement withdrawn or claimed, never both half-way).
 #include "ClaimUnitData.h"
 #include "app/shell/Messages.h"
+#include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
+#include "records/claims/RIMREQUMT.h"
 #include "screens/claims/ClaimBuild.h"
 #include "screens/claims/TREQ110F1.h"
 #include "screens/results/TJUG011F1Rules.h"
@@ -17,6 +19,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <chrono>
+#include <latch>
+#include <thread>
 
 using namespace insclaim;
 
@@ -528,6 +533,53 @@ TEST_P(ClaimRace, AClaimOrUnitCancelledFromAStaleTabIsRefusedNamingTheVisit)
         EXPECT_TRUE(o.message.contains("취소된 자료는 없습니다.")) << o.message.toStdString();
         EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
         EXPECT_EQ(unitsAndLines(), before);
+    }
+}
+
+// A unit cancelled from a tab read before the claim was invoiced: refused as
+// invoiced, and at the moment another workstation invoices it (holding the claim,
+// committing a moment later) the cancel waits and finds the invoice; nothing of
+// the unit is cancelled either way.
+TEST_P(ClaimRace, AUnitOfAClaimInvoicedSinceOrAtThatMomentIsNotCancelled)
+{
+    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+    {
+        const auto [claim, seen] = claimShown();
+        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+        choice.seen = seen;
+        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
+    }
+    const QStringList before = unitsAndLines();
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "at that moment" : "since");
+        exec("QVSOCSD", "UPDATE IMREQUMT SET TAXNUM = NULL");
+        const auto [claim, seen] = claimShown();
+        Outcome o;
+        if (!atOnce) {
+            RIMREQUMT().UpdateTaxLink("1", claim.reqnum, "20250331T1", "NUM");
+            o = cancelUnit(familyOf(Kind::General), claim.reqnum, "25033101", seen);
+        } else {
+            std::latch invoicing(1);
+            const QStringList errors = inLockstep(2, 1, [&, claim = claim, seen = seen](int w, int) {
+                if (w == 0) {
+                    db::TransactionScope tx;
+                    RIMREQUMT().HoldByKey("1", claim.reqnum);
+                    RIMREQUMT().UpdateTaxLink("1", claim.reqnum, "20250331T1", "NUM");
+                    invoicing.count_down();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    tx.commit();
+                } else {
+                    invoicing.wait();
+                    o = cancelUnit(familyOf(Kind::General), claim.reqnum, "25033101", seen);
+                }
+            });
+            ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        }
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.message, kTaxInvoiceRefusal);
+        EXPECT_EQ(value("SELECT TAXNUM FROM IMREQUMT"), "20250331T1");
+        EXPECT_EQ(unitsAndLines(), before);
+        EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
     }
 }
 
