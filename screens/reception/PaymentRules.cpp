@@ -709,6 +709,11 @@ QString payUnrecorded(const CardEvent& e, const CardRun& run, const QString& why
         text = QStringLiteral("카드승인 취소(%1)는 단말기에서 되었으나 수납 자료에 기록하지 못했습니다.\r\n\r\n"
                               "수납관리의 [미결카드]에서 기록하십시오.")
                    .arg(approval);
+    else if (run.cancelled && run.cancelToRecord)
+        text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못하여 단말기에서 그 승인을 취소하였으나, 그 사이 다른 "
+                              "곳에서 [미결카드]의 [기록]으로 이 승인이 수납 자료에 기록되었고 그 취소는 기록하지 "
+                              "못했습니다.\r\n\r\n수납관리의 [미결카드]에서 이 취소를 기록하십시오.")
+                   .arg(approval);
     else if (run.cancelled)
         text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못하여 단말기에서 그 승인을 취소하였습니다.\r\n\r\n"
                               "수납된 금액은 없습니다. 다시 하십시오.")
@@ -800,6 +805,57 @@ QString payRecordedElsewhere(const CardEvent& e, const card::Reply& reply)
            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인하십시오.");
 }
 
+// The card request of an event, as written before the terminal is asked.
+QVSCARDQRow payRequestRow(const CardEvent& e)
+{
+    QVSCARDQRow q;
+    q.PATNUM = e.key.PATNUM;
+    q.EXMDAT = e.key.EXMDAT;
+    q.EXMSBK = e.key.EXMSBK;
+    q.EXMTYP = e.key.EXMTYP;
+    q.EXMKND = e.key.EXMKND;
+    q.EXMSEQ = e.key.EXMSEQ;
+    q.RECDAT = e.key.RECDAT;
+    q.RECNUM = e.key.RECNUM;
+    q.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
+    q.AMOUNT = QString::number(e.amount);
+    q.PAYDAT = e.date;
+    q.ORDDAT = e.today;
+    q.CARDNO = e.CARDNO;
+    q.CARDYM = e.CARDYM;
+    q.CARDHB = e.CARDHB;
+    return q;
+}
+
+// The terminal took back the approval of a desk's request: the request is closed
+// as cancelled. When the window recorded that approval while the cancel was on its
+// way, the receipt is made to agree with the terminal: the cancel is recorded on it
+// under a cancel request of its own, or, refused (a closed day), that request stays
+// open as the terminal's cancel to record ([기록] in the window); `toRecord` says so.
+void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Reply& back, const QString& why,
+                       bool& toRecord)
+{
+    toRecord = false;
+    if (payHoldOwnRequest(REQNUM) != payRequestNow::Recorded) {
+        RQVSCARDQ().Close(REQNUM, QStringLiteral("C"), why);
+        return;
+    }
+    CardEvent c = e;
+    c.cancel = true;
+    c.reply = back;
+    c.seen = {};
+    QVSCARDQRow q = payRequestRow(c);
+    RQVSCARDQ().Insert(q);
+    RQVSCARDQ().MarkApproved(q.REQNUM, back.CARDAP, back.CARDAT, back.text);
+    const EventResult res = RecordCardEvent(c);
+    if (res.ok) {
+        RQVSCARDQ().CloseRecorded(q.REQNUM, back.CARDAP, back.CARDAT);
+        return;
+    }
+    RQVSCARDQ().Close(q.REQNUM, QString(), res.message);
+    toRecord = true;
+}
+
 // A write about a request that may fail (a full disk): the request then stays as
 // it was, open to be settled.
 template <class F>
@@ -833,22 +889,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
         run.result = CheckCardEvent(e);
         if (!run.result.ok)
             return run;
-        QVSCARDQRow q;
-        q.PATNUM = e.key.PATNUM;
-        q.EXMDAT = e.key.EXMDAT;
-        q.EXMSBK = e.key.EXMSBK;
-        q.EXMTYP = e.key.EXMTYP;
-        q.EXMKND = e.key.EXMKND;
-        q.EXMSEQ = e.key.EXMSEQ;
-        q.RECDAT = e.key.RECDAT;
-        q.RECNUM = e.key.RECNUM;
-        q.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
-        q.AMOUNT = QString::number(e.amount);
-        q.PAYDAT = e.date;
-        q.ORDDAT = e.today;
-        q.CARDNO = e.CARDNO;
-        q.CARDYM = e.CARDYM;
-        q.CARDHB = e.CARDHB;
+        QVSCARDQRow q = payRequestRow(e);
         RQVSCARDQ().Insert(q);
         tx.commit();
         run.REQNUM = q.REQNUM;
@@ -932,32 +973,45 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
             RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why);
         }) && !elsewhere;
     }
-    if (elsewhere || (!sending && recordedMeanwhile())) {
+    const auto toldElsewhere = [&] {
         payForgetAnswer(run.REQNUM);
+        run.unrecorded = false;
         run.recordedElsewhere = true;
         run.result = {};
         run.result.stale = true;
         run.result.message = payRecordedElsewhere(e, e.reply);
         return run;
-    }
+    };
+    if (elsewhere || (!sending && recordedMeanwhile()))
+        return toldElsewhere();
     run.unrecorded = true;
     run.failure = failure;
     if (sending) {
         payForgetAnswer(run.REQNUM);  // on the request now
         bool unknown = false;
+        card::Reply back;
         try {
-            run.cancelled = cancelAtTerminal(e.reply).approved();
+            back = cancelAtTerminal(e.reply);
+            run.cancelled = back.approved();
         } catch (const card::TerminalError& te) {
             unknown = te.mayHaveReached();
         } catch (const std::exception&) {
             unknown = true;
         }
         if (run.cancelled)
-            run.cancelListed = !payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("C"), why); });
+            run.cancelListed =
+                !payTry([&] { payCloseCancelled(e, run.REQNUM, back, why, run.cancelToRecord); });
         else if (unknown)
             run.cancelUnknown = true;  // stays "X": the terminal's record tells
-        else  // declined or never sent: the approval stands
-            run.cancelUnknown = !payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("A"), why); });
+        else  // declined or never sent: the approval stands, recorded there meanwhile or open
+            run.cancelUnknown = !payTry([&] {
+                if (payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded)
+                    elsewhere = true;
+                else
+                    RQVSCARDQ().Close(run.REQNUM, QStringLiteral("A"), why);
+            });
+        if (elsewhere)
+            return toldElsewhere();
     }
     if (!run.cancelled && !run.cancelUnknown)
         payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), failure.isEmpty() ? refusal : failure); });

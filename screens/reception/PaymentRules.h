@@ -189,6 +189,9 @@ struct CardRun {
     bool unrecorded = false;
     bool cancelled = false;       // the terminal's cancel of it went through
     bool cancelListed = false;    // cancelled, but its request could not be closed
+    // Cancelled, while the window recorded the approval: the cancel is listed to be
+    // recorded (the receipt refused it, a closed day).
+    bool cancelToRecord = false;
     bool cancelUnknown = false;   // the cancel may have reached the terminal: no answer
     // Recorded meanwhile from the open requests' window ([기록]): the receipt holds
     // the answer, nothing was written here and no cancel was sent.

@@ -351,7 +351,8 @@ protected:
 
     // A desk's card payment of the whole 8,000 through `t`, as its screen read the
     // receipt (unpaid), on the calling thread.
-    pay::CardRun deskPays(card::Terminal& t)
+    // `beforeCancel` runs as the desk is about to send the cancel of its approval.
+    pay::CardRun deskPays(card::Terminal& t, const std::function<void()>& beforeCancel = {})
     {
         tDesk = true;
         deskBegins = -1;
@@ -368,7 +369,11 @@ protected:
                     deskBegins = 0;
                     return reply;
                 },
-                [&](const card::Reply& approved) { return card::CancelApproval(t, in, approved); });
+                [&](const card::Reply& approved) {
+                    if (beforeCancel)
+                        beforeCancel();
+                    return card::CancelApproval(t, in, approved);
+                });
         } catch (...) {
             tDesk = false;
             throw;
@@ -790,6 +795,69 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsFirstIsNotCancelledByTheDesk)
         EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
         EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"C"});
     }
+}
+
+// The desk's record fails (a full disk) and its cancel goes out while the window
+// records the same approval: the receipt is made to agree with the terminal, the
+// cancel recorded on it, or, refused on a day closed meanwhile, listed to be
+// recorded once that closing is cancelled.
+TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCancelledOnTheReceiptToo)
+{
+    for (const bool closedMeanwhile : {false, true}) {
+        SCOPED_TRACE(closedMeanwhile ? "the day closed meanwhile" : "open day");
+        unpaid();
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+        messages.clear();
+        const std::unique_ptr<card::FakeTerminal> terminal = approvingTerminal();
+        // The desk's record is refused at its first statement.
+        watchTheDesk([&] {
+            faults.refuseFrom = faults.seen;
+            faults.refuseTo = faults.seen + 1;
+            faults.armed = true;
+        });
+        pay::EventResult window;
+        const pay::CardRun desk = deskPays(*terminal, [&] {
+            faults.armed = false;
+            std::thread other([&] {
+                const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+                if (open.size() == 1)
+                    window = pay::SettleCardRequest(open.front().REQNUM, true);
+                if (closedMeanwhile)
+                    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
+                db::Databases::closeThreadSessions();
+            });
+            other.join();
+        });
+        faults.onBegin = {};
+        faults.armed = false;
+        ASSERT_TRUE(faults.hit);
+        EXPECT_TRUE(window.ok) << window.message.toStdString();
+        ASSERT_TRUE(desk.cancelled);
+        EXPECT_EQ(terminal->requests.size(), 2);
+        EXPECT_EQ(charges("CARAMT").value(0), "8000");
+        if (!closedMeanwhile) {
+            EXPECT_FALSE(desk.cancelToRecord);
+            EXPECT_TRUE(desk.result.message.contains("수납된 금액은 없습니다")) << desk.result.message.toStdString();
+            EXPECT_TRUE(pay::OpenCardRequests().empty());
+        } else {
+            EXPECT_TRUE(desk.cancelToRecord);
+            EXPECT_TRUE(desk.result.message.contains("[미결카드]에서 이 취소를 기록하십시오"))
+                << desk.result.message.toStdString();
+            const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+            ASSERT_EQ(open.size(), 1u);
+            EXPECT_EQ(open[0].what(), "카드취소 (단말기 승인, 기록 안 됨)");
+            EXPECT_EQ(heldOnReceipt(), "00000001");
+            // The closing cancelled, the window records the terminal's cancel.
+            exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+            EXPECT_TRUE(pay::SettleCardRequest(open[0].REQNUM, true).ok);
+        }
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+        EXPECT_EQ(receipt("RCPTYP"), "N");
+        EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+        EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
+        EXPECT_EQ(chargeSum("CARAMT"), 0);
+    }
+    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
 }
 
 // The desk's record and the window's [기록] of the same kept answer at once, on two
