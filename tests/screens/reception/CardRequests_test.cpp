@@ -797,6 +797,51 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsFirstIsNotCancelledByTheDesk)
     }
 }
 
+// The card dialog of a desk whose approval the window recorded first says so and
+// closes without an outcome, so that its opener reads the receipt again.
+TEST_P(CardRequests, TheCardDialogTellsAnApprovalRecordedElsewhereAndCloses)
+{
+    unpaid();
+    auto terminal = std::make_shared<card::FakeTerminal>();
+    terminal->replyWith(card::FormatReply(approvedReply("00000001")));
+    terminal->replyWith(card::FormatReply(approvedReply("00000001")));
+    card::installTerminal(terminal);
+    // As the desk begins its next transaction, the window records the approval once it is kept.
+    bool recorded = false;
+    tDesk = true;
+    faults.onBegin = [&] {
+        if (!tDesk || recorded)
+            return;
+        std::thread window([&] {
+            const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+            if (open.size() == 1 && open.front().approved())
+                recorded = pay::SettleCardRequest(open.front().REQNUM, true).ok;
+            db::Databases::closeThreadSessions();
+        });
+        window.join();
+    };
+    QDialog* c = qvs::DialogRegistry::create("IMD071F1", nullptr);
+    ASSERT_NE(c, nullptr);
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+             {"EXMSEQ", "1"}, {"RECDAT", "20240105"}, {"RECNUM", "1"}, {"SelType", "N"}, {"PatName", "홍길동"}})
+        c->setProperty(name, QString::fromUtf8(value));
+    c->setProperty("PayDate", QDate(2024, 1, 5));
+    c->setProperty("Amount", qlonglong(8000));
+    c->setProperty("Owed", qlonglong(8000));
+    c->show();
+    signAndApprove(c);
+    faults.onBegin = {};
+    tDesk = false;
+    EXPECT_TRUE(recorded);
+    EXPECT_TRUE(messages.join('|').contains("다른 곳에서 [미결카드]의 [기록]으로 수납 자료에 기록되었습니다"))
+        << messages.join('|').toStdString();
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(c->property("Outcome").toString(), "");
+    delete c;
+    expectRecordedOnceNotCancelled(*terminal);
+}
+
 // The desk's record fails (a full disk) and its cancel goes out while the window
 // records the same approval: the receipt is made to agree with the terminal, the
 // cancel recorded on it, or, refused on a day closed meanwhile, listed to be
