@@ -48,7 +48,8 @@ void FirstWeek::walkWeek(Week last)
                                            [this] { secondRound(); }, [this] { claimWeekInsurer(); },
                                            [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); },
                                            [this] { weekFigures(); },       [this] { correctBurden(); },
-                                           [this] { printWeekPapers(); },   [this] { weekCancerCheckup(); }};
+                                           [this] { printWeekPapers(); },   [this] { weekCancerCheckup(); },
+                                           [this] { balanceOnALaterDay(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();

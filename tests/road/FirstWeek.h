@@ -3,7 +3,8 @@
 // leaves, through the screens' controls alone. A workplace's employees booked
 // from a file and received, their results typed, the doctor's judgement with a
 // finding that calls a second round, the second round registered, booked,
-// received and paid at its own price.
+// received and paid at its own price; a part paid in cash, the rest taken on the
+// next working day.
 #include "road/SecondDay.h"
 
 namespace road {
@@ -23,10 +24,11 @@ protected:
     void correctBurden();
     void printWeekPapers();
     void weekCancerCheckup();
+    void balanceOnALaterDay();
 
     enum Week {
         Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed
+        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, BalanceTakenLater
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.
