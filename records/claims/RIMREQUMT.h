@@ -120,7 +120,7 @@ public:
     //
     // General checkups: of one round and business year; INSAMT without the oral
     // items' prices and the insurer shares of the visit's cancer package lines (a
-    // visit with no other insurer money is left out). A kind given matches the package code; without one the kinds
+    // visit with no other insurer money, the oral or cancer claim's, is left out). A kind given matches the package code; without one the kinds
     // "01", "02", "03", "07", "09", "10" with a general package.
     int SumGeneralClaimByDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
@@ -148,8 +148,8 @@ public:
     //
     // General checkups; TOOAMT the oral items' prices and CANAMT the insurer shares
     // of the visit's cancer package lines (each empty without any; a visit whose
-    // INSAMT is no more than CANAMT is not the general claim's, as the summary
-    // says). Only examinees with a resident registration number.
+    // INSAMT is no more than TOOAMT and CANAMT is not the general claim's, as the
+    // summary says). Only examinees with a resident registration number.
     int ListGeneralClaimCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                                    const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
                                    const QString& REQNUM, const QString& Claimed, const QString& INSTP1,

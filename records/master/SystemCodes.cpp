@@ -54,6 +54,8 @@ constexpr SystemCode kSystemCodes[] = {
     {"GP1", "UC3", "자궁경부암 선상피세포", ""},
     {"GP1", "UC4", "자궁경부암 추가소견", ""},
     {"GP1", "UCJ", "자궁경부암 판정", ""},
+    // The dentists of the oral checkup's questionnaire and claim.
+    {"GP1", "DET", "구강검진의사", ""},
     {"KND", "01", "특수", "001"},
     {"KND", "02", "일반", "002"},
     {"KND", "07", "생애", "003"},

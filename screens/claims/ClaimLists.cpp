@@ -162,18 +162,16 @@ Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
         c.jugdat = jugdat.value(i);
         c.prndat = prndat.value(i);
         c.urqamt = amountOf(urqamt.value(i));
-        // General checkups claim the insurer amount without the oral items and
-        // without the cancer packages (the cancer claim's); a visit with no other
-        // insurer money is not theirs, as the doctor sums count it.
+        // General checkups claim the insurer amount without the oral items (the
+        // oral claim's) and without the cancer packages (the cancer claim's); a
+        // visit with no other insurer money is not theirs, as the doctor sums count it.
         c.net = amountOf(insamt.value(i));
         if (family.kind == Kind::General) {
-            const QString cancer = canamt.value(i).trimmed();
-            if (!cancer.isEmpty() && c.net <= amountOf(cancer))
+            const QString cancer = canamt.value(i).trimmed(), oral = tooamt.value(i).trimmed();
+            const qint64 others = amountOf(cancer) + amountOf(oral);
+            if ((!cancer.isEmpty() || !oral.isEmpty()) && c.net <= others)
                 continue;
-            if (!tooamt.value(i).trimmed().isEmpty())
-                c.net -= amountOf(tooamt.value(i));
-            if (!cancer.isEmpty())
-                c.net -= amountOf(cancer);
+            c.net -= others;
         }
         c.noNumber = c.insuno.trimmed().isEmpty();
         if (c.noNumber) {

@@ -81,6 +81,16 @@ protected:
     void enterStomachResults();
     void judgeCancer();
     void claimCancer();
+    // An oral checkup (road/Oral.cpp): the dentist, the oral item and its package
+    // taken for 일반, the visit received, its questionnaire, judgement and claim.
+    void registerOralCodes();
+    void registerOralItems();
+    void registerOralPackage();
+    void receiveOralVisit();
+    void enterOralResults();
+    void judgeOral();
+    void claimOral();
+    QString oralPackage;  // the oral package's code as the screen gave it
 
     // The walk up to and including a step.
     enum Step { Codes, Items, Package, Workplace, Findings, Reception, AddedItem, Payments, Results, Judgement,

@@ -24,11 +24,14 @@ protected:
     void correctBurden();
     void printWeekPapers();
     void weekCancerCheckup();
+    void weekOralCheckup();
     void balanceOnALaterDay();
+    // 청구 > 노동청자료생성: 조회 lists the workplace with its one special checkup.
+    void labourOfficeCounts();
 
     enum Week {
         Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, BalanceTakenLater
+        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, OralClaimed, BalanceTakenLater
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.

@@ -54,7 +54,7 @@ TEST_P(SystemCodesTest, ANewDatabaseGetsTheProgramsCodesOnceAndALaterStartChange
     EXPECT_EQ(seeded, expected);
     // The groups of the workplace, item and rule screens are listed on the base-code screen under "예약코드".
     for (const char* group : {"IND", "UPJ", "JBG", "JDO", "SIZ", "KND", "TYP", "SEQ", "SBK", "EPG", "JGC", "CDT", "GC1",
-                              "GCJ"})
+                              "GCJ", "DET"})
         EXPECT_TRUE(seeded.contains(QString("GP1|%1|%2||Y").arg(group, CodeGroupName(group)))) << group;
     EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMOCODMT WHERE EDTDAT IS NULL OR EDTDAT = ''"),
               QStringList{"0"});
