@@ -178,6 +178,48 @@ TEST_P(BillingScreenTest, AClaimTakesEveryVisitOfItsRowAVisitNotAppliedAtZero)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Two billing screens list the same workplace row; the other claims it. The
+// first's 저장 and 청구 from its list are refused, naming each visit and the
+// claim it went to, and write nothing.
+TEST_P(BillingScreenTest, VisitsClaimedOnAnotherScreenSinceAreNeitherStoredNorClaimedAgain)
+{
+    drive::Screen<TREQ010F1> claiming, storing, other;
+    for (drive::Screen<TREQ010F1>* s : {&claiming, &storing, &other}) {
+        open(*s);
+        s->click("bbt_Select");
+        selectRow(*s, "");
+    }
+    drive::clickCell(other.get<StringGrid>("AdvStringGrid2"), 2, TREQ010F1::EcPatnme);
+    for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"})
+        other.click(b);
+    ASSERT_EQ(visitColumn("P1", "CRQNUM"), "202503100001");
+    const QString stored = visitColumn("P1", "CRQAMT") + '|' + visitColumn("P2", "CRQAMT");
+    messages.clear();
+
+    QMetaObject::invokeMethod(claiming.get(), "bbt_insertClick");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 청구하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("(P1): 청구번호 없음 → 202503100001")) << messages[0].toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 1);
+    // Listed again: the row shows the claim made elsewhere.
+    bool shown = false;
+    for (const req010::WorkplaceRow& w : claiming->workplaces())
+        shown = shown || w.REQNUM == u"202503100001";
+    EXPECT_TRUE(shown);
+
+    messages.clear();
+    drive::clickCell(storing.get<StringGrid>("AdvStringGrid2"), 1, TREQ010F1::EcPatnme);
+    storing.click("bbt_jugall");
+    storing.click("bbt_insert2");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 저장하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_EQ(visitColumn("P1", "CRQAMT") + '|' + visitColumn("P2", "CRQAMT"), stored);
+    EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT CRQNUM FROM IMRESVMT WHERE CRQNUM > ' '"),
+              QStringList({"202503100001"}));
+}
+
 TEST_P(BillingScreenTest, AHeadCountThatNoLongerMatchesWritesNothing)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 1000");

@@ -426,6 +426,56 @@ TEST_P(DeskMoney, AnotherExamineeStartsFromAnEmptyVisit)
     EXPECT_FALSE(d.get<QPushButton>("bbt_acpsav")->isEnabled());
 }
 
+// A second-round visit shown at the desk leaves nothing of its form, kind and
+// round for the next reservation: 초기화, the same examinee again, another
+// examinee (as 신규환자 hands one over) all start from the codes the desk opens with.
+TEST_P(DeskMoney, AfterASecondRoundTheDeskStartsAgainFromItsOwnCodes)
+{
+    codes({{"TYP", "B", "출장"}, {"KND", "01", "특수"}, {"SEQ", "2", "2차"}});
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", today}, {"STATUS", "A"}, {"CUSTCD", "C1"}, {"PKGCOD", "P02"},
+                     {"PKGNME", "2차묶음"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"},
+                     {"PADAMT", "0"}, {"IADAMT", "0"}, {"CUSTYP", "N"}, {"EXAMYY", year}});
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    auto shown = [&] {
+        QStringList codes;
+        for (const char* c : {"cbx_exmtyp", "cbx_exmknd", "cbx_exmseq"})
+            codes << d.get<QComboBox>(c)->currentData().toString();
+        return codes.join('/');
+    };
+    const QString opening = shown();
+    ASSERT_EQ(opening, "A/01/1");
+    auto loadSecondRound = [&] {
+        drive::type(d.get(), "ed_patnum", "P1");
+        d.click("bbt_patno");
+        ASSERT_EQ(d.get<QLabel>("pn_statnm")->text(), "예약");
+        ASSERT_EQ(shown(), "B/02/2");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> next;
+        const char* examinee;  // who the desk shows then
+    };
+    const std::vector<Case> cases = {
+        {"초기화", [&] { d.click("bbt_clear"); }, "김접수"},
+        {"another examinee", [&] { d.get()->acceptResidentNumber("8102022234567"); }, "이다음"},
+        {"a name typed and Enter",
+         [&] {
+             drive::type(d.get(), "ed_patnum", "P2");
+             d.click("bbt_patno");
+         },
+         "이다음"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadSecondRound();
+        c.next();
+        EXPECT_EQ(d.get<QLabel>("pn_patnme")->text(), QString::fromUtf8(c.examinee));
+        EXPECT_EQ(shown(), opening);
+    }
+}
+
 TEST_P(DeskMoney, TheNewExamineeFormShowsItsDatesAsDates)
 {
     drive::Screen<TIMD011F1> d;
