@@ -434,6 +434,7 @@ void TIMD070F1::AdvStringGrid2Click()
     // and partly by card shows both.
     p.casamt->setValue(double(pay::Won(sum.CASAMT.text())));
     p.caramt->setValue(double(paidCar));
+    p.casamt->setReadOnly(true);  // what was received: nothing to type on the paid list
 }
 
 void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const QString& after)
