@@ -71,6 +71,10 @@ public:
 
     // The claim, cancelled or not.
     int SelectByKey(const QString& REQGRP, const QString& REQNUM);
+    // SelectByKey's read that holds the claim's row until the open transaction
+    // ends, one statement: 1 when the claim exists, else 0. Only inside a
+    // transaction; a save that holds visits too holds them first.
+    int HoldByKey(const QString& REQGRP, const QString& REQNUM);
     // The highest REQNUM of the group beginning with the prefix, cancelled claims
     // included, into REQNUM (empty when none); always 1.
     int MaxClaimNumber(const QString& REQGRP, const QString& prefix);
