@@ -515,6 +515,7 @@ void TREQ010F1::bbt_deleteClick()
         qvs::showMessage(this, QStringLiteral("조회한 뒤에 다른 곳에서 이 사업장 청구(청구번호 %1)가 취소되었습니다. 이 "
                                               "취소로 바뀐 자료는 없습니다.\r\n\r\n다시 조회하여 확인하십시오.")
                                    .arg(w.REQNUM));
+        bbt_SelectClick();
         return;
     }
     const int n = int(examinees_.size());

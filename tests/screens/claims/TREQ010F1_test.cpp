@@ -220,6 +220,39 @@ TEST_P(BillingScreenTest, VisitsClaimedOnAnotherScreenSinceAreNeitherStoredNorCl
               QStringList({"202503100001"}));
 }
 
+// Two billing screens list the claimed row; the other cancels the claim and
+// claims the row anew. The first's 청구취소 from its list is refused in words,
+// leaves the other's claims as they are, and lists again.
+TEST_P(BillingScreenTest, AClaimCancelledOnAnotherScreenSinceIsNotCancelledAgain)
+{
+    drive::Screen<TREQ010F1> first, other;
+    open(other);
+    other.click("bbt_Select");
+    selectRow(other, "");
+    drive::clickCell(other.get<StringGrid>("AdvStringGrid2"), 1, TREQ010F1::EcPatnme);
+    for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"})
+        other.click(b);
+    ASSERT_EQ(visitColumn("P1", "CRQNUM"), "202503100001");
+    open(first);
+    first.click("bbt_Select");
+    selectRow(first, "");
+    other.click("bbt_delete");
+    other.click("bbt_insert");
+    ASSERT_EQ(visitColumn("P1", "CRQNUM"), "202503100002");
+    messages.clear();
+
+    first.click("bbt_delete");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 이 사업장 청구(청구번호 202503100001)가 취소되었습니다."))
+        << messages[0].toStdString();
+    EXPECT_EQ(visitColumn("P1", "CRQNUM"), "202503100002");
+    EXPECT_EQ(claimColumn("202503100002", "DELDAT"), "");
+    bool listedAgain = false;
+    for (const req010::WorkplaceRow& w : first->workplaces())
+        listedAgain = listedAgain || w.REQNUM == u"202503100002";
+    EXPECT_TRUE(listedAgain);
+}
+
 TEST_P(BillingScreenTest, AHeadCountThatNoLongerMatchesWritesNothing)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 1000");
