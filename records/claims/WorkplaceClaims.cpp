@@ -31,9 +31,15 @@ QString wonText(qint64 v) { return QLocale(QLocale::English).toString(qlonglong(
 
 qint64 storedWon(const QString& text) { return qRound64(text.trimmed().toDouble()); }
 
-// Inside the open transaction: holds the listed visits in key order (the order
-// every writer of several visits takes) and compares each with what the list
-// showed; raises ClaimedMeanwhile naming each change, `done` the action's words.
+}  // namespace
+
+ClaimedMeanwhile visitsChangedSinceListed(const QStringList& changes, const QString& done)
+{
+    return ClaimedMeanwhile(QStringLiteral("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 %1 않았습니다.\r\n\r\n").arg(done) +
+                            changes.join(QStringLiteral("\r\n")) +
+                            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."));
+}
+
 void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
 {
     std::vector<const BilledVisit*> order;
@@ -70,12 +76,8 @@ void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
                            QStringLiteral(": 사업장금액 %1 → %2").arg(wonText(v->shown.workplaceAmount), wonText(workplace));
     }
     if (!changes.isEmpty())
-        throw ClaimedMeanwhile(QStringLiteral("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 %1 않았습니다.\r\n\r\n").arg(done) +
-                               changes.join(QStringLiteral("\r\n")) +
-                               QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."));
+        throw visitsChangedSinceListed(changes, done);
 }
-
-}  // namespace
 
 QString storeClaimedAmounts(const std::vector<BilledVisit>& visits)
 {

@@ -30,6 +30,14 @@ public:
     using db::DbError::DbError;
 };
 
+// Inside the open transaction: holds the listed visits in key order (the order
+// every writer of several visits takes) and compares each with what its list
+// showed; raises ClaimedMeanwhile naming each change, `done` the refused
+// action's words ("저장하지").
+void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done);
+// The refusal naming each change of listed visits, as holdAsListed raises it.
+ClaimedMeanwhile visitsChangedSinceListed(const QStringList& changes, const QString& done);
+
 // Stores each visit's CRQAMT while it is unclaimed; claimed or vanished visits are
 // left as they are. Returns the sum stored, as a whole number text; an amount that
 // is no number is refused before anything is written (db::ConversionError).
