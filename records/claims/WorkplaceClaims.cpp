@@ -255,6 +255,15 @@ InvoiceWrite reissueTaxInvoice(const QString& taxdat, const QString& taxnum, qin
     return {true, {}, made.TAXDAT.text(), made.TAXNUM.text()};
 }
 
+QString invoiceNotAsSeen(const QString& taxdat, const QString& taxnum, const InvoiceSeen& seen, const QString& by,
+                         const QString& notDone)
+{
+    db::TransactionScope tx;  // ends unwritten
+    RIMREQTMT invoice;
+    const QString gone = holdCurrentInvoice(invoice, taxdat, taxnum, by);
+    return gone.isEmpty() ? invoiceChanged(invoice, seen, notDone) : gone;
+}
+
 void markClaimsForInvoice(const QString& reqgrp, const std::vector<RIMREQTMT::ListedClaim>& listed, bool selected)
 {
     QStringList numbers;

@@ -104,6 +104,13 @@ InvoiceWrite amendTaxAmount(const QString& TAXDAT, const QString& TAXNUM, qint64
 // re-issued from it (or cancelled such an invoice) since `seen`.
 InvoiceWrite reissueTaxInvoice(const QString& TAXDAT, const QString& TAXNUM, qint64 amount, const InvoiceSeen& seen);
 
+// Why the invoice is no longer as `seen` showed it (cancelled, gone or changed),
+// in the clerk's words, `by` and `notDone` the action's words ("인쇄로",
+// "인쇄하지"); empty when it is as shown. For an action outside the database (a
+// print) that is checked before it starts; nothing is written.
+QString invoiceNotAsSeen(const QString& TAXDAT, const QString& TAXNUM, const InvoiceSeen& seen, const QString& by,
+                         const QString& notDone);
+
 // Marks the listed claims of the group for the next invoice (`selected`) or takes
 // the mark back, in one transaction that holds them first: when another
 // workstation cancelled, invoiced, marked, unmarked or re-priced one since the

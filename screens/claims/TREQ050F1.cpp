@@ -670,9 +670,22 @@ void TREQ050F1::bbt_printClick()
     if (!q)
         return;
     PrintJob job;
+    QString changed;
     {
         kit::BusyCursor busy;
-        job = preparePrint(*q);
+        changed = claims::invoiceNotAsSeen(q->invoice.TAXDAT, q->invoice.TAXNUM,
+                                           {true, q->invoice.listedTAXAMT, q->invoice.RECDAT},
+                                           QStringLiteral("인쇄로"), QStringLiteral("인쇄하지"));
+        if (changed.isEmpty())
+            job = preparePrint(*q);
+    }
+    if (!changed.isEmpty()) {
+        qvs::showMessage(this, changed);
+        if (ui->PageControl1->currentIndex() == 0)
+            AdvStringGrid5Click();
+        else
+            bbt_SelectClick();
+        return;
     }
     if (!job.error.isEmpty()) {
         qvs::showMessage(this, job.error);

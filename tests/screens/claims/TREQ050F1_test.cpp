@@ -335,6 +335,23 @@ TEST_P(InvoiceScreenTest, PrintsAreLoggedOnlyWhenTheyReachAPrinterAndNumberedPer
     EXPECT_EQ(prints(), QStringList());
     EXPECT_EQ(invoiceColumn("0001", "PRNDAT"), "");
 
+    // Corrected on another screen since the list: not printed, nothing logged.
+    screen.get<QCheckBox>("cbx_prntyp")->setChecked(false);
+    exec("QVSOCSD", "UPDATE IMREQTMT SET TAXAMT = 50000");
+    messages.clear();
+    screen.click("bbt_print");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 전표 20250310-0001가 바뀌어 인쇄하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("매출금액: 53,000 → 50,000")) << messages[0].toStdString();
+    EXPECT_EQ(prints(), QStringList());
+    EXPECT_EQ(invoices->cells(TREQ050F1::IvTaxamt, 1), "50,000") << "listed again";
+    exec("QVSOCSD", "UPDATE IMREQTMT SET TAXAMT = 53000");
+    QMetaObject::invokeMethod(screen.get(), "AdvStringGrid5Click");
+    invoices->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(screen.get(), "AdvStringGrid3Click");
+    messages.clear();
+
     // Printed twice today, once tomorrow: the number restarts with the date; the
     // first print alone stamps the invoice.
     screen.get<QCheckBox>("cbx_prntyp")->setChecked(false);
