@@ -65,7 +65,7 @@ int RIMREQUMT::HoldByKey(const QString& reqgrp, const QString& reqnum)
     q << IMREQUMT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUMT"));
     q.where(claimKey(reqgrp, reqnum));
     q << q.d().holdLine();
-    return readOne(q);
+    return readOne(q) > 0 ? 1 : 0;
 }
 
 int RIMREQUMT::HoldListed(const QString& reqgrp, const QStringList& reqnums)

@@ -72,7 +72,8 @@ public:
     // The claim, cancelled or not.
     int SelectByKey(const QString& REQGRP, const QString& REQNUM);
     // SelectByKey's read that holds the claim's row until the open transaction
-    // ends: one statement, only inside a transaction.
+    // ends, one statement: 1 when the claim exists, else 0. Only inside a
+    // transaction; a save that holds visits too holds them first.
     int HoldByKey(const QString& REQGRP, const QString& REQNUM);
     // The claims of the group numbered REQNUMS, cancelled or not, held until the
     // open transaction ends (one statement, only inside a transaction), in the

@@ -140,6 +140,8 @@ QString createWorkplaceClaim(const WorkplaceClaimDraft& draft, const std::vector
 CancelResult cancelWorkplaceClaim(const QString& reqnum, const QString& deldat, const QString& deleid)
 {
     db::TransactionScope tx;
+    // The claim's visits before the claim, the order of every save that holds both.
+    RIMRESVMT().HoldClaimVisits(reqnum, QStringLiteral("CST"));
     RIMREQUMT claim;
     if (claim.HoldByKey(QStringLiteral("2"), reqnum) <= 0 || !claim.DELDAT.text().isEmpty())
         return CancelResult::Missing;

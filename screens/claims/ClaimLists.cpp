@@ -1,6 +1,7 @@
 #include "screens/claims/ClaimLists.h"
 
 #include "app/kit/Codes.h"
+#include "app/kit/Format.h"
 #include "records/claims/RIMREQUMT.h"
 
 #include <algorithm>
@@ -235,6 +236,27 @@ std::vector<ClaimVisit> claimVisits(const Candidates& list)
         visits.push_back({c.patnum, c.patnme, c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq,
                           QString::number(c.net), c.noNumber});
     return visits;
+}
+
+std::vector<kit::ListedVisit> listedVisits(const Candidates& list)
+{
+    std::vector<kit::ListedVisit> out;
+    out.reserve(list.rows.size());
+    for (const CandidateRow& c : list.rows)
+        out.push_back({VisitKey{c.patnum.trimmed(), c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq},
+                       c.patnum.trimmed() + u' ' + c.patnme.trimmed(),
+                       {{QStringLiteral("진행상태"), statusText(c.status)},
+                        {QStringLiteral("청구번호"), c.reqnum.trimmed()},
+                        {QStringLiteral("청구금액"), fmt::Money(c.net)},
+                        {QStringLiteral("보험증번호"), c.insuno.trimmed()}}});
+    return out;
+}
+
+void listedClaim(NewClaim& claim, const Family& family, const Filters& filters, const DoctorRow& doctor,
+                 const Candidates& shown)
+{
+    claim.listed = listedVisits(shown);
+    claim.listAgain = [family, filters, doctor] { return listedVisits(loadCandidates(family, filters, doctor)); };
 }
 
 }  // namespace insclaim

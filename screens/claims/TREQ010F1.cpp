@@ -437,9 +437,15 @@ void TREQ010F1::bbt_insert2Click()
     }
     workplaces_[size_t(i)].claimedAmount = sum.toLongLong();
     writeWorkplace(i);
-    AdvStringGrid1Click();
+    reselectTelling();
     if (workplaces_[size_t(i)].claimedAmount == 0)
         qvs::showMessage(this, kStoredNothingMessage);
+}
+
+void TREQ010F1::reselectTelling()
+{
+    // Over the examinee list's count: the save, claim or cancel is what the clerk did.
+    kit::TellAfterQuery(ui->StatusBar1, ui->StatusBar1->currentMessage(), [this] { AdvStringGrid1Click(); });
 }
 
 void TREQ010F1::bbt_insertClick()
@@ -476,7 +482,7 @@ void TREQ010F1::bbt_insertClick()
                                 QStringLiteral("명 자료가 청구 되었습니다."));
     w.REQNUM = number;
     writeWorkplace(i);
-    AdvStringGrid1Click();
+    reselectTelling();
 }
 
 void TREQ010F1::bbt_deleteClick()
@@ -513,7 +519,7 @@ void TREQ010F1::bbt_deleteClick()
     }
     w.REQNUM.clear();
     writeWorkplace(i);
-    AdvStringGrid1Click();
+    reselectTelling();
 }
 
 void TREQ010F1::bbt_printClick()

@@ -199,7 +199,7 @@ void TREQ050F1::bbt_SelectClick()
         for (size_t i = 0; i < workplaces_.size(); ++i) {
             const InvoiceWorkplace& w = workplaces_[i];
             // 업태 is the workplace's UPTE code, 종목 its UPJO code, as the workplace screen names them.
-            g->setRow(int(i) + 1, {QString::number(i + 1), w.CUSTNM, w.SAUPNO, w.CEONME, w.UPTENM, w.UPJONM,
+            g->setRow(int(i) + 1, {QString::number(i + 1), w.CUSTNM, fmt::BusinessNumber(w.SAUPNO), w.CEONME, w.UPTENM, w.UPJONM,
                                    w.address});
             g->setCells(WpMark, int(i) + 1, w.allInvoiced ? QStringLiteral("◀") : QString());
         }
@@ -231,12 +231,13 @@ void TREQ050F1::bbt_SelectClick()
             g->setRow(int(i) + 1, {n, v.CUSTNM, v.REMARK, v.number(), fmt::Money(v.REQCNT), fmt::Money(v.REQAMT),
                                    fmt::Money(v.TAXAMT), req050Day(v.DELDAT),
                                    v.DELDAT.isEmpty() ? QString() : v.DELEID, req050Day(v.PRNDAT),
-                                   req050Count(v.PRNDAT, v.PRNCNT), req050Day(v.RECDAT), v.SAUPNO, v.CEONME,
+                                   req050Count(v.PRNDAT, v.PRNCNT), req050Day(v.RECDAT), fmt::BusinessNumber(v.SAUPNO), v.CEONME,
                                    v.UPTENM, v.UPJONM, v.address});
         else
             g->setRow(int(i) + 1, {n, v.CUSTNM, v.number(), fmt::Money(v.REQCNT), fmt::Money(v.REQAMT),
                                    fmt::Money(v.TAXAMT), req050Day(v.TAXDAT), req050Count(v.PRNDAT, v.PRNCNT),
-                                   req050Day(v.RECDAT), v.SAUPNO, v.CEONME, v.UPTENM, v.UPJONM, v.address});
+                                   req050Day(v.RECDAT), fmt::BusinessNumber(v.SAUPNO), v.CEONME, v.UPTENM, v.UPJONM,
+                                   v.address});
     }
     if (cancelled) {
         kit::AlignColumns(g, {CnNumber, CnTaxno, CnDeldat, CnDeleid, CnPrndat, CnPrncnt, CnRecdat}, Qt::AlignCenter);

@@ -48,6 +48,8 @@ protected:
     QWidget* openDesk();
     // Closes every open screen of the main window.
     void closeScreens();
+    // The text of a PDF the walk wrote, by pdftotext (-layout); empty without it.
+    static QString pdfText(const QString& pdf);
 
     // The steps of the road, in the README's order; each checks what it shows.
     void registerCodes();

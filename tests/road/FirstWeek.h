@@ -54,8 +54,6 @@ protected:
     // A row of a table written by the week, as "col|col|…" (the only reads the walk
     // makes past the screens: the rows a step writes).
     QStringList stored(const QString& sql);
-    // The text of a PDF the walk wrote, by pdftotext (-layout); empty without it.
-    static QString pdfText(const QString& pdf);
 };
 
 }  // namespace road

@@ -150,6 +150,9 @@ TEST_P(BillingScreenTest, ClaimedAmountsAreTypedAppliedAndStoredThenClaimedAndCa
     EXPECT_EQ(visitColumn("P2", "CRQAMT").toDouble(), 25000);
     EXPECT_EQ(places->cells(TREQ010F1::WcClaimed, row), "53,000");
     ASSERT_TRUE(screen.get<QPushButton>("bbt_insert")->isEnabled());
+    // The status line tells the save, not the count of the list read after it.
+    auto* statusLine = screen.get<QStatusBar>("StatusBar1");
+    EXPECT_TRUE(statusLine->currentMessage().endsWith(" 자료가 처리 되었습니다.")) << statusLine->currentMessage().toStdString();
 
     // The claim: numbered by today, dated by the claim date; the visits stamped.
     screen.click("bbt_insert");
@@ -164,6 +167,7 @@ TEST_P(BillingScreenTest, ClaimedAmountsAreTypedAppliedAndStoredThenClaimedAndCa
     EXPECT_EQ(claimColumn("202503100001", "REQCNT"), "2");
     EXPECT_TRUE(screen.get<QPushButton>("bbt_delete")->isEnabled());
     EXPECT_TRUE(screen.get<QPushButton>("bbt_print")->isEnabled());
+    EXPECT_TRUE(statusLine->currentMessage().endsWith("명 자료가 청구 되었습니다.")) << statusLine->currentMessage().toStdString();
     EXPECT_FALSE(editor->isVisible());
     drive::clickCell(visits, 1, TREQ010F1::EcPatnme);
     EXPECT_FALSE(editor->isVisible()) << "a claimed row keeps its amounts";

@@ -107,6 +107,8 @@ TEST_P(InvoiceScreenTest, ClaimsAreMarkedIssuedCorrectedAndCancelled)
     StringGrid* places = screen.get<StringGrid>("AdvStringGrid5");
     ASSERT_EQ(places->rowCount(), 2);
     EXPECT_EQ(places->cells(TREQ050F1::WpCustnm, 1), "한빛산업");
+    // The business number with its dashes, as the workplace screen shows it.
+    EXPECT_EQ(places->cells(TREQ050F1::WpSaupno, 1), "123-45-67890");
     StringGrid* waiting = screen.get<StringGrid>("AdvStringGrid1");
     ASSERT_EQ(waiting->rowCount(), 3);
     EXPECT_EQ(waiting->cells(TREQ050F1::ClReqnum, 0), "청구번호(2)");
@@ -174,6 +176,7 @@ TEST_P(InvoiceScreenTest, ClaimsAreMarkedIssuedCorrectedAndCancelled)
     ASSERT_EQ(cancelled->rowCount(), 2);
     EXPECT_EQ(cancelled->cells(TREQ050F1::CnRemark, 1), "금액 오류");
     EXPECT_EQ(cancelled->cells(TREQ050F1::CnDeleid, 1), "CLERK");
+    EXPECT_EQ(cancelled->cells(TREQ050F1::CnSaupno, 1), "123-45-67890");
 }
 
 // Two invoice screens on one database: the second issues (and cancels) what the
@@ -390,6 +393,7 @@ TEST_P(InvoiceScreenTest, IssuedInvoicesAreAdjustedByMinusAndPlusInvoicesAndCanc
     EXPECT_EQ(issued->cells(TREQ050F1::IsUpjonm, 0) + "|" + issued->cells(TREQ050F1::IsUpjonm, 1), "종목|전자부품");
     EXPECT_EQ(issued->cells(TREQ050F1::IsTaxno, 1), "202503100001");
     EXPECT_EQ(issued->cells(TREQ050F1::IsTaxamt, 1), "53,000");
+    EXPECT_EQ(issued->cells(TREQ050F1::IsSaupno, 1), "123-45-67890");
     EXPECT_TRUE(screen.get<QPushButton>("bbt_insert2")->isEnabled());
     EXPECT_EQ(screen.get<QLabel>("pn_reqcn3")->text(), "2");
 

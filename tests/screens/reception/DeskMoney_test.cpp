@@ -149,6 +149,9 @@ TEST_P(DeskMoney, WorkplacePaysChosenBeforeTheReservationHoldsThroughThePackageD
             auto* up = drive::get<QPushButton>(w, "bbt_Pageup");
             arrow = up->text();
             up->click();
+            // The status line tells the package added, not the count of the list read after it.
+            const QString said = drive::get<QLabel>(w, "StatusBar1")->text();
+            EXPECT_TRUE(said.endsWith("일반묶음 자료가 등록되었습니다.")) << said.toStdString();
         }
         EXPECT_EQ(drive::get<StringGrid>(w, "AdvStringGrid1")->cells(TIMD017F1::LnName, 1), "일반묶음");
         static_cast<QDialog*>(w)->reject();
@@ -260,6 +263,10 @@ TEST_P(DeskMoney, AnAddedPersonalItemIsAppliedByItsMarkedRowAndPaidInCash)
     EXPECT_TRUE(questions.contains("김접수(P1)님의 자료를 수납 하시겠습니까?."));
     EXPECT_EQ(value("SELECT RCPTYP || CAST(CASAMT AS INTEGER) FROM IMRECEMT"), "Y4000") << messages.join("|").toStdString() << questions.join("|").toStdString();
     EXPECT_EQ(value("SELECT CAST(CASAMT AS INTEGER) FROM IMMAGAMT WHERE REMARK = '현금수납자료'"), "4000");
+    // The desk's status line says the payment, no longer the reception before it.
+    EXPECT_EQ(desk.get<QLabel>("StatusBar1")->text(),
+              "김접수(P1)님의 " + QDate::fromString(k.ORDDAT, "yyyyMMdd").toString("yyyy-MM-dd") +
+                  " 자료가 수납 되었습니다.");
 }
 
 // The desk's day lists, its paid amounts and receipts show what the payment
