@@ -10,7 +10,6 @@
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "records/visit/RIMRESVOT.h"
 #include "records/visit/RQVSCARDQ.h"
 #include "platform/text/Cp949.h"
 
@@ -348,8 +347,8 @@ QString payClosedWords(bool cancel)
 }
 
 // A money event never lands in a day already closed: refused in the reception
-// cancel's words while the visit carries a closing stamp or the date its money
-// lands on has its daily closing, until the closing is cancelled.
+// cancel's words while the date its money lands on has its daily closing, until
+// the closing is cancelled.
 std::optional<EventResult> payClosedDay(const ReceiptKey& k, const QStringList& dates, bool cancel)
 {
     const QString refusal = ClosedDayRefusal(k, dates, cancel);
@@ -380,10 +379,11 @@ bool DayClosed(const QString& date)
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
 }
 
-QString ClosedDayRefusal(const ReceiptKey& k, const QStringList& dates, bool cancel)
+QString ClosedDayRefusal(const ReceiptKey&, const QStringList& dates, bool cancel)
 {
-    if (!k.PATNUM.trimmed().isEmpty() && RIMRESVOT().SelectClosedByKey(VisitKey::of(k), {}) > 0)
-        return payClosedWords(cancel);
+    // Money is dated the day it moves: a closed day refuses what lands on it, and
+    // the closing of an earlier day (the visit's) none of a balance taken later. Money
+    // that moved on a closed day is its receipt's closing stamp (kClosedReceipt).
     for (const QString& d : dates)
         if (DayClosed(d))
             return payClosedWords(cancel);

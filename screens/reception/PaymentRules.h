@@ -130,9 +130,11 @@ struct EventResult {
 // "A"): no money lands on it until the closing is cancelled.
 bool DayClosed(const QString& date);
 // Why a money event on the receipt's visit, landing on `dates`, is refused before
-// anything is asked: the visit carries a closing stamp or a date is closed. The
-// reception cancel's words, "수납을" or (cancel) "수납취소를"; empty when it may go on.
-// Each event asks again inside its transaction, in turn with the closing.
+// anything is asked: a date is closed. A balance owed from a closed day is taken on
+// the day it is paid; money that moved on a closed day is held by its receipt's
+// closing stamp. The reception cancel's words, "수납을" or (cancel) "수납취소를";
+// empty when it may go on. Each event asks again inside its transaction, in turn
+// with the closing.
 QString ClosedDayRefusal(const ReceiptKey& key, const QStringList& dates, bool cancel);
 
 // Every event holds its receipt from its first statement to its commit, so that

@@ -589,14 +589,15 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
         if (!c.settle)
             EXPECT_FALSE(pay::SettleCardRequest(q.REQNUM, false).ok);
         // A closed day: [기록] is refused naming the way, and nothing is written.
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
+        put("IMMACAST", {{"MAGDAT", kReceiptDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"},
+                         {"RECAMT", "0"}, {"BALAMT", "0"}});
         if (!c.kept)
             number->setText("00000001");
         click(d, "bbt_record");
         EXPECT_TRUE(messages.last().contains("마감을 취소를 하신 후")) << messages.last().toStdString();
         EXPECT_EQ(grid->rowCount(), 1);
         // The closing cancelled, [기록] records it with the slip's number.
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+        exec("QVSOCSD", "DELETE FROM IMMACAST");
         if (!c.kept) {
             number->setText("");
             click(d, "bbt_record");
