@@ -852,7 +852,6 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
     for (const bool closedMeanwhile : {false, true}) {
         SCOPED_TRACE(closedMeanwhile ? "the day closed meanwhile" : "open day");
         unpaid();
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
         messages.clear();
         const std::unique_ptr<card::FakeTerminal> terminal = approvingTerminal();
         // The desk's record is refused at its first statement.
@@ -868,8 +867,8 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
                 const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
                 if (open.size() == 1)
                     window = pay::SettleCardRequest(open.front().REQNUM, true);
-                if (closedMeanwhile)
-                    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
+                if (closedMeanwhile)  // the receipts' closing stamps the money just recorded
+                    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
                 db::Databases::closeThreadSessions();
             });
             other.join();
@@ -894,7 +893,7 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
             EXPECT_EQ(open[0].what(), "카드취소 (단말기 승인, 기록 안 됨)");
             EXPECT_EQ(heldOnReceipt(), "00000001");
             // The closing cancelled, the window records the terminal's cancel.
-            exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+            exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL");
             EXPECT_TRUE(pay::SettleCardRequest(open[0].REQNUM, true).ok);
         }
         EXPECT_TRUE(pay::OpenCardRequests().empty());
@@ -903,7 +902,6 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
         EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
         EXPECT_EQ(chargeSum("CARAMT"), 0);
     }
-    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
 }
 
 // The desk's record and the window's [기록] of the same kept answer at once, on two
