@@ -420,6 +420,13 @@ void TIMD071F1::bbt_recsavClick()
             reject();  // the opener reads its list again
         return;
     }
+    if (run.recordedElsewhere) {
+        // Recorded from the open requests' window meanwhile: the opener reads it again.
+        setApprovalPanels(*run.reply, pay::Commas(amount));
+        qvs::showMessage(this, run.result.message);
+        reject();
+        return;
+    }
     if (run.unrecorded) {
         // The approval the terminal gave is not on the receipt: the clerk is told which,
         // and whether the terminal took it back.
