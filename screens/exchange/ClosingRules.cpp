@@ -522,14 +522,27 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
         if (!openCards->isEmpty())
             return false;
     }
-    if (close && IsInvoiceGroup(r.group)) {
-        // The invoice as listed: its posting carries the listed amount.
-        RIMREQTMT held;
+    if (close) {
+        // The invoice or unit as listed: its posting carries the listed amount.
         QString change;
-        if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
-            change = QStringLiteral("전표가 취소되었습니다.");
-        else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != r.amount.toLongLong())
-            change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(r.amount.toLongLong()), fmt::Money(now));
+        if (IsInvoiceGroup(r.group)) {
+            RIMREQTMT held;
+            if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
+                change = QStringLiteral("전표가 취소되었습니다.");
+            else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != r.amount.toLongLong())
+                change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(r.amount.toLongLong()), fmt::Money(now));
+        } else {
+            // The claim's visits first, which this row stamps: the order of the
+            // claim screens' saves, which hold them before the claim and its units.
+            if (r.group == QLatin1String("1"))
+                RIMRESVMT().HoldClaimVisits(r.reqnum, QStringLiteral("INS"));
+            RIMREQUET held;
+            if (held.HoldByKey(r.reqknd, r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
+                change = QStringLiteral("청구단위가 취소되었습니다.");
+            else if (const qint64 now = qRound64(held.REQAMT.text().toDouble()), listed = qRound64(r.amount.toDouble());
+                     now != listed)
+                change = QStringLiteral("청구금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
+        }
         if (!change.isEmpty()) {
             if (changedSince)
                 *changedSince = change;
