@@ -361,8 +361,10 @@ public:
     // ordered (not added) for the received or judged visit.
     int SumChargesByPackage(const VisitDay& day, const QString& Spare = {});
     // The same at the visit's exam year; StatusCode "REQ" or "CST" a received or
-    // judged visit, any other a reserved one.
-    int SumChargesByPackageAndStatus(const VisitDay& day, const QString& StatusCode, const QString& Spare = {});
+    // judged visit, any other a reserved one. CUSTYP, when given, prices for that
+    // burden in place of the visit's stored one.
+    int SumChargesByPackageAndStatus(const VisitDay& day, const QString& StatusCode, const QString& Spare = {},
+                                     const QString& CUSTYP = {});
     // The added items that are contract items of the row's workplace: EXMCOD, EXMAMT.
     int ListCompanyContractItems(const VisitDay& day, const QString& Spare = {});
     // The number of examinees of ORDDAT with an item of ItemSelector ("C4514591U" and
