@@ -352,12 +352,12 @@ const Place kApHead12[] = {
     {"ql_patno12_cap", 0, 44, 52, 16, Lbl, 0, "수진번호"},
     {"ql_patno12", 56, 44, 90, 16},
     {"ql_patnm12_cap", 150, 44, 28, 16, Lbl, 0, "성명"},
-    {"ql_patnm12", 182, 44, 80, 16},
-    {"ql_resno12_cap", 266, 44, 76, 16, Lbl, 0, "주민등록번호"},
-    {"ql_resno12", 346, 44, 70, 16},
-    {"ql_sexag12", 420, 44, 56, 16},
-    {"ql_orddt12_cap", 480, 44, 52, 16, Lbl, 0, "검진일자"},
-    {"ql_orddt12", 536, 44, 120, 16},
+    {"ql_patnm12", 182, 44, 64, 16},
+    {"ql_resno12_cap", 250, 44, 76, 16, Lbl, 0, "주민등록번호"},
+    {"ql_resno12", 330, 44, 112, 16},  // masked as on the notice: "820313-1******"
+    {"ql_sexag12", 446, 44, 50, 16},
+    {"ql_orddt12_cap", 500, 44, 52, 16, Lbl, 0, "검진일자"},
+    {"ql_orddt12", 556, 44, 120, 16},
 };
 
 // The risk of the three vascular diseases.
@@ -570,12 +570,12 @@ const Place kApPage14[] = {
     {"ql_patno14_cap", 0, 44, 52, 16, Lbl, 0, "수진번호"},
     {"ql_patno14", 56, 44, 90, 16},
     {"ql_patnm14_cap", 150, 44, 28, 16, Lbl, 0, "성명"},
-    {"ql_patnm14", 182, 44, 80, 16},
-    {"ql_resno14_cap", 266, 44, 76, 16, Lbl, 0, "주민등록번호"},
-    {"ql_resno14", 346, 44, 70, 16},
-    {"ql_sexag14", 420, 44, 56, 16},
-    {"ql_orddt14_cap", 480, 44, 52, 16, Lbl, 0, "검진일자"},
-    {"ql_orddt14", 536, 44, 120, 16},
+    {"ql_patnm14", 182, 44, 64, 16},
+    {"ql_resno14_cap", 250, 44, 76, 16, Lbl, 0, "주민등록번호"},
+    {"ql_resno14", 330, 44, 112, 16},  // masked as on the notice: "820313-1******"
+    {"ql_sexag14", 446, 44, 50, 16},
+    {"ql_orddt14_cap", 500, 44, 52, 16, Lbl, 0, "검진일자"},
+    {"ql_orddt14", 556, 44, 120, 16},
     {"ql_head143", 0, 68, 132, 16, Lbl, 0, "질환별 건강 위험도", &kNoticeHeading},
     {.name = "ql_note143", .x = 0, .y = 86, .w = 714, .h = 16, .text = "\"혈관성 치매란 중풍으로 인해 생기는 치매의 종류를 말하며 아래의 위험도는 노인이 되었을 때의 위험을 의미합니다.\"", .flags = Place::Wrap},
     {"ql_patnm1471", 0, 104, 114, 16, Lbl, 0, nullptr, nullptr, Align::Right},

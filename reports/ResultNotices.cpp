@@ -462,7 +462,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
     // Headers, resets and sentences of both pages.
     for (const QString& p : {QStringLiteral("12"), QStringLiteral("14")}) {
         f.setText("ql_patno" + p, v.PATNUM);
-        f.setText("ql_resno" + p, v.residentNoShort);
+        f.setText("ql_resno" + p, v.residentNoMasked);
         f.setText("ql_sexag" + p, sexAge);
         f.setText("ql_orddt" + p, v.examDateLong);
         f.setText("ql_unt" + p + "12", v.sexText == u"M" ? QStringLiteral("90cm미만)") : QStringLiteral("85cm미만)"));

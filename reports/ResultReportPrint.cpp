@@ -1,5 +1,6 @@
 #include "reports/ResultReportPrint.h"
 #include "app/kit/Format.h"
+#include "app/kit/Institution.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -36,7 +37,6 @@ namespace {
 
 const QString kBoxEmpty = QStringLiteral("□");
 const QString kBoxFull = QStringLiteral("■");
-const QString kCentre = QStringLiteral(" 산업보건센터");
 
 struct prn020Code {
     bool found = false;
@@ -211,7 +211,6 @@ VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) 
     RIMPATBAT pat;
     QString zip, addr1, addr2;
     if (pat.SelectByKey(v.PATNUM, {}) > 0) {
-        v.residentNoShort = ResidentNoShort(pat.RESNO.text());
         v.residentNoMasked = ResidentNoMasked(pat.RESNO.text());
         v.patientDept = pat.DEPTNM.text();
         v.patientPhone = pat.TELNO1.text();
@@ -374,22 +373,22 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
         }
     }
     f.report(QStringLiteral("QuickRep4")).setRows(report::RowSource::fromRows(rows));
-    f.setText(QStringLiteral("ql_resno4"), v.residentNoShort);
+    f.setText(QStringLiteral("ql_resno4"), v.residentNoMasked);
     f.setText(QStringLiteral("ql_patno4"), v.PATNUM);
     f.setText(QStringLiteral("ql_patnm4"), v.patientName);
     f.setText(QStringLiteral("ql_orddt4"), v.examDateText);
-    f.setText(QStringLiteral("ql_Locatenm4"), run_.institutionName + kCentre);
+    f.setText(QStringLiteral("ql_Locatenm4"), kit::CentreLine(run_.institutionName));
     if (older)
-        f.setText(QStringLiteral("ql_Locatenm3"), run_.institutionName + kCentre);
+        f.setText(QStringLiteral("ql_Locatenm3"), kit::CentreLine(run_.institutionName));
 }
 
 bool ResultReportPrint::fillAddedItems(Form& f, const VisitValues& v) const
 {
-    f.setText(QStringLiteral("ql_resno5"), v.residentNoShort);
+    f.setText(QStringLiteral("ql_resno5"), v.residentNoMasked);
     f.setText(QStringLiteral("ql_patno5"), v.PATNUM);
     f.setText(QStringLiteral("ql_patnm5"), v.patientName);
     f.setText(QStringLiteral("ql_orddt5"), v.examDateText);
-    f.setText(QStringLiteral("ql_Locatenm5"), run_.institutionName + kCentre);
+    f.setText(QStringLiteral("ql_Locatenm5"), kit::CentreLine(run_.institutionName));
     RIMEXAMMT r;
     const int n = r.ListResults(VisitDay::of(v), QStringLiteral("A"), QStringLiteral("Y"), {});
     if (n <= 0)
@@ -630,7 +629,7 @@ void ResultReportPrint::fillResultTable(Form& f, const VisitValues& v) const
     f.setText(QStringLiteral("ql_cstnm3"), v.workplaceName);
     f.setText(QStringLiteral("ql_dptnm7"), v.patientDept);
     f.setText(QStringLiteral("ql_patno3"), v.PATNUM);
-    f.setText(QStringLiteral("ql_resno3"), v.residentNoShort);
+    f.setText(QStringLiteral("ql_resno3"), v.residentNoMasked);
     f.setText(QStringLiteral("ql_exmkn3"), v.packageKindNames);
     f.setText(QStringLiteral("ql_exmse3"), v.EXMSEQ + QStringLiteral("차"));
     f.setText(QStringLiteral("ql_licen3"), v.doctorText);

@@ -65,7 +65,7 @@ struct VisitValues {
     QString rowDoctorCode, doctorName, doctorText;
     QString workplaceName;
     WorkplaceValues workplace;  // the run's, or the row's own workplace when the run has none with an address
-    QString residentNoShort, residentNoMasked, patientDept, patientPhone, patientProcess, patientZip, patientAddr1, patientAddr2;
+    QString residentNoMasked, patientDept, patientPhone, patientProcess, patientZip, patientAddr1, patientAddr2;
     QString hireDate, transferDate, workDuration;
     QString firstRoundDate, secondRoundDate, prevFirstRoundDate, prevSecondRoundDate;
     QString roundOne = QStringLiteral("1"), roundTwo = QStringLiteral("2");

@@ -102,15 +102,6 @@ QString LongDate(const QString& date)
     return t.left(4) + QStringLiteral("년 ") + t.mid(4, 2) + QStringLiteral("월 ") + t.mid(6, 2) + QStringLiteral("일");
 }
 
-QString ResidentNoShort(const QString& residentNo)
-{
-    QString r = residentNo;
-    r.remove(u'-');
-    if (r.isEmpty())
-        return {};
-    return r.left(6) + u'-' + r.mid(6, 1);
-}
-
 QString NextCheckupNote(const QString& exmknd, const QString& orddat, const QString& term)
 {
     if (!kSpecialKinds.contains(exmknd))

@@ -45,8 +45,6 @@ QString NoticeDate(const QString& judgeDate, const DayOffset& offset, const QDat
 QString DashedDate(const QString& date);
 // "YYYY년 MM월 DD일" of a date in either form; "" for an empty one.
 QString LongDate(const QString& date);
-// Characters 1-6, "-", character 7 of a resident number (dashes removed first).
-QString ResidentNoShort(const QString& residentNo);
 
 // The sentence with the next checkup date, for the special kinds "01", "09",
 // "10", "11" only (empty otherwise): ORDDAT plus 30 days per month of the term,

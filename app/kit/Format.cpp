@@ -71,6 +71,23 @@ QString BusinessNumber(const QString& saupno)
     return t.mid(0, 3) + u'-' + t.mid(3, 2) + u'-' + t.mid(5, 5);
 }
 
+QString WithRo(const QString& word)
+{
+    if (word.isEmpty())
+        return QStringLiteral("(으)로");
+    const char16_t last = word.back().unicode();
+    bool plain = false;  // "로"
+    if (last >= 0xAC00 && last <= 0xD7A3) {
+        const int final = (last - 0xAC00) % 28;
+        plain = final == 0 || final == 8;  // none, or ㄹ
+    } else if (last >= u'0' && last <= u'9') {
+        plain = QStringView(u"0110110111").at(last - u'0') == u'1';  // 영 일 이 삼 사 오 육 칠 팔 구
+    } else {
+        return word + QStringLiteral("(으)로");
+    }
+    return word + (plain ? QStringLiteral("로") : QStringLiteral("으로"));
+}
+
 QString PostalCode(const QString& zipcod)
 {
     const QString t = zipcod.trimmed();

@@ -38,6 +38,11 @@ QString BusinessNumber(const QString& saupno);
 // ignored and any other text comes back as it is ("" stays "").
 QString PostalCode(const QString& zipcod);
 
+// The word followed by the particle "(으)로" its last sound takes: "으로" after
+// a final consonant other than ㄹ ("일반으로"), "로" after a vowel or ㄹ ("특수로",
+// "서울로"); a digit as it is read ("3으로", "2로"); "(으)로" after anything else.
+QString WithRo(const QString& word);
+
 // A value a message quotes, between double quotes: its first 40 characters and
 // "…" when it is longer (a surrogate pair is never split).
 QString Quoted(const QString& value);

@@ -40,4 +40,11 @@ QString InstitutionAddress()
     return institutionSetting({"Institution/Address", "REPORT/InstitutionAddress"});
 }
 
+QString CentreLine(const QString& institutionName)
+{
+    static const QString centre = QStringLiteral("산업보건센터");
+    const QString name = institutionName.trimmed();
+    return name.endsWith(centre) ? name : name + u' ' + centre;
+}
+
 }  // namespace kit

@@ -17,4 +17,8 @@ QString InstitutionTelephone();
 // [Institution] Address; without it [REPORT] InstitutionAddress.
 QString InstitutionAddress();
 
+// The institution line of the forms: the name and " 산업보건센터", or the name
+// alone when it already ends so ("새봄산업보건센터"); " 산업보건센터" without a name.
+QString CentreLine(const QString& institutionName);
+
 }  // namespace kit

@@ -33,9 +33,20 @@ bool NoneListed(QLabel* line, bool none)
 
 void TellAfterQuery(QStatusBar* bar, const QString& done, const std::function<void()>& query)
 {
-    bar->showMessage(done);
+    if (!done.isEmpty())
+        bar->showMessage(done);
     query();
-    bar->showMessage(done);
+    if (!done.isEmpty())
+        bar->showMessage(done);
+}
+
+void TellAfterQuery(QLabel* line, const QString& done, const std::function<void()>& query)
+{
+    if (!done.isEmpty())
+        line->setText(done);
+    query();
+    if (!done.isEmpty())
+        line->setText(done);
 }
 
 }  // namespace kit

@@ -17,7 +17,9 @@ bool NoneListed(QLabel* line, bool none);
 
 // What an action did, kept on the status line over the query that lists its
 // screen again: an emptied list would otherwise read "등록된 자료가 없습니다."
-// and say nothing of what was done.
+// and the list's count ("1 건의 자료가 조회되었습니다.") say nothing of what was
+// done. An empty `done` (nothing was done) leaves the query's own line.
 void TellAfterQuery(QStatusBar* bar, const QString& done, const std::function<void()>& query);
+void TellAfterQuery(QLabel* line, const QString& done, const std::function<void()>& query);
 
 }  // namespace kit

@@ -8,6 +8,7 @@
 #include "records/visit/RIMRESVMT.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <tuple>
 
 namespace kit {
@@ -153,6 +154,73 @@ VisitSave SaveVisitAsSeen(QWidget* screen, const QString& what, const VisitKey& 
         return VisitSave::Stale;
     }
     return saved ? VisitSave::Saved : VisitSave::Failed;
+}
+
+bool KeyOrder(const VisitKey& a, const VisitKey& b)
+{
+    return std::tie(a.PATNUM, a.EXMDAT, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ) <
+           std::tie(b.PATNUM, b.EXMDAT, b.EXMSBK, b.EXMTYP, b.EXMKND, b.EXMSEQ);
+}
+
+void HoldVisits(std::vector<VisitKey> keys)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("HoldVisits outside a transaction holds nothing"));
+    std::sort(keys.begin(), keys.end(), KeyOrder);
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    RIMRESVMT v;
+    for (const VisitKey& key : keys)
+        v.HoldByKey(key);
+}
+
+QStringList ListChanges(const std::vector<ListedVisit>& shown, const std::vector<ListedVisit>& now)
+{
+    QStringList changes;
+    const auto find = [](const std::vector<ListedVisit>& in, const VisitKey& key) -> const ListedVisit* {
+        for (const ListedVisit& v : in)
+            if (v.key == key)
+                return &v;
+        return nullptr;
+    };
+    const auto shownText = [](const QString& v) { return v.isEmpty() ? QStringLiteral("없음") : v; };
+    for (const ListedVisit& was : shown) {
+        const ListedVisit* is = find(now, was.key);
+        if (!is) {
+            changes << QStringLiteral("%1: 목록에서 빠짐").arg(was.shownAs);
+            continue;
+        }
+        QStringList changed;
+        for (const auto& [caption, before] : was.values) {
+            QString after;
+            for (const auto& [c, v] : is->values)
+                if (c == caption)
+                    after = v;
+            if (after != before)
+                changed << QStringLiteral("%1 %2 → %3").arg(caption, shownText(before), shownText(after));
+        }
+        if (!changed.isEmpty())
+            changes << QStringLiteral("%1: %2").arg(was.shownAs, changed.join(QStringLiteral(", ")));
+    }
+    for (const ListedVisit& is : now)
+        if (!find(shown, is.key))
+            changes << QStringLiteral("%1: 목록에 새로 들어옴").arg(is.shownAs);
+    return changes;
+}
+
+QString ListChangedRefusal(const QStringList& changes, const QString& nothingDone)
+{
+    return QStringLiteral("조회한 뒤에 다른 곳에서 목록의 자료가 바뀌었습니다.\r\n\r\n") +
+           changes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + nothingDone +
+           QStringLiteral(" 바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
+}
+
+std::optional<QString> ListChanged(const std::vector<ListedVisit>& shown, const std::vector<ListedVisit>& now,
+                                   const QString& nothingDone)
+{
+    const QStringList changes = ListChanges(shown, now);
+    if (changes.isEmpty())
+        return std::nullopt;
+    return ListChangedRefusal(changes, nothingDone);
 }
 
 }  // namespace kit

@@ -7,9 +7,12 @@
 #include "records/visit/VisitKey.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct IMRESVMTRow;
 class RIMRESVMT;
@@ -69,5 +72,37 @@ void HoldVisitAsSeen(const VisitKey& key, const VisitSeen& seen, RIMRESVMT* held
 enum class VisitSave { Saved, Stale, Failed };
 VisitSave SaveVisitAsSeen(QWidget* screen, const QString& what, const VisitKey& key, const VisitSeen& seen,
                           const std::function<void()>& save, bool removal = false);
+
+// ---- Lists of visits: the saves of a batch (a claim of a list's visits) ----
+
+// A visit as a list showed it: the row as the list names it, and the values the
+// save decides on, each under its caption, as the list showed them (its state,
+// its claim stamp, the amount it is claimed with).
+struct ListedVisit {
+    VisitKey key;
+    QString shownAs;  // "00000012 김의사"
+    std::vector<std::pair<QString, QString>> values;
+};
+
+// One order of every save that holds several visits: by their keys. Two such
+// saves, and a desk's save of one of them, take turns instead of deadlocking.
+bool KeyOrder(const VisitKey& a, const VisitKey& b);
+
+// Inside the open transaction: holds the visits of `keys` until it ends, in key
+// order (RIMRESVMT::HoldByKey, one statement each; a key given twice once). Visits
+// that do not exist are passed over. The save then reads its list again: what it
+// reads of the held visits stays as it is until the commit.
+void HoldVisits(std::vector<VisitKey> keys);
+
+// The list as the screen showed it against the same list read again under the
+// hold: each row gone from the list, come into it, or changed (caption: before →
+// after), named as the list names it. The refusal says so, then `nothingDone`
+// (what the save did not do) and what to do; none when every row is as listed.
+std::optional<QString> ListChanged(const std::vector<ListedVisit>& shown, const std::vector<ListedVisit>& now,
+                                   const QString& nothingDone);
+// ListChanged's lines, for a save that names other changes beside them.
+QStringList ListChanges(const std::vector<ListedVisit>& shown, const std::vector<ListedVisit>& now);
+// The refusal of a save whose list changed: the lines, what it did not do, what to do.
+QString ListChangedRefusal(const QStringList& changes, const QString& nothingDone);
 
 }  // namespace kit

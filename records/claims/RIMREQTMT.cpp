@@ -7,6 +7,10 @@
 #include "records/claims/ClaimStatements.h"
 #include "records/claims/RIMREQUMT.h"
 
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+
 using db::Audit;
 using db::Handling;
 using db::Query;
@@ -89,6 +93,18 @@ int RIMREQTMT::SelectByKey(const QString& taxdat, const QString& taxnum)
     return readOne(q);
 }
 
+int RIMREQTMT::HoldByKey(const QString& taxdat, const QString& taxnum)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMREQTMT.HoldByKey outside a transaction holds nothing"));
+    Query q(Handling::None);
+    q << QStringLiteral("SELECT %1").arg(QLatin1String(kInvoiceFields))
+      << "  FROM " + q.d().heldTable(QStringLiteral("IMREQTMT"));
+    q.where(invoiceKey(taxdat, taxnum));
+    q << q.d().holdLine();
+    return readOne(q);
+}
+
 int RIMREQTMT::MaxTaxNumber(const QString& taxdat)
 {
     TAXNUM.setText(highestTaxNumber(Handling::None, taxdat, {}));
@@ -161,22 +177,91 @@ int RIMREQTMT::InsertWithNextNumber(const Row& row, const QString& place)
     return 0;
 }
 
+ClaimsChangedSinceListed::ClaimsChangedSinceListed(const QStringList& lines)
+    : db::DbError(QStringLiteral("조회한 뒤에 다른 곳에서 이 사업장의 청구 자료가 바뀌어 전표를 생성하지 않았습니다.\r\n\r\n") +
+                  lines.join(QStringLiteral("\r\n")) +
+                  QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")),
+      changes(lines)
+{
+}
+
+namespace {
+
+QString issueMoney(qint64 v) { return QLocale(QLocale::English).toString(qlonglong(v)); }
+
+// Why a listed claim is no longer one to invoice, as stored now.
+QString issueGone(const QString& reqgrp, const QString& reqnum)
+{
+    RIMREQUMT c;
+    if (c.SelectByKey(reqgrp, reqnum) <= 0)
+        return QStringLiteral("청구번호 %1: 청구 자료가 없어졌습니다.").arg(reqnum);
+    if (!c.DELDAT.text().trimmed().isEmpty())
+        return QStringLiteral("청구번호 %1: 사업장 청구가 취소되었습니다.").arg(reqnum);
+    const QString link = c.TAXNUM.text().trimmed();
+    if (!link.isEmpty())
+        return QStringLiteral("청구번호 %1: 다른 전표(%2-%3)로 전표생성 되었습니다.").arg(reqnum, link.left(8), link.mid(8));
+    if (c.TAXTYP.text().trimmed() != QLatin1String("Y"))
+        return QStringLiteral("청구번호 %1: 세금계산서 발행 자료에서 빠졌습니다.").arg(reqnum);
+    return QStringLiteral("청구번호 %1: 조회한 청구기간이나 사업장에서 벗어났습니다.").arg(reqnum);
+}
+
+// What differs between the claims listed and those to invoice now (r: REQNUM,
+// REQAMT, REQCNT of each).
+QStringList issueChanges(const QString& reqgrp, const std::vector<RIMREQTMT::ListedClaim>& listed,
+                         const db::ResultSet& r, int n)
+{
+    QHash<QString, std::pair<qint64, qint64>> now;
+    for (int i = 0; i < n; ++i)
+        now.insert(r.at(0, i).trimmed(), {qRound64(r.at(1, i).toDouble()), qRound64(r.at(2, i).toDouble())});
+    QStringList changes;
+    QSet<QString> shown;
+    for (const RIMREQTMT::ListedClaim& c : listed) {
+        shown.insert(c.REQNUM);
+        const auto it = now.constFind(c.REQNUM);
+        if (it == now.constEnd()) {
+            changes << issueGone(reqgrp, c.REQNUM);
+            continue;
+        }
+        if (it->first != c.REQAMT)
+            changes << QStringLiteral("청구번호 %1: 청구금액 %2 → %3")
+                           .arg(c.REQNUM, issueMoney(c.REQAMT), issueMoney(it->first));
+        if (it->second != c.REQCNT)
+            changes << QStringLiteral("청구번호 %1: 청구인원 %2 → %3")
+                           .arg(c.REQNUM)
+                           .arg(c.REQCNT)
+                           .arg(it->second);
+    }
+    for (int i = 0; i < n; ++i)
+        if (!shown.contains(r.at(0, i).trimmed()))
+            changes << QStringLiteral("청구번호 %1: 세금계산서 발행 자료에 더해졌습니다.").arg(r.at(0, i).trimmed());
+    return changes;
+}
+
+}  // namespace
+
 int RIMREQTMT::IssueFromClaims(const QString& taxdat, const QString& reqgrp, const QString& reqdat,
-                               const QString& reqdt2, const QString& custcd, const QString& saupno)
+                               const QString& reqdt2, const QString& custcd, const QString& saupno,
+                               const std::optional<std::vector<ListedClaim>>& listed)
 {
     claims::requireDate("RIMREQTMT.IssueFromClaims", taxdat);
     db::requireKeyParts("RIMREQTMT.IssueFromClaims", {{"REQGRP", reqgrp}, {"CUSTCD", custcd}});
     Row invoice;
     {
         // Under the lock a second workstation issuing for the same claims waits, and
-        // then finds them invoiced.
+        // then finds them invoiced; the claims read are held, so that a mark taken
+        // back or a claim cancelled meanwhile waits for this issue.
         db::SerialScope lock(QStringLiteral("IMREQTMT"));
         Query list(Handling::None);
         list << "SELECT REQNUM, REQAMT, REQCNT"
-             << "  FROM IMREQUMT";
+             << "  FROM " + list.d().heldTable(QStringLiteral("IMREQUMT"));
         claimsToInvoice(list, reqgrp, reqdat, reqdt2, custcd);
         list.orderBy("EXMKND, REQDAT DESC, PKGCOD, REQNUM");
+        list << list.d().holdLine();
         const int claims = list.open();
+        if (listed)
+            if (const QStringList changes = issueChanges(reqgrp, *listed, list.result(), qMax(0, claims));
+                !changes.isEmpty())
+                throw ClaimsChangedSinceListed(changes);
         if (claims <= 0)
             throw db::DbError(QStringLiteral("전표를 생성할 청구자료가 없습니다. (사업장 %1) 저장된 자료는 없습니다.")
                                   .arg(custcd));

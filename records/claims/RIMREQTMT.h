@@ -1,5 +1,10 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "platform/db/Errors.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
 
 // Tax invoices IMREQTMT: one bill to a workplace for its workplace claims, keyed by
 // the write date TAXDAT and the serial TAXNUM of that date (four digits, "0001"
@@ -22,6 +27,15 @@
     X(MAGDAT, T8) X(SAVTYP, T1) X(TAXNO2, T12) X(MAGAID, T20) X(REQGRP, T2) X(MISTXT, L)
 // clang-format on
 QVS_DECLARE_TABLE(IMREQTMT, IMREQTMT_COLUMNS);
+
+// The claims an invoice was to be issued from are no longer as the screen listed
+// them: nothing was written. message() is the clerk's text; `changes` one line
+// per claim.
+class ClaimsChangedSinceListed : public db::DbError {
+public:
+    explicit ClaimsChangedSinceListed(const QStringList& changes);
+    QStringList changes;
+};
 
 // The tax-invoice record class: the invoice's own operations, the sales-ledger
 // queries and the closing queries. Reads of one invoice fill TAXDAT to SAVTYP but
@@ -54,6 +68,9 @@ public:
 
     // The invoice, current or cancelled.
     int SelectByKey(const QString& TAXDAT, const QString& TAXNUM);
+    // SelectByKey's read that holds the invoice's row until the open transaction
+    // ends: one statement, only inside a transaction.
+    int HoldByKey(const QString& TAXDAT, const QString& TAXNUM);
     // The highest TAXNUM of the date, cancelled invoices included, into TAXNUM (empty
     // when none); always 1.
     int MaxTaxNumber(const QString& TAXDAT);
@@ -84,8 +101,19 @@ public:
     // list, REQGRP the group, VATAMT and RECAMT 0, RECTYP "1", SAVTYP "1". TAXDAT
     // and TAXNUM go into their fields. Without such a claim, or when anything fails,
     // nothing is written (db::DbError).
+    //
+    // With `listed` (the claims the issuing screen showed for the next invoice),
+    // the claims are held, in the invoice numbers' turn, and compared with it: when
+    // another workstation invoiced, took back, cancelled or changed one since, or
+    // marked another, ClaimsChangedSinceListed names each change and nothing is
+    // written.
+    struct ListedClaim {
+        QString REQNUM;
+        qint64 REQAMT = 0, REQCNT = 0;
+    };
     int IssueFromClaims(const QString& TAXDAT, const QString& REQGRP, const QString& REQDAT, const QString& REQDT2,
-                        const QString& CUSTCD, const QString& SAUPNO);
+                        const QString& CUSTCD, const QString& SAUPNO,
+                        const std::optional<std::vector<ListedClaim>>& listed = std::nullopt);
     // A new invoice written today from the invoice TAXDAT/TAXNUM for `amount` (a
     // minus invoice: the amount with "-" in front): its SAUPNO, CUSTCD, REQNUM,
     // REQCNT, TAXNO2 and REQGRP; REQAMT, TAXAMT and RECAMT the amount, VATAMT 0,

@@ -57,6 +57,17 @@ int RIMREQUMT::SelectByKey(const QString& reqgrp, const QString& reqnum)
     return readOne(q);
 }
 
+int RIMREQUMT::HoldByKey(const QString& reqgrp, const QString& reqnum)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMREQUMT.HoldByKey outside a transaction holds nothing"));
+    Query q(Handling::None);
+    q << IMREQUMT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUMT"));
+    q.where(claimKey(reqgrp, reqnum));
+    q << q.d().holdLine();
+    return readOne(q) > 0 ? 1 : 0;
+}
+
 int RIMREQUMT::MaxClaimNumber(const QString& reqgrp, const QString& prefix)
 {
     Query q(Handling::None);

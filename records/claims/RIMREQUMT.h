@@ -71,6 +71,10 @@ public:
 
     // The claim, cancelled or not.
     int SelectByKey(const QString& REQGRP, const QString& REQNUM);
+    // SelectByKey's read that holds the claim's row until the open transaction
+    // ends, one statement: 1 when the claim exists, else 0. Only inside a
+    // transaction; a save that holds visits too holds them first.
+    int HoldByKey(const QString& REQGRP, const QString& REQNUM);
     // The highest REQNUM of the group beginning with the prefix, cancelled claims
     // included, into REQNUM (empty when none); always 1.
     int MaxClaimNumber(const QString& REQGRP, const QString& prefix);
@@ -120,7 +124,7 @@ public:
     //
     // General checkups: of one round and business year; INSAMT without the oral
     // items' prices and the insurer shares of the visit's cancer package lines (a
-    // visit with no other insurer money is left out). A kind given matches the package code; without one the kinds
+    // visit with no other insurer money, the oral or cancer claim's, is left out). A kind given matches the package code; without one the kinds
     // "01", "02", "03", "07", "09", "10" with a general package.
     int SumGeneralClaimByDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
@@ -148,8 +152,8 @@ public:
     //
     // General checkups; TOOAMT the oral items' prices and CANAMT the insurer shares
     // of the visit's cancer package lines (each empty without any; a visit whose
-    // INSAMT is no more than CANAMT is not the general claim's, as the summary
-    // says). Only examinees with a resident registration number.
+    // INSAMT is no more than TOOAMT and CANAMT is not the general claim's, as the
+    // summary says). Only examinees with a resident registration number.
     int ListGeneralClaimCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                                    const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
                                    const QString& REQNUM, const QString& Claimed, const QString& INSTP1,

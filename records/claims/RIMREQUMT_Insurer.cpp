@@ -99,7 +99,7 @@ int RIMREQUMT::SumGeneralClaimByDoctor(const QString& orddat, const QString& ord
     q << "   AND A.EXMSEQ   = :EXMSEQ"
       << "   AND A.EXAMYY   = :EXAMYY"
       << "   AND A.INSAMT   > 0"
-      << "   AND A.INSAMT   > " + q.d().nvl(claims::cancerPackagePrices(), "0");
+      << "   AND A.INSAMT   > " + q.d().nvl("O.PRICES", "0") + " + " + q.d().nvl(claims::cancerPackagePrices(), "0");
     q.bind("EXMSEQ", exmseq).bind("EXAMYY", examyy);
     if (exmknd.isEmpty())
         q << claims::kGeneralKinds;

@@ -53,6 +53,7 @@ void countedLines(Query& q, const LabourOfficeFilter& f, const char* kinds, bool
       << "   AND A.EXMDAT   = B.EXMDAT"
       << "   AND A.EXMSBK   = B.EXMSBK"
       << "   AND A.EXMTYP   = B.EXMTYP"
+      << "   AND A.EXMKND   = B.EXMKND"  // the lines of the special visit, not of another kind's that day
       << "   AND A.EXMSEQ   = B.EXMSEQ"
       << "   AND C.EXAMYY   = B.EXAMYY"
       << "   AND C.EXMSEQ   = B.EXMSEQ"

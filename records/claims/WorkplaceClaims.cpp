@@ -5,6 +5,8 @@
 #include "records/claims/RIMREQTMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
+#include <QLocale>
+#include <algorithm>
 #include <map>
 
 namespace claims {
@@ -25,6 +27,54 @@ bool visitExists(const BilledVisit& v)
     return RIMRESVMT().SelectByKey(VisitKey::of(v)) > 0;
 }
 
+QString wonText(qint64 v) { return QLocale(QLocale::English).toString(qlonglong(v)); }
+
+qint64 storedWon(const QString& text) { return qRound64(text.trimmed().toDouble()); }
+
+// Inside the open transaction: holds the listed visits in key order (the order
+// every writer of several visits takes) and compares each with what the list
+// showed; raises ClaimedMeanwhile naming each change, `done` the action's words.
+void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
+{
+    std::vector<const BilledVisit*> order;
+    for (const BilledVisit& v : visits)
+        if (v.shown.listed)
+            order.push_back(&v);
+    const auto key = [](const BilledVisit* v) {
+        return QStringList{v->PATNUM, v->EXMDAT, v->EXMSBK, v->EXMTYP, v->EXMKND, v->EXMSEQ};
+    };
+    std::sort(order.begin(), order.end(), [&](const BilledVisit* a, const BilledVisit* b) { return key(a) < key(b); });
+    QStringList changes;
+    for (const BilledVisit* v : order) {
+        const QString who = v->shown.PATNME + u'(' + v->PATNUM + u')';
+        RIMRESVMT held;
+        if (held.HoldByKey(VisitKey::of(*v)) <= 0) {
+            changes << who + QStringLiteral(": 검진 자료가 없어졌습니다.");
+            continue;
+        }
+        const QString status = held.STATUS.text().trimmed();
+        if (status != QLatin1String("B") && status != QLatin1String("D"))
+            changes << who + (status == QLatin1String("C") ? QStringLiteral(": 접수가 취소되었습니다.")
+                                                             : QStringLiteral(": 접수 자료가 아닙니다."));
+        const QString crqnum = held.CRQNUM.text().trimmed();
+        if (crqnum != v->shown.CRQNUM.trimmed())
+            changes << who + QStringLiteral(": 청구번호 %1 → %2")
+                                 .arg(v->shown.CRQNUM.trimmed().isEmpty() ? QStringLiteral("없음") : v->shown.CRQNUM,
+                                      crqnum.isEmpty() ? QStringLiteral("없음") : crqnum);
+        const qint64 claimed = storedWon(held.CRQAMT.text());
+        if (claimed != v->shown.CRQAMT)
+            changes << who + QStringLiteral(": 청구금액 %1 → %2").arg(wonText(v->shown.CRQAMT), wonText(claimed));
+        const qint64 workplace = storedWon(held.CSTAMT.text()) + storedWon(held.CADAMT.text());
+        if (workplace != v->shown.workplaceAmount)
+            changes << who +
+                           QStringLiteral(": 사업장금액 %1 → %2").arg(wonText(v->shown.workplaceAmount), wonText(workplace));
+    }
+    if (!changes.isEmpty())
+        throw ClaimedMeanwhile(QStringLiteral("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 %1 않았습니다.\r\n\r\n").arg(done) +
+                               changes.join(QStringLiteral("\r\n")) +
+                               QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."));
+}
+
 }  // namespace
 
 QString storeClaimedAmounts(const std::vector<BilledVisit>& visits)
@@ -35,6 +85,7 @@ QString storeClaimedAmounts(const std::vector<BilledVisit>& visits)
         amounts.push_back(wholeAmount(v.CRQAMT));
     qint64 sum = 0;
     db::TransactionScope tx;
+    holdAsListed(visits, QStringLiteral("저장하지"));
     RIMRESVMT visit;
     for (size_t i = 0; i < visits.size(); ++i) {
         const BilledVisit& v = visits[i];
@@ -68,6 +119,7 @@ IMREQUMTRow workplaceClaimRow(const WorkplaceClaimDraft& d)
 QString createWorkplaceClaim(const WorkplaceClaimDraft& draft, const std::vector<BilledVisit>& visits)
 {
     db::TransactionScope tx;
+    holdAsListed(visits, QStringLiteral("청구하지"));
     RIMREQUMT claim;
     claim.InsertWithNextNumber(workplaceClaimRow(draft));
     const QString reqnum = claim.REQNUM.text();
@@ -103,22 +155,40 @@ CancelResult cancelWorkplaceClaim(const QString& reqnum, const QString& deldat, 
     return CancelResult::Cancelled;
 }
 
-InvoiceCancelResult cancelTaxInvoice(const QString& taxdat, const QString& taxnum, const QString& remark,
-                                     const QString& deldat, const QString& deleid)
+InvoiceCancel cancelTaxInvoice(const QString& taxdat, const QString& taxnum, const QString& remark,
+                               const QString& deldat, const QString& deleid, const InvoiceSeen& seen)
 {
+    const QString name = taxdat + u'-' + taxnum;
+    const QString again = QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
     db::TransactionScope tx;
     RIMREQTMT invoice;
-    if (invoice.SelectByKey(taxdat, taxnum) <= 0 || !invoice.DELDAT.text().trimmed().isEmpty())
-        return InvoiceCancelResult::Missing;
+    if (invoice.HoldByKey(taxdat, taxnum) <= 0 || !invoice.DELDAT.text().trimmed().isEmpty())
+        return {InvoiceCancelResult::Missing,
+                QStringLiteral("조회한 뒤에 다른 곳에서 전표 %1가 취소되었습니다. 이 전표취소로 바뀐 자료는 없습니다.").arg(name) +
+                    again};
     RIMREQTAT receipts;
     receipts.SumByTaxInvoice(taxdat, taxnum);
     const bool hasReceipts = !receipts.RECAMT.text().isEmpty() || !receipts.VATAMT.text().isEmpty();
     const bool adjustment = invoice.SAVTYP.text() == QLatin1String("2");
     if (hasReceipts || (!adjustment && !invoice.RECDAT.text().trimmed().isEmpty()))
-        return InvoiceCancelResult::Received;
+        return {InvoiceCancelResult::Received, kInvoiceReceivedMessage};
+    const qint64 amount = storedWon(invoice.TAXAMT.text());
+    if (seen.known && (amount != seen.TAXAMT || invoice.RECDAT.text().trimmed() != seen.RECDAT.trimmed())) {
+        QStringList changes;
+        if (amount != seen.TAXAMT)
+            changes << QStringLiteral("매출금액: %1 → %2").arg(wonText(seen.TAXAMT), wonText(amount));
+        if (invoice.RECDAT.text().trimmed() != seen.RECDAT.trimmed())
+            changes << QStringLiteral("수납일자: %1 → %2")
+                           .arg(seen.RECDAT.trimmed().isEmpty() ? QStringLiteral("없음") : seen.RECDAT.trimmed(),
+                                invoice.RECDAT.text().trimmed().isEmpty() ? QStringLiteral("없음")
+                                                                          : invoice.RECDAT.text().trimmed());
+        return {InvoiceCancelResult::Changed,
+                QStringLiteral("조회한 뒤에 다른 곳에서 전표 %1가 바뀌어 취소하지 않았습니다.\r\n\r\n").arg(name) +
+                    changes.join(QStringLiteral("\r\n")) + again};
+    }
     invoice.CancelWithClaimLinks(taxdat, taxnum, remark, deldat, deleid);
     tx.commit();
-    return InvoiceCancelResult::Cancelled;
+    return {InvoiceCancelResult::Cancelled, {}};
 }
 
 QStringList packagesOfInvoiceClaims(const QString& taxdat, const QString& taxnum)

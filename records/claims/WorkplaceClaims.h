@@ -13,9 +13,17 @@ namespace claims {
 struct BilledVisit {
     QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ;
     QString CRQAMT;
+    // The visit as the billing list showed it; not `listed`: taken as stored.
+    struct Shown {
+        bool listed = false;
+        QString PATNME, CRQNUM;
+        qint64 CRQAMT = 0, workplaceAmount = 0;  // stored CRQAMT; CSTAMT + CADAMT
+    } shown;
 };
 
-// A visit stamped with another claim after it was listed; nothing was written.
+// A listed visit changed by another workstation since it was listed (claimed,
+// cancelled or charged anew); nothing was written. message() is the clerk's
+// text, naming each change.
 class ClaimedMeanwhile : public db::DbError {
 public:
     using db::DbError::DbError;
@@ -24,6 +32,8 @@ public:
 // Stores each visit's CRQAMT while it is unclaimed; claimed or vanished visits are
 // left as they are. Returns the sum stored, as a whole number text; an amount that
 // is no number is refused before anything is written (db::ConversionError).
+// Listed visits are held first, in key order, and compared with what the list
+// showed: one changed since raises ClaimedMeanwhile.
 QString storeClaimedAmounts(const std::vector<BilledVisit>& visits);
 
 // The claim of a workplace row, as written before its number is drawn: group "2",
@@ -37,7 +47,8 @@ IMREQUMTRow workplaceClaimRow(const WorkplaceClaimDraft& draft);
 // Draws today's next claim number, stamps the listed visits with it and REQDAT,
 // and writes the claim, in one transaction; returns the number. A listed visit
 // that no longer exists is skipped; one claimed meanwhile raises ClaimedMeanwhile
-// and nothing is written.
+// and nothing is written. Listed visits are held and compared first, as
+// storeClaimedAmounts does, before the number is drawn.
 QString createWorkplaceClaim(const WorkplaceClaimDraft& draft, const std::vector<BilledVisit>& visits);
 
 enum class CancelResult { Cancelled, Received, Invoiced, Missing };
@@ -47,13 +58,25 @@ enum class CancelResult { Cancelled, Received, Invoiced, Missing };
 // invoice.
 CancelResult cancelWorkplaceClaim(const QString& REQNUM, const QString& DELDAT, const QString& DELEID);
 
-enum class InvoiceCancelResult { Cancelled, Received, Missing };
+// A tax invoice as a screen showed it when the clerk chose to cancel it.
+struct InvoiceSeen {
+    bool known = false;  // false: the cancel takes the invoice as stored
+    qint64 TAXAMT = 0;
+    QString RECDAT;
+};
+enum class InvoiceCancelResult { Cancelled, Received, Missing, Changed };
+struct InvoiceCancel {
+    InvoiceCancelResult result = InvoiceCancelResult::Missing;
+    QString message;  // the refusal in the clerk's words; empty when cancelled
+};
 // Cancels a current tax invoice with the reason REMARK, unlinking the claims it
-// was issued from, in one transaction. Refused, with nothing changed, while it has
-// current receipts or, unless it is an adjustment invoice (SAVTYP "2", received
-// when made), a receipt date.
-InvoiceCancelResult cancelTaxInvoice(const QString& TAXDAT, const QString& TAXNUM, const QString& REMARK,
-                                     const QString& DELDAT, const QString& DELEID);
+// was issued from, in one transaction that holds the invoice from its first
+// statement. Refused, with nothing changed, while it has current receipts or,
+// unless it is an adjustment invoice (SAVTYP "2", received when made), a receipt
+// date; when it is cancelled or gone (Missing), or no longer as `seen` showed it
+// (Changed).
+InvoiceCancel cancelTaxInvoice(const QString& TAXDAT, const QString& TAXNUM, const QString& REMARK,
+                               const QString& DELDAT, const QString& DELEID, const InvoiceSeen& seen = {});
 
 // The harmful-factor packages named on a tax invoice: the general and special
 // packages of the received or judged visits of each current claim of group "2"

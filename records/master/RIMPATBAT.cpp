@@ -136,6 +136,16 @@ int RIMPATBAT::Insert(const Row& row)
     return insertColumns(Handling::None, db::valuesExcept(r, {"JIKGNM", "JIKWNM"}), {});
 }
 
+int RIMPATBAT::InsertIfMissing(const Row& row)
+{
+    Row r = row;
+    r.USETYP = QStringLiteral("Y");
+    Query q(Handling::None);
+    q.insert(IMPATBAT, db::valuesExcept(r, {"JIKGNM", "JIKWNM"}), Audit::Entry);
+    q << " ON CONFLICT (RESNO) DO NOTHING";
+    return q.exec() > 0 ? 1 : 0;
+}
+
 int RIMPATBAT::Update(const Row& row)
 {
     Row r = row;

@@ -42,6 +42,10 @@ public:
 
     // Every column but JIKGNM and JIKWNM; USETYP is always "Y".
     int Insert(const Row& row);
+    // Insert, unless an examinee of the resident number is stored by then (on the
+    // server another workstation's insert not yet committed makes this one wait
+    // for it): 0 and nothing written.
+    int InsertIfMissing(const Row& row);
     // Every column but the key, JIKGNM and JIKWNM, by the row's key; USETYP is always "Y".
     int Update(const Row& row);
     // IPSADT only when given.

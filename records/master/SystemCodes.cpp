@@ -10,6 +10,7 @@ namespace {
 // The checkup kinds are those the workplace screen names; a cancer-screening kind
 // ("04") is the department's to register, as its other kinds.
 // Kinds: the codes the workplace screen's kind boxes stand for.
+// States: the names the lists give a visit's STATUS, which the program sets.
 // Counters: the code screens' counters, whose key is always "1".
 constexpr SystemCode kSystemCodes[] = {
     {"GP1", "KND", "검진종류", ""},
@@ -54,11 +55,18 @@ constexpr SystemCode kSystemCodes[] = {
     {"GP1", "UC3", "자궁경부암 선상피세포", ""},
     {"GP1", "UC4", "자궁경부암 추가소견", ""},
     {"GP1", "UCJ", "자궁경부암 판정", ""},
+    // The dentists of the oral checkup's questionnaire and claim.
+    {"GP1", "DET", "구강검진의사", ""},
+    {"GP1", "STU", "진행상태", ""},
     {"KND", "01", "특수", "001"},
     {"KND", "02", "일반", "002"},
     {"KND", "07", "생애", "003"},
     {"KND", "09", "배치전", "004"},
     {"KND", "10", "배치후", "005"},
+    {"STU", "A", "예약", "001"},
+    {"STU", "B", "접수", "002"},
+    {"STU", "C", "취소", "003"},
+    {"STU", "D", "판정완료", "004"},
     {"JUG", "1", "0", ""},
     {"PKG", "1", "0", ""},
     {"QU1", "1", "0", ""},

@@ -1,7 +1,8 @@
 #pragma once
 // The code-table rows that belong to the program rather than to an installation:
 // the group list (group "GP1") of the groups the screens name, the checkup kinds
-// the workplace screen offers, and the counters with a fixed key. A new database
+// the workplace screen offers, the names of the visit states, and the counters
+// with a fixed key. A new database
 // gets them at its first start; the codes inside the other groups are the
 // department's own and are kept on the base-code screen.
 #include <QString>

@@ -323,6 +323,22 @@ int RIMRESVMT::ClearClaimByNumber(const QString& reqnum, const QString& target)
     return int(writeCount(q));
 }
 
+int RIMRESVMT::HoldClaimVisits(const QString& reqnum, const QString& target)
+{
+    db::requireKeyParts("RIMRESVMT.HoldClaimVisits", {{"REQNUM", reqnum}});
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMRESVMT.HoldClaimVisits outside a transaction holds nothing"));
+    const char* column = target == QLatin1String("CST") ? "CRQNUM" : target == QLatin1String("TOO") ? "TRQNUM" : "URQNUM";
+    Query q(Handling::None);
+    q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ"
+      << "  FROM " + q.d().heldTable(QStringLiteral("IMRESVMT"))
+      << QStringLiteral(" WHERE %1   = :REQNUM").arg(QLatin1String(column))
+      << " ORDER BY PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ";
+    q.bind("REQNUM", reqnum);
+    q << q.d().holdLine();
+    return readList(q);
+}
+
 int RIMRESVMT::UpdateCompanyClaim(const VisitKey& key, const QString& reqnum, const QString& reqdat, const QString&)
 {
     return updateVisit(key.cols(), {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);

@@ -198,6 +198,10 @@ public:
     // UpdateClaim). The number is required (db::DbError otherwise: it would reach
     // every unclaimed visit). Returns the number of rows it changed.
     int ClearClaimByNumber(const QString& REQNUM, const QString& ClaimTarget);
+    // Holds every visit carrying the number in the ClaimTarget's column (as
+    // UpdateClaim) until the open transaction ends, in key order, one statement;
+    // their keys into the six key fields. The number is required (db::DbError).
+    int HoldClaimVisits(const QString& REQNUM, const QString& ClaimTarget);
     // CRQNUM and CRQDAT; CRQAMT is kept and ClaimTarget is not read.
     int UpdateCompanyClaim(const VisitKey& key, const QString& REQNUM, const QString& REQDAT,
                            const QString& ClaimTarget);

@@ -519,19 +519,27 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                   const ChunkReads& readChunk = {})
 {
     BuildRun run;
-    const std::vector<ExamineeRow> rows = loadClaimExaminees(family, claim);
-    // The lines each unit of the claim has now.
-    std::map<QString, int> lines;
-    {
-        RIMREQUDT t;
-        const int n = t.SumUnitTotals(family.group, claim.reqnum);
-        const QStringList u = t.URQNUM.list(), c = t.LINCNT.list();
-        for (int i = 0; i < n; ++i)
-            lines[u.value(i).trimmed()] = c.value(i).trimmed().toInt();
-    }
+    // Read under the claim's hold; kept here for the refusals, which name the examinee.
+    std::vector<ExamineeRow> rows;
+    std::map<QString, int> lines;  // the lines each unit of the claim has now
     const ExamineeRow* at = nullptr;
     try {
         db::TransactionScope tx;
+        // The claim held first: a second run waits for this one and then finds
+        // the units it made.
+        if (const auto changed = StaleClaim(family, choice.seen, QStringLiteral("저장된 자료는 없습니다."), false)) {
+            run.stale = true;
+            run.message = *changed;
+            return run;
+        }
+        rows = loadClaimExaminees(family, claim);
+        {
+            RIMREQUDT t;
+            const int n = t.SumUnitTotals(family.group, claim.reqnum);
+            const QStringList u = t.URQNUM.list(), c = t.LINCNT.list();
+            for (int i = 0; i < n; ++i)
+                lines[u.value(i).trimmed()] = c.value(i).trimmed().toInt();
+        }
         // The chunks' reads and the units' sums run again and again with other keys.
         db::planOnceInTransaction();
         QString current;
@@ -592,7 +600,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
         run.message = (at ? examineeName(*at) + QStringLiteral(": ") : QString()) +
                       QStringLiteral("숫자가 아닌 값이 있습니다.") + kNothingStored;
     } catch (const db::DbError&) {
-        run.message = QStringLiteral("ERROR : 자료가 등록되지 않았습니다.") + kNothingStored;
+        run.message = QStringLiteral("청구자료를 저장하지 못했습니다.") + kNothingStored;
     }
     if (!run.ok) {
         run.lines = 0;

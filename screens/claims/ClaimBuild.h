@@ -22,10 +22,14 @@ struct BuildChoice {
     // Examinees read and lines written together: each chunk's reads are a statement
     // per table, so a claim of 2,000 takes four rounds of them.
     int chunk = 500;
+    // The claim as the tab showed it: the run holds the claim and refuses it when
+    // its units or examinees changed since (`BuildRun::stale`).
+    ClaimSeen seen;
 };
 
 struct BuildRun {
     bool ok = false;
+    bool stale = false;  // the claim changed since the tab read it: the tab reads it again
     QString message;  // why nothing was stored
     int lines = 0;    // claim lines written
     QStringList newUnits;

@@ -1,6 +1,7 @@
 #include "screens/claims/ClaimLists.h"
 
 #include "app/kit/Codes.h"
+#include "app/kit/Format.h"
 #include "records/claims/RIMREQUMT.h"
 
 #include <algorithm>
@@ -162,18 +163,16 @@ Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
         c.jugdat = jugdat.value(i);
         c.prndat = prndat.value(i);
         c.urqamt = amountOf(urqamt.value(i));
-        // General checkups claim the insurer amount without the oral items and
-        // without the cancer packages (the cancer claim's); a visit with no other
-        // insurer money is not theirs, as the doctor sums count it.
+        // General checkups claim the insurer amount without the oral items (the
+        // oral claim's) and without the cancer packages (the cancer claim's); a
+        // visit with no other insurer money is not theirs, as the doctor sums count it.
         c.net = amountOf(insamt.value(i));
         if (family.kind == Kind::General) {
-            const QString cancer = canamt.value(i).trimmed();
-            if (!cancer.isEmpty() && c.net <= amountOf(cancer))
+            const QString cancer = canamt.value(i).trimmed(), oral = tooamt.value(i).trimmed();
+            const qint64 others = amountOf(cancer) + amountOf(oral);
+            if ((!cancer.isEmpty() || !oral.isEmpty()) && c.net <= others)
                 continue;
-            if (!tooamt.value(i).trimmed().isEmpty())
-                c.net -= amountOf(tooamt.value(i));
-            if (!cancer.isEmpty())
-                c.net -= amountOf(cancer);
+            c.net -= others;
         }
         c.noNumber = c.insuno.trimmed().isEmpty();
         if (c.noNumber) {
@@ -237,6 +236,27 @@ std::vector<ClaimVisit> claimVisits(const Candidates& list)
         visits.push_back({c.patnum, c.patnme, c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq,
                           QString::number(c.net), c.noNumber});
     return visits;
+}
+
+std::vector<kit::ListedVisit> listedVisits(const Candidates& list)
+{
+    std::vector<kit::ListedVisit> out;
+    out.reserve(list.rows.size());
+    for (const CandidateRow& c : list.rows)
+        out.push_back({VisitKey{c.patnum.trimmed(), c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq},
+                       c.patnum.trimmed() + u' ' + c.patnme.trimmed(),
+                       {{QStringLiteral("진행상태"), statusText(c.status)},
+                        {QStringLiteral("청구번호"), c.reqnum.trimmed()},
+                        {QStringLiteral("청구금액"), fmt::Money(c.net)},
+                        {QStringLiteral("보험증번호"), c.insuno.trimmed()}}});
+    return out;
+}
+
+void listedClaim(NewClaim& claim, const Family& family, const Filters& filters, const DoctorRow& doctor,
+                 const Candidates& shown)
+{
+    claim.listed = listedVisits(shown);
+    claim.listAgain = [family, filters, doctor] { return listedVisits(loadCandidates(family, filters, doctor)); };
 }
 
 }  // namespace insclaim

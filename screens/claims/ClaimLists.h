@@ -65,4 +65,11 @@ std::vector<ClaimRow> loadClaims(const Family& family, const QString& reqdat, co
 // The visits of a candidate list as a claim takes them.
 std::vector<ClaimVisit> claimVisits(const Candidates& list);
 
+// The candidate list as its rows show: each row by examinee number and name, with
+// its state, claim number, claimed amount and insurance-card number.
+std::vector<kit::ListedVisit> listedVisits(const Candidates& list);
+// The claim of a doctor row carries its list as shown and the same list read again.
+void listedClaim(NewClaim& claim, const Family& family, const Filters& filters, const DoctorRow& doctor,
+                 const Candidates& shown);
+
 }  // namespace insclaim

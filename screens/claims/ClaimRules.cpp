@@ -69,6 +69,18 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
 
     Outcome o;
     db::TransactionScope tx;
+    if (claim.listAgain) {
+        std::vector<VisitKey> keys;
+        for (const kit::ListedVisit& v : claim.listed)
+            keys.push_back(v.key);
+        kit::HoldVisits(keys);
+        if (const auto changed = kit::ListChanged(claim.listed, claim.listAgain(),
+                                                  QStringLiteral("청구된 자료는 없습니다."))) {
+            o.stale = true;
+            o.message = *changed;
+            return o;
+        }
+    }
     IMREQUMTRow row;
     row.REQGRP = family.group;
     row.REQDAT = claim.reqdat;
@@ -107,7 +119,72 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
     return o;
 }
 
-Outcome cancelClaim(const Family& family, const QString& reqnum)
+namespace {
+
+QString shown(const QString& v)
+{
+    return v.trimmed().isEmpty() ? QStringLiteral("없음") : v.trimmed();
+}
+
+QStringList unitChanges(const std::vector<UnitSeen>& was, const std::vector<UnitSeen>& is)
+{
+    QStringList out;
+    const auto find = [](const std::vector<UnitSeen>& in, const QString& u) -> const UnitSeen* {
+        for (const UnitSeen& x : in)
+            if (x.urqnum == u)
+                return &x;
+        return nullptr;
+    };
+    for (const UnitSeen& w : was) {
+        const UnitSeen* n = find(is, w.urqnum);
+        if (!n) {
+            out << QStringLiteral("청구단위 %1: 취소됨").arg(w.urqnum);
+            continue;
+        }
+        QStringList c;
+        if (n->reqcnt != w.reqcnt)
+            c << QStringLiteral("청구인원 %1 → %2").arg(shown(w.reqcnt), shown(n->reqcnt));
+        if (n->reqamt != w.reqamt)
+            c << QStringLiteral("청구금액 %1 → %2").arg(shown(w.reqamt), shown(n->reqamt));
+        if (n->filenm != w.filenm)
+            c << QStringLiteral("공단파일 %1 → %2").arg(shown(w.filenm), shown(n->filenm));
+        if (!c.isEmpty())
+            out << QStringLiteral("청구단위 %1: %2").arg(w.urqnum, c.join(QStringLiteral(", ")));
+    }
+    for (const UnitSeen& n : is)
+        if (!find(was, n.urqnum))
+            out << QStringLiteral("청구단위 %1: 새로 생성됨 (%2명, %3원)").arg(n.urqnum, shown(n.reqcnt), shown(n.reqamt));
+    return out;
+}
+
+}  // namespace
+
+std::optional<QString> StaleClaim(const Family& family, const ClaimSeen& seen, const QString& nothingDone,
+                                  bool holdVisits)
+{
+    if (!seen.known || !seen.readAgain)
+        return std::nullopt;
+    if (holdVisits)
+        RIMRESVMT().HoldClaimVisits(seen.reqnum, family.target);
+    RIMREQUMT head;
+    const bool current = head.HoldByKey(family.group, seen.reqnum) > 0 && head.DELDAT.text().trimmed().isEmpty();
+    QStringList changes;
+    if (!current) {
+        changes << QStringLiteral("청구 %1: 취소됨").arg(seen.reqnum);
+    } else {
+        const ClaimSeen now = seen.readAgain();
+        if (now.reqamt != seen.reqamt || now.reqcnt != seen.reqcnt)
+            changes << QStringLiteral("청구 %1: 청구금액 %2 → %3, 인원 %4 → %5")
+                           .arg(seen.reqnum, seen.reqamt, now.reqamt, seen.reqcnt, now.reqcnt);
+        changes << unitChanges(seen.units, now.units);
+        changes << kit::ListChanges(seen.examinees, now.examinees);
+    }
+    if (changes.isEmpty())
+        return std::nullopt;
+    return kit::ListChangedRefusal(changes, nothingDone);
+}
+
+Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen)
 {
     const QString number = reqnum.trimmed();
     if (number.isEmpty())
@@ -115,6 +192,11 @@ Outcome cancelClaim(const Family& family, const QString& reqnum)
     Outcome o;
     o.reqnum = number;
     db::TransactionScope tx;
+    if (const auto changed = StaleClaim(family, seen, QStringLiteral("취소된 자료는 없습니다."), true)) {
+        o.stale = true;
+        o.message = *changed;
+        return o;
+    }
     o.visits = RIMRESVMT().ClearClaimByNumber(number, family.target);
     if (RIMREQUMT().SelectByKey(family.group, number) > 0) {
         RIMREQUMT().Cancel(family.group, number, claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);

@@ -3,7 +3,12 @@
 // the family table of the three screens, and the creation and cancel of a claim.
 // Each creation and each cancel is one transaction: a failure leaves no visit
 // stamped with a number that has no claim row, and no half-cancelled claim.
+#include "app/kit/VisitSeen.h"
+
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace insclaim {
@@ -49,11 +54,16 @@ struct NewClaim {
     QString pkgcod;          // cancer: medical-aid flag + health-centre code
     QString doctor;          // the judging doctor's code
     std::vector<ClaimVisit> visits;
+    // The list of the doctor row as the screen showed it, and the same list read
+    // again (`listedClaim` gives both); without `listAgain` nothing is compared.
+    std::vector<kit::ListedVisit> listed;
+    std::function<std::vector<kit::ListedVisit>()> listAgain;
 };
 
 struct Outcome {
     bool ok = false;
-    QString message;  // why nothing was written
+    bool stale = false;  // changed since the screen read it: the screen lists again
+    QString message;     // why nothing was written
     QString reqnum;   // the claim's number
     int visits = 0;   // visits stamped or cleared
     QString total;    // the claim total written
@@ -63,13 +73,39 @@ struct Outcome {
 // stamped, the total of the stamped visits written, in one transaction. A count
 // or amount that is no whole number, or a visit count that differs from the
 // listed numbered visits, is refused with its message and nothing is written.
+// The listed visits are held first (key order) and the list read again: a visit
+// claimed, judged anew, cancelled or changed in amount since the screen listed
+// it refuses the claim (`stale`), naming each row, and nothing is written.
 Outcome createClaim(const Family& family, const NewClaim& claim);
+
+// A claim as the second tab showed it: its head, its current units and its
+// examinees; `readAgain` reads the same anew (`claimSeenOf`). Without it (not
+// `known`) a save compares nothing.
+struct UnitSeen {
+    QString urqnum, reqcnt, reqamt, filenm;
+};
+struct ClaimSeen {
+    bool known = false;
+    QString reqnum;
+    QString reqamt, reqcnt;  // the head as listed
+    std::vector<UnitSeen> units;
+    std::vector<kit::ListedVisit> examinees;
+    std::function<ClaimSeen()> readAgain;
+};
+
+// Inside the open transaction: with `holdVisits` holds the visits carrying the
+// claim's number (key order: the order of every save of visits), then the claim's
+// head, and compares the claim with `seen` (the head, cancelled or not, its units
+// and their files, its examinees). The refusal names each change, then
+// `nothingDone` and what to do; none when it is as seen.
+std::optional<QString> StaleClaim(const Family& family, const ClaimSeen& seen, const QString& nothingDone,
+                                  bool holdVisits);
 
 // Cancels the claim: every visit that carries the number in the family's column
 // cleared, the claim row stamped cancelled, its lines deleted and its units
 // stamped cancelled, in one transaction. Without its claim row only the visits
-// are cleared.
-Outcome cancelClaim(const Family& family, const QString& reqnum);
+// are cleared. A claim changed since `seen` is refused (`stale`), nothing written.
+Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen = {});
 
 // A text of digits only (an optional leading "-"); blanks around are allowed.
 bool isWholeNumber(const QString& text);

@@ -53,7 +53,7 @@ Statement loadStatement(const Family& family, const QString& reqnum, const QStri
                         const QString& custcd)
 {
     Statement s;
-    s.institutionLine = kit::InstitutionName() + QStringLiteral(" 산업보건센터");
+    s.institutionLine = kit::CentreLine(kit::InstitutionName());
     RIMREQUMT r;
     const int n = r.ListClaimFiles(family.group, reqnum.trimmed(), from, to, custcd.trimmed(), family.group);
     if (n <= 0)

@@ -294,6 +294,7 @@ UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY101
         u.reqcnt = unitAmount(reqcnt.value(i));
         u.reqamt = family.kind == Kind::Cancer ? toTens(reqamt.value(i)) : unitAmount(reqamt.value(i));
         std::tie(u.examinedCount, u.examinedAmount) = examinedTotals(family, claim.reqnum, u.urqnum, withY1012);
+        u.filenm = units.FILENM.list().value(i).trimmed();
         u.remark = ReadTextIMREQUET(family.group, claim.reqnum, u.urqnum, QStringLiteral("TXT1"));
         if (family.kind == Kind::Cancer)
             u.remak2 = ReadTextIMREQUET(family.group, claim.reqnum, u.urqnum, QStringLiteral("TXT3"));
@@ -306,6 +307,56 @@ UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY101
     if (family.kind == Kind::Cancer)
         tab.amount = tab.amount / 10 * 10;
     return tab;
+}
+
+namespace {
+
+std::vector<kit::ListedVisit> listedExaminees(const std::vector<ExamineeRow>& rows)
+{
+    std::vector<kit::ListedVisit> out;
+    out.reserve(rows.size());
+    for (const ExamineeRow& e : rows)
+        out.push_back({VisitKey{e.patnum.trimmed(), e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq},
+                       e.patnum.trimmed() + u' ' + e.patnme.trimmed(),
+                       {{QStringLiteral("청구금액"), fmt::Money(e.amount)},
+                        {QStringLiteral("청구단위"), e.unit.trimmed()}}});
+    return out;
+}
+
+}  // namespace
+
+ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTab& tab)
+{
+    ClaimSeen seen;
+    seen.known = true;
+    seen.reqnum = claim.reqnum.trimmed();
+    seen.reqamt = fmt::Money(claim.reqamt);
+    seen.reqcnt = fmt::Money(claim.reqcnt);
+    for (const UnitRow& u : tab.units)
+        seen.units.push_back({u.urqnum.trimmed(), fmt::Money(u.reqcnt), fmt::Money(u.reqamt), u.filenm});
+    seen.examinees = listedExaminees(tab.examinees);
+    seen.readAgain = [family, claim] {
+        ClaimSeen now;
+        now.known = true;
+        now.reqnum = claim.reqnum.trimmed();
+        RIMREQUMT head;
+        if (head.SelectByKey(family.group, now.reqnum) > 0) {
+            now.reqamt = fmt::Money(unitAmount(head.REQAMT.text()));
+            now.reqcnt = fmt::Money(unitAmount(head.REQCNT.text()));
+        }
+        RIMREQUET units;
+        const int n = units.ListUnits(family.group, now.reqnum, {});
+        const QStringList urqnum = units.URQNUM.list(), reqcnt = units.REQCNT.list(), reqamt = units.REQAMT.list(),
+                          filenm = units.FILENM.list();
+        for (int i = 0; i < n; ++i)
+            now.units.push_back({urqnum.value(i).trimmed(), fmt::Money(unitAmount(reqcnt.value(i))),
+                                 fmt::Money(family.kind == Kind::Cancer ? toTens(reqamt.value(i))
+                                                                        : unitAmount(reqamt.value(i))),
+                                 filenm.value(i).trimmed()});
+        now.examinees = listedExaminees(loadExaminees(family, claim, false));
+        return now;
+    };
+    return seen;
 }
 
 QStringList unitDisagreements(const std::vector<UnitRow>& units)
@@ -330,7 +381,7 @@ QString unitCancelQuestion(const QString& urqnum)
     return urqnum + QStringLiteral(" : 청구 자료를 취소하시겠습니까?");
 }
 
-Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum)
+Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen)
 {
     Outcome o;
     const QString number = reqnum.trimmed(), unit = urqnum.trimmed();
@@ -342,6 +393,11 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
         return o;
     }
     db::TransactionScope tx;
+    if (const auto changed = StaleClaim(family, seen, QStringLiteral("취소된 자료는 없습니다."), true)) {
+        o.stale = true;
+        o.message = *changed;
+        return o;
+    }
     RIMREQUDT lines;
     const int n = lines.ListLines(family.group, number, unit, {}, {});
     for (int i = 0; i < n; ++i) {
@@ -394,17 +450,29 @@ FilePlan planClaimFiles(const Family& family, const ClaimRow& claim, const QStri
     return plan;
 }
 
-FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan)
+namespace {
+
+// Every file whole in place and every unit stamped, or none: the files put in
+// place are taken back (older ones restored) unless the stamps commit. With
+// `seen` the claim is held and compared first, and planned under the hold.
+FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, const ClaimSeen* seen,
+                   const QString& businessYear)
 {
     FileRun run;
+    db::TransactionScope tx;
+    if (seen) {
+        if (const auto changed = StaleClaim(family, *seen, QStringLiteral("만든 공단파일은 없습니다."), false)) {
+            run.stale = true;
+            run.message = *changed;
+            return run;
+        }
+        plan = planClaimFiles(family, claim, businessYear);
+    }
     if (!plan.ok()) {
         run.message = plan.message;
         return run;
     }
     const QString ins = submissionFolder(), back = backupFolder();
-    // Every file whole in place and every unit stamped, or none: the files put
-    // in place are taken back (older ones restored) unless the stamps commit.
-    db::TransactionScope tx;
     qvs::FilePlacement placed;
     for (const UnitFile& f : plan.files) {
         const WriteResult w = writeClaimFile(ins, back, f.name, f.lines, &placed);
@@ -421,6 +489,19 @@ FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FileP
     placed.keep();
     run.ok = true;
     return run;
+}
+
+}  // namespace
+
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan)
+{
+    return writeFiles(family, claim, plan, nullptr, {});
+}
+
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear,
+                        const ClaimSeen& seen)
+{
+    return writeFiles(family, claim, {}, &seen, businessYear);
 }
 
 QString filesDoneQuestion(Kind kind)

@@ -16,6 +16,7 @@ struct UnitRow {
     qint64 reqcnt = 0, reqamt = 0;  // claimed; a cancer amount truncated to tens
     qint64 examinedCount = 0, examinedAmount = 0;
     QString remark, remak2;  // the unit's header records
+    QString filenm;          // its claim file once written
     bool agrees() const { return reqcnt == examinedCount && reqamt == examinedAmount; }
 };
 
@@ -52,6 +53,10 @@ QString examineeTitle(Kind kind);
 // "Y1012" when withY1012) and its examinees, each read once.
 UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY1012);
 
+// The claim as the tab shows it (its head, units and examinees), read again by
+// the same reads for a save's check.
+ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTab& tab);
+
 // One line per unit whose claimed count or amount differs from its examined
 // ones, naming both; empty when every unit agrees.
 QStringList unitDisagreements(const std::vector<UnitRow>& units);
@@ -66,7 +71,9 @@ QString unitCancelQuestion(const QString& urqnum);
 // invoice. In one transaction the unit's visits are cleared, the unit stamped
 // cancelled, its lines deleted and the claim's amounts summed anew from the
 // visits still carrying its number.
-Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum);
+// The unit's visits are held, then the claim, and a claim changed since `seen`
+// is refused (`stale`), nothing written.
+Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen = {});
 
 // The claim file of one unit.
 struct UnitFile {
@@ -85,6 +92,7 @@ FilePlan planClaimFiles(const Family& family, const ClaimRow& claim, const QStri
 
 struct FileRun {
     bool ok = false;
+    bool stale = false;  // the claim changed since the tab read it: the tab reads it again
     QString message;  // the file that could not be written, and why
     QString detail;   // the system's error
     int written = 0;
@@ -93,6 +101,11 @@ struct FileRun {
 // the run stops at the first failure with no unit's file changed and no name
 // stored (files already put in place are taken back, older ones restored).
 FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan);
+// The files of the claim as the tab showed it: the claim held, compared with
+// `seen` (a unit built, cancelled or given its file elsewhere since refuses the
+// run, `stale`, nothing written), then planned and written as above.
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear,
+                        const ClaimSeen& seen);
 
 // Asked when the files are written (before the statement's question).
 QString filesDoneQuestion(Kind kind);

@@ -74,8 +74,9 @@ const cp949::Layout& oralResultLayout()
             pos += 2;
         }
         f.push_back(Field::blanks(53, 150));
-        f.push_back(Field::code(203, 1, "QUE311", oralLabel(QStringLiteral("구강검사"), "QUE311"), Pad::Exact));
-        f.push_back(Field::blanks(204, 190));
+        // The dentist's ten opinion flags (QUE311), one byte each.
+        f.push_back(Field::code(203, 10, "QUE311", oralLabel(QStringLiteral("구강검사"), "QUE311"), Pad::Exact));
+        f.push_back(Field::blanks(213, 181));
         f.push_back(Field::code(394, 8, "ORDDAT", QStringLiteral("검진일자"), Pad::Exact));
         f.push_back(Field::code(402, 1, "EXMTYP", QStringLiteral("검진형태"), Pad::Exact));
         Field lic = Field::code(403, 10, "LICENO", QStringLiteral("면허번호"));
@@ -161,8 +162,12 @@ QString oralResultRecord(const OralInput& in)
     v.insert("BLOCK", in.examination ? oralFindingBlock(a("QUE211")) : QString(11, u'N'));
     for (const char* k : {"QUE221", "QUE231", "QUE241", "QUE251", "QUE261", "QUE271"})
         v.insert(QLatin1String(k), a(k));
-    const QString q311 = a("QUE311");
-    v.insert("QUE311", q311 == u"Y" ? QStringLiteral("1") : q311 == u"N" ? QStringLiteral("0") : q311);
+    // Each flag ticked "1", not ticked "0"; the flags a shorter row lacks are not ticked.
+    QString q311 = a("QUE311");
+    q311.replace(u'Y', u'1').replace(u'N', u'0');
+    if (!q311.isEmpty())
+        q311 = cp949::padRight(q311, 10, u'0');
+    v.insert("QUE311", q311);
     v.insert("ORDDAT", in.orddat);
     v.insert("EXMTYP", in.exmtyp == u"A" ? QStringLiteral("2") : QStringLiteral("1"));
     v.insert("LICENO", in.liceno);

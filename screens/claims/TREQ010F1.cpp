@@ -31,6 +31,20 @@ using namespace req010;
 
 namespace {
 
+// The visits of the examinee list with what the list showed of each, so that the
+// save refuses any changed since.
+std::vector<claims::BilledVisit> req010BilledAsListed(const std::vector<ExamineeRow>& rows)
+{
+    std::vector<claims::BilledVisit> visits;
+    for (const ExamineeRow& e : rows) {
+        claims::BilledVisit v{e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
+                              QString::number(e.claimedAmount)};
+        v.shown = {true, e.PATNME, e.REQNUM, e.listedClaimed, e.workplaceAmount};
+        visits.push_back(v);
+    }
+    return visits;
+}
+
 const qvs::ScreenRegistrar req010Screen("REQ010F1", [](QWidget*) -> QWidget* { return new TREQ010F1(nullptr); });
 
 const QStringList req010WorkplaceHeading = {"순번", "검진종류", "사업장명(0)", "인원수", "사업장금액",
@@ -418,14 +432,15 @@ void TREQ010F1::bbt_insert2Click()
     const int i = currentWorkplace();
     if (i < 0 || !qvs::askWarning(this, QStringLiteral("사업장 청구금액을 저장 하시겠습니까?")))
         return;
-    std::vector<claims::BilledVisit> visits;
-    for (const ExamineeRow& e : examinees_)
-        visits.push_back({e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
-                          QString::number(e.claimedAmount)});
+    const std::vector<claims::BilledVisit> visits = req010BilledAsListed(examinees_);
     QString sum;
-    {
+    try {
         kit::BusyCursor busy;
         sum = claims::storeClaimedAmounts(visits);
+    } catch (const claims::ClaimedMeanwhile& e) {
+        qvs::showMessage(this, e.message());
+        bbt_SelectClick();
+        return;
     }
     const int n = int(examinees_.size());
     for (int r = 1; r <= n; ++r) {
@@ -435,9 +450,15 @@ void TREQ010F1::bbt_insert2Click()
     }
     workplaces_[size_t(i)].claimedAmount = sum.toLongLong();
     writeWorkplace(i);
-    AdvStringGrid1Click();
+    reselectTelling();
     if (workplaces_[size_t(i)].claimedAmount == 0)
         qvs::showMessage(this, kStoredNothingMessage);
+}
+
+void TREQ010F1::reselectTelling()
+{
+    // Over the examinee list's count: the save, claim or cancel is what the clerk did.
+    kit::TellAfterQuery(ui->StatusBar1, ui->StatusBar1->currentMessage(), [this] { AdvStringGrid1Click(); });
 }
 
 void TREQ010F1::bbt_insertClick()
@@ -460,23 +481,21 @@ void TREQ010F1::bbt_insertClick()
     draft.EXMKND = examinees_.empty() ? w.EXMKND : examinees_.back().key.EXMKND;
     draft.PKGCOD = w.PKGCOD;
     draft.SAUPNO = filters().stateFunded ? statePayerWorkplaceCode() : w.CUSTCD;
-    std::vector<claims::BilledVisit> visits;
-    for (const ExamineeRow& e : examinees_)
-        visits.push_back({e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
-                          QString::number(e.claimedAmount)});
+    const std::vector<claims::BilledVisit> visits = req010BilledAsListed(examinees_);
     QString number;
     try {
         kit::BusyCursor busy;
         number = claims::createWorkplaceClaim(draft, visits);
-    } catch (const claims::ClaimedMeanwhile&) {
-        qvs::showMessage(this, claims::kClaimedMeanwhileMessage);
+    } catch (const claims::ClaimedMeanwhile& e) {
+        qvs::showMessage(this, e.message());
+        bbt_SelectClick();
         return;
     }
     ui->StatusBar1->showMessage(w.CUSTNM + u' ' + w.kindText + u' ' + QString::number(w.visits) +
                                 QStringLiteral("명 자료가 청구 되었습니다."));
     w.REQNUM = number;
     writeWorkplace(i);
-    AdvStringGrid1Click();
+    reselectTelling();
 }
 
 void TREQ010F1::bbt_deleteClick()
@@ -498,6 +517,12 @@ void TREQ010F1::bbt_deleteClick()
         qvs::showMessage(this, claims::kClaimReceivedMessage);
         return;
     }
+    if (result == claims::CancelResult::Missing) {
+        qvs::showMessage(this, QStringLiteral("조회한 뒤에 다른 곳에서 이 사업장 청구(청구번호 %1)가 취소되었습니다. 이 "
+                                              "취소로 바뀐 자료는 없습니다.\r\n\r\n다시 조회하여 확인하십시오.")
+                                   .arg(w.REQNUM));
+        return;
+    }
     const int n = int(examinees_.size());
     if (n > 0) {
         const ExamineeRow& e = examinees_.back();
@@ -506,7 +531,7 @@ void TREQ010F1::bbt_deleteClick()
     }
     w.REQNUM.clear();
     writeWorkplace(i);
-    AdvStringGrid1Click();
+    reselectTelling();
 }
 
 void TREQ010F1::bbt_printClick()

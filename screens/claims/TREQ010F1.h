@@ -68,6 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The row selection again, the status line kept.
+    void reselectTelling();
     req010::BillingFilters filters() const;
     int currentWorkplace() const;  // index into workplaces_, -1 without one
     void writeWorkplace(int row);

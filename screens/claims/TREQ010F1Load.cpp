@@ -92,7 +92,7 @@ std::vector<ExamineeRow> loadExaminees(const BillingFilters& f, const WorkplaceR
         e.INSUNO = r.INSUNO[i];
         e.REQNUM = r.REQNUM[i];
         e.workplaceAmount = fmt::Whole(r.CSTAMT[i]);
-        e.claimedAmount = fmt::Whole(r.CRQAMT[i]);
+        e.claimedAmount = e.listedClaimed = fmt::Whole(r.CRQAMT[i]);
         e.CADAMT = fmt::Whole(r.CADAMT[i]);
         rows.push_back(e);
     }

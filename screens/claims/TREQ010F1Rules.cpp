@@ -2,6 +2,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Format.h"
+#include "app/kit/Institution.h"
 #include "platform/core/LocalSettings.h"
 
 namespace req010 {
@@ -142,7 +143,7 @@ StatementHeader statementHeader(const QString& institutionName, const QString& f
     qint64 total = 0;
     for (const StatementRow& r : rows)
         total += r.amountValue;
-    return {institutionName + QStringLiteral(" 산업보건센터"), periodText(firstDate, lastDate),
+    return {kit::CentreLine(institutionName), periodText(firstDate, lastDate),
             billedPartyLine(custnm, saupno, telno1), fmt::Money(total)};
 }
 

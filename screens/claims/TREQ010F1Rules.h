@@ -110,6 +110,7 @@ struct ExamineeRow {
     QString ORDDAT, PATNME, RESNO, CUSTYP, PKGCOD, PKGNME, INSUNO, REQNUM;
     qint64 workplaceAmount = 0;  // CSTAMT + CADAMT
     qint64 claimedAmount = 0;    // CRQAMT, as stored or as typed since
+    qint64 listedClaimed = 0;    // CRQAMT as listed
     qint64 CADAMT = 0;
 };
 // The visits behind a row, by name and examinee number: of its claim, or the

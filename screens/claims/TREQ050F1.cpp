@@ -199,7 +199,7 @@ void TREQ050F1::bbt_SelectClick()
         for (size_t i = 0; i < workplaces_.size(); ++i) {
             const InvoiceWorkplace& w = workplaces_[i];
             // 업태 is the workplace's UPTE code, 종목 its UPJO code, as the workplace screen names them.
-            g->setRow(int(i) + 1, {QString::number(i + 1), w.CUSTNM, w.SAUPNO, w.CEONME, w.UPTENM, w.UPJONM,
+            g->setRow(int(i) + 1, {QString::number(i + 1), w.CUSTNM, fmt::BusinessNumber(w.SAUPNO), w.CEONME, w.UPTENM, w.UPJONM,
                                    w.address});
             g->setCells(WpMark, int(i) + 1, w.allInvoiced ? QStringLiteral("◀") : QString());
         }
@@ -231,12 +231,13 @@ void TREQ050F1::bbt_SelectClick()
             g->setRow(int(i) + 1, {n, v.CUSTNM, v.REMARK, v.number(), fmt::Money(v.REQCNT), fmt::Money(v.REQAMT),
                                    fmt::Money(v.TAXAMT), req050Day(v.DELDAT),
                                    v.DELDAT.isEmpty() ? QString() : v.DELEID, req050Day(v.PRNDAT),
-                                   req050Count(v.PRNDAT, v.PRNCNT), req050Day(v.RECDAT), v.SAUPNO, v.CEONME,
+                                   req050Count(v.PRNDAT, v.PRNCNT), req050Day(v.RECDAT), fmt::BusinessNumber(v.SAUPNO), v.CEONME,
                                    v.UPTENM, v.UPJONM, v.address});
         else
             g->setRow(int(i) + 1, {n, v.CUSTNM, v.number(), fmt::Money(v.REQCNT), fmt::Money(v.REQAMT),
                                    fmt::Money(v.TAXAMT), req050Day(v.TAXDAT), req050Count(v.PRNDAT, v.PRNCNT),
-                                   req050Day(v.RECDAT), v.SAUPNO, v.CEONME, v.UPTENM, v.UPJONM, v.address});
+                                   req050Day(v.RECDAT), fmt::BusinessNumber(v.SAUPNO), v.CEONME, v.UPTENM, v.UPJONM,
+                                   v.address});
     }
     if (cancelled) {
         kit::AlignColumns(g, {CnNumber, CnTaxno, CnDeldat, CnDeleid, CnPrndat, CnPrncnt, CnRecdat}, Qt::AlignCenter);
@@ -414,13 +415,23 @@ void TREQ050F1::bbt_insertClick()
     if (!qvs::askWarning(this, QStringLiteral("전표생성을 진행하시겠습니까?")))
         return;
     const QString custnm = w->CUSTNM;
+    std::vector<RIMREQTMT::ListedClaim> listed;
+    for (const InvoiceClaim& c : claims_.selected)
+        listed.push_back({c.REQNUM, c.REQAMT, c.REQCNT});
     RIMREQTMT invoice;
     try {
         kit::BusyCursor busy;
         invoice.IssueFromClaims(ui->dtp_taxdat->date().toString(QStringLiteral("yyyyMMdd")), QStringLiteral("2"),
-                                from(), to(), w->CUSTCD, w->SAUPNO);
+                                from(), to(), w->CUSTCD, w->SAUPNO, listed);
+    } catch (const ClaimsChangedSinceListed& e) {
+        qvs::showMessage(this, e.message());
+        AdvStringGrid5Click();
+        return;
     } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."));
+        const qvs::FailureText f =
+            qvs::failureText(e, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
+        qvs::showError(this, f.text, f.details);
+        AdvStringGrid5Click();
         return;
     }
     ui->StatusBar1->showMessage(custnm + u' ' + invoice.TAXDAT.text() + u' ' + invoice.TAXNUM.text() +
@@ -446,14 +457,16 @@ void TREQ050F1::bbt_deleteClick()
     }
     if (!qvs::askWarning(this, QStringLiteral("전표자료를 취소하시겠습니까?")))
         return;
-    claims::InvoiceCancelResult result;
+    claims::InvoiceCancel result;
     {
         kit::BusyCursor busy;
         result = claims::cancelTaxInvoice(v.TAXDAT, v.TAXNUM, ui->ed_remark->text().trimmed(),
-                                          claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);
+                                          claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId,
+                                          {true, v.TAXAMT, v.RECDAT});
     }
-    if (result == claims::InvoiceCancelResult::Received) {
-        qvs::showMessage(this, claims::kInvoiceReceivedMessage);
+    if (result.result != claims::InvoiceCancelResult::Cancelled) {
+        qvs::showMessage(this, result.message);
+        AdvStringGrid5Click();
         return;
     }
     const InvoiceWorkplace* w = workplace();
@@ -572,14 +585,16 @@ void TREQ050F1::bbt_delete2Click()
     if (!qvs::askWarning(this, QStringLiteral("전표자료를 취소하시겠습니까?")))
         return;
     const InvoiceRow v = issued_[size_t(i)];
-    claims::InvoiceCancelResult result;
+    claims::InvoiceCancel result;
     {
         kit::BusyCursor busy;
         result = claims::cancelTaxInvoice(v.TAXDAT, v.TAXNUM, ui->ed_remak2->text().trimmed(),
-                                          claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);
+                                          claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId,
+                                          {true, v.TAXAMT, v.RECDAT});
     }
-    if (result == claims::InvoiceCancelResult::Received) {
-        qvs::showMessage(this, claims::kInvoiceReceivedMessage);
+    if (result.result != claims::InvoiceCancelResult::Cancelled) {
+        qvs::showMessage(this, result.message);
+        bbt_SelectClick();
         return;
     }
     ui->StatusBar1->showMessage(v.CUSTNM + u' ' + v.TAXDAT + u' ' + v.TAXNUM +

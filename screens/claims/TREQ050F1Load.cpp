@@ -238,7 +238,7 @@ PrintJob preparePrint(const PrintRequest& q)
             job.total += r.amountValue;
         const QString phone = field(customer.TELNO1).trimmed();
         const QString number = req010::businessNumberText(field(customer.SAUPNO));
-        job.header.institution = kit::InstitutionName() + QStringLiteral(" 산업보건센터");
+        job.header.institution = kit::CentreLine(kit::InstitutionName());
         job.header.period = p.period;
         job.header.billedParty = phone.isEmpty()
                                      ? v.CUSTNM + u'(' + number + QStringLiteral(") - ") + p.CUSTNM

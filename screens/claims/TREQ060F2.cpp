@@ -1,5 +1,6 @@
 #include "screens/claims/TREQ060F2.h"
 #include "app/kit/Format.h"
+#include "app/kit/Institution.h"
 #include "platform/report/Form.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Places.h"
@@ -171,7 +172,7 @@ std::unique_ptr<report::Form> makeLedgerForm()
 void fillLedgerForm(report::Form& f, const LedgerReportValues& v, const report::RowSource& receipts,
                     const report::RowSource& ledger, const QString& logoFile)
 {
-    const QString locate = v.institution + QStringLiteral(" 산업보건센터");
+    const QString locate = kit::CentreLine(v.institution);
     for (const char* n : {"ql_Locatenm", "ql_Locatenm3", "ql_Locatenm4"})
         f.setText(QLatin1String(n), locate);
     f.setText(QStringLiteral("ql_rectrm"), v.receiptPeriod);

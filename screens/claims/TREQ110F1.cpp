@@ -348,7 +348,9 @@ void TREQ110F1::AdvStringGrid1Click()
     ui->bbt_insert->setEnabled(d.reqnum.isEmpty());
     ui->bbt_delete->setEnabled(!d.reqnum.isEmpty());
     kit::BusyCursor busy;
-    visits_ = loadCandidates(family_, filters(), d);
+    visitsFilters_ = filters();
+    visitsDoctor_ = d;
+    visits_ = loadCandidates(family_, visitsFilters_, d);
     busy.release();
     StringGrid* g = ui->AdvStringGrid2;
     const int n = int(visits_.rows.size());
@@ -395,12 +397,13 @@ void TREQ110F1::bbt_insertClick()
         claim.pkgcod = d.healtp + d.healcd;
     claim.doctor = d.jugdot;
     claim.visits = claimVisits(visits_);
+    listedClaim(claim, family_, visitsFilters_, visitsDoctor_, visits_);
     insclaim::Outcome o;
-    {
-        kit::BusyCursor busy;
-        o = createClaim(family_, claim);
-    }
+    if (!kit::SaveOrTell(this, QStringLiteral("청구 자료를"), [&] { o = createClaim(family_, claim); }))
+        return;
     if (!o.ok) {
+        if (o.stale)
+            bbt_SelectClick();
         qvs::showMessage(this, o.message);
         return;
     }
@@ -416,11 +419,35 @@ void TREQ110F1::bbt_delete2Click()
         return;
     if (!qvs::askWarning(this, kCancelQuestion))
         return;
-    {
-        kit::BusyCursor busy;
-        cancelClaim(family_, claims_[size_t(row - 1)].reqnum);
+    const QString reqnum = claims_[size_t(row - 1)].reqnum;
+    insclaim::Outcome o;
+    if (!kit::SaveOrTell(this, QStringLiteral("청구 취소를"),
+                         [&] { o = cancelClaim(family_, reqnum, claimSeen(row - 1)); }))
+        return;
+    if (o.stale) {
+        relistClaims(reqnum);
+        qvs::showMessage(this, o.message);
+        return;
     }
     bbt_SelectClick();
+}
+
+insclaim::ClaimSeen TREQ110F1::claimSeen(int claim) const
+{
+    if (claim < 0 || claim >= int(claims_.size()) || claim != currentClaim())
+        return {};
+    return claimSeenOf(family_, claims_[size_t(claim)], units_);
+}
+
+void TREQ110F1::relistClaims(const QString& reqnum)
+{
+    bbt_SelectClick();
+    for (size_t i = 0; i < claims_.size(); ++i)
+        if (claims_[i].reqnum == reqnum) {
+            ui->AdvStringGrid3->setCurrentCell(int(i) + 1, 0);
+            AdvStringGrid3Click();
+            break;
+        }
 }
 
 void TREQ110F1::PageControl1Change()
@@ -658,6 +685,7 @@ void TREQ110F1::bbt_savrtyClick()
         return;
     insclaim::BuildChoice choice{businessYear(), ymd(ui->dtp_reqdt2), ymd(ui->dtp_orddt2), G_CorpCustCode};
     choice.withY1012 = ui->cbx_cretyp->isChecked();
+    choice.seen = claimSeen(claim);
     insclaim::BuildRun run;
     {
         kit::BusyCursor busy;
@@ -685,6 +713,8 @@ void TREQ110F1::bbt_savrtyClick()
         }
     }
     if (!run.ok) {
+        if (run.stale)
+            relistClaims(claims_[size_t(claim)].reqnum);
         qvs::showMessage(this, run.message);
         return;
     }
@@ -704,14 +734,14 @@ void TREQ110F1::bbt_savinsClick()
         if (!disagreeing.isEmpty() && !qvs::askWarning(this, disagreementQuestion(disagreeing)))
             return;
     }
-    const ClaimRow& c = claims_[size_t(claim)];
+    const ClaimRow c = claims_[size_t(claim)];
     FileRun run;
-    {
-        kit::BusyCursor busy;
-        const FilePlan plan = planClaimFiles(family_, c, businessYear());
-        run = writeClaimFiles(family_, c, plan);
-    }
+    if (!kit::SaveOrTell(this, QStringLiteral("공단파일 자료를"),
+                         [&] { run = writeClaimFiles(family_, c, businessYear(), claimSeen(claim)); }))
+        return;
     if (!run.ok) {
+        if (run.stale)
+            relistClaims(c.reqnum);
         qvs::showMessage(this, run.message, run.detail);
         return;
     }
@@ -753,11 +783,13 @@ void TREQ110F1::unitCancelClick()
     if (!qvs::askWarning(this, unitCancelQuestion(unit)))
         return;
     insclaim::Outcome o;
-    {
-        kit::BusyCursor busy;
-        o = cancelUnit(family_, claims_[size_t(claim)].reqnum, unit);
-    }
+    const QString reqnum = claims_[size_t(claim)].reqnum;
+    if (!kit::SaveOrTell(this, QStringLiteral("청구단위 취소를"),
+                         [&] { o = cancelUnit(family_, reqnum, unit, claimSeen(claim)); }))
+        return;
     if (!o.ok) {
+        if (o.stale)
+            relistClaims(reqnum);
         if (!o.message.isEmpty())
             qvs::showMessage(this, o.message);
         return;

@@ -85,12 +85,19 @@ private:
     void showCardList();
     int currentClaim() const;  // the selected claim's index, -1 for none
     QString businessYear() const;
+    // The claim as the tab shows it, for a save's check.
+    insclaim::ClaimSeen claimSeen(int claim) const;
+    // After a refusal: the claims read again, the same claim chosen when it is still listed.
+    void relistClaims(const QString& reqnum);
 
     std::unique_ptr<Ui::TREQ110F1> ui;
     const insclaim::Family& family_;
     // Typed row data of the grids: row r is element r - 1.
     std::vector<insclaim::DoctorRow> doctors_;
     insclaim::Candidates visits_;
+    // The filters and doctor row grid 2 was read with.
+    insclaim::Filters visitsFilters_;
+    insclaim::DoctorRow visitsDoctor_;
     std::vector<insclaim::ClaimRow> claims_;
     insclaim::UnitsTab units_;
     std::vector<insclaim::CandidateRow> cards_;

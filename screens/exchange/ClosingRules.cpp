@@ -296,7 +296,7 @@ bool closingStep(RunResult& result, const QString& label, Fn&& fn)
         result.error = e.text;
     } catch (const std::exception& e) {
         const qvs::FailureText f = qvs::failureText(
-            e, QStringLiteral("이 자료는 처리되지 않았고 바뀐 자료는 없습니다. 다시 해 보고, 되풀이되면 자세한 내용을 전산 "
+            e, QStringLiteral("이 자료는 처리되지 않았습니다. 다시 해 보고, 되풀이되면 자세한 내용을 전산 "
                               "담당자에게 알려 주세요."));
         result.error = f.text;
         result.details = f.details;
@@ -415,6 +415,12 @@ void closingCashRow(const QString& date, qint64 cash, const QString& user)
     StoreCashRow(date, carried, double(cash), 0, Balance(carried, double(cash), 0), QString(), user);
 }
 
+// What another workstation did to a listed row that a run found done.
+QString closingElsewhere(bool close)
+{
+    return close ? QStringLiteral("다른 곳에서 마감되었습니다.") : QStringLiteral("다른 곳에서 마감이 취소되었습니다.");
+}
+
 const QString kClosedText = QStringLiteral(" 자료가 마감처리 되었습니다.");
 const QString kReopenedText = QStringLiteral(" 자료가 마감이 취소처리 되었습니다.");
 
@@ -501,7 +507,8 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
     return ours;
 }
 
-bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user, QStringList* openCards)
+bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user, QStringList* openCards,
+                QString* changedSince)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
@@ -513,6 +520,20 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
         *openCards = closingOpenCardsOfClaims({claim});
         if (!openCards->isEmpty())
             return false;
+    }
+    if (close && IsInvoiceGroup(r.group)) {
+        // The invoice as listed: its posting carries the listed amount.
+        RIMREQTMT held;
+        QString change;
+        if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
+            change = QStringLiteral("전표가 취소되었습니다.");
+        else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != r.amount.toLongLong())
+            change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(r.amount.toLongLong()), fmt::Money(now));
+        if (!change.isEmpty()) {
+            if (changedSince)
+                *changedSince = change;
+            return false;
+        }
     }
     if (r.group == QLatin1String("1") || r.group == QLatin1String("2"))
         RIMRESVMT().UpdateClosingByClaim(r.reqnum, r.group, magdat, magaid, state);
@@ -674,8 +695,25 @@ QString RunResult::Message() const
                openCards.join(QStringLiteral("\r\n")) +
                QStringLiteral("\r\n\r\n수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 마감하십시오.");
     QString m;
-    if (!stoppedAt.isEmpty())
-        m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error;
+    if (!stoppedAt.isEmpty()) {
+        // The rows handled before the one that stopped the run keep what was done.
+        const QString did = closing ? QStringLiteral("마감처리") : QStringLiteral("마감 취소");
+        m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error +
+            QStringLiteral("\r\n\r\n") +
+            (changed > 0 ? QStringLiteral("이 자료 앞의 %1건은 %2되었고, 이 자료와 그 뒤의 자료는 처리되지 않았습니다. "
+                                          "다시 조회하여 남은 자료를 확인한 뒤 다시 하십시오.")
+                               .arg(changed)
+                               .arg(did)
+                         : QStringLiteral("바뀐 자료는 없습니다."));
+    }
+    if (!elsewhere.isEmpty()) {
+        if (!m.isEmpty())
+            m += QStringLiteral("\r\n\r\n");
+        m += (closing ? QStringLiteral("조회한 뒤에 다른 곳에서 바뀐 자료는 마감하지 않고 그대로 두었습니다.")
+                      : QStringLiteral("조회한 뒤에 다른 곳에서 바뀐 자료는 마감을 취소하지 않고 그대로 두었습니다.")) +
+             QStringLiteral("\r\n\r\n") + elsewhere.join(QStringLiteral("\r\n")) +
+             QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 필요하면 다시 하십시오.");
+    }
     if (!unsent.isEmpty()) {
         if (!m.isEmpty())
             m += QStringLiteral("\r\n\r\n");
@@ -817,18 +855,25 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
         QStringList open;
-        if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum),
-                         [&] { return WriteClaim(r, close, date, user, &open); }))
+        QString changed;
+        const QString label = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) : r.label;
+        bool ours = false;
+        if (!closingStep(result, label, [&] { return ours = WriteClaim(r, close, date, user, &open, &changed); }))
             break;
         if (!open.isEmpty()) {
             // A card request of its visits was opened since the check above.
             result.openCards = open;
             break;
         }
+        if (!ours) {
+            // Closed, reopened or changed by another workstation since the list was read.
+            result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
+            continue;
+        }
         if (!closingFlush(result))
             break;
         if (progress)
-            progress(fmt::Dashed(date) + u' ' + r.label + (close ? kClosedText : kReopenedText));
+            progress(label + (close ? kClosedText : kReopenedText));
     }
     return result;
 }
@@ -837,17 +882,25 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
                         const Progress& progress)
 {
     RunResult result;
+    result.closing = close;
     if (!closingFlush(result))
         return result;
     for (const DepositRow& r : rows) {
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
-        if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum,
-                         [&] { return WriteDeposit(r, close, date, user); }) ||
-            !closingFlush(result))
+        const QString label =
+            r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
+        bool ours = false;
+        if (!closingStep(result, label, [&] { return ours = WriteDeposit(r, close, date, user); }))
+            break;
+        if (!ours) {
+            result.elsewhere << label + QStringLiteral(": ") + closingElsewhere(close);
+            continue;
+        }
+        if (!closingFlush(result))
             break;
         if (progress)
-            progress(fmt::Dashed(date) + u' ' + r.label + (close ? kClosedText : kReopenedText));
+            progress(label + (close ? kClosedText : kReopenedText));
     }
     return result;
 }

@@ -77,7 +77,8 @@ struct PaymentRow {
     bool payment() const { return !ordnum.isEmpty() && ordnum != QLatin1String("0"); }
 };
 // A tax invoice (groups "2", "7", "8") or claim unit of the claims tab; label:
-// the row as the tab shows it (group and name), for the status line.
+// the row as the tab shows it (its number, date, name and group), for the
+// status line and the run's refusals.
 struct ClaimRow {
     QString saupno, reqknd, taxdat, taxnum, reqnum, amount, group;
     bool closed = false;
@@ -123,8 +124,11 @@ bool WritePayment(const PaymentRow& row, bool close, const QString& date, const 
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
 // With openCards, a closing of a claim whose visits have an open card request
 // (each named there) writes nothing; it takes its turn with the card events first.
+// A closing holds a listed invoice first: one cancelled or re-priced since the
+// list writes nothing, and `changedSince` says what changed. A row closed (or
+// reopened) elsewhere changes nothing and is told by its false.
 bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
-                QStringList* openCards = nullptr);
+                QStringList* openCards = nullptr, QString* changedSince = nullptr);
 // The receipt.
 bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user);
 // Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
@@ -152,6 +156,10 @@ struct RunResult {
     // Nothing was written: the day's money changed since the list was read (what
     // changed, one line each), or card requests of the days are open (each named).
     QStringList changes, openCards;
+    // Rows listed open (on a cancel: closed) that another workstation closed,
+    // reopened or changed since the list was read: left as they are, each named as
+    // listed with what happened to it.
+    QStringList elsewhere;
     bool closing = true;   // a closing (the words of a refusal), or its cancel
     // The message for the user: empty when the run ended normally.
     QString Message() const;

@@ -140,7 +140,8 @@ std::vector<closing::ClaimRow> clo010Claims(StringGrid* g)
         rows.push_back({ReplaceChar(c(TCLO010F1::ClSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::ClReqknd),
                         c(TCLO010F1::ClTaxdat), c(TCLO010F1::ClTaxnum), c(TCLO010F1::ClReqnum),
                         c(TCLO010F1::ClTaxValue), c(TCLO010F1::ClGroup), !c(TCLO010F1::ClMark).isEmpty(),
-                        c(TCLO010F1::ClGroupName) + u' ' + c(TCLO010F1::ClCustnm)});
+                        c(TCLO010F1::ClNumber) + QStringLiteral("번 ") + c(TCLO010F1::ClShownTaxdat) + u' ' +
+                            c(TCLO010F1::ClCustnm) + u' ' + c(TCLO010F1::ClGroupName)});
     }
     return rows;
 }
@@ -163,12 +164,16 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
 void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString& date, const QString& done,
                 const QString& nothing)
 {
+    const QString what = date + (result.changed > 0 ? done : nothing);
+    const bool failed = !result.stoppedAt.isEmpty() || !result.unsent.isEmpty();
     if (!result.changes.isEmpty())
         qvs::showMessage(parent, result.Message());
-    else if (!result.Message().isEmpty())
+    else if (failed)
         qvs::showError(parent, result.Message(), result.details);
+    else if (!result.Message().isEmpty())  // rows closed or reopened elsewhere meanwhile
+        qvs::showMessage(parent, what + QStringLiteral("\r\n\r\n") + result.Message());
     else
-        qvs::showMessage(parent, date + (result.changed > 0 ? done : nothing));
+        qvs::showMessage(parent, what);
 }
 
 // What a closing or its cancel did, for the status line: the closing date, the
@@ -618,7 +623,9 @@ void TCLO010F1::tellRun(const closing::RunResult& result, bool close)
     const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     QString done;
-    if (result.Message().isEmpty() && result.changed > 0) {
+    // Said of what this run did, also when it stopped part way or passed over rows
+    // handled elsewhere.
+    if (result.changes.isEmpty() && result.changed > 0) {
         if (tab == ReceiptsTab)
             done = clo010Done(date, listed_.from, listed_.to, QStringLiteral("수납"), result.changed, close);
         else if (tab == ClaimsTab)

@@ -151,7 +151,7 @@ void TCLO020F1::bbt_printClick()
     s.corporation = ui->pn_masum4->text();
     s.cash = ui->pn_masum7->text();
     s.card = ui->pn_masum8->text();
-    s.institution = institution + QStringLiteral(" 산업보건센터");
+    s.institution = kit::CentreLine(institution);
     clo010f2::FillSummary(*report_, s);
     report::Report& rep = report_->report(QStringLiteral("QuickRep3"));
     rep.setRows(report::RowSource::fromGrid(*grid_));

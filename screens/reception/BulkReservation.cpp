@@ -294,6 +294,18 @@ QString ReservedVerdict() { return QStringLiteral("이미 예약된 자료"); }
 QString ReceivedVerdict() { return QStringLiteral("이미 접수된 자료"); }
 QString RefusedVerdict(const QString& reason) { return QStringLiteral("예약할 수 없는 자료: ") + reason; }
 QString DoubtVerdict(const QStringList& doubts) { return QStringLiteral("확인 필요: ") + doubts.join(u' '); }
+QString RepeatedVerdict(const QString& earlierRowName) { return earlierRowName + QStringLiteral("와 같은 사원의 자료"); }
+
+QString CheckCode(RowCheck::Result result) { return QString::number(int(result)); }
+
+std::optional<RowCheck::Result> CheckedAs(const QString& code)
+{
+    bool ok = false;
+    const int n = code.toInt(&ok);
+    if (!ok || n < RowCheck::New || n > RowCheck::Repeated)
+        return std::nullopt;
+    return RowCheck::Result(n);
+}
 
 QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& s)
 {
@@ -330,6 +342,22 @@ QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& s)
                 out[i].result = RowCheck::Reserved;
         }
     }
+    // A later row of an employee and kind the file already holds would book the
+    // same visit again: the first row books it.
+    QHash<QString, int> first;
+    for (int i : open) {
+        if (out[i].result != RowCheck::New)
+            continue;
+        const QString key = ResidentNo(rows[i].fields.value(0)) + u'\x1f' + rows[i].fields.value(6);
+        const auto earlier = first.constFind(key);
+        if (earlier == first.constEnd()) {
+            first.insert(key, i);
+            continue;
+        }
+        out[i].result = RowCheck::Repeated;
+        const int at = *earlier;
+        out[i].verdict = RepeatedVerdict(RowName(rows[at].fields, rows[at].row > 0 ? rows[at].row : at + 1));
+    }
     QList<QStringList> wanted;
     for (int i : open)
         if (out[i].result == RowCheck::New)
@@ -345,6 +373,8 @@ QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& s)
             c.verdict = ReservedVerdict();
             continue;
         }
+        if (c.result == RowCheck::Repeated)
+            continue;
         c.reasons = RowDoubts(rows[i].fields, rows[i].codes, contract.Offers(rows[i].fields, rows[i].codes));
         c.result = c.reasons.isEmpty() ? RowCheck::New : RowCheck::Doubtful;
         c.verdict = c.reasons.isEmpty() ? QStringLiteral("신규") : DoubtVerdict(c.reasons);
@@ -440,8 +470,11 @@ Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& 
 // ---- One employee reserved ----
 
 QString NotReservedVerdict() { return QStringLiteral("예약상태가 아니어서 제외"); }
+QString ReservedSinceVerdict() { return QStringLiteral("검사한 뒤에 다른 곳에서 예약된 자료"); }
+QString RegisteredSinceVerdict() { return QStringLiteral("검사한 뒤에 다른 곳에서 등록된 수진자: 다시 검사하십시오."); }
 
-ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const QStringList& factorCodes)
+ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const QStringList& factorCodes,
+                               bool checkedNone)
 {
     ReserveOutcome out;
     const QString resno = ResidentNo(f.value(0));
@@ -484,25 +517,35 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
 
     db::TransactionScope tx;
     RIMPATBAT known;
+    bool stored = false;  // a visit of the run's key, reserved or cancelled
     if (known.SelectByKey(resno, QStringLiteral("1")) > 0) {
         // The master's number is the examinee's identity, whatever the file says.
         out.PATNUM = known.PATNUM.text();
         if (out.PATNUM.isEmpty())
             return out;
-        RIMRESVMT stored;
-        if (stored.SelectByKey({out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ}) > 0 &&
-            stored.STATUS.text() != QLatin1String("A")) {
-            out.result = Reserved::NotReserved;
-            return out;
+        RIMRESVMT held;
+        if (held.HoldByKey({out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ}) > 0) {
+            const QString status = held.STATUS.text().trimmed();
+            // A cancelled reservation is taken up again, as the desk does.
+            if (status != QLatin1String("A") && status != QLatin1String("C")) {
+                out.result = Reserved::NotReserved;
+                return out;
+            }
+            stored = true;
         }
         // A round received or judged in the year would be examined and claimed twice.
         RIMRESVMT round;
         for (int i = 0, n = round.HoldRoundVisits(out.PATNUM, run.SBK, run.TYP, KND, run.SEQ, run.EXAMYY); i < n;
-             ++i)
+             ++i) {
             if (round.STATUS[i] != u"A") {
                 out.result = Reserved::Received;
                 return out;
             }
+            if (checkedNone) {
+                out.result = Reserved::ReservedSince;
+                return out;
+            }
+        }
         examinee.PATNUM = out.PATNUM;
         RIMPATBAT().UpdateFromEmployeeFile(examinee);
     } else {
@@ -515,10 +558,64 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
             return out;
         }
         examinee.PATNUM = out.PATNUM;
-        RIMPATBAT().Insert(examinee);
+        if (RIMPATBAT().InsertIfMissing(examinee) == 0) {
+            out.result = Reserved::RegisteredSince;
+            return out;
+        }
         out.newExaminee = true;
     }
     const VisitDay k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
+
+    const QString zero = QStringLiteral("0"), one = QStringLiteral("1"), no = QStringLiteral("N");
+    IMRESVMTRow visit{.PATNUM = k.PATNUM,
+                      .EXMDAT = k.EXMDAT,
+                      .EXMSBK = k.EXMSBK,
+                      .EXMTYP = k.EXMTYP,
+                      .EXMKND = k.EXMKND,
+                      .EXMSEQ = k.EXMSEQ,
+                      .ORDDAT = k.ORDDAT,
+                      .STATUS = QStringLiteral("A"),
+                      .INSUNO = f.value(4),
+                      .PKGCOD = VisitPackageCode({}, KND),
+                      .PKGAMT = zero,
+                      .CSTAMT = zero,
+                      .INSAMT = zero,
+                      .CADAMT = CADAMT,
+                      .PADAMT = zero,
+                      .HEPTYP = f.value(7),
+                      .EKGTYP = EKGTYP,
+                      .PAPTYP = PAPTYP,
+                      .PAPTP2 = zero,
+                      .INSTP1 = one,
+                      .INSTP2 = one,
+                      .CRQAMT = zero,
+                      .URQAMT = zero,
+                      .CUSTCD = run.CUSTCD,
+                      .JUGTYP = no,
+                      .JUGDOT = f.value(27),
+                      .CONTYP = no,
+                      .CUSTYP = CUSTYP,
+                      .RSLTYP = no,
+                      .RCPTYP = no,
+                      .CANTP1 = one,
+                      .CANTP2 = one,
+                      .CANTP3 = one,
+                      .CANTP4 = one,
+                      .CANTP5 = one,
+                      .EXAMYY = run.EXAMYY,
+                      .AGRTYP = no,
+                      .EXMSB2 = run.SBK,
+                      .EXMTY2 = run.TYP,
+                      .NATITP = f.value(28),
+                      .IADAMT = zero};
+    // The visit is claimed before its lines: of two workstations reserving it at
+    // once the second waits here for the first's commit and finds it taken.
+    if (stored) {
+        RIMRESVMT().Update(visit);
+    } else if (RIMRESVMT().InsertIfMissing(visit) == 0) {
+        out.result = Reserved::ReservedSince;
+        return out;
+    }
 
     const QString selector = PackageSelector(resno);
     for (const QString& raw : factorCodes) {
@@ -558,54 +655,6 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
     const QString PKGNME = VisitPackageName(names);
     const QString PKGCOD = VisitPackageCode(types, KND);
 
-    const QString zero = QStringLiteral("0"), one = QStringLiteral("1"), no = QStringLiteral("N");
-    IMRESVMTRow visit{.PATNUM = k.PATNUM,
-                      .EXMDAT = k.EXMDAT,
-                      .EXMSBK = k.EXMSBK,
-                      .EXMTYP = k.EXMTYP,
-                      .EXMKND = k.EXMKND,
-                      .EXMSEQ = k.EXMSEQ,
-                      .ORDDAT = k.ORDDAT,
-                      .STATUS = QStringLiteral("A"),
-                      .INSUNO = f.value(4),
-                      .PKGCOD = PKGCOD,
-                      .PKGNME = PKGNME,
-                      .PKGAMT = zero,
-                      .CSTAMT = zero,
-                      .INSAMT = zero,
-                      .CADAMT = CADAMT,
-                      .PADAMT = zero,
-                      .HEPTYP = f.value(7),
-                      .EKGTYP = EKGTYP,
-                      .PAPTYP = PAPTYP,
-                      .PAPTP2 = zero,
-                      .INSTP1 = one,
-                      .INSTP2 = one,
-                      .CRQAMT = zero,
-                      .URQAMT = zero,
-                      .CUSTCD = run.CUSTCD,
-                      .JUGTYP = no,
-                      .JUGDOT = f.value(27),
-                      .CONTYP = no,
-                      .CUSTYP = CUSTYP,
-                      .RSLTYP = no,
-                      .RCPTYP = no,
-                      .CANTP1 = one,
-                      .CANTP2 = one,
-                      .CANTP3 = one,
-                      .CANTP4 = one,
-                      .CANTP5 = one,
-                      .EXAMYY = run.EXAMYY,
-                      .AGRTYP = no,
-                      .EXMSB2 = run.SBK,
-                      .EXMTY2 = run.TYP,
-                      .NATITP = f.value(28),
-                      .IADAMT = zero};
-    if (RIMRESVMT().SelectByKey(k) > 0)
-        RIMRESVMT().Update(visit);
-    else
-        RIMRESVMT().Insert(visit);
-
     {
         db::Query q = TQVDATMOD::Query4();
         q.update(IMRESVMT, {{"REMARK", f.value(17)}}, db::Audit::None);
@@ -623,6 +672,8 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
     for (int i = 0, n = sums.SumItemAmounts(k, {}, QStringLiteral("1")); i < n; ++i)
         groups.push_back({sums.EXMCOD[i], qint64(imd002Money(sums.EXMAMT[i])), qint64(imd002Money(sums.INSAMT[i]))});
     const Split split = groups.empty() ? Split{} : SplitAmounts(groups, run.SEQ, CUSTYP, run.DISRAT);
+    visit.PKGCOD = PKGCOD;
+    visit.PKGNME = PKGNME;
     visit.PKGAMT = QString::number(split.PKGAMT);
     visit.CSTAMT = QString::number(split.C);
     visit.INSAMT = QString::number(split.I);

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace bulk {
@@ -85,25 +86,33 @@ QStringList RowDoubts(const QStringList& normalizedFields, const QStringList& fa
 struct FileRow {
     QStringList fields;  // normalised
     QStringList codes;   // the harmful-factor codes
+    int row = 0;         // its number in the list (0: its place in the rows, from 1)
 };
 struct CheckSetup {
     QString CUSTCD, SBK, TYP, SEQ, EXAMYY;
 };
 struct RowCheck {
-    enum Result { New, Doubtful, Reserved, Received, Refused } result = New;
+    // Repeated: an earlier row of the file holds the same resident number and kind.
+    enum Result { New, Doubtful, Reserved, Received, Refused, Repeated } result = New;
     QString PATNUM;       // the examinee found by the resident number
     QString verdict;      // the result column's text
     QStringList reasons;  // Refused: why; Doubtful: what the clerk confirms
 };
 // Each row: refused, already reserved in the round, received or judged in it in
-// the contract year, to be confirmed, or new; the examinees and their visits are
-// read a chunk of rows per statement.
+// the contract year, the same employee and kind as an earlier row, to be
+// confirmed, or new; the examinees and their visits are read a chunk of rows per
+// statement.
 QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& setup);
 
 QString ReservedVerdict();
 QString ReceivedVerdict();
 QString RefusedVerdict(const QString& reason);
 QString DoubtVerdict(const QStringList& doubts);
+// Names the earlier row as the messages do.
+QString RepeatedVerdict(const QString& earlierRowName);
+// The result of a check kept beside a row, and read back (none for a row not checked).
+QString CheckCode(RowCheck::Result result);
+std::optional<RowCheck::Result> CheckedAs(const QString& code);
 
 // ---- Examinee numbers ----
 
@@ -139,7 +148,7 @@ struct RunSetup {
     double DISRAT = 0;
 };
 
-enum class Reserved { Done, Skipped, Duplicate, NotReserved, Received };
+enum class Reserved { Done, Skipped, Duplicate, NotReserved, Received, ReservedSince, RegisteredSince };
 struct ReserveOutcome {
     Reserved result = Reserved::Skipped;
     QString PATNUM;  // the number used; for Duplicate the number found taken
@@ -147,18 +156,25 @@ struct ReserveOutcome {
     bool newExaminee = false;  // the examinee row was inserted by this reservation
 };
 // Writes the examinee (a new one with a number drawn from the counter), the
-// package lines from the workplace's contract, the visit in status "A", its
+// visit in status "A", the package lines from the workplace's contract, its
 // remark and its amounts, all in one transaction. A number already held by an
 // examinee writes nothing and leaves the counter as it was (Duplicate); a known
 // examinee keeps its stored number and the columns the file does not carry; a
-// visit of the run's key that is no longer reserved is left alone (NotReserved);
-// an examinee whose round was received or judged in the contract year gets no
-// visit (Received).
-ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& normalizedFields,
-                               const QStringList& factorCodes);
+// visit of the run's key received or judged is left alone (NotReserved), a
+// cancelled one is reserved again; an examinee whose round was received or
+// judged in the contract year gets no visit (Received). With `checkedNone` (the
+// check found the round not reserved) a reservation of the round found now was
+// made elsewhere since; a visit of the key that another workstation inserts
+// while this one writes is theirs too: both write nothing (ReservedSince). A new
+// examinee another workstation registers at that moment writes nothing either
+// and leaves the counter as it was (RegisteredSince: the check, run again, finds him).
+ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& normalizedFields, const QStringList& factorCodes,
+                               bool checkedNone = false);
 
-// The refusal of NotReserved, written into the row's result column.
+// The refusals of NotReserved, ReservedSince and RegisteredSince, written into the row's result column.
 QString NotReservedVerdict();
+QString ReservedSinceVerdict();
+QString RegisteredSinceVerdict();
 
 // ---- Cancel of a listed reservation ----
 

@@ -65,11 +65,6 @@ QString imd002ListOf(const QString& heading, const QStringList& rows)
     return text;
 }
 
-QString imd002RefusalList(const QStringList& refused)
-{
-    return imd002ListOf(QStringLiteral("예약할 수 없는 자료가 %1건 있습니다.").arg(refused.size()), refused);
-}
-
 // The row of the employee grid as the messages name it.
 QString imd002RowName(const StringGrid* g, int row)
 {
@@ -501,8 +496,11 @@ void TIMD002F1::CheckEmployees()
         for (int c = 0; c < bulk::kEmployeeFields; ++c)
             f << g->cells(c, row);
         f = bulk::NormalizeEmployeeRow(f, run);
-        for (int c : {5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 18, 20, 22, 26, 28})
+        for (int c : {5, 6, 9, 12, 13, 14, 15, 16, 18, 20, 22, 26, 28})
             g->setCells(c, row, f[c]);
+        // The two flags are shown in the file's words; the rows carry their codes.
+        g->setCells(EmpHeptyp, row, f[EmpHeptyp] == u"1" ? QStringLiteral("대상") : QStringLiteral("비대상"));
+        g->setCells(EmpOffice, row, f[EmpOffice] == u"1" ? QStringLiteral("사무직") : QStringLiteral("비사무직"));
         const QStringList codes = bulk::SplitFactors(f[EmpFactors]);
         QStringList kept(EmpMark - EmpCodeCount);
         kept[0] = QString::number(codes.size());
@@ -510,7 +508,7 @@ void TIMD002F1::CheckEmployees()
             kept[1 + i] = codes[i];
         g->setRow(row, kept, EmpCodeCount);
         rows << row;
-        file.append({f, codes.mid(0, EmpMark - EmpFirstCode)});
+        file.append({f, codes.mid(0, EmpMark - EmpFirstCode), row});
     }
     QList<bulk::RowCheck> checked;
     try {
@@ -527,8 +525,11 @@ void TIMD002F1::CheckEmployees()
         ui->ProgressBar1->setValue(row);
         g->setCells(EmpPatnum, row, c.PATNUM);
         g->setCells(EmpResult, row, c.verdict);
-        // A refused row stays marked, so that the reservation names it before writing.
-        SetGridMark(g, EmpMark, row, c.result != bulk::RowCheck::Reserved && c.result != bulk::RowCheck::Received);
+        g->setCells(EmpChecked, row, bulk::CheckCode(c.result));
+        // A refused row stays marked, so that the reservation names it.
+        SetGridMark(g, EmpMark, row,
+                    c.result != bulk::RowCheck::Reserved && c.result != bulk::RowCheck::Received &&
+                        c.result != bulk::RowCheck::Repeated);
         if (c.result == bulk::RowCheck::Refused)
             continue;
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + f[2] + u'(' + f[3] +
@@ -583,30 +584,30 @@ void TIMD002F1::ReserveEmployees()
     run.CUSTCD = ui->ed_cst->text().trimmed();
     run.CUSTNM = ui->pn_cst->text();
     run.siteCode = G_SiteCode;
-    // Every marked row is checked before anything is written: the clerk then
-    // reserves the others or none, and confirms the rows in doubt or leaves them out.
+    // Every marked row is checked before anything is written: a row that cannot
+    // be reserved is left out, and the clerk confirms the rows in doubt or leaves them out.
     QList<int> rows;
     QList<QStringList> fields, codes;
-    QStringList refused;
+    QList<bool> checkedNone;      // the check found the round not reserved
     QHash<int, QString> leftOut;  // row: why it was not reserved
     for (int row = 1; row < g->rowCount(); ++row) {
         if (g->cells(EmpResno, row).isEmpty())
             continue;
+        const std::optional<bulk::RowCheck::Result> checked = bulk::CheckedAs(g->cells(EmpChecked, row));
         if (!kit::IsMarked(g, EmpMark, row)) {
-            const QString verdict = g->cells(EmpResult, row);
-            leftOut.insert(row, verdict == bulk::ReservedVerdict() || verdict == bulk::ReceivedVerdict()
-                                    ? verdict
-                                    : QStringLiteral("선택되지 않은 자료"));
+            const bool told = checked && (*checked == bulk::RowCheck::Reserved ||
+                                          *checked == bulk::RowCheck::Received ||
+                                          *checked == bulk::RowCheck::Repeated);
+            leftOut.insert(row, told ? g->cells(EmpResult, row) : QStringLiteral("선택되지 않은 자료"));
             continue;
         }
         QStringList f;
         for (int c = 0; c < bulk::kEmployeeFields; ++c)
             f << g->cells(c, row);
         f = bulk::NormalizeEmployeeRow(f, run.runDate);
-        const QString refusal = bulk::RowRefusal(f, row);
+        const QString refusal = bulk::RefusalReason(f);
         if (!refusal.isEmpty()) {
-            refused << refusal;
-            leftOut.insert(row, bulk::RefusalReason(f));
+            leftOut.insert(row, refusal);
             continue;
         }
         QStringList c;
@@ -616,15 +617,7 @@ void TIMD002F1::ReserveEmployees()
         rows << row;
         fields << f;
         codes << c;
-    }
-    if (!refused.isEmpty()) {
-        if (rows.isEmpty()) {
-            qvs::showMessage(this, imd002RefusalList(refused) + QStringLiteral("\r\n\r\n예약된 자료는 없습니다."));
-            return;
-        }
-        if (!qvs::askWarning(this, imd002RefusalList(refused) +
-                                       QStringLiteral("\r\n\r\n나머지 %1건의 자료만 예약하시겠습니까?").arg(rows.size())))
-            return;
+        checkedNone << (checked && (*checked == bulk::RowCheck::New || *checked == bulk::RowCheck::Doubtful));
     }
     QStringList doubted;
     QList<QStringList> doubts;
@@ -663,12 +656,16 @@ void TIMD002F1::ReserveEmployees()
             continue;
         }
         if (created.contains(bulk::ResidentNo(f[0]))) {
-            leftOut.insert(row, QStringLiteral("같은 사원의 앞 줄로 예약되었습니다."));
+            const QString verdict = QStringLiteral("같은 사원의 앞 줄로 예약되었습니다.");
+            g->setCells(EmpResult, row, verdict);
+            g->setCells(EmpChecked, row, bulk::CheckCode(bulk::RowCheck::Repeated));
+            SetGridMark(g, EmpMark, row, false);
+            leftOut.insert(row, verdict);
             continue;
         }
         bulk::ReserveOutcome out;
         try {
-            out = bulk::ReserveEmployee(run, f, codes[i]);
+            out = bulk::ReserveEmployee(run, f, codes[i], checkedNone[i]);
         } catch (const std::exception& e) {
             // The row's transaction is rolled back; the rows before it stay reserved.
             qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료(") + f[2] +
@@ -682,10 +679,16 @@ void TIMD002F1::ReserveEmployees()
             stopped = true;
             break;
         }
-        if (out.result == bulk::Reserved::NotReserved || out.result == bulk::Reserved::Received) {
-            const QString verdict =
-                out.result == bulk::Reserved::Received ? bulk::ReceivedVerdict() : bulk::NotReservedVerdict();
+        if (out.result == bulk::Reserved::NotReserved || out.result == bulk::Reserved::Received ||
+            out.result == bulk::Reserved::ReservedSince || out.result == bulk::Reserved::RegisteredSince) {
+            const bool since = out.result == bulk::Reserved::ReservedSince;
+            const QString verdict = since ? bulk::ReservedSinceVerdict()
+                                    : out.result == bulk::Reserved::RegisteredSince ? bulk::RegisteredSinceVerdict()
+                                    : out.result == bulk::Reserved::Received        ? bulk::ReceivedVerdict()
+                                                                                    : bulk::NotReservedVerdict();
             g->setCells(EmpResult, row, verdict);
+            // Left out until the check is run again.
+            g->setCells(EmpChecked, row, bulk::CheckCode(since ? bulk::RowCheck::Reserved : bulk::RowCheck::Received));
             SetGridMark(g, EmpMark, row, false);
             leftOut.insert(row, verdict);
             continue;
@@ -698,6 +701,8 @@ void TIMD002F1::ReserveEmployees()
         if (out.newExaminee)
             created.insert(bulk::ResidentNo(f[0]));
         g->setCells(EmpPatnum, row, out.PATNUM);
+        // Its own reservation now: a second run over the row rewrites it.
+        g->setCells(EmpChecked, row, bulk::CheckCode(bulk::RowCheck::Reserved));
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
                QString(f[2]).remove(u' ') + u'(' + out.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(f[5]) +
                QStringLiteral(" 자료가 예약 되었습니다."));

@@ -27,12 +27,12 @@ public:
         LstExmknd, LstExmseq, LstKeyOrddat, ListColumns
     };
     // Columns of the employee file, in the file's field order; 30 the count of harmful-factor
-    // codes, the codes from 31, 100 the mark.
+    // codes, the codes from 31, 100 the mark, 101 what the check found (bulk::CheckCode).
     enum EmployeeColumn {
         EmpResno, EmpPatnum, EmpName, EmpEmpnum, EmpInsuno, EmpExmdat, EmpExmknd, EmpHeptyp, EmpFactors,
         EmpFactorNames, EmpResult, EmpOffice, EmpDeptnm, EmpJoined, EmpRank, EmpPosition, EmpJob, EmpRemark,
         EmpCustyp, EmpInstp1, EmpZipcod, EmpAddrs1, EmpAddrs2, EmpTelno1, EmpTelno2, EmpProcess, EmpProcessName,
-        EmpDoctor, EmpSubsidy, EmpCodeCount = 30, EmpFirstCode = 31, EmpMark = 100, EmployeeColumns
+        EmpDoctor, EmpSubsidy, EmpCodeCount = 30, EmpFirstCode = 31, EmpMark = 100, EmpChecked, EmployeeColumns
     };
     // Columns of the contact-details file; 19 hidden: "I" new, "U" known.
     enum ConversionColumn {

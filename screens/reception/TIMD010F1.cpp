@@ -633,6 +633,11 @@ void TIMD010F1::ResetVisitForm(const QString& mode)
     seen_ = lastRead_ = {};
     ui->dtp_exmdat->setDate(QDate::currentDate());
     ui->dtp_orddat->setDate(QDate::currentDate());
+    // The form, kind and round the desk opens with: a visit shown before (a
+    // second round) leaves nothing for the next reservation.
+    for (QComboBox* c : {ui->cbx_exmtyp, ui->cbx_exmknd, ui->cbx_exmseq})
+        if (c->count() > 0)
+            c->setCurrentIndex(0);
     setItem(rg_custyp, 0);
     ui->cbx_cadtyp->setChecked(true);
     ui->pn_status->clear();

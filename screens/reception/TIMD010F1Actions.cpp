@@ -337,8 +337,8 @@ void TIMD010F1::bbt_acpsavClick()
     in.PKGCOD = visit.PKGCOD;
     if (rcpt::AsksLifeTransition(ui->pn_age->text(), in.PKGCOD) &&
         !qvs::askWarning(this, QStringLiteral("생애전환기 대상자입니다.") + QStringLiteral("\r\n") +
-                                   QStringLiteral("현재 ") + ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1) +
-                                   QStringLiteral("로 되어있습니다.") + actBreak +
+                                   QStringLiteral("현재 ") + fmt::WithRo(ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1)) +
+                                   QStringLiteral(" 되어있습니다.") + actBreak +
                                    QStringLiteral("접수를 진행 하시겠습니까?"))) {
         ui->cbx_exmknd->setFocus();
         return;
@@ -519,6 +519,7 @@ void TIMD010F1::bbt_recsavClick()
     panel("pn_exmknd", ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1));
     panel("pn_exmseq", ui->cbx_exmseq->currentText().section(QLatin1Char(' '), 1));
     d->exec();
+    const QString done = d->property("DoneText").toString();
     delete d;
     // What the dialog paid or cancelled shows at once: the visit's paid amounts and
     // receipts, and the examinee's rows in the day's lists with the day's totals.
@@ -529,4 +530,8 @@ void TIMD010F1::bbt_recsavClick()
     showPaidAmounts();
     LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
     SavedVisitRefresh(CurPatnum);
+    // The status line says what was done last, not the reception before it.
+    if (!done.isEmpty())
+        ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + CurPatnum + QStringLiteral(")님의 ") +
+                                done);
 }

@@ -298,8 +298,8 @@ void TIMD015F1::bbt_recsavClick()
         pay::RunEvent(this, [&ev] { return pay::RecordCashPayment(ev); }, [this] { bbt_SelectClick(); });
     if (!done)
         return;
-    ui->StatusBar1->showMessage(*done);
     bbt_SelectClick();
+    told(*done);
     bbt_printClick();
 }
 
@@ -333,7 +333,13 @@ void TIMD015F1::bbt_recdelClick()
     if (!done)
         return;
     bbt_SelectClick();
-    ui->StatusBar1->showMessage(*done);  // over the list's count: the cancel is what the clerk did
+    told(*done);
+}
+
+void TIMD015F1::told(const QString& done)
+{
+    ui->StatusBar1->showMessage(done);
+    setProperty("DoneText", done);
 }
 
 pay::Seen TIMD015F1::seen(const ReceiptRow& rc)
@@ -357,11 +363,13 @@ void TIMD015F1::openCardDialog()
     bbt_SelectClick();
     // A receipt only for a payment the VAN approved: a declined or abandoned one
     // has nothing to show.
-    if (paying && outcome->outcome == QLatin1String("Y"))
+    if (paying && outcome->outcome == QLatin1String("Y")) {
+        told(fmt::Dashed(k.RECDAT) + QStringLiteral(" 자료가 수납 되었습니다."));
         bbt_printClick();
+    }
     // A cancel prints nothing, in cash or by card; it is told in the status bar.
     if (!paying && outcome->outcome == QLatin1String("N"))
-        ui->StatusBar1->showMessage(fmt::Dashed(k.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
+        told(fmt::Dashed(k.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
 }
 
 void TIMD015F1::bbt_printClick()

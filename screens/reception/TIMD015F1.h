@@ -11,7 +11,9 @@
 // "CurPatnum" .. "CurExmseq" are read as PATNUM .. EXMSEQ, "InquiryDate" and
 // "dtp_seldat" as SelDate; a header panel the opener filled itself keeps its text
 // unless its property is given; a missing name or resident number is read from
-// the examinee's row. The opener reloads its own screen after exec().
+// the examinee's row. The opener reloads its own screen after exec(); the
+// property "DoneText" then holds the last payment or cancel the dialog took
+// ("2027-01-04 자료가 수납 되었습니다."), empty when it took none.
 #include "screens/reception/PaymentRules.h"
 
 #include <QDialog>
@@ -64,6 +66,9 @@ private:
     void openCardDialog();
     void applyOpenerProperties();
     static pay::Seen seen(const ReceiptRow& rc);  // the receipt as the list shows it
+    // A payment or its cancel on the status line, over the list's count, and in
+    // the property "DoneText" for the opener.
+    void told(const QString& done);
 
     std::unique_ptr<Ui::TIMD015F1> ui;
     std::unique_ptr<pay::PaymentPanel> panel_;

@@ -132,6 +132,11 @@ bool TIMD016F1::closedOnStale(const addx::Outcome& o)
 
 void TIMD016F1::status(const QString& t) { ui->StatusBar1->setText(t); }
 
+void TIMD016F1::listAgain(const QString& done)
+{
+    kit::TellAfterQuery(ui->StatusBar1, done, [this] { bbt_SelectClick(); });
+}
+
 void TIMD016F1::ResetAmountPanels()
 {
     ui->pn_exmamt->clear();
@@ -334,11 +339,12 @@ void TIMD016F1::bbt_PageupClick()
         if (kit::IsMarked(g, CandMark, r))
             items.append({g->cells(CandExmcod, r), g->cells(CandName, r), g->cells(CandPrice, r),
                           g->cells(CandInsPrice, r)});
+    QString told;
     try {
         const QStringList done =
             addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items, &seen_);
         if (!done.isEmpty())
-            status(done.last());
+            told = done.last();
     } catch (const kit::StaleVisitError& e) {
         qvs::showMessage(this, e.message);
         reject();
@@ -353,7 +359,7 @@ void TIMD016F1::bbt_PageupClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    bbt_SelectClick();
+    listAgain(told);
 }
 
 void TIMD016F1::bbt_PagednClick()
@@ -386,9 +392,16 @@ void TIMD016F1::bbt_PagednClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    if (!o.done.isEmpty())
-        status(o.done.last() + QStringLiteral(" 자료가 삭제되었습니다."));
-    bbt_SelectClick();
+    QString told;
+    if (!o.done.isEmpty()) {
+        const QString code = o.done.last();
+        QString name;
+        for (const addx::Chosen& c : chosen_)
+            if (c.EXMCOD == code)
+                name = c.name;
+        told = (name.isEmpty() ? code : code + u' ' + name) + QStringLiteral(" 자료가 삭제되었습니다.");
+    }
+    listAgain(told);
 }
 
 QList<addx::Chosen> TIMD016F1::markedChosen(bool appliedToo) const
@@ -432,11 +445,9 @@ void TIMD016F1::bbt_insertClick()
         return;
     }
     seen_ = o.seen;
-    if (!o.done.isEmpty())
-        status(o.done.last());
     if (!o.message.isEmpty())
         qvs::showMessage(this, o.message);  // the hospital system's error after the commit
-    bbt_SelectClick();
+    listAgain(o.done.isEmpty() ? QString() : o.done.last());
 }
 
 void TIMD016F1::bbt_deleteClick()
@@ -467,7 +478,5 @@ void TIMD016F1::bbt_deleteClick()
         return;
     }
     seen_ = o.seen;
-    if (!o.done.isEmpty())
-        status(o.done.last());
-    bbt_SelectClick();
+    listAgain(o.done.isEmpty() ? QString() : o.done.last());
 }

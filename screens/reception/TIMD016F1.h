@@ -57,6 +57,8 @@ private:
     void LoadItemGroupTree();
     void ResetAmountPanels();
     void status(const QString& t);
+    // The select, then what the action did on the status line over the list's count.
+    void listAgain(const QString& done);
     // A write's refusal shown; true when it was a stale one and the window closes.
     bool closedOnStale(const addx::Outcome& o);
 

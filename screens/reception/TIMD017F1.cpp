@@ -452,7 +452,7 @@ StringGrid* TIMD017F1::activeGrid() const
     }
 }
 
-void TIMD017F1::reloadActive()
+void TIMD017F1::reloadActive(const QString& done)
 {
     switch (ui->PageControl1->currentIndex()) {
         case 0: LoadAddablePackages(QStringLiteral("ASG02")); break;
@@ -460,7 +460,7 @@ void TIMD017F1::reloadActive()
         case 2: LoadAddablePackages(QStringLiteral("ASG05")); break;
         default: TreeView2Click();
     }
-    bbt_SelectClick();
+    kit::TellAfterQuery(ui->StatusBar1, done, [this] { bbt_SelectClick(); });
 }
 
 void TIMD017F1::bbt_PageupClick()
@@ -487,19 +487,19 @@ void TIMD017F1::bbt_PageupClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
+    QString done;
     try {
         const vpkg::BundleResult r = vpkg::AddPackages(input(), lines);
         if (closedOnStale(r.stale, r.message))
             return;
         seen_ = r.seen;
         classes_ = r.classes;
-        if (!r.lastDone.isEmpty())
-            status(r.lastDone);
+        done = r.lastDone;
     } catch (const db::DbError& e) {
         qvs::showMessage(this, QStringLiteral("묶음을 추가하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
-    reloadActive();
+    reloadActive(done);
 }
 
 void TIMD017F1::bbt_PagednClick()
@@ -523,6 +523,7 @@ void TIMD017F1::bbt_PagednClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
+    QString done;
     try {
         const vpkg::BundleResult r = vpkg::RemovePackages(input(), lines);
         if (closedOnStale(r.stale, r.message))
@@ -533,13 +534,12 @@ void TIMD017F1::bbt_PagednClick()
         }
         seen_ = r.seen;
         classes_ = r.classes;
-        if (!r.lastDone.isEmpty())
-            status(r.lastDone);
+        done = r.lastDone;
     } catch (const db::DbError& e) {
         qvs::showMessage(this, QStringLiteral("묶음을 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
-    reloadActive();
+    reloadActive(done);
 }
 
 void TIMD017F1::bbt_insertClick()

@@ -68,7 +68,9 @@ private:
     // The offers' shown amounts: what each package costs the visit when taken for
     // its row's kind, with 사업장부담 as ticked now.
     void showOfferCharges(StringGrid* g);
-    void reloadActive();
+    // The active tab's offers and the select again, then what the action did on
+    // the status line over the list's count.
+    void reloadActive(const QString& done);
     void status(const QString& t);
     QString prop(const char* name) const;
     // A write's stale refusal shown and the window closed; false for any other outcome.

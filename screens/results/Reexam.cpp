@@ -221,7 +221,27 @@ void rlt050ClearRemark(const VisitKey& k)
     q.exec();
 }
 
-// The reservation inside an open transaction.
+// Inside the open transaction: holds the second round and compares it with the
+// list's reading (kit::StaleVisitError when it changed); one not stored is
+// claimed by its first row at once, so that another workstation's reservation
+// of it waits for this one's commit and then finds it reserved. rlt050Reserve
+// writes the row in full.
+void rlt050HoldSecond(const Reservation& r)
+{
+    const VisitKey second = InRound(r.first, QStringLiteral("2"));
+    RIMRESVMT held;
+    kit::HoldVisitAsSeen(second, r.seen, &held);
+    if (!held.PATNUM.text().isEmpty())
+        return;
+    const IMRESVMTRow row = SecondRoundRow(second, rlt050Read(r.first), r.ORDDAT, r.CUSTCD, r.EXAMYY,
+                                           PackageCode({}, r.first.EXMKND), {}, {});
+    if (RIMRESVMT().InsertIfMissing(row) > 0)
+        return;
+    // Another workstation's insert came first (the server let this one wait for it).
+    kit::HoldVisitAsSeen(second, r.seen);
+}
+
+// The reservation inside an open transaction, after rlt050HoldSecond.
 void rlt050Reserve(const Reservation& r)
 {
     const VisitKey second = InRound(r.first, QStringLiteral("2"));
@@ -238,12 +258,7 @@ void rlt050Reserve(const Reservation& r)
 
     const QString PKGCOD = PackageCode(typeList, r.first.EXMKND);
     const QString PKGNME = PackageName(names);
-    const bool exists = rlt050Read(second).has_value();
-    const IMRESVMTRow row = SecondRoundRow(second, first, r.ORDDAT, r.CUSTCD, r.EXAMYY, PKGCOD, PKGNME, {});
-    if (exists)
-        RIMRESVMT().Update(row);
-    else
-        RIMRESVMT().Insert(row);
+    RIMRESVMT().Update(SecondRoundRow(second, first, r.ORDDAT, r.CUSTCD, r.EXAMYY, PKGCOD, PKGNME, {}));
     // Priced once the row stands, so that the sums see its package lines.
     const Charges c = ComputeCharges(second, DiscountRate(r.CUSTCD), first ? first->CUSTYP : QStringLiteral("N"));
     RIMRESVMT().UpdateAmounts(second, QString::number(c.total()), QString::number(c.workplace),
@@ -253,11 +268,17 @@ void rlt050Reserve(const Reservation& r)
 
 }  // namespace
 
-void Reserve(const Reservation& r)
+std::optional<QString> Reserve(const Reservation& r)
 {
-    db::TransactionScope tx;
-    rlt050Reserve(r);
-    tx.commit();
+    try {
+        db::TransactionScope tx;
+        rlt050HoldSecond(r);
+        rlt050Reserve(r);
+        tx.commit();
+    } catch (const kit::StaleVisitError& e) {
+        return e.message;
+    }
+    return std::nullopt;
 }
 
 QString CancelRefusal(const VisitKey& s, const QString& ORDDAT)
@@ -269,18 +290,32 @@ QString CancelRefusal(const VisitKey& s, const QString& ORDDAT)
     return {};
 }
 
-CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY)
+CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY,
+                    const kit::VisitSeen& seen)
 {
     db::TransactionScope tx;
     CancelResult res;
+    RIMRESVMT held;
+    if (const std::optional<QString> stale = kit::StaleVisit(s, seen, &held)) {
+        res.refusal = *stale;
+        res.stale = true;
+        return res;
+    }
     res.refusal = CancelRefusal(s, ORDDAT);
     if (!res.refusal.isEmpty())
         return res;
-    std::optional<IMRESVMTRow> row = rlt050Read(s);
-    if (!row)
+    if (held.PATNUM.text().isEmpty())
         return res;
+    const QString status = held.STATUS.text().trimmed();
+    if (status != QLatin1String("A")) {
+        res.refusal = QStringLiteral("재검 자료가 이미 %1 상태입니다. 예약 자료만 취소할 수 있습니다.\r\n\r\n"
+                                     "다시 조회하여 확인하십시오.")
+                          .arg(kit::VisitStateName(true, status));
+        res.stale = true;
+        return res;
+    }
     res.found = true;
-    IMRESVMTRow v = *row;
+    IMRESVMTRow v = held.row();
     v.ORDDAT = ORDDAT;
     v.ORDTIM.clear();
     v.STATUS = QStringLiteral("C");
@@ -298,41 +333,50 @@ CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUS
     return res;
 }
 
-bool ReserveFromFindings(const Reservation& r)
+BulkRow ReserveFromFindings(const Reservation& r)
 {
-    db::TransactionScope tx;
-    const VisitKey first = InRound(r.first, QStringLiteral("1"));
-    const VisitKey second = InRound(r.first, QStringLiteral("2"));
-    RIMJUDGMT f;
-    const int n = f.ListByJudgeClass(
-        {first.PATNUM, first.EXMDAT, first.EXMSBK, first.EXMTYP, first.EXMKND, first.EXMSEQ, r.firstORDDAT},
-        QStringLiteral("R"));
-    if (n <= 0)
-        return false;
-    for (int i = 0; i < n; ++i) {
-        const QString code = f.PKGCOD[i].trimmed();
-        if (code.isEmpty())
-            continue;
-        if (RIMRESVPT().SelectByKey(second, code) > 0)
-            continue;
-        RIMPAKGMT p;
-        const bool found = p.SelectByKey(r.EXAMYY, QStringLiteral("2"), code) > 0;
-        RIMRESVPT().Insert({.PATNUM = second.PATNUM, .EXMDAT = second.EXMDAT, .EXMSBK = second.EXMSBK,
-                            .EXMTYP = second.EXMTYP, .EXMKND = second.EXMKND, .EXMSEQ = second.EXMSEQ,
-                            .PKGCOD = code, .PKGNME = found ? p.PKGNME : QString(), .PKGTYP = f.PKGTYP[i],
-                            .PKGAMT = found ? DefaultIfEmpty(p.PKGAMT, "0") : QStringLiteral("0"),
-                            .CSTAMT = found ? DefaultIfEmpty(p.CSTAMT, "0") : QStringLiteral("0"),
-                            .INSAMT = found ? DefaultIfEmpty(p.INSAMT, "0") : QStringLiteral("0"),
-                            .ORDDAT = r.ORDDAT, .EXAMYY = r.EXAMYY});
-    }
+    BulkRow out;
     Reservation firstRound = r;
-    firstRound.first = first;
-    const std::optional<IMRESVMTRow> read = rlt050Read(first);
-    if (read)
-        firstRound.EXAMYY = read->EXAMYY;
-    rlt050Reserve(firstRound);
-    tx.commit();
-    return true;
+    firstRound.first = InRound(r.first, QStringLiteral("1"));
+    const VisitKey& first = firstRound.first;
+    const VisitKey second = InRound(r.first, QStringLiteral("2"));
+    try {
+        db::TransactionScope tx;
+        RIMJUDGMT f;
+        const int n = f.ListByJudgeClass(
+            {first.PATNUM, first.EXMDAT, first.EXMSBK, first.EXMTYP, first.EXMKND, first.EXMSEQ, r.firstORDDAT},
+            QStringLiteral("R"));
+        if (n <= 0)
+            return out;
+        const std::optional<IMRESVMTRow> read = rlt050Read(first);
+        if (read)
+            firstRound.EXAMYY = read->EXAMYY;
+        rlt050HoldSecond(firstRound);
+        for (int i = 0; i < n; ++i) {
+            const QString code = f.PKGCOD[i].trimmed();
+            if (code.isEmpty())
+                continue;
+            if (RIMRESVPT().SelectByKey(second, code) > 0)
+                continue;
+            RIMPAKGMT p;
+            const bool found = p.SelectByKey(r.EXAMYY, QStringLiteral("2"), code) > 0;
+            RIMRESVPT().Insert({.PATNUM = second.PATNUM, .EXMDAT = second.EXMDAT, .EXMSBK = second.EXMSBK,
+                                .EXMTYP = second.EXMTYP, .EXMKND = second.EXMKND, .EXMSEQ = second.EXMSEQ,
+                                .PKGCOD = code, .PKGNME = found ? p.PKGNME : QString(), .PKGTYP = f.PKGTYP[i],
+                                .PKGAMT = found ? DefaultIfEmpty(p.PKGAMT, "0") : QStringLiteral("0"),
+                                .CSTAMT = found ? DefaultIfEmpty(p.CSTAMT, "0") : QStringLiteral("0"),
+                                .INSAMT = found ? DefaultIfEmpty(p.INSAMT, "0") : QStringLiteral("0"),
+                                .ORDDAT = r.ORDDAT, .EXAMYY = r.EXAMYY});
+        }
+        rlt050Reserve(firstRound);
+        tx.commit();
+    } catch (const kit::StaleVisitError& e) {
+        out.outcome = BulkRow::Stale;
+        out.refusal = e.message;
+        return out;
+    }
+    out.outcome = BulkRow::Reserved;
+    return out;
 }
 
 void AddPackageLines(const VisitKey& s, const QString& EXAMYY, const QList<PackageLine>& lines,

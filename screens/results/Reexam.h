@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include "app/kit/VisitSeen.h"
 #include "records/visit/RIMRESVMT.h"
 
 namespace reexam {
@@ -68,28 +69,46 @@ struct Reservation {
     QString ORDDAT;
     QString CUSTCD;
     QString EXAMYY;
+    // The second round as the list showed it: kit::VisitSeen::none of its key when
+    // the row shows none (the list leaves out a cancelled one).
+    kit::VisitSeen seen;
 };
 
 // Writes (or rewrites a cancelled) second-round visit in status "A" with its
 // package code and name, then prices it from its package lines, and empties its
 // REMARK: one transaction. The first reservation is priced like a later one.
-void Reserve(const Reservation& r);
+// The second round is held from the first statement and compared with
+// `seen`: one reserved or received elsewhere since is refused with what changed
+// (the refusal returned) and nothing is written. Two reservations at once store
+// one; the other is refused so.
+std::optional<QString> Reserve(const Reservation& r);
 
 // Why a cancel is refused: "" when it may go on.
 QString CancelRefusal(const VisitKey& second, const QString& ORDDAT);
 // Sets the second round to "C" and removes its package lines, its item rows of
 // the date and its added items, in one transaction; refused (nothing changed,
 // the message returned) with a receipt or a started item. False without a row.
+// The second round is held from the first statement and compared with `seen`
+// (the reservation as the screen showed it): one received, cancelled or charged
+// anew elsewhere since is refused (`stale`), and so is one no longer reserved.
 struct CancelResult {
     bool found = false;
     QString refusal;
+    bool stale = false;  // refused: the second round changed since the screen read it
 };
-CancelResult Cancel(const VisitKey& second, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY);
+CancelResult Cancel(const VisitKey& second, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY,
+                    const kit::VisitSeen& seen = {});
 
 // One row of the bulk reservation: the package lines from the first round's
-// re-examination findings, then the reservation, in one transaction. False when
-// the visit has no re-examination finding (nothing written).
-bool ReserveFromFindings(const Reservation& r);
+// re-examination findings, then the reservation, in one transaction, the second
+// round held first as Reserve holds it. NoFinding when the visit has no
+// re-examination finding, Stale (`refusal` says what changed) when the second
+// round is no longer as listed; nothing is written then.
+struct BulkRow {
+    enum { Reserved, NoFinding, Stale } outcome = NoFinding;
+    QString refusal;
+};
+BulkRow ReserveFromFindings(const Reservation& r);
 
 // A package line for the second round: inserted, or updated when it is there.
 struct PackageLine {

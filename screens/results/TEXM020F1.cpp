@@ -384,7 +384,7 @@ exm020::RegisterHeading TEXM020F1::RegisterHeadingNow() const
     QString earliest, latest;
     Period(&earliest, &latest);
     h.logo = G_LogoImage;
-    h.Locatenm = h.hosnme + QStringLiteral(" 산업보건센터");
+    h.Locatenm = kit::CentreLine(h.hosnme);
     h.custnm = ui->pn_cst->text();
     h.addrs1 = ui->pn_addres->text();
     h.addrs2 = kit::InstitutionAddress();

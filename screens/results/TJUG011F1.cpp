@@ -1183,9 +1183,15 @@ void TJUG011F1::bbt_resltyClick()
         return;
     const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
     kit::BusyCursor busy;
+    QString changed;
     const jug011::Confirm c = jug011::ConfirmVisit(rowVisit(row), g->cells(kJ1Pkgcod, row), jugdat,
-                                                   g->cells(kJ1Jugdot, row));
+                                                   g->cells(kJ1Jugdot, row), rowAsListed(row), &changed);
     busy.release();
+    if (c == jug011::Confirm::Changed) {
+        bbt_SelectClick();
+        qvs::showMessage(this, changed);
+        return;
+    }
     if (c == jug011::Confirm::LifeTransitionOpen) {
         qvs::showMessage(this, QStringLiteral("생애전환기 판정이 되지 않았습니다.\r\n\r\n다시 확인하세요"));
         return;
@@ -1216,8 +1222,14 @@ void TJUG011F1::bbt_resltnClick()
                                      : name + QStringLiteral("님의 판정확정을 취소하시겠습니까?");
     if (!ask(question))
         return;
-    if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row)))
+    QString changed;
+    if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row), rowAsListed(row), &changed)) {
+        if (!changed.isEmpty()) {
+            bbt_SelectClick();
+            qvs::showMessage(this, changed);
+        }
         return;
+    }
     status(name + QStringLiteral("님의 ") + g->cells(kJ1Date, row) + QStringLiteral(" 자료가 판정확정취소 되었습니다."));
     g->setCells(kJ1Confirmed, row, {});
     g->setCells(kJ1Jugdat, row, {});
@@ -1241,17 +1253,20 @@ void TJUG011F1::bbt_jugallClick()
         return;
     const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
     const int n = g->rowCount() - 1;
-    QStringList passedOver;
+    QStringList passedOver, changedRows;
     kit::BusyCursor busy;
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!g->cells(kJ1Confirmed, row).isEmpty() || g->cells(kJ1Mark, row).isEmpty())
             continue;
         const QString name = g->cells(kJ1Name, row);
         // The single confirmation's life-transition guard holds here too.
+        QString changed;
         const jug011::Confirm c = jug011::ConfirmVisit(rowVisit(row), g->cells(kJ1Pkgcod, row), jugdat,
-                                                       g->cells(kJ1Jugdot, row));
+                                                       g->cells(kJ1Jugdot, row), rowAsListed(row), &changed);
         if (c == jug011::Confirm::LifeTransitionOpen)
             passedOver << name;
+        if (c == jug011::Confirm::Changed)
+            changedRows << rowAsListed(row)->shownAs;
         if (c != jug011::Confirm::Done)
             continue;
         status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + name + QStringLiteral("님의 ") + g->cells(kJ1Date, row) +
@@ -1265,7 +1280,24 @@ void TJUG011F1::bbt_jugallClick()
     if (!passedOver.isEmpty())
         qvs::showMessage(this, QStringLiteral("생애전환기 판정이 되지 않았습니다.\r\n\r\n") +
                                    passedOver.join(QStringLiteral(", ")) + QStringLiteral("\r\n다시 확인하세요"));
+    tellChangedRows(changedRows, QStringLiteral("판정확정하지 않았습니다"));
     AdvStringGrid1Click();
+}
+
+std::optional<kit::ListedVisit> TJUG011F1::rowAsListed(int row) const
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    return jug011::JudgedAsListed(rowVisit(row), g->cells(kJ1Patnum, row).trimmed() + u' ' + g->cells(kJ1Name, row).trimmed(),
+                                  g->cells(kJ1Status, row), g->cells(kJ1Urqnum, row), g->cells(kJ1Crqnum, row));
+}
+
+void TJUG011F1::tellChangedRows(const QStringList& rows, const QString& notDone)
+{
+    if (rows.isEmpty())
+        return;
+    qvs::showMessage(this, QStringLiteral("조회한 뒤에 다른 곳에서 바뀐 자료는 %1:\r\n\r\n").arg(notDone) +
+                               rows.join(QStringLiteral("\r\n")) +
+                               QStringLiteral("\r\n\r\n나머지 자료는 처리되었습니다. 다시 조회한 뒤 확인하십시오."));
 }
 
 void TJUG011F1::bbt_jugalcClick()
@@ -1284,11 +1316,16 @@ void TJUG011F1::bbt_jugalcClick()
     if (!ask(question))
         return;
     const int n = g->rowCount() - 1;
+    QStringList changedRows;
     for (int row = 1; row < g->rowCount(); ++row) {
         if (g->cells(kJ1Confirmed, row).isEmpty() || g->cells(kJ1Mark, row).isEmpty())
             continue;
-        if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row)))
+        QString changed;
+        if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row), rowAsListed(row), &changed)) {
+            if (!changed.isEmpty())
+                changedRows << rowAsListed(row)->shownAs;
             continue;
+        }
         status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + g->cells(kJ1Name, row) + QStringLiteral("님의 ") +
                g->cells(kJ1Date, row) + QStringLiteral(" 자료가 판정취소 되었습니다."));
         g->setCells(kJ1Confirmed, row, {});
@@ -1296,6 +1333,7 @@ void TJUG011F1::bbt_jugalcClick()
         g->setCells(kJ1Status, row, QStringLiteral("B"));
     }
     CountConfirmed();
+    tellChangedRows(changedRows, QStringLiteral("판정취소하지 않았습니다"));
     AdvStringGrid1Click();
 }
 

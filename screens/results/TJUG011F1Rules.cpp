@@ -110,22 +110,68 @@ bool RunJudgementUnseen(QWidget* parent, const RunFields& f)
     return true;
 }
 
-Confirm ConfirmVisit(const VisitDay& v, const QString& PKGCOD, const QString& JUGDAT, const QString& JUGDOT)
+kit::ListedVisit JudgedAsListed(const VisitKey& key, const QString& shownAs, const QString& STATUS,
+                                const QString& URQNUM, const QString& CRQNUM)
 {
+    return {key, shownAs,
+            {{QStringLiteral("진행상태"), kit::VisitStateName(true, STATUS)},
+             {QStringLiteral("공단청구번호"), URQNUM.trimmed()},
+             {QStringLiteral("사업장청구번호"), CRQNUM.trimmed()}}};
+}
+
+namespace {
+
+// Holds the visit; the refusal when it is no longer as `seen`.
+std::optional<QString> heldAsListed(const VisitKey& key, const std::optional<kit::ListedVisit>& seen, bool& exists,
+                                    const QString& nothingDone)
+{
+    RIMRESVMT v;
+    exists = v.HoldByKey(key) > 0;
+    if (!exists || !seen)
+        return std::nullopt;
+    const QStringList changes = kit::ListChanges(
+        {*seen}, {JudgedAsListed(key, seen->shownAs, v.STATUS.text(), v.URQNUM.text(), v.CRQNUM.text())});
+    if (changes.isEmpty())
+        return std::nullopt;
+    return kit::ListChangedRefusal(changes, nothingDone);
+}
+
+}  // namespace
+
+Confirm ConfirmVisit(const VisitDay& v, const QString& PKGCOD, const QString& JUGDAT, const QString& JUGDOT,
+                     const std::optional<kit::ListedVisit>& seen, QString* changed)
+{
+    db::TransactionScope tx;
+    bool exists = false;
+    if (const auto stale = heldAsListed(v, seen, exists, QStringLiteral("판정확정한 자료는 없습니다."))) {
+        if (changed)
+            *changed = *stale;
+        return Confirm::Changed;
+    }
+    if (!exists)
+        return Confirm::Missing;
     if (IsLifeTransition(PKGCOD) &&
         RIMJUDG7T().ListOpen(v, QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
         return Confirm::LifeTransitionOpen;
-    if (RIMRESVMT().SelectByKey(v) < 1)
-        return Confirm::Missing;
     RIMRESVMT().UpdateJudgement(v, QStringLiteral("D"), JUGDAT, JUGDOT);
+    tx.commit();
     return Confirm::Done;
 }
 
-bool WithdrawVisit(const VisitDay& v, const QString& JUGDOT)
+bool WithdrawVisit(const VisitDay& v, const QString& JUGDOT, const std::optional<kit::ListedVisit>& seen,
+                   QString* changed)
 {
-    if (RIMRESVMT().SelectByKey(v) < 1)
+    db::TransactionScope tx;
+    bool exists = false;
+    if (const auto stale = heldAsListed(v, seen, exists, QStringLiteral("판정확정을 취소한 자료는 없습니다."))) {
+        if (changed)
+            *changed = *stale;
+        return false;
+    }
+    if (!exists)
         return false;
     RIMRESVMT().UpdateJudgement(v, QStringLiteral("B"), {}, JUGDOT);
+    tx.commit();
     return true;
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include "app/kit/VisitSeen.h"
+
+#include <optional>
 // The manual judgement screen's rules without a window: result marks, the meal
 // hours of the glucose item, kind names of a package code, the finding-code group
 // of a text item, the filling of the automatic judgement dialog, and the writes of
@@ -61,13 +64,26 @@ void FillRunDialog(QObject* dialog, const RunFields& f);
 // it unseen. False (nothing run) while the dialog is not built.
 bool RunJudgementUnseen(QWidget* parent, const RunFields& f);
 
-enum class Confirm { Done, LifeTransitionOpen, Missing };
+enum class Confirm { Done, LifeTransitionOpen, Missing, Changed };
 
-// Confirmation: refused while a life-transition visit has a life-transition
-// judgement without a class; nothing for a visit that no longer exists.
-Confirm ConfirmVisit(const VisitDay& v, const QString& PKGCOD, const QString& JUGDAT, const QString& JUGDOT);
-// Withdrawal back to "B" without a date; false for a visit that no longer exists.
-bool WithdrawVisit(const VisitDay& v, const QString& JUGDOT);
+// What the list showed of a visit that a confirmation or withdrawal changes: its
+// state and its insurer and workplace claim numbers, the row named by examinee
+// number and name.
+kit::ListedVisit JudgedAsListed(const VisitKey& key, const QString& shownAs, const QString& STATUS,
+                                const QString& URQNUM, const QString& CRQNUM);
+
+// Confirmation, in one transaction that holds the visit first: refused while a
+// life-transition visit has a life-transition judgement without a class; nothing
+// for a visit that no longer exists. With `seen`, a visit whose state or claim
+// numbers changed since the list showed it is refused (Changed, the refusal in
+// `changed`), nothing written.
+Confirm ConfirmVisit(const VisitDay& v, const QString& PKGCOD, const QString& JUGDAT, const QString& JUGDOT,
+                     const std::optional<kit::ListedVisit>& seen = std::nullopt, QString* changed = nullptr);
+// Withdrawal back to "B" without a date, held and compared as ConfirmVisit: a
+// visit claimed since the list showed it unclaimed is refused so (the clerk was
+// not asked about its claim). False for a visit that no longer exists or changed.
+bool WithdrawVisit(const VisitDay& v, const QString& JUGDOT, const std::optional<kit::ListedVisit>& seen = std::nullopt,
+                   QString* changed = nullptr);
 
 // The memo of ORDTYP ("1" additional judgement, "0" follow-up): stored (row made
 // when missing) for a text, removed for an empty one, in one transaction. True

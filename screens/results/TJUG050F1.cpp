@@ -359,8 +359,9 @@ void TJUG050F1::bbt_resltnClick()
     if (!chosen() || listCell(JlNumber).isEmpty())
         return;
     const QString name = listCell(JlPatnme);
+    const bool claimed = jug050::Claimed(visit_);
     const QString question =
-        jug050::Claimed(visit_)
+        claimed
             ? QStringLiteral("이미 청구가 완료된 자료입니다.\r\n\r\n그래도 ") + name +
                   QStringLiteral("님의 판정확정을 취소하시겠습니까?반드시 청구 담당자에게 통보바랍니다.")
             : name + QStringLiteral("님의 판정확정을 취소하시겠습니까?");
@@ -369,10 +370,15 @@ void TJUG050F1::bbt_resltnClick()
     const VisitDay v = visit_;
     const int row = ui->AdvStringGrid1->currentRow();
     kit::BusyCursor busy;
-    const jug050::Judgement j = jug050::Withdraw(v);
+    const jug050::Judgement j = jug050::Withdraw(v, claimed);
     busy.release();
     if (j.result == jug050::Judged::Missing)
         return;
+    if (j.result == jug050::Judged::ClaimedSince) {
+        qvs::showMessage(this, jug050::ClaimedSinceMessage(name, j.claim));
+        bbt_SelectClick();
+        return;
+    }
     if (j.result == jug050::Judged::Failed) {
         qvs::showMessage(this, QStringLiteral("ERROR : ") + name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
                                    QStringLiteral(" 자료가 판정확정취소 되지 않았습니다."));
@@ -388,7 +394,7 @@ void TJUG050F1::bbt_resltnClick()
                                     QStringLiteral(" 자료는 판정확정 되어 있지 않습니다."));
 }
 
-void TJUG050F1::bulkPass(bool confirm)
+void TJUG050F1::bulkPass(bool confirm, bool askedClaimed)
 {
     StringGrid* g = ui->AdvStringGrid1;
     std::vector<jug050::BulkRow> rows;
@@ -406,7 +412,7 @@ void TJUG050F1::bulkPass(bool confirm)
     kit::BusyCursor busy;
     const jug050::BulkPass run = confirm ? jug050::ConfirmMarked(rows, jui->dtp_jugdat->date().toString(
                                                                            QStringLiteral("yyyyMMdd")))
-                                         : jug050::WithdrawMarked(rows);
+                                         : jug050::WithdrawMarked(rows, askedClaimed);
     busy.release();
     const int total = int(rows.size());
     const QString done = confirm ? QStringLiteral(" 자료가 판정확정 되었습니다.") : QStringLiteral(" 자료가 판정취소 되었습니다.");
@@ -425,6 +431,15 @@ void TJUG050F1::bulkPass(bool confirm)
     if (!last.isEmpty())
         ui->StatusBar1->showMessage(last);
     marks_->repaint();
+    if (!run.claimedSince.empty()) {
+        QStringList names;
+        for (const auto& [i, j] : run.claimedSince)
+            names << g->cells(JlPatnme, gridRows[size_t(i)]).trimmed() + QStringLiteral(" (청구번호 ") + j.claim + u')';
+        qvs::showMessage(this, QStringLiteral("조회한 뒤에 다른 곳에서 청구된 자료는 판정취소하지 않았습니다:\r\n\r\n") +
+                                   names.join(QStringLiteral("\r\n")) +
+                                   QStringLiteral("\r\n\r\n나머지 자료는 처리되었습니다. 다시 조회한 뒤 청구 담당자와 "
+                                                  "확인하십시오."));
+    }
     if (run.failed >= 0) {
         const int r = gridRows[size_t(run.failed)];
         qvs::showMessage(this, QStringLiteral("ERROR : ") + g->cells(JlPatnme, r).trimmed() +
@@ -465,7 +480,7 @@ void TJUG050F1::bbt_jugalcClick()
                     : QStringLiteral("판정을 일괄취소 하시겠습니까?");
     if (!qvs::askWarning(this, question))
         return;
-    bulkPass(false);
+    bulkPass(false, claimed > 0);
 }
 
 void TJUG050F1::bbt_historyClick()

@@ -54,7 +54,8 @@ private:
     // The list row as the visit is stored after a confirmation or withdrawal.
     void showJudgement(int row, const QString& STATUS, const QString& JUGDAT);
     // Runs a bulk pass over the marked rows and shows it on the list.
-    void bulkPass(bool confirm);
+    // askedClaimed: the clerk was asked as of claimed visits (a withdrawal).
+    void bulkPass(bool confirm, bool askedClaimed = true);
 
     std::unique_ptr<Ui::TJUG050F1> jui;
     kit::RowMarker* marks_ = nullptr;

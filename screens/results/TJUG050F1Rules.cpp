@@ -1,5 +1,7 @@
 #include "screens/results/TJUG050F1Rules.h"
 
+#include <QRegularExpression>
+
 #include "app/kit/Codes.h"
 #include "app/kit/RowBlocks.h"
 #include "platform/db/Transaction.h"
@@ -81,18 +83,25 @@ namespace {
 
 // A confirmation (with its organ stamps) or a withdrawal of the visit as stored,
 // in one transaction; a failed statement undoes it.
-Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT)
+Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT, bool askedClaimed = true)
 {
     Judgement out;
     try {
         db::TransactionScope tx;
         RIMRESVMT visit;
-        if (visit.SelectByKey(v) < 1)
+        if (visit.HoldByKey(v) < 1)
             return out;
         out.STATUS = visit.STATUS.text().trimmed();
         out.JUGDAT = visit.JUGDAT.text().trimmed();
         if ((out.STATUS == u"D") == confirm) {
             out.result = Judged::AsStored;
+            return out;
+        }
+        const QStringList claims = QStringList{visit.URQNUM.text().trimmed(), visit.CRQNUM.text().trimmed()}.filter(
+            QRegularExpression(QStringLiteral(".")));
+        if (!confirm && !askedClaimed && !claims.isEmpty()) {
+            out.result = Judged::ClaimedSince;
+            out.claim = claims.join(QStringLiteral(", "));
             return out;
         }
         const QString status = confirm ? QStringLiteral("D") : QStringLiteral("B");
@@ -113,16 +122,20 @@ Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT)
     return out;
 }
 
-BulkPass pass(const std::vector<BulkRow>& rows, bool confirm, const QString& JUGDAT)
+BulkPass pass(const std::vector<BulkRow>& rows, bool confirm, const QString& JUGDAT, bool askedClaimed = true)
 {
     BulkPass out;
     for (int i = 0; i < int(rows.size()); ++i) {
         if (!rows[size_t(i)].marked)
             continue;
-        const Judgement j = judge(rows[size_t(i)].key, confirm, JUGDAT);
+        const Judgement j = judge(rows[size_t(i)].key, confirm, JUGDAT, askedClaimed);
         if (j.result == Judged::Failed) {
             out.failed = i;
             break;
+        }
+        if (j.result == Judged::ClaimedSince) {
+            out.claimedSince.emplace_back(i, j);
+            continue;
         }
         if (j.result != Judged::Missing)
             out.handled.emplace_back(i, j);
@@ -134,7 +147,14 @@ BulkPass pass(const std::vector<BulkRow>& rows, bool confirm, const QString& JUG
 
 Judgement Confirm(const VisitDay& v, const QString& JUGDAT) { return judge(v, true, JUGDAT); }
 
-Judgement Withdraw(const VisitDay& v) { return judge(v, false, {}); }
+Judgement Withdraw(const VisitDay& v, bool askedClaimed) { return judge(v, false, {}, askedClaimed); }
+
+QString ClaimedSinceMessage(const QString& name, const QString& claim)
+{
+    return QStringLiteral("조회한 뒤에 다른 곳에서 %1님의 자료가 청구되었습니다. (청구번호 %2)\r\n\r\n"
+                          "판정확정을 취소하지 않았습니다. 다시 조회한 뒤 청구 담당자와 확인하십시오.")
+        .arg(name, claim);
+}
 
 bool Claimed(const VisitKey& v)
 {
@@ -150,7 +170,10 @@ int ClaimedCount(const std::vector<VisitKey>& visits)
 
 BulkPass ConfirmMarked(const std::vector<BulkRow>& rows, const QString& JUGDAT) { return pass(rows, true, JUGDAT); }
 
-BulkPass WithdrawMarked(const std::vector<BulkRow>& rows) { return pass(rows, false, {}); }
+BulkPass WithdrawMarked(const std::vector<BulkRow>& rows, bool askedClaimed)
+{
+    return pass(rows, false, {}, askedClaimed);
+}
 
 QString NotifiedDefault(const QString& PRNDAT, const QString& JUGDAT)
 {

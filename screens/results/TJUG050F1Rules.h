@@ -41,17 +41,24 @@ VisitList ListVisits(const VisitFilter& f);
 // it; AsStored found it already so ("D" for a confirmation, not "D" for a
 // withdrawal) and wrote nothing; Missing found no visit; Failed wrote nothing
 // because a statement failed.
-enum class Judged { Done, AsStored, Missing, Failed };
+// ClaimedSince: a withdrawal whose clerk was asked as of an unclaimed visit found
+// it claimed (another workstation's claim since) and wrote nothing.
+enum class Judged { Done, AsStored, Missing, Failed, ClaimedSince };
 struct Judgement {
     Judged result = Judged::Missing;
     QString STATUS, JUGDAT;  // the visit's status and judgement date afterwards
+    QString claim;           // ClaimedSince: the claim numbers found
 };
+// The refusal of ClaimedSince in the clerk's words.
+QString ClaimedSinceMessage(const QString& name, const QString& claim);
 // STATUS "D", the judgement date and the stored doctor with the edit stamps, and
 // JUGDAT on each organ row of the visit's ORDDAT, in one transaction.
 Judgement Confirm(const VisitDay& v, const QString& JUGDAT);
 // STATUS "B" and no judgement date, the doctor kept; the organ rows keep their
-// stamps. One transaction.
-Judgement Withdraw(const VisitDay& v);
+// stamps. One transaction. Each holds the visit by its first statement; a
+// withdrawal asked as of an unclaimed visit (`askedClaimed` false) is refused on a
+// visit claimed since (ClaimedSince).
+Judgement Withdraw(const VisitDay& v, bool askedClaimed = true);
 
 // Whether the visit carries a workplace or corporation claim number as stored.
 bool Claimed(const VisitKey& v);
@@ -67,9 +74,10 @@ struct BulkRow {
 struct BulkPass {
     std::vector<std::pair<int, Judgement>> handled;  // row index, outcome; Missing ones left out
     int failed = -1;                                 // the row index that failed
+    std::vector<std::pair<int, Judgement>> claimedSince;  // withdrawals refused as claimed since
 };
 BulkPass ConfirmMarked(const std::vector<BulkRow>& rows, const QString& JUGDAT);
-BulkPass WithdrawMarked(const std::vector<BulkRow>& rows);
+BulkPass WithdrawMarked(const std::vector<BulkRow>& rows, bool askedClaimed = true);
 
 // The notification date an organ tab shows when its row has none: the print
 // date, else the day after the judgement date, else nothing ("YYYYMMDD").

@@ -88,6 +88,7 @@ private:
     QButtonGroup* slip_ = nullptr;
     ::VisitDay visit_;
     QString STATUS_, EXAMYY_;
+    int chosenRow_ = -1;  // the row the last change of the current row loaded
     rlt011::Interpretations extra_;
     rlt011::QuestionnairePages* questionnaires_ = nullptr;
 };

@@ -251,6 +251,10 @@ void TRLT050F1::AdvStringGrid1Click()
     selected_.STATUS = g->cells(VsStatus, row);
     selected_.CUSTCD = g->cells(VsCustcd, row);
     selected_.EXAMYY = g->cells(VsExamyy, row);
+    // The reservation as chosen, which its cancel holds and compares.
+    selected_.second = g->cells(VsStatu2, row) == u"A"
+                           ? kit::ReadVisitSeen(reexam::InRound(selected_.key, QStringLiteral("2")))
+                           : kit::VisitSeen{};
     const QString resno = g->cells(VsResno, row);
     ui->pn_patnum->setText(g->cells(VsPatnum, row));
     ui->pn_patnme->setText(g->cells(VsPatnme, row));
@@ -604,14 +608,23 @@ void TRLT050F1::bbt_rsvsavClick()
         return;
     }
     const QString date = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
+    const VisitKey second = reexam::InRound(selected_.key, QStringLiteral("2"));
+    const kit::VisitSeen listed =
+        g->cells(VsSecond, row).isEmpty() ? kit::VisitSeen::none(second) : kit::ReadVisitSeen(second);
     kit::BusyCursor busy;
+    std::optional<QString> stale;
     try {
-        reexam::Reserve({selected_.key, selected_.ORDDAT, date, selected_.CUSTCD, selected_.EXAMYY});
+        stale = reexam::Reserve({selected_.key, selected_.ORDDAT, date, selected_.CUSTCD, selected_.EXAMYY, listed});
     } catch (...) {
         busy.release();
         throw;
     }
     busy.release();
+    if (stale) {
+        qvs::showMessage(this, *stale);
+        rereadSecond(row);
+        return;
+    }
     const QString msg = rlt050NameWithKey(ui->pn_patnme->text(), selected_.key.PATNUM) + fmt::Dashed(date) +
                         QStringLiteral(" 자료가 예약 되었습니다.");
     g->setCells(VsSecond, row, QStringLiteral("예약"));
@@ -649,9 +662,11 @@ void TRLT050F1::bbt_cancelClick()
         return;
     }
     const reexam::CancelResult r = reexam::Cancel(reexam::InRound(selected_.key, QStringLiteral("2")), date, selected_.CUSTCD,
-                                                  g->cells(VsExamyy, row));
+                                                  g->cells(VsExamyy, row), selected_.second);
     if (!r.refusal.isEmpty()) {
         qvs::showMessage(this, r.refusal);
+        if (r.stale)
+            rereadSecond(row);
         return;
     }
     QString msg;
@@ -674,14 +689,22 @@ void TRLT050F1::bbt_rsvallClick()
     ui->pn_progrs->show();
     ui->ProgressBar1->setMaximum(g->rowCount() - 1);
     kit::BusyCursor busy;
+    QStringList elsewhere;  // reserved or received elsewhere since the list was read
     for (int row = 1; row < g->rowCount(); ++row) {
         ui->ProgressBar1->setValue(row);
         if (g->cells(VsMark, row) != GridMark || !g->cells(VsSecond, row).isEmpty())
             continue;
         const VisitKey first{g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
                                 g->cells(VsExmtyp, row), g->cells(VsExmknd, row), QStringLiteral("1")};
-        if (!reexam::ReserveFromFindings({first, g->cells(VsKeyOrddat, row), date, g->cells(VsCustcd, row),
-                                          g->cells(VsExamyy, row)}))
+        const reexam::BulkRow done =
+            reexam::ReserveFromFindings({first, g->cells(VsKeyOrddat, row), date, g->cells(VsCustcd, row),
+                                         g->cells(VsExamyy, row), kit::VisitSeen::none(reexam::InRound(first, QStringLiteral("2")))});
+        if (done.outcome == reexam::BulkRow::Stale) {
+            elsewhere << g->cells(VsPatnme, row) + u'(' + g->cells(VsPatnum, row) + u')';
+            rereadSecond(row);
+            continue;
+        }
+        if (done.outcome != reexam::BulkRow::Reserved)
             continue;
         ui->StatusBar1->showMessage(rlt050NameWithKey(g->cells(VsPatnme, row), g->cells(VsPatnum, row)) +
                                     fmt::Dashed(date) + QStringLiteral(" 자료가 예약 되었습니다."));
@@ -692,4 +715,25 @@ void TRLT050F1::bbt_rsvallClick()
     busy.release();
     ui->pn_progrs->hide();
     recount();
+    if (!elsewhere.isEmpty())
+        qvs::showMessage(this, QStringLiteral("조회한 뒤에 다른 곳에서 재검이 예약(접수)된 %1명은 예약하지 않았습니다.\r\n\r\n")
+                                   .arg(elsewhere.size()) +
+                                   elsewhere.join(QStringLiteral("\r\n")) +
+                                   QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인하십시오."));
+}
+
+void TRLT050F1::rereadSecond(int row)
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const VisitKey first{g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
+                         g->cells(VsExmtyp, row), g->cells(VsExmknd, row), QStringLiteral("1")};
+    RIMRESVMT v;
+    const bool shown = v.SelectByKey(reexam::InRound(first, QStringLiteral("2"))) > 0 && v.STATUS.text() != u"C";
+    const QString status = shown ? v.STATUS.text() : QString();
+    g->setCells(VsSecond, row, !shown ? QString() : status == u"A" ? QStringLiteral("예약") : QStringLiteral("접수"));
+    g->setCells(VsOrddt2, row, shown ? v.ORDDAT.text() : QString());
+    g->setCells(VsStatu2, row, status);
+    recount();
+    if (row == qMax(1, g->currentRow()))
+        AdvStringGrid1Click();
 }

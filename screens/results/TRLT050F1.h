@@ -49,6 +49,7 @@ public:
     struct Selected {
         VisitKey key;  // the listed round
         QString ORDDAT, STATUS, CUSTCD, EXAMYY;
+        kit::VisitSeen second;  // the second round as read when chosen, while the list shows it reserved
     };
     const Selected& SelectedVisit() const { return selected_; }
 
@@ -77,6 +78,8 @@ private:
     void LoadPackageGrid(const QString& selector);
     void LoadItemGrid();
     void recount();
+    // The second round of a visit list row as stored now, after a refusal.
+    void rereadSecond(int row);
     QString pageGridSelector() const;
 
     std::unique_ptr<Ui::TRLT050F1> ui;

@@ -32,6 +32,7 @@
 #include "app/kit/VisitSeen.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRESVOT.h"
+#include "records/visit/RIMRESVPT.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
 #include "screens/reception/ReceptionAmounts.h"
@@ -476,6 +477,29 @@ QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k, const QStri
     return {};
 }
 
+// Why a reserved visit's package lines give no price: none; none among the
+// packages of the visit's year; or no items of the reception in them.
+QString hel010NoReservedPrice(const VisitKey& k, const QString& EXAMYY)
+{
+    RIMRESVPT lines;
+    const int n = lines.ListPackagesByType(k, {});
+    if (n <= 0)
+        return QStringLiteral("예약된 묶음이 없어 금액을 계산할 수 없습니다.\r\n\r\n"
+                              "예약/접수 화면에서 묶음을 선택하신 후 수정하십시오.");
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        names << (lines.PKGCOD[i].trimmed() + u' ' + lines.PKGNME[i].trimmed()).trimmed();
+    const QString year = EXAMYY.trimmed();
+    if (RIMRESVPT().ListPackages(k, {}) <= 0)
+        return QStringLiteral("예약된 묶음(%1)이 %2년의 건진항목묶음에 없어 금액을 계산할 수 없습니다.\r\n\r\n"
+                              "코드 > 건진항목묶음에서 %2년의 묶음을 등록하시거나, 예약/접수 화면에서 "
+                              "%2년의 묶음을 다시 선택하신 후 수정하십시오.")
+            .arg(names.join(QStringLiteral(", ")), year);
+    return QStringLiteral("예약된 묶음(%1)에 %2년의 검사항목이 없어 금액을 계산할 수 없습니다.\r\n\r\n"
+                          "코드 > 건진항목묶음에서 묶음의 검사항목을 등록하신 후 수정하십시오.")
+        .arg(names.join(QStringLiteral(", ")), year);
+}
+
 }  // namespace
 
 BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, const QString& todayText)
@@ -494,7 +518,7 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
     const int n = receipts.HoldReceipts(k, k.ORDDAT);
     for (int i = 0; i < n; ++i)
         if (receipts.RCPTYP[i].trimmed() == QLatin1String("Y"))
-            return {BurdenOutcome::Paid, kPaidReason};
+            return {BurdenOutcome::Paid, kPaidReason + QStringLiteral("\r\n\r\n") + kPaidWhatToDo};
     const IMRESVMTRow v = held.row();
     if (const QString why = hel010BurdenRefusal(v, k, today); !why.isEmpty())
         return {BurdenOutcome::Refused, why};
@@ -513,10 +537,8 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
         a = rcpt::ReservedCharge(k, rcpt::WorkplaceDiscount(v.CUSTCD), workplaceBears);
     }
     if (!a)
-        return {BurdenOutcome::Refused,
-                received ? QStringLiteral("접수된 검사항목이 없어 금액을 계산할 수 없습니다.")
-                         : QStringLiteral("예약된 묶음이 없어 금액을 계산할 수 없습니다.\r\n\r\n"
-                                          "예약/접수 화면에서 묶음을 선택하신 후 수정하십시오.")};
+        return {BurdenOutcome::Refused, received ? QStringLiteral("접수된 검사항목이 없어 금액을 계산할 수 없습니다.")
+                                                 : hel010NoReservedPrice(k, v.EXAMYY)};
 
     IMRESVMTRow r = v;
     r.PKGAMT = QString::number(a->P);

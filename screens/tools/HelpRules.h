@@ -148,11 +148,13 @@ struct BurdenGroup {
 BurdenAmounts ComputeBurden(const QList<BurdenGroup>& groups, const BurdenInput& in);
 
 enum class BurdenOutcome { Written, Missing, Paid, Refused, Stale };
-// The reason a paid visit's row shows in its result column.
+// The reason a paid visit's row shows in its result column, and what the clerk
+// is told to do about it.
 inline const QString kPaidReason = QStringLiteral("수납내역이 존재합니다.");
+inline const QString kPaidWhatToDo = QStringLiteral("수납 취소를 하신 후 사업장부담을 수정하실 수 있습니다.");
 struct BurdenResult {
     BurdenOutcome outcome = BurdenOutcome::Written;
-    QString message;  // Paid, Refused, Stale: why nothing was written, in the clerk's words
+    QString message;  // Paid, Refused, Stale: why nothing was written and what to do, in the clerk's words
 };
 // Stores the burden flag and prices the visit as the desk prices its kind and
 // burden (rcpt::ReservedCharge for a reserved visit, rcpt::ReceivedCharge for a

@@ -473,6 +473,7 @@ void THEL010F1::bbt_insertClick()
         return;
     if (!currentIsData(g))
         return;
+    status(QString());  // what the line then says is this run's
     const QList<hel::CorrectionRow>& rows = listed(g);
     const QString total = QString::number(rows.size());
     QList<std::pair<VisitDay, QString>> passed;  // burden rows passed over, with the reason
@@ -527,9 +528,8 @@ void THEL010F1::bbt_insertClick()
                        QStringLiteral(" 자료가 수정 되었습니다."));
             } else if (result.outcome != hel::BurdenOutcome::Missing) {
                 passed.append({row.day, result.message});
-                if (result.outcome != hel::BurdenOutcome::Paid)
-                    told << row.PATNME + QStringLiteral("님의 ") + fmt::Dashed(row.day.ORDDAT) +
-                                QStringLiteral(" 자료\r\n") + result.message;
+                told << row.PATNME + QStringLiteral("님의 ") + fmt::Dashed(row.day.ORDDAT) +
+                            QStringLiteral(" 자료\r\n") + result.message;
             }
         }
     }

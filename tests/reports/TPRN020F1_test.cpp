@@ -473,10 +473,16 @@ TEST_P(ResultReport, ResultListPageRowsGroupsRangesAndWords)
     cells[ColExamYear] = "2024";
     const VisitValues v = print.readVisit(cells, 1);
     EXPECT_EQ(v.noticeDate, "2024-02-01");
-    EXPECT_EQ(v.residentNoShort, "800101-1");
     EXPECT_EQ(v.doctorName, "김의사");
     VisitPages pages = print.fill(v);
     EXPECT_EQ(pages.pages, QStringList({"QuickRep9", "QuickRep12", "QuickRep4"}));
+    // One masking rule on every page: the notice, the appraisal and the results.
+    for (const auto& [rep, label] : {std::pair{"QuickRep9", "ql_resno9"}, std::pair{"QuickRep12", "ql_resno12"},
+                                     std::pair{"QuickRep4", "ql_resno4"}}) {
+        const report::Document d = report::layout(pages.form->report(rep));
+        ASSERT_GE(d.pageCount(), 1) << rep;
+        EXPECT_EQ(prnTexts(d.pages[0], label), QStringList{"800101-1******"}) << rep;
+    }
     const report::Document doc = report::layout(pages.form->report("QuickRep4"));
     ASSERT_EQ(doc.pageCount(), 1);
     const report::Page& page = doc.pages[0];

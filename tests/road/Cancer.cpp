@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -293,6 +294,19 @@ void FirstDay::claimCancer()
         << questions.join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     EXPECT_GT(QFileInfo(statementPdf).size(), 0) << windows.join(" / ").toStdString();
+    // The general claim's statement form: its title, the claim's period under
+    // 사업장명, the kind, the amount and the institution once at the foot.
+    if (const QString statement = pdfText(statementPdf); !statement.isEmpty()) {
+        // The PDF's blanks read back as control characters: the texts are sought without them.
+        static const QRegularExpression blanks(QStringLiteral("[\\s\\x01]"));
+        static const QRegularExpression period(QStringLiteral("\\d{4}-\\d\\d-\\d\\d~\\d{4}-\\d\\d-\\d\\d"));
+        const QString squeezed = QString(statement).remove(blanks);
+        EXPECT_TRUE(squeezed.contains(QStringLiteral("공단청구내역서"))) << statement.toStdString();
+        EXPECT_TRUE(squeezed.contains(period)) << "no period under 사업장명: " << statement.toStdString();
+        EXPECT_TRUE(statement.contains(QStringLiteral("암검진"))) << statement.toStdString();
+        EXPECT_TRUE(statement.contains(QStringLiteral("50,000"))) << statement.toStdString();
+        EXPECT_EQ(statement.count(QStringLiteral("산업보건센터")), 1) << statement.toStdString();
+    }
     shot(QStringLiteral("c4-cancer-claim"));
     if (qEnvironmentVariableIsSet("QVS_ROAD_SHOTS"))
         QFile::copy(statementPdf, QDir(qEnvironmentVariable("QVS_ROAD_SHOTS")).filePath(QStringLiteral("c4-statement.pdf")));

@@ -282,8 +282,10 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
                                    QStringLiteral("8,000|5,000|3,000|0|수납완료")}));
     EXPECT_EQ(cashDue, "5,000");
     EXPECT_EQ(cardShown, (QStringList{"3,000", "3,000", "5,000"}));
-    EXPECT_EQ(dialogStatus, (QStringList{QStringLiteral("1 건의 자료가 조회되었습니다."), "3,000", "5,000",
-                                         QStringLiteral("1 건의 자료가 조회되었습니다."), "8,000", "0"}));
+    // The status line says each payment, over the list's count read after it.
+    const QString paidLine =
+        QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 자료가 수납 되었습니다.");
+    EXPECT_EQ(dialogStatus, (QStringList{paidLine, "3,000", "5,000", paidLine, "8,000", "0"}));
     // The terminal's reply is a fixed-width field: its padding trimmed.
     for (QString& m : messages)
         m = m.trimmed();

@@ -48,6 +48,8 @@ protected:
     QWidget* openDesk();
     // Closes every open screen of the main window.
     void closeScreens();
+    // The text of a PDF the walk wrote, by pdftotext (-layout); empty without it.
+    static QString pdfText(const QString& pdf);
 
     // The steps of the road, in the README's order; each checks what it shows.
     void registerCodes();
@@ -81,6 +83,16 @@ protected:
     void enterStomachResults();
     void judgeCancer();
     void claimCancer();
+    // An oral checkup (road/Oral.cpp): the dentist, the oral item and its package
+    // taken for 일반, the visit received, its questionnaire, judgement and claim.
+    void registerOralCodes();
+    void registerOralItems();
+    void registerOralPackage();
+    void receiveOralVisit();
+    void enterOralResults();
+    void judgeOral();
+    void claimOral();
+    QString oralPackage;  // the oral package's code as the screen gave it
 
     // The walk up to and including a step.
     enum Step { Codes, Items, Package, Workplace, Findings, Reception, AddedItem, Payments, Results, Judgement,

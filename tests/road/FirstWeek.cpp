@@ -48,7 +48,8 @@ void FirstWeek::walkWeek(Week last)
                                            [this] { secondRound(); }, [this] { claimWeekInsurer(); },
                                            [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); },
                                            [this] { weekFigures(); },       [this] { correctBurden(); },
-                                           [this] { printWeekPapers(); },   [this] { weekCancerCheckup(); }};
+                                           [this] { printWeekPapers(); },   [this] { weekCancerCheckup(); },
+                                           [this] { weekOralCheckup(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();
@@ -94,6 +95,34 @@ void FirstWeek::weekCancerCheckup()
         if (HasFatalFailure())
             return;
     }
+}
+
+// An oral checkup, as the first day's "An oral checkup" sets it up and walks it:
+// the dentist, the oral item and its package under 일반, the visit received, its
+// questionnaire, 결과판정 and 구강 청구 with its file; the general claim leaves it
+// out and 노동청자료생성 still counts the one special checkup.
+void FirstWeek::weekOralCheckup()
+{
+    const std::function<void()> steps[] = {
+        [this] { registerOralCodes(); }, [this] { registerOralItems(); }, [this] { registerOralPackage(); },
+        [this] { receiveOralVisit(); },  [this] { enterOralResults(); }, [this] { judgeOral(); },
+        [this] { claimOral(); },         [this] { labourOfficeCounts(); }};
+    for (const auto& step : steps) {
+        step();
+        closeScreens();
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+void FirstWeek::labourOfficeCounts()
+{
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QWidget* labour = open(QStringLiteral("qv_REQ100F1"));
+    ASSERT_NE(labour, nullptr);
+    drive::click(labour, "bbt_Select");
+    EXPECT_EQ(rows(drive::get<StringGrid>(labour, "AdvStringGrid1"), {1, 2, 6, 7, 8, 9, 10}),
+              QStringList{QStringLiteral("한국전자|이대표|%1 ~ %1|1|1|1|0").arg(day)});
 }
 
 QWidget* FirstWeek::deskOn(const Employee& e)

@@ -23,10 +23,13 @@ protected:
     void correctBurden();
     void printWeekPapers();
     void weekCancerCheckup();
+    void weekOralCheckup();
+    // 청구 > 노동청자료생성: 조회 lists the workplace with its one special checkup.
+    void labourOfficeCounts();
 
     enum Week {
         Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed
+        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, OralClaimed
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.
@@ -51,8 +54,6 @@ protected:
     // A row of a table written by the week, as "col|col|…" (the only reads the walk
     // makes past the screens: the rows a step writes).
     QStringList stored(const QString& sql);
-    // The text of a PDF the walk wrote, by pdftotext (-layout); empty without it.
-    static QString pdfText(const QString& pdf);
 };
 
 }  // namespace road

@@ -55,8 +55,7 @@ QWidget* FirstWeek::openBookingFile()
 
 void FirstWeek::reserveRefusingQuestions(QWidget* s, QStringList* asked)
 {
-    // The rows the screen refuses are named and the rest booked (예); the rows in
-    // doubt are left out (아니요).
+    // The rows in doubt are left out (아니요); any other question is answered 예.
     const auto yes = [](const QString& text) { return !text.contains(QStringLiteral("확인이 필요한")); };
     questionSink.reset();
     qvs::setQuestionSink([asked, yes](const QString& text) {
@@ -150,12 +149,13 @@ void FirstWeek::bookFromFile()
     }
     shot(QStringLiteral("w01-bulk-checked"));
 
-    // 예약: the row without a name is refused and the rest booked (예); the rows the
-    // desk would question are asked once, naming them, and left out (아니요).
+    // 예약: the row without a name is left out unasked; the rows the desk would
+    // question are asked once, naming them, and left out (아니요).
     QStringList asked;
     reserveRefusingQuestions(s, &asked);
     const QStringList doubted = asked.filter(QStringLiteral("확인이 필요한"));
     EXPECT_EQ(doubted.size(), 1) << "the run does not ask once: " << asked.join(" / ").toStdString();
+    EXPECT_EQ(asked, doubted) << "the run asks more than once: " << asked.join(" / ").toStdString();
     for (const QString& name : {QStringLiteral("박오류"), QStringLiteral("정빈칸")})
         EXPECT_TRUE(doubted.join(u' ').contains(name)) << "the question does not name " << name.toStdString();
     // The run ends naming how many it booked and each row it left out.

@@ -2,6 +2,7 @@
 // the workplace's bill, its tax invoice and its payment in the ledger.
 #include "road/FirstWeek.h"
 
+#include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
 #include "reports/PdfPages.h"
@@ -22,10 +23,11 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 namespace road {
 
-QString FirstWeek::pdfText(const QString& pdf)
+QString FirstDay::pdfText(const QString& pdf)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         // poppler-utils (scripts/install-deps.sh): required under CI, else the text goes unchecked.
@@ -42,7 +44,8 @@ QString FirstWeek::pdfText(const QString& pdf)
 }
 
 // 청구 > 공단 청구: 조회, the doctor's row (the week's three first-round visits,
-// 9,000), 청구 and 예; on the second tab the new claim, 생성, 공단파일 and 예, and
+// 9,000), listed on a second workstation too; 청구 and 예 here, then there: refused
+// in words, nothing claimed, its list read again; on the second tab the new claim, 생성, 공단파일 and 예, and
 // 예 to print the claim statement (미리보기, PDF 저장).
 void FirstWeek::claimWeekInsurer()
 {
@@ -59,12 +62,35 @@ void FirstWeek::claimWeekInsurer()
     for (const Employee& e : booked)
         EXPECT_TRUE(claimed.join(u' ').contains(e.name)) << e.name.toStdString() << " not among "
                                                          << claimed.join(" / ").toStdString();
+    // A second workstation lists the same row before this one claims it.
+    std::unique_ptr<QWidget> other(qvs::ScreenRegistry::factory(QStringLiteral("REQ110F1"))(nullptr));
+    ASSERT_NE(other, nullptr);
+    other->show();
+    QApplication::processEvents();
+    drive::click(other.get(), "bbt_Select");
+    auto* otherDoctors = drive::get<StringGrid>(other.get(), "AdvStringGrid1");
+    ASSERT_GT(clickRow(otherDoctors, TREQ110F1::DcDoctor, QStringLiteral("김의사")), 0);
     drive::click(s, "bbt_insert");
     EXPECT_TRUE(questions.contains(QStringLiteral("공단 청구를 진행하시겠습니까?")));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM IMRESVMT WHERE EXMSEQ = '1' AND URQNUM > ' ' AND PATNUM IN "
                                     "(SELECT PATNUM FROM IMPATBAT WHERE EMPNUM LIKE 'E%')")),
               QStringList{QStringLiteral("3")});
+    // Its 청구 and 예 then claim nothing: it says which rows changed and lists again.
+    const QStringList claimsBefore = stored(QStringLiteral("SELECT COUNT(*) FROM IMREQUMT"));
+    drive::click(other.get(), "bbt_insert");
+    shot(QStringLiteral("w06-second-workstation-refused"));
+    ASSERT_EQ(messages.size(), 1) << messages.join(" / ").toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("조회한 뒤에 다른 곳에서 목록의 자료가 바뀌었습니다.")))
+        << messages[0].toStdString();
+    for (const Employee& e : booked)
+        EXPECT_TRUE(messages[0].contains(e.name + QStringLiteral(": 목록에서 빠짐"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("청구된 자료는 없습니다."))) << messages[0].toStdString();
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM IMREQUMT")), claimsBefore);
+    EXPECT_EQ(drive::rowWith(otherDoctors, TREQ110F1::DcDoctor, QStringLiteral("김의사")), -1)
+        << "the second workstation's list was not read again";
+    other.reset();
+    messages.clear();
 
     drive::get<QTabWidget>(s, "PageControl1")->setCurrentIndex(1);
     QApplication::processEvents();
@@ -101,12 +127,13 @@ void FirstWeek::claimWeekInsurer()
     for (const QByteArray& line : bytes.split('\n'))
         if (!line.trimmed().isEmpty())
             EXPECT_EQ(QByteArray(line).replace("\r", "").size(), 900) << "a line of the claim file is not 900 bytes";
-    // The statement: no period under 사업장명, the kind under 검진종류, the sum.
+    // The statement: the claim's period under 사업장명, the kind under 검진종류, the sum.
     const QString text = pdfText(statementPdf);
     if (!text.isEmpty()) {
-        // The claim's period is no workplace: "2027-01-01~2027-01-01" is not a row's name.
-        static const QRegularExpression periodAsWorkplace(QStringLiteral("\\d{4}-\\d\\d-\\d\\d\\s*\\S\\s*\\d{4}-\\d\\d"));
-        EXPECT_FALSE(text.contains(periodAsWorkplace)) << "the period stands under 사업장명: " << text.toStdString();
+        // The PDF's blanks read back as control characters: the period is sought without them.
+        static const QRegularExpression blanks(QStringLiteral("[\\s\\x01]"));
+        static const QRegularExpression period(QStringLiteral("\\d{4}-\\d\\d-\\d\\d~\\d{4}-\\d\\d-\\d\\d"));
+        EXPECT_TRUE(QString(text).remove(blanks).contains(period)) << "no period under 사업장명: " << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("9,000"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("일반"))) << "검진종류 empty: " << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("한빛병원"))) << text.toStdString();

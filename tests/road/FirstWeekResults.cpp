@@ -60,8 +60,8 @@ void FirstWeek::enterWeekResults()
 
 // 코드 > 판정소견정보: a finding that calls a second round (판정코드 R2, its
 // package the one of the second round). 판정 > 결과판정: the doctor, 조회, the
-// high pressure's visit, 판정등록 with the finding, 판정확정. 판정 > 일괄판정확정:
-// 조회, the other two marked, 판정확정.
+// high pressure's visit, 판정추가 (the window 판정등록) with the finding,
+// 판정확정. 판정 > 일괄판정확정: 조회, the other two marked, 판정확정.
 void FirstWeek::judgeByHand()
 {
     QWidget* f = open(QStringLiteral("qv_IMA080F1"));

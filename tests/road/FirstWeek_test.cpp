@@ -26,5 +26,7 @@ TEST_P(FirstWeek, Step10_WorkplaceBurdenCorrected) { walkWeek(BurdenCorrected); 
 TEST_P(FirstWeek, Step11_ResultPapers) { walkWeek(PapersPrinted); }
 // A cancer checkup from its codes to 암검진 공단 청구 and its file, apart from the general claim.
 TEST_P(FirstWeek, Step12_CancerCheckupAndItsClaim) { walkWeek(CancerClaimed); }
+// An oral checkup from its dentist to 구강 청구 and its file, apart from the general claim and the special count.
+TEST_P(FirstWeek, Step13_OralCheckupAndItsClaim) { walkWeek(OralClaimed); }
 
 QVS_BOTH_ENGINES(FirstWeek);

@@ -108,6 +108,21 @@ TEST(KitFormat, BusinessNumberDashesTheStoredDigitsAndLeavesABlankOneBlank)
     EXPECT_EQ(fmt::BusinessNumber("   "), "");
 }
 
+// "현재 일반으로 되어있습니다", never "일반로".
+TEST(KitFormat, WithRoTakesTheParticleTheLastSoundAsks)
+{
+    const struct {
+        const char* word;
+        const char* with;
+    } cases[] = {
+        {"일반", "일반으로"}, {"특수", "특수로"},   {"생애", "생애로"},       {"배치전", "배치전으로"},
+        {"서울", "서울로"},   {"암검진", "암검진으로"}, {"3", "3으로"},     {"2", "2로"},
+        {"10", "10으로"},     {"1", "1로"},       {"ABC", "ABC(으)로"}, {"", "(으)로"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmt::WithRo(QString::fromUtf8(c.word)), QString::fromUtf8(c.with)) << c.word;
+}
+
 // Five-digit codes are printed as they are, never cut into "045-24".
 TEST(KitFormat, PostalCodeDashesSixDigitsAndLeavesFiveAsTheyAre)
 {

@@ -94,4 +94,13 @@ TEST_P(KitInstitution, NameComesFromTheCodeRowThenTheOldKeys)
     EXPECT_EQ(kit::InstitutionName(), "한국병원");
 }
 
+// The forms' institution line names the centre once.
+TEST(KitCentreLine, TheCentreIsAddedUnlessTheNameEndsWithIt)
+{
+    EXPECT_EQ(kit::CentreLine("한빛병원"), "한빛병원 산업보건센터");
+    EXPECT_EQ(kit::CentreLine("새봄산업보건센터"), "새봄산업보건센터");
+    EXPECT_EQ(kit::CentreLine(" 새봄 산업보건센터 "), "새봄 산업보건센터");
+    EXPECT_EQ(kit::CentreLine(""), " 산업보건센터");
+}
+
 QVS_BOTH_ENGINES(KitInstitution);

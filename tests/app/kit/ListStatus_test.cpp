@@ -33,4 +33,22 @@ TEST(KitListStatus, NoneIsToldAndDroppedByTheNextListWithRows)
     EXPECT_EQ(shown(), std::pair(saved, saved));
 }
 
+// What was done stays over the list's count the query writes; with nothing done
+// the count stands.
+TEST(KitListStatus, TheActionStaysOverTheQueryThatListsAgain)
+{
+    QStatusBar bar;
+    QLabel line;
+    const QString count = QStringLiteral("1 건의 자료가 조회되었습니다.");
+    const QString applied = QStringLiteral("X1 감마지티피 자료가 적용 되었습니다.");
+    kit::TellAfterQuery(&bar, applied, [&] { bar.showMessage(count); });
+    kit::TellAfterQuery(&line, applied, [&] { line.setText(count); });
+    EXPECT_EQ(bar.currentMessage(), applied);
+    EXPECT_EQ(line.text(), applied);
+    kit::TellAfterQuery(&bar, {}, [&] { bar.showMessage(count); });
+    kit::TellAfterQuery(&line, {}, [&] { line.setText(count); });
+    EXPECT_EQ(bar.currentMessage(), count);
+    EXPECT_EQ(line.text(), count);
+}
+
 }  // namespace

@@ -79,6 +79,24 @@ TEST_P(LabourOffice, WorkplacesAndIndustryGroupsWithTheirLinesPerAgentGroup)
     EXPECT_EQ(RIMTONGMT2().SelectLabourOfficeWorkplaces({.ORDDAT = kFrom, .ORDDT2 = kTo}), -1);  // no year
 }
 
+// An examinee's general visit of the same day (an oral checkup taken as 일반) is no
+// special checkup: its package lines count under no special visit.
+TEST_P(LabourOffice, AGeneralVisitOfTheSameDayAddsNothingToTheSpecialCounts)
+{
+    visit("P01", "C001", {{"EXMKND", "02"}, {"PKGCOD", "P02"}});
+    package("1", "G01", "");
+    store(rowOf<IMRESVPTRow>({{"PATNUM", "P01"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                              {"EXMKND", "02"}, {"EXMSEQ", "1"}, {"PKGCOD", "G01"}, {"PKGTYP", "02"},
+                              {"ORDDAT", kDay}, {"EXAMYY", "2025"}}));
+    RIMTONGMT2 w;
+    ASSERT_EQ(w.SelectLabourOfficeWorkplaces(spring()), 1);
+    EXPECT_EQ(rowsOf(w, QStringList{"CUSTNM", "ORDDAT"} + kCounts),
+              QStringList({"가나상사|2025031020250405|3|1|1|0|1|2|0|0|0|0|0|0|0"}));
+    RIMTONGMT2 i;
+    ASSERT_EQ(i.SelectLabourOfficeByIndustry(spring()), 1);
+    EXPECT_EQ(rowsOf(i, QStringList{"SBCCNT"} + kCounts), QStringList({"2|4|2|1|1|1|3|0|0|0|0|0|0|0"}));
+}
+
 TEST_P(LabourOffice, TheWorkplacesBehindAnIndustryGroup)
 {
     RIMTONGMT2 r;

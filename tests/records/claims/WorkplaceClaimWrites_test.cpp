@@ -153,7 +153,7 @@ TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsButNotForAnAdjustmen
             invoiceReceipt("20250315", "0001", "1", "10000");
         else if (c.receipt == Receipt::Cancelled)
             invoiceReceipt("20250315", "0001", "1", "10000", {{"DELDAT", "20250316"}, {"DELEID", "U1"}});
-        EXPECT_EQ(claims::cancelTaxInvoice("20250315", "0001", "오류", "20250321", "U1"), c.result) << c.name;
+        EXPECT_EQ(claims::cancelTaxInvoice("20250315", "0001", "오류", "20250321", "U1").result, c.result) << c.name;
         const bool cancelled = c.result == claims::InvoiceCancelResult::Cancelled;
         EXPECT_EQ(col("SELECT COALESCE(DELDAT, '') || '/' || COALESCE(REMARK, '') FROM IMREQTMT"),
                   QStringList({cancelled ? "20250321/오류" : "/"}))
@@ -163,7 +163,7 @@ TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsButNotForAnAdjustmen
         EXPECT_EQ(col("SELECT COALESCE(TAXNUM, '') FROM IMREQUMT"), QStringList({unlinked ? "" : "202503150001"}))
             << c.name;
     }
-    EXPECT_EQ(claims::cancelTaxInvoice("20250315", "0009", "오류", "20250321", "U1"),
+    EXPECT_EQ(claims::cancelTaxInvoice("20250315", "0009", "오류", "20250321", "U1").result,
               claims::InvoiceCancelResult::Missing);
 }
 

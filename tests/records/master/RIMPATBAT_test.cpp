@@ -171,6 +171,12 @@ TEST_P(Examinee, InsertAndUpdateStoreInUseAndStampTheAudit)
                   "RESNO = '8001011000001'"),
               QStringList({"새이름", "Y", "g", "entry", "FIRST", "SECOND"}));
     EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+
+    // InsertIfMissing stores a new resident number as Insert does, and leaves a stored one as it is.
+    EXPECT_EQ(RIMPATBAT().InsertIfMissing(examinee("8001011000001", {{"PATNME", "다른이름"}})), 0);
+    EXPECT_EQ(RIMPATBAT().InsertIfMissing(examinee("8001011000002")), 1);
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESNO || '/' || PATNME || '/' || USETYP FROM IMPATBAT ORDER BY RESNO"),
+              (QStringList{"8001011000001/새이름/Y", "8001011000002/" + examinee("8001011000002").PATNME + "/Y"}));
 }
 
 TEST_P(Examinee, PartialUpdatesSetTheirColumnsOnly)

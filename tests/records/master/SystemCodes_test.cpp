@@ -54,8 +54,11 @@ TEST_P(SystemCodesTest, ANewDatabaseGetsTheProgramsCodesOnceAndALaterStartChange
     EXPECT_EQ(seeded, expected);
     // The groups of the workplace, item and rule screens are listed on the base-code screen under "예약코드".
     for (const char* group : {"IND", "UPJ", "JBG", "JDO", "SIZ", "KND", "TYP", "SEQ", "SBK", "EPG", "JGC", "CDT", "GC1",
-                              "GCJ"})
+                              "GCJ", "DET", "STU"})
         EXPECT_TRUE(seeded.contains(QString("GP1|%1|%2||Y").arg(group, CodeGroupName(group)))) << group;
+    // The visit states the program sets have their names, for the lists' 상태 column.
+    for (const char* state : {"STU|A|예약|001|Y", "STU|B|접수|002|Y", "STU|C|취소|003|Y", "STU|D|판정완료|004|Y"})
+        EXPECT_TRUE(seeded.contains(QString::fromUtf8(state))) << state;
     EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMOCODMT WHERE EDTDAT IS NULL OR EDTDAT = ''"),
               QStringList{"0"});
 

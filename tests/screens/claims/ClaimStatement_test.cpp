@@ -29,6 +29,10 @@ TEST_P(ClaimStatementTest, TheWrittenFilesWithTheirFiguresPeriodAndTotals)
     EXPECT_EQ(s.totalCount, "1,001");
     EXPECT_EQ(s.totalAmount, "1,254,567");
     EXPECT_EQ(s.institutionLine, "한빛병원 산업보건센터");
+    // A name that already ends so is not doubled.
+    exec("QVSOCSD", "UPDATE IMOCODMT SET DTLNME = '새봄산업보건센터' WHERE GRPCOD = 'HOS' AND DTLCOD = 'H01'");
+    EXPECT_EQ(loadStatement(familyOf(Kind::Cancer), kUnitClaim, "20250301", "20250331", "").institutionLine,
+              "새봄산업보건센터");
 }
 
 TEST_P(ClaimStatementTest, WhatIsNotListed)

@@ -68,7 +68,7 @@ OralInput oralVisit()
     in.telno2 = "01012345678";
     in.email = "a@b.kr";
     in.examination = true;
-    in.answers = {{"QUE211", "11111211111"}, {"QUE221", "3"},  {"QUE231", "12"}, {"QUE311", "Y"},
+    in.answers = {{"QUE211", "11111211111"}, {"QUE221", "3"},  {"QUE231", "12"}, {"QUE311", "NNNYNNNNNN"},
                   {"QUE011", "1"},  {"QUE021", "0"},  {"QUE031", "2"},  {"QUE041", "1"},  {"QUE051", "3"},
                   {"QUE061", "1"},  {"QUE071", "0"},  {"QUE081", "1"},  {"QUE091", "1"},  {"QUE101", "1"},
                   {"QUE111", "1"},  {"QUE121", "1"},  {"QUE131", "1"},  {"QUE141", "1"},  {"QUE151", "1"},
@@ -85,7 +85,7 @@ TEST(OralClaimRecords, ResultAndQuestionnaireByHand)
     const QString result = oralResultRecord(in);
     EXPECT_EQ(cp949::byteLength(result), 491);
     EXPECT_ORAL(result, "2" "2025" "8001011234561" "       1234" "11111311111" "03" "12" "NNNNNNNN" + spaces(150) +
-                            "1" + spaces(190) + "20250305" "2" "D123      " "김치과      " "7001011234567" "1" +
+                            "0001000000" + spaces(181) + "20250305" "2" "D123      " "김치과      " "7001011234567" "1" +
                             "20250305" + spaces(44) + "E");
     const QString answers = oralQuestionnaireRecord(in);
     EXPECT_EQ(cp949::byteLength(answers), 500);
@@ -101,13 +101,19 @@ TEST(OralClaimRecords, WithoutAnExaminationRowAndWithAnAnswerThatDoesNotFit)
     in.liceno = in.usernm = in.dentistResno = QString();
     const QString result = oralResultRecord(in);
     EXPECT_EQ(cp949::midBytes(result, 30, 23), QString(23, u'N'));
-    EXPECT_EQ(cp949::midBytes(result, 203, 1), "N");
+    EXPECT_EQ(cp949::midBytes(result, 203, 10), QString(10, u'N'));
     EXPECT_EQ(cp949::midBytes(result, 403, 35), spaces(35));
     const QString answers = oralQuestionnaireRecord(in);
     EXPECT_EQ(cp949::midBytes(answers, 95, 20), "NNNN" "00" + QString(14, u'N'));
     in = oralVisit();
     in.answers["QUE031"] = "12";
     EXPECT_THROW(oralQuestionnaireRecord(in), cp949::FieldError);
+    // The opinion flags: a shorter row's missing flags are not ticked; more than ten do not fit.
+    in = oralVisit();
+    in.answers["QUE311"] = "YN";
+    EXPECT_EQ(cp949::midBytes(oralResultRecord(in), 203, 10), "1000000000");
+    in.answers["QUE311"] = "NNNNNNNNNNNY";
+    EXPECT_THROW(oralResultRecord(in), cp949::FieldError);
     in = oralVisit();
     in.usernm = "가나다라마바사";
     EXPECT_EQ(cp949::midBytes(oralResultRecord(in), 413, 12), "가나다라마바");

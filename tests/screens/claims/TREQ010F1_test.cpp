@@ -122,6 +122,9 @@ TEST_P(BillingScreenTest, ClaimedAmountsAreTypedAppliedAndStoredThenClaimedAndCa
     EXPECT_EQ(visitColumn("P2", "CRQAMT").toDouble(), 25000);
     EXPECT_EQ(places->cells(TREQ010F1::WcClaimed, row), "53,000");
     ASSERT_TRUE(screen.get<QPushButton>("bbt_insert")->isEnabled());
+    // The status line tells the save, not the count of the list read after it.
+    auto* statusLine = screen.get<QStatusBar>("StatusBar1");
+    EXPECT_TRUE(statusLine->currentMessage().endsWith(" 자료가 처리 되었습니다.")) << statusLine->currentMessage().toStdString();
 
     // The claim: numbered by today, dated by the claim date; the visits stamped.
     screen.click("bbt_insert");
@@ -136,6 +139,7 @@ TEST_P(BillingScreenTest, ClaimedAmountsAreTypedAppliedAndStoredThenClaimedAndCa
     EXPECT_EQ(claimColumn("202503100001", "REQCNT"), "2");
     EXPECT_TRUE(screen.get<QPushButton>("bbt_delete")->isEnabled());
     EXPECT_TRUE(screen.get<QPushButton>("bbt_print")->isEnabled());
+    EXPECT_TRUE(statusLine->currentMessage().endsWith("명 자료가 청구 되었습니다.")) << statusLine->currentMessage().toStdString();
     EXPECT_FALSE(editor->isVisible());
     drive::clickCell(visits, 1, TREQ010F1::EcPatnme);
     EXPECT_FALSE(editor->isVisible()) << "a claimed row keeps its amounts";
@@ -176,6 +180,48 @@ TEST_P(BillingScreenTest, AClaimTakesEveryVisitOfItsRowAVisitNotAppliedAtZero)
     EXPECT_EQ(claimColumn(claim, "REQCNT"), "2");
     EXPECT_EQ(claimColumn(claim, "REQAMT").toDouble(), 25000);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Two billing screens list the same workplace row; the other claims it. The
+// first's 저장 and 청구 from its list are refused, naming each visit and the
+// claim it went to, and write nothing.
+TEST_P(BillingScreenTest, VisitsClaimedOnAnotherScreenSinceAreNeitherStoredNorClaimedAgain)
+{
+    drive::Screen<TREQ010F1> claiming, storing, other;
+    for (drive::Screen<TREQ010F1>* s : {&claiming, &storing, &other}) {
+        open(*s);
+        s->click("bbt_Select");
+        selectRow(*s, "");
+    }
+    drive::clickCell(other.get<StringGrid>("AdvStringGrid2"), 2, TREQ010F1::EcPatnme);
+    for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"})
+        other.click(b);
+    ASSERT_EQ(visitColumn("P1", "CRQNUM"), "202503100001");
+    const QString stored = visitColumn("P1", "CRQAMT") + '|' + visitColumn("P2", "CRQAMT");
+    messages.clear();
+
+    QMetaObject::invokeMethod(claiming.get(), "bbt_insertClick");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 청구하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("(P1): 청구번호 없음 → 202503100001")) << messages[0].toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 1);
+    // Listed again: the row shows the claim made elsewhere.
+    bool shown = false;
+    for (const req010::WorkplaceRow& w : claiming->workplaces())
+        shown = shown || w.REQNUM == u"202503100001";
+    EXPECT_TRUE(shown);
+
+    messages.clear();
+    drive::clickCell(storing.get<StringGrid>("AdvStringGrid2"), 1, TREQ010F1::EcPatnme);
+    storing.click("bbt_jugall");
+    storing.click("bbt_insert2");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 저장하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_EQ(visitColumn("P1", "CRQAMT") + '|' + visitColumn("P2", "CRQAMT"), stored);
+    EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT CRQNUM FROM IMRESVMT WHERE CRQNUM > ' '"),
+              QStringList({"202503100001"}));
 }
 
 TEST_P(BillingScreenTest, AHeadCountThatNoLongerMatchesWritesNothing)

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -106,6 +107,8 @@ TEST_P(InvoiceScreenTest, ClaimsAreMarkedIssuedCorrectedAndCancelled)
     StringGrid* places = screen.get<StringGrid>("AdvStringGrid5");
     ASSERT_EQ(places->rowCount(), 2);
     EXPECT_EQ(places->cells(TREQ050F1::WpCustnm, 1), "한빛산업");
+    // The business number with its dashes, as the workplace screen shows it.
+    EXPECT_EQ(places->cells(TREQ050F1::WpSaupno, 1), "123-45-67890");
     StringGrid* waiting = screen.get<StringGrid>("AdvStringGrid1");
     ASSERT_EQ(waiting->rowCount(), 3);
     EXPECT_EQ(waiting->cells(TREQ050F1::ClReqnum, 0), "청구번호(2)");
@@ -173,6 +176,52 @@ TEST_P(InvoiceScreenTest, ClaimsAreMarkedIssuedCorrectedAndCancelled)
     ASSERT_EQ(cancelled->rowCount(), 2);
     EXPECT_EQ(cancelled->cells(TREQ050F1::CnRemark, 1), "금액 오류");
     EXPECT_EQ(cancelled->cells(TREQ050F1::CnDeleid, 1), "CLERK");
+    EXPECT_EQ(cancelled->cells(TREQ050F1::CnSaupno, 1), "123-45-67890");
+}
+
+// Two invoice screens on one database: the second issues (and cancels) what the
+// first listed; the first's 전표생성 and 전표취소 are then refused in words and
+// write nothing.
+TEST_P(InvoiceScreenTest, AnInvoiceIssuedOrCancelledOnAnotherScreenSinceIsRefusedInWords)
+{
+    drive::Screen<TREQ050F1> first, other;
+    open(first);
+    StringGrid* waiting = first.get<StringGrid>("AdvStringGrid1");
+    drive::clickCell(waiting, waiting->findRow(TREQ050F1::ClReqnum, "202503050001"), TREQ050F1::ClReqnum);
+    first.click("bbt_Pagedn");
+    open(other);
+    other.click("bbt_insert");
+    ASSERT_EQ(invoiceColumn("0001", "TAXNO2"), "202503100001");
+    messages.clear();
+
+    first.click("bbt_insert");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 이 사업장의 청구 자료가 바뀌어 전표를 생성하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("청구번호 202503050001: 다른 전표(20250310-0001)로 전표생성 되었습니다."))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("ERROR"));
+    EXPECT_EQ(count("QVSOCSD", "IMREQTMT"), 1);
+    // Read again: the invoice is listed, nothing waits to be issued.
+    StringGrid* invoices = first.get<StringGrid>("AdvStringGrid3");
+    ASSERT_EQ(invoices->rowCount(), 2);
+    EXPECT_EQ(invoices->cells(TREQ050F1::IvTaxno, 1), "202503100001");
+
+    // Both list the invoice; the other cancels it, then the first.
+    other.click("bbt_Select");
+    other.get<StringGrid>("AdvStringGrid3")->setCurrentCell(1, 1);
+    other.get<QLineEdit>("ed_remark")->setText("금액 오류");
+    other.click("bbt_delete");
+    ASSERT_EQ(invoiceColumn("0001", "DELDAT"), "20250310");
+    messages.clear();
+    invoices->setCurrentCell(1, 1);
+    first.get<QLineEdit>("ed_remark")->setText("중복 발행");
+    first.click("bbt_delete");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 전표 20250310-0001가 취소되었습니다."))
+        << messages[0].toStdString();
+    EXPECT_EQ(invoiceColumn("0001", "REMARK"), "금액 오류");
+    EXPECT_NE(first.get<QStatusBar>("StatusBar1")->currentMessage(), "한빛산업 20250310 0001 자료가 전표취소 되었습니다.");
 }
 
 TEST_P(InvoiceScreenTest, PrintsAreLoggedOnlyWhenTheyReachAPrinterAndNumberedPerPrintDate)
@@ -240,6 +289,7 @@ TEST_P(InvoiceScreenTest, IssuedInvoicesAreAdjustedByMinusAndPlusInvoicesAndCanc
     EXPECT_EQ(issued->cells(TREQ050F1::IsUpjonm, 0) + "|" + issued->cells(TREQ050F1::IsUpjonm, 1), "종목|전자부품");
     EXPECT_EQ(issued->cells(TREQ050F1::IsTaxno, 1), "202503100001");
     EXPECT_EQ(issued->cells(TREQ050F1::IsTaxamt, 1), "53,000");
+    EXPECT_EQ(issued->cells(TREQ050F1::IsSaupno, 1), "123-45-67890");
     EXPECT_TRUE(screen.get<QPushButton>("bbt_insert2")->isEnabled());
     EXPECT_EQ(screen.get<QLabel>("pn_reqcn3")->text(), "2");
 

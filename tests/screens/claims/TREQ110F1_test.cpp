@@ -204,6 +204,34 @@ TEST_P(ClaimScreenTest, AGeneralClaimLeavesACancerPackageOfItsVisitOut)
               QStringList({"10000|2"}));
 }
 
+// An oral examination (OY007 taken for 일반) is the oral claim's: the general claim
+// takes the rest of its visit, and a visit holding nothing else is not listed.
+TEST_P(ClaimScreenTest, AGeneralClaimLeavesAnOralOnlyVisitToTheOralClaim)
+{
+    visit("P5", "INS-5", "D2", "15000");  // the general package and the oral examination
+    visit("P6", "INS-6", "D2", "12000");  // the oral examination alone
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY007"}, {"EXMNME", "구강검진"}, {"INSAMT", "12000"}});
+    for (const char* patnum : {"P5", "P6"})
+        put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"},
+                         {"EXMCOD", "OY007"}, {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+    drive::Screen<TREQ110F1> screen;
+    open(screen, Kind::General);
+    screen.click("bbt_Select");
+    StringGrid* doctors = screen.get<StringGrid>("AdvStringGrid1");
+    const int d2 = drive::rowWith(doctors, TREQ110F1::DcDoctor, "이의사");
+    ASSERT_GT(d2, 0);
+    EXPECT_EQ(doctors->cells(TREQ110F1::DcInsamt, d2), "10,000");  // P4 7,000 and P5's 3,000
+    EXPECT_EQ(doctors->cells(TREQ110F1::DcVisits, d2), "2");
+    drive::clickCell(doctors, d2, TREQ110F1::DcDoctor);
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    EXPECT_EQ(drive::rowWith(visits, TREQ110F1::VcPatnum, "P6"), -1);
+    const int p5 = drive::rowWith(visits, TREQ110F1::VcPatnum, "P5");
+    ASSERT_GT(p5, 0);
+    EXPECT_EQ(visits->cells(TREQ110F1::VcNet, p5), "3,000");
+    EXPECT_EQ(screen.get<QLabel>("pn_totam1")->text(), "10,000");
+}
+
 TEST_P(ClaimScreenTest, TheCancerAndOralScreensCarryTheirCaptionsAndColumns)
 {
     drive::Screen<TREQ110F1> screen;

@@ -9,10 +9,12 @@
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "support/DbFixture.h"
+#include "support/TwoWorkstations.h"
 #include "support/Workbook.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -278,6 +280,112 @@ TEST_P(ClosingClaimsScreen, DepositsMErrorKeepsItsPostingUnsent)
     EXPECT_TRUE(messages.last().contains(day() + "-0001-1")) << messages.last().toStdString();
     EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM QVSPOSTQ WHERE SNDDAT IS NULL OR SNDDAT = ''"),
               QStringList({"1"}));
+}
+
+// Two closing screens listed the same claims; the second closes after the first:
+// it closes nothing, and its box and its status line both say so, naming the
+// rows as its list shows them.
+TEST_P(ClosingClaimsScreen, AListClosedElsewhereSinceClosesNothingAndSaysSoInItsBoxAndOnItsLine)
+{
+    auto s = open(TCLO010F1::ClaimsTab);
+    auto stale = open(TCLO010F1::ClaimsTab);
+    closeOn(*s);
+    messages.clear();
+    closeOn(*stale);
+    ASSERT_EQ(messages.size(), 1);
+    const QString& box = messages[0];
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_TRUE(box.startsWith(today + " 마감할 자료가 없습니다.")) << box.toStdString();
+    EXPECT_TRUE(box.contains("조회한 뒤에 다른 곳에서 바뀐 자료는 마감하지 않고 그대로 두었습니다.")) << box.toStdString();
+    EXPECT_TRUE(box.contains("1번 " + today + " 한빛산업 건강진단: 다른 곳에서 마감되었습니다.")) << box.toStdString();
+    EXPECT_TRUE(box.contains("2번 " + today + " F1 건보공단: 다른 곳에서 마감되었습니다.")) << box.toStdString();
+    const QString line = stale->findChild<QStatusBar*>("StatusBar1")->currentMessage();
+    EXPECT_FALSE(line.contains("마감처리 되었습니다")) << line.toStdString();
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + closed()}));
+}
+
+// An invoice re-priced since the list is left open and named with its change;
+// the other rows are closed and posted with their listed amounts.
+TEST_P(ClosingClaimsScreen, AnInvoiceRepricedSinceTheListIsLeftOpenAndNamed)
+{
+    auto s = open(TCLO010F1::ClaimsTab);
+    exec("QVSOCSD", "UPDATE IMREQTMT SET TAXAMT = 40000");
+    messages.clear();
+    closeOn(*s);
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + "::"}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + closed()}));
+    EXPECT_EQ(records(kPostItem), QStringList({"222-22-22222|" + day() + "|M1|C|H|1|100000|||||||"}));
+    ASSERT_EQ(messages.size(), 1);
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_TRUE(messages[0].startsWith(today + " 마감 자료가 처리 되었습니다.!!!")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("1번 " + today + " 한빛산업 건강진단: 매출금액 45,000 → 40,000"))
+        << messages[0].toStdString();
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              today + " 마감: " + today + " 청구 1건의 자료가 마감처리 되었습니다.");
+}
+
+// A write refused on the second row stops the run there: the first row stays
+// closed, and box and status line say what was done and what was not, naming
+// the row as the list shows it; no engine text is shown.
+TEST_P(ClosingClaimsScreen, ARunStoppedPartWaySaysWhatItClosedAndWhereItStopped)
+{
+    if (engine() == db::Engine::SQLite) {
+        exec("QVSOCSD", "CREATE TRIGGER FAILUNIT BEFORE UPDATE OF MAGDAT ON IMREQUET BEGIN SELECT RAISE(ABORT, "
+                        "'refused by trigger'); END");
+    } else {
+        exec("QVSOCSD", "CREATE FUNCTION FAILUNIT() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused by "
+                        "trigger'; END $$ LANGUAGE plpgsql");
+        exec("QVSOCSD", "CREATE TRIGGER FAILUNIT BEFORE UPDATE OF MAGDAT ON IMREQUET FOR EACH ROW EXECUTE "
+                        "FUNCTION FAILUNIT()");
+    }
+    auto s = open(TCLO010F1::ClaimsTab);
+    QStringList texts, details;
+    qvs::setDetailedMessageSink([&](qvs::MessageKind, const QString& text, const QString& detail) {
+        texts << text;
+        details << detail;
+    });
+    closeOn(*s);
+    qvs::setDetailedMessageSink({});
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + closed()}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + "::"}));
+    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2::", "P3::"}));
+    ASSERT_EQ(texts.size(), 1);
+    const QString& box = texts[0];
+    EXPECT_TRUE(details[0].contains("refused by trigger")) << details[0].toStdString();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_TRUE(box.startsWith("2번 " + today + " F1 건보공단 자료에서 작업이 중단되었습니다.")) << box.toStdString();
+    EXPECT_TRUE(box.contains("이 자료 앞의 1건은 마감처리되었고, 이 자료와 그 뒤의 자료는 처리되지 않았습니다."))
+        << box.toStdString();
+    for (const QString& wrong : QStringList{"바뀐 자료는 없습니다", "refused", "UPDATE", "ERROR", unitNumber()})
+        EXPECT_FALSE(box.contains(wrong)) << box.toStdString();
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              today + " 마감: " + today + " 청구 1건의 자료가 마감처리 되었습니다.");
+}
+
+// Both workstations close the listed rows at once: each row is closed once, by
+// one of them; the other names it as closed elsewhere.
+TEST_P(ClosingClaimsScreen, ClosingsAtOnceCloseEachRowOnce)
+{
+    G_SiteCode = "other";
+    const std::vector<ClaimRow> listed = {
+        {"1234567890", "", day(), "0001", kClaim, "45000", "2", false, "1번 한빛산업"},
+        {"2222222222", "1", unitNumber(), "00000001", unitNumber(), "100000", "1", false, "2번 F1"}};
+    for (int round = 0; round < 3; ++round) {
+        exec("QVSOCSD", "UPDATE IMREQTMT SET MAGDAT = NULL, MAGAID = NULL");
+        exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = NULL, MAGAID = NULL");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL, MAGAID = NULL");
+        std::vector<RunResult> out(2);
+        const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+            out[size_t(w)] = CloseClaims(listed, true, day(), "TESTER");
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(out[0].changed + out[1].changed, 2);
+        EXPECT_EQ(out[0].elsewhere.size() + out[1].elsewhere.size(), 2);
+        for (const RunResult& r : out)
+            EXPECT_TRUE(r.stoppedAt.isEmpty()) << r.Message().toStdString();
+        EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + closed()}));
+        EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2" + closed(), "P3::"}));
+    }
 }
 
 TEST_P(ClosingClaimsScreen, ElsewhereTheTabsOnlyStamp)

@@ -679,6 +679,10 @@ TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmou
     }
     EXPECT_EQ(column("QVSOCSD", "SELECT ORDNUM FROM IMMAGAMT ORDER BY ORDNUM"), (QStringList{"1", "2"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMRESVMT"), QStringList{"20000"});
+    // The status line tells what was applied, not the list's count read after it.
+    auto* statusLine = d.findChild<QLabel*>("StatusBar1");
+    EXPECT_TRUE(statusLine->text().startsWith("X2 ")) << statusLine->text().toStdString();
+    EXPECT_TRUE(statusLine->text().endsWith(" 자료가 적용 되었습니다. - IMEXAMMT")) << statusLine->text().toStdString();
     QStringList asked;
     {
         drive::QuestionSink questions(&asked);
@@ -689,6 +693,7 @@ TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmou
     }
     // The question names the examinee, whichever item is chosen.
     EXPECT_EQ(asked, QStringList(2, "김추가(P1)님의 추가검사 자료를 취소하시겠습니까?."));
+    EXPECT_TRUE(statusLine->text().endsWith(" 자료가 삭제되었습니다.")) << statusLine->text().toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
     for (const char* col : {"CADAMT", "PADAMT", "IADAMT"})
         EXPECT_EQ(column("QVSOCSD", QStringLiteral("SELECT %1 FROM IMRESVMT").arg(col)), QStringList{"0"}) << col;

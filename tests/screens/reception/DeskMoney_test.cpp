@@ -149,6 +149,9 @@ TEST_P(DeskMoney, WorkplacePaysChosenBeforeTheReservationHoldsThroughThePackageD
             auto* up = drive::get<QPushButton>(w, "bbt_Pageup");
             arrow = up->text();
             up->click();
+            // The status line tells the package added, not the count of the list read after it.
+            const QString said = drive::get<QLabel>(w, "StatusBar1")->text();
+            EXPECT_TRUE(said.endsWith("일반묶음 자료가 등록되었습니다.")) << said.toStdString();
         }
         EXPECT_EQ(drive::get<StringGrid>(w, "AdvStringGrid1")->cells(TIMD017F1::LnName, 1), "일반묶음");
         static_cast<QDialog*>(w)->reject();
@@ -260,6 +263,10 @@ TEST_P(DeskMoney, AnAddedPersonalItemIsAppliedByItsMarkedRowAndPaidInCash)
     EXPECT_TRUE(questions.contains("김접수(P1)님의 자료를 수납 하시겠습니까?."));
     EXPECT_EQ(value("SELECT RCPTYP || CAST(CASAMT AS INTEGER) FROM IMRECEMT"), "Y4000") << messages.join("|").toStdString() << questions.join("|").toStdString();
     EXPECT_EQ(value("SELECT CAST(CASAMT AS INTEGER) FROM IMMAGAMT WHERE REMARK = '현금수납자료'"), "4000");
+    // The desk's status line says the payment, no longer the reception before it.
+    EXPECT_EQ(desk.get<QLabel>("StatusBar1")->text(),
+              "김접수(P1)님의 " + QDate::fromString(k.ORDDAT, "yyyyMMdd").toString("yyyy-MM-dd") +
+                  " 자료가 수납 되었습니다.");
 }
 
 // The desk's day lists, its paid amounts and receipts show what the payment
@@ -424,6 +431,56 @@ TEST_P(DeskMoney, AnotherExamineeStartsFromAnEmptyVisit)
     EXPECT_EQ(packages->horizontalHeaderItem(TIMD010F1::PackageName)->text(), "묶음명(0)");
     EXPECT_TRUE(d.get<QPushButton>("bbt_rsvsav")->isEnabled());
     EXPECT_FALSE(d.get<QPushButton>("bbt_acpsav")->isEnabled());
+}
+
+// A second-round visit shown at the desk leaves nothing of its form, kind and
+// round for the next reservation: 초기화, the same examinee again, another
+// examinee (as 신규환자 hands one over) all start from the codes the desk opens with.
+TEST_P(DeskMoney, AfterASecondRoundTheDeskStartsAgainFromItsOwnCodes)
+{
+    codes({{"TYP", "B", "출장"}, {"KND", "01", "특수"}, {"SEQ", "2", "2차"}});
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", today}, {"STATUS", "A"}, {"CUSTCD", "C1"}, {"PKGCOD", "P02"},
+                     {"PKGNME", "2차묶음"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"},
+                     {"PADAMT", "0"}, {"IADAMT", "0"}, {"CUSTYP", "N"}, {"EXAMYY", year}});
+    drive::Screen<TIMD010F1> d;
+    d.open();
+    auto shown = [&] {
+        QStringList codes;
+        for (const char* c : {"cbx_exmtyp", "cbx_exmknd", "cbx_exmseq"})
+            codes << d.get<QComboBox>(c)->currentData().toString();
+        return codes.join('/');
+    };
+    const QString opening = shown();
+    ASSERT_EQ(opening, "A/01/1");
+    auto loadSecondRound = [&] {
+        drive::type(d.get(), "ed_patnum", "P1");
+        d.click("bbt_patno");
+        ASSERT_EQ(d.get<QLabel>("pn_statnm")->text(), "예약");
+        ASSERT_EQ(shown(), "B/02/2");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> next;
+        const char* examinee;  // who the desk shows then
+    };
+    const std::vector<Case> cases = {
+        {"초기화", [&] { d.click("bbt_clear"); }, "김접수"},
+        {"another examinee", [&] { d.get()->acceptResidentNumber("8102022234567"); }, "이다음"},
+        {"a name typed and Enter",
+         [&] {
+             drive::type(d.get(), "ed_patnum", "P2");
+             d.click("bbt_patno");
+         },
+         "이다음"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadSecondRound();
+        c.next();
+        EXPECT_EQ(d.get<QLabel>("pn_patnme")->text(), QString::fromUtf8(c.examinee));
+        EXPECT_EQ(shown(), opening);
+    }
 }
 
 TEST_P(DeskMoney, TheNewExamineeFormShowsItsDatesAsDates)

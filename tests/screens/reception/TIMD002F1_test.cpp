@@ -8,10 +8,14 @@
 #include "support/ShortReadFile.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
+#include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/text/Cp949.h"
 #include "screens/reception/BulkReservation.h"
+#include "screens/reception/Reception.h"
+#include "records/master/RIMPATBAT.h"
+#include "support/TwoWorkstations.h"
 #include "app/common/ExamineeNumber.h"
 #include "app/kit/Format.h"
 #include "app/kit/RowMarks.h"
@@ -31,6 +35,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QMouseEvent>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -551,15 +558,22 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     EXPECT_EQ(g->cells(1, 2), "24000077");
     EXPECT_EQ(g->cells(10, 1), "신규");
     EXPECT_EQ(g->cells(10, 3), "이미 예약된 자료");
+    // The second line of an employee reads so before anything is booked.
+    EXPECT_EQ(g->cells(10, 4), "1번째 자료 (홍 길동)와 같은 사원의 자료");
     EXPECT_TRUE(kit::IsMarked(g, 100, 2));
     EXPECT_FALSE(kit::IsMarked(g, 100, 3));
+    EXPECT_FALSE(kit::IsMarked(g, 100, 4));
+    // The flags in the file's words, as before the check.
+    EXPECT_EQ(g->cells(7, 1), "대상");
+    EXPECT_EQ(g->cells(11, 1), "비사무직");
     EXPECT_EQ(g->cells(30, 1), "1");
     EXPECT_EQ(g->cells(31, 1), "n001");
     EXPECT_EQ(g->cells(12, 1), "생산,포장");
     find<QPushButton>("bbt_insert")->click();
     EXPECT_EQ(messages, QStringList{"2건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
                                     "3번째 자료 (이예약): 이미 예약된 자료\r\n"
-                                    "4번째 자료 (홍 길동): 같은 사원의 앞 줄로 예약되었습니다."});
+                                    "4번째 자료 (홍 길동): 1번째 자료 (홍 길동)와 같은 사원의 자료"})
+        << messages.join('|').toStdString();
 
     // The new examinee has the form's first number of the year.
     const QString number = imdYear().mid(2, 2) + "000001";
@@ -620,7 +634,9 @@ TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
 }
 
-TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheRestOrNone)
+// A row that cannot be reserved is left out without a question (the run asks only
+// about the rows in doubt) and named, with its reason, where the run ends.
+TEST_P(BulkReservation, RowsThatCannotBeReservedAreLeftOutAndNamedWhereTheRunEnds)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
     QStringList wideDoctor = employee("800101-1234560", "", "첫째", day);
@@ -630,50 +646,34 @@ TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheR
     QStringList noText = employee("830101-1234561", "", "넷째", day);
     const QString path = employeeFile({wideDoctor, employee("810101-1234567", "", "둘째", day), wideName, noText});
     QStringList questions;
-    for (bool answer : {false, true}) {
-        questions.clear();
-        qvs::setQuestionSink([&](const QString& q) {
-            questions << q;
-            return answer;
-        });
-        open();
-        find<QTabWidget>("PageControl1")->setCurrentIndex(1);
-        w->LoadFile(path);
-        grid("AdvStringGrid2")->setCells(3, 4, QStringLiteral("E") + QChar(0) + "1");  // typed over in the grid
-        find<QPushButton>("bbt_search")->click();
-        EXPECT_TRUE(grid("AdvStringGrid2")->cells(10, 1).startsWith("예약할 수 없는 자료: 진료의사이(가) 너무 깁니다"))
-            << grid("AdvStringGrid2")->cells(10, 1).toStdString();
-        EXPECT_EQ(grid("AdvStringGrid2")->cells(10, 2), "신규");
-        find<QPushButton>("bbt_insert")->click();
-        ASSERT_EQ(questions.size(), 1);
-        const QString& q = questions[0];
-        EXPECT_TRUE(q.startsWith("예약할 수 없는 자료가 3건 있습니다.")) << q.toStdString();
-        EXPECT_TRUE(q.contains("1번째 자료 (첫째)의 진료의사이(가) 너무 깁니다(20바이트까지, 30바이트): \"" +
-                               QString(30, 'D') + "\""))
-            << q.toStdString();
-        EXPECT_TRUE(q.contains("3번째 자료 (" + QString(20, u'가') + ")의 사원명이(가) 너무 깁니다(50바이트까지, "
-                               "4000000바이트): \"" + QString(40, u'가') + "…\""))
-            << q.left(400).toStdString();
-        EXPECT_TRUE(q.contains("4번째 자료 (넷째)의 4번째 항목에 글자가 아닌 내용이 있습니다.")) << q.toStdString();
-        EXPECT_TRUE(q.endsWith("나머지 1건의 자료만 예약하시겠습니까?")) << q.toStdString();
-        EXPECT_LT(q.size(), 1000);
-        // No: nothing at all; Yes: the one row that can be reserved, and the others named.
-        ASSERT_EQ(messages.size(), answer ? 1 : 0) << messages.join('|').left(300).toStdString();
-        if (answer) {
-            EXPECT_TRUE(messages[0].startsWith("1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 3건 있습니다."
-                                               "\r\n\r\n1번째 자료 (첫째): 진료의사이(가) 너무 깁니다"))
-                << messages[0].left(300).toStdString();
-            EXPECT_TRUE(messages[0].contains("4번째 자료 (넷째): 4번째 항목에 글자가 아닌 내용이 있습니다."));
-            EXPECT_LT(messages[0].size(), 1000);
-        }
-        EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), answer ? 1 : 0);
-        EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), answer ? 1 : 0);
-        EXPECT_EQ(value("SELECT COUNT(*) FROM IMPATBAT WHERE RESNO = '8101011234567'"), answer ? "1" : "0");
-        EXPECT_EQ(value("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'PNO'"), answer ? "1" : "0");
-        w->close();
-        w = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    qvs::setQuestionSink([&](const QString& q) {
+        questions << q;
+        return true;
+    });
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(path);
+    grid("AdvStringGrid2")->setCells(3, 4, QStringLiteral("E") + QChar(0) + "1");  // typed over in the grid
+    find<QPushButton>("bbt_search")->click();
+    EXPECT_TRUE(grid("AdvStringGrid2")->cells(10, 1).startsWith("예약할 수 없는 자료: 진료의사이(가) 너무 깁니다"))
+        << grid("AdvStringGrid2")->cells(10, 1).toStdString();
+    EXPECT_EQ(grid("AdvStringGrid2")->cells(10, 2), "신규");
+    find<QPushButton>("bbt_insert")->click();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join('|').left(300).toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    const QString& m = messages[0];
+    EXPECT_TRUE(m.startsWith("1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 3건 있습니다."
+                             "\r\n\r\n1번째 자료 (첫째): 진료의사이(가) 너무 깁니다(20바이트까지, 30바이트): \"" +
+                             QString(30, 'D') + "\""))
+        << m.left(300).toStdString();
+    EXPECT_TRUE(m.contains("3번째 자료 (" + QString(20, u'가') + "): 사원명이(가) 너무 깁니다(50바이트까지, "
+                           "4000000바이트): \"" + QString(40, u'가') + "…\""))
+        << m.left(400).toStdString();
+    EXPECT_TRUE(m.contains("4번째 자료 (넷째): 4번째 항목에 글자가 아닌 내용이 있습니다.")) << m.toStdString();
+    EXPECT_LT(m.size(), 1000);
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+    EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMPATBAT WHERE RESNO = '8101011234567'"), "1");
 }
 
 TEST_P(BulkReservation, AFileOfAnotherLayoutOrCutShortIsNotLoaded)
@@ -807,27 +807,17 @@ TEST_P(BulkReservation, CounterToolRaisesTheCounterOnly)
     EXPECT_FALSE(number->isVisible());
 }
 
-TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
+// A visit of the run's key received at the desk is never rewritten, even from a
+// row marked by hand; one whose reservation the desk cancelled is booked again.
+TEST_P(BulkReservation, AVisitReceivedOnTheDayIsNotRewrittenAndACancelledOneIsBookedAgain)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
     examinee("24000077", "7001011234561", "김접수");
     visit("24000077", imdToday(), imdToday(), "B");
+    examinee("24000099", "7201011234566", "김취소");
+    visit("24000099", imdToday(), imdToday(), "C");
     open();
-    QStringList questions;
-    qvs::setQuestionSink([&](const QString& q) {
-        questions << q;
-        return false;  // none rather than the rest
-    });
-    reserveFile(employeeFile({employee("800101-1234560", "", "첫째", day), employee("8001011", "", "둘째", day)}));
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].startsWith("예약할 수 없는 자료가 1건 있습니다.\r\n\r\n2번째 자료 (둘째)"))
-        << questions[0].toStdString();
-    EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
-    EXPECT_EQ(count("QVSOCSD", "IMOCODMT"), 5);
-
     qvs::setQuestionSink([](const QString&) { return true; });
-    messages.clear();
     reserveFile(employeeFile({employee("700101-1234561", "", "김접수", day)}));
     StringGrid* g = grid("AdvStringGrid2");
     SetGridMark(g, 100, 1, true);  // marked by hand although not reserved
@@ -838,6 +828,200 @@ TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
     EXPECT_EQ(v.at(0, 0), "B");
     EXPECT_EQ(v.at(1, 0), "일반");
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+
+    messages.clear();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(employeeFile({employee("720101-1234566", "", "김취소", day)}));
+    find<QPushButton>("bbt_search")->click();
+    EXPECT_EQ(g->cells(10, 1), "신규");
+    find<QPushButton>("bbt_insert")->click();
+    EXPECT_EQ(messages, QStringList{"1건의 자료가 예약 되었습니다."}) << messages.join('|').toStdString();
+    const db::ResultSet again =
+        select("QVSOCSD", "SELECT STATUS, PKGCOD, PKGNME, PKGAMT, REMARK FROM IMRESVMT WHERE PATNUM = '24000099'");
+    ASSERT_EQ(again.rows, 1);
+    EXPECT_EQ(again.cells(), (QStringList{"A", "P02", "소음특수", "8770", "김취소 참고"}));
+    EXPECT_EQ(value("SELECT PKGCOD FROM IMRESVPT WHERE PATNUM = '24000099'"), "N001");
+}
+
+// The desk's reservation of an employee (진료예약) of the run's round, on the run's day or another.
+rcpt::ReservationInput imdDeskReservation(const QString& patnum, const QString& exmdat)
+{
+    rcpt::ReservationInput in;
+    in.key = {patnum, exmdat, "1", "A", "01", "1", exmdat};
+    in.EXMSB2 = "1";
+    in.EXMTY2 = "A";
+    in.EXAMYY = imdYear();
+    in.CUSTCD = "W1";
+    in.PKGCOD = "P";
+    in.PKGNME = "데스크 묶음";
+    in.CANTP = {"1", "1", "1", "1", "1"};
+    in.seen = kit::VisitSeen::none(in.key);
+    return in;
+}
+
+// An employee the desk reserved after 검사 read him "신규" is left out in words,
+// nothing of his row written, and the run goes on with the next row.
+TEST_P(BulkReservation, AnEmployeeTheDeskReservedSinceTheCheckIsLeftOutAndTheRunGoesOn)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    for (const QString& deskDay : {imdToday(), QDate::currentDate().addDays(3).toString("yyyyMMdd")}) {
+        SCOPED_TRACE(deskDay.toStdString());
+        for (const char* t : {"IMPATBAT", "IMRESVMT", "IMRESVPT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'PNO'");
+        examinee("24000077", "7001011234561", "김데스크");
+        messages.clear();
+        open();
+        find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        w->LoadFile(employeeFile({employee("700101-1234561", "", "김데스크", day),
+                                  employee("800101-1234560", "", "홍길동", day)}));
+        find<QPushButton>("bbt_search")->click();
+        StringGrid* g = grid("AdvStringGrid2");
+        ASSERT_EQ(g->cells(10, 1), "신규");
+        ASSERT_TRUE(rcpt::Reserve(imdDeskReservation("24000077", deskDay)).inserted);
+        find<QPushButton>("bbt_insert")->click();
+        EXPECT_EQ(messages, QStringList{"1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 1건 있습니다.\r\n\r\n"
+                                        "1번째 자료 (김데스크): 검사한 뒤에 다른 곳에서 예약된 자료"})
+            << messages.join('|').toStdString();
+        EXPECT_EQ(g->cells(10, 1), bulk::ReservedSinceVerdict());
+        EXPECT_FALSE(kit::IsMarked(g, 100, 1));
+        // The desk's visit as the desk wrote it, the run's rows only for the other employee.
+        EXPECT_EQ(column("QVSOCSD", "SELECT EXMDAT || '/' || PKGNME FROM IMRESVMT WHERE PATNUM = '24000077'"),
+                  QStringList{deskDay + "/데스크 묶음"});
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVPT WHERE PATNUM = '24000077'"), "0");
+        EXPECT_EQ(value("SELECT PATNME FROM IMPATBAT WHERE PATNUM = '24000077'"), "김데스크");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT V, IMPATBAT P WHERE P.PATNUM = V.PATNUM AND "
+                        "P.RESNO = '8001011234560' AND V.STATUS = 'A'"),
+                  "1");
+        // 예약 again over the same list: the row is not taken up, the booked one rewritten as the run's own.
+        messages.clear();
+        find<QPushButton>("bbt_insert")->click();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("1건의 자료가 예약 되었습니다.")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("1번째 자료 (김데스크): 검사한 뒤에 다른 곳에서 예약된 자료"))
+            << messages[0].toStdString();
+        EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 2);
+        w->close();
+        w = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The desk reserves the employee at the moment the run reaches him, its
+// reservation not yet committed: the run waits for it and leaves the row out in
+// words; on the server its insert would otherwise meet the desk's key.
+TEST_P(BulkReservation, AnEmployeeTheDeskReservesAtThatMomentIsLeftOutInWords)
+{
+    examinee("24000077", "7001011234561", "김데스크");
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    const QStringList fields = bulk::NormalizeEmployeeRow(employee("700101-1234561", "", "김데스크", day), imdToday());
+    const QList<bulk::RowCheck> checked =
+        bulk::CheckRows({{fields, {"n001"}}}, {.CUSTCD = "W1", .SBK = "1", .TYP = "A", .SEQ = "1", .EXAMYY = imdYear()});
+    ASSERT_EQ(checked.value(0).result, bulk::RowCheck::New);
+    bulk::RunSetup run;
+    run.runDate = imdToday();
+    run.EXAMYY = imdYear();
+    run.SBK = "1";
+    run.TYP = "A";
+    run.SEQ = "1";
+    run.CUSTCD = "W1";
+    run.CUSTNM = "한국상사";
+    run.siteCode = "HOSP";
+    for (const bool checkedNone : {true, false}) {
+        SCOPED_TRACE(checkedNone ? "checked 신규" : "marked by hand");
+        exec("QVSOCSD", "DELETE FROM IMRESVMT");
+        std::atomic<bool> deskWriting{false};
+        rcpt::ReservationOutcome desk;
+        bulk::ReserveOutcome bulkOut;
+        const QStringList errors = fromTwoWorkstations(1, [&](int w) {
+            if (w == 0) {
+                db::TransactionScope held;  // the desk's reservation, its commit a moment away
+                desk = rcpt::Reserve(imdDeskReservation("24000077", imdToday()));
+                deskWriting = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                held.commit();
+            } else {
+                while (!deskWriting)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                bulkOut = bulk::ReserveEmployee(run, fields, {"n001"}, checkedNone);
+            }
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_TRUE(desk.inserted);
+        EXPECT_TRUE(desk.stale.isEmpty()) << desk.stale.toStdString();
+        // Marked by hand on SQLite the run meets the desk's visit committed and
+        // rewrites it, as it rewrites any reserved visit of its key.
+        const bool rewritten = !checkedNone && engine() == db::Engine::SQLite;
+        EXPECT_EQ(bulkOut.result, rewritten ? bulk::Reserved::Done : bulk::Reserved::ReservedSince);
+        EXPECT_EQ(value("SELECT PKGNME FROM IMRESVMT WHERE PATNUM = '24000077'"),
+                  rewritten ? "소음특수" : "데스크 묶음");
+        EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 1);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVPT WHERE PATNUM = '24000077'"), rewritten ? "1" : "0");
+    }
+
+    // A new employee another desk registers (신규환자) at that moment: on the server
+    // the run writes nothing and gives its number back; on SQLite it waits and
+    // then books him as known.
+    exec("QVSOCSD", "DELETE FROM IMRESVMT");
+    const QStringList fresh = bulk::NormalizeEmployeeRow(employee("800101-1234560", "", "홍길동", day), imdToday());
+    std::atomic<bool> registering{false};
+    bulk::ReserveOutcome bulkOut;
+    const QStringList errors = fromTwoWorkstations(1, [&](int w) {
+        if (w == 0) {
+            db::TransactionScope held;
+            RIMPATBAT().Insert({.RESNO = "8001011234560", .PATNME = "홍길동", .PATNUM = "D0001", .CUSTCD = "W1"});
+            registering = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            held.commit();
+        } else {
+            while (!registering)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            bulkOut = bulk::ReserveEmployee(run, fresh, {"n001"}, true);
+        }
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const bool server = engine() == db::Engine::PostgreSQL;
+    EXPECT_EQ(bulkOut.result, server ? bulk::Reserved::RegisteredSince : bulk::Reserved::Done);
+    EXPECT_EQ(value("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '8001011234560'"), "D0001");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = 'D0001'"), server ? "0" : "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "0");
+}
+
+// An employee listed twice for one kind: the second line reads so at 검사, and
+// 예약 books the first once.
+TEST_P(BulkReservation, TheSecondLineOfAnEmployeeReadsSoAndIsNotBooked)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    examinee("24000077", "7001011234561", "김두줄");
+    QStringList otherKind = employee("700101-1234561", "", "김두줄", day);
+    otherKind[6] = "2";  // another kind: a visit of its own
+    QStringList second = employee("700101-1234561", "", "김두줄", day);
+    second[17] = "둘째 줄";
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(employeeFile({employee("700101-1234561", "", "김두줄", day), otherKind, second,
+                              employee("800101-1234560", "", "새사원", day), employee("800101-1234560", "", "새사원", day)}));
+    find<QPushButton>("bbt_search")->click();
+    StringGrid* g = grid("AdvStringGrid2");
+    const QStringList verdicts = {"신규", "신규", "1번째 자료 (김두줄)와 같은 사원의 자료", "신규",
+                                  "4번째 자료 (새사원)와 같은 사원의 자료"};
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(g->cells(10, r), verdicts[r - 1]) << r;
+        EXPECT_EQ(kit::IsMarked(g, 100, r), r != 3 && r != 5) << r;
+    }
+    find<QPushButton>("bbt_insert")->click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = '24000077' AND EXMKND = '01'"), "1");
+    EXPECT_EQ(value("SELECT REMARK FROM IMRESVMT WHERE PATNUM = '24000077' AND EXMKND = '01'"), "김두줄 참고");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = '24000077' AND EXMKND = '02'"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT V, IMPATBAT P WHERE P.PATNUM = V.PATNUM AND "
+                    "P.RESNO = '8001011234560'"),
+              "1");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("3건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
+                                       "3번째 자료 (김두줄): 1번째 자료 (김두줄)와 같은 사원의 자료\r\n"
+                                       "5번째 자료 (새사원): 4번째 자료 (새사원)와 같은 사원의 자료"))
+        << messages[0].toStdString();
+    EXPECT_EQ(g->cells(10, 3), "1번째 자료 (김두줄)와 같은 사원의 자료");
 }
 
 TEST_P(BulkReservation, RowsTheDeskWouldNotTakeAreMarkedAndBookedOnlyAsTheClerkSays)
@@ -875,7 +1059,7 @@ TEST_P(BulkReservation, RowsTheDeskWouldNotTakeAreMarkedAndBookedOnlyAsTheClerkS
         QStringList questions;
         qvs::setQuestionSink([&](const QString& q) {
             questions << q;
-            return q.startsWith("확인이 필요한") ? answer : true;
+            return answer;
         });
         open();
         find<QTabWidget>("PageControl1")->setCurrentIndex(1);
@@ -887,11 +1071,10 @@ TEST_P(BulkReservation, RowsTheDeskWouldNotTakeAreMarkedAndBookedOnlyAsTheClerkS
             EXPECT_TRUE(kit::IsMarked(g, 100, i + 1)) << i + 1;  // each one named by the reservation
         }
         find<QPushButton>("bbt_insert")->click();
-        ASSERT_EQ(questions.size(), 2);
-        EXPECT_EQ(questions[0], "예약할 수 없는 자료가 1건 있습니다.\r\n\r\n2번째 자료의 사원명이 없습니다.\r\n\r\n"
-                                "나머지 5건의 자료만 예약하시겠습니까?");
-        // One question for the run, naming each row in doubt with what is wrong with it.
-        EXPECT_EQ(questions[1],
+        // One question for the run, naming each row in doubt with what is wrong with it;
+        // the row without a name is left out unasked.
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(questions[0],
                   "확인이 필요한 자료가 4건 있습니다.\r\n\r\n"
                   "3번째 자료 (오번호): 주민등록번호를 잘못 입력하셨습니다.\r\n"
                   "4번째 자료 (무묶음): 유해인자 코드가 없어 예약할 묶음이 없습니다.\r\n"

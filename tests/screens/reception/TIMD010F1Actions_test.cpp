@@ -726,7 +726,7 @@ TEST_P(DeskActionsTest, NoToTheLifeTransitionQuestionDrawsNoNumber)
     refuseQuestion = "생애전환기";
     at<QPushButton>(d, "bbt_acpsav")->click();
     EXPECT_TRUE(questions.contains(
-        "생애전환기 대상자입니다.\r\n현재 일반검진로 되어있습니다.\r\n\r\n접수를 진행 하시겠습니까?"));
+        "생애전환기 대상자입니다.\r\n현재 일반검진으로 되어있습니다.\r\n\r\n접수를 진행 하시겠습니까?"));
     EXPECT_EQ(value("SELECT STATUS || COALESCE(ORDSEQ, '') FROM IMRESVMT"), "A");
     EXPECT_TRUE(column("QVSOCSD", "SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'ACP'").isEmpty());
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);

@@ -1,5 +1,6 @@
 #include "PaymentFixture.h"
 
+#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
@@ -139,6 +140,10 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
 
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
     EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
+    // What was done, on the status line over the list's count and for the opener.
+    const QString paid = fmt::Dashed(receipt("RECDAT")) + " 자료가 수납 되었습니다.";
+    EXPECT_EQ(d->findChild<QStatusBar*>("StatusBar1")->currentMessage(), paid);
+    EXPECT_EQ(d->property("DoneText").toString(), paid);
     EXPECT_TRUE(d->findChild<QPushButton*>("bbt_recdel")->isEnabled());
     click(d, "bbt_recdel");
     EXPECT_EQ(questions.last(), "홍길동(P1)님의 수납 자료를 취소 하시겠습니까?.");
@@ -152,6 +157,7 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     EXPECT_EQ(chargeSum("CARAMT"), 0);
     EXPECT_EQ(printed.size(), 1u);  // no receipt for a cancel
     EXPECT_TRUE(d->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."));
+    EXPECT_EQ(d->property("DoneText").toString(), fmt::Dashed(receipt("RECDAT")) + " 수납 자료가 취소 되었습니다.");
     delete d;
 }
 

@@ -843,4 +843,60 @@ TEST_P(ReservationScreen, ReservesWithPackagesAndChargesCancelsAndReservesTheRes
     EXPECT_EQ(text("pn_Countn"), "0");
 }
 
+// Two reservation screens on one database: the second reserves what the first
+// listed before; the first's reservation and its bulk run are refused for that
+// visit and write nothing over it.
+TEST_P(ReservationScreen, AVisitReservedOnAnotherScreenSinceTheListIsRefusedAndKeepsItsReservation)
+{
+    open();
+    QWidget* first = w;
+    StringGrid* firstList = list;
+    open();  // the other workstation, its list read after the first's
+    QWidget* other = w;
+    StringGrid* otherList = list;
+    other->findChild<QDateEdit*>("dtp_orddat")->setDate(QDate(2025, 4, 5));
+    for (const char* patnum : {"P1", "P3"}) {
+        choose(patnum);
+        auto* offers = w->findChild<StringGrid*>("AdvStringGrid3");
+        SetGridMark(offers, 9, 1, true);
+        offers->setCurrentCell(1, 0);
+        QMetaObject::invokeMethod(w, "bbt_PageupClick");
+        w->findChild<QPushButton*>("bbt_rsvsav")->click();
+    }
+    ASSERT_EQ(second("P1", "STATUS || '/' || ORDDAT"), "A/20250405");
+    const QStringList stored = column("QVSOCSD", "SELECT PATNUM || '/' || ORDDAT || '/' || COALESCE(EDTDAT, '') || "
+                                                 "'/' || CAST(PKGAMT AS INTEGER) FROM IMRESVMT WHERE EXMSEQ = '2' "
+                                                 "ORDER BY PATNUM");
+
+    w = first;
+    list = firstList;
+    choose("P1");  // its list still shows no second round; the lines are read at the choice
+    ASSERT_TRUE(w->findChild<QPushButton*>("bbt_rsvsav")->isEnabled());
+    w->findChild<QPushButton*>("bbt_rsvsav")->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다.")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("진행상태: 없음 → 예약")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("ERROR"));
+    // The row is read again: it shows the other screen's reservation.
+    EXPECT_EQ(list->cells(4, rowOf("P1")), "예약");
+    EXPECT_FALSE(w->findChild<QPushButton*>("bbt_rsvsav")->isEnabled());
+
+    // The bulk run goes on past the visit reserved elsewhere (P3) and names it.
+    messages.clear();
+    for (int r = 1; r < list->rowCount(); ++r)
+        SetGridMark(list, 19, r, true);
+    list->setCurrentCell(1, 0);
+    QMetaObject::invokeMethod(w, "bbt_rsvallClick");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 재검이 예약(접수)된 1명은 예약하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("(P3)"));
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM || '/' || ORDDAT || '/' || COALESCE(EDTDAT, '') || '/' || "
+                                "CAST(PKGAMT AS INTEGER) FROM IMRESVMT WHERE EXMSEQ = '2' ORDER BY PATNUM"),
+              stored);
+    EXPECT_EQ(list->cells(4, rowOf("P3")), "예약");
+    delete other;
+    (void)otherList;
+}
+
 QVS_BOTH_ENGINES(ReservationScreen);

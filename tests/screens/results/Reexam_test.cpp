@@ -2,6 +2,7 @@
 #include "platform/db/Errors.h"
 #include "screens/results/JudgementLine.h"
 #include "screens/results/Reexam.h"
+#include "support/TwoWorkstations.h"
 
 #include <QMessageBox>
 
@@ -115,7 +116,7 @@ protected:
 
 TEST_P(ReexamWrites, BulkRowWritesLinesAndAPricedVisitAtTheFirstReservation)
 {
-    ASSERT_TRUE(reexam::ReserveFromFindings(reservation()));
+    ASSERT_EQ(reexam::ReserveFromFindings(reservation()).outcome, reexam::BulkRow::Reserved);
     EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD || '/' || ORDDAT FROM IMRESVPT WHERE EXMSEQ = '2'"),
               QStringList({"K2/20250401"}));
     EXPECT_EQ(second("STATUS || ' ' || PKGCOD || ' ' || PKGNME || ' ' || ORDDAT"), "A P01 재검혈압 20250401");
@@ -127,7 +128,7 @@ TEST_P(ReexamWrites, BulkRowWritesLinesAndAPricedVisitAtTheFirstReservation)
 
 TEST_P(ReexamWrites, CancelRefusedWithAReceiptOrAStartedItemAndOtherwiseEmptiesTheRound)
 {
-    ASSERT_TRUE(reexam::ReserveFromFindings(reservation()));
+    ASSERT_EQ(reexam::ReserveFromFindings(reservation()).outcome, reexam::BulkRow::Reserved);
     const VisitKey s = secondKey();
     put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", first_.EXMDAT()}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
                      {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"RECDAT", "20250401"}, {"RECNUM", "1"}, {"RCPTYP", "Y"}});
@@ -164,7 +165,7 @@ TEST_P(ReexamWrites, CancelRefusedWithAReceiptOrAStartedItemAndOtherwiseEmptiesT
 TEST_P(ReexamWrites, BulkRowWithoutAReexamFindingWritesNothing)
 {
     exec("QVSOCSD", "UPDATE IMJUDGMT SET JUGTYP = 'B'");
-    EXPECT_FALSE(reexam::ReserveFromFindings(reservation()));
+    EXPECT_EQ(reexam::ReserveFromFindings(reservation()).outcome, reexam::BulkRow::NoFinding);
     EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 1);
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
 }
@@ -251,6 +252,108 @@ TEST_P(ReexamWrites, PlannedItemsBringY1008AndRemoveOnlyTheMarked)
     EXPECT_TRUE(jug014::AddPlannedItems(k, "2025", "01", {"BP1"}).isEmpty());
     EXPECT_EQ(jug014::RemovePlannedItems(k, {"BP1"}), QStringList({"BP1"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD || EXMSEQ || USETYP FROM IMEXAMDT"), QStringList({"Y10082Y"}));
+}
+
+// Two workstations from one list that showed no second round: at once and one
+// after the other, one reservation (single or the bulk row) is stored and the
+// other is told in words, writing nothing; never a database text.
+TEST_P(ReexamWrites, OfTwoReservationsFromOneListOneIsStoredAndTheOtherTold)
+{
+    enum class Way { Single, Bulk };
+    struct Case {
+        const char* name;
+        Way way;
+        bool atOnce;
+    };
+    const Case cases[] = {{"single at once", Way::Single, true},
+                          {"single after the other", Way::Single, false},
+                          {"bulk at once", Way::Bulk, true},
+                          {"bulk after the other", Way::Bulk, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < (c.atOnce ? 3 : 1); ++round) {
+            exec("QVSOCSD", "DELETE FROM IMRESVMT WHERE EXMSEQ = '2'");
+            exec("QVSOCSD", "DELETE FROM IMRESVPT");
+            if (c.way == Way::Single)
+                reexam::AddPackageLines(secondKey(), "2025", {{"K2", "재검 혈압", "01", "20000", "20000", "0"}});
+            std::vector<QString> refusal(2);
+            std::vector<bool> stored(2, false);
+            const auto reserve = [&](int w) {
+                reexam::Reservation r = reservation(w == 0 ? "20250401" : "20250405");
+                r.seen = kit::VisitSeen::none(secondKey());
+                if (c.way == Way::Single) {
+                    const std::optional<QString> told = reexam::Reserve(r);
+                    stored[size_t(w)] = !told;
+                    refusal[size_t(w)] = told.value_or(QString());
+                } else {
+                    const reexam::BulkRow row = reexam::ReserveFromFindings(r);
+                    stored[size_t(w)] = row.outcome == reexam::BulkRow::Reserved;
+                    refusal[size_t(w)] = row.refusal;
+                }
+            };
+            const QStringList errors = inLockstep(2, c.atOnce ? 1 : 2, [&](int w, int step) {
+                if (c.atOnce || w == step)
+                    reserve(w);
+            });
+            ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+            ASSERT_NE(stored[0], stored[1]);
+            const int winner = stored[0] ? 0 : 1;
+            const QString& told = refusal[size_t(1 - winner)];
+            EXPECT_TRUE(told.startsWith("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다.")) << told.toStdString();
+            EXPECT_TRUE(told.contains("진행상태: 없음 → 예약")) << told.toStdString();
+            EXPECT_EQ(second("STATUS || ORDDAT"), winner == 0 ? "A20250401" : "A20250405");
+            EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 1);
+            EXPECT_EQ(second("CAST(PKGAMT AS INTEGER)"), "20000");
+        }
+    }
+}
+
+// A list that showed no second round may take up one cancelled since; one
+// received meanwhile is refused.
+TEST_P(ReexamWrites, AReservationTakesUpACancelledSecondRoundButNotAReceivedOne)
+{
+    ASSERT_EQ(reexam::ReserveFromFindings(reservation()).outcome, reexam::BulkRow::Reserved);
+    reexam::Reservation r = reservation("20250410");
+    r.seen = kit::VisitSeen::none(secondKey());
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'C' WHERE EXMSEQ = '2'");
+    EXPECT_EQ(reexam::Reserve(r), std::nullopt);
+    EXPECT_EQ(second("STATUS || ORDDAT"), "A20250410");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE EXMSEQ = '2'");
+    r.ORDDAT = "20250420";
+    const std::optional<QString> told = reexam::Reserve(r);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_TRUE(told->contains("진행상태: 없음 → 접수")) << told->toStdString();
+    EXPECT_EQ(second("STATUS || ORDDAT"), "B20250410");
+}
+
+// A cancel from the reservation as the screen read it: a second round received
+// or cancelled elsewhere since is refused and kept; two cancels at once cancel once.
+TEST_P(ReexamWrites, ACancelFromAStaleReadingIsRefusedAndOfTwoAtOnceOneCancels)
+{
+    ASSERT_EQ(reexam::ReserveFromFindings(reservation()).outcome, reexam::BulkRow::Reserved);
+    const kit::VisitSeen shown = kit::ReadVisitSeen(secondKey());
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE EXMSEQ = '2'");
+    reexam::CancelResult r = reexam::Cancel(secondKey(), "20250401", "C1", "2025", shown);
+    EXPECT_TRUE(r.stale);
+    EXPECT_TRUE(r.refusal.contains("진행상태: 예약 → 접수")) << r.refusal.toStdString();
+    EXPECT_EQ(second("STATUS"), "B");
+    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 1);
+    // Without a reading the stored state decides: only a reservation is cancelled.
+    r = reexam::Cancel(secondKey(), "20250401", "C1", "2025");
+    EXPECT_TRUE(r.refusal.startsWith("재검 자료가 이미 접수 상태입니다.")) << r.refusal.toStdString();
+    EXPECT_EQ(second("STATUS"), "B");
+
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A' WHERE EXMSEQ = '2'");
+    const kit::VisitSeen reserved = kit::ReadVisitSeen(secondKey());
+    std::vector<reexam::CancelResult> out(2);
+    const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+        out[size_t(w)] = reexam::Cancel(secondKey(), "20250401", "C1", "2025", reserved);
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_NE(out[0].found, out[1].found);
+    const reexam::CancelResult& told = out[0].found ? out[1] : out[0];
+    EXPECT_TRUE(told.refusal.contains("진행상태: 예약 → 취소")) << told.refusal.toStdString();
+    EXPECT_EQ(second("STATUS"), "C");
 }
 
 QVS_BOTH_ENGINES(ReexamWrites);

@@ -48,10 +48,11 @@ protected:
                          {"PATNME", "수진자" + patnum},
                          {"CUSTCD", custcd}});
     }
-    static void line(const QString& patnum, const QString& kind = "02")
+    static void line(const QString& patnum, const QString& kind = "02", const QString& pkgcod = "PK1",
+                     const QString& pkgnme = "일반묶음")
     {
         put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", kBurdenDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
-                         {"EXMKND", kind}, {"EXMSEQ", "1"}, {"PKGCOD", "PK1"}, {"PKGNME", "일반묶음"},
+                         {"EXMKND", kind}, {"EXMSEQ", "1"}, {"PKGCOD", pkgcod}, {"PKGNME", pkgnme},
                          {"PKGTYP", "02"}, {"ORDDAT", kBurdenDay}, {"EXAMYY", "2027"}});
     }
     // The item row and the money row of the reception.
@@ -203,7 +204,8 @@ TEST_P(BurdenCorrection, WhatTheDeskWouldNotPriceSoIsRefusedInWordsWithNothingWr
     };
     // No package line; no item row; a cancer and an oral checkup; a workplace
     // package group; a visit paid at the desk; claimed or closed since it was
-    // listed; today's money closed.
+    // listed; today's money closed; a package of another year only; a package
+    // of the year without items.
     visit("N1", "A");
     visit("N2", "B");
     visit("N3", "A", "W1", "04");
@@ -222,8 +224,18 @@ TEST_P(BurdenCorrection, WhatTheDeskWouldNotPriceSoIsRefusedInWordsWithNothingWr
     received("N8");
     visit("N9", "B");
     received("N9");
+    put("IMPAKGMT", {{"EXAMYY", "2026"}, {"EXMSEQ", "1"}, {"PKGCOD", "PK9"}, {"PKGNME", "지난묶음"},
+                     {"PKGAMT", "5000"}, {"CSTAMT", "2000"}, {"INSAMT", "3000"}, {"ORDTYP", "1"}});
+    put("IMPAKGDT", {{"EXAMYY", "2026"}, {"EXMSEQ", "1"}, {"PKGCOD", "PK9"}, {"EXMCOD", "X1"},
+                     {"EXMAMT", "5000"}, {"INSAMT", "3000"}, {"ORDTYP", "1"}, {"USETYP", "Y"}});
+    visit("N10", "A");
+    line("N10", "02", "PK9", "지난묶음");
+    put("IMPAKGMT", {{"EXAMYY", "2027"}, {"EXMSEQ", "1"}, {"PKGCOD", "PK0"}, {"PKGNME", "빈묶음"},
+                     {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"ORDTYP", "1"}});
+    visit("N11", "A");
+    line("N11", "02", "PK0", "빈묶음");
     QHash<QString, hel::CorrectionRow> rows;
-    for (const char* p : {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"})
+    for (const char* p : {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10", "N11"})
         rows.insert(p, listed(p));
     exec("QVSOCSD", "UPDATE IMRESVMT SET CRQNUM = 'C-1' WHERE PATNUM = 'N7'");
     exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20270104' WHERE PATNUM = 'N8'");
@@ -239,6 +251,11 @@ TEST_P(BurdenCorrection, WhatTheDeskWouldNotPriceSoIsRefusedInWordsWithNothingWr
         {"N7", "청구된 자료는 사업장부담을 수정할 수 없습니다."},
         {"N8", "이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수정하실 수 있습니다."},
         {"N9", "이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수정하실 수 있습니다."},
+        {"N10", "예약된 묶음(PK9 지난묶음)이 2027년의 건진항목묶음에 없어 금액을 계산할 수 없습니다.\r\n\r\n"
+                "코드 > 건진항목묶음에서 2027년의 묶음을 등록하시거나, 예약/접수 화면에서 2027년의 묶음을 "
+                "다시 선택하신 후 수정하십시오."},
+        {"N11", "예약된 묶음(PK0 빈묶음)에 2027년의 검사항목이 없어 금액을 계산할 수 없습니다.\r\n\r\n"
+                "코드 > 건진항목묶음에서 묶음의 검사항목을 등록하신 후 수정하십시오."},
     };
     const int moneyBefore = count("QVSOCSD", "IMMAGAMT");
     for (const RefusalCase& c : cases) {
@@ -275,7 +292,7 @@ TEST_P(BurdenCorrection, AVisitChangedOrPaidSinceItWasListedIsLeftAsItIs)
 
     const hel::BurdenResult paid = hel::RecomputeBurden(s2, true, kBurdenToday);
     EXPECT_EQ(paid.outcome, hel::BurdenOutcome::Paid);
-    EXPECT_EQ(paid.message, hel::kPaidReason);
+    EXPECT_EQ(paid.message, "수납내역이 존재합니다.\r\n\r\n수납 취소를 하신 후 사업장부담을 수정하실 수 있습니다.");
     EXPECT_EQ(visitAmounts("S2"), "3000/0/3000/N");
 
     EXPECT_EQ(hel::RecomputeBurden(s3, true, kBurdenToday).outcome, hel::BurdenOutcome::Missing);

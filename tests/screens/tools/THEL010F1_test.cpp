@@ -130,6 +130,7 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     // The burden recomputed for the marked P1 and the paid P3: P1 written, P3 passed over, P2 untouched.
     screen.get<QCheckBox>("cbx_custp2")->setChecked(false);
     mark(burden, THEL010F1::BuMark, {"P1", "P3"}, THEL010F1::BuPatnum);
+    messages.clear();
     screen.click("bbt_insert");
     EXPECT_EQ(values("SELECT PKGAMT || '/' || CSTAMT || '/' || INSAMT || '/' || CUSTYP FROM IMRESVMT ORDER BY PATNUM"),
               QStringList({"23460/11110/12350/N", "1/1/1/N", "1/1/1/N"}));
@@ -141,6 +142,17 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     EXPECT_EQ(burden->cells(THEL010F1::BuResult, paidRow), "수납내역이 존재합니다.");
     EXPECT_EQ(burden->item(paidRow, THEL010F1::BuPatnme)->foreground().color(), QColor(Qt::red));
     EXPECT_EQ(burden->cells(THEL010F1::BuResult, burden->findRow(THEL010F1::BuPatnum, "P1")), "");
+    // The clerk is told in a box, with what to do, not only in the column off to the right.
+    const QString paidTold = "수진자P3님의 " + hel010Day().toString("yyyy-MM-dd") +
+                             " 자료\r\n수납내역이 존재합니다.\r\n\r\n수납 취소를 하신 후 사업장부담을 수정하실 수 있습니다.";
+    EXPECT_EQ(messages, QStringList{paidTold});
+    // The paid visit alone: the status line keeps nothing of the save before.
+    messages.clear();
+    mark(burden, THEL010F1::BuMark, {"P3"}, THEL010F1::BuPatnum);
+    screen.click("bbt_insert");
+    EXPECT_EQ(messages, QStringList{paidTold});
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "");
+    messages.clear();
     burden->setCurrentCell(burden->findRow(THEL010F1::BuPatnum, "P1"), 0);
 
     // The sheet of the burden list.

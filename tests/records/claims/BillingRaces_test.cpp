@@ -1,0 +1,217 @@
+// Two workstations on the workplace billing's writers: the invoice issued from
+// the claims a screen listed, its cancel, and the claimed amounts and the claim of
+// the listed visits. One after the other, the second works from a list read
+// before the first wrote; at once, both from one list. The second writes nothing
+// and is told in words what changed; never a database text.
+#include <QDate>
+#include "InvoiceFixture.h"
+#include "records/claims/WorkplaceClaims.h"
+#include "records/visit/RIMRESVMT.h"
+#include "support/TwoWorkstations.h"
+
+using namespace claimtest;
+
+namespace {
+
+class BillingRaces : public InvoiceTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        if (!ready())
+            return;
+        claims::setToday(QDate(2025, 3, 20));
+    }
+    // Runs `a` on one workstation, then `b` on another (after = true), or both at
+    // once; each on its own connections.
+    static void twoWorkstations(bool after, const std::function<void(int)>& act)
+    {
+        const QStringList errors = inLockstep(2, after ? 2 : 1, [&](int w, int round) {
+            if (!after || w == round)
+                act(w);
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+    static void expectWords(const QString& told)
+    {
+        EXPECT_TRUE(told.startsWith("조회한 뒤에 다른 곳에서")) << told.toStdString();
+        for (const char* engine : {"ERROR", "duplicate", "statement", "UPDATE", "INSERT"})
+            EXPECT_FALSE(told.contains(QLatin1String(engine))) << told.toStdString();
+    }
+    // The claims of C001 as the issue screen lists them for the next invoice.
+    static std::vector<RIMREQTMT::ListedClaim> listedClaims()
+    {
+        return {{"202503100001", 45000, 3}, {"202503100002", 45000, 3}};
+    }
+    static claims::BilledVisit listedVisit(const QString& patnum, qint64 workplace)
+    {
+        claims::BilledVisit v{patnum, kDay, "1", "1", "01", "1", "25000"};
+        v.shown = {true, patnum + "님", {}, 0, workplace};
+        return v;
+    }
+};
+
+// 전표생성 from one list on two workstations: one invoice, billing each claim
+// once; the other is told which claim went to which invoice.
+TEST_P(BillingRaces, OfTwoInvoicesFromOneListOneIsIssuedAndTheOtherTold)
+{
+    for (const bool after : {true, false}) {
+        SCOPED_TRACE(after ? "one after the other" : "at once");
+        for (const char* t : {"IMREQUMT", "IMREQTMT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        workplaceClaim("202503100001");
+        workplaceClaim("202503100002");
+        std::vector<QString> told(2);
+        std::vector<bool> issued(2, false);
+        twoWorkstations(after, [&](int w) {
+            try {
+                RIMREQTMT().IssueFromClaims("20250320", "2", kFrom, kTo, "C001", "111", listedClaims());
+                issued[size_t(w)] = true;
+            } catch (const ClaimsChangedSinceListed& e) {
+                told[size_t(w)] = e.message();
+            }
+        });
+        ASSERT_NE(issued[0], issued[1]);
+        const QString& refusal = told[issued[0] ? 1 : 0];
+        expectWords(refusal);
+        EXPECT_TRUE(refusal.contains("청구번호 202503100001: 다른 전표(20250320-0001)로 전표생성 되었습니다."))
+            << refusal.toStdString();
+        EXPECT_EQ(col("SELECT TAXNUM || '/' || CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQTMT"),
+                  QStringList({"0001/90000/6"}));
+        EXPECT_EQ(col("SELECT DISTINCT TAXNUM FROM IMREQUMT"), QStringList({"202503200001"}));
+    }
+}
+
+// Claims changed since the list: an amount, a mark taken back, one marked since.
+// Each is named and nothing is issued.
+TEST_P(BillingRaces, AnInvoiceIsIssuedOnlyFromTheClaimsAsListed)
+{
+    struct Case {
+        const char* name;
+        const char* change;  // SQL run after the list was read
+        const char* told;
+    };
+    const Case cases[] = {
+        {"amount", "UPDATE IMREQUMT SET REQAMT = 50000 WHERE REQNUM = '202503100002'",
+         "청구번호 202503100002: 청구금액 45,000 → 50,000"},
+        {"taken back", "UPDATE IMREQUMT SET TAXTYP = 'N' WHERE REQNUM = '202503100002'",
+         "청구번호 202503100002: 세금계산서 발행 자료에서 빠졌습니다."},
+        {"cancelled", "UPDATE IMREQUMT SET DELDAT = '20250319' WHERE REQNUM = '202503100001'",
+         "청구번호 202503100001: 사업장 청구가 취소되었습니다."},
+        {"marked since", "UPDATE IMREQUMT SET TAXTYP = 'Y' WHERE REQNUM = '202503100003'",
+         "청구번호 202503100003: 세금계산서 발행 자료에 더해졌습니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"IMREQUMT", "IMREQTMT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        workplaceClaim("202503100001");
+        workplaceClaim("202503100002");
+        workplaceClaim("202503100003", {{"TAXTYP", "N"}});
+        exec("QVSOCSD", c.change);
+        try {
+            RIMREQTMT().IssueFromClaims("20250320", "2", kFrom, kTo, "C001", "111", listedClaims());
+            ADD_FAILURE() << "issued from claims that changed";
+        } catch (const ClaimsChangedSinceListed& e) {
+            expectWords(e.message());
+            EXPECT_EQ(e.changes, QStringList({QString::fromUtf8(c.told)})) << e.message().toStdString();
+        }
+        EXPECT_EQ(count("QVSOCSD", "IMREQTMT"), 0);
+        EXPECT_EQ(col("SELECT COUNT(*) FROM IMREQUMT WHERE TAXNUM > ' '"), QStringList({"0"}));
+    }
+}
+
+// 전표취소 of one invoice on two workstations: one cancel; the other is told it
+// was cancelled elsewhere. An invoice whose amount was changed since is kept.
+TEST_P(BillingRaces, OfTwoCancelsOfOneInvoiceOneCancelsAndTheOtherIsTold)
+{
+    const claims::InvoiceSeen seen{true, 45000, {}};
+    for (const bool after : {true, false}) {
+        SCOPED_TRACE(after ? "one after the other" : "at once");
+        for (const char* t : {"IMREQUMT", "IMREQTMT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        workplaceClaim("202503100001", {{"TAXNUM", "202503150001"}});
+        invoice("20250315", "0001");
+        std::vector<claims::InvoiceCancel> out(2);
+        twoWorkstations(after, [&](int w) {
+            out[size_t(w)] = claims::cancelTaxInvoice("20250315", "0001", w == 0 ? "A" : "B", "20250321", "U1", seen);
+        });
+        const int done = out[0].result == claims::InvoiceCancelResult::Cancelled ? 0 : 1;
+        EXPECT_EQ(out[size_t(done)].result, claims::InvoiceCancelResult::Cancelled);
+        EXPECT_EQ(out[size_t(1 - done)].result, claims::InvoiceCancelResult::Missing);
+        expectWords(out[size_t(1 - done)].message);
+        EXPECT_TRUE(out[size_t(1 - done)].message.contains("전표 20250315-0001가 취소되었습니다."));
+        // The reason of the one that cancelled stays.
+        EXPECT_EQ(col("SELECT REMARK FROM IMREQTMT"), QStringList({done == 0 ? "A" : "B"}));
+    }
+
+    exec("QVSOCSD", "DELETE FROM IMREQTMT");
+    invoice("20250315", "0001", {{"TAXAMT", "40000"}});
+    const claims::InvoiceCancel changed = claims::cancelTaxInvoice("20250315", "0001", "C", "20250321", "U1", seen);
+    EXPECT_EQ(changed.result, claims::InvoiceCancelResult::Changed);
+    expectWords(changed.message);
+    EXPECT_TRUE(changed.message.contains("매출금액: 45,000 → 40,000")) << changed.message.toStdString();
+    EXPECT_EQ(col("SELECT COALESCE(DELDAT, '') FROM IMREQTMT"), QStringList({""}));
+}
+
+// 사업장 청구 and its 저장 from one list of two visits on two workstations: the
+// visits go into one claim; a 저장 or 청구 from the list read before is refused,
+// naming the visit and its claim, and writes nothing.
+TEST_P(BillingRaces, AVisitClaimedElsewhereSinceTheListIsNeitherSavedNorClaimedAgain)
+{
+    const claims::WorkplaceClaimDraft draft{"20250320", "C001", "50000", "50000", "2", "01", "0201", "C001"};
+    for (const bool after : {true, false}) {
+        SCOPED_TRACE(after ? "one after the other" : "at once");
+        for (const char* t : {"IMREQUMT", "IMRESVMT"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        visit("P01", {{"CSTAMT", "30000"}});
+        visit("P02", {{"CSTAMT", "20000"}});
+        const std::vector<claims::BilledVisit> listed = {listedVisit("P01", 30000), listedVisit("P02", 20000)};
+        std::vector<QString> told(2);
+        twoWorkstations(after, [&](int w) {
+            try {
+                claims::createWorkplaceClaim(draft, listed);
+            } catch (const claims::ClaimedMeanwhile& e) {
+                told[size_t(w)] = e.message();
+            }
+        });
+        ASSERT_NE(told[0].isEmpty(), told[1].isEmpty());
+        const QString& refusal = told[0].isEmpty() ? told[1] : told[0];
+        expectWords(refusal);
+        EXPECT_TRUE(refusal.contains("P01님(P01): 청구번호 없음 → 202503200001")) << refusal.toStdString();
+        EXPECT_EQ(col("SELECT REQNUM FROM IMREQUMT"), QStringList({"202503200001"}));
+        EXPECT_EQ(col("SELECT DISTINCT CRQNUM FROM IMRESVMT"), QStringList({"202503200001"}));
+
+        // The 저장 of claimed amounts from the same list.
+        try {
+            claims::storeClaimedAmounts(listed);
+            ADD_FAILURE() << "stored on visits claimed since";
+        } catch (const claims::ClaimedMeanwhile& e) {
+            expectWords(e.message());
+            EXPECT_TRUE(e.message().contains("저장하지 않았습니다.")) << e.message().toStdString();
+        }
+        EXPECT_EQ(col("SELECT DISTINCT CAST(CRQAMT AS INTEGER) FROM IMRESVMT"), QStringList({"0"}));
+    }
+}
+
+// A visit charged anew or cancelled at the desk since the list: named, nothing stored.
+TEST_P(BillingRaces, ClaimedAmountsAreStoredOnlyOnVisitsAsListed)
+{
+    visit("P01", {{"CSTAMT", "30000"}});
+    visit("P02", {{"CSTAMT", "20000"}});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CADAMT = 5000 WHERE PATNUM = 'P01'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'C' WHERE PATNUM = 'P02'");
+    try {
+        claims::storeClaimedAmounts({listedVisit("P01", 30000), listedVisit("P02", 20000)});
+        ADD_FAILURE() << "stored on visits changed since";
+    } catch (const claims::ClaimedMeanwhile& e) {
+        expectWords(e.message());
+        EXPECT_TRUE(e.message().contains("P01님(P01): 사업장금액 30,000 → 35,000")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("P02님(P02): 접수가 취소되었습니다.")) << e.message().toStdString();
+    }
+    EXPECT_EQ(col("SELECT DISTINCT CAST(CRQAMT AS INTEGER) FROM IMRESVMT"), QStringList({"0"}));
+}
+
+}  // namespace
+
+QVS_BOTH_ENGINES(BillingRaces);

@@ -1,0 +1,485 @@
+// Two workstations on the insurer claims, on both engines: one screen lists, the
+// other writes, the first saves (refused in words, nothing written); and both at
+// once on connections of their own (each visit claimed once, a claim's units and
+// files made once, a judgement withdrawn or claimed, never both half-way).
+#include "ClaimUnitData.h"
+#include "app/shell/Messages.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/claims/ClaimBuild.h"
+#include "screens/claims/TREQ110F1.h"
+#include "screens/results/TJUG011F1Rules.h"
+#include "screens/results/TJUG050F1Rules.h"
+#include "support/ScreenDriver.h"
+#include "support/TwoWorkstations.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace insclaim;
+
+namespace {
+
+const QString kRefused = "조회한 뒤에 다른 곳에서 목록의 자료가 바뀌었습니다.";
+
+VisitKey keyOf(const QString& patnum)
+{
+    return {patnum, kListDay, "1", "1", "01", "1"};
+}
+
+}  // namespace
+
+class ClaimRace : public ClaimUnitData {
+protected:
+    QStringList tables() const override
+    {
+        return ClaimUnitData::tables() + QStringList{"IMPOLTOT", "IMPOL00T", "IMJUDGMT", "IMJUDGPT", "IMJUDGNT", "IMEXRAYT",
+                                                     "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T"};
+    }
+    void SetUp() override
+    {
+        ClaimUnitData::SetUp();
+        if (!ready())
+            return;
+        // The fixture's claim of P1 and P2 is set aside: D1's visits stand unclaimed.
+        exec("QVSOCSD", "DELETE FROM IMREQUDT");
+        exec("QVSOCSD", "DELETE FROM IMREQUET");
+        exec("QVSOCSD", "DELETE FROM IMREQUMT");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = NULL, URQDAT = NULL, URQAMT = 0");
+        put("IMOCODMT", {{"GRPCOD", "SEQ"}, {"DTLCOD", "1"}, {"DTLNME", "1차"}, {"USETYP", "Y"}});
+        put("IMUSERMT", {{"USERID", "D1"}, {"USERNM", "김의사"}, {"LICENO", "54321"}, {"RESNO", "7001011234567"}});
+        qvs::setQuestionSink([this](const QString& q) {
+            questions << q;
+            return !q.contains("인쇄하시겠습니까");
+        });
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& m) { messages << m; });
+    }
+    void TearDown() override
+    {
+        qvs::setQuestionSink(nullptr);
+        qvs::setMessageSink(nullptr);
+        ClaimUnitData::TearDown();
+    }
+    TREQ110F1* open(drive::Screen<TREQ110F1>& screen)
+    {
+        TREQ110F1* w =
+            screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::General); }, QSize(1200, 720));
+        screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
+        screen.get<QLineEdit>("ed_examyy")->setText("2025");
+        return w;
+    }
+    // The first tab with 김의사's row clicked: P3 (no number), P1 and P2 listed.
+    static void listDoctor(drive::Screen<TREQ110F1>& screen)
+    {
+        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        screen.click("bbt_Select");
+        StringGrid* doctors = screen.get<StringGrid>("AdvStringGrid1");
+        const int d1 = drive::rowWith(doctors, TREQ110F1::DcDoctor, "김의사");
+        ASSERT_GT(d1, 0);
+        drive::clickCell(doctors, d1, TREQ110F1::DcDoctor);
+    }
+    // The second tab with the day's claim chosen.
+    static void listClaim(drive::Screen<TREQ110F1>& screen)
+    {
+        QTabWidget* tabs = screen.get<QTabWidget>("PageControl1");
+        if (tabs->currentIndex() == 1)
+            screen.click("bbt_Select");
+        else
+            tabs->setCurrentIndex(1);
+        ASSERT_GT(screen.get<StringGrid>("AdvStringGrid3")->rowCount(), 1);
+    }
+    // D1's claim made as the screen would, from a list read now.
+    static NewClaim doctorClaim()
+    {
+        const Family& f = familyOf(Kind::General);
+        const Filters filters = period();
+        DoctorRow d;
+        for (const DoctorRow& r : loadDoctorSums(f, filters))
+            if (r.jugdot == "D1")
+                d = r;
+        const Candidates list = loadCandidates(f, filters, d);
+        NewClaim c;
+        c.orddat = filters.orddat;
+        c.orddt2 = filters.orddt2;
+        c.reqdat = "20250331";
+        c.reqtyp = d.instp1;
+        c.cstamt = QString::number(d.insamt);
+        c.reqcnt = QString::number(d.visits);
+        c.withNumber = QString::number(list.withNumber);
+        c.doctor = d.jugdot;
+        c.visits = claimVisits(list);
+        listedClaim(c, f, filters, d, list);
+        return c;
+    }
+    // The claim of the day as its tab shows it.
+    static std::pair<ClaimRow, ClaimSeen> claimShown()
+    {
+        const Family& f = familyOf(Kind::General);
+        const std::vector<ClaimRow> rows = loadClaims(f, "20250331", "20250331", {});
+        EXPECT_EQ(rows.size(), 1u);
+        const ClaimRow c = rows.empty() ? ClaimRow{} : rows[0];
+        return {c, claimSeenOf(f, c, loadUnitsTab(f, c, false))};
+    }
+    // Every current claim as number|amount|count|its visits' count and sum: a head
+    // always equals its visits.
+    static QStringList claimsAndVisits()
+    {
+        return column("QVSOCSD",
+                      "SELECT M.REQNUM || '|' || CAST(M.REQAMT AS INTEGER) || '|' || M.REQCNT || '|' || "
+                      "(SELECT COUNT(*) FROM IMRESVMT V WHERE V.URQNUM = M.REQNUM) || '|' || "
+                      "(SELECT COALESCE(CAST(SUM(V.URQAMT) AS INTEGER), 0) FROM IMRESVMT V WHERE V.URQNUM = M.REQNUM) "
+                      "FROM IMREQUMT M WHERE M.DELDAT IS NULL OR M.DELDAT = '' ORDER BY M.REQNUM");
+    }
+    static QStringList unitsAndLines()
+    {
+        QStringList out = column("QVSOCSD", "SELECT URQNUM || '|' || REQCNT || '|' || CAST(REQAMT AS INTEGER) FROM "
+                                            "IMREQUET WHERE DELDAT IS NULL OR DELDAT = '' ORDER BY URQNUM");
+        out << column("QVSOCSD", "SELECT URQNUM || '|' || PATNUM FROM IMREQUDT ORDER BY URQNUM, PATNUM");
+        return out;
+    }
+    static QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    QStringList files() const { return QDir(insFolder()).entryList(QDir::Files, QDir::Name); }
+    static bool withdraw(const QString& patnum, const std::optional<kit::ListedVisit>& seen, QString* changed)
+    {
+        return jug011::WithdrawVisit(VisitDay(keyOf(patnum), kListDay), "D1", seen, changed);
+    }
+    QStringList questions, messages;
+};
+
+// 청구 from a list read before another workstation claimed the row, withdrew a
+// visit's judgement or changed its amount: nothing is claimed, the refusal names
+// the row as the list shows it and the list is read again.
+TEST_P(ClaimRace, AClaimFromAStaleListIsRefusedNamingTheRow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(drive::Screen<TREQ110F1>&)> a;  // the other workstation
+        const char* change;
+        QStringList claimsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"claimed elsewhere",
+         [](drive::Screen<TREQ110F1>& a) {
+             listDoctor(a);
+             a.click("bbt_insert");
+         },
+         "P1 김P1: 목록에서 빠짐", {"202503100001|35000|2|2|35000"}},
+        {"judgement withdrawn elsewhere",
+         [](drive::Screen<TREQ110F1>&) {
+             QString changed;
+             ASSERT_TRUE(withdraw("P2", std::nullopt, &changed));
+         },
+         "P2 김P2: 목록에서 빠짐", {}},
+        {"amount changed elsewhere",
+         [](drive::Screen<TREQ110F1>&) { exec("QVSOCSD", "UPDATE IMRESVMT SET INSAMT = 16000 WHERE PATNUM = 'P2'"); },
+         "P2 김P2: 청구금액 15,000 → 16,000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "DELETE FROM IMREQUMT");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = NULL, URQDAT = NULL, URQAMT = 0, STATUS = 'D', "
+                        "INSAMT = CASE PATNUM WHEN 'P1' THEN 20000 WHEN 'P2' THEN 15000 WHEN 'P3' THEN 9000 "
+                        "ELSE 7000 END");
+        messages.clear();
+        drive::Screen<TREQ110F1> a, b;
+        open(a);
+        open(b);
+        listDoctor(b);
+        c.a(a);
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        b.click("bbt_insert");
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(kRefused)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.change))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("청구된 자료는 없습니다.")) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("ERROR"));
+        EXPECT_EQ(claimsAndVisits(), c.claimsAfter);
+        // B reads its list again: a second 청구 claims what it now shows.
+        if (c.claimsAfter.isEmpty()) {
+            messages.clear();
+            b.click("bbt_insert");
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            const QStringList made = claimsAndVisits();
+            ASSERT_EQ(made.size(), 1);
+            const QStringList parts = made[0].split('|');
+            EXPECT_EQ(parts[1], parts[4]);  // the head's amount is its visits'
+            EXPECT_EQ(parts[2], parts[3]);  // and its count theirs
+        }
+    }
+}
+
+// The cancer family takes the same way: a visit judged anew since its list is not claimed.
+TEST_P(ClaimRace, ACancerClaimFromAStaleListClaimsNothing)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET EXMKND = '04', PKGCOD = '0401', IADAMT = 0");
+    const Family& f = familyOf(Kind::Cancer);
+    Filters filters = period();
+    filters.exmknd = "04";
+    DoctorRow d;
+    for (const DoctorRow& r : loadDoctorSums(f, filters))
+        if (r.jugdot == "D1")
+            d = r;
+    ASSERT_EQ(d.visits, 2);
+    const Candidates list = loadCandidates(f, filters, d);
+    NewClaim c;
+    c.orddat = filters.orddat;
+    c.orddt2 = filters.orddt2;
+    c.reqdat = "20250331";
+    c.reqtyp = d.instp1;
+    c.cstamt = QString::number(d.insamt);
+    c.reqcnt = c.withNumber = QString::number(list.withNumber);
+    c.exmknd = "04";
+    c.pkgcod = d.healtp + d.healcd;
+    c.doctor = d.jugdot;
+    c.visits = claimVisits(list);
+    listedClaim(c, f, filters, d, list);
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE PATNUM = 'P1'");
+    const Outcome o = createClaim(f, c);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.stale);
+    EXPECT_TRUE(o.message.contains("P1 김P1: 목록에서 빠짐")) << o.message.toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM > ' '"), "0");
+}
+
+// The oral family too: a list read before another workstation's oral claim of
+// the same visits claims nothing; the general stamp of the visits stays apart.
+TEST_P(ClaimRace, AnOralClaimFromAStaleListClaimsNothing)
+{
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY0071"}, {"EXMNMK", "구강"}, {"INSAMT", "4000"}});
+    for (const QString p : {"P1", "P2"}) {
+        put("IMPOLTOT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"DOCTOR", "T1"}, {"DOCTNM", "박치과"}});
+        put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"}, {"EXMCOD", "OY0071"},
+                         {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+    }
+    const Family& f = familyOf(Kind::Oral);
+    const Filters filters = period();
+    DoctorRow d;
+    for (const DoctorRow& r : loadDoctorSums(f, filters))
+        d = r;
+    ASSERT_EQ(d.visits, 2);
+    const Candidates list = loadCandidates(f, filters, d);
+    ASSERT_EQ(list.rows.size(), 2u);
+    NewClaim c;
+    c.orddat = filters.orddat;
+    c.orddt2 = filters.orddt2;
+    c.reqdat = "20250331";
+    c.reqtyp = d.instp1;
+    c.cstamt = QString::number(d.insamt);
+    c.reqcnt = c.withNumber = QString::number(list.withNumber);
+    c.doctor = d.jugdot;
+    c.visits = claimVisits(list);
+    listedClaim(c, f, filters, d, list);
+    ASSERT_TRUE(createClaim(f, c).ok);
+    const Outcome again = createClaim(f, c);
+    EXPECT_TRUE(again.stale);
+    EXPECT_TRUE(again.message.contains("P2 김P2: 목록에서 빠짐")) << again.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT REQNUM || '|' || CAST(REQAMT AS INTEGER) || '|' || REQCNT FROM IMREQUMT"),
+              QStringList{"202503100001|8000|2"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE TRQNUM = '202503100001' AND URQNUM IS NULL"), "2");
+}
+
+// Both workstations press 청구 on one list at once: one claim, each visit in it once.
+TEST_P(ClaimRace, TwoClaimsOfOneListAtOnceClaimEachVisitOnce)
+{
+    const NewClaim claim = doctorClaim();
+    std::vector<Outcome> out(2);
+    const QStringList errors = inLockstep(2, 1, [&](int w, int) { out[size_t(w)] = createClaim(familyOf(Kind::General), claim); });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_NE(out[0].ok, out[1].ok);
+    const Outcome& refused = out[0].ok ? out[1] : out[0];
+    EXPECT_TRUE(refused.stale);
+    EXPECT_TRUE(refused.message.startsWith(kRefused)) << refused.message.toStdString();
+    EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
+}
+
+// A claim's judgement withdrawn and the claim made at once: either the claim holds
+// the judged visit and the withdrawal is told it was claimed, or the withdrawal
+// goes through and the claim is refused; never an unjudged visit in a claim.
+TEST_P(ClaimRace, AClaimAndAJudgementWithdrawnAtOnceNeverClaimAnUnjudgedVisit)
+{
+    const NewClaim claim = doctorClaim();
+    const kit::ListedVisit judged = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "", "");
+    Outcome made;
+    bool withdrawn = false;
+    QString told;
+    const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+        if (w == 0)
+            made = createClaim(familyOf(Kind::General), claim);
+        else
+            withdrawn = withdraw("P2", judged, &told);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_NE(made.ok, withdrawn);
+    if (made.ok) {
+        EXPECT_TRUE(told.contains("공단청구번호 없음 → 202503100001")) << told.toStdString();
+        EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "D");
+        EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
+    } else {
+        EXPECT_TRUE(made.stale);
+        EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "B");
+        EXPECT_TRUE(claimsAndVisits().isEmpty());
+    }
+}
+
+// The judgement's confirmation and withdrawal from a list read before a claim or
+// another judgement: refused naming the change, the visit as it was.
+TEST_P(ClaimRace, AJudgementFromAStaleListIsRefusedNamingTheChange)
+{
+    const kit::ListedVisit unclaimed = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "", "");
+    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+    QString told;
+    EXPECT_FALSE(withdraw("P2", unclaimed, &told));
+    EXPECT_TRUE(told.startsWith(kRefused)) << told.toStdString();
+    EXPECT_TRUE(told.contains("P2 김P2: 공단청구번호 없음 → 202503100001")) << told.toStdString();
+    EXPECT_TRUE(told.contains("판정확정을 취소한 자료는 없습니다.")) << told.toStdString();
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "D");
+    // The cancer judgement's withdrawal, asked as of an unclaimed visit, is refused so too.
+    const jug050::Judgement cancer = jug050::Withdraw(VisitDay(keyOf("P1"), kListDay), false);
+    EXPECT_EQ(cancer.result, jug050::Judged::ClaimedSince);
+    EXPECT_EQ(cancer.claim, "202503100001");
+    EXPECT_TRUE(jug050::ClaimedSinceMessage("김P1", cancer.claim).contains("판정확정을 취소하지 않았습니다."));
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "D");
+    // The list read again shows the claim: the clerk was asked about it, and the withdrawal goes through.
+    const kit::ListedVisit claimed = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "202503100001", "");
+    told.clear();
+    EXPECT_TRUE(withdraw("P2", claimed, &told)) << told.toStdString();
+    // A confirmation from the list read before that withdrawal (still showing it
+    // confirmed and claimed) and one from a list showing it withdrawn.
+    QString changed;
+    EXPECT_EQ(jug011::ConfirmVisit(VisitDay(keyOf("P2"), kListDay), "0201", kListDay, "D1", claimed, &changed),
+              jug011::Confirm::Changed);
+    EXPECT_TRUE(changed.contains("진행상태 완료 → 접수")) << changed.toStdString();
+    const kit::ListedVisit open = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "B", "202503100001", "");
+    EXPECT_EQ(jug011::ConfirmVisit(VisitDay(keyOf("P2"), kListDay), "0201", kListDay, "D1", open, &changed),
+              jug011::Confirm::Done);
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "D");
+}
+
+// 생성, 공단파일 and the claim's cancel from a second tab read before the other
+// workstation's: refused, naming the unit, the file or the claim; the units and
+// files stay as the first made them.
+TEST_P(ClaimRace, TheSecondTabsSavesFromAStaleTabAreRefused)
+{
+    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+    drive::Screen<TREQ110F1> a, b;
+    open(a);
+    open(b);
+
+    // 생성 on both: B's tab was read before A's units.
+    listClaim(b);
+    listClaim(a);
+    a.click("bbt_savrty");
+    ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    const QStringList built = unitsAndLines();
+    EXPECT_EQ(built, QStringList({"25033101|2|35000", "25033101|P1", "25033101|P2"}));
+    b.click("bbt_savrty");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(kRefused)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("청구단위 25033101: 새로 생성됨 (2명, 35,000원)")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("저장된 자료는 없습니다.")) << messages[0].toStdString();
+    EXPECT_EQ(unitsAndLines(), built);
+
+    // 공단파일 on both: B read the units again after its refusal, A writes first.
+    messages.clear();
+    listClaim(a);
+    a.click("bbt_savins");
+    ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    const QStringList written = files();
+    ASSERT_EQ(written.size(), 1);
+    b.click("bbt_savins");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("청구단위 25033101: 공단파일 없음 → " + written[0])) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("만든 공단파일은 없습니다.")) << messages[0].toStdString();
+    EXPECT_EQ(files(), written);
+
+    // The cancel: A cancels, B's tab still shows the claim.
+    messages.clear();
+    listClaim(a);
+    listClaim(b);
+    a.click("bbt_delete2");
+    EXPECT_TRUE(claimsAndVisits().isEmpty());
+    b.click("bbt_delete2");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("청구 202503100001: 취소됨")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("취소된 자료는 없습니다.")) << messages[0].toStdString();
+}
+
+// A claim or one of its units cancelled from a tab read before a visit of the
+// claim was withdrawn: the tab reads it again first, nothing is cancelled.
+TEST_P(ClaimRace, AClaimOrUnitCancelledFromAStaleTabIsRefusedNamingTheVisit)
+{
+    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+    {
+        const auto [claim, seen] = claimShown();
+        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+        choice.seen = seen;
+        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
+    }
+    const auto [claim, seen] = claimShown();
+    ASSERT_TRUE(withdraw("P1", std::nullopt, nullptr));
+    const QStringList before = unitsAndLines();
+    for (const bool unit : {false, true}) {
+        SCOPED_TRACE(unit ? "unit" : "claim");
+        const Outcome o = unit ? cancelUnit(familyOf(Kind::General), claim.reqnum, "25033101", seen)
+                               : cancelClaim(familyOf(Kind::General), claim.reqnum, seen);
+        EXPECT_TRUE(o.stale);
+        EXPECT_TRUE(o.message.contains("P1 김P1: 목록에서 빠짐")) << o.message.toStdString();
+        EXPECT_TRUE(o.message.contains("취소된 자료는 없습니다.")) << o.message.toStdString();
+        EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
+        EXPECT_EQ(unitsAndLines(), before);
+    }
+}
+
+// 생성, 공단파일 and the cancel, each pressed on both workstations at once from
+// one tab: the units, the file and the cancel are made once; the other is told.
+TEST_P(ClaimRace, TheSecondTabsSavesAtOnceAreMadeOnce)
+{
+    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+    const auto twice = [](const std::function<std::pair<bool, QString>()>& save) {
+        std::vector<std::pair<bool, QString>> out(2);
+        const QStringList errors = inLockstep(2, 1, [&](int w, int) { out[size_t(w)] = save(); });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_NE(out[0].first, out[1].first);
+        const QString told = out[0].first ? out[1].second : out[0].second;
+        EXPECT_TRUE(told.startsWith(kRefused)) << told.toStdString();
+    };
+    {
+        SCOPED_TRACE("생성");
+        const auto [claim, seen] = claimShown();
+        twice([&, claim = claim, seen = seen] {
+            BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+            choice.seen = seen;
+            const BuildRun run = buildGeneralClaim(claim, choice);
+            return std::pair{run.ok, run.message};
+        });
+        EXPECT_EQ(unitsAndLines(), QStringList({"25033101|2|35000", "25033101|P1", "25033101|P2"}));
+    }
+    {
+        SCOPED_TRACE("공단파일");
+        const auto [claim, seen] = claimShown();
+        twice([&, claim = claim, seen = seen] {
+            const FileRun run = writeClaimFiles(familyOf(Kind::General), claim, "2025", seen);
+            return std::pair{run.ok, run.message};
+        });
+        EXPECT_EQ(files().size(), 1);
+    }
+    {
+        SCOPED_TRACE("취소");
+        const auto [claim, seen] = claimShown();
+        twice([&, claim = claim, seen = seen] {
+            const Outcome o = cancelClaim(familyOf(Kind::General), claim.reqnum, seen);
+            return std::pair{o.ok, o.message};
+        });
+        EXPECT_TRUE(claimsAndVisits().isEmpty());
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM > ' '"), "0");
+    }
+}
+
+QVS_BOTH_ENGINES(ClaimRace);
