@@ -1,4 +1,5 @@
 #include "screens/claims/TREQ110F1.h"
+#include "platform/core/Today.h"
 #include "ui_TREQ110F1.h"
 
 #include "app/common/Utilities.h"
@@ -152,7 +153,7 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     new kit::RowMarker(ui->AdvStringGrid2, -1, false,
                        [this](int row) { return !ui->AdvStringGrid2->cells(VcMark, row).isEmpty(); });
 
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_reqdat, ui->dtp_reqdt2})
         d->setDate(today);
     ui->ed_examyy->setText(today.toString(QStringLiteral("yyyy")));
@@ -355,7 +356,7 @@ void TREQ110F1::AdvStringGrid1Click()
     StringGrid* g = ui->AdvStringGrid2;
     const int n = int(visits_.rows.size());
     if (n > 0) {
-        const QDate today = QDate::currentDate();
+        const QDate today = qvs::today();
         g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
             const CandidateRow& c = visits_.rows[size_t(i)];
@@ -816,7 +817,7 @@ void TREQ110F1::showCardList()
         return;
     }
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     g->setRowCount(int(cards_.size()) + 1);
     for (size_t i = 0; i < cards_.size(); ++i) {
         const CandidateRow& c = cards_[i];

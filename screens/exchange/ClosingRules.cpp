@@ -3,6 +3,7 @@
 #include "app/kit/Format.h"
 
 #include "app/link/HospitalLink.h"
+#include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQTAT.h"
@@ -741,10 +742,20 @@ SendResult SendPostings()
             out.refusedError = e.text;
             return out;
         }
-        RQVSPOSTQ().MarkSent(postno, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss")));
+        RQVSPOSTQ().MarkSent(postno, qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss")));
         ++out.sent;
     }
     return out;
+}
+
+QStringList ClosedOn(const PaymentList& listed)
+{
+    QStringList days;
+    for (const PaymentRow& r : listed.rows)
+        if (r.payment() && r.closed && !r.magdat.isEmpty() && !days.contains(r.magdat))
+            days << r.magdat;
+    days.sort();
+    return days;
 }
 
 RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,

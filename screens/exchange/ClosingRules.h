@@ -106,6 +106,9 @@ struct PaymentList {
     QString from, to, form, filter;
     std::vector<PaymentRow> rows;
 };
+// The closing dates the listed payment lines carry, oldest first: the closings a
+// cancel of the list would reopen (each line is closed with the day it was closed).
+QStringList ClosedOn(const PaymentList& listed);
 // The lines of a read list of RIMMAGAMT.ListReceiptsForClosing (n rows).
 std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& list, int n);
 // Reads the tab's list (RIMMAGAMT.ListReceiptsForClosing) into its lines.

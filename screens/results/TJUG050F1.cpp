@@ -8,6 +8,7 @@
 #include "app/kit/ListPeriod.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
+#include "platform/core/Today.h"
 #include "screens/results/CancerQuestionnaire.h"
 #include "screens/results/CancerTabs.h"
 #include "screens/results/TJUG050F1Rules.h"
@@ -103,7 +104,7 @@ void TJUG050F1::prepare()
         jui->cbx_jug->setCurrentIndex(0);
     }
     kit::FillDoctors(jui->cbx_doctor, 0, QStringLiteral("DOT"));
-    jui->dtp_jugdat->setDate(QDate::currentDate());
+    jui->dtp_jugdat->setDate(qvs::today());
     ui->pn_viwtp2->setFixedHeight(30);
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, true);
