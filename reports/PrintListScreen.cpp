@@ -2,6 +2,7 @@
 
 #include "app/kit/BusyCursor.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Output.h"
 #include "reports/ResultReportPrint.h"
@@ -54,7 +55,7 @@ void ClearRows(StringGrid* g, int rows)
 
 void OpenOnToday(std::initializer_list<QDateEdit*> dates, QLineEdit* focus)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (QDateEdit* d : dates)
         d->setDate(today);
     focus->setFocus();

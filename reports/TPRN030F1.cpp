@@ -12,6 +12,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/report/Output.h"
 #include "reports/ReportFilterStrip.h"
 #include "reports/StampPicture.h"
@@ -193,7 +194,7 @@ void TPRN030F1::showEvent(QShowEvent* e)
         const QSignalBlocker quiet(ui->PageControl1);  // the tab change does not choose the pages here
         ui->PageControl1->setCurrentIndex(0);
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(QDate(today.year(), 1, 1));
     ui->dtp_ToDate->setDate(today);
     ui->dtp_orddat->setDate(today);
@@ -204,7 +205,7 @@ void TPRN030F1::showEvent(QShowEvent* e)
 void TPRN030F1::FillFilterLists()
 {
     ui->cbx_examyy->clear();
-    for (int y = QDate::currentDate().year() + 1; y >= G_FirstYear; --y)
+    for (int y = qvs::today().year() + 1; y >= G_FirstYear; --y)
         ui->cbx_examyy->addItem(QString::number(y));
     ui->cbx_examyy->setCurrentIndex(1);
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}},

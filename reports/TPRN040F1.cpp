@@ -13,6 +13,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
@@ -105,7 +106,7 @@ void TPRN040F1::FirstShown()
     kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"), kit::FirstEntry::None, kit::NoCodes::Keep);
     ui->cbx_seq->setEnabled(false);
     kit::FillDoctors(ui->cbx_doctor, 1);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->ed_curryy->setText(today.toString(QStringLiteral("yyyy")));
     ui->dtp_FromDate->setDate(QDate(today.year(), 1, 1));
     ui->dtp_ToDate->setDate(today);
@@ -128,7 +129,7 @@ opinion::OpinionFilter TPRN040F1::Filter() const
     f.afterPlacement = ui->cbx_kndtyp->isChecked();
     f.before2010 = ui->cbx_prntp2->isChecked();
     f.factorsByPackage = ui->cbx_noxtyp->isChecked();
-    f.today = QDate::currentDate();
+    f.today = qvs::today();
     f.specialSuitabilityWorkplace = qvs::Config::value(QStringLiteral("SpecialSuitabilityWorkplace")).trimmed();
     return f;
 }

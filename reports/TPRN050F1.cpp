@@ -9,6 +9,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
@@ -93,7 +94,7 @@ void TPRN050F1::FirstShown()
     ResetInputs();
     kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
     kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"), kit::FirstEntry::None);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(QDate(today.year(), 1, 1));
     ui->dtp_ToDate->setDate(today);
     ui->ed_cst->setFocus();
@@ -168,7 +169,7 @@ void TPRN050F1::bbt_SelectClick()
     f.CUSTCD = code;
     f.afterPlacement = ui->cbx_kndtyp->isChecked();
     kit::BusyCursor busy;
-    const xrayop::XrayOpinion o = xrayop::LoadXrayOpinion(f, QDate::currentDate());
+    const xrayop::XrayOpinion o = xrayop::LoadXrayOpinion(f, qvs::today());
     if (o.workplace.found) {
         ui->pn_custcd->setText(o.workplace.CUSTCD);
         ui->ed_custnm->setText(o.workplace.CUSTNM);

@@ -9,6 +9,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
@@ -139,7 +140,7 @@ void TPRN070F1::FirstShown()
         ui->ed_hosp->setText(hos.value(QStringLiteral("H01")));
     kit::FillDoctors(ui->cbx_doctor, 1);
     ui->ed_trm->setText(QStringLiteral("1년"));
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->ed_curryy->setText(today.toString(QStringLiteral("yyyy")));
     ui->dtp_FromDate->setDate(QDate(today.year(), 1, 1));
     ui->dtp_ToDate->setDate(today);

@@ -4,6 +4,7 @@
 #include "app/kit/Codes.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
@@ -131,7 +132,7 @@ QString WorkerCount(const QString& custcd, const QString& mancnt, const QString&
     const int workers = trainWhole(mancnt) + trainWhole(womcnt);
     if (workers != 0)
         return AddThousandsCommas(QString::number(workers));
-    const QString year = QString::number(QDate::currentDate().year());
+    const QString year = QString::number(qvs::today().year());
     return AddThousandsCommas(CountPeriod(custcd, year + QStringLiteral("0101"), year + QStringLiteral("1231")).examinees);
 }
 

@@ -1,5 +1,6 @@
 #include "app/card/CardRequest.h"
 
+#include "platform/core/Today.h"
 #include "platform/text/CardNumber.h"
 #include "platform/text/Cp949.h"
 
@@ -153,7 +154,7 @@ RequestInput CancelOf(const RequestInput& approval, const Reply& approved)
     in.cancel = true;
     in.approvalNumber = approved.CARDAP;
     in.approvalDateTime = approved.CARDAT;
-    in.now = QDateTime::currentDateTime();
+    in.now = qvs::now();
     return in;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The card VAN's fixed-width texts: the 306-byte approval and cancel request and
 // the fields of its reply, cut at byte positions of code page 949.
+#include "platform/core/Today.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -21,7 +22,7 @@ struct RequestInput {
     QString editIp;                // the workstation's address a.b.c.d
     QString approvalDateTime;      // cancel: "YYYYMMDD HHMMSS" of the approval being cancelled
     QString approvalNumber;        // cancel: the approval number being cancelled
-    QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = qvs::now();
 };
 
 // The request text (306 ASCII bytes), or an empty array with the reason in

@@ -1,6 +1,7 @@
 #include "app/card/CardTerminal.h"
 
 #include "platform/core/Config.h"
+#include "platform/core/Today.h"
 #include "platform/text/Cp949.h"
 
 #include <QDir>
@@ -155,7 +156,7 @@ QByteArray FakeTerminal::send(const QByteArray& request)
 {
     calls << QStringLiteral("send");
     if (script_.isEmpty() && answersTestCards_)
-        return TestCardReply(request, QDateTime::currentDateTime());
+        return TestCardReply(request, qvs::now());
     requests << request;
     if (script_.isEmpty())
         throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."));

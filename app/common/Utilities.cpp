@@ -1,5 +1,6 @@
 #include "app/common/Utilities.h"
 
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
 #include "platform/text/ResidentNo.h"
@@ -224,7 +225,7 @@ QString ResidentNoMasked(const QString& residentNo)
 
 QString SexAgeFromResidentNo(const QString& residentNo, int kind)
 {
-    return sexAge(residentNo, kind, QDate::currentDate(), YearsBetween);
+    return sexAge(residentNo, kind, qvs::today(), YearsBetween);
 }
 
 QString SexAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate& today)
@@ -251,7 +252,7 @@ std::pair<QString, QString> SexAgeOnOrNone(const QString& residentNo, const QDat
 
 QString SexFullAgeFromResidentNo(const QString& residentNo, int kind)
 {
-    return sexAge(residentNo, kind, QDate::currentDate(), FullYearsBetween);
+    return sexAge(residentNo, kind, qvs::today(), FullYearsBetween);
 }
 
 QString SexFullAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate& on)

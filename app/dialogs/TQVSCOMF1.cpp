@@ -11,6 +11,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Format.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMCJUGPT.h"
 #include "records/master/RIMCUSTMT.h"
@@ -154,7 +155,7 @@ void TQVSCOMF1::bbt_SelectClick()
         return;
     }
     if ((kind == 6 || kind == 10) && SearchCode2.isEmpty())
-        SearchCode2 = QDate::currentDate().toString(QStringLiteral("yyyy"));
+        SearchCode2 = qvs::today().toString(QStringLiteral("yyyy"));
     if (kind == 8 || kind == 9 || kind > kLastKind)
         return;
 

@@ -9,6 +9,7 @@
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 
@@ -110,7 +111,7 @@ bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, const ExamineePanels& pane
     if (panels.residentNo)
         panels.residentNo->setText(resno);
     // A stored number without a date of birth leaves sex and age empty.
-    const auto [sex, age] = SexAgeOnOrNone(resno, QDate::currentDate());
+    const auto [sex, age] = SexAgeOnOrNone(resno, qvs::today());
     if (panels.sex)
         panels.sex->setText(sex);
     if (panels.age)

@@ -4,6 +4,7 @@
 // the code-group combos, F5, and the mouse wiring, marks and painting of a
 // marking grid.
 #include "app/kit/Codes.h"
+#include "platform/core/Today.h"
 #include "platform/report/RowSource.h"
 
 #include "platform/grid/StringGrid.h"
@@ -101,7 +102,7 @@ template <class Screen, class Form>
 void WireWorkplaceListStrip(Screen* s, Form* ui)
 {
     if constexpr (requires { ui->dtp_FromDate; }) {
-        const QDate today = QDate::currentDate();
+        const QDate today = qvs::today();
         ui->dtp_FromDate->setDate(today);
         ui->dtp_ToDate->setDate(today);
         WireDateRange(s, ui->dtp_FromDate, ui->dtp_ToDate);

@@ -8,6 +8,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/LocalSettings.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/ui/Presentation.h"
 #include <QDialog>
 #include <QAction>
@@ -481,7 +482,7 @@ void TQVSIEXMF::FormShow()
         if (pic.load(G_BackImage))
             image1_->setPixmap(pic);
     }
-    pnDate_->setText(dateLabel(QDate::currentDate()));
+    pnDate_->setText(dateLabel(qvs::today()));
 }
 
 bool TQVSIEXMF::event(QEvent* e)
@@ -687,7 +688,7 @@ QWidget* TQVSIEXMF::open(const Entry& e)
 
     QWidget* w = make(mdiArea_);
     if (e.act == Act::AutoJudge) {
-        const QDate today = QDate::currentDate();
+        const QDate today = qvs::today();
         for (const char* n : {"dtp_FromDate", "dtp_ToDate"})
             if (auto* d = w->findChild<QDateEdit*>(QString::fromLatin1(n)))
                 d->setDate(today);

@@ -243,6 +243,11 @@ bool TNumEdit::acceptChar(QChar ch)
 
 void TNumEdit::keyPressEvent(QKeyEvent* e)
 {
+    // A read-only field takes no typing: the line edit moves and copies only.
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         FormatText();
         end(false);

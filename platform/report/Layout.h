@@ -3,6 +3,7 @@
 // and footer on every page (first and last as the report says), the detail
 // band once per row with its group headers and footers and child bands, the
 // summary after the last row. Band hooks run as their bands are placed.
+#include "platform/core/Today.h"
 #include "platform/report/PageModel.h"
 
 #include <QDateTime>
@@ -12,7 +13,7 @@
 namespace report {
 
 struct LayoutOptions {
-    QDateTime printTime = QDateTime::currentDateTime();  // what the date-time fields show
+    QDateTime printTime = qvs::now();  // what the date-time fields show
 };
 
 Document layout(Report& report, const LayoutOptions& options = {});

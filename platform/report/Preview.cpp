@@ -2,6 +2,7 @@
 
 #include "platform/core/Config.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/Today.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Presentation.h"
@@ -184,7 +185,7 @@ void ReportPreview::savePdf()
     save.setDefaultSuffix(QStringLiteral("pdf"));
     save.setOption(QFileDialog::DontUseNativeDialog);
     save.selectFile(proposedPdfName(doc_, output_.paper.isEmpty() ? windowTitle() : output_.paper,
-                                    QDate::currentDate(), folder));
+                                    qvs::today(), folder));
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
         return;
     const QString file = save.selectedFiles().first();

@@ -1,4 +1,5 @@
 #include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 
 namespace claims {
 
@@ -6,7 +7,7 @@ namespace {
 QDate fixedDay;
 }  // namespace
 
-QDate today() { return fixedDay.isValid() ? fixedDay : QDate::currentDate(); }
+QDate today() { return fixedDay.isValid() ? fixedDay : qvs::today(); }
 
 void setToday(const QDate& day) { fixedDay = day; }
 

@@ -177,8 +177,8 @@ int RIMREQTMT::InsertWithNextNumber(const Row& row, const QString& place)
     return 0;
 }
 
-ClaimsChangedSinceListed::ClaimsChangedSinceListed(const QStringList& lines)
-    : db::DbError(QStringLiteral("조회한 뒤에 다른 곳에서 이 사업장의 청구 자료가 바뀌어 전표를 생성하지 않았습니다.\r\n\r\n") +
+ClaimsChangedSinceListed::ClaimsChangedSinceListed(const QStringList& lines, const QString& notDone)
+    : db::DbError(QStringLiteral("조회한 뒤에 다른 곳에서 이 사업장의 청구 자료가 바뀌어 %1 않았습니다.\r\n\r\n").arg(notDone) +
                   lines.join(QStringLiteral("\r\n")) +
                   QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")),
       changes(lines)
@@ -308,8 +308,8 @@ int RIMREQTMT::Reissue(const QString& taxdat, const QString& taxnum, const QStri
       << "  FROM IMREQTMT";
     q.where(invoiceKey(taxdat, taxnum));
     if (q.open() <= 0)
-        throw db::DbError(
-            QStringLiteral("RIMREQTMT.Reissue: there is no invoice %1-%2; nothing was written").arg(taxdat, taxnum));
+        throw db::DbError(QStringLiteral("전표 %1-%2가 없어 전표를 생성하지 않았습니다. 저장된 자료는 없습니다.")
+                              .arg(taxdat, taxnum));
     const db::ResultSet& r = q.result();
     Row row;
     row.TAXDAT = claims::today().toString(QStringLiteral("yyyyMMdd"));
@@ -328,6 +328,18 @@ int RIMREQTMT::Reissue(const QString& taxdat, const QString& taxnum, const QStri
     InsertWithNextNumber(row);
     TAXDAT.setText(row.TAXDAT);
     return 0;
+}
+
+int RIMREQTMT::CountReissues(const QString& taxno2)
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(*) AS REQCNT"
+      << "  FROM IMREQTMT"
+      << " WHERE TAXNO2   = :TAXNO2"
+      << "   AND SAVTYP   = '2'"
+      << "   AND " + q.d().isEmpty("DELDAT");
+    q.bind("TAXNO2", taxno2);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMREQTMT::Cancel(const QString& taxdat, const QString& taxnum, const QString& remark, const QString& deldat,

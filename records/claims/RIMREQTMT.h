@@ -28,12 +28,14 @@
 // clang-format on
 QVS_DECLARE_TABLE(IMREQTMT, IMREQTMT_COLUMNS);
 
-// The claims an invoice was to be issued from are no longer as the screen listed
-// them: nothing was written. message() is the clerk's text; `changes` one line
-// per claim.
+// The claims an invoice was to be issued from (or to be marked for it) are no
+// longer as the screen listed them: nothing was written. message() is the clerk's
+// text, `notDone` the action's words ("전표를 생성하지"); `changes` one line per
+// claim.
 class ClaimsChangedSinceListed : public db::DbError {
 public:
-    explicit ClaimsChangedSinceListed(const QStringList& changes);
+    explicit ClaimsChangedSinceListed(const QStringList& changes,
+                                      const QString& notDone = QStringLiteral("전표를 생성하지"));
     QStringList changes;
 };
 
@@ -119,8 +121,11 @@ public:
     // REQCNT, TAXNO2 and REQGRP; REQAMT, TAXAMT and RECAMT the amount, VATAMT 0,
     // RECDAT today (it is received when made), RECPID the login user, RECTYP "1",
     // SAVTYP "2"; under the next number of today, put with today into TAXDAT and
-    // TAXNUM. A missing invoice is refused (db::DbError).
+    // TAXNUM. A missing invoice is refused in words (db::DbError).
     int Reissue(const QString& TAXDAT, const QString& TAXNUM, const QString& amount);
+    // The current invoices re-issued from the link (SAVTYP "2" carrying it in
+    // TAXNO2), counted into REQCNT; always 1.
+    int CountReissues(const QString& TAXNO2);
     // REMARK (the reason), DELDAT and DELEID, with the edit stamps.
     int Cancel(const QString& TAXDAT, const QString& TAXNUM, const QString& REMARK, const QString& DELDAT,
                const QString& DELEID);

@@ -68,6 +68,18 @@ int RIMREQUET::SelectByKey(const QString& reqknd, const QString& reqnum, const Q
     return readOne(q);
 }
 
+int RIMREQUET::HoldByKey(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMREQUET.HoldByKey outside a transaction holds nothing"));
+    Query q(Handling::None);
+    q << QStringLiteral("SELECT %1").arg(QLatin1String(kUnitFields))
+      << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUET"));
+    q.where(unitKey(reqknd, reqnum, urqnum));
+    q << q.d().holdLine();
+    return readOne(q);
+}
+
 int RIMREQUET::MaxUnitNumber(const QString& reqknd, const QString& prefix)
 {
     URQNUM.setText(highestUnitNumber(Handling::None, reqknd, prefix, {}));

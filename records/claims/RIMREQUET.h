@@ -36,6 +36,9 @@ class RIMREQUET : public IMREQUETStatements {
 public:
     // The unit, cancelled or not.
     int SelectByKey(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+    // SelectByKey that holds the row until the open transaction ends (db::DbError
+    // outside one): the read a save of the unit decides on.
+    int HoldByKey(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
     // The highest URQNUM of the group beginning with the prefix among the units that
     // carry a claim number, cancelled ones included, into URQNUM (empty when none);
     // always 1.

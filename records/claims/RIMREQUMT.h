@@ -75,6 +75,11 @@ public:
     // ends, one statement: 1 when the claim exists, else 0. Only inside a
     // transaction; a save that holds visits too holds them first.
     int HoldByKey(const QString& REQGRP, const QString& REQNUM);
+    // The claims of the group numbered REQNUMS, cancelled or not, held until the
+    // open transaction ends (one statement, only inside a transaction), in the
+    // order the invoice issue holds its claims: by EXMKND, REQDAT newest first,
+    // PKGCOD, REQNUM. A list read.
+    int HoldListed(const QString& REQGRP, const QStringList& REQNUMS);
     // The highest REQNUM of the group beginning with the prefix, cancelled claims
     // included, into REQNUM (empty when none); always 1.
     int MaxClaimNumber(const QString& REQGRP, const QString& prefix);

@@ -31,9 +31,15 @@ QString wonText(qint64 v) { return QLocale(QLocale::English).toString(qlonglong(
 
 qint64 storedWon(const QString& text) { return qRound64(text.trimmed().toDouble()); }
 
-// Inside the open transaction: holds the listed visits in key order (the order
-// every writer of several visits takes) and compares each with what the list
-// showed; raises ClaimedMeanwhile naming each change, `done` the action's words.
+}  // namespace
+
+ClaimedMeanwhile visitsChangedSinceListed(const QStringList& changes, const QString& done)
+{
+    return ClaimedMeanwhile(QStringLiteral("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 %1 않았습니다.\r\n\r\n").arg(done) +
+                            changes.join(QStringLiteral("\r\n")) +
+                            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."));
+}
+
 void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
 {
     std::vector<const BilledVisit*> order;
@@ -70,12 +76,8 @@ void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
                            QStringLiteral(": 사업장금액 %1 → %2").arg(wonText(v->shown.workplaceAmount), wonText(workplace));
     }
     if (!changes.isEmpty())
-        throw ClaimedMeanwhile(QStringLiteral("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 %1 않았습니다.\r\n\r\n").arg(done) +
-                               changes.join(QStringLiteral("\r\n")) +
-                               QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."));
+        throw visitsChangedSinceListed(changes, done);
 }
-
-}  // namespace
 
 QString storeClaimedAmounts(const std::vector<BilledVisit>& visits)
 {
@@ -138,8 +140,10 @@ QString createWorkplaceClaim(const WorkplaceClaimDraft& draft, const std::vector
 CancelResult cancelWorkplaceClaim(const QString& reqnum, const QString& deldat, const QString& deleid)
 {
     db::TransactionScope tx;
+    // The claim's visits before the claim, the order of every save that holds both.
+    RIMRESVMT().HoldClaimVisits(reqnum, QStringLiteral("CST"));
     RIMREQUMT claim;
-    if (claim.SelectByKey(QStringLiteral("2"), reqnum) <= 0 || !claim.DELDAT.text().isEmpty())
+    if (claim.HoldByKey(QStringLiteral("2"), reqnum) <= 0 || !claim.DELDAT.text().isEmpty())
         return CancelResult::Missing;
     if (!claim.RECDAT.text().trimmed().isEmpty())
         return CancelResult::Received;
@@ -155,40 +159,157 @@ CancelResult cancelWorkplaceClaim(const QString& reqnum, const QString& deldat, 
     return CancelResult::Cancelled;
 }
 
+namespace {
+
+const QString kListedAgain = QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
+
+QString ymdOrNone(const QString& ymd)
+{
+    return ymd.trimmed().isEmpty() ? QStringLiteral("없음") : ymd.trimmed();
+}
+
+// Inside the open transaction: holds the invoice; the refusal in the clerk's
+// words when it is cancelled or gone, else empty. `by`: the action as the means
+// ("전표수정으로").
+QString holdCurrentInvoice(RIMREQTMT& invoice, const QString& taxdat, const QString& taxnum, const QString& by)
+{
+    if (invoice.HoldByKey(taxdat, taxnum) > 0 && invoice.DELDAT.text().trimmed().isEmpty())
+        return {};
+    return QStringLiteral("조회한 뒤에 다른 곳에서 전표 %1-%2가 취소되었습니다. 이 %3 바뀐 자료는 없습니다.")
+               .arg(taxdat, taxnum, by) +
+           kListedAgain;
+}
+
+// The held invoice against what the screen showed: the refusal naming each
+// change, or empty when it is as shown. `notDone`: the refused action ("수정하지").
+QString invoiceChanged(const RIMREQTMT& invoice, const InvoiceSeen& seen, const QString& notDone,
+                       int reissuesNow = -1)
+{
+    if (!seen.known)
+        return {};
+    QStringList changes;
+    const qint64 amount = storedWon(invoice.TAXAMT.text());
+    if (amount != seen.TAXAMT)
+        changes << QStringLiteral("매출금액: %1 → %2").arg(wonText(seen.TAXAMT), wonText(amount));
+    if (invoice.RECDAT.text().trimmed() != seen.RECDAT.trimmed())
+        changes << QStringLiteral("수납일자: %1 → %2").arg(ymdOrNone(seen.RECDAT), ymdOrNone(invoice.RECDAT.text()));
+    if (seen.reissues >= 0 && reissuesNow >= 0 && reissuesNow != seen.reissues)
+        changes << QStringLiteral("이 전표에서 발행한 전표: %1건 → %2건").arg(seen.reissues).arg(reissuesNow);
+    if (changes.isEmpty())
+        return {};
+    return QStringLiteral("조회한 뒤에 다른 곳에서 전표 %1-%2가 바뀌어 %3 않았습니다.\r\n\r\n")
+               .arg(invoice.TAXDAT.text(), invoice.TAXNUM.text(), notDone) +
+           changes.join(QStringLiteral("\r\n")) + kListedAgain;
+}
+
+}  // namespace
+
 InvoiceCancel cancelTaxInvoice(const QString& taxdat, const QString& taxnum, const QString& remark,
                                const QString& deldat, const QString& deleid, const InvoiceSeen& seen)
 {
-    const QString name = taxdat + u'-' + taxnum;
-    const QString again = QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
     db::TransactionScope tx;
     RIMREQTMT invoice;
-    if (invoice.HoldByKey(taxdat, taxnum) <= 0 || !invoice.DELDAT.text().trimmed().isEmpty())
-        return {InvoiceCancelResult::Missing,
-                QStringLiteral("조회한 뒤에 다른 곳에서 전표 %1가 취소되었습니다. 이 전표취소로 바뀐 자료는 없습니다.").arg(name) +
-                    again};
+    if (QString gone = holdCurrentInvoice(invoice, taxdat, taxnum, QStringLiteral("전표취소로")); !gone.isEmpty())
+        return {InvoiceCancelResult::Missing, gone};
     RIMREQTAT receipts;
     receipts.SumByTaxInvoice(taxdat, taxnum);
     const bool hasReceipts = !receipts.RECAMT.text().isEmpty() || !receipts.VATAMT.text().isEmpty();
     const bool adjustment = invoice.SAVTYP.text() == QLatin1String("2");
     if (hasReceipts || (!adjustment && !invoice.RECDAT.text().trimmed().isEmpty()))
         return {InvoiceCancelResult::Received, kInvoiceReceivedMessage};
-    const qint64 amount = storedWon(invoice.TAXAMT.text());
-    if (seen.known && (amount != seen.TAXAMT || invoice.RECDAT.text().trimmed() != seen.RECDAT.trimmed())) {
-        QStringList changes;
-        if (amount != seen.TAXAMT)
-            changes << QStringLiteral("매출금액: %1 → %2").arg(wonText(seen.TAXAMT), wonText(amount));
-        if (invoice.RECDAT.text().trimmed() != seen.RECDAT.trimmed())
-            changes << QStringLiteral("수납일자: %1 → %2")
-                           .arg(seen.RECDAT.trimmed().isEmpty() ? QStringLiteral("없음") : seen.RECDAT.trimmed(),
-                                invoice.RECDAT.text().trimmed().isEmpty() ? QStringLiteral("없음")
-                                                                          : invoice.RECDAT.text().trimmed());
-        return {InvoiceCancelResult::Changed,
-                QStringLiteral("조회한 뒤에 다른 곳에서 전표 %1가 바뀌어 취소하지 않았습니다.\r\n\r\n").arg(name) +
-                    changes.join(QStringLiteral("\r\n")) + again};
-    }
+    if (QString changed = invoiceChanged(invoice, seen, QStringLiteral("취소하지")); !changed.isEmpty())
+        return {InvoiceCancelResult::Changed, changed};
     invoice.CancelWithClaimLinks(taxdat, taxnum, remark, deldat, deleid);
     tx.commit();
     return {InvoiceCancelResult::Cancelled, {}};
+}
+
+InvoiceWrite amendTaxAmount(const QString& taxdat, const QString& taxnum, qint64 taxamt, const InvoiceSeen& seen)
+{
+    db::TransactionScope tx;
+    RIMREQTMT invoice;
+    QString refusal = holdCurrentInvoice(invoice, taxdat, taxnum, QStringLiteral("전표수정으로"));
+    if (refusal.isEmpty())
+        refusal = invoiceChanged(invoice, seen, QStringLiteral("수정하지"));
+    if (!refusal.isEmpty())
+        return {false, refusal, {}, {}};
+    invoice.UpdateTaxAmount(taxdat, taxnum, QString::number(taxamt));
+    tx.commit();
+    return {true, {}, taxdat, taxnum};
+}
+
+InvoiceWrite reissueTaxInvoice(const QString& taxdat, const QString& taxnum, qint64 amount, const InvoiceSeen& seen)
+{
+    db::TransactionScope tx;
+    RIMREQTMT invoice;
+    QString refusal = holdCurrentInvoice(invoice, taxdat, taxnum, QStringLiteral("전표생성으로"));
+    if (refusal.isEmpty()) {
+        // Two re-issues from one invoice meet at its hold; the later counts the earlier's.
+        RIMREQTMT reissued;
+        reissued.CountReissues(taxdat + taxnum);
+        refusal = invoiceChanged(invoice, seen, QStringLiteral("전표를 생성하지"), reissued.REQCNT.text().toInt());
+    }
+    if (!refusal.isEmpty())
+        return {false, refusal, {}, {}};
+    RIMREQTMT made;
+    made.Reissue(taxdat, taxnum, QString::number(amount));
+    tx.commit();
+    return {true, {}, made.TAXDAT.text(), made.TAXNUM.text()};
+}
+
+QString invoiceNotAsSeen(const QString& taxdat, const QString& taxnum, const InvoiceSeen& seen, const QString& by,
+                         const QString& notDone)
+{
+    db::TransactionScope tx;  // ends unwritten
+    RIMREQTMT invoice;
+    const QString gone = holdCurrentInvoice(invoice, taxdat, taxnum, by);
+    return gone.isEmpty() ? invoiceChanged(invoice, seen, notDone) : gone;
+}
+
+void markClaimsForInvoice(const QString& reqgrp, const std::vector<RIMREQTMT::ListedClaim>& listed, bool selected)
+{
+    QStringList numbers;
+    for (const RIMREQTMT::ListedClaim& c : listed)
+        numbers << c.REQNUM;
+    db::TransactionScope tx;
+    RIMREQUMT held;
+    const int n = held.HoldListed(reqgrp, numbers);
+    QStringList changes;
+    for (const RIMREQTMT::ListedClaim& c : listed) {
+        int i = 0;
+        while (i < n && held.REQNUM[i].trimmed() != c.REQNUM)
+            ++i;
+        const QString head = QStringLiteral("청구번호 %1: ").arg(c.REQNUM);
+        if (i >= n) {
+            changes << head + QStringLiteral("청구 자료가 없어졌습니다.");
+            continue;
+        }
+        const QString link = held.TAXNUM[i].trimmed();
+        if (!held.DELDAT[i].trimmed().isEmpty()) {
+            changes << head + QStringLiteral("사업장 청구가 취소되었습니다.");
+            continue;
+        }
+        if (!link.isEmpty()) {
+            changes << head + QStringLiteral("다른 전표(%1-%2)로 전표생성 되었습니다.").arg(link.left(8), link.mid(8));
+            continue;
+        }
+        const bool marked = held.TAXTYP[i].trimmed() == QLatin1String("Y");
+        if (marked && selected)
+            changes << head + QStringLiteral("세금계산서 발행 자료에 더해졌습니다.");
+        else if (!marked && !selected)
+            changes << head + QStringLiteral("세금계산서 발행 자료에서 빠졌습니다.");
+        const qint64 amount = storedWon(held.REQAMT[i]), people = storedWon(held.REQCNT[i]);
+        if (amount != c.REQAMT)
+            changes << head + QStringLiteral("청구금액 %1 → %2").arg(wonText(c.REQAMT), wonText(amount));
+        if (people != c.REQCNT)
+            changes << head + QStringLiteral("청구인원 %1 → %2").arg(c.REQCNT).arg(people);
+    }
+    if (!changes.isEmpty())
+        throw ClaimsChangedSinceListed(changes, selected ? QStringLiteral("세금계산서 발행 자료에 등록하지")
+                                                         : QStringLiteral("세금계산서 발행 자료에서 삭제하지"));
+    for (const RIMREQTMT::ListedClaim& c : listed)
+        RIMREQUMT().UpdateTaxLink(reqgrp, c.REQNUM, selected ? QStringLiteral("Y") : QStringLiteral("N"), {});
+    tx.commit();
 }
 
 QStringList packagesOfInvoiceClaims(const QString& taxdat, const QString& taxnum)

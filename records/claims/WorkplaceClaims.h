@@ -1,10 +1,11 @@
 #pragma once
 // The writes of workplace billing, each in one transaction: the claimed amounts of
 // unclaimed visits, a workplace claim with its visit stamps, its cancel, and the
-// cancel of a tax invoice.
+// cancel of a tax invoice, its amount, its re-issue and the claims marked for it.
 #include <QString>
 #include <QStringList>
 #include <vector>
+#include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUMT.h"
 
 namespace claims {
@@ -28,6 +29,14 @@ class ClaimedMeanwhile : public db::DbError {
 public:
     using db::DbError::DbError;
 };
+
+// Inside the open transaction: holds the listed visits in key order (the order
+// every writer of several visits takes) and compares each with what its list
+// showed; raises ClaimedMeanwhile naming each change, `done` the refused
+// action's words ("저장하지").
+void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done);
+// The refusal naming each change of listed visits, as holdAsListed raises it.
+ClaimedMeanwhile visitsChangedSinceListed(const QStringList& changes, const QString& done);
 
 // Stores each visit's CRQAMT while it is unclaimed; claimed or vanished visits are
 // left as they are. Returns the sum stored, as a whole number text; an amount that
@@ -53,9 +62,9 @@ QString createWorkplaceClaim(const WorkplaceClaimDraft& draft, const std::vector
 
 enum class CancelResult { Cancelled, Received, Invoiced, Missing };
 // Cancels a current workplace claim: clears the stamps of every visit carrying
-// its number and sets DELDAT/DELEID, in one transaction. Refused, with nothing
-// changed, when the claim carries a receipt date or is linked to a current tax
-// invoice.
+// its number and sets DELDAT/DELEID, in one transaction that holds the claim from
+// its first statement. Refused, with nothing changed, when the claim carries a
+// receipt date or is linked to a current tax invoice, or is cancelled or gone.
 CancelResult cancelWorkplaceClaim(const QString& REQNUM, const QString& DELDAT, const QString& DELEID);
 
 // A tax invoice as a screen showed it when the clerk chose to cancel it.
@@ -63,6 +72,7 @@ struct InvoiceSeen {
     bool known = false;  // false: the cancel takes the invoice as stored
     qint64 TAXAMT = 0;
     QString RECDAT;
+    int reissues = -1;  // the current invoices re-issued from it; -1: not compared
 };
 enum class InvoiceCancelResult { Cancelled, Received, Missing, Changed };
 struct InvoiceCancel {
@@ -77,6 +87,35 @@ struct InvoiceCancel {
 // (Changed).
 InvoiceCancel cancelTaxInvoice(const QString& TAXDAT, const QString& TAXNUM, const QString& REMARK,
                                const QString& DELDAT, const QString& DELEID, const InvoiceSeen& seen = {});
+
+// A change to a tax invoice as a screen showed it.
+struct InvoiceWrite {
+    bool written = false;
+    QString message;         // the refusal in the clerk's words; empty when written
+    QString TAXDAT, TAXNUM;  // a re-issue: the invoice it wrote
+};
+// Stores TAXAMT on the current invoice, in one transaction that holds it from its
+// first statement. Refused, with nothing written, when it is cancelled or gone or
+// no longer as `seen` showed it.
+InvoiceWrite amendTaxAmount(const QString& TAXDAT, const QString& TAXNUM, qint64 TAXAMT, const InvoiceSeen& seen);
+// Writes today's adjustment invoice for `amount` from the current invoice
+// (RIMREQTMT::Reissue), in one transaction that holds that invoice from its first
+// statement; refused as amendTaxAmount is, and when another workstation
+// re-issued from it (or cancelled such an invoice) since `seen`.
+InvoiceWrite reissueTaxInvoice(const QString& TAXDAT, const QString& TAXNUM, qint64 amount, const InvoiceSeen& seen);
+
+// Why the invoice is no longer as `seen` showed it (cancelled, gone or changed),
+// in the clerk's words, `by` and `notDone` the action's words ("인쇄로",
+// "인쇄하지"); empty when it is as shown. For an action outside the database (a
+// print) that is checked before it starts; nothing is written.
+QString invoiceNotAsSeen(const QString& TAXDAT, const QString& TAXNUM, const InvoiceSeen& seen, const QString& by,
+                         const QString& notDone);
+
+// Marks the listed claims of the group for the next invoice (`selected`) or takes
+// the mark back, in one transaction that holds them first: when another
+// workstation cancelled, invoiced, marked, unmarked or re-priced one since the
+// list, ClaimsChangedSinceListed names each change and nothing is written.
+void markClaimsForInvoice(const QString& REQGRP, const std::vector<RIMREQTMT::ListedClaim>& claims, bool selected);
 
 // The harmful-factor packages named on a tax invoice: the general and special
 // packages of the received or judged visits of each current claim of group "2"

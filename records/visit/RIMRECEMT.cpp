@@ -418,7 +418,9 @@ int RIMRECEMT::UpdateClosingOfPayments(const QString& orddat, const QString& ord
     q << " WHERE PATNUM   > ' '"
       << "   AND " + closing;
     q << (state == QLatin1String("I") ? "   AND RCPTYP   = 'Y'" : "   AND MAGDAT   = :CLOSED");
-    ClosedMoneyCondition(q, QStringLiteral("IMRECEMT"), {QStringLiteral("RECDAT"), QStringLiteral("RECNUM")}, orddat,
-                         orddt2, exmtyp, closedOn);
+    // A charge row carries its payment's date, not its receipt's: a receipt is closed
+    // with the day of any of its payments, a balance taken on a later day too.
+    ClosedMoneyCondition(q, QStringLiteral("IMRECEMT"), {QStringLiteral("RECNUM")}, orddat, orddt2, exmtyp, closedOn,
+                         QStringLiteral("M.ORDDAT >= IMRECEMT.RECDAT"));
     return int(writeCount(q));
 }

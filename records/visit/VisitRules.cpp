@@ -37,7 +37,7 @@ QString ClosingWriteCondition(const db::Dialect& d, const QString& state, const 
 }
 
 void ClosedMoneyCondition(db::Query& q, const QString& owner, const QStringList& also, const QString& orddat,
-                          const QString& orddt2, const QString& exmtyp, const QString& closed)
+                          const QString& orddt2, const QString& exmtyp, const QString& closed, const QString& where)
 {
     q << "   AND EXISTS (SELECT 1 FROM IMMAGAMT M"
       << "                WHERE M.ORDDAT >= :ORDDAT"
@@ -49,6 +49,8 @@ void ClosedMoneyCondition(db::Query& q, const QString& owner, const QStringList&
     same << also;
     for (const QString& c : same)
         q << QStringLiteral("                  AND M.%1 = %2.%1").arg(c, owner);
+    if (!where.isEmpty())
+        q << "                  AND " + where;
     q << "              )";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("CLOSED", closed);
 }

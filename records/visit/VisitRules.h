@@ -28,7 +28,8 @@ QString ClosingReadCondition(const db::Dialect& d, const QString& ClosingState,
 // The condition of a closing writer of the visits or receipts (table `owner`):
 // the row has a money row (IMMAGAMT, cash or card) of ORDDAT to ORDDT2 that is
 // stamped CLOSED, of EXMTYP where it is given, on the same visit and, for each of
-// `also`, the same value (e.g. RECDAT and RECNUM of a receipt). Binds :ORDDAT,
-// :ORDDT2, :CLOSED and :EXMTYP.
+// `also`, the same value (e.g. RECNUM of a receipt), and `where` (a condition on
+// M and the owner) when given. Binds :ORDDAT, :ORDDT2, :CLOSED and :EXMTYP.
 void ClosedMoneyCondition(db::Query& q, const QString& owner, const QStringList& also, const QString& ORDDAT,
-                          const QString& ORDDT2, const QString& EXMTYP, const QString& CLOSED);
+                          const QString& ORDDT2, const QString& EXMTYP, const QString& CLOSED,
+                          const QString& where = {});

@@ -14,20 +14,56 @@ QString shownResidentNumber(const QString& resno)
     return resno.size() >= 13 ? resno.left(6) + u'-' + resno.mid(6, 7) : resno;
 }
 
-void storeCardNumber(CandidateRow& visit, const QString& number)
+namespace {
+
+// The values of a card-number row the save decides on, by caption. Every list of
+// these visits takes completed ones only; the oral list reads no state of its own.
+std::vector<std::pair<QString, QString>> cardValues(const QString& state, const QString& claim,
+                                                    const QString& instp1, const QString& insuno)
+{
+    return {{QStringLiteral("진행상태"), state},
+            {QStringLiteral("청구번호"), claim.trimmed()},
+            {QStringLiteral("보험구분"), instp1.trimmed()},
+            {QStringLiteral("보험증번호"), insuno.trimmed()}};
+}
+
+}  // namespace
+
+CardSave storeCardNumber(const Family& family, CandidateRow& visit, const QString& number)
 {
     const QString insuno = number.trimmed();
     const VisitKey key{visit.patnum.trimmed(), visit.exmdat, visit.exmsbk, visit.exmtyp, visit.exmknd, visit.exmseq};
+    const QString shownAs = visit.patnum.trimmed() + u' ' + visit.patnme.trimmed();
+    const std::vector<kit::ListedVisit> shown = {
+        {key, shownAs, cardValues(kit::VisitStateName(true, QStringLiteral("D")), visit.reqnum, visit.instp1,
+                                  visit.insuno)}};
+    CardSave out;
     {
         db::TransactionScope tx;
+        RIMRESVMT held;
+        std::vector<kit::ListedVisit> now;
+        if (held.HoldByKey(key) > 0) {
+            const QString claim = family.target == QLatin1String("TOO") ? held.TRQNUM.text() : held.URQNUM.text();
+            now.push_back({key, shownAs,
+                           cardValues(kit::VisitStateName(true, held.STATUS.text().trimmed()), claim,
+                                      held.INSTP1.text(), held.INSUNO.text())});
+        }
+        out.changes = kit::ListChanges(shown, now);
+        if (!out.stored())
+            return out;
         if (!visit.resno.trimmed().isEmpty() && RIMPATBAT().SelectByKey(visit.resno.trimmed(), QStringLiteral("1")) > 0)
             RIMPATBAT().UpdateInsuranceAndHireDate(visit.resno.trimmed(), insuno, {});
-        if (RIMRESVMT().SelectByKey(key) > 0)
-            RIMRESVMT().UpdateInsurance(key, insuno, visit.instp1);
+        RIMRESVMT().UpdateInsurance(key, insuno, visit.instp1);
         tx.commit();
     }
     visit.insuno = insuno;
     visit.noNumber = insuno.isEmpty();
+    return out;
+}
+
+QString cardRefusal(const QStringList& changes, const QString& nothingDone)
+{
+    return kit::ListChangedRefusal(changes, nothingDone);
 }
 
 elig::Answer lookUpCardNumber(const CandidateRow& visit)
@@ -35,7 +71,7 @@ elig::Answer lookUpCardNumber(const CandidateRow& visit)
     return elig::lookUp(elig::requestFor(visit.resno, visit.patnme));
 }
 
-LookUpRun lookUpMissingCardNumbers(std::vector<CandidateRow>& rows)
+LookUpRun lookUpMissingCardNumbers(const Family& family, std::vector<CandidateRow>& rows)
 {
     LookUpRun run;
     for (CandidateRow& row : rows) {
@@ -48,7 +84,11 @@ LookUpRun lookUpMissingCardNumbers(std::vector<CandidateRow>& rows)
         }
         if (a.number.isEmpty())
             continue;
-        storeCardNumber(row, a.number);
+        const CardSave saved = storeCardNumber(family, row, a.number);
+        if (!saved.stored()) {
+            run.changes << saved.changes;
+            continue;
+        }
         ++run.stored;
     }
     return run;

@@ -10,22 +10,35 @@
 
 namespace insclaim {
 
+// What a card-number save found: the row as listed against the visit held, one
+// line each (kit::ListChanges); empty when the number was stored.
+struct CardSave {
+    QStringList changes;
+    bool stored() const { return changes.isEmpty(); }
+};
 // Stores the number (trimmed, empty clears it) on the examinee of the visit's
 // resident number, when there is one, and on the visit with its insurance class,
-// in one transaction; the row takes the number and its mark.
-void storeCardNumber(CandidateRow& visit, const QString& number);
+// in one transaction that first holds the visit and compares it with the row as
+// listed (state, the family's claim number, insurance class and number): a visit
+// claimed, withdrawn, gone or renumbered since writes nothing and is named.
+// The row takes the number and its mark.
+CardSave storeCardNumber(const Family& family, CandidateRow& visit, const QString& number);
+// The refusal of a save whose row changed: the changes, `nothingDone`, and to list again.
+QString cardRefusal(const QStringList& changes, const QString& nothingDone);
 
 // One look-up for the visit; nothing is stored.
 elig::Answer lookUpCardNumber(const CandidateRow& visit);
 
 struct LookUpRun {
     int stored = 0;
-    QString message;  // the failed look-up's message; the run ended there
+    QString message;      // the failed look-up's message; the run ended there
+    QStringList changes;  // the rows changed since the list, passed over (storeCardNumber)
 };
 // A look-up for every visit without a number, from the top: a number found is
-// stored (storeCardNumber); an answer without one leaves the row as it is; a
+// stored (storeCardNumber); an answer without one leaves the row as it is, as
+// does a row changed since the list (named in `changes`, the run goes on); a
 // failed look-up ends the run, the rows before it keeping what was stored.
-LookUpRun lookUpMissingCardNumbers(std::vector<CandidateRow>& rows);
+LookUpRun lookUpMissingCardNumbers(const Family& family, std::vector<CandidateRow>& rows);
 
 // Which visits the third tab lists ("전체", "Yes", "No").
 enum class CardFilter { All, With, Without };

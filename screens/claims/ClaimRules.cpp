@@ -160,13 +160,14 @@ QStringList unitChanges(const std::vector<UnitSeen>& was, const std::vector<Unit
 }  // namespace
 
 std::optional<QString> StaleClaim(const Family& family, const ClaimSeen& seen, const QString& nothingDone,
-                                  bool holdVisits)
+                                  bool holdVisits, RIMREQUMT* held)
 {
     if (!seen.known || !seen.readAgain)
         return std::nullopt;
     if (holdVisits)
         RIMRESVMT().HoldClaimVisits(seen.reqnum, family.target);
-    RIMREQUMT head;
+    RIMREQUMT own;
+    RIMREQUMT& head = held ? *held : own;
     const bool current = head.HoldByKey(family.group, seen.reqnum) > 0 && head.DELDAT.text().trimmed().isEmpty();
     QStringList changes;
     if (!current) {

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class RIMREQUMT;
+
 namespace insclaim {
 
 enum class Kind { General, Cancer, Oral };
@@ -97,9 +99,11 @@ struct ClaimSeen {
 // claim's number (key order: the order of every save of visits), then the claim's
 // head, and compares the claim with `seen` (the head, cancelled or not, its units
 // and their files, its examinees). The refusal names each change, then
-// `nothingDone` and what to do; none when it is as seen.
+// `nothingDone` and what to do; none when it is as seen. With `held` given the
+// head it held is read into it, so that the save decides on it without reading
+// it again.
 std::optional<QString> StaleClaim(const Family& family, const ClaimSeen& seen, const QString& nothingDone,
-                                  bool holdVisits);
+                                  bool holdVisits, RIMREQUMT* held = nullptr);
 
 // Cancels the claim: every visit that carries the number in the family's column
 // cleared, the claim row stamped cancelled, its lines deleted and its units

@@ -4,6 +4,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/Institution.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/report/Form.h"
 #include "platform/report/Places.h"
 #include "platform/report/RowSource.h"
@@ -179,7 +180,7 @@ std::unique_ptr<Form> makeClaimStatement(const Statement& statement)
 
     r.onBeforePrint([](Report& rep) { rep.form().setPicture(QStringLiteral("QRImage1"), G_LogoImage); });
 
-    form->setText(QStringLiteral("ql_prndat"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    form->setText(QStringLiteral("ql_prndat"), qvs::today().toString(QStringLiteral("yyyy-MM-dd")));
     form->setText(QStringLiteral("ql_totcnt"), statement.totalCount);
     form->setText(QStringLiteral("ql_totamt"), statement.totalAmount);
     form->setText(QStringLiteral("ql_hosnme"), statement.institutionLine);

@@ -388,14 +388,22 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
     if (number.isEmpty() || unit.isEmpty())
         return o;
     o.reqnum = number;
-    if (RIMREQUMT().ListByTaxInvoice(family.group, number, QStringLiteral("DRQ")) > 0) {
-        o.message = kTaxInvoiceRefusal;
-        return o;
-    }
     db::TransactionScope tx;
-    if (const auto changed = StaleClaim(family, seen, QStringLiteral("취소된 자료는 없습니다."), true)) {
+    RIMREQUMT head;
+    if (const auto changed = StaleClaim(family, seen, QStringLiteral("취소된 자료는 없습니다."), true, &head)) {
         o.stale = true;
         o.message = *changed;
+        return o;
+    }
+    if (!seen.known || !seen.readAgain) {
+        // Without the tab's reading, held as a reading holds it.
+        RIMRESVMT().HoldClaimVisits(number, family.target);
+        head.HoldByKey(family.group, number);
+    }
+    // The invoice check reads the held head: an invoice issued at this moment
+    // waits for this cancel, or this cancel finds it.
+    if (!head.TAXNUM.text().trimmed().isEmpty()) {
+        o.message = kTaxInvoiceRefusal;
         return o;
     }
     RIMREQUDT lines;

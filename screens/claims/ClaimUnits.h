@@ -67,12 +67,12 @@ inline const QString kTaxInvoiceRefusal =
     QStringLiteral("이미 세금계산서가 발행되었습니다.\n\n세금계산서 발행을 취소하신 후 취소하세요");
 QString unitCancelQuestion(const QString& urqnum);
 
-// Cancels one unit of a general claim: refused while the claim has a tax
-// invoice. In one transaction the unit's visits are cleared, the unit stamped
-// cancelled, its lines deleted and the claim's amounts summed anew from the
-// visits still carrying its number.
-// The unit's visits are held, then the claim, and a claim changed since `seen`
-// is refused (`stale`), nothing written.
+// Cancels one unit of a general claim. In one transaction the unit's visits
+// are cleared, the unit stamped cancelled, its lines deleted and the claim's
+// amounts summed anew from the visits still carrying its number.
+// The claim's visits are held, then the claim, and a claim changed since `seen`
+// is refused (`stale`), nothing written; so is one with a tax invoice, read on
+// the held claim.
 Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen = {});
 
 // The claim file of one unit.

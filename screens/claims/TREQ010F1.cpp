@@ -26,24 +26,11 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <optional>
 
 using namespace req010;
 
 namespace {
-
-// The visits of the examinee list with what the list showed of each, so that the
-// save refuses any changed since.
-std::vector<claims::BilledVisit> req010BilledAsListed(const std::vector<ExamineeRow>& rows)
-{
-    std::vector<claims::BilledVisit> visits;
-    for (const ExamineeRow& e : rows) {
-        claims::BilledVisit v{e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
-                              QString::number(e.claimedAmount)};
-        v.shown = {true, e.PATNME, e.REQNUM, e.listedClaimed, e.workplaceAmount};
-        visits.push_back(v);
-    }
-    return visits;
-}
 
 const qvs::ScreenRegistrar req010Screen("REQ010F1", [](QWidget*) -> QWidget* { return new TREQ010F1(nullptr); });
 
@@ -432,7 +419,7 @@ void TREQ010F1::bbt_insert2Click()
     const int i = currentWorkplace();
     if (i < 0 || !qvs::askWarning(this, QStringLiteral("사업장 청구금액을 저장 하시겠습니까?")))
         return;
-    const std::vector<claims::BilledVisit> visits = req010BilledAsListed(examinees_);
+    const std::vector<claims::BilledVisit> visits = billedAsListed(examinees_);
     QString sum;
     try {
         kit::BusyCursor busy;
@@ -481,7 +468,7 @@ void TREQ010F1::bbt_insertClick()
     draft.EXMKND = examinees_.empty() ? w.EXMKND : examinees_.back().key.EXMKND;
     draft.PKGCOD = w.PKGCOD;
     draft.SAUPNO = filters().stateFunded ? statePayerWorkplaceCode() : w.CUSTCD;
-    const std::vector<claims::BilledVisit> visits = req010BilledAsListed(examinees_);
+    const std::vector<claims::BilledVisit> visits = billedAsListed(examinees_);
     QString number;
     try {
         kit::BusyCursor busy;
@@ -521,6 +508,7 @@ void TREQ010F1::bbt_deleteClick()
         qvs::showMessage(this, QStringLiteral("조회한 뒤에 다른 곳에서 이 사업장 청구(청구번호 %1)가 취소되었습니다. 이 "
                                               "취소로 바뀐 자료는 없습니다.\r\n\r\n다시 조회하여 확인하십시오.")
                                    .arg(w.REQNUM));
+        bbt_SelectClick();
         return;
     }
     const int n = int(examinees_.size());
@@ -673,16 +661,34 @@ void TREQ010F1::bbt_savrtyClick(int side)
     if (i < 0 || size_t(side) >= compared_.size() || g->currentRow() < 1)
         return;
     const ComparedVisit& v = compared_[size_t(side)];
-    QStringList ordnums;
+    std::vector<ComparedItem> chosen;
+    std::optional<ChargeSplit> stored;
     for (int r = 1; r <= int(v.items.size()); ++r)
         if (!g->cells(IcMark, r).isEmpty())
-            ordnums << v.items[size_t(r - 1)].ORDNUM;
-    if (!ordnums.isEmpty()) {
-        kit::BusyCursor busy;
-        recalculate(VisitDay(v.examinee.key, v.examinee.ORDDAT), ordnums, v.examinee.CUSTYP == QLatin1String("Y"),
-                    discountRate(workplaces_[size_t(i)].CUSTCD));
+            chosen.push_back(v.items[size_t(r - 1)]);
+    if (!chosen.empty()) {
+        try {
+            kit::BusyCursor busy;
+            stored = recalculate(v, chosen, v.examinee.CUSTYP == QLatin1String("Y"),
+                                 discountRate(workplaces_[size_t(i)].CUSTCD));
+        } catch (const claims::ClaimedMeanwhile& e) {
+            qvs::showMessage(this, e.message());
+            ui->pn_viwtyp->hide();
+            bbt_SelectClick();
+            return;
+        }
     }
     const bool shown = ui->pn_viwtyp->isVisible();
     bbt_SelectClick();
     ui->pn_viwtyp->setVisible(shown);
+    // The comparison now shows what this screen stored, so that a second 재계산
+    // from it is checked against that.
+    if (!stored)
+        return;
+    req010::ComparedVisit& c = compared_[size_t(side)];
+    c.examinee.workplaceAmount = stored->workplace + c.examinee.CADAMT;
+    for (ComparedItem& it : c.items)
+        for (const ComparedItem& t : chosen)
+            if (it.ORDNUM == t.ORDNUM)
+                it.USETYP = t.USETYP == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y");
 }

@@ -43,6 +43,7 @@ public:
     // The typed rows behind the lists: row r of a grid is element r - 1.
     const std::vector<req010::WorkplaceRow>& workplaces() const { return workplaces_; }
     const std::vector<req010::ExamineeRow>& examinees() const { return examinees_; }
+    const std::vector<req010::ComparedVisit>& compared() const { return compared_; }
     // The statement rows last built for the print or the export.
     const req010::Statement& statement() const { return statement_; }
     // The cells of the export of the active tab.

@@ -6,6 +6,7 @@
 #include "app/kit/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQUMT.h"
+#include "records/claims/WorkplaceClaims.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
@@ -224,6 +225,7 @@ std::vector<ComparedVisit> loadComparison(const std::vector<ExamineeRow>& marked
             ComparedItem it;
             it.ORDNUM = items.ORDNUM[i];
             it.EXMNME = items.EXMNME[i];
+            it.USETYP = items.USETYP[i];
             if (items.CUSTYP[i] == QLatin1String("Y") || workplaceItem(items.KNDTYP[i]))
                 it.workplaceAmount = fmt::Money(fmt::Whole(items.EXMAMT[i]));
             else
@@ -239,11 +241,42 @@ std::vector<ComparedVisit> loadComparison(const std::vector<ExamineeRow>& marked
     return shown;
 }
 
-ChargeSplit recalculate(const VisitDay& day, const QStringList& ordnums, bool workplacePaysAll, const QString& rate)
+std::vector<claims::BilledVisit> billedAsListed(const std::vector<ExamineeRow>& rows)
 {
+    std::vector<claims::BilledVisit> visits;
+    for (const ExamineeRow& e : rows) {
+        claims::BilledVisit v{e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
+                              QString::number(e.claimedAmount)};
+        v.shown = {true, e.PATNME, e.REQNUM, e.listedClaimed, e.workplaceAmount};
+        visits.push_back(v);
+    }
+    return visits;
+}
+
+ChargeSplit recalculate(const ComparedVisit& shown, const std::vector<ComparedItem>& chosen, bool workplacePaysAll,
+                        const QString& rate)
+{
+    const ExamineeRow& e = shown.examinee;
+    const VisitDay day(e.key, e.ORDDAT);
     db::TransactionScope tx;
+    // The visit's hold also keeps its items as read: every writer of them holds it first.
+    claims::holdAsListed(billedAsListed({e}), QStringLiteral("재계산하지"));
     RIMEXAMMT items;
     const int n = items.ListVisitItemsWithPayer(day);
+    QStringList changes, ordnums;
+    for (const ComparedItem& c : chosen) {
+        int i = 0;
+        while (i < n && items.ORDNUM[i] != c.ORDNUM)
+            ++i;
+        // The list holds the items in use only: one not listed is taken out now.
+        const QString now = i < n ? items.USETYP[i] : QStringLiteral("N");
+        if (now != c.USETYP)
+            changes << e.PATNME + u'(' + e.key.PATNUM + u')' +
+                           QStringLiteral(": 검사항목 %1의 사용 여부가 바뀌었습니다.").arg(c.EXMNME);
+        ordnums << c.ORDNUM;
+    }
+    if (!changes.isEmpty())
+        throw claims::visitsChangedSinceListed(changes, QStringLiteral("재계산하지"));
     for (int i = 0; i < n; ++i)
         if (ordnums.contains(items.ORDNUM[i]))
             RIMEXAMMT().UpdateUseFlag(day, items.ORDNUM[i], {},

@@ -8,6 +8,10 @@
 #include <vector>
 #include "records/visit/VisitKey.h"
 
+namespace claims {
+struct BilledVisit;
+}
+
 namespace req010 {
 
 // The kinds of code group "KND" by code, their names DTLNME: read once per list.
@@ -148,6 +152,7 @@ Statement loadStatement(const WorkplaceRow& row, bool onlyClaim, bool stateFunde
 // item, and the charge split.
 struct ComparedItem {
     QString ORDNUM, EXMNME, workplaceAmount, corporationAmount;
+    QString USETYP;  // as shown
 };
 struct ComparedVisit {
     ExamineeRow examinee;
@@ -159,9 +164,15 @@ struct ComparedVisit {
 QString discountRate(const QString& CUSTCD);
 // The first two of the visits that have used items, in order.
 std::vector<ComparedVisit> loadComparison(const std::vector<ExamineeRow>& marked, const QString& rate);
-// Turns the use flag of each item (by ORDNUM) of the visit over, recomputes its
-// charge split and stores PKGAMT, CSTAMT and INSAMT, in one transaction.
-ChargeSplit recalculate(const VisitDay& day, const QStringList& ORDNUMs, bool workplacePaysAll,
+// The visits of the examinee list with what the list showed of each, so that a
+// save refuses any changed since.
+std::vector<claims::BilledVisit> billedAsListed(const std::vector<ExamineeRow>& rows);
+// Turns the use flag of each chosen item of the compared visit over, recomputes
+// its charge split and stores PKGAMT, CSTAMT and INSAMT, in one transaction that
+// holds the visit first: when another workstation changed the visit (claimed,
+// cancelled or charged anew) or an item's flag since it was shown,
+// claims::ClaimedMeanwhile names each change and nothing is written.
+ChargeSplit recalculate(const ComparedVisit& shown, const std::vector<ComparedItem>& chosen, bool workplacePaysAll,
                         const QString& rate);
 
 // The workplace billed for state-funded workplace claims: key

@@ -351,13 +351,15 @@ void TREQ050F1::AdvStringGrid6Click()
         fillClaims(ui->AdvStringGrid7, {}, nullptr, nullptr);
         return;
     }
-    const InvoiceRow& v = issued_[size_t(i)];
+    InvoiceRow& v = issued_[size_t(i)];
     ui->bbt_delete2->setEnabled(true);
     ui->bbt_print->setEnabled(true);
     const QDate written = QDate::fromString(v.TAXDAT, QStringLiteral("yyyyMMdd"));
     ui->dtp_taxdat->setDate(written.isValid() ? written : claims::today());
     ui->ne_taxam2->setValue(double(v.TAXAMT));
     ui->bbt_insert2->setEnabled(v.fromClaims());
+    if (v.fromClaims())
+        v.reissues = countReissues(v.number());
     issuedClaims_ = loadInvoiceClaims(v.TAXNO2);
     fillClaims(ui->AdvStringGrid7, issuedClaims_, ui->pn_reqcn3, ui->pn_reqam3);
 }
@@ -388,9 +390,13 @@ void TREQ050F1::moveClaims(bool down)
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    {
+    try {
         kit::BusyCursor busy;
         markClaims(marked, down);
+    } catch (const ClaimsChangedSinceListed& e) {
+        qvs::showMessage(this, e.message());
+        AdvStringGrid5Click();
+        return;
     }
     const InvoiceClaim& last = marked.back();
     ui->StatusBar1->showMessage(last.REQNUM + u' ' + last.kindText + QStringLiteral(" 자료가 등록되었습니다."));
@@ -542,11 +548,24 @@ void TREQ050F1::bbt_taxsavClick()
     const int i = req050Current(ui->AdvStringGrid3, claims_.invoices);
     if (i < 0)
         return;
-    const InvoiceRow& v = claims_.invoices[size_t(i)];
-    {
+    InvoiceRow& v = claims_.invoices[size_t(i)];
+    claims::InvoiceWrite result;
+    try {
         kit::BusyCursor busy;
-        RIMREQTMT().UpdateTaxAmount(v.TAXDAT, v.TAXNUM, QString::number(v.TAXAMT));
+        result = claims::amendTaxAmount(v.TAXDAT, v.TAXNUM, v.TAXAMT, {true, v.listedTAXAMT, v.RECDAT});
+    } catch (const db::DbError& e) {
+        const qvs::FailureText f =
+            qvs::failureText(e, QStringLiteral("전표를 수정하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
+        qvs::showError(this, f.text, f.details);
+        AdvStringGrid5Click();
+        return;
     }
+    if (!result.written) {
+        qvs::showMessage(this, result.message);
+        AdvStringGrid5Click();
+        return;
+    }
+    v.listedTAXAMT = v.TAXAMT;
     ui->StatusBar1->showMessage(v.TAXDAT + u' ' + v.TAXNUM + QStringLiteral(" 자료가 전표수정 되었습니다."));
 }
 
@@ -561,12 +580,23 @@ void TREQ050F1::bbt_insert2Click()
     qint64 amount = qRound64(ui->ne_taxam2->Value());
     if (req050Radio(ui->rg_taxtp2) == 0)
         amount = -qAbs(amount);
-    RIMREQTMT invoice;
-    {
+    claims::InvoiceWrite made;
+    try {
         kit::BusyCursor busy;
-        invoice.Reissue(v.TAXDAT, v.TAXNUM, QString::number(amount));
+        made = claims::reissueTaxInvoice(v.TAXDAT, v.TAXNUM, amount, {true, v.listedTAXAMT, v.RECDAT, v.reissues});
+    } catch (const db::DbError& e) {
+        const qvs::FailureText f =
+            qvs::failureText(e, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
+        qvs::showError(this, f.text, f.details);
+        bbt_SelectClick();
+        return;
     }
-    ui->StatusBar1->showMessage(v.CUSTNM + u' ' + invoice.TAXDAT.text() + u' ' + invoice.TAXNUM.text() +
+    if (!made.written) {
+        qvs::showMessage(this, made.message);
+        bbt_SelectClick();
+        return;
+    }
+    ui->StatusBar1->showMessage(v.CUSTNM + u' ' + made.TAXDAT + u' ' + made.TAXNUM +
                                 QStringLiteral(" 자료가 전표생성 되었습니다."));
     bbt_SelectClick();
 }
@@ -641,9 +671,22 @@ void TREQ050F1::bbt_printClick()
     if (!q)
         return;
     PrintJob job;
+    QString changed;
     {
         kit::BusyCursor busy;
-        job = preparePrint(*q);
+        changed = claims::invoiceNotAsSeen(q->invoice.TAXDAT, q->invoice.TAXNUM,
+                                           {true, q->invoice.listedTAXAMT, q->invoice.RECDAT},
+                                           QStringLiteral("인쇄로"), QStringLiteral("인쇄하지"));
+        if (changed.isEmpty())
+            job = preparePrint(*q);
+    }
+    if (!changed.isEmpty()) {
+        qvs::showMessage(this, changed);
+        if (ui->PageControl1->currentIndex() == 0)
+            AdvStringGrid5Click();
+        else
+            bbt_SelectClick();
+        return;
     }
     if (!job.error.isEmpty()) {
         qvs::showMessage(this, job.error);

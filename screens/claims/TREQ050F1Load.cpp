@@ -110,7 +110,7 @@ WorkplaceClaims loadWorkplaceClaims(const QString& from, const QString& to, cons
         r.SAVTYP = inv.SAVTYP[i];
         r.REQCNT = fmt::Whole(inv.REQCNT[i]);
         r.REQAMT = fmt::Whole(inv.REQAMT[i]);
-        r.TAXAMT = fmt::Whole(inv.TAXAMT[i]);
+        r.TAXAMT = r.listedTAXAMT = fmt::Whole(inv.TAXAMT[i]);
         w.invoices.push_back(r);
     }
     return w;
@@ -154,18 +154,27 @@ std::vector<InvoiceRow> loadInvoices(const QString& group, const QString& from, 
         v.SAVTYP = r.SAVTYP[i];
         v.REQCNT = fmt::Whole(r.REQCNT[i]);
         v.REQAMT = fmt::Whole(r.REQAMT[i]);
-        v.TAXAMT = fmt::Whole(r.TAXAMT[i]);
+        v.TAXAMT = v.listedTAXAMT = fmt::Whole(r.TAXAMT[i]);
         rows.push_back(v);
     }
     return rows;
 }
 
+int countReissues(const QString& number)
+{
+    RIMREQTMT r;
+    r.CountReissues(number);
+    return r.REQCNT.text().toInt();
+}
+
 void markClaims(const std::vector<InvoiceClaim>& claims, bool selected)
 {
-    db::TransactionScope tx;
+    if (claims.empty())
+        return;
+    std::vector<RIMREQTMT::ListedClaim> listed;
     for (const InvoiceClaim& c : claims)
-        RIMREQUMT().UpdateTaxLink(c.REQGRP, c.REQNUM, selected ? QStringLiteral("Y") : QStringLiteral("N"), {});
-    tx.commit();
+        listed.push_back({c.REQNUM, c.REQAMT, c.REQCNT});
+    claims::markClaimsForInvoice(claims.front().REQGRP, listed, selected);
 }
 
 PrintJob preparePrint(const PrintRequest& q)

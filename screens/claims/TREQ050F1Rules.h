@@ -66,6 +66,8 @@ struct InvoiceRow {
     QString TAXDAT, TAXNUM, CUSTCD, CUSTNM, SAUPNO, CEONME, UPJONM, UPTENM, address, CONTA1, ZIPCOD, CSTCD2;
     QString REQNUM, REMARK, PRNDAT, PRNCNT, RECDAT, DELDAT, DELEID, TAXNO2, SAVTYP;
     qint64 REQCNT = 0, REQAMT = 0, TAXAMT = 0;
+    qint64 listedTAXAMT = 0;  // TAXAMT as listed (or last stored here); TAXAMT may be typed since
+    int reissues = -1;        // the current invoices re-issued from it, as its row was shown
     QString number() const { return TAXDAT + TAXNUM; }
     // Made from claims: its own number is the claims' link.
     bool fromClaims() const { return !TAXDAT.isEmpty() && number() == TAXNO2; }
@@ -85,7 +87,12 @@ std::vector<InvoiceClaim> loadInvoiceClaims(const QString& link, const QString& 
 std::vector<InvoiceRow> loadInvoices(const QString& REQGRP, const QString& from, const QString& to,
                                      const QString& CUSTCD, bool cancelled);
 
-// Marks the claims for the next invoice (or takes the mark back), in one transaction.
+// The current invoices re-issued from the invoice numbered `number`.
+int countReissues(const QString& number);
+
+// Marks the claims for the next invoice (or takes the mark back) as listed, in one
+// transaction (claims::markClaimsForInvoice: ClaimsChangedSinceListed when one
+// changed since).
 void markClaims(const std::vector<InvoiceClaim>& claims, bool selected);
 
 // What a print needs of the screen.

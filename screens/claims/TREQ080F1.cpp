@@ -1,4 +1,5 @@
 #include "screens/claims/TREQ080F1.h"
+#include "platform/core/Today.h"
 #include "ui_TREQ080F1.h"
 
 #include "app/common/Utilities.h"
@@ -81,8 +82,8 @@ void TREQ080F1::FormShow()
     for (int t = 0; t < 4; ++t)
         ClearGrid(grid(t));
     FillFilterLists();
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->PageControl1->setCurrentIndex(0);
     PageControl1Change();
 }
@@ -91,7 +92,7 @@ void TREQ080F1::FillFilterLists()
 {
     const QSignalBlocker block(ui->cbx_examyy);
     ui->cbx_examyy->clear();
-    for (int y = QDate::currentDate().year(); y >= G_FirstYear && y > 0; --y)
+    for (int y = qvs::today().year(); y >= G_FirstYear && y > 0; --y)
         ui->cbx_examyy->addItem(QString::number(y));
     if (ui->cbx_examyy->count() > 0)
         ui->cbx_examyy->setCurrentIndex(0);

@@ -1,4 +1,5 @@
 #include "screens/claims/TREQ090F1.h"
+#include "platform/core/Today.h"
 #include "ui_TREQ090F1.h"
 
 #include <QButtonGroup>
@@ -51,7 +52,7 @@ TREQ090F1::~TREQ090F1() = default;
 void TREQ090F1::FormShow()
 {
     kit::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->ed_cst->setFocus();

@@ -1,4 +1,5 @@
 #include "screens/claims/TREQ100F1.h"
+#include "platform/core/Today.h"
 #include "ui_TREQ100F1.h"
 
 #include "app/common/Utilities.h"
@@ -80,7 +81,7 @@ void TREQ100F1::FormShow()
         ClearGrid(g);
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}},
                          kit::NoCodes::Keep);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->ed_curryy->setText(QString::number(today.year()));
     ui->dtp_FromDate->setDate(QDate(today.year(), 1, 1));
     ui->dtp_ToDate->setDate(today);

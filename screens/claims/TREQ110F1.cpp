@@ -1,4 +1,5 @@
 #include "screens/claims/TREQ110F1.h"
+#include "platform/core/Today.h"
 #include "ui_TREQ110F1.h"
 
 #include "app/common/Utilities.h"
@@ -152,7 +153,7 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     new kit::RowMarker(ui->AdvStringGrid2, -1, false,
                        [this](int row) { return !ui->AdvStringGrid2->cells(VcMark, row).isEmpty(); });
 
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_reqdat, ui->dtp_reqdt2})
         d->setDate(today);
     ui->ed_examyy->setText(today.toString(QStringLiteral("yyyy")));
@@ -355,7 +356,7 @@ void TREQ110F1::AdvStringGrid1Click()
     StringGrid* g = ui->AdvStringGrid2;
     const int n = int(visits_.rows.size());
     if (n > 0) {
-        const QDate today = QDate::currentDate();
+        const QDate today = qvs::today();
         g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
             const CandidateRow& c = visits_.rows[size_t(i)];
@@ -437,6 +438,22 @@ insclaim::ClaimSeen TREQ110F1::claimSeen(int claim) const
     if (claim < 0 || claim >= int(claims_.size()) || claim != currentClaim())
         return {};
     return claimSeenOf(family_, claims_[size_t(claim)], units_);
+}
+
+void TREQ110F1::relistDoctor()
+{
+    const DoctorRow shown = visitsDoctor_;
+    bbt_SelectClick();
+    for (size_t i = 0; i < doctors_.size(); ++i) {
+        const DoctorRow& d = doctors_[i];
+        if (d.jugdot == shown.jugdot && d.doctorName == shown.doctorName && d.reqnum == shown.reqnum &&
+            d.instp1 == shown.instp1 && d.instp2 == shown.instp2 && d.healcd == shown.healcd &&
+            d.healtp == shown.healtp) {
+            ui->AdvStringGrid1->setCurrentCell(int(i) + 1, 0);
+            AdvStringGrid1Click();
+            break;
+        }
+    }
 }
 
 void TREQ110F1::relistClaims(const QString& reqnum)
@@ -561,9 +578,14 @@ void TREQ110F1::bbt_insaveClick()
     const int row = ui->AdvStringGrid2->currentRow();
     if (row < 1 || row > int(visits_.rows.size()) || ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty())
         return;
-    {
-        kit::BusyCursor busy;
-        storeCardNumber(visits_.rows[size_t(row - 1)], ui->ed_insuno->text());
+    CardSave saved;
+    if (!kit::SaveOrTell(this, QStringLiteral("보험증번호를"),
+                         [&] { saved = storeCardNumber(family_, visits_.rows[size_t(row - 1)], ui->ed_insuno->text()); }))
+        return;
+    if (!saved.stored()) {
+        relistDoctor();
+        qvs::showMessage(this, cardRefusal(saved.changes, QStringLiteral("보험증번호를 저장하지 않았습니다.")));
+        return;
     }
     showVisitNumber(row);
 }
@@ -579,10 +601,16 @@ void TREQ110F1::bbt_searchClick()
         {
             kit::BusyCursor busy;
             ui->ed_insuno->clear();
-            run = lookUpMissingCardNumbers(visits_.rows);
+            run = lookUpMissingCardNumbers(family_, visits_.rows);
         }
         for (int r = 1; r <= int(visits_.rows.size()); ++r)
             showVisitNumber(r);
+        if (!run.changes.isEmpty()) {
+            relistDoctor();
+            qvs::showMessage(this, cardRefusal(run.changes, QStringLiteral("위 자료의 보험증번호는 저장하지 않았고, "
+                                                                           "찾은 보험증번호 %1건은 저장하였습니다.")
+                                                                .arg(run.stored)));
+        }
         if (!run.message.isEmpty())
             qvs::showMessage(this, run.message);
         return;
@@ -816,7 +844,7 @@ void TREQ110F1::showCardList()
         return;
     }
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     g->setRowCount(int(cards_.size()) + 1);
     for (size_t i = 0; i < cards_.size(); ++i) {
         const CandidateRow& c = cards_[i];
@@ -846,9 +874,15 @@ void TREQ110F1::bbt_insav2Click()
     const int row = ui->AdvStringGrid6->currentRow();
     if (row < 1 || row > int(cards_.size()) || ui->AdvStringGrid6->cells(KcNumber, row).trimmed().isEmpty())
         return;
-    {
-        kit::BusyCursor busy;
-        storeCardNumber(cards_[size_t(row - 1)], ui->ed_insuno2->text());
+    CardSave saved;
+    if (!kit::SaveOrTell(this, QStringLiteral("보험증번호를"), [&] {
+            saved = storeCardNumber(familyOf(Kind::General), cards_[size_t(row - 1)], ui->ed_insuno2->text());
+        }))
+        return;
+    if (!saved.stored()) {
+        showCardList();
+        qvs::showMessage(this, cardRefusal(saved.changes, QStringLiteral("보험증번호를 저장하지 않았습니다.")));
+        return;
     }
     ui->AdvStringGrid6->setCells(KcInsuno, row, cards_[size_t(row - 1)].insuno);
 }

@@ -89,6 +89,8 @@ private:
     insclaim::ClaimSeen claimSeen(int claim) const;
     // After a refusal: the claims read again, the same claim chosen when it is still listed.
     void relistClaims(const QString& reqnum);
+    // The first tab read again with the doctor row of the listed visits chosen, when it is still listed.
+    void relistDoctor();
 
     std::unique_ptr<Ui::TREQ110F1> ui;
     const insclaim::Family& family_;

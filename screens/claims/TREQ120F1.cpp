@@ -1,4 +1,5 @@
 #include "screens/claims/TREQ120F1.h"
+#include "platform/core/Today.h"
 #include "ui_TREQ120F1.h"
 
 #include "app/common/Utilities.h"
@@ -204,7 +205,7 @@ void TREQ120F1::FormShow()
 {
     for (int t = 0; t < Tabs; ++t)
         ClearGrid(grid(t));
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->ed_curryy->setText(QString::number(today.year()));
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}}, kit::NoCodes::Keep);
     kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"), kit::FirstEntry::None, kit::NoCodes::Keep);
@@ -676,7 +677,7 @@ void TREQ120F1::bbt_savinsClick()
     }
 
     trx::InsurerFileRun run;
-    run.today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    run.today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     run.year = ui->ed_curryy->text().trimmed();
     run.subsidised = subsidised();
     run.storedName = g->cells(WpFileName, current).trimmed();

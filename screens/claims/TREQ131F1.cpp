@@ -1,4 +1,5 @@
 #include "screens/claims/TREQ131F1.h"
+#include "platform/core/Today.h"
 #include "ui_TREQ131F1.h"
 
 #include "app/common/Utilities.h"
@@ -290,7 +291,7 @@ void TREQ131F1::bbt_updateClick()
         return;
     }
     if (cantab::OrganTab* t = organTab(organ)) {
-        const cantab::OrganTab::Outcome o = t->save(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        const cantab::OrganTab::Outcome o = t->save(qvs::today().toString(QStringLiteral("yyyyMMdd")));
         if (o.refused)
             qvs::showMessage(this, o.message);
         else

@@ -3,6 +3,7 @@
 #include "app/kit/Format.h"
 
 #include "app/link/HospitalLink.h"
+#include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQTAT.h"
@@ -521,14 +522,27 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
         if (!openCards->isEmpty())
             return false;
     }
-    if (close && IsInvoiceGroup(r.group)) {
-        // The invoice as listed: its posting carries the listed amount.
-        RIMREQTMT held;
+    if (close) {
+        // The invoice or unit as listed: its posting carries the listed amount.
         QString change;
-        if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
-            change = QStringLiteral("전표가 취소되었습니다.");
-        else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != r.amount.toLongLong())
-            change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(r.amount.toLongLong()), fmt::Money(now));
+        if (IsInvoiceGroup(r.group)) {
+            RIMREQTMT held;
+            if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
+                change = QStringLiteral("전표가 취소되었습니다.");
+            else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != r.amount.toLongLong())
+                change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(r.amount.toLongLong()), fmt::Money(now));
+        } else {
+            // The claim's visits first, which this row stamps: the order of the
+            // claim screens' saves, which hold them before the claim and its units.
+            if (r.group == QLatin1String("1"))
+                RIMRESVMT().HoldClaimVisits(r.reqnum, QStringLiteral("INS"));
+            RIMREQUET held;
+            if (held.HoldByKey(r.reqknd, r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
+                change = QStringLiteral("청구단위가 취소되었습니다.");
+            else if (const qint64 now = qRound64(held.REQAMT.text().toDouble()), listed = qRound64(r.amount.toDouble());
+                     now != listed)
+                change = QStringLiteral("청구금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
+        }
         if (!change.isEmpty()) {
             if (changedSince)
                 *changedSince = change;
@@ -741,10 +755,20 @@ SendResult SendPostings()
             out.refusedError = e.text;
             return out;
         }
-        RQVSPOSTQ().MarkSent(postno, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss")));
+        RQVSPOSTQ().MarkSent(postno, qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss")));
         ++out.sent;
     }
     return out;
+}
+
+QStringList ClosedOn(const PaymentList& listed)
+{
+    QStringList days;
+    for (const PaymentRow& r : listed.rows)
+        if (r.payment() && r.closed && !r.magdat.isEmpty() && !days.contains(r.magdat))
+            days << r.magdat;
+    days.sort();
+    return days;
 }
 
 RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,

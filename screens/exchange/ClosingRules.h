@@ -106,6 +106,9 @@ struct PaymentList {
     QString from, to, form, filter;
     std::vector<PaymentRow> rows;
 };
+// The closing dates the listed payment lines carry, oldest first: the closings a
+// cancel of the list would reopen (each line is closed with the day it was closed).
+QStringList ClosedOn(const PaymentList& listed);
 // The lines of a read list of RIMMAGAMT.ListReceiptsForClosing (n rows).
 std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& list, int n);
 // Reads the tab's list (RIMMAGAMT.ListReceiptsForClosing) into its lines.
@@ -124,7 +127,8 @@ bool WritePayment(const PaymentRow& row, bool close, const QString& date, const 
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
 // With openCards, a closing of a claim whose visits have an open card request
 // (each named there) writes nothing; it takes its turn with the card events first.
-// A closing holds a listed invoice first: one cancelled or re-priced since the
+// A closing holds a listed invoice or unit first (a unit of group "1" after the
+// visits of its claim, which it stamps): one cancelled or re-priced since the
 // list writes nothing, and `changedSince` says what changed. A row closed (or
 // reopened) elsewhere changes nothing and is told by its false.
 bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,

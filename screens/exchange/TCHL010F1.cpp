@@ -6,6 +6,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
+#include "platform/core/Today.h"
 #include "screens/exchange/CodeExchange.h"
 #include "ui_TCHL010F1.h"
 
@@ -128,7 +129,7 @@ void TCHL010F1::FormShow()
         listed_[t].clear();
     }
     kit::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, kit::NoCodes::Keep);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     bringForward(Tab::Upload);
@@ -180,7 +181,7 @@ void TCHL010F1::bbt_SelectClick()
         busy.release();
         return;
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         g->setRow(i + 1, chl010::CandidateCells(rows[i], i + 1, today));
         if (tab == Tab::Upload)
@@ -258,7 +259,7 @@ void TCHL010F1::bbt_insertClick()
     {
         kit::BusyCursor busy;
         outcome = fieldx::Exchange(run, markedVisits(tab), listed, t, sides,
-                                   QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+                                   qvs::today().toString(QStringLiteral("yyyyMMdd")),
                                    [this](int row, const QString& text) { progress(row, text); });
     }
     ui->ProgressBar1->setValue(listed);
@@ -326,7 +327,7 @@ void TCHL010F1::bbt_basicClick()
     {
         kit::BusyCursor busy;
         outcome = fieldx::ExchangeCodes(tab == Tab::Upload ? fieldx::CodeRun::Up : fieldx::CodeRun::Down, t,
-                                        QDate::currentDate().toString(QStringLiteral("yyyy")),
+                                        qvs::today().toString(QStringLiteral("yyyy")),
                                         [this](const QString& text) { progress(ui->ProgressBar1->value(), text); });
     }
     if (!outcome.failed.isEmpty())

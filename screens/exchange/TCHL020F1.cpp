@@ -6,6 +6,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
+#include "platform/core/Today.h"
 #include "ui_TCHL020F1.h"
 
 #include <QButtonGroup>
@@ -126,7 +127,7 @@ void TCHL020F1::FormShow()
     ui->mm_pkgtxt->clear();
     ui->mm_pkgtx2->clear();
     kit::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, kit::NoCodes::Keep);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->PageControl1->setCurrentIndex(0);
@@ -217,7 +218,7 @@ void TCHL020F1::bbt_cstClick()
 void TCHL020F1::bbt_codeClick()
 {
     if (kit::SearchInto(this, kit::SearchKind::Item, ui->ed_code, ui->pn_code,
-                        {.code2 = QDate::currentDate().toString(QStringLiteral("yyyy"))}))
+                        {.code2 = qvs::today().toString(QStringLiteral("yyyy"))}))
         bbt_SelectClick();
 }
 
@@ -373,7 +374,7 @@ void TCHL020F1::bbt_insertClick()
     if (!hasCurrentVisit(tab))
         return;
     const specx::SpecimenFilter f = Filter();
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     const std::vector<specx::SpecimenVisit> visits = markedVisits(tab);
     if (tab == Tab::Orders) {
         runWithProgress(tab, [&](int listed, const specx::Shown& shown) {
@@ -440,7 +441,7 @@ void TCHL020F1::bbt_dntxtClick()
         return;
     const std::vector<specx::SpecimenVisit> visits = chl020Listed(listed_[0]);
     const int listed = static_cast<int>(listed_[0].size());
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     auto shown = [this](int, const QString& text) { ui->StatusBar1->showMessage(text); };
     try {
         kit::BusyCursor busy;

@@ -1,6 +1,7 @@
 #include "screens/exchange/TCLO010F1.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Format.h"
+#include "platform/core/Today.h"
 #include "ui_TCLO010F1.h"
 
 #include "app/common/Utilities.h"
@@ -233,7 +234,7 @@ void TCLO010F1::showEvent(QShowEvent* e)
     const QSignalBlocker block(ui->PageControl1);
     ui->PageControl1->setCurrentIndex(ReceiptsTab);
     ui->rg_seltyp->setVisible(false);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->dtp_magdat->setDate(today);
@@ -613,12 +614,11 @@ void TCLO010F1::bbt_insertClick()
         openCardRequests();
         return;
     }
-    tellRun(result, true);
+    tellRun(result, true, date);
 }
 
-void TCLO010F1::tellRun(const closing::RunResult& result, bool close)
+void TCLO010F1::tellRun(const closing::RunResult& result, bool close, const QString& date)
 {
-    const QString date = closingDate();
     const int tab = ui->PageControl1->currentIndex();
     const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
@@ -661,17 +661,41 @@ void TCLO010F1::openCardRequests()
 
 void TCLO010F1::bbt_deleteClick()
 {
-    if (!qvs::askWarning(this, QStringLiteral("금일 마감자료가 영구히 삭제됩니다.") + kClo010Break +
+    const int tab = ui->PageControl1->currentIndex();
+    const QString today = closingDate();
+    // The receipts tab cancels the closing its listed lines carry (another day's when
+    // that day is listed); the other tabs reopen the closed rows of the period listed.
+    QString date = today, day;
+    if (tab == ReceiptsTab) {
+        const QStringList closedOn = closing::ClosedOn(listed_);
+        if (closedOn.size() > 1) {
+            QStringList days;
+            for (const QString& d : closedOn)
+                days << fmt::Dashed(d);
+            qvs::showMessage(this, QStringLiteral("조회한 자료에 %1 마감된 자료가 함께 있습니다.").arg(days.join(u", ")) +
+                                       kClo010Break +
+                                       QStringLiteral("취소할 마감일자의 자료만 조회하여 다시 작업하세요."));
+            return;
+        }
+        if (!closedOn.isEmpty())
+            date = closedOn.front();
+        day = date == today ? QStringLiteral("금일") : fmt::Dashed(date);
+    } else {
+        const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+        const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+        day = from == today && to == today ? QStringLiteral("금일")
+              : from == to                 ? fmt::Dashed(from)
+                                           : fmt::Dashed(from) + QStringLiteral(" ~ ") + fmt::Dashed(to);
+    }
+    if (!qvs::askWarning(this, day + QStringLiteral(" 마감자료가 영구히 삭제됩니다.") + kClo010Break +
                                    QStringLiteral("마감자료를 취소 하시겠습니까?")))
         return;
-    const QString date = closingDate();
-    const int tab = ui->PageControl1->currentIndex();
     auto progress = [this](const QString& t) { status(t); };
     closing::RunResult result;
     if (tab == ReceiptsTab) {
         if (closing::NextDayHasCashRow(date)) {
-            qvs::showMessage(this, QStringLiteral("금일 이후 마감된 자료가 있습니다.") + kClo010Break +
-                                       QStringLiteral("금일 이후 마감된 자료를 취소 후 다시 작업하세요!!!"));
+            qvs::showMessage(this, day + QStringLiteral(" 이후 마감된 자료가 있습니다.") + kClo010Break +
+                                       day + QStringLiteral(" 이후 마감된 자료를 취소 후 다시 작업하세요!!!"));
             return;
         }
         result = closing::ClosePayments(listed_, false, date, G_UserId, progress);
@@ -680,7 +704,7 @@ void TCLO010F1::bbt_deleteClick()
     } else if (tab == DepositsTab) {
         result = closing::CloseDeposits(clo010Deposits(grid4_), false, date, G_UserId, progress);
     }
-    tellRun(result, false);
+    tellRun(result, false, date);
 }
 
 void TCLO010F1::bbt_recsavClick()

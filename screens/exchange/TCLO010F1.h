@@ -98,7 +98,8 @@ private:
     QString seltypTarget() const;
     // The end of a closing (close) or its cancel: the status line says what was
     // done, the box how it ended, and the tabs are read again.
-    void tellRun(const closing::RunResult& result, bool close);
+    // `date`: the closing run or cancelled.
+    void tellRun(const closing::RunResult& result, bool close, const QString& date);
     void status(const QString& text);
     // The window of the open card requests, when the clerk wants to settle them now.
     void openCardRequests();

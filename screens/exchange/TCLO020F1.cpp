@@ -1,5 +1,6 @@
 #include "screens/exchange/TCLO020F1.h"
 #include "app/kit/Format.h"
+#include "platform/core/Today.h"
 #include "ui_TCLO020F1.h"
 
 #include "app/common/Utilities.h"
@@ -64,7 +65,7 @@ void TCLO020F1::showEvent(QShowEvent* e)
     for (QLabel* p : findChildren<QLabel*>())
         if (p->objectName().startsWith(QLatin1String("pn_masum")))
             p->setText(QStringLiteral("0"));
-    ui->dtp_magdat->setDate(QDate::currentDate());
+    ui->dtp_magdat->setDate(qvs::today());
     bbt_SelectClick();
 }
 

@@ -3,6 +3,7 @@
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 
@@ -166,7 +167,7 @@ void SetDigits(QLineEdit* edit, const QString& digits)
 void FillYears(QComboBox* combo, int currentYear)
 {
     if (currentYear <= 0)
-        currentYear = QDate::currentDate().year();
+        currentYear = qvs::today().year();
     combo->clear();
     for (int y = currentYear + 1; y >= G_FirstYear; --y)
         combo->addItem(QString::number(y));

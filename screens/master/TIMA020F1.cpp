@@ -3,6 +3,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMA020F1.h"
 
 #include "app/common/SqlScript.h"
@@ -627,7 +628,7 @@ void TIMA020F1::FlatButton1Click()
 {
     kit::BusyCursor busy;
     try {
-        sqlscript::Write(itm::ItemScript(QString::number(QDate::currentDate().year())));
+        sqlscript::Write(itm::ItemScript(QString::number(qvs::today().year())));
     } catch (const sqlscript::ScriptError& e) {
         busy.release();
         qvs::showMessage(this, e.text(), e.detail());

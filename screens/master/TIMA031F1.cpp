@@ -4,6 +4,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMA031F1.h"
 
 #include "app/common/SqlScript.h"
@@ -612,7 +613,7 @@ void TIMA031F1::bbt_insertClick()
                     .NOXCOD = ui->ed_noxcod->text().trimmed(),
                     .NOXNME = ui->pn_noxcod->text(),
                     .INSCOD = ui->ed_inscod->text().trimmed(),
-                    .STADAT = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+                    .STADAT = qvs::today().toString(QStringLiteral("yyyyMMdd")),
                     .ENDDAT = QStringLiteral("99999999"),
                     .REMARK = ui->ed_remark->text().trimmed(),
                     .EXMTRM = ui->ed_exmtrm->text().trimmed(),
@@ -664,7 +665,7 @@ void TIMA031F1::bbt_deleteClick()
 
 void TIMA031F1::bbt_conver2Click()
 {
-    const QString y = QString::number(QDate::currentDate().year());
+    const QString y = QString::number(qvs::today().year());
     try {
         for (auto* table : {&ima031::PackageTagScript, &ima031::PackageScript, &ima031::PackageItemScript,
                             &ima031::PackageKindScript}) {

@@ -3,6 +3,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMA050F1.h"
 
 #include "app/common/SqlScript.h"
@@ -354,7 +355,7 @@ void TIMA050F1::bbt_patClick()
     ui->ed_pat->setText(G_RetCode);  // empties the panels
     ui->pn_pat->setText(name);
     ui->pn_res->setText(resno);
-    const auto [sex, age] = SexAgeOnOrNone(resno, QDate::currentDate());
+    const auto [sex, age] = SexAgeOnOrNone(resno, qvs::today());
     ui->pn_sex->setText(sex);
     ui->pn_age->setText(age);
     bbt_SelectClick();
@@ -384,7 +385,7 @@ void TIMA050F1::bbt_SelectClick()
     }
     g->setRowCount(n + 1);
     g->setCells(LstName, 0, QStringLiteral("수진자명(%1)").arg(n));
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
@@ -436,7 +437,7 @@ void TIMA050F1::AdvStringGrid1Click()
     const auto cell = [g, row](int col) { return g->cells(col, row).trimmed(); };
     // The resident number first: its birth date derivation is then replaced by the stored one.
     ui->me_resno->setText(cell(LstResno));
-    const auto [sex, age] = SexAgeOnOrNone(cell(LstResno), QDate::currentDate());
+    const auto [sex, age] = SexAgeOnOrNone(cell(LstResno), qvs::today());
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
     const std::pair<QLineEdit*, int> edits[] = {
@@ -565,9 +566,9 @@ void TIMA050F1::bbt_insertClick()
         refuse(refusal->message, findChild<QWidget*>(refusal->control));
         return;
     }
-    row.SEXTYP = SexAgeOnOrNone(row.RESNO, QDate::currentDate()).first;
+    row.SEXTYP = SexAgeOnOrNone(row.RESNO, qvs::today()).first;
 
-    const ima050::Numbering numbering{ui->cbx_exmtyp->code(), QDate::currentDate().toString(QStringLiteral("yyyy")),
+    const ima050::Numbering numbering{ui->cbx_exmtyp->code(), qvs::today().toString(QStringLiteral("yyyy")),
                                       G_MobileTeam, G_SiteCode};
     ima050::SaveOutcome out;
     if (!kit::SaveOrTell(this, row.PATNME + QStringLiteral(" 자료를"),

@@ -1,5 +1,6 @@
 #include "screens/master/TIMA060F1Rules.h"
 
+#include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/master/RIMCCODMT.h"
@@ -113,7 +114,7 @@ SavedWorkplace SaveWorkplace(IMCUSTMTRow row, bool proposed, const QString& year
         RIMCUSTMT().UpdateKeepingSecondContact(row);
     }
 
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     for (const QString& kind : kinds) {
         RIMPAKGKT offered;
         const int n = offered.ListWithPackage(year, kind, {}, {}, {}, {}, QStringLiteral("COD"));

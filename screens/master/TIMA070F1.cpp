@@ -3,6 +3,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMA070F1.h"
 
 #include "app/common/Utilities.h"
@@ -277,7 +278,7 @@ void TIMA070F1::SetupPairs()
                                              kind = cell(ui->AdvStringGrid2, ListCode);
                                const QString code = g->cells(OfferCode, r).trimmed(),
                                              name = g->cells(ConName, r).trimmed();
-                               const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+                               const QString today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
                                const IMPAKCMTRow row{.CUSTCD = cust,
                                                      .EXMKND = kind,
                                                      .EXMSEQ = round,

@@ -3,6 +3,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMA080F1.h"
 
 #include "app/common/Utilities.h"
@@ -335,7 +336,7 @@ void TIMA080F1::FindPatternRow(StringGrid* grid, int keyCol)
     });
 }
 
-QString TIMA080F1::year() const { return QString::number(QDate::currentDate().year()); }
+QString TIMA080F1::year() const { return QString::number(qvs::today().year()); }
 
 void TIMA080F1::say(const QString& text) { ui->StatusBar1->setText(text); }
 

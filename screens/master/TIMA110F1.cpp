@@ -1,6 +1,7 @@
 #include "screens/master/TIMA110F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMA110F1.h"
 
 #include "app/common/Utilities.h"
@@ -816,7 +817,7 @@ void TIMA110F1::bbt_excel3Click()
 
 void TIMA110F1::bbt_converClick()
 {
-    const QString current = QString::number(QDate::currentDate().year());
+    const QString current = QString::number(qvs::today().year());
     try {
         const std::pair<sqlscript::Table, const char*> scripts[] = {{ima110::RuleScript(current), "IMJUDGAT"},
                                                                    {ima110::PatternScript(), "IMJUDGPT"}};

@@ -10,6 +10,7 @@
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Today.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "screens/outpatient/TQVC080F1Rules.h"
@@ -87,7 +88,7 @@ void TOUT030F1::FormShow()
     ui->cbx_doctor->clear();
     ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
     kit::FillDoctors(ui->cbx_doctor);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->ed_cst->setFocus();

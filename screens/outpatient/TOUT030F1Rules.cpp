@@ -1,6 +1,7 @@
 #include "screens/outpatient/TOUT030F1Rules.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/report/RowSource.h"
 #include "records/clinical/RIMORESLT.h"
 #include "records/master/RIMOCODMT.h"
@@ -26,7 +27,7 @@ QList<AssessedVisit> ListVisits(const Filter& f, const QString& CUSTCD, const QS
     RIMORESLT r;
     const int n = r.ListByWorkplace(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, CUSTCD, sortKey,
                                     direction);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
         // A number without a birth date shows neither, and the list goes on.

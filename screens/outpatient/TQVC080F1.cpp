@@ -11,6 +11,7 @@
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Today.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "records/master/ROCSCODMT.h"
@@ -289,7 +290,7 @@ void TQVC080F1::FormShow()
     ui->PageControl6->setCurrentIndex(0);
     ui->PageControl4->setCurrentIndex(0);
     PageControl4Change();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->dtp_orddat->setDate(today);

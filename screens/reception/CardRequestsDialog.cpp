@@ -115,10 +115,14 @@ void CardRequestsDialog::settle(bool record)
         return;
     const pay::OpenCardRequest r = rows_[size_t(row)];
     const QString typed = ui->ed_cardap->text().trimmed();
-    if (record && !r.answerKept() && typed.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오."));
-        ui->ed_cardap->setFocus();
-        return;
+    if (record && !r.answerKept()) {
+        // A number the terminal cannot have given is refused before the question.
+        if (const QString refusal = pay::ApprovalNumberRefusal(typed, r.cancel()); !refusal.isEmpty()) {
+            qvs::showMessage(this, refusal);
+            ui->ed_cardap->setFocus();
+            ui->ed_cardap->selectAll();
+            return;
+        }
     }
     const QString who = r.PATNME + u'(' + r.PATNUM + QStringLiteral(")님의 ") + r.what().section(u' ', 0, 0) +
                         QStringLiteral(" ") + pay::Commas(r.AMOUNT) + QStringLiteral("원");

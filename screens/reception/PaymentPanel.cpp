@@ -7,6 +7,7 @@
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "records/master/RIMOCODMT.h"
 
 #include <QButtonGroup>
@@ -76,9 +77,11 @@ PaymentPanel::PaymentPanel(QWidget* root)
         rcptyp->addButton(panelChild<QRadioButton>(root, i == 0 ? "rg_rcptyp_0" : i == 1 ? "rg_rcptyp_1" : "rg_rcptyp_2"),
                           i);
     rcptyp->button(Cash)->setChecked(true);
+    casamt->setReadOnly(false);  // the form shown: cash, taken as 현금수납 shows it
     QObject::connect(rcptyp, &QButtonGroup::idClicked, root, [this](int) { applyForm(); });
     cadcod->setEnabled(false);
     GuardAmount(recamt, [this] { return qint64(misamt->Value()); });
+    GuardAmount(casamt, [this] { return qint64(misamt->Value()); }, QStringLiteral("현금수납"));
 }
 
 void PaymentPanel::clear()
@@ -149,6 +152,7 @@ void PaymentPanel::applyForm()
     switch (form()) {
     case Cash:
         casamt->setValue(balance);
+        casamt->setReadOnly(false);
         caramt->setValue(0);
         recamt->setValue(0);
         recamt->setReadOnly(true);
@@ -158,6 +162,7 @@ void PaymentPanel::applyForm()
         break;
     case Card:
         casamt->setValue(0);
+        casamt->setReadOnly(true);
         caramt->setValue(balance);
         recamt->setValue(balance);
         recamt->setReadOnly(false);
@@ -167,6 +172,7 @@ void PaymentPanel::applyForm()
         break;
     default:
         casamt->setValue(0);
+        casamt->setReadOnly(true);
         caramt->setValue(balance);
         recamt->setValue(0);
         recamt->setReadOnly(true);
@@ -205,11 +211,25 @@ bool PaymentPanel::readyForCash(QWidget* parent)
     return true;
 }
 
+bool PaymentPanel::cashAmountTaken(QWidget* parent) const
+{
+    const qint64 balance = qint64(misamt->Value());
+    if (form() != Cash || balance < 1)
+        return true;
+    const std::optional<QString> refused = AmountRefusal(qint64(casamt->Value()), balance, QStringLiteral("현금수납"));
+    if (!refused)
+        return true;
+    qvs::showMessage(parent, *refused);
+    casamt->setFocus();
+    casamt->selectAll();
+    return false;
+}
+
 bool PaymentPanel::dayOpen(QWidget* parent, const ReceiptKey& key, bool cancel) const
 {
     QStringList dates{recdat->date().toString(QStringLiteral("yyyyMMdd"))};
     if (form() == Card)
-        dates << QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        dates << qvs::today().toString(QStringLiteral("yyyyMMdd"));
     const QString refusal = ClosedDayRefusal(key, dates, cancel);
     if (refusal.isEmpty())
         return true;
@@ -235,10 +255,12 @@ CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visi
         ev.INSAMT = shown_.receiptINSAMT;
         ev.CADAMT = qint64(cadamt->Value());
         ev.PADAMT = qint64(padamt->Value());
-        // The balance, whatever a panel shows of what was paid before.
-        const qint64 balance = qint64(misamt->Value());
-        ev.CASAMT = form() == Cash ? balance : 0;
-        ev.CARAMT = form() == Cash ? 0 : balance;
+        // What the form's panel shows, never more than the balance; the rest stays owed.
+        const qint64 balance = std::max<qint64>(0, qint64(misamt->Value()));
+        const qint64 shown = qint64(form() == Cash ? casamt->Value() : caramt->Value());
+        const qint64 taken = balance < 1 ? balance : std::clamp<qint64>(shown, 0, balance);
+        ev.CASAMT = form() == Cash ? taken : 0;
+        ev.CARAMT = form() == Cash ? 0 : taken;
     }
     ev.date = recdat->date().toString(QStringLiteral("yyyyMMdd"));
     if (form() == EasyCheck) {
@@ -310,23 +332,23 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
 
 namespace {
 
-QString payAmountWords(qint64 most)
+QString payAmountWords(qint64 most, const QString& caption)
 {
-    return QStringLiteral("결재금액에는 숫자로 %1원 이하의 금액을 입력하십시오.").arg(Commas(most));
+    return QStringLiteral("%1에는 숫자로 %2원 이하의 금액을 입력하십시오.").arg(caption, Commas(most));
 }
 
 }  // namespace
 
-std::optional<QString> AmountRefusal(qint64 amount, qint64 most)
+std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& caption)
 {
     if (most < 1)
         return QStringLiteral("수납할 금액이 없습니다.");
     if (amount < 1 || amount > most)
-        return payAmountWords(most);
+        return payAmountWords(most, caption);
     return std::nullopt;
 }
 
-void GuardAmount(TNumEdit* field, std::function<qint64()> most)
+void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& caption)
 {
     auto dropped = std::make_shared<bool>(false);
     QObject::connect(field, &TNumEdit::keyPress, field, [field, most, dropped](QChar& key) {
@@ -356,13 +378,13 @@ void GuardAmount(TNumEdit* field, std::function<qint64()> most)
             *dropped = true;
         }
     });
-    QObject::connect(field, &QLineEdit::editingFinished, field, [field, most, dropped] {
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field, most, dropped, caption] {
         if (!*dropped)
             return;
         *dropped = false;
         // What was typed with the refused characters is no amount either: the balance again.
         field->setValue(double(std::max<qint64>(0, most())));
-        qvs::showMessage(field->window(), payAmountWords(most()));
+        qvs::showMessage(field->window(), payAmountWords(most(), caption));
     });
 }
 

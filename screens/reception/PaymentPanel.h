@@ -42,7 +42,8 @@ public:
     int form() const;
     // Chooses a form; a form that differs from the current one is applied at once.
     void chooseForm(int form);
-    // The switch: the balance into cash or card, the card amount field, the kinds.
+    // The switch: the balance into cash or card, the field that takes the amount
+    // (현금수납 for cash, 결재금액 for the card), the kinds.
     void applyForm();
     // The balance into the cash panel for cash, into the card panel otherwise.
     void putIntoForm(qint64 amount);
@@ -50,9 +51,14 @@ public:
     // A cash or "이지체크" event may go on: the card kind of "이지체크" chosen
     // (else "카드종류가 없습니다." and the kinds get the focus); its name shown.
     bool readyForCash(QWidget* parent);
+    // A cash payment takes what 현금수납 shows, 1 won up to the balance: otherwise
+    // says what the field takes, gives it the focus and refuses (false). A receipt
+    // that owes nothing is paid with 0, as before.
+    bool cashAmountTaken(QWidget* parent) const;
     // The cash event of the form shown, dated by the payment date, on the receipt
-    // as the screen showed it: a payment carries the panels' amounts and takes the
-    // whole balance in the form chosen, a cancel none; "이지체크" its card kind.
+    // as the screen showed it: a payment carries the panels' amounts and takes what
+    // 현금수납 (cash) or 카드수납 ("이지체크") shows, the rest left owed; a cancel
+    // none; "이지체크" its card kind.
     CashEvent cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment, const Seen& seen) const;
     // Refuses (says why, false) a money event of the form shown on the visit while
     // its day is closed, before anything is asked: the payment date, and for the
@@ -103,10 +109,11 @@ private:
 // An amount field of the payment screens takes an amount: digits, at most `most()`
 // won. Any other character typed into it (a card swiped into the wrong field,
 // letters) and a digit that would make it more is dropped; once the typing ends
-// the field is set back to `most()` and the clerk is told what it takes.
-void GuardAmount(TNumEdit* field, std::function<qint64()> most);
+// the field is set back to `most()` and the clerk is told what it takes, the field
+// named by its caption.
+void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& caption = QStringLiteral("결재금액"));
 // Why an amount to take now is refused (none when it is 1 to `most` won).
-std::optional<QString> AmountRefusal(qint64 amount, qint64 most);
+std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& caption = QStringLiteral("결재금액"));
 
 // Runs a money event under the busy cursor. A failure shows `failure` ("ERROR :
 // 자료가 등록되지 않았습니다." when empty) with its text, a refusal its message (and

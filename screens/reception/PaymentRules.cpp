@@ -10,7 +10,6 @@
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "records/visit/RIMRESVOT.h"
 #include "records/visit/RQVSCARDQ.h"
 #include "platform/text/Cp949.h"
 
@@ -348,8 +347,8 @@ QString payClosedWords(bool cancel)
 }
 
 // A money event never lands in a day already closed: refused in the reception
-// cancel's words while the visit carries a closing stamp or the date its money
-// lands on has its daily closing, until the closing is cancelled.
+// cancel's words while the date its money lands on has its daily closing, until
+// the closing is cancelled.
 std::optional<EventResult> payClosedDay(const ReceiptKey& k, const QStringList& dates, bool cancel)
 {
     const QString refusal = ClosedDayRefusal(k, dates, cancel);
@@ -380,10 +379,11 @@ bool DayClosed(const QString& date)
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
 }
 
-QString ClosedDayRefusal(const ReceiptKey& k, const QStringList& dates, bool cancel)
+QString ClosedDayRefusal(const ReceiptKey&, const QStringList& dates, bool cancel)
 {
-    if (!k.PATNUM.trimmed().isEmpty() && RIMRESVOT().SelectClosedByKey(VisitKey::of(k), {}) > 0)
-        return payClosedWords(cancel);
+    // Money is dated the day it moves: a closed day refuses what lands on it, and
+    // the closing of an earlier day (the visit's) none of a balance taken later. Money
+    // that moved on a closed day is its receipt's closing stamp (kClosedReceipt).
     for (const QString& d : dates)
         if (DayClosed(d))
             return payClosedWords(cancel);
@@ -709,6 +709,11 @@ QString payUnrecorded(const CardEvent& e, const CardRun& run, const QString& why
         text = QStringLiteral("카드승인 취소(%1)는 단말기에서 되었으나 수납 자료에 기록하지 못했습니다.\r\n\r\n"
                               "수납관리의 [미결카드]에서 기록하십시오.")
                    .arg(approval);
+    else if (run.cancelled && run.cancelToRecord)
+        text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못하여 단말기에서 그 승인을 취소하였으나, 그 사이 다른 "
+                              "곳에서 [미결카드]의 [기록]으로 이 승인이 수납 자료에 기록되었고 그 취소는 기록하지 "
+                              "못했습니다.\r\n\r\n수납관리의 [미결카드]에서 이 취소를 기록하십시오.")
+                   .arg(approval);
     else if (run.cancelled)
         text = QStringLiteral("카드승인(%1)을 수납 자료에 기록하지 못하여 단말기에서 그 승인을 취소하였습니다.\r\n\r\n"
                               "수납된 금액은 없습니다. 다시 하십시오.")
@@ -772,6 +777,85 @@ std::optional<card::Reply> payKeptAnswer(const QString& REQNUM, const QString& r
     return it->second.reply;
 }
 
+// Where a desk's own request stands, held under the payments' turn (the order
+// SettleCardRequest takes, so that neither waits on a row the other holds): still
+// open to be recorded or sent back, recorded on its receipt from the window
+// ([기록], "D"), or closed there without a record.
+enum class payRequestNow { Open, Recorded, Closed };
+payRequestNow payHoldOwnRequest(const QString& REQNUM)
+{
+    payTakeTurn();
+    RQVSCARDQ q;
+    const QString state = q.HoldByKey(REQNUM) > 0 ? q.STATE.text() : QString();
+    if (state == QLatin1String("D"))
+        return payRequestNow::Recorded;
+    if (state == QLatin1String("R") || state == QLatin1String("A"))
+        return payRequestNow::Open;
+    return payRequestNow::Closed;
+}
+
+// The desk's answer was recorded from the window meanwhile: what its clerk is told.
+QString payRecordedElsewhere(const CardEvent& e, const card::Reply& reply)
+{
+    const QString approval = QStringLiteral("승인번호 %1, %2원").arg(reply.CARDAP, Commas(e.amount));
+    return (e.cancel ? QStringLiteral("카드승인 취소(%1)는 ").arg(approval)
+                     : QStringLiteral("카드승인(%1)은 ").arg(approval)) +
+           QStringLiteral("다른 곳에서 [미결카드]의 [기록]으로 수납 자료에 기록되었습니다.") +
+           (e.cancel ? QString() : QStringLiteral(" 단말기에는 취소를 보내지 않았습니다.")) +
+           QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인하십시오.");
+}
+
+// The card request of an event, as written before the terminal is asked.
+QVSCARDQRow payRequestRow(const CardEvent& e)
+{
+    QVSCARDQRow q;
+    q.PATNUM = e.key.PATNUM;
+    q.EXMDAT = e.key.EXMDAT;
+    q.EXMSBK = e.key.EXMSBK;
+    q.EXMTYP = e.key.EXMTYP;
+    q.EXMKND = e.key.EXMKND;
+    q.EXMSEQ = e.key.EXMSEQ;
+    q.RECDAT = e.key.RECDAT;
+    q.RECNUM = e.key.RECNUM;
+    q.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
+    q.AMOUNT = QString::number(e.amount);
+    q.PAYDAT = e.date;
+    q.ORDDAT = e.today;
+    q.CARDNO = e.CARDNO;
+    q.CARDYM = e.CARDYM;
+    q.CARDHB = e.CARDHB;
+    return q;
+}
+
+// The terminal took back the approval of a desk's request: the request is closed
+// as cancelled. When the window recorded that approval while the cancel was on its
+// way, the receipt is made to agree with the terminal: the cancel is recorded on it
+// under a cancel request of its own, or, refused (a closed day), that request stays
+// open as the terminal's cancel to record ([기록] in the window); `toRecord` says so.
+void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Reply& back, const QString& why,
+                       bool& toRecord)
+{
+    toRecord = false;
+    if (payHoldOwnRequest(REQNUM) != payRequestNow::Recorded) {
+        RQVSCARDQ().Close(REQNUM, QStringLiteral("C"), why);
+        return;
+    }
+    CardEvent c = e;
+    c.cancel = true;
+    c.reply = back;
+    c.seen = {};
+    QVSCARDQRow q = payRequestRow(c);
+    RQVSCARDQ().Insert(q);
+    RQVSCARDQ().MarkApproved(q.REQNUM, back.CARDAP, back.CARDAT, back.text);
+    const EventResult res = RecordCardEvent(c);
+    if (res.ok) {
+        RQVSCARDQ().CloseRecorded(q.REQNUM, back.CARDAP, back.CARDAT);
+        return;
+    }
+    RQVSCARDQ().Close(q.REQNUM, QString(), res.message);
+    toRecord = true;
+}
+
 // A write about a request that may fail (a full disk): the request then stays as
 // it was, open to be settled.
 template <class F>
@@ -805,22 +889,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
         run.result = CheckCardEvent(e);
         if (!run.result.ok)
             return run;
-        QVSCARDQRow q;
-        q.PATNUM = e.key.PATNUM;
-        q.EXMDAT = e.key.EXMDAT;
-        q.EXMSBK = e.key.EXMSBK;
-        q.EXMTYP = e.key.EXMTYP;
-        q.EXMKND = e.key.EXMKND;
-        q.EXMSEQ = e.key.EXMSEQ;
-        q.RECDAT = e.key.RECDAT;
-        q.RECNUM = e.key.RECNUM;
-        q.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
-        q.AMOUNT = QString::number(e.amount);
-        q.PAYDAT = e.date;
-        q.ORDDAT = e.today;
-        q.CARDNO = e.CARDNO;
-        q.CARDYM = e.CARDYM;
-        q.CARDHB = e.CARDHB;
+        QVSCARDQRow q = payRequestRow(e);
         RQVSCARDQ().Insert(q);
         tx.commit();
         run.REQNUM = q.REQNUM;
@@ -854,9 +923,21 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
                       payRequestOf(e.key.PATNUM, e.key.RECDAT, e.key.RECNUM,
                                    e.cancel ? QStringLiteral("22") : QStringLiteral("12"), e.amount),
                       e.reply);
+    // The window may record the kept answer while this desk is on its way here.
+    bool elsewhere = false;
     if (recorded) {
         recorded = payTry(
             [&] {
+                const payRequestNow now = payHoldOwnRequest(run.REQNUM);
+                if (now == payRequestNow::Recorded) {
+                    elsewhere = true;
+                    return;
+                }
+                if (now == payRequestNow::Closed) {
+                    refused = true;
+                    run.result = payRefusal("다른 곳에서 이 카드 요청을 수납 자료에 기록하지 않고 정리하였습니다.");
+                    return;
+                }
                 run.result = RecordCardEvent(e);
                 if (!run.result.ok) {
                     refused = true;
@@ -864,36 +945,73 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
                 }
                 RQVSCARDQ().Close(run.REQNUM, QStringLiteral("D"));
             },
-            &failure) && !refused;
+            &failure) && !refused && !elsewhere;
     }
     if (recorded)
         return run;
-    // The terminal gave what the receipts do not hold.
+    // The terminal gave what the receipts may not hold.
     const QString refusal = refused ? run.result.message : QString();
+    const QString why = failure.isEmpty() ? refusal : failure;
+    // Sent back (or told as not recorded) only while no receipt holds it: a record
+    // that failed may have met the window's.
+    const auto recordedMeanwhile = [&] {
+        if (!elsewhere)
+            payTry([&] { elsewhere = payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded; });
+        return elsewhere;
+    };
+    bool sending = false;
+    if (!e.cancel && cancelAtTerminal && !elsewhere) {
+        // The cancel's sending is on record before it goes out, in the transaction
+        // that finds the request still unrecorded: a request whose cancel may have
+        // reached the terminal is never taken for an approval. When that cannot be
+        // written, nothing is sent and the approval stays listed.
+        sending = payTry([&] {
+            if (payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded) {
+                elsewhere = true;
+                return;
+            }
+            RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why);
+        }) && !elsewhere;
+    }
+    const auto toldElsewhere = [&] {
+        payForgetAnswer(run.REQNUM);
+        run.unrecorded = false;
+        run.recordedElsewhere = true;
+        run.result = {};
+        run.result.stale = true;
+        run.result.message = payRecordedElsewhere(e, e.reply);
+        return run;
+    };
+    if (elsewhere || (!sending && recordedMeanwhile()))
+        return toldElsewhere();
     run.unrecorded = true;
     run.failure = failure;
-    if (!e.cancel && cancelAtTerminal) {
-        // The cancel's sending is on record before it goes out: a request whose
-        // cancel may have reached the terminal is never taken for an approval. When
-        // that cannot be written, nothing is sent and the approval stays listed.
-        const QString why = failure.isEmpty() ? refusal : failure;
-        if (payTry([&] { RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why); })) {
-            payForgetAnswer(run.REQNUM);  // on the request now
-            bool unknown = false;
-            try {
-                run.cancelled = cancelAtTerminal(e.reply).approved();
-            } catch (const card::TerminalError& te) {
-                unknown = te.mayHaveReached();
-            } catch (const std::exception&) {
-                unknown = true;
-            }
-            if (run.cancelled)
-                run.cancelListed = !payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("C"), why); });
-            else if (unknown)
-                run.cancelUnknown = true;  // stays "X": the terminal's record tells
-            else  // declined or never sent: the approval stands
-                run.cancelUnknown = !payTry([&] { RQVSCARDQ().Close(run.REQNUM, QStringLiteral("A"), why); });
+    if (sending) {
+        payForgetAnswer(run.REQNUM);  // on the request now
+        bool unknown = false;
+        card::Reply back;
+        try {
+            back = cancelAtTerminal(e.reply);
+            run.cancelled = back.approved();
+        } catch (const card::TerminalError& te) {
+            unknown = te.mayHaveReached();
+        } catch (const std::exception&) {
+            unknown = true;
         }
+        if (run.cancelled)
+            run.cancelListed =
+                !payTry([&] { payCloseCancelled(e, run.REQNUM, back, why, run.cancelToRecord); });
+        else if (unknown)
+            run.cancelUnknown = true;  // stays "X": the terminal's record tells
+        else  // declined or never sent: the approval stands, recorded there meanwhile or open
+            run.cancelUnknown = !payTry([&] {
+                if (payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded)
+                    elsewhere = true;
+                else
+                    RQVSCARDQ().Close(run.REQNUM, QStringLiteral("A"), why);
+            });
+        if (elsewhere)
+            return toldElsewhere();
     }
     if (!run.cancelled && !run.cancelUnknown)
         payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), failure.isEmpty() ? refusal : failure); });
@@ -970,6 +1088,8 @@ std::vector<OpenCardRequest> OpenCardRequests()
 EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP)
 {
     db::TransactionScope tx;
+    // The payments' turn before the request, as the desk's own record takes them.
+    payTakeTurn();
     RQVSCARDQ q;
     QString state = q.HoldByKey(REQNUM) > 0 ? q.STATE.text() : QString();
     if (state != QLatin1String("R") && state != QLatin1String("A") && state != QLatin1String("X")) {
@@ -1010,9 +1130,11 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         // No answer kept: the approval as the terminal's slip gives it, on the
         // request's date and time.
         const QString typed = CARDAP.trimmed();
-        static const QRegularExpression number(QStringLiteral("^[0-9A-Za-z]{8,12}$"));
-        if (!number.match(typed).hasMatch())
-            return payRefusal("카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오.");
+        if (const QString refusal = ApprovalNumberRefusal(typed, cancel); !refusal.isEmpty()) {
+            EventResult res;
+            res.message = refusal;
+            return res;
+        }
         e.reply.ANSCOD = QStringLiteral("0000");
         e.reply.CARDAP = typed;
         e.reply.CARDAT = q.ENTDAT.text().left(15);
@@ -1042,6 +1164,24 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     tx.commit();
     payForgetAnswer(REQNUM);
     return res;
+}
+
+QString ApprovalNumberRefusal(const QString& typed, bool cancel)
+{
+    const QString slip = QStringLiteral("카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오.");
+    const QString number = typed.trimmed();
+    if (number.isEmpty())
+        return slip;
+    static const QRegularExpression letters(QStringLiteral("^[0-9A-Za-z]+$"));
+    const qsizetype most = cancel ? 12 : 8;
+    if (letters.match(number).hasMatch() && number.size() >= 8 && number.size() <= most)
+        return {};
+    const QString rule = cancel ? QStringLiteral("카드취소의 승인번호는 영문자나 숫자 8자리에서 12자리입니다.")
+                                : QStringLiteral("카드승인의 승인번호는 영문자나 숫자 8자리입니다.");
+    const QString wrong = letters.match(number).hasMatch()
+                              ? QStringLiteral("입력한 승인번호 %1은(는) %2자리입니다.").arg(number).arg(number.size())
+                              : QStringLiteral("입력한 승인번호 %1에 영문자나 숫자가 아닌 글자가 있습니다.").arg(number);
+    return wrong + u' ' + rule + QStringLiteral("\r\n\r\n") + slip;
 }
 
 bool ChargeReceipt(receipt::DailyValues& v, const VisitKey& visit, const QString& ORDDAT, const QString& ORDNUM,

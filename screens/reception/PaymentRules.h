@@ -130,9 +130,11 @@ struct EventResult {
 // "A"): no money lands on it until the closing is cancelled.
 bool DayClosed(const QString& date);
 // Why a money event on the receipt's visit, landing on `dates`, is refused before
-// anything is asked: the visit carries a closing stamp or a date is closed. The
-// reception cancel's words, "수납을" or (cancel) "수납취소를"; empty when it may go on.
-// Each event asks again inside its transaction, in turn with the closing.
+// anything is asked: a date is closed. A balance owed from a closed day is taken on
+// the day it is paid; money that moved on a closed day is held by its receipt's
+// closing stamp. The reception cancel's words, "수납을" or (cancel) "수납취소를";
+// empty when it may go on. Each event asks again inside its transaction, in turn
+// with the closing.
 QString ClosedDayRefusal(const ReceiptKey& key, const QStringList& dates, bool cancel);
 
 // Every event holds its receipt from its first statement to its commit, so that
@@ -173,6 +175,10 @@ EventResult CheckCardEvent(const CardEvent& e);
 // cancel the terminal has made cannot be undone, so its request stays open to be
 // recorded. A request whose outcome is not recorded (the program
 // stopped) stays open: OpenCardRequests lists it, SettleCardRequest settles it.
+// The record and the cancel's sending first take the payments' turn and hold the
+// request, as SettleCardRequest does: a request recorded meanwhile from the window
+// is left as it is (`recordedElsewhere`), and only an approval no receipt holds is
+// sent back.
 // The terminal's failures are thrown after the request is closed as not approved,
 // or, when the request may have reached the VAN (no answer came), left open;
 // the database's before the terminal is asked are thrown and leave nothing.
@@ -185,7 +191,13 @@ struct CardRun {
     bool unrecorded = false;
     bool cancelled = false;       // the terminal's cancel of it went through
     bool cancelListed = false;    // cancelled, but its request could not be closed
+    // Cancelled, while the window recorded the approval: the cancel is listed to be
+    // recorded (the receipt refused it, a closed day).
+    bool cancelToRecord = false;
     bool cancelUnknown = false;   // the cancel may have reached the terminal: no answer
+    // Recorded meanwhile from the open requests' window ([기록]): the receipt holds
+    // the answer, nothing was written here and no cancel was sent.
+    bool recordedElsewhere = false;
     QString failure;
 };
 using CardCancel = std::function<card::Reply(const card::Reply& approved)>;
@@ -223,6 +235,10 @@ std::vector<OpenCardRequest> OpenCardRequests();
 // cancel the terminal made are refused; a record on a closed day is refused
 // naming the way (the closing cancelled first).
 EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP = {});
+// Why an approval number typed from the terminal's slip is not one the terminal
+// gives (letters or digits: 8 of an approval, 8 to 12 of a cancel), saying what is
+// wrong with it; empty when it may be recorded.
+QString ApprovalNumberRefusal(const QString& typed, bool cancel);
 
 // The receipt of one money event, its charge row read by its key: the payment
 // date, the amount (its sign kept) in all three amount labels, the form, and for

@@ -1,6 +1,7 @@
 #include "screens/reception/ReservationCalendar.h"
 
 #include "app/common/Utilities.h"
+#include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMPOLL1T.h"
 #include "records/exam/RIMEXAMAT.h"
@@ -75,7 +76,7 @@ QString ShiftMonth(const QString& yyyyMM, int delta)
 {
     QDate d = QDate::fromString(yyyyMM + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid())
-        d = QDate::currentDate();
+        d = qvs::today();
     return d.addMonths(delta).toString(QStringLiteral("yyyy-MM"));
 }
 

@@ -4,6 +4,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD001F1.h"
 
 #include "app/common/Utilities.h"
@@ -181,14 +182,14 @@ bool TIMD001F1::eventFilter(QObject* watched, QEvent* e)
 
 void TIMD001F1::FormShow()
 {
-    ui->pn_curmon->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
+    ui->pn_curmon->setText(qvs::today().toString(QStringLiteral("yyyy-MM")));
     ClearGrid(days_);
     days_->setRow(0, kImd001DayHeader);
     ClearGridAndHeaderKeepRowCount(calendar_);
     ClearReservationPanel();
     LoadCombos();
-    ui->dtp_exmdat->setDate(QDate::currentDate());
-    ui->dtp_orddat->setDate(QDate::currentDate());
+    ui->dtp_exmdat->setDate(qvs::today());
+    ui->dtp_orddat->setDate(qvs::today());
     ui->ed_cst->setFocus();
     bbt_SelectClick();
 }
@@ -222,8 +223,8 @@ void TIMD001F1::LoadCombos()
 
 void TIMD001F1::ClearReservationPanel()
 {
-    ui->dtp_exmdat->setDate(QDate::currentDate());
-    ui->dtp_orddat->setDate(QDate::currentDate());
+    ui->dtp_exmdat->setDate(qvs::today());
+    ui->dtp_orddat->setDate(qvs::today());
     for (QComboBox* c : {ui->cbx_exmsbk, ui->cbx_exmtyp, ui->cbx_exmknd, ui->cbx_exmseq})
         c->setCurrentIndex(c->count() > 0 ? 0 : -1);
     for (QLabel* l : {ui->pn_status, ui->pn_statnm, ui->pn_custnm, ui->pn_pkgnme, ui->pn_insnme})
@@ -255,7 +256,7 @@ void TIMD001F1::bbt_afterClick()
 
 void TIMD001F1::pn_curmonClick()
 {
-    ui->pn_curmon->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
+    ui->pn_curmon->setText(qvs::today().toString(QStringLiteral("yyyy-MM")));
     bbt_SelectClick();
 }
 
@@ -265,7 +266,7 @@ void TIMD001F1::bbt_SelectClick()
     const int year = shown.left(4).toInt(), month = shown.mid(5, 2).toInt();
     kit::BusyCursor busy;
     calendar_->setUpdatesEnabled(false);
-    month_ = cal::BuildMonth(year, month, cal::CountMonth(year, month), QDate::currentDate().day());
+    month_ = cal::BuildMonth(year, month, cal::CountMonth(year, month), qvs::today().day());
     // In a month without today's day number the selected cell stays where it was.
     if (month_.todayCol >= 0) {
         selCol_ = month_.todayCol;

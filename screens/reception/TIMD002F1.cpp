@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD002F1.h"
 
 #include "app/common/ConversionError.h"
@@ -172,8 +173,8 @@ void TIMD002F1::FormShow()
     LoadCombos();
     ui->PageControl1->setCurrentIndex(0);
     PageControl1Change();
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
 }
@@ -191,12 +192,12 @@ bool TIMD002F1::eventFilter(QObject* watched, QEvent* e)
 
 void TIMD002F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
 
-QString TIMD002F1::runDate() const { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+QString TIMD002F1::runDate() const { return qvs::today().toString(QStringLiteral("yyyyMMdd")); }
 
 void TIMD002F1::LoadCombos()
 {
     ui->cbx_examyy->clear();
-    for (int y = QDate::currentDate().year() + 1; y >= G_FirstYear; --y)
+    for (int y = qvs::today().year() + 1; y >= G_FirstYear; --y)
         ui->cbx_examyy->addItem(QString::number(y));
     ui->cbx_examyy->setCurrentIndex(ui->cbx_examyy->count() > 1 ? 1 : 0);
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});

@@ -1,6 +1,7 @@
 #include "screens/reception/TIMD002F1Print.h"
 
 #include "app/common/Utilities.h"
+#include "platform/core/Today.h"
 #include "platform/report/Layout.h"
 #include "records/master/RIMPATBAT.h"
 #include "screens/reception/TIMD010F2Forms.h"
@@ -66,7 +67,7 @@ rprint::PrintData GatherListedRow(const ListedRow& row, const QString& CUSTNM, c
         d.TELNO1 = p.TELNO1.text();
         d.TELNO2 = p.TELNO2.text();
         d.PROGNM = p.PROGNM.text();
-        std::tie(d.SEX, d.AGE) = SexAgeOnOrNone(d.RESNO, QDate::currentDate());
+        std::tie(d.SEX, d.AGE) = SexAgeOnOrNone(d.RESNO, qvs::today());
     }
     return d;
 }

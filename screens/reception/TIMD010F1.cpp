@@ -9,6 +9,7 @@
 #include "app/kit/Fill.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "screens/reception/VisitPackages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -239,7 +240,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     // "금일" ticked: the examination date is today; unticked: the visit's stored day.
     connect(ui->cbx_today, &QCheckBox::clicked, this, [this](bool today) {
         const QDate stored = QDate::fromString(ui->pn_orddat->text(), "yyyy-MM-dd");
-        ui->dtp_orddat->setDate(today || !stored.isValid() ? QDate::currentDate() : stored);
+        ui->dtp_orddat->setDate(today || !stored.isValid() ? qvs::today() : stored);
     });
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD010F1::bbt_SelectClick);
     connect(ui->bbt_patno, &QPushButton::clicked, this, &TIMD010F1::bbt_patnoClick);
@@ -360,9 +361,9 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 
     ResetVisitForm(QString());
     fillCodeCombos();
-    ui->dtp_seldat->setDate(QDate::currentDate());
+    ui->dtp_seldat->setDate(qvs::today());
     InquiryDate = deskDate(ui->dtp_seldat->date());
-    TodayText = deskDate(QDate::currentDate());
+    TodayText = deskDate(qvs::today());
     FullRefresh();
     connect(ui->dtp_seldat, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         InquiryDate = deskDate(d);
@@ -442,7 +443,7 @@ void TIMD010F1::selectCombo(QComboBox* c, const QString& code)
 
 void TIMD010F1::fillCodeCombos()
 {
-    const int year = QDate::currentDate().year();
+    const int year = qvs::today().year();
     ui->cbx_examyy->clear();
     for (int y = year + 1; y >= 2008; --y)
         ui->cbx_examyy->addItem(QString::number(y));
@@ -457,7 +458,7 @@ void TIMD010F1::fillCodeCombos()
     {
         RIMOCODMT r;
         fill(ui->cbx_exmsbk, r, r.ListCodes("SBK", {}, "COD"));
-        ui->cbx_exmsbk->setCurrentIndex(QDate::currentDate().toString("MMdd").toInt() >= 700 ? 1 : 0);
+        ui->cbx_exmsbk->setCurrentIndex(qvs::today().toString("MMdd").toInt() >= 700 ? 1 : 0);
     }
     {
         RIMOCODMT r;
@@ -631,8 +632,8 @@ void TIMD010F1::ResetVisitForm(const QString& mode)
 {
     filling_ = true;
     seen_ = lastRead_ = {};
-    ui->dtp_exmdat->setDate(QDate::currentDate());
-    ui->dtp_orddat->setDate(QDate::currentDate());
+    ui->dtp_exmdat->setDate(qvs::today());
+    ui->dtp_orddat->setDate(qvs::today());
     // The form, kind and round the desk opens with: a visit shown before (a
     // second round) leaves nothing for the next reservation.
     for (QComboBox* c : {ui->cbx_exmtyp, ui->cbx_exmknd, ui->cbx_exmseq})
@@ -706,7 +707,7 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     ui->pn_orddat->setText(ord.toString("yyyy-MM-dd"));
     // The visit's own day, whatever "금일" says: that box only names the day a
     // reception takes (receptionDay), and the desk holds the day of its visit.
-    ui->dtp_orddat->setDate(ord.isValid() ? ord : QDate::currentDate());
+    ui->dtp_orddat->setDate(ord.isValid() ? ord : qvs::today());
     if (ord.isValid()) {
         CurOrddat = v.ORDDAT;
         HistoryFrom = deskHistoryFrom(ord);
@@ -1023,7 +1024,7 @@ void TIMD010F1::onSleepChanged()
     qint64 padamt = 0;
     const kit::VisitSave saved = kit::SaveVisitAsSeen(this, QStringLiteral("수면내시경을"), key(), seen_, [&] {
         padamt = desk::StoreSleepEndoscopy(key(), ui->cbx_slptyp->isChecked(),
-                                           QString::number(QDate::currentDate().year()));
+                                           QString::number(qvs::today().year()));
     });
     if (saved != kit::VisitSave::Saved)
         return visitChanged();
@@ -1263,7 +1264,7 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
     const QString form = ui->cbx_exmtp2->currentData().toString();
     const QString cst = ui->ed_cst->text().trimmed();
     const CodeNames doctors = codeNames("DOT");
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
 
     // The examinee's visits of the day in their three lists, read at once; the
     // workplaces they stood and stand in.
@@ -1588,7 +1589,7 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
     RIMRESVMT v;
     const int n = v.ListDayVisits(date, form, status, cst);
     const CodeNames doctors = reserved ? CodeNames() : codeNames("DOT");
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     std::vector<DayVisit>& visits = dayVisits(g);
     std::vector<RowKey>& keys = rowKeys_[g];
     visits.clear();

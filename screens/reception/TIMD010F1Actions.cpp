@@ -7,6 +7,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMPATBAT.h"
@@ -93,7 +94,7 @@ void TIMD010F1::refuse(const QString& text, QWidget* focus)
 
 QDate TIMD010F1::receptionDay() const
 {
-    return ui->cbx_today->isChecked() ? QDate::currentDate() : ui->dtp_orddat->date();
+    return ui->cbx_today->isChecked() ? qvs::today() : ui->dtp_orddat->date();
 }
 
 rcpt::ReceptionInput TIMD010F1::receptionValues() const
@@ -110,7 +111,7 @@ rcpt::ReceptionInput TIMD010F1::receptionValues() const
     in.EXMTY2 = ui->cbx_exmtyp->currentData().toString();
     in.EXAMYY = ui->cbx_examyy->currentText().trimmed();
     in.ORDTIM = QTime::currentTime().toString(QStringLiteral("HHmm"));
-    in.year4 = QString::number(QDate::currentDate().year());
+    in.year4 = QString::number(qvs::today().year());
     in.today = TodayText;
     in.INSUNO = ui->ed_insuno->text().trimmed();
     in.HEPTYP = QString::number(item(rg_heptyp) + 1);
@@ -367,7 +368,7 @@ void TIMD010F1::bbt_acpsavClick()
             kit::BusyCursor busy;
             const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
                 {k, ui->pn_patnme->text(), ui->pn_resno->text(), ui->cbx_blotyp->isChecked(),
-                 actDate(QDate::currentDate()),
+                 actDate(qvs::today()),
                  QTime::currentTime().toString(QStringLiteral("HH:mm"))});
             if (!h.error.isEmpty())
                 qvs::showMessage(this, h.error);

@@ -2,6 +2,7 @@
 #include "app/kit/Masks.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD011F1.h"
 
 #include "app/widgets/ColumnWidth.h"
@@ -435,7 +436,7 @@ void TIMD011F1::bbt_insertClick()
     desk::NewExamineeOutcome out;
     if (!kit::SaveOrTell(this, row.PATNME + QStringLiteral(" 자료를"), [&] {
             out = desk::InsertNewExaminee(row, ui->cbx_exmtyp->currentData().toString(),
-                                          QDate::currentDate().toString(QStringLiteral("yyyy")), G_MobileTeam,
+                                          qvs::today().toString(QStringLiteral("yyyy")), G_MobileTeam,
                                           G_SiteCode);
         }))
         return;
@@ -453,7 +454,7 @@ void TIMD011F1::bbt_insertClick()
 // mobile team.
 static QString imd011ToolKey(const QComboBox* form)
 {
-    return QDate::currentDate().toString(QStringLiteral("yyyy")) + form->currentData().toString();
+    return qvs::today().toString(QStringLiteral("yyyy")) + form->currentData().toString();
 }
 
 void TIMD011F1::Panel36DblClick()

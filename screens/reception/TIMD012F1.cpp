@@ -4,6 +4,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD012F1.h"
 
 #include "app/common/Utilities.h"
@@ -73,7 +74,7 @@ TIMD012F1::TIMD012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD012F1)
     for (int i = 0; i < 4; ++i)
         status_->addButton(const_cast<QRadioButton*>(radios[i]), i);
     ui->rg_status_0->setChecked(true);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });

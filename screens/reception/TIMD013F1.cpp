@@ -3,6 +3,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD013F1.h"
 
 #include "app/common/Utilities.h"
@@ -41,7 +42,7 @@ TIMD013F1::TIMD013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD013F1)
     ui->gridHolder->layout()->addWidget(grid_);
     for (int c = ShownColumns; c < grid_->colCount(); ++c)
         grid_->setColumnHidden(c, true);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });

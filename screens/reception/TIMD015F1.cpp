@@ -2,6 +2,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD015F1.h"
 
 #include "app/card/CardRequest.h"
@@ -107,7 +108,7 @@ void TIMD015F1::applyOpenerProperties()
     if (!day.isValid())
         day = property("dtp_seldat");
     QDate d = day.typeId() == QMetaType::QDate ? day.toDate() : QDate::fromString(day.toString(), QStringLiteral("yyyyMMdd"));
-    ui->dtp_seldat->setDate(d.isValid() ? d : QDate::currentDate());
+    ui->dtp_seldat->setDate(d.isValid() ? d : qvs::today());
     ui->pn_patnum->setText(key_.PATNUM);
     // A header text given as a property; a panel the opener filled itself keeps its text.
     const std::pair<QLabel*, const char*> panels[] = {
@@ -140,7 +141,7 @@ void TIMD015F1::showEvent(QShowEvent* e)
     rows_.clear();
     panel_->clear();
     panel_->loadCardKinds();
-    ui->dtp_recdat->setDate(QDate::currentDate());
+    ui->dtp_recdat->setDate(qvs::today());
     bbt_SelectClick();
 }
 
@@ -239,8 +240,9 @@ void TIMD015F1::AdvStringGrid1Click()
     }
     ui->bbt_print->setEnabled(true);
     key_ = {rc.PATNUM, rc.EXMDAT, rc.EXMSBK, rc.EXMTYP, rc.EXMKND, rc.EXMSEQ, rc.RECDAT, rc.RECNUM};
-    const QDate paid = QDate::fromString(cell(RcRecdat), QStringLiteral("yyyy-MM-dd"));
-    ui->dtp_recdat->setDate(paid.isValid() ? paid : QDate::currentDate());
+    // Money is dated the day it moves: the rest of a receipt paid on an earlier day,
+    // and a cancel, land on today (the list shows when the receipt was paid).
+    ui->dtp_recdat->setDate(qvs::today());
     p.selectCardKind(rc.CARDCD);
     if (!rc.MAGDAT.isEmpty()) {
         ui->pn_magdat->setText(fmt::Dashed(rc.MAGDAT));
@@ -283,6 +285,9 @@ void TIMD015F1::bbt_recsavClick()
         openCardDialog();
         return;
     }
+    // What 현금수납 shows is what is taken: refused before the question when it is no amount to take.
+    if (!p.cashAmountTaken(this))
+        return;
     if (!pay::Ask(this, ui->pn_patnme->text() + u'(' + key_.PATNUM + QStringLiteral(")님의 자료를 수납 하시겠습니까?.")))
         return;
     if (!checkExaminee())
@@ -379,7 +384,7 @@ void TIMD015F1::bbt_printClick()
     pay::PaymentPanel& p = *panel_;
     receipt::DailyValues v;
     v.payDate = cell(RcRecdat);
-    v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    v.printDate = qvs::today().toString(QStringLiteral("yyyy-MM-dd"));
     v.received = cell(RcTotal);
     v.payForm = cell(RcCash) != QLatin1String("0") ? QStringLiteral("현금")
                 : cell(RcCard) != QLatin1String("0") ? QStringLiteral("카드")

@@ -2,6 +2,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD016F1.h"
 
 #include "app/common/Utilities.h"
@@ -424,7 +425,7 @@ void TIMD016F1::bbt_insertClick()
 {
     if (ui->AdvStringGrid1->cells(ChNumber, qMax(ui->AdvStringGrid1->currentRow(), 1)).isEmpty())
         return;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = qvs::now();
     addx::Outcome o;
     {
         kit::BusyCursor busy;
@@ -462,7 +463,7 @@ void TIMD016F1::bbt_deleteClick()
     const QList<addx::Chosen> rows = markedChosen(true);
     addx::Outcome o;
     try {
-        o = addx::Cancel(visit(), rows, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        o = addx::Cancel(visit(), rows, qvs::today().toString(QStringLiteral("yyyyMMdd")));
     } catch (const db::DbError& e) {
         qvs::showMessage(this, QStringLiteral("추가검사를 취소하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;

@@ -1,5 +1,6 @@
 #include "screens/reception/TIMD019F1.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD019F1.h"
 
 #include "app/common/Utilities.h"
@@ -82,7 +83,7 @@ void TIMD019F1::showEvent(QShowEvent* e)
     const VisitDay k = key();
     ui->cbx_spctyp->setChecked(G_DbName == QLatin1String("QVSOCS") && k.EXMSEQ == QLatin1String("2"));
     ClearGrid(grid_);
-    ui->dtp_orddat->setDate(QDate::currentDate());
+    ui->dtp_orddat->setDate(qvs::today());
     // The list's rows carry the microbiology flag; an empty list has none to carry it.
     RIMEXAMMT r;
     const int n = listItems(r, true);
@@ -142,7 +143,7 @@ void TIMD019F1::bbt_acpsavClick()
     if (grid_->cells(cName, qMax(grid_->currentRow(), 1)).isEmpty())
         return;
     const QString date8 = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss"));
+    const QString stamp = qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss"));
     const spc::CollectResult res = spc::Collect(key(), date8, stamp, ui->cbx_spctyp->isChecked(), itemRows());
     if (!res.ok) {
         qvs::showMessage(this, res.message);

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD020F1.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD020F1.h"
 
 #include "app/common/Utilities.h"
@@ -151,8 +152,8 @@ TIMD020F1::TIMD020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD020F1)
         LoadCombos();
         ui->PageControl1->setCurrentIndex(0);
         ShowTabControls();  // the opening runs no list
-        ui->dtp_FromDate->setDate(QDate::currentDate());
-        ui->dtp_ToDate->setDate(QDate::currentDate());
+        ui->dtp_FromDate->setDate(qvs::today());
+        ui->dtp_ToDate->setDate(qvs::today());
         ui->ed_cst->setFocus();
         ui->ed_cst->selectAll();
     });
@@ -541,7 +542,7 @@ void TIMD020F1::bbt_pasaveClick()
         kit::BusyCursor busy;
         const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
             {l->key, l->PATNME.trimmed(), l->RESNO.trimmed().remove(QLatin1Char('-')), ui->cbx_blotyp->isChecked(),
-             QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+             qvs::today().toString(QStringLiteral("yyyyMMdd")),
              QTime::currentTime().toString(QStringLiteral("HH:mm"))});
         busy.release();
         if (!h.error.isEmpty())

@@ -4,6 +4,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/RowBlocks.h"
+#include "platform/core/Today.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
 #include "platform/db/Transaction.h"
@@ -331,7 +332,7 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
         auto amount = kit::OnceEach<qint64>([](const QString& t) { return imd020Money(t); });
         auto money = kit::OnceEach<QString>([](const QString& t) { return fmt::Money(t); });
         auto unpaidText = kit::OnceEach<QString, qint64>([](qint64 amount) { return fmt::Money(amount); });
-        Imd020SexAge sexAge(QDate::currentDate());
+        Imd020SexAge sexAge(qvs::today());
         for (int i = first; i < last; ++i) {
             VisitLine& l = lines[size_t(i)];
             l = imd020Line(c, i);
@@ -374,7 +375,7 @@ std::vector<VisitLine> LoadSpecimenList(const ListFilter& f)
         auto sbk = imd020Names(names.sbk), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
              seq = imd020Names(names.seq);
         auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
-        Imd020SexAge sexAge(QDate::currentDate());
+        Imd020SexAge sexAge(qvs::today());
         const QString repeated = QStringLiteral("검체번호중복");
         for (int i = first; i < last; ++i) {
             VisitLine& l = lines[size_t(i)];
@@ -413,7 +414,7 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
              knd = imd020Names(names.knd), seq = imd020Names(names.seq);
         auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
         auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
-        Imd020SexAge sexAge(QDate::currentDate());
+        Imd020SexAge sexAge(qvs::today());
         for (int i = first; i < last; ++i) {
             VisitLine& l = lines[size_t(i)];
             l = imd020Line(c, i);
@@ -453,7 +454,7 @@ std::vector<QStringList> LoadPackageExaminees(const ListFilter& f, const QString
     t.CUSTCD = CUSTCD;
     RIMTONGMT r;
     const int n = r.SelectExamineesOfPackage(t, QStringLiteral("A"), PKGCOD, f.sortKey, f.sortDirection);
-    Imd020SexAge sexAge(QDate::currentDate());
+    Imd020SexAge sexAge(qvs::today());
     rows.reserve(std::max(n, 0));
     for (int i = 0; i < n; ++i) {
         auto [sex, age] = sexAge(r.RESNO[i]);

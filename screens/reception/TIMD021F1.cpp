@@ -3,6 +3,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD021F1.h"
 
 #include "app/common/Utilities.h"
@@ -68,7 +69,7 @@ TIMD021F1::TIMD021F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD021F1)
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     ui->gridHolder->layout()->addWidget(grid_);
-    ui->dtp_seldat->setDate(QDate::currentDate());
+    ui->dtp_seldat->setDate(qvs::today());
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD021F1::bbt_SelectClick);
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TIMD021F1::bbt_excelClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::reject);

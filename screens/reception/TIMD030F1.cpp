@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD030F1.h"
 
 #include "app/common/Utilities.h"
@@ -61,7 +62,7 @@ TIMD030F1::TIMD030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD030F1)
     grid_->viewport()->installEventFilter(this);
     ui->ed_cst->installEventFilter(this);
 
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
@@ -146,8 +147,8 @@ void TIMD030F1::showEvent(QShowEvent* e)
     shown_ = true;
     ClearGrid(grid_);
     LoadCombos();
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     // An opener's filters wait for the next list: the first list is always today's.

@@ -2,6 +2,7 @@
 #include "app/kit/ResultRows.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD040F1.h"
 
 #include "app/common/Utilities.h"
@@ -66,8 +67,8 @@ TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     imd040Head(ui->AdvStringGrid2, imd040ResultHead);
     imd040Head(ui->AdvStringGrid3, imd040TextHead);
     imd040Head(ui->AdvStringGrid4, imd040JudgeHead);
-    ui->dtp_ToDate->setDate(QDate::currentDate());
-    ui->dtp_FromDate->setDate(QDate::currentDate().addDays(-1095));
+    ui->dtp_ToDate->setDate(qvs::today());
+    ui->dtp_FromDate->setDate(qvs::today().addDays(-1095));
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD040F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_patno, &QPushButton::clicked, this, &TIMD040F1::bbt_patnoClick);

@@ -2,6 +2,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD050F1.h"
 
 #include "app/common/Utilities.h"
@@ -75,7 +76,7 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     imd050Combo(ui->cbx_knd, QStringLiteral("KND"), true);
     imd050Combo(ui->cbx_seq, QStringLiteral("SEQ"), true);
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_orddat})
-        d->setDate(QDate::currentDate());
+        d->setDate(qvs::today());
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (d > ui->dtp_ToDate->date())
             ui->dtp_ToDate->setDate(d);
@@ -194,7 +195,7 @@ void TIMD050F1::bbt_acpsavClick()
     if (g->cells(VsOrddat, qMax(g->currentRow(), 1)).isEmpty())
         return;
     const QString date8 = ui->dtp_orddat->date().toString("yyyyMMdd");
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
+    const QString stamp = qvs::now().toString("yyyyMMdd HHmmss");
     const report::PrintRun printRun(this);
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!kit::IsMarked(g, VsMark, row))
@@ -229,7 +230,7 @@ void TIMD050F1::bbt_cancelClick()
         return;
     if (!qvs::askWarning(this, QStringLiteral("선택된 자료의 검체채취를 취소하시겠습니까?")))
         return;
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
+    const QString stamp = qvs::now().toString("yyyyMMdd HHmmss");
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!kit::IsMarked(g, VsMark, row))
             continue;

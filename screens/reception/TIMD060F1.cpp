@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD060F1.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD060F1.h"
 
 #include "app/common/Utilities.h"
@@ -147,8 +148,8 @@ TIMD060F1::TIMD060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD060F1)
                                {ui->cbx_seq, "SEQ"},
                                {ui->cbx_knd2, "KND"}});
         ui->PageControl1->setCurrentIndex(0);
-        ui->dtp_FromDate->setDate(QDate::currentDate());
-        ui->dtp_ToDate->setDate(QDate::currentDate());
+        ui->dtp_FromDate->setDate(qvs::today());
+        ui->dtp_ToDate->setDate(qvs::today());
         ui->ed_code->setFocus();
         ui->ed_code->selectAll();
     });
@@ -320,7 +321,7 @@ void TIMD060F1::bbt_insertClick()
         return;
     if (!adding && !qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
         return;
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     const imd060::ChosenItem item = imd060::ItemOfYear(ui->ed_code->text().trimmed(), ui->pn_code->text(),
                                                        ui->pn_rsltyp->text(), kit::ComboCode(ui->cbx_knd2), today);
     StringGrid* g = grid();

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD060F1Rules.h"
+#include "platform/core/Today.h"
 #include "screens/reception/VisitPrice.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
@@ -281,7 +282,7 @@ std::vector<VisitRow> LoadItemVisits(const ListFilter& f, const QString& EXMCOD,
     r.makeTextsAtOnce();
     const kit::VisitNames names = kit::VisitCodeNames();
     // Today read once: the clock's time zone is looked up on every read.
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         VisitRow row;

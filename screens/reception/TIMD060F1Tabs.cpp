@@ -1,5 +1,6 @@
 // The results, item and package tabs of the bulk item screen.
 #include "screens/reception/TIMD060F1.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD060F1.h"
 
 #include "app/common/Utilities.h"
@@ -382,7 +383,7 @@ void TIMD060F1::AdvStringGrid6DblClick()
     const int i = imd060Current(grid6_, items_.size());
     if (!v || i < 0)
         return;
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     const QString kind = kit::ComboCode(ui->cbx_knd2);
     const imd060::ItemLine line = items_[i];
     imd060::ChangeOutcome out;

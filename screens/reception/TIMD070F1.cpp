@@ -4,6 +4,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD070F1.h"
 #include <QDialog>
 #include <QHash>
@@ -160,7 +161,7 @@ void TIMD070F1::showEvent(QShowEvent* e)
     clearPanels();
     panel_->loadCardKinds();
     ui->PageControl1->setCurrentIndex(0);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->dtp_recdat->setDate(today);
@@ -225,7 +226,7 @@ void TIMD070F1::bbt_SelectClick()
         grid1_->setCells(UnpaidResno, 0, QStringLiteral("주민번호(0)"));
         kit::BusyCursor busy;
         const cashier::DailyLists lists = cashier::LoadDailyLists(from, to, cust, own);
-        readAt_ = QDateTime::currentDateTime();
+        readAt_ = qvs::now();
         // The read time in the status bar is that of the lists shown.
         if (ui->StatusBar1->currentMessage().startsWith(QStringLiteral("최종 조회시간")))
             showReadTime();
@@ -350,7 +351,7 @@ void TIMD070F1::bbt_SelectClick()
 
 void TIMD070F1::showSexAge()
 {
-    const auto [sex, age] = SexAgeOnOrNone(ui->pn_resno->text(), QDate::currentDate());
+    const auto [sex, age] = SexAgeOnOrNone(ui->pn_resno->text(), qvs::today());
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
 }
@@ -375,8 +376,8 @@ void TIMD070F1::AdvStringGrid1Click()
     ui->pn_exmseq->setText(c1(UnpaidRound));
     ui->pn_custnm->setText(c1(UnpaidWorkplace));
     ui->pn_pkgnme->setText(c1(UnpaidPackage));
-    const QDate d = QDate::fromString(c1(UnpaidRecdat), QStringLiteral("yyyyMMdd"));
-    ui->dtp_recdat->setDate(d.isValid() ? d : QDate::currentDate());
+    // Taken today, whatever day the receipt was raised on (a balance owed from an earlier day).
+    ui->dtp_recdat->setDate(qvs::today());
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT,
                         key_.RECNUM, QString());
@@ -412,8 +413,8 @@ void TIMD070F1::AdvStringGrid2Click()
     ui->pn_exmseq->setText(c2(PaidRound));
     ui->pn_custnm->setText(c2(PaidWorkplace));
     ui->pn_pkgnme->setText(c2(PaidPackage));
-    const QDate d = QDate::fromString(r.RCPDAT, QStringLiteral("yyyyMMdd"));
-    ui->dtp_recdat->setDate(d.isValid() ? d : QDate::currentDate());
+    // A cancel gives the money back today, not on the day it was paid.
+    ui->dtp_recdat->setDate(qvs::today());
     panel_->selectCardKind(r.CARDCD);
     if (!r.MAGDAT.isEmpty()) {
         ui->pn_magdat->setText(fmt::Dashed(r.MAGDAT));
@@ -433,6 +434,7 @@ void TIMD070F1::AdvStringGrid2Click()
     // and partly by card shows both.
     p.casamt->setValue(double(pay::Won(sum.CASAMT.text())));
     p.caramt->setValue(double(paidCar));
+    p.casamt->setReadOnly(true);  // what was received: nothing to type on the paid list
 }
 
 void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const QString& after)
@@ -471,6 +473,9 @@ void TIMD070F1::bbt_recsavClick()
         openCardDialog();
         return;
     }
+    // What 현금수납 shows is what is taken: refused before the question when it is no amount to take.
+    if (!p.cashAmountTaken(this))
+        return;
     if (!pay::Ask(this, c1(UnpaidName) + u'(' + key_.PATNUM + QStringLiteral(")님의 자료를 수납 하시겠습니까?.")))
         return;
     if (key_.PATNUM.isEmpty()) {
@@ -570,7 +575,7 @@ void TIMD070F1::dailyReceipt()
     pay::PaymentPanel& p = *panel_;
     receipt::DailyValues v;
     v.payDate = c2(PaidDate);
-    v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    v.printDate = qvs::today().toString(QStringLiteral("yyyy-MM-dd"));
     v.received = c2(PaidReceived);
     v.payForm = c2(PaidCash) != QLatin1String("0") ? QStringLiteral("현금")
                 : c2(PaidCard) != QLatin1String("0") ? QStringLiteral("카드")
@@ -638,7 +643,7 @@ void TIMD070F1::AdvStringGrid3DblClick()
 
 void TIMD070F1::printReceipt(receipt::DailyValues v)
 {
-    v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    v.printDate = qvs::today().toString(QStringLiteral("yyyy-MM-dd"));
     v.editIp = G_EditIp;
     std::unique_ptr<report::Form> form = receipt::makeReceiptForm();
     receipt::FillDailyReceipt(*form, v);

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD071F1.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD071F1.h"
 
 #include "app/card/CardTerminal.h"
@@ -78,7 +79,7 @@ void TIMD071F1::showEvent(QShowEvent* e)
     ui->pn_custnm->setText(prop("CustName"));
     ui->pn_exmseq->setText(prop("SeqName"));
     ui->pn_pkgnme->setText(prop("PkgName"));
-    ui->dtp_recdat->setDate(property("PayDate").isValid() ? property("PayDate").toDate() : QDate::currentDate());
+    ui->dtp_recdat->setDate(property("PayDate").isValid() ? property("PayDate").toDate() : qvs::today());
     ui->ned_recamt->setValue(double(property("Amount").toLongLong()));
     // A cancel reverses the approval whole: its amount is the receipt's card amount.
     ui->ned_recamt->setReadOnly(cancelling());
@@ -106,7 +107,7 @@ pay::CardEvent TIMD071F1::event() const
               prop("EXMKND"), prop("EXMSEQ"), prop("RECDAT"), prop("RECNUM")};
     ev.cancel = cancelling();
     ev.date = ui->dtp_recdat->date().toString(QStringLiteral("yyyyMMdd"));
-    ev.today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    ev.today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     ev.amount = qint64(ui->ned_recamt->Value());
     ev.seen = seen_;
     return ev;
@@ -417,6 +418,13 @@ void TIMD071F1::bbt_recsavClick()
         qvs::showMessage(this, run.result.message);
         if (run.result.stale)
             reject();  // the opener reads its list again
+        return;
+    }
+    if (run.recordedElsewhere) {
+        // Recorded from the open requests' window meanwhile: the opener reads it again.
+        setApprovalPanels(*run.reply, pay::Commas(amount));
+        qvs::showMessage(this, run.result.message);
+        reject();
         return;
     }
     if (run.unrecorded) {

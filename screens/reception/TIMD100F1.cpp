@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Institution.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD100F1.h"
 
 #include "app/common/Utilities.h"
@@ -125,7 +126,7 @@ QString TIMD100F1::kind() const { return grid2_->cells(ListCode, qMax(1, grid2_-
 void TIMD100F1::FormShow()
 {
     ui->cbx_examyy->clear();
-    const int now = QDate::currentDate().year();
+    const int now = qvs::today().year();
     for (int y = now + 1; y >= G_FirstYear && y >= now - 100; --y)
         ui->cbx_examyy->addItem(QString::number(y));
     ui->cbx_examyy->setCurrentIndex(ui->cbx_examyy->count() > 1 ? 1 : 0);
@@ -614,7 +615,7 @@ void TIMD100F1::bbt_printClick()
     fee::SheetValues v;
     v.workplace = grid1_->cells(ListName, wrow).trimmed();
     const QString cust = grid1_->cells(ListCode, wrow).trimmed();
-    v.date = fee::SheetDate(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    v.date = fee::SheetDate(qvs::today().toString(QStringLiteral("yyyyMMdd")));
     v.institution = kit::InstitutionName();
     RIMCUSTMT c;
     if (c.SelectByKey(cust, QStringLiteral("1")) > 0)

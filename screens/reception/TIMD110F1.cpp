@@ -2,6 +2,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TIMD110F1.h"
 
 #include "app/common/Utilities.h"
@@ -97,7 +98,7 @@ void TIMD110F1::FormShow()
     ClearGrid(grid_);
     imd110Heading(grid_);
     ClearEntryPanel();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->dtp_orddat->setDate(today);

@@ -1,5 +1,6 @@
 #include "screens/results/CancerTabs.h"
 
+#include "platform/core/Today.h"
 #include "screens/results/CancerTabParts.h"
 #include "screens/results/ResultScreenParts.h"
 
@@ -703,7 +704,7 @@ void FindingTab::wireBlocks()
         const FindingBlock& b = blocks_[i];
         connect(get<QComboBox>(b.combo), qOverload<int>(&QComboBox::activated), this, [this, i] { findingRule(int(i)); });
         connect(get<QPushButton>(b.add), &QPushButton::clicked, this, [this, i] {
-            addFinding(blocks_[i], QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+            addFinding(blocks_[i], qvs::today().toString(QStringLiteral("yyyyMMdd")));
         });
         connect(get<QPushButton>(b.del), &QPushButton::clicked, this, [this, i] { removeFinding(blocks_[i]); });
         connect(get<StringGrid>(b.grid), &StringGrid::currentCellChanged, this,

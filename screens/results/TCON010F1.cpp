@@ -1,5 +1,6 @@
 #include "screens/results/TCON010F1.h"
 #include "app/kit/Radios.h"
+#include "platform/core/Today.h"
 #include "screens/results/XrayReadings.h"
 #include "screens/results/ResultScreenParts.h"
 #include "app/kit/ListGrid.h"
@@ -201,7 +202,7 @@ void TCON010F1::FormShow()
     ui->mm_remrk2->clear();
     ui->mm_remrk3->clear();
     ui->PageControl1->setCurrentIndex(0);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->ed_cst->setFocus();

@@ -1,6 +1,7 @@
 #include "screens/results/TEXM010F1.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
+#include "platform/core/Today.h"
 #include "ui_TEXM010F1.h"
 
 #include <QKeyEvent>
@@ -32,7 +33,7 @@ void TEXM010F1::FormShow()
     kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
     kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
     kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->ed_cst->setFocus();

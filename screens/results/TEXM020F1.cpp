@@ -4,6 +4,7 @@
 #include "app/kit/Institution.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TEXM020F1.h"
 #include "app/kit/ListGrid.h"
@@ -131,7 +132,7 @@ TEXM020F1::TEXM020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TEXM020F1)
     exctyp->addButton(ui->rg_exctyp_0, 0);
     exctyp->addButton(ui->rg_exctyp_1, 1);
     ui->rg_exctyp_0->setChecked(true);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
@@ -226,7 +227,7 @@ void TEXM020F1::bbt_SelectClick()
     // A second round takes the package of its first round.
     const FirstRounds firsts =
         FirstRounds::read(r, n, fromDate, toDate, sbkCode, typCode, kndCode, custcd, patnum);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     g->setRowCount(n + 1);
     std::vector<QStringList> rows;
     rows.reserve(size_t(n));

@@ -1,5 +1,6 @@
 #include "screens/results/TJUG011F1.h"
 #include "app/kit/Radios.h"
+#include "platform/core/Today.h"
 #include "screens/results/XrayReadings.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ResultRows.h"
@@ -164,7 +165,7 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid4})
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->dtp_jugdat->setDate(today);

@@ -1,6 +1,7 @@
 #include "screens/results/TJUG013F1.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG013F1.h"
 
@@ -54,7 +55,7 @@ TJUG013F1::TJUG013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TJUG013F1)
     rsltyp_ = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i)
         rsltyp_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_rsltyp_%1").arg(i)), i);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });

@@ -4,6 +4,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TJUG014F1.h"
 
 #include <QGuiApplication>
@@ -201,7 +202,7 @@ void TJUG014F1::showEvent(QShowEvent* e)
     ClearLineFields();
     LoadCodeCombos();
     ui->PageControl1->setCurrentIndex(0);
-    ui->dtp_orddat->setDate(QDate::currentDate());
+    ui->dtp_orddat->setDate(qvs::today());
     for (QPushButton* b : {ui->bbt_rsvsav, ui->bbt_cancel, ui->bbt_savedn, ui->bbt_saveup})
         b->setEnabled(false);
     ui->bbt_insert->setText(Mode == u"U" ? QStringLiteral("수정") : QStringLiteral("저장"));
@@ -358,7 +359,7 @@ void TJUG014F1::SecondRoundState()
         ui->bbt_cancel->setEnabled(false);
         ui->bbt_savedn->setEnabled(true);
         ui->bbt_saveup->setEnabled(true);
-        ui->dtp_orddat->setDate(QDate::currentDate());
+        ui->dtp_orddat->setDate(qvs::today());
     } else {
         ui->dtp_orddat->setDate(QDate::fromString(r.ORDDAT, QStringLiteral("yyyyMMdd")));
         ui->bbt_rsvsav->setEnabled(false);

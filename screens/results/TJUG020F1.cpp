@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TJUG020F1.h"
 
 #include "app/common/Utilities.h"
@@ -90,8 +91,8 @@ void TJUG020F1::FormShow()
     jug020Reset(grid_, 2);
     results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     results::FillCodeCombo(ui->cbx_jug, QStringLiteral("JGC"));
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->ed_pat->setFocus();
     bbt_SelectClick();
 }

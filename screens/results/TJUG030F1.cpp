@@ -6,6 +6,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG030F1.h"
 
@@ -52,7 +53,7 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
     exmtyp_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
         exmtyp_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_exmtyp_%1").arg(i)), i);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_jugdat})
         d->setDate(today);
     kit::WireJudgementListStrip(this, ui.get());
@@ -131,7 +132,7 @@ void TJUG030F1::bbt_SelectClick()
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];

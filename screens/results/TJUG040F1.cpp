@@ -6,6 +6,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
+#include "platform/core/Today.h"
 #include "ui_TJUG040F1.h"
 
 #include <QAbstractButton>
@@ -82,7 +83,7 @@ TJUG040F1::TJUG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG040F1)
                                                                          box->objectName() == u"rg_prntyp"
                                                                      ? 0
                                                                      : -1));
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_jugdat, ui->dtp_prndat})
         d->setDate(today);
     kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
@@ -292,7 +293,7 @@ void TJUG040F1::AdvStringGrid1Click()
     ui->pn_pkgnme->setText(v->PKGNME);
     ui->pn_custnm->setText(v->CUSTNM);
     const QDate judged = QDate::fromString(v->JUGDAT, QStringLiteral("yyyyMMdd"));
-    ui->dtp_jugdat->setDate(judged.isValid() ? judged : QDate::currentDate());
+    ui->dtp_jugdat->setDate(judged.isValid() ? judged : qvs::today());
     bad_ = false;
     const VisitDay day = v->day;
     const QString examYear = v->EXAMYY;

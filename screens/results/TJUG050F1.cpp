@@ -8,6 +8,7 @@
 #include "app/kit/ListPeriod.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
+#include "platform/core/Today.h"
 #include "screens/results/CancerQuestionnaire.h"
 #include "screens/results/CancerTabs.h"
 #include "screens/results/TJUG050F1Rules.h"
@@ -103,7 +104,7 @@ void TJUG050F1::prepare()
         jui->cbx_jug->setCurrentIndex(0);
     }
     kit::FillDoctors(jui->cbx_doctor, 0, QStringLiteral("DOT"));
-    jui->dtp_jugdat->setDate(QDate::currentDate());
+    jui->dtp_jugdat->setDate(qvs::today());
     ui->pn_viwtp2->setFixedHeight(30);
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, true);
@@ -334,16 +335,13 @@ void TJUG050F1::bbt_resltyClick()
         return;
     const VisitDay v = visit_;
     const int row = ui->AdvStringGrid1->currentRow();
-    kit::BusyCursor busy;
-    const jug050::Judgement j = jug050::Confirm(v, jui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd")));
-    busy.release();
+    jug050::Judgement j;
+    if (!kit::SaveOrTell(this, name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) + QStringLiteral(" 판정확정을"), [&] {
+            j = jug050::Confirm(v, jui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd")));
+        }))
+        return;
     if (j.result == jug050::Judged::Missing)
         return;
-    if (j.result == jug050::Judged::Failed) {
-        qvs::showMessage(this, QStringLiteral("ERROR : ") + name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
-                                   QStringLiteral(" 자료가 판정확정 되지 않았습니다."));
-        return;
-    }
     showJudgement(row, j.STATUS, j.JUGDAT);
     AdvStringGrid1Click();
     if (j.result == jug050::Judged::Done)
@@ -369,19 +367,15 @@ void TJUG050F1::bbt_resltnClick()
         return;
     const VisitDay v = visit_;
     const int row = ui->AdvStringGrid1->currentRow();
-    kit::BusyCursor busy;
-    const jug050::Judgement j = jug050::Withdraw(v, claimed);
-    busy.release();
+    jug050::Judgement j;
+    if (!kit::SaveOrTell(this, name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) + QStringLiteral(" 판정확정취소를"),
+                         [&] { j = jug050::Withdraw(v, claimed); }))
+        return;
     if (j.result == jug050::Judged::Missing)
         return;
     if (j.result == jug050::Judged::ClaimedSince) {
         qvs::showMessage(this, jug050::ClaimedSinceMessage(name, j.claim));
         bbt_SelectClick();
-        return;
-    }
-    if (j.result == jug050::Judged::Failed) {
-        qvs::showMessage(this, QStringLiteral("ERROR : ") + name + QStringLiteral("님의 ") + fmt::Dashed(v.ORDDAT) +
-                                   QStringLiteral(" 자료가 판정확정취소 되지 않았습니다."));
         return;
     }
     showJudgement(row, j.STATUS, j.JUGDAT);
@@ -441,12 +435,21 @@ void TJUG050F1::bulkPass(bool confirm, bool askedClaimed)
                                                   "확인하십시오."));
     }
     if (run.failed >= 0) {
+        // The visits before the failing one keep what was done.
         const int r = gridRows[size_t(run.failed)];
-        qvs::showMessage(this, QStringLiteral("ERROR : ") + g->cells(JlPatnme, r).trimmed() +
-                                   QStringLiteral("님의 ") + fmt::Dashed(g->cells(JlKeyOrddat, r).trimmed()) +
-                                   (confirm ? QStringLiteral(" 자료가 판정확정 되지 않았습니다.")
-                                            : QStringLiteral(" 자료가 판정취소 되지 않았습니다.")) +
-                                   QStringLiteral("\r\n\r\n이후 자료는 처리되지 않았습니다."));
+        const QString did = confirm ? QStringLiteral("판정확정") : QStringLiteral("판정취소");
+        const int n = run.done();
+        qvs::showError(this,
+                       g->cells(JlPatnme, r).trimmed() + QStringLiteral("님의 ") +
+                           fmt::Dashed(g->cells(JlKeyOrddat, r).trimmed()) +
+                           QStringLiteral(" 자료에서 일괄%1이 중단되었습니다.\r\n\r\n").arg(did) + run.error +
+                           QStringLiteral("\r\n\r\n") +
+                           (n > 0 ? QStringLiteral("이 자료 앞의 %1건은 %2되었고, 이 자료와 그 뒤의 자료는 처리되지 "
+                                                   "않았습니다. 다시 조회하여 남은 자료를 확인한 뒤 다시 하십시오.")
+                                        .arg(n)
+                                        .arg(did)
+                                  : QStringLiteral("처리된 자료는 없습니다.")),
+                       run.details);
     }
 }
 

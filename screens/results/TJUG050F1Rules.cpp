@@ -4,6 +4,7 @@
 
 #include "app/kit/Codes.h"
 #include "app/kit/RowBlocks.h"
+#include "app/shell/Messages.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Errors.h"
 #include "records/exam/RIMCANCCT.h"
@@ -82,11 +83,11 @@ VisitList ListVisits(const VisitFilter& f)
 namespace {
 
 // A confirmation (with its organ stamps) or a withdrawal of the visit as stored,
-// in one transaction; a failed statement undoes it.
+// in one transaction; a failed statement undoes it and passes on.
 Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT, bool askedClaimed = true)
 {
     Judgement out;
-    try {
+    {
         db::TransactionScope tx;
         RIMRESVMT visit;
         if (visit.HoldByKey(v) < 1)
@@ -116,8 +117,6 @@ Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT, bool ask
         }
         tx.commit();
         out = {Judged::Done, status, date};
-    } catch (const db::DbError&) {
-        out = {Judged::Failed, {}, {}};
     }
     return out;
 }
@@ -128,9 +127,14 @@ BulkPass pass(const std::vector<BulkRow>& rows, bool confirm, const QString& JUG
     for (int i = 0; i < int(rows.size()); ++i) {
         if (!rows[size_t(i)].marked)
             continue;
-        const Judgement j = judge(rows[size_t(i)].key, confirm, JUGDAT, askedClaimed);
-        if (j.result == Judged::Failed) {
+        Judgement j;
+        try {
+            j = judge(rows[size_t(i)].key, confirm, JUGDAT, askedClaimed);
+        } catch (const db::DbError& e) {
+            const qvs::FailureText f = qvs::failureText(e);
             out.failed = i;
+            out.error = f.text;
+            out.details = f.details;
             break;
         }
         if (j.result == Judged::ClaimedSince) {
@@ -144,6 +148,12 @@ BulkPass pass(const std::vector<BulkRow>& rows, bool confirm, const QString& JUG
 }
 
 }  // namespace
+
+int BulkPass::done() const
+{
+    return int(std::count_if(handled.begin(), handled.end(),
+                             [](const std::pair<int, Judgement>& h) { return h.second.result == Judged::Done; }));
+}
 
 Judgement Confirm(const VisitDay& v, const QString& JUGDAT) { return judge(v, true, JUGDAT); }
 

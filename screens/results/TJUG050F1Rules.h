@@ -39,11 +39,10 @@ VisitList ListVisits(const VisitFilter& f);
 
 // What a confirmation or withdrawal did, by the visit row as stored: Done wrote
 // it; AsStored found it already so ("D" for a confirmation, not "D" for a
-// withdrawal) and wrote nothing; Missing found no visit; Failed wrote nothing
-// because a statement failed.
+// withdrawal) and wrote nothing; Missing found no visit.
 // ClaimedSince: a withdrawal whose clerk was asked as of an unclaimed visit found
 // it claimed (another workstation's claim since) and wrote nothing.
-enum class Judged { Done, AsStored, Missing, Failed, ClaimedSince };
+enum class Judged { Done, AsStored, Missing, ClaimedSince };
 struct Judgement {
     Judged result = Judged::Missing;
     QString STATUS, JUGDAT;  // the visit's status and judgement date afterwards
@@ -52,7 +51,8 @@ struct Judgement {
 // The refusal of ClaimedSince in the clerk's words.
 QString ClaimedSinceMessage(const QString& name, const QString& claim);
 // STATUS "D", the judgement date and the stored doctor with the edit stamps, and
-// JUGDAT on each organ row of the visit's ORDDAT, in one transaction.
+// JUGDAT on each organ row of the visit's ORDDAT, in one transaction. A failed
+// statement undoes it and its db::DbError passes on (kit::SaveOrTell tells it).
 Judgement Confirm(const VisitDay& v, const QString& JUGDAT);
 // STATUS "B" and no judgement date, the doctor kept; the organ rows keep their
 // stamps. One transaction. Each holds the visit by its first statement; a
@@ -66,7 +66,8 @@ bool Claimed(const VisitKey& v);
 int ClaimedCount(const std::vector<VisitKey>& visits);
 
 // A bulk pass over the list: the marked rows in list order, each visit on its
-// own (as Confirm or Withdraw); the pass stops at the first failing visit.
+// own (as Confirm or Withdraw); the pass stops at the first failing visit, the
+// visits before it keeping what was done.
 struct BulkRow {
     VisitDay key;
     bool marked = false;
@@ -74,7 +75,9 @@ struct BulkRow {
 struct BulkPass {
     std::vector<std::pair<int, Judgement>> handled;  // row index, outcome; Missing ones left out
     int failed = -1;                                 // the row index that failed
+    QString error, details;  // its failure in the clerk's words, and the system's text
     std::vector<std::pair<int, Judgement>> claimedSince;  // withdrawals refused as claimed since
+    int done() const;  // the visits it confirmed or withdrew
 };
 BulkPass ConfirmMarked(const std::vector<BulkRow>& rows, const QString& JUGDAT);
 BulkPass WithdrawMarked(const std::vector<BulkRow>& rows, bool askedClaimed = true);

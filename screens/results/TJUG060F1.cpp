@@ -4,6 +4,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG060F1.h"
 
@@ -56,7 +57,7 @@ TJUG060F1::TJUG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG060F1)
         g->setColumnHidden(c, true);
     rlists::ResetGrid(g, jug060Heading());
     g->setCells(NtOrddat, 0, QStringLiteral("진료일자"));
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     kit::WireJudgementListStrip(this, ui.get());
@@ -112,7 +113,7 @@ void TJUG060F1::bbt_SelectClick()
         return;
     }
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;

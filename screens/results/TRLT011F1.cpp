@@ -7,6 +7,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/Radios.h"
+#include "platform/core/Today.h"
 #include "ui_TRLT011F1.h"
 
 #include "app/common/Utilities.h"
@@ -46,7 +47,7 @@ const qvs::ScreenRegistrar rlt011Registration("RLT011F1", [](QWidget* parent) ->
 const QStringList rlt011Header = {"순번",     "검진일자(0)", "수진번호", "수진자명", "의뢰",     "상하구분",
                                   "검진형태", "검진종류",    "검진차수", "묶음명",   "사업장명", "판정일자"};
 
-QString rlt011Today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+QString rlt011Today() { return qvs::today().toString(QStringLiteral("yyyyMMdd")); }
 
 // The headings of the shown columns of the two result grids; the item heading carries the count.
 const QStringList rlt011ResultHeading = {"순번", "검사항목(0)", "단위", "정상치", "검사결과", "", "타입"};
@@ -184,8 +185,8 @@ void TRLT011F1::FormShow()
     ClearGridAndHeader(grid2_);
     ClearGridAndHeader(grid3_);
     results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->PageControl1->setCurrentIndex(0);
     questionnaires_->fillDentists();
     ui->ed_cst->setFocus();

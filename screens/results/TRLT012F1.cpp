@@ -5,6 +5,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Radios.h"
+#include "platform/core/Today.h"
 #include "ui_TRLT012F1.h"
 
 #include "app/common/ConversionError.h"
@@ -111,8 +112,8 @@ TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
     rlt012Heading(list, 0);
     ClearGridAndHeader(grid);
     results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->bbt_update->setEnabled(false);
     kit::OnFirstShow(this, [this] { FormShow(); });
 }

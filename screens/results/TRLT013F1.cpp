@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TRLT013F1.h"
 
 #include "app/common/Utilities.h"
@@ -62,8 +63,8 @@ void TRLT013F1::FormShow()
 {
     targetReset(grid_, 2);
     results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->ed_cst->setFocus();
     bbt_SelectClick();
 }

@@ -10,6 +10,7 @@
 #include "app/kit/RowBlocks.h"
 #include "app/kit/Search.h"
 #include "app/link/HospitalLink.h"
+#include "platform/core/Today.h"
 #include "screens/results/CancerImport.h"
 #include "screens/results/CancerQuestionnaire.h"
 #include "screens/results/CancerTabs.h"
@@ -62,7 +63,7 @@ TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui
         ui->AdvStringGrid2->setColumnHidden(c, true);
     for (int c = TxOneLine + 1; c < TextColumns; ++c)
         ui->AdvStringGrid3->setColumnHidden(c, true);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     kit::WireJudgementListStrip(this, ui.get());
@@ -868,7 +869,7 @@ void TRLT014F1::bbt_updateClick()
         else if (!o.message.isEmpty())
             ui->StatusBar1->showMessage(o.message);
     } else if (cantab::OrganTab* t = organTab(page)) {
-        const cantab::OrganTab::Outcome o = t->save(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        const cantab::OrganTab::Outcome o = t->save(qvs::today().toString(QStringLiteral("yyyyMMdd")));
         if (o.refused)
             qvs::showMessage(this, o.message);
         else
@@ -962,7 +963,7 @@ void TRLT014F1::bbt_jugtpyClick()
         return;
     kit::BusyCursor busy;
     const rlt011::Request r =
-        rlt011::RequestJudgement(visit_, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), listCell(VlJugdot));
+        rlt011::RequestJudgement(visit_, qvs::today().toString(QStringLiteral("yyyyMMdd")), listCell(VlJugdot));
     busy.release();
     if (r == rlt011::Request::Judged) {
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 판정의뢰를 할 수 없습니다."));
@@ -1029,7 +1030,7 @@ void TRLT014F1::bbt_jugallClick()
     }
     kit::BusyCursor busy;
     const std::vector<int> done =
-        rlt011::RequestAll(rows, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        rlt011::RequestAll(rows, qvs::today().toString(QStringLiteral("yyyyMMdd")));
     busy.release();
     for (int i : done) {
         const int row = i + 1;

@@ -1,6 +1,7 @@
 #include "screens/results/TRLT020F1.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TRLT020F1.h"
 
 #include "app/shell/Messages.h"
@@ -62,7 +63,7 @@ void TRLT020F1::FormShow()
     ShowRows({});
     ui->PageControl1->setCurrentIndex(0);
     ui->cbx_examyy->clear();
-    for (int y = QDate::currentDate().year(); y >= G_FirstYear; --y)
+    for (int y = qvs::today().year(); y >= G_FirstYear; --y)
         ui->cbx_examyy->addItem(QString::number(y));
     ui->cbx_examyy->setCurrentIndex(0);
 }
@@ -163,7 +164,7 @@ void TRLT020F1::bbt_insertClick()
         return;
     const QList<omr::Row> rows = GridRows();
     const int total = rows.size();
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     kit::BusyCursor busy;
     try {
         omr::Save(rows, today, qvs::Config::value(QStringLiteral("Results/DentistCode")),

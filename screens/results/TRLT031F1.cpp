@@ -6,6 +6,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/ListGrid.h"
+#include "platform/core/Today.h"
 #include "ui_TRLT031F1.h"
 
 #include "app/common/Utilities.h"
@@ -138,8 +139,8 @@ void TRLT031F1::FormShow()
     xrayHeader(findings_, {"순번", "소견", "소견명"});
     xrayHeader(conversion_, kXrayConversionHeader);
     results::FillCodeCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->PageControl1->setCurrentIndex(0);
     ui->ed_cst->setFocus();
     bbt_SelectClick();
@@ -293,7 +294,7 @@ void TRLT031F1::bbt_SelectClick()
     // their hidden columns, made in blocks of rows at once and written into the
     // grid in one pass. Within a block an examinee's sex and age and a date's
     // dashed form are worked out once.
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     const QStringList &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &RESNO = r.RESNO.list(),
                       &CUSTNM = r.CUSTNM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
                       &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),

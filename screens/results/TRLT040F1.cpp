@@ -1,6 +1,7 @@
 #include "screens/results/TRLT040F1.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TRLT040F1.h"
 
 #include "app/common/Utilities.h"
@@ -270,8 +271,8 @@ void TRLT040F1::FormShow()
     ClearGrid(ui->AdvStringGrid1);
     ClearGridAndHeader(answers_);
     ClearPages({});
-    ui->dtp_FromDate->setDate(QDate::currentDate().addDays(-1095));
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today().addDays(-1095));
+    ui->dtp_ToDate->setDate(qvs::today());
     for (QTabWidget* t : findChildren<QTabWidget*>())
         t->setCurrentIndex(0);
     ui->ed_patnum->setFocus();

@@ -5,6 +5,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TRLT050F1.h"
 
@@ -131,7 +132,7 @@ void TRLT050F1::FormShow()
     ui->PageControl1->setTabVisible(1, false);
     ui->PageControl1->setCurrentIndex(0);
     LoadCodeCombos();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_orddat})
         d->setDate(today);
     ui->ed_cst->setFocus();
@@ -259,7 +260,7 @@ void TRLT050F1::AdvStringGrid1Click()
     ui->pn_patnum->setText(g->cells(VsPatnum, row));
     ui->pn_patnme->setText(g->cells(VsPatnme, row));
     ui->pn_resno->setText(resno);
-    const auto [sex, age] = SexAgeOnOrNone(resno, QDate::currentDate());
+    const auto [sex, age] = SexAgeOnOrNone(resno, qvs::today());
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
     ui->pn_exmtyp->setText(g->cells(VsSbk, row) + u'/' + g->cells(VsTyp, row));

@@ -6,6 +6,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
+#include "platform/core/Today.h"
 #include "ui_TRLT060F1.h"
 
 #include <QAbstractButton>
@@ -32,7 +33,7 @@ TRLT060F1::TRLT060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT060F1)
     setAttribute(Qt::WA_DeleteOnClose);
     kit::PrepareListGrid(ui->AdvStringGrid1, lifelist::Heading(), lifelist::Widths(), VisitColumns);
     kit::NumberedRadios(ui->rg_status, 0);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);

@@ -4,6 +4,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/Masks.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_TRLT080F1.h"
 
 #include "app/common/Utilities.h"
@@ -131,8 +132,8 @@ void TRLT080F1::FormShow()
     grid_->setRow(0, labHeader);
     results::FillCodeCombo(ui->cbx_cod, QStringLiteral("JM2"));
     results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
-    ui->dtp_FromDate->setDate(QDate::currentDate());
-    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->dtp_FromDate->setDate(qvs::today());
+    ui->dtp_ToDate->setDate(qvs::today());
     ui->ed_cst->setFocus();
     bbt_SelectClick();
 }

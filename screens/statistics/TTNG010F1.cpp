@@ -7,6 +7,7 @@
 #include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Today.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "ui_TTNG010F1.h"
 
@@ -78,7 +79,7 @@ TTNG010F1::TTNG010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG010F1)
     g4->setFixedRows(0);
     g4->setRowCount(1);
     tng010Widths(g4, {33, 40, 60, 90, 90, 70, 60, 100, 60, 90, 60, 90, 60, 60}, 60);
-    ui->ed_curryy->setText(QString::number(QDate::currentDate().year()));
+    ui->ed_curryy->setText(QString::number(qvs::today().year()));
     kit::WireWorkplaceListStrip(this, ui.get());
     kit::UpperCaseAsTyped({ui->ed_curryy});
     kit::OnFirstShow(this, [this] { FormShow(); });

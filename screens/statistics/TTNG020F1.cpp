@@ -8,6 +8,7 @@
 #include "app/kit/ListStatus.h"
 #include "app/kit/Search.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Today.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "ui_TTNG020F1.h"
 
@@ -31,7 +32,7 @@ TTNG020F1::TTNG020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG020F1)
     for (int c = 0; c < ItemColumns; ++c)
         g->setColumnWidth(c, kTng020Widths[c]);
     ResetGrid();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
 

@@ -10,6 +10,7 @@
 #include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Today.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "ui_TTNG030F1.h"
 
@@ -57,7 +58,7 @@ TTNG030F1::TTNG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG030F1)
     tng030PrepareSheet(ui->AdvStringGrid3, tng030::Sheet::General);
     tng030PrepareSheet(ui->AdvStringGrid4, tng030::Sheet::LifeTransition);
     modes_ = kit::NumberedRadios(ui->rg_seltyp, 0);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->cbx_seq->setEnabled(false);

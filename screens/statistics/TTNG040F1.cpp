@@ -8,6 +8,7 @@
 #include "app/kit/Radios.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Today.h"
 #include "screens/statistics/TTNG040F2.h"
 #include "ui_TTNG040F1.h"
 
@@ -48,7 +49,7 @@ TTNG040F1::TTNG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG040F1)
     list->setColumnWidth(LcPatnum, 64);
     LayoutStatisticsTable();
     kit::NumberedRadios(ui->rg_prntyp, 0);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->dtp_prndat->setDate(today);

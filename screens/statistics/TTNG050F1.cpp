@@ -8,6 +8,7 @@
 #include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "screens/statistics/StatisticsRules.h"
@@ -64,7 +65,7 @@ TTNG050F1::TTNG050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG050F1)
     tng050Widths(ui->AdvStringGrid2, {34, 149}, 65);
     ResetWorkplaceGrid(ui->AdvStringGrid3);
     ResetWorkplaceGrid(ui->AdvStringGrid4);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     for (int y = today.year() + 1; y >= (G_FirstYear > 0 ? G_FirstYear : 2008); --y)
         ui->cbx_examyy->addItem(QString::number(y));
     ui->cbx_examyy->setCurrentIndex(1);
@@ -264,7 +265,7 @@ void TTNG050F1::PageControl1Change()
     ui->cbx_examon->setEnabled(monthly);
     ui->bbt_print->setVisible(tab <= 1);
     ui->cbx_prntyp->setVisible(tab <= 1);
-    if (!monthly && ui->cbx_examyy->currentText().toInt() < QDate::currentDate().year()) {
+    if (!monthly && ui->cbx_examyy->currentText().toInt() < qvs::today().year()) {
         ui->cbx_examon->setCurrentIndex(11);
         BuildMonthHeaders();
     }

@@ -9,6 +9,7 @@
 #include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "screens/statistics/TTNG060F2.h"
@@ -105,7 +106,7 @@ void TTNG060F1::bbt_SelectClick()
         tng060Reset(g, tng060ExamineeHeading(), kTng060ExamineeWidths);
         judgementDates_.clear();
         kit::BusyCursor busy;
-        const QList<tng060::ExamineeRow> rows = tng060::LoadExaminees(f, QDate::currentDate());
+        const QList<tng060::ExamineeRow> rows = tng060::LoadExaminees(f, qvs::today());
         busy.release();
         if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
             return;
@@ -126,7 +127,7 @@ void TTNG060F1::bbt_SelectClick()
     StringGrid* g = ui->AdvStringGrid2;
     tng060Reset(g, tng060LineHeading(), kTng060LineWidths);
     kit::BusyCursor busy;
-    const QList<QStringList> rows = tng060::LoadFindingLines(f, QDate::currentDate());
+    const QList<QStringList> rows = tng060::LoadFindingLines(f, qvs::today());
     busy.release();
     if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;

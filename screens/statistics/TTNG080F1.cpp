@@ -7,6 +7,7 @@
 #include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "screens/statistics/TTNG080F1Rules.h"
 #include "ui_TTNG080F1.h"
@@ -33,7 +34,7 @@ TTNG080F1::TTNG080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG080F1)
         g->setColumnWidth(c, kTng080Widths[c]);
     g->resetTo(kTng080Heading);
     tng::FitHeadings(g, 1);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
 
@@ -55,7 +56,7 @@ TTNG080F1::~TTNG080F1() = default;
 void TTNG080F1::FormShow()
 {
     ui->cbx_examyy->clear();
-    const int now = QDate::currentDate().year();
+    const int now = qvs::today().year();
     for (int y = now; y >= G_FirstYear && y >= now - 100; --y)
         ui->cbx_examyy->addItem(QString::number(y));
     ui->cbx_examyy->setCurrentIndex(0);

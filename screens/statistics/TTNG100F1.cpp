@@ -6,6 +6,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Today.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "ui_TTNG100F1.h"
 
@@ -32,7 +33,7 @@ TTNG100F1::TTNG100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG100F1)
         g->setColumnWidth(c, kTng100Widths[c]);
     g->resetTo(kTng100Heading);
     tng::FitHeadings(g, 1);
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
 

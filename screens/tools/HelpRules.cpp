@@ -8,6 +8,7 @@
 #include "app/tools/RCOMUPDAT.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Config.h"
+#include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include "platform/db/Errors.h"
@@ -319,7 +320,7 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
     const QHash<QString, QString> doctors =
         list == CorrectionList::Doctor ? kit::CodeNames(QStringLiteral("DOT")) : QHash<QString, QString>();
     // Today read once: the clock's time zone lookup per row is most of a year's list.
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     // Sex and age once per examinee: a year lists each examinee's visits together.
     kit::OnceEach<std::pair<QString, QString>> sexAge(
         [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
@@ -504,7 +505,7 @@ QString hel010NoReservedPrice(const VisitKey& k, const QString& EXAMYY)
 
 BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, const QString& todayText)
 {
-    const QString today = todayText.isEmpty() ? Ymd(QDate::currentDate()) : todayText;
+    const QString today = todayText.isEmpty() ? Ymd(qvs::today()) : todayText;
     const VisitDay& k = row.day;
     db::TransactionScope tx;
     RIMMAGAMT::TakeTurn();  // a received visit's money rows are written
@@ -799,7 +800,7 @@ QList<NoticeRow> ListNotices(const NoticeFilter& f)
     for (int i = 0; i < k; ++i)
         records.insert(helNoticeKey(m.PATNUM[i], m.EXMKND[i], m.ORDDAT[i]), i);
 
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     QList<NoticeRow> out;
     out.reserve(n);
     for (int i = 0; i < n; ++i) {

@@ -1,6 +1,7 @@
 #include "screens/tools/THEL010F1.h"
 
 #include <QColor>
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "ui_THEL010F1.h"
 
@@ -130,7 +131,7 @@ THEL010F1::THEL010F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL010F1)
     // What showing the form sets up is ready at once: the claim screens list
     // an examinee before the screen is shown.
     FillCodeCombos();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->cbx_custp2->setChecked(true);
@@ -514,7 +515,7 @@ void THEL010F1::bbt_insertClick()
         }
     } else {
         const bool bears = ui->cbx_custp2->isChecked();
-        const QString today = hel::Ymd(QDate::currentDate());
+        const QString today = hel::Ymd(qvs::today());
         for (int r : markedRows(g)) {
             const hel::CorrectionRow& row = rows[r - 1];
             hel::BurdenResult result;

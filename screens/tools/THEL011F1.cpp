@@ -3,6 +3,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_THEL011F1.h"
 
 #include "app/common/Utilities.h"
@@ -85,7 +86,7 @@ THEL011F1::THEL011F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL011F1)
 
     // Opening: empty list and panel, the current week, today in the entry pickers.
     ClearScheduleFields();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     const auto [sunday, saturday] = hel::WeekOf(today);
     ui->dtp_ToDate->setDate(saturday);
     ui->dtp_FromDate->setDate(sunday);

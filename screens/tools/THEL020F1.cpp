@@ -3,6 +3,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_THEL020F1.h"
 
 #include "app/common/Utilities.h"
@@ -113,7 +114,7 @@ THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
     connect(ui->ed_userid, &QLineEdit::textEdited, ui->pn_usernm, &QLabel::clear);
 
     // Opening: empty lists, first tab, this month, today in every picker.
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     ui->PageControl1->setCurrentIndex(0);
     ui->dtp_ToDate->setDate(today);
     ui->dtp_FromDate->setDate(QDate(today.year(), today.month(), 1));
@@ -390,7 +391,7 @@ void THEL020F1::listReviews()
     }
     const QHash<QString, QString> doctors = kit::CodeNames(QStringLiteral("DOT"));
     const QHash<QString, QString> forms = kit::CodeNames(QStringLiteral("TYP"));
-    const QString today = hel::Ymd(QDate::currentDate());
+    const QString today = hel::Ymd(qvs::today());
     g->setRowCount(n + 1);
     g->setCells(RevWorkplace, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {

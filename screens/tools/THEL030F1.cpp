@@ -1,5 +1,6 @@
 #include "screens/tools/THEL030F1.h"
 
+#include "platform/core/Today.h"
 #include "ui_THEL030F1.h"
 
 #include "app/common/Utilities.h"
@@ -100,7 +101,7 @@ void THEL030F1::FormShow()
 {
     ClearFollowUpFields();
     FillCodeCombos();
-    const QDate today = QDate::currentDate();
+    const QDate today = qvs::today();
     {
         const QSignalBlocker from(ui->dtp_FromDate), to(ui->dtp_ToDate);
         ui->dtp_FromDate->setDate(today.addDays(-90));

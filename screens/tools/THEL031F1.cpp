@@ -2,6 +2,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_THEL031F1.h"
 
 #include "app/common/Utilities.h"
@@ -118,7 +119,7 @@ void THEL031F1::showEvent(QShowEvent* e)
         const QSignalBlocker quiet(ui->PageControl1);
         ui->PageControl1->setCurrentIndex(0);
     }
-    const QDate now = QDate::currentDate();
+    const QDate now = qvs::today();
     ui->dtp_FromDate->setDate(now);
     ui->dtp_ToDate->setDate(now);
     ui->mm_main->setFocus();
@@ -265,7 +266,7 @@ void THEL031F1::ShowPendingVisits(const QString& custcd, const QString& orddat, 
 void THEL031F1::listSchedule()
 {
     StringGrid* g = ui->AdvStringGrid6;
-    const auto [sunday, saturday] = hel::WeekOf(QDate::currentDate());
+    const auto [sunday, saturday] = hel::WeekOf(qvs::today());
     hel::EmptyRows(g);
     g->setCells(SchWorkplace, 0, QStringLiteral("사업장명(0)"));
     kit::BusyCursor busy;

@@ -1,5 +1,6 @@
 #include "screens/tools/THEL050F1.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Today.h"
 #include "ui_THEL050F1.h"
 
 #include "app/common/Utilities.h"
@@ -101,7 +102,7 @@ void THEL050F1::status(const QString& text) { ui->StatusBar1->showMessage(text);
 
 void THEL050F1::FillYearCombos()
 {
-    const int now = QDate::currentDate().year();
+    const int now = qvs::today().year();
     for (QComboBox* box : {ui->cbx_examyy, ui->cbx_examy2}) {
         box->clear();
         for (int y = now + 1; y >= std::min(G_FirstYear > 0 ? G_FirstYear : now - 1, now - 1); --y)

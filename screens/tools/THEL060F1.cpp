@@ -1,4 +1,5 @@
 #include "screens/tools/THEL060F1.h"
+#include "platform/core/Today.h"
 #include "ui_THEL060F1.h"
 
 #include "app/common/Utilities.h"
@@ -187,7 +188,7 @@ void THEL060F1::showEvent(QShowEvent* e)
         ClearGrid(g);
     ClearWorkplaceEditor();
     LoadSizeClasses();
-    ui->ed_curryy->setText(QString::number(QDate::currentDate().year()));
+    ui->ed_curryy->setText(QString::number(qvs::today().year()));
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     ui->PageControl2->setCurrentWidget(ui->TabSheet21);
     PageControl1Change();

@@ -1,5 +1,6 @@
 #include "screens/tools/THEL070F1.h"
 
+#include "platform/core/Today.h"
 #include "ui_THEL070F1.h"
 
 #include "app/common/Utilities.h"
@@ -51,7 +52,7 @@ void THEL070F1::FormShow()
     ClearBoard();
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}},
                          kit::NoCodes::Keep);
-    ui->ed_curryy->setText(QString::number(QDate::currentDate().year()));
+    ui->ed_curryy->setText(QString::number(qvs::today().year()));
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
 }

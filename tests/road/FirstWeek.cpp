@@ -49,7 +49,8 @@ void FirstWeek::walkWeek(Week last)
                                            [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); },
                                            [this] { weekFigures(); },       [this] { correctBurden(); },
                                            [this] { printWeekPapers(); },   [this] { weekCancerCheckup(); },
-                                           [this] { weekOralCheckup(); }};
+                                           [this] { weekOralCheckup(); },
+                                           [this] { balanceOnALaterDay(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();

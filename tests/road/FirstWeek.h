@@ -3,7 +3,8 @@
 // leaves, through the screens' controls alone. A workplace's employees booked
 // from a file and received, their results typed, the doctor's judgement with a
 // finding that calls a second round, the second round registered, booked,
-// received and paid at its own price.
+// received and paid at its own price; a part paid in cash, the rest taken on the
+// next working day.
 #include "road/SecondDay.h"
 
 namespace road {
@@ -24,12 +25,13 @@ protected:
     void printWeekPapers();
     void weekCancerCheckup();
     void weekOralCheckup();
+    void balanceOnALaterDay();
     // 청구 > 노동청자료생성: 조회 lists the workplace with its one special checkup.
     void labourOfficeCounts();
 
     enum Week {
         Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, OralClaimed
+        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, OralClaimed, BalanceTakenLater
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.

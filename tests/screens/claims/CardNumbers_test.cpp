@@ -57,15 +57,15 @@ protected:
 TEST_P(CardNumbersTest, ANumberGoesToExamineeAndVisitAndAnEmptyOneClearsBoth)
 {
     ASSERT_EQ(visits.size(), 3u);
-    storeCardNumber(row("P3"), " INS-3 ");
+    storeCardNumber(familyOf(Kind::General), row("P3"), " INS-3 ");
     EXPECT_EQ(stored("P3"), "INS-3|INS-3");
     EXPECT_FALSE(row("P3").noNumber);
-    storeCardNumber(row("P1"), "");
+    storeCardNumber(familyOf(Kind::General), row("P1"), "");
     EXPECT_EQ(stored("P1"), "|");
     EXPECT_TRUE(row("P1").noNumber);
     // Without an examinee row of its resident number only the visit changes.
     row("P2").resno = "9999999999999";
-    storeCardNumber(row("P2"), "NEW");
+    storeCardNumber(familyOf(Kind::General), row("P2"), "NEW");
     EXPECT_EQ(stored("P2"), "|NEW");
 }
 
@@ -105,8 +105,8 @@ TEST_P(CardNumbersTest, AFailedLookUpIsClosedAndNamesNoResidentNumber)
 // ends at a failure, the rows before it kept.
 TEST_P(CardNumbersTest, TheRunOverUnnumberedVisitsStoresFoundNumbersAndStopsAtAFailure)
 {
-    storeCardNumber(row("P1"), "");
-    storeCardNumber(row("P2"), "");
+    storeCardNumber(familyOf(Kind::General), row("P1"), "");
+    storeCardNumber(familyOf(Kind::General), row("P2"), "");
     fake->script = [](const elig::FakeEligibility::Call& call) {
         const QString name = call.params[1].value;
         if (name == "김P1")
@@ -116,7 +116,7 @@ TEST_P(CardNumbersTest, TheRunOverUnnumberedVisitsStoresFoundNumbersAndStopsAtAF
         return elig::FakeEligibility::Reply{false, {}};
     };
     sortCardList(visits, {"PNO", "A"});
-    const LookUpRun run = lookUpMissingCardNumbers(visits);
+    const LookUpRun run = lookUpMissingCardNumbers(familyOf(Kind::General), visits);
     EXPECT_EQ(run.stored, 1);
     EXPECT_EQ(run.message, elig::kSendError);
     EXPECT_EQ(fake->calls.size(), 3u);

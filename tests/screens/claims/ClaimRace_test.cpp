@@ -4,7 +4,9 @@
 // files made once, a judgement withdrawn or claimed, never both half-way).
 #include "ClaimUnitData.h"
 #include "app/shell/Messages.h"
+#include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
+#include "records/claims/RIMREQUMT.h"
 #include "screens/claims/ClaimBuild.h"
 #include "screens/claims/TREQ110F1.h"
 #include "screens/results/TJUG011F1Rules.h"
@@ -15,7 +17,11 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <chrono>
+#include <latch>
+#include <thread>
 
 using namespace insclaim;
 
@@ -209,6 +215,99 @@ TEST_P(ClaimRace, AClaimFromAStaleListIsRefusedNamingTheRow)
             EXPECT_EQ(parts[1], parts[4]);  // the head's amount is its visits'
             EXPECT_EQ(parts[2], parts[3]);  // and its count theirs
         }
+    }
+}
+
+// 보험증번호 저장 from a list read before another workstation claimed the visit,
+// withdrew its judgement or stored another number, on the first tab and the
+// third: nothing is stored on examinee or visit, the refusal names the row's
+// change, and the list is read again, from which the save goes through.
+TEST_P(ClaimRace, ACardNumberFromAStaleListIsRefusedNamingTheChange)
+{
+    const auto chooseVisit = [](drive::Screen<TREQ110F1>& s, const QString& patnum) {
+        StringGrid* g = s.get<StringGrid>("AdvStringGrid2");
+        const int r = drive::rowWith(g, TREQ110F1::VcPatnum, patnum);
+        ASSERT_GT(r, 0);
+        drive::clickCell(g, r, TREQ110F1::VcPatnme);
+    };
+    const auto numberElsewhere = [&](drive::Screen<TREQ110F1>& a) {
+        listDoctor(a);
+        chooseVisit(a, "P1");
+        a.get<QLineEdit>("ed_insuno")->setText("INS-A");
+        a.click("bbt_insave");
+    };
+    const auto stored = [] {
+        return value("SELECT COALESCE(B.INSUNO, '') || '|' || COALESCE(A.INSUNO, '') FROM IMRESVMT A JOIN IMPATBAT B "
+                     "ON B.PATNUM = A.PATNUM WHERE A.PATNUM = 'P1'");
+    };
+    struct Case {
+        const char* name;
+        bool cardTab;
+        std::function<void(drive::Screen<TREQ110F1>&)> a;  // the other workstation
+        const char* change;
+        QString after;
+        bool again;  // the list read again still holds P1 for a second save
+    };
+    const std::vector<Case> cases = {
+        {"claimed elsewhere", false,
+         [](drive::Screen<TREQ110F1>& a) {
+             listDoctor(a);
+             a.click("bbt_insert");
+         },
+         "P1 김P1: 청구번호 없음 → 202503100001", "|INS-1", false},
+        {"judgement withdrawn elsewhere", false,
+         [](drive::Screen<TREQ110F1>&) { ASSERT_TRUE(withdraw("P1", std::nullopt, nullptr)); },
+         "P1 김P1: 진행상태 완료 → 접수", "|INS-1", false},
+        {"numbered elsewhere", false, numberElsewhere, "P1 김P1: 보험증번호 INS-1 → INS-A", "INS-A|INS-A", true},
+        {"numbered elsewhere, third tab", true, numberElsewhere, "P1 김P1: 보험증번호 INS-1 → INS-A", "INS-A|INS-A",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "DELETE FROM IMREQUMT");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = NULL, URQDAT = NULL, URQAMT = 0, STATUS = 'D', "
+                        "INSUNO = CASE PATNUM WHEN 'P3' THEN NULL ELSE 'INS-' || SUBSTR(PATNUM, 2, 1) END");
+        exec("QVSOCSD", "UPDATE IMPATBAT SET INSUNO = NULL");
+        messages.clear();
+        drive::Screen<TREQ110F1> a, b;
+        open(a);
+        open(b);
+        const char* edit = c.cardTab ? "ed_insuno2" : "ed_insuno";
+        const char* save = c.cardTab ? "bbt_insav2" : "bbt_insave";
+        const auto listB = [&] {
+            if (!c.cardTab) {
+                listDoctor(b);
+                chooseVisit(b, "P1");
+                return;
+            }
+            b.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+            b.get<QRadioButton>("rg_instyp_0")->setChecked(true);  // 전체
+            b.click("bbt_Select");
+            StringGrid* g = b.get<StringGrid>("AdvStringGrid6");
+            const int r = drive::rowWith(g, TREQ110F1::KcPatnum, "P1");
+            ASSERT_GT(r, 0);
+            g->setCurrentCell(r, TREQ110F1::KcPatnme);
+        };
+        listB();
+        c.a(a);
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        b.get<QLineEdit>(edit)->setText("INS-B");
+        b.click(save);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(kRefused)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.change))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("보험증번호를 저장하지 않았습니다.")) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("ERROR"));
+        EXPECT_EQ(stored(), c.after);
+        if (!c.again)
+            continue;
+        // B's list was read again: its save now stores the number.
+        messages.clear();
+        listB();
+        b.get<QLineEdit>(edit)->setText("INS-B");
+        b.click(save);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        EXPECT_EQ(stored(), "INS-B|INS-B");
     }
 }
 
@@ -434,6 +533,53 @@ TEST_P(ClaimRace, AClaimOrUnitCancelledFromAStaleTabIsRefusedNamingTheVisit)
         EXPECT_TRUE(o.message.contains("취소된 자료는 없습니다.")) << o.message.toStdString();
         EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
         EXPECT_EQ(unitsAndLines(), before);
+    }
+}
+
+// A unit cancelled from a tab read before the claim was invoiced: refused as
+// invoiced, and at the moment another workstation invoices it (holding the claim,
+// committing a moment later) the cancel waits and finds the invoice; nothing of
+// the unit is cancelled either way.
+TEST_P(ClaimRace, AUnitOfAClaimInvoicedSinceOrAtThatMomentIsNotCancelled)
+{
+    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+    {
+        const auto [claim, seen] = claimShown();
+        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+        choice.seen = seen;
+        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
+    }
+    const QStringList before = unitsAndLines();
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "at that moment" : "since");
+        exec("QVSOCSD", "UPDATE IMREQUMT SET TAXNUM = NULL");
+        const auto [claim, seen] = claimShown();
+        Outcome o;
+        if (!atOnce) {
+            RIMREQUMT().UpdateTaxLink("1", claim.reqnum, "20250331T1", "NUM");
+            o = cancelUnit(familyOf(Kind::General), claim.reqnum, "25033101", seen);
+        } else {
+            std::latch invoicing(1);
+            const QStringList errors = inLockstep(2, 1, [&, claim = claim, seen = seen](int w, int) {
+                if (w == 0) {
+                    db::TransactionScope tx;
+                    RIMREQUMT().HoldByKey("1", claim.reqnum);
+                    RIMREQUMT().UpdateTaxLink("1", claim.reqnum, "20250331T1", "NUM");
+                    invoicing.count_down();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    tx.commit();
+                } else {
+                    invoicing.wait();
+                    o = cancelUnit(familyOf(Kind::General), claim.reqnum, "25033101", seen);
+                }
+            });
+            ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        }
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.message, kTaxInvoiceRefusal);
+        EXPECT_EQ(value("SELECT TAXNUM FROM IMREQUMT"), "20250331T1");
+        EXPECT_EQ(unitsAndLines(), before);
+        EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
     }
 }
 

@@ -5,6 +5,7 @@
 // the listed visits to the tax invoice and the ledger line.
 #include "BillingFixture.h"
 #include "support/ScreenDriver.h"
+#include "support/TwoWorkstations.h"
 #include "support/Workbook.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
@@ -71,6 +72,33 @@ protected:
             }
         ADD_FAILURE() << "no row of booklet flag " << pocket.toStdString();
         return -1;
+    }
+    // P1's two items in use: 진찰 (I1, the workplace's 20,000) and 혈액 (I2, the
+    // corporation's 7,000).
+    static void putComparedItems()
+    {
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "I1"}, {"EXMNME", "진찰"}, {"EXMNMK", "진찰"},
+                         {"EXMAMT", "20000"}, {"INSAMT", "0"}});
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "I2"}, {"EXMNME", "혈액"}, {"EXMNMK", "혈액"},
+                         {"EXMAMT", "9000"}, {"INSAMT", "7000"}});
+        const std::pair<const char*, const char*> items[] = {{"I1", "01"}, {"I2", "02"}};
+        int order = 0;
+        for (const auto& [code, kind] : items)
+            put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", kBillingDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kBillingDay},
+                             {"ORDNUM", QString::number(++order)}, {"EXMCOD", code}, {"KNDTYP", kind},
+                             {"USETYP", "Y"}, {"ADDTYP", "N"}, {"EXAMYY", "2025"}});
+    }
+    // The screen's comparison of P1, opened with F2 from the listed row.
+    void compareFirstVisit(drive::Screen<TREQ010F1>& screen)
+    {
+        open(screen);
+        screen.click("bbt_Select");
+        selectRow(screen, "");
+        drive::clickCell(screen.get<StringGrid>("AdvStringGrid2"), 1, TREQ010F1::EcPatnme);
+        pressKey(screen.get<TNumEdit>("ne_reqamt"), Qt::Key_Escape);
+        pressKey(screen.get(), Qt::Key_F2);
+        ASSERT_TRUE(screen.get<QWidget>("pn_viwtyp")->isVisible());
     }
     QStringList questions, messages;
 };
@@ -224,6 +252,39 @@ TEST_P(BillingScreenTest, VisitsClaimedOnAnotherScreenSinceAreNeitherStoredNorCl
               QStringList({"202503100001"}));
 }
 
+// Two billing screens list the claimed row; the other cancels the claim and
+// claims the row anew. The first's 청구취소 from its list is refused in words,
+// leaves the other's claims as they are, and lists again.
+TEST_P(BillingScreenTest, AClaimCancelledOnAnotherScreenSinceIsNotCancelledAgain)
+{
+    drive::Screen<TREQ010F1> first, other;
+    open(other);
+    other.click("bbt_Select");
+    selectRow(other, "");
+    drive::clickCell(other.get<StringGrid>("AdvStringGrid2"), 1, TREQ010F1::EcPatnme);
+    for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"})
+        other.click(b);
+    ASSERT_EQ(visitColumn("P1", "CRQNUM"), "202503100001");
+    open(first);
+    first.click("bbt_Select");
+    selectRow(first, "");
+    other.click("bbt_delete");
+    other.click("bbt_insert");
+    ASSERT_EQ(visitColumn("P1", "CRQNUM"), "202503100002");
+    messages.clear();
+
+    first.click("bbt_delete");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 이 사업장 청구(청구번호 202503100001)가 취소되었습니다."))
+        << messages[0].toStdString();
+    EXPECT_EQ(visitColumn("P1", "CRQNUM"), "202503100002");
+    EXPECT_EQ(claimColumn("202503100002", "DELDAT"), "");
+    bool listedAgain = false;
+    for (const req010::WorkplaceRow& w : first->workplaces())
+        listedAgain = listedAgain || w.REQNUM == u"202503100002";
+    EXPECT_TRUE(listedAgain);
+}
+
 TEST_P(BillingScreenTest, AHeadCountThatNoLongerMatchesWritesNothing)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 1000");
@@ -321,17 +382,7 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
 
 TEST_P(BillingScreenTest, TheComparisonShowsTheSplitAndTheRecalculationStoresIt)
 {
-    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "I1"}, {"EXMNME", "진찰"}, {"EXMNMK", "진찰"},
-                     {"EXMAMT", "20000"}, {"INSAMT", "0"}});
-    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "I2"}, {"EXMNME", "혈액"}, {"EXMNMK", "혈액"},
-                     {"EXMAMT", "9000"}, {"INSAMT", "7000"}});
-    const std::pair<const char*, const char*> items[] = {{"I1", "01"}, {"I2", "02"}};
-    int order = 0;
-    for (const auto& [code, kind] : items)
-        put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", kBillingDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
-                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kBillingDay},
-                         {"ORDNUM", QString::number(++order)}, {"EXMCOD", code}, {"KNDTYP", kind},
-                         {"USETYP", "Y"}, {"ADDTYP", "N"}, {"EXAMYY", "2025"}});
+    putComparedItems();
     drive::Screen<TREQ010F1> screen;
     open(screen);
     screen.click("bbt_Select");
@@ -360,6 +411,70 @@ TEST_P(BillingScreenTest, TheComparisonShowsTheSplitAndTheRecalculationStoresIt)
     EXPECT_EQ(visitColumn("P1", "INSAMT").toDouble(), 0);
     EXPECT_EQ(visitColumn("P1", "PKGAMT").toDouble(), 18000);
     EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid1")->cells(TREQ010F1::WcAmount, 1).isEmpty(), false);
+
+    // A second 재계산 from the same comparison is no change from elsewhere: the
+    // screen's own store is not refused.
+    messages.clear();
+    if (left->cells(TREQ010F1::IcMark, 2).isEmpty())
+        drive::clickCell(left, 2, TREQ010F1::IcName, true);
+    screen.click("bbt_savrty");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT USETYP FROM IMEXAMMT WHERE EXMCOD = 'I2'"), QStringList({"N"}));
+    EXPECT_EQ(visitColumn("P1", "CSTAMT").toDouble(), 18000);
+}
+
+// Two billing screens compare P1; the other takes 혈액 out by 재계산. The first's
+// 재계산 of 혈액 from its comparison is refused in words and does not turn the
+// flag back; and the two at once turn it over once.
+TEST_P(BillingScreenTest, ARecalculationOfAVisitChangedOnAnotherScreenSinceIsRefusedInWords)
+{
+    putComparedItems();
+    drive::Screen<TREQ010F1> first, other;
+    compareFirstVisit(first);
+    compareFirstVisit(other);
+    drive::clickCell(other.get<StringGrid>("AdvStringGrid3"), 2, TREQ010F1::IcName, true);
+    other.click("bbt_savrty");
+    ASSERT_EQ(column("QVSOCSD", "SELECT USETYP FROM IMEXAMMT WHERE EXMCOD = 'I2'"), QStringList({"N"}));
+    const QString stored = visitColumn("P1", "CSTAMT") + '|' + visitColumn("P1", "PKGAMT");
+    messages.clear();
+
+    drive::clickCell(first.get<StringGrid>("AdvStringGrid3"), 2, TREQ010F1::IcName, true);
+    first.click("bbt_savrty");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 재계산하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("(P1): ")) << messages[0].toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT USETYP FROM IMEXAMMT WHERE EXMCOD = 'I2'"), QStringList({"N"}));
+    EXPECT_EQ(visitColumn("P1", "CSTAMT") + '|' + visitColumn("P1", "PKGAMT"), stored);
+
+    // An item's flag turned over since, the visit's amounts as listed.
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET USETYP = 'Y'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CSTAMT = 30000 WHERE PATNUM = 'P1'");
+    drive::Screen<TREQ010F1> third;
+    compareFirstVisit(third);
+    const req010::ComparedVisit shown = third->compared().at(0);
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET USETYP = 'N' WHERE EXMCOD = 'I2'");
+    try {
+        req010::recalculate(shown, {shown.items.at(1)}, false, "10");
+        ADD_FAILURE() << "recalculated an item changed since";
+    } catch (const claims::ClaimedMeanwhile& e) {
+        EXPECT_TRUE(e.message().contains("김P1(P1): 검사항목 혈액의 사용 여부가 바뀌었습니다.")) << e.message().toStdString();
+    }
+    EXPECT_EQ(column("QVSOCSD", "SELECT USETYP FROM IMEXAMMT WHERE EXMCOD = 'I2'"), QStringList({"N"}));
+
+    // At once from one comparison: the flag is turned over once.
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET USETYP = 'Y'");
+    std::vector<QString> told(2);
+    const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+        try {
+            req010::recalculate(shown, {shown.items.at(1)}, false, "10");
+        } catch (const claims::ClaimedMeanwhile& e) {
+            told[size_t(w)] = e.message();
+        }
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_NE(told[0].isEmpty(), told[1].isEmpty());
+    EXPECT_EQ(column("QVSOCSD", "SELECT USETYP FROM IMEXAMMT WHERE EXMCOD = 'I2'"), QStringList({"N"}));
 }
 
 TEST_P(BillingScreenTest, TheOverviewGroupsEveryVisitByWorkplacePackageAndClaimDates)

@@ -224,6 +224,93 @@ TEST_P(InvoiceScreenTest, AnInvoiceIssuedOrCancelledOnAnotherScreenSinceIsRefuse
     EXPECT_NE(first.get<QStatusBar>("StatusBar1")->currentMessage(), "한빛산업 20250310 0001 자료가 전표취소 되었습니다.");
 }
 
+// Two invoice screens on one database: the other corrects the amount of, and
+// re-issues from, the invoice the first listed, and issues the claims the first
+// marks; the first's 전표수정, 재발행 and claim move are then refused in words,
+// write nothing, and it lists again.
+TEST_P(InvoiceScreenTest, AnInvoiceCorrectedReissuedOrIssuedOnAnotherScreenSinceIsRefusedInWords)
+{
+    drive::Screen<TREQ050F1> first, other;
+    open(first);
+    issue(first);
+    ASSERT_EQ(invoiceColumn("0001", "TAXAMT").toDouble(), 53000);
+    open(other);
+
+    // 전표수정: the other stores 50,000; the first's 45,000 is refused.
+    StringGrid* mine = first.get<StringGrid>("AdvStringGrid3");
+    StringGrid* theirs = other.get<StringGrid>("AdvStringGrid3");
+    rightClick(theirs, 1, TREQ050F1::IvTaxamt);
+    other.get<TNumEdit>("ne_reqamt")->setText("50000");
+    req050Key(other.get<TNumEdit>("ne_reqamt"), Qt::Key_Return);
+    ASSERT_EQ(invoiceColumn("0001", "TAXAMT").toDouble(), 50000);
+    messages.clear();
+    rightClick(mine, 1, TREQ050F1::IvTaxamt);
+    first.get<TNumEdit>("ne_reqamt")->setText("45000");
+    req050Key(first.get<TNumEdit>("ne_reqamt"), Qt::Key_Return);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 전표 20250310-0001가 바뀌어 수정하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("매출금액: 53,000 → 50,000")) << messages[0].toStdString();
+    EXPECT_EQ(invoiceColumn("0001", "TAXAMT").toDouble(), 50000);
+    EXPECT_EQ(mine->cells(TREQ050F1::IvTaxamt, 1), "50,000") << "listed again";
+    // As listed again, the correction is stored.
+    messages.clear();
+    rightClick(mine, 1, TREQ050F1::IvTaxamt);
+    first.get<TNumEdit>("ne_reqamt")->setText("45000");
+    req050Key(first.get<TNumEdit>("ne_reqamt"), Qt::Key_Return);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(invoiceColumn("0001", "TAXAMT").toDouble(), 45000);
+
+    // 재발행: both list the issued invoice; the other's minus invoice is written,
+    // the first's is refused.
+    for (drive::Screen<TREQ050F1>* s : {&first, &other}) {
+        (*s).get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        (*s).click("bbt_Select");
+        StringGrid* issued = (*s).get<StringGrid>("AdvStringGrid6");
+        issued->setCurrentCell(issued->findRow(TREQ050F1::IsTaxno, "202503100001"), 1);
+        QMetaObject::invokeMethod(s->get(), "AdvStringGrid6Click");
+    }
+    other.click("bbt_insert2");
+    ASSERT_EQ(invoiceColumn("0002", "TAXAMT").toDouble(), -45000);
+    messages.clear();
+    first.click("bbt_insert2");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 전표 20250310-0001가 바뀌어 전표를 생성하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("이 전표에서 발행한 전표: 0건 → 1건")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("ERROR"));
+    EXPECT_EQ(count("QVSOCSD", "IMREQTMT"), 2);
+    EXPECT_EQ(first.get<StringGrid>("AdvStringGrid6")->rowCount(), 3) << "listed again with the other's";
+
+    // The claim move: both list the waiting claim; the other marks and issues it,
+    // then the first's 선택 is refused.
+    for (drive::Screen<TREQ050F1>* s : {&first, &other}) {
+        (*s).get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        (*s).click("bbt_Select");
+    }
+    StringGrid* waiting = first.get<StringGrid>("AdvStringGrid1");
+    const int row = waiting->findRow(TREQ050F1::ClReqnum, "202503050002");
+    ASSERT_GT(row, 0);
+    StringGrid* otherWaiting = other.get<StringGrid>("AdvStringGrid1");
+    drive::clickCell(otherWaiting, otherWaiting->findRow(TREQ050F1::ClReqnum, "202503050002"), TREQ050F1::ClReqnum);
+    other.click("bbt_Pagedn");
+    other.click("bbt_insert");
+    ASSERT_EQ(column("QVSOCSD", "SELECT TAXNUM FROM IMREQUMT WHERE REQNUM = '202503050002'"),
+              QStringList({"202503100003"}));
+    messages.clear();
+    drive::clickCell(waiting, row, TREQ050F1::ClReqnum);
+    first.click("bbt_Pagedn");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(
+        "조회한 뒤에 다른 곳에서 이 사업장의 청구 자료가 바뀌어 세금계산서 발행 자료에 등록하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("청구번호 202503050002: 다른 전표(20250310-0003)로 전표생성 되었습니다."))
+        << messages[0].toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT TAXTYP || TAXNUM FROM IMREQUMT WHERE REQNUM = '202503050002'"),
+              QStringList({"Y202503100003"}));
+    EXPECT_EQ(waiting->findRow(TREQ050F1::ClReqnum, "202503050002"), -1) << "listed again";
+}
+
 TEST_P(InvoiceScreenTest, PrintsAreLoggedOnlyWhenTheyReachAPrinterAndNumberedPerPrintDate)
 {
     drive::FakePrinters printers;
@@ -250,6 +337,23 @@ TEST_P(InvoiceScreenTest, PrintsAreLoggedOnlyWhenTheyReachAPrinterAndNumberedPer
     EXPECT_EQ(previews, 2);
     EXPECT_EQ(prints(), QStringList());
     EXPECT_EQ(invoiceColumn("0001", "PRNDAT"), "");
+
+    // Corrected on another screen since the list: not printed, nothing logged.
+    screen.get<QCheckBox>("cbx_prntyp")->setChecked(false);
+    exec("QVSOCSD", "UPDATE IMREQTMT SET TAXAMT = 50000");
+    messages.clear();
+    screen.click("bbt_print");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 전표 20250310-0001가 바뀌어 인쇄하지 않았습니다."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("매출금액: 53,000 → 50,000")) << messages[0].toStdString();
+    EXPECT_EQ(prints(), QStringList());
+    EXPECT_EQ(invoices->cells(TREQ050F1::IvTaxamt, 1), "50,000") << "listed again";
+    exec("QVSOCSD", "UPDATE IMREQTMT SET TAXAMT = 53000");
+    QMetaObject::invokeMethod(screen.get(), "AdvStringGrid5Click");
+    invoices->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(screen.get(), "AdvStringGrid3Click");
+    messages.clear();
 
     // Printed twice today, once tomorrow: the number restarts with the date; the
     // first print alone stamps the invoice.

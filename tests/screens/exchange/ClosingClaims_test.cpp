@@ -6,6 +6,8 @@
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
+#include "records/claims/RIMREQUET.h"
+#include "screens/claims/ClaimRules.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "support/DbFixture.h"
@@ -27,7 +29,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
-                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT", "QVSPOSTQ"};
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT", "IMREQUDT", "QVSPOSTQ"};
     }
     void SetUp() override
     {
@@ -322,6 +324,87 @@ TEST_P(ClosingClaimsScreen, AnInvoiceRepricedSinceTheListIsLeftOpenAndNamed)
         << messages[0].toStdString();
     EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
               today + " 마감: " + today + " 청구 1건의 자료가 마감처리 되었습니다.");
+}
+
+// An insurer's claim unit cancelled or re-priced since the list is left open
+// with its claim's visits and named with its change; the invoice is closed and
+// posted alone.
+TEST_P(ClosingClaimsScreen, AUnitCancelledOrRepricedSinceTheListIsLeftOpenAndNamed)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> elsewhere;
+        const char* change;
+    };
+    const std::vector<Case> cases = {
+        {"cancelled", [] { RIMREQUET().Cancel("1", unitNumber(), "00000001"); }, "청구단위가 취소되었습니다."},
+        {"re-priced", [] { RIMREQUET().UpdateAmounts("1", unitNumber(), "00000001", "90000", "1"); },
+         "청구금액 100,000 → 90,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "UPDATE IMREQTMT SET MAGDAT = NULL, MAGAID = NULL");
+        exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = NULL, MAGAID = NULL, DELDAT = NULL, REQAMT = 100000");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL, MAGAID = NULL");
+        fake->calls.clear();
+        auto s = open(TCLO010F1::ClaimsTab);
+        c.elsewhere();
+        messages.clear();
+        closeOn(*s);
+        EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + "::"}));
+        EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2::", "P3::"}));
+        EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + closed()}));
+        EXPECT_EQ(records(kPostItem), QStringList({"123-45-67890|" + day() + "|M2|C|H|1|45000|||||||"}));
+        ASSERT_EQ(messages.size(), 1);
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        EXPECT_TRUE(messages[0].startsWith(today + " 마감 자료가 처리 되었습니다.!!!")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("2번 " + today + " F1 건보공단: " + QString::fromUtf8(c.change)))
+            << messages[0].toStdString();
+    }
+}
+
+// The closing and the insurer claim's cancel at once, on connections of their
+// own: either the unit is closed with its visits before the cancel, or the
+// closing finds it cancelled, leaves it open and names it; never a cancelled
+// unit closed, nor a unit closed without its visits.
+TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUnit)
+{
+    G_SiteCode = "other";
+    const std::vector<ClaimRow> listed = {
+        {"2222222222", "1", unitNumber(), "00000001", unitNumber(), "100000", "1", false, "2번 F1"}};
+    int closedFirst = 0, cancelledFirst = 0;
+    for (int round = 0; round < 6; ++round) {
+        exec("QVSOCSD", "DELETE FROM IMREQUMT WHERE REQGRP = '1'");
+        put("IMREQUMT", {{"REQGRP", "1"}, {"REQNUM", unitNumber()}, {"REQDAT", day()}, {"REQAMT", "100000"},
+                         {"REQCNT", "1"}});
+        exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = NULL, MAGAID = NULL, DELDAT = NULL, DELEID = NULL");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL, MAGAID = NULL");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = :N WHERE PATNUM = 'P2'", {{"N", db::Value::fromText(unitNumber())}});
+        RunResult run;
+        insclaim::Outcome cancel;
+        const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+            if (w == 0)
+                run = CloseClaims(listed, true, day(), "TESTER");
+            else
+                cancel = insclaim::cancelClaim(insclaim::familyOf(insclaim::Kind::General), unitNumber());
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_TRUE(cancel.ok);
+        EXPECT_TRUE(run.stoppedAt.isEmpty()) << run.Message().toStdString();
+        const QString unit = column("QVSOCSD", "SELECT COALESCE(MAGDAT, '') FROM IMREQUET").value(0);
+        const QString visit = column("QVSOCSD", "SELECT COALESCE(MAGDAT, '') FROM IMRESVMT WHERE PATNUM = 'P2'").value(0);
+        if (run.changed == 1) {
+            ++closedFirst;
+            EXPECT_EQ(unit, day());
+            EXPECT_EQ(visit, day());
+        } else {
+            ++cancelledFirst;
+            EXPECT_EQ(run.elsewhere, QStringList{"2번 F1: 청구단위가 취소되었습니다."});
+            EXPECT_EQ(unit, "");
+            EXPECT_EQ(visit, "");
+        }
+    }
+    EXPECT_EQ(closedFirst + cancelledFirst, 6);
 }
 
 // A write refused on the second row stops the run there: the first row stays

@@ -480,20 +480,23 @@ TEST_P(ClosingMoney, AnOpenCardRequestOnAClaimedVisitHoldsTheClaimsOpen)
               "2024-01-05 마감: 2024-01-05 청구 1건의 자료가 마감처리 되었습니다.");
 }
 
-// A request on a visit closed with its claim says which tab's closing to cancel.
-TEST_P(ClosingMoney, ARecordRefusedOnAClosedVisitNamesTheTabToCancel)
+// A record refused on a receipt closed with its day names the receipts tab whose
+// closing to cancel; a visit closed with its claim (the workplace's or insurer's
+// share) or with an earlier day takes the examinee's card money on an open day.
+TEST_P(ClosingMoney, ARecordRefusedOnAClosedReceiptNamesTheTabToCancel)
 {
     const QVSCARDQRow req = fixtureCardRequest("12", "3000");
-    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
-    const pay::EventResult claims = pay::SettleCardRequest(req.REQNUM, true, "30012345");
-    EXPECT_FALSE(claims.ok);
-    EXPECT_TRUE(claims.message.contains("일일마감의 \"사업장 및 공단청구 마감\" 탭에서 마감을 취소를 하신 후"))
-        << claims.message.toStdString();
     exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
     const pay::EventResult receipts = pay::SettleCardRequest(req.REQNUM, true, "30012345");
+    EXPECT_FALSE(receipts.ok);
     EXPECT_TRUE(receipts.message.contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
         << receipts.message.toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
+    const pay::EventResult recorded = pay::SettleCardRequest(req.REQNUM, true, "30012345");
+    EXPECT_TRUE(recorded.ok) << recorded.message.toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
 }
 
 // The receipts tab refuses for an open card request before it asks about what is unpaid.

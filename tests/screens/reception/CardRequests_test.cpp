@@ -11,15 +11,23 @@
 #include "platform/db/PgSession.h"
 #include "platform/db/SqliteSession.h"
 #include "records/visit/RQVSCARDQ.h"
+#include "support/TwoWorkstations.h"
 
 #include <QLabel>
 #include <QMap>
 #include <QTableWidget>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <thread>
 
 namespace {
 
 // Stands for the program being killed: nothing catches it on the way out.
 struct Killed {};
+
+// The paying desk's thread, in the tests of a desk and the window at once.
+thread_local bool tDesk = false;
 
 // A connection that, once armed, counts its statements (query, execute or commit):
 // it is killed at statement `killAt`, and refuses those from `refuseFrom` up to
@@ -30,6 +38,8 @@ struct Faults {
     int refuseFrom = -1, refuseTo = -1;
     int seen = 0;
     bool hit = false;
+    // Called before each transaction begins on a connection (of any thread).
+    std::function<void()> onBegin;
     void step()
     {
         if (!armed)
@@ -61,7 +71,12 @@ public:
         faults_->step();
         return inner_->execute(sql, p);
     }
-    void begin() override { inner_->begin(); }
+    void begin() override
+    {
+        if (faults_->onBegin)
+            faults_->onBegin();
+        inner_->begin();
+    }
     void commit() override
     {
         faults_->step();
@@ -323,7 +338,86 @@ protected:
         return faults.seen;
     }
 
+    // `beforeRecord` runs on the paying desk's thread (deskPays) as it is about to
+    // record the answer it kept: the transaction after the one that kept it, before
+    // it begins, holding nothing.
+    void watchTheDesk(std::function<void()> beforeRecord)
+    {
+        faults.onBegin = [this, beforeRecord] {
+            if (tDesk && deskBegins >= 0 && ++deskBegins == 2)
+                beforeRecord();
+        };
+    }
+
+    // A desk's card payment of the whole 8,000 through `t`, as its screen read the
+    // receipt (unpaid), on the calling thread.
+    // `beforeCancel` runs as the desk is about to send the cancel of its approval.
+    pay::CardRun deskPays(card::Terminal& t, const std::function<void()>& beforeCancel = {})
+    {
+        tDesk = true;
+        deskBegins = -1;
+        const card::RequestInput in = input(false, 8000);
+        pay::CardEvent e = event(false, 8000);
+        e.seen = pay::Seen::of("N", "0", "8000", "0", "0");
+        pay::CardRun r;
+        try {
+            r = pay::RunCardEvent(
+                e,
+                [&] {
+                    QString why;
+                    const card::Reply reply = card::ParseReply(t.send(card::BuildRequest(in, &why)), false);
+                    deskBegins = 0;
+                    return reply;
+                },
+                [&](const card::Reply& approved) {
+                    if (beforeCancel)
+                        beforeCancel();
+                    return card::CancelApproval(t, in, approved);
+                });
+        } catch (...) {
+            tDesk = false;
+            throw;
+        }
+        tDesk = false;
+        return r;
+    }
+
+    // A terminal that approves the desk's payment as 00000001, and would cancel it.
+    static std::unique_ptr<card::FakeTerminal> approvingTerminal()
+    {
+        auto t = std::make_unique<card::FakeTerminal>();
+        t->replyWith(card::FormatReply(approvedReply("00000001")));
+        t->replyWith(card::FormatReply(approvedReply("00000001")));
+        return t;
+    }
+
+    // The approval is on the receipt once, with its one card charge row, and its
+    // request closed as recorded; the terminal was asked for it alone.
+    void expectRecordedOnceNotCancelled(const card::FakeTerminal& t)
+    {
+        EXPECT_EQ(t.requests.size(), 1) << "a cancel of the recorded approval went to the terminal";
+        EXPECT_EQ(heldOnReceipt(), "00000001");
+        EXPECT_EQ(pay::Won(receipt("CARAMT")), 8000);
+        EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
+        EXPECT_EQ(charges("REMARK"), QStringList{"카드수납자료"});
+        EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"D"});
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+    }
+
+    static void expectToldRecordedElsewhere(const pay::CardRun& desk)
+    {
+        EXPECT_TRUE(desk.recordedElsewhere);
+        EXPECT_FALSE(desk.result.ok);
+        EXPECT_FALSE(desk.unrecorded || desk.cancelled || desk.cancelUnknown);
+        EXPECT_TRUE(desk.failure.isEmpty()) << desk.failure.toStdString();
+        EXPECT_EQ(desk.result.message.toStdString(),
+                  "카드승인(승인번호 00000001, 8,000원)은 다른 곳에서 [미결카드]의 [기록]으로 수납 자료에 "
+                  "기록되었습니다. 단말기에는 취소를 보내지 않았습니다.\r\n\r\n바뀐 자료를 다시 조회하였습니다. "
+                  "확인하십시오.");
+    }
+
     Faults faults;
+    int deskBegins = -1;  // the paying desk's transactions since the terminal answered
 };
 
 TEST_P(CardRequests, AnApprovalStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly)
@@ -495,14 +589,15 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
         if (!c.settle)
             EXPECT_FALSE(pay::SettleCardRequest(q.REQNUM, false).ok);
         // A closed day: [기록] is refused naming the way, and nothing is written.
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
+        put("IMMACAST", {{"MAGDAT", kReceiptDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"},
+                         {"RECAMT", "0"}, {"BALAMT", "0"}});
         if (!c.kept)
             number->setText("00000001");
         click(d, "bbt_record");
         EXPECT_TRUE(messages.last().contains("마감을 취소를 하신 후")) << messages.last().toStdString();
         EXPECT_EQ(grid->rowCount(), 1);
         // The closing cancelled, [기록] records it with the slip's number.
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+        exec("QVSOCSD", "DELETE FROM IMMACAST");
         if (!c.kept) {
             number->setText("");
             click(d, "bbt_record");
@@ -637,6 +732,280 @@ TEST_P(CardRequests, AnApprovalWhoseAnswerWasNotWrittenIsListedWithItsNumber)
     EXPECT_EQ(heldOnReceipt(), "00000001");
     EXPECT_EQ(column("QVSOCSD", "SELECT STATE || ':' || CARDAP FROM QVSCARDQ"), QStringList{"D:00000001"});
     EXPECT_EQ(chargeSum("CARAMT"), 8000);
+}
+
+// The closing clerk, refused by the closing for a desk's open request, settles it
+// in the window while that desk is a moment slow before its own record. Recorded
+// there ([기록]): the receipt holds the approval once, and the desk sends no cancel
+// of it and tells its clerk where it was recorded. Closed there without a record
+// ([정리]): no receipt holds it, so the desk sends it back and says why.
+TEST_P(CardRequests, AnApprovalTheWindowRecordsFirstIsNotCancelledByTheDesk)
+{
+    for (const char* button : {"bbt_record", "bbt_settle"}) {
+        SCOPED_TRACE(button);
+        const bool record = QByteArray(button) == "bbt_record";
+        unpaid();
+        messages.clear();
+        const std::unique_ptr<card::FakeTerminal> terminal = approvingTerminal();
+        std::atomic<bool> paused{false}, go{false};
+        watchTheDesk([&] {
+            paused = true;
+            while (!go)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        pay::CardRun desk;
+        QString deskError;
+        std::thread deskThread([&] {
+            try {
+                desk = deskPays(*terminal);
+            } catch (const std::exception& e) {
+                deskError = QString::fromUtf8(e.what());
+            }
+            db::Databases::closeThreadSessions();
+            paused = true;
+        });
+        for (int i = 0; i < 2000 && !paused; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+        ASSERT_NE(d, nullptr);
+        auto* grid = d->findChild<QTableWidget*>("grid");
+        EXPECT_EQ(grid->rowCount(), 1);
+        if (grid->rowCount() == 1) {
+            EXPECT_EQ(grid->item(0, 4)->text(), "카드승인 (단말기 승인, 기록 안 됨)");
+            EXPECT_EQ(grid->item(0, 7)->text(), "00000001");
+            click(d, button);
+            EXPECT_TRUE(messages.last().contains(record ? "자료가 수납 되었습니다" : "정리하였습니다"))
+                << messages.join('|').toStdString();
+        }
+        delete d;
+        go = true;
+        deskThread.join();
+        faults.onBegin = {};
+        ASSERT_TRUE(deskError.isEmpty()) << deskError.toStdString();
+        if (record) {
+            expectToldRecordedElsewhere(desk);
+            expectRecordedOnceNotCancelled(*terminal);
+            continue;
+        }
+        EXPECT_TRUE(desk.cancelled);
+        EXPECT_EQ(terminal->requests.size(), 2);
+        EXPECT_TRUE(desk.result.message.startsWith("다른 곳에서 이 카드 요청을 수납 자료에 기록하지 않고 정리하였습니다."))
+            << desk.result.message.toStdString();
+        EXPECT_TRUE(desk.result.message.contains("단말기에서 그 승인을 취소하였습니다")) << desk.result.message.toStdString();
+        EXPECT_EQ(receipt("RCPTYP"), "N");
+        EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+        EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"C"});
+    }
+}
+
+// The card dialog of a desk whose approval the window recorded first says so and
+// closes without an outcome, so that its opener reads the receipt again.
+TEST_P(CardRequests, TheCardDialogTellsAnApprovalRecordedElsewhereAndCloses)
+{
+    unpaid();
+    auto terminal = std::make_shared<card::FakeTerminal>();
+    terminal->replyWith(card::FormatReply(approvedReply("00000001")));
+    terminal->replyWith(card::FormatReply(approvedReply("00000001")));
+    card::installTerminal(terminal);
+    // As the desk begins its next transaction, the window records the approval once it is kept.
+    bool recorded = false;
+    tDesk = true;
+    faults.onBegin = [&] {
+        if (!tDesk || recorded)
+            return;
+        std::thread window([&] {
+            const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+            if (open.size() == 1 && open.front().approved())
+                recorded = pay::SettleCardRequest(open.front().REQNUM, true).ok;
+            db::Databases::closeThreadSessions();
+        });
+        window.join();
+    };
+    QDialog* c = qvs::DialogRegistry::create("IMD071F1", nullptr);
+    ASSERT_NE(c, nullptr);
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+             {"EXMSEQ", "1"}, {"RECDAT", "20240105"}, {"RECNUM", "1"}, {"SelType", "N"}, {"PatName", "홍길동"}})
+        c->setProperty(name, QString::fromUtf8(value));
+    c->setProperty("PayDate", QDate(2024, 1, 5));
+    c->setProperty("Amount", qlonglong(8000));
+    c->setProperty("Owed", qlonglong(8000));
+    c->show();
+    signAndApprove(c);
+    faults.onBegin = {};
+    tDesk = false;
+    EXPECT_TRUE(recorded);
+    EXPECT_TRUE(messages.join('|').contains("다른 곳에서 [미결카드]의 [기록]으로 수납 자료에 기록되었습니다"))
+        << messages.join('|').toStdString();
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(c->property("Outcome").toString(), "");
+    delete c;
+    expectRecordedOnceNotCancelled(*terminal);
+}
+
+// The desk's record fails (a full disk) and its cancel goes out while the window
+// records the same approval: the receipt is made to agree with the terminal, the
+// cancel recorded on it, or, refused on a day closed meanwhile, listed to be
+// recorded once that closing is cancelled.
+TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCancelledOnTheReceiptToo)
+{
+    for (const bool closedMeanwhile : {false, true}) {
+        SCOPED_TRACE(closedMeanwhile ? "the day closed meanwhile" : "open day");
+        unpaid();
+        messages.clear();
+        const std::unique_ptr<card::FakeTerminal> terminal = approvingTerminal();
+        // The desk's record is refused at its first statement.
+        watchTheDesk([&] {
+            faults.refuseFrom = faults.seen;
+            faults.refuseTo = faults.seen + 1;
+            faults.armed = true;
+        });
+        pay::EventResult window;
+        const pay::CardRun desk = deskPays(*terminal, [&] {
+            faults.armed = false;
+            std::thread other([&] {
+                const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+                if (open.size() == 1)
+                    window = pay::SettleCardRequest(open.front().REQNUM, true);
+                if (closedMeanwhile)  // the receipts' closing stamps the money just recorded
+                    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
+                db::Databases::closeThreadSessions();
+            });
+            other.join();
+        });
+        faults.onBegin = {};
+        faults.armed = false;
+        ASSERT_TRUE(faults.hit);
+        EXPECT_TRUE(window.ok) << window.message.toStdString();
+        ASSERT_TRUE(desk.cancelled);
+        EXPECT_EQ(terminal->requests.size(), 2);
+        EXPECT_EQ(charges("CARAMT").value(0), "8000");
+        if (!closedMeanwhile) {
+            EXPECT_FALSE(desk.cancelToRecord);
+            EXPECT_TRUE(desk.result.message.contains("수납된 금액은 없습니다")) << desk.result.message.toStdString();
+            EXPECT_TRUE(pay::OpenCardRequests().empty());
+        } else {
+            EXPECT_TRUE(desk.cancelToRecord);
+            EXPECT_TRUE(desk.result.message.contains("[미결카드]에서 이 취소를 기록하십시오"))
+                << desk.result.message.toStdString();
+            const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+            ASSERT_EQ(open.size(), 1u);
+            EXPECT_EQ(open[0].what(), "카드취소 (단말기 승인, 기록 안 됨)");
+            EXPECT_EQ(heldOnReceipt(), "00000001");
+            // The closing cancelled, the window records the terminal's cancel.
+            exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL");
+            EXPECT_TRUE(pay::SettleCardRequest(open[0].REQNUM, true).ok);
+        }
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+        EXPECT_EQ(receipt("RCPTYP"), "N");
+        EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+        EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
+        EXPECT_EQ(chargeSum("CARAMT"), 0);
+    }
+}
+
+// The desk's record and the window's [기록] of the same kept answer at once, on two
+// connections: both take the payments' turn before the request, so neither fails
+// on the other's locks; one records, the other is told, and no cancel goes out.
+TEST_P(CardRequests, TheDeskAndTheWindowRecordingAtOnceRecordTheApprovalOnce)
+{
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        unpaid();
+        const std::unique_ptr<card::FakeTerminal> terminal = approvingTerminal();
+        std::barrier both(2);
+        std::atomic<bool> answered{false};
+        watchTheDesk([&] {
+            answered = true;
+            both.arrive_and_wait();
+        });
+        pay::CardRun desk;
+        pay::EventResult window;
+        const QStringList errors = fromTwoWorkstations(1, [&](int w) {
+            if (w == 0) {
+                desk = deskPays(*terminal);
+                return;
+            }
+            for (int i = 0; i < 2000 && !answered; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const std::vector<pay::OpenCardRequest> open = answered ? pay::OpenCardRequests()
+                                                                    : std::vector<pay::OpenCardRequest>{};
+            if (open.size() != 1) {
+                both.arrive_and_drop();
+                throw std::runtime_error("the desk's kept answer is not listed");
+            }
+            both.arrive_and_wait();
+            window = pay::SettleCardRequest(open.front().REQNUM, true);
+        });
+        faults.onBegin = {};
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        ASSERT_NE(desk.result.ok, window.ok) << desk.result.message.toStdString() << " / "
+                                             << window.message.toStdString();
+        // Which of the two comes first is the engines' to say.
+        if (desk.result.ok)
+            EXPECT_EQ(window.message, "이미 정리된 카드 요청입니다.");
+        else
+            expectToldRecordedElsewhere(desk);
+        expectRecordedOnceNotCancelled(*terminal);
+    }
+}
+
+// An approval number typed from the slip that the terminal cannot have given is
+// refused before the question, saying what is wrong with it; a fitting one is asked.
+TEST_P(CardRequests, ATypedApprovalNumberIsCheckedBeforeTheQuestion)
+{
+    struct Case {
+        const char* CARTYP;
+        const char* typed;
+        const char* told;  // nullptr: asked
+    };
+    const Case cases[] = {
+        {"12", "", "카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오."},
+        {"12", "1234567",
+         "입력한 승인번호 1234567은(는) 7자리입니다. 카드승인의 승인번호는 영문자나 숫자 8자리입니다.\r\n\r\n"
+         "카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오."},
+        {"12", "123456789",
+         "입력한 승인번호 123456789은(는) 9자리입니다. 카드승인의 승인번호는 영문자나 숫자 8자리입니다.\r\n\r\n"
+         "카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오."},
+        {"12", "3001-234",
+         "입력한 승인번호 3001-234에 영문자나 숫자가 아닌 글자가 있습니다. 카드승인의 승인번호는 영문자나 숫자 "
+         "8자리입니다.\r\n\r\n카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오."},
+        {"22", "1234567",
+         "입력한 승인번호 1234567은(는) 7자리입니다. 카드취소의 승인번호는 영문자나 숫자 8자리에서 "
+         "12자리입니다.\r\n\r\n카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오."},
+        {"12", "3001234A", nullptr},
+        {"22", "300123456789", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.CARTYP) + " " + c.typed);
+        unpaid();
+        const QString reqnum = fixtureCardRequest(c.CARTYP, "8000").REQNUM;
+        QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+        ASSERT_NE(d, nullptr);
+        d->findChild<QLineEdit*>("ed_cardap")->setText(QString::fromUtf8(c.typed));
+        questions.clear();
+        messages.clear();
+        answer = false;
+        click(d, "bbt_record");
+        answer = true;
+        delete d;
+        if (c.told) {
+            EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0].toStdString(), c.told);
+            // Refused the same way when asked for directly.
+            EXPECT_EQ(pay::SettleCardRequest(reqnum, true, QString::fromUtf8(c.typed)).message.toStdString(), c.told);
+        } else {
+            ASSERT_EQ(questions.size(), 1);
+            EXPECT_TRUE(questions[0].contains(QStringLiteral("을 승인번호 %1(으)로 수납 자료에 기록하시겠습니까?")
+                                                  .arg(QString::fromUtf8(c.typed))))
+                << questions[0].toStdString();
+            EXPECT_TRUE(messages.isEmpty());
+        }
+        EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"R"});
+        EXPECT_EQ(receipt("RCPTYP"), "N");
+        EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    }
 }
 
 QVS_BOTH_ENGINES(CardRequests);

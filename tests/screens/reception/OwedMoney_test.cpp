@@ -1,11 +1,14 @@
 // What a visit still owes, on every list and total of unpaid money; the daily
 // closing that leaves it open; and no money event on a visit of a closed day.
 #include "PaymentFixture.h"
+#include "support/ProgramDay.h"
 
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRECEMT.h"
+#include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "screens/reception/TIMD070F1.h"
 #include "screens/reception/TIMD070F1Rules.h"
@@ -195,10 +198,10 @@ TEST_P(OwedMoney, TheClosingLeavesWhatIsOwedOpen)
     EXPECT_EQ(column("QVSOCSD", "SELECT MAGDAT FROM IMRECEMT WHERE PATNUM = 'P2'").value(0), "");
 }
 
-// After the closing of its day no money lands on a visit: every event of both
-// payment screens is refused as the reception cancel is, and writes nothing; once
-// the closing is cancelled the same event goes through.
-TEST_P(OwedMoney, AMoneyEventOnAVisitOfAClosedDayIsRefusedAndWritesNothing)
+// A closed day takes no money: every event of both payment screens landing on a
+// day whose closing is made is refused as the reception cancel is, and writes
+// nothing; once the closing is cancelled the same event goes through.
+TEST_P(OwedMoney, AMoneyEventLandingOnAClosedDayIsRefusedAndWritesNothing)
 {
     const QString payRefusal = "이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수납을 하실 수 있습니다.";
     const QString cancelRefusal =
@@ -224,14 +227,15 @@ TEST_P(OwedMoney, AMoneyEventOnAVisitOfAClosedDayIsRefusedAndWritesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "DELETE FROM IMMACAST");
         exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
                         "CARTYP = NULL, CARDAP = NULL, MAGDAT = NULL");
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
         c.before();
         if (HasFatalFailure())
             return;
-        // The closing stamps the visit (its receipt stays open: nothing of it was paid).
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
+        // The day's closing row: the day is closed (its money lines are not what refuses).
+        put("IMMACAST", {{"MAGDAT", kReceiptDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"},
+                         {"RECAMT", "0"}, {"BALAMT", "0"}});
         const QStringList receiptBefore = {receipt("RCPTYP"), receipt("CASAMT"), receipt("CARAMT")};
         const int chargesBefore = count("QVSOCSD", "IMMAGAMT");
         const pay::EventResult refused = c.event();
@@ -240,29 +244,104 @@ TEST_P(OwedMoney, AMoneyEventOnAVisitOfAClosedDayIsRefusedAndWritesNothing)
         EXPECT_EQ((QStringList{receipt("RCPTYP"), receipt("CASAMT"), receipt("CARAMT")}), receiptBefore);
         EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), chargesBefore);
         // The closing cancelled.
-        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+        exec("QVSOCSD", "DELETE FROM IMMACAST");
         const pay::EventResult done = c.event();
         EXPECT_TRUE(done.ok) << done.message.toStdString();
     }
 }
 
-// The desk's payment window and 수납관리 show the refusal and write nothing.
-TEST_P(OwedMoney, BothPaymentScreensSayTheDayIsClosed)
+// Money is dated the day it moves: what a receipt still owes after its day's
+// closing is taken on a later day, dated and closed with that day, the earlier
+// closing kept as it was; money that moved on a closed day (the receipt's day or a
+// later one) is given back only after that day's closing is cancelled.
+TEST_P(OwedMoney, ABalanceOwedFromAClosedDayIsTakenOnTheDayItIsPaid)
 {
+    const char* laterDay = "20240108";
+    const auto closeDay = [](const char* day, bool close = true) {
+        return closing::ClosePayments(closing::ListPayments(day, day, {}, {}), close, day, "TESTER");
+    };
+    const auto cashOn = [](qint64 amount, const char* day) {
+        pay::CashEvent e = fixtureCashEvent(amount);
+        e.date = day;
+        return e;
+    };
+    // The receipt's day: 3,000 by card, the day closed with 5,000 still owed.
+    ASSERT_TRUE(pay::RecordCardEvent(cardEvent(false, 3000)).ok);
+    ASSERT_EQ(closeDay(kReceiptDay).changed, 1);
+    ASSERT_EQ(receipt("MAGDAT"), kReceiptDay);
+    ASSERT_EQ(column("QVSOCSD", "SELECT MAGDAT FROM IMRESVMT").value(0), kReceiptDay);
+
+    // A later day: the 5,000 is taken, dated that day.
+    const pay::EventResult paid = pay::RecordCashPayment(cashOn(5000, laterDay));
+    ASSERT_TRUE(paid.ok) << paid.message.toStdString();
+    EXPECT_EQ((QStringList{receipt("RCPTYP"), receipt("RCPDAT"), receipt("CASAMT"), receipt("CARAMT")}),
+              (QStringList{"Y", laterDay, "5000", "3000"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT WHERE CASAMT <> 0"),
+              QStringList{QStringLiteral("%1|5000").arg(laterDay)});
+    // Closed with that day; the receipt's day keeps its closing and its lines.
+    EXPECT_EQ(closeDay(laterDay).changed, 1);
+    EXPECT_TRUE(pay::DayClosed(kReceiptDay));
+    EXPECT_TRUE(pay::DayClosed(laterDay));
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDDAT || '|' || COALESCE(MAGDAT, '') FROM IMMAGAMT ORDER BY ORDDAT"),
+              (QStringList{QStringLiteral("%1|%1").arg(kReceiptDay), QStringLiteral("%1|%1").arg(laterDay)}));
+    EXPECT_EQ(receipt("MAGDAT"), kReceiptDay);
+    // The later day's closing cancelled: only its own line reopens.
+    EXPECT_EQ(closeDay(laterDay, false).changed, 1);
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDDAT || '|' || COALESCE(MAGDAT, '') FROM IMMAGAMT ORDER BY ORDDAT"),
+              (QStringList{QStringLiteral("%1|%1").arg(kReceiptDay), QStringLiteral("%1|").arg(laterDay)}));
+    EXPECT_TRUE(pay::DayClosed(kReceiptDay));
+    EXPECT_FALSE(pay::DayClosed(laterDay));
+}
+
+// A receipt paid whole on a later day than its own is closed with the day of its
+// payment: after that closing its cash is not given back on the next day, by either
+// payment screen's cancel, until the closing is cancelled.
+TEST_P(OwedMoney, MoneyTakenOnALaterDayIsClosedWithThatDay)
+{
+    const char* laterDay = "20240108";
+    const char* nextDay = "20240109";
+    pay::CashEvent pay8000 = fixtureCashEvent(8000);
+    pay8000.date = laterDay;
+    ASSERT_TRUE(pay::RecordCashPayment(pay8000).ok);
+    ASSERT_EQ(closing::ClosePayments(closing::ListPayments(laterDay, laterDay, {}, {}), true, laterDay, "TESTER").changed,
+              1);
+    EXPECT_EQ(receipt("MAGDAT"), laterDay);
+    pay::CashEvent cancel = fixtureCashEvent(0);
+    cancel.date = nextDay;
+    const pay::EventResult refused = pay::RecordCashCancel(cancel);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message, QString::fromUtf8(pay::kClosedReceipt));
+    EXPECT_EQ(receipt("CASAMT"), "8000");
+    ASSERT_EQ(closing::ClosePayments(closing::ListPayments(laterDay, laterDay, {}, {}), false, laterDay, "TESTER").changed,
+              1);
+    EXPECT_EQ(receipt("MAGDAT"), "");
+    const pay::EventResult done = pay::RecordCashCancel(cancel);
+    ASSERT_TRUE(done.ok) << done.message.toStdString();
+    // Given back on the day it is given back.
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT ORDER BY ORDDAT"),
+              (QStringList{QStringLiteral("%1|8000").arg(laterDay), QStringLiteral("%1|-8000").arg(nextDay)}));
+}
+
+// The desk's payment window and 수납관리 show the refusal on a closed day and write
+// nothing; on a later day both take what a closed day left owed, dated that day.
+TEST_P(OwedMoney, BothPaymentScreensSayTheDayIsClosedAndTakeTheBalanceLater)
+{
+    put("IMMACAST", {{"MAGDAT", kReceiptDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"},
+                     {"BALAMT", "0"}});
     exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
     const QString refusal = "이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수납을 하실 수 있습니다.";
-    {
+    ProgramDay day(QDate(2024, 1, 5));
+    const auto payAtDesk = [&] {
         std::unique_ptr<QDialog> d(qvs::DialogRegistry::create("IMD015F1", nullptr));
         for (const auto& [name, value] : std::initializer_list<std::pair<const char*, QVariant>>{
                  {"PATNUM", "P1"}, {"EXMDAT", kReceiptDay}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
                  {"EXMSEQ", "1"}, {"SelDate", QDate(2024, 1, 5)}, {"PatName", "홍길동"}, {"ResNo", "9001011234567"}})
             d->setProperty(name, value);
         d->show();
+        d->findChild<TNumEdit*>("ned_casamt")->setValue(3000);
         click(d.get(), "bbt_recsav");
-        EXPECT_TRUE(messages.contains(refusal)) << messages.join(" / ").toStdString();
-    }
-    messages.clear();
-    {
+    };
+    const auto payAtCashier = [&] {
         std::unique_ptr<QWidget> w(qvs::ScreenRegistry::factory("IMD070F1")(nullptr));
         w->show();
         w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
@@ -271,10 +350,48 @@ TEST_P(OwedMoney, BothPaymentScreensSayTheDayIsClosed)
         w->findChild<StringGrid*>("AdvStringGrid1")->setCurrentCell(1, 0);
         QMetaObject::invokeMethod(w.get(), "AdvStringGrid1Click");
         QMetaObject::invokeMethod(w.get(), "bbt_recsavClick");
-        EXPECT_TRUE(messages.contains(refusal)) << messages.join(" / ").toStdString();
-    }
+    };
+    payAtDesk();
+    EXPECT_TRUE(messages.contains(refusal)) << messages.join(" / ").toStdString();
+    messages.clear();
+    payAtCashier();
+    EXPECT_TRUE(messages.contains(refusal)) << messages.join(" / ").toStdString();
     EXPECT_EQ(receipt("RCPTYP"), "N");
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+
+    // The next working day: 3,000 of it at the desk, the rest at 수납관리, each dated that day.
+    day.moveTo(QDate(2024, 1, 8));
+    messages.clear();
+    payAtDesk();
+    EXPECT_FALSE(messages.contains(refusal)) << messages.join(" / ").toStdString();
+    payAtCashier();
+    EXPECT_FALSE(messages.contains(refusal)) << messages.join(" / ").toStdString();
+    EXPECT_EQ((QStringList{receipt("RCPTYP"), receipt("RCPDAT"), receipt("CASAMT")}),
+              (QStringList{"Y", "20240108", "8000"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT ORDER BY ORDNUM"),
+              (QStringList{"20240108|3000", "20240108|5000"}));
+}
+
+// The closing's cancel takes the closing its listed lines carry: another day's,
+// named in its question, while today stays closed as it was.
+TEST_P(OwedMoney, TheClosingsCancelNamesAndCancelsTheDayListed)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(fixtureCashEvent(8000)).ok);
+    ASSERT_EQ(closing::ClosePayments(closing::ListPayments(kReceiptDay, kReceiptDay, {}, {}), true, kReceiptDay,
+                                     "TESTER")
+                  .changed,
+              1);
+    std::unique_ptr<TCLO010F1> w(closingScreen());
+    w->findChild<QDateEdit*>("dtp_magdat")->setDate(QDate(2024, 1, 8));  // the closing date: today
+    w->findChild<QRadioButton*>("rg_mag_1")->click();
+    questions.clear();
+    messages.clear();
+    w->bbt_deleteClick();
+    EXPECT_EQ(questions, QStringList{"2024-01-05 마감자료가 영구히 삭제됩니다.\r\n\r\n마감자료를 취소 하시겠습니까?"});
+    EXPECT_EQ(messages, QStringList{"2024-01-05 마감 자료가 취소 되었습니다.!!!"});
+    EXPECT_FALSE(pay::DayClosed(kReceiptDay));
+    EXPECT_EQ(receipt("MAGDAT"), "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT MAGDAT FROM IMMAGAMT").value(0), "");
 }
 
 // The payment window opened on a visit whose reception (or reservation) was

@@ -94,6 +94,55 @@ TEST_P(TIMD015F1Payment, AWorkplaceBorneVisitShowsItsChargeBesideTheAddedItemsRe
     delete d;
 }
 
+// 현금수납 takes a part of what is owed: what the field shows when 승인 is asked is
+// what is written and printed, and the rest stays owed; an amount of nothing is
+// refused before the question. A read-only amount field takes no typing.
+TEST_P(TIMD015F1Payment, ACashPartPaymentTakesWhatIsTypedAndLeavesTheRestOwed)
+{
+    exec("QVSOCSD", "UPDATE IMRECEMT SET PKGAMT = 0, CSTAMT = 0, INSAMT = 0, PADAMT = 9000, ADDTYP = 'Y'");
+    QDialog* d = open();
+    auto* cash = d->findChild<TNumEdit*>("ned_casamt");
+    ASSERT_EQ(amount(d, "ned_casamt"), 9000);
+    EXPECT_FALSE(cash->isReadOnly());
+    // Neither 카드수납 nor, under 현금결제, 결재금액 takes a digit.
+    for (const char* box : {"ned_caramt", "ned_recamt"}) {
+        auto* e = d->findChild<TNumEdit*>(box);
+        const QString before = e->text();
+        e->setFocus();
+        typeText(e, "5");
+        EXPECT_EQ(e->text().trimmed(), before.trimmed()) << box;
+    }
+    cash->setFocus();
+    cash->selectAll();
+    typeText(cash, "3000");
+    EXPECT_EQ(cash->Value(), 3000);
+    click(d, "bbt_recsav");
+    EXPECT_EQ(questions.value(0), "홍길동(P1)님의 자료를 수납 하시겠습니까?.");
+    StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
+    EXPECT_EQ((QStringList{g->cells(TIMD015F1::RcTotal, 1), g->cells(TIMD015F1::RcCash, 1),
+                           g->cells(TIMD015F1::RcCard, 1), g->cells(TIMD015F1::RcUnpaid, 1),
+                           g->cells(TIMD015F1::RcState, 1)}),
+              (QStringList{"3,000", "3,000", "0", "6,000", "미수납"}));
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 3000);
+    EXPECT_EQ(charges("CASAMT"), QStringList{"3000"});
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedText(printed[0], "ql_recam5"), "3,000");
+    EXPECT_EQ(printedText(printed[0], "ql_rectp5"), "현금");
+    // The rest, 6,000, is what 현금수납 offers next; an amount of 0 is refused before the question.
+    EXPECT_EQ(amount(d, "ned_misamt"), 6000);
+    EXPECT_EQ(amount(d, "ned_casamt"), 6000);
+    questions.clear();
+    cash->setValue(0);
+    click(d, "bbt_recsav");
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(messages.value(messages.size() - 1), "현금수납에는 숫자로 6,000원 이하의 금액을 입력하십시오.");
+    cash->setValue(6000);
+    click(d, "bbt_recsav");
+    EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
+    EXPECT_EQ(charges("CASAMT"), (QStringList{"3000", "6000"}));
+    delete d;
+}
+
 // The desk hands the visit as its own key names and fills the header panels itself.
 TEST_P(TIMD015F1Payment, TheDesksKeyAndPanelsAreKept)
 {

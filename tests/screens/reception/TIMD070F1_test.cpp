@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/ProgramDay.h"
 
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
@@ -101,12 +102,14 @@ TEST_P(TIMD070F1Screen, DailyListsWithTheirTotals)
 
 TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
 {
+    // Three days after the receipt's day: its money moves today.
+    const ProgramDay day(QDate(2024, 1, 8));
     QWidget* w = open();
     clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
     QMetaObject::invokeMethod(w, "bbt_recsavClick");
     EXPECT_EQ(questions.value(0), "홍길동(P1)님의 자료를 수납 하시겠습니까?.");
     EXPECT_EQ(receipt("RCPTYP"), "Y");
-    EXPECT_EQ(charges("ORDDAT"), QStringList{"20240105"});  // the receipt's date
+    EXPECT_EQ(charges("ORDDAT"), QStringList{"20240108"});  // the day it was taken, not the receipt's
     StringGrid* p = grid(w, "AdvStringGrid2");
     EXPECT_EQ(p->cells(2, 1), "P1");  // the receipt just paid comes first
     ASSERT_EQ(printed.size(), 1u);
@@ -133,7 +136,7 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
         amounts << g->cells(7, r);
         forms << g->cells(9, r);
         EXPECT_EQ(g->cells(10, r), "2.3");
-        EXPECT_EQ(g->cells(6, r), "2024-01-05");
+        EXPECT_EQ(g->cells(6, r), "2024-01-05");  // the receipt's
     }
     amounts.sort();
     EXPECT_EQ(amounts, (QStringList{"-42,660", "42,660"}));
@@ -157,7 +160,7 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
 
     // The day closed at another workstation: each line keeps the one that took its money.
     G_EditIp = "10.1.9.9";
-    RIMMAGAMT().UpdateClosing({"P1", "20240105", "1", "B", "01", "1", "20240105"}, "20240105", "CLOSER", "I");
+    RIMMAGAMT().UpdateClosing({"P1", "20240105", "1", "B", "01", "1", "20240108"}, "20240108", "CLOSER", "I");
     G_EditIp = "10.1.2.3";
     EXPECT_EQ(charges("MAGAID"), (QStringList{"CLOSER", "CLOSER"}));
     QMetaObject::invokeMethod(w, "bbt_SelectClick");

@@ -3,6 +3,8 @@
 // over the marked rows and the claimed count of the list.
 #include "support/DbFixture.h"
 #include "screens/results/TJUG050F1Rules.h"
+#include "app/shell/Messages.h"
+#include "platform/db/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -111,8 +113,7 @@ TEST_P(CancerConfirmation, AFailedStampUndoesTheConfirmation)
     visit("P1", "B");
     organ("IMCANGMT", "P1");
     exec("QVSOCSD", "DROP TABLE IMCANUMT");
-    const jug050::Judgement j = jug050::Confirm(day("P1"), "20250315");
-    EXPECT_EQ(j.result, jug050::Judged::Failed);
+    EXPECT_THROW(jug050::Confirm(day("P1"), "20250315"), db::DbError);
     EXPECT_EQ(stored("STATUS", "P1"), "B");
     EXPECT_EQ(stored("JUGDAT", "P1"), "");
     EXPECT_EQ(stored("JUGDAT", "P1", "IMCANGMT"), "20240101");
@@ -166,6 +167,9 @@ TEST_P(CancerConfirmation, BulkPassStopsAtTheFailingVisit)
     const jug050::BulkPass c =
         jug050::ConfirmMarked({{day("P1"), true}, {day("P2"), true}, {day("P3"), true}}, "20250315");
     EXPECT_EQ(c.failed, 1);
+    EXPECT_EQ(c.error, qvs::failureText(db::DbError("x", "x")).text);  // the general sentence, in Korean
+    EXPECT_FALSE(c.details.isEmpty());
+    EXPECT_EQ(c.done(), 0);
     ASSERT_EQ(c.handled.size(), 1u);
     EXPECT_EQ(c.handled[0].second.result, jug050::Judged::AsStored);
     for (const char* p : {"P2", "P3"})

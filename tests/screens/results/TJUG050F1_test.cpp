@@ -12,6 +12,7 @@
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Settings.h"
+#include "app/shell/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -405,18 +406,62 @@ TEST_P(TJUG050F1Screen, BulkConfirmationAndWithdrawalOfTheMarkedRows)
     EXPECT_EQ(asked_.value(0), QStringLiteral("판정을 일괄취소 하시겠습니까?"));
 }
 
-TEST_P(TJUG050F1Screen, BulkConfirmationStopsAtAFailingVisitAndNamesIt)
+// A confirmation, a withdrawal and a bulk confirmation whose write fails: the box
+// says in the clerk's words what was not saved and what to do, the engine's text
+// only under its details; the visit stays as it was.
+TEST_P(TJUG050F1Screen, AFailedJudgementSaysWhatWasNotSavedWithTheEngineTextUnderDetails)
 {
     if (!ready())
         GTEST_SKIP();
+    if (engine() == db::Engine::SQLite) {
+        exec("QVSOCSD", "CREATE TRIGGER FAILVISIT BEFORE UPDATE OF STATUS ON IMRESVMT WHEN NEW.PATNUM = 'P2' BEGIN "
+                        "SELECT RAISE(ABORT, 'refused by trigger'); END");
+    } else {
+        exec("QVSOCSD", "CREATE FUNCTION FAILVISIT() RETURNS trigger AS $$ BEGIN IF NEW.PATNUM = 'P2' THEN RAISE "
+                        "EXCEPTION 'refused by trigger'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        exec("QVSOCSD", "CREATE TRIGGER FAILVISIT BEFORE UPDATE OF STATUS ON IMRESVMT FOR EACH ROW EXECUTE "
+                        "FUNCTION FAILVISIT()");
+    }
+    exec("QVSOCSD", "DROP TABLE IMCANHMT");  // the confirmation's organ stamp fails
+    const QString date = fmt::Dashed(rkit::today());
+    const QString whatToDo = QStringLiteral("되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.");
+    struct Case {
+        const char* name;
+        const char* patnum;
+        const char* button;
+        QString text;
+        const char* status;  // the visit's, as before
+    };
+    const std::vector<Case> cases = {
+        {"판정확정", "P1", "bbt_reslty",
+         QStringLiteral("수진P1님의 %1 판정확정을 저장하지 못했습니다. 바뀐 자료는 없습니다.\n").arg(date) + whatToDo, "B"},
+        {"확정취소", "P2", "bbt_resltn",
+         QStringLiteral("수진P2님의 %1 판정확정취소를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n").arg(date) + whatToDo,
+         "D"},
+        {"일괄확정", "P1", "bbt_jugall",
+         QStringLiteral("수진P1님의 %1 자료에서 일괄판정확정이 중단되었습니다.\r\n\r\n자료를 처리하지 못했습니다. ")
+                 .arg(date) +
+             whatToDo + QStringLiteral("\r\n\r\n처리된 자료는 없습니다."),
+         "B"},
+    };
     openScreen();
-    exec("QVSOCSD", "DROP TABLE IMCANHMT");
-    choose("P1");
-    list_->setCells(TJUG050F1::JlMark, drive::rowWith(list_, TJUG050F1::JlPatnum, "P1"), QStringLiteral("◀"));
-    drive::click(w_.get(), "bbt_jugall");
-    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "B");
-    EXPECT_EQ(cell("P1", TJUG050F1::JlJudged), "");
-    EXPECT_TRUE(messages_.value(0).startsWith(QStringLiteral("ERROR : 수진P1님의 "))) << messages_.join('\n').toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList texts, details;
+        qvs::setDetailedMessageSink([&](qvs::MessageKind, const QString& text, const QString& detail) {
+            texts << text;
+            details << detail;
+        });
+        choose(c.patnum);
+        list_->setCells(TJUG050F1::JlMark, drive::rowWith(list_, TJUG050F1::JlPatnum, c.patnum), QStringLiteral("◀"));
+        drive::click(w_.get(), c.button);
+        qvs::setDetailedMessageSink({});
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts[0], c.text);
+        EXPECT_FALSE(details[0].isEmpty());
+        EXPECT_EQ(value(QStringLiteral("SELECT STATUS FROM IMRESVMT WHERE PATNUM = '%1'").arg(c.patnum)), c.status);
+        list_->setCells(TJUG050F1::JlMark, drive::rowWith(list_, TJUG050F1::JlPatnum, c.patnum), QString());
+    }
 }
 
 TEST_P(TJUG050F1Screen, HistoryOpensOnceAndComesForwardWithTheCurrentExaminee)
