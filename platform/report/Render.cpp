@@ -4,7 +4,57 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+#include <cmath>
+
 namespace report {
+
+namespace {
+
+// Draws the words of a line at their places in it and no glyph for the blanks
+// between them. Qt's PDF writer names each glyph in the text layer by the
+// lowest character the font maps to it, and the Nanum fonts map U+0001 to
+// their blank: a drawn blank reads back as U+0001, a gap as a space. The
+// underline, drawn word by word, would break at the blanks, so the line gets
+// one of its own.
+void drawLine(QPainter& p, const QFont& font, const QFontMetricsF& fm, const QPointF& at, const QString& line)
+{
+    if (font.underline()) {
+        QFont plain(font);
+        plain.setUnderline(false);
+        p.setFont(plain);
+    }
+    for (qsizetype i = 0; i < line.size();) {
+        if (line[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && !line[end].isSpace())
+            ++end;
+        const double dx = i == 0 ? 0.0 : fm.horizontalAdvance(line.left(i));
+        p.drawText(QPointF(at.x() + dx, at.y()), line.mid(i, end - i));
+        i = end;
+    }
+    if (font.underline()) {
+        p.setFont(font);
+        QPen pen(p.pen());
+        pen.setWidthF(fm.lineWidth());
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setStyle(Qt::SolidLine);
+        const QPen saved = p.pen();
+        p.setPen(pen);
+        // Where Qt puts it: below the offset rounded up, kept within the descent.
+        double offset = std::ceil(fm.underlinePos()) + 0.5;
+        if (fm.underlinePos() <= fm.descent())
+            offset = std::min(offset, fm.descent() - 0.5);
+        const double y = at.y() + offset;
+        p.drawLine(QPointF(std::floor(at.x()), y), QPointF(std::floor(at.x() + fm.horizontalAdvance(line)), y));
+        p.setPen(saved);
+    }
+}
+
+}  // namespace
 
 void paintPage(QPainter& p, const Page& page, double dpi)
 {
@@ -38,7 +88,7 @@ void paintPage(QPainter& p, const Page& page, double dpi)
                     const double x = it.align == Align::Left    ? r.left()
                                      : it.align == Align::Right ? r.right() - w
                                                                 : r.center().x() - w / 2;
-                    p.drawText(QPointF(x, (it.rect.top() + it.ascent + i * it.lineHeight) * f), line);
+                    drawLine(p, font, fm, QPointF(x, (it.rect.top() + it.ascent + i * it.lineHeight) * f), line);
                 }
                 break;
             }

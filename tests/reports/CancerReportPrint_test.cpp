@@ -439,13 +439,12 @@ TEST_P(CancerPrint, NoticeAndSheetPrintAsDesignedInAPdf)
     ASSERT_TRUE(report::writePdf(d, pdf).ok);
     if (qEnvironmentVariableIsSet("CANCER_PDF_KEEP"))
         QFile::copy(pdf, qEnvironmentVariable("CANCER_PDF_KEEP"));
-    // The tool reads a blank between Hangul as a control character: the page's
-    // words are compared joined, without blanks.
+    // The page's words joined, without blanks.
     auto pageText = [&pdf](int page) {
         QString all;
         for (const pdfpages::Word& w : pdfpages::words(pdf, page))
             all += w.text;
-        return all.remove(QChar(1));
+        return all;
     };
     const QString notice = pageText(1), sheet = pageText(2);
     for (const char* word : {"위암 검진 결과통보서", "가나다", "800101-1******", "위조영촬영술", "▷ 병변위치: 소만",

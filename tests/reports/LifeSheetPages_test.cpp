@@ -128,7 +128,6 @@ TEST(LifeSheetPages, TheWrittenPdfCarriesTheTextsAndTheStamp)
         QString all;
         for (const pdfpages::Word& w : pdfpages::words(pdf, 1))
             all += w.text;
-        all.remove(QChar(1));
         for (const QString& w : c.words)
             EXPECT_TRUE(all.contains(w)) << w.toStdString();
         const report::Page& page = d.pages[0];

@@ -382,8 +382,8 @@ TEST_P(RadiationScreen, TheWrittenSheetShowsItsMarksWhereTheModelPlacedThem)
         firstLine.setSize({qMin(firstLine.width(), 8.0), qMin(firstLine.height(), 5.0)});  // its first characters
         EXPECT_GT(pdfpages::inkIn(png, d.pages[0], firstLine), 0.02) << inked;
     }
-    // The tool reads a space of these fonts as a control character; only the letters are compared.
-    static const QRegularExpression spacing(QStringLiteral("[\\s\\p{Z}\\p{Cc}\\p{Cf}]"));
+    // The page's words are joined: only the letters are compared.
+    static const QRegularExpression spacing(QStringLiteral("\\s"));
     QString words;
     for (const pdfpages::Word& word : pdfpages::words(pdf, 1))
         words += word.text;

@@ -297,12 +297,9 @@ void FirstDay::claimCancer()
     // The general claim's statement form: its title, the claim's period under
     // 사업장명, the kind, the amount and the institution once at the foot.
     if (const QString statement = pdfText(statementPdf); !statement.isEmpty()) {
-        // The PDF's blanks read back as control characters: the texts are sought without them.
-        static const QRegularExpression blanks(QStringLiteral("[\\s\\x01]"));
-        static const QRegularExpression period(QStringLiteral("\\d{4}-\\d\\d-\\d\\d~\\d{4}-\\d\\d-\\d\\d"));
-        const QString squeezed = QString(statement).remove(blanks);
-        EXPECT_TRUE(squeezed.contains(QStringLiteral("공단청구내역서"))) << statement.toStdString();
-        EXPECT_TRUE(squeezed.contains(period)) << "no period under 사업장명: " << statement.toStdString();
+        static const QRegularExpression period(QStringLiteral("\\d{4}-\\d\\d-\\d\\d ~ \\d{4}-\\d\\d-\\d\\d"));
+        EXPECT_TRUE(statement.contains(QStringLiteral("공 단 청 구 내 역 서"))) << statement.toStdString();
+        EXPECT_TRUE(statement.contains(period)) << "no period under 사업장명: " << statement.toStdString();
         EXPECT_TRUE(statement.contains(QStringLiteral("암검진"))) << statement.toStdString();
         EXPECT_TRUE(statement.contains(QStringLiteral("50,000"))) << statement.toStdString();
         EXPECT_EQ(statement.count(QStringLiteral("산업보건센터")), 1) << statement.toStdString();

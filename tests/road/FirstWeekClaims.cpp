@@ -130,10 +130,8 @@ void FirstWeek::claimWeekInsurer()
     // The statement: the claim's period under 사업장명, the kind under 검진종류, the sum.
     const QString text = pdfText(statementPdf);
     if (!text.isEmpty()) {
-        // The PDF's blanks read back as control characters: the period is sought without them.
-        static const QRegularExpression blanks(QStringLiteral("[\\s\\x01]"));
-        static const QRegularExpression period(QStringLiteral("\\d{4}-\\d\\d-\\d\\d~\\d{4}-\\d\\d-\\d\\d"));
-        EXPECT_TRUE(QString(text).remove(blanks).contains(period)) << "no period under 사업장명: " << text.toStdString();
+        static const QRegularExpression period(QStringLiteral("\\d{4}-\\d\\d-\\d\\d ~ \\d{4}-\\d\\d-\\d\\d"));
+        EXPECT_TRUE(text.contains(period)) << "no period under 사업장명: " << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("9,000"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("일반"))) << "검진종류 empty: " << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("한빛병원"))) << text.toStdString();

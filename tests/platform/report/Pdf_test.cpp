@@ -231,3 +231,66 @@ TEST(ReportPdf, ReportsWrittenPageByPageGiveTheSamePages)
     const QList<Word> ws = words(dir.filePath("streamed.pdf"), 2);
     EXPECT_NE(findWord(ws, "항목40"), nullptr);
 }
+
+namespace {
+
+// A line with blanks in each designed family and alignment, one underlined.
+std::unique_ptr<Form> blanksForm()
+{
+    auto f = std::make_unique<Form>("TREQ050F2");
+    Report& r = f->addReport("QuickRep1", PageSetup::a4Portrait(), Unit::Mm);
+    Band& b = r.addTitle("QRBand1", 80);
+    b.addLabel("ql_period", {10, 5, 120, 6}, "2027-01-02 ~ 2027-01-02", Font::pt("굴림체", 10));
+    b.addLabel("ql_title", {10, 15, 120, 6}, "암검진 공단청구내역서 1 부", Font::pt("굴림", 10))
+        .setAlign(Align::Center);
+    b.addLabel("ql_total", {10, 25, 120, 6}, "합계 50,000 원", Font::pt("Arial", 10)).setAlign(Align::Right);
+    b.addLabel("ql_under", {10, 35, 120, 8}, "공단 청구 금액", Font::pt("굴림체", 14).setUnderline());
+    return f;
+}
+
+}  // namespace
+
+TEST(ReportPdf, BlanksReadBackAsSpacesAndUnderlinesRunUnderThem)
+{
+    REQUIRE_TOOLS("pdftotext");
+    QTemporaryDir dir;
+    auto f = blanksForm();
+    const Document d = layout(*f);
+    const QString path = dir.filePath("blanks.pdf");
+    ASSERT_TRUE(writePdf(d, path).ok);
+    const QStringList lines = run("pdftotext", {path, "-"}).remove(u'\f').split(u'\n', Qt::SkipEmptyParts);
+    for (const char* text :
+         {"2027-01-02 ~ 2027-01-02", "암검진 공단청구내역서 1 부", "합계 50,000 원", "공단 청구 금액"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(text))) << text << " not in " << qPrintable(lines.join(" | "));
+    for (const QString& line : lines)
+        for (const QChar c : line)
+            EXPECT_GE(c.unicode(), 0x20) << "control character " << int(c.unicode()) << " in " << qPrintable(line);
+    // The words after a blank keep their places: the right-aligned line still ends at its edge.
+    const Word* won = findWord(words(path, 1), "원");
+    ASSERT_NE(won, nullptr);
+    EXPECT_NEAR(won->box.right(), pt(d.pages[0].first("ql_total")->rect.right()), 1.0);
+
+    // The underline is one stroke from the first word to the last, the blanks included.
+    const Item* under = d.pages[0].first("ql_under");
+    ASSERT_NE(under, nullptr);
+    const QImage img = renderPage(d.pages[0], 300);
+    const double f300 = 300 / 25.4;
+    const int left = qRound(under->rect.left() * f300), right = qRound(under->rect.right() * f300);
+    const int baseline = qRound((under->rect.top() + under->ascent) * f300);
+    int best = -1, bestInk = 0, first = -1, last = -1;
+    for (int y = baseline; y < qRound(under->rect.bottom() * f300); ++y) {
+        int ink = 0, a = -1, z = -1;
+        for (int x = left; x < right; ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                ++ink;
+                z = x;
+                if (a < 0)
+                    a = x;
+            }
+        if (ink > bestInk)
+            best = y, bestInk = ink, first = a, last = z;
+    }
+    ASSERT_GE(best, 0) << "no underline";
+    EXPECT_EQ(bestInk, last - first + 1) << "the underline is broken at row " << best;
+    EXPECT_GT(last - first, (right - left) / 4);
+}

@@ -383,9 +383,8 @@ TEST(ReceptionPrintForms, PdfOfTheOmrSheetAndTheGuideReadsBack)
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
     EXPECT_EQ(r.pages, 3);
 
-    // The guide's texts (the tool gives the blanks between Korean words as
-    // control characters or drops them) and
-    // the examinee number where the model put it.
+    // The guide's texts (compared without blanks: -layout spreads them by
+    // position) and the examinee number where the model put it.
     auto pdfText = [&](const QStringList& args, const char* page = "2") {
         QProcess p;
         p.start("pdftotext", args + QStringList{"-f", page, "-l", page, path, "-"});
@@ -393,7 +392,7 @@ TEST(ReceptionPrintForms, PdfOfTheOmrSheetAndTheGuideReadsBack)
         return QString::fromUtf8(p.readAllStandardOutput());
     };
     QString guide = pdfText({"-layout"});
-    guide.remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
+    guide.remove(QRegularExpression("\\s"));
     for (const char* want :
          {"원내건강검진안내서", "***가셔야할장소***", "□채혈실", "□방사선실", "수납필", "직업환경병원", "전화02-000-0000"})
         EXPECT_TRUE(guide.contains(QString::fromUtf8(want))) << want;

@@ -206,10 +206,7 @@ TEST_P(DailyReceipt, ThePdfPrintsItsTextsAndRendersAsALandscapePage)
     EXPECT_EQ(text.count("900101-1******"), 2) << text.toStdString();
     EXPECT_FALSE(text.contains("1234567"));
     EXPECT_EQ(text.count("한빛병원"), 2) << text.toStdString();  // title and foot
-    // The tool drops the blanks between Korean words or gives them as control characters.
-    QString packed = text;
-    packed.remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
-    EXPECT_TRUE(packed.contains("※결과확인은7일후문의(☎02-123-4567)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("※ 결과 확인은 7일 후 문의 ( ☎ 02-123-4567 )")) << text.toStdString();
     receiptRun("pdftoppm", {"-r", "24", "-png", "-singlefile", pdf, dir.filePath("page")});
     const QImage page(dir.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
