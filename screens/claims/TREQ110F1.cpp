@@ -456,7 +456,8 @@ void TREQ110F1::relistDoctor()
     }
 }
 
-void TREQ110F1::relistClaims(const QString& reqnum)
+// By value: listing again replaces the rows a caller may have named it from.
+void TREQ110F1::relistClaims(QString reqnum)
 {
     bbt_SelectClick();
     for (size_t i = 0; i < claims_.size(); ++i)

@@ -88,7 +88,7 @@ private:
     // The claim as the tab shows it, for a save's check.
     insclaim::ClaimSeen claimSeen(int claim) const;
     // After a refusal: the claims read again, the same claim chosen when it is still listed.
-    void relistClaims(const QString& reqnum);
+    void relistClaims(QString reqnum);
     // The first tab read again with the doctor row of the listed visits chosen, when it is still listed.
     void relistDoctor();
 
