@@ -88,6 +88,31 @@ void FirstDay::printReport()
 
 // 청구 > 공단 청구: 조회, the doctor's row, 청구; on the second tab the claim's row,
 // 생성, then 공단파일: the claim files carry the institution's code.
+QStringList FirstDay::writeClaimFiles(QWidget* screen, const QString& statementPdf)
+{
+    // No printer: the statement goes to its preview, and there to PDF 저장.
+    QStringList windows;
+    drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
+        windows << w->objectName();
+        if (auto* files = qobject_cast<QFileDialog*>(w)) {
+            drive::chooseFile(statementPdf)(files);
+        } else if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
+            preview->click();
+        } else if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))) {
+            save->click();
+            if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_close")))
+                close->click();
+        } else {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                messages << box->text();
+            w->close();
+        }
+    });
+    questions.clear();
+    drive::click(screen, "bbt_savins");  // 공단파일
+    return windows;
+}
+
 void FirstDay::claimInsurer()
 {
     // The next examinee of the workplace, reserved without 사부담 so that the insurer
@@ -125,27 +150,7 @@ void FirstDay::claimInsurer()
     // 공단파일: the files, then (예) the claim statement; no printer, so its preview
     // and there PDF 저장.
     const QString statementPdf = dataFolder + QStringLiteral("/공단청구내역서.pdf");
-    QStringList windows;
-    {
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
-            windows << w->objectName();
-            if (auto* files = qobject_cast<QFileDialog*>(w)) {
-                drive::chooseFile(statementPdf)(files);
-            } else if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
-                preview->click();
-            } else if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))) {
-                save->click();
-                if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_close")))
-                    close->click();
-            } else {
-                if (auto* box = qobject_cast<QMessageBox*>(w))
-                    messages << box->text();
-                w->close();
-            }
-        });
-        questions.clear();
-        drive::click(s, "bbt_savins");  // 공단파일
-    }
+    const QStringList windows = writeClaimFiles(s, statementPdf);
     EXPECT_EQ(questions.value(0), QStringLiteral("공단파일 자료를 생성하시겠습니까?"));
     EXPECT_EQ(windows.value(0), QStringLiteral("ReportNoPrinter")) << windows.join(" / ").toStdString();
     EXPECT_TRUE(QFileInfo(statementPdf).size() > 0) << "no statement written; windows: " << windows.join(" / ").toStdString()

@@ -50,6 +50,9 @@ protected:
     void closeScreens();
     // The text of a PDF the walk wrote, by pdftotext (-layout); empty without it.
     static QString pdfText(const QString& pdf);
+    // 공단파일 on an insurer claim screen: its files, then (예) its statement saved
+    // as `statementPdf` from the preview; the windows it opened, in order.
+    QStringList writeClaimFiles(QWidget* screen, const QString& statementPdf);
 
     // The steps of the road, in the README's order; each checks what it shows.
     void registerCodes();

@@ -292,27 +292,7 @@ void FirstDay::claimOral()
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     const QString statementPdf = dataFolder + QStringLiteral("/구강공단청구내역서.pdf");
     const QStringList filesBefore = QDir(dataFolder + QStringLiteral("/InsFiles")).entryList(QDir::Files, QDir::Name);
-    QStringList windows;
-    {
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) {
-            windows << w->objectName();
-            if (auto* files = qobject_cast<QFileDialog*>(w)) {
-                drive::chooseFile(statementPdf)(files);
-            } else if (auto* preview = w->findChild<QAbstractButton*>(QStringLiteral("bbt_preview"))) {
-                preview->click();
-            } else if (auto* save = w->findChild<QAbstractButton*>(QStringLiteral("bbt_savepdf"))) {
-                save->click();
-                if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("bbt_close")))
-                    close->click();
-            } else {
-                if (auto* box = qobject_cast<QMessageBox*>(w))
-                    messages << box->text();
-                w->close();
-            }
-        });
-        questions.clear();
-        drive::click(s, "bbt_savins");  // 공단파일
-    }
+    const QStringList windows = writeClaimFiles(s, statementPdf);
     EXPECT_EQ(questions.value(1), QStringLiteral("구강 공단파일 생성 작업이 완료되었습니다\n\n공단청구내역서를 인쇄하시겠습니까?"))
         << questions.join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
