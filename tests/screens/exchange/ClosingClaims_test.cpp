@@ -364,10 +364,11 @@ TEST_P(ClosingClaimsScreen, AUnitCancelledOrRepricedSinceTheListIsLeftOpenAndNam
 }
 
 // The closing and the insurer claim's cancel at once, on connections of their
-// own: either the unit is closed with its visits before the cancel, or the
-// closing finds it cancelled, leaves it open and names it; never a cancelled
-// unit closed, nor a unit closed without its visits.
-TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUnit)
+// own: either the unit is closed with its visits before the cancel, which then
+// refuses the closed unit and cancels nothing, or the closing finds it cancelled,
+// leaves it open and names it; never a cancelled unit closed, a closed unit
+// cancelled, nor a unit closed without its visits.
+TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUnitNorCancelAClosedOne)
 {
     G_SiteCode = "other";
     const std::vector<ClaimRow> listed = {
@@ -389,19 +390,26 @@ TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUni
                 cancel = insclaim::cancelClaim(insclaim::familyOf(insclaim::Kind::General), unitNumber());
         });
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-        EXPECT_TRUE(cancel.ok);
+        EXPECT_NE(cancel.ok, run.changed == 1) << cancel.message.toStdString();
         EXPECT_TRUE(run.stoppedAt.isEmpty()) << run.Message().toStdString();
+        const QString cancelled = column("QVSOCSD", "SELECT COALESCE(DELDAT, '') FROM IMREQUET").value(0);
+        const QString claimOf = column("QVSOCSD", "SELECT COALESCE(URQNUM, '') FROM IMRESVMT WHERE PATNUM = 'P2'").value(0);
         const QString unit = column("QVSOCSD", "SELECT COALESCE(MAGDAT, '') FROM IMREQUET").value(0);
         const QString visit = column("QVSOCSD", "SELECT COALESCE(MAGDAT, '') FROM IMRESVMT WHERE PATNUM = 'P2'").value(0);
         if (run.changed == 1) {
             ++closedFirst;
             EXPECT_EQ(unit, day());
             EXPECT_EQ(visit, day());
+            EXPECT_TRUE(cancel.message.startsWith("이미 일일마감이 완료 되었습니다.")) << cancel.message.toStdString();
+            EXPECT_EQ(cancelled, "");
+            EXPECT_EQ(claimOf, unitNumber());
         } else {
             ++cancelledFirst;
             EXPECT_EQ(run.elsewhere, QStringList{"2번 F1: 청구단위가 취소되었습니다."});
             EXPECT_EQ(unit, "");
             EXPECT_EQ(visit, "");
+            EXPECT_NE(cancelled, "");
+            EXPECT_EQ(claimOf, "");
         }
     }
     EXPECT_EQ(closedFirst + cancelledFirst, 6);
