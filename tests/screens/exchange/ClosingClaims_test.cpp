@@ -8,6 +8,7 @@
 #include "platform/grid/StringGrid.h"
 #include "records/claims/RIMREQUET.h"
 #include "screens/claims/ClaimRules.h"
+#include "screens/claims/ClaimUnits.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "support/DbFixture.h"
@@ -29,7 +30,8 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
-                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT", "IMREQUDT", "QVSPOSTQ"};
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT", "IMREQUDT", "QVSPOSTQ",
+                "IMEXAMMT", "QVSITEMT", "IMRESVPT", "IMPAKGMT"};
     }
     void SetUp() override
     {
@@ -375,7 +377,12 @@ TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUni
         {"2222222222", "1", unitNumber(), "00000001", unitNumber(), "100000", "1", false, "2번 F1"}};
     int closedFirst = 0, cancelledFirst = 0;
     for (int round = 0; round < 6; ++round) {
+        const bool unitOnly = round % 2 == 1;  // the claim screen's unit cancel, else the claim's
+        SCOPED_TRACE(unitOnly ? "unit" : "claim");
         exec("QVSOCSD", "DELETE FROM IMREQUMT WHERE REQGRP = '1'");
+        exec("QVSOCSD", "DELETE FROM IMREQUDT");
+        put("IMREQUDT", {{"REQKND", "1"}, {"REQNUM", unitNumber()}, {"URQNUM", "00000001"}, {"PATNUM", "P2"},
+                         {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"}, {"EXMSEQ", "1"}});
         put("IMREQUMT", {{"REQGRP", "1"}, {"REQNUM", unitNumber()}, {"REQDAT", day()}, {"REQAMT", "100000"},
                          {"REQCNT", "1"}});
         exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = NULL, MAGAID = NULL, DELDAT = NULL, DELEID = NULL");
@@ -387,7 +394,9 @@ TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUni
             if (w == 0)
                 run = CloseClaims(listed, true, day(), "TESTER");
             else
-                cancel = insclaim::cancelClaim(insclaim::familyOf(insclaim::Kind::General), unitNumber());
+                cancel = unitOnly ? insclaim::cancelUnit(insclaim::familyOf(insclaim::Kind::General), unitNumber(),
+                                                         "00000001")
+                                  : insclaim::cancelClaim(insclaim::familyOf(insclaim::Kind::General), unitNumber());
         });
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         EXPECT_NE(cancel.ok, run.changed == 1) << cancel.message.toStdString();
