@@ -637,6 +637,22 @@ TEST_P(ClaimRace, AClosedUnitIsNotCancelledUntilItsClosingIsCancelled)
         EXPECT_TRUE(reopened.message.contains("청구단위 25033101: 마감 취소됨")) << reopened.message.toStdString();
         EXPECT_EQ(unitsAndLines(), before);
     }
+
+    // On the screen: the tab read before the closing reads it again, then names
+    // the closed unit; the claim stays.
+    drive::Screen<TREQ110F1> screen;
+    open(screen);
+    listClaim(screen);
+    closeDay(true);
+    messages.clear();
+    screen.click("bbt_delete2");
+    screen.click("bbt_delete2");
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains("일일마감에서 마감됨")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith("이미 일일마감이 완료 되었습니다.")) << messages[1].toStdString();
+    EXPECT_EQ(claimsAndVisits(), heads);
+    closeDay(false);
+
     const Outcome unit = cancel(true, claimShown().second);
     EXPECT_TRUE(unit.ok) << unit.message.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMREQUET WHERE DELDAT IS NULL OR DELDAT = ''"), "0");
