@@ -3,6 +3,7 @@
 // of them run on (its days, examinees and workplaces numbered alike), the rows
 // beside a visit with its key, the master rows of the list benchmarks, plain
 // statements, and timed calls.
+#include "bench/BenchFiles.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -198,10 +199,21 @@ inline void run(const QString& sql)
 // embedded file, the optimize of a session's close) leaves them for the lists; on
 // the server the fill's rows are vacuumed too, as autovacuum would soon after, so
 // that no list pays for marking them seen the first time it reads them.
+// Only the benchmark's own schema: the server's other schemas (other runs at once)
+// are left to their own.
 inline void analyze()
 {
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
-    s.run(s.engine() == db::Engine::PostgreSQL ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
+    if (s.engine() != db::Engine::PostgreSQL) {
+        s.run(QStringLiteral("ANALYZE"));
+        return;
+    }
+    db::ResultSet r;
+    s.query(QStringLiteral("SELECT string_agg(quote_ident(tablename), ', ') FROM pg_tables"
+                           " WHERE schemaname = current_schema()"),
+            {}, r);
+    if (r.rows > 0 && !r.at(0, 0).isEmpty())
+        s.run(QStringLiteral("VACUUM ANALYZE ") + r.at(0, 0));
 }
 
 // A table BENCHN of the numbers 0 .. n-1, for fills that write a day's rows in
@@ -291,11 +303,10 @@ inline double best(int rounds, const std::function<void(int)>& f, int repeats = 
 }
 
 // An empty embedded database file as the session "QVSOCSD" with the tables,
-// used as user "BENCH".
+// used as user "BENCH"; removed when the benchmark ends (bench::MadeFiles).
 inline void freshDatabase(const QString& file, const QStringList& tables)
 {
-    for (const QString& f : {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
-        QFile::remove(f);
+    madeDatabaseFile(file);
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
     db::ConnectionSpec definition;

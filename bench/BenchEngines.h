@@ -3,6 +3,7 @@
 // the test server, on a fresh schema there, dropped again afterwards. QVS_BENCH_TAG,
 // when set, goes into the file's and the schema's names, so that two runs of one
 // benchmark at once keep apart.
+#include "bench/BenchFiles.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include <QFile>
@@ -202,12 +203,14 @@ inline void onEachEngine(const QString& name,
     const QString tag = qEnvironmentVariable("QVS_BENCH_TAG").toLower().remove(QRegularExpression("[^a-z0-9_]"));
     const QString tagged = tag.isEmpty() ? name : name + u'_' + tag;
     const QString file = QStringLiteral("/tmp/qvs-bench-%1.sqlite").arg(tagged);
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
+    bench::madeDatabaseFile(file);
     db::ConnectionSpec lite;
     lite.file = file;
     lite.createSchema = true;  // as the program's embedded files, whose tables a first connection checks
     run(QStringLiteral("sqlite"), lite);
+    db::Databases::clear();
+    if (!bench::keepWhatWasMade())  // before the server's pass fills its own
+        bench::removeDatabaseFile(file);
 
     const QString pg = qEnvironmentVariable("QVS_TEST_PG");
     if (pg.isEmpty())
@@ -225,7 +228,7 @@ inline void onEachEngine(const QString& name,
     run(QStringLiteral("postgresql"), s);
     db::Databases::clear();
     // $QVS_BENCH_KEEP keeps the schema for a look at the plans afterwards.
-    if (!qEnvironmentVariableIsEmpty("QVS_BENCH_KEEP"))
+    if (bench::keepWhatWasMade())
         return;
     db::Databases::define(QStringLiteral("ADMIN"), admin);
     db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");

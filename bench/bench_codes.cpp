@@ -4,6 +4,7 @@
 //   build/qvs_bench [file] [rounds]
 //
 // Then the multi-process numbering run (bench_workers.cpp).
+#include "bench/BenchFiles.h"
 #include "bench/BenchWorkers.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
@@ -153,9 +154,7 @@ int main(int argc, char** argv)
         return runRecordsBenchmark(args.mid(1));
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench.sqlite");
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 20000;
-    QFile::remove(file);
-    QFile::remove(file + "-wal");
-    QFile::remove(file + "-shm");
+    bench::madeDatabaseFile(file);
 
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     db::ConnectionSpec definition;

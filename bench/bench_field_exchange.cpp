@@ -86,8 +86,7 @@ int main(int argc, char** argv)
     G_MobileTeam = QStringLiteral("A");
     db::ConnectionSpec inHouse;
     inHouse.file = QStringLiteral("/tmp/qvs-bench-fieldx-inhouse.sqlite");
-    for (const QString& f : {inHouse.file, inHouse.file + "-wal", inHouse.file + "-shm"})
-        QFile::remove(f);
+    bench::madeDatabaseFile(inHouse.file);
     onEachEngine(QStringLiteral("fieldx"), [&](const QString& engine, const db::ConnectionSpec& field) {
         db::ConnectionSpec target = inHouse;
         if (engine == QLatin1String("postgresql")) {

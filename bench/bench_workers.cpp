@@ -4,6 +4,7 @@
 //
 //   qvs_bench --workers [processes] [numbers]      both engines (PostgreSQL from $QVS_TEST_PG)
 //   qvs_bench --worker KIND ENGINE TARGET COUNT    one worker (started by the above)
+#include "bench/BenchFiles.h"
 #include "bench/BenchWorkers.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
@@ -127,8 +128,7 @@ int runWorkersBenchmark(const QStringList& a)
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<std::pair<QString, QString>> targets;
     const QString file = QStringLiteral("/tmp/qvs-bench-workers.sqlite");
-    for (const char* ext : {"", "-wal", "-shm"})
-        QFile::remove(file + QLatin1String(ext));
+    bench::madeDatabaseFile(file);
     targets.emplace_back(QStringLiteral("sqlite"), file);
     const QString pg = qEnvironmentVariable("QVS_TEST_PG");
     if (!pg.isEmpty())

@@ -185,8 +185,9 @@ INI
 say ""
 say "The configuration sections of every workstation (the password comes from QVS_DB_PASSWORD)."
 if [ "$restore" = yes ]; then
-  say "The database is for a restore: pg_restore the backup into it before any workstation starts on it,"
-  say "and start none on it with CreateSchema=true (the restore brings the tables):"
+  say "The database is for a restore: pg_restore the backup into it and ANALYZE it (README, step 6)"
+  say "before any workstation starts on it, and start none on it with CreateSchema=true (the restore brings"
+  say "the tables; until analyzed, the server plans the lists without knowing what the tables hold):"
 else
   say "The first workstation of a new clinic adds CreateSchema=true under [QVSOCSD] for its first start:"
 fi

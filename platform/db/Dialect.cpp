@@ -245,6 +245,11 @@ QString Dialect::indexedBy(const QString& table, const QString& index) const
     return e_ == Engine::SQLite ? QStringLiteral("%1 INDEXED BY %2").arg(table, index) : table;
 }
 
+QString Dialect::filterOnly(const QString& column) const
+{
+    return QStringLiteral("(%1 %2 '')").arg(column, e_ == Engine::TSql ? QStringLiteral("+") : QStringLiteral("||"));
+}
+
 QString Dialect::heldTable(const QString& table) const
 {
     return e_ == Engine::TSql ? QStringLiteral("%1 WITH (UPDLOCK, ROWLOCK)").arg(table) : table;

@@ -51,6 +51,12 @@ public:
     // server engines choose by their statistics and get the table alone.
     QString indexedBy(const QString& table, const QString& index) const;
 
+    // A text column compared as a filter of rows found by another condition, never
+    // sought by an index of its own: a constant on a column that leads an index
+    // (a claim's group) otherwise competes, without the server's statistics, with
+    // the join's key and can win, and every outer row then reads all of its rows.
+    QString filterOnly(const QString& column) const;
+
     // The opening "WITH name (columns) AS (...)" of a statement that reads rows of
     // values as the table `name`: each row's values (literals or parameter marks)
     // in the columns' order.

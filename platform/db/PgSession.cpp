@@ -357,6 +357,22 @@ bool PgSession::reusable() const
     return poll(&socket, 1, 0) == 0;
 }
 
+void PgSession::optimize()
+{
+    ResultSet r;
+    query(QStringLiteral("SELECT quote_ident(c.relname) FROM pg_class c"
+                         " JOIN pg_namespace n ON n.oid = c.relnamespace"
+                         " WHERE n.nspname = current_schema() AND c.relkind = 'r' AND pg_relation_size(c.oid) > 0"
+                         "   AND NOT EXISTS (SELECT 1 FROM pg_stats s"
+                         "                    WHERE s.schemaname = n.nspname AND s.tablename = c.relname)"),
+          {}, r);
+    QStringList tables;
+    for (int i = 0; i < r.rows; ++i)
+        tables << r.at(0, i);
+    if (!tables.isEmpty())
+        Session::run(QStringLiteral("ANALYZE ") + tables.join(QStringLiteral(", ")));
+}
+
 void PgSession::rollback()
 {
     if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {

@@ -26,6 +26,10 @@ public:
 
     long long prepareCount() const override { return prepares_; }
     bool reusable() const override;
+    // Analyzes the schema's tables that hold rows but have no statistics yet (filled
+    // by an import or a restore before the server's autovacuum came to them), so
+    // that the next statements are planned by what they hold.
+    void optimize() override;
     // The libpq connection, for a measurement that runs beside the session on the same
     // server process (statement names other than "qvs" ones).
     pg_conn* connection() const { return conn_; }

@@ -1068,6 +1068,135 @@ Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>
     return *this;
 }
 
+Query& Query::updateRows(const Table& table, size_t keyColumns, const std::vector<std::vector<Col>>& rows,
+                         Audit audit)
+{
+    if (rows.empty())
+        throw DbError(QStringLiteral("%1: no row to update").arg(table.name()));
+    if (!updatesRows(engine_))
+        throw DbError(QStringLiteral("%1: the engine updates one row a statement").arg(table.name()));
+    const std::vector<Col>& first = rows.front();
+    if (keyColumns == 0 || keyColumns >= first.size())
+        throw DbError(QStringLiteral("%1: an update of rows needs key and value columns").arg(table.name()));
+    table_ = &table;
+    std::vector<const ColumnDef*> defs;
+    QStringList names, sets, keys;
+    for (size_t k = 0; k < first.size(); ++k) {
+        const ColumnDef* def = table.column(first[k].name);
+        if (!def)
+            throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(table.name(), first[k].name));
+        defs.push_back(def);
+        names << first[k].name;
+        (k < keyColumns ? keys : sets)
+            << (k < keyColumns ? QStringLiteral("%1.%2 = R_.%2").arg(table.name(), first[k].name)
+                               : QStringLiteral("%1 = R_.%1").arg(first[k].name));
+    }
+    for (const QString& a : auditColumns(audit))
+        if (a != QLatin1String("ENTDAT") && a != QLatin1String("ENTEID"))
+            sets << QStringLiteral("%1 = :%1").arg(a);
+    QStringList values;
+    params_.reserve(params_.size() + rows.size() * first.size() + 3);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<Col>& row = rows[i];
+        bool same = row.size() == first.size();
+        for (size_t k = 0; same && k < row.size(); ++k)
+            same = sameText(row[k].name, first[k].name);
+        if (!same)
+            throw DbError(QStringLiteral("%1: the rows of one update name different columns; nothing was written")
+                              .arg(table.name()));
+        QStringList marks;
+        for (size_t k = 0; k < row.size(); ++k) {
+            const Col& c = row[k];
+            const ColumnDef& def = *defs[k];
+            checkWidth(table, def, c);
+            Value v = c.hasValue                   ? c.value
+                      : def.type == ColumnDef::Number ? writtenNumber(c.text, def)
+                                                      : Value::fromText(c.text);
+            const QString name = QStringLiteral("%1_%2").arg(c.name).arg(i).toUpper();
+            if (v.kind == Value::Text && holdsNul(v.text))
+                throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
+            params_.push_back({name, std::move(v)});
+            // The server types bound values of a row source as text.
+            marks << (def.type == ColumnDef::Number && engine_ == Engine::PostgreSQL
+                          ? QStringLiteral("CAST(:%1 AS %2)").arg(name, dialect_.numberType())
+                          : QLatin1Char(':') + name);
+        }
+        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    *this << QStringLiteral("WITH R_ (%1) AS (VALUES %2)").arg(names.join(QStringLiteral(", ")),
+                                                               values.join(QStringLiteral(",\n ")))
+          << QStringLiteral("UPDATE %1").arg(table.name())
+          << QStringLiteral("   SET %1").arg(sets.join(QStringLiteral(", ")))
+          << QStringLiteral("  FROM R_")
+          << QStringLiteral(" WHERE %1").arg(keys.join(QStringLiteral("\n   AND ")));
+    bindAudit(audit);
+    return *this;
+}
+
+namespace {
+
+// The rows in parts of at most about kValuesPerStatement values, a part ending
+// before a key (its first keyColumns texts) it holds already.
+std::vector<std::pair<size_t, size_t>> rowParts(const std::vector<std::vector<Col>>& rows, size_t keyColumns)
+{
+    std::vector<std::pair<size_t, size_t>> parts;
+    if (rows.empty())
+        return parts;
+    const size_t most = std::max<size_t>(1, kValuesPerStatement / std::max<size_t>(1, rows.front().size()));
+    QSet<QString> keys;
+    size_t from = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QString key;
+        for (size_t k = 0; k < keyColumns && k < rows[i].size(); ++k)
+            key += (rows[i][k].hasValue ? rows[i][k].value.text : rows[i][k].text) + QChar(0x1F);
+        if (i - from == most || (keyColumns > 0 && keys.contains(key))) {
+            parts.emplace_back(from, i);
+            from = i;
+            keys.clear();
+        }
+        keys.insert(key);
+    }
+    parts.emplace_back(from, rows.size());
+    return parts;
+}
+
+}  // namespace
+
+long long insertRowsInParts(Handling h, const QString& place, const Table& table,
+                            const std::vector<std::vector<Col>>& rows, Audit audit)
+{
+    long long n = 0;
+    for (const auto& [from, to] : rowParts(rows, 0)) {
+        Query q(h, place);
+        q.insertRows(table, std::vector<std::vector<Col>>(rows.begin() + from, rows.begin() + to), audit);
+        n += q.exec();
+    }
+    return n;
+}
+
+long long updateRowsInParts(Handling h, const QString& place, const Table& table, size_t keyColumns,
+                            const std::vector<std::vector<Col>>& rows, Audit audit)
+{
+    long long n = 0;
+    if (rows.empty())
+        return n;
+    if (!Query::updatesRows(Query(h, place).engine())) {
+        for (const std::vector<Col>& row : rows) {
+            Query q(h, place);
+            q.update(table, std::vector<Col>(row.begin() + keyColumns, row.end()), audit);
+            q.where(std::vector<Col>(row.begin(), row.begin() + keyColumns));
+            n += q.exec();
+        }
+        return n;
+    }
+    for (const auto& [from, to] : rowParts(rows, keyColumns)) {
+        Query q(h, place);
+        q.updateRows(table, keyColumns, std::vector<std::vector<Col>>(rows.begin() + from, rows.begin() + to), audit);
+        n += q.exec();
+    }
+    return n;
+}
+
 Query& Query::update(const Table& table, const std::vector<Col>& cols, Audit audit)
 {
     return writeHead(table, const_cast<std::vector<Col>&>(cols), audit, true, false);

@@ -137,6 +137,12 @@ public:
     // One statement for several rows, each naming the same columns in the same order
     // (DbError otherwise, before anything runs); the audit stamp is the same for all.
     Query& insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit);
+    // One UPDATE for several rows (SQLite and PostgreSQL; DbError elsewhere), each
+    // naming the same columns in the same order: the first keyColumns find the
+    // table's rows, the others are written. The rows bound as a row source R_,
+    // "WITH R_ (..) AS (VALUES ..) UPDATE T SET X = R_.X .. FROM R_ WHERE T.K = R_.K".
+    // A table row found by two of them takes either's: keys are the caller's to keep apart.
+    Query& updateRows(const Table& table, size_t keyColumns, const std::vector<std::vector<Col>>& rows, Audit audit);
     // An insert of one row whose numberColumn (not among cols) takes the number after
     // the highest one of the rows that the scope keys and the condition line select
     // (1 for the first), drawn by the statement itself: under the table's SerialScope
@@ -163,6 +169,9 @@ public:
     ResultSet& result() { return result_; }
     // Runs a writing statement; returns the rows it changed.
     long long exec();
+
+    // Whether updateRows can say it on the engine.
+    static bool updatesRows(Engine e) { return e == Engine::SQLite || e == Engine::PostgreSQL; }
 
 private:
     void init(QString database);
@@ -210,5 +219,16 @@ private:
 qint64 insertWithNextNumber(Handling handling, const QString& place, const Table& table, std::vector<Col>&& cols,
                             const char* numberColumn, const std::vector<Col>& scope, const QString& condition,
                             Audit audit);
+
+// Writes rows of one table in statements of many rows each, as Query::insertRows
+// and Query::updateRows say them (an engine without updateRows: one UPDATE a
+// row), each statement of at most about kValuesPerStatement bound values; rows
+// of one key go into different statements, in their order, so a later one's
+// values stay. The rows changed (inserted).
+inline constexpr size_t kValuesPerStatement = 4000;
+long long insertRowsInParts(Handling h, const QString& place, const Table& table,
+                            const std::vector<std::vector<Col>>& rows, Audit audit);
+long long updateRowsInParts(Handling h, const QString& place, const Table& table, size_t keyColumns,
+                            const std::vector<std::vector<Col>>& rows, Audit audit);
 
 }  // namespace db

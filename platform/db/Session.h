@@ -165,8 +165,8 @@ public:
     // Runs a statement without parameters (DDL, settings).
     void run(const QString& sql) { execute(sql, {}); }
     // Brings the planner's statistics up to date after many rows changed (an import,
-    // an exchange, a conversion). Only the embedded file needs it: a server's
-    // autovacuum analyzes on its own.
+    // an exchange, a conversion): the embedded file's of every table, the server's of
+    // the tables its autovacuum has not analyzed yet (it comes to the others).
     virtual void optimize() {}
     // No transaction open and the connection sound: another thread may go on with it.
     virtual bool reusable() const { return false; }

@@ -318,7 +318,9 @@ int RIMREQTMT::ListByWorkplace(const QString& from, const QString& to, const QSt
       << "       T.TAXAMT - T.RECAMT - T.VATAMT AS MISAMT, 0 AS REDAMT, T.RECAMT, '' AS FILENM, T.RECDAT,"
       << "       T.CLODAT, T.PRNDAT, T.RECTYP, MIN(V.ORDDAT) AS ORDDAT, MAX(V.ORDDAT) AS ORDDT2"
       << "  FROM IMREQTMT T"
-      << "  JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND A.REQGRP = '2'"
+      // The claims by the invoice's link alone, the group a filter: sought by the
+      // group, each invoice would read every claim of it.
+      << "  JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND " + d.filterOnly("A.REQGRP") + " = '2'"
       << "  JOIN IMRESVMT V ON V.CRQNUM = A.REQNUM AND V.PATNUM > ' '"
       << "  JOIN IMCUSTMT C ON C.CUSTCD = V.CUSTCD";
     q.opt(cstcd2, "   AND C.CSTCD2   = :CSTCD2");

@@ -87,9 +87,11 @@ int RIMREQUMT::TaxNumberRange(const QString& reqgrp, const QString& reqdat, cons
 int RIMREQUMT::ListByTaxInvoice(const QString& reqgrp, const QString& number, const QString& mode)
 {
     Query q(Handling::None);
+    const bool byLink = mode != QLatin1String("REQ") && mode != QLatin1String("DRQ");
     q << "SELECT " + QLatin1String(kInvoiceClaimColumns) + ", A.TAXNUM, A.TAXTYP, A.TOOTYP"
       << "  FROM IMREQUMT A"
-      << " WHERE A.REQGRP   = :REQGRP"
+      // By the invoice's link the group is a filter (ListByWorkplace says why).
+      << " WHERE " + (byLink ? q.d().filterOnly("A.REQGRP") : QStringLiteral("A.REQGRP")) + " = :REQGRP"
       << "   AND A.REQNUM   > ' '";
     if (mode == QLatin1String("REQ"))
         q << "   AND A.REQNUM   = :NUMBER" << "   AND " + q.d().notEmpty("A.DELDAT");

@@ -65,4 +65,39 @@ protected:
     }
 };
 
+// The rows of many visit days (each day once) of the questionnaire table t, each
+// inserted (with insertH) where its day has none and else updated by its key, with
+// every column but `unwritten`, on the current database: a few statements of many
+// rows each.
+template <class Row>
+void SaveRows(const db::Table& t, db::Handling insertH, const std::vector<Row>& rows, const QStringList& unwritten = {})
+{
+    const QStringList key = {QVS_QUE_KEY_COLUMNS};
+    std::vector<std::vector<db::Col>> inserts, updates;
+    for (size_t from = 0; from < rows.size(); from += kKeyRowsPerStatement) {
+        const size_t to = std::min(rows.size(), from + size_t(kKeyRowsPerStatement));
+        std::vector<VisitDay> days;
+        for (size_t i = from; i < to; ++i)
+            days.push_back(VisitDay::of(rows[i]));
+        db::Query q(db::Handling::None);
+        withVisitDays(q, days);
+        q << "SELECT K.N FROM K JOIN " + t.name() + " A ON " + sameDayAsK("A");
+        std::vector<bool> stored(days.size(), false);
+        for (int r = 0, n = q.open(); r < n; ++r)
+            stored[size_t(q.result().at(0, r).toInt())] = true;
+        for (size_t i = from; i < to; ++i) {
+            const bool update = stored[i - from];
+            std::vector<db::Col> cols;
+            if (update)
+                cols = db::keyOf(t, rows[i]);
+            for (db::Col& c : db::values(rows[i]))
+                if (!unwritten.contains(c.name) && !(update && key.contains(c.name)))
+                    cols.push_back(std::move(c));
+            (update ? updates : inserts).push_back(std::move(cols));
+        }
+    }
+    db::insertRowsInParts(insertH, {}, t, inserts, db::Audit::Entry);
+    db::updateRowsInParts(db::Handling::None, {}, t, size_t(key.size()), updates, db::Audit::Edit);
+}
+
 }  // namespace questionnaire

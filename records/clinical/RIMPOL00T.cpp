@@ -74,6 +74,11 @@ int RIMPOL00T::Update(const Row& row)
     return update(Handling::None, row, {});
 }
 
+void RIMPOL00T::SaveRows(const std::vector<Row>& rows)
+{
+    questionnaire::SaveRows(IMPOL00T, Handling::DN, rows);
+}
+
 int RIMPOL00T::UpdateQue011Que012(const VisitDay& day, const QString& que011, const QString& que012)
 {
     Query q(Handling::None);

@@ -44,6 +44,9 @@ public:
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     int Update(const Row& row);
+    // The rows of many visit days (each day once): Insert where the day has none,
+    // else Update; a few statements of many rows each.
+    void SaveRows(const std::vector<Row>& rows);
     // The two disease answers (diagnosed, under treatment) of the row.
     int UpdateQue011Que012(const VisitDay& day, const QString& QUE011, const QString& QUE012);
     // The visit's rows; an empty ORDDAT deletes every examination date. Place "DN".

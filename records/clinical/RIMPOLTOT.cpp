@@ -97,6 +97,11 @@ int RIMPOLTOT::Update(const Row& row)
     return write(q);
 }
 
+void RIMPOLTOT::SaveRows(const std::vector<Row>& rows)
+{
+    questionnaire::SaveRows(IMPOLTOT, Handling::DN, rows, {QVS_IMPOLTOT_LONG_TEXTS});
+}
+
 int RIMPOLTOT::UpdateQue311Que312(const VisitDay& day, const QString& que311, const QString& que312)
 {
     Query q(Handling::None);

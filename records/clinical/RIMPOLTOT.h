@@ -36,6 +36,9 @@ public:
     int InsertDefault(const VisitDay& day, const QString& QUE311, const QString& QUE312, const QString& place = {});
     // The dentist and the 37 answers of the row, by its key.
     int Update(const Row& row);
+    // The rows of many visit days (each day once): Insert where the day has none,
+    // else Update; a few statements of many rows each.
+    void SaveRows(const std::vector<Row>& rows);
     int UpdateQue311Que312(const VisitDay& day, const QString& QUE311, const QString& QUE312);
     int UpdateDentist(const VisitDay& day, const QString& LICENO, const QString& DOCTOR, const QString& DOCTNM);
     // The visit's rows; an empty ORDDAT deletes every examination date. Place "DN".

@@ -290,6 +290,36 @@ int RIMEXAMMT::UpdateProgressAndResult(const VisitDay& day, const QString& exmco
                      Audit::Edit);
 }
 
+int RIMEXAMMT::UpdateResultsByItem(const std::vector<ItemWrite>& results, const QString& protyp,
+                                   const QString& rltdat)
+{
+    std::vector<std::vector<Col>> plain, progress;
+    size_t keys = 0;
+    for (const ItemWrite& w : results) {
+        std::vector<Col> row = exam::itemCols(w.day, w.EXMCOD);
+        keys = row.size();
+        if (w.progress)
+            row.insert(row.end(), {{"PROTYP", protyp}, {"RESLT1", w.value}, {"RLTDAT", rltdat}});
+        else
+            row.emplace_back("RESLT1", w.value);
+        (w.progress ? progress : plain).push_back(std::move(row));
+    }
+    return int(db::updateRowsInParts(Handling::None, {}, IMEXAMMT, keys, plain, Audit::Edit) +
+               db::updateRowsInParts(Handling::None, {}, IMEXAMMT, keys, progress, Audit::Edit));
+}
+
+int RIMEXAMMT::UpdateTextResultsByItem(const std::vector<ItemWrite>& texts)
+{
+    std::vector<std::vector<Col>> rows;
+    size_t keys = 0;
+    for (const ItemWrite& w : texts) {
+        rows.push_back(exam::itemCols(w.day, w.EXMCOD));
+        keys = rows.back().size();
+        rows.back().emplace_back("RESLT2", w.value);
+    }
+    return int(db::updateRowsInParts(Handling::None, {}, IMEXAMMT, keys, rows, Audit::Edit));
+}
+
 int RIMEXAMMT::UpdateSpecimenByOrder(const VisitDay& day, const QString& ordnum, const QString& protyp,
                                      const QString& spcno1, const QString& spcdat)
 {

@@ -154,6 +154,17 @@ public:
     // Stamps.
     int UpdateProgressAndResult(const VisitDay& day, const QString& EXMCOD, const QString& PROTYP,
                                 const QString& RESLT1, const QString& RLTDAT);
+    // Many items' writes at once, in statements of many rows each: per item of a
+    // visit day its RESLT1 (UpdateResultByItem), with PROTYP and RLTDAT where
+    // `progress` (UpdateProgressAndResult), or its RESLT2 (UpdateTextResultByItem).
+    // An item of a day given twice takes the later one's. Stamps.
+    struct ItemWrite {
+        VisitDay day;
+        QString EXMCOD, value;
+        bool progress = false;
+    };
+    int UpdateResultsByItem(const std::vector<ItemWrite>& results, const QString& PROTYP, const QString& RLTDAT);
+    int UpdateTextResultsByItem(const std::vector<ItemWrite>& texts);
     // Stamps. The rows changed (0: the row is gone), as every writer here returns.
     int UpdateSpecimenByOrder(const VisitDay& day, const QString& ORDNUM, const QString& PROTYP, const QString& SPCNO1,
                               const QString& SPCDAT);
@@ -350,8 +361,10 @@ public:
     // ordered (not added) for the received or judged visit.
     int SumChargesByPackage(const VisitDay& day, const QString& Spare = {});
     // The same at the visit's exam year; StatusCode "REQ" or "CST" a received or
-    // judged visit, any other a reserved one.
-    int SumChargesByPackageAndStatus(const VisitDay& day, const QString& StatusCode, const QString& Spare = {});
+    // judged visit, any other a reserved one. CUSTYP, when given, prices for that
+    // burden in place of the visit's stored one.
+    int SumChargesByPackageAndStatus(const VisitDay& day, const QString& StatusCode, const QString& Spare = {},
+                                     const QString& CUSTYP = {});
     // The added items that are contract items of the row's workplace: EXMCOD, EXMAMT.
     int ListCompanyContractItems(const VisitDay& day, const QString& Spare = {});
     // The number of examinees of ORDDAT with an item of ItemSelector ("C4514591U" and

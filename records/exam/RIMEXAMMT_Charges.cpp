@@ -11,7 +11,7 @@ namespace {
 
 // The ordered (not added) items in use of a visit, priced per charge group. The
 // exam year of the prices is the item row's, or with a status code the visit's.
-void chargeSums(Query& q, const VisitDay& k, bool byStatus, const QString& status)
+void chargeSums(Query& q, const VisitDay& k, bool byStatus, const QString& status, const QString& custyp = {})
 {
     const db::Dialect& d = q.d();
     q << QStringLiteral("SELECT %1 AS EXMCOD,").arg(QLatin1String(exam::kChargeGroup))
@@ -24,7 +24,7 @@ void chargeSums(Query& q, const VisitDay& k, bool byStatus, const QString& statu
       << "                ELSE B.INSAMT END) AS INSAMT"
       << QStringLiteral("  FROM (SELECT DISTINCT %1 AS EXMCOD, A.KNDTYP AS EXMKND, %2.EXAMYY AS EXAMYY,")
              .arg(exam::chargedCode("A.EXMCOD"), byStatus ? QStringLiteral("C") : QStringLiteral("A"))
-      << "               C.CUSTYP AS CUSTYP"
+      << (custyp.isEmpty() ? "               C.CUSTYP AS CUSTYP" : "               :CUSTYP AS CUSTYP")
       << "          FROM IMEXAMMT A, IMRESVMT C";
     exam::keyConditions(q, "A", k, Parts::Required);
     // An item without an added-item flag is an ordered one.
@@ -48,10 +48,13 @@ int RIMEXAMMT::SumChargesByPackage(const VisitDay& day, const QString&)
     return readList(q);
 }
 
-int RIMEXAMMT::SumChargesByPackageAndStatus(const VisitDay& day, const QString& status, const QString&)
+int RIMEXAMMT::SumChargesByPackageAndStatus(const VisitDay& day, const QString& status, const QString&,
+                                            const QString& custyp)
 {
     Query q(Handling::None);
-    chargeSums(q, day, true, status);
+    chargeSums(q, day, true, status, custyp);
+    if (!custyp.isEmpty())
+        q.bind("CUSTYP", custyp);
     return readList(q);
 }
 

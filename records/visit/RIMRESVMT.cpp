@@ -249,6 +249,17 @@ int RIMRESVMT::UpdateAgreement(const VisitKey& key, const QString& agrtyp)
     return updateVisit(key.cols(), {{"AGRTYP", agrtyp}}, Audit::None);
 }
 
+int RIMRESVMT::UpdateAgreements(const std::vector<std::pair<VisitKey, QString>>& agreements)
+{
+    std::vector<std::vector<Col>> rows;
+    for (const auto& [key, agrtyp] : agreements) {
+        rows.push_back(key.cols());
+        rows.back().emplace_back("AGRTYP", agrtyp);
+    }
+    return rows.empty() ? 0 : int(db::updateRowsInParts(Handling::None, {}, IMRESVMT, rows.front().size() - 1, rows,
+                                                        Audit::None));
+}
+
 int RIMRESVMT::HoldByKey(const VisitKey& key)
 {
     if (!db::TransactionScope::active())

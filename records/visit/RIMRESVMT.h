@@ -177,6 +177,8 @@ public:
     // PRNDAT, and PRNTID the login user.
     int UpdatePrinted(const VisitKey& key, const QString& PRNDAT);
     int UpdateAgreement(const VisitKey& key, const QString& AGRTYP);
+    // The same of many visits, in statements of many visits each.
+    int UpdateAgreements(const std::vector<std::pair<VisitKey, QString>>& agreements);
     int SetStatus(const VisitKey& key, const QString& STATUS);
     int UpdateSubsidyFlag(const VisitKey& key, const QString& NATITP);
     // Only on the examination date ORDDAT.

@@ -364,7 +364,8 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     // It writes a charge row: the turn before the visit, in the payments' order,
     // so that a payment of the visit at the same moment waits for it (or it for the
     // payment); with the item rows' lock, which its item rows take anyway.
-    RIMMAGAMT::TakeTurnWith({QStringLiteral("IMEXAMMT")});
+    // The open receipt's table too, which it may write: one lock statement for the three.
+    RIMMAGAMT::TakeTurnWith({QStringLiteral("IMEXAMMT"), QStringLiteral("IMRECEMT")});
     // The visit with what the desk shows beside it: its paid sums, the rounds
     // before it and the name of the workplace it is received for; the read holds
     // the visit and is compared with what the desk showed.
@@ -467,13 +468,12 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         addedItems.push_back({plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i], plan.EXMKND[i]});
 
     // Sleep endoscopy becomes an added item of the cancer screenings.
-    if (desk::IsCancerKind(k.EXMKND)) {
+    if (desk::IsCancerKind(k.EXMKND) && in.sleepEndoscopy) {
         visitItems.flush();
         RQVSITEMT master;
         const qint64 price =
             master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
-        if (in.sleepEndoscopy &&
-            RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
+        if (RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
             RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0) {
             RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                                 .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .EXMCOD = QStringLiteral("SSLEEP"),
@@ -529,13 +529,13 @@ ReceptionOutcome Receive(const ReceptionInput& in)
             a.I = rcptMoney(c.INSAMT);
         }
     } else {
-        // Stored first: the items are priced by the burden the desk chose, not the reservation's.
-        RIMRESVMT().UpdateCustomerType(k, in.CUSTYP);
+        // Priced by the burden the desk chose, not the reservation's (the visit's
+        // update below stores it).
         GeneralAmountInput g;
         g.workplacePays = in.CUSTYP == QLatin1String("Y");
         g.atDesk = in.RCPTYP == QLatin1String("Y");
         g.discountRate = in.discountRate;
-        a = ReceivedCharge(k, {}, g).value_or(Amounts{});
+        a = ReceivedCharge(k, {}, g, g.workplacePays ? QStringLiteral("Y") : QStringLiteral("N")).value_or(Amounts{});
     }
     out.due = AmountDue(a, in.RCPTYP == QLatin1String("Y"), k.EXMKND, in.formDue);
     out.amounts = a;

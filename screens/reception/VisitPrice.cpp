@@ -44,7 +44,8 @@ std::optional<Amounts> ReservedCharge(const VisitKey& k, double discountRate, bo
     return Amounts{sh.package(), sh.workplace, sh.insurance};
 }
 
-std::optional<Amounts> ReceivedCharge(const VisitDay& k, const QString& status, GeneralAmountInput in)
+std::optional<Amounts> ReceivedCharge(const VisitDay& k, const QString& status, GeneralAmountInput in,
+                                      const QString& custyp)
 {
     in.round = k.EXMSEQ;
     in.lifestyleItem = false;
@@ -55,7 +56,7 @@ std::optional<Amounts> ReceivedCharge(const VisitDay& k, const QString& status, 
         in.lifestyleItem = !count.isEmpty() && count != QLatin1String("0");
     }
     RIMEXAMMT sums;
-    const int n = sums.SumChargesByPackageAndStatus(k, status);
+    const int n = sums.SumChargesByPackageAndStatus(k, status, {}, custyp);
     if (n <= 0 && !in.lifestyleItem)
         return std::nullopt;
     std::vector<ChargeGroup> groups;

@@ -22,8 +22,10 @@ double WorkplaceDiscount(const QString& CUSTCD);
 std::optional<Amounts> ReservedCharge(const VisitKey& key, double discountRate, bool workplacePays);
 
 // A visit being received or received: its ordered items in use
-// (RIMEXAMMT::SumChargesByPackageAndStatus with `StatusCode`) by GeneralAmounts;
-// a second round counts its lifestyle items itself. Empty when nothing is charged.
-std::optional<Amounts> ReceivedCharge(const VisitDay& key, const QString& StatusCode, GeneralAmountInput in);
+// (RIMEXAMMT::SumChargesByPackageAndStatus with `StatusCode`, priced for CUSTYP
+// when given, else for the visit's stored burden) by GeneralAmounts; a second
+// round counts its lifestyle items itself. Empty when nothing is charged.
+std::optional<Amounts> ReceivedCharge(const VisitDay& key, const QString& StatusCode, GeneralAmountInput in,
+                                      const QString& CUSTYP = {});
 
 }  // namespace rcpt

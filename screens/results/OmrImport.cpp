@@ -16,6 +16,7 @@
 #include "records/visit/VisitRules.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace omr {
 
@@ -148,33 +149,44 @@ QList<ScoreGroup> omrScores(const VisitDay& k, const char* group)
     return groups;
 }
 
-void omrSaveRow(const Row& row, const QString& today, const QString& dentist, const QString& dentistName,
-                const QString& licence)
+// The rows of distinct visits, written together: each table's rows in a few
+// statements of many rows (a statement a row was a round trip a row to a server).
+void omrSaveRows(const QList<const Row*>& part, const QString& today, const QString& dentist,
+                 const QString& dentistName, const QString& licence)
+{
+    std::vector<RIMEXAMMT::ItemWrite> results, texts;
+    std::vector<std::pair<VisitKey, QString>> agreements;
+    std::vector<IMPOL00TRow> general;
+    std::vector<IMPOLTOTRow> oral;
+    for (const Row* row : part) {
+        const VisitDay k = KeyOf(*row);
+        // An item the sheet writes twice keeps the later value, as written one after the other.
+        const size_t first = results.size();
+        for (const ItemWrite& w : ItemWrites(*row)) {
+            auto same = std::find_if(results.begin() + qsizetype(first), results.end(),
+                                     [&](const RIMEXAMMT::ItemWrite& r) { return r.EXMCOD == w.code; });
+            if (same == results.end())
+                results.push_back({k, w.code, w.value, w.progress});
+            else
+                *same = {k, w.code, w.value, same->progress || w.progress};
+        }
+        agreements.emplace_back(k, omrCell(*row, 84) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
+        general.push_back(GeneralQuestionnaire(*row, k));
+        oral.push_back(OralQuestionnaire(*row, k, dentist, dentistName, licence));
+        if (const QString advice = OralAdvice(oral.back().QUE311); !advice.isEmpty())
+            texts.push_back({k, QStringLiteral("OY007"), advice});
+    }
+    RIMEXAMMT().UpdateResultsByItem(results, QStringLiteral("F"), today);
+    RIMRESVMT().UpdateAgreements(agreements);
+    RIMPOL00T().SaveRows(general);
+    RIMPOLTOT().SaveRows(oral);
+    RIMEXAMMT().UpdateTextResultsByItem(texts);
+}
+
+// The special examination's answers and their summaries, of a visit that takes them.
+void omrSaveSpecial(const Row& row)
 {
     const VisitDay k = KeyOf(row);
-    for (const ItemWrite& w : ItemWrites(row)) {
-        if (w.progress)
-            RIMEXAMMT().UpdateProgressAndResult(k, w.code, QStringLiteral("F"), w.value, today);
-        else
-            RIMEXAMMT().UpdateResultByItem(k, w.code, w.value);
-    }
-    RIMRESVMT().UpdateAgreement(k, omrCell(row, 84) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
-
-    const IMPOL00TRow general = GeneralQuestionnaire(row, k);
-    if (RIMPOL00T().SelectByKey(k) > 0)
-        RIMPOL00T().Update(general);
-    else
-        RIMPOL00T().Insert(general);
-
-    const IMPOLTOTRow oral = OralQuestionnaire(row, k, dentist, dentistName, licence);
-    if (RIMPOLTOT().SelectByKey(k) > 0)
-        RIMPOLTOT().Update(oral);
-    else
-        RIMPOLTOT().Insert(oral);
-    const QString advice = OralAdvice(oral.QUE311);
-    if (!advice.isEmpty())
-        omrWriteText(k, "OY007", advice);
-
     static const QSet<QString> special = {"01", "09", "10", "11"};
     if (omrCell(row, 124).isEmpty() || !special.contains(k.EXMKND))
         return;
@@ -654,13 +666,28 @@ int Save(const QList<Row>& rows, const QString& today, const QString& dentist, c
     db::TransactionScope tx;
     int stored = 0;
     QList<std::pair<int, const Row*>> done;
+    // In parts of distinct visits: a visit's second row is written after its first.
+    QList<const Row*> part;
+    QSet<VisitDay> days;
+    const auto write = [&] {
+        omrSaveRows(part, today, dentist, dentistName, licence);
+        for (const Row* row : part)
+            omrSaveSpecial(*row);
+        part.clear();
+        days.clear();
+    };
     for (int i = 0; i < rows.size(); ++i) {
         if (!IsStored(rows[i]))
             continue;
-        omrSaveRow(rows[i], today, dentist, dentistName, licence);
+        const VisitDay k = KeyOf(rows[i]);
+        if (days.contains(k))
+            write();
+        days.insert(k);
+        part.append(&rows[i]);
         ++stored;
         done.append({i + 1, &rows[i]});
     }
+    write();
     tx.commit();
     db::Databases::optimizeThreadSessions();
     if (progress)

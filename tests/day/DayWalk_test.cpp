@@ -258,4 +258,22 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
     EXPECT_EQ(charged, paid + outstanding + workplaces + insurer);
 }
 
+// The clerk's whole turn at the desk (the examinee picked, the reception saved,
+// the specimens collected with their labels) in a bounded number of statements,
+// each a round trip to a server, below the desk's limit of 30 with a statement to
+// spare (this day's mix of checkups: 28.65): on the server one more, the lock of
+// the charge, item and receipt tables the embedded file's transaction holds from
+// its start.
+TEST_P(DayWalk, TheDeskSendsAStatementLessThanItsLimitAReceptionAndTheServerOneMore)
+{
+    DAY_STEP(day->storeMasters());
+    DAY_STEP(day->reserve());
+    const db::Session& s = db::Databases::session("QVSOCSD");
+    const long long before = s.statementCount();
+    DAY_STEP(day->receive());
+    const double perReception = double(s.statementCount() - before) / double(day->people.size());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "20");
+    EXPECT_LE(perReception, engine() == db::Engine::PostgreSQL ? 30.0 : 29.0);
+}
+
 QVS_BOTH_ENGINES(DayWalk);

@@ -603,5 +603,12 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     ASSERT_EQ(r.code, 0) << restores[0].join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imusermt", check), "1");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imocodmt", check), admin("SELECT COUNT(*) FROM public.imocodmt", database));
+    // Analyzed at once, not when the server's autovacuum comes to it.
+    const QList<QStringList> analyzes = readmeCommands("runuser -u postgres -- psql ");
+    ASSERT_EQ(analyzes.size(), 1);
+    r = run(analyzes[0]);
+    ASSERT_EQ(r.code, 0) << analyzes[0].join(' ').toStdString() << "\n" << r.err.toStdString();
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(admin("SELECT COUNT(*) FROM pg_stats WHERE schemaname = 'public' AND tablename = 'imocodmt'", check), "0");
 }
 }  // namespace

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "SELECT * FROM (\nSELECT A FROM T\nORDER BY A\n) WHERE ROWNUM <= 5", "SELECT TOP 5 A FROM T\nORDER BY A"},
         Rendering{"indexedBy", [](const Dialect& d) { return d.indexedBy("IMEXAMMT B", "IMEXAMMT_USE"); },
                   "IMEXAMMT B INDEXED BY IMEXAMMT_USE", "IMEXAMMT B", "IMEXAMMT B", "IMEXAMMT B"},
+        Rendering{"filterOnly", [](const Dialect& d) { return d.filterOnly("A.REQGRP"); }, "(A.REQGRP || '')",
+                  "(A.REQGRP || '')", "(A.REQGRP || '')", "(A.REQGRP + '')"},
         Rendering{"heldTable", [](const Dialect& d) { return d.heldTable("IMRESVMT"); }, "IMRESVMT", "IMRESVMT",
                   "IMRESVMT", "IMRESVMT WITH (UPDLOCK, ROWLOCK)"},
         Rendering{"holdLine", [](const Dialect& d) { return d.holdLine(); }, "", " FOR UPDATE", " FOR UPDATE", ""},

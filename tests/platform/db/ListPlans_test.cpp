@@ -148,6 +148,25 @@ TEST_P(ListPlans, AYearsSortStaysInMemory)
     EXPECT_FALSE(lines.contains("Disk:")) << qPrintable(lines);
 }
 
+// After a run that wrote many rows the tables filled before the server's autovacuum
+// came to them are analyzed; an empty one is left so.
+TEST_P(ListPlans, ARunThatWroteManyRowsLeavesTheFilledTablesAnalyzed)
+{
+    for (const char* t : {"QVSPLANF", "QVSPLANE"})
+        exec("QVSOCSD", QString("CREATE TABLE %1 (K TEXT, V TEXT) WITH (autovacuum_enabled = false)").arg(t));
+    exec("QVSOCSD", "INSERT INTO QVSPLANF SELECT 'K' || (I % 50), 'V' || I FROM GENERATE_SERIES(1, 2000) I");
+    const auto analyzed = [](const char* table) {
+        return select("QVSOCSD",
+                      "SELECT COUNT(*) FROM PG_STATS WHERE SCHEMANAME = CURRENT_SCHEMA() AND TABLENAME = :T",
+                      {{"T", db::Value::fromText(QString(table).toLower())}})
+            .at(0, 0);
+    };
+    EXPECT_EQ(analyzed("qvsplanf"), "0");
+    db::Databases::optimizeThreadSessions();
+    EXPECT_EQ(analyzed("qvsplanf"), "2");  // both columns
+    EXPECT_EQ(analyzed("qvsplane"), "0");
+}
+
 QVS_BOTH_ENGINES(ListPlans);
 
 }  // namespace

@@ -19,6 +19,13 @@ protected:
         InvoiceTest::SetUp();
         if (!ready())
             return;
+        fill();
+        if (engine() == db::Engine::PostgreSQL)
+            analyze("QVSOCSD");
+    }
+
+    void fill()
+    {
         db::TransactionScope fill;
         for (int i = 0; i < 300; ++i) {
             const QString n = QString::number(i).rightJustified(3, QLatin1Char('0'));
@@ -47,8 +54,6 @@ protected:
             unitReceipt(group, claim, day.mid(2) + "01", "1", "100", {{"RECDAT", day}});
         }
         fill.commit();
-        if (engine() == db::Engine::PostgreSQL)
-            analyze("QVSOCSD");
     }
 };
 
@@ -110,3 +115,55 @@ TEST_P(BillingPlans, BillingInvoiceLedgerAndClosingReadsFindTheirRowsThroughAnIn
 }
 
 QVS_BOTH_ENGINES(BillingPlans);
+
+// A server just restored or filled by an import plans without statistics until it
+// has analyzed its tables: every constant then looks as selective as a join's key.
+// A year of a clinic's workplace billing: 40 workplaces under 10 parents, each
+// month's claim of each workplace billed by its own invoice, three visits a claim.
+class BillingPlansWithoutStatistics : public InvoiceTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        if (!ready())
+            return;
+        if (engine() == db::Engine::PostgreSQL)  // kept so for the test's seconds
+            for (const char* t : {"IMREQTMT", "IMREQUMT", "IMRESVMT", "IMCUSTMT"})
+                db::Databases::session("QVSOCSD").run(QString("ALTER TABLE %1 SET (autovacuum_enabled = false)").arg(t));
+        db::TransactionScope fill;
+        const auto code = [](int n) { return "W" + QString::number(n).rightJustified(3, QLatin1Char('0')); };
+        for (int w = 0; w < 40; ++w)
+            company(code(w), "1", "회사" + QString::number(w), code(w % 10));
+        int serial = 0;
+        for (int m = 1; m <= 12; ++m)
+            for (int w = 0; w < 40; ++w) {
+                const QString day = QString("2025%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(w % 28 + 1, 2, 10, QLatin1Char('0'));
+                const QString taxnum = QString::number(++serial).rightJustified(4, QLatin1Char('0'));
+                const QString claim = day.left(6) + QString::number(w + 1).rightJustified(6, QLatin1Char('0'));
+                workplaceClaim(claim, {{"REQDAT", day}, {"CUSTCD", code(w)}, {"TAXNUM", day + taxnum}});
+                invoice(day, taxnum, {{"CUSTCD", code(w)}, {"REQNUM", claim}});
+                for (int v = 0; v < 3; ++v) {
+                    const QString patnum = "P" + QString::number(serial * 3 + v).rightJustified(5, QLatin1Char('0'));
+                    visit(patnum, {{"EXMDAT", day}, {"ORDDAT", day}, {"CUSTCD", code(w)}, {"CRQNUM", claim}, {"CRQDAT", day}});
+                }
+            }
+        fill.commit();
+    }
+};
+
+TEST_P(BillingPlansWithoutStatistics, AWorkplacesInvoicesSeekTheirClaimsByTheInvoicesLink)
+{
+    const QRegularExpression byGroup(R"(imrequmt_dat|imrequmt_pkey|sqlite_autoindex_imrequmt)",
+                                     QRegularExpression::CaseInsensitiveOption);
+    const std::vector<PlannedOperation> ops = {
+        {"invoices of a parent", [] { RIMREQTMT().ListByWorkplace("20220101", "20251231", "W000"); }},
+        {"claims of an invoice", [] { RIMREQUMT().ListByTaxInvoice("2", "202503010041", ""); }},
+    };
+    for (const PlannedOperation& op : ops) {
+        const QString plan = planSteps("QVSOCSD", op).join(" | ");
+        EXPECT_FALSE(plan.contains(byGroup)) << op.name << ": " << plan.toStdString();
+        EXPECT_TRUE(plan.contains("IMREQUMT_TAX", Qt::CaseInsensitive)) << op.name << ": " << plan.toStdString();
+    }
+}
+
+QVS_BOTH_ENGINES(BillingPlansWithoutStatistics);

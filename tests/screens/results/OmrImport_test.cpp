@@ -488,6 +488,56 @@ TEST_P(OmrImportScreen, AFailingWriteLeavesTheWholeSaveUnwritten)
     w->close();
 }
 
+// A file of many examinees is saved in a few statements of many rows each, not a
+// statement a row (each a round trip to a server); saved again, every row is
+// updated in place; a visit a file holds twice keeps its later row's values.
+TEST_P(OmrImportScreen, ManyRowsAreSavedInAFewStatementsAndSavedAgainInPlace)
+{
+    QString text;
+    for (int p = 0; p < 40; ++p) {
+        const QString patnum = QString("Q%1").arg(p, 3, 10, QLatin1Char('0'));
+        put("IMPATBAT", {{"PATNUM", patnum}, {"PATNME", "수검자"}, {"RESNO", QString("900101%1").arg(p, 7, 10, QLatin1Char('0'))}});
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20240110"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", "20240110"}, {"STATUS", "B"}, {"EXAMYY", year_}});
+        for (const char* item : {"HA001", "HA002", "OHP01"})
+            put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", "20240110"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20240110"},
+                             {"ORDNUM", QString::number(order_++)}, {"EXMCOD", item}, {"USETYP", "Y"}});
+        text += "scan\n" + omrLine({{1, patnum}, {12, QString::number(150 + p)}, {13, "60"}, {22, "1"}, {24, "2"}, {84, "1"}}) + "\n";
+    }
+    text += "scan\n" + omrLine({{1, "Q000"}, {12, "199"}, {13, "60"}}) + "\n";
+    QList<omr::Row> rows = omr::ReadRecords(text);
+    const omr::CheckResult checked = omr::Check(rows, year_);
+    ASSERT_FALSE(checked.problem) << checked.problem->message.toStdString();
+    const db::Session& s = db::Databases::session("QVSOCSD");
+    const auto save = [&] {
+        const long long before = s.statementCount();
+        EXPECT_EQ(omr::Save(rows, "20240110", {}), 41);
+        return s.statementCount() - before;
+    };
+    const auto of = [&](const char* patnum, const char* sql) {
+        return column("QVSOCSD", QString(sql).arg(patnum)).value(0);
+    };
+    const char* const ha001 = "SELECT RESLT1 FROM IMEXAMMT WHERE PATNUM = '%1' AND EXMCOD = 'HA001'";
+    EXPECT_LT(save(), 41 / 2);
+    EXPECT_EQ(of("Q005", ha001), "155");
+    EXPECT_EQ(of("Q000", ha001), "199");  // its later row
+    EXPECT_EQ(of("Q001", "SELECT RESLT1 || PROTYP || RLTDAT FROM IMEXAMMT WHERE PATNUM = '%1' AND EXMCOD = 'OHP01'"),
+              "2F20240110");  // the later of the sheet's two columns of the item
+    EXPECT_EQ(of("Q001", "SELECT AGRTYP FROM IMRESVMT WHERE PATNUM = '%1'"), "Y");
+    EXPECT_EQ(of("Q000", "SELECT AGRTYP FROM IMRESVMT WHERE PATNUM = '%1'"), "N");
+    EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 40);
+    EXPECT_EQ(count("QVSOCSD", "IMPOLTOT"), 40);
+
+    rows[5][12] = "181";
+    rows[5][75] = "4";
+    EXPECT_LT(save(), 41 / 2);
+    EXPECT_EQ(of("Q005", ha001), "181");
+    EXPECT_EQ(of("Q005", "SELECT QUE042 FROM IMPOL00T WHERE PATNUM = '%1'"), "25");
+    EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 40);
+    EXPECT_EQ(count("QVSOCSD", "IMPOLTOT"), 40);
+}
+
 QVS_BOTH_ENGINES(OmrImportScreen);
 
 }  // namespace
