@@ -106,6 +106,40 @@ int RIMREQUET::ListUnits(const QString& reqknd, const QString& reqnum, const QSt
     return readList(q);
 }
 
+namespace {
+
+Query unitClosings(const QString& reqknd, const QString& reqnum, const QString& urqnum, bool hold)
+{
+    Query q(Handling::None);
+    q << "SELECT REQKND, REQNUM, URQNUM, MAGDAT"
+      << "  FROM " + (hold ? q.d().heldTable(QStringLiteral("IMREQUET")) : QStringLiteral("IMREQUET"))
+      << " WHERE REQKND   = :REQKND"
+      << "   AND REQNUM   = :REQNUM"
+      << "   AND " + q.d().isEmpty("DELDAT");
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
+    q.opt(urqnum, "   AND URQNUM   = :URQNUM");
+    q.orderBy("URQNUM");
+    if (hold)
+        q << q.d().holdLine();
+    return q;
+}
+
+}  // namespace
+
+int RIMREQUET::ListUnitClosings(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+{
+    Query q = unitClosings(reqknd, reqnum, urqnum, false);
+    return readList(q);
+}
+
+int RIMREQUET::HoldUnitClosings(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMREQUET.HoldUnitClosings outside a transaction holds nothing"));
+    Query q = unitClosings(reqknd, reqnum, urqnum, true);
+    return readList(q);
+}
+
 int RIMREQUET::SumReceived(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
     Query q(Handling::None);

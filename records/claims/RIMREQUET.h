@@ -49,6 +49,12 @@ public:
     // The current units of the group, narrowed by the claim and the unit number
     // when given; by group, claim and unit number.
     int ListUnits(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+    // REQKND, REQNUM, URQNUM and MAGDAT of the claim's current units, narrowed to
+    // the unit when given; by unit number. HoldUnitClosings holds the rows until the
+    // open transaction ends (db::DbError outside one): the read a cancel of the
+    // claim or unit decides on, so that a closing at that moment waits or is found.
+    int ListUnitClosings(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+    int HoldUnitClosings(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
     // The sums of REDAMT and RECAMT of the unit when it is current, as one-element
     // arrays, empty when it is missing or cancelled; always 1.
     int SumReceived(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);

@@ -280,6 +280,23 @@ QString examineeTitle(Kind kind)
     return kind == Kind::Cancer ? QStringLiteral("묶음명") : QStringLiteral("결과자료");
 }
 
+namespace {
+
+// The closing day of each current unit, put into its row.
+template <class Row, class Field, class Key>
+void fillClosings(const Family& family, const QString& reqnum, std::vector<Row>& rows, Field field, Key key)
+{
+    RIMREQUET r;
+    const int n = r.ListUnitClosings(family.group, reqnum.trimmed(), {});
+    QHash<QString, QString> closed;
+    for (int i = 0; i < n; ++i)
+        closed.insert(r.URQNUM[i].trimmed(), r.MAGDAT[i].trimmed());
+    for (Row& row : rows)
+        field(row) = closed.value(key(row));
+}
+
+}  // namespace
+
 UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY1012)
 {
     UnitsTab tab;
@@ -300,6 +317,8 @@ UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY101
             u.remak2 = ReadTextIMREQUET(family.group, claim.reqnum, u.urqnum, QStringLiteral("TXT3"));
         tab.units.push_back(std::move(u));
     }
+    fillClosings(family, claim.reqnum, tab.units, [](UnitRow& u) -> QString& { return u.magdat; },
+                 [](const UnitRow& u) { return u.urqnum.trimmed(); });
     tab.examinees = loadExaminees(family, claim, true);
     tab.count = qint64(tab.examinees.size());
     for (const ExamineeRow& e : tab.examinees)
@@ -333,7 +352,7 @@ ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTa
     seen.reqamt = fmt::Money(claim.reqamt);
     seen.reqcnt = fmt::Money(claim.reqcnt);
     for (const UnitRow& u : tab.units)
-        seen.units.push_back({u.urqnum.trimmed(), fmt::Money(u.reqcnt), fmt::Money(u.reqamt), u.filenm});
+        seen.units.push_back({u.urqnum.trimmed(), fmt::Money(u.reqcnt), fmt::Money(u.reqamt), u.filenm, u.magdat});
     seen.examinees = listedExaminees(tab.examinees);
     seen.readAgain = [family, claim] {
         ClaimSeen now;
@@ -352,7 +371,9 @@ ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTa
             now.units.push_back({urqnum.value(i).trimmed(), fmt::Money(unitAmount(reqcnt.value(i))),
                                  fmt::Money(family.kind == Kind::Cancer ? toTens(reqamt.value(i))
                                                                         : unitAmount(reqamt.value(i))),
-                                 filenm.value(i).trimmed()});
+                                 filenm.value(i).trimmed(), {}});
+        fillClosings(family, now.reqnum, now.units, [](UnitSeen& u) -> QString& { return u.magdat; },
+                     [](const UnitSeen& u) { return u.urqnum; });
         now.examinees = listedExaminees(loadExaminees(family, claim, false));
         return now;
     };
@@ -404,6 +425,10 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
     // waits for this cancel, or this cancel finds it.
     if (!head.TAXNUM.text().trimmed().isEmpty()) {
         o.message = kTaxInvoiceRefusal;
+        return o;
+    }
+    if (const auto closed = ClosedUnitRefusal(family, number, unit)) {
+        o.message = *closed;
         return o;
     }
     RIMREQUDT lines;

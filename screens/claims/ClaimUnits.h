@@ -17,6 +17,7 @@ struct UnitRow {
     qint64 examinedCount = 0, examinedAmount = 0;
     QString remark, remak2;  // the unit's header records
     QString filenm;          // its claim file once written
+    QString magdat;          // the day's closing that closed it; empty while open
     bool agrees() const { return reqcnt == examinedCount && reqamt == examinedAmount; }
 };
 
@@ -72,7 +73,7 @@ QString unitCancelQuestion(const QString& urqnum);
 // amounts summed anew from the visits still carrying its number.
 // The claim's visits are held, then the claim, and a claim changed since `seen`
 // is refused (`stale`), nothing written; so is one with a tax invoice, read on
-// the held claim.
+// the held claim, and a unit the daily closing closed (ClosedUnitRefusal).
 Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen = {});
 
 // The claim file of one unit.

@@ -430,6 +430,10 @@ void TREQ110F1::bbt_delete2Click()
         qvs::showMessage(this, o.message);
         return;
     }
+    if (!o.ok && !o.message.isEmpty()) {
+        qvs::showMessage(this, o.message);
+        return;
+    }
     bbt_SelectClick();
 }
 

@@ -9,6 +9,7 @@
 #include "records/claims/RIMREQUMT.h"
 #include "screens/claims/ClaimBuild.h"
 #include "screens/claims/TREQ110F1.h"
+#include "screens/exchange/ClosingRules.h"
 #include "screens/results/TJUG011F1Rules.h"
 #include "screens/results/TJUG050F1Rules.h"
 #include "support/ScreenDriver.h"
@@ -41,7 +42,7 @@ protected:
     QStringList tables() const override
     {
         return ClaimUnitData::tables() + QStringList{"IMPOLTOT", "IMPOL00T", "IMJUDGMT", "IMJUDGPT", "IMJUDGNT", "IMEXRAYT",
-                                                     "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T"};
+                                                     "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T", "QVSCARDQ", "IMMAGAMT", "QVSPOSTQ"};
     }
     void SetUp() override
     {
@@ -581,6 +582,83 @@ TEST_P(ClaimRace, AUnitOfAClaimInvoicedSinceOrAtThatMomentIsNotCancelled)
         EXPECT_EQ(unitsAndLines(), before);
         EXPECT_EQ(claimsAndVisits(), QStringList{"202503100001|35000|2|2|35000"});
     }
+}
+
+// A claim or unit the daily closing closed is not cancelled: from a tab read
+// before the closing (another workstation's) the tab reads it again; from one
+// read after it the cancel names the closed unit and the way (the closing's
+// cancel); nothing changes either way. Once the closing is cancelled both cancel.
+TEST_P(ClaimRace, AClosedUnitIsNotCancelledUntilItsClosingIsCancelled)
+{
+    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+    {
+        const auto [claim, seen] = claimShown();
+        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+        choice.seen = seen;
+        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
+    }
+    const QString reqnum = claimShown().first.reqnum;
+    const auto closeDay = [&](bool close) {
+        const closing::ClaimRow row{{}, "1", reqnum, "25033101", reqnum, "35000", "1", !close, "F1"};
+        const closing::RunResult run = closing::CloseClaims({row}, close, "20250331", "TESTER");
+        ASSERT_EQ(run.changed, 1) << run.Message().toStdString();
+    };
+    const QStringList before = unitsAndLines();
+    const QStringList heads = claimsAndVisits();
+    const auto cancel = [&](bool unit, const ClaimSeen& seen) {
+        return unit ? cancelUnit(familyOf(Kind::General), reqnum, "25033101", seen)
+                    : cancelClaim(familyOf(Kind::General), reqnum, seen);
+    };
+    for (const bool unit : {false, true}) {
+        SCOPED_TRACE(unit ? "unit" : "claim");
+        const ClaimSeen readBefore = claimShown().second;
+        closeDay(true);
+        const Outcome stale = cancel(unit, readBefore);
+        EXPECT_TRUE(stale.stale);
+        EXPECT_TRUE(stale.message.contains("청구단위 25033101: 2025-03-31 일일마감에서 마감됨"))
+            << stale.message.toStdString();
+        EXPECT_TRUE(stale.message.contains("취소된 자료는 없습니다.")) << stale.message.toStdString();
+
+        const Outcome closed = cancel(unit, claimShown().second);
+        EXPECT_FALSE(closed.ok);
+        EXPECT_FALSE(closed.stale);
+        EXPECT_EQ(closed.message,
+                  "이미 일일마감이 완료 되었습니다.\n\n청구단위 25033101: 2025-03-31 마감\n\n일일마감의 \"사업장 및 "
+                  "공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. 취소된 자료는 없습니다.");
+        EXPECT_EQ(unitsAndLines(), before);
+        EXPECT_EQ(claimsAndVisits(), heads);
+        EXPECT_EQ(value("SELECT MAGDAT FROM IMREQUET"), "20250331");
+
+        // The closing's cancel, on the tab's own reading from before it: that tab
+        // sees the unit reopened since.
+        const ClaimSeen whileClosed = claimShown().second;
+        closeDay(false);
+        const Outcome reopened = cancel(unit, whileClosed);
+        EXPECT_TRUE(reopened.message.contains("청구단위 25033101: 마감 취소됨")) << reopened.message.toStdString();
+        EXPECT_EQ(unitsAndLines(), before);
+    }
+
+    // On the screen: the tab read before the closing reads it again, then names
+    // the closed unit; the claim stays.
+    drive::Screen<TREQ110F1> screen;
+    open(screen);
+    listClaim(screen);
+    closeDay(true);
+    messages.clear();
+    screen.click("bbt_delete2");
+    screen.click("bbt_delete2");
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains("일일마감에서 마감됨")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith("이미 일일마감이 완료 되었습니다.")) << messages[1].toStdString();
+    EXPECT_EQ(claimsAndVisits(), heads);
+    closeDay(false);
+
+    const Outcome unit = cancel(true, claimShown().second);
+    EXPECT_TRUE(unit.ok) << unit.message.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMREQUET WHERE DELDAT IS NULL OR DELDAT = ''"), "0");
+    const Outcome claim = cancel(false, claimShown().second);
+    EXPECT_TRUE(claim.ok) << claim.message.toStdString();
+    EXPECT_TRUE(claimsAndVisits().isEmpty());
 }
 
 // 생성, 공단파일 and the cancel, each pressed on both workstations at once from

@@ -8,6 +8,7 @@
 #include "platform/grid/StringGrid.h"
 #include "records/claims/RIMREQUET.h"
 #include "screens/claims/ClaimRules.h"
+#include "screens/claims/ClaimUnits.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "support/DbFixture.h"
@@ -29,7 +30,8 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
-                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT", "IMREQUDT", "QVSPOSTQ"};
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT", "IMREQUDT", "QVSPOSTQ",
+                "IMEXAMMT", "QVSITEMT", "IMRESVPT", "IMPAKGMT"};
     }
     void SetUp() override
     {
@@ -364,17 +366,23 @@ TEST_P(ClosingClaimsScreen, AUnitCancelledOrRepricedSinceTheListIsLeftOpenAndNam
 }
 
 // The closing and the insurer claim's cancel at once, on connections of their
-// own: either the unit is closed with its visits before the cancel, or the
-// closing finds it cancelled, leaves it open and names it; never a cancelled
-// unit closed, nor a unit closed without its visits.
-TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUnit)
+// own: either the unit is closed with its visits before the cancel, which then
+// refuses the closed unit and cancels nothing, or the closing finds it cancelled,
+// leaves it open and names it; never a cancelled unit closed, a closed unit
+// cancelled, nor a unit closed without its visits.
+TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUnitNorCancelAClosedOne)
 {
     G_SiteCode = "other";
     const std::vector<ClaimRow> listed = {
         {"2222222222", "1", unitNumber(), "00000001", unitNumber(), "100000", "1", false, "2번 F1"}};
     int closedFirst = 0, cancelledFirst = 0;
     for (int round = 0; round < 6; ++round) {
+        const bool unitOnly = round % 2 == 1;  // the claim screen's unit cancel, else the claim's
+        SCOPED_TRACE(unitOnly ? "unit" : "claim");
         exec("QVSOCSD", "DELETE FROM IMREQUMT WHERE REQGRP = '1'");
+        exec("QVSOCSD", "DELETE FROM IMREQUDT");
+        put("IMREQUDT", {{"REQKND", "1"}, {"REQNUM", unitNumber()}, {"URQNUM", "00000001"}, {"PATNUM", "P2"},
+                         {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"}, {"EXMSEQ", "1"}});
         put("IMREQUMT", {{"REQGRP", "1"}, {"REQNUM", unitNumber()}, {"REQDAT", day()}, {"REQAMT", "100000"},
                          {"REQCNT", "1"}});
         exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = NULL, MAGAID = NULL, DELDAT = NULL, DELEID = NULL");
@@ -386,22 +394,31 @@ TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUni
             if (w == 0)
                 run = CloseClaims(listed, true, day(), "TESTER");
             else
-                cancel = insclaim::cancelClaim(insclaim::familyOf(insclaim::Kind::General), unitNumber());
+                cancel = unitOnly ? insclaim::cancelUnit(insclaim::familyOf(insclaim::Kind::General), unitNumber(),
+                                                         "00000001")
+                                  : insclaim::cancelClaim(insclaim::familyOf(insclaim::Kind::General), unitNumber());
         });
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-        EXPECT_TRUE(cancel.ok);
+        EXPECT_NE(cancel.ok, run.changed == 1) << cancel.message.toStdString();
         EXPECT_TRUE(run.stoppedAt.isEmpty()) << run.Message().toStdString();
+        const QString cancelled = column("QVSOCSD", "SELECT COALESCE(DELDAT, '') FROM IMREQUET").value(0);
+        const QString claimOf = column("QVSOCSD", "SELECT COALESCE(URQNUM, '') FROM IMRESVMT WHERE PATNUM = 'P2'").value(0);
         const QString unit = column("QVSOCSD", "SELECT COALESCE(MAGDAT, '') FROM IMREQUET").value(0);
         const QString visit = column("QVSOCSD", "SELECT COALESCE(MAGDAT, '') FROM IMRESVMT WHERE PATNUM = 'P2'").value(0);
         if (run.changed == 1) {
             ++closedFirst;
             EXPECT_EQ(unit, day());
             EXPECT_EQ(visit, day());
+            EXPECT_TRUE(cancel.message.startsWith("이미 일일마감이 완료 되었습니다.")) << cancel.message.toStdString();
+            EXPECT_EQ(cancelled, "");
+            EXPECT_EQ(claimOf, unitNumber());
         } else {
             ++cancelledFirst;
             EXPECT_EQ(run.elsewhere, QStringList{"2번 F1: 청구단위가 취소되었습니다."});
             EXPECT_EQ(unit, "");
             EXPECT_EQ(visit, "");
+            EXPECT_NE(cancelled, "");
+            EXPECT_EQ(claimOf, "");
         }
     }
     EXPECT_EQ(closedFirst + cancelledFirst, 6);
