@@ -168,9 +168,12 @@ void HoldVisits(std::vector<VisitKey> keys)
         throw db::DbError(QStringLiteral("HoldVisits outside a transaction holds nothing"));
     std::sort(keys.begin(), keys.end(), KeyOrder);
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // In parts, each one statement; the parts in key order, as the rows in each.
     RIMRESVMT v;
-    for (const VisitKey& key : keys)
-        v.HoldByKey(key);
+    for (size_t from = 0; from < keys.size(); from += kKeyRowsPerStatement) {
+        const size_t to = std::min(keys.size(), from + size_t(kKeyRowsPerStatement));
+        v.HoldByKeys(QList<VisitKey>(keys.begin() + qsizetype(from), keys.begin() + qsizetype(to)));
+    }
 }
 
 QStringList ListChanges(const std::vector<ListedVisit>& shown, const std::vector<ListedVisit>& now)

@@ -89,7 +89,8 @@ struct ListedVisit {
 bool KeyOrder(const VisitKey& a, const VisitKey& b);
 
 // Inside the open transaction: holds the visits of `keys` until it ends, in key
-// order (RIMRESVMT::HoldByKey, one statement each; a key given twice once). Visits
+// order (RIMRESVMT::HoldByKeys, one statement a part of kKeyRowsPerStatement
+// keys; a key given twice once). Visits
 // that do not exist are passed over. The save then reads its list again: what it
 // reads of the held visits stays as it is until the commit.
 void HoldVisits(std::vector<VisitKey> keys);

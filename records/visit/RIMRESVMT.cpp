@@ -272,6 +272,26 @@ int RIMRESVMT::HoldByKey(const VisitKey& key)
     return readOne(q) > 0 ? 1 : 0;
 }
 
+int RIMRESVMT::HoldByKeys(const QList<VisitKey>& keys)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKeys outside a transaction holds nothing"));
+    if (keys.size() > kKeyRowsPerStatement)
+        throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKeys: %1 keys, more than one statement takes; nothing held")
+                              .arg(keys.size()));
+    if (keys.isEmpty())
+        return -1;
+    Query q(Handling::None);
+    openVisitRows(q, keys);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ"
+      << "  FROM V CROSS JOIN " + q.d().heldTable(QStringLiteral("IMRESVMT A"))
+      << " WHERE A.PATNUM   = V.PATNUM";
+    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+    q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ");
+    q << q.d().holdLine(QStringLiteral("A.PATNUM"));
+    return readList(q);
+}
+
 int RIMRESVMT::SetStatus(const VisitKey& key, const QString& status)
 {
     return updateVisit(key.cols(), {{"STATUS", status}}, Audit::None);

@@ -121,6 +121,11 @@ public:
     // that one's commit left it): one statement. 1 when the visit exists, else 0
     // (fields untouched). Only inside a transaction.
     int HoldByKey(const VisitKey& key);
+    // HoldByKey's hold of many visits (at most kKeyRowsPerStatement, each once) in
+    // one statement, their rows taken in key order (the order of every save that
+    // holds several visits); the keys of those that exist into the six key fields,
+    // by key. Visits that do not exist are passed over. Only inside a transaction.
+    int HoldByKeys(const QList<VisitKey>& keys);
 
     // A new visit from the reservation: every column up to EXMTY2, NATITP and
     // IADAMT of the row; CSTCD2 by BilledWorkplace, CONTP2 and CUSTP2 "N". The

@@ -3,6 +3,12 @@
 #include "platform/db/Errors.h"
 #include "records/visit/RIMRESVOT.h"
 #include "records/visit/VisitRules.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Transaction.h"
+
+#include <QElapsedTimer>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -62,6 +68,66 @@ TEST_P(Visit, KeyReadGivesEveryColumnAndAMissKeepsTheFields)
     EXPECT_EQ(r.SelectByKey({"P0002", kDay, "1", "1", "01", "1"}), -1);
     EXPECT_EQ(r.PATNUM.text(), "P0001");
     EXPECT_EQ(r.CSTAMT.text(), "1500.5");
+}
+
+// Many visits held in one statement: those that exist, their keys by key
+// whatever the order given; only inside a transaction and at most one
+// statement's keys. On the server another workstation's hold of one of them
+// waits for the commit and reads what it left.
+TEST_P(Visit, ManyVisitsAreHeldInOneStatementInKeyOrderAndAnotherWorkstationWaits)
+{
+    for (const char* p : {"P0003", "P0001", "P0002"})
+        reserve(p);
+    const auto key = [](const QString& p) { return VisitKey{p, kDay, "1", "1", "01", "1"}; };
+    const QList<VisitKey> keys{key("P0003"), key("P0009"), key("P0001"), key("P0002")};
+
+    EXPECT_THROW(RIMRESVMT().HoldByKeys(keys), db::DbError);
+    {
+        db::TransactionScope tx;
+        EXPECT_THROW(RIMRESVMT().HoldByKeys(QList<VisitKey>(kKeyRowsPerStatement + 1, key("P0001"))), db::DbError);
+        EXPECT_EQ(RIMRESVMT().HoldByKeys({}), -1);
+    }
+
+    std::latch held(1);
+    QString otherSaw;
+    qint64 waited = 0;
+    std::thread other;
+    {
+        db::TransactionScope tx;
+        const db::Session& s = db::Databases::session("QVSOCSD");
+        RIMRESVMT().SelectByKey(key("P0009"));  // the transaction begun
+        const long long before = s.statementCount();
+        RIMRESVMT r;
+        ASSERT_EQ(r.HoldByKeys(keys), 3);
+        EXPECT_EQ(s.statementCount() - before, 1);
+        EXPECT_EQ(r.PATNUM.list(), QStringList({"P0001", "P0002", "P0003"}));
+        EXPECT_EQ(r.EXMSEQ.list(), QStringList({"1", "1", "1"}));
+        if (engine() == db::Engine::PostgreSQL) {
+            other = std::thread([&] {
+                {
+                    held.wait();
+                    QElapsedTimer t;
+                    t.start();
+                    db::TransactionScope otx;
+                    RIMRESVMT o;
+                    if (o.HoldByKey(key("P0002")) == 1)
+                        otherSaw = o.STATUS.text();
+                    waited = t.elapsed();
+                    otx.commit();
+                }
+                db::Databases::closeThreadSessions();
+            });
+            held.count_down();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        RIMRESVMT().SetStatus(key("P0002"), "B");
+        tx.commit();
+    }
+    if (other.joinable()) {
+        other.join();
+        EXPECT_EQ(otherSaw, "B");
+        EXPECT_GE(waited, 400);
+    }
 }
 
 TEST_P(Visit, InsertAndUpdateBillStateFundedVisitsToTheFixedWorkplace)

@@ -3,10 +3,13 @@
 // once on connections of their own (each visit claimed once, a claim's units and
 // files made once, a judgement withdrawn or claimed, never both half-way).
 #include "ClaimUnitData.h"
+#include "app/kit/VisitSeen.h"
 #include "app/shell/Messages.h"
+#include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "records/claims/RIMREQUMT.h"
+#include "records/visit/RIMRESVMT.h"
 #include "screens/claims/ClaimBuild.h"
 #include "screens/claims/TREQ110F1.h"
 #include "screens/exchange/ClosingRules.h"
@@ -16,6 +19,7 @@
 #include "support/TwoWorkstations.h"
 
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -156,6 +160,56 @@ protected:
     }
     QStringList questions, messages;
 };
+
+// A claim's list of hundreds of visits is held in one statement a part, a key
+// given twice once, the parts in key order: a visit of the last part is held
+// too (on the server another workstation's hold of it waits for the commit).
+// Outside a transaction nothing is held.
+TEST_P(ClaimRace, AListOfHundredsOfVisitsIsHeldInOneStatementAPart)
+{
+    std::vector<VisitKey> keys{keyOf("P3"), keyOf("P1"), keyOf("P2"), keyOf("P1")};
+    for (int i = 0; i < 2 * kKeyRowsPerStatement + 10; ++i)  // sorted before P1: P1 to P3 in the third part
+        keys.push_back(keyOf(QStringLiteral("P0%1").arg(i, 4, 10, QLatin1Char('0'))));
+    EXPECT_THROW(kit::HoldVisits(keys), db::DbError);
+
+    std::latch held(1);
+    QString otherHeld;
+    qint64 waited = 0;
+    std::thread other;
+    {
+        db::TransactionScope tx;
+        const db::Session& s = db::Databases::session("QVSOCSD");
+        RIMRESVMT().SelectByKey(keyOf("P0"));  // the transaction begun
+        const long long before = s.statementCount();
+        kit::HoldVisits(keys);
+        EXPECT_EQ(s.statementCount() - before, 3);
+        if (engine() == db::Engine::PostgreSQL) {
+            other = std::thread([&] {
+                {
+                    held.wait();
+                    QElapsedTimer t;
+                    t.start();
+                    db::TransactionScope otx;
+                    RIMRESVMT o;
+                    if (o.HoldByKey(keyOf("P3")) == 1)
+                        otherHeld = o.STATUS.text();
+                    waited = t.elapsed();
+                    otx.commit();
+                }
+                db::Databases::closeThreadSessions();
+            });
+            held.count_down();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        RIMRESVMT().SetStatus(keyOf("P3"), "C");
+        tx.commit();
+    }
+    if (other.joinable()) {
+        other.join();
+        EXPECT_EQ(otherHeld, "C");
+        EXPECT_GE(waited, 400);
+    }
+}
 
 // 청구 from a list read before another workstation claimed the row, withdrew a
 // visit's judgement or changed its amount: nothing is claimed, the refusal names
