@@ -883,12 +883,14 @@ void TREQ060F1::bbt_delete6Click()
     if (!u || !qvs::askWarning(this, req060::kCancelQuestion))
         return;
     const req060::UnitRow row = *u;
-    bool written = false;
-    if (!kit::DeleteOrTell(this, row.FILENM + QStringLiteral(" 자료를"),
-                           [&] { written = req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM); }))
+    req060::UnitCancel c;
+    if (!kit::DeleteOrTell(this, row.FILENM + QStringLiteral(" 자료를"), [&] { c = req060::cancelUnit(row); }))
         return;
     bbt_SelectClick();
-    req060Report(written, row.FILENM);
+    if (!c.message.isEmpty())
+        qvs::showMessage(this, c.message);
+    else
+        req060Report(c.ok, row.FILENM);
 }
 
 void TREQ060F1::bbt_delete7Click()
@@ -897,12 +899,14 @@ void TREQ060F1::bbt_delete7Click()
     if (!u || !qvs::askWarning(this, req060::kCancelQuestion))
         return;
     const req060::UnitRow row = *u;
-    bool written = false;
-    if (!kit::DeleteOrTell(this, row.FILENM + QStringLiteral(" 자료를"),
-                           [&] { written = req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM); }))
+    req060::UnitCancel c;
+    if (!kit::DeleteOrTell(this, row.FILENM + QStringLiteral(" 자료를"), [&] { c = req060::cancelUnit(row); }))
         return;
     bbt_SelectClick();
-    req060Report(written, row.FILENM);
+    if (!c.message.isEmpty())
+        qvs::showMessage(this, c.message);
+    else
+        req060Report(c.ok, row.FILENM);
 }
 
 void TREQ060F1::bbt_cstClick()

@@ -20,6 +20,7 @@
 #include "records/claims/RIMREQUMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/claims/ClaimRules.h"
 #include "screens/claims/TREQ010F1Rules.h"
 
 namespace req060 {
@@ -460,17 +461,53 @@ bool rewriteUnit(const QString& reqknd, const QString& reqnum, const QString& ur
     return true;
 }
 
-bool cancelUnit(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+UnitCancel cancelUnit(const UnitRow& listed)
 {
+    UnitCancel c;
+    const QString reqknd = listed.REQKND.trimmed(), reqnum = listed.REQNUM.trimmed(), urqnum = listed.URQNUM.trimmed();
     if (reqnum.isEmpty() || urqnum.isEmpty())
-        return false;
+        return c;
+    const QString nothingDone = QStringLiteral("취소된 자료는 없습니다.");
+    const QString label = QStringLiteral("청구번호 %1").arg(reqnum);
     db::TransactionScope tx;
-    RIMREQUET u;
-    if (u.SelectByKey(reqknd, reqnum, urqnum) <= 0 || !u.DELDAT.text().isEmpty())
-        return false;
+    // A hand-registered unit has no visits and no claim head: the unit alone is
+    // held, the last step of the claim screens' order (visits, head, units).
+    RIMREQUET held;
+    if (held.HoldByKey(reqknd, reqnum, urqnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty()) {
+        c.message = kit::ListChangedRefusal({label + QStringLiteral(": 취소되었습니다.")}, nothingDone);
+        return c;
+    }
+    const insclaim::Family family{insclaim::Kind::Cancer, reqknd, {}, {}, {}};
+    if (const auto closed = insclaim::ClosedUnitRefusal(family, reqnum, urqnum)) {
+        c.message = *closed;
+        return c;
+    }
+    QStringList changes;
+    const auto money = [&](const QString& caption, qint64 was, const QString& stored) {
+        if (const qint64 now = req060Won(stored); now != was)
+            changes << QStringLiteral("%1 %2 → %3").arg(caption, fmt::Money(was), fmt::Money(now));
+    };
+    const auto text = [&](const QString& caption, const QString& was, const QString& now) {
+        const auto shown = [](const QString& v) { return v.isEmpty() ? QStringLiteral("없음") : v; };
+        if (now.trimmed() != was.trimmed())
+            changes << QStringLiteral("%1 %2 → %3").arg(caption, shown(was.trimmed()), shown(now.trimmed()));
+    };
+    money(QStringLiteral("청구인원"), listed.REQCNT, held.REQCNT.text());
+    money(QStringLiteral("청구금액"), listed.REQAMT, held.REQAMT.text());
+    money(QStringLiteral("입금액"), listed.RECAMT, held.RECAMT.text());
+    text(QStringLiteral("입금일자"), listed.RECDAT, held.RECDAT.text());
+    text(reqknd == QLatin1String("A") ? QStringLiteral("비고") : QStringLiteral("파일명"), listed.FILENM,
+         held.FILENM.text());
+    text(QStringLiteral("사업장"), listed.CUSTCD, held.CUSTCD.text());
+    if (!changes.isEmpty()) {
+        c.message = kit::ListChangedRefusal({label + QStringLiteral(": ") + changes.join(QStringLiteral(", "))},
+                                            nothingDone);
+        return c;
+    }
     RIMREQUET().Cancel(reqknd, reqnum, urqnum);
     tx.commit();
-    return true;
+    c.ok = true;
+    return c;
 }
 
 std::vector<InvoicedWorkplace> loadInvoicedWorkplaces(const LedgerFilter& f)

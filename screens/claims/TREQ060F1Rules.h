@@ -142,8 +142,15 @@ UnitList loadUnits(const QString& from, const QString& to, const QString& CUSTCD
 QString registerUnit(const UnitEntry& e);
 // Rewrites the unit's non-key columns from the entry; false when it is gone.
 bool rewriteUnit(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const UnitEntry& e);
-// Cancels a current unit; false when there is none.
-bool cancelUnit(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+// Cancels a current unit as its list showed it, in one transaction: the unit is
+// held and compared with `listed`. One the daily closing closed
+// (insclaim::ClosedUnitRefusal), cancelled or changed since is refused in
+// `message`, nothing written; the screen lists again and shows it.
+struct UnitCancel {
+    bool ok = false;
+    QString message;
+};
+UnitCancel cancelUnit(const UnitRow& listed);
 
 // ---- Tab 3: invoiced workplaces, their invoices and claims, the visits billed.
 struct InvoicedWorkplace {

@@ -3,6 +3,7 @@
 // desk, and hand-registered units numbered over every kind of their day.
 #include "LedgerFixture.h"
 #include "screens/claims/TREQ060F1Rules.h"
+#include "screens/exchange/ClosingRules.h"
 
 namespace {
 
@@ -105,14 +106,94 @@ TEST_P(LedgerLoads, HandUnitsAreNumberedOverEveryKindOfTheirDayAndReportWhatThey
     EXPECT_TRUE(req060::rewriteUnit("A", "202503100001", "20250310", small));
     EXPECT_EQ(one("SELECT REQAMT || '/' || RECAMT FROM IMREQUET WHERE REQNUM = '202503100001'"), "55000/55000");
     EXPECT_FALSE(req060::rewriteUnit("A", "202503109999", "20250310", small));
-    EXPECT_TRUE(req060::cancelUnit("A", "202503100001", "20250310"));
-    EXPECT_FALSE(req060::cancelUnit("A", "202503100001", "20250310"));
+    const req060::UnitRow rewritten = req060::loadUnits("20250301", "20250331", "", "A").rows.at(0);
+    EXPECT_TRUE(req060::cancelUnit(rewritten).ok);
+    EXPECT_FALSE(req060::cancelUnit(rewritten).ok);
     EXPECT_FALSE(req060::rewriteUnit("A", "202503100001", "20250310", small));
     EXPECT_TRUE(req060::loadUnits("20250301", "20250331", "", "A").rows.empty());
     EXPECT_EQ(req060::loadUnits("20250301", "20250331", "", "C").rows.size(), 2u);
 }
 
 QVS_BOTH_ENGINES(LedgerLoads);
+
+// A hand-registered unit's cancel holds the unit and compares it with the row as
+// listed: one the daily closing closed is refused in the claim screens' words
+// until the closing is cancelled; a list read before another workstation's
+// rewrite, closing or cancel is refused. Nothing is written when refused.
+class LedgerUnitCancel : public LedgerData {
+protected:
+    QStringList tables() const override { return LedgerData::tables() << "IMMAGAMT" << "QVSCARDQ" << "QVSPOSTQ"; }
+    void SetUp() override
+    {
+        LedgerData::SetUp();
+        if (!ready())
+            return;
+        ASSERT_EQ(req060::registerUnit({.REQKND = "C", .day = "20250306", .RECDAT = "20250307", .REQCNT = "4",
+                                        .RECAMT = "80000", .FILENM = "C2503.DAT"}),
+                  kNumber);
+    }
+    req060::UnitRow listed()
+    {
+        for (const req060::UnitRow& r : req060::loadUnits("20250301", "20250331", "", "C").rows)
+            if (r.REQNUM == kNumber)
+                return r;
+        return {};
+    }
+    QString unit()
+    {
+        return one("SELECT REQAMT || '/' || COALESCE(MAGDAT, '') || '/' || COALESCE(DELDAT, '') FROM IMREQUET "
+                   "WHERE REQNUM = '202503060002'");
+    }
+    void closeDay(bool close)
+    {
+        const closing::ClaimRow row{{}, "C", kNumber, "20250306", kNumber, "90000", "C", !close, "C1"};
+        const closing::RunResult run = closing::CloseClaims({row}, close, "20250331", "TESTER");
+        ASSERT_EQ(run.changed, 1) << run.Message().toStdString();
+    }
+    static constexpr const char* kNumber = "202503060002";
+};
+
+TEST_P(LedgerUnitCancel, AClosedOrChangedUnitIsRefusedAndCancelsOnceItsClosingIsCancelled)
+{
+    const QString nothingDone = "취소된 자료는 없습니다.";
+    const req060::UnitRow beforeRewrite = listed();
+    req060::UnitEntry e{.REQKND = "C", .day = "20250306", .RECDAT = "20250307", .REQCNT = "4", .RECAMT = "90000",
+                        .FILENM = "C2503.DAT"};
+    ASSERT_TRUE(req060::rewriteUnit("C", kNumber, "20250306", e));
+    const req060::UnitCancel rewritten = req060::cancelUnit(beforeRewrite);
+    EXPECT_FALSE(rewritten.ok);
+    EXPECT_TRUE(rewritten.message.contains("청구번호 202503060002: 청구금액 80,000 → 90,000, 입금액 80,000 → 90,000"))
+        << rewritten.message.toStdString();
+    EXPECT_TRUE(rewritten.message.contains(nothingDone)) << rewritten.message.toStdString();
+    EXPECT_EQ(unit(), "90000//");
+
+    const QString closedText =
+        "이미 일일마감이 완료 되었습니다.\n\n청구단위 20250306: 2025-03-31 마감\n\n일일마감의 \"사업장 및 공단청구 "
+        "마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. 취소된 자료는 없습니다.";
+    const req060::UnitRow beforeClosing = listed();
+    closeDay(true);
+    for (const req060::UnitRow& row : {beforeClosing, listed()}) {
+        const req060::UnitCancel closed = req060::cancelUnit(row);
+        EXPECT_FALSE(closed.ok);
+        EXPECT_EQ(closed.message, closedText);
+        EXPECT_EQ(unit(), "90000/20250331/");
+    }
+
+    closeDay(false);
+    const req060::UnitRow open = listed();
+    const req060::UnitCancel done = req060::cancelUnit(open);
+    EXPECT_TRUE(done.ok);
+    EXPECT_TRUE(done.message.isEmpty()) << done.message.toStdString();
+    EXPECT_FALSE(unit().endsWith('/'));
+
+    // The same list on a second workstation, read before that cancel.
+    const req060::UnitCancel again = req060::cancelUnit(open);
+    EXPECT_FALSE(again.ok);
+    EXPECT_TRUE(again.message.contains("청구번호 202503060002: 취소되었습니다.")) << again.message.toStdString();
+    EXPECT_TRUE(again.message.contains(nothingDone)) << again.message.toStdString();
+}
+
+QVS_BOTH_ENGINES(LedgerUnitCancel);
 
 // Tab 4: open receipts and cash or card payments of the examinees, with their sums.
 class PersonLedgerLoad : public LedgerData {

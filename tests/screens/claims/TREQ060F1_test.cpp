@@ -268,6 +268,46 @@ TEST_P(LedgerScreen, CancerAndSmallWorkplaceUnitsAreRegisteredRewrittenAndCancel
     EXPECT_EQ(messages.last(), req060::kNothingProcessed);
 }
 
+// A unit closed or changed by another workstation after the list was read: the
+// cancel lists again and says why, nothing cancelled; a reopened unit cancels.
+TEST_P(LedgerScreen, AUnitClosedOrChangedSinceItsListIsNotCancelledAndTheListIsReadAgain)
+{
+    ASSERT_EQ(req060::registerUnit({.REQKND = "C", .day = "20250306", .RECDAT = "20250307", .REQCNT = "4",
+                                    .RECAMT = "80000", .FILENM = "C2503.DAT"}),
+              "202503060002");
+    tab(5);
+    select();
+    StringGrid* g6 = grid("AdvStringGrid9");
+    ASSERT_EQ(g6->cells(TREQ060F1::UnReqnum, 1), "202503060002");
+    const auto deleted = [&] { return one("SELECT COALESCE(DELDAT, '') FROM IMREQUET WHERE REQKND = 'C'"); };
+
+    pick(g6, 1);
+    exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = '20250331', MAGAID = 'TESTER' WHERE REQKND = 'C'");
+    messages.clear();
+    screen.click("bbt_delete6");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("이미 일일마감이 완료 되었습니다.\n\n청구단위 20250306: 2025-03-31 마감"))
+        << messages[0].toStdString();
+    EXPECT_EQ(deleted(), "");
+
+    exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = '', MAGAID = '', REQAMT = 90000 WHERE REQKND = 'C'");
+    pick(g6, 1);
+    messages.clear();
+    screen.click("bbt_delete6");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("청구번호 202503060002: 청구금액 80,000 → 90,000")) << messages[0].toStdString();
+    EXPECT_EQ(deleted(), "");
+    EXPECT_EQ(g6->cells(TREQ060F1::UnReqamt, 1), "90,000");
+
+    pick(g6, 1);
+    messages.clear();
+    screen.click("bbt_delete6");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_NE(deleted(), "");
+    EXPECT_EQ(status(), "C2503.DAT 자료가 처리 되었습니다.");
+    EXPECT_EQ(g6->cells(TREQ060F1::UnNumber, 1), "");
+}
+
 TEST_P(LedgerScreen, AWorkplaceDrillsDownToItsInvoicesClaimsAndVisitsAndKeepsItsMemo)
 {
     tab(2);
