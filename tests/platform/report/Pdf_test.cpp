@@ -266,7 +266,8 @@ TEST(ReportPdf, BlanksReadBackAsSpacesAndUnderlinesRunUnderThem)
         for (const QChar c : line)
             EXPECT_GE(c.unicode(), 0x20) << "control character " << int(c.unicode()) << " in " << qPrintable(line);
     // The words after a blank keep their places: the right-aligned line still ends at its edge.
-    const Word* won = findWord(words(path, 1), "원");
+    const auto onPage = words(path, 1);  // kept: the word found points into it
+    const Word* won = findWord(onPage, "원");
     ASSERT_NE(won, nullptr);
     EXPECT_NEAR(won->box.right(), pt(d.pages[0].first("ql_total")->rect.right()), 1.0);
 
