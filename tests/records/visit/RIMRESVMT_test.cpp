@@ -1,4 +1,5 @@
 #include "VisitFixture.h"
+#include "support/HeldVisit.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "records/visit/RIMRESVOT.h"
@@ -6,9 +7,6 @@
 #include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 
-#include <QElapsedTimer>
-#include <latch>
-#include <thread>
 
 namespace {
 
@@ -88,10 +86,7 @@ TEST_P(Visit, ManyVisitsAreHeldInOneStatementInKeyOrderAndAnotherWorkstationWait
         EXPECT_EQ(RIMRESVMT().HoldByKeys({}), -1);
     }
 
-    std::latch held(1);
-    QString otherSaw;
-    qint64 waited = 0;
-    std::thread other;
+    OtherHoldOfVisit other;
     {
         db::TransactionScope tx;
         const db::Session& s = db::Databases::session("QVSOCSD");
@@ -102,31 +97,14 @@ TEST_P(Visit, ManyVisitsAreHeldInOneStatementInKeyOrderAndAnotherWorkstationWait
         EXPECT_EQ(s.statementCount() - before, 1);
         EXPECT_EQ(r.PATNUM.list(), QStringList({"P0001", "P0002", "P0003"}));
         EXPECT_EQ(r.EXMSEQ.list(), QStringList({"1", "1", "1"}));
-        if (engine() == db::Engine::PostgreSQL) {
-            other = std::thread([&] {
-                {
-                    held.wait();
-                    QElapsedTimer t;
-                    t.start();
-                    db::TransactionScope otx;
-                    RIMRESVMT o;
-                    if (o.HoldByKey(key("P0002")) == 1)
-                        otherSaw = o.STATUS.text();
-                    waited = t.elapsed();
-                    otx.commit();
-                }
-                db::Databases::closeThreadSessions();
-            });
-            held.count_down();
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
+        if (engine() == db::Engine::PostgreSQL)
+            other.start(key("P0002"));
         RIMRESVMT().SetStatus(key("P0002"), "B");
         tx.commit();
     }
-    if (other.joinable()) {
-        other.join();
-        EXPECT_EQ(otherSaw, "B");
-        EXPECT_GE(waited, 400);
+    if (other.finish()) {
+        EXPECT_EQ(other.status(), "B");
+        EXPECT_GE(other.waited(), 400);
     }
 }
 

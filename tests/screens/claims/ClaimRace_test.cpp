@@ -16,10 +16,10 @@
 #include "screens/results/TJUG011F1Rules.h"
 #include "screens/results/TJUG050F1Rules.h"
 #include "support/ScreenDriver.h"
+#include "support/HeldVisit.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -172,10 +172,7 @@ TEST_P(ClaimRace, AListOfHundredsOfVisitsIsHeldInOneStatementAPart)
         keys.push_back(keyOf(QStringLiteral("P0%1").arg(i, 4, 10, QLatin1Char('0'))));
     EXPECT_THROW(kit::HoldVisits(keys), db::DbError);
 
-    std::latch held(1);
-    QString otherHeld;
-    qint64 waited = 0;
-    std::thread other;
+    OtherHoldOfVisit other;
     {
         db::TransactionScope tx;
         const db::Session& s = db::Databases::session("QVSOCSD");
@@ -183,31 +180,14 @@ TEST_P(ClaimRace, AListOfHundredsOfVisitsIsHeldInOneStatementAPart)
         const long long before = s.statementCount();
         kit::HoldVisits(keys);
         EXPECT_EQ(s.statementCount() - before, 3);
-        if (engine() == db::Engine::PostgreSQL) {
-            other = std::thread([&] {
-                {
-                    held.wait();
-                    QElapsedTimer t;
-                    t.start();
-                    db::TransactionScope otx;
-                    RIMRESVMT o;
-                    if (o.HoldByKey(keyOf("P3")) == 1)
-                        otherHeld = o.STATUS.text();
-                    waited = t.elapsed();
-                    otx.commit();
-                }
-                db::Databases::closeThreadSessions();
-            });
-            held.count_down();
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
+        if (engine() == db::Engine::PostgreSQL)
+            other.start(keyOf("P3"));
         RIMRESVMT().SetStatus(keyOf("P3"), "C");
         tx.commit();
     }
-    if (other.joinable()) {
-        other.join();
-        EXPECT_EQ(otherHeld, "C");
-        EXPECT_GE(waited, 400);
+    if (other.finish()) {
+        EXPECT_EQ(other.status(), "C");
+        EXPECT_GE(other.waited(), 400);
     }
 }
 
