@@ -365,6 +365,10 @@ int RIMRESVPT::ListVisitYearAndPackageTypes(const VisitKey& key, const Reception
           << "           AND C.CUSTYP   = '1') AS DISRAT";
         q.bind("DISCST", checks.CUSTCD);
     }
+    if (checks.patient)
+        q << "     , (SELECT COUNT(*) FROM IMPATBAT B"
+          << "         WHERE B.RESNO    > ' '"
+          << "           AND B.PATNUM   = V.PATNUM) AS PATCNT";
     q << "  FROM IMRESVMT V LEFT JOIN"
       << "       (SELECT DISTINCT A.PKGTYP, 'Y' AS HASPKG";
     packageLinesOf(q, key);

@@ -43,6 +43,7 @@ public:
     QVS_FIELD(DOTCNT);  // ListVisitYearAndPackageTypes: the doctor's received visits of the day
     QVS_FIELD(DISRAT);  // ListVisitYearAndPackageTypes: the workplace's discount rate
     QVS_FIELD(HASPKG);  // ListVisitYearAndPackageTypes: "Y" on a row of the visit's lines
+    QVS_FIELD(PATCNT);  // ListVisitYearAndPackageTypes: the examinee's rows, 0 when not registered
     QVS_FIELD(EXMNME);
     QVS_FIELD(ROMCOD);  // the item master's ROOMCD
     QVS_FIELD(SLIPCD);
@@ -123,6 +124,7 @@ public:
     struct ReceptionChecks {
         QString ORDDAT, JUGDOT;  // with JUGDOT, DOTCNT: ORDDAT's received visits (STATUS "B") of the doctor
         QString CUSTCD;          // with CUSTCD, DISRAT: the discount rate of the workplace of type "1"
+        bool patient;            // PATCNT: the examinee's rows RIMPATBAT::SelectByKey(PATNUM) finds
     };
     // The visit's year EXAMYY (of the whole key, as RIMRESVMT::SelectByKey finds it)
     // beside each PKGTYP ListPackageTypes gives (HASPKG "Y"), or on one row with

@@ -263,23 +263,28 @@ VisitYearAndTypes YearAndPackageTypes(const VisitDay& k)
 }
 
 SaveChecks ReadSaveChecks(const VisitDay& k, const QString& date, const QString& JUGDOT, bool addContract,
-                          int custypItem, const QString& CUSTCD)
+                          int custypItem, const QString& CUSTCD, bool withPatient)
 {
     SaveChecks out;
     const bool discounted = rcptDiscounted(addContract, custypItem, k.EXMSEQ, CUSTCD, k.EXMKND);
     RIMRESVPT p;
     const int n = k.EXMSEQ == QLatin1String("2") || JUGDOT.isEmpty()
                       ? 0
-                      : p.ListVisitYearAndPackageTypes(
-                            k, {.ORDDAT = date, .JUGDOT = JUGDOT, .CUSTCD = discounted ? CUSTCD : QString()});
+                      : p.ListVisitYearAndPackageTypes(k, {.ORDDAT = date,
+                                                           .JUGDOT = JUGDOT,
+                                                           .CUSTCD = discounted ? CUSTCD : QString(),
+                                                           .patient = withPatient});
     if (n <= 0) {
         // A second round's types, a count over every doctor, or no visit: each
         // read of its own.
+        if (withPatient)
+            out.patientFound = RIMPATBAT().SelectByKey(k.PATNUM, {}) > 0;
         out.doctorCount = ReceivedCountOfDoctor(date, JUGDOT);
         out.discountRate = DiscountRate(addContract, custypItem, k.EXMSEQ, CUSTCD, k.EXMKND);
         out.visit = YearAndPackageTypes(k);
         return out;
     }
+    out.patientFound = withPatient && rcptMoney(p.PATCNT[0]) > 0;
     const qint64 count = rcptMoney(p.DOTCNT[0]);
     out.doctorCount = count > 0 ? count : -1;
     out.discountRate = discounted ? rcptRate(p.DISRAT[0]) : 0;

@@ -48,14 +48,16 @@ VisitYearAndTypes YearAndPackageTypes(const VisitDay& key);
 // The checks before a reception writes: ReceivedCountOfDoctor(date, JUGDOT) (in
 // `doctorCount`), DiscountRate(addContract, custypItem, the key's round, CUSTCD,
 // the key's kind) and YearAndPackageTypes(key); read together where one read
-// serves.
+// serves. With `withPatient`, whether the examinee the key names is registered
+// (`patientFound`) as well.
 struct SaveChecks {
     qint64 doctorCount = -1;
     double discountRate = 0;
     VisitYearAndTypes visit;
+    bool patientFound = false;  // read with `withPatient` only
 };
 SaveChecks ReadSaveChecks(const VisitDay& key, const QString& date, const QString& JUGDOT, bool addContract,
-                          int custypItem, const QString& CUSTCD);
+                          int custypItem, const QString& CUSTCD, bool withPatient = false);
 
 // The life-transition question is asked at 40 and 66 unless a "07" package is
 // among the first two.

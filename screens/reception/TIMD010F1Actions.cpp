@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTime>
+#include <optional>
 #include <tuple>
 
 static const QString actBreak = QStringLiteral("\r\n\r\n");
@@ -271,11 +272,17 @@ void TIMD010F1::bbt_acpsavClick()
     CurExmknd = k.EXMKND;
     CurExmseq = k.EXMSEQ;
     CurOrddat = k.ORDDAT;
-    if (RIMPATBAT().SelectByKey(k.PATNUM, {}) <= 0) {
+    // The checks before the reception writes are read with the examinee's, unless
+    // the key's parts come from its first round below.
+    const bool fromFirstRound = k.EXMSEQ > QLatin1String("1") && !ui->cbx_hostyp->isChecked();
+    std::optional<rcpt::SaveChecks> read;
+    if (!fromFirstRound)
+        read = rcpt::ReadSaveChecks(k, InquiryDate, in.JUGDOT, in.addContractItems, item(rg_custyp), in.CUSTCD, true);
+    if (read ? !read->patientFound : RIMPATBAT().SelectByKey(k.PATNUM, {}) <= 0) {
         qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다.") + actBreak + QStringLiteral("다시 확인하세요"));
         return;
     }
-    if (k.EXMSEQ > QLatin1String("1") && !ui->cbx_hostyp->isChecked()) {
+    if (fromFirstRound) {
         const rcpt::FirstRoundKey f = rcpt::FindFirstRound(
             k.PATNUM, k.EXMKND, actDate(receptionDay().addDays(-365)), k.ORDDAT);
         if (!f.found) {
@@ -311,7 +318,7 @@ void TIMD010F1::bbt_acpsavClick()
         return;
     }
     const rcpt::SaveChecks checks =
-        rcpt::ReadSaveChecks(k, InquiryDate, in.JUGDOT, in.addContractItems, item(rg_custyp), in.CUSTCD);
+        read ? *read : rcpt::ReadSaveChecks(k, InquiryDate, in.JUGDOT, in.addContractItems, item(rg_custyp), in.CUSTCD);
     if (checks.doctorCount > 100 &&
         !qvs::askWarning(this, QStringLiteral("당일 접수인원이 100 명을 초과 할 수 없습니다.") + actBreak +
                                    QStringLiteral("접수 하시겠습니까?")))

@@ -260,11 +260,11 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
 
 // The clerk's whole turn at the desk (the examinee picked, the reception saved,
 // the specimens collected with their labels) in a bounded number of statements,
-// each a round trip to a server, below the desk's limit of 30 with a statement to
-// spare (this day's mix of checkups: 28.65): on the server one more, the lock of
-// the charge, item and receipt tables the embedded file's transaction holds from
-// its start.
-TEST_P(DayWalk, TheDeskSendsAStatementLessThanItsLimitAReceptionAndTheServerOneMore)
+// each a round trip to a server: 28 at most, two under the desk's limit of 30
+// (this day's mix of checkups: 27.6), and on the server one more, the lock of the
+// charge, item and receipt tables the embedded file's transaction holds from its
+// start.
+TEST_P(DayWalk, TheDeskSendsAtMost28StatementsAReceptionAndTheServerOneMore)
 {
     DAY_STEP(day->storeMasters());
     DAY_STEP(day->reserve());
@@ -273,7 +273,7 @@ TEST_P(DayWalk, TheDeskSendsAStatementLessThanItsLimitAReceptionAndTheServerOneM
     DAY_STEP(day->receive());
     const double perReception = double(s.statementCount() - before) / double(day->people.size());
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE STATUS = 'B'"), "20");
-    EXPECT_LE(perReception, engine() == db::Engine::PostgreSQL ? 30.0 : 29.0);
+    EXPECT_LE(perReception, engine() == db::Engine::PostgreSQL ? 29.0 : 28.0);
 }
 
 QVS_BOTH_ENGINES(DayWalk);

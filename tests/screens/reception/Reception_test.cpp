@@ -4,6 +4,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
+#include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "screens/reception/AddedItems.h"
 #include "screens/reception/PaymentRules.h"
@@ -233,25 +234,32 @@ TEST_P(ReceptionTest, YearAndPackageTypesAreThoseOfTheVisitRead)
     EXPECT_EQ(YearAndPackageTypes({"P1", today, "1", "A", "01", "1", today}).PKGCOD, "P0107");
     EXPECT_EQ(YearAndPackageTypes({"P1", today, "1", "A", "02", "1", today}).PKGCOD, "P02");
 
-    // Read with the doctor's count and the discount rate, the checks are those read
-    // one by one: doctors with and without received visits, none given; workplaces
-    // with a rate, without a row, with a rate that is no number, and "H0004".
+    // Read with the doctor's count, the discount rate and the examinee, the checks
+    // are those read one by one: doctors with and without received visits, none
+    // given; workplaces with a rate, without a row, with a rate that is no number,
+    // and "H0004"; an examinee registered, one with no resident number and one not
+    // registered (P7).
     for (const auto& [patnum, jugdot, status] : std::vector<std::tuple<QString, QString, QString>>{
              {"P7", "D1", "B"}, {"P8", "D1", "B"}, {"P9", "D1", "A"}, {"P10", "D2", "B"}, {"P11", "", "B"}})
         put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                          {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", status}, {"JUGDOT", jugdot}});
     put("IMCUSTMT", {{"CUSTCD", "C2"}, {"CUSTYP", "1"}, {"CUSTNM", "둘"}, {"DISRAT", "가"}});
     put("IMCUSTMT", {{"CUSTCD", "H0004"}, {"CUSTYP", "1"}, {"CUSTNM", "넷"}, {"DISRAT", "20"}});
+    put("IMPATBAT", {{"PATNUM", "P8"}, {"RESNO", " "}, {"PATNME", "무번호"}});
     for (const VisitDay& k : std::vector<VisitDay>{{"P1", today, "1", "A", "01", "1", today},
                                                    {"P1", today, "1", "A", "02", "1", today},
                                                    {"P1", today, "1", "A", "01", "2", today},
-                                                   {"P1", today, "1", "A", "09", "1", today}})
+                                                   {"P1", today, "1", "A", "09", "1", today},
+                                                   {"P7", today, "1", "A", "01", "1", today},
+                                                   {"P8", today, "1", "A", "01", "1", today}})
         for (const QString& jugdot : {"D1", "D3", ""})
             for (const QString& custcd : {"C1", "C2", "C9", "H0004"})
                 for (const bool addContract : {true, false}) {
-                    SCOPED_TRACE((k.EXMKND + "/" + k.EXMSEQ + " " + jugdot + " " + custcd).toStdString() +
+                    SCOPED_TRACE((k.PATNUM + " " + k.EXMKND + "/" + k.EXMSEQ + " " + jugdot + " " + custcd)
+                                     .toStdString() +
                                  (addContract ? " added" : ""));
-                    const SaveChecks got = ReadSaveChecks(k, today, jugdot, addContract, 0, custcd);
+                    const SaveChecks got = ReadSaveChecks(k, today, jugdot, addContract, 0, custcd, true);
+                    EXPECT_EQ(got.patientFound, RIMPATBAT().SelectByKey(k.PATNUM, {}) > 0);
                     EXPECT_EQ(got.doctorCount, ReceivedCountOfDoctor(today, jugdot));
                     EXPECT_EQ(got.discountRate, DiscountRate(addContract, 0, k.EXMSEQ, custcd, k.EXMKND));
                     const VisitYearAndTypes one = YearAndPackageTypes(k);

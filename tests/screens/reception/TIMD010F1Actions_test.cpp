@@ -732,6 +732,23 @@ TEST_P(DeskActionsTest, NoToTheLifeTransitionQuestionDrawsNoNumber)
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
 }
 
+// An examinee removed elsewhere since the desk showed the visit is told first,
+// before any question, and nothing is written.
+TEST_P(DeskActionsTest, AReceptionOfAnExamineeRemovedElsewhereIsRefusedBeforeAnyQuestion)
+{
+    TIMD010F1 d;
+    reserve(d);
+    at<QLineEdit>(d, "ed_insuno")->clear();  // else asked about first
+    exec("QVSOCSD", "DELETE FROM IMPATBAT WHERE PATNUM = 'P1'");
+    messages.clear();
+    questions.clear();
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    EXPECT_EQ(messages, QStringList{"수진자 정보가 없습니다.\r\n\r\n다시 확인하세요"});
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(" / ").toStdString();
+    EXPECT_EQ(value("SELECT STATUS || COALESCE(ORDSEQ, '') FROM IMRESVMT"), "A");
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
+}
+
 TEST_P(DeskActionsTest, LinkedSiteHandsOverAfterTheReception)
 {
     db::ConnectionSpec site = db::Databases::definition("QVSOCSC");
