@@ -81,6 +81,7 @@ protected:
     }
     void TearDown() override
     {
+        opened_.clear();
         G_MobileTeam.clear();
         G_SiteCode.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -90,8 +91,15 @@ protected:
     // The dialog shown as the desk shows it, filled through its controls.
     QDialog* open()
     {
-        QDialog* d = qvs::DialogRegistry::create("IMD011F1", nullptr);
+        QDialog* d = own(qvs::DialogRegistry::create("IMD011F1", nullptr));
         d->show();
+        return d;
+    }
+    // A dialog of the case, freed when the case ends as its opener frees it: one
+    // left behind, closed, would still answer the focus changes of later windows.
+    QDialog* own(QDialog* d)
+    {
+        opened_.emplace_back(d);
         return d;
     }
     static void fill(QDialog* d, const QString& name, const QString& resno, const QString& form)
@@ -115,6 +123,7 @@ protected:
     QString year_, yy_;
     QStringList messages_;
     drive::MessageSink messageSink_{&messages_};
+    std::vector<std::unique_ptr<QDialog>> opened_;
 };
 
 TEST_P(TIMD011F1Save, NumbersByMobileTeamAndForm)
@@ -202,7 +211,7 @@ TEST_P(TIMD011F1Save, LoadedExamineeIsCorrectedAndTheResidentNumberHandedBack)
 {
     put("IMPATBAT", {{"RESNO", "9001011234567"}, {"PATNME", "기존"}, {"PATNUM", "P1"}, {"CUSTCD", "C0001"},
                      {"CUSTNM", "한국상사"}, {"JOBTYP", "2"}});
-    QDialog* d = qvs::DialogRegistry::create("IMD011F1", nullptr);
+    QDialog* d = own(qvs::DialogRegistry::create("IMD011F1", nullptr));
     d->findChild<QLabel*>("pn_res")->setText("9001011234567");
     d->show();
     EXPECT_EQ(d->findChild<QLabel*>("pn_patnum")->text(), "P1");
@@ -226,7 +235,7 @@ TEST_P(TIMD011F1Save, TheModeLineSaysWhetherItRegistersOrCorrectsAndNewEmptiesTh
     put("IMPATBAT", {{"RESNO", "9001011234567"}, {"PATNME", "기존"}, {"PATNUM", "P1"}, {"CUSTCD", "C0001"},
                      {"CUSTNM", "한국상사"}, {"INSUNO", "111"}, {"JOBTYP", "2"}});
     put("IMPATBAT", {{"RESNO", "8001011234567"}, {"PATNME", "다른이"}, {"PATNUM", "P2"}});
-    QDialog* d = qvs::DialogRegistry::create("IMD011F1", nullptr);
+    QDialog* d = own(qvs::DialogRegistry::create("IMD011F1", nullptr));
     // As the desk opens it after its reservation cancel: the search text empty, the examinee's panels set.
     d->findChild<QLabel*>("pn_pat")->setText("기존");
     d->findChild<QLabel*>("pn_res")->setText("9001011234567");
@@ -366,7 +375,7 @@ TEST_P(TIMD011F1Save, TheAddressIsTypedWhileNoPostalCodesAreLoadedElseTheLookUpW
 TEST_P(TIMD011F1Save, AClickGivesEveryEditTheFocusAndTheTypingLandsThere)
 {
     ASSERT_TRUE(IsValidResidentNo("8001011234560"));
-    std::unique_ptr<QDialog> d(open());
+    QDialog* d = open();
     d->activateWindow();
     auto edit = [&d](const char* name) { return d->findChild<QLineEdit*>(name); };
     auto clickAndType = [&](const char* name, const QString& text) {
@@ -402,7 +411,7 @@ TEST_P(TIMD011F1Save, AClickGivesEveryEditTheFocusAndTheTypingLandsThere)
 
 TEST_P(TIMD011F1Save, ADateThatDoesNotExistIsRefusedWithAMessage)
 {
-    std::unique_ptr<QDialog> d(open());
+    QDialog* d = open();
     d->activateWindow();
     const struct {
         const char* edit;
