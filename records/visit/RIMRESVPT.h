@@ -124,13 +124,14 @@ public:
     struct ReceptionChecks {
         QString ORDDAT, JUGDOT;  // with JUGDOT, DOTCNT: ORDDAT's received visits (STATUS "B") of the doctor
         QString CUSTCD;          // with CUSTCD, DISRAT: the discount rate of the workplace of type "1"
-        bool patient;            // PATCNT: the examinee's rows RIMPATBAT::SelectByKey(PATNUM) finds
+        bool patient = false;    // PATCNT: the examinee's rows RIMPATBAT::SelectByKey(PATNUM) finds
     };
     // The visit's year EXAMYY (of the whole key, as RIMRESVMT::SelectByKey finds it)
     // beside each PKGTYP ListPackageTypes gives (HASPKG "Y"), or on one row with
     // empty PKGTYP and HASPKG when it gives none; no row without the visit. The
     // checks asked for come on every row.
-    int ListVisitYearAndPackageTypes(const VisitKey& key, const ReceptionChecks& checks = {});
+    int ListVisitYearAndPackageTypes(const VisitKey& key, const ReceptionChecks& checks);
+    int ListVisitYearAndPackageTypes(const VisitKey& key) { return ListVisitYearAndPackageTypes(key, {}); }
     // PKGCOD, PKGNME of the visit's lines whose type is the visit's kind, by code.
     int ListMainPackages(const VisitKey& key, const QString& Spare = {});
     // ListMainPackages and ListNoxGroups of each visit (at most
