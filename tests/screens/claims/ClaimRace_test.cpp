@@ -135,6 +135,15 @@ protected:
         const ClaimRow c = rows.empty() ? ClaimRow{} : rows[0];
         return {c, claimSeenOf(f, c, loadUnitsTab(f, c, false))};
     }
+    // The doctors' claim of the day made and its units built, from its tab as shown.
+    static void claimWithUnits()
+    {
+        ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
+        const auto [claim, seen] = claimShown();
+        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+        choice.seen = seen;
+        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
+    }
     // Every current claim as number|amount|count|its visits' count and sum: a head
     // always equals its visits.
     static QStringList claimsAndVisits()
@@ -549,13 +558,7 @@ TEST_P(ClaimRace, TheSecondTabsSavesFromAStaleTabAreRefused)
 // claim was withdrawn: the tab reads it again first, nothing is cancelled.
 TEST_P(ClaimRace, AClaimOrUnitCancelledFromAStaleTabIsRefusedNamingTheVisit)
 {
-    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
-    {
-        const auto [claim, seen] = claimShown();
-        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
-        choice.seen = seen;
-        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
-    }
+    ASSERT_NO_FATAL_FAILURE(claimWithUnits());
     const auto [claim, seen] = claimShown();
     ASSERT_TRUE(withdraw("P1", std::nullopt, nullptr));
     const QStringList before = unitsAndLines();
@@ -577,13 +580,7 @@ TEST_P(ClaimRace, AClaimOrUnitCancelledFromAStaleTabIsRefusedNamingTheVisit)
 // the unit is cancelled either way.
 TEST_P(ClaimRace, AUnitOfAClaimInvoicedSinceOrAtThatMomentIsNotCancelled)
 {
-    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
-    {
-        const auto [claim, seen] = claimShown();
-        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
-        choice.seen = seen;
-        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
-    }
+    ASSERT_NO_FATAL_FAILURE(claimWithUnits());
     const QStringList before = unitsAndLines();
     for (const bool atOnce : {false, true}) {
         SCOPED_TRACE(atOnce ? "at that moment" : "since");
@@ -624,13 +621,7 @@ TEST_P(ClaimRace, AUnitOfAClaimInvoicedSinceOrAtThatMomentIsNotCancelled)
 // cancel); nothing changes either way. Once the closing is cancelled both cancel.
 TEST_P(ClaimRace, AClosedUnitIsNotCancelledUntilItsClosingIsCancelled)
 {
-    ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
-    {
-        const auto [claim, seen] = claimShown();
-        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
-        choice.seen = seen;
-        ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
-    }
+    ASSERT_NO_FATAL_FAILURE(claimWithUnits());
     const QString reqnum = claimShown().first.reqnum;
     const auto closeDay = [&](bool close) {
         const closing::ClaimRow row{{}, "1", reqnum, "25033101", reqnum, "35000", "1", !close, "F1"};
