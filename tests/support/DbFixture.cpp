@@ -114,6 +114,12 @@ void DbTest::exec(const QString& database, const QString& sql, const db::Params&
     db::Databases::session(database).execute(sql, params);
 }
 
+void DbTest::emptyTables(const QStringList& tables, const QString& database)
+{
+    for (const QString& t : tables)
+        exec(database, QStringLiteral("DELETE FROM ") + t);
+}
+
 void DbTest::put(const QString& table, ColumnValues cols, const QString& database)
 {
     const db::Table* t = db::Schema::find(table);

@@ -23,6 +23,8 @@ protected:
     bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
     // Runs a statement directly on a database (fixture data, checks).
     static void exec(const QString& database, const QString& sql, const db::Params& params = {});
+    // Deletes every row of the tables, in their order (a case's fixture data set aside).
+    static void emptyTables(const QStringList& tables, const QString& database = "QVSOCSD");
     // Gathers the planner's statistics of this test's own tables only: a bare
     // ANALYZE on the shared PostgreSQL server would also reach the tables of the
     // tests running beside it and change their plans.

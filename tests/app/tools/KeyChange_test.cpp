@@ -160,8 +160,7 @@ protected:
 
     static void clearAll()
     {
-        for (const QString& table : QStringList{"IMRESVMT"} + childTables())
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(table));
+        emptyTables(QStringList{"IMRESVMT"} + childTables());
     }
 };
 

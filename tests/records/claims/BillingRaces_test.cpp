@@ -58,8 +58,7 @@ TEST_P(BillingRaces, OfTwoInvoicesFromOneListOneIsIssuedAndTheOtherTold)
 {
     for (const bool after : {true, false}) {
         SCOPED_TRACE(after ? "one after the other" : "at once");
-        for (const char* t : {"IMREQUMT", "IMREQTMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMREQUMT", "IMREQTMT"});
         workplaceClaim("202503100001");
         workplaceClaim("202503100002");
         std::vector<QString> told(2);
@@ -104,8 +103,7 @@ TEST_P(BillingRaces, AnInvoiceIsIssuedOnlyFromTheClaimsAsListed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* t : {"IMREQUMT", "IMREQTMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMREQUMT", "IMREQTMT"});
         workplaceClaim("202503100001");
         workplaceClaim("202503100002");
         workplaceClaim("202503100003", {{"TAXTYP", "N"}});
@@ -129,8 +127,7 @@ TEST_P(BillingRaces, OfTwoCancelsOfOneInvoiceOneCancelsAndTheOtherIsTold)
     const claims::InvoiceSeen seen{true, 45000, {}};
     for (const bool after : {true, false}) {
         SCOPED_TRACE(after ? "one after the other" : "at once");
-        for (const char* t : {"IMREQUMT", "IMREQTMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMREQUMT", "IMREQTMT"});
         workplaceClaim("202503100001", {{"TAXNUM", "202503150001"}});
         invoice("20250315", "0001");
         std::vector<claims::InvoiceCancel> out(2);
@@ -163,8 +160,7 @@ TEST_P(BillingRaces, AVisitClaimedElsewhereSinceTheListIsNeitherSavedNorClaimedA
     const claims::WorkplaceClaimDraft draft{"20250320", "C001", "50000", "50000", "2", "01", "0201", "C001"};
     for (const bool after : {true, false}) {
         SCOPED_TRACE(after ? "one after the other" : "at once");
-        for (const char* t : {"IMREQUMT", "IMRESVMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMREQUMT", "IMRESVMT"});
         visit("P01", {{"CSTAMT", "30000"}});
         visit("P02", {{"CSTAMT", "20000"}});
         const std::vector<claims::BilledVisit> listed = {listedVisit("P01", 30000), listedVisit("P02", 20000)};
@@ -353,8 +349,7 @@ TEST_P(BillingRaces, OfAnIssueAndAMarkTakenBackFromOneListOneWritesAndTheOtherIs
 {
     for (const bool after : {true, false}) {
         SCOPED_TRACE(after ? "one after the other" : "at once");
-        for (const char* t : {"IMREQUMT", "IMREQTMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMREQUMT", "IMREQTMT"});
         workplaceClaim("202503100001");
         workplaceClaim("202503100002");
         std::vector<QString> told(2);
@@ -388,8 +383,7 @@ TEST_P(BillingRaces, AClaimIsCancelledOrInvoicedNeverBoth)
 {
     for (const bool after : {true, false}) {
         SCOPED_TRACE(after ? "one after the other" : "at once");
-        for (const char* t : {"IMREQUMT", "IMREQTMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMREQUMT", "IMREQTMT"});
         workplaceClaim("202503100001");
         workplaceClaim("202503100002");
         claims::CancelResult cancel = claims::CancelResult::Missing;

@@ -95,8 +95,7 @@ TEST_P(Findings, ReplaceDayRewritesTheDayAndNothingElse)
 TEST_P(Findings, ReplaceDaysWritesEachDayAsReplaceDayWouldInTurn)
 {
     const auto clear = [] {
-        for (const char* t : {"IMJUDGMT", "IMJUDGNT", "IHJUDGMT", "IHJUDGNT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        emptyTables({"IMJUDGMT", "IMJUDGNT", "IHJUDGMT", "IHJUDGNT"});
     };
     struct Case {
         const char* name;

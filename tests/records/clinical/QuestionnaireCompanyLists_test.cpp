@@ -94,8 +94,7 @@ protected:
     }
     void clear()
     {
-        for (const char* t : {"IMPOL00T", "IMPOL02T", "IMPOL07T", "IMRESVMT", "IMPATBAT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMPOL00T", "IMPOL02T", "IMPOL07T", "IMRESVMT", "IMPATBAT"});
     }
 };
 

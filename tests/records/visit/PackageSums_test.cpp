@@ -25,8 +25,7 @@ protected:
     void fill(const Pairs& lines, const Pairs& packageItems, const Prices& prices, const QString& custyp = "N",
               const QString& status = "A")
     {
-        for (const char* t : {"IMRESVMT", "IMRESVPT", "IMPAKGDT", "QVSITEMT", "IMPAKGMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMRESVMT", "IMRESVPT", "IMPAKGDT", "QVSITEMT", "IMPAKGMT"});
         reserve("P0001", {{"CUSTYP", custyp}, {"STATUS", status}});
         for (const auto& [pkg, kind] : lines)
             line(pkg, kind);

@@ -108,8 +108,7 @@ TEST_P(ClaimRulesTest, ACreatedClaimStampsTheNumberedVisitsAndWritesTheirTotal)
     };
     for (const Case& c : {Case{Kind::General, "1", "URQ", "TRQ"}, Case{Kind::Oral, "5", "TRQ", "URQ"},
                           Case{Kind::Cancer, "3", "URQ", "TRQ"}}) {
-        for (const QString& t : {"IMRESVMT", "IMREQUMT"})
-            exec("QVSOCSD", "DELETE FROM " + t);
+        emptyTables({"IMRESVMT", "IMREQUMT"});
         const QString knd = c.kind == Kind::Cancer ? "04" : "01";
         for (const QString& p : {"P1", "P2", "P3"})
             visit(p, {{"EXMKND", knd}, {"URQNUM", ""}, {"TRQNUM", ""}});

@@ -205,8 +205,7 @@ TEST_P(CorrectionQuestionnaires, APageSavedAndReloadedKeepsItsStoredStrings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + c.layout + " " + c.age);
-        for (const char* t : {"IMPOL00T", "IMPOL02T", "IMPOL07T", "IMPOLTOT"})
-            exec("QVSOCSD", QString("DELETE FROM ") + t);
+        emptyTables({"IMPOL00T", "IMPOL02T", "IMPOL07T", "IMPOLTOT"});
         req021::QuestionnaireSave save;
         save.columns = req021::PackQuestionnaire(c.code, c.layout, c.age, reader(c.controls));
         save.age = c.age;

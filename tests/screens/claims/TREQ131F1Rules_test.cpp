@@ -196,9 +196,7 @@ TEST_P(CancerClaimSave, StoresTheAnswersClassesAndAmountsUnderBothDateRules)
         {"20100809", "21112", "2|1|1|1|2|35000|0|35000|40000", "2|0|40000"},
     };
     for (const Case& c : cases) {
-        for (const char* t : {"IMRESVMT", "IMRESVPT", "IMPAKGMT", "IMPAKGDT", "QVSITEMT", "IMEXAMAT", "IMPOL04T",
-                              "IMOCODMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMRESVMT", "IMRESVPT", "IMPAKGMT", "IMPAKGDT", "QVSITEMT", "IMEXAMAT", "IMPOL04T", "IMOCODMT"});
         visit(c.orddat);
         packages();
         addedItem();

@@ -118,10 +118,10 @@ TEST_P(FieldDelete, TheUploadedTabTakesTheVisitsRowsOfItsDateOnTheInHouseSideOnl
     // field one reaching the in-house server as "DO", where the row deletes must not
     // fall back on the own database.
     for (const auto& [own, second] : {std::pair{"QVSOCS", "QVSOCSC"}, std::pair{"QVSOCSC", "QVSOCSD"}}) {
-        for (const char* t : {"IMRESVMT", "IMMAGAMT", "IMRECEMT", "IMRESVPT", "IMEXAMMT", "IMEXAMAT", "IMPOLL1T",
-                              "IMPOL02T", "IMPOL04T", "IMPOL07T", "IMPOLTOT"})
-            for (const char* d : {"QVSOCSD", "QVSOCSC"})
-                exec(d, QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        for (const char* d : {"QVSOCSD", "QVSOCSC"})
+            emptyTables({"IMRESVMT", "IMMAGAMT", "IMRECEMT", "IMRESVPT", "IMEXAMMT", "IMEXAMAT", "IMPOLL1T", "IMPOL02T",
+                         "IMPOL04T", "IMPOL07T", "IMPOLTOT"},
+                        d);
         visit("QVSOCSD", "P1");
         visit("QVSOCSC", "P1");
         G_DbName = own;

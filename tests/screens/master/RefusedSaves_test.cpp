@@ -141,8 +141,7 @@ TEST_P(RefusedSaves, AMissingCodeIsRefusedInTheScreensWordsAndNothingIsWritten)
         return;
     for (const RefusedCase& c : kRefusedCases) {
         SCOPED_TRACE(std::string(c.screen) + " without " + (c.emptied ? c.emptied : "nothing"));
-        for (const char* t : {"IMOCODMT", "QVSITEMT", "IMJUDGAT", "IMUSERMT", "IMJUDGPT", "IMDEPTMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        emptyTables({"IMOCODMT", "QVSITEMT", "IMJUDGAT", "IMUSERMT", "IMJUDGPT", "IMDEPTMT"});
         fill(c.emptied);
         QStringList messages, questions;
         drive::MessageSink messageSink(&messages);

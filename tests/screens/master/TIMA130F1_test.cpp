@@ -83,8 +83,7 @@ protected:
 
     static void fill()
     {
-        for (const char* t : {"IMUSERMT", "IMDEPTMT", "IMOCODMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        emptyTables({"IMUSERMT", "IMDEPTMT", "IMOCODMT"});
         const std::pair<const char*, const char*> levels[] = {
             {"1", "관리자"}, {"2", "팀장"}, {"3", "직원"}, {"4", "폐지"}, {"5", "측정"}};
         for (const auto& [c, name] : levels)

@@ -254,8 +254,7 @@ TEST_P(DeskDialogs, SpecimenDialogOffersTheMicrobiologySheetForACollectedItem)
         {"nothing", false, false, "N"},
     };
     for (const Case& c : cases) {
-        for (const char* t : {"IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT"});
         const VisitDay k = visit("A", "01", "1");
         if (c.labItems)
             labItem(k, 1, "L100", "1", "T1");

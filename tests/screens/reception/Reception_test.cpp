@@ -809,8 +809,7 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* t : {"IMEXAMMT", "IMEXAMAT", "IMMAGAMT", "IMRECEMT", "IMEXRAYT", "IMPOLL1T"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMEXAMMT", "IMEXAMAT", "IMMAGAMT", "IMRECEMT", "IMEXRAYT", "IMPOLL1T"});
         exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A', PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, "
                         "PADAMT = 0, IADAMT = 0");
         c.before();
@@ -881,8 +880,7 @@ protected:
     }
     void reset()
     {
-        for (const char* t : {"IMEXAMMT", "IMEXAMAT", "IMMAGAMT", "IMRECEMT", "IMEXRAYT", "IMPOLL1T", "QVSCARDQ"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMEXAMMT", "IMEXAMAT", "IMMAGAMT", "IMRECEMT", "IMEXRAYT", "IMPOLL1T", "QVSCARDQ"});
         exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A', PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, "
                         "PADAMT = 0, IADAMT = 0");
     }

@@ -866,8 +866,7 @@ TEST_P(BulkReservation, AnEmployeeTheDeskReservedSinceTheCheckIsLeftOutAndTheRun
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
     for (const QString& deskDay : {imdToday(), QDate::currentDate().addDays(3).toString("yyyyMMdd")}) {
         SCOPED_TRACE(deskDay.toStdString());
-        for (const char* t : {"IMPATBAT", "IMRESVMT", "IMRESVPT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        emptyTables({"IMPATBAT", "IMRESVMT", "IMRESVPT"});
         exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'PNO'");
         examinee("24000077", "7001011234561", "김데스크");
         messages.clear();
@@ -1053,8 +1052,7 @@ TEST_P(BulkReservation, RowsTheDeskWouldNotTakeAreMarkedAndBookedOnlyAsTheClerkS
     const QString path = employeeFile(rows);
     for (bool answer : {false, true}) {
         SCOPED_TRACE(answer ? "yes" : "no");
-        for (const char* t : {"IMPATBAT", "IMRESVMT", "IMRESVPT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        emptyTables({"IMPATBAT", "IMRESVMT", "IMRESVPT"});
         messages.clear();
         QStringList questions;
         qvs::setQuestionSink([&](const QString& q) {

@@ -563,8 +563,7 @@ TEST_P(DeskActionsTest, TheFormAfterAReceptionShowsWhatAFreshLoadShows)
                                            {"the workplace pays", "rg_custyp_1", "메모", false}}) {
         SCOPED_TRACE(c.name);
         exec("QVSOCSD", QStringLiteral("DELETE FROM IMRESVMT WHERE ORDDAT = '%1'").arg(today));
-        for (const char* t : {"IMRESVPT", "IMEXAMMT", "IMEXRAYT", "IMMAGAMT", "IMRECEMT", "IMPOLL1T"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        emptyTables({"IMRESVPT", "IMEXAMMT", "IMEXRAYT", "IMMAGAMT", "IMRECEMT", "IMPOLL1T"});
         TIMD010F1 d;
         reserve(d);
         if (c.paid)

@@ -136,8 +136,7 @@ TEST_P(AutoJudgement, TheWorstGroupItemDecidesAndCompanionRulesApply)
         {"companion rules of the questionnaire", "00100", {"JBP7 D 01 1"}, {"HB001=/B", "HB002=/D"}},
     };
     for (const Case& c : cases) {
-        for (const char* t : {"IMRESVMT", "IMPATBAT", "IMEXAMMT", "IMRESVPT", "IMPOL00T", "IMJUDGMT", "IMJUDGNT"})
-            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(t));
+        emptyTables({"IMRESVMT", "IMPATBAT", "IMEXAMMT", "IMRESVPT", "IMPOL00T", "IMJUDGMT", "IMJUDGNT"});
         const JudgedVisit v{"P1"};
         visit(v);
         package(v, "P01", "01", {"HB001:D", "HB002:D"});
