@@ -30,8 +30,6 @@ namespace road {
 
 namespace {
 
-QString cancerToday() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
-
 // The combo item holding `text`, chosen as a clerk's click chooses it.
 void cancerPick(QComboBox* c, const QString& text)
 {
@@ -84,38 +82,14 @@ void FirstDay::registerCancerItems()
 // kind 암검진 (not under 일반).
 void FirstDay::registerCancerPackage()
 {
-    QWidget* s = open(QStringLiteral("qv_IMA031F1"));
-    ASSERT_NE(s, nullptr);
-    drive::click(s, "bbt_newcd1");
-    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_pkgcod")->text(), "P0002");
-    drive::type(s, "ed_pkgnme", QStringLiteral("위암검진"));
-    drive::click(s, "rg_ordtp1_1");  // 암구분 위
-    drive::click(s, "bbt_insert");
-    EXPECT_EQ(status(s), QStringLiteral("P0002 위암검진 자료가 저장 되었습니다."));
-
-    auto* tabs = drive::get<QTabWidget>(s, "PageControl1");
-    tabs->setCurrentIndex(1);
-    QApplication::processEvents();
-    clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 1, QStringLiteral("위암검진"));
-    pickNode(drive::get<QTreeWidget>(s, "TreeView2"), QStringLiteral("기본검사"));
-    auto* items = drive::get<mst::PairedGrids>(s, "pair_items");
-    ASSERT_NE(items, nullptr);
-    for (const QString& item : {QStringLiteral("암검진 진찰"), QStringLiteral("위내시경")}) {
-        clickRow(items->choosable(), 1, item);
-        drive::click(s, "bbt_Pageup");
-    }
-    EXPECT_EQ(drive::get<QLabel>(s, "pn_pkgamt")->text(), "50,000");
-    EXPECT_EQ(drive::get<QLabel>(s, "pn_insamt")->text(), "50,000");
-
-    tabs->setCurrentIndex(2);
-    QApplication::processEvents();
-    pickNode(drive::get<QTreeWidget>(s, "TreeView1"), QStringLiteral("암검진"));
-    auto* kinds = drive::get<mst::PairedGrids>(s, "pair_kinds");
-    ASSERT_NE(kinds, nullptr);
-    clickRow(kinds->choosable(), 1, QStringLiteral("위암검진"));
-    drive::click(s, "bbt_Pagup2");
-    EXPECT_EQ(status(s), QStringLiteral("P0002 위암검진 자료가 등록되었습니다."));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(setUpPackage({QStringLiteral("위암검진"),
+                            {QStringLiteral("rg_ordtp1_1")},  // 암구분 위
+                            {QStringLiteral("암검진 진찰"), QStringLiteral("위내시경")},
+                            "50,000",
+                            "50,000",
+                            "0",
+                            {QStringLiteral("암검진")}}),
+              "P0002");
 }
 
 // 예약/접수: the examinee registered, the visit of kind 암검진 with 위 공단100%,
@@ -137,24 +111,15 @@ void FirstDay::receiveCancerVisit()
     ASSERT_TRUE(drive::get<QWidget>(d, "rg_cantp1")->isVisible()) << "the cancer classes stay hidden";
     EXPECT_FALSE(drive::get<QWidget>(d, "rg_custyp_1")->isEnabled()) << "사부담 is open for a cancer visit";
     drive::click(d, "rg_cantp1_1");  // 위 공단100%
-    QStringList offered;
-    drive::onNextModal([&](QWidget* w) {
-        auto* pages = drive::get<QTabWidget>(w, "PageControl1");
-        pages->setCurrentIndex(2);  // 전체 묶음명
-        QApplication::processEvents();
-        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid5");
-        offered = rows(offers, {1, 2, 3, 4});
-        clickRow(offers, 1, QStringLiteral("위암검진"));
-        drive::click(w, "bbt_Pageup");
-        drive::click(w, "bbt_Exit");
-    });
     questions.clear();
-    drive::click(d, "bbt_rsvsav");
+    const QStringList offered = reserveWithPackageOfAll(d, QStringLiteral("위암검진"));
     // No health centre chosen: the desk asks first, and 예 books the visit.
     EXPECT_TRUE(questions.contains(QStringLiteral("보건소 정보가 없습니다...예약 하시겠습니까?")))
         << questions.join(" / ").toStdString();
     EXPECT_EQ(offered, QStringList{QStringLiteral("위암검진|50,000|0|50,000")});
-    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.").arg(who.name, patnum, cancerToday()))
+    EXPECT_EQ(
+        status(d),
+        QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.").arg(who.name, patnum, dashed(QDate::currentDate())))
         << questions.join(" / ").toStdString() << messages.join(" / ").toStdString();
     EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("위암검진"));
     EXPECT_EQ(drive::get<QLineEdit>(d, "ned_pkgamt")->text().trimmed(), "50,000");
@@ -207,7 +172,8 @@ void FirstDay::enterStomachResults()
     ASSERT_TRUE(drive::get<QWidget>(s, "bbt_jugtpy")->isEnabled())
         << saved.toStdString() << " | " << rows(list, {2, 18, 19, 26, 28, 29}).join(" / ").toStdString();
     drive::click(s, "bbt_jugtpy");
-    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + cancerToday() + QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + dashed(QDate::currentDate()) +
+                             QStringLiteral(" 자료가 판정의뢰 되었습니다."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 
@@ -231,7 +197,8 @@ void FirstDay::judgeCancer()
         drive::click(s, "bbt_reslty");
     }
     shot(QStringLiteral("c3-cancer-judgement"));
-    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + cancerToday() + QStringLiteral(" 자료가 판정확정 되었습니다."))
+    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + dashed(QDate::currentDate()) +
+                             QStringLiteral(" 자료가 판정확정 되었습니다."))
         << asked.join(" / ").toStdString() << messages.join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }

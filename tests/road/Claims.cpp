@@ -197,7 +197,7 @@ void FirstDay::writeTransmission()
     EXPECT_EQ(questions, QStringList{QStringLiteral("한국전자\n\n공단 EDI 청구 자료를 생성하시겠습니까?")});
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 %1 한국전자 1 박민수(%2) 님의%3 자료가 처리 되었습니다.")
-                             .arg(workplace, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+                             .arg(workplace, patnum, dashed(QDate::currentDate())));
     const QString folder = dataFolder + QStringLiteral("/XmlFiles/") + today;
     const QStringList files = claimFilesIn(folder);
     ASSERT_EQ(files.size(), 1) << files.join(" / ").toStdString();
@@ -222,7 +222,7 @@ void FirstDay::writeTransmission()
 // 청구 > 세금계산서 발행: 조회, the claim's row, ▼, 전표생성; 청구 > 기간별 매출대장: 조회.
 void FirstDay::billWorkplace()
 {
-    const QString dashed = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = dashed(QDate::currentDate());
     QWidget* s = open(QStringLiteral("qv_REQ010F1"));
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
@@ -236,7 +236,7 @@ void FirstDay::billWorkplace()
         ASSERT_TRUE(drive::get<QWidget>(s, QLatin1String(b))->isEnabled()) << b << " disabled";
         drive::click(s, QLatin1String(b));
         if (QLatin1String(b) == QLatin1String("bbt_jugall"))
-            EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 : 홍길동님의 %1 자료가 처리 되었습니다.").arg(dashed));
+            EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 : 홍길동님의 %1 자료가 처리 되었습니다.").arg(day));
     }
     shot(QStringLiteral("11-workplace-claim"));
     EXPECT_EQ(questions, (QStringList{QStringLiteral("사업장금액을 청구금액으로 일괄적용 하시겠습니까?."),
@@ -264,7 +264,7 @@ void FirstDay::billWorkplace()
     ASSERT_NE(l, nullptr);
     drive::click(l, "bbt_Select");
     const QStringList ledger = rows(drive::get<StringGrid>(l, "AdvStringGrid1"), {1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(ledger.value(0), QStringLiteral("%1|104-82-12345|한국전자|%1 ~ %1|건강진단|5,000").arg(dashed))
+    EXPECT_EQ(ledger.value(0), QStringLiteral("%1|104-82-12345|한국전자|%1 ~ %1|건강진단|5,000").arg(day))
         << ledger.join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     shot(QStringLiteral("11-ledger"));
@@ -295,7 +295,7 @@ void FirstDay::closeDay()
         messages.clear();
         ASSERT_TRUE(drive::get<QWidget>(s, "bbt_insert")->isEnabled()) << "마감 is off";
         drive::click(s, "bbt_insert");
-        EXPECT_EQ(messages, QStringList{QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + told});
+        EXPECT_EQ(messages, QStringList{dashed(QDate::currentDate()) + told});
     }
     messages.clear();
 }

@@ -124,8 +124,7 @@ void FirstDay::reserve(QWidget* d, const QDate& on)
         drive::click(w, "bbt_Exit");
     });
     drive::click(d, "bbt_rsvsav");
-    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.")
-                             .arg(who.name, patnum, on.toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.").arg(who.name, patnum, dashed(on)));
     EXPECT_EQ(packageStatus.value(1), QStringLiteral("일반건강진단"));
     // The visit's line names the kind its row was taken for.
     EXPECT_EQ(packageStatus.value(2), who.kind);
@@ -142,6 +141,23 @@ void FirstDay::reserve(QWidget* d, const QDate& on)
     EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
 }
 
+QStringList FirstDay::reserveWithPackageOfAll(QWidget* desk, const QString& name)
+{
+    QStringList offered;
+    drive::onNextModal([&](QWidget* w) {
+        auto* pages = drive::get<QTabWidget>(w, "PageControl1");
+        pages->setCurrentIndex(2);  // 전체 묶음명
+        QApplication::processEvents();
+        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid5");
+        offered = rows(offers, {1, 2, 3, 4});
+        clickRow(offers, 1, name);
+        drive::click(w, "bbt_Pageup");
+        drive::click(w, "bbt_Exit");
+    });
+    drive::click(desk, "bbt_rsvsav");
+    return offered;
+}
+
 void FirstDay::receive(QWidget* d)
 {
     // 진료접수; the reception forms' print window that follows is closed (종료).
@@ -152,8 +168,9 @@ void FirstDay::receive(QWidget* d)
     });
     drive::click(d, "bbt_acpsav");
     EXPECT_EQ(forms, QStringList{QStringLiteral("인쇄 - IMD010F2")});
-    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 접수 되었습니다.")
-                             .arg(who.name, patnum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(
+        status(d),
+        QStringLiteral("%1(%2)님의 %3 자료가 접수 되었습니다.").arg(who.name, patnum, dashed(QDate::currentDate())));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("접수"));
     // The day's lists: the 접 tab clicked shows the one received.
     auto* lists = drive::get<QTabWidget>(d, "PageControl2");
@@ -283,8 +300,7 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
     EXPECT_EQ(cashDue, "5,000");
     EXPECT_EQ(cardShown, (QStringList{"3,000", "3,000", "5,000"}));
     // The status line says each payment, over the list's count read after it.
-    const QString paidLine =
-        QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 자료가 수납 되었습니다.");
+    const QString paidLine = dashed(QDate::currentDate()) + QStringLiteral(" 자료가 수납 되었습니다.");
     EXPECT_EQ(dialogStatus, (QStringList{paidLine, "3,000", "5,000", paidLine, "8,000", "0"}));
     // The terminal's reply is a fixed-width field: its padding trimmed.
     for (QString& m : messages)

@@ -67,6 +67,9 @@ protected:
     void registerExaminee(QWidget* desk);
     void reserve(QWidget* desk, const QDate& on = QDate::currentDate());
     void receive(QWidget* desk);
+    // 진료예약 with the package `name` taken from the tab 전체 묶음명 of the package
+    // window; the rows that tab offered (name|price|workplace|insurer).
+    QStringList reserveWithPackageOfAll(QWidget* desk, const QString& name);
     void addPersonalItem();
     // `afterPayments` looks at the desk as the payment window leaves it.
     void takePayments(const std::function<void(QWidget*)>& afterPayments = {});
@@ -104,6 +107,17 @@ protected:
 
     // The group names the base-code tree lists.
     QStringList codeGroups();
+    // 코드 > 건진항목묶음 as a clerk sets up a package: 신규코드, the name and the
+    // buttons of `marks`, 저장; on the second tab its items of 기본검사 and the sums
+    // the tab then shows; on the third, each checkup kind that offers it. The code
+    // the screen gave.
+    struct PackageSetUp {
+        QString name;
+        QStringList marks, items;
+        QString pkgamt, insamt, cstamt;
+        QStringList kinds;
+    };
+    QString setUpPackage(const PackageSetUp& p);
     // Base codes of a group of the tree, each typed into the code window.
     void addCodes(QWidget* screen, const QString& group, const QList<Code>& codes);
 
@@ -120,6 +134,8 @@ protected:
     // (a run on a real display, to look at what the clerk sees); with `window`, that
     // window alone, drawn at once (a modal one answered by a poll is not waited for).
     static void shot(const QString& name, QWidget* window = nullptr);
+    // A day as the screens write it in their messages.
+    static QString dashed(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
     // The status line of a screen or window.
     static QString status(QWidget* w, const QString& name = QStringLiteral("StatusBar1"));
     // The non-empty rows of a grid below its heading, the cells of `cols` joined by "|".

@@ -118,7 +118,7 @@ void FirstWeek::weekOralCheckup()
 
 void FirstWeek::labourOfficeCounts()
 {
-    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = dashed(QDate::currentDate());
     QWidget* labour = open(QStringLiteral("qv_REQ100F1"));
     ASSERT_NE(labour, nullptr);
     drive::click(labour, "bbt_Select");

@@ -149,7 +149,7 @@ namespace road {
 // and the insurer's claims; the invoice clicked, 입금일자 today, 저장: paid.
 void FirstWeek::billWeekWorkplace()
 {
-    const QString dashed = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = dashed(QDate::currentDate());
     QWidget* s = open(QStringLiteral("qv_REQ010F1"));
     ASSERT_NE(s, nullptr);
     drive::click(s, "bbt_Select");
@@ -203,7 +203,7 @@ void FirstWeek::billWeekWorkplace()
         if (ledger->cells(TREQ060F1::LgName, r).trimmed() == QStringLiteral("한국전자") &&
             ledger->cells(TREQ060F1::LgKind, r).contains(QStringLiteral("건강진단")) &&
             ledger->cells(TREQ060F1::LgMisamt, r).trimmed() == QStringLiteral("5,000") &&
-            ledger->cells(TREQ060F1::LgTaxdat, r).trimmed() == dashed &&
+            ledger->cells(TREQ060F1::LgTaxdat, r).trimmed() == day &&
             ledger->cells(TREQ060F1::LgRecamt, r).trimmed() != QStringLiteral("5,000"))
             row = r;
     ASSERT_GT(row, 0) << "no open invoice of 5,000: " << rows(ledger, {1, 3, 5, 6, 7}).join(" / ").toStdString();
@@ -250,7 +250,7 @@ void FirstWeek::closeWeekClaims()
 {
     QWidget* s = open(QStringLiteral("qv_CLO010F1"));
     ASSERT_NE(s, nullptr);
-    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = dashed(QDate::currentDate());
     weekTab(s, QStringLiteral("사업장 및 공단청구 마감"));
     auto* g = drive::get<StringGrid>(s, "AdvStringGrid6");
     const QList<int> cols = {TCLO010F1::ClCustnm, TCLO010F1::ClGroupName, TCLO010F1::ClTaxamt};

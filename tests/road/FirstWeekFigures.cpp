@@ -25,7 +25,7 @@ namespace road {
 // the two days and the week.
 void FirstWeek::weekFigures()
 {
-    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = dashed(QDate::currentDate());
     QWidget* labour = open(QStringLiteral("qv_REQ100F1"));
     ASSERT_NE(labour, nullptr);
     drive::click(labour, "bbt_Select");

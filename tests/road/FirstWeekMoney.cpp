@@ -13,8 +13,6 @@ namespace road {
 
 namespace {
 
-QString fwmDashed(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-
 QString fwmAmount(QWidget* in, const char* name)
 {
     auto* e = drive::get<QLineEdit>(in, QLatin1String(name));
@@ -76,7 +74,7 @@ void FirstWeek::balanceOnALaterDay()
     ASSERT_NE(c, nullptr);
     drive::click(c, "bbt_Select");
     drive::click(c, "bbt_insert");
-    EXPECT_EQ(messages, QStringList{fwmDashed(day) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
+    EXPECT_EQ(messages, QStringList{dashed(day) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
     closeScreens();
     messages.clear();
     questions.clear();
@@ -120,7 +118,7 @@ void FirstWeek::balanceOnALaterDay()
     EXPECT_TRUE(rows(lines, {3, 4, 5}).contains(who.name + QStringLiteral("|5,000|현금")))
         << rows(lines, {3, 4, 5}).join(" / ").toStdString();
     drive::click(c, "bbt_insert");
-    EXPECT_EQ(messages, QStringList{fwmDashed(next) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
+    EXPECT_EQ(messages, QStringList{dashed(next) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
     EXPECT_EQ(stored(QStringLiteral("SELECT ORDDAT || '|' || MAGDAT FROM IMMAGAMT WHERE PATNUM = '%1' AND CASAMT <> 0 "
                                     "ORDER BY ORDDAT")
                          .arg(patnum)),

@@ -108,7 +108,7 @@ void FirstWeek::judgeByHand()
         drive::Modals yes(drive::Modals::Every{}, drive::press(QMessageBox::Yes, &asked));
         drive::click(s, "bbt_reslty");
     }
-    EXPECT_EQ(status(s), high.name + QStringLiteral("님의 ") + QDate::currentDate().toString("yyyy-MM-dd") +
+    EXPECT_EQ(status(s), high.name + QStringLiteral("님의 ") + dashed(QDate::currentDate()) +
                              QStringLiteral(" 자료가 판정확정 되었습니다."));
     EXPECT_EQ(stored(QStringLiteral("SELECT JUGCOD || '|' || JUGTYP FROM IMJUDGMT WHERE PATNUM = '%1'").arg(high.patnum)),
               QStringList{findingCode + QStringLiteral("|R2")});
@@ -234,7 +234,7 @@ void FirstWeek::secondRound()
                            drive::get<QLabel>(r, "pn_insamt")->text()}),
               QStringList({"4,000", "0", "4,000"}));
     drive::click(r, "bbt_rsvsav");
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = dashed(QDate::currentDate());
     EXPECT_TRUE(status(r).endsWith(today + QStringLiteral(" 자료가 예약 되었습니다."))) << status(r).toStdString();
     EXPECT_EQ(visits->cells(TRLT050F1::VsSecond, drive::rowWith(visits, TRLT050F1::VsPatnum, high.patnum)),
               QStringLiteral("예약"));

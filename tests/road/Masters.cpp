@@ -70,39 +70,61 @@ void FirstDay::registerItems()
 // tab, the checkup kind that offers it on the third.
 void FirstDay::registerPackage()
 {
+    // Offered for the general checkup and for the special one (the transmission's).
+    EXPECT_EQ(setUpPackage({QStringLiteral("일반건강진단"),
+                            {},
+                            {QStringLiteral("수축기혈압")},
+                            "5,000",
+                            "3,000",
+                            "2,000",
+                            {QStringLiteral("일반"), QStringLiteral("특수")}}),
+              "P0001");
+}
+
+QString FirstDay::setUpPackage(const PackageSetUp& p)
+{
     QWidget* s = open(QStringLiteral("qv_IMA031F1"));
-    ASSERT_NE(s, nullptr);
+    if (!s) {
+        ADD_FAILURE() << "no package screen";
+        return {};
+    }
     drive::click(s, "bbt_newcd1");
-    EXPECT_EQ(drive::get<QLineEdit>(s, "ed_pkgcod")->text(), "P0001");
-    drive::type(s, "ed_pkgnme", QStringLiteral("일반건강진단"));
+    const QString code = drive::get<QLineEdit>(s, "ed_pkgcod")->text();
+    drive::type(s, "ed_pkgnme", p.name);
+    for (const QString& mark : p.marks)
+        drive::click(s, mark);
     drive::click(s, "bbt_insert");
-    EXPECT_EQ(status(s), QStringLiteral("P0001 일반건강진단 자료가 저장 되었습니다."));
+    EXPECT_EQ(status(s), code + u' ' + p.name + QStringLiteral(" 자료가 저장 되었습니다."));
 
     auto* tabs = drive::get<QTabWidget>(s, "PageControl1");
     tabs->setCurrentIndex(1);  // 묶음별 검사항목
     QApplication::processEvents();
-    clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 1, QStringLiteral("일반건강진단"));
+    clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 1, p.name);
     pickNode(drive::get<QTreeWidget>(s, "TreeView2"), QStringLiteral("기본검사"));
     auto* items = drive::get<mst::PairedGrids>(s, "pair_items");
-    ASSERT_NE(items, nullptr);
-    clickRow(items->choosable(), 1, QStringLiteral("수축기혈압"));
-    drive::click(s, "bbt_Pageup");
-    EXPECT_EQ(drive::get<QLabel>(s, "pn_pkgamt")->text(), "5,000");
-    EXPECT_EQ(drive::get<QLabel>(s, "pn_insamt")->text(), "3,000");
-    EXPECT_EQ(drive::get<QLabel>(s, "pn_cstamt")->text(), "2,000");
+    EXPECT_NE(items, nullptr);
+    for (const QString& item : items ? p.items : QStringList{}) {
+        clickRow(items->choosable(), 1, item);
+        drive::click(s, "bbt_Pageup");
+    }
+    EXPECT_EQ(drive::get<QLabel>(s, "pn_pkgamt")->text(), p.pkgamt);
+    EXPECT_EQ(drive::get<QLabel>(s, "pn_insamt")->text(), p.insamt);
+    EXPECT_EQ(drive::get<QLabel>(s, "pn_cstamt")->text(), p.cstamt);
 
     tabs->setCurrentIndex(2);  // 검진종류별 건진항목묶음
     QApplication::processEvents();
-    // Offered for the general checkup and for the special one (the transmission's).
-    for (const QString& kind : {QStringLiteral("일반"), QStringLiteral("특수")}) {
+    for (const QString& kind : p.kinds) {
         pickNode(drive::get<QTreeWidget>(s, "TreeView1"), kind);
         auto* kinds = drive::get<mst::PairedGrids>(s, "pair_kinds");
-        ASSERT_NE(kinds, nullptr);
-        clickRow(kinds->choosable(), 1, QStringLiteral("일반건강진단"));
+        EXPECT_NE(kinds, nullptr);
+        if (!kinds)
+            break;
+        clickRow(kinds->choosable(), 1, p.name);
         drive::click(s, "bbt_Pagup2");
-        EXPECT_EQ(status(s), QStringLiteral("P0001 일반건강진단 자료가 등록되었습니다.")) << kind.toStdString();
+        EXPECT_EQ(status(s), code + u' ' + p.name + QStringLiteral(" 자료가 등록되었습니다.")) << kind.toStdString();
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    return code;
 }
 // 코드 > 사업장정보: a new code from the button beside 사업장명, the name and the
 // numbers typed, 종목, 산업분류, 지방관서 and 지도원 from their search windows, 규모구분

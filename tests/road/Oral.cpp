@@ -28,8 +28,6 @@ namespace road {
 
 namespace {
 
-QString oralToday() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
-
 QString oralDeskAmount(QWidget* desk, const char* name)
 {
     return drive::get<QLineEdit>(desk, name)->text().trimmed();
@@ -118,35 +116,13 @@ void FirstDay::registerOralItems()
 // 코드 > 건진항목묶음: the package 구강검진 with OY007, offered under 일반.
 void FirstDay::registerOralPackage()
 {
-    QWidget* s = open(QStringLiteral("qv_IMA031F1"));
-    ASSERT_NE(s, nullptr);
-    drive::click(s, "bbt_newcd1");
-    oralPackage = drive::get<QLineEdit>(s, "ed_pkgcod")->text();
-    drive::type(s, "ed_pkgnme", QStringLiteral("구강검진"));
-    drive::click(s, "bbt_insert");
-    EXPECT_EQ(status(s), oralPackage + QStringLiteral(" 구강검진 자료가 저장 되었습니다."));
-
-    auto* tabs = drive::get<QTabWidget>(s, "PageControl1");
-    tabs->setCurrentIndex(1);
-    QApplication::processEvents();
-    clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 1, QStringLiteral("구강검진"));
-    pickNode(drive::get<QTreeWidget>(s, "TreeView2"), QStringLiteral("기본검사"));
-    auto* items = drive::get<mst::PairedGrids>(s, "pair_items");
-    ASSERT_NE(items, nullptr);
-    clickRow(items->choosable(), 1, QStringLiteral("구강검진"));
-    drive::click(s, "bbt_Pageup");
-    EXPECT_EQ(drive::get<QLabel>(s, "pn_pkgamt")->text(), "12,000");
-    EXPECT_EQ(drive::get<QLabel>(s, "pn_insamt")->text(), "12,000");
-
-    tabs->setCurrentIndex(2);
-    QApplication::processEvents();
-    pickNode(drive::get<QTreeWidget>(s, "TreeView1"), QStringLiteral("일반"));
-    auto* kinds = drive::get<mst::PairedGrids>(s, "pair_kinds");
-    ASSERT_NE(kinds, nullptr);
-    clickRow(kinds->choosable(), 1, QStringLiteral("구강검진"));
-    drive::click(s, "bbt_Pagup2");
-    EXPECT_EQ(status(s), oralPackage + QStringLiteral(" 구강검진 자료가 등록되었습니다."));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    oralPackage = setUpPackage({QStringLiteral("구강검진"),
+                                {},
+                                {QStringLiteral("구강검진")},
+                                "12,000",
+                                "12,000",
+                                "0",
+                                {QStringLiteral("일반")}});
 }
 
 // 예약/접수: the examinee registered, the visit of kind 일반 with the package
@@ -166,20 +142,11 @@ void FirstDay::receiveOralVisit()
     choose(d, "cbx_exmknd", QStringLiteral("일반"));
     choose(d, "cbx_exmseq", QStringLiteral("1차"));
     // The package registered after the workplace is on the tab "전체 묶음명".
-    QStringList offered;
-    drive::onNextModal([&](QWidget* w) {
-        auto* pages = drive::get<QTabWidget>(w, "PageControl1");
-        pages->setCurrentIndex(2);  // 전체 묶음명
-        QApplication::processEvents();
-        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid5");
-        offered = rows(offers, {1, 2, 3, 4});
-        clickRow(offers, 1, QStringLiteral("구강검진"));
-        drive::click(w, "bbt_Pageup");
-        drive::click(w, "bbt_Exit");
-    });
-    drive::click(d, "bbt_rsvsav");
+    const QStringList offered = reserveWithPackageOfAll(d, QStringLiteral("구강검진"));
     EXPECT_TRUE(offered.contains(QStringLiteral("구강검진|12,000|0|12,000"))) << offered.join(" / ").toStdString();
-    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.").arg(who.name, patnum, oralToday()))
+    EXPECT_EQ(
+        status(d),
+        QStringLiteral("%1(%2)님의 %3 자료가 예약 되었습니다.").arg(who.name, patnum, dashed(QDate::currentDate())))
         << questions.join(" / ").toStdString() << messages.join(" / ").toStdString();
     EXPECT_EQ(drive::get<QLabel>(d, "pn_pkgnme")->text(), QStringLiteral("구강검진"));
     EXPECT_EQ(oralDeskAmount(d, "ned_pkgamt"), "12,000");
@@ -227,7 +194,8 @@ void FirstDay::enterOralResults()
     ASSERT_TRUE(drive::get<QWidget>(s, "bbt_jugtpy")->isEnabled())
         << rows(list, {2, 18, 19, 26, 28}).join(" / ").toStdString();
     drive::click(s, "bbt_jugtpy");
-    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + oralToday() + QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + dashed(QDate::currentDate()) +
+                             QStringLiteral(" 자료가 판정의뢰 되었습니다."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 
@@ -246,7 +214,8 @@ void FirstDay::judgeOral()
         drive::click(s, "bbt_reslty");
     }
     EXPECT_EQ(asked, QStringList{who.name + QStringLiteral("님의 판정확정을 하시겠습니까?.")});
-    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + oralToday() + QStringLiteral(" 자료가 판정확정 되었습니다."));
+    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + dashed(QDate::currentDate()) +
+                             QStringLiteral(" 자료가 판정확정 되었습니다."));
     shot(QStringLiteral("o3-oral-judgement"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }

@@ -13,8 +13,6 @@ namespace road {
 
 namespace {
 
-const QString kDashedToday = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-
 // The entry grid has no heading row: the row holding `code` in column `col`, from row 0.
 int resultRowOf(const StringGrid* g, int col, const QString& code)
 {
@@ -53,7 +51,8 @@ void FirstDay::enterResults()
     ASSERT_TRUE(drive::get<QWidget>(s, "bbt_jugtpy")->isEnabled()) << "판정의뢰 stays disabled after the save";
     drive::click(s, "bbt_jugtpy");
     EXPECT_EQ(questions.value(questions.size() - 1), who.name + QStringLiteral("님의 판정의뢰를 하시겠습니까?."));
-    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + kDashedToday + QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + dashed(QDate::currentDate()) +
+                             QStringLiteral(" 자료가 판정의뢰 되었습니다."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 
@@ -70,7 +69,7 @@ void FirstDay::judge()
     }
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(status(run), QStringLiteral("1 ==> 1 : %1 %2님의 %3 자료가 자동판정 완료 되었습니다.")
-                               .arg(patnum, who.name, kDashedToday));
+                               .arg(patnum, who.name, dashed(QDate::currentDate())));
     // The road registers no 자동판정기준 yet (its findings step is empty): the run says so.
     EXPECT_EQ(messages, QStringList{QStringLiteral("%1년 자동판정기준이 없어 판정소견을 만들지 못했습니다.\n"
                                                    "코드 메뉴의 자동판정에서 자동판정기준을 등록하세요.")
@@ -93,7 +92,8 @@ void FirstDay::judge()
         drive::click(s, "bbt_reslty");
     }
     EXPECT_EQ(asked, QStringList{who.name + QStringLiteral("님의 판정확정을 하시겠습니까?.")});
-    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + kDashedToday + QStringLiteral(" 자료가 판정확정 되었습니다."));
+    EXPECT_EQ(status(s), who.name + QStringLiteral("님의 ") + dashed(QDate::currentDate()) +
+                             QStringLiteral(" 자료가 판정확정 되었습니다."));
     EXPECT_EQ(list->cells(4, drive::rowWith(list, 2, patnum)), QStringLiteral("○"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }

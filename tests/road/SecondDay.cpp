@@ -42,8 +42,6 @@ QString sdAmount(QWidget* in, const char* name)
     return e ? e->text().trimmed() : QString();
 }
 
-QString sdDashed(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-
 // A tab of a tab control made current as a click does; its caption.
 QString sdOpenTab(QWidget* in, const char* tabs, const char* page)
 {
@@ -246,9 +244,9 @@ void SecondDay::findExaminee()
                                   "3,000",
                                   "0",
                                   QStringLiteral("검진현황(1)"),
-                                  sdDashed(firstDay) + QStringLiteral("|02|1|완료"),
+                                  dashed(firstDay) + QStringLiteral("|02|1|완료"),
                                   QStringLiteral("수납현황(1)"),
-                                  sdDashed(firstDay) + QStringLiteral("|8,000|5,000|3,000|0")};
+                                  dashed(firstDay) + QStringLiteral("|8,000|5,000|3,000|0")};
     EXPECT_EQ(shown(), expected) << "found by name";
     shot(QStringLiteral("21-found-by-name"));
 
@@ -283,7 +281,8 @@ void SecondDay::moveReservation()
     questions.clear();
     drive::click(d, "bbt_cancel");
     EXPECT_EQ(questions, QStringList{QStringLiteral("%1(%2)님의 예약 자료를 취소하시겠습니까?").arg(who.name, number)});
-    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 예약 자료가 취소 되었습니다.").arg(who.name, number, sdDashed(firstDay)));
+    EXPECT_EQ(status(d),
+              QStringLiteral("%1(%2)님의 %3 예약 자료가 취소 되었습니다.").arg(who.name, number, dashed(firstDay)));
     EXPECT_EQ(sdOpenTab(d, "PageControl2", "ts_rsv"), QStringLiteral("예(0)"));
     // The form shows no visit: no state, package or amounts, and only 진료예약 of the visit's actions.
     const auto visitShown = [&](QWidget* desk) {
@@ -594,7 +593,7 @@ void SecondDay::reprintReceipt()
 // first: the payment cancelled there (취소), the reception cancel goes through.
 void SecondDay::cancelAfterClosing()
 {
-    const QString today = sdDashed(QDate::currentDate());
+    const QString today = dashed(QDate::currentDate());
     QWidget* c = open(QStringLiteral("qv_CLO010F1"));
     ASSERT_NE(c, nullptr);
     drive::click(c, "bbt_Select");
@@ -693,7 +692,9 @@ void SecondDay::receiveAgainAndPayPart()
         });
         drive::click(d, "bbt_acpsav");
     }
-    EXPECT_EQ(status(d), QStringLiteral("%1(%2)님의 %3 자료가 접수 되었습니다.").arg(who.name, patnum, sdDashed(QDate::currentDate())));
+    EXPECT_EQ(
+        status(d),
+        QStringLiteral("%1(%2)님의 %3 자료가 접수 되었습니다.").arg(who.name, patnum, dashed(QDate::currentDate())));
     EXPECT_EQ(drive::get<QLabel>(d, "pn_statnm")->text(), QStringLiteral("접수"));
     EXPECT_EQ(sdAmount(d, "ned_padamt"), "8,000");
     EXPECT_EQ(sdAmount(d, "ned_rptamt"), "8,000");
@@ -796,7 +797,7 @@ void SecondDay::duesThroughTheClosing()
     EXPECT_EQ(hers, 3000) << money.join(" / ").toStdString();
     drive::click(c, "bbt_insert");
     EXPECT_EQ(questions.value(0).left(17), QStringLiteral("수납되지 않은 자료가 있습니다."));
-    EXPECT_EQ(messages.value(0), sdDashed(QDate::currentDate()) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+    EXPECT_EQ(messages.value(0), dashed(QDate::currentDate()) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
     // Still owed, still open: listed among the open rows without ○.
     EXPECT_EQ(owedLines(), QStringList{who.name + QStringLiteral("|미납|")});
     EXPECT_EQ(status(c, "pn_patam44"), "5,000");
@@ -838,7 +839,7 @@ void SecondDay::duesThroughTheClosing()
     questions.clear();
 
     // To take it: the closing cancelled, the 5,000 taken at 수납관리, the day closed again.
-    const QString today = sdDashed(QDate::currentDate());
+    const QString today = dashed(QDate::currentDate());
     c = open(QStringLiteral("qv_CLO010F1"));
     ASSERT_NE(c, nullptr);
     drive::click(c, "rg_mag_1");
