@@ -118,6 +118,13 @@ protected:
         QStringList kinds;
     };
     QString setUpPackage(const PackageSetUp& p);
+    // 코드 > 사용자정보: the department on 부서정보, then the user on 사용자정보 (what
+    // the form shows typed over), the department taken from its search window, the
+    // level chosen and, for a doctor, the licence number; 저장. The screen stays open.
+    struct UserSetUp {
+        QString department, departmentName, id, name, resno, password, level, licence;
+    };
+    QWidget* registerUser(const UserSetUp& u);
     // Base codes of a group of the tree, each typed into the code window.
     void addCodes(QWidget* screen, const QString& group, const QList<Code>& codes);
 

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace road {
@@ -79,6 +80,52 @@ void FirstDay::registerPackage()
                             "2,000",
                             {QStringLiteral("일반"), QStringLiteral("특수")}}),
               "P0001");
+}
+
+QWidget* FirstDay::registerUser(const UserSetUp& user)
+{
+    QWidget* u = open(QStringLiteral("qv_IMA130F1"));
+    if (!u) {
+        ADD_FAILURE() << "no user screen";
+        return nullptr;
+    }
+    auto* tabs = drive::get<QTabWidget>(u, "PageControl1");
+    tabs->setCurrentWidget(drive::get<QWidget>(u, "TabSheet2"));  // 부서정보
+    QApplication::processEvents();
+    drive::type(u, "ed_dptcd2", user.department);
+    drive::type(u, "ed_dptnm2", user.departmentName);
+    drive::click(u, "bbt_insert");
+    tabs->setCurrentWidget(drive::get<QWidget>(u, "TabSheet1"));  // 사용자정보
+    QApplication::processEvents();
+    drive::type(u, "ed_userid", user.id);
+    drive::type(u, "ed_usernm", user.name);
+    // Keys as a clerk types them: the resident number's mask and the password's echo.
+    for (const auto& [field, text] : {std::pair{"me_resno", user.resno}, std::pair{"ed_passwd", user.password}}) {
+        auto* edit = drive::get<QLineEdit>(u, QLatin1String(field));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    drive::type(u, "ed_deptcd", user.department);
+    // The search window: 조회, a click on the department's row takes it.
+    drive::onNextModal([&](QWidget* search) {
+        drive::click(search, "bbt_Select");
+        auto* found = drive::get<StringGrid>(search, "AdvStringGrid1");
+        const int row = drive::rowWith(found, 0, user.department);
+        EXPECT_GT(row, 0) << rows(found, {0, 1}).join(" / ").toStdString();
+        if (row > 0)
+            drive::clickCell(found, row, 1);
+        if (search->isVisible())
+            drive::click(search, "bbt_exit");
+    });
+    drive::click(u, "bbt_deptcd");
+    EXPECT_EQ(drive::get<QLabel>(u, "pn_deptnm")->text(), user.departmentName);
+    choose(u, "cbx_userlv", user.level);
+    if (!user.licence.isEmpty())
+        drive::type(u, "ed_liceno", user.licence);
+    drive::click(u, "bbt_insert");
+    return u;
 }
 
 QString FirstDay::setUpPackage(const PackageSetUp& p)

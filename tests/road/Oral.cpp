@@ -49,44 +49,11 @@ void FirstDay::registerOralCodes()
     if (HasFatalFailure())
         return;
 
-    QWidget* u = open(QStringLiteral("qv_IMA130F1"));
+    // The form shows the first user listed: the dentist is typed over it.
+    QWidget* u = registerUser({QStringLiteral("02"), QStringLiteral("치과"), QStringLiteral("T01"),
+                               QStringLiteral("이치과"), QStringLiteral("7505051234567"), QStringLiteral("tooth2027"),
+                               QStringLiteral("의사"), QStringLiteral("54321")});
     ASSERT_NE(u, nullptr);
-    auto* tabs = drive::get<QTabWidget>(u, "PageControl1");
-    tabs->setCurrentWidget(drive::get<QWidget>(u, "TabSheet2"));  // 부서정보
-    QApplication::processEvents();
-    drive::type(u, "ed_dptcd2", QStringLiteral("02"));
-    drive::type(u, "ed_dptnm2", QStringLiteral("치과"));
-    drive::click(u, "bbt_insert");
-    tabs->setCurrentWidget(drive::get<QWidget>(u, "TabSheet1"));  // 사용자정보
-    QApplication::processEvents();
-    drive::type(u, "ed_userid", QStringLiteral("T01"));
-    drive::type(u, "ed_usernm", QStringLiteral("이치과"));
-    // The form shows the first user listed: typed over, his resident number replaced whole.
-    auto* resno = drive::get<QLineEdit>(u, "me_resno");
-    resno->setFocus();
-    resno->selectAll();
-    QTest::keyClick(resno, Qt::Key_Delete);
-    QTest::keyClicks(resno, QStringLiteral("7505051234567"));
-    auto* password = drive::get<QLineEdit>(u, "ed_passwd");
-    password->setFocus();
-    password->clear();
-    QTest::keyClicks(password, QStringLiteral("tooth2027"));
-    drive::type(u, "ed_deptcd", QStringLiteral("02"));
-    drive::onNextModal([](QWidget* search) {
-        drive::click(search, "bbt_Select");
-        auto* found = drive::get<StringGrid>(search, "AdvStringGrid1");
-        const int row = drive::rowWith(found, 0, QStringLiteral("02"));
-        EXPECT_GT(row, 0) << rows(found, {0, 1}).join(" / ").toStdString();
-        if (row > 0)
-            drive::clickCell(found, row, 1);
-        if (search->isVisible())
-            drive::click(search, "bbt_exit");
-    });
-    drive::click(u, "bbt_deptcd");
-    EXPECT_EQ(drive::get<QLabel>(u, "pn_deptnm")->text(), QStringLiteral("치과"));
-    choose(u, "cbx_userlv", QStringLiteral("의사"));
-    drive::type(u, "ed_liceno", QStringLiteral("54321"));
-    drive::click(u, "bbt_insert");
     EXPECT_TRUE(rows(drive::get<StringGrid>(u, "AdvStringGrid1"), {1, 2}).contains(QStringLiteral("T01|이치과")))
         << rows(drive::get<StringGrid>(u, "AdvStringGrid1"), {1, 2}).join(" / ").toStdString()
         << messages.join(" / ").toStdString();

@@ -880,38 +880,16 @@ void SecondDay::restrictedLogin()
     if (HasFatalFailure())
         return;
 
-    QWidget* u = open(QStringLiteral("qv_IMA130F1"));
+    QWidget* u = registerUser({QStringLiteral("01"),
+                               QStringLiteral("원무과"),
+                               QStringLiteral("C01"),
+                               QStringLiteral("박수납"),
+                               QStringLiteral("9003032456789"),
+                               QStringLiteral("cash2024"),
+                               QStringLiteral("수납"),
+                               {}});
     ASSERT_NE(u, nullptr);
-    sdOpenTab(u, "PageControl1", "TabSheet2");  // 부서정보
-    drive::type(u, "ed_dptcd2", QStringLiteral("01"));
-    drive::type(u, "ed_dptnm2", QStringLiteral("원무과"));
-    drive::click(u, "bbt_insert");
     EXPECT_EQ(rows(drive::get<StringGrid>(u, "AdvStringGrid2"), {1, 2}), QStringList{QStringLiteral("01|원무과")});
-    sdOpenTab(u, "PageControl1", "TabSheet1");  // 사용자정보
-    drive::type(u, "ed_userid", QStringLiteral("C01"));
-    drive::type(u, "ed_usernm", QStringLiteral("박수납"));
-    auto* resno = drive::get<QLineEdit>(u, "me_resno");
-    resno->setFocus();
-    QTest::keyClicks(resno, QStringLiteral("9003032456789"));
-    auto* password = drive::get<QLineEdit>(u, "ed_passwd");
-    password->setFocus();
-    QTest::keyClicks(password, QStringLiteral("cash2024"));
-    drive::type(u, "ed_deptcd", QStringLiteral("01"));
-    // The search window: 조회, a click on the department's row takes it.
-    drive::onNextModal([](QWidget* search) {
-        drive::click(search, "bbt_Select");
-        auto* found = drive::get<StringGrid>(search, "AdvStringGrid1");
-        const int row = drive::rowWith(found, 0, QStringLiteral("01"));
-        EXPECT_GT(row, 0) << rows(found, {0, 1}).join(" / ").toStdString();
-        if (row > 0)
-            drive::clickCell(found, row, 1);
-        if (search->isVisible())
-            drive::click(search, "bbt_exit");
-    });
-    drive::click(u, "bbt_deptcd");
-    EXPECT_EQ(drive::get<QLabel>(u, "pn_deptnm")->text(), QStringLiteral("원무과"));
-    choose(u, "cbx_userlv", QStringLiteral("수납"));
-    drive::click(u, "bbt_insert");
     EXPECT_TRUE(rows(drive::get<StringGrid>(u, "AdvStringGrid1"), {1, 2, 7}).contains(QStringLiteral("C01|박수납|9")))
         << rows(drive::get<StringGrid>(u, "AdvStringGrid1"), {1, 2, 7}).join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
