@@ -141,6 +141,18 @@ void FirstDay::reserve(QWidget* d, const QDate& on)
     EXPECT_EQ(deskAmount(d, "ned_indamt"), "0");
 }
 
+void FirstDay::receiveWithPersonalItem(const QString& name, const QString& resno, const QString& insurance)
+{
+    who = {name, resno, insurance, true, {}};
+    patnum.clear();
+    reserveAndReceive();
+    closeScreens();
+    if (HasFatalFailure())
+        return;
+    addPersonalItem();
+    closeScreens();
+}
+
 QStringList FirstDay::reserveWithPackageOfAll(QWidget* desk, const QString& name)
 {
     QStringList offered;

@@ -71,6 +71,9 @@ protected:
     // window; the rows that tab offered (name|price|workplace|insurer).
     QStringList reserveWithPackageOfAll(QWidget* desk, const QString& name);
     void addPersonalItem();
+    // The next examinee as on the first day: received and the personal item added,
+    // the screens closed after each step.
+    void receiveWithPersonalItem(const QString& name, const QString& resno, const QString& insurance);
     // `afterPayments` looks at the desk as the payment window leaves it.
     void takePayments(const std::function<void(QWidget*)>& afterPayments = {});
     void enterResults();

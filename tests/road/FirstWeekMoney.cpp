@@ -25,14 +25,7 @@ void FirstWeek::balanceOnALaterDay()
 {
     const QDate day = QDate::currentDate();
     const QDate next = day.addDays(1);
-    who = {QStringLiteral("강하늘"), QStringLiteral("850505-1234562"), QStringLiteral("67890123456"), true, {}};
-    patnum.clear();
-    reserveAndReceive();
-    closeScreens();
-    if (HasFatalFailure())
-        return;
-    addPersonalItem();
-    closeScreens();
+    receiveWithPersonalItem(QStringLiteral("강하늘"), QStringLiteral("850505-1234562"), QStringLiteral("67890123456"));
     if (HasFatalFailure())
         return;
 

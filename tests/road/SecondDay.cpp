@@ -384,14 +384,7 @@ void SecondDay::moveReservation()
 // payment window; no card column keeps the whole card number.
 void SecondDay::splitPayment()
 {
-    who = {QStringLiteral("정다은"), QStringLiteral("920202-2345671"), QStringLiteral("56789012345"), true, {}};
-    patnum.clear();
-    reserveAndReceive();
-    closeScreens();
-    if (HasFatalFailure())
-        return;
-    addPersonalItem();
-    closeScreens();
+    receiveWithPersonalItem(QStringLiteral("정다은"), QStringLiteral("920202-2345671"), QStringLiteral("56789012345"));
     if (HasFatalFailure())
         return;
     // The first day's payments are of the same date in this walk: the day's totals and lists hold both.
