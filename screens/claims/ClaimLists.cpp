@@ -252,6 +252,26 @@ std::vector<kit::ListedVisit> listedVisits(const Candidates& list)
     return out;
 }
 
+NewClaim doctorRowClaim(const Family& family, const Filters& at, const QString& reqdat, const DoctorRow& row,
+                        const Candidates& shown)
+{
+    NewClaim claim;
+    claim.orddat = at.orddat;
+    claim.orddt2 = at.orddt2;
+    claim.reqdat = reqdat;
+    claim.reqtyp = row.instp1;
+    claim.custcd = at.custcd;
+    claim.cstamt = QString::number(row.insamt);
+    claim.reqcnt = QString::number(row.visits);
+    claim.withNumber = QString::number(shown.withNumber);
+    claim.exmknd = at.exmknd;
+    if (family.kind == Kind::Cancer)
+        claim.pkgcod = row.healtp + row.healcd;
+    claim.doctor = row.jugdot;
+    claim.visits = claimVisits(shown);
+    return claim;
+}
+
 void listedClaim(NewClaim& claim, const Family& family, const Filters& filters, const DoctorRow& doctor,
                  const Candidates& shown)
 {

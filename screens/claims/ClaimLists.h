@@ -68,6 +68,11 @@ std::vector<ClaimVisit> claimVisits(const Candidates& list);
 // The candidate list as its rows show: each row by examinee number and name, with
 // its state, claim number, claimed amount and insurance-card number.
 std::vector<kit::ListedVisit> listedVisits(const Candidates& list);
+// The claim 청구 makes of a doctor row: the range, workplace and kind of `at`, the
+// claim date, the row's type, amount, count and doctor (a cancer row's health
+// centre as its package) and the visits of `shown`.
+NewClaim doctorRowClaim(const Family& family, const Filters& at, const QString& reqdat, const DoctorRow& row,
+                        const Candidates& shown);
 // The claim of a doctor row carries its list as shown and the same list read again.
 void listedClaim(NewClaim& claim, const Family& family, const Filters& filters, const DoctorRow& doctor,
                  const Candidates& shown);

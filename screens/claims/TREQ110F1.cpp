@@ -383,21 +383,7 @@ void TREQ110F1::bbt_insertClick()
         return;
     if (!qvs::askWarning(this, family_.createQuestion))
         return;
-    const DoctorRow& d = doctors_[size_t(row - 1)];
-    NewClaim claim;
-    claim.orddat = ymd(ui->dtp_FromDate);
-    claim.orddt2 = ymd(ui->dtp_ToDate);
-    claim.reqdat = ymd(ui->dtp_reqdat);
-    claim.reqtyp = d.instp1;
-    claim.custcd = ui->ed_cst->text().trimmed();
-    claim.cstamt = QString::number(d.insamt);
-    claim.reqcnt = QString::number(d.visits);
-    claim.withNumber = QString::number(visits_.withNumber);
-    claim.exmknd = kit::ComboCode(ui->cbx_knd);
-    if (family_.kind == Kind::Cancer)
-        claim.pkgcod = d.healtp + d.healcd;
-    claim.doctor = d.jugdot;
-    claim.visits = claimVisits(visits_);
+    NewClaim claim = doctorRowClaim(family_, filters(), ymd(ui->dtp_reqdat), doctors_[size_t(row - 1)], visits_);
     listedClaim(claim, family_, visitsFilters_, visitsDoctor_, visits_);
     insclaim::Outcome o;
     if (!kit::SaveOrTell(this, QStringLiteral("청구 자료를"), [&] { o = createClaim(family_, claim); }))

@@ -33,16 +33,7 @@ TEST_P(ClaimListsTest, ADoctorsVisitsListTheUnnumberedFirstAndAClaimTakesTheNumb
     EXPECT_EQ(list.sumWith, 35000);
     EXPECT_EQ(list.sumWithout, 9000);
 
-    NewClaim claim;
-    claim.orddat = f.orddat;
-    claim.orddt2 = f.orddt2;
-    claim.reqdat = "20250331";
-    claim.reqtyp = d.instp1;
-    claim.cstamt = QString::number(d.insamt);
-    claim.reqcnt = QString::number(d.visits);
-    claim.withNumber = QString::number(list.withNumber);
-    claim.doctor = d.jugdot;
-    claim.visits = claimVisits(list);
+    const NewClaim claim = doctorRowClaim(general, f, "20250331", d, list);
     const Outcome o = createClaim(general, claim);
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_EQ(o.total, "35000");

@@ -113,16 +113,7 @@ protected:
             if (r.jugdot == "D1")
                 d = r;
         const Candidates list = loadCandidates(f, filters, d);
-        NewClaim c;
-        c.orddat = filters.orddat;
-        c.orddt2 = filters.orddt2;
-        c.reqdat = "20250331";
-        c.reqtyp = d.instp1;
-        c.cstamt = QString::number(d.insamt);
-        c.reqcnt = QString::number(d.visits);
-        c.withNumber = QString::number(list.withNumber);
-        c.doctor = d.jugdot;
-        c.visits = claimVisits(list);
+        NewClaim c = doctorRowClaim(f, filters, "20250331", d, list);
         listedClaim(c, f, filters, d, list);
         return c;
     }
@@ -368,17 +359,7 @@ TEST_P(ClaimRace, ACancerClaimFromAStaleListClaimsNothing)
             d = r;
     ASSERT_EQ(d.visits, 2);
     const Candidates list = loadCandidates(f, filters, d);
-    NewClaim c;
-    c.orddat = filters.orddat;
-    c.orddt2 = filters.orddt2;
-    c.reqdat = "20250331";
-    c.reqtyp = d.instp1;
-    c.cstamt = QString::number(d.insamt);
-    c.reqcnt = c.withNumber = QString::number(list.withNumber);
-    c.exmknd = "04";
-    c.pkgcod = d.healtp + d.healcd;
-    c.doctor = d.jugdot;
-    c.visits = claimVisits(list);
+    NewClaim c = doctorRowClaim(f, filters, "20250331", d, list);
     listedClaim(c, f, filters, d, list);
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE PATNUM = 'P1'");
     const Outcome o = createClaim(f, c);
@@ -409,15 +390,7 @@ TEST_P(ClaimRace, AnOralClaimFromAStaleListClaimsNothing)
     ASSERT_EQ(d.visits, 2);
     const Candidates list = loadCandidates(f, filters, d);
     ASSERT_EQ(list.rows.size(), 2u);
-    NewClaim c;
-    c.orddat = filters.orddat;
-    c.orddt2 = filters.orddt2;
-    c.reqdat = "20250331";
-    c.reqtyp = d.instp1;
-    c.cstamt = QString::number(d.insamt);
-    c.reqcnt = c.withNumber = QString::number(list.withNumber);
-    c.doctor = d.jugdot;
-    c.visits = claimVisits(list);
+    NewClaim c = doctorRowClaim(f, filters, "20250331", d, list);
     listedClaim(c, f, filters, d, list);
     ASSERT_TRUE(createClaim(f, c).ok);
     const Outcome again = createClaim(f, c);
