@@ -651,44 +651,6 @@ Query& Query::limit(int n)
 }
 
 constexpr size_t kMaxWritePlans = 1024;
-void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QString& suffix)
-{
-    for (const Col& c : cols) {
-        const QString name = suffix.isEmpty() ? c.name : c.name + suffix;
-        if (table) {
-            const ColumnDef* def = table->column(c.name);
-            if (!def)
-                throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(table->name(), c.name));
-            // A server of the site refuses a text wider than its column, and fixed-width
-            // outputs would cut it: refuse it here, on every engine, before anything runs.
-            // The value itself is not repeated: it may be a resident or card number.
-            if (def->type == ColumnDef::Text && def->length > 0 && !c.hasValue) {
-                const int bytes = cp949::byteLength(c.text);
-                if (bytes > def->length)
-                    throw WidthError(table->name(), c.name, def->length, bytes);
-            }
-        }
-        if (suffix.isEmpty()) {
-            if (c.hasValue)
-                bindValue(name, c.value);
-            else if (const ColumnDef* def = table ? table->column(c.name) : nullptr; def && def->type == ColumnDef::Number)
-                bindValue(name, writtenNumber(c.text, *def));
-            else
-                bind(name, c.text);
-            continue;
-        }
-        // A row's names carry its suffix: each is bound once, without a search among
-        // the hundreds of a multi-row statement.
-        const ColumnDef* def = table ? table->column(c.name) : nullptr;
-        Value v = c.hasValue                              ? c.value
-                  : def && def->type == ColumnDef::Number ? writtenNumber(c.text, *def)
-                                                          : Value::fromText(c.text);
-        if (v.kind == Value::Text && holdsNul(v.text))
-            throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
-        params_.push_back({name.toUpper(), std::move(v)});
-    }
-}
-
 // The head of a writer's statement for one table, column list and audit, made once
 // per thread: its text, each column's declaration, the audit parameters. Found by
 // the storage of the columns' names (the interned texts), checked against them.
@@ -1028,40 +990,53 @@ const RowsPlan& rowsPlan(const Table& table, const std::vector<Col>& cols, Audit
 
 }  // namespace
 
-Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit)
+namespace {
+
+// The rows of one multi-row statement name the same columns, in one order.
+void requireOneShape(const Table& table, const std::vector<std::vector<Col>>& rows, const char* verb)
 {
-    if (rows.empty())
-        throw DbError(QStringLiteral("%1: no row to insert").arg(table.name()));
-    table_ = &table;
     const std::vector<Col>& first = rows.front();
     for (const std::vector<Col>& row : rows) {
         bool same = row.size() == first.size();
         for (size_t k = 0; same && k < row.size(); ++k)
             same = sameText(row[k].name, first[k].name);
         if (!same)
-            throw DbError(QStringLiteral("%1: the rows of one insert name different columns; nothing was written")
-                              .arg(table.name()));
+            throw DbError(QStringLiteral("%1: the rows of one %2 name different columns; nothing was written")
+                              .arg(table.name(), QLatin1String(verb)));
     }
-    const RowsPlan& plan = rowsPlan(table, first, audit, rows.size());
+}
+
+// A value of a multi-row statement as it is bound under `name`, checked and
+// converted as a one-row writer does.
+Value rowValue(const Table& table, const ColumnDef* def, const Col& c, const QString& name)
+{
+    if (!def)
+        throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(table.name(), c.name));
+    checkWidth(table, *def, c);
+    Value v = c.hasValue                       ? c.value
+              : def->type == ColumnDef::Number ? writtenNumber(c.text, *def)
+                                               : Value::fromText(c.text);
+    if (v.kind == Value::Text && holdsNul(v.text))
+        throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
+    return v;
+}
+
+}  // namespace
+
+Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit)
+{
+    if (rows.empty())
+        throw DbError(QStringLiteral("%1: no row to insert").arg(table.name()));
+    table_ = &table;
+    requireOneShape(table, rows, "insert");
+    const RowsPlan& plan = rowsPlan(table, rows.front(), audit, rows.size());
     // Conversions and checks first: nothing runs when one fails. Each name is new to
     // the statement, so it is added without a search among the others.
     params_.reserve(params_.size() + plan.params.size() + 5);
     size_t n = 0;
     for (const std::vector<Col>& row : rows)
-        for (size_t k = 0; k < row.size(); ++k, ++n) {
-            const Col& c = row[k];
-            const ColumnDef* def = plan.defs[k];
-            if (!def)
-                throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(table.name(), c.name));
-            checkWidth(table, *def, c);
-            Value v = c.hasValue                   ? c.value
-                      : def->type == ColumnDef::Number ? writtenNumber(c.text, *def)
-                                                       : Value::fromText(c.text);
-            if (v.kind == Value::Text && holdsNul(v.text))
-                throw DbError(
-                    QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(plan.params[n]));
-            params_.push_back({plan.params[n], std::move(v)});
-        }
+        for (size_t k = 0; k < row.size(); ++k, ++n)
+            params_.push_back({plan.params[n], rowValue(table, plan.defs[k], row[k], plan.params[n])});
     *this << plan.head;
     *this << plan.values;
     bindAudit(audit);
@@ -1079,6 +1054,7 @@ Query& Query::updateRows(const Table& table, size_t keyColumns, const std::vecto
     if (keyColumns == 0 || keyColumns >= first.size())
         throw DbError(QStringLiteral("%1: an update of rows needs key and value columns").arg(table.name()));
     table_ = &table;
+    requireOneShape(table, rows, "update");
     std::vector<const ColumnDef*> defs;
     QStringList names, sets, keys;
     for (size_t k = 0; k < first.size(); ++k) {
@@ -1094,37 +1070,24 @@ Query& Query::updateRows(const Table& table, size_t keyColumns, const std::vecto
     for (const QString& a : auditColumns(audit))
         if (a != QLatin1String("ENTDAT") && a != QLatin1String("ENTEID"))
             sets << QStringLiteral("%1 = :%1").arg(a);
-    QStringList values;
+    QList<QStringList> values;
+    values.reserve(qsizetype(rows.size()));
     params_.reserve(params_.size() + rows.size() * first.size() + 3);
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::vector<Col>& row = rows[i];
-        bool same = row.size() == first.size();
-        for (size_t k = 0; same && k < row.size(); ++k)
-            same = sameText(row[k].name, first[k].name);
-        if (!same)
-            throw DbError(QStringLiteral("%1: the rows of one update name different columns; nothing was written")
-                              .arg(table.name()));
         QStringList marks;
         for (size_t k = 0; k < row.size(); ++k) {
             const Col& c = row[k];
-            const ColumnDef& def = *defs[k];
-            checkWidth(table, def, c);
-            Value v = c.hasValue                   ? c.value
-                      : def.type == ColumnDef::Number ? writtenNumber(c.text, def)
-                                                      : Value::fromText(c.text);
             const QString name = QStringLiteral("%1_%2").arg(c.name).arg(i).toUpper();
-            if (v.kind == Value::Text && holdsNul(v.text))
-                throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
-            params_.push_back({name, std::move(v)});
+            params_.push_back({name, rowValue(table, defs[k], c, name)});
             // The server types bound values of a row source as text.
-            marks << (def.type == ColumnDef::Number && engine_ == Engine::PostgreSQL
+            marks << (defs[k]->type == ColumnDef::Number && engine_ == Engine::PostgreSQL
                           ? QStringLiteral("CAST(:%1 AS %2)").arg(name, dialect_.numberType())
                           : QLatin1Char(':') + name);
         }
-        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        values << marks;
     }
-    *this << QStringLiteral("WITH R_ (%1) AS (VALUES %2)").arg(names.join(QStringLiteral(", ")),
-                                                               values.join(QStringLiteral(",\n ")))
+    *this << dialect_.withRows(QStringLiteral("R_"), names, values)
           << QStringLiteral("UPDATE %1").arg(table.name())
           << QStringLiteral("   SET %1").arg(sets.join(QStringLiteral(", ")))
           << QStringLiteral("  FROM R_")
@@ -1180,7 +1143,7 @@ long long updateRowsInParts(Handling h, const QString& place, const Table& table
     long long n = 0;
     if (rows.empty())
         return n;
-    if (!Query::updatesRows(Query(h, place).engine())) {
+    if (!Query::updatesRows(Databases::session(routeDatabase(h, place)).engine())) {
         for (const std::vector<Col>& row : rows) {
             Query q(h, place);
             q.update(table, std::vector<Col>(row.begin() + keyColumns, row.end()), audit);

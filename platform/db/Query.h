@@ -178,8 +178,6 @@ private:
     // take: the texts are moved out of cols.
     Query& writeHead(const Table& table, std::vector<Col>& cols, Audit audit, bool update, bool take);
     void bindPlanned(const WritePlan& plan, std::vector<Col>& cols, bool take);
-    // Binds each column under its name and the suffix.
-    void bindCols(const Table* table, const std::vector<Col>& cols, const QString& suffix = {});
     Query& where(const Col* keys, size_t n) { return where(const_cast<Col*>(keys), n, false); }
     Query& where(Col* keys, size_t n, bool take);  // take: the texts are moved out of the keys
     Query& bindText(const QString& upperName, QString text);  // a name without colon, in upper case
