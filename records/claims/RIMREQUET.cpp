@@ -16,7 +16,7 @@ QVS_DEFINE_TABLE(IMREQUET, IMREQUET_COLUMNS, db::Stamps::Entry, "REQKND, REQNUM,
 namespace {
 
 const char* const kUnitFields = "REQKND, REQNUM, URQNUM, REQAMT, REQCNT, FILENM, REDAMT, RECAMT, RECDAT, RECPID, "
-                                "MISUID, CUSTCD, REQTYP, DELEID, DELDAT";
+                                "MISUID, CUSTCD, REQTYP, DELEID, DELDAT, MAGDAT";
 
 std::vector<db::Col> unitKey(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
@@ -92,33 +92,21 @@ int RIMREQUET::MaxClaimNumberOfDay(const QString& date)
     return 1;
 }
 
-int RIMREQUET::ListUnits(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+namespace {
+
+// The current units of a group, narrowed by the claim and the unit number when
+// given; held until the open transaction ends with `hold`.
+Query currentUnits(const QString& reqknd, const QString& reqnum, const QString& urqnum, bool hold)
 {
     Query q(Handling::None);
     q << QStringLiteral("SELECT %1").arg(QLatin1String(kUnitFields))
-      << "  FROM IMREQUET"
+      << "  FROM " + (hold ? q.d().heldTable(QStringLiteral("IMREQUET")) : QStringLiteral("IMREQUET"))
       << " WHERE REQKND   = :REQKND"
       << "   AND " + q.d().isEmpty("DELDAT");
     q.bind("REQKND", reqknd);
     q.opt(reqnum, "   AND REQNUM   = :REQNUM");
     q.opt(urqnum, "   AND URQNUM   = :URQNUM");
     q.orderBy("REQKND, REQNUM, URQNUM");
-    return readList(q);
-}
-
-namespace {
-
-Query unitClosings(const QString& reqknd, const QString& reqnum, const QString& urqnum, bool hold)
-{
-    Query q(Handling::None);
-    q << "SELECT REQKND, REQNUM, URQNUM, MAGDAT"
-      << "  FROM " + (hold ? q.d().heldTable(QStringLiteral("IMREQUET")) : QStringLiteral("IMREQUET"))
-      << " WHERE REQKND   = :REQKND"
-      << "   AND REQNUM   = :REQNUM"
-      << "   AND " + q.d().isEmpty("DELDAT");
-    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
-    q.opt(urqnum, "   AND URQNUM   = :URQNUM");
-    q.orderBy("URQNUM");
     if (hold)
         q << q.d().holdLine();
     return q;
@@ -126,17 +114,17 @@ Query unitClosings(const QString& reqknd, const QString& reqnum, const QString& 
 
 }  // namespace
 
-int RIMREQUET::ListUnitClosings(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+int RIMREQUET::ListUnits(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
-    Query q = unitClosings(reqknd, reqnum, urqnum, false);
+    Query q = currentUnits(reqknd, reqnum, urqnum, false);
     return readList(q);
 }
 
-int RIMREQUET::HoldUnitClosings(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+int RIMREQUET::HoldUnits(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
     if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMREQUET.HoldUnitClosings outside a transaction holds nothing"));
-    Query q = unitClosings(reqknd, reqnum, urqnum, true);
+        throw db::DbError(QStringLiteral("RIMREQUET.HoldUnits outside a transaction holds nothing"));
+    Query q = currentUnits(reqknd, reqnum, urqnum, true);
     return readList(q);
 }
 

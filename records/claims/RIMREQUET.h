@@ -28,7 +28,7 @@ protected:
                           const std::vector<db::Col>& cols, db::Audit audit);
 };
 
-// The claim unit record class. Reads fill REQKND to DELDAT (fifteen fields).
+// The claim unit record class. Reads fill REQKND to DELDAT and MAGDAT (sixteen fields).
 // Writers convert REQAMT, REDAMT and RECAMT to numbers before anything runs
 // (db::ConversionError for an empty or non-numeric one) and return 0, also when no
 // row matches.
@@ -47,14 +47,11 @@ public:
     // the date, cancelled ones included, into REQNUM (empty when none); always 1.
     int MaxClaimNumberOfDay(const QString& date);
     // The current units of the group, narrowed by the claim and the unit number
-    // when given; by group, claim and unit number.
-    int ListUnits(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
-    // REQKND, REQNUM, URQNUM and MAGDAT of the claim's current units, narrowed to
-    // the unit when given; by unit number. HoldUnitClosings holds the rows until the
-    // open transaction ends (db::DbError outside one): the read a cancel of the
+    // when given; by group, claim and unit number. HoldUnits holds the rows until
+    // the open transaction ends (db::DbError outside one): the read a cancel of the
     // claim or unit decides on, so that a closing at that moment waits or is found.
-    int ListUnitClosings(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
-    int HoldUnitClosings(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+    int ListUnits(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+    int HoldUnits(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
     // The sums of REDAMT and RECAMT of the unit when it is current, as one-element
     // arrays, empty when it is missing or cancelled; always 1.
     int SumReceived(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);

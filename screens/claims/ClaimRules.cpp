@@ -3,12 +3,12 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/ClaimClock.h"
+#include "records/claims/ClosedUnits.h"
 #include "records/claims/RIMREQUDT.h"
 #include "records/claims/RIMREQUET.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/visit/RIMRESVMT.h"
 
-#include <QDate>
 #include <QRegularExpression>
 
 namespace insclaim {
@@ -127,12 +127,6 @@ QString shown(const QString& v)
     return v.trimmed().isEmpty() ? QStringLiteral("없음") : v.trimmed();
 }
 
-QString closingDay(const QString& magdat)
-{
-    const QDate d = QDate::fromString(magdat.left(8), QStringLiteral("yyyyMMdd"));
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : magdat;
-}
-
 QStringList unitChanges(const std::vector<UnitSeen>& was, const std::vector<UnitSeen>& is)
 {
     QStringList out;
@@ -157,7 +151,7 @@ QStringList unitChanges(const std::vector<UnitSeen>& was, const std::vector<Unit
             c << QStringLiteral("공단파일 %1 → %2").arg(shown(w.filenm), shown(n->filenm));
         if (n->magdat != w.magdat)
             c << (n->magdat.isEmpty() ? QStringLiteral("마감 취소됨")
-                                      : QStringLiteral("%1 일일마감에서 마감됨").arg(closingDay(n->magdat)));
+                                      : QStringLiteral("%1 일일마감에서 마감됨").arg(claims::closingDay(n->magdat)));
         if (!c.isEmpty())
             out << QStringLiteral("청구단위 %1: %2").arg(w.urqnum, c.join(QStringLiteral(", ")));
     }
@@ -195,21 +189,6 @@ std::optional<QString> StaleClaim(const Family& family, const ClaimSeen& seen, c
     return kit::ListChangedRefusal(changes, nothingDone);
 }
 
-std::optional<QString> ClosedUnitRefusal(const Family& family, const QString& reqnum, const QString& urqnum)
-{
-    RIMREQUET units;
-    const int n = units.HoldUnitClosings(family.group, reqnum.trimmed(), urqnum.trimmed());
-    QStringList closed;
-    for (int i = 0; i < n; ++i)
-        if (const QString magdat = units.MAGDAT[i].trimmed(); !magdat.isEmpty())
-            closed << QStringLiteral("청구단위 %1: %2 마감").arg(units.URQNUM[i].trimmed(), closingDay(magdat));
-    if (closed.isEmpty())
-        return std::nullopt;
-    return QStringLiteral("이미 일일마감이 완료 되었습니다.\n\n") + closed.join(u'\n') +
-           QStringLiteral("\n\n일일마감의 \"사업장 및 공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
-                          "취소하실 수 있습니다. 취소된 자료는 없습니다.");
-}
-
 Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen)
 {
     const QString number = reqnum.trimmed();
@@ -228,7 +207,7 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
         RIMRESVMT().HoldClaimVisits(number, family.target);
         RIMREQUMT().HoldByKey(family.group, number);
     }
-    if (const auto closed = ClosedUnitRefusal(family, number, {})) {
+    if (const auto closed = claims::ClosedUnitRefusal(family.group, number, {})) {
         o.message = *closed;
         return o;
     }

@@ -106,16 +106,11 @@ struct ClaimSeen {
 std::optional<QString> StaleClaim(const Family& family, const ClaimSeen& seen, const QString& nothingDone,
                                   bool holdVisits, RIMREQUMT* held = nullptr);
 
-// Inside the open transaction, after the claim's head is held: holds the claim's
-// current units (only `urqnum` when given) and refuses, in the clerk's words, when
-// one is closed by the daily closing; none when every one is open.
-std::optional<QString> ClosedUnitRefusal(const Family& family, const QString& reqnum, const QString& urqnum);
-
 // Cancels the claim: every visit that carries the number in the family's column
 // cleared, the claim row stamped cancelled, its lines deleted and its units
 // stamped cancelled, in one transaction. Without its claim row only the visits
 // are cleared. A claim changed since `seen` is refused (`stale`), nothing written;
-// so is one with a unit the daily closing closed (ClosedUnitRefusal).
+// so is one with a unit the daily closing closed (claims::ClosedUnitRefusal).
 Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen = {});
 
 // A text of digits only (an optional leading "-"); blanks around are allowed.

@@ -4,6 +4,7 @@
 #include "platform/core/SafeFile.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
+#include "records/claims/ClosedUnits.h"
 #include "records/claims/RIMREQDOT.h"
 #include "records/claims/RIMREQUDT.h"
 #include "records/claims/RIMREQUET.h"
@@ -282,17 +283,12 @@ QString examineeTitle(Kind kind)
 
 namespace {
 
-// The closing day of each current unit, put into its row.
-template <class Row, class Field, class Key>
-void fillClosings(const Family& family, const QString& reqnum, std::vector<Row>& rows, Field field, Key key)
+// The claimed count and amount of the i-th unit read; a cancer amount truncated
+// to tens.
+std::pair<qint64, qint64> claimedOf(const Family& family, const RIMREQUET& units, int i)
 {
-    RIMREQUET r;
-    const int n = r.ListUnitClosings(family.group, reqnum.trimmed(), {});
-    QHash<QString, QString> closed;
-    for (int i = 0; i < n; ++i)
-        closed.insert(r.URQNUM[i].trimmed(), r.MAGDAT[i].trimmed());
-    for (Row& row : rows)
-        field(row) = closed.value(key(row));
+    const QString amount = units.REQAMT[i];
+    return {unitAmount(units.REQCNT[i]), family.kind == Kind::Cancer ? toTens(amount) : unitAmount(amount)};
 }
 
 }  // namespace
@@ -304,21 +300,18 @@ UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY101
         return tab;
     RIMREQUET units;
     const int n = units.ListUnits(family.group, claim.reqnum, {});
-    const QStringList urqnum = units.URQNUM.list(), reqcnt = units.REQCNT.list(), reqamt = units.REQAMT.list();
     for (int i = 0; i < n; ++i) {
         UnitRow u;
-        u.urqnum = urqnum.value(i);
-        u.reqcnt = unitAmount(reqcnt.value(i));
-        u.reqamt = family.kind == Kind::Cancer ? toTens(reqamt.value(i)) : unitAmount(reqamt.value(i));
+        u.urqnum = units.URQNUM[i];
+        std::tie(u.reqcnt, u.reqamt) = claimedOf(family, units, i);
         std::tie(u.examinedCount, u.examinedAmount) = examinedTotals(family, claim.reqnum, u.urqnum, withY1012);
-        u.filenm = units.FILENM.list().value(i).trimmed();
+        u.filenm = units.FILENM[i].trimmed();
+        u.magdat = units.MAGDAT[i].trimmed();
         u.remark = ReadTextIMREQUET(family.group, claim.reqnum, u.urqnum, QStringLiteral("TXT1"));
         if (family.kind == Kind::Cancer)
             u.remak2 = ReadTextIMREQUET(family.group, claim.reqnum, u.urqnum, QStringLiteral("TXT3"));
         tab.units.push_back(std::move(u));
     }
-    fillClosings(family, claim.reqnum, tab.units, [](UnitRow& u) -> QString& { return u.magdat; },
-                 [](const UnitRow& u) { return u.urqnum.trimmed(); });
     tab.examinees = loadExaminees(family, claim, true);
     tab.count = qint64(tab.examinees.size());
     for (const ExamineeRow& e : tab.examinees)
@@ -365,15 +358,11 @@ ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTa
         }
         RIMREQUET units;
         const int n = units.ListUnits(family.group, now.reqnum, {});
-        const QStringList urqnum = units.URQNUM.list(), reqcnt = units.REQCNT.list(), reqamt = units.REQAMT.list(),
-                          filenm = units.FILENM.list();
-        for (int i = 0; i < n; ++i)
-            now.units.push_back({urqnum.value(i).trimmed(), fmt::Money(unitAmount(reqcnt.value(i))),
-                                 fmt::Money(family.kind == Kind::Cancer ? toTens(reqamt.value(i))
-                                                                        : unitAmount(reqamt.value(i))),
-                                 filenm.value(i).trimmed(), {}});
-        fillClosings(family, now.reqnum, now.units, [](UnitSeen& u) -> QString& { return u.magdat; },
-                     [](const UnitSeen& u) { return u.urqnum; });
+        for (int i = 0; i < n; ++i) {
+            const auto [reqcnt, reqamt] = claimedOf(family, units, i);
+            now.units.push_back({units.URQNUM[i].trimmed(), fmt::Money(reqcnt), fmt::Money(reqamt),
+                                 units.FILENM[i].trimmed(), units.MAGDAT[i].trimmed()});
+        }
         now.examinees = listedExaminees(loadExaminees(family, claim, false));
         return now;
     };
@@ -427,7 +416,7 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
         o.message = kTaxInvoiceRefusal;
         return o;
     }
-    if (const auto closed = ClosedUnitRefusal(family, number, unit)) {
+    if (const auto closed = claims::ClosedUnitRefusal(family.group, number, unit)) {
         o.message = *closed;
         return o;
     }

@@ -73,7 +73,7 @@ QString unitCancelQuestion(const QString& urqnum);
 // amounts summed anew from the visits still carrying its number.
 // The claim's visits are held, then the claim, and a claim changed since `seen`
 // is refused (`stale`), nothing written; so is one with a tax invoice, read on
-// the held claim, and a unit the daily closing closed (ClosedUnitRefusal).
+// the held claim, and a unit the daily closing closed (claims::ClosedUnitRefusal).
 Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen = {});
 
 // The claim file of one unit.

@@ -7,6 +7,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/ClaimClock.h"
+#include "records/claims/ClosedUnits.h"
 #include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTDT.h"
@@ -20,7 +21,7 @@
 #include "records/claims/RIMREQUMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "screens/claims/ClaimRules.h"
+#include "app/kit/VisitSeen.h"
 #include "screens/claims/TREQ010F1Rules.h"
 
 namespace req060 {
@@ -477,8 +478,7 @@ UnitCancel cancelUnit(const UnitRow& listed)
         c.message = kit::ListChangedRefusal({label + QStringLiteral(": 취소되었습니다.")}, nothingDone);
         return c;
     }
-    const insclaim::Family family{insclaim::Kind::Cancer, reqknd, {}, {}, {}};
-    if (const auto closed = insclaim::ClosedUnitRefusal(family, reqnum, urqnum)) {
+    if (const auto closed = claims::closedUnitsRefusal({held.URQNUM.text()}, {held.MAGDAT.text()})) {
         c.message = *closed;
         return c;
     }

@@ -144,7 +144,7 @@ QString registerUnit(const UnitEntry& e);
 bool rewriteUnit(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const UnitEntry& e);
 // Cancels a current unit as its list showed it, in one transaction: the unit is
 // held and compared with `listed`. One the daily closing closed
-// (insclaim::ClosedUnitRefusal), cancelled or changed since is refused in
+// (claims::closedUnitsRefusal), cancelled or changed since is refused in
 // `message`, nothing written; the screen lists again and shows it.
 struct UnitCancel {
     bool ok = false;

@@ -1,0 +1,22 @@
+#pragma once
+// The daily closing's part in a cancel of insurer claim units: a unit the closing
+// closed is not cancelled until that day's closing is undone.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace claims {
+
+// The day of a closing stamp MAGDAT as "yyyy-MM-dd"; the stamp itself when it
+// holds no date.
+QString closingDay(const QString& MAGDAT);
+
+// The refusal, in the clerk's words, naming each unit read (URQNUM and MAGDAT,
+// one element a unit) that the daily closing closed; none when every one is open.
+std::optional<QString> closedUnitsRefusal(const QStringList& URQNUM, const QStringList& MAGDAT);
+
+// Inside the open transaction, after the claim's head is held: holds the claim's
+// current units (only URQNUM when given) and refuses as closedUnitsRefusal.
+std::optional<QString> ClosedUnitRefusal(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+
+}  // namespace claims
