@@ -15,7 +15,7 @@ namespace claims {
 namespace {
 
 // A stored amount in whole won; empty counts 0.
-qint64 storedWon(const QString& amount)
+qint64 numericWon(const QString& amount)
 {
     return amount.trimmed().isEmpty() ? 0 : qint64(std::llround(db::Value::numeric(amount).number));
 }
@@ -30,7 +30,7 @@ InvoiceSums invoiceSums(const QString& taxdat, const QString& taxnum)
 {
     RIMREQTAT s;
     s.SumByTaxInvoice(taxdat, taxnum);
-    return {storedWon(s.VATAMT.text()), storedWon(s.RECAMT.text())};
+    return {numericWon(s.VATAMT.text()), numericWon(s.RECAMT.text())};
 }
 
 // Fees and received amounts of the unit's current receipts.
@@ -46,7 +46,7 @@ InvoiceSums unitSums(const QString& reqknd, const QString& reqnum, const QString
     q.bind("REQKND", reqknd).bind("REQNUM", reqnum).bind("URQNUM", urqnum);
     if (q.open() <= 0)
         return {};
-    return {storedWon(q.result().at(0, 0)), storedWon(q.result().at(1, 0))};
+    return {numericWon(q.result().at(0, 0)), numericWon(q.result().at(1, 0))};
 }
 
 bool currentInvoice(RIMREQTMT& invoice, const QString& taxdat, const QString& taxnum)
@@ -107,7 +107,7 @@ QString outstandingOfInvoice(const QString& taxdat, const QString& taxnum)
     if (!currentInvoice(invoice, taxdat, taxnum))
         return {};
     const InvoiceSums s = invoiceSums(taxdat, taxnum);
-    return won(storedWon(invoice.TAXAMT.text()) - s.received - s.fees);
+    return won(numericWon(invoice.TAXAMT.text()) - s.received - s.fees);
 }
 
 QString outstandingOfUnit(const QString& reqknd, const QString& reqnum, const QString& urqnum)
@@ -116,7 +116,7 @@ QString outstandingOfUnit(const QString& reqknd, const QString& reqnum, const QS
     if (!currentUnit(unit, reqknd, reqnum, urqnum))
         return {};
     const InvoiceSums s = unitSums(reqknd, reqnum, urqnum);
-    return won(storedWon(unit.REQAMT.text()) - s.received - s.fees - storedWon(unit.REDAMT.text()));
+    return won(numericWon(unit.REQAMT.text()) - s.received - s.fees - numericWon(unit.REDAMT.text()));
 }
 
 ReceiptResult receiveOnInvoice(const QString& taxdat, const QString& taxnum, const LedgerReceipt& receipt)
@@ -128,7 +128,7 @@ ReceiptResult receiveOnInvoice(const QString& taxdat, const QString& taxnum, con
     RIMREQTMT invoice;
     if (!currentInvoice(invoice, taxdat, taxnum))
         return ReceiptResult::Missing;
-    const qint64 taxamt = storedWon(invoice.TAXAMT.text());
+    const qint64 taxamt = numericWon(invoice.TAXAMT.text());
     const InvoiceSums before = invoiceSums(taxdat, taxnum);
     const qint64 outstanding = taxamt - before.received - before.fees;
     if (c.amount + c.fee > outstanding && c.amount + c.fee > 0)
@@ -175,8 +175,8 @@ ReceiptResult receiveOnUnit(const QString& reqknd, const QString& reqnum, const 
     RIMREQUET unit;
     if (!currentUnit(unit, reqknd, reqnum, urqnum))
         return ReceiptResult::Missing;
-    const qint64 reqamt = storedWon(unit.REQAMT.text());
-    const qint64 recovered = storedWon(unit.REDAMT.text());
+    const qint64 reqamt = numericWon(unit.REQAMT.text());
+    const qint64 recovered = numericWon(unit.REDAMT.text());
     const InvoiceSums before = unitSums(reqknd, reqnum, urqnum);
     const qint64 outstanding = reqamt - before.received - before.fees - recovered;
     const qint64 paying = c.amount + c.fee + c.recovery;
@@ -222,7 +222,7 @@ bool currentReceiptOfInvoice(const QString& taxdat, const QString& taxnum, const
     if (l.ListByTaxInvoice(taxdat, taxnum) <= 0)
         return false;
     for (int i = 0; i < l.RECNUM.count(); ++i)
-        if (storedWon(l.RECNUM.at(i)) == storedWon(recnum))
+        if (numericWon(l.RECNUM.at(i)) == numericWon(recnum))
             return true;
     return false;
 }
@@ -234,7 +234,7 @@ bool currentReceiptOfUnit(const QString& reqknd, const QString& reqnum, const QS
     if (l.ListByUnit(reqknd, reqnum, urqnum) <= 0)
         return false;
     for (int i = 0; i < l.RECNUM.count(); ++i)
-        if (storedWon(l.RECNUM.at(i)) == storedWon(recnum))
+        if (numericWon(l.RECNUM.at(i)) == numericWon(recnum))
             return true;
     return false;
 }
@@ -283,7 +283,7 @@ bool cancelUnitReceipt(const QString& reqknd, const QString& reqnum, const QStri
         totals.REQKND = reqknd;
         totals.REQNUM = reqnum;
         totals.URQNUM = urqnum;
-        totals.REDAMT = won(std::max<qint64>(0, storedWon(unit.REDAMT.text()) - takeOff));
+        totals.REDAMT = won(std::max<qint64>(0, numericWon(unit.REDAMT.text()) - takeOff));
         totals.RECAMT = won(after.received);
         RIMREQUET().UpdateReceiptWithDate(totals);
     }

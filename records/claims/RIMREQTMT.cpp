@@ -2,13 +2,13 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Value.h"
+#include "records/claims/ClaimChanges.h"
 #include "records/claims/ClaimClock.h"
 #include "records/claims/ClaimNumbers.h"
 #include "records/claims/ClaimStatements.h"
 #include "records/claims/RIMREQUMT.h"
 
 #include <QHash>
-#include <QLocale>
 #include <QSet>
 
 using db::Audit;
@@ -187,22 +187,14 @@ ClaimsChangedSinceListed::ClaimsChangedSinceListed(const QStringList& lines, con
 
 namespace {
 
-QString issueMoney(qint64 v) { return QLocale(QLocale::English).toString(qlonglong(v)); }
-
 // Why a listed claim is no longer one to invoice, as stored now.
 QString issueGone(const QString& reqgrp, const QString& reqnum)
 {
     RIMREQUMT c;
-    if (c.SelectByKey(reqgrp, reqnum) <= 0)
-        return QStringLiteral("청구번호 %1: 청구 자료가 없어졌습니다.").arg(reqnum);
-    if (!c.DELDAT.text().trimmed().isEmpty())
-        return QStringLiteral("청구번호 %1: 사업장 청구가 취소되었습니다.").arg(reqnum);
-    const QString link = c.TAXNUM.text().trimmed();
-    if (!link.isEmpty())
-        return QStringLiteral("청구번호 %1: 다른 전표(%2-%3)로 전표생성 되었습니다.").arg(reqnum, link.left(8), link.mid(8));
-    if (c.TAXTYP.text().trimmed() != QLatin1String("Y"))
-        return QStringLiteral("청구번호 %1: 세금계산서 발행 자료에서 빠졌습니다.").arg(reqnum);
-    return QStringLiteral("청구번호 %1: 조회한 청구기간이나 사업장에서 벗어났습니다.").arg(reqnum);
+    const bool found = c.SelectByKey(reqgrp, reqnum) > 0;
+    const QString why =
+        claims::claimNoLongerListed(reqnum, found, c.DELDAT.text(), c.TAXNUM.text(), c.TAXTYP.text(), true);
+    return why.isEmpty() ? QStringLiteral("청구번호 %1: 조회한 청구기간이나 사업장에서 벗어났습니다.").arg(reqnum) : why;
 }
 
 // What differs between the claims listed and those to invoice now (r: REQNUM,
@@ -212,24 +204,16 @@ QStringList issueChanges(const QString& reqgrp, const std::vector<RIMREQTMT::Lis
 {
     QHash<QString, std::pair<qint64, qint64>> now;
     for (int i = 0; i < n; ++i)
-        now.insert(r.at(0, i).trimmed(), {qRound64(r.at(1, i).toDouble()), qRound64(r.at(2, i).toDouble())});
+        now.insert(r.at(0, i).trimmed(), {claims::storedWon(r.at(1, i)), claims::storedWon(r.at(2, i))});
     QStringList changes;
     QSet<QString> shown;
     for (const RIMREQTMT::ListedClaim& c : listed) {
         shown.insert(c.REQNUM);
         const auto it = now.constFind(c.REQNUM);
-        if (it == now.constEnd()) {
+        if (it == now.constEnd())
             changes << issueGone(reqgrp, c.REQNUM);
-            continue;
-        }
-        if (it->first != c.REQAMT)
-            changes << QStringLiteral("청구번호 %1: 청구금액 %2 → %3")
-                           .arg(c.REQNUM, issueMoney(c.REQAMT), issueMoney(it->first));
-        if (it->second != c.REQCNT)
-            changes << QStringLiteral("청구번호 %1: 청구인원 %2 → %3")
-                           .arg(c.REQNUM)
-                           .arg(c.REQCNT)
-                           .arg(it->second);
+        else
+            claims::claimAmountChanges(changes, c, it->first, it->second);
     }
     for (int i = 0; i < n; ++i)
         if (!shown.contains(r.at(0, i).trimmed()))

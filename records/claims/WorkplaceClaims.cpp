@@ -1,11 +1,12 @@
 #include "records/claims/WorkplaceClaims.h"
 #include "platform/db/Errors.h"
+#include "records/claims/ClaimChanges.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include <QLocale>
+#include <QHash>
 #include <algorithm>
 #include <map>
 
@@ -26,10 +27,6 @@ bool visitExists(const BilledVisit& v)
 {
     return RIMRESVMT().SelectByKey(VisitKey::of(v)) > 0;
 }
-
-QString wonText(qint64 v) { return QLocale(QLocale::English).toString(qlonglong(v)); }
-
-qint64 storedWon(const QString& text) { return qRound64(text.trimmed().toDouble()); }
 
 }  // namespace
 
@@ -274,35 +271,19 @@ void markClaimsForInvoice(const QString& reqgrp, const std::vector<RIMREQTMT::Li
     db::TransactionScope tx;
     RIMREQUMT held;
     const int n = held.HoldListed(reqgrp, numbers);
+    QHash<QString, int> rowOf;
+    for (int i = 0; i < n; ++i)
+        rowOf.insert(held.REQNUM[i].trimmed(), i);
     QStringList changes;
     for (const RIMREQTMT::ListedClaim& c : listed) {
-        int i = 0;
-        while (i < n && held.REQNUM[i].trimmed() != c.REQNUM)
-            ++i;
-        const QString head = QStringLiteral("청구번호 %1: ").arg(c.REQNUM);
-        if (i >= n) {
-            changes << head + QStringLiteral("청구 자료가 없어졌습니다.");
-            continue;
-        }
-        const QString link = held.TAXNUM[i].trimmed();
-        if (!held.DELDAT[i].trimmed().isEmpty()) {
-            changes << head + QStringLiteral("사업장 청구가 취소되었습니다.");
-            continue;
-        }
-        if (!link.isEmpty()) {
-            changes << head + QStringLiteral("다른 전표(%1-%2)로 전표생성 되었습니다.").arg(link.left(8), link.mid(8));
-            continue;
-        }
-        const bool marked = held.TAXTYP[i].trimmed() == QLatin1String("Y");
-        if (marked && selected)
-            changes << head + QStringLiteral("세금계산서 발행 자료에 더해졌습니다.");
-        else if (!marked && !selected)
-            changes << head + QStringLiteral("세금계산서 발행 자료에서 빠졌습니다.");
-        const qint64 amount = storedWon(held.REQAMT[i]), people = storedWon(held.REQCNT[i]);
-        if (amount != c.REQAMT)
-            changes << head + QStringLiteral("청구금액 %1 → %2").arg(wonText(c.REQAMT), wonText(amount));
-        if (people != c.REQCNT)
-            changes << head + QStringLiteral("청구인원 %1 → %2").arg(c.REQCNT).arg(people);
+        const int i = rowOf.value(c.REQNUM, -1);
+        const QString deldat = held.DELDAT[i], taxnum = held.TAXNUM[i];
+        if (const QString why = claimNoLongerListed(c.REQNUM, i >= 0, deldat, taxnum, held.TAXTYP[i], !selected);
+            !why.isEmpty())
+            changes << why;
+        // A claim gone, cancelled or invoiced elsewhere is named by that alone.
+        if (i >= 0 && deldat.trimmed().isEmpty() && taxnum.trimmed().isEmpty())
+            claimAmountChanges(changes, c, storedWon(held.REQAMT[i]), storedWon(held.REQCNT[i]));
     }
     if (!changes.isEmpty())
         throw ClaimsChangedSinceListed(changes, selected ? QStringLiteral("세금계산서 발행 자료에 등록하지")
