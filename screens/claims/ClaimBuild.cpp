@@ -527,7 +527,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
         db::TransactionScope tx;
         // The claim held first: a second run waits for this one and then finds
         // the units it made.
-        if (const auto changed = StaleClaim(family, choice.seen, QStringLiteral("저장된 자료는 없습니다."), false)) {
+        if (const auto changed = StaleClaim(family, claim.reqnum, choice.seen, QStringLiteral("저장된 자료는 없습니다."), false)) {
             run.stale = true;
             run.message = *changed;
             return run;

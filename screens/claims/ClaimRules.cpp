@@ -163,24 +163,28 @@ QStringList unitChanges(const std::vector<UnitSeen>& was, const std::vector<Unit
 
 }  // namespace
 
-std::optional<QString> StaleClaim(const Family& family, const ClaimSeen& seen, const QString& nothingDone,
-                                  bool holdVisits, RIMREQUMT* held)
+std::optional<QString> StaleClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen,
+                                  const QString& nothingDone, bool holdVisits, RIMREQUMT* held)
 {
-    if (!seen.known || !seen.readAgain)
+    // Without a reading a save that changes visits still holds as one with it.
+    if (!seen.readAgain && !holdVisits)
         return std::nullopt;
+    const QString number = reqnum.trimmed();
     if (holdVisits)
-        RIMRESVMT().HoldClaimVisits(seen.reqnum, family.target);
+        RIMRESVMT().HoldClaimVisits(number, family.target);
     RIMREQUMT own;
     RIMREQUMT& head = held ? *held : own;
-    const bool current = head.HoldByKey(family.group, seen.reqnum) > 0 && head.DELDAT.text().trimmed().isEmpty();
+    const bool current = head.HoldByKey(family.group, number) > 0 && head.DELDAT.text().trimmed().isEmpty();
+    if (!seen.readAgain)
+        return std::nullopt;
     QStringList changes;
     if (!current) {
-        changes << QStringLiteral("청구 %1: 취소됨").arg(seen.reqnum);
+        changes << QStringLiteral("청구 %1: 취소됨").arg(number);
     } else {
         const ClaimSeen now = seen.readAgain();
         if (now.reqamt != seen.reqamt || now.reqcnt != seen.reqcnt)
             changes << QStringLiteral("청구 %1: 청구금액 %2 → %3, 인원 %4 → %5")
-                           .arg(seen.reqnum, seen.reqamt, now.reqamt, seen.reqcnt, now.reqcnt);
+                           .arg(number, seen.reqamt, now.reqamt, seen.reqcnt, now.reqcnt);
         changes << unitChanges(seen.units, now.units);
         changes << kit::ListChanges(seen.examinees, now.examinees);
     }
@@ -197,22 +201,18 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
     Outcome o;
     o.reqnum = number;
     db::TransactionScope tx;
-    if (const auto changed = StaleClaim(family, seen, QStringLiteral("취소된 자료는 없습니다."), true)) {
+    RIMREQUMT head;
+    if (const auto changed = StaleClaim(family, number, seen, QStringLiteral("취소된 자료는 없습니다."), true, &head)) {
         o.stale = true;
         o.message = *changed;
         return o;
-    }
-    if (!seen.known || !seen.readAgain) {
-        // Without the tab's reading, held as a reading holds it.
-        RIMRESVMT().HoldClaimVisits(number, family.target);
-        RIMREQUMT().HoldByKey(family.group, number);
     }
     if (const auto closed = claims::ClosedUnitRefusal(family.group, number, {})) {
         o.message = *closed;
         return o;
     }
     o.visits = RIMRESVMT().ClearClaimByNumber(number, family.target);
-    if (RIMREQUMT().SelectByKey(family.group, number) > 0) {
+    if (!head.REQNUM.isNull()) {  // the held head, cancelled or not
         RIMREQUMT().Cancel(family.group, number, claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);
         RIMREQUDT().Delete(family.group, number, {}, {}, {});
         RIMREQUET().Cancel(family.group, number, {});

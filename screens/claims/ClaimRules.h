@@ -81,14 +81,13 @@ struct Outcome {
 Outcome createClaim(const Family& family, const NewClaim& claim);
 
 // A claim as the second tab showed it: its head, its current units and its
-// examinees; `readAgain` reads the same anew (`claimSeenOf`). Without it (not
-// `known`) a save compares nothing.
+// examinees; `readAgain` reads the same anew (`claimSeenOf`). Without it a save
+// compares nothing.
 struct UnitSeen {
     QString urqnum, reqcnt, reqamt, filenm;
     QString magdat;  // the day's closing that closed it; empty while open
 };
 struct ClaimSeen {
-    bool known = false;
     QString reqnum;
     QString reqamt, reqcnt;  // the head as listed
     std::vector<UnitSeen> units;
@@ -100,11 +99,12 @@ struct ClaimSeen {
 // claim's number (key order: the order of every save of visits), then the claim's
 // head, and compares the claim with `seen` (the head, cancelled or not, its units
 // and their files, its examinees). The refusal names each change, then
-// `nothingDone` and what to do; none when it is as seen. With `held` given the
-// head it held is read into it, so that the save decides on it without reading
-// it again.
-std::optional<QString> StaleClaim(const Family& family, const ClaimSeen& seen, const QString& nothingDone,
-                                  bool holdVisits, RIMREQUMT* held = nullptr);
+// `nothingDone` and what to do; none when it is as seen. Without a reading in
+// `seen` nothing is compared, and only a save with `holdVisits` holds (the same
+// rows). With `held` given the head it held is read into it, so that the save
+// decides on it without reading it again.
+std::optional<QString> StaleClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen,
+                                  const QString& nothingDone, bool holdVisits, RIMREQUMT* held = nullptr);
 
 // Cancels the claim: every visit that carries the number in the family's column
 // cleared, the claim row stamped cancelled, its lines deleted and its units

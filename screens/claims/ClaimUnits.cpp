@@ -340,7 +340,6 @@ std::vector<kit::ListedVisit> listedExaminees(const std::vector<ExamineeRow>& ro
 ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTab& tab)
 {
     ClaimSeen seen;
-    seen.known = true;
     seen.reqnum = claim.reqnum.trimmed();
     seen.reqamt = fmt::Money(claim.reqamt);
     seen.reqcnt = fmt::Money(claim.reqcnt);
@@ -349,7 +348,6 @@ ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTa
     seen.examinees = listedExaminees(tab.examinees);
     seen.readAgain = [family, claim] {
         ClaimSeen now;
-        now.known = true;
         now.reqnum = claim.reqnum.trimmed();
         RIMREQUMT head;
         if (head.SelectByKey(family.group, now.reqnum) > 0) {
@@ -400,15 +398,10 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
     o.reqnum = number;
     db::TransactionScope tx;
     RIMREQUMT head;
-    if (const auto changed = StaleClaim(family, seen, QStringLiteral("취소된 자료는 없습니다."), true, &head)) {
+    if (const auto changed = StaleClaim(family, number, seen, QStringLiteral("취소된 자료는 없습니다."), true, &head)) {
         o.stale = true;
         o.message = *changed;
         return o;
-    }
-    if (!seen.known || !seen.readAgain) {
-        // Without the tab's reading, held as a reading holds it.
-        RIMRESVMT().HoldClaimVisits(number, family.target);
-        head.HoldByKey(family.group, number);
     }
     // The invoice check reads the held head: an invoice issued at this moment
     // waits for this cancel, or this cancel finds it.
@@ -483,7 +476,7 @@ FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, c
     FileRun run;
     db::TransactionScope tx;
     if (seen) {
-        if (const auto changed = StaleClaim(family, *seen, QStringLiteral("만든 공단파일은 없습니다."), false)) {
+        if (const auto changed = StaleClaim(family, claim.reqnum, *seen, QStringLiteral("만든 공단파일은 없습니다."), false)) {
             run.stale = true;
             run.message = *changed;
             return run;
