@@ -69,6 +69,12 @@ QString req050Count(const QString& prnDate, const QString& count)
     return prnDate.trimmed().isEmpty() ? QString() : count;
 }
 
+// The invoice as its row shows it, for a save's or print's check.
+claims::InvoiceSeen seenOf(const InvoiceRow& v)
+{
+    return {true, v.TAXAMT, v.RECDAT, v.reissues};
+}
+
 }  // namespace
 
 TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
@@ -254,6 +260,20 @@ void TREQ050F1::bbt_SelectClick()
         AdvStringGrid6Click();
 }
 
+void TREQ050F1::relistTab()
+{
+    if (ui->PageControl1->currentIndex() == 0)
+        AdvStringGrid5Click();
+    else
+        bbt_SelectClick();
+}
+
+void TREQ050F1::refuse(const QString& message)
+{
+    qvs::showMessage(this, message);
+    relistTab();
+}
+
 void TREQ050F1::fillClaims(StringGrid* g, const std::vector<InvoiceClaim>& rows, QLabel* count, QLabel* amount)
 {
     const bool linked = g->colCount() == LinkedColumns;
@@ -394,8 +414,7 @@ void TREQ050F1::moveClaims(bool down)
         kit::BusyCursor busy;
         markClaims(marked, down);
     } catch (const ClaimsChangedSinceListed& e) {
-        qvs::showMessage(this, e.message());
-        AdvStringGrid5Click();
+        refuse(e.message());
         return;
     }
     const InvoiceClaim& last = marked.back();
@@ -421,23 +440,19 @@ void TREQ050F1::bbt_insertClick()
     if (!qvs::askWarning(this, QStringLiteral("전표생성을 진행하시겠습니까?")))
         return;
     const QString custnm = w->CUSTNM;
-    std::vector<RIMREQTMT::ListedClaim> listed;
-    for (const InvoiceClaim& c : claims_.selected)
-        listed.push_back({c.REQNUM, c.REQAMT, c.REQCNT});
     RIMREQTMT invoice;
     try {
         kit::BusyCursor busy;
         invoice.IssueFromClaims(ui->dtp_taxdat->date().toString(QStringLiteral("yyyyMMdd")), QStringLiteral("2"),
-                                from(), to(), w->CUSTCD, w->SAUPNO, listed);
+                                from(), to(), w->CUSTCD, w->SAUPNO, listedClaims(claims_.selected));
     } catch (const ClaimsChangedSinceListed& e) {
-        qvs::showMessage(this, e.message());
-        AdvStringGrid5Click();
+        refuse(e.message());
         return;
     } catch (const db::DbError& e) {
         const qvs::FailureText f =
             qvs::failureText(e, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
         qvs::showError(this, f.text, f.details);
-        AdvStringGrid5Click();
+        relistTab();
         return;
     }
     ui->StatusBar1->showMessage(custnm + u' ' + invoice.TAXDAT.text() + u' ' + invoice.TAXNUM.text() +
@@ -468,11 +483,10 @@ void TREQ050F1::bbt_deleteClick()
         kit::BusyCursor busy;
         result = claims::cancelTaxInvoice(v.TAXDAT, v.TAXNUM, ui->ed_remark->text().trimmed(),
                                           claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId,
-                                          {true, v.TAXAMT, v.RECDAT});
+                                          seenOf(v));
     }
     if (result.result != claims::InvoiceCancelResult::Cancelled) {
-        qvs::showMessage(this, result.message);
-        AdvStringGrid5Click();
+        refuse(result.message);
         return;
     }
     const InvoiceWorkplace* w = workplace();
@@ -536,27 +550,28 @@ void TREQ050F1::closeAmountEditor(bool save)
     ui->ne_reqamt->hide();
     ui->ne_reqamt->setValue(0);
     const int i = req050Current(ui->AdvStringGrid3, claims_.invoices);
-    if (!save || i < 0)
-        return;
-    claims_.invoices[size_t(i)].TAXAMT = amount;
-    ui->AdvStringGrid3->setCells(IvTaxamt, i + 1, fmt::Money(amount));
-    bbt_taxsavClick();
+    if (save && i >= 0)
+        saveTaxAmount(i, amount);
 }
 
 void TREQ050F1::bbt_taxsavClick()
 {
-    const int i = req050Current(ui->AdvStringGrid3, claims_.invoices);
-    if (i < 0)
-        return;
+    if (const int i = req050Current(ui->AdvStringGrid3, claims_.invoices); i >= 0)
+        saveTaxAmount(i, claims_.invoices[size_t(i)].TAXAMT);
+}
+
+void TREQ050F1::saveTaxAmount(int i, qint64 amount)
+{
     InvoiceRow& v = claims_.invoices[size_t(i)];
     claims::InvoiceWrite result;
     try {
         kit::BusyCursor busy;
-        result = claims::amendTaxAmount(v.TAXDAT, v.TAXNUM, v.TAXAMT, {true, v.listedTAXAMT, v.RECDAT});
+        result = claims::amendTaxAmount(v.TAXDAT, v.TAXNUM, amount, seenOf(v));
     } catch (const db::DbError& e) {
         const qvs::FailureText f =
             qvs::failureText(e, QStringLiteral("전표를 수정하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
         qvs::showError(this, f.text, f.details);
+        // The editor can outlive its tab: the first tab's rows are listed again.
         AdvStringGrid5Click();
         return;
     }
@@ -565,7 +580,8 @@ void TREQ050F1::bbt_taxsavClick()
         AdvStringGrid5Click();
         return;
     }
-    v.listedTAXAMT = v.TAXAMT;
+    v.TAXAMT = amount;
+    ui->AdvStringGrid3->setCells(IvTaxamt, i + 1, fmt::Money(amount));
     ui->StatusBar1->showMessage(v.TAXDAT + u' ' + v.TAXNUM + QStringLiteral(" 자료가 전표수정 되었습니다."));
 }
 
@@ -583,17 +599,16 @@ void TREQ050F1::bbt_insert2Click()
     claims::InvoiceWrite made;
     try {
         kit::BusyCursor busy;
-        made = claims::reissueTaxInvoice(v.TAXDAT, v.TAXNUM, amount, {true, v.listedTAXAMT, v.RECDAT, v.reissues});
+        made = claims::reissueTaxInvoice(v.TAXDAT, v.TAXNUM, amount, seenOf(v));
     } catch (const db::DbError& e) {
         const qvs::FailureText f =
             qvs::failureText(e, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
         qvs::showError(this, f.text, f.details);
-        bbt_SelectClick();
+        relistTab();
         return;
     }
     if (!made.written) {
-        qvs::showMessage(this, made.message);
-        bbt_SelectClick();
+        refuse(made.message);
         return;
     }
     ui->StatusBar1->showMessage(v.CUSTNM + u' ' + made.TAXDAT + u' ' + made.TAXNUM +
@@ -620,11 +635,10 @@ void TREQ050F1::bbt_delete2Click()
         kit::BusyCursor busy;
         result = claims::cancelTaxInvoice(v.TAXDAT, v.TAXNUM, ui->ed_remak2->text().trimmed(),
                                           claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId,
-                                          {true, v.TAXAMT, v.RECDAT});
+                                          seenOf(v));
     }
     if (result.result != claims::InvoiceCancelResult::Cancelled) {
-        qvs::showMessage(this, result.message);
-        bbt_SelectClick();
+        refuse(result.message);
         return;
     }
     ui->StatusBar1->showMessage(v.CUSTNM + u' ' + v.TAXDAT + u' ' + v.TAXNUM +
@@ -674,18 +688,13 @@ void TREQ050F1::bbt_printClick()
     QString changed;
     {
         kit::BusyCursor busy;
-        changed = claims::invoiceNotAsSeen(q->invoice.TAXDAT, q->invoice.TAXNUM,
-                                           {true, q->invoice.listedTAXAMT, q->invoice.RECDAT},
+        changed = claims::invoiceNotAsSeen(q->invoice.TAXDAT, q->invoice.TAXNUM, seenOf(q->invoice),
                                            QStringLiteral("인쇄로"), QStringLiteral("인쇄하지"));
         if (changed.isEmpty())
             job = preparePrint(*q);
     }
     if (!changed.isEmpty()) {
-        qvs::showMessage(this, changed);
-        if (ui->PageControl1->currentIndex() == 0)
-            AdvStringGrid5Click();
-        else
-            bbt_SelectClick();
+        refuse(changed);
         return;
     }
     if (!job.error.isEmpty()) {
@@ -718,10 +727,7 @@ void TREQ050F1::bbt_printClick()
     // Only a print that reached a printer counts: it is logged and stamps the invoice.
     if (printed) {
         RIMREQTDT().LogPrint(q->invoice.TAXDAT, q->invoice.TAXNUM, q->printDate, job.LSTDAT);
-        if (ui->PageControl1->currentIndex() == 0)
-            AdvStringGrid5Click();
-        else
-            bbt_SelectClick();
+        relistTab();
     }
     if (!problems.isEmpty())
         qvs::showMessage(this, problems.join(u'\n'));

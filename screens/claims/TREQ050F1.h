@@ -78,6 +78,13 @@ private:
     void fillClaims(StringGrid* g, const std::vector<req050::InvoiceClaim>& rows, QLabel* count, QLabel* amount);
     void toggleAmountEditor();
     void closeAmountEditor(bool save);
+    // Stores the amount of grid 3's invoice row i; the row and its cell take it
+    // once it is stored.
+    void saveTaxAmount(int i, qint64 amount);
+    // The rows of the current tab listed again.
+    void relistTab();
+    // Shows why a save or print was refused, then relistTab().
+    void refuse(const QString& message);
 
     std::unique_ptr<Ui::TREQ050F1> ui;
     std::vector<req050::InvoiceWorkplace> workplaces_;

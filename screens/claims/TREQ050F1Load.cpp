@@ -110,7 +110,7 @@ WorkplaceClaims loadWorkplaceClaims(const QString& from, const QString& to, cons
         r.SAVTYP = inv.SAVTYP[i];
         r.REQCNT = fmt::Whole(inv.REQCNT[i]);
         r.REQAMT = fmt::Whole(inv.REQAMT[i]);
-        r.TAXAMT = r.listedTAXAMT = fmt::Whole(inv.TAXAMT[i]);
+        r.TAXAMT = fmt::Whole(inv.TAXAMT[i]);
         w.invoices.push_back(r);
     }
     return w;
@@ -154,7 +154,7 @@ std::vector<InvoiceRow> loadInvoices(const QString& group, const QString& from, 
         v.SAVTYP = r.SAVTYP[i];
         v.REQCNT = fmt::Whole(r.REQCNT[i]);
         v.REQAMT = fmt::Whole(r.REQAMT[i]);
-        v.TAXAMT = v.listedTAXAMT = fmt::Whole(r.TAXAMT[i]);
+        v.TAXAMT = fmt::Whole(r.TAXAMT[i]);
         rows.push_back(v);
     }
     return rows;
@@ -167,14 +167,20 @@ int countReissues(const QString& number)
     return r.REQCNT.text().toInt();
 }
 
+std::vector<RIMREQTMT::ListedClaim> listedClaims(const std::vector<InvoiceClaim>& claims)
+{
+    std::vector<RIMREQTMT::ListedClaim> listed;
+    listed.reserve(claims.size());
+    for (const InvoiceClaim& c : claims)
+        listed.push_back({c.REQNUM, c.REQAMT, c.REQCNT});
+    return listed;
+}
+
 void markClaims(const std::vector<InvoiceClaim>& claims, bool selected)
 {
     if (claims.empty())
         return;
-    std::vector<RIMREQTMT::ListedClaim> listed;
-    for (const InvoiceClaim& c : claims)
-        listed.push_back({c.REQNUM, c.REQAMT, c.REQCNT});
-    claims::markClaimsForInvoice(claims.front().REQGRP, listed, selected);
+    claims::markClaimsForInvoice(claims.front().REQGRP, listedClaims(claims), selected);
 }
 
 PrintJob preparePrint(const PrintRequest& q)

@@ -40,6 +40,7 @@ inline const QString kTypedDeadlineInvalid = QStringLiteral("납부기한을 바
 
 // ---- Loads and writes of the tax-invoice screen.
 #include <vector>
+#include "records/claims/RIMREQTMT.h"
 #include "screens/claims/TREQ010F1Rules.h"
 #include "screens/claims/TREQ050F2.h"
 
@@ -66,8 +67,7 @@ struct InvoiceRow {
     QString TAXDAT, TAXNUM, CUSTCD, CUSTNM, SAUPNO, CEONME, UPJONM, UPTENM, address, CONTA1, ZIPCOD, CSTCD2;
     QString REQNUM, REMARK, PRNDAT, PRNCNT, RECDAT, DELDAT, DELEID, TAXNO2, SAVTYP;
     qint64 REQCNT = 0, REQAMT = 0, TAXAMT = 0;
-    qint64 listedTAXAMT = 0;  // TAXAMT as listed (or last stored here); TAXAMT may be typed since
-    int reissues = -1;        // the current invoices re-issued from it, as its row was shown
+    int reissues = -1;  // the current invoices re-issued from it, as its row was shown
     QString number() const { return TAXDAT + TAXNUM; }
     // Made from claims: its own number is the claims' link.
     bool fromClaims() const { return !TAXDAT.isEmpty() && number() == TAXNO2; }
@@ -94,6 +94,8 @@ int countReissues(const QString& number);
 // transaction (claims::markClaimsForInvoice: ClaimsChangedSinceListed when one
 // changed since).
 void markClaims(const std::vector<InvoiceClaim>& claims, bool selected);
+// The claims as an invoice's issue or mark compares them.
+std::vector<RIMREQTMT::ListedClaim> listedClaims(const std::vector<InvoiceClaim>& claims);
 
 // What a print needs of the screen.
 struct PrintRequest {
