@@ -8,8 +8,6 @@
 #include "records/visit/RIMRESVMT.h"
 
 #include <QStringList>
-#include <algorithm>
-#include <tuple>
 
 namespace kit {
 
@@ -156,24 +154,9 @@ VisitSave SaveVisitAsSeen(QWidget* screen, const QString& what, const VisitKey& 
     return saved ? VisitSave::Saved : VisitSave::Failed;
 }
 
-bool KeyOrder(const VisitKey& a, const VisitKey& b)
-{
-    return std::tie(a.PATNUM, a.EXMDAT, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ) <
-           std::tie(b.PATNUM, b.EXMDAT, b.EXMSBK, b.EXMTYP, b.EXMKND, b.EXMSEQ);
-}
-
 void HoldVisits(std::vector<VisitKey> keys)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("HoldVisits outside a transaction holds nothing"));
-    std::sort(keys.begin(), keys.end(), KeyOrder);
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    // In parts, each one statement; the parts in key order, as the rows in each.
-    RIMRESVMT v;
-    for (size_t from = 0; from < keys.size(); from += kKeyRowsPerStatement) {
-        const size_t to = std::min(keys.size(), from + size_t(kKeyRowsPerStatement));
-        v.HoldByKeys(QList<VisitKey>(keys.begin() + qsizetype(from), keys.begin() + qsizetype(to)));
-    }
+    RIMRESVMT().HoldInKeyOrder(std::move(keys));
 }
 
 QStringList ListChanges(const std::vector<ListedVisit>& shown, const std::vector<ListedVisit>& now)

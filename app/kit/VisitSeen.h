@@ -84,13 +84,10 @@ struct ListedVisit {
     std::vector<std::pair<QString, QString>> values;
 };
 
-// One order of every save that holds several visits: by their keys. Two such
-// saves, and a desk's save of one of them, take turns instead of deadlocking.
-bool KeyOrder(const VisitKey& a, const VisitKey& b);
-
 // Inside the open transaction: holds the visits of `keys` until it ends, in key
-// order (RIMRESVMT::HoldByKeys, one statement a part of kKeyRowsPerStatement
-// keys; a key given twice once). Visits
+// order (VisitKey's `<`, the one order of every save that holds several visits:
+// RIMRESVMT::HoldInKeyOrder, one statement a part of kKeyRowsPerStatement keys; a
+// key given twice once). Visits
 // that do not exist are passed over. The save then reads its list again: what it
 // reads of the held visits stays as it is until the commit.
 void HoldVisits(std::vector<VisitKey> keys);

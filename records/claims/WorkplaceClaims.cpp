@@ -40,34 +40,42 @@ ClaimedMeanwhile visitsChangedSinceListed(const QStringList& changes, const QStr
 void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
 {
     std::vector<const BilledVisit*> order;
+    std::vector<VisitKey> keys;
     for (const BilledVisit& v : visits)
-        if (v.shown.listed)
+        if (v.shown.listed) {
             order.push_back(&v);
-    const auto key = [](const BilledVisit* v) {
-        return QStringList{v->PATNUM, v->EXMDAT, v->EXMSBK, v->EXMTYP, v->EXMKND, v->EXMSEQ};
-    };
-    std::sort(order.begin(), order.end(), [&](const BilledVisit* a, const BilledVisit* b) { return key(a) < key(b); });
+            keys.push_back(VisitKey::of(v));
+        }
+    RIMRESVMT held;
+    const int n = held.HoldInKeyOrder(keys);
+    QHash<VisitKey, int> rowOf;
+    for (int i = 0; i < n; ++i)
+        rowOf.insert({held.PATNUM[i], held.EXMDAT[i], held.EXMSBK[i], held.EXMTYP[i], held.EXMKND[i], held.EXMSEQ[i]},
+                     i);
+    // The changes are named in key order, as the visits were held.
+    std::sort(order.begin(), order.end(),
+              [](const BilledVisit* a, const BilledVisit* b) { return VisitKey::of(*a) < VisitKey::of(*b); });
     QStringList changes;
     for (const BilledVisit* v : order) {
         const QString who = v->shown.PATNME + u'(' + v->PATNUM + u')';
-        RIMRESVMT held;
-        if (held.HoldByKey(VisitKey::of(*v)) <= 0) {
+        const int i = rowOf.value(VisitKey::of(*v), -1);
+        if (i < 0) {
             changes << who + QStringLiteral(": 검진 자료가 없어졌습니다.");
             continue;
         }
-        const QString status = held.STATUS.text().trimmed();
+        const QString status = held.STATUS[i].trimmed();
         if (status != QLatin1String("B") && status != QLatin1String("D"))
             changes << who + (status == QLatin1String("C") ? QStringLiteral(": 접수가 취소되었습니다.")
                                                              : QStringLiteral(": 접수 자료가 아닙니다."));
-        const QString crqnum = held.CRQNUM.text().trimmed();
+        const QString crqnum = held.CRQNUM[i].trimmed();
         if (crqnum != v->shown.CRQNUM.trimmed())
             changes << who + QStringLiteral(": 청구번호 %1 → %2")
                                  .arg(v->shown.CRQNUM.trimmed().isEmpty() ? QStringLiteral("없음") : v->shown.CRQNUM,
                                       crqnum.isEmpty() ? QStringLiteral("없음") : crqnum);
-        const qint64 claimed = storedWon(held.CRQAMT.text());
+        const qint64 claimed = storedWon(held.CRQAMT[i]);
         if (claimed != v->shown.CRQAMT)
             changes << who + QStringLiteral(": 청구금액 %1 → %2").arg(wonText(v->shown.CRQAMT), wonText(claimed));
-        const qint64 workplace = storedWon(held.CSTAMT.text()) + storedWon(held.CADAMT.text());
+        const qint64 workplace = storedWon(held.CSTAMT[i]) + storedWon(held.CADAMT[i]);
         if (workplace != v->shown.workplaceAmount)
             changes << who +
                            QStringLiteral(": 사업장금액 %1 → %2").arg(wonText(v->shown.workplaceAmount), wonText(workplace));

@@ -5,6 +5,9 @@
 #include "platform/db/Transaction.h"
 #include "records/visit/VisitRules.h"
 
+#include <algorithm>
+#include <memory>
+
 using db::Audit;
 using db::Col;
 using db::Handling;
@@ -283,13 +286,32 @@ int RIMRESVMT::HoldByKeys(const QList<VisitKey>& keys)
         return -1;
     Query q(Handling::None);
     openVisitRows(q, keys);
-    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ"
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ,"
+      << "       A.STATUS, A.CRQNUM, A.CRQAMT, A.CSTAMT, A.CADAMT"
       << "  FROM V CROSS JOIN " + q.d().heldTable(QStringLiteral("IMRESVMT A"))
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
     q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ");
     q << q.d().holdLine(QStringLiteral("A.PATNUM"));
     return readList(q);
+}
+
+int RIMRESVMT::HoldInKeyOrder(std::vector<VisitKey> keys)
+{
+    if (!db::TransactionScope::active())
+        throw db::DbError(QStringLiteral("RIMRESVMT.HoldInKeyOrder outside a transaction holds nothing"));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::vector<std::unique_ptr<RIMRESVMT>> parts;
+    for (size_t from = 0; from < keys.size(); from += kKeyRowsPerStatement) {
+        const size_t to = std::min(keys.size(), from + size_t(kKeyRowsPerStatement));
+        parts.push_back(std::make_unique<RIMRESVMT>());
+        parts.back()->HoldByKeys(QList<VisitKey>(keys.begin() + qsizetype(from), keys.begin() + qsizetype(to)));
+    }
+    std::vector<db::Record*> read;
+    for (const auto& p : parts)
+        read.push_back(p.get());
+    return joinLists(read);
 }
 
 int RIMRESVMT::SetStatus(const VisitKey& key, const QString& status)

@@ -122,10 +122,15 @@ public:
     // (fields untouched). Only inside a transaction.
     int HoldByKey(const VisitKey& key);
     // HoldByKey's hold of many visits (at most kKeyRowsPerStatement, each once) in
-    // one statement, their rows taken in key order (the order of every save that
-    // holds several visits); the keys of those that exist into the six key fields,
-    // by key. Visits that do not exist are passed over. Only inside a transaction.
+    // one statement, their rows taken in key order (VisitKey's order, that of every
+    // save that holds several visits); of those that exist the six key fields and
+    // STATUS, CRQNUM, CRQAMT, CSTAMT and CADAMT, by key. Visits that do not exist
+    // are passed over. Only inside a transaction.
     int HoldByKeys(const QList<VisitKey>& keys);
+    // HoldByKeys over any number of keys: sorted, each once, held in parts of
+    // kKeyRowsPerStatement (one statement each, the parts in key order); the rows
+    // of every part into the fields as one list, by key.
+    int HoldInKeyOrder(std::vector<VisitKey> keys);
 
     // A new visit from the reservation: every column up to EXMTY2, NATITP and
     // IADAMT of the row; CSTCD2 by BilledWorkplace, CONTP2 and CUSTP2 "N". The

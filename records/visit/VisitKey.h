@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <tuple>
 #include <vector>
 #include "platform/db/Query.h"
 
@@ -23,6 +24,14 @@ struct VisitKey {
     std::vector<db::Col> cols() const;
 
     friend bool operator==(const VisitKey&, const VisitKey&) = default;
+    // The one order of every save that holds several visits: by the six columns
+    // in turn. Two such saves, and a desk's save of one of them, take turns
+    // instead of deadlocking.
+    friend bool operator<(const VisitKey& a, const VisitKey& b)
+    {
+        return std::tie(a.PATNUM, a.EXMDAT, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ) <
+               std::tie(b.PATNUM, b.EXMDAT, b.EXMSBK, b.EXMTYP, b.EXMKND, b.EXMSEQ);
+    }
 };
 
 // A visit and one of its examination dates. Passes as its VisitKey where an
@@ -49,9 +58,15 @@ struct VisitDay : VisitKey {
     std::vector<db::Col> cols() const;
 
     friend bool operator==(const VisitDay&, const VisitDay&) = default;
+    // VisitKey's order would pass over ORDDAT.
+    friend bool operator<(const VisitDay&, const VisitDay&) = delete;
 };
 
-// Visit days as keys of a QHash or QSet.
+// Visits and visit days as keys of a QHash or QSet.
+inline size_t qHash(const VisitKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+}
 inline size_t qHash(const VisitDay& d, size_t seed = 0)
 {
     return qHashMulti(seed, d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT);

@@ -68,14 +68,15 @@ TEST_P(Visit, KeyReadGivesEveryColumnAndAMissKeepsTheFields)
     EXPECT_EQ(r.CSTAMT.text(), "1500.5");
 }
 
-// Many visits held in one statement: those that exist, their keys by key
-// whatever the order given; only inside a transaction and at most one
-// statement's keys. On the server another workstation's hold of one of them
-// waits for the commit and reads what it left.
+// Many visits held in one statement: those that exist, their keys and the values
+// a billing save compares, by key whatever the order given; only inside a
+// transaction and at most one statement's keys. On the server another
+// workstation's hold of one of them waits for the commit and reads what it left.
 TEST_P(Visit, ManyVisitsAreHeldInOneStatementInKeyOrderAndAnotherWorkstationWaits)
 {
-    for (const char* p : {"P0003", "P0001", "P0002"})
+    for (const char* p : {"P0003", "P0001"})
         reserve(p);
+    reserve("P0002", {{"STATUS", "B"}, {"CRQNUM", "C0001"}, {"CRQAMT", "12000"}, {"CADAMT", "500"}});
     const auto key = [](const QString& p) { return VisitKey{p, kDay, "1", "1", "01", "1"}; };
     const QList<VisitKey> keys{key("P0003"), key("P0009"), key("P0001"), key("P0002")};
 
@@ -97,13 +98,19 @@ TEST_P(Visit, ManyVisitsAreHeldInOneStatementInKeyOrderAndAnotherWorkstationWait
         EXPECT_EQ(s.statementCount() - before, 1);
         EXPECT_EQ(r.PATNUM.list(), QStringList({"P0001", "P0002", "P0003"}));
         EXPECT_EQ(r.EXMSEQ.list(), QStringList({"1", "1", "1"}));
+        // What a billing list's save compares, read by the hold itself.
+        EXPECT_EQ(r.STATUS.list(), QStringList({"A", "B", "A"}));
+        EXPECT_EQ(r.CRQNUM.list(), QStringList({"", "C0001", ""}));
+        EXPECT_EQ(r.CRQAMT.list().at(1).toDouble(), 12000);
+        EXPECT_EQ(r.CSTAMT.list().at(1).toDouble(), 30000);
+        EXPECT_EQ(r.CADAMT.list().at(1).toDouble(), 500);
         if (engine() == db::Engine::PostgreSQL)
             other.start(key("P0002"));
-        RIMRESVMT().SetStatus(key("P0002"), "B");
+        RIMRESVMT().SetStatus(key("P0002"), "D");
         tx.commit();
     }
     if (other.finish()) {
-        EXPECT_EQ(other.status(), "B");
+        EXPECT_EQ(other.status(), "D");
         EXPECT_GE(other.waited(), 400);
     }
 }
