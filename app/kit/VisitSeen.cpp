@@ -7,6 +7,8 @@
 #include "platform/db/Transaction.h"
 #include "records/visit/RIMRESVMT.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace kit {
@@ -161,16 +163,18 @@ void HoldVisits(std::vector<VisitKey> keys)
 
 QStringList ListChanges(const std::vector<ListedVisit>& shown, const std::vector<ListedVisit>& now)
 {
+    QHash<VisitKey, const ListedVisit*> nowByKey;
+    nowByKey.reserve(qsizetype(now.size()));
+    for (const ListedVisit& v : now)
+        if (!nowByKey.contains(v.key))  // the first of a key, as a find would take it
+            nowByKey.insert(v.key, &v);
+    QSet<VisitKey> shownKeys;
+    shownKeys.reserve(qsizetype(shown.size()));
     QStringList changes;
-    const auto find = [](const std::vector<ListedVisit>& in, const VisitKey& key) -> const ListedVisit* {
-        for (const ListedVisit& v : in)
-            if (v.key == key)
-                return &v;
-        return nullptr;
-    };
     const auto shownText = [](const QString& v) { return v.isEmpty() ? QStringLiteral("없음") : v; };
     for (const ListedVisit& was : shown) {
-        const ListedVisit* is = find(now, was.key);
+        shownKeys.insert(was.key);
+        const ListedVisit* is = nowByKey.value(was.key);
         if (!is) {
             changes << QStringLiteral("%1: 목록에서 빠짐").arg(was.shownAs);
             continue;
@@ -188,7 +192,7 @@ QStringList ListChanges(const std::vector<ListedVisit>& shown, const std::vector
             changes << QStringLiteral("%1: %2").arg(was.shownAs, changed.join(QStringLiteral(", ")));
     }
     for (const ListedVisit& is : now)
-        if (!find(shown, is.key))
+        if (!shownKeys.contains(is.key))
             changes << QStringLiteral("%1: 목록에 새로 들어옴").arg(is.shownAs);
     return changes;
 }

@@ -38,3 +38,24 @@ TEST(VisitSeen, StatesInTheClerksWords)
         EXPECT_EQ(kit::VisitStateName(true, status), QString::fromUtf8(name)) << status;
     EXPECT_EQ(kit::VisitStateName(false, "B"), "없음");
 }
+
+// A list as shown against the list read again: the shown rows in their order,
+// each gone or changed (an empty value as "없음"), then the rows come since in the
+// order read; a row as shown names nothing.
+TEST(VisitSeen, AListsChangesNameTheShownRowsInOrderThenTheNewOnes)
+{
+    const auto row = [](const char* p, const char* status, const char* amount) {
+        return kit::ListedVisit{{p, "20270101", "1", "A", "01", "1"},
+                                QStringLiteral("%1 김%1").arg(p),
+                                {{"진행상태", status}, {"청구금액", amount}}};
+    };
+    const std::vector<kit::ListedVisit> shown{row("P3", "D", "1,000"), row("P1", "D", "2,000"),
+                                              row("P2", "D", "3,000"), row("P4", "D", "")};
+    const std::vector<kit::ListedVisit> now{row("P6", "D", "1"), row("P4", "D", "500"), row("P2", "D", "3,000"),
+                                            row("P3", "C", "1,000"), row("P5", "D", "2")};
+    EXPECT_EQ(kit::ListChanges(shown, now), QStringList({"P3 김P3: 진행상태 D → C", "P1 김P1: 목록에서 빠짐",
+                                                         "P4 김P4: 청구금액 없음 → 500",
+                                                         "P6 김P6: 목록에 새로 들어옴",
+                                                         "P5 김P5: 목록에 새로 들어옴"}));
+    EXPECT_TRUE(kit::ListChanges(shown, shown).isEmpty());
+}
