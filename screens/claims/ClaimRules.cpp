@@ -105,7 +105,9 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
             continue;
         const QString patnum = v.patnum.trimmed();
         const VisitKey key{patnum, v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq};
-        if (RIMRESVMT().SelectByKey(key) <= 0)
+        // With the list read again under the hold, a listed visit that had gone
+        // refused the claim above: only a caller without a reading looks.
+        if (!claim.listAgain && RIMRESVMT().SelectByKey(key) <= 0)
             continue;
         RIMRESVMT().UpdateClaim(key, o.reqnum, claim.reqdat, v.amount.trimmed(), family.target);
         ++o.visits;
