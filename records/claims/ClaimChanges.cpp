@@ -4,6 +4,12 @@
 
 namespace claims {
 
+QString changedSinceListed(const QString& subject, const QString& notDone, const QStringList& lines)
+{
+    return QStringLiteral("조회한 뒤에 다른 곳에서 %1 바뀌어 %2 않았습니다.\r\n\r\n").arg(subject, notDone) +
+           lines.join(QStringLiteral("\r\n")) + kListedAgain;
+}
+
 QString wonText(qint64 won)
 {
     return QLocale(QLocale::English).toString(qlonglong(won));

@@ -8,6 +8,12 @@
 
 namespace claims {
 
+// The last lines of every such refusal: the screen lists what changed again.
+inline const QString kListedAgain = QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
+// "조회한 뒤에 다른 곳에서 <subject> 바뀌어 <notDone> 않았습니다.", the lines,
+// then kListedAgain. `subject` ends in its particle ("수진자의 자료가").
+QString changedSinceListed(const QString& subject, const QString& notDone, const QStringList& lines);
+
 // A won amount with thousands separators ("1,234,000").
 QString wonText(qint64 won);
 // A stored amount as whole won.

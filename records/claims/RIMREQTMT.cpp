@@ -178,9 +178,7 @@ int RIMREQTMT::InsertWithNextNumber(const Row& row, const QString& place)
 }
 
 ClaimsChangedSinceListed::ClaimsChangedSinceListed(const QStringList& lines, const QString& notDone)
-    : db::DbError(QStringLiteral("조회한 뒤에 다른 곳에서 이 사업장의 청구 자료가 바뀌어 %1 않았습니다.\r\n\r\n").arg(notDone) +
-                  lines.join(QStringLiteral("\r\n")) +
-                  QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")),
+    : db::DbError(claims::changedSinceListed(QStringLiteral("이 사업장의 청구 자료가"), notDone, lines)),
       changes(lines)
 {
 }

@@ -32,9 +32,7 @@ bool visitExists(const BilledVisit& v)
 
 ClaimedMeanwhile visitsChangedSinceListed(const QStringList& changes, const QString& done)
 {
-    return ClaimedMeanwhile(QStringLiteral("조회한 뒤에 다른 곳에서 수진자의 자료가 바뀌어 %1 않았습니다.\r\n\r\n").arg(done) +
-                            changes.join(QStringLiteral("\r\n")) +
-                            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."));
+    return ClaimedMeanwhile(changedSinceListed(QStringLiteral("수진자의 자료가"), done, changes));
 }
 
 void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
@@ -166,8 +164,6 @@ CancelResult cancelWorkplaceClaim(const QString& reqnum, const QString& deldat, 
 
 namespace {
 
-const QString kListedAgain = QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
-
 QString ymdOrNone(const QString& ymd)
 {
     return ymd.trimmed().isEmpty() ? QStringLiteral("없음") : ymd.trimmed();
@@ -202,9 +198,8 @@ QString invoiceChanged(const RIMREQTMT& invoice, const InvoiceSeen& seen, const 
         changes << QStringLiteral("이 전표에서 발행한 전표: %1건 → %2건").arg(seen.reissues).arg(reissuesNow);
     if (changes.isEmpty())
         return {};
-    return QStringLiteral("조회한 뒤에 다른 곳에서 전표 %1-%2가 바뀌어 %3 않았습니다.\r\n\r\n")
-               .arg(invoice.TAXDAT.text(), invoice.TAXNUM.text(), notDone) +
-           changes.join(QStringLiteral("\r\n")) + kListedAgain;
+    return changedSinceListed(QStringLiteral("전표 %1-%2가").arg(invoice.TAXDAT.text(), invoice.TAXNUM.text()), notDone,
+                              changes);
 }
 
 }  // namespace
