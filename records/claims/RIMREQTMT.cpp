@@ -3,7 +3,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/Value.h"
 #include "records/claims/ClaimChanges.h"
-#include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 #include "records/claims/ClaimNumbers.h"
 #include "records/claims/ClaimStatements.h"
 #include "records/claims/RIMREQUMT.h"
@@ -294,7 +294,7 @@ int RIMREQTMT::Reissue(const QString& taxdat, const QString& taxnum, const QStri
                               .arg(taxdat, taxnum));
     const db::ResultSet& r = q.result();
     Row row;
-    row.TAXDAT = claims::today().toString(QStringLiteral("yyyyMMdd"));
+    row.TAXDAT = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     row.SAUPNO = r.at(0, 0);
     row.CUSTCD = r.at(1, 0);
     row.REQNUM = r.at(2, 0);

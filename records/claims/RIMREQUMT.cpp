@@ -1,6 +1,6 @@
 #include "records/claims/RIMREQUMT.h"
 #include "platform/db/Transaction.h"
-#include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 #include "records/claims/ClaimNumbers.h"
 #include "records/claims/ClaimStatements.h"
 
@@ -159,7 +159,7 @@ int RIMREQUMT::InsertWithNextNumber(const Row& row, const QString& place)
 {
     db::requireKeyParts("RIMREQUMT.InsertWithNextNumber", {{"REQGRP", row.REQGRP}});
     claims::requireNumbers(IMREQUMT, db::values(row));
-    const QString prefix = claims::today().toString(QStringLiteral("yyyyMMdd"));
+    const QString prefix = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     Row numbered = row;
     {
         db::SerialScope lock(QStringLiteral("IMREQUMT"), Handling::DNCopy, place);

@@ -5,7 +5,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/FixedRecord.h"
-#include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 #include "records/claims/ClaimNumbers.h"
 #include "records/claims/RIMREQUDT.h"
 #include "records/claims/RIMREQUET.h"
@@ -627,7 +627,7 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
         return withoutInstitution();
     lookups.xrayCode = codeType(QStringLiteral("IXR"), QStringLiteral("XRA"));
     lookups.boneCode = codeType(QStringLiteral("IXR"), QStringLiteral("BON"));
-    const QDate today = claims::today();
+    const QDate today = qvs::today();
     GeneralReads reads;
     const ChunkReads readChunk = [&](const std::vector<const ExamineeRow*>& chunk) { reads.read(chunk, claim.exmknd); };
     const RecordsOf records = [&](const ExamineeRow& e) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
-#include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 #include "records/claims/ClosedUnits.h"
 #include "records/claims/RIMREQUDT.h"
 #include "records/claims/RIMREQUET.h"
@@ -215,7 +215,7 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
     }
     o.visits = RIMRESVMT().ClearClaimByNumber(number, family.target);
     if (!head.REQNUM.isNull()) {  // the held head, cancelled or not
-        RIMREQUMT().Cancel(family.group, number, claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);
+        RIMREQUMT().Cancel(family.group, number, qvs::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);
         RIMREQUDT().Delete(family.group, number, {}, {}, {});
         RIMREQUET().Cancel(family.group, number, {});
     }

@@ -18,7 +18,7 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
-#include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 #include "records/claims/WorkplaceClaims.h"
 #include "screens/claims/BillingSheets.h"
 #include "screens/claims/TREQ050F2.h"
@@ -89,7 +89,7 @@ TREQ010F1::TREQ010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ010F1)
     kit::NumberedRadios(ui->rg_exltyp, 0);
     kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     kit::UpperCaseAsTyped({ui->ed_cst});
-    const QDate today = claims::today();
+    const QDate today = qvs::today();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_reqdat})
         d->setDate(today);
 
@@ -497,7 +497,7 @@ void TREQ010F1::bbt_deleteClick()
     claims::CancelResult result;
     {
         kit::BusyCursor busy;
-        result = claims::cancelWorkplaceClaim(w.REQNUM, claims::today().toString(QStringLiteral("yyyyMMdd")),
+        result = claims::cancelWorkplaceClaim(w.REQNUM, qvs::today().toString(QStringLiteral("yyyyMMdd")),
                                               G_UserId);
     }
     if (result == claims::CancelResult::Received || result == claims::CancelResult::Invoiced) {

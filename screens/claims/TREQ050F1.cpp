@@ -18,7 +18,7 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
-#include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 #include "records/claims/RIMREQTDT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/WorkplaceClaims.h"
@@ -101,7 +101,7 @@ TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
     kit::NumberedRadios(ui->rg_taxtp2, 0);
     kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     kit::UpperCaseAsTyped({ui->ed_cst});
-    const QDate today = claims::today();
+    const QDate today = qvs::today();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_taxdat})
         d->setDate(today);
 
@@ -375,7 +375,7 @@ void TREQ050F1::AdvStringGrid6Click()
     ui->bbt_delete2->setEnabled(true);
     ui->bbt_print->setEnabled(true);
     const QDate written = QDate::fromString(v.TAXDAT, QStringLiteral("yyyyMMdd"));
-    ui->dtp_taxdat->setDate(written.isValid() ? written : claims::today());
+    ui->dtp_taxdat->setDate(written.isValid() ? written : qvs::today());
     ui->ne_taxam2->setValue(double(v.TAXAMT));
     ui->bbt_insert2->setEnabled(v.fromClaims());
     if (v.fromClaims())
@@ -482,7 +482,7 @@ void TREQ050F1::bbt_deleteClick()
     {
         kit::BusyCursor busy;
         result = claims::cancelTaxInvoice(v.TAXDAT, v.TAXNUM, ui->ed_remark->text().trimmed(),
-                                          claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId,
+                                          qvs::today().toString(QStringLiteral("yyyyMMdd")), G_UserId,
                                           seenOf(v));
     }
     if (result.result != claims::InvoiceCancelResult::Cancelled) {
@@ -634,7 +634,7 @@ void TREQ050F1::bbt_delete2Click()
     {
         kit::BusyCursor busy;
         result = claims::cancelTaxInvoice(v.TAXDAT, v.TAXNUM, ui->ed_remak2->text().trimmed(),
-                                          claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId,
+                                          qvs::today().toString(QStringLiteral("yyyyMMdd")), G_UserId,
                                           seenOf(v));
     }
     if (result.result != claims::InvoiceCancelResult::Cancelled) {
@@ -660,14 +660,14 @@ std::optional<PrintRequest> TREQ050F1::printRequest()
         q.invoice.CUSTCD = w->CUSTCD;
         q.invoice.CSTCD2 = w->CSTCD2;
         q.claims = invoiceClaims_;
-        q.printDate = claims::today().toString(QStringLiteral("yyyyMMdd"));
+        q.printDate = qvs::today().toString(QStringLiteral("yyyyMMdd"));
     } else if (tab == 1) {
         const int i = req050Current(ui->AdvStringGrid6, issued_);
         if (i < 0)
             return std::nullopt;
         q.invoice = issued_[size_t(i)];
         q.claims = issuedClaims_;
-        q.printDate = q.invoice.TAXDAT.isEmpty() ? claims::today().toString(QStringLiteral("yyyyMMdd"))
+        q.printDate = q.invoice.TAXDAT.isEmpty() ? qvs::today().toString(QStringLiteral("yyyyMMdd"))
                                                  : q.invoice.TAXDAT;
     } else {
         return std::nullopt;

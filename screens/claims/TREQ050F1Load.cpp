@@ -6,7 +6,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/Institution.h"
 #include "platform/db/Transaction.h"
-#include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/claims/WorkplaceClaims.h"
@@ -191,7 +191,7 @@ PrintJob preparePrint(const PrintRequest& q)
     RIMOCODMT notice;
     if (notice.SelectByKey(QStringLiteral("NOT"), QStringLiteral("N07")) > 0)
         dayCount = notice.DTLTYP.text();
-    const Deadline due = paymentDeadline(q.typedDeadline, claims::today(), dayCount);
+    const Deadline due = paymentDeadline(q.typedDeadline, qvs::today(), dayCount);
     if (!due.ok()) {
         job.error = due.error;
         return job;

@@ -21,7 +21,7 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
-#include "records/claims/ClaimClock.h"
+#include "platform/core/Today.h"
 #include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
@@ -265,7 +265,7 @@ void TREQ060F1::showEvent(QShowEvent* e)
     started_ = true;
     fillReceiptMethods();
     ui->PageControl1->setCurrentIndex(0);
-    const QDate today = claims::today();
+    const QDate today = qvs::today();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_recdat, ui->dtp_clodat, ui->dtp_reqdt6,
                          ui->dtp_recdt6, ui->dtp_recdt7})
         d->setDate(today);
@@ -511,7 +511,7 @@ void TREQ060F1::AdvStringGrid1Click()
         req060Align(g, {DkNumber, DkRecdat}, {DkRecamt, DkMisamt, DkVatamt});
     }
     if (r->invoice())
-        ui->mm_remak4->setPlainText(req060::remarkHistory(r->CUSTCD, claims::today()));
+        ui->mm_remak4->setPlainText(req060::remarkHistory(r->CUSTCD, qvs::today()));
     filling_ = false;
 }
 
@@ -534,7 +534,7 @@ void TREQ060F1::bbt_insertClick()
     if (recdat.isEmpty() && clodat.isEmpty()) {
         if (!qvs::askWarning(this, req060::kNoReceiptDateQuestion))
             return;
-        recdat = req060Ymd(claims::today());
+        recdat = req060Ymd(qvs::today());
     }
     QString refusal;
     if (!kit::SaveOrTell(this, QStringLiteral("입금 자료를"), [&] {
@@ -561,7 +561,7 @@ void TREQ060F1::bbt_deleteClick()
     bool done = false;
     if (at >= 1 && at <= int(desk_.size())) {
         const QString recnum = desk_[at - 1].RECNUM;
-        const QString today = req060Ymd(claims::today());
+        const QString today = req060Ymd(qvs::today());
         if (!kit::DeleteOrTell(this, QStringLiteral("입금 자료를"), [&] {
                 done = row.invoice() ? claims::cancelInvoiceReceipt(row.TAXDAT, row.TAXNUM, recnum, today,
                                                                     kit::ComboCode(ui->cbx_rcptyp))
@@ -780,7 +780,7 @@ req060::UnitEntry TREQ060F1::unitEntry(bool small) const
 {
     req060::UnitEntry e;
     e.REQKND = small ? QStringLiteral("A") : QStringLiteral("C");
-    e.day = small ? req060Ymd(claims::today()) : req060Ymd(ui->dtp_reqdt6->date());
+    e.day = small ? req060Ymd(qvs::today()) : req060Ymd(ui->dtp_reqdt6->date());
     e.RECDAT = req060Typed(small ? ui->me_recdt7 : ui->me_recdt6);
     e.REQCNT = req060Won(small ? ui->ne_reqcn7 : ui->ne_reqcn6);
     e.RECAMT = req060Won(small ? ui->ne_recam7 : ui->ne_recam6);

@@ -6,7 +6,6 @@
 #include "app/kit/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
-#include "records/claims/ClaimClock.h"
 #include "records/claims/ClosedUnits.h"
 #include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQTAT.h"

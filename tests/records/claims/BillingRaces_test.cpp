@@ -21,7 +21,7 @@ protected:
         InvoiceTest::SetUp();
         if (!ready())
             return;
-        claims::setToday(QDate(2025, 3, 20));
+        today("20250320");
     }
     // Runs `a` on one workstation, then `b` on another (after = true), or both at
     // once; each on its own connections.

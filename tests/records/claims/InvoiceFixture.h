@@ -1,14 +1,16 @@
 #pragma once
 // Fixture of the tax-invoice, receipt, ledger and closing tests: the claim fixture
 // with the invoice, receipt and print-log tables, rows written by plain SQL from
-// named values, and the day of the claim records put back after each test.
+// named values, and the program's day put back after each test.
 #include "ClaimFixture.h"
-#include "records/claims/ClaimClock.h"
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTDT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUFT.h"
 #include "records/master/RIMCUSTMT.h"
+#include "support/ProgramDay.h"
+
+#include <optional>
 
 class InvoiceTest : public ClaimTest {
 protected:
@@ -18,7 +20,7 @@ protected:
     }
     void TearDown() override
     {
-        claims::setToday({});
+        day_.reset();
         ClaimTest::TearDown();
     }
 
@@ -122,6 +124,9 @@ protected:
                                                        {"CSTCD2", cstcd2}});
         store(setColumns(r, given));
     }
-    // The day the claim records take as today.
-    static void today(const QString& yyyymmdd) { claims::setToday(QDate::fromString(yyyymmdd, "yyyyMMdd")); }
+    // The program's day, until the test ends.
+    void today(const QString& yyyymmdd) { day_.emplace(QDate::fromString(yyyymmdd, "yyyyMMdd")); }
+
+private:
+    std::optional<ProgramDay> day_;
 };

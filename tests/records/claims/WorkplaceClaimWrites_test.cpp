@@ -15,7 +15,7 @@ protected:
         InvoiceTest::SetUp();
         if (!ready())
             return;
-        claims::setToday(QDate(2025, 3, 20));
+        today("20250320");
         visit("P01", {{"CSTAMT", "30000"}});
         visit("P02", {{"CSTAMT", "20000"}});
         visit("P03", {{"CSTAMT", "10000"}, {"CRQNUM", "202503190001"}, {"CRQDAT", "20250319"}, {"CRQAMT", "9000"}});

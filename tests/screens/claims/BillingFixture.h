@@ -7,7 +7,9 @@
 // 10 March 2025.
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
-#include "records/claims/ClaimClock.h"
+#include "support/ProgramDay.h"
+
+#include <optional>
 #include "records/claims/WorkplaceClaims.h"
 #include "screens/claims/TREQ050F1Rules.h"
 #include "screens/claims/TabMarks.h"
@@ -29,7 +31,7 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        claims::setToday(QDate(2025, 3, 10));
+        day_.emplace(QDate(2025, 3, 10));
         G_UserId = "CLERK";
         put("IMCUSTMT", {{"CUSTCD", "W001"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛산업"}, {"SAUPNO", "1234567890"},
                          {"TELNO1", "02-111-2222"}, {"CSTCD2", "W000"}, {"ADDRS1", "서울시"}, {"ADDRS2", "중구 1"},
@@ -51,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        claims::setToday({});
+        day_.reset();
         qvs::setQuestionSink(nullptr);
         qvs::setMessageSink(nullptr);
         DbTest::TearDown();
@@ -88,4 +90,6 @@ protected:
         }
         return true;
     }
+    // The program's day of the fixture, until the test ends.
+    std::optional<ProgramDay> day_;
 };

@@ -3,7 +3,9 @@
 // completed general visits of 5 March 2025 (P1, P2 numbered and P3 without an
 // insurance-card number of doctor D1, P4 of D2), today fixed at 10 March 2025.
 #include "platform/core/Settings.h"
-#include "records/claims/ClaimClock.h"
+#include "support/ProgramDay.h"
+
+#include <optional>
 #include "screens/claims/ClaimLists.h"
 #include "support/DbFixture.h"
 
@@ -21,7 +23,7 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        claims::setToday(QDate(2025, 3, 10));
+        day_.emplace(QDate(2025, 3, 10));
         G_UserId = "CLERK";
         put("IMCUSTMT", {{"CUSTCD", "C001"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛산업"}});
         put("IMOCODMT", {{"GRPCOD", "DOT"}, {"DTLCOD", "D1"}, {"DTLNME", "김의사"}, {"USETYP", "Y"}});
@@ -34,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        claims::setToday({});
+        day_.reset();
         DbTest::TearDown();
     }
     static void visit(const QString& patnum, const QString& insuno, const QString& doctor, const QString& insamt)
@@ -56,5 +58,7 @@ protected:
         f.examyy = "2025";
         return f;
     }
+    // The program's day of the fixture, until the test ends.
+    std::optional<ProgramDay> day_;
 };
 

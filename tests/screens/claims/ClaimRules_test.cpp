@@ -2,7 +2,9 @@
 // stamps, the total and the cancel of lines and units, each all or nothing.
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
-#include "records/claims/ClaimClock.h"
+#include "support/ProgramDay.h"
+
+#include <optional>
 #include "screens/claims/ClaimRules.h"
 #include "support/DbFixture.h"
 
@@ -36,12 +38,12 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        claims::setToday(QDate(2025, 3, 10));
+        day_.emplace(QDate(2025, 3, 10));
         G_UserId = "CLERK";
     }
     void TearDown() override
     {
-        claims::setToday({});
+        day_.reset();
         DbTest::TearDown();
     }
     // A completed general visit of the exam day, round "1", package "0201".
@@ -96,6 +98,8 @@ protected:
                                 .arg(table));
         }
     }
+    // The program's day of the fixture, until the test ends.
+    std::optional<ProgramDay> day_;
 };
 
 // Each screen stamps its own columns; the unnumbered and the missing visit are

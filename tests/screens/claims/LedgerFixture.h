@@ -8,7 +8,9 @@
 // (fee 300), "5" 카드; today fixed at 10 March 2025.
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
-#include "records/claims/ClaimClock.h"
+#include "support/ProgramDay.h"
+
+#include <optional>
 #include "support/DbFixture.h"
 
 class LedgerData : public DbTest {
@@ -23,7 +25,7 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        claims::setToday(QDate(2025, 3, 10));
+        day_.emplace(QDate(2025, 3, 10));
         G_UserId = "CLERK";
         G_CorpCustCode = "H0613";
         put("IMCUSTMT", {{"CUSTCD", "W001"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛산업"}, {"SAUPNO", "1234567890"},
@@ -66,7 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        claims::setToday({});
+        day_.reset();
         qvs::setQuestionSink(nullptr);
         qvs::setMessageSink(nullptr);
         DbTest::TearDown();
@@ -91,4 +93,6 @@ protected:
                          {"CRQAMT", "22500"}, {"CRQNUM", crqnum}, {"CUSTCD", "W001"}, {"EXAMYY", "2025"}});
     }
     static QString one(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    // The program's day of the fixture, until the test ends.
+    std::optional<ProgramDay> day_;
 };

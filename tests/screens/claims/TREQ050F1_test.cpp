@@ -363,7 +363,7 @@ TEST_P(InvoiceScreenTest, PrintsAreLoggedOnlyWhenTheyReachAPrinterAndNumberedPer
     EXPECT_EQ(printers.jobs[0].report(), "QuickRep1");
     EXPECT_EQ(printers.jobs[1].report(), "QuickRep2");
     screen.click("bbt_print");
-    claims::setToday(QDate(2025, 3, 11));
+    day_->moveTo(QDate(2025, 3, 11));
     invoices->setCurrentCell(1, 1);
     QMetaObject::invokeMethod(screen.get(), "AdvStringGrid3Click");
     screen.click("bbt_print");
