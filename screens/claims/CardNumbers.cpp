@@ -32,8 +32,8 @@ std::vector<std::pair<QString, QString>> cardValues(const QString& state, const 
 CardSave storeCardNumber(const Family& family, CandidateRow& visit, const QString& number)
 {
     const QString insuno = number.trimmed();
-    const VisitKey key{visit.patnum.trimmed(), visit.exmdat, visit.exmsbk, visit.exmtyp, visit.exmknd, visit.exmseq};
-    const QString shownAs = visit.patnum.trimmed() + u' ' + visit.patnme.trimmed();
+    const VisitKey key = visit.key();
+    const QString shownAs = visit.shownAs();
     const std::vector<kit::ListedVisit> shown = {
         {key, shownAs, cardValues(kit::VisitStateName(true, QStringLiteral("D")), visit.reqnum, visit.instp1,
                                   visit.insuno)}};
@@ -59,11 +59,6 @@ CardSave storeCardNumber(const Family& family, CandidateRow& visit, const QStrin
     visit.insuno = insuno;
     visit.noNumber = insuno.isEmpty();
     return out;
-}
-
-QString cardRefusal(const QStringList& changes, const QString& nothingDone)
-{
-    return kit::ListChangedRefusal(changes, nothingDone);
 }
 
 elig::Answer lookUpCardNumber(const CandidateRow& visit)

@@ -23,8 +23,6 @@ struct CardSave {
 // claimed, withdrawn, gone or renumbered since writes nothing and is named.
 // The row takes the number and its mark.
 CardSave storeCardNumber(const Family& family, CandidateRow& visit, const QString& number);
-// The refusal of a save whose row changed: the changes, `nothingDone`, and to list again.
-QString cardRefusal(const QStringList& changes, const QString& nothingDone);
 
 // One look-up for the visit; nothing is stored.
 elig::Answer lookUpCardNumber(const CandidateRow& visit);

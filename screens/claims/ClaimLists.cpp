@@ -243,8 +243,7 @@ std::vector<kit::ListedVisit> listedVisits(const Candidates& list)
     std::vector<kit::ListedVisit> out;
     out.reserve(list.rows.size());
     for (const CandidateRow& c : list.rows)
-        out.push_back({VisitKey{c.patnum.trimmed(), c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq},
-                       c.patnum.trimmed() + u' ' + c.patnme.trimmed(),
+        out.push_back({c.key(), c.shownAs(),
                        {{QStringLiteral("진행상태"), statusText(c.status)},
                         {QStringLiteral("청구번호"), c.reqnum.trimmed()},
                         {QStringLiteral("청구금액"), fmt::Money(c.net)},

@@ -37,6 +37,9 @@ struct CandidateRow {
     qint64 net = 0;     // the amount a claim stamps on the visit
     qint64 urqamt = 0;  // the amount it is stamped with
     bool noNumber = false;
+    VisitKey key() const { return {patnum.trimmed(), exmdat, exmsbk, exmtyp, exmknd, exmseq}; }
+    // The row as the lists name it: "번호 이름".
+    QString shownAs() const { return patnum.trimmed() + u' ' + patnme.trimmed(); }
 };
 struct Candidates {
     std::vector<CandidateRow> rows;  // the unnumbered first

@@ -879,23 +879,17 @@ void TREQ060F1::bbt_update7Click()
 
 void TREQ060F1::bbt_delete6Click()
 {
-    const req060::UnitRow* u = unitRow(false);
-    if (!u || !qvs::askWarning(this, req060::kCancelQuestion))
-        return;
-    const req060::UnitRow row = *u;
-    req060::UnitCancel c;
-    if (!kit::DeleteOrTell(this, row.FILENM + QStringLiteral(" 자료를"), [&] { c = req060::cancelUnit(row); }))
-        return;
-    bbt_SelectClick();
-    if (!c.message.isEmpty())
-        qvs::showMessage(this, c.message);
-    else
-        req060Report(c.ok, row.FILENM);
+    cancelListedUnit(false);
 }
 
 void TREQ060F1::bbt_delete7Click()
 {
-    const req060::UnitRow* u = unitRow(true);
+    cancelListedUnit(true);
+}
+
+void TREQ060F1::cancelListedUnit(bool small)
+{
+    const req060::UnitRow* u = unitRow(small);
     if (!u || !qvs::askWarning(this, req060::kCancelQuestion))
         return;
     const req060::UnitRow row = *u;

@@ -96,6 +96,8 @@ private:
     const req060::LedgerRow* ledgerRow() const;
     req060::LedgerReportValues reportValues() const;
     const req060::UnitRow* unitRow(bool small) const;
+    // The cancel of the unit selected in the list unitRow(small) reads.
+    void cancelListedUnit(bool small);
     req060::UnitEntry unitEntry(bool small) const;
     void status(const QString& text);
     // The status text of a unit written, or the message that nothing was.

@@ -575,7 +575,8 @@ void TREQ110F1::bbt_insaveClick()
         return;
     if (!saved.stored()) {
         relistDoctor();
-        qvs::showMessage(this, cardRefusal(saved.changes, QStringLiteral("보험증번호를 저장하지 않았습니다.")));
+        qvs::showMessage(this,
+                         kit::ListChangedRefusal(saved.changes, QStringLiteral("보험증번호를 저장하지 않았습니다.")));
         return;
     }
     showVisitNumber(row);
@@ -598,9 +599,10 @@ void TREQ110F1::bbt_searchClick()
             showVisitNumber(r);
         if (!run.changes.isEmpty()) {
             relistDoctor();
-            qvs::showMessage(this, cardRefusal(run.changes, QStringLiteral("위 자료의 보험증번호는 저장하지 않았고, "
-                                                                           "찾은 보험증번호 %1건은 저장하였습니다.")
-                                                                .arg(run.stored)));
+            qvs::showMessage(
+                this, kit::ListChangedRefusal(run.changes, QStringLiteral("위 자료의 보험증번호는 저장하지 않았고, "
+                                                                          "찾은 보험증번호 %1건은 저장하였습니다.")
+                                                               .arg(run.stored)));
         }
         if (!run.message.isEmpty())
             qvs::showMessage(this, run.message);
@@ -872,7 +874,8 @@ void TREQ110F1::bbt_insav2Click()
         return;
     if (!saved.stored()) {
         showCardList();
-        qvs::showMessage(this, cardRefusal(saved.changes, QStringLiteral("보험증번호를 저장하지 않았습니다.")));
+        qvs::showMessage(this,
+                         kit::ListChangedRefusal(saved.changes, QStringLiteral("보험증번호를 저장하지 않았습니다.")));
         return;
     }
     ui->AdvStringGrid6->setCells(KcInsuno, row, cards_[size_t(row - 1)].insuno);
