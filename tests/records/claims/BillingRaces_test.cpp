@@ -6,6 +6,8 @@
 // and is told in words what changed; never a database text.
 #include <QDate>
 #include "InvoiceFixture.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Transaction.h"
 #include "records/claims/WorkplaceClaims.h"
 #include "records/visit/RIMRESVMT.h"
 #include "support/TwoWorkstations.h"
@@ -207,6 +209,37 @@ TEST_P(BillingRaces, ClaimedAmountsAreStoredOnlyOnVisitsAsListed)
         EXPECT_TRUE(e.message().contains("P02님(P02): 접수가 취소되었습니다.")) << e.message().toStdString();
     }
     EXPECT_EQ(col("SELECT DISTINCT CAST(CRQAMT AS INTEGER) FROM IMRESVMT"), QStringList({"0"}));
+}
+
+// A billing list of hundreds of visits is held in one statement a part, and its
+// changes are named in key order whatever the list's order.
+TEST_P(BillingRaces, AListOfHundredsOfVisitsIsHeldInOneStatementAPartAndNamedInKeyOrder)
+{
+    visit("P01", {{"CSTAMT", "30000"}});
+    visit("P02", {{"CSTAMT", "20000"}});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CADAMT = 5000 WHERE PATNUM = 'P01'");
+    const int gone = 2 * kKeyRowsPerStatement + 10;
+    std::vector<claims::BilledVisit> listed;
+    for (int i = gone - 1; i >= 0; --i)
+        listed.push_back(listedVisit(QStringLiteral("Q%1").arg(i, 4, 10, QLatin1Char('0')), 0));
+    listed.push_back(listedVisit("P02", 20000));
+    listed.push_back(listedVisit("P01", 30000));
+
+    db::TransactionScope tx;
+    const db::Session& s = db::Databases::session("QVSOCSD");
+    RIMRESVMT().SelectByKey({"P00", kDay, "1", "1", "01", "1"});  // the transaction begun
+    const long long before = s.statementCount();
+    try {
+        claims::holdAsListed(listed, QStringLiteral("저장하지"));
+        ADD_FAILURE() << "a list with visits gone passed";
+    } catch (const claims::ClaimedMeanwhile& e) {
+        EXPECT_EQ(s.statementCount() - before, 3);
+        const QStringList lines = e.message().split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 2 + 1 + gone + 2) << e.message().toStdString();
+        EXPECT_EQ(lines.at(2), "P01님(P01): 사업장금액 30,000 → 35,000");
+        EXPECT_EQ(lines.at(3), "Q0000님(Q0000): 검진 자료가 없어졌습니다.");
+        EXPECT_EQ(lines.at(2 + gone), "Q0209님(Q0209): 검진 자료가 없어졌습니다.");
+    }
 }
 
 // 전표수정 and 재발행 of an invoice another workstation cancelled, gone, re-priced,
