@@ -1,6 +1,7 @@
 #include "screens/exchange/ClosingRules.h"
 #include "app/shell/Messages.h"
 #include "app/kit/Format.h"
+#include "app/kit/ListStatus.h"
 
 #include "app/link/HospitalLink.h"
 #include "platform/core/Today.h"
@@ -714,11 +715,7 @@ QString RunResult::Message() const
         const QString did = closing ? QStringLiteral("마감처리") : QStringLiteral("마감 취소");
         m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error +
             QStringLiteral("\r\n\r\n") +
-            (changed > 0 ? QStringLiteral("이 자료 앞의 %1건은 %2되었고, 이 자료와 그 뒤의 자료는 처리되지 않았습니다. "
-                                          "다시 조회하여 남은 자료를 확인한 뒤 다시 하십시오.")
-                               .arg(changed)
-                               .arg(did)
-                         : QStringLiteral("바뀐 자료는 없습니다."));
+            kit::StoppedPartWay(changed, did, QStringLiteral("바뀐 자료는 없습니다."));
     }
     if (!elsewhere.isEmpty()) {
         if (!m.isEmpty())
