@@ -526,12 +526,13 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
     if (close) {
         // The invoice or unit as listed: its posting carries the listed amount.
         QString change;
+        const qint64 listed = r.amount.toLongLong();
         if (IsInvoiceGroup(r.group)) {
             RIMREQTMT held;
             if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
                 change = QStringLiteral("전표가 취소되었습니다.");
-            else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != r.amount.toLongLong())
-                change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(r.amount.toLongLong()), fmt::Money(now));
+            else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != listed)
+                change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
         } else {
             // The claim's visits first, which this row stamps: the order of the
             // claim screens' saves, which hold them before the claim and its units.
@@ -540,8 +541,7 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
             RIMREQUET held;
             if (held.HoldByKey(r.reqknd, r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
                 change = QStringLiteral("청구단위가 취소되었습니다.");
-            else if (const qint64 now = qRound64(held.REQAMT.text().toDouble()), listed = qRound64(r.amount.toDouble());
-                     now != listed)
+            else if (const qint64 now = qRound64(held.REQAMT.text().toDouble()); now != listed)
                 change = QStringLiteral("청구금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
         }
         if (!change.isEmpty()) {
@@ -762,7 +762,7 @@ QStringList ClosedOn(const PaymentList& listed)
 {
     QStringList days;
     for (const PaymentRow& r : listed.rows)
-        if (r.payment() && r.closed && !r.magdat.isEmpty() && !days.contains(r.magdat))
+        if (r.payment() && r.closed && !days.contains(r.magdat))
             days << r.magdat;
     days.sort();
     return days;
