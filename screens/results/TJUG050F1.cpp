@@ -247,6 +247,7 @@ void TJUG050F1::AdvStringGrid1Click()
 
 void TJUG050F1::PageControl1Change()
 {
+    chooser_->forget();
     const int page = ui->PageControl1->currentIndex();
     for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugalc, jui->bbt_reslty, jui->bbt_resltn, ui->bbt_insert,
                            ui->bbt_update, ui->bbt_delete})
