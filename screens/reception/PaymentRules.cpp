@@ -780,13 +780,15 @@ std::optional<card::Reply> payKeptAnswer(const QString& REQNUM, const QString& r
 // Where a desk's own request stands, held under the payments' turn (the order
 // SettleCardRequest takes, so that neither waits on a row the other holds): still
 // open to be recorded or sent back, recorded on its receipt from the window
-// ([기록], "D"), or closed there without a record.
+// ([기록], "D"), or closed there without a record. `held`: the request as held.
 enum class payRequestNow { Open, Recorded, Closed };
-payRequestNow payHoldOwnRequest(const QString& REQNUM)
+payRequestNow payHoldOwnRequest(const QString& REQNUM, QVSCARDQRow* held = nullptr)
 {
     payTakeTurn();
     RQVSCARDQ q;
     const QString state = q.HoldByKey(REQNUM) > 0 ? q.STATE.text() : QString();
+    if (held)
+        *held = q.row();
     if (state == QLatin1String("D"))
         return payRequestNow::Recorded;
     if (state == QLatin1String("R") || state == QLatin1String("A"))
@@ -836,11 +838,13 @@ void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Re
                        bool& toRecord)
 {
     toRecord = false;
-    if (payHoldOwnRequest(REQNUM) != payRequestNow::Recorded) {
+    QVSCARDQRow recorded;
+    if (payHoldOwnRequest(REQNUM, &recorded) != payRequestNow::Recorded) {
         RQVSCARDQ().Close(REQNUM, QStringLiteral("C"), why);
         return;
     }
     CardEvent c = e;
+    c.key.RECNUM = recorded.RECNUM;  // the receipt the window's record wrote, when the desk's had none yet
     c.cancel = true;
     c.reply = back;
     c.seen = {};
@@ -849,7 +853,7 @@ void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Re
     RQVSCARDQ().MarkApproved(q.REQNUM, back.CARDAP, back.CARDAT, back.text);
     const EventResult res = RecordCardEvent(c);
     if (res.ok) {
-        RQVSCARDQ().CloseRecorded(q.REQNUM, back.CARDAP, back.CARDAT);
+        RQVSCARDQ().CloseRecorded(q.REQNUM, res.RECNUM, back.CARDAP, back.CARDAT);
         return;
     }
     RQVSCARDQ().Close(q.REQNUM, QString(), res.message);
@@ -1159,8 +1163,8 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     EventResult res = RecordCardEvent(e);
     if (!res.ok)
         return res;
-    // The request keeps the number it was recorded with, the slip's one too.
-    RQVSCARDQ().CloseRecorded(REQNUM, e.reply.CARDAP, e.reply.CARDAT);
+    // The request keeps the receipt and the number it was recorded with, the slip's one too.
+    RQVSCARDQ().CloseRecorded(REQNUM, res.RECNUM, e.reply.CARDAP, e.reply.CARDAT);
     tx.commit();
     payForgetAnswer(REQNUM);
     return res;
