@@ -349,9 +349,9 @@ QString payClosedWords(bool cancel)
 // A money event never lands in a day already closed: refused in the reception
 // cancel's words while the date its money lands on has its daily closing, until
 // the closing is cancelled.
-std::optional<EventResult> payClosedDay(const ReceiptKey& k, const QStringList& dates, bool cancel)
+std::optional<EventResult> payClosedDay(const QStringList& dates, bool cancel)
 {
-    const QString refusal = ClosedDayRefusal(k, dates, cancel);
+    const QString refusal = ClosedDayRefusal(dates, cancel);
     if (refusal.isEmpty())
         return std::nullopt;
     EventResult res;
@@ -379,7 +379,7 @@ bool DayClosed(const QString& date)
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
 }
 
-QString ClosedDayRefusal(const ReceiptKey&, const QStringList& dates, bool cancel)
+QString ClosedDayRefusal(const QStringList& dates, bool cancel)
 {
     // Money is dated the day it moves: a closed day refuses what lands on it, and
     // the closing of an earlier day (the visit's) none of a balance taken later. Money
@@ -405,7 +405,7 @@ EventResult RecordCashPayment(const CashEvent& e)
         return payRefusal(kCancelledReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
-    if (const std::optional<EventResult> closed = payClosedDay(e.key, {e.date}, false))
+    if (const std::optional<EventResult> closed = payClosedDay({e.date}, false))
         return *closed;
     const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
     // One approval per receipt, and its amount is what the terminal reverses: more
@@ -481,7 +481,7 @@ EventResult RecordCashCancel(const CashEvent& e)
         return payRefusal(kClosedReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
-    if (const std::optional<EventResult> closed = payClosedDay(e.key, {e.date}, true))
+    if (const std::optional<EventResult> closed = payClosedDay({e.date}, true))
         return *closed;
     // A card approval is reversed by the terminal only: its amount and its reply stay.
     const bool approval = HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
@@ -571,7 +571,7 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
         return payRefusal(kCancelledReceipt);
     if (std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return stale;
-    if (std::optional<EventResult> closed = payClosedDay(e.key, {e.date, e.today}, e.cancel))
+    if (std::optional<EventResult> closed = payClosedDay({e.date, e.today}, e.cancel))
         return closed;
     const bool approval = exists && HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
     if (e.cancel) {
@@ -1164,19 +1164,13 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     } else {
         e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
     }
-    // A closed day takes the record once its closing is cancelled: that of the
-    // receipts (the day or the receipt closed), else that of the claims (the visit
-    // closed with its claim).
+    // A closed day takes the record once the receipts' closing is cancelled (the
+    // day or the receipt closed).
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    const bool dayClosed =
-        DayClosed(e.date) || DayClosed(e.today) || (exists && !stored.MAGDAT.trimmed().isEmpty());
-    if (dayClosed || !ClosedDayRefusal(e.key, {}, e.cancel).isEmpty())
-        return payRefusal(dayClosed ? "이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
-                                      "일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 있습니다."
-                                    : "이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
-                                      "일일마감의 \"사업장 및 공단청구 마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 "
-                                      "있습니다.");
+    if (DayClosed(e.date) || DayClosed(e.today) || (exists && !stored.MAGDAT.trimmed().isEmpty()))
+        return payRefusal("이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
+                          "일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 있습니다.");
     EventResult res = RecordCardEvent(e);
     if (!res.ok)
         return res;

@@ -274,7 +274,7 @@ void TIMD015F1::bbt_recsavClick()
     const ReceiptRow rc = receipt();  // a copy: the questions below run their own event loops
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
-    if (!p.dayOpen(this, key_, false))
+    if (!p.dayOpen(this, false))
         return;
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is taken in cash.
@@ -315,7 +315,7 @@ void TIMD015F1::bbt_recdelClick()
     const ReceiptRow rc = receipt();  // a copy: the questions below run their own event loops
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("D"));
-    if (!p.dayOpen(this, key_, true))
+    if (!p.dayOpen(this, true))
         return;
     if (p.form() == pay::Card) {
         openCardDialog();
