@@ -325,7 +325,7 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
     d->setProperty("Seen", in.seen.toMap());
     d->exec();
     CardDialogOutcome out{d->property("Outcome").toString(), d->property("ChargeDate").toString(),
-                          d->property("ChargeNumber").toString()};
+                          d->property("ChargeNumber").toString(), d->property("DoneText").toString()};
     delete d;
     return out;
 }

@@ -85,6 +85,7 @@ public:
     struct CardDialogOutcome {
         QString outcome;          // "Y" approval stored, "N" cancel stored, empty nothing
         QString ORDDAT, ORDNUM;   // the charge row stored
+        QString done;             // its status text
     };
     std::optional<CardDialogOutcome> runCardDialog(QWidget* parent, const CardDialogInput& in) const;
 

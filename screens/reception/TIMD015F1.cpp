@@ -369,12 +369,12 @@ void TIMD015F1::openCardDialog()
     // A receipt only for a payment the VAN approved: a declined or abandoned one
     // has nothing to show.
     if (paying && outcome->outcome == QLatin1String("Y")) {
-        told(fmt::Dashed(k.RECDAT) + QStringLiteral(" 자료가 수납 되었습니다."));
+        told(outcome->done);
         bbt_printClick();
     }
     // A cancel prints nothing, in cash or by card; it is told in the status bar.
     if (!paying && outcome->outcome == QLatin1String("N"))
-        told(fmt::Dashed(k.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
+        told(outcome->done);
 }
 
 void TIMD015F1::bbt_printClick()

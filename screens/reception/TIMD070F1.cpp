@@ -565,7 +565,7 @@ void TIMD070F1::openCardDialog()
         dailyReceipt();
     // A cancel prints nothing, in cash or by card; it is told in the status bar.
     if (approvedCancel)
-        ui->StatusBar1->showMessage(fmt::Dashed(k.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
+        ui->StatusBar1->showMessage(done->done);
 }
 
 void TIMD070F1::dailyReceipt()
