@@ -211,7 +211,9 @@ namespace {
 
 QString payNum(qint64 v) { return QString::number(v); }
 
-void payKeyInto(IMRECEMTRow& r, const ReceiptKey& k)
+// The receipt's key into a row of the receipts or of the card requests.
+template <class Row>
+void payKeyInto(Row& r, const ReceiptKey& k)
 {
     r.PATNUM = k.PATNUM;
     r.EXMDAT = k.EXMDAT;
@@ -813,14 +815,7 @@ QString payRecordedElsewhere(const CardEvent& e, const card::Reply& reply)
 QVSCARDQRow payRequestRow(const CardEvent& e)
 {
     QVSCARDQRow q;
-    q.PATNUM = e.key.PATNUM;
-    q.EXMDAT = e.key.EXMDAT;
-    q.EXMSBK = e.key.EXMSBK;
-    q.EXMTYP = e.key.EXMTYP;
-    q.EXMKND = e.key.EXMKND;
-    q.EXMSEQ = e.key.EXMSEQ;
-    q.RECDAT = e.key.RECDAT;
-    q.RECNUM = e.key.RECNUM;
+    payKeyInto(q, e.key);
     q.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
     q.AMOUNT = QString::number(e.amount);
     q.PAYDAT = e.date;
