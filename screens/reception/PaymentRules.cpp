@@ -781,11 +781,9 @@ std::optional<card::Reply> payKeptAnswer(const QString& REQNUM, const QString& r
 
 // Where a desk's own request stands, held under the payments' turn (the order
 // SettleCardRequest takes, so that neither waits on a row the other holds): still
-// open to be recorded or sent back (its cancel's sending, "X", too), recorded on its
-// receipt from the window ([기록], "D"), or closed there without a record ([정리]).
-// `held`: the request as held.
+// open to be recorded or sent back, recorded on its receipt from the window
+// ([기록], "D"), or closed there without a record. `held`: the request as held.
 enum class payRequestNow { Open, Recorded, Closed };
-const char* const kSettledElsewhere = "다른 곳에서 이 카드 요청을 수납 자료에 기록하지 않고 정리하였습니다.";
 payRequestNow payHoldOwnRequest(const QString& REQNUM, QVSCARDQRow* held = nullptr)
 {
     payTakeTurn();
@@ -795,7 +793,7 @@ payRequestNow payHoldOwnRequest(const QString& REQNUM, QVSCARDQRow* held = nullp
         *held = q.row();
     if (state == QLatin1String("D"))
         return payRequestNow::Recorded;
-    if (state == QLatin1String("R") || state == QLatin1String("A") || state == QLatin1String("X"))
+    if (state == QLatin1String("R") || state == QLatin1String("A"))
         return payRequestNow::Open;
     return payRequestNow::Closed;
 }
@@ -936,7 +934,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
                 }
                 if (now == payRequestNow::Closed) {
                     refused = true;
-                    run.result = payRefusal(kSettledElsewhere);
+                    run.result = payRefusal("다른 곳에서 이 카드 요청을 수납 자료에 기록하지 않고 정리하였습니다.");
                     return;
                 }
                 run.result = RecordCardEvent(e);
@@ -960,25 +958,19 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
             payTry([&] { elsewhere = payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded; });
         return elsewhere;
     };
-    // A request the window settled ([정리]) stays as its clerk settled it from the
-    // terminal's record: it is not reopened, nor its approval sent back.
-    bool settled = false;
-    const auto holdOpen = [&] {
-        const payRequestNow now = payHoldOwnRequest(run.REQNUM);
-        elsewhere = now == payRequestNow::Recorded;
-        settled = now == payRequestNow::Closed;
-        return now == payRequestNow::Open;
-    };
     bool sending = false;
     if (!e.cancel && cancelAtTerminal && !elsewhere) {
         // The cancel's sending is on record before it goes out, in the transaction
-        // that finds the request still open: a request whose cancel may have
+        // that finds the request still unrecorded: a request whose cancel may have
         // reached the terminal is never taken for an approval. When that cannot be
         // written, nothing is sent and the approval stays listed.
         sending = payTry([&] {
-            if (holdOpen())
-                RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why);
-        }) && !elsewhere && !settled;
+            if (payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded) {
+                elsewhere = true;
+                return;
+            }
+            RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why);
+        }) && !elsewhere;
     }
     const auto toldElsewhere = [&] {
         payForgetAnswer(run.REQNUM);
@@ -989,15 +981,6 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
         run.result.message = payRecordedElsewhere(e, e.reply);
         return run;
     };
-    const auto toldSettled = [&] {
-        payForgetAnswer(run.REQNUM);
-        run.unrecorded = true;
-        run.failure = failure;
-        run.result = payRefusal(kSettledElsewhere);
-        return run;
-    };
-    if (settled)
-        return toldSettled();
     if (elsewhere || (!sending && recordedMeanwhile()))
         return toldElsewhere();
     run.unrecorded = true;
@@ -1019,15 +1002,15 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
                 !payTry([&] { payCloseCancelled(e, run.REQNUM, back, why, run.cancelToRecord); });
         else if (unknown)
             run.cancelUnknown = true;  // stays "X": the terminal's record tells
-        else  // declined or never sent: the approval stands, recorded or settled there meanwhile, or open
+        else  // declined or never sent: the approval stands, recorded there meanwhile or open
             run.cancelUnknown = !payTry([&] {
-                if (holdOpen())
+                if (payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded)
+                    elsewhere = true;
+                else
                     RQVSCARDQ().Close(run.REQNUM, QStringLiteral("A"), why);
             });
         if (elsewhere)
             return toldElsewhere();
-        if (settled)
-            return toldSettled();
     }
     if (!run.cancelled && !run.cancelUnknown)
         payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), failure.isEmpty() ? refusal : failure); });

@@ -408,15 +408,6 @@ protected:
         EXPECT_TRUE(pay::OpenCardRequests().empty());
     }
 
-    static void expectToldSettledElsewhere(const pay::CardRun& desk)
-    {
-        EXPECT_TRUE(desk.unrecorded);
-        EXPECT_FALSE(desk.result.ok);
-        EXPECT_FALSE(desk.recordedElsewhere || desk.cancelled || desk.cancelUnknown);
-        EXPECT_EQ(desk.result.message.toStdString(), "다른 곳에서 이 카드 요청을 수납 자료에 기록하지 않고 정리하였습니다.");
-        EXPECT_TRUE(pay::OpenCardRequests().empty());
-    }
-
     static void expectToldRecordedElsewhere(const pay::CardRun& desk)
     {
         EXPECT_TRUE(desk.recordedElsewhere);
@@ -800,12 +791,14 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsFirstIsNotCancelledByTheDesk)
             expectRecordedOnceNotCancelled(*terminal);
             continue;
         }
-        // Settled there from the terminal's record: the desk neither reopens it nor sends it back.
-        expectToldSettledElsewhere(desk);
-        EXPECT_EQ(terminal->requests.size(), 1);
+        EXPECT_TRUE(desk.cancelled);
+        EXPECT_EQ(terminal->requests.size(), 2);
+        EXPECT_TRUE(desk.result.message.startsWith("다른 곳에서 이 카드 요청을 수납 자료에 기록하지 않고 정리하였습니다."))
+            << desk.result.message.toStdString();
+        EXPECT_TRUE(desk.result.message.contains("단말기에서 그 승인을 취소하였습니다")) << desk.result.message.toStdString();
         EXPECT_EQ(receipt("RCPTYP"), "N");
         EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
-        EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"S"});
+        EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"C"});
     }
 }
 
@@ -921,58 +914,6 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
         EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
         EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
         EXPECT_EQ(chargeSum("CARAMT"), 0);
-    }
-}
-
-// The desk's record fails (a full disk) and, while its cancel is on its way, the
-// window settles the request ([정리]): a cancel the terminal declines leaves it
-// settled, not listed again as an approval; one it makes closes it as cancelled.
-TEST_P(CardRequests, AnApprovalTheWindowSettlesWhileTheDesksCancelIsOnItsWayStaysSettled)
-{
-    for (const bool declined : {true, false}) {
-        SCOPED_TRACE(declined ? "the terminal declines the cancel" : "the terminal cancels");
-        unpaid();
-        messages.clear();
-        card::FakeTerminal terminal;
-        terminal.replyWith(card::FormatReply(approvedReply("00000001")));
-        card::ReplyFields back = approvedReply("00000001");
-        if (declined) {
-            back.ANSCOD = "8035";
-            back.ANSMSG = "취소불가";
-        }
-        terminal.replyWith(card::FormatReply(back));
-        watchTheDesk([&] {
-            faults.refuseFrom = faults.seen;
-            faults.refuseTo = faults.seen + 1;
-            faults.armed = true;
-        });
-        pay::EventResult window;
-        const pay::CardRun desk = deskPays(terminal, [&] {
-            faults.armed = false;
-            std::thread other([&] {
-                const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
-                if (open.size() == 1 && open.front().cancelSent())
-                    window = pay::SettleCardRequest(open.front().REQNUM, false);
-                db::Databases::closeThreadSessions();
-            });
-            other.join();
-        });
-        faults.onBegin = {};
-        faults.armed = false;
-        ASSERT_TRUE(faults.hit);
-        EXPECT_TRUE(window.ok) << window.message.toStdString();
-        EXPECT_EQ(terminal.requests.size(), 2);
-        if (declined) {
-            expectToldSettledElsewhere(desk);
-            EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"S"});
-        } else {
-            EXPECT_TRUE(desk.cancelled);
-            EXPECT_TRUE(desk.result.message.contains("수납된 금액은 없습니다")) << desk.result.message.toStdString();
-            EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"C"});
-        }
-        EXPECT_TRUE(pay::OpenCardRequests().empty());
-        EXPECT_EQ(receipt("RCPTYP"), "N");
-        EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
     }
 }
 
