@@ -76,10 +76,12 @@ int RQVSCARDQ::Close(const QString& reqnum, const QString& state, const QString&
     return write(q);
 }
 
-int RQVSCARDQ::CloseRecorded(const QString& reqnum, const QString& cardap, const QString& cardat)
+int RQVSCARDQ::CloseRecorded(const QString& reqnum, const QString& recnum, const QString& cardap,
+                             const QString& cardat)
 {
     Query q(Handling::None);
-    q.update(QVSCARDQ, {{"STATE", "D"}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"ERRTXT", ""}}, Audit::Edit);
+    q.update(QVSCARDQ, {{"STATE", "D"}, {"RECNUM", recnum}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"ERRTXT", ""}},
+             Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);
 }

@@ -8,7 +8,7 @@
 // program stopped, or the record failed and the terminal's cancel did not go
 // through) is what the terminal may have done that the receipts do not hold.
 // REQNUM orders the requests; the receipt's key (RECNUM empty for a receipt the
-// approval creates); CARTYP "12" approval, "22" cancel; AMOUNT, PAYDAT the payment
+// approval creates, until its record names it); CARTYP "12" approval, "22" cancel; AMOUNT, PAYDAT the payment
 // date, ORDDAT the charge row's day; the card as the receipt stores it (CARDNO
 // masked, CARDYM, CARDHB). STATE: "R" asked, "A" approved by the terminal (CARDAP,
 // CARDAT and the reply REPLY, its card number masked, kept), "X" the terminal's
@@ -48,9 +48,9 @@ public:
     // with why its record failed (STATE unchanged when `STATE` is empty, or set
     // back to "A" when the cancel was not made).
     int Close(const QString& REQNUM, const QString& STATE, const QString& ERRTXT = {});
-    // Closes the request as recorded on the receipt ("D") with the approval number
-    // and date-time it was recorded with.
-    int CloseRecorded(const QString& REQNUM, const QString& CARDAP, const QString& CARDAT);
+    // Closes the request as recorded on the receipt ("D") with the receipt's number
+    // and the approval number and date-time it was recorded with.
+    int CloseRecorded(const QString& REQNUM, const QString& RECNUM, const QString& CARDAP, const QString& CARDAT);
     // The open requests ("R", "A", "X"), oldest first, with ENTDAT, EDITIP and PATNME.
     int ListOpen();
     // As ListOpen, of the requests whose visit is stored, with the visit's insurer

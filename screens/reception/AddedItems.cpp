@@ -234,7 +234,7 @@ QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList
     return done;
 }
 
-Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
+Outcome RemoveItems(const Visit& v, const QList<Chosen>& rows)
 {
     const VisitDay& k = v.key;
     Outcome out;
@@ -249,13 +249,14 @@ Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
         out.message = kPaidRefusal;
         return out;
     }
-    for (const QString& code : codes) {
+    for (const Chosen& c : rows) {
         ++out.counted;
         RIMEXAMAT row;
         // An applied row keeps its order row; it goes back through the cancel.
-        if (row.SelectByItem(k, code) > 0 && row.USETYP.text() != QLatin1String("Y")) {
-            RIMEXAMAT().Delete(k, code);
-            out.done << code;
+        if (row.SelectByItem(k, c.EXMCOD) > 0 && row.USETYP.text() != QLatin1String("Y")) {
+            RIMEXAMAT().Delete(k, c.EXMCOD);
+            out.done << (c.name.isEmpty() ? c.EXMCOD : c.EXMCOD + QLatin1Char(' ') + c.name) +
+                            QStringLiteral(" 자료가 삭제되었습니다.");
         }
     }
     out.totals = Recalculate(v);

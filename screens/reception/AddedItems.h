@@ -59,13 +59,12 @@ struct Outcome {
     bool stale = false;  // refused: the visit changed since the window read it (`message` says how)
     kit::VisitSeen seen;  // the visit as a write left it
 };
-// Deletes the chosen rows that are not applied; applied rows go back through Cancel.
-Outcome RemoveItems(const Visit& v, const QList<QString>& codes);
-
 // A row of the selected-items grid.
 struct Chosen {
     QString EXMCOD, name, ADDTYP, CELTYP, EXMAMT, INSAMT, USETYP, ROOMCD, SLIPCD, RSLTYP, KNDTYP;
 };
+// Deletes the chosen rows that are not applied; applied rows go back through Cancel.
+Outcome RemoveItems(const Visit& v, const QList<Chosen>& rows);
 // Applies the rows not applied yet (item rows, use flag, totals, the charge row
 // "추가검사 접수자료", the open receipt); then, with sendOrders at the linked
 // site, hands the orders over and marks them PROTYP "A".

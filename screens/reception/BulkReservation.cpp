@@ -321,6 +321,10 @@ QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& s)
         out[i].verdict = RefusedVerdict(why);
         out[i].reasons = {why};
     }
+    // A row's examinee and kind, as the round's visits are found by.
+    const auto roundKey = [&rows](int i) {
+        return ResidentNo(rows[i].fields.value(0)) + u'\x1f' + rows[i].fields.value(6);
+    };
     // The examinees and their visits of the round, a chunk of rows per statement.
     for (qsizetype from = 0; from < open.size(); from += kKeyRowsPerStatement) {
         const QList<int> chunk = open.mid(from, kKeyRowsPerStatement);
@@ -332,7 +336,7 @@ QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& s)
         for (int k = 0, n = r.ListRoundsOfResidents(keys, s.SBK, s.TYP, s.SEQ, s.EXAMYY); k < n; ++k)
             found.insert(r.RESNO[k] + u'\x1f' + r.EXMKND[k], k);
         for (int i : chunk) {
-            const auto at = found.constFind(ResidentNo(rows[i].fields.value(0)) + u'\x1f' + rows[i].fields.value(6));
+            const auto at = found.constFind(roundKey(i));
             if (at == found.constEnd())
                 continue;
             out[i].PATNUM = r.PATNUM[*at];
@@ -348,7 +352,7 @@ QList<RowCheck> CheckRows(const QList<FileRow>& rows, const CheckSetup& s)
     for (int i : open) {
         if (out[i].result != RowCheck::New)
             continue;
-        const QString key = ResidentNo(rows[i].fields.value(0)) + u'\x1f' + rows[i].fields.value(6);
+        const QString key = roundKey(i);
         const auto earlier = first.constFind(key);
         if (earlier == first.constEnd()) {
             first.insert(key, i);

@@ -225,12 +225,12 @@ bool PaymentPanel::cashAmountTaken(QWidget* parent) const
     return false;
 }
 
-bool PaymentPanel::dayOpen(QWidget* parent, const ReceiptKey& key, bool cancel) const
+bool PaymentPanel::dayOpen(QWidget* parent, bool cancel) const
 {
     QStringList dates{recdat->date().toString(QStringLiteral("yyyyMMdd"))};
     if (form() == Card)
         dates << qvs::today().toString(QStringLiteral("yyyyMMdd"));
-    const QString refusal = ClosedDayRefusal(key, dates, cancel);
+    const QString refusal = ClosedDayRefusal(dates, cancel);
     if (refusal.isEmpty())
         return true;
     qvs::showMessage(parent, refusal);
@@ -325,7 +325,7 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
     d->setProperty("Seen", in.seen.toMap());
     d->exec();
     CardDialogOutcome out{d->property("Outcome").toString(), d->property("ChargeDate").toString(),
-                          d->property("ChargeNumber").toString()};
+                          d->property("ChargeNumber").toString(), d->property("DoneText").toString()};
     delete d;
     return out;
 }

@@ -63,7 +63,7 @@ public:
     // Refuses (says why, false) a money event of the form shown on the visit while
     // its day is closed, before anything is asked: the payment date, and for the
     // card the day of its charge row, today (pay::ClosedDayRefusal).
-    bool dayOpen(QWidget* parent, const ReceiptKey& key, bool cancel) const;
+    bool dayOpen(QWidget* parent, bool cancel) const;
 
     // A paid receipt's card reply into the card panels: a receipt with a card
     // number shows the card form with the reply, its amount fixed; one without
@@ -85,6 +85,7 @@ public:
     struct CardDialogOutcome {
         QString outcome;          // "Y" approval stored, "N" cancel stored, empty nothing
         QString ORDDAT, ORDNUM;   // the charge row stored
+        QString done;             // its status text
     };
     std::optional<CardDialogOutcome> runCardDialog(QWidget* parent, const CardDialogInput& in) const;
 

@@ -211,7 +211,9 @@ namespace {
 
 QString payNum(qint64 v) { return QString::number(v); }
 
-void payKeyInto(IMRECEMTRow& r, const ReceiptKey& k)
+// The receipt's key into a row of the receipts or of the card requests.
+template <class Row>
+void payKeyInto(Row& r, const ReceiptKey& k)
 {
     r.PATNUM = k.PATNUM;
     r.EXMDAT = k.EXMDAT;
@@ -349,9 +351,9 @@ QString payClosedWords(bool cancel)
 // A money event never lands in a day already closed: refused in the reception
 // cancel's words while the date its money lands on has its daily closing, until
 // the closing is cancelled.
-std::optional<EventResult> payClosedDay(const ReceiptKey& k, const QStringList& dates, bool cancel)
+std::optional<EventResult> payClosedDay(const QStringList& dates, bool cancel)
 {
-    const QString refusal = ClosedDayRefusal(k, dates, cancel);
+    const QString refusal = ClosedDayRefusal(dates, cancel);
     if (refusal.isEmpty())
         return std::nullopt;
     EventResult res;
@@ -379,7 +381,7 @@ bool DayClosed(const QString& date)
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
 }
 
-QString ClosedDayRefusal(const ReceiptKey&, const QStringList& dates, bool cancel)
+QString ClosedDayRefusal(const QStringList& dates, bool cancel)
 {
     // Money is dated the day it moves: a closed day refuses what lands on it, and
     // the closing of an earlier day (the visit's) none of a balance taken later. Money
@@ -405,7 +407,7 @@ EventResult RecordCashPayment(const CashEvent& e)
         return payRefusal(kCancelledReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
-    if (const std::optional<EventResult> closed = payClosedDay(e.key, {e.date}, false))
+    if (const std::optional<EventResult> closed = payClosedDay({e.date}, false))
         return *closed;
     const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
     // One approval per receipt, and its amount is what the terminal reverses: more
@@ -481,7 +483,7 @@ EventResult RecordCashCancel(const CashEvent& e)
         return payRefusal(kClosedReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
-    if (const std::optional<EventResult> closed = payClosedDay(e.key, {e.date}, true))
+    if (const std::optional<EventResult> closed = payClosedDay({e.date}, true))
         return *closed;
     // A card approval is reversed by the terminal only: its amount and its reply stay.
     const bool approval = HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
@@ -571,7 +573,7 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
         return payRefusal(kCancelledReceipt);
     if (std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return stale;
-    if (std::optional<EventResult> closed = payClosedDay(e.key, {e.date, e.today}, e.cancel))
+    if (std::optional<EventResult> closed = payClosedDay({e.date, e.today}, e.cancel))
         return closed;
     const bool approval = exists && HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
     if (e.cancel) {
@@ -780,13 +782,15 @@ std::optional<card::Reply> payKeptAnswer(const QString& REQNUM, const QString& r
 // Where a desk's own request stands, held under the payments' turn (the order
 // SettleCardRequest takes, so that neither waits on a row the other holds): still
 // open to be recorded or sent back, recorded on its receipt from the window
-// ([기록], "D"), or closed there without a record.
+// ([기록], "D"), or closed there without a record. `held`: the request as held.
 enum class payRequestNow { Open, Recorded, Closed };
-payRequestNow payHoldOwnRequest(const QString& REQNUM)
+payRequestNow payHoldOwnRequest(const QString& REQNUM, QVSCARDQRow* held = nullptr)
 {
     payTakeTurn();
     RQVSCARDQ q;
     const QString state = q.HoldByKey(REQNUM) > 0 ? q.STATE.text() : QString();
+    if (held)
+        *held = q.row();
     if (state == QLatin1String("D"))
         return payRequestNow::Recorded;
     if (state == QLatin1String("R") || state == QLatin1String("A"))
@@ -809,14 +813,7 @@ QString payRecordedElsewhere(const CardEvent& e, const card::Reply& reply)
 QVSCARDQRow payRequestRow(const CardEvent& e)
 {
     QVSCARDQRow q;
-    q.PATNUM = e.key.PATNUM;
-    q.EXMDAT = e.key.EXMDAT;
-    q.EXMSBK = e.key.EXMSBK;
-    q.EXMTYP = e.key.EXMTYP;
-    q.EXMKND = e.key.EXMKND;
-    q.EXMSEQ = e.key.EXMSEQ;
-    q.RECDAT = e.key.RECDAT;
-    q.RECNUM = e.key.RECNUM;
+    payKeyInto(q, e.key);
     q.CARTYP = e.cancel ? QStringLiteral("22") : QStringLiteral("12");
     q.AMOUNT = QString::number(e.amount);
     q.PAYDAT = e.date;
@@ -836,11 +833,13 @@ void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Re
                        bool& toRecord)
 {
     toRecord = false;
-    if (payHoldOwnRequest(REQNUM) != payRequestNow::Recorded) {
+    QVSCARDQRow recorded;
+    if (payHoldOwnRequest(REQNUM, &recorded) != payRequestNow::Recorded) {
         RQVSCARDQ().Close(REQNUM, QStringLiteral("C"), why);
         return;
     }
     CardEvent c = e;
+    c.key.RECNUM = recorded.RECNUM;  // the receipt the window's record wrote, when the desk's had none yet
     c.cancel = true;
     c.reply = back;
     c.seen = {};
@@ -849,7 +848,7 @@ void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Re
     RQVSCARDQ().MarkApproved(q.REQNUM, back.CARDAP, back.CARDAT, back.text);
     const EventResult res = RecordCardEvent(c);
     if (res.ok) {
-        RQVSCARDQ().CloseRecorded(q.REQNUM, back.CARDAP, back.CARDAT);
+        RQVSCARDQ().CloseRecorded(q.REQNUM, res.RECNUM, back.CARDAP, back.CARDAT);
         return;
     }
     RQVSCARDQ().Close(q.REQNUM, QString(), res.message);
@@ -1143,24 +1142,18 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     } else {
         e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
     }
-    // A closed day takes the record once its closing is cancelled: that of the
-    // receipts (the day or the receipt closed), else that of the claims (the visit
-    // closed with its claim).
+    // A closed day takes the record once the receipts' closing is cancelled (the
+    // day or the receipt closed).
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    const bool dayClosed =
-        DayClosed(e.date) || DayClosed(e.today) || (exists && !stored.MAGDAT.trimmed().isEmpty());
-    if (dayClosed || !ClosedDayRefusal(e.key, {}, e.cancel).isEmpty())
-        return payRefusal(dayClosed ? "이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
-                                      "일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 있습니다."
-                                    : "이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
-                                      "일일마감의 \"사업장 및 공단청구 마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 "
-                                      "있습니다.");
+    if (DayClosed(e.date) || DayClosed(e.today) || (exists && !stored.MAGDAT.trimmed().isEmpty()))
+        return payRefusal("이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
+                          "일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 있습니다.");
     EventResult res = RecordCardEvent(e);
     if (!res.ok)
         return res;
-    // The request keeps the number it was recorded with, the slip's one too.
-    RQVSCARDQ().CloseRecorded(REQNUM, e.reply.CARDAP, e.reply.CARDAT);
+    // The request keeps the receipt and the number it was recorded with, the slip's one too.
+    RQVSCARDQ().CloseRecorded(REQNUM, res.RECNUM, e.reply.CARDAP, e.reply.CARDAT);
     tx.commit();
     payForgetAnswer(REQNUM);
     return res;

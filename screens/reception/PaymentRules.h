@@ -129,13 +129,13 @@ struct EventResult {
 // The date has its daily closing (the closing's cash row of the day, IMMACAST
 // "A"): no money lands on it until the closing is cancelled.
 bool DayClosed(const QString& date);
-// Why a money event on the receipt's visit, landing on `dates`, is refused before
-// anything is asked: a date is closed. A balance owed from a closed day is taken on
+// Why a money event landing on `dates` is refused before anything is asked: a
+// date is closed. A balance owed from a closed day is taken on
 // the day it is paid; money that moved on a closed day is held by its receipt's
 // closing stamp. The reception cancel's words, "수납을" or (cancel) "수납취소를";
 // empty when it may go on. Each event asks again inside its transaction, in turn
 // with the closing.
-QString ClosedDayRefusal(const ReceiptKey& key, const QStringList& dates, bool cancel);
+QString ClosedDayRefusal(const QStringList& dates, bool cancel);
 
 // Every event holds its receipt from its first statement to its commit, so that
 // another workstation's event on the same receipt waits and then finds it changed.

@@ -587,9 +587,12 @@ void TIMD002F1::ReserveEmployees()
     run.siteCode = G_SiteCode;
     // Every marked row is checked before anything is written: a row that cannot
     // be reserved is left out, and the clerk confirms the rows in doubt or leaves them out.
-    QList<int> rows;
-    QList<QStringList> fields, codes;
-    QList<bool> checkedNone;      // the check found the round not reserved
+    struct Pending {
+        int row;
+        QStringList fields, codes, doubts;
+        bool checkedNone;  // the check found the round not reserved
+    };
+    QList<Pending> pending;
     QHash<int, QString> leftOut;  // row: why it was not reserved
     for (int row = 1; row < g->rowCount(); ++row) {
         if (g->cells(EmpResno, row).isEmpty())
@@ -615,20 +618,20 @@ void TIMD002F1::ReserveEmployees()
         const int count = g->cells(EmpCodeCount, row).toInt();
         for (int k = 0; k < count && EmpFirstCode + k < EmpMark; ++k)
             c << g->cells(EmpFirstCode + k, row);
-        rows << row;
-        fields << f;
-        codes << c;
-        checkedNone << (checked && (*checked == bulk::RowCheck::New || *checked == bulk::RowCheck::Doubtful));
+        pending.append(
+            {row, f, c, {}, checked && (*checked == bulk::RowCheck::New || *checked == bulk::RowCheck::Doubtful)});
     }
     QStringList doubted;
-    QList<QStringList> doubts;
     try {
         kit::BusyCursor busy;
+        QList<QStringList> fields;
+        for (const Pending& p : pending)
+            fields << p.fields;
         const bulk::ContractCodes contract = bulk::ContractCodes::Read(run.CUSTCD, run.SEQ, run.EXAMYY, fields);
-        for (int i = 0; i < rows.size(); ++i) {
-            doubts << bulk::RowDoubts(fields[i], codes[i], contract.Offers(fields[i], codes[i]));
-            if (!doubts.last().isEmpty())
-                doubted << bulk::RowName(fields[i], rows[i]) + QStringLiteral(": ") + doubts.last().join(u' ');
+        for (Pending& p : pending) {
+            p.doubts = bulk::RowDoubts(p.fields, p.codes, contract.Offers(p.fields, p.codes));
+            if (!p.doubts.isEmpty())
+                doubted << bulk::RowName(p.fields, p.row) + QStringLiteral(": ") + p.doubts.join(u' ');
         }
     } catch (const std::exception& e) {
         qvs::showError(this, QStringLiteral("자료를 검사하지 못했습니다."), e);
@@ -648,12 +651,12 @@ void TIMD002F1::ReserveEmployees()
     bool stopped = false;
     // A new employee listed twice is reserved by its first line only.
     QSet<QString> created;
-    for (int i = 0; i < rows.size(); ++i) {
-        const int row = rows[i];
-        const QStringList& f = fields[i];
+    for (const Pending& p : pending) {
+        const int row = p.row;
+        const QStringList& f = p.fields;
         ui->ProgressBar1->setValue(row);
-        if (!doubts[i].isEmpty() && !takeDoubted) {
-            leftOut.insert(row, doubts[i].join(u' '));
+        if (!p.doubts.isEmpty() && !takeDoubted) {
+            leftOut.insert(row, p.doubts.join(u' '));
             continue;
         }
         if (created.contains(bulk::ResidentNo(f[0]))) {
@@ -666,7 +669,7 @@ void TIMD002F1::ReserveEmployees()
         }
         bulk::ReserveOutcome out;
         try {
-            out = bulk::ReserveEmployee(run, f, codes[i], checkedNone[i]);
+            out = bulk::ReserveEmployee(run, f, p.codes, p.checkedNone);
         } catch (const std::exception& e) {
             // The row's transaction is rolled back; the rows before it stay reserved.
             qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료(") + f[2] +

@@ -184,6 +184,8 @@ private:
     QDate receptionDay() const;
     rcpt::ReservationInput reservationValues() const;
     void refuse(const QString& text, QWidget* focus);
+    // "홍길동(P0001)님의 ": the examinee shown, as the status line and the questions name them.
+    QString whose(const QString& PATNUM) const;
     // An action refused because the visit changed since it was read: tells the
     // clerk what changed and shows the visit and the day's lists as stored now.
     void staleVisit(const QString& message);

@@ -4,6 +4,7 @@
 #include "app/link/HospitalLink.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
@@ -80,6 +81,11 @@ void TIMD010F1::showNoExaminee()
     for (QString* k : {&CurPatnum, &CurExmdat, &CurExmsbk, &CurExmtyp, &CurExmknd, &CurExmseq, &CurOrddat})
         k->clear();
     clearHistories();
+}
+
+QString TIMD010F1::whose(const QString& PATNUM) const
+{
+    return ui->pn_patnme->text() + QStringLiteral("(") + PATNUM + QStringLiteral(")님의 ");
 }
 
 void TIMD010F1::refuse(const QString& text, QWidget* focus)
@@ -257,8 +263,7 @@ void TIMD010F1::bbt_rsvsavClick()
     }
     if (!reserved.stale.isEmpty())
         return staleVisit(reserved.stale);
-    ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
-                            fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 예약 되었습니다."));
+    ui->StatusBar1->setText(whose(k.PATNUM) + fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 예약 되었습니다."));
     LoadVisit();
     emit ui->AdvStringGrid8->cellDoubleClicked(0, 0);
 }
@@ -368,8 +373,7 @@ void TIMD010F1::bbt_acpsavClick()
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
-    ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
-                            fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 접수 되었습니다."));
+    ui->StatusBar1->setText(whose(k.PATNUM) + fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 접수 되었습니다."));
     if (ui->cbx_sndtyp->isChecked() && his::Active()) {
         try {
             kit::BusyCursor busy;
@@ -413,8 +417,7 @@ void TIMD010F1::bbt_cancelClick()
     in.loadedStatus = ui->pn_status->text();
     const bool received = in.loadedStatus == QLatin1String("B");
     const QString word = received ? QStringLiteral("접수") : QStringLiteral("예약");
-    if (!qvs::askWarning(this, ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
-                                   word + QStringLiteral(" 자료를 취소하시겠습니까?")))
+    if (!qvs::askWarning(this, whose(k.PATNUM) + word + QStringLiteral(" 자료를 취소하시겠습니까?")))
         return;
     const QString closed = QStringLiteral("이미 일일마감이 완료 되었습니다.") + actBreak +
                            QStringLiteral("마감을 취소를 하신 후 접수취소를 하실 수 있습니다.");
@@ -492,8 +495,7 @@ void TIMD010F1::bbt_cancelClick()
     case rcpt::CancelResult::Cancelled:
         break;
     }
-    ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
-                            fmt::Dashed(out.ORDDAT) + QLatin1Char(' ') + word +
+    ui->StatusBar1->setText(whose(k.PATNUM) + fmt::Dashed(out.ORDDAT) + QLatin1Char(' ') + word +
                             QStringLiteral(" 자료가 취소 되었습니다."));
     if (received) {
         CurOrddat = out.ORDDAT;
@@ -535,11 +537,10 @@ void TIMD010F1::bbt_recsavClick()
         LoadDaySummary(InquiryDate);
         return;
     }
-    showPaidAmounts();
-    LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
-    SavedVisitRefresh(CurPatnum);
     // The status line says what was done last, not the reception before it.
-    if (!done.isEmpty())
-        ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + CurPatnum + QStringLiteral(")님의 ") +
-                                done);
+    kit::TellAfterQuery(ui->StatusBar1, done.isEmpty() ? QString() : whose(CurPatnum) + done, [&] {
+        showPaidAmounts();
+        LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
+        SavedVisitRefresh(CurPatnum);
+    });
 }

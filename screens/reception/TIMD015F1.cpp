@@ -274,7 +274,7 @@ void TIMD015F1::bbt_recsavClick()
     const ReceiptRow rc = receipt();  // a copy: the questions below run their own event loops
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
-    if (!p.dayOpen(this, key_, false))
+    if (!p.dayOpen(this, false))
         return;
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is taken in cash.
@@ -315,7 +315,7 @@ void TIMD015F1::bbt_recdelClick()
     const ReceiptRow rc = receipt();  // a copy: the questions below run their own event loops
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("D"));
-    if (!p.dayOpen(this, key_, true))
+    if (!p.dayOpen(this, true))
         return;
     if (p.form() == pay::Card) {
         openCardDialog();
@@ -369,12 +369,12 @@ void TIMD015F1::openCardDialog()
     // A receipt only for a payment the VAN approved: a declined or abandoned one
     // has nothing to show.
     if (paying && outcome->outcome == QLatin1String("Y")) {
-        told(fmt::Dashed(k.RECDAT) + QStringLiteral(" 자료가 수납 되었습니다."));
+        told(outcome->done);
         bbt_printClick();
     }
     // A cancel prints nothing, in cash or by card; it is told in the status bar.
     if (!paying && outcome->outcome == QLatin1String("N"))
-        told(fmt::Dashed(k.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
+        told(outcome->done);
 }
 
 void TIMD015F1::bbt_printClick()

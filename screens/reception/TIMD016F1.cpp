@@ -370,14 +370,9 @@ void TIMD016F1::bbt_PagednClick()
         return;
     if (!qvs::askWarning(this, QStringLiteral("추가검사항목 자료가 영구히 삭제됩니다.")))
         return;
-    kit::MarkSelectionWhenNone(g, ChMark);
-    QList<QString> codes;
-    for (int r = 1; r < g->rowCount() && r <= int(chosen_.size()); ++r)
-        if (kit::IsMarked(g, ChMark, r))
-            codes << chosen_[r - 1].EXMCOD;
     addx::Outcome o;
     try {
-        o = addx::RemoveItems(visit(), codes);
+        o = addx::RemoveItems(visit(), markedChosen(true));
     } catch (const db::DbError& e) {
         qvs::showMessage(this, QStringLiteral("추가검사를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
@@ -393,16 +388,7 @@ void TIMD016F1::bbt_PagednClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    QString told;
-    if (!o.done.isEmpty()) {
-        const QString code = o.done.last();
-        QString name;
-        for (const addx::Chosen& c : chosen_)
-            if (c.EXMCOD == code)
-                name = c.name;
-        told = (name.isEmpty() ? code : code + u' ' + name) + QStringLiteral(" 자료가 삭제되었습니다.");
-    }
-    listAgain(told);
+    listAgain(o.done.isEmpty() ? QString() : o.done.last());
 }
 
 QList<addx::Chosen> TIMD016F1::markedChosen(bool appliedToo) const

@@ -456,7 +456,7 @@ void TIMD070F1::bbt_recsavClick()
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
-    if (!p.dayOpen(this, key_, false) || changedSinceListed(unpaidSeen()))
+    if (!p.dayOpen(this, false) || changedSinceListed(unpaidSeen()))
         return;
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is
@@ -501,7 +501,7 @@ void TIMD070F1::bbt_recdelClick()
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("D"));
-    if (!p.dayOpen(this, key_, true) || changedSinceListed(paidSeen()))
+    if (!p.dayOpen(this, true) || changedSinceListed(paidSeen()))
         return;
     if (p.form() == pay::Card) {
         openCardDialog();
@@ -565,7 +565,7 @@ void TIMD070F1::openCardDialog()
         dailyReceipt();
     // A cancel prints nothing, in cash or by card; it is told in the status bar.
     if (approvedCancel)
-        ui->StatusBar1->showMessage(fmt::Dashed(k.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
+        ui->StatusBar1->showMessage(done->done);
 }
 
 void TIMD070F1::dailyReceipt()

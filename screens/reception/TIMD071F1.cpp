@@ -451,5 +451,6 @@ void TIMD071F1::bbt_recsavClick()
     setProperty("Outcome", cancel ? QStringLiteral("N") : QStringLiteral("Y"));
     setProperty("ChargeDate", ev.today);
     setProperty("ChargeNumber", run.result.ORDNUM);
+    setProperty("DoneText", run.result.message);
     accept();
 }

@@ -14,7 +14,8 @@
 //   Owed      qlonglong, the most an approval may take (without it, Amount)
 // After exec() the property "Outcome" is "Y" when an approval was stored, "N"
 // when a cancel was stored, and empty when nothing was; "ChargeDate" and
-// "ChargeNumber" are the key of the charge row stored.
+// "ChargeNumber" are the key of the charge row stored, "DoneText" the status
+// text of what was stored.
 #include "app/card/CardRequest.h"
 #include "screens/reception/PaymentRules.h"
 

@@ -251,8 +251,8 @@ TEST_P(ClosingMoney, AClosedDayTakesNoMoneyUntilItsClosingIsCancelled)
         EXPECT_EQ(r.message, c.words);
     }
     // Told before anything is asked, by the payment screens' first check.
-    EXPECT_EQ(pay::ClosedDayRefusal(newcomer.key, {kDay}, false), closedWords(false));
-    EXPECT_EQ(pay::ClosedDayRefusal(newcomer.key, {"20240106"}, false), QString());
+    EXPECT_EQ(pay::ClosedDayRefusal({kDay}, false), closedWords(false));
+    EXPECT_EQ(pay::ClosedDayRefusal({"20240106"}, false), QString());
     EXPECT_EQ(chargeSum("CASAMT"), 5000);
 
     // The closing cancelled, the money is taken, and the next closing lists and closes it.

@@ -350,15 +350,19 @@ protected:
     }
 
     // A desk's card payment of the whole 8,000 through `t`, as its screen read the
-    // receipt (unpaid), on the calling thread.
+    // receipt (unpaid), on the calling thread; with `RECNUM` empty, onto the visit
+    // with no receipt yet.
     // `beforeCancel` runs as the desk is about to send the cancel of its approval.
-    pay::CardRun deskPays(card::Terminal& t, const std::function<void()>& beforeCancel = {})
+    pay::CardRun deskPays(card::Terminal& t, const std::function<void()>& beforeCancel = {},
+                          const QString& RECNUM = "1")
     {
         tDesk = true;
         deskBegins = -1;
         const card::RequestInput in = input(false, 8000);
         pay::CardEvent e = event(false, 8000);
-        e.seen = pay::Seen::of("N", "0", "8000", "0", "0");
+        e.key.RECNUM = RECNUM;
+        if (!RECNUM.isEmpty())
+            e.seen = pay::Seen::of("N", "0", "8000", "0", "0");
         pay::CardRun r;
         try {
             r = pay::RunCardEvent(
@@ -849,9 +853,18 @@ TEST_P(CardRequests, TheCardDialogTellsAnApprovalRecordedElsewhereAndCloses)
 // recorded once that closing is cancelled.
 TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCancelledOnTheReceiptToo)
 {
-    for (const bool closedMeanwhile : {false, true}) {
-        SCOPED_TRACE(closedMeanwhile ? "the day closed meanwhile" : "open day");
+    struct Case {
+        const char* name;
+        bool closedMeanwhile;
+        const char* RECNUM;  // empty: the visit has no receipt until the window's record writes one
+    };
+    for (const Case& c : {Case{"open day", false, "1"}, Case{"the day closed meanwhile", true, "1"},
+                          Case{"no receipt before the record", false, ""}}) {
+        SCOPED_TRACE(c.name);
+        const bool closedMeanwhile = c.closedMeanwhile;
         unpaid();
+        if (!*c.RECNUM)
+            exec("QVSOCSD", "DELETE FROM IMRECEMT");
         messages.clear();
         const std::unique_ptr<card::FakeTerminal> terminal = approvingTerminal();
         // The desk's record is refused at its first statement.
@@ -872,7 +885,7 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
                 db::Databases::closeThreadSessions();
             });
             other.join();
-        });
+        }, QString::fromLatin1(c.RECNUM));
         faults.onBegin = {};
         faults.armed = false;
         ASSERT_TRUE(faults.hit);

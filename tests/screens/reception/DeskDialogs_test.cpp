@@ -357,7 +357,7 @@ TEST_P(DeskDialogs, AddedItemsApplyTwiceThenCancelTheLast)
               (QStringList{"1", "2"}));
     EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 1);
     // An applied row is not removed by the remove action.
-    addx::RemoveItems(v, {"X1"});
+    addx::RemoveItems(v, {chosen("X1", "12345", "Y")});
     EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 2);
 
     const addx::Outcome c = addx::Cancel(v, {chosen("X1", "12345", "Y"), chosen("X2", "0", "Y")}, today);

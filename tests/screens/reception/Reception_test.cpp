@@ -1210,7 +1210,7 @@ TEST_P(VisitRace, AnItemRemovedInAnotherWindowIsNotApplied)
         addx::AddItems(addedOn({}), 0, 0, {{"X1", "X1", "8000", "0"}});
         const kit::VisitSeen seen = shown();
         addx::Outcome removed, appliedOut;
-        const std::function<void()> remove = [&] { removed = addx::RemoveItems(addedOn(seen), {"X1"}); };
+        const std::function<void()> remove = [&] { removed = addx::RemoveItems(addedOn(seen), {chosen("X1", "N")}); };
         const std::function<void()> apply = [&] { appliedOut = addx::Apply(addedOn(seen), {chosen("X1", "N")}, today, "10:00", false); };
         if (atOnce) {
             const QStringList errors = inLockstep(2, 1, [&](int w, int) { (w == 0 ? remove : apply)(); });
@@ -1218,7 +1218,7 @@ TEST_P(VisitRace, AnItemRemovedInAnotherWindowIsNotApplied)
         } else {
             aThenB(remove, apply);
         }
-        const bool wasRemoved = removed.ok && removed.done == QStringList{"X1"};
+        const bool wasRemoved = removed.ok && removed.done == QStringList{"X1 X1 자료가 삭제되었습니다."};
         ASSERT_NE(wasRemoved, appliedOut.ok) << removed.message.toStdString() << " / " << appliedOut.message.toStdString();
         if (wasRemoved) {
             EXPECT_TRUE(appliedOut.stale);
