@@ -1268,6 +1268,12 @@ Query& Query::where(std::vector<Col>&& keys)
     return *this;
 }
 
+QString Query::holdLine(const char* operation, const QString& ofColumn) const
+{
+    requireTransaction(operation);
+    return dialect_.holdLine(ofColumn);
+}
+
 Query& Query::bindContains(const QString& name, const QString& text)
 {
     if (engine_ == Engine::PostgreSQL)

@@ -80,6 +80,10 @@ public:
     Engine engine() const { return engine_; }
     const Dialect& d() const { return dialect_; }
     const QString& database() const { return database_; }
+    // The line ending a statement that holds the rows it reads until the transaction
+    // ends (the dialect's holdLine, of the table of the column ofColumn where it
+    // joins); DbError naming the operation outside a transaction (requireTransaction).
+    QString holdLine(const char* operation, const QString& ofColumn = {}) const;
 
     // Statement text, one line at a time; an empty line is skipped.
     Query& operator<<(const QString& line);

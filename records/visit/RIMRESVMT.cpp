@@ -271,20 +271,17 @@ int RIMRESVMT::UpdateAgreements(const std::vector<std::pair<VisitKey, QString>>&
 
 int RIMRESVMT::HoldByKey(const VisitKey& key)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
     q << IMRESVMT.selectExcept({"REMARK", "REMAK2"}) << ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
       << "  FROM " + q.d().heldTable(QStringLiteral("IMRESVMT"));
     q.where(key.cols());
-    q << q.d().holdLine();
+    q << q.holdLine("RIMRESVMT.HoldByKey");
     return readOne(q) > 0 ? 1 : 0;
 }
 
 int RIMRESVMT::HoldByKeys(const QList<VisitKey>& keys)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKeys outside a transaction holds nothing"));
+    db::requireTransaction("RIMRESVMT.HoldByKeys");
     if (keys.size() > kKeyRowsPerStatement)
         throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKeys: %1 keys, more than one statement takes; nothing held")
                               .arg(keys.size()));
@@ -297,7 +294,7 @@ int RIMRESVMT::HoldByKeys(const QList<VisitKey>& keys)
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
     q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ");
-    q << q.d().holdLine(QStringLiteral("A.PATNUM"));
+    q << q.holdLine("RIMRESVMT.HoldByKeys", QStringLiteral("A.PATNUM"));
     return readList(q);
 }
 
@@ -349,8 +346,6 @@ int RIMRESVMT::ClearClaimByNumber(const QString& reqnum, const QString& target)
 int RIMRESVMT::HoldClaimVisits(const QString& reqnum, const QString& target)
 {
     db::requireKeyParts("RIMRESVMT.HoldClaimVisits", {{"REQNUM", reqnum}});
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRESVMT.HoldClaimVisits outside a transaction holds nothing"));
     const char* column = claimColumns(target)[0];
     Query q(Handling::None);
     q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ"
@@ -358,7 +353,7 @@ int RIMRESVMT::HoldClaimVisits(const QString& reqnum, const QString& target)
       << QStringLiteral(" WHERE %1   = :REQNUM").arg(QLatin1String(column))
       << " ORDER BY PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ";
     q.bind("REQNUM", reqnum);
-    q << q.d().holdLine();
+    q << q.holdLine("RIMRESVMT.HoldClaimVisits");
     return readList(q);
 }
 

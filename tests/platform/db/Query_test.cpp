@@ -601,6 +601,29 @@ TEST_P(QueryLayer, TransactionScopeCommitsOrRollsBack)
     EXPECT_EQ(RTESTT().Count(), 2);
 }
 
+// A held read ends with the dialect's hold line, and only inside a transaction:
+// outside one it would hold nothing, and it is refused naming its operation.
+TEST_P(QueryLayer, AHeldReadIsRefusedOutsideATransaction)
+{
+    RTESTT().Insert("K1", "t", "1");
+    const auto held = [] {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM " + q.d().heldTable("QVSTESTT") << " WHERE KEYCOL = 'K1'";
+        q << q.holdLine("RTESTT.Hold");
+        return q.open();
+    };
+    try {
+        held();
+        ADD_FAILURE() << "a hold outside a transaction ran";
+    } catch (const db::DbError& e) {
+        EXPECT_STREQ(e.what(), "RTESTT.Hold outside a transaction holds nothing");
+    }
+    db::TransactionScope tx;
+    db::Query q(db::Handling::None);
+    EXPECT_EQ(q.holdLine("RTESTT.Hold", "A.KEYCOL"), q.d().holdLine("A.KEYCOL"));
+    EXPECT_EQ(held(), 1);
+}
+
 TEST_P(QueryLayer, UnboundParameterAndMissingFieldAreErrors)
 {
     db::Query q(db::Handling::None);
