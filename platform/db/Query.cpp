@@ -628,6 +628,17 @@ Query& Query::bindText(const QString& name, QString text)
     return *this;
 }
 
+QString Query::bindList(const char* prefix, const QStringList& values)
+{
+    QString marks;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString name = QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i + 1, 2, 10, QLatin1Char('0'));
+        bind(name, values[i]);
+        marks += (i ? QStringLiteral(", :") : QStringLiteral(":")) + name;
+    }
+    return marks;
+}
+
 Query& Query::bindNum(const QString& name, const QString& text)
 {
     // A value compared, typed or read: surrounding blanks do not count.

@@ -105,6 +105,9 @@ public:
     // parameters, each named once.
     Query& bindNew(const QString& name, const QString& text);
     Query& bindPrefix(const QString& name, const QString& text) { return bind(name, text + QLatin1Char('%')); }
+    // Binds each value by name, prefix01, prefix02, ..., and gives their marks joined
+    // by commas: the list of an IN (...) condition.
+    QString bindList(const char* prefix, const QStringList& values);
     // The same for a name written as a literal (its text is made once).
     Query& bind(const char* name, const QString& text) { return bind(internName(name), text); }
     Query& bindNum(const char* name, const QString& text) { return bindNum(internName(name), text); }

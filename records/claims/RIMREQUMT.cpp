@@ -75,13 +75,7 @@ int RIMREQUMT::HoldListed(const QString& reqgrp, const QStringList& reqnums)
     q << IMREQUMT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUMT"))
       << " WHERE REQGRP   = :REQGRP";
     q.bind("REQGRP", reqgrp);
-    QStringList names;
-    for (int i = 0; i < reqnums.size(); ++i) {
-        const QString name = QStringLiteral("REQNUM%1").arg(i);
-        names << u':' + name;
-        q.bind(name, reqnums[i]);
-    }
-    q << "   AND REQNUM IN (" + names.join(QStringLiteral(", ")) + u')';
+    q << "   AND REQNUM IN (" + q.bindList("REQNUM", reqnums) + u')';
     q.orderBy("EXMKND, REQDAT DESC, PKGCOD, REQNUM");
     q << q.holdLine("RIMREQUMT.HoldListed");
     return readList(q);

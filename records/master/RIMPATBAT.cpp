@@ -117,15 +117,9 @@ int RIMPATBAT::ListByResidentNumbers(const QStringList& resnos)
     if (resnos.isEmpty())
         return -1;
     Query q(Handling::None);
-    QStringList names;
-    for (qsizetype i = 0; i < resnos.size(); ++i) {
-        const QString name = QStringLiteral("RESNO%1").arg(i);
-        names << QLatin1Char(':') + name;
-        q.bind(name, resnos[i]);
-    }
     q << "SELECT RESNO, PATNME, PATNUM"
       << "  FROM IMPATBAT"
-      << " WHERE RESNO    IN (" + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+      << " WHERE RESNO    IN (" + q.bindList("RESNO", resnos) + QLatin1Char(')');
     return readList(q);
 }
 

@@ -601,6 +601,19 @@ TEST_P(QueryLayer, TransactionScopeCommitsOrRollsBack)
     EXPECT_EQ(RTESTT().Count(), 2);
 }
 
+// The values of an IN list are bound each by its own name, in the given order.
+TEST_P(QueryLayer, AListOfValuesIsBoundByNameForAnInCondition)
+{
+    for (const char* k : {"K1", "K2", "K3"})
+        RTESTT().Insert(k, "t", "1");
+    db::Query q(db::Handling::None);
+    const QString marks = q.bindList("KEY", {"K3", "K9", "K1"});
+    EXPECT_EQ(marks, ":KEY01, :KEY02, :KEY03");
+    q << "SELECT KEYCOL FROM QVSTESTT WHERE KEYCOL IN (" + marks + ") ORDER BY KEYCOL";
+    ASSERT_EQ(q.open(), 2);
+    EXPECT_EQ(q.result().column(0), QStringList({"K1", "K3"}));
+}
+
 // A held read ends with the dialect's hold line, and only inside a transaction:
 // outside one it would hold nothing, and it is refused naming its operation.
 TEST_P(QueryLayer, AHeldReadIsRefusedOutsideATransaction)
