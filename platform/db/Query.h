@@ -146,7 +146,7 @@ public:
     Query& insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit);
     // One UPDATE for several rows (SQLite and PostgreSQL; DbError elsewhere), each
     // naming the same columns in the same order: the first keyColumns find the
-    // table's rows, the others are written. The rows bound as a row source R_,
+    // table's rows (bound as where() binds a key), the others are written. The rows bound as a row source R_,
     // "WITH R_ (..) AS (VALUES ..) UPDATE T SET X = R_.X .. FROM R_ WHERE T.K = R_.K".
     // A table row found by two of them takes either's: keys are the caller's to keep apart.
     Query& updateRows(const Table& table, size_t keyColumns, const std::vector<std::vector<Col>>& rows, Audit audit);
