@@ -347,17 +347,18 @@ constexpr Align Mid = Align::Center;
 // three lights, the factor graphs, the mood and cognition boxes and the advice.
 // Page "12" gives each block a band of its own; page "14" holds them all in its
 // one band, with the elderly function checks after them.
-// Page "12", QRBand10 under the title.
-const Place kApHead12[] = {
-    {"ql_patno12_cap", 0, 44, 52, 16, Lbl, 0, "수진번호"},
-    {"ql_patno12", 56, 44, 90, 16},
-    {"ql_patnm12_cap", 150, 44, 28, 16, Lbl, 0, "성명"},
-    {"ql_patnm12", 182, 44, 64, 16},
-    {"ql_resno12_cap", 250, 44, 76, 16, Lbl, 0, "주민등록번호"},
-    {"ql_resno12", 330, 44, 112, 16},  // masked as on the notice: "820313-1******"
-    {"ql_sexag12", 446, 44, 50, 16},
-    {"ql_orddt12_cap", 500, 44, 52, 16, Lbl, 0, "검진일자"},
-    {"ql_orddt12", 556, 44, 120, 16},
+// The examinee line under the title of page "12" (QRBand10) and "14"
+// (QRStringsBand41), its names taking the page's number.
+const Place kApExaminee[] = {
+    {"ql_patno_cap", 0, 44, 52, 16, Lbl, 0, "수진번호"},
+    {"ql_patno", 56, 44, 90, 16},
+    {"ql_patnm_cap", 150, 44, 28, 16, Lbl, 0, "성명"},
+    {"ql_patnm", 182, 44, 64, 16},
+    {"ql_resno_cap", 250, 44, 76, 16, Lbl, 0, "주민등록번호"},
+    {"ql_resno", 330, 44, 112, 16},  // masked as on the notice: "820313-1******"
+    {"ql_sexag", 446, 44, 50, 16},
+    {"ql_orddt_cap", 500, 44, 52, 16, Lbl, 0, "검진일자"},
+    {"ql_orddt", 556, 44, 120, 16},
 };
 
 // The risk of the three vascular diseases.
@@ -565,17 +566,8 @@ const Place kApAdvice12[] = {
     {"qm_remak12", 0, 58, 718, 110, Mem, 0, nullptr, &kNoticeSmall},
 };
 
-// Page "14", QRStringsBand41 under the title.
+// Page "14", QRStringsBand41 under the title, after the examinee line.
 const Place kApPage14[] = {
-    {"ql_patno14_cap", 0, 44, 52, 16, Lbl, 0, "수진번호"},
-    {"ql_patno14", 56, 44, 90, 16},
-    {"ql_patnm14_cap", 150, 44, 28, 16, Lbl, 0, "성명"},
-    {"ql_patnm14", 182, 44, 64, 16},
-    {"ql_resno14_cap", 250, 44, 76, 16, Lbl, 0, "주민등록번호"},
-    {"ql_resno14", 330, 44, 112, 16},  // masked as on the notice: "820313-1******"
-    {"ql_sexag14", 446, 44, 50, 16},
-    {"ql_orddt14_cap", 500, 44, 52, 16, Lbl, 0, "검진일자"},
-    {"ql_orddt14", 556, 44, 120, 16},
     {"ql_head143", 0, 68, 132, 16, Lbl, 0, "질환별 건강 위험도", &kNoticeHeading},
     {.name = "ql_note143", .x = 0, .y = 86, .w = 714, .h = 16, .text = "\"혈관성 치매란 중풍으로 인해 생기는 치매의 종류를 말하며 아래의 위험도는 노인이 되었을 때의 위험을 의미합니다.\"", .flags = Place::Wrap},
     {"ql_patnm1471", 0, 104, 114, 16, Lbl, 0, nullptr, nullptr, Align::Right},
@@ -1163,19 +1155,22 @@ const Place kNoticeMentalHealth[] = {
     {"ql_hosno132", 554, 579, 90, 16},
 };
 
-// A band's places; a height of 0 keeps the band's own.
+// A band's places, their names with `suffix` appended; a height of 0 keeps the
+// band's own. A band listed twice takes its places in the list's order.
 struct noticeBand {
     const char* band;
     double height;
     const Place* begin;
     const Place* end;
+    const char* suffix = "";
 };
 
-#define NOTICE_BAND(band, height, places) {band, height, std::begin(places), std::end(places)}
+#define NOTICE_BAND(band, height, places, ...) \
+    {band, height, std::begin(places), std::end(places) __VA_OPT__(, ) __VA_ARGS__}
 const noticeBand kNoticeBands[] = {
     NOTICE_BAND("QRBand7", 0, kNoticeMailing),
     NOTICE_BAND("QRBand17", 0, kNoticeFirstRound),
-    NOTICE_BAND("QRBand10", 68, kApHead12),
+    NOTICE_BAND("QRBand10", 68, kApExaminee, "12"),
     NOTICE_BAND("QRStringsBand2", 176, kApDiseases12),
     NOTICE_BAND("QRStringsBand3", 252, kApDiseaseList12),
     NOTICE_BAND("QRStringsBand4", 282, kApSignals12),
@@ -1185,6 +1180,7 @@ const noticeBand kNoticeBands[] = {
     NOTICE_BAND("QRStringsBand22", 44, kApMood12),
     NOTICE_BAND("QRStringsBand23", 26, kApRelative12),
     NOTICE_BAND("QRStringsBand24", 190, kApAdvice12),
+    NOTICE_BAND("QRStringsBand41", 0, kApExaminee, "14"),
     NOTICE_BAND("QRStringsBand41", 1136, kApPage14),
     NOTICE_BAND("QRStringsBand12", 657, kNoticeSecondRound),
     NOTICE_BAND("QRStringsBand7", 660, kNoticeLifeSecondRound),
@@ -1196,7 +1192,7 @@ void noticeAddPlacedBands(Form& f)
 {
     for (const noticeBand& b : kNoticeBands) {
         Band& band = f.band(QLatin1String(b.band));
-        report::placeAll(band, b.begin, b.end);
+        report::placeAll(band, b.begin, b.end, {.suffix = QLatin1String(b.suffix)});
         if (b.height > 0)
             band.height = b.height;
     }

@@ -130,4 +130,22 @@ QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment 
     return into;
 }
 
+RowChooser::RowChooser(StringGrid* g, QObject* owner, std::function<void()> choose) : QObject(owner)
+{
+    connect(g, &StringGrid::currentCellChanged, this, [this, choose](int row, int, int previous) {
+        if (row != previous) {
+            loaded_ = row;
+            choose();
+        }
+    });
+    connect(g, &StringGrid::cellClicked, this, [this, g, choose](int row) {
+        if (row < 1)
+            return;
+        if (row == loaded_)
+            loaded_ = -1;
+        else if (row == g->currentRow())
+            choose();
+    });
+}
+
 }  // namespace kit

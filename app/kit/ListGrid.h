@@ -3,6 +3,7 @@
 // the values a row carries, and the count in a header cell.
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QStringList>
 #include <Qt>
 #include <functional>
@@ -63,6 +64,20 @@ void TakeListLines(StringGrid* g, std::vector<Line>& lines, QStringList Line::*c
         before.push_back(std::exchange(l.*cells, {}));
     DropElsewhere(std::make_pair(std::move(replaced), std::move(before)));
 }
+// A list whose rows `choose` loads when its current row changes; a click on the
+// current row loads it again, unless that click's own press made it current and
+// so loaded it already. After a change the next click should load it again for
+// (the screen's page), forget() which row the last change loaded. Owned by
+// `owner`, whose life bounds the connections.
+class RowChooser : public QObject {
+public:
+    RowChooser(StringGrid* g, QObject* owner, std::function<void()> choose);
+    void forget() { loaded_ = -1; }
+
+private:
+    int loaded_ = -1;
+};
+
 // The alignment of each column in `cols`, for FillListRows.
 QHash<int, Qt::Alignment> ColumnAlignment(const QList<int>& cols, Qt::Alignment a,
                                           QHash<int, Qt::Alignment> into = {});

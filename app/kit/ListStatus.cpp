@@ -49,4 +49,14 @@ void TellAfterQuery(QLabel* line, const QString& done, const std::function<void(
         line->setText(done);
 }
 
+QString StoppedPartWay(int done, const QString& did, const QString& noneDone)
+{
+    if (done <= 0)
+        return noneDone;
+    return QStringLiteral("이 자료 앞의 %1건은 %2되었고, 이 자료와 그 뒤의 자료는 처리되지 않았습니다. "
+                          "다시 조회하여 남은 자료를 확인한 뒤 다시 하십시오.")
+        .arg(done)
+        .arg(did);
+}
+
 }  // namespace kit

@@ -22,4 +22,9 @@ bool NoneListed(QLabel* line, bool none);
 void TellAfterQuery(QStatusBar* bar, const QString& done, const std::function<void()>& query);
 void TellAfterQuery(QLabel* line, const QString& done, const std::function<void()>& query);
 
+// The close of a run over listed rows that stopped at one of them: the `done`
+// rows before it were `did` ("판정확정"), that one and those after it were not;
+// `noneDone` when none was.
+QString StoppedPartWay(int done, const QString& did, const QString& noneDone);
+
 }  // namespace kit

@@ -1,4 +1,5 @@
 #include "records/exam/RIMEXAMMT.h"
+#include <QHash>
 #include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
@@ -283,19 +284,28 @@ int RIMEXAMMT::UpdateResultByItem(const VisitDay& day, const QString& exmcod, co
     return setOnRows(exam::itemCols(day, exmcod), {{"RESLT1", reslt1}}, Audit::Edit);
 }
 
-int RIMEXAMMT::UpdateProgressAndResult(const VisitDay& day, const QString& exmcod, const QString& protyp,
-                                       const QString& reslt1, const QString& rltdat)
-{
-    return setOnRows(exam::itemCols(day, exmcod), {{"PROTYP", protyp}, {"RESLT1", reslt1}, {"RLTDAT", rltdat}},
-                     Audit::Edit);
-}
-
 int RIMEXAMMT::UpdateResultsByItem(const std::vector<ItemWrite>& results, const QString& protyp,
                                    const QString& rltdat)
 {
+    // An item given twice ends as the two written in turn would leave it: the
+    // later value, done if either marks it. The plain rows run before the
+    // progress rows, and one statement must not name a row twice.
+    std::vector<ItemWrite> merged;
+    QHash<std::pair<VisitDay, QString>, size_t> at;
+    for (const ItemWrite& w : results) {
+        const std::pair<VisitDay, QString> key(w.day, w.EXMCOD);
+        if (const auto seen = at.constFind(key); seen != at.cend()) {
+            ItemWrite& m = merged[*seen];
+            m.value = w.value;
+            m.progress = m.progress || w.progress;
+        } else {
+            at.insert(key, merged.size());
+            merged.push_back(w);
+        }
+    }
     std::vector<std::vector<Col>> plain, progress;
     size_t keys = 0;
-    for (const ItemWrite& w : results) {
+    for (const ItemWrite& w : merged) {
         std::vector<Col> row = exam::itemCols(w.day, w.EXMCOD);
         keys = row.size();
         if (w.progress)

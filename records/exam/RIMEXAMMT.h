@@ -151,13 +151,11 @@ public:
     int UpdateTextByItemPrefix(const VisitDay& day, const QString& prefix, const QString& RESLT2);
     // The long text RESLT2 of the item's rows, as a corrected result. Stamps.
     int UpdateTextResultByItem(const VisitDay& day, const QString& EXMCOD, const QString& RESLT2);
-    // Stamps.
-    int UpdateProgressAndResult(const VisitDay& day, const QString& EXMCOD, const QString& PROTYP,
-                                const QString& RESLT1, const QString& RLTDAT);
     // Many items' writes at once, in statements of many rows each: per item of a
     // visit day its RESLT1 (UpdateResultByItem), with PROTYP and RLTDAT where
-    // `progress` (UpdateProgressAndResult), or its RESLT2 (UpdateTextResultByItem).
-    // An item of a day given twice takes the later one's. Stamps.
+    // `progress`, or its RESLT2 (UpdateTextResultByItem). In UpdateResultsByItem
+    // an item of a day given twice takes the later value, and PROTYP and RLTDAT
+    // if either is `progress`. Stamps.
     struct ItemWrite {
         VisitDay day;
         QString EXMCOD, value;

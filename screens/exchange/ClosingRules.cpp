@@ -1,6 +1,7 @@
 #include "screens/exchange/ClosingRules.h"
 #include "app/shell/Messages.h"
 #include "app/kit/Format.h"
+#include "app/kit/ListStatus.h"
 
 #include "app/link/HospitalLink.h"
 #include "platform/core/Today.h"
@@ -525,12 +526,13 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
     if (close) {
         // The invoice or unit as listed: its posting carries the listed amount.
         QString change;
+        const qint64 listed = r.amount.toLongLong();
         if (IsInvoiceGroup(r.group)) {
             RIMREQTMT held;
             if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
                 change = QStringLiteral("전표가 취소되었습니다.");
-            else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != r.amount.toLongLong())
-                change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(r.amount.toLongLong()), fmt::Money(now));
+            else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != listed)
+                change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
         } else {
             // The claim's visits first, which this row stamps: the order of the
             // claim screens' saves, which hold them before the claim and its units.
@@ -539,8 +541,7 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
             RIMREQUET held;
             if (held.HoldByKey(r.reqknd, r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
                 change = QStringLiteral("청구단위가 취소되었습니다.");
-            else if (const qint64 now = qRound64(held.REQAMT.text().toDouble()), listed = qRound64(r.amount.toDouble());
-                     now != listed)
+            else if (const qint64 now = qRound64(held.REQAMT.text().toDouble()); now != listed)
                 change = QStringLiteral("청구금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
         }
         if (!change.isEmpty()) {
@@ -714,11 +715,7 @@ QString RunResult::Message() const
         const QString did = closing ? QStringLiteral("마감처리") : QStringLiteral("마감 취소");
         m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error +
             QStringLiteral("\r\n\r\n") +
-            (changed > 0 ? QStringLiteral("이 자료 앞의 %1건은 %2되었고, 이 자료와 그 뒤의 자료는 처리되지 않았습니다. "
-                                          "다시 조회하여 남은 자료를 확인한 뒤 다시 하십시오.")
-                               .arg(changed)
-                               .arg(did)
-                         : QStringLiteral("바뀐 자료는 없습니다."));
+            kit::StoppedPartWay(changed, did, QStringLiteral("바뀐 자료는 없습니다."));
     }
     if (!elsewhere.isEmpty()) {
         if (!m.isEmpty())
@@ -765,7 +762,7 @@ QStringList ClosedOn(const PaymentList& listed)
 {
     QStringList days;
     for (const PaymentRow& r : listed.rows)
-        if (r.payment() && r.closed && !r.magdat.isEmpty() && !days.contains(r.magdat))
+        if (r.payment() && r.closed && !days.contains(r.magdat))
             days << r.magdat;
     days.sort();
     return days;

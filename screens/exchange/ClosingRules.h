@@ -66,7 +66,8 @@ public:
 // A payment or unpaid receipt of the receipts tab. A payment line is one charge
 // row's cash or card amount (ordnum its number, money signed, kind "현금" or
 // "카드", magdat its closing stamp); an unpaid line (ordnum "0", kind "미납")
-// what its receipt owes. amount: the amount without sign (empty when unpaid).
+// what its receipt owes. amount: the amount without sign (empty when unpaid);
+// closed: it carries its closing stamp magdat.
 struct PaymentRow {
     QString rcpdat, patnum, patnme, custnm, amount, saupno;
     QString exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, recdat, recnum, resno;

@@ -177,13 +177,19 @@ void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString
         qvs::showMessage(parent, what);
 }
 
+// The days listed: "2025-03-10" or "2025-03-01 ~ 2025-03-10".
+QString clo010Days(const QString& from, const QString& to)
+{
+    return from == to ? fmt::Dashed(from) : fmt::Dashed(from) + QStringLiteral(" ~ ") + fmt::Dashed(to);
+}
+
 // What a closing or its cancel did, for the status line: the closing date, the
 // tab's subject over the days listed, and how many rows it closed or reopened.
 QString clo010Done(const QString& date, const QString& from, const QString& to, const QString& subject, int count,
                    bool close)
 {
-    const QString days = from == to ? fmt::Dashed(from) : fmt::Dashed(from) + QStringLiteral(" ~ ") + fmt::Dashed(to);
-    return fmt::Dashed(date) + QStringLiteral(" 마감: ") + days + u' ' + subject + u' ' + QString::number(count) +
+    return fmt::Dashed(date) + QStringLiteral(" 마감: ") + clo010Days(from, to) + u' ' + subject + u' ' +
+           QString::number(count) +
            (close ? QStringLiteral("건의 자료가 마감처리 되었습니다.") : QStringLiteral("건의 자료가 마감이 취소처리 되었습니다."));
 }
 
@@ -683,9 +689,7 @@ void TCLO010F1::bbt_deleteClick()
     } else {
         const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
         const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
-        day = from == today && to == today ? QStringLiteral("금일")
-              : from == to                 ? fmt::Dashed(from)
-                                           : fmt::Dashed(from) + QStringLiteral(" ~ ") + fmt::Dashed(to);
+        day = from == today && to == today ? QStringLiteral("금일") : clo010Days(from, to);
     }
     if (!qvs::askWarning(this, day + QStringLiteral(" 마감자료가 영구히 삭제됩니다.") + kClo010Break +
                                    QStringLiteral("마감자료를 취소 하시겠습니까?")))

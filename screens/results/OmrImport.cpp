@@ -3,7 +3,6 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Format.h"
-#include "app/shell/TQVDATMOD.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
@@ -16,7 +15,6 @@
 #include "records/visit/VisitRules.h"
 
 #include <QSet>
-#include <algorithm>
 
 namespace omr {
 
@@ -127,18 +125,6 @@ QString omrAmount(const QString& v)
     return omrDefault(map.value(v, v), QStringLiteral("0"));
 }
 
-// RESLT2 of the visit's item row, as a long text.
-void omrWriteText(const VisitDay& k, const char* item, const QString& text)
-{
-    db::Query q = TQVDATMOD::Query4();
-    q.update(IMEXAMMT, {{"RESLT2", text}}, db::Audit::Edit);
-    std::vector<db::Col> where = k.cols();
-    where.emplace_back("ORDDAT", k.ORDDAT);
-    where.emplace_back("EXMCOD", item);
-    q.where(where);
-    q.exec();
-}
-
 QList<ScoreGroup> omrScores(const VisitDay& k, const char* group)
 {
     RIMRESVPT r;
@@ -160,16 +146,8 @@ void omrSaveRows(const QList<const Row*>& part, const QString& today, const QStr
     std::vector<IMPOLTOTRow> oral;
     for (const Row* row : part) {
         const VisitDay k = KeyOf(*row);
-        // An item the sheet writes twice keeps the later value, as written one after the other.
-        const size_t first = results.size();
-        for (const ItemWrite& w : ItemWrites(*row)) {
-            auto same = std::find_if(results.begin() + qsizetype(first), results.end(),
-                                     [&](const RIMEXAMMT::ItemWrite& r) { return r.EXMCOD == w.code; });
-            if (same == results.end())
-                results.push_back({k, w.code, w.value, w.progress});
-            else
-                *same = {k, w.code, w.value, same->progress || w.progress};
-        }
+        for (const ItemWrite& w : ItemWrites(*row))
+            results.push_back({k, w.code, w.value, w.progress});
         agreements.emplace_back(k, omrCell(*row, 84) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
         general.push_back(GeneralQuestionnaire(*row, k));
         oral.push_back(OralQuestionnaire(*row, k, dentist, dentistName, licence));
@@ -199,7 +177,7 @@ void omrSaveSpecial(const Row& row)
     for (const auto& [group, item] : summaries) {
         const QString text = ScoreSummary(omrScores(k, group));
         if (RIMEXAMOT().SelectByItem(k, QLatin1String(item)) > 0)
-            omrWriteText(k, item, text);
+            RIMEXAMMT().UpdateTextResultByItem(k, QLatin1String(item), text);
     }
 }
 

@@ -225,15 +225,15 @@ void rlt050ClearRemark(const VisitKey& k)
 // list's reading (kit::StaleVisitError when it changed); one not stored is
 // claimed by its first row at once, so that another workstation's reservation
 // of it waits for this one's commit and then finds it reserved. rlt050Reserve
-// writes the row in full.
-void rlt050HoldSecond(const Reservation& r)
+// writes the row in full. `first` is the first round as read.
+void rlt050HoldSecond(const Reservation& r, const std::optional<IMRESVMTRow>& first)
 {
     const VisitKey second = InRound(r.first, QStringLiteral("2"));
     RIMRESVMT held;
     kit::HoldVisitAsSeen(second, r.seen, &held);
     if (!held.PATNUM.text().isEmpty())
         return;
-    const IMRESVMTRow row = SecondRoundRow(second, rlt050Read(r.first), r.ORDDAT, r.CUSTCD, r.EXAMYY,
+    const IMRESVMTRow row = SecondRoundRow(second, first, r.ORDDAT, r.CUSTCD, r.EXAMYY,
                                            PackageCode({}, r.first.EXMKND), {}, {});
     if (RIMRESVMT().InsertIfMissing(row) > 0)
         return;
@@ -242,10 +242,9 @@ void rlt050HoldSecond(const Reservation& r)
 }
 
 // The reservation inside an open transaction, after rlt050HoldSecond.
-void rlt050Reserve(const Reservation& r)
+void rlt050Reserve(const Reservation& r, const std::optional<IMRESVMTRow>& first)
 {
     const VisitKey second = InRound(r.first, QStringLiteral("2"));
-    const std::optional<IMRESVMTRow> first = rlt050Read(r.first);
 
     RIMRESVPT types;
     QStringList typeList;
@@ -272,8 +271,9 @@ std::optional<QString> Reserve(const Reservation& r)
 {
     try {
         db::TransactionScope tx;
-        rlt050HoldSecond(r);
-        rlt050Reserve(r);
+        const std::optional<IMRESVMTRow> first = rlt050Read(r.first);
+        rlt050HoldSecond(r, first);
+        rlt050Reserve(r, first);
         tx.commit();
     } catch (const kit::StaleVisitError& e) {
         return e.message;
@@ -351,7 +351,7 @@ BulkRow ReserveFromFindings(const Reservation& r)
         const std::optional<IMRESVMTRow> read = rlt050Read(first);
         if (read)
             firstRound.EXAMYY = read->EXAMYY;
-        rlt050HoldSecond(firstRound);
+        rlt050HoldSecond(firstRound, read);
         for (int i = 0; i < n; ++i) {
             const QString code = f.PKGCOD[i].trimmed();
             if (code.isEmpty())
@@ -368,7 +368,7 @@ BulkRow ReserveFromFindings(const Reservation& r)
                                 .INSAMT = found ? DefaultIfEmpty(p.INSAMT, "0") : QStringLiteral("0"),
                                 .ORDDAT = r.ORDDAT, .EXAMYY = r.EXAMYY});
         }
-        rlt050Reserve(firstRound);
+        rlt050Reserve(firstRound, read);
         tx.commit();
     } catch (const kit::StaleVisitError& e) {
         out.outcome = BulkRow::Stale;

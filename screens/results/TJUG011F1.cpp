@@ -1267,7 +1267,7 @@ void TJUG011F1::bbt_jugallClick()
         if (c == jug011::Confirm::LifeTransitionOpen)
             passedOver << name;
         if (c == jug011::Confirm::Changed)
-            changedRows << rowAsListed(row)->shownAs;
+            changedRows << rowAsListed(row).shownAs;
         if (c != jug011::Confirm::Done)
             continue;
         status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + name + QStringLiteral("님의 ") + g->cells(kJ1Date, row) +
@@ -1285,7 +1285,7 @@ void TJUG011F1::bbt_jugallClick()
     AdvStringGrid1Click();
 }
 
-std::optional<kit::ListedVisit> TJUG011F1::rowAsListed(int row) const
+kit::ListedVisit TJUG011F1::rowAsListed(int row) const
 {
     const StringGrid* g = ui->AdvStringGrid1;
     return jug011::JudgedAsListed(rowVisit(row), g->cells(kJ1Patnum, row).trimmed() + u' ' + g->cells(kJ1Name, row).trimmed(),
@@ -1324,7 +1324,7 @@ void TJUG011F1::bbt_jugalcClick()
         QString changed;
         if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row), rowAsListed(row), &changed)) {
             if (!changed.isEmpty())
-                changedRows << rowAsListed(row)->shownAs;
+                changedRows << rowAsListed(row).shownAs;
             continue;
         }
         status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + g->cells(kJ1Name, row) + QStringLiteral("님의 ") +

@@ -150,7 +150,7 @@ private:
     int currentRow() const;
     ::VisitDay rowVisit(int row) const;
     // The row's visit as the list showed it, for a confirmation's or withdrawal's check.
-    std::optional<kit::ListedVisit> rowAsListed(int row) const;
+    kit::ListedVisit rowAsListed(int row) const;
     // After a run: the rows passed over because they changed elsewhere.
     void tellChangedRows(const QStringList& rows, const QString& notDone);
 

@@ -121,19 +121,24 @@ kit::ListedVisit JudgedAsListed(const VisitKey& key, const QString& shownAs, con
 
 namespace {
 
-// Holds the visit; the refusal when it is no longer as `seen`.
-std::optional<QString> heldAsListed(const VisitKey& key, const std::optional<kit::ListedVisit>& seen, bool& exists,
-                                    const QString& nothingDone)
+enum class Held { Gone, Changed, AsListed };
+
+// Holds the visit; Changed, the refusal in `changed`, when it is no longer as `seen`.
+Held heldAsListed(const VisitKey& key, const std::optional<kit::ListedVisit>& seen, const QString& nothingDone,
+                  QString* changed)
 {
     RIMRESVMT v;
-    exists = v.HoldByKey(key) > 0;
-    if (!exists || !seen)
-        return std::nullopt;
-    const QStringList changes = kit::ListChanges(
-        {*seen}, {JudgedAsListed(key, seen->shownAs, v.STATUS.text(), v.URQNUM.text(), v.CRQNUM.text())});
-    if (changes.isEmpty())
-        return std::nullopt;
-    return kit::ListChangedRefusal(changes, nothingDone);
+    if (v.HoldByKey(key) < 1)
+        return Held::Gone;
+    if (!seen)
+        return Held::AsListed;
+    const std::optional<QString> stale = kit::ListChanged(
+        {*seen}, {JudgedAsListed(key, seen->shownAs, v.STATUS.text(), v.URQNUM.text(), v.CRQNUM.text())}, nothingDone);
+    if (!stale)
+        return Held::AsListed;
+    if (changed)
+        *changed = *stale;
+    return Held::Changed;
 }
 
 }  // namespace
@@ -142,14 +147,14 @@ Confirm ConfirmVisit(const VisitDay& v, const QString& PKGCOD, const QString& JU
                      const std::optional<kit::ListedVisit>& seen, QString* changed)
 {
     db::TransactionScope tx;
-    bool exists = false;
-    if (const auto stale = heldAsListed(v, seen, exists, QStringLiteral("판정확정한 자료는 없습니다."))) {
-        if (changed)
-            *changed = *stale;
-        return Confirm::Changed;
-    }
-    if (!exists)
+    switch (heldAsListed(v, seen, QStringLiteral("판정확정한 자료는 없습니다."), changed)) {
+    case Held::Gone:
         return Confirm::Missing;
+    case Held::Changed:
+        return Confirm::Changed;
+    case Held::AsListed:
+        break;
+    }
     if (IsLifeTransition(PKGCOD) &&
         RIMJUDG7T().ListOpen(v, QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
         return Confirm::LifeTransitionOpen;
@@ -162,13 +167,7 @@ bool WithdrawVisit(const VisitDay& v, const QString& JUGDOT, const std::optional
                    QString* changed)
 {
     db::TransactionScope tx;
-    bool exists = false;
-    if (const auto stale = heldAsListed(v, seen, exists, QStringLiteral("판정확정을 취소한 자료는 없습니다."))) {
-        if (changed)
-            *changed = *stale;
-        return false;
-    }
-    if (!exists)
+    if (heldAsListed(v, seen, QStringLiteral("판정확정을 취소한 자료는 없습니다."), changed) != Held::AsListed)
         return false;
     RIMRESVMT().UpdateJudgement(v, QStringLiteral("B"), {}, JUGDOT);
     tx.commit();

@@ -6,6 +6,7 @@
 #include "app/kit/OnceEach.h"
 #include "app/kit/RowBlocks.h"
 #include "app/kit/ListPeriod.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
 #include "platform/core/Today.h"
@@ -246,6 +247,7 @@ void TJUG050F1::AdvStringGrid1Click()
 
 void TJUG050F1::PageControl1Change()
 {
+    chooser_->forget();
     const int page = ui->PageControl1->currentIndex();
     for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugalc, jui->bbt_reslty, jui->bbt_resltn, ui->bbt_insert,
                            ui->bbt_update, ui->bbt_delete})
@@ -438,17 +440,12 @@ void TJUG050F1::bulkPass(bool confirm, bool askedClaimed)
         // The visits before the failing one keep what was done.
         const int r = gridRows[size_t(run.failed)];
         const QString did = confirm ? QStringLiteral("판정확정") : QStringLiteral("판정취소");
-        const int n = run.done();
         qvs::showError(this,
                        g->cells(JlPatnme, r).trimmed() + QStringLiteral("님의 ") +
                            fmt::Dashed(g->cells(JlKeyOrddat, r).trimmed()) +
                            QStringLiteral(" 자료에서 일괄%1이 중단되었습니다.\r\n\r\n").arg(did) + run.error +
                            QStringLiteral("\r\n\r\n") +
-                           (n > 0 ? QStringLiteral("이 자료 앞의 %1건은 %2되었고, 이 자료와 그 뒤의 자료는 처리되지 "
-                                                   "않았습니다. 다시 조회하여 남은 자료를 확인한 뒤 다시 하십시오.")
-                                        .arg(n)
-                                        .arg(did)
-                                  : QStringLiteral("처리된 자료는 없습니다.")),
+                           kit::StoppedPartWay(run.done(), did, QStringLiteral("처리된 자료는 없습니다.")),
                        run.details);
     }
 }

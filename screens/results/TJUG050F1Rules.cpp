@@ -1,6 +1,5 @@
 #include "screens/results/TJUG050F1Rules.h"
 
-#include <QRegularExpression>
 
 #include "app/kit/Codes.h"
 #include "app/kit/RowBlocks.h"
@@ -82,6 +81,16 @@ VisitList ListVisits(const VisitFilter& f)
 
 namespace {
 
+// The visit's claim numbers that are given, the insurer's first.
+QStringList claimNumbers(const RIMRESVMT& v)
+{
+    QStringList numbers;
+    for (const QString& n : {v.URQNUM.text().trimmed(), v.CRQNUM.text().trimmed()})
+        if (!n.isEmpty())
+            numbers << n;
+    return numbers;
+}
+
 // A confirmation (with its organ stamps) or a withdrawal of the visit as stored,
 // in one transaction; a failed statement undoes it and passes on.
 Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT, bool askedClaimed = true)
@@ -98,8 +107,7 @@ Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT, bool ask
             out.result = Judged::AsStored;
             return out;
         }
-        const QStringList claims = QStringList{visit.URQNUM.text().trimmed(), visit.CRQNUM.text().trimmed()}.filter(
-            QRegularExpression(QStringLiteral(".")));
+        const QStringList claims = claimNumbers(visit);
         if (!confirm && !askedClaimed && !claims.isEmpty()) {
             out.result = Judged::ClaimedSince;
             out.claim = claims.join(QStringLiteral(", "));
@@ -169,8 +177,7 @@ QString ClaimedSinceMessage(const QString& name, const QString& claim)
 bool Claimed(const VisitKey& v)
 {
     RIMRESVMT visit;
-    return visit.SelectByKey(v) > 0 &&
-           (!visit.CRQNUM.text().trimmed().isEmpty() || !visit.URQNUM.text().trimmed().isEmpty());
+    return visit.SelectByKey(v) > 0 && !claimNumbers(visit).isEmpty();
 }
 
 int ClaimedCount(const std::vector<VisitKey>& visits)

@@ -135,22 +135,8 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(list_, &StringGrid::currentCellChanged, this, [this](int row, int, int prev) {
-        if (row != prev) {
-            chosenRow_ = row;
-            AdvStringGrid1Click();
-        }
-    });
-    // The press that made a row current has loaded it; a later click on the
-    // current row loads the visit again (after a page change, for its requests).
-    connect(list_, &StringGrid::cellClicked, this, [this](int row) {
-        if (row < 1)
-            return;
-        if (row == chosenRow_)
-            chosenRow_ = -1;
-        else if (row == list_->currentRow())
-            AdvStringGrid1Click();
-    });
+    // A click on the current row loads the visit again (after a page change, for its requests).
+    chooser_ = new kit::RowChooser(list_, this, [this] { AdvStringGrid1Click(); });
     connect(list_, &StringGrid::cellDoubleClicked, this, &TRLT011F1::AdvStringGrid1DblClick);
     connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         static const QStringList keys = {{}, QStringLiteral("ORD"), QStringLiteral("PNO"), QStringLiteral("PNM")};
@@ -370,6 +356,7 @@ void TRLT011F1::AdvStringGrid1Click()
 
 void TRLT011F1::PageControl1Change()
 {
+    chooser_->forget();
     ui->bbt_jugtpy->setEnabled(false);
     ui->bbt_jugtpn->setEnabled(false);
     ui->bbt_insert->hide();

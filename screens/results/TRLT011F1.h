@@ -15,6 +15,9 @@ class StringGrid;
 namespace rlt011 {
 class QuestionnairePages;
 }
+namespace kit {
+class RowChooser;
+}
 
 class TRLT011F1 : public QWidget {
     Q_OBJECT
@@ -88,7 +91,7 @@ private:
     QButtonGroup* slip_ = nullptr;
     ::VisitDay visit_;
     QString STATUS_, EXAMYY_;
-    int chosenRow_ = -1;  // the row the last change of the current row loaded
+    kit::RowChooser* chooser_ = nullptr;
     rlt011::Interpretations extra_;
     rlt011::QuestionnairePages* questionnaires_ = nullptr;
 };

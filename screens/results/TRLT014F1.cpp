@@ -69,12 +69,8 @@ TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui
     kit::WireJudgementListStrip(this, ui.get());
     connect(status_, &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
     connect(ui->bbt_excel3, &QPushButton::clicked, this, &TRLT014F1::bbt_excel3Click);
-    connect(ui->AdvStringGrid1, &StringGrid::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row != previous) {
-            chosenRow_ = row;
-            AdvStringGrid1Click();
-        }
-    });
+    // A click on the row already chosen chooses it again (after a tab change, for its buttons).
+    chooser_ = new kit::RowChooser(ui->AdvStringGrid1, this, [this] { AdvStringGrid1Click(); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TRLT014F1::PageControl1Change);
     connect(ui->AdvStringGrid3, &StringGrid::currentCellChanged, this, [this](int row, int, int previous) {
         if (row != previous)
@@ -454,15 +450,8 @@ void TRLT014F1::AdvStringGrid1Click()
 
 void TRLT014F1::AdvStringGrid1ClickCell(int row, int col)
 {
-    if (row != 0) {
-        // The press that made the row current has chosen it; a later click on it
-        // chooses it again.
-        if (row == chosenRow_)
-            chosenRow_ = -1;
-        else if (row == ui->AdvStringGrid1->currentRow())
-            AdvStringGrid1Click();
-        return;
-    }
+    if (row != 0)
+        return;  // a visit row is the chooser's
     static const QHash<int, QString> keys = {{VlOrddat, "ORD"}, {VlPatnum, "PNO"}, {VlPatnme, "PNM"}};
     if (!keys.contains(col))
         return;
@@ -496,7 +485,7 @@ void TRLT014F1::AdvStringGrid1DblClick()
 
 void TRLT014F1::PageControl1Change()
 {
-    chosenRow_ = -1;
+    chooser_->forget();
     const int page = ui->PageControl1->currentIndex();
     ui->bbt_jugtpy->setEnabled(false);
     ui->bbt_jugtpn->setEnabled(false);

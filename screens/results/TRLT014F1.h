@@ -15,6 +15,9 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class StringGrid;
+namespace kit {
+class RowChooser;
+}
 namespace canq {
 class CancerQuestionnaire;
 }
@@ -142,7 +145,5 @@ protected:
     QFrame* progress_ = nullptr;
     class QProgressBar* progressBar_ = nullptr;
     bool loaded_ = false;
-    // The visit row the last change of the current row chose; a click on the row
-    // already chosen chooses it again (after a tab change, for its buttons).
-    int chosenRow_ = -1;
+    kit::RowChooser* chooser_ = nullptr;
 };

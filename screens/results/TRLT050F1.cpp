@@ -51,6 +51,28 @@ QString rlt050NameWithKey(const QString& name, const QString& patnum)
     return name + u'(' + patnum + QStringLiteral(")님의 ");
 }
 
+// The list's word for a visit's second round: none, "예약" or "접수".
+QString rlt050SecondLabel(const QString& ORDDT2, const QString& STATU2)
+{
+    return ORDDT2.isEmpty() ? QString() : STATU2 == u"A" ? QStringLiteral("예약") : QStringLiteral("접수");
+}
+
+// A row's second round as shown: its word, date and status.
+void rlt050ShowSecond(StringGrid* g, int row, const QString& ORDDT2, const QString& STATU2)
+{
+    g->setCells(TRLT050F1::VsSecond, row, rlt050SecondLabel(ORDDT2, STATU2));
+    g->setCells(TRLT050F1::VsOrddt2, row, ORDDT2);
+    g->setCells(TRLT050F1::VsStatu2, row, STATU2);
+}
+
+// The first round of a row's visit.
+VisitKey rlt050FirstOf(const StringGrid* g, int row)
+{
+    return {g->cells(TRLT050F1::VsPatnum, row), g->cells(TRLT050F1::VsExmdat, row),
+            g->cells(TRLT050F1::VsExmsbk, row), g->cells(TRLT050F1::VsExmtyp, row),
+            g->cells(TRLT050F1::VsExmknd, row), QStringLiteral("1")};
+}
+
 bool rlt050Ask(QWidget* parent, const QString& text)
 {
     return QMessageBox::warning(parent, parent->windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
@@ -192,9 +214,7 @@ void TRLT050F1::bbt_SelectClick()
         const QString orddt2 = r.ORDDT2[i];
         const QString statu2 = r.STATU2[i];
         g->setRow(row, {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                        orddt2.isEmpty() ? QString()
-                        : statu2 == u"A" ? QStringLiteral("예약")
-                                         : QStringLiteral("접수"),
+                        rlt050SecondLabel(orddt2, statu2),
                         sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i]),
                         r.PKGNME[i], r.CUSTNM[i]});
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
@@ -610,8 +630,8 @@ void TRLT050F1::bbt_rsvsavClick()
     }
     const QString date = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
     const VisitKey second = reexam::InRound(selected_.key, QStringLiteral("2"));
-    const kit::VisitSeen listed =
-        g->cells(VsSecond, row).isEmpty() ? kit::VisitSeen::none(second) : kit::ReadVisitSeen(second);
+    // 재검예약 is on only for a row that shows no second round.
+    const kit::VisitSeen listed = kit::VisitSeen::none(second);
     kit::BusyCursor busy;
     std::optional<QString> stale;
     try {
@@ -628,9 +648,7 @@ void TRLT050F1::bbt_rsvsavClick()
     }
     const QString msg = rlt050NameWithKey(ui->pn_patnme->text(), selected_.key.PATNUM) + fmt::Dashed(date) +
                         QStringLiteral(" 자료가 예약 되었습니다.");
-    g->setCells(VsSecond, row, QStringLiteral("예약"));
-    g->setCells(VsOrddt2, row, date);
-    g->setCells(VsStatu2, row, QStringLiteral("A"));
+    rlt050ShowSecond(g, row, date, QStringLiteral("A"));
     recount();
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(msg);
@@ -673,8 +691,7 @@ void TRLT050F1::bbt_cancelClick()
     QString msg;
     if (r.found)
         msg = who + fmt::Dashed(date) + QStringLiteral(" 예약 자료가 취소 되었습니다.");
-    for (int c : {VsSecond, VsOrddt2, VsStatu2})
-        g->setCells(c, row, {});
+    rlt050ShowSecond(g, row, {}, {});
     recount();
     AdvStringGrid1Click();
     if (!msg.isEmpty())
@@ -695,8 +712,7 @@ void TRLT050F1::bbt_rsvallClick()
         ui->ProgressBar1->setValue(row);
         if (g->cells(VsMark, row) != GridMark || !g->cells(VsSecond, row).isEmpty())
             continue;
-        const VisitKey first{g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
-                                g->cells(VsExmtyp, row), g->cells(VsExmknd, row), QStringLiteral("1")};
+        const VisitKey first = rlt050FirstOf(g, row);
         const reexam::BulkRow done =
             reexam::ReserveFromFindings({first, g->cells(VsKeyOrddat, row), date, g->cells(VsCustcd, row),
                                          g->cells(VsExamyy, row), kit::VisitSeen::none(reexam::InRound(first, QStringLiteral("2")))});
@@ -709,9 +725,7 @@ void TRLT050F1::bbt_rsvallClick()
             continue;
         ui->StatusBar1->showMessage(rlt050NameWithKey(g->cells(VsPatnme, row), g->cells(VsPatnum, row)) +
                                     fmt::Dashed(date) + QStringLiteral(" 자료가 예약 되었습니다."));
-        g->setCells(VsSecond, row, QStringLiteral("예약"));
-        g->setCells(VsOrddt2, row, date);
-        g->setCells(VsStatu2, row, QStringLiteral("A"));
+        rlt050ShowSecond(g, row, date, QStringLiteral("A"));
     }
     busy.release();
     ui->pn_progrs->hide();
@@ -726,14 +740,10 @@ void TRLT050F1::bbt_rsvallClick()
 void TRLT050F1::rereadSecond(int row)
 {
     StringGrid* g = ui->AdvStringGrid1;
-    const VisitKey first{g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
-                         g->cells(VsExmtyp, row), g->cells(VsExmknd, row), QStringLiteral("1")};
     RIMRESVMT v;
-    const bool shown = v.SelectByKey(reexam::InRound(first, QStringLiteral("2"))) > 0 && v.STATUS.text() != u"C";
-    const QString status = shown ? v.STATUS.text() : QString();
-    g->setCells(VsSecond, row, !shown ? QString() : status == u"A" ? QStringLiteral("예약") : QStringLiteral("접수"));
-    g->setCells(VsOrddt2, row, shown ? v.ORDDAT.text() : QString());
-    g->setCells(VsStatu2, row, status);
+    const bool shown =
+        v.SelectByKey(reexam::InRound(rlt050FirstOf(g, row), QStringLiteral("2"))) > 0 && v.STATUS.text() != u"C";
+    rlt050ShowSecond(g, row, shown ? v.ORDDAT.text() : QString(), shown ? v.STATUS.text() : QString());
     recount();
     if (row == qMax(1, g->currentRow()))
         AdvStringGrid1Click();

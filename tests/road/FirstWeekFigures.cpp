@@ -26,12 +26,10 @@ namespace road {
 void FirstWeek::weekFigures()
 {
     const QString day = dashed(QDate::currentDate());
-    QWidget* labour = open(QStringLiteral("qv_REQ100F1"));
-    ASSERT_NE(labour, nullptr);
-    drive::click(labour, "bbt_Select");
-    EXPECT_EQ(rows(drive::get<StringGrid>(labour, "AdvStringGrid1"), {1, 2, 6, 7, 8, 9, 10}),
-              QStringList{QStringLiteral("한국전자|이대표|%1 ~ %1|1|1|1|0").arg(day)});
+    labourOfficeCounts();
     closeScreens();
+    if (HasFatalFailure())
+        return;
 
     QWidget* month = open(QStringLiteral("qv_TNG050F1"));
     ASSERT_NE(month, nullptr);

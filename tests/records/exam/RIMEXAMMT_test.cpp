@@ -351,8 +351,8 @@ TEST_P(ExamRows, EachWriterChangesItsColumnsOnItsRowsOnly)
          sameItem,
          {{"RESLT2", "폐결핵 의심"}},
          true},
-        {"UpdateProgressAndResult",
-         [] { RIMEXAMMT().UpdateProgressAndResult({VISIT}, "A1", "F", "7", "20250312"); },
+        {"UpdateResultsByItem, progress",
+         [] { RIMEXAMMT().UpdateResultsByItem({{{VISIT}, "A1", "7", true}}, "F", "20250312"); },
          sameItem,
          {{"PROTYP", "F"}, {"RESLT1", "7"}, {"RLTDAT", "20250312"}},
          true},
@@ -471,6 +471,29 @@ TEST_P(ExamRows, EachWriterChangesItsColumnsOnItsRowsOnly)
             }
         }
     }
+}
+
+// Items written together end as written one after the other: an item given twice
+// keeps the later value and is done if either write marks it, whichever came first.
+TEST_P(ExamRows, ResultsWrittenTogetherEndAsWrittenInTurn)
+{
+    for (const char* code : {"A1", "B1", "C1", "D1"})
+        item(code, {{"PROTYP", "P"}});
+    item("A1", {{"PROTYP", "P"}, {"ORDDAT", "20250311"}});
+    const VisitDay day{VISIT}, other{kPat, kDay, "1", "1", "01", "1", "20250311"};
+    RIMEXAMMT().UpdateResultsByItem({{day, "A1", "7", true},
+                                     {day, "A1", "8"},
+                                     {day, "B1", "3"},
+                                     {day, "B1", "4", true},
+                                     {day, "C1", "1"},
+                                     {day, "C1", "2"},
+                                     {day, "D1", "5", true},
+                                     {other, "A1", "9"}},
+                                    "F", "20250312");
+    EXPECT_EQ(col("SELECT EXMCOD || '/' || ORDDAT || '/' || RESLT1 || '/' || PROTYP || '/' || COALESCE(RLTDAT, '-') "
+                  "FROM IMEXAMMT ORDER BY ORDDAT, EXMCOD"),
+              QStringList({"A1/20250310/8/F/20250312", "B1/20250310/4/F/20250312", "C1/20250310/2/P/-",
+                           "D1/20250310/5/F/20250312", "A1/20250311/9/P/-"}));
 }
 
 // The collection of several tubes: each row its own number in one write, the rows

@@ -276,6 +276,27 @@ TEST_P(TJUG050F1Screen, RowsAreMarkedByClicksAndTheHeaderSwitchesToTheExamineeSe
     EXPECT_FALSE(filters->isHidden());
 }
 
+// A page change turns the confirmation off; one click on the current row, even
+// one reached by the arrow keys, turns it on again.
+TEST_P(TJUG050F1Screen, AfterAPageChangeOneClickOnTheCurrentRowLoadsIt)
+{
+    if (!ready())
+        GTEST_SKIP();
+    openScreen();
+    choose("P1");
+    for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Up}) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(list_, &press);
+    }
+    const int p1 = drive::rowWith(list_, TJUG050F1::JlPatnum, "P1");
+    ASSERT_EQ(list_->currentRow(), p1);
+    ASSERT_TRUE(enabled("bbt_reslty"));
+    tabs_->setCurrentIndex(TJUG050F1::PgQuestionnaire);
+    ASSERT_FALSE(enabled("bbt_reslty"));
+    choose("P1");
+    EXPECT_TRUE(enabled("bbt_reslty"));
+}
+
 TEST_P(TJUG050F1Screen, ConfirmsAndWithdrawsTheCurrentVisitWithItsOrganStamps)
 {
     if (!ready())

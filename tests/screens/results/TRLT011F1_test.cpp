@@ -1,6 +1,7 @@
 #include "ResultScreenKit.h"
 
 #include "platform/grid/StringGrid.h"
+#include "screens/results/TRLT011F1.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -174,6 +175,33 @@ TEST_P(TRLT011F1Screen, ASaveThatCompletesTheResultsOpensTheRequestAndTheCountsF
     button(w.get(), "bbt_jugall")->click();
     EXPECT_EQ(counts(), "3/0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE JUGTYP = 'Y'"), "3");
+}
+
+// A row made current by the arrow keys is loaded then; after a page change,
+// which turns the requests off, one click on that row loads the visit again
+// and brings them back.
+TEST_P(TRLT011F1Screen, ListChangePageClickRowOneOnceLoadsIt)
+{
+    if (!ready())
+        GTEST_SKIP();
+    code("EPG", "G1", "일반", {}, {}, "1");
+    for (const char* patnum : {"P1", "P2"}) {
+        entryVisit(patnum);
+        entered(patnum, "HA001", "170");
+    }
+    std::unique_ptr<QWidget> w(open("RLT011F1"));
+    StringGrid* list = grid(w.get(), "AdvStringGrid1");
+    ASSERT_EQ(list->rowCount(), 3);
+    for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Up}) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &press);
+    }
+    ASSERT_EQ(list->currentRow(), 1);
+    ASSERT_TRUE(button(w.get(), "bbt_jugtpy")->isEnabled());
+    w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    ASSERT_FALSE(button(w.get(), "bbt_jugtpy")->isEnabled());
+    drive::clickCell(list, 1, TRLT011F1::ListName);
+    EXPECT_TRUE(button(w.get(), "bbt_jugtpy")->isEnabled());
 }
 
 TEST_P(TRLT011F1Screen, ImmediateKindRequestJudgesAndItsCancelReopens)
