@@ -70,13 +70,11 @@ int RIMREQUET::SelectByKey(const QString& reqknd, const QString& reqnum, const Q
 
 int RIMREQUET::HoldByKey(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMREQUET.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
     q << QStringLiteral("SELECT %1").arg(QLatin1String(kUnitFields))
       << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUET"));
     q.where(unitKey(reqknd, reqnum, urqnum));
-    q << q.d().holdLine();
+    q << q.holdLine("RIMREQUET.HoldByKey");
     return readOne(q);
 }
 
@@ -120,7 +118,7 @@ Query unitClosings(const QString& reqknd, const QString& reqnum, const QString& 
     q.opt(urqnum, "   AND URQNUM   = :URQNUM");
     q.orderBy("URQNUM");
     if (hold)
-        q << q.d().holdLine();
+        q << q.holdLine("RIMREQUET.HoldUnitClosings");
     return q;
 }
 
@@ -134,8 +132,6 @@ int RIMREQUET::ListUnitClosings(const QString& reqknd, const QString& reqnum, co
 
 int RIMREQUET::HoldUnitClosings(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMREQUET.HoldUnitClosings outside a transaction holds nothing"));
     Query q = unitClosings(reqknd, reqnum, urqnum, true);
     return readList(q);
 }
