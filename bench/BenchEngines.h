@@ -216,7 +216,6 @@ inline void onEachEngine(const QString& name,
     if (pg.isEmpty())
         return;
     const QString schema = QStringLiteral("qvs_bench_%1").arg(tagged);
-    db::Databases::clear();
     db::ConnectionSpec admin;
     admin.engine = db::Engine::PostgreSQL;
     admin.conninfo = pg;

@@ -4,15 +4,12 @@
 //   build/qvs_bench [file] [rounds]
 //
 // Then the multi-process numbering run (bench_workers.cpp).
-#include "bench/BenchFiles.h"
+#include "bench/BenchData.h"
 #include "bench/BenchWorkers.h"
-#include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
-#include "platform/db/Schema.h"
 #include "records/master/RIMOCODMT.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -154,13 +151,7 @@ int main(int argc, char** argv)
         return runRecordsBenchmark(args.mid(1));
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench.sqlite");
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 20000;
-    bench::madeDatabaseFile(file);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), {QStringLiteral("IMOCODMT")});
+    bench::freshDatabase(file, {QStringLiteral("IMOCODMT")});
     fill(file);
 
     std::mt19937 rng(42);

@@ -14,12 +14,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include "platform/core/Settings.h"
+#include "bench/BenchData.h"
 #include "platform/db/Databases.h"
-#include "platform/db/Schema.h"
 #include "platform/db/Session.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Pdf.h"
@@ -268,18 +266,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("bench.sqlite"));
-    QFile::remove(file);
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
+    bench::freshDatabase(
+        file, {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT", "IMPAKGMT",
+               "IMPAKGDT", "IMPAKGNT", "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT", "IMJUDG7T", "IMOHRAMT",
+               "IMRHRAMT", "IMPOL00T", "IMPOLL7T", "IMPOLO7T", "IMCANGMT", "IMCANGNT", "IMCANMAT", "IMCANMNT",
+               "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT", "IMCANUMT", "IMMEMOMT", "IMPOLTOT", "IMOCODST"});
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
-    db::Schema::create(s, {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
-                           "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT",
-                           "IMJUDG7T", "IMOHRAMT", "IMRHRAMT", "IMPOL00T", "IMPOLL7T", "IMPOLO7T", "IMCANGMT",
-                           "IMCANGNT", "IMCANMAT", "IMCANMNT", "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT",
-                           "IMCANUMT", "IMMEMOMT", "IMPOLTOT", "IMOCODST"});
     fill(s);
     fillCancer(s);
     fillStudents(s);

@@ -628,6 +628,17 @@ Query& Query::bindText(const QString& name, QString text)
     return *this;
 }
 
+QString Query::bindList(const char* prefix, const QStringList& values)
+{
+    QString marks;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString name = QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i + 1, 2, 10, QLatin1Char('0'));
+        bind(name, values[i]);
+        marks += (i ? QStringLiteral(", :") : QStringLiteral(":")) + name;
+    }
+    return marks;
+}
+
 Query& Query::bindNum(const QString& name, const QString& text)
 {
     // A value compared, typed or read: surrounding blanks do not count.
@@ -1021,6 +1032,18 @@ Value rowValue(const Table& table, const ColumnDef* def, const Col& c, const QSt
     return v;
 }
 
+// A key value of a multi-row update, as where() binds a key: a number compared
+// without its blanks, no width checked (a wider key matches no row).
+Value rowKeyValue(const ColumnDef& def, const Col& c, const QString& name)
+{
+    Value v = c.hasValue                      ? c.value
+              : def.type == ColumnDef::Number ? def.number(c.text.trimmed())
+                                              : Value::fromText(c.text);
+    if (v.kind == Value::Text && holdsNul(v.text))
+        throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
+    return v;
+}
+
 }  // namespace
 
 Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit)
@@ -1079,7 +1102,8 @@ Query& Query::updateRows(const Table& table, size_t keyColumns, const std::vecto
         for (size_t k = 0; k < row.size(); ++k) {
             const Col& c = row[k];
             const QString name = QStringLiteral("%1_%2").arg(c.name).arg(i).toUpper();
-            params_.push_back({name, rowValue(table, defs[k], c, name)});
+            params_.push_back(
+                {name, k < keyColumns ? rowKeyValue(*defs[k], c, name) : rowValue(table, defs[k], c, name)});
             // The server types bound values of a row source as text.
             marks << (defs[k]->type == ColumnDef::Number && engine_ == Engine::PostgreSQL
                           ? QStringLiteral("CAST(:%1 AS %2)").arg(name, dialect_.numberType())
@@ -1266,6 +1290,12 @@ Query& Query::where(std::vector<Col>&& keys)
     where(keys.data(), keys.size(), true);
     keepCols(keys);
     return *this;
+}
+
+QString Query::holdLine(const char* operation, const QString& ofColumn) const
+{
+    requireTransaction(operation);
+    return dialect_.holdLine(ofColumn);
 }
 
 Query& Query::bindContains(const QString& name, const QString& text)

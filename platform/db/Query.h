@@ -80,6 +80,10 @@ public:
     Engine engine() const { return engine_; }
     const Dialect& d() const { return dialect_; }
     const QString& database() const { return database_; }
+    // The line ending a statement that holds the rows it reads until the transaction
+    // ends (the dialect's holdLine, of the table of the column ofColumn where it
+    // joins); DbError naming the operation outside a transaction (requireTransaction).
+    QString holdLine(const char* operation, const QString& ofColumn = {}) const;
 
     // Statement text, one line at a time; an empty line is skipped.
     Query& operator<<(const QString& line);
@@ -101,6 +105,9 @@ public:
     // parameters, each named once.
     Query& bindNew(const QString& name, const QString& text);
     Query& bindPrefix(const QString& name, const QString& text) { return bind(name, text + QLatin1Char('%')); }
+    // Binds each value by name, prefix01, prefix02, ..., and gives their marks joined
+    // by commas: the list of an IN (...) condition.
+    QString bindList(const char* prefix, const QStringList& values);
     // The same for a name written as a literal (its text is made once).
     Query& bind(const char* name, const QString& text) { return bind(internName(name), text); }
     Query& bindNum(const char* name, const QString& text) { return bindNum(internName(name), text); }
@@ -139,7 +146,7 @@ public:
     Query& insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit);
     // One UPDATE for several rows (SQLite and PostgreSQL; DbError elsewhere), each
     // naming the same columns in the same order: the first keyColumns find the
-    // table's rows, the others are written. The rows bound as a row source R_,
+    // table's rows (bound as where() binds a key), the others are written. The rows bound as a row source R_,
     // "WITH R_ (..) AS (VALUES ..) UPDATE T SET X = R_.X .. FROM R_ WHERE T.K = R_.K".
     // A table row found by two of them takes either's: keys are the caller's to keep apart.
     Query& updateRows(const Table& table, size_t keyColumns, const std::vector<std::vector<Col>>& rows, Audit audit);

@@ -1,4 +1,5 @@
 #include "platform/db/Transaction.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Session.h"
 #include <algorithm>
 
@@ -55,6 +56,12 @@ void TransactionScope::enlist(Session& s)
 }
 
 bool TransactionScope::active() { return current != nullptr; }
+
+void requireTransaction(const char* operation)
+{
+    if (!current)
+        throw DbError(QStringLiteral("%1 outside a transaction holds nothing").arg(QLatin1String(operation)));
+}
 
 namespace {
 thread_local int savepointDepth = 0;

@@ -42,6 +42,10 @@ private:
     std::vector<Lock> locks_;
 };
 
+// Refuses (DbError naming the operation) a hold outside a transaction, which
+// would hold nothing; Query::holdLine asks it of every held statement.
+void requireTransaction(const char* operation);
+
 // A point inside the open transaction of a session to fall back to: a statement
 // that fails after it is undone without losing the transaction (PostgreSQL
 // otherwise refuses every further statement of an aborted transaction).

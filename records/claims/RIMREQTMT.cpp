@@ -95,13 +95,11 @@ int RIMREQTMT::SelectByKey(const QString& taxdat, const QString& taxnum)
 
 int RIMREQTMT::HoldByKey(const QString& taxdat, const QString& taxnum)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMREQTMT.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
     q << QStringLiteral("SELECT %1").arg(QLatin1String(kInvoiceFields))
       << "  FROM " + q.d().heldTable(QStringLiteral("IMREQTMT"));
     q.where(invoiceKey(taxdat, taxnum));
-    q << q.d().holdLine();
+    q << q.holdLine("RIMREQTMT.HoldByKey");
     return readOne(q);
 }
 
@@ -238,7 +236,7 @@ int RIMREQTMT::IssueFromClaims(const QString& taxdat, const QString& reqgrp, con
              << "  FROM " + list.d().heldTable(QStringLiteral("IMREQUMT"));
         claimsToInvoice(list, reqgrp, reqdat, reqdt2, custcd);
         list.orderBy("EXMKND, REQDAT DESC, PKGCOD, REQNUM");
-        list << list.d().holdLine();
+        list << list.holdLine("RIMREQTMT.IssueFromClaims");
         const int claims = list.open();
         if (listed)
             if (const QStringList changes = issueChanges(reqgrp, *listed, list.result(), qMax(0, claims));

@@ -70,13 +70,11 @@ int RIMREQUET::SelectByKey(const QString& reqknd, const QString& reqnum, const Q
 
 int RIMREQUET::HoldByKey(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMREQUET.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
     q << QStringLiteral("SELECT %1").arg(QLatin1String(kUnitFields))
       << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUET"));
     q.where(unitKey(reqknd, reqnum, urqnum));
-    q << q.d().holdLine();
+    q << q.holdLine("RIMREQUET.HoldByKey");
     return readOne(q);
 }
 
@@ -108,7 +106,7 @@ Query currentUnits(const QString& reqknd, const QString& reqnum, const QString& 
     q.opt(urqnum, "   AND URQNUM   = :URQNUM");
     q.orderBy("REQKND, REQNUM, URQNUM");
     if (hold)
-        q << q.d().holdLine();
+        q << q.holdLine("RIMREQUET.HoldUnits");
     return q;
 }
 
@@ -122,8 +120,6 @@ int RIMREQUET::ListUnits(const QString& reqknd, const QString& reqnum, const QSt
 
 int RIMREQUET::HoldUnits(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMREQUET.HoldUnits outside a transaction holds nothing"));
     Query q = currentUnits(reqknd, reqnum, urqnum, true);
     return readList(q);
 }

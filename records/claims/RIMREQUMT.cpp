@@ -59,34 +59,25 @@ int RIMREQUMT::SelectByKey(const QString& reqgrp, const QString& reqnum)
 
 int RIMREQUMT::HoldByKey(const QString& reqgrp, const QString& reqnum)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMREQUMT.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
     q << IMREQUMT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUMT"));
     q.where(claimKey(reqgrp, reqnum));
-    q << q.d().holdLine();
+    q << q.holdLine("RIMREQUMT.HoldByKey");
     return readOne(q) > 0 ? 1 : 0;
 }
 
 int RIMREQUMT::HoldListed(const QString& reqgrp, const QStringList& reqnums)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMREQUMT.HoldListed outside a transaction holds nothing"));
+    db::requireTransaction("RIMREQUMT.HoldListed");
     if (reqnums.isEmpty())
         return -1;
     Query q(Handling::None);
     q << IMREQUMT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUMT"))
       << " WHERE REQGRP   = :REQGRP";
     q.bind("REQGRP", reqgrp);
-    QStringList names;
-    for (int i = 0; i < reqnums.size(); ++i) {
-        const QString name = QStringLiteral("REQNUM%1").arg(i);
-        names << u':' + name;
-        q.bind(name, reqnums[i]);
-    }
-    q << "   AND REQNUM IN (" + names.join(QStringLiteral(", ")) + u')';
+    q << "   AND REQNUM IN (" + q.bindList("REQNUM", reqnums) + u')';
     q.orderBy("EXMKND, REQDAT DESC, PKGCOD, REQNUM");
-    q << q.d().holdLine();
+    q << q.holdLine("RIMREQUMT.HoldListed");
     return readList(q);
 }
 

@@ -50,29 +50,32 @@ protected:
         q.where(day.cols());
         return this->readOne(q);
     }
+    // The columns the insert and the update write.
+    static std::vector<db::Col> inserted(const Row& row) { return db::values(row); }
+    static std::vector<db::Col> updated(const Row& row) { return db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}); }
     int insert(db::Handling h, const Row& row, const QString& place)
     {
         db::Query q(h, place);
-        q.insert(TableRecord::table(), db::values(row), db::Audit::Entry);
+        q.insert(TableRecord::table(), inserted(row), db::Audit::Entry);
         return this->write(q);
     }
     int update(db::Handling h, const Row& row, const QString& place)
     {
         db::Query q(h, place);
-        q.update(TableRecord::table(), db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), db::Audit::Edit);
+        q.update(TableRecord::table(), updated(row), db::Audit::Edit);
         q.where(db::keyOf(TableRecord::table(), row));
         return this->write(q);
     }
 };
 
-// The rows of many visit days (each day once) of the questionnaire table t, each
-// inserted (with insertH) where its day has none and else updated by its key, with
-// every column but `unwritten`, on the current database: a few statements of many
-// rows each.
+// The rows of many visit days (each day once) of the questionnaire table t on the
+// current database, each inserted with the columns `inserted` gives where its day
+// has none and else updated by its key with those `updated` gives (the record's
+// own Insert and Update columns): a few statements of many rows each.
 template <class Row>
-void SaveRows(const db::Table& t, db::Handling insertH, const std::vector<Row>& rows, const QStringList& unwritten = {})
+void SaveRows(const db::Table& t, const std::vector<Row>& rows, std::vector<db::Col> (*inserted)(const Row&),
+              std::vector<db::Col> (*updated)(const Row&))
 {
-    const QStringList key = {QVS_QUE_KEY_COLUMNS};
     std::vector<std::vector<db::Col>> inserts, updates;
     for (size_t from = 0; from < rows.size(); from += kKeyRowsPerStatement) {
         const size_t to = std::min(rows.size(), from + size_t(kKeyRowsPerStatement));
@@ -86,18 +89,18 @@ void SaveRows(const db::Table& t, db::Handling insertH, const std::vector<Row>& 
         for (int r = 0, n = q.open(); r < n; ++r)
             stored[size_t(q.result().at(0, r).toInt())] = true;
         for (size_t i = from; i < to; ++i) {
-            const bool update = stored[i - from];
-            std::vector<db::Col> cols;
-            if (update)
-                cols = db::keyOf(t, rows[i]);
-            for (db::Col& c : db::values(rows[i]))
-                if (!unwritten.contains(c.name) && !(update && key.contains(c.name)))
-                    cols.push_back(std::move(c));
-            (update ? updates : inserts).push_back(std::move(cols));
+            if (!stored[i - from]) {
+                inserts.push_back(inserted(rows[i]));
+                continue;
+            }
+            std::vector<db::Col> cols = db::keyOf(t, rows[i]);
+            for (db::Col& c : updated(rows[i]))
+                cols.push_back(std::move(c));
+            updates.push_back(std::move(cols));
         }
     }
-    db::insertRowsInParts(insertH, {}, t, inserts, db::Audit::Entry);
-    db::updateRowsInParts(db::Handling::None, {}, t, size_t(key.size()), updates, db::Audit::Edit);
+    db::insertRowsInParts(db::Handling::None, {}, t, inserts, db::Audit::Entry);
+    db::updateRowsInParts(db::Handling::None, {}, t, size_t(t.key().size()), updates, db::Audit::Edit);
 }
 
 }  // namespace questionnaire

@@ -76,7 +76,7 @@ int RIMPOL00T::Update(const Row& row)
 
 void RIMPOL00T::SaveRows(const std::vector<Row>& rows)
 {
-    questionnaire::SaveRows(IMPOL00T, Handling::DN, rows);
+    questionnaire::SaveRows(IMPOL00T, rows, &inserted, &updated);
 }
 
 int RIMPOL00T::UpdateQue011Que012(const VisitDay& day, const QString& que011, const QString& que012)

@@ -14,6 +14,21 @@ QVS_DEFINE_TABLE(IMPOLTOT, IMPOLTOT_COLUMNS, db::Stamps::Entry,
 #define QVS_IMPOLTOT_NOT_EXCHANGED \
     "QUE162", "QUE171", "QUE181", "QUE191", "QUE272", "QUE282", "QUE303", QVS_IMPOLTOT_LONG_TEXTS
 
+namespace {
+
+// The columns Insert and Update write.
+std::vector<db::Col> inserted(const RIMPOLTOT::Row& row)
+{
+    return db::valuesExcept(row, {QVS_IMPOLTOT_LONG_TEXTS});
+}
+
+std::vector<db::Col> updated(const RIMPOLTOT::Row& row)
+{
+    return db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS, QVS_IMPOLTOT_LONG_TEXTS});
+}
+
+}  // namespace
+
 int RIMPOLTOT::SelectByKey(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
@@ -36,7 +51,7 @@ int RIMPOLTOT::ListForExchange(const VisitDay& day, const QString& place)
 int RIMPOLTOT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert(IMPOLTOT, db::valuesExcept(row, {QVS_IMPOLTOT_LONG_TEXTS}), Audit::Entry);
+    q.insert(IMPOLTOT, inserted(row), Audit::Entry);
     return write(q);
 }
 
@@ -92,14 +107,14 @@ int RIMPOLTOT::InsertDefault(const VisitDay& day, const QString& que311, const Q
 int RIMPOLTOT::Update(const Row& row)
 {
     Query q(Handling::None);
-    q.update(IMPOLTOT, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS, QVS_IMPOLTOT_LONG_TEXTS}), Audit::Edit);
+    q.update(IMPOLTOT, updated(row), Audit::Edit);
     q.where(db::keyOf(IMPOLTOT, row));
     return write(q);
 }
 
 void RIMPOLTOT::SaveRows(const std::vector<Row>& rows)
 {
-    questionnaire::SaveRows(IMPOLTOT, Handling::DN, rows, {QVS_IMPOLTOT_LONG_TEXTS});
+    questionnaire::SaveRows(IMPOLTOT, rows, &inserted, &updated);
 }
 
 int RIMPOLTOT::UpdateQue311Que312(const VisitDay& day, const QString& que311, const QString& que312)

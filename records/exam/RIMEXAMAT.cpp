@@ -1,7 +1,6 @@
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/ItemClauses.h"
 #include "platform/db/Errors.h"
-#include "platform/db/Transaction.h"
 
 using db::Audit;
 using db::Handling;
@@ -46,13 +45,11 @@ int RIMEXAMAT::SelectByItem(const VisitKey& key, const QString& exmcod)
 
 int RIMEXAMAT::HoldVisitRows(const VisitKey& key)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMEXAMAT.HoldVisitRows outside a transaction holds nothing"));
     Query q(Handling::None);
     q << "SELECT " + IMEXAMAT.columnsExcept({}) << "  FROM " + q.d().heldTable(QStringLiteral("IMEXAMAT"));
     q.where(key.cols());
     q << " ORDER BY EXMCOD";
-    q << q.d().holdLine();
+    q << q.holdLine("RIMEXAMAT.HoldVisitRows");
     return readList(q);
 }
 

@@ -26,6 +26,8 @@ void chargeSums(Query& q, const VisitDay& k, bool byStatus, const QString& statu
              .arg(exam::chargedCode("A.EXMCOD"), byStatus ? QStringLiteral("C") : QStringLiteral("A"))
       << (custyp.isEmpty() ? "               C.CUSTYP AS CUSTYP" : "               :CUSTYP AS CUSTYP")
       << "          FROM IMEXAMMT A, IMRESVMT C";
+    if (!custyp.isEmpty())
+        q.bind("CUSTYP", custyp);
     exam::keyConditions(q, "A", k, Parts::Required);
     // An item without an added-item flag is an ordered one.
     q << "   AND (A.ADDTYP <> 'Y' OR " + d.isEmpty("A.ADDTYP") + ")"
@@ -53,8 +55,6 @@ int RIMEXAMMT::SumChargesByPackageAndStatus(const VisitDay& day, const QString& 
 {
     Query q(Handling::None);
     chargeSums(q, day, true, status, custyp);
-    if (!custyp.isEmpty())
-        q.bind("CUSTYP", custyp);
     return readList(q);
 }
 

@@ -117,31 +117,33 @@ int RIMPATBAT::ListByResidentNumbers(const QStringList& resnos)
     if (resnos.isEmpty())
         return -1;
     Query q(Handling::None);
-    QStringList names;
-    for (qsizetype i = 0; i < resnos.size(); ++i) {
-        const QString name = QStringLiteral("RESNO%1").arg(i);
-        names << QLatin1Char(':') + name;
-        q.bind(name, resnos[i]);
-    }
     q << "SELECT RESNO, PATNME, PATNUM"
       << "  FROM IMPATBAT"
-      << " WHERE RESNO    IN (" + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+      << " WHERE RESNO    IN (" + q.bindList("RESNO", resnos) + QLatin1Char(')');
     return readList(q);
 }
 
+namespace {
+
+// A new examinee's columns: in use, without the job names (read from the codes).
+std::vector<db::Col> examineeInsertValues(const RIMPATBAT::Row& row)
+{
+    RIMPATBAT::Row r = row;
+    r.USETYP = QStringLiteral("Y");
+    return db::valuesExcept(r, {"JIKGNM", "JIKWNM"});
+}
+
+}  // namespace
+
 int RIMPATBAT::Insert(const Row& row)
 {
-    Row r = row;
-    r.USETYP = QStringLiteral("Y");
-    return insertColumns(Handling::None, db::valuesExcept(r, {"JIKGNM", "JIKWNM"}), {});
+    return insertColumns(Handling::None, examineeInsertValues(row), {});
 }
 
 int RIMPATBAT::InsertIfMissing(const Row& row)
 {
-    Row r = row;
-    r.USETYP = QStringLiteral("Y");
     Query q(Handling::None);
-    q.insert(IMPATBAT, db::valuesExcept(r, {"JIKGNM", "JIKWNM"}), Audit::Entry);
+    q.insert(IMPATBAT, examineeInsertValues(row), Audit::Entry);
     q << " ON CONFLICT (RESNO) DO NOTHING";
     return q.exec() > 0 ? 1 : 0;
 }

@@ -69,13 +69,7 @@ int ChartRows::ListGroups(const QStringList& groups)
     q << "SELECT DISTINCT " + OCSCODMT.columnsExcept({"DTLNM2", "REMARK", "REMAK2"}, "A.") + ","
       << "       " + d.safeNumber("A.DTLCD2") + " AS LOWNUM, " + d.safeNumber("A.DTLCD3") + " AS HIGHNUM"
       << "  FROM OCSCODMT A";
-    QStringList names;
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const QString p = QStringLiteral("GRPCOD_%1").arg(i);
-        q.bind(p, groups[i]);
-        names << u':' + p;
-    }
-    q << " WHERE A.GRPCOD   IN (" + names.join(QStringLiteral(", ")) + ")"
+    q << " WHERE A.GRPCOD   IN (" + q.bindList("GRPCOD_", groups) + ")"
       << "   AND A.DTLCOD   > ' '";
     q.orderBy("A.GRPCOD, A.DTLCD2, A.DTLCOD");
     return readList(q);

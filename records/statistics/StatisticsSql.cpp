@@ -6,8 +6,6 @@ namespace stats {
 
 namespace {
 const char* const kVisitKey[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"};
-
-QString excludedName(int i) { return QStringLiteral("XCUS%1").arg(i + 1, 2, 10, QLatin1Char('0')); }
 }  // namespace
 
 QString sameVisit(const char* b, const char* a, bool withDay)
@@ -70,8 +68,6 @@ void bindVisitFilter(db::Query& q, const VisitFilter& f)
         q.bind("EXAMYY", f.examyy);
     if (!f.boundRound.isEmpty())
         q.bind("EXMSEQ", f.boundRound);
-    if (f.excludeWorkplaces)
-        bindExcludedWorkplaces(q);
 }
 
 void addExcludedWorkplaces(db::Query& q, const char* alias)
@@ -79,17 +75,7 @@ void addExcludedWorkplaces(db::Query& q, const char* alias)
     const QStringList codes = qvs::excludedStatisticsWorkplaces();
     if (codes.isEmpty())
         return;
-    QStringList names;
-    for (int i = 0; i < codes.size(); ++i)
-        names << QLatin1Char(':') + excludedName(i);
-    q << QStringLiteral("   AND %1.CUSTCD NOT IN (%2)").arg(QLatin1String(alias), names.join(QStringLiteral(", ")));
-}
-
-void bindExcludedWorkplaces(db::Query& q)
-{
-    const QStringList codes = qvs::excludedStatisticsWorkplaces();
-    for (int i = 0; i < codes.size(); ++i)
-        q.bind(excludedName(i), codes[i]);
+    q << QStringLiteral("   AND %1.CUSTCD NOT IN (%2)").arg(QLatin1String(alias), q.bindList("XCUS", codes));
 }
 
 QString kindLine(const QString& column, const QString& kind, const QString& flag, const char* fixedSet,

@@ -40,7 +40,6 @@ void bindVisitFilter(db::Query& q, const VisitFilter& f);
 // "AND A.CUSTCD NOT IN (...)" for the excluded-workplace setting, its codes bound
 // by name; nothing when the setting is empty.
 void addExcludedWorkplaces(db::Query& q, const char* alias);
-void bindExcludedWorkplaces(db::Query& q);
 
 // The package-type line of a column: the kind when given, else the fixed set
 // (with "10" added when flag is "10" and withFlag). Binds nothing.

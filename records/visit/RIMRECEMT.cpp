@@ -92,26 +92,22 @@ int RIMRECEMT::SelectByKey(const VisitKey& key, const QString& recdat, const QSt
 
 int RIMRECEMT::HoldByKey(const VisitKey& key, const QString& recdat, const QString& recnum)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRECEMT.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
     q << IMRECEMT.selectExcept({"REMARK"}) << "  FROM " + q.d().heldTable(QStringLiteral("IMRECEMT"));
     q.where(receiptKey(key.cols(), recdat, recnum));
-    q << q.d().holdLine();
+    q << q.holdLine("RIMRECEMT.HoldByKey");
     return readOne(q) > 0 ? 1 : 0;
 }
 
 int RIMRECEMT::HoldReceipts(const VisitKey& key, const QString& recdat)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRECEMT.HoldReceipts outside a transaction holds nothing"));
     Query q(Handling::None);
     q << IMRECEMT.selectExcept({"REMARK"}) << "  FROM " + q.d().heldTable(QStringLiteral("IMRECEMT"));
     q.where(key.cols());
     q.opt(recdat, "   AND RECDAT   = :RECDAT");
     q << "   AND " + q.d().isEmpty("DELDAT");
     q << " ORDER BY RECDAT, RECNUM";
-    q << q.d().holdLine();
+    q << q.holdLine("RIMRECEMT.HoldReceipts");
     return readList(q);
 }
 

@@ -136,6 +136,15 @@ std::vector<Col> onExamDate(std::vector<Col> key, const QString& orddat)
     return key;
 }
 
+// A claim target's number, date and amount columns: CST the workplace's, TOO the oral one's, else the insurer's.
+const char* const* claimColumns(const QString& target)
+{
+    static const char* const workplace[] = {"CRQNUM", "CRQDAT", "CRQAMT"};
+    static const char* const oral[] = {"TRQNUM", "TRQDAT", "TRQAMT"};
+    static const char* const insurer[] = {"URQNUM", "URQDAT", "URQAMT"};
+    return target == QLatin1String("CST") ? workplace : target == QLatin1String("TOO") ? oral : insurer;
+}
+
 }  // namespace
 
 int RIMRESVMT::UpdateAddedAmounts(const VisitKey& key, const QString& cadamt, const QString& padamt,
@@ -265,20 +274,17 @@ int RIMRESVMT::UpdateAgreements(const std::vector<std::pair<VisitKey, QString>>&
 
 int RIMRESVMT::HoldByKey(const VisitKey& key)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
     q << IMRESVMT.selectExcept({"REMARK", "REMAK2"}) << ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
       << "  FROM " + q.d().heldTable(QStringLiteral("IMRESVMT"));
     q.where(key.cols());
-    q << q.d().holdLine();
+    q << q.holdLine("RIMRESVMT.HoldByKey");
     return readOne(q) > 0 ? 1 : 0;
 }
 
 int RIMRESVMT::HoldByKeys(const QList<VisitKey>& keys)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKeys outside a transaction holds nothing"));
+    db::requireTransaction("RIMRESVMT.HoldByKeys");
     if (keys.size() > kKeyRowsPerStatement)
         throw db::DbError(QStringLiteral("RIMRESVMT.HoldByKeys: %1 keys, more than one statement takes; nothing held")
                               .arg(keys.size()));
@@ -292,14 +298,13 @@ int RIMRESVMT::HoldByKeys(const QList<VisitKey>& keys)
       << " WHERE A.PATNUM   = V.PATNUM";
     sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
     q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ");
-    q << q.d().holdLine(QStringLiteral("A.PATNUM"));
+    q << q.holdLine("RIMRESVMT.HoldByKeys", QStringLiteral("A.PATNUM"));
     return readList(q);
 }
 
 int RIMRESVMT::HoldInKeyOrder(std::vector<VisitKey> keys)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRESVMT.HoldInKeyOrder outside a transaction holds nothing"));
+    db::requireTransaction("RIMRESVMT.HoldInKeyOrder");
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     std::vector<std::unique_ptr<RIMRESVMT>> parts;
@@ -344,20 +349,14 @@ int RIMRESVMT::UpdateCancerClass(const VisitKey& key, const QString& orddat, con
 int RIMRESVMT::UpdateClaim(const VisitKey& key, const QString& reqnum, const QString& reqdat, const QString& reqamt,
                            const QString& target)
 {
-    static const char* const workplace[] = {"CRQNUM", "CRQDAT", "CRQAMT"};
-    static const char* const oral[] = {"TRQNUM", "TRQDAT", "TRQAMT"};
-    static const char* const insurer[] = {"URQNUM", "URQDAT", "URQAMT"};
-    const char* const* c = target == QLatin1String("CST") ? workplace : target == QLatin1String("TOO") ? oral : insurer;
+    const char* const* c = claimColumns(target);
     return updateVisit(key.cols(), {{c[0], reqnum}, {c[1], reqdat}, {c[2], reqamt}}, Audit::Edit);
 }
 
 int RIMRESVMT::ClearClaimByNumber(const QString& reqnum, const QString& target)
 {
     db::requireKeyParts("RIMRESVMT.ClearClaimByNumber", {{"REQNUM", reqnum}});
-    static const char* const workplace[] = {"CRQNUM", "CRQDAT", "CRQAMT"};
-    static const char* const oral[] = {"TRQNUM", "TRQDAT", "TRQAMT"};
-    static const char* const insurer[] = {"URQNUM", "URQDAT", "URQAMT"};
-    const char* const* c = target == QLatin1String("CST") ? workplace : target == QLatin1String("TOO") ? oral : insurer;
+    const char* const* c = claimColumns(target);
     Query q(Handling::None);
     q.update(IMRESVMT, {{c[0], QString()}, {c[1], QString()}, {c[2], QStringLiteral("0")}}, Audit::Edit);
     q << QStringLiteral(" WHERE %1   = :REQNUM").arg(QLatin1String(c[0]));
@@ -368,16 +367,14 @@ int RIMRESVMT::ClearClaimByNumber(const QString& reqnum, const QString& target)
 int RIMRESVMT::HoldClaimVisits(const QString& reqnum, const QString& target)
 {
     db::requireKeyParts("RIMRESVMT.HoldClaimVisits", {{"REQNUM", reqnum}});
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RIMRESVMT.HoldClaimVisits outside a transaction holds nothing"));
-    const char* column = target == QLatin1String("CST") ? "CRQNUM" : target == QLatin1String("TOO") ? "TRQNUM" : "URQNUM";
+    const char* column = claimColumns(target)[0];
     Query q(Handling::None);
     q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ"
       << "  FROM " + q.d().heldTable(QStringLiteral("IMRESVMT"))
       << QStringLiteral(" WHERE %1   = :REQNUM").arg(QLatin1String(column))
       << " ORDER BY PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ";
     q.bind("REQNUM", reqnum);
-    q << q.d().holdLine();
+    q << q.holdLine("RIMRESVMT.HoldClaimVisits");
     return readList(q);
 }
 

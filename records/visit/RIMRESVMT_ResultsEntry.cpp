@@ -152,13 +152,7 @@ int RIMRESVMT::ListRoundOneByExamYear(const QStringList& patnums, const QString&
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.EXAMYY, B.RESNO, B.PATNME"
       << "  FROM IMRESVMT A, IMPATBAT B";
-    QStringList names;
-    for (int i = 0; i < patnums.size(); ++i) {
-        const QString name = QStringLiteral("PATNUM%1").arg(i);
-        names << QLatin1Char(':') + name;
-        q.bind(name, patnums[i]);
-    }
-    q << " WHERE A.PATNUM   IN (" + names.join(QStringLiteral(", ")) + QLatin1Char(')')
+    q << " WHERE A.PATNUM   IN (" + q.bindList("PATNUM", patnums) + QLatin1Char(')')
       << "   AND A.EXMSEQ   = '1'"
       << "   AND A.EXAMYY   = :EXAMYY";
     q.bind("EXAMYY", examyy);

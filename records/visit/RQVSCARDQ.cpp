@@ -1,7 +1,6 @@
 #include "records/visit/RQVSCARDQ.h"
 
 #include "platform/db/Errors.h"
-#include "platform/db/Transaction.h"
 #include "platform/text/CardNumber.h"
 #include "records/master/Counters.h"
 
@@ -36,13 +35,11 @@ int RQVSCARDQ::SelectByKey(const QString& reqnum)
 
 int RQVSCARDQ::HoldByKey(const QString& reqnum)
 {
-    if (!db::TransactionScope::active())
-        throw db::DbError(QStringLiteral("RQVSCARDQ.HoldByKey outside a transaction holds nothing"));
     Query q(Handling::None);
     q << QVSCARDQ.selectList() << "     , ENTDAT"
       << "  FROM " + q.d().heldTable(QStringLiteral("QVSCARDQ"));
     q.where({{"REQNUM", reqnum}});
-    q << q.d().holdLine();
+    q << q.holdLine("RQVSCARDQ.HoldByKey");
     return readOne(q) > 0 ? 1 : 0;
 }
 

@@ -9,6 +9,10 @@ namespace {
 #define QVSTESTT_COLUMNS(X) X(KEYCOL, T10) X(TXTCOL, T20) X(AMOUNT, N) X(MEMO, L)
 QVS_DECLARE_TABLE(QVSTESTT, QVSTESTT_COLUMNS);
 QVS_DEFINE_TABLE(QVSTESTT, QVSTESTT_COLUMNS, db::Stamps::None, "KEYCOL");
+// A table keyed by a number.
+#define QVSNUMKT_COLUMNS(X) X(SEQNUM, N) X(TXTCOL, T20)
+QVS_DECLARE_TABLE(QVSNUMKT, QVSNUMKT_COLUMNS);
+QVS_DEFINE_TABLE(QVSNUMKT, QVSNUMKT_COLUMNS, db::Stamps::None, "SEQNUM");
 
 class RTESTT : public QVSTESTTRecord {
 public:
@@ -101,7 +105,7 @@ public:
 
 class QueryLayer : public DbTest {
 protected:
-    QStringList tables() const override { return {"QVSTESTT"}; }
+    QStringList tables() const override { return {"QVSTESTT", "QVSNUMKT"}; }
     QString value(const QString& expr, const QString& key = "K1")
     {
         RTESTT r;
@@ -599,6 +603,71 @@ TEST_P(QueryLayer, TransactionScopeCommitsOrRollsBack)
     RTESTT().Insert("K3", "t", "1");
     EXPECT_THROW(RTESTT().Insert("K3", "t", "1"), db::DbError);
     EXPECT_EQ(RTESTT().Count(), 2);
+}
+
+// An update of many rows finds each row by its key as the update of one row does:
+// a numeric key compared without its blanks, a key wider than its column matching
+// no row; a written value is still checked.
+TEST_P(QueryLayer, AnUpdateOfRowsFindsEachRowByItsKeyAsTheUpdateOfOneRowDoes)
+{
+    for (const char* n : {"12", "13"}) {
+        db::Query q(db::Handling::None);
+        q.insert(QVSNUMKT, {{"SEQNUM", n}, {"TXTCOL", "t"}}, db::Audit::None);
+        q.exec();
+    }
+    const auto rows = [](std::vector<std::vector<db::Col>> r) {
+        return db::updateRowsInParts(db::Handling::None, {}, QVSNUMKT, 1, r, db::Audit::None);
+    };
+    EXPECT_EQ(rows({{{"SEQNUM", " 12"}, {"TXTCOL", "a"}}, {{"SEQNUM", "13 "}, {"TXTCOL", "b"}}}), 2);
+    RTESTT().Insert("K1", "t", "1");
+    EXPECT_EQ(db::updateRowsInParts(db::Handling::None, {}, QVSTESTT, 1,
+                                    {{{"KEYCOL", "K1"}, {"TXTCOL", "a"}}, {{"KEYCOL", "K1234567890"}, {"TXTCOL", "b"}}},
+                                    db::Audit::None),
+              1);
+    EXPECT_EQ(select("QVSOCSD", "SELECT TXTCOL FROM QVSNUMKT ORDER BY SEQNUM").column(0), QStringList({"a", "b"}));
+    db::Query one(db::Handling::None);
+    one.update(QVSNUMKT, {{"TXTCOL", "d"}}, db::Audit::None);
+    one.where({{"SEQNUM", " 12"}});
+    EXPECT_EQ(one.exec(), 1);
+    EXPECT_THROW(rows({{{"SEQNUM", "x"}, {"TXTCOL", "e"}}}), db::ConversionError);
+    EXPECT_THROW(rows({{{"SEQNUM", "13"}, {"TXTCOL", QString(21, u'e')}}}), db::WidthError);
+    EXPECT_EQ(select("QVSOCSD", "SELECT TXTCOL FROM QVSNUMKT ORDER BY SEQNUM").column(0), QStringList({"d", "b"}));
+}
+
+// The values of an IN list are bound each by its own name, in the given order.
+TEST_P(QueryLayer, AListOfValuesIsBoundByNameForAnInCondition)
+{
+    for (const char* k : {"K1", "K2", "K3"})
+        RTESTT().Insert(k, "t", "1");
+    db::Query q(db::Handling::None);
+    const QString marks = q.bindList("KEY", {"K3", "K9", "K1"});
+    EXPECT_EQ(marks, ":KEY01, :KEY02, :KEY03");
+    q << "SELECT KEYCOL FROM QVSTESTT WHERE KEYCOL IN (" + marks + ") ORDER BY KEYCOL";
+    ASSERT_EQ(q.open(), 2);
+    EXPECT_EQ(q.result().column(0), QStringList({"K1", "K3"}));
+}
+
+// A held read ends with the dialect's hold line, and only inside a transaction:
+// outside one it would hold nothing, and it is refused naming its operation.
+TEST_P(QueryLayer, AHeldReadIsRefusedOutsideATransaction)
+{
+    RTESTT().Insert("K1", "t", "1");
+    const auto held = [] {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM " + q.d().heldTable("QVSTESTT") << " WHERE KEYCOL = 'K1'";
+        q << q.holdLine("RTESTT.Hold");
+        return q.open();
+    };
+    try {
+        held();
+        ADD_FAILURE() << "a hold outside a transaction ran";
+    } catch (const db::DbError& e) {
+        EXPECT_STREQ(e.what(), "RTESTT.Hold outside a transaction holds nothing");
+    }
+    db::TransactionScope tx;
+    db::Query q(db::Handling::None);
+    EXPECT_EQ(q.holdLine("RTESTT.Hold", "A.KEYCOL"), q.d().holdLine("A.KEYCOL"));
+    EXPECT_EQ(held(), 1);
 }
 
 TEST_P(QueryLayer, UnboundParameterAndMissingFieldAreErrors)
