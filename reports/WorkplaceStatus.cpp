@@ -22,11 +22,6 @@ QString wsFigure(qint64 v)
     return AddThousandsCommas(FloatTextBlankZero(QString::number(v)));
 }
 
-qint64 wsNumber(const QString& v)
-{
-    return v.trimmed().toLongLong();
-}
-
 const QStringList& wsGroups()
 {
     static const QStringList g = {"소음", "이상기압", "분진", "유기화합물", "금속", "산알카리가스", "진동", "유해광선", "기타"};
@@ -141,7 +136,7 @@ QList<QStringList> LoadDoctorCounts(const StatusFilter& f)
         row[DcName] = doctors.value(r.JUGDOT[i]);
         for (int k = 0; k < 6; ++k) {
             row[DcWorkplaces + k] = AddThousandsCommas(values[k].trimmed());
-            totals[k] += wsNumber(values[k]);
+            totals[k] += fmt::Whole(values[k]);
         }
         row[DcDoctorCode] = r.JUGDOT[i];
         out << row;
@@ -177,14 +172,14 @@ Submission LoadSubmission(const StatusFilter& f)
     {
         TIMRESVMT r;
         if (r.CountByKindSexSpecial(f.fromDate, f.toDate, f.EXMTYP, f.EXMKND, f.CUSTCD, year, {}) > 0) {
-            put(1, 0, wsNumber(r.TOTCN2[0]));
-            put(1, 1, wsNumber(r.MANCN2[0]));
-            put(1, 2, wsNumber(r.WOMCN2[0]));
+            put(1, 0, fmt::Whole(r.TOTCN2[0]));
+            put(1, 1, fmt::Whole(r.MANCN2[0]));
+            put(1, 2, fmt::Whole(r.WOMCN2[0]));
         }
     }
     // C1, C2, D1, D2 by total, men, women: the ten figures of the table's columns 4-13.
     const auto gradeFigures = [](const TIMRESVMT& r, int i) {
-        const auto v = [&](const db::Field& fld) { return wsNumber(fld[i]); };
+        const auto v = [&](const db::Field& fld) { return fmt::Whole(fld[i]); };
         return QList<qint64>{v(r.CNTTD1) + v(r.CNTTD2), v(r.CNTMD1) + v(r.CNTMD2), v(r.CNTWD1) + v(r.CNTWD2),
                              v(r.CNTMD2),               v(r.CNTWD2),               v(r.CNTMD1),
                              v(r.CNTWD1),               v(r.CNTTC1),               v(r.CNTMC1),
@@ -203,7 +198,7 @@ Submission LoadSubmission(const StatusFilter& f)
         const int n = r.CountByHarmfulFactorSex(f.fromDate, f.toDate, f.EXMTYP, f.EXMKND, f.CUSTCD, year, {});
         qint64 sums[3] = {};
         for (int i = 0; i < n; ++i) {
-            const qint64 v[3] = {wsNumber(r.TOTCN2[i]), wsNumber(r.MANCN2[i]), wsNumber(r.WOMCN2[i])};
+            const qint64 v[3] = {fmt::Whole(r.TOTCN2[i]), fmt::Whole(r.MANCN2[i]), fmt::Whole(r.WOMCN2[i])};
             for (int k = 0; k < 3; ++k) {
                 sums[k] += v[k];
                 if (i < 15)

@@ -1,5 +1,6 @@
 #include "screens/claims/ClaimAmounts.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 
 namespace claimamt {
 
@@ -7,14 +8,9 @@ AmountError::AmountError(const QString& message) : std::runtime_error(message.to
 
 qint64 WholeAmount(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
-        throw AmountError(QStringLiteral("금액 '%1'은(는) 숫자가 아닙니다.").arg(t));
-    return v;
+    if (const std::optional<qint64> v = fmt::Amount(text, fmt::Fraction::Refuse))
+        return *v;
+    throw AmountError(QStringLiteral("금액 '%1'은(는) 숫자가 아닙니다.").arg(text.trimmed()));
 }
 
 std::optional<double> Number(const QString& text)

@@ -12,8 +12,8 @@
 
 namespace claimamt {
 
-// A stored amount as a whole number of won: blank is 0; anything else that is no
-// whole number throws AmountError.
+// A stored amount as the kit reads it (fmt::Amount), whole won only: blank is 0;
+// anything else that is no whole number of won throws AmountError.
 qint64 WholeAmount(const QString& text);
 // A stored measurement or rate as a number: blank gives nothing; anything else
 // that is no number throws AmountError.

@@ -9,15 +9,6 @@
 
 namespace insclaim {
 
-namespace {
-
-qint64 amountOf(const QString& text)
-{
-    return qint64(std::llround(text.trimmed().toDouble()));
-}
-
-}  // namespace
-
 QString healthCentreText(const QString& healtp, const QString& healcd, const QString& name)
 {
     if (healcd.trimmed().isEmpty() || name.isEmpty())
@@ -66,10 +57,10 @@ std::vector<DoctorRow> loadDoctorSums(const Family& family, const Filters& f)
     for (int i = 0; i < n; ++i) {
         DoctorRow d;
         d.doctorName = doctor.value(i);
-        d.visits = amountOf(visits.value(i));
-        d.completed = amountOf(done.value(i));
-        d.insamt = amountOf(insamt.value(i));
-        d.urqamt = amountOf(urqamt.value(i));
+        d.visits = fmt::Whole(visits.value(i));
+        d.completed = fmt::Whole(done.value(i));
+        d.insamt = fmt::Whole(insamt.value(i));
+        d.urqamt = fmt::Whole(urqamt.value(i));
         d.reqnum = reqnum.value(i);
         d.instp1 = instp1.value(i);
         d.instp2 = instp2.value(i);
@@ -162,14 +153,14 @@ Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
         c.examyy = examyy.value(i);
         c.jugdat = jugdat.value(i);
         c.prndat = prndat.value(i);
-        c.urqamt = amountOf(urqamt.value(i));
+        c.urqamt = fmt::Whole(urqamt.value(i));
         // General checkups claim the insurer amount without the oral items (the
         // oral claim's) and without the cancer packages (the cancer claim's); a
         // visit with no other insurer money is not theirs, as the doctor sums count it.
-        c.net = amountOf(insamt.value(i));
+        c.net = fmt::Whole(insamt.value(i));
         if (family.kind == Kind::General) {
             const QString cancer = canamt.value(i).trimmed(), oral = tooamt.value(i).trimmed();
-            const qint64 others = amountOf(cancer) + amountOf(oral);
+            const qint64 others = fmt::Whole(cancer) + fmt::Whole(oral);
             if ((!cancer.isEmpty() || !oral.isEmpty()) && c.net <= others)
                 continue;
             c.net -= others;
@@ -212,8 +203,8 @@ std::vector<ClaimRow> loadClaims(const Family& family, const QString& reqdat, co
         c.reqtyp = reqtyp.value(i);
         c.exmknd = exmknd.value(i);
         c.doctor = doctor.value(i);
-        c.reqamt = amountOf(reqamt.value(i));
-        c.reqcnt = amountOf(reqcnt.value(i));
+        c.reqamt = fmt::Whole(reqamt.value(i));
+        c.reqcnt = fmt::Whole(reqcnt.value(i));
         c.highestRound = exmseq.value(i).trimmed();
         if (family.kind == Kind::Cancer) {
             const QString pkgcod = pkgcods.value(i);

@@ -86,12 +86,12 @@ Statement loadStatement(const Family& family, const QString& reqnum, const QStri
         // kind code names: the claim's own checkup then names the column.
         row.kindName = kinds.value(exmknd.value(i), claimCheckupName(family.kind));
         row.claimDate = fmt::Dashed(QStringLiteral("20") + urqnum.value(i).left(6));
-        row.amount = fmt::Money(amt.toLongLong());
-        row.count = fmt::Money(cnt.toLongLong());
+        row.amount = fmt::Money(fmt::Whole(amt));
+        row.count = fmt::Money(fmt::Whole(cnt));
         row.fileName = filenm.value(i);
         row.period = periods.value(number);
-        count += cnt.toLongLong();
-        amount += amt.toLongLong();
+        count += fmt::Whole(cnt);
+        amount += fmt::Whole(amt);
         s.rows.push_back(std::move(row));
     }
     s.totalCount = fmt::Money(count);

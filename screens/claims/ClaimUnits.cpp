@@ -20,15 +20,8 @@ namespace insclaim {
 
 namespace {
 
-qint64 unitAmount(const QString& text)
-{
-    return qint64(std::llround(text.trimmed().toDouble()));
-}
-
-qint64 toTens(const QString& text)
-{
-    return qint64(std::trunc(text.trimmed().toDouble() / 10.0)) * 10;
-}
+// A cancer unit's claimed amount is cut to tens (toward zero).
+qint64 cancerClaimedTens(qint64 won) { return won / 10 * 10; }
 
 // The examined totals of a unit, as the family sums them.
 std::pair<qint64, qint64> examinedTotals(const Family& family, const QString& reqnum, const QString& urqnum,
@@ -38,8 +31,8 @@ std::pair<qint64, qint64> examinedTotals(const Family& family, const QString& re
     case Kind::General: {
         RIMREQUMT r;
         r.SumGeneralClaimUnitTotals(family.group, reqnum, urqnum);
-        return {unitAmount(r.CNT101.text()) + unitAmount(r.CNT201.text()),
-                unitAmount(r.AMT101.text()) + unitAmount(r.AMT201.text())};
+        return {fmt::Whole(r.CNT101.text()) + fmt::Whole(r.CNT201.text()),
+                fmt::Whole(r.AMT101.text()) + fmt::Whole(r.AMT201.text())};
     }
     case Kind::Cancer: {
         RIMREQDOT r;
@@ -47,12 +40,12 @@ std::pair<qint64, qint64> examinedTotals(const Family& family, const QString& re
             r.SumUnitTotalsWithY1012(family.group, reqnum, urqnum, {});
         else
             r.SumUnitTotals(family.group, reqnum, urqnum, {});
-        return {unitAmount(r.CNT101.text()), unitAmount(r.AMT101.text())};
+        return {fmt::Whole(r.CNT101.text()), fmt::Whole(r.AMT101.text())};
     }
     case Kind::Oral: {
         RIMREQUMT r;
         r.SumOralClaimUnit(family.group, reqnum, urqnum);
-        return {unitAmount(r.CNT101.text()), unitAmount(r.AMT101.text()) + unitAmount(r.AMT102.text())};
+        return {fmt::Whole(r.CNT101.text()), fmt::Whole(r.AMT101.text()) + fmt::Whole(r.AMT102.text())};
     }
     }
     return {0, 0};
@@ -118,7 +111,7 @@ std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& cla
         e.patnme = patnme.value(i);
         e.resno = resno.value(i);
         e.pkgnme = pkgnme.value(i);
-        e.amount = unitAmount(amount.value(i));
+        e.amount = fmt::Whole(amount.value(i));
         e.amountText = amount.value(i).trimmed();
         e.exmdat = exmdat.value(i);
         e.exmsbk = exmsbk.value(i);
@@ -288,7 +281,8 @@ namespace {
 std::pair<qint64, qint64> claimedOf(const Family& family, const RIMREQUET& units, int i)
 {
     const QString amount = units.REQAMT[i];
-    return {unitAmount(units.REQCNT[i]), family.kind == Kind::Cancer ? toTens(amount) : unitAmount(amount)};
+    return {fmt::Whole(units.REQCNT[i]),
+            family.kind == Kind::Cancer ? cancerClaimedTens(fmt::Whole(amount)) : fmt::Whole(amount)};
 }
 
 }  // namespace
@@ -351,8 +345,8 @@ ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTa
         now.reqnum = claim.reqnum.trimmed();
         RIMREQUMT head;
         if (head.SelectByKey(family.group, now.reqnum) > 0) {
-            now.reqamt = fmt::Money(unitAmount(head.REQAMT.text()));
-            now.reqcnt = fmt::Money(unitAmount(head.REQCNT.text()));
+            now.reqamt = fmt::Money(fmt::Whole(head.REQAMT.text()));
+            now.reqcnt = fmt::Money(fmt::Whole(head.REQCNT.text()));
         }
         RIMREQUET units;
         const int n = units.ListUnits(family.group, now.reqnum, {});

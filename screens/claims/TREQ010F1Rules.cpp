@@ -127,9 +127,7 @@ StatementRow statementRow(const QString& orddat, const QString& resno, const QSt
     r.name = patnme;
     r.kindText = packageKindText(pkgcod, kinds);
     r.factors = packageNames.join(QStringLiteral("+ "));
-    bool ok = false;
-    const qint64 amount = crqamt.trimmed().toLongLong(&ok);
-    r.amountValue = ok ? amount : 0;
+    r.amountValue = fmt::Whole(crqamt);
     r.amount = fmt::Money(r.amountValue);
     r.PKGCOD = pkgcod;
     r.packageLines = int(packageNames.size());

@@ -88,7 +88,7 @@ QString req060Typed(const QLineEdit* e)
 
 QString req060Won(TNumEdit* e)
 {
-    return e->text().trimmed().isEmpty() ? QStringLiteral("0") : QString::number(qint64(std::llround(e->Value())));
+    return e->text().trimmed().isEmpty() ? QStringLiteral("0") : QString::number(fmt::RoundWon(e->Value()));
 }
 
 int req060Radio(QWidget* box)
@@ -223,7 +223,7 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
         if (filling_)
             return;
         ui->ne_susamt->setValue(double(req060::feeOfMethod(kit::ComboCode(ui->cbx_rcptyp),
-                                                           qint64(std::llround(ui->ne_susam2->Value())))));
+                                                           fmt::RoundWon(ui->ne_susam2->Value()))));
         recomputeAmount();
     });
     for (TNumEdit* e : {ui->ne_susamt, ui->ne_redamt})
@@ -462,8 +462,8 @@ void TREQ060F1::recomputeAmount()
     const req060::LedgerRow* r = ledgerRow();
     if (!r)
         return;
-    ui->ne_misamt->setValue(double(req060::amountNow(r->MISAMT, qint64(std::llround(ui->ne_susamt->Value())),
-                                                     qint64(std::llround(ui->ne_redamt->Value())))));
+    ui->ne_misamt->setValue(double(req060::amountNow(r->MISAMT, fmt::RoundWon(ui->ne_susamt->Value()),
+                                                     fmt::RoundWon(ui->ne_redamt->Value()))));
 }
 
 void TREQ060F1::AdvStringGrid1Click()

@@ -27,13 +27,6 @@ namespace req060 {
 
 namespace {
 
-
-qint64 req060Won(const QString& stored)
-{
-    const QString t = stored.trimmed();
-    return t.isEmpty() ? 0 : qint64(std::llround(t.toDouble()));
-}
-
 QString req060Key(const QString& a, const QString& b, const QString& c = {})
 {
     return a + QLatin1Char('|') + b + QLatin1Char('|') + c;
@@ -109,11 +102,11 @@ void req060Common(const RIMREQTMT& q, int i, LedgerRow& r)
     r.UPJONM = q.UPJONM.at(i);
     r.CEONME = q.CEONME.at(i);
     r.CUSTCD = q.CUSTCD.at(i);
-    r.TAXAMT = req060Won(q.TAXAMT.at(i));
-    r.RECAMT = req060Won(q.RECAMT.at(i));
-    r.VATAMT = req060Won(q.VATAMT.at(i));
-    r.REDAMT = req060Won(q.REDAMT.at(i));
-    r.MISAMT = req060Won(q.MISAMT.at(i));
+    r.TAXAMT = fmt::Whole(q.TAXAMT.at(i));
+    r.RECAMT = fmt::Whole(q.RECAMT.at(i));
+    r.VATAMT = fmt::Whole(q.VATAMT.at(i));
+    r.REDAMT = fmt::Whole(q.REDAMT.at(i));
+    r.MISAMT = fmt::Whole(q.MISAMT.at(i));
 }
 
 }  // namespace
@@ -319,13 +312,13 @@ std::vector<DeskReceipt> loadDeskReceipts(const LedgerRow& row)
     auto fill = [&](const auto& l, int n) {
         for (int i = 0; i < n; ++i) {
             DeskReceipt d;
-            d.RECNUM = QString::number(req060Won(l.RECNUM.at(i)));
+            d.RECNUM = QString::number(fmt::Whole(l.RECNUM.at(i)));
             d.RECDAT = l.RECDAT.at(i);
             d.RECPID = l.RECPID.at(i);
             d.RECTYP = l.RECTYP.at(i);
-            d.RECAMT = req060Won(l.RECAMT.at(i));
-            d.MISAMT = req060Won(l.MISAMT.at(i));
-            d.VATAMT = req060Won(l.VATAMT.at(i));
+            d.RECAMT = fmt::Whole(l.RECAMT.at(i));
+            d.MISAMT = fmt::Whole(l.MISAMT.at(i));
+            d.VATAMT = fmt::Whole(l.VATAMT.at(i));
             d.methodName = methods.value(d.RECTYP);
             if (!users.contains(d.RECPID)) {
                 // The administrator account has no user row, and a user since deleted none
@@ -425,9 +418,9 @@ UnitList loadUnits(const QString& from, const QString& to, const QString& custcd
     for (int i = 0; i < n; ++i) {
         UnitRow r{q.REQKND.at(i), q.REQNUM.at(i), q.URQNUM.at(i), q.RECDAT.at(i), q.FILENM.at(i),
                   q.CUSTCD.at(i), q.CUSTNM.at(i)};
-        r.REQCNT = req060Won(q.REQCNT.at(i));
-        r.REQAMT = req060Won(q.REQAMT.at(i));
-        r.RECAMT = req060Won(q.RECAMT.at(i));
+        r.REQCNT = fmt::Whole(q.REQCNT.at(i));
+        r.REQAMT = fmt::Whole(q.REQAMT.at(i));
+        r.RECAMT = fmt::Whole(q.RECAMT.at(i));
         l.REQAMT += r.REQAMT;
         l.RECAMT += r.RECAMT;
         l.rows.push_back(r);
@@ -483,7 +476,7 @@ UnitCancel cancelUnit(const UnitRow& listed)
     }
     QStringList changes;
     const auto money = [&](const QString& caption, qint64 was, const QString& stored) {
-        if (const qint64 now = req060Won(stored); now != was)
+        if (const qint64 now = fmt::Whole(stored); now != was)
             changes << QStringLiteral("%1 %2 → %3").arg(caption, fmt::Money(was), fmt::Money(now));
     };
     const auto text = [&](const QString& caption, const QString& was, const QString& now) {
@@ -557,10 +550,10 @@ WorkplaceInvoices loadWorkplaceInvoices(const QString& custcd, const QDate& from
         l.ORDDAT = q.ORDDAT.at(i);
         l.ORDDT2 = q.ORDDT2.at(i);
         l.remark = remarks.value(key);
-        l.MISAMT = req060Won(q.MISAMT.at(i));
-        l.RECAMT = req060Won(q.RECAMT.at(i));
-        l.VATAMT = req060Won(q.VATAMT.at(i));
-        l.REDAMT = req060Won(q.REDAMT.at(i));
+        l.MISAMT = fmt::Whole(q.MISAMT.at(i));
+        l.RECAMT = fmt::Whole(q.RECAMT.at(i));
+        l.VATAMT = fmt::Whole(q.VATAMT.at(i));
+        l.REDAMT = fmt::Whole(q.REDAMT.at(i));
         total.MISAMT += l.MISAMT;
         total.RECAMT += l.RECAMT;
         total.VATAMT += l.VATAMT;
@@ -578,8 +571,8 @@ WorkplaceInvoices loadWorkplaceInvoices(const QString& custcd, const QDate& from
             cl.ORDDT2 = l.ORDDT2;
             cl.REQNUM = c.REQNUM.at(j);
             cl.CUSTCD = c.CUSTCD.at(j);
-            cl.REQCNT = req060Won(c.REQCNT.at(j));
-            cl.REQAMT = req060Won(c.REQAMT.at(j));
+            cl.REQCNT = fmt::Whole(c.REQCNT.at(j));
+            cl.REQAMT = fmt::Whole(c.REQAMT.at(j));
             cl.kindText = req010::packageKindText(c.PKGCOD.at(j), kinds);
             w.lines.push_back(cl);
         }
@@ -621,7 +614,7 @@ std::vector<BilledVisit> loadBilledVisits(const InvoiceLine& line)
             b.PATNME = v.PATNME.at(i);
             b.kindText = req010::packageKindText(v.PKGCOD.at(i), kinds);
             b.factors = factors.value(req060Key(v.PATNUM.at(i), v.EXMDAT.at(i), v.EXMSEQ.at(i))).join(QStringLiteral("+ "));
-            b.CRQAMT = req060Won(v.CSTAMT.at(i));
+            b.CRQAMT = fmt::Whole(v.CSTAMT.at(i));
             out.push_back(b);
         }
     }
@@ -645,14 +638,14 @@ PersonLedger loadPersonLedger(const LedgerFilter& f, const QString& sort, const 
         r.TELNO1 = q.TELNO1.at(i);
         r.ORDDAT = q.ORDDAT.at(i);
         r.kindText = req010::packageKindText(q.PKGCOD.at(i), kinds);
-        const qint64 cash = req060Won(q.CASAMT.at(i)), card = req060Won(q.CARAMT.at(i));
+        const qint64 cash = fmt::Whole(q.CASAMT.at(i)), card = fmt::Whole(q.CARAMT.at(i));
         if (q.RCPTYP.at(i) == QLatin1String("N")) {
-            r.amount = req060Won(q.PKGAMT.at(i)) + req060Won(q.PADAMT.at(i));
+            r.amount = fmt::Whole(q.PKGAMT.at(i)) + fmt::Whole(q.PADAMT.at(i));
             r.type = QStringLiteral("미수");
             r.outstanding = r.amount;
             l.outstanding += r.amount;
         } else {
-            r.amount = req060Won(q.PKGAMT.at(i));
+            r.amount = fmt::Whole(q.PKGAMT.at(i));
             r.type = cash != 0 ? QStringLiteral("현금") : QStringLiteral("카드");
             r.paid = cash != 0 ? cash : card;
             l.cash += cash;
@@ -683,11 +676,11 @@ WorkplaceReceipts loadWorkplaceReceipts(const LedgerFilter& f)
         l.SAUPNO = q.SAUPNO.at(i);
         l.CUSTNM = q.CUSTNM.at(i);
         l.RECTYP = q.RECTYP.at(i);
-        l.TAXAMT = req060Won(q.TAXAMT.at(i));
-        l.RECAMT = req060Won(q.RECAMT.at(i));
-        l.VATAMT = req060Won(q.VATAMT.at(i));
-        l.MISAMT = req060Won(q.MISAMT.at(i));
-        l.REDAMT = req060Won(q.REDAMT.at(i));
+        l.TAXAMT = fmt::Whole(q.TAXAMT.at(i));
+        l.RECAMT = fmt::Whole(q.RECAMT.at(i));
+        l.VATAMT = fmt::Whole(q.VATAMT.at(i));
+        l.MISAMT = fmt::Whole(q.MISAMT.at(i));
+        l.REDAMT = fmt::Whole(q.REDAMT.at(i));
         w.TAXAMT += l.TAXAMT;
         w.RECAMT += l.RECAMT;
         w.VATAMT += l.VATAMT;

@@ -58,10 +58,7 @@ QString addGrouped(const QString& a, const QString& b)
 {
     if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
         return {};
-    QString x = a, y = b;
-    x.remove(QLatin1Char(','));
-    y.remove(QLatin1Char(','));
-    return fmt::Money(x.trimmed().toLongLong() + y.trimmed().toLongLong());
+    return fmt::Money(fmt::Whole(a) + fmt::Whole(b));
 }
 
 std::unique_ptr<report::Form> makeLedgerForm()

@@ -1,5 +1,6 @@
 #include "screens/claims/TREQ131F1Rules.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMPOL04T.h"
 #include "records/exam/RIMEXAMAT.h"
@@ -12,14 +13,6 @@
 namespace req131 {
 
 namespace {
-
-// A sum or price as a number; blank or no number is 0.
-double req131Number(const QString& text)
-{
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    return ok ? d : 0.0;
-}
 
 qint64 req131Round(double value) { return qint64(RoundHalfUp(0, value)); }
 
@@ -46,13 +39,6 @@ int ClassItem(const QString& stored)
     return n - 1;
 }
 
-qint64 PanelAmount(const QString& text)
-{
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    return ok ? qint64(d) : 0;
-}
-
 Header LoadHeader(const VisitDay& v)
 {
     Header h;
@@ -61,12 +47,12 @@ Header LoadHeader(const VisitDay& v)
         h.found = true;
         h.HEALCD = r.HEALCD.text().trimmed();
         h.HEALTP = IsYes(r.HEALTP.text());
-        h.workplace = PanelAmount(r.CSTAMT.text());
-        h.workplaceAdded = PanelAmount(r.CADAMT.text());
-        h.insurer = PanelAmount(r.INSAMT.text());
-        h.insurerAdded = PanelAmount(r.IADAMT.text());
-        h.personalAdded = PanelAmount(r.PADAMT.text());
-        h.package = PanelAmount(r.PKGAMT.text()) + h.personalAdded + h.workplaceAdded + h.insurerAdded;
+        h.workplace = fmt::Whole(r.CSTAMT.text());
+        h.workplaceAdded = fmt::Whole(r.CADAMT.text());
+        h.insurer = fmt::Whole(r.INSAMT.text());
+        h.insurerAdded = fmt::Whole(r.IADAMT.text());
+        h.personalAdded = fmt::Whole(r.PADAMT.text());
+        h.package = fmt::Whole(r.PKGAMT.text()) + h.personalAdded + h.workplaceAdded + h.insurerAdded;
         const QString cantp[5] = {r.CANTP1.text(), r.CANTP2.text(), r.CANTP3.text(), r.CANTP4.text(),
                                   r.CANTP5.text()};
         for (int i = 0; i < 5; ++i)
@@ -103,9 +89,9 @@ Amounts ComputeAmounts(const QString& ORDDAT, const std::array<QString, 5>& clas
             continue;
         a.packaged = true;
         if (s.EXMCOD.trimmed() == u"Y1012")
-            Y[size_t(n)] = Y[size_t(n)].value_or(0) + req131Number(s.INSAMT);
+            Y[size_t(n)] = Y[size_t(n)].value_or(0) + double(fmt::Whole(s.INSAMT));
         else
-            E[size_t(n)] += req131Number(s.INSAMT);
+            E[size_t(n)] += double(fmt::Whole(s.INSAMT));
     }
     if (a.packaged) {
         double total = 0, insurer = 0;
@@ -149,11 +135,11 @@ Amounts ComputeAmounts(const QString& ORDDAT, const std::array<QString, 5>& clas
     const bool insurerPays = EXMKND.trimmed() == u"04" || EXMKND.trimmed() == u"14";
     for (const AddedItem& item : added) {
         a.anyAdded = true;
-        double price = req131Number(item.price);
-        double insurancePrice = req131Number(item.insurancePrice);
+        double price = double(fmt::Whole(item.price));
+        double insurancePrice = double(fmt::Whole(item.insurancePrice));
         if (fixedPrices) {
             if (const QString fixed = req131FixedPrice(item.EXMCOD); !fixed.isEmpty())
-                price = fixed.toDouble();
+                price = double(fmt::Whole(fixed));
             insurancePrice = price;
         }
         const QString addtyp = item.ADDTYP.trimmed();

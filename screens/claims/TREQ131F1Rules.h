@@ -30,8 +30,6 @@ Header LoadHeader(const VisitDay& v);
 
 // A stored class as the item index it selects (-1 for none or no digit).
 int ClassItem(const QString& stored);
-// An amount text as a number; blank or no number is 0.
-qint64 PanelAmount(const QString& text);
 
 // The health centre of the visit written as typed (HEALTP "Y"/"N").
 bool SaveHealthCentre(const VisitKey& key, const QString& HEALCD, bool HEALTP);

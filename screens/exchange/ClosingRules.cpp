@@ -372,7 +372,7 @@ QString closingCardName(const RQVSCARDQ& q, int i)
     const QString kind =
         q.CARTYP[i].trimmed() == QLatin1String("22") ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
     return q.PATNME[i].trimmed() + u'(' + q.PATNUM[i].trimmed() + QStringLiteral(") ") + kind + u' ' +
-           fmt::Money(qint64(q.AMOUNT[i].toDouble())) + QStringLiteral(" (요청번호 ") + q.REQNUM[i].trimmed() + u')';
+           fmt::Money(fmt::Whole(q.AMOUNT[i])) + QStringLiteral(" (요청번호 ") + q.REQNUM[i].trimmed() + u')';
 }
 
 // A claim's visits by the number they carry: "U" the insurer's, "C" the workplace's.
@@ -408,8 +408,9 @@ void closingCashRow(const QString& date, qint64 cash, const QString& user)
 {
     RIMMACAST row;
     if (row.SelectByKey(date, QStringLiteral("A")) > 0) {
-        const double carried = row.CARAMT.text().toDouble(), income = row.CAHAMT.text().toDouble() + double(cash),
-                     deposit = row.RECAMT.text().toDouble();
+        const double carried = double(fmt::Whole(row.CARAMT.text())),
+                     income = double(fmt::Whole(row.CAHAMT.text()) + cash),
+                     deposit = double(fmt::Whole(row.RECAMT.text()));
         StoreCashRow(date, carried, income, deposit, Balance(carried, income, deposit), row.REMARK.text(), user);
         return;
     }
@@ -526,12 +527,12 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
     if (close) {
         // The invoice or unit as listed: its posting carries the listed amount.
         QString change;
-        const qint64 listed = r.amount.toLongLong();
+        const qint64 listed = fmt::Whole(r.amount);
         if (IsInvoiceGroup(r.group)) {
             RIMREQTMT held;
             if (held.HoldByKey(r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
                 change = QStringLiteral("전표가 취소되었습니다.");
-            else if (const qint64 now = qRound64(held.TAXAMT.text().toDouble()); now != listed)
+            else if (const qint64 now = fmt::Whole(held.TAXAMT.text()); now != listed)
                 change = QStringLiteral("매출금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
         } else {
             // The claim's visits first, which this row stamps: the order of the
@@ -541,7 +542,7 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
             RIMREQUET held;
             if (held.HoldByKey(r.reqknd, r.taxdat, r.taxnum) <= 0 || !held.DELDAT.text().trimmed().isEmpty())
                 change = QStringLiteral("청구단위가 취소되었습니다.");
-            else if (const qint64 now = qRound64(held.REQAMT.text().toDouble()); now != listed)
+            else if (const qint64 now = fmt::Whole(held.REQAMT.text()); now != listed)
                 change = QStringLiteral("청구금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
         }
         if (!change.isEmpty()) {
@@ -607,7 +608,7 @@ bool ConvertGroup(const CompanyGroup& g, const QString& user)
     else
         sums.Insert(row);
     if (his::Active() && !g.saupno.trimmed().isEmpty()) {
-        const QString amount = QString::number(qint64(row.PKGAMT.toDouble() + row.CADAMT.toDouble()));
+        const QString amount = QString::number(fmt::Whole(row.PKGAMT) + fmt::Whole(row.CADAMT));
         closingEnqueue("G", true, g.orddat, fmt::Dashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm,
                        {g.saupno, g.custnm, g.exmknd, amount});
     }
@@ -621,7 +622,7 @@ std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& r, int n)
 {
     std::vector<PaymentRow> out;
     for (int i = 0; i < n; ++i) {
-        const qint64 cas = qint64(r.CASAMT[i].toDouble()), car = qint64(r.CARAMT[i].toDouble());
+        const qint64 cas = fmt::Whole(r.CASAMT[i]), car = fmt::Whole(r.CARAMT[i]);
         PaymentRow p;
         p.rcpdat = r.RCPDAT[i].trimmed();
         p.patnum = r.PATNUM[i].trimmed();
@@ -646,8 +647,8 @@ std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& r, int n)
         if (cas == 0 && car == 0) {
             // What the desk and 수납관리 ask for the receipt.
             p.kind = QStringLiteral("미납");
-            p.owed = pay::UnpaidBalance(pay::Won(r.PKGAMT[i]), pay::Won(r.PADAMT[i]), pay::Won(r.CSTAMT[i]),
-                                        pay::Won(r.INSAMT[i]), pay::Won(r.PAIDAMT[i]), 0);
+            p.owed = pay::UnpaidBalance(fmt::Whole(r.PKGAMT[i]), fmt::Whole(r.PADAMT[i]), fmt::Whole(r.CSTAMT[i]),
+                                        fmt::Whole(r.INSAMT[i]), fmt::Whole(r.PAIDAMT[i]), 0);
             out.push_back(p);
             continue;
         }
@@ -985,10 +986,10 @@ void StoreCashRow(const QString& date, double carried, double income, double dep
     IMMACASTRow row;
     row.MAGDAT = date;
     row.EXMTYP = QStringLiteral("A");
-    row.CARAMT = QString::number(carried, 'f', 0);
-    row.CAHAMT = QString::number(income, 'f', 0);
-    row.RECAMT = QString::number(deposit, 'f', 0);
-    row.BALAMT = QString::number(balance, 'f', 0);
+    row.CARAMT = QString::number(fmt::RoundWon(carried));
+    row.CAHAMT = QString::number(fmt::RoundWon(income));
+    row.RECAMT = QString::number(fmt::RoundWon(deposit));
+    row.BALAMT = QString::number(fmt::RoundWon(balance));
     row.REMARK = remark;
     row.MAGAID = user;
     db::TransactionScope tx;
@@ -1005,7 +1006,7 @@ double CarriedForward(const QString& date)
     const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
     RIMMACAST cash;
     if (cash.SelectByKey(PreviousWorkingDay(d).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("A")) > 0)
-        return cash.BALAMT.text().toDouble();
+        return double(fmt::Whole(cash.BALAMT.text()));
     return 0;
 }
 

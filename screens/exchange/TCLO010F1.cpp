@@ -9,6 +9,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListStatus.h"
+#include "app/kit/WonEdit.h"
 #include "app/link/HospitalLink.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
@@ -48,16 +49,6 @@ const QStringList kClo010DepositHeader = {"순번",     "영수증번호", "입�
 const QStringList kClo010ClaimHeader = {"순번",     "작성일자", "사업장번호", "사업장명(0)", "실시기간",
                                         "검진종류", "매출금액", "미수금액",   "마감",        "사업장소재지"};
 const QStringList kClo010MonthHeader = {"마감일자", "이월금액", "수입총액", "입금총액", "금일잔액"};
-
-QString clo010Money(double v)
-{
-    return fmt::Money(qint64(std::llround(v)));
-}
-
-double clo010Number(const QString& s)
-{
-    return ReplaceChar(s.trimmed(), QStringLiteral(","), QString()).toDouble();
-}
 
 
 QString clo010Saupno(const QString& s)
@@ -224,6 +215,7 @@ TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
         connect(g, &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WholeWonOnly(ui->ne_recamt, QStringLiteral("입금총액"));
     connect(ui->ne_recamt, &QLineEdit::textEdited, this, &TCLO010F1::ne_recamtChange);
     connect(ui->ne_recamt, &QLineEdit::returnPressed, this, &TCLO010F1::ne_recamtChange);
 }
@@ -331,7 +323,7 @@ void TCLO010F1::bbt_SelectClick()
     QueryPayments();
     FillPayments(listed_.rows, grid1_, {"pn_patamt1", "pn_patamt2", "pn_patamt3", "pn_patamt4"});
     QueryCompanies();
-    FillCashPanel(clo010Number(ui->pn_patamt2->text()));
+    FillCashPanel(fmt::Whole(ui->pn_patamt2->text()));
     FillPayments(listed_.rows, grid5_, {"pn_patam41", "pn_patam42", "pn_patam43", "pn_patam44"});
     QueryDeposits();
     QueryClaims();
@@ -392,40 +384,40 @@ void TCLO010F1::QueryCompanies()
     clo010Reset(grid2_, kClo010CompanyHeader);
     RIMMAGAMT r;
     const int n = r.SumVisitsByCompany(from, to, form, filter, QString());
-    double count = 0, pkg = 0, cst = 0, ins = 0;
+    qint64 count = 0, pkg = 0, cst = 0, ins = 0;
     if (n > 0) {
         grid2_->setRowCount(n + 1);
         grid2_->setCells(CoCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
-            const double p = r.PKGAMT[i].toDouble(), c = r.CSTAMT[i].toDouble(), s = r.INSAMT[i].toDouble(),
-                         ca = r.CADAMT[i].toDouble();
+            const qint64 p = fmt::Whole(r.PKGAMT[i]), c = fmt::Whole(r.CSTAMT[i]), s = fmt::Whole(r.INSAMT[i]),
+                         ca = fmt::Whole(r.CADAMT[i]);
             grid2_->setRow(
-                row, {QString::number(row), r.CUSTNM[i], kinds.value(r.EXMKND[i]), r.PATNUM[i], clo010Money(p + ca),
-                      clo010Money(c + ca), clo010Money(s), r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark});
+                row, {QString::number(row), r.CUSTNM[i], kinds.value(r.EXMKND[i]), r.PATNUM[i], fmt::Money(p + ca),
+                      fmt::Money(c + ca), fmt::Money(s), r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark});
             grid2_->setRow(row,
                            {r.SAUPNO[i], r.CUSTCD[i], r.EXMTYP[i], r.EXMKND[i], r.ORDDAT[i], r.PKGAMT[i], r.CSTAMT[i],
                             r.INSAMT[i], r.CADAMT[i], r.PADAMT[i], r.PATNUM[i], r.MAGDAT[i]},
                            CoSaupno);
-            count += r.PATNUM[i].toDouble();
+            count += fmt::Whole(r.PATNUM[i]);
             pkg += p + ca;
             cst += c + ca;
             ins += s;
         }
         clo010Align(grid2_, {CoNumber, CoKind, CoMark}, {CoPeople, CoPkgamt, CoCstamt, CoInsamt});
     }
-    ui->pn_cstamt1->setText(clo010Money(count));
-    ui->pn_cstamt2->setText(clo010Money(pkg));
-    ui->pn_cstamt3->setText(clo010Money(cst));
-    ui->pn_cstamt4->setText(clo010Money(ins));
-    ui->pn_totcnt1->setText(clo010Money(
+    ui->pn_cstamt1->setText(fmt::Money(count));
+    ui->pn_cstamt2->setText(fmt::Money(pkg));
+    ui->pn_cstamt3->setText(fmt::Money(cst));
+    ui->pn_cstamt4->setText(fmt::Money(ins));
+    ui->pn_totcnt1->setText(fmt::Money(
         (grid1_->rowCount() > 1 && !grid1_->cells(PcNumber, 1).isEmpty() ? grid1_->rowCount() - 1 : 0) + count));
-    ui->pn_totamt1->setText(clo010Money(clo010Number(ui->pn_patamt1->text()) + pkg));
+    ui->pn_totamt1->setText(fmt::Money(fmt::Whole(ui->pn_patamt1->text()) + pkg));
     ui->pn_totamt2->setText(ui->pn_patamt2->text());
     ui->pn_totamt3->setText(ui->pn_patamt3->text());
     ui->pn_totamt4->setText(ui->pn_patamt4->text());
-    ui->pn_totamt5->setText(clo010Money(cst));
-    ui->pn_totamt6->setText(clo010Money(ins));
+    ui->pn_totamt5->setText(fmt::Money(cst));
+    ui->pn_totamt6->setText(fmt::Money(ins));
 }
 
 void TCLO010F1::FillCashPanel(double income)
@@ -435,9 +427,9 @@ void TCLO010F1::FillCashPanel(double income)
     ui->ne_caramt->setValue(carried_);
     RIMMACAST cash;
     if (cash.SelectByKey(date, QStringLiteral("A")) > 0) {
-        ui->ne_casamt->setValue(cash.CAHAMT.text().toDouble());
-        ui->ne_recamt->setValue(cash.RECAMT.text().toDouble());
-        ui->ne_balamt->setValue(cash.BALAMT.text().toDouble());
+        ui->ne_casamt->setValue(fmt::Whole(cash.CAHAMT.text()));
+        ui->ne_recamt->setValue(fmt::Whole(cash.RECAMT.text()));
+        ui->ne_balamt->setValue(fmt::Whole(cash.BALAMT.text()));
         ui->ed_remark->setText(cash.REMARK);
     } else {
         ui->ne_casamt->setValue(income);
@@ -447,22 +439,22 @@ void TCLO010F1::FillCashPanel(double income)
     clo010Reset(grid3_, kClo010MonthHeader);
     RIMMACAST month;
     const int n = month.ListByDateRange(date.left(6) + QStringLiteral("01"), date, QStringLiteral("A"));
-    double sums[4] = {0, 0, 0, 0};
+    qint64 sums[4] = {0, 0, 0, 0};
     if (n > 0) {
         grid3_->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
-            const double v[4] = {month.CARAMT[i].toDouble(), month.CAHAMT[i].toDouble(), month.RECAMT[i].toDouble(),
-                                 month.BALAMT[i].toDouble()};
-            grid3_->setRow(i + 1, {fmt::Dashed(month.MAGDAT[i]), clo010Money(v[0]), clo010Money(v[1]),
-                                   clo010Money(v[2]), clo010Money(v[3]), month.REMARK[i]});
+            const qint64 v[4] = {fmt::Whole(month.CARAMT[i]), fmt::Whole(month.CAHAMT[i]), fmt::Whole(month.RECAMT[i]),
+                                 fmt::Whole(month.BALAMT[i])};
+            grid3_->setRow(i + 1, {fmt::Dashed(month.MAGDAT[i]), fmt::Money(v[0]), fmt::Money(v[1]),
+                                   fmt::Money(v[2]), fmt::Money(v[3]), month.REMARK[i]});
             for (int k = 0; k < 4; ++k)
                 sums[k] += v[k];
         }
     }
-    ui->pn_totcar->setText(clo010Money(sums[0]));
-    ui->pn_totcah->setText(clo010Money(sums[1]));
-    ui->pn_totrec->setText(clo010Money(sums[2]));
-    ui->pn_totbal->setText(clo010Money(sums[3]));
+    ui->pn_totcar->setText(fmt::Money(sums[0]));
+    ui->pn_totcah->setText(fmt::Money(sums[1]));
+    ui->pn_totrec->setText(fmt::Money(sums[2]));
+    ui->pn_totbal->setText(fmt::Money(sums[3]));
 }
 
 void TCLO010F1::ne_recamtChange()
@@ -484,19 +476,20 @@ void TCLO010F1::QueryDeposits()
     if (n <= 0)
         return;
     const QHash<QString, QString> methods = kit::CodeNames(QStringLiteral("RET"));
-    double mis = 0, vat = 0, rec = 0;
+    qint64 mis = 0, vat = 0, rec = 0;
     grid4_->setRowCount(n + 1);
     grid4_->setCells(DeCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const bool invoice = closing::IsInvoiceGroup(r.TAXTYP[i]);
-        const double recamt = r.RECAMT[i].toDouble(), vatamt = r.VATAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
+        const qint64 recamt = fmt::Whole(r.RECAMT[i]), vatamt = fmt::Whole(r.VATAMT[i]),
+                     misamt = fmt::Whole(r.MISAMT[i]);
         const QString memo = invoice ? ReadTextIMREQTMT(r.TAXDAT[i], r.TAXNUM[i])
                                      : ReadTextIMREQUET(r.REQKND[i], r.TAXDAT[i], r.TAXNUM[i], QStringLiteral("TXT2"));
         grid4_->setRow(row,
                        {QString::number(row), r.RECNO2[i], fmt::Dashed(r.RECDAT[i]), clo010Saupno(r.SAUPNO[i]),
-                        invoice ? r.CUSTNM[i] : r.FILENM[i], clo010Money(r.TAXAMT[i].toDouble()),
-                        clo010Money(recamt + vatamt), clo010Money(recamt), clo010Money(vatamt), clo010Money(misamt),
+                        invoice ? r.CUSTNM[i] : r.FILENM[i], fmt::Money(fmt::Whole(r.TAXAMT[i])),
+                        fmt::Money(recamt + vatamt), fmt::Money(recamt), fmt::Money(vatamt), fmt::Money(misamt),
                         r.RECTYP[i].trimmed().isEmpty() ? QString() : methods.value(r.RECTYP[i]),
                         r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark, LineBreaksToSlash(memo),
                         r.ADDRS1[i] + u' ' + r.ADDRS2[i]});
@@ -511,10 +504,10 @@ void TCLO010F1::QueryDeposits()
     clo010Align(grid4_, {DeNumber, DeRecno2, DeRecdat, DeSaupno, DeMethod, DeMark},
                 {DeTaxamt, DeTotal, DeRecamt, DeVatamt, DeMisamt});
     clo010Widen(grid4_, DeCustnm);
-    ui->pn_misto2->setText(clo010Money(mis));
-    ui->pn_vatto2->setText(clo010Money(vat));
+    ui->pn_misto2->setText(fmt::Money(mis));
+    ui->pn_vatto2->setText(fmt::Money(vat));
     ui->pn_redto2->setText(QStringLiteral("0"));
-    ui->pn_recto2->setText(clo010Money(rec));
+    ui->pn_recto2->setText(fmt::Money(rec));
 }
 
 void TCLO010F1::QueryClaims()
@@ -529,7 +522,7 @@ void TCLO010F1::QueryClaims()
     const int n = r.ListForClosing(from, to, filter, seltypTarget());
     if (n <= 0)
         return;
-    double sales = 0, outstanding = 0;
+    qint64 sales = 0, outstanding = 0;
     grid6_->setRowCount(n + 2);
     grid6_->setCells(ClCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
@@ -546,10 +539,10 @@ void TCLO010F1::QueryClaims()
         QString span;
         if (found > 0 && !period.ORDDAT[0].trimmed().isEmpty() && !period.ORDDT2[0].trimmed().isEmpty())
             span = fmt::Dashed(period.ORDDAT[0]) + QStringLiteral(" ~ ") + fmt::Dashed(period.ORDDT2[0]);
-        const double taxamt = r.TAXAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
+        const qint64 taxamt = fmt::Whole(r.TAXAMT[i]), misamt = fmt::Whole(r.MISAMT[i]);
         grid6_->setRow(row, {QString::number(row), fmt::Dashed(r.TAXDAT[i].left(8)), clo010Saupno(r.SAUPNO[i]),
-                             invoice ? r.CUSTNM[i] : r.FILENM[i], span, clo010GroupLabel(group), clo010Money(taxamt),
-                             clo010Money(misamt), r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark,
+                             invoice ? r.CUSTNM[i] : r.FILENM[i], span, clo010GroupLabel(group), fmt::Money(taxamt),
+                             fmt::Money(misamt), r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark,
                              r.ADDRS1[i] + u' ' + r.ADDRS2[i]});
         grid6_->setRow(row,
                        {r.REQKND[i], r.TAXDAT[i], r.TAXNUM[i], r.REQNUM[i], r.CUSTCD[i],
@@ -558,11 +551,11 @@ void TCLO010F1::QueryClaims()
         sales += taxamt;
         outstanding += misamt;
     }
-    grid6_->setRow(n + 1, {QStringLiteral("총액"), clo010Money(sales), clo010Money(outstanding)}, ClGroupName);
+    grid6_->setRow(n + 1, {QStringLiteral("총액"), fmt::Money(sales), fmt::Money(outstanding)}, ClGroupName);
     clo010Align(grid6_, {ClNumber, ClShownTaxdat, ClSaupno, ClPeriod, ClMark}, {ClTaxamt, ClMisamt});
     clo010Widen(grid6_, ClCustnm);
-    ui->pn_patam31->setText(clo010Money(sales));
-    ui->pn_patam32->setText(clo010Money(outstanding));
+    ui->pn_patam31->setText(fmt::Money(sales));
+    ui->pn_patam32->setText(fmt::Money(outstanding));
 }
 
 std::vector<ListPart> TCLO010F1::ExcelSheets() const
@@ -602,7 +595,7 @@ void TCLO010F1::bbt_insertClick()
         result.openCards = closing::OpenCardRequestsOfClaims(clo010Claims(grid6_));
     if (result.openCards.isEmpty()) {
         if (tab == ReceiptsTab) {
-            if (clo010Number(ui->pn_patam44->text()) > 0 &&
+            if (fmt::Whole(ui->pn_patam44->text()) > 0 &&
                 !qvs::askWarning(this, QStringLiteral("수납되지 않은 자료가 있습니다.") + kClo010Break +
                                            QStringLiteral("수납되지 않은 자료는 마감에서 제외됩니다.") + kClo010Break +
                                            QStringLiteral("마감 작업을 계속 진행하시겠습니까?")))
@@ -748,7 +741,7 @@ void TCLO010F1::bbt_converClick()
         const int n = r.ListReceiptsForClosing(from, to, form, QStringLiteral("I"));
         std::vector<closing::PaymentRow> rows;
         for (int i = 0; i < n; ++i) {
-            const double cas = r.CASAMT[i].toDouble(), car = r.CARAMT[i].toDouble();
+            const qint64 cas = fmt::Whole(r.CASAMT[i]), car = fmt::Whole(r.CARAMT[i]);
             const QString amount = cas != 0 ? QString::number(qint64(cas)) : car != 0 ? QString::number(qint64(car)) : QString();
             closing::PaymentRow p{r.RCPDAT[i].trimmed(), r.PATNUM[i], r.PATNME[i], r.CUSTNM[i], amount, r.SAUPNO[i].trimmed(),
                                   r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],

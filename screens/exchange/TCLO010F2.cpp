@@ -6,13 +6,6 @@
 
 namespace clo010f2 {
 
-qint64 WholeNumber(const QString& cell)
-{
-    bool ok = false;
-    const double v = ReplaceChar(cell.trimmed(), QStringLiteral(","), QString()).toDouble(&ok);
-    return ok ? qint64(v) : 0;
-}
-
 namespace {
 
 using report::Align;
@@ -126,8 +119,8 @@ void addSummaryPage(report::Form& form, const SummaryNames& n)
                                  cell(1),
                                  cell(2),
                                  cell(3),
-                                 fmt::Money(WholeNumber(cell(17)) + WholeNumber(cell(20)) + WholeNumber(cell(21))),
-                                 fmt::Money(WholeNumber(cell(18)) + WholeNumber(cell(20))),
+                                 fmt::Money(fmt::Whole(cell(17)) + fmt::Whole(cell(20)) + fmt::Whole(cell(21))),
+                                 fmt::Money(fmt::Whole(cell(18)) + fmt::Whole(cell(20))),
                                  cell(6),
                                  cell(9),
                                  cell(10),

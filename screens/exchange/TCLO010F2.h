@@ -12,9 +12,6 @@ namespace clo010f2 {
 // The form "TCLO010F2" with its reports "QuickRep1", "QuickRep2" and "QuickRep3".
 std::unique_ptr<report::Form> MakeForm();
 
-// A source cell read as a whole number; a blank or non-numeric cell counts as 0.
-qint64 WholeNumber(const QString& cell);
-
 // The two daily income summaries, laid out alike under their own label names.
 enum class SummaryPage {
     InHouse,  // QuickRep1

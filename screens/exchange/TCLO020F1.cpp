@@ -23,8 +23,6 @@ const qvs::ScreenRegistrar clo020Registration("CLO020F1", [](QWidget* parent) { 
 const QStringList kClo020Header = {"순번",     "사업장명(0)", "검진종류", "인원수",   "묶음금액", "사업장금액", "공단금액",
                                    "사업장추가", "개인추가",   "현금수납", "카드수납", "마감",     "비고"};
 
-qint64 clo020Whole(const QString& s) { return clo010f2::WholeNumber(s); }
-
 }  // namespace
 
 TCLO020F1::TCLO020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO020F1)
@@ -143,7 +141,7 @@ void TCLO020F1::bbt_printClick()
         report_ = clo010f2::MakeForm();
     if (!currentRowFilled())
         return;
-    auto sum = [this](QLabel* l) { return clo020Whole(l->text()); };
+    auto sum = [this](QLabel* l) { return fmt::Whole(l->text()); };
     clo010f2::Summary s;
     s.closingDate = ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd"));
     s.count = ui->pn_masum1->text();

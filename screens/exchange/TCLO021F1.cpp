@@ -24,11 +24,6 @@ void clo021Zero(Ui::TCLO021F1& ui)
         p->setText(QStringLiteral("0"));
 }
 
-QString clo021Money(double v)
-{
-    return fmt::Money(qint64(v));
-}
-
 }  // namespace
 
 TCLO021F1::TCLO021F1(QWidget* parent) : QDialog(parent), ui(new Ui::TCLO021F1)
@@ -82,7 +77,7 @@ void TCLO021F1::bbt_SelectClick()
     }
     // The list the stub would give: one row per examinee with the five amounts.
     RIMOCODMT kinds;
-    double sums[5] = {0, 0, 0, 0, 0};
+    qint64 sums[5] = {0, 0, 0, 0, 0};
     grid_->setRowCount(n + 1);
     grid_->setCells(LstWorkplace, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
@@ -93,8 +88,8 @@ void TCLO021F1::bbt_SelectClick()
                              SexAgeFromResidentNo(r.RESNO[i], 0), SexAgeFromResidentNo(r.RESNO[i], 1), kind,
                              r.EXMSEQ[i], r.PKGNME[i]};
         for (int k = 0; k < 5; ++k) {
-            cells << clo021Money(amounts[k].toDouble());
-            sums[k] += amounts[k].toDouble();
+            cells << fmt::Money(fmt::Whole(amounts[k]));
+            sums[k] += fmt::Whole(amounts[k]);
         }
         cells << (r.MAGDAT[i].trimmed().isEmpty() ? QString() : YmdToDashed(r.MAGDAT[i]));
         grid_->setRow(row, cells);
@@ -102,7 +97,7 @@ void TCLO021F1::bbt_SelectClick()
     ui->pn_masum1->setText(fmt::Money(n));
     QLabel* panels[5] = {ui->pn_masum2, ui->pn_masum3, ui->pn_masum4, ui->pn_masum5, ui->pn_masum6};
     for (int k = 0; k < 5; ++k)
-        panels[k]->setText(clo021Money(sums[k]));
+        panels[k]->setText(fmt::Money(sums[k]));
 }
 
 void TCLO021F1::bbt_excelClick()

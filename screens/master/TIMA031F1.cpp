@@ -46,14 +46,6 @@ const QString ima031None = QStringLiteral("등록된 자료가 없습니다.");
 const QString ima031Added = QStringLiteral(" 자료가 등록되었습니다.");
 const QString ima031Removed = QStringLiteral(" 자료가 삭제되었습니다.");
 
-// An amount as the lists show it: whole, with thousands separators.
-QString ima031Money(const QString& text)
-{
-    return fmt::Money(qint64(text.trimmed().toDouble()));
-}
-
-QString ima031Whole(double v) { return QString::number(qint64(v)); }
-
 QString ima031SexName(const QString& t)
 {
     if (t == u"A")
@@ -493,9 +485,10 @@ void TIMA031F1::SearchPackages()
     noxNames_ = kit::CodeNames(QStringLiteral("NOX"));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        g->setRow(row, {QString::number(row), r.PKGNME[i], r.PKGNM2[i], ima031SexName(r.PKGTYP[i]), r.NOXNME[i],
-                        r.INSCOD[i], grpName(r.GRPTYP[i]), r.EXMTRM[i], r.EXMTM2[i], ima031Money(r.PKGAMT[i]),
-                        ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i])});
+        g->setRow(row,
+                  {QString::number(row), r.PKGNME[i], r.PKGNM2[i], ima031SexName(r.PKGTYP[i]), r.NOXNME[i], r.INSCOD[i],
+                   grpName(r.GRPTYP[i]), r.EXMTRM[i], r.EXMTM2[i], fmt::Money(fmt::Whole(r.PKGAMT[i])),
+                   fmt::Money(fmt::Whole(r.INSAMT[i])), fmt::Money(fmt::Whole(r.CSTAMT[i]))});
         g->setRow(
             row,
             {r.REMARK[i], r.EXAMYY[i], r.EXMSEQ[i], r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.PKGTYP[i],
@@ -530,9 +523,9 @@ void TIMA031F1::AdvStringGrid1Click()
     ui->ed_exmtrm->setText(cell(PkgSpecialTerm));
     ui->ed_exmtm2->setText(cell(PkgPlacementTerm));
     ui->pn_exmseq->setText(cell(PkgRound));
-    ui->ne_pkgamt->setValue(cell(PkgAmountValue).toDouble());
-    ui->ne_cstamt->setValue(cell(PkgCompanyValue).toDouble());
-    ui->ne_insamt->setValue(cell(PkgInsValue).toDouble());
+    ui->ne_pkgamt->setValue(double(fmt::Whole(cell(PkgAmountValue))));
+    ui->ne_cstamt->setValue(double(fmt::Whole(cell(PkgCompanyValue))));
+    ui->ne_insamt->setValue(double(fmt::Whole(cell(PkgInsValue))));
     const int sex = QStringList{"A", "M", "F"}.indexOf(cell(PkgSexType));
     if (sex >= 0)
         pkgtyp_->button(sex)->setChecked(true);
@@ -541,9 +534,9 @@ void TIMA031F1::AdvStringGrid1Click()
     ui->ed_remark->setText(cell(PkgRemark));
 
     const PackageAmounts sums = RoundPackageAmounts(cell(PkgYear), cell(PkgRound), cell(PkgCode));
-    ui->ne_pkamt2->setValue(sums.PKGAMT.toDouble());
-    ui->ne_inamt2->setValue(sums.INSAMT.toDouble());
-    ui->ne_csamt2->setValue(sums.CSTAMT.toDouble());
+    ui->ne_pkamt2->setValue(double(fmt::Whole(sums.PKGAMT)));
+    ui->ne_inamt2->setValue(double(fmt::Whole(sums.INSAMT)));
+    ui->ne_csamt2->setValue(double(fmt::Whole(sums.CSTAMT)));
 }
 
 void TIMA031F1::bbt_pkgClick()
@@ -603,9 +596,9 @@ void TIMA031F1::bbt_insertClick()
                     .PKGCOD = code,
                     .PKGNME = name,
                     .PKGNM2 = shortName.isEmpty() ? name : shortName,
-                    .PKGAMT = ima031Whole(ui->ne_pkamt2->Value()),
-                    .CSTAMT = ima031Whole(ui->ne_csamt2->Value()),
-                    .INSAMT = ima031Whole(ui->ne_inamt2->Value()),
+                    .PKGAMT = QString::number(fmt::RoundWon(ui->ne_pkamt2->Value())),
+                    .CSTAMT = QString::number(fmt::RoundWon(ui->ne_csamt2->Value())),
+                    .INSAMT = QString::number(fmt::RoundWon(ui->ne_inamt2->Value())),
                     .PKGTYP = QStringList{"A", "M", "F"}.value(pkgtyp_->checkedId(), QStringLiteral("A")),
                     .REQTYP = QStringLiteral("N"),
                     .ORDTYP = QString::number(std::max(0, ordtp1_->checkedId())),
@@ -714,8 +707,9 @@ void TIMA031F1::SearchPackageItems()
     }
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        g->setRow(row, {QString::number(row), r.PKGNME[i], counts.value(r.PKGCOD[i]), ima031Money(r.PKGAMT[i]),
-                        ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i])});
+        g->setRow(row,
+                  {QString::number(row), r.PKGNME[i], counts.value(r.PKGCOD[i]), fmt::Money(fmt::Whole(r.PKGAMT[i])),
+                   fmt::Money(fmt::Whole(r.INSAMT[i])), fmt::Money(fmt::Whole(r.CSTAMT[i]))});
         g->setCells(SumYear, row, r.EXAMYY[i]);
         g->setCells(SumCode, row, r.PKGCOD[i]);
     }
@@ -746,7 +740,9 @@ void TIMA031F1::AdvStringGrid2Click()
     for (int i = 0; i < n1 + n3; ++i) {
         RIMPAKGDT& r = i < n1 ? first : third;
         const int k = i < n1 ? i : i - n1, row = i + 1;
-        g->setRow(row, {r.EXMSEQ[k], r.EXMNME[k], ima031Money(r.EXMAMT[k]), ima031Money(r.INSAMT[k])}, ChosenRound);
+        g->setRow(row,
+                  {r.EXMSEQ[k], r.EXMNME[k], fmt::Money(fmt::Whole(r.EXMAMT[k])), fmt::Money(fmt::Whole(r.INSAMT[k]))},
+                  ChosenRound);
         g->setRow(row, {y, r.EXMSEQ[k], r.PKGCOD[k], r.EXMCOD[k], r.EXMAMT[k], r.INSAMT[k]}, ChosenYear);
     }
     ShowRoundSums();
@@ -757,15 +753,15 @@ void TIMA031F1::ShowRoundSums()
     // What the package costs in the round chosen: that round's items alone.
     const QString round = QString::number(ordtyp_->checkedId() + 1);
     const StringGrid* g = ui->pair_items->chosen();
-    double exam = 0, ins = 0;
+    qint64 exam = 0, ins = 0;
     for (int row = 1; row < g->rowCount(); ++row)
         if (g->cells(ChosenRoundKey, row).trimmed() == round) {
-            exam += g->cells(ChosenAmountValue, row).toDouble();
-            ins += g->cells(ChosenInsValue, row).toDouble();
+            exam += fmt::Whole(g->cells(ChosenAmountValue, row));
+            ins += fmt::Whole(g->cells(ChosenInsValue, row));
         }
-    ui->pn_pkgamt->setText(ima031Money(ima031Whole(exam)));
-    ui->pn_insamt->setText(ima031Money(ima031Whole(ins)));
-    ui->pn_cstamt->setText(ima031Money(ima031Whole(exam - ins)));
+    ui->pn_pkgamt->setText(fmt::Money(exam));
+    ui->pn_insamt->setText(fmt::Money(ins));
+    ui->pn_cstamt->setText(fmt::Money(exam - ins));
 }
 
 void TIMA031F1::TreeView2Click()
@@ -784,7 +780,8 @@ void TIMA031F1::TreeView2Click()
     StringGrid* g = pair->choosable();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        g->setRow(row, {r.EXMNME[i], ima031Money(r.EXMAMT[i]), ima031Money(r.INSAMT[i])}, ChoosableName);
+        g->setRow(row, {r.EXMNME[i], fmt::Money(fmt::Whole(r.EXMAMT[i])), fmt::Money(fmt::Whole(r.INSAMT[i]))},
+                  ChoosableName);
         g->setRow(row, {r.EXMCOD[i], r.EXMAMT[i], r.INSAMT[i], r.RSLTYP[i], r.REQTYP[i], r.USETYP[i]}, ChoosableItem);
     }
     busy.release();
@@ -841,7 +838,8 @@ void TIMA031F1::RecalcPackageAmounts()
     if (p.SelectByKey(y, QStringLiteral("1"), code) < 0)
         return;
     list->setRow(row,
-                 {ima031::ItemCountText(y, code), ima031Money(p.PKGAMT), ima031Money(p.INSAMT), ima031Money(p.CSTAMT)},
+                 {ima031::ItemCountText(y, code), fmt::Money(fmt::Whole(p.PKGAMT)), fmt::Money(fmt::Whole(p.INSAMT)),
+                  fmt::Money(fmt::Whole(p.CSTAMT))},
                  SumItems);
 }
 
@@ -874,9 +872,9 @@ void TIMA031F1::TreeView1Click()
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             g->setRow(row,
-                      {r.PKGNME[i], ima031Money(r.PKGAMT[i]), ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i]),
-                       ima031SexName(r.PKGTYP[i]), r.REQTYP[i] == u"Y" ? QStringLiteral("○") : QString(), r.NOXNME[i],
-                       grpName(r.GRPTYP[i])},
+                      {r.PKGNME[i], fmt::Money(fmt::Whole(r.PKGAMT[i])), fmt::Money(fmt::Whole(r.INSAMT[i])),
+                       fmt::Money(fmt::Whole(r.CSTAMT[i])), ima031SexName(r.PKGTYP[i]),
+                       r.REQTYP[i] == u"Y" ? QStringLiteral("○") : QString(), r.NOXNME[i], grpName(r.GRPTYP[i])},
                       KindName);
             if (side == PairSide::Chosen) {
                 g->setCells(KindKind, row, r.EXMKND[i]);

@@ -1,6 +1,7 @@
 #include "screens/reception/AddedItems.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
 #include "platform/db/Transaction.h"
@@ -23,12 +24,6 @@ namespace addx {
 
 namespace {
 
-qint64 addxMoney(const QString& t)
-{
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok ? qint64(std::llround(v)) : 0;
-}
 QString addxNum(qint64 v) { return QString::number(v); }
 
 IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& visit, const QString& remark)
@@ -60,9 +55,9 @@ const QString kPaidRefusal = QStringLiteral("수납내역이 있습니다.\r\n\r
 Totals addxStored(const RIMRESVMT& visit)
 {
     Totals t;
-    t.workplace = addxMoney(visit.CADAMT.text());
-    t.personal = addxMoney(visit.PADAMT.text());
-    t.insurer = addxMoney(visit.IADAMT.text());
+    t.workplace = fmt::Whole(visit.CADAMT.text());
+    t.personal = fmt::Whole(visit.PADAMT.text());
+    t.insurer = fmt::Whole(visit.IADAMT.text());
     return t;
 }
 
@@ -92,11 +87,11 @@ void addxHoldReceipts(const VisitDay& k, addxReceipts& r)
         if (paid && r.rows.ADDTYP[i].trimmed() == QLatin1String("Y"))
             r.paidAdded = true;
         if (paid)
-            r.paid += addxMoney(r.rows.PADAMT[i]);
+            r.paid += fmt::Whole(r.rows.PADAMT[i]);
         if (!paid && r.open < 0)
             r.open = i;
         else
-            r.others += addxMoney(r.rows.PADAMT[i]);
+            r.others += fmt::Whole(r.rows.PADAMT[i]);
     }
 }
 
@@ -138,7 +133,7 @@ ItemAmounts AmountsFor(int payerIndex, const QString& EXMKND, const QString& CUS
             a.INSAMT = desk::IsCancerKind(EXMKND) ? insurerPrice : QStringLiteral("0");
             break;
         case 3: {
-            const double ins = insurerPrice.trimmed().toDouble();
+            const double ins = double(fmt::Whole(insurerPrice));
             const double own = ins * 0.1;
             a.EXMAMT = QString::number(qint64(RoundHalfUp(0, own)));
             a.INSAMT = QString::number(qint64(RoundHalfUp(0, ins - own)));
@@ -170,16 +165,16 @@ Totals AddedTotals(const Visit& v)
     if (v.addContract && k.EXMSEQ == QLatin1String("1")) {
         RIMCUSTAT c;
         if (c.SelectByKey(v.EXAMYY, v.CUSTCD, k.EXMKND) > 0)
-            workplace = double(addxMoney(c.CADAMT));
+            workplace = double(fmt::Whole(c.CADAMT));
     }
     for (int i = 0; i < n; ++i) {
         const QString type = sums.ADDTYP[i];
         if (type == QLatin1String("3")) {
-            workplace += double(addxMoney(sums.EXMAMT[i]));
+            workplace += double(fmt::Whole(sums.EXMAMT[i]));
         } else {
-            personal += double(addxMoney(sums.EXMAMT[i]));
+            personal += double(fmt::Whole(sums.EXMAMT[i]));
             if (type == QLatin1String("2") || type == QLatin1String("4"))
-                insurer += double(addxMoney(sums.INSAMT[i]));
+                insurer += double(fmt::Whole(sums.INSAMT[i]));
         }
     }
     t.workplace = qint64(RoundHalfUp(-1, workplace));
@@ -436,7 +431,7 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
             if (receipts.rows.RCPTYP[i].trimmed() == QLatin1String("Y") ||
                 receipts.rows.ADDTYP[i].trimmed() != QLatin1String("Y"))
                 continue;
-            if (addxMoney(receipts.rows.PKGAMT[i]) != 0)
+            if (fmt::Whole(receipts.rows.PKGAMT[i]) != 0)
                 RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, receipts.rows.RECNUM[i], QStringLiteral("0"),
                                              QStringLiteral("N"));
             else

@@ -44,12 +44,6 @@ QString imd002Without(QString s, const QString& chars)
     return s;
 }
 
-double imd002Money(const QString& s)
-{
-    const QString t = s.trimmed();
-    return t.isEmpty() ? 0 : t.toDouble();
-}
-
 }  // namespace
 
 // ---- The files ----
@@ -674,7 +668,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
     RIMRESVPT sums;
     std::vector<rcpt::ChargeGroup> groups;
     for (int i = 0, n = sums.SumItemAmounts(k, {}, QStringLiteral("1")); i < n; ++i)
-        groups.push_back({sums.EXMCOD[i], qint64(imd002Money(sums.EXMAMT[i])), qint64(imd002Money(sums.INSAMT[i]))});
+        groups.push_back({sums.EXMCOD[i], fmt::Whole(sums.EXMAMT[i]), fmt::Whole(sums.INSAMT[i])});
     const Split split = groups.empty() ? Split{} : SplitAmounts(groups, run.SEQ, CUSTYP, run.DISRAT);
     visit.PKGCOD = PKGCOD;
     visit.PKGNME = PKGNME;

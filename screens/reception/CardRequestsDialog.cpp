@@ -54,7 +54,7 @@ int CardRequestsDialog::load(const QString& chosen)
         const QString when = r.ENTDAT.size() >= 15 ? fmt::Dashed(r.ENTDAT.left(8)) + u' ' + r.ENTDAT.mid(9, 2) + u':' +
                                                          r.ENTDAT.mid(11, 2)
                                                    : r.ENTDAT;
-        const QStringList cells = {when, r.PATNUM, r.PATNME, fmt::Dashed(r.RECDAT), r.what(), pay::Commas(r.AMOUNT),
+        const QStringList cells = {when, r.PATNUM, r.PATNME, fmt::Dashed(r.RECDAT), r.what(), fmt::Money(r.AMOUNT),
                                    r.CARDNO, r.CARDAP, r.EDITIP};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -125,7 +125,7 @@ void CardRequestsDialog::settle(bool record)
         }
     }
     const QString who = r.PATNME + u'(' + r.PATNUM + QStringLiteral(")님의 ") + r.what().section(u' ', 0, 0) +
-                        QStringLiteral(" ") + pay::Commas(r.AMOUNT) + QStringLiteral("원");
+                        QStringLiteral(" ") + fmt::Money(r.AMOUNT) + QStringLiteral("원");
     const QString number = r.answerKept() ? r.CARDAP : typed;
     QString question;
     if (record)

@@ -92,7 +92,7 @@ SheetLines BuildSheetLines(const std::vector<Item>& items)
         if (it.EXMKND == "998" || it.EXMKND == "999")
             continue;
         out.names << it.EXMNME;
-        out.prices << pay::Commas(it.EXMAMT);
+        out.prices << fmt::Money(it.EXMAMT);
     }
     qint64 S = 0;
     if (A > 0 && C > 0)
@@ -102,7 +102,7 @@ SheetLines BuildSheetLines(const std::vector<Item>& items)
     if (k <= 1)
         S += E;
     out.names << consultation;
-    out.prices << pay::Commas(S);
+    out.prices << fmt::Money(S);
     return out;
 }
 
@@ -133,7 +133,7 @@ GroupAmounts RecomputeGroup(const QString& year, const QString& cust, const QStr
     const int n = s.SumItemAmounts(year, cust, group);
     std::vector<ItemSum> sums;
     for (int i = 0; i < n; ++i)
-        sums.push_back({s.EXMCOD[i], pay::Won(s.EXMAMT[i]), pay::Won(s.INSAMT[i])});
+        sums.push_back({s.EXMCOD[i], fmt::Whole(s.EXMAMT[i]), fmt::Whole(s.INSAMT[i])});
     const GroupAmounts g = ComputeGroupAmounts(sums, disrat);
     RIMESTIMT().UpdateAmounts(year, cust, group, QString::number(g.PKGAMT), QString::number(g.CSTAMT),
                               QString::number(g.INSAMT));

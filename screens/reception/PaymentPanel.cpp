@@ -2,6 +2,7 @@
 
 #include "app/card/CardRequest.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/WonEdit.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -291,7 +292,7 @@ void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
     cardap->setText(reply.CARDAP);
     cardat->setText(reply.CARDAT);
     // The approval's amount (the card panel is refilled with the balance afterwards).
-    caramtText->setText(Commas(paidCard));
+    caramtText->setText(fmt::Money(paidCard));
 }
 
 std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidget* parent,
@@ -334,7 +335,7 @@ namespace {
 
 QString payAmountWords(qint64 most, const QString& caption)
 {
-    return QStringLiteral("%1에는 숫자로 %2원 이하의 금액을 입력하십시오.").arg(caption, Commas(most));
+    return QStringLiteral("%1에는 숫자로 %2원 이하의 금액을 입력하십시오.").arg(caption, fmt::Money(most));
 }
 
 }  // namespace
@@ -350,6 +351,8 @@ std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& 
 
 void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& caption)
 {
+    // A pasted fraction passes the key guard below.
+    kit::WholeWonOnly(field, caption);
     auto dropped = std::make_shared<bool>(false);
     QObject::connect(field, &TNumEdit::keyPress, field, [field, most, dropped](QChar& key) {
         if (key.isNull() || key.unicode() < 32)

@@ -38,22 +38,8 @@ const char* const kUnansweredRequest =
     "카드 단말기의 응답을 받지 못하여 승인되었는지 알 수 없습니다. 수납 자료에는 기록하지 않았습니다.\r\n\r\n"
     "카드 단말기의 거래내역을 확인한 뒤 수납관리의 [미결카드]에서 정리하십시오.";
 
-qint64 Won(const QString& text) { return fmt::Whole(text); }
-
 qint64 RoundTens(qint64 v) { return v >= 0 ? (v + 5) / 10 * 10 : -((-v + 5) / 10 * 10); }
 qint64 TruncTens(qint64 v) { return v / 10 * 10; }
-
-QString Commas(qint64 v)
-{
-    const QString digits = QString::number(v < 0 ? -v : v);
-    QString out;
-    for (int i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += u',';
-        out += digits[i];
-    }
-    return v < 0 ? u'-' + out : out;
-}
 
 Panels PanelAmounts(qint64 PKGAMT, qint64 INSAMT, qint64 PADAMT, qint64 CADAMT, qint64 paidCASAMT,
                     qint64 paidCARAMT, bool rounded)
@@ -85,9 +71,9 @@ VisitCharge ReadVisitCharge(const VisitKey& key)
     if (v.SelectByKey(key) < 1)
         return out;
     out.found = true;
-    out.PKGAMT = Won(v.PKGAMT.text());
-    out.CSTAMT = Won(v.CSTAMT.text());
-    out.INSAMT = Won(v.INSAMT.text());
+    out.PKGAMT = fmt::Whole(v.PKGAMT.text());
+    out.CSTAMT = fmt::Whole(v.CSTAMT.text());
+    out.INSAMT = fmt::Whole(v.INSAMT.text());
     return out;
 }
 
@@ -146,10 +132,10 @@ Seen Seen::of(const QString& RCPTYP, const QString& PKGAMT, const QString& PADAM
     s.known = true;
     s.RCPTYP = RCPTYP.trimmed();
     s.DELDAT = DELDAT.trimmed();
-    s.PKGAMT = Won(PKGAMT);
-    s.PADAMT = Won(PADAMT);
-    s.CASAMT = Won(CASAMT);
-    s.CARAMT = Won(CARAMT);
+    s.PKGAMT = fmt::Whole(PKGAMT);
+    s.PADAMT = fmt::Whole(PADAMT);
+    s.CASAMT = fmt::Whole(CASAMT);
+    s.CARAMT = fmt::Whole(CARAMT);
     return s;
 }
 
@@ -202,7 +188,7 @@ QString CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const Q
 {
     if (HoldsCardApproval(RCPTYP, CARDNO))
         return QString::fromUtf8(kCardApprovedReceipt);
-    if (RCPTYP.trimmed() == QLatin1String("Y") && Won(CARAMT) != 0)
+    if (RCPTYP.trimmed() == QLatin1String("Y") && fmt::Whole(CARAMT) != 0)
         return QString::fromUtf8(kCardPaidReceipt);
     return {};
 }
@@ -309,13 +295,14 @@ std::optional<EventResult> payStale(const Seen& seen, bool exists, const IMRECEM
         changes << QStringLiteral("수납상태: %1 → %2").arg(was, is);
     if (exists && seen.exists) {
         const std::tuple<const char*, qint64, qint64> amounts[] = {
-            {"묶음금액", seen.PKGAMT, Won(now.PKGAMT)},
-            {"개인추가", seen.PADAMT, Won(now.PADAMT)},
-            {"현금수납", seen.CASAMT, Won(now.CASAMT)},
-            {"카드수납", seen.CARAMT, Won(now.CARAMT)}};
+            {"묶음금액", seen.PKGAMT, fmt::Whole(now.PKGAMT)},
+            {"개인추가", seen.PADAMT, fmt::Whole(now.PADAMT)},
+            {"현금수납", seen.CASAMT, fmt::Whole(now.CASAMT)},
+            {"카드수납", seen.CARAMT, fmt::Whole(now.CARAMT)}};
         for (const auto& [caption, before, after] : amounts)
             if (before != after)
-                changes << QStringLiteral("%1: %2 → %3").arg(QString::fromUtf8(caption), Commas(before), Commas(after));
+                changes << QStringLiteral("%1: %2 → %3")
+                               .arg(QString::fromUtf8(caption), fmt::Money(before), fmt::Money(after));
     }
     if (changes.isEmpty())
         return std::nullopt;
@@ -371,7 +358,7 @@ bool payCardRequestOpen(const ReceiptKey& k)
         return false;
     RQVSCARDQ q;
     q.CountOpenForReceipt(VisitKey::of(k), k.RECDAT, k.RECNUM);
-    return Won(q.REQNUM.text()) > 0;
+    return fmt::Whole(q.REQNUM.text()) > 0;
 }
 
 }  // namespace
@@ -427,8 +414,8 @@ EventResult RecordCashPayment(const CashEvent& e)
     r.INSAMT = payNum(e.INSAMT);
     r.CADAMT = payNum(e.CADAMT);
     r.PADAMT = payNum(e.PADAMT);
-    r.CASAMT = payNum(e.CASAMT + (paidInPart ? Won(stored.CASAMT) : 0));
-    r.CARAMT = payNum(e.CARAMT + (paidInPart ? Won(stored.CARAMT) : 0));
+    r.CASAMT = payNum(e.CASAMT + (paidInPart ? fmt::Whole(stored.CASAMT) : 0));
+    r.CARAMT = payNum(e.CARAMT + (paidInPart ? fmt::Whole(stored.CARAMT) : 0));
     r.ADDTYP = e.ADDTYP;
     r.CARDCD = e.CARDCD;
     r.CARDNM = e.CARDNM;
@@ -487,7 +474,7 @@ EventResult RecordCashCancel(const CashEvent& e)
         return *closed;
     // A card approval is reversed by the terminal only: its amount and its reply stay.
     const bool approval = HoldsCardApproval(stored.RCPTYP, stored.CARDNO);
-    const qint64 cash = Won(stored.CASAMT), card = approval ? 0 : Won(stored.CARAMT);
+    const qint64 cash = fmt::Whole(stored.CASAMT), card = approval ? 0 : fmt::Whole(stored.CARAMT);
     if (approval && cash == 0)
         return payRefusal(kCancelByCard);
     IMRECEMTRow r = stored;
@@ -499,7 +486,7 @@ EventResult RecordCashCancel(const CashEvent& e)
     r.CUSTCD = e.CUSTCD;
     r.CASAMT = QStringLiteral("0");
     if (approval) {
-        r.CARAMT = payNum(Won(stored.CARAMT));
+        r.CARAMT = payNum(fmt::Whole(stored.CARAMT));
     } else {
         r.RCPDAT.clear();
         r.RCPTYP = QStringLiteral("N");
@@ -510,7 +497,7 @@ EventResult RecordCashCancel(const CashEvent& e)
             (r.*c).clear();
     }
     for (QString* a : {&r.PKGAMT, &r.CSTAMT, &r.INSAMT, &r.CADAMT, &r.PADAMT})
-        *a = payNum(Won(*a));
+        *a = payNum(fmt::Whole(*a));
     RIMRECEMT().Update(r);
     // One charge row per form of money reversed, so that each list shows it as it was paid.
     std::vector<IMMAGAMTRow> rows;
@@ -580,9 +567,9 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
         if (!approval)
             return payRefusal(kNoCardApproval);
         // The terminal reverses the approval whole: the amount it took, no other.
-        if (e.amount != Won(stored.CARAMT)) {
+        if (e.amount != fmt::Whole(stored.CARAMT)) {
             EventResult res;
-            res.message = QStringLiteral("카드승인 금액은 %1원입니다. 취소할 금액이 다릅니다.").arg(Commas(Won(stored.CARAMT)));
+            res.message = QStringLiteral("카드승인 금액은 %1원입니다. 취소할 금액이 다릅니다.").arg(fmt::Money(fmt::Whole(stored.CARAMT)));
             return res;
         }
         return std::nullopt;
@@ -642,7 +629,7 @@ EventResult RecordCardEvent(const CardEvent& e)
         return *refused;
 
     const bool paidInPart = exists && stored.RCPTYP == QLatin1String("Y");
-    const qint64 cash = paidInPart ? Won(stored.CASAMT) : 0;
+    const qint64 cash = paidInPart ? fmt::Whole(stored.CASAMT) : 0;
     // A cancel that leaves cash paid keeps the receipt paid, as a cash payment.
     const bool cashStays = e.cancel && cash != 0;
     IMRECEMTRow r;
@@ -654,11 +641,11 @@ EventResult RecordCardEvent(const CardEvent& e)
     r.PKGCOD = visit.PKGCOD.text();
     r.CUSTCD = visit.CUSTCD.text();
     r.RECEID = G_UserId;
-    r.PKGAMT = payNum(Won(stored.PKGAMT));
-    r.CSTAMT = payNum(Won(stored.CSTAMT));
-    r.INSAMT = payNum(Won(stored.INSAMT));
-    r.CADAMT = payNum(Won(stored.CADAMT));
-    r.PADAMT = payNum(Won(stored.PADAMT));
+    r.PKGAMT = payNum(fmt::Whole(stored.PKGAMT));
+    r.CSTAMT = payNum(fmt::Whole(stored.CSTAMT));
+    r.INSAMT = payNum(fmt::Whole(stored.INSAMT));
+    r.CADAMT = payNum(fmt::Whole(stored.CADAMT));
+    r.PADAMT = payNum(fmt::Whole(stored.PADAMT));
     r.CASAMT = e.cancel && !cashStays ? QStringLiteral("0") : payNum(cash);
     r.CARAMT = e.cancel ? QStringLiteral("0") : payNum(e.amount);
     r.ADDTYP = stored.ADDTYP;
@@ -705,7 +692,7 @@ namespace {
 // The receipt's record of the approval failed or was refused: what the clerk is told.
 QString payUnrecorded(const CardEvent& e, const CardRun& run, const QString& why)
 {
-    const QString approval = QStringLiteral("승인번호 %1, %2원").arg(run.reply->CARDAP, Commas(e.amount));
+    const QString approval = QStringLiteral("승인번호 %1, %2원").arg(run.reply->CARDAP, fmt::Money(e.amount));
     QString text;
     if (e.cancel)
         text = QStringLiteral("카드승인 취소(%1)는 단말기에서 되었으나 수납 자료에 기록하지 못했습니다.\r\n\r\n"
@@ -801,7 +788,7 @@ payRequestNow payHoldOwnRequest(const QString& REQNUM, QVSCARDQRow* held = nullp
 // The desk's answer was recorded from the window meanwhile: what its clerk is told.
 QString payRecordedElsewhere(const CardEvent& e, const card::Reply& reply)
 {
-    const QString approval = QStringLiteral("승인번호 %1, %2원").arg(reply.CARDAP, Commas(e.amount));
+    const QString approval = QStringLiteral("승인번호 %1, %2원").arg(reply.CARDAP, fmt::Money(e.amount));
     return (e.cancel ? QStringLiteral("카드승인 취소(%1)는 ").arg(approval)
                      : QStringLiteral("카드승인(%1)은 ").arg(approval)) +
            QStringLiteral("다른 곳에서 [미결카드]의 [기록]으로 수납 자료에 기록되었습니다.") +
@@ -1071,7 +1058,7 @@ std::vector<OpenCardRequest> OpenCardRequests()
         r.EDITIP = q.EDITIP[i];
         r.PATNME = q.PATNME[i];
         r.ERRTXT = q.ERRTXT[i];
-        r.AMOUNT = Won(q.AMOUNT[i]);
+        r.AMOUNT = fmt::Whole(q.AMOUNT[i]);
         if (r.STATE == QLatin1String("R"))
             if (const std::optional<card::Reply> kept =
                     payKeptAnswer(r.REQNUM, payRequestOf(r.PATNUM, r.RECDAT, r.RECNUM, r.CARTYP, r.AMOUNT))) {
@@ -1099,7 +1086,7 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     const std::optional<card::Reply> unwritten =
         state == QLatin1String("R") ? payKeptAnswer(REQNUM, payRequestOf(q.PATNUM.text(), q.RECDAT.text(),
                                                                          q.RECNUM.text(), q.CARTYP.text(),
-                                                                         Won(q.AMOUNT.text())))
+                                                                         fmt::Whole(q.AMOUNT.text())))
                                     : std::nullopt;
     if (unwritten)
         state = QStringLiteral("A");
@@ -1121,7 +1108,7 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     e.cancel = cancel;
     e.date = q.PAYDAT.text();
     e.today = q.ORDDAT.text();
-    e.amount = Won(q.AMOUNT.text());
+    e.amount = fmt::Whole(q.AMOUNT.text());
     e.CARDNO = q.CARDNO.text();
     e.CARDYM = q.CARDYM.text();
     e.CARDHB = q.CARDHB.text();
@@ -1184,7 +1171,7 @@ bool ChargeReceipt(receipt::DailyValues& v, const VisitKey& visit, const QString
     if (m.SelectByKey(VisitDay(visit, ORDDAT), ORDNUM) < 1)
         return false;
     v.payDate = fmt::Dashed(m.RECDAT.text());
-    v.received = v.chargeTotal = v.toCollect = Commas(Won(cardLine ? m.CARAMT.text() : m.CASAMT.text()));
+    v.received = v.chargeTotal = v.toCollect = fmt::Money(fmt::Whole(cardLine ? m.CARAMT.text() : m.CASAMT.text()));
     v.payForm = cardLine ? QStringLiteral("카드") : QStringLiteral("현금");
     v.saleBlock = false;
     v.cardGroups = cardLine;

@@ -4,6 +4,7 @@
 // receipt row (IMRECEMT) and its charge row (IMMAGAMT) in one transaction,
 // numbered by the record classes' atomic calls; a refused event writes nothing.
 #include "app/card/CardRequest.h"
+#include "app/kit/Format.h"
 #include "records/visit/VisitKey.h"
 #include "screens/reception/TIMD015F2.h"
 
@@ -17,14 +18,9 @@
 
 namespace pay {
 
-// Whole won from a stored or shown amount ("12,345", "12345.0", "" is 0): the
-// kit's fmt::Whole under the name the payment rules read it by.
-qint64 Won(const QString& text);
 // Tens: halves away from zero / cut toward zero.
 qint64 RoundTens(qint64 v);
 qint64 TruncTens(qint64 v);
-// "12,345", "-15,000", "0".
-QString Commas(qint64 v);
 
 // The amount panels of a selected receipt. The workplace's share is never shown
 // (always 0); `rounded` applies the insurer cut and the tens rounding of the

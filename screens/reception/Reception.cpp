@@ -1,5 +1,6 @@
 #include "screens/reception/Reception.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
 #include "app/shell/TQVDATMOD.h"
@@ -47,13 +48,6 @@ bool rcptIn(const QString& v, std::initializer_list<const char*> set)
         if (v == QLatin1String(s))
             return true;
     return false;
-}
-
-qint64 rcptMoney(const QString& t)
-{
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok ? qint64(v) : 0;
 }
 
 QString rcptNum(qint64 v) { return QString::number(v); }
@@ -180,8 +174,8 @@ qint64 ReceivedCountOfDoctor(const QString& date, const QString& JUGDOT)
     const int n = r.CountByDoctor(date, QStringLiteral("B"), {}, JUGDOT);
     for (int i = 0; i < n; ++i)
         if (r.JUGDOT[i] == JUGDOT)
-            return rcptMoney(r.PATNUM[i]);
-    return n > 0 ? rcptMoney(r.PATNUM[0]) : -1;
+            return fmt::Whole(r.PATNUM[i]);
+    return n > 0 ? fmt::Whole(r.PATNUM[0]) : -1;
 }
 
 static bool rcptDiscounted(bool addContract, int custypItem, const QString& EXMSEQ, const QString& CUSTCD,
@@ -284,8 +278,8 @@ SaveChecks ReadSaveChecks(const VisitDay& k, const QString& date, const QString&
         out.visit = YearAndPackageTypes(k);
         return out;
     }
-    out.patientFound = withPatient && rcptMoney(p.PATCNT[0]) > 0;
-    const qint64 count = rcptMoney(p.DOTCNT[0]);
+    out.patientFound = withPatient && fmt::Whole(p.PATCNT[0]) > 0;
+    const qint64 count = fmt::Whole(p.DOTCNT[0]);
     out.doctorCount = count > 0 ? count : -1;
     out.discountRate = discounted ? rcptRate(p.DISRAT[0]) : 0;
     out.visit = rcptYearAndTypes(k, p, n);
@@ -477,7 +471,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         visitItems.flush();
         RQVSITEMT master;
         const qint64 price =
-            master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
+            master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? fmt::Whole(master.EXMAMT) : 0;
         if (RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
             RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0) {
             RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
@@ -512,16 +506,16 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     out.CANTP = in.CANTP;
     if (oral) {
         for (const int i : lines) {
-            a.P += rcptMoney(plan.PKGAMT[i]);
-            a.C += rcptMoney(plan.CSTAMT[i]);
-            a.I += rcptMoney(plan.INSAMT[i]);
+            a.P += fmt::Whole(plan.PKGAMT[i]);
+            a.C += fmt::Whole(plan.CSTAMT[i]);
+            a.I += fmt::Whole(plan.INSAMT[i]);
         }
     } else if (desk::IsCancerKind(k.EXMKND)) {
         RIMRESVPT s;
         const int n = s.SumInsuranceAmounts(k, {});
         std::vector<desk::CancerSumRow> rows;
         for (int i = 0; i < n; ++i)
-            rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(rcptMoney(s.INSAMT[i]))});
+            rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(fmt::Whole(s.INSAMT[i]))});
         const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, in.CANTP, in.CUSTCD);
         a.P = c.package;
         a.I = c.insurance;
@@ -529,9 +523,9 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     } else if (!in.PKAGRP.isEmpty()) {
         RIMCCODMT c;
         if (c.SelectByKey(in.CUSTCD, QStringLiteral("PKG"), in.PKAGRP) > 0) {
-            a.P = rcptMoney(c.PKGAMT);
-            a.C = rcptMoney(c.CSTAMT);
-            a.I = rcptMoney(c.INSAMT);
+            a.P = fmt::Whole(c.PKGAMT);
+            a.C = fmt::Whole(c.CSTAMT);
+            a.I = fmt::Whole(c.INSAMT);
         }
     } else {
         // Priced by the burden the desk chose, not the reservation's (the visit's
@@ -707,7 +701,7 @@ ReservationOutcome Reserve(const ReservationInput& in)
     if (in.addContractAmount) {
         RIMCUSTAT c;
         if (c.SelectByKey(in.EXAMYY, in.CUSTCD, k.EXMKND) > 0)
-            out.CADAMT = rcptMoney(c.CADAMT);
+            out.CADAMT = fmt::Whole(c.CADAMT);
     }
     db::TransactionScope tx;
     RIMRESVMT held;
@@ -758,7 +752,7 @@ ReservationOutcome Reserve(const ReservationInput& in)
         RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0) {
         RQVSITEMT master;
         const qint64 price =
-            master.SelectByKey(in.EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
+            master.SelectByKey(in.EXAMYY, QStringLiteral("SSLEEP")) > 0 ? fmt::Whole(master.EXMAMT) : 0;
         // The price joins the examinee's added amount once, when the item is made.
         if (RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0) {
             RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,

@@ -58,23 +58,14 @@ static const qvs::ScreenRegistrar reg("IMD010F1", [](QWidget* parent) { return n
 static QString deskDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 // The first payment day of the 수납현황 tab: three years before the examination date.
 static QString deskHistoryFrom(const QDate& orddat) { return deskDate(orddat.addDays(-1095)); }
-static double deskNumber(const QString& t)
-{
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
 
 // The examinee's paid receipts of a row still owe ten won or more once rounded,
 // as the unpaid list's read (OwingReceipt) takes them.
 static bool deskOwes(const RIMRECEMT& r, int i)
 {
-    return deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) - deskNumber(r.INSAMT[i]) -
-               deskNumber(r.CASAMT[i]) - deskNumber(r.CARAMT[i]) >= 5;
+    return fmt::Whole(r.PKGAMT[i]) + fmt::Whole(r.PADAMT[i]) - fmt::Whole(r.CSTAMT[i]) - fmt::Whole(r.INSAMT[i]) -
+               fmt::Whole(r.CASAMT[i]) - fmt::Whole(r.CARAMT[i]) >= 5;
 }
-
-// Whole won with "," between groups of three digits.
-static QString deskMoney(double v) { return fmt::Money(qint64(v)); }
 
 // A hand-over value for a dialog or screen: into its control of that name (a
 // date edit takes "YYYYMMDD"), else into a property of that name.
@@ -734,9 +725,9 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
             QStringList row(PackageColumns);
             row[PackageNumber] = QString::number(rows.size() + 1);
             row[PackageName] = p.PKGNME;
-            row[PackageAmount] = deskMoney(double(p.PKGAMT));
-            row[PackageWorkplace] = deskMoney(double(p.CSTAMT));
-            row[PackageInsurance] = deskMoney(double(p.INSAMT));
+            row[PackageAmount] = fmt::Money(p.PKGAMT);
+            row[PackageWorkplace] = fmt::Money(p.CSTAMT);
+            row[PackageInsurance] = fmt::Money(p.INSAMT);
             row[PackageCode] = p.PKGCOD;
             row[PackageOrderType] = p.ORDTYP;
             rows.push_back(row);
@@ -767,7 +758,7 @@ static QString deskHistoryCaption(bool visits)
 // A row of the visit history (AdvStringGrid1) from list read row i.
 static QStringList deskHistoryRow(const RIMRESVMT& v, int i, int number)
 {
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    auto money = [](const QString& t) { return fmt::Money(fmt::Whole(t)); };
     return {QString::number(number), fmt::Dashed(v.ORDDAT[i]), v.EXMKND[i], v.EXMSEQ[i],
             desk::HistoryStatusName(v.STATUS[i]), money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
             money(v.PADAMT[i]), money(v.CADAMT[i]), v.PKGNME[i], v.CUSTNM[i]};
@@ -778,12 +769,12 @@ static QStringList deskHistoryRow(const RIMRESVMT& v, int i, int number)
 static QStringList deskReceiptRow(int number, const QString& day, const QString& kind, const QString& round,
                                   const std::array<QString, 7>& sums)
 {
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
-    const double cash = deskNumber(sums[5]), card = deskNumber(sums[6]);
-    const double open = deskNumber(sums[0]) + deskNumber(sums[3]) - deskNumber(sums[1]) - deskNumber(sums[2]) -
+    auto money = [](const QString& t) { return fmt::Money(fmt::Whole(t)); };
+    const qint64 cash = fmt::Whole(sums[5]), card = fmt::Whole(sums[6]);
+    const qint64 open = fmt::Whole(sums[0]) + fmt::Whole(sums[3]) - fmt::Whole(sums[1]) - fmt::Whole(sums[2]) -
                         cash - card;
-    return {QString::number(number), fmt::Dashed(day), kind, round, deskMoney(cash + card), deskMoney(cash),
-            deskMoney(card), deskMoney(open), money(sums[0]), money(sums[1]), money(sums[2]), money(sums[3]),
+    return {QString::number(number), fmt::Dashed(day), kind, round, fmt::Money(cash + card), fmt::Money(cash),
+            fmt::Money(card), fmt::Money(open), money(sums[0]), money(sums[1]), money(sums[2]), money(sums[3]),
             money(sums[4])};
 }
 
@@ -938,7 +929,7 @@ void TIMD010F1::onCustypChanged()
     std::vector<desk::BillingLine> lines;
     auto collect = [&lines](auto& r, int n) {
         for (int i = 0; i < n; ++i)
-            lines.push_back({r.EXMCOD[i], qint64(deskNumber(r.EXMAMT[i])), qint64(deskNumber(r.INSAMT[i]))});
+            lines.push_back({r.EXMCOD[i], fmt::Whole(r.EXMAMT[i]), fmt::Whole(r.INSAMT[i])});
     };
     const double rate = rcpt::WorkplaceDiscount(ui->ed_custcd->text().trimmed());
     const int type = item(rg_custyp);
@@ -955,12 +946,12 @@ void TIMD010F1::onCustypChanged()
     RIMCUSTAT ca;
     if (ui->cbx_cadtyp->isChecked() &&
         ca.SelectByKey(ui->cbx_examyy->currentText().trimmed(), ui->ed_custcd->text().trimmed(), CurExmknd) > 0)
-        yearly = qint64(deskNumber(ca.CADAMT));
+        yearly = fmt::Whole(ca.CADAMT);
     RIMEXAMAT a;
     const int m = a.ListChargedItems({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {});
     std::vector<desk::AddedItem> items;
     for (int i = 0; i < m; ++i)
-        items.push_back({a.ADDTYP[i], qint64(deskNumber(a.EXMAMT[i]))});
+        items.push_back({a.ADDTYP[i], fmt::Whole(a.EXMAMT[i])});
     const desk::AmountBoxes b = desk::BoxesForWorkplaceType(desk::WorkplaceType(type), shares,
                                                             desk::SumAddedAmounts(items, yearly));
     setAmount("ned_pkgamt", double(b.pkgamt));
@@ -977,7 +968,7 @@ void TIMD010F1::showPaidAmounts()
 {
     RIMRECEMT r;
     if (r.SumPaidReceipts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {}, {}) > 0) {
-        const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
+        const qint64 cash = fmt::Whole(r.CASAMT), card = fmt::Whole(r.CARAMT);
         setAmount("ned_rcpamt", cash + card);
         setAmount("ned_casamt", cash);
         setAmount("ned_caramt", card);
@@ -996,7 +987,7 @@ void TIMD010F1::onCancerChanged()
     const int m = s.SumInsuranceAmounts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {});
     std::vector<desk::CancerSumRow> rows;
     for (int i = 0; i < m; ++i)
-        rows.push_back({s.EXMCOD[i], s.ORDTYP[i], deskNumber(s.INSAMT[i])});
+        rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(fmt::Whole(s.INSAMT[i]))});
     const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, choices, ui->ed_custcd->text());
     const kit::VisitSave saved = kit::SaveVisitAsSeen(this, QStringLiteral("암검진 선택을"), key(), seen_, [&] {
         RIMRESVOT().UpdateCancerClassesAndAmounts(
@@ -1582,7 +1573,7 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
     if (counted && !listInView(g)) {
         const DayCounts c = countDayClasses(date, form, cst);
         const QString& n = status == u"A" ? c.reserved : status == u"B" ? c.received : c.examined;
-        deskCaption(g, base, c.found > 0 ? qMax(0, int(deskNumber(n))) : 0);
+        deskCaption(g, base, c.found > 0 ? qMax(0, int(fmt::Whole(n))) : 0);
         pending_.push_back({g, {date, status, selector, form, cst}});
         return;
     }
@@ -1616,7 +1607,7 @@ TIMD010F1::DayVisit TIMD010F1::dayVisitOf(const RIMRESVMT& v, int i)
 QStringList TIMD010F1::dayVisitRow(const RIMRESVMT& v, int i, bool reserved, const CodeNames& doctors,
                                    const QDate& today)
 {
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    auto money = [](const QString& t) { return fmt::Money(fmt::Whole(t)); };
     const QString res = v.RESNO[i];
     QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNoOn(res, 0, today),
                        SexAgeFromResidentNoOn(res, 1, today)};
@@ -1631,7 +1622,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
 {
     const QString form = ui->cbx_exmtp2->currentData().toString();
     const QString cst = ui->ed_cst->text().trimmed();
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    auto money = [](const QString& t) { return fmt::Money(fmt::Whole(t)); };
     std::vector<QStringList> rows;
     if (selector == "ASG03" || selector == "ASG04" || selector == "ASG12") {
         loadDayVisits(date, status, selector, form, cst);
@@ -1674,7 +1665,7 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
 void TIMD010F1::showCompanyCount(QTableWidget* g, const QString& count, const PendingList& load)
 {
     std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
-    deskCaption(g, g == grid("AdvStringGrid7") ? "통" : "사업장금액", qMax(0, int(deskNumber(count))));
+    deskCaption(g, g == grid("AdvStringGrid7") ? "통" : "사업장금액", qMax(0, int(fmt::Whole(count))));
     pending_.push_back({g, load});
 }
 
@@ -1683,13 +1674,13 @@ void TIMD010F1::showCompanyCount(QTableWidget* g, const QString& count, const Pe
 QStringList TIMD010F1::companyRow(const RIMRESVMT& v, int i, bool total, const CodeNames& kinds,
                                   std::array<qint64, 4>& counts)
 {
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
-    const double cash = deskNumber(v.CASAMT[i]), card = deskNumber(v.CARAMT[i]);
+    auto money = [](const QString& t) { return fmt::Money(fmt::Whole(t)); };
+    const qint64 cash = fmt::Whole(v.CASAMT[i]), card = fmt::Whole(v.CARAMT[i]);
     if (!total)
         return {QString::number(i + 1), v.CUSTNM[i], v.EXMKND[i], money(v.PKGAMT[i]),
                 money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])};
-    const qint64 a = qint64(deskNumber(v.COUNT1[i])), b = qint64(deskNumber(v.COUNT2[i])),
-                 c = qint64(deskNumber(v.COUNT3[i])), d = qint64(deskNumber(v.COUNT4[i]));
+    const qint64 a = fmt::Whole(v.COUNT1[i]), b = fmt::Whole(v.COUNT2[i]),
+                 c = fmt::Whole(v.COUNT3[i]), d = fmt::Whole(v.COUNT4[i]);
     counts = {a + b + c + d, a, b, d};
     const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
     QString label;
@@ -1700,14 +1691,14 @@ QStringList TIMD010F1::companyRow(const RIMRESVMT& v, int i, bool total, const C
                                       .remove(QStringLiteral("검진"))
                                       .remove(QStringLiteral("전환기"))
                                 : label + "+" + kinds.value(k2).first.left(1);
-    return {QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
-            deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
-            deskMoney(cash + card),
+    return {QString::number(i + 1), v.CUSTNM[i], label, fmt::Money(a + b + c + d),
+            fmt::Money(a), fmt::Money(b), fmt::Money(d),
+            fmt::Money(cash + card),
             // Owed at the desk: the workplace's and the insurer's shares are billed to them.
-            deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - deskNumber(v.CSTAMT[i]) -
-                      deskNumber(v.INSAMT[i]) - cash - card),
+            fmt::Money(fmt::Whole(v.PKGAMT[i]) + fmt::Whole(v.PADAMT[i]) - fmt::Whole(v.CSTAMT[i]) -
+                      fmt::Whole(v.INSAMT[i]) - cash - card),
             money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
-            deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))};
+            fmt::Money(fmt::Whole(v.CADAMT[i]) + fmt::Whole(v.PADAMT[i]))};
 }
 
 // The totals under the workplaces of all visits, over the rows it shows.
@@ -1733,7 +1724,7 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
     if (!listInView(g)) {
         RIMRECEMT c;
         const int found = c.CountDayReceiptsByPatient(date, {}, receiptType);
-        deskCaption(g, paid ? "수납" : "미납", found > 0 ? qMax(0, int(deskNumber(c.RECNUM.text()))) : 0);
+        deskCaption(g, paid ? "수납" : "미납", found > 0 ? qMax(0, int(fmt::Whole(c.RECNUM.text()))) : 0);
         pending_.push_back({g, {date, receiptType, selector, {}, {}}});
         return;
     }
@@ -1753,16 +1744,16 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
 // In the column order of PaidColumn or UnpaidColumn.
 QStringList TIMD010F1::paymentRow(const RIMRECEMT& r, int i, bool paid)
 {
-    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
-    const double cash = deskNumber(r.CASAMT[i]), card = deskNumber(r.CARAMT[i]);
-    const double open = deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) -
-                        deskNumber(r.INSAMT[i]) - cash - card;
+    auto money = [](const QString& t) { return fmt::Money(fmt::Whole(t)); };
+    const qint64 cash = fmt::Whole(r.CASAMT[i]), card = fmt::Whole(r.CARAMT[i]);
+    const qint64 open = fmt::Whole(r.PKGAMT[i]) + fmt::Whole(r.PADAMT[i]) - fmt::Whole(r.CSTAMT[i]) -
+                        fmt::Whole(r.INSAMT[i]) - cash - card;
     QStringList row = {QString::number(i + 1), r.PATNUM[i], r.PATNME[i]};
     if (paid)
-        row << deskMoney(cash + card) << deskMoney(cash) << deskMoney(card) << deskMoney(open) << r.EXMKND[i]
+        row << fmt::Money(cash + card) << fmt::Money(cash) << fmt::Money(card) << fmt::Money(open) << r.EXMKND[i]
             << r.EXMSEQ[i];
     else
-        row << deskMoney(open) << r.EXMKND[i] << r.EXMSEQ[i];
+        row << fmt::Money(open) << r.EXMKND[i] << r.EXMSEQ[i];
     row << money(r.PKGAMT[i]) << money(r.CSTAMT[i]) << money(r.INSAMT[i]) << money(r.PADAMT[i])
         << money(r.CADAMT[i]);
     return row;
@@ -1784,9 +1775,9 @@ void TIMD010F1::showDoctorCounts(const RIMRESVMT& v, int n)
     for (int i = 0; i < n; ++i) {
         if (v.PATNUM[i].isEmpty())
             continue;  // the day figures' row without a doctor
-        const qint64 count = qint64(deskNumber(v.PATNUM[i]));
+        const qint64 count = fmt::Whole(v.PATNUM[i]);
         const auto d = doctors.value(v.JUGDOT[i]);
-        rows.push_back({QString::number(rows.size() + 1), d.second, d.first, deskMoney(double(count)),
+        rows.push_back({QString::number(rows.size() + 1), d.second, d.first, fmt::Money(count),
                         QString::number(desk::RemainingForDoctor(count)), v.CUSTCD[i]});
     }
     deskRefill(grid("AdvStringGrid11"), rows, DoctorColumns);
@@ -1795,11 +1786,11 @@ void TIMD010F1::showDoctorCounts(const RIMRESVMT& v, int n)
 
 void TIMD010F1::showDaySummary(const RIMRESVMT& v)
 {
-    setAmount("ned_daypkg", deskNumber(v.PKGAMT) + deskNumber(v.PADAMT) + deskNumber(v.CADAMT));
-    setAmount("ned_daycst", deskNumber(v.CSTAMT) + deskNumber(v.CADAMT));
-    setAmount("ned_dayins", deskNumber(v.INSAMT));
-    setAmount("ned_daycash", deskNumber(v.CASAMT));
-    setAmount("ned_daycard", deskNumber(v.CARAMT));
+    setAmount("ned_daypkg", fmt::Whole(v.PKGAMT) + fmt::Whole(v.PADAMT) + fmt::Whole(v.CADAMT));
+    setAmount("ned_daycst", fmt::Whole(v.CSTAMT) + fmt::Whole(v.CADAMT));
+    setAmount("ned_dayins", fmt::Whole(v.INSAMT));
+    setAmount("ned_daycash", fmt::Whole(v.CASAMT));
+    setAmount("ned_daycard", fmt::Whole(v.CARAMT));
     setAmount("ned_daymisu", amount("ned_daypkg") - amount("ned_daycst") - amount("ned_dayins") -
                                  amount("ned_daycash") - amount("ned_daycard"));
 }
@@ -1897,6 +1888,6 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
     ui->ned_insamt->setText(QString::number(r.insurance));
     ui->ned_indamt->setText(QString::number(r.package - r.workplace - r.insurance));
     ui->ned_rptamt->setText(
-        QString::number(r.package + qint64(deskNumber(ui->ned_padamt->text())) - (r.workplace + r.insurance)));
+        QString::number(r.package + qint64(fmt::Whole(ui->ned_padamt->text())) - (r.workplace + r.insurance)));
     LoadVisit();
 }

@@ -1,5 +1,6 @@
 #include "screens/reception/TIMD010F1Rules.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
@@ -131,17 +132,10 @@ ButtonStates ButtonsFor(bool found, const QString& STATUS)
     return b;
 }
 
-static double amountOf(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
 qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& year)
 {
     RQVSITEMT item;
-    const double price = item.SelectByKey(year, QStringLiteral("SSLEEP")) > 0 ? amountOf(item.EXMAMT) : 0;
+    const qint64 price = item.SelectByKey(year, QStringLiteral("SSLEEP")) > 0 ? fmt::Whole(item.EXMAMT) : 0;
 
     db::TransactionScope tx;
     if (checked) {
@@ -150,7 +144,7 @@ qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& yea
                                 .EXMTYP = key.EXMTYP, .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ,
                                 .EXMCOD = QStringLiteral("SSLEEP"), .ORDDAT = key.ORDDAT,
                                 .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"),
-                                .EXMAMT = QString::number(price, 'f', 0), .INSAMT = QStringLiteral("0"),
+                                .EXMAMT = QString::number(price), .INSAMT = QStringLiteral("0"),
                                 .KNDTYP = key.EXMKND, .USETYP = QStringLiteral("Y"), .EXAMYY = year});
     } else {
         RIMEXAMAT().Delete(key, QStringLiteral("SSLEEP"));
@@ -160,7 +154,7 @@ qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& yea
     const int n = sums.SumAmountsByAddType(key, key.ORDDAT);
     for (int i = 0; i < n; ++i)
         if (sums.ADDTYP[i] == QLatin1String("1"))
-            person += amountOf(sums.EXMAMT[i]);
+            person += fmt::Whole(sums.EXMAMT[i]);
     const qint64 padamt = RoundToTens(person);
     RIMRESVOT().UpdateSleepEndoscopy(key, checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
     tx.commit();
@@ -177,9 +171,6 @@ QString FixedItemKind(const QString& PKGCOD)
     return {};
 }
 
-// The whole won an amount box shows of a stored amount (halves away from zero).
-static qint64 deskBoxed(const QString& t) { return std::llround(amountOf(t)); }
-
 // A stored class "1".."n" as a radio index; an empty class reads as `empty`.
 static int deskClassIndex(const QString& t, const char* empty)
 {
@@ -191,8 +182,8 @@ std::vector<PackageLine> PackageLines(const RIMRESVPT& p, int n)
 {
     std::vector<PackageLine> out;
     for (int i = 0; i < n; ++i)
-        out.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], deskBoxed(p.PKGAMT[i]), deskBoxed(p.CSTAMT[i]),
-                       deskBoxed(p.INSAMT[i])});
+        out.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], fmt::Whole(p.PKGAMT[i]), fmt::Whole(p.CSTAMT[i]),
+                       fmt::Whole(p.INSAMT[i])});
     return out;
 }
 
@@ -236,7 +227,7 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
     if (reserved) {
         std::vector<AddedItem>& items = s.added.emplace();
         for (int i = lines; i < n; ++i)
-            items.push_back({p.ADDTYP[i], qint64(amountOf(p.EXMAMT[i]))});
+            items.push_back({p.ADDTYP[i], fmt::Whole(p.EXMAMT[i])});
     }
     return ShowVisit(s, key, companyAdded);
 }
@@ -287,16 +278,16 @@ LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdde
     out.packages = s.packages;
 
     const bool atDesk = out.custyp == 2;
-    const qint64 pkgamt = deskBoxed(v.PKGAMT), insamt = deskBoxed(v.INSAMT), iadamt = deskBoxed(v.IADAMT);
-    const qint64 cstamt = atDesk ? 0 : deskBoxed(v.CSTAMT);
-    qint64 padamt = deskBoxed(v.PADAMT), cadamt = deskBoxed(v.CADAMT);
+    const qint64 pkgamt = fmt::Whole(v.PKGAMT), insamt = fmt::Whole(v.INSAMT), iadamt = fmt::Whole(v.IADAMT);
+    const qint64 cstamt = atDesk ? 0 : fmt::Whole(v.CSTAMT);
+    qint64 padamt = fmt::Whole(v.PADAMT), cadamt = fmt::Whole(v.CADAMT);
     if (out.STATUS == u"A") {
         qint64 yearly = 0;
         RIMCUSTAT ca;
         if (companyAdded && s.yearlyAdded)
-            yearly = qint64(amountOf(*s.yearlyAdded));
+            yearly = fmt::Whole(*s.yearlyAdded);
         else if (companyAdded && ca.SelectByKey(v.EXAMYY, v.CUSTCD.trimmed(), key.EXMKND) > 0)
-            yearly = qint64(amountOf(ca.CADAMT));
+            yearly = fmt::Whole(ca.CADAMT);
         std::vector<AddedItem> items;
         if (s.added) {
             items = *s.added;
@@ -304,15 +295,14 @@ LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdde
             RIMEXAMAT a;
             const int m = a.ListChargedItems(key, {}, {});
             for (int i = 0; i < m; ++i)
-                items.push_back({a.ADDTYP[i], qint64(amountOf(a.EXMAMT[i]))});
+                items.push_back({a.ADDTYP[i], fmt::Whole(a.EXMAMT[i])});
         }
         const AddedAmounts added = SumAddedAmounts(items, yearly);
         padamt = atDesk ? added.person + added.company : added.person;
         cadamt = atDesk ? 0 : added.company;
     }
     const qint64 indamt = pkgamt - (insamt + cstamt), rptamt = indamt + padamt;
-    const double cash = amountOf(s.CASAMT), card = amountOf(s.CARAMT);
-    const qint64 rcpamt = std::llround(cash + card), casamt = std::llround(cash), caramt = std::llround(card);
+    const qint64 casamt = fmt::Whole(s.CASAMT), caramt = fmt::Whole(s.CARAMT), rcpamt = casamt + caramt;
     const std::pair<const char*, qint64> amounts[] = {
         {"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}, {"INDAMT", indamt}, {"PADAMT", padamt},
         {"CADAMT", cadamt}, {"IADAMT", iadamt}, {"RPTAMT", rptamt}, {"CASAMT", casamt}, {"CARAMT", caramt},

@@ -35,8 +35,6 @@ const QStringList kDailyListHeader = {"",         "검진일자(0)", "수진번�
                                       "공단청구", "거래처청구",  "판정일자",  "마감일자"};
 const QString kDailyListStatus[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")};
 
-qint64 dailyListNumber(const QString& s) { return s.trimmed().toLongLong(); }
-
 QString dailyListKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
                      const QString& exmknd, const QString& exmseq)
 {
@@ -142,7 +140,7 @@ void TIMD012F1::bbt_SelectClick()
         for (int k = 0; k < m; ++k)
             paidByVisit.insert(dailyListKey(paid.PATNUM[k], paid.EXMDAT[k], paid.EXMSBK[k], paid.EXMTYP[k],
                                             paid.EXMKND[k], paid.EXMSEQ[k]),
-                               {dailyListNumber(paid.CASAMT[k]), dailyListNumber(paid.CARAMT[k])});
+                               {fmt::Whole(paid.CASAMT[k]), fmt::Whole(paid.CARAMT[k])});
     }
     grid_->setRowCount(n + 1);
     grid_->setCells(DlOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
@@ -150,8 +148,8 @@ void TIMD012F1::bbt_SelectClick()
         const int row = i + 1;
         const auto [cash, card] = paidByVisit.value(
             dailyListKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]));
-        const qint64 unpaid = dailyListNumber(r.PKGAMT[i]) + dailyListNumber(r.PADAMT[i]) -
-                              dailyListNumber(r.CSTAMT[i]) - dailyListNumber(r.INSAMT[i]) - cash - card;
+        const qint64 unpaid = fmt::Whole(r.PKGAMT[i]) + fmt::Whole(r.PADAMT[i]) -
+                              fmt::Whole(r.CSTAMT[i]) - fmt::Whole(r.INSAMT[i]) - cash - card;
         const QStringList cells = {QString::number(row),
                                    fmt::Dashed(r.ORDDAT[i]),
                                    r.PATNUM[i],

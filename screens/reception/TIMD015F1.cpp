@@ -187,16 +187,16 @@ void TIMD015F1::bbt_SelectClick()
             continue;
         ++row;
         grid_->setRowCount(row + 1);
-        const qint64 cas = pay::Won(r.CASAMT[i]), car = pay::Won(r.CARAMT[i]);
-        const qint64 unpaid = pay::UnpaidBalance(pay::Won(r.PKGAMT[i]), pay::Won(r.PADAMT[i]), pay::Won(r.CSTAMT[i]),
-                                                 pay::Won(r.INSAMT[i]), cas, car);
+        const qint64 cas = fmt::Whole(r.CASAMT[i]), car = fmt::Whole(r.CARAMT[i]);
+        const qint64 unpaid = pay::UnpaidBalance(fmt::Whole(r.PKGAMT[i]), fmt::Whole(r.PADAMT[i]),
+                                                 fmt::Whole(r.CSTAMT[i]), fmt::Whole(r.INSAMT[i]), cas, car);
         // A receipt paid in part is still owed: 미수납 until nothing is left.
         const QStringList cols = {QString::number(row),
                                 fmt::Dashed(r.RCPDAT[i]),
-                                pay::Commas(cas + car),
-                                pay::Commas(cas),
-                                pay::Commas(car),
-                                pay::Commas(unpaid),
+                                fmt::Money(cas + car),
+                                fmt::Money(cas),
+                                fmt::Money(car),
+                                fmt::Money(unpaid),
                                 !r.DELDAT[i].isEmpty()                           ? QStringLiteral("수납취소")
                                 : r.RCPTYP[i] != QLatin1String("Y") || unpaid > 0 ? QStringLiteral("미수납")
                                                                                    : QStringLiteral("수납완료"),
@@ -235,7 +235,7 @@ void TIMD015F1::AdvStringGrid1Click()
         ui->bbt_recsav->setEnabled(true);
     } else {
         // Paid in part: the rest can be taken, or what was paid cancelled.
-        ui->bbt_recsav->setEnabled(pay::Won(cell(RcUnpaid)) > 0);
+        ui->bbt_recsav->setEnabled(fmt::Whole(cell(RcUnpaid)) > 0);
         ui->bbt_recdel->setEnabled(true);
     }
     ui->bbt_print->setEnabled(true);
@@ -250,10 +250,11 @@ void TIMD015F1::AdvStringGrid1Click()
     }
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
-    const qint64 paidCar = pay::Won(sum.CARAMT.text());
-    p.showAmounts(pay::ChargedPanels(pay::PanelAmounts(pay::Won(rc.PKGAMT), pay::Won(rc.INSAMT), pay::Won(rc.PADAMT),
-                                                       pay::Won(rc.CADAMT), pay::Won(sum.CASAMT.text()), paidCar),
-                                     pay::ReadVisitCharge(VisitKey::of(key_))));
+    const qint64 paidCar = fmt::Whole(sum.CARAMT.text());
+    p.showAmounts(
+        pay::ChargedPanels(pay::PanelAmounts(fmt::Whole(rc.PKGAMT), fmt::Whole(rc.INSAMT), fmt::Whole(rc.PADAMT),
+                                             fmt::Whole(rc.CADAMT), fmt::Whole(sum.CASAMT.text()), paidCar),
+                           pay::ReadVisitCharge(VisitKey::of(key_))));
     p.showCardReply(
         {rc.CARDNO, rc.CARDNM, rc.CARDYM, rc.CARDHB, rc.ANSCOD, rc.ANSMSG, rc.GAMGNO, rc.MEIPNM, rc.CARDAP, rc.CARDAT},
         paidCar);
@@ -329,8 +330,8 @@ void TIMD015F1::bbt_recdelClick()
         return;
     for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
         l->clear();
-    const qint64 cas = pay::Won(rc.CASAMT), car = pay::Won(rc.CARAMT);
-    p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
+    const qint64 cas = fmt::Whole(rc.CASAMT), car = fmt::Whole(rc.CARAMT);
+    p.caramtText->setText(cas > 0 ? fmt::Money(cas) : car > 0 ? fmt::Money(car) : QStringLiteral("0"));
     const pay::CashEvent ev =
         p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, false, seen(rc));
     const std::optional<QString> done =
@@ -391,8 +392,8 @@ void TIMD015F1::bbt_printClick()
                                                 : QString();
     v.kind = cell(RcKind);
     v.resno = ui->pn_resno->text();
-    v.chargeTotal = pay::Commas(p.receiptCharge());
-    v.toCollect = pay::Commas(qint64(p.rptamt->Value()));
+    v.chargeTotal = fmt::Money(p.receiptCharge());
+    v.toCollect = fmt::Money(qint64(p.rptamt->Value()));
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();
     v.editIp = G_EditIp;

@@ -252,8 +252,8 @@ void TIMD016F1::bbt_SelectClick()
         g->setCells(ChKind, r, kinds.value(a.KNDTYP[i]));
         chosen_.push_back({a.EXMCOD[i], a.EXMNME[i], a.ADDTYP[i], a.CELTYP[i], a.EXMAMT[i], a.INSAMT[i],
                            a.USETYP[i], a.ROOMCD[i], a.SLIPCD[i], a.RSLTYP[i], a.KNDTYP[i]});
-        exm += a.EXMAMT[i].toLongLong();
-        ins += a.INSAMT[i].toLongLong();
+        exm += fmt::Whole(a.EXMAMT[i]);
+        ins += fmt::Whole(a.INSAMT[i]);
     }
     g->setCells(ChName, 0, QStringLiteral("선택된 추가 검사항목(%1)").arg(n));
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));

@@ -32,9 +32,6 @@ namespace {
 
 const qvs::DialogRegistrar imd017Reg("IMD017F1", [](QWidget* parent) -> QDialog* { return new TIMD017F1(parent); });
 
-// An amount cell's whole won (empty or unreadable as 0).
-qint64 imd017Won(const QString& t) { return qint64(std::llround(t.trimmed().toDouble())); }
-
 const QStringList imd017LineHead{"순번", "선택된 묶음명(0)", "묶음금액", "사업장금액", "공단금액", "검진종류"};
 const QStringList imd017OfferHead{"순번", "선택 가능한 묶음명(0)", "묶음금액", "사업장금액", "공단금액", "검진종류"};
 
@@ -236,9 +233,9 @@ void TIMD017F1::showOfferCharges(StringGrid* g)
     for (int r = 1; r < g->rowCount(); ++r) {
         if (g->cells(OfPkgcod, r).isEmpty())
             continue;
-        const desk::ChargeShares c =
-            vpkg::PackageCharge(g->cells(OfExmknd, r), imd017Won(g->cells(OfPkgWon, r)), imd017Won(g->cells(OfInsWon, r)),
-                                prop("ExmSeq"), discountRate_, ui->cbx_custyp->isChecked());
+        const desk::ChargeShares c = vpkg::PackageCharge(g->cells(OfExmknd, r), fmt::Whole(g->cells(OfPkgWon, r)),
+                                                         fmt::Whole(g->cells(OfInsWon, r)), prop("ExmSeq"),
+                                                         discountRate_, ui->cbx_custyp->isChecked());
         g->setCells(OfPkgamt, r, fmt::Money(QString::number(c.package())));
         g->setCells(OfCstamt, r, fmt::Money(QString::number(c.workplace)));
         g->setCells(OfInsamt, r, fmt::Money(QString::number(c.insurance)));
@@ -374,8 +371,9 @@ void TIMD017F1::bbt_SelectClick()
         g->setCells(LnInsamt, r, fmt::Money(p.INSAMT[i]));
         if (vpkg::SplitPriced(k.EXMKND, ui->pn_pkagrp2->text())) {
             // The line's share of what the visit is charged, as its kind prices it.
-            const desk::ChargeShares c = vpkg::PackageCharge(p.PKGTYP[i], imd017Won(p.PKGAMT[i]), imd017Won(p.INSAMT[i]),
-                                                             k.EXMSEQ, discountRate_, visitWorkplacePays_);
+            const desk::ChargeShares c =
+                vpkg::PackageCharge(p.PKGTYP[i], fmt::Whole(p.PKGAMT[i]), fmt::Whole(p.INSAMT[i]), k.EXMSEQ,
+                                    discountRate_, visitWorkplacePays_);
             g->setCells(LnPkgamt, r, fmt::Money(QString::number(c.package())));
             g->setCells(LnCstamt, r, fmt::Money(QString::number(c.workplace)));
             g->setCells(LnInsamt, r, fmt::Money(QString::number(c.insurance)));

@@ -30,13 +30,6 @@ namespace imd020 {
 
 namespace {
 
-qint64 imd020Money(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? qint64(RoundHalfUp(0, v)) : 0;
-}
-
 bool imd020In(const QString& v, std::initializer_list<const char*> set)
 {
     for (const char* s : set)
@@ -202,7 +195,7 @@ public:
         for (int i = 0; i < m; ++i)
             byPatnum_[sums.PATNUM[i]].push_back(
                 {{sums.PATNUM[i], sums.EXMDAT[i], sums.EXMSBK[i], sums.EXMTYP[i], sums.EXMKND[i], sums.EXMSEQ[i]},
-                 imd020Money(sums.CASAMT[i]) + imd020Money(sums.CARAMT[i])});
+                 fmt::Whole(sums.CASAMT[i]) + fmt::Whole(sums.CARAMT[i])});
     }
     qint64 of(const VisitKey& k) const
     {
@@ -329,7 +322,7 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
              seq = imd020Names(names.seq);
         auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
         auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
-        auto amount = kit::OnceEach<qint64>([](const QString& t) { return imd020Money(t); });
+        auto amount = kit::OnceEach<qint64>(fmt::Whole);
         auto money = kit::OnceEach<QString>([](const QString& t) { return fmt::Money(t); });
         auto unpaidText = kit::OnceEach<QString, qint64>([](qint64 amount) { return fmt::Money(amount); });
         Imd020SexAge sexAge(qvs::today());
@@ -529,7 +522,7 @@ Comparison LoadComparison(const VisitDay& day, const QString& CUSTCD, const QStr
     {
         RIMCUSTAT a;
         if (a.SelectByKey(EXAMYY, CUSTCD, day.EXMKND) > 0)
-            added = imd020Money(a.CADAMT);
+            added = fmt::Whole(a.CADAMT);
     }
     const bool workplacePays = CUSTYP == QLatin1String("Y");
     RIMEXAMMT items;
@@ -544,7 +537,7 @@ Comparison LoadComparison(const VisitDay& day, const QString& CUSTCD, const QStr
     const int m = sums.SumChargesByPackage(day);
     std::vector<desk::BillingLine> groups;
     for (int i = 0; i < m; ++i)
-        groups.push_back({sums.EXMCOD[i], imd020Money(sums.EXMAMT[i]), imd020Money(sums.INSAMT[i])});
+        groups.push_back({sums.EXMCOD[i], fmt::Whole(sums.EXMAMT[i]), fmt::Whole(sums.INSAMT[i])});
     out.totals = CompareTotals(groups, day.EXMSEQ, workplacePays, rate, added);
     return out;
 }

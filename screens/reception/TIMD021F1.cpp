@@ -33,8 +33,6 @@ const QStringList kDayStatisticsHeader = {"",         "사업장명(0)", "종류
 // Items counted per row, in the item columns and the totals 5 to 8.
 const char* const kDayStatisticsItems[] = {"C452363B", "C4514591U", "OY007", "G2101"};
 
-qint64 imd021Number(const QString& s) { return s.trimmed().toLongLong(); }
-
 QString imd021KindName(const QHash<QString, QString>& kinds, const QString& code)
 {
     return ReplaceAll(ReplaceAll(kinds.value(code), QStringLiteral("검진"), {}), QStringLiteral("전환기"), {});
@@ -149,27 +147,27 @@ void TIMD021F1::bbt_SelectClick()
             if (at == lines.end())
                 at = lines.insert(lines.end(), Line{r.CUSTCD[i], r.CUSTNM[i], kind.text});
             Line& l = *at;
-            l.reserved += imd021Number(r.COUNT1[i]);
-            l.received += imd021Number(r.COUNT2[i]);
-            l.cancelled += imd021Number(r.COUNT3[i]);
-            l.done += imd021Number(r.COUNT4[i]);
-            l.pregnant += imd021Number(r.COUNT5[i]);
+            l.reserved += fmt::Whole(r.COUNT1[i]);
+            l.received += fmt::Whole(r.COUNT2[i]);
+            l.cancelled += fmt::Whole(r.COUNT3[i]);
+            l.done += fmt::Whole(r.COUNT4[i]);
+            l.pregnant += fmt::Whole(r.COUNT5[i]);
             for (int k = 0; k < 4; ++k) {
                 RIMEXAMMT items;
                 if (items.CountExamineesByItem(r.EXMKND[i], QStringLiteral("1"), day,
                                                QLatin1String(kDayStatisticsItems[k]), r.PKGCOD[i], r.CUSTCD[i],
                                                kind.kindFlag) > 0) {
-                    l.items[k] += imd021Number(items.PATNUM[0]);
+                    l.items[k] += fmt::Whole(items.PATNUM[0]);
                     l.itemFound[k] = true;
                 }
             }
-            l.cash += imd021Number(r.CASAMT[i]);
-            l.card += imd021Number(r.CARAMT[i]);
-            l.pkgamt += imd021Number(r.PKGAMT[i]);
-            l.cstamt += imd021Number(r.CSTAMT[i]);
-            l.insamt += imd021Number(r.INSAMT[i]);
-            l.padamt += imd021Number(r.PADAMT[i]);
-            l.cadamt += imd021Number(r.CADAMT[i]);
+            l.cash += fmt::Whole(r.CASAMT[i]);
+            l.card += fmt::Whole(r.CARAMT[i]);
+            l.pkgamt += fmt::Whole(r.PKGAMT[i]);
+            l.cstamt += fmt::Whole(r.CSTAMT[i]);
+            l.insamt += fmt::Whole(r.INSAMT[i]);
+            l.padamt += fmt::Whole(r.PADAMT[i]);
+            l.cadamt += fmt::Whole(r.CADAMT[i]);
         }
     }
     qint64 totals[9] = {};

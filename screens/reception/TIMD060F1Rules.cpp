@@ -33,20 +33,6 @@ bool imd060In(const QString& v, std::initializer_list<const char*> set)
     return false;
 }
 
-// A stored whole amount; blank is 0, anything else that is no number is refused.
-std::optional<qint64> imd060Amount(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return qint64(RoundHalfUp(0, v));
-}
-
-qint64 imd060Sum(const QString& text) { return imd060Amount(text).value_or(0); }
 
 struct Imd060Old {
     qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, PADAMT = 0, IADAMT = 0;
@@ -59,7 +45,7 @@ std::optional<Imd060Old> imd060OldAmounts(const ListedVisit& v)
                                                         {&v.INSAMT, &o.INSAMT}, {&v.CADAMT, &o.CADAMT},
                                                         {&v.PADAMT, &o.PADAMT}, {&v.IADAMT, &o.IADAMT}};
     for (const auto& [text, out] : parts) {
-        const std::optional<qint64> a = imd060Amount(*text);
+        const std::optional<qint64> a = fmt::Amount(*text);
         if (!a)
             return std::nullopt;
         *out = *a;
@@ -245,13 +231,13 @@ VisitAmounts AdjustCharges(const ListedVisit& v, double discountRate, bool basic
     if (!v.PKAGRP.trimmed().isEmpty()) {
         RIMCCODMT group;
         if (group.SelectByKey(v.CUSTCD, QStringLiteral("PKG"), v.PKAGRP) > 0)
-            a = {imd060Sum(group.PKGAMT), imd060Sum(group.CSTAMT), imd060Sum(group.INSAMT)};
+            a = {fmt::Whole(group.PKGAMT), fmt::Whole(group.CSTAMT), fmt::Whole(group.INSAMT)};
     } else {
         RIMEXAMMT items;
         const int n = items.SumChargesByPackage(v.key);
         std::vector<ChargeGroupSum> sums;
         for (int i = 0; i < n; ++i)
-            sums.push_back({items.EXMCOD[i], imd060Sum(items.EXMAMT[i]), imd060Sum(items.INSAMT[i])});
+            sums.push_back({items.EXMCOD[i], fmt::Whole(items.EXMAMT[i]), fmt::Whole(items.INSAMT[i])});
         a = AdjustedAmounts(sums, basicItem, v.CUSTYP == QLatin1String("Y"), paidAtDesk, discountRate);
     }
     return a;
@@ -649,7 +635,7 @@ LineChange AddPackageLine(const VisitDay& visit, const QString& EXAMYY, const Ad
     QString amounts[3];
     const QString* given[3] = {&p.PKGAMT, &p.CSTAMT, &p.INSAMT};
     for (int i = 0; i < 3; ++i) {
-        const std::optional<qint64> a = imd060Amount(*given[i]);
+        const std::optional<qint64> a = fmt::Amount(*given[i]);
         if (!a)
             return LineChange::BadAmount;
         amounts[i] = QString::number(*a);

@@ -240,7 +240,7 @@ void TIMD070F1::bbt_SelectClick()
                 const cashier::UnpaidRow& u = lists.unpaid[size_t(i)];
                 const int row = i + 1;
                 grid1_->setRow(row, {QString::number(row), u.PATNUM, u.PATNME, imd070Resno(u.RESNO),
-                                     pay::Commas(u.balance), u.CUSTNM, u.PKGNME, u.kindName, u.roundName});
+                                     fmt::Money(u.balance), u.CUSTNM, u.PKGNME, u.kindName, u.roundName});
                 grid1_->setRow(row,
                                {u.EXMDAT, u.EXMSBK, u.EXMTYP, u.EXMKND, u.EXMSEQ, u.RECDAT, u.RECNUM, u.RECEID,
                                 u.PKGCOD, u.PKGAMT, u.CSTAMT, u.INSAMT, u.PADAMT, u.CADAMT, u.CASAMT, u.CARAMT,
@@ -249,7 +249,7 @@ void TIMD070F1::bbt_SelectClick()
                 imd070Align(grid1_, row, UnpaidResno, UnpaidBalance, UnpaidBalance);
             }
             grid1_->setCells(UnpaidName, n + 1, QStringLiteral("합계"));
-            grid1_->setCells(UnpaidBalance, n + 1, pay::Commas(lists.unpaidTotal));
+            grid1_->setCells(UnpaidBalance, n + 1, fmt::Money(lists.unpaidTotal));
             imd070Align(grid1_, n + 1, UnpaidResno, UnpaidBalance, UnpaidBalance);
         }
         grid1_->setCurrentCell(keep1 >= 1 && keep1 < grid1_->rowCount() ? keep1 : 1, 0);
@@ -264,16 +264,16 @@ void TIMD070F1::bbt_SelectClick()
                 const cashier::PaidRow& p = paid_[size_t(i)];
                 const int row = i + 1;
                 grid2_->setRow(row, {QString::number(row), fmt::Dashed(p.RCPDAT), p.PATNUM, p.PATNME,
-                                     imd070Resno(p.RESNO), pay::Commas(p.cash + p.card), pay::Commas(p.cash),
-                                     pay::Commas(p.card), pay::Commas(p.open), p.CUSTNM, p.PKGNME, p.kindName,
+                                     imd070Resno(p.RESNO), fmt::Money(p.cash + p.card), fmt::Money(p.cash),
+                                     fmt::Money(p.card), fmt::Money(p.open), p.CUSTNM, p.PKGNME, p.kindName,
                                      p.roundName});
                 imd070Align(grid2_, row, PaidResno, PaidReceived, PaidOpen);
             }
-            ui->pn_casamt->setText(pay::Commas(lists.cash));
-            ui->pn_caram2->setText(pay::Commas(lists.card));
-            ui->pn_totamt->setText(pay::Commas(lists.cash + lists.card));
-            grid2_->setRow(m + 1, {QStringLiteral("합계"), pay::Commas(lists.cash + lists.card), pay::Commas(lists.cash),
-                                   pay::Commas(lists.card), pay::Commas(lists.open)},
+            ui->pn_casamt->setText(fmt::Money(lists.cash));
+            ui->pn_caram2->setText(fmt::Money(lists.card));
+            ui->pn_totamt->setText(fmt::Money(lists.cash + lists.card));
+            grid2_->setRow(m + 1, {QStringLiteral("합계"), fmt::Money(lists.cash + lists.card), fmt::Money(lists.cash),
+                                   fmt::Money(lists.card), fmt::Money(lists.open)},
                            PaidResno);
             imd070Align(grid2_, m + 1, PaidResno, PaidReceived, PaidOpen);
         }
@@ -312,7 +312,7 @@ void TIMD070F1::bbt_SelectClick()
                              Qt::AlignCenter));
     // Dates, amounts and workstations repeat down the year: each text made once.
     kit::OnceEach<QString> dashed([](const QString& d) { return fmt::Dashed(d); });
-    kit::OnceEach<QString, qint64> commas([](qint64 v) { return pay::Commas(v); });
+    kit::OnceEach<QString, qint64> commas([](qint64 v) { return fmt::Money(v); });
     kit::OnceEach<QString> workstation([](const QString& ip) { return pay::AfterSecondDot(ip); });
     const QString cash = QStringLiteral("현금"), card = QStringLiteral("카드");
     QStringList cells;
@@ -338,12 +338,12 @@ void TIMD070F1::bbt_SelectClick()
     const QString names[] = {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("합계")};
     const qint64 sums[] = {list.cash, list.card, list.cash + list.card};
     for (int k = 0; k < 3; ++k) {
-        grid3_->setRow(n + 1 + k, {names[k], pay::Commas(sums[k])}, PeriodExamDate);
+        grid3_->setRow(n + 1 + k, {names[k], fmt::Money(sums[k])}, PeriodExamDate);
         imd070Align(grid3_, n + 1 + k, PeriodExamDate, PeriodAmount, PeriodFee, PeriodForm);
     }
-    ui->pn_casamt->setText(pay::Commas(list.cash));
-    ui->pn_caram2->setText(pay::Commas(list.card));
-    ui->pn_totamt->setText(pay::Commas(list.cash + list.card));
+    ui->pn_casamt->setText(fmt::Money(list.cash));
+    ui->pn_caram2->setText(fmt::Money(list.card));
+    ui->pn_totamt->setText(fmt::Money(list.cash + list.card));
     grid3_->setCurrentCell(1, 0);
     busy.release();
     AdvStringGrid3Click();
@@ -381,10 +381,10 @@ void TIMD070F1::AdvStringGrid1Click()
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT,
                         key_.RECNUM, QString());
-    panel_->showAmounts(pay::ChargedPanels(pay::PanelAmounts(pay::Won(c1(UnpaidPkgamt)), pay::Won(c1(UnpaidInsamt)),
-                                                             pay::Won(c1(UnpaidPadamt)), pay::Won(c1(UnpaidCadamt)),
-                                                             pay::Won(sum.CASAMT.text()), pay::Won(sum.CARAMT.text())),
-                                           pay::ReadVisitCharge(VisitKey::of(key_))));
+    panel_->showAmounts(pay::ChargedPanels(
+        pay::PanelAmounts(fmt::Whole(c1(UnpaidPkgamt)), fmt::Whole(c1(UnpaidInsamt)), fmt::Whole(c1(UnpaidPadamt)),
+                          fmt::Whole(c1(UnpaidCadamt)), fmt::Whole(sum.CASAMT.text()), fmt::Whole(sum.CARAMT.text())),
+        pay::ReadVisitCharge(VisitKey::of(key_))));
     // An owed row is taken in cash unless the clerk chooses otherwise: the form a
     // paid row showed is not carried over.
     panel_->chooseForm(pay::Cash);
@@ -422,17 +422,17 @@ void TIMD070F1::AdvStringGrid2Click()
     }
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
-    const qint64 paidCar = pay::Won(sum.CARAMT.text());
-    panel_->showAmounts(pay::ChargedPanels(pay::PanelAmounts(pay::Won(r.PKGAMT), pay::Won(r.INSAMT), pay::Won(r.PADAMT),
-                                                             pay::Won(r.CADAMT), pay::Won(sum.CASAMT.text()), paidCar,
-                                                             false),
-                                           pay::ReadVisitCharge(VisitKey::of(key_))));
+    const qint64 paidCar = fmt::Whole(sum.CARAMT.text());
+    panel_->showAmounts(
+        pay::ChargedPanels(pay::PanelAmounts(fmt::Whole(r.PKGAMT), fmt::Whole(r.INSAMT), fmt::Whole(r.PADAMT),
+                                             fmt::Whole(r.CADAMT), fmt::Whole(sum.CASAMT.text()), paidCar, false),
+                           pay::ReadVisitCharge(VisitKey::of(key_))));
     pay::PaymentPanel& p = *panel_;
     p.showCardReply({r.CARDNO, r.CARDNM, r.CARDYM, r.CARDHB, r.ANSCOD, r.ANSMSG, r.GAMGNO, r.MEIPNM, r.CARDAP, r.CARDAT},
                     paidCar);
     // What was received, each form in its own panel: a receipt paid partly in cash
     // and partly by card shows both.
-    p.casamt->setValue(double(pay::Won(sum.CASAMT.text())));
+    p.casamt->setValue(double(fmt::Whole(sum.CASAMT.text())));
     p.caramt->setValue(double(paidCar));
     p.casamt->setReadOnly(true);  // what was received: nothing to type on the paid list
 }
@@ -512,8 +512,8 @@ void TIMD070F1::bbt_recdelClick()
     if (!p.readyForCash(this))
         return;
     const cashier::PaidRow& r = paid();
-    const qint64 cas = pay::Won(r.CASAMT), car = pay::Won(r.CARAMT);
-    p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
+    const qint64 cas = fmt::Whole(r.CASAMT), car = fmt::Whole(r.CARAMT);
+    p.caramtText->setText(cas > 0 ? fmt::Money(cas) : car > 0 ? fmt::Money(car) : QStringLiteral("0"));
     const pay::CashEvent ev = p.cashEvent(key_, {r.STATUS, r.INSUNO, r.PKGCOD, r.ADDTYP, r.CUSTCD}, false, paidSeen());
     runEvent([ev] { return pay::RecordCashCancel(ev); }, QStringLiteral("N"));
 }
@@ -582,8 +582,8 @@ void TIMD070F1::dailyReceipt()
                                                      : QString();
     v.kind = paid().kindNames;
     v.resno = c2(PaidResno);
-    v.chargeTotal = pay::Commas(p.receiptCharge());
-    v.toCollect = pay::Commas(qint64(p.rptamt->Value()));
+    v.chargeTotal = fmt::Money(p.receiptCharge());
+    v.toCollect = fmt::Money(qint64(p.rptamt->Value()));
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();
     v.editIp = G_EditIp;

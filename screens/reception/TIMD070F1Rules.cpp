@@ -24,8 +24,8 @@ DailyLists LoadDailyLists(const QString& from, const QString& to, const QString&
         r.kindName = knd.value(r.EXMKND);
         r.roundName = seq.value(r.EXMSEQ);
         r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);
-        r.balance = pay::UnpaidBalance(pay::Won(r.PKGAMT), pay::Won(r.PADAMT), pay::Won(r.CSTAMT),
-                                       pay::Won(r.INSAMT), pay::Won(r.CASAMT), pay::Won(r.CARAMT));
+        r.balance = pay::UnpaidBalance(fmt::Whole(r.PKGAMT), fmt::Whole(r.PADAMT), fmt::Whole(r.CSTAMT),
+                                       fmt::Whole(r.INSAMT), fmt::Whole(r.CASAMT), fmt::Whole(r.CARAMT));
         out.unpaidTotal += r.balance;
         out.unpaid.push_back(std::move(r));
     }
@@ -43,9 +43,9 @@ DailyLists LoadDailyLists(const QString& from, const QString& to, const QString&
         r.kindName = knd.value(r.EXMKND);
         r.roundName = seq.value(r.EXMSEQ);
         r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);
-        r.cash = pay::Won(r.CASAMT);
-        r.card = pay::Won(r.CARAMT);
-        r.open = pay::Won(r.PKGAMT) + pay::Won(r.PADAMT) - pay::Won(r.INSAMT) - r.cash - r.card;
+        r.cash = fmt::Whole(r.CASAMT);
+        r.card = fmt::Whole(r.CARAMT);
+        r.open = fmt::Whole(r.PKGAMT) + fmt::Whole(r.PADAMT) - fmt::Whole(r.INSAMT) - r.cash - r.card;
         out.cash += r.cash;
         out.card += r.card;
         out.open += r.open;
@@ -64,7 +64,7 @@ PeriodList LoadPeriodList(const QString& from, const QString& to, const QString&
     out.rows.reserve(std::max(n, 0));
     // A year's payments repeat a few packages and amounts: each worked out once.
     kit::OnceEach<QString> kindNames([&knd](const QString& pkgcod) { return pay::PackageKindNames(pkgcod, knd); });
-    kit::OnceEach<qint64> won([](const QString& text) { return pay::Won(text); });
+    kit::OnceEach<qint64> won([](const QString& text) { return fmt::Whole(text); });
     const QStringList &RECDAT = m.RECDAT.list(), &ORDDAT = m.ORDDAT.list(), &RESNO = m.RESNO.list(),
                       &PATNUM = m.PATNUM.list(), &PATNME = m.PATNME.list(), &EDITIPS = m.EDITIP.list(),
                       &EXMDAT = m.EXMDAT.list(), &EXMSBK = m.EXMSBK.list(), &EXMTYP = m.EXMTYP.list(),

@@ -184,15 +184,15 @@ void TIMD071F1::bbt_SelectClick()
         ui->cbx_cardhb->setCurrentIndex(hb);
     // The terminal's answer shows while the receipt holds the card money it approved;
     // that of an approval cancelled since stays off a new approval's window.
-    if (pay::Won(r.CARAMT.text()) != 0) {
-        ui->ned_recamt->setValue(double(pay::Won(r.CARAMT.text())));
+    if (fmt::Whole(r.CARAMT.text()) != 0) {
+        ui->ned_recamt->setValue(double(fmt::Whole(r.CARAMT.text())));
         ui->pn_cardnm->setText(r.CARDNM.text());
         ui->pn_meipcd->setText(r.MEIPCD.text());
         ui->pn_meipnm->setText(r.MEIPNM.text());
         ui->pn_gamgno->setText(r.GAMGNO.text());
         ui->pn_cardap->setText(r.CARDAP.text());
         ui->pn_cardat->setText(r.CARDAT.text());
-        ui->pn_caramt->setText(pay::Commas(pay::Won(r.CARAMT.text())));
+        ui->pn_caramt->setText(fmt::Money(fmt::Whole(r.CARAMT.text())));
         ui->pn_anscod->setText(r.ANSCOD.text());
         ui->pn_ansmsg->setText(r.ANSMSG.text());
     }
@@ -422,7 +422,7 @@ void TIMD071F1::bbt_recsavClick()
     }
     if (run.recordedElsewhere) {
         // Recorded from the open requests' window meanwhile: the opener reads it again.
-        setApprovalPanels(*run.reply, pay::Commas(amount));
+        setApprovalPanels(*run.reply, fmt::Money(amount));
         qvs::showMessage(this, run.result.message);
         reject();
         return;
@@ -430,7 +430,7 @@ void TIMD071F1::bbt_recsavClick()
     if (run.unrecorded) {
         // The approval the terminal gave is not on the receipt: the clerk is told which,
         // and whether the terminal took it back.
-        setApprovalPanels(*run.reply, pay::Commas(amount));
+        setApprovalPanels(*run.reply, fmt::Money(amount));
         qvs::showError(this, run.result.message, run.failure);
         reject();
         return;
@@ -442,7 +442,7 @@ void TIMD071F1::bbt_recsavClick()
         return;
     }
     qvs::showMessage(this, QStringLiteral("정상승인 : ") + reply.ANSMSG.trimmed());
-    setApprovalPanels(reply, pay::Commas(amount));
+    setApprovalPanels(reply, fmt::Money(amount));
     if (!run.result.ok) {
         qvs::showMessage(this, run.result.message);
         return;

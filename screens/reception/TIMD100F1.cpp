@@ -61,8 +61,6 @@ void imd100Reset(StringGrid* g, const QString& title)
     g->resetTo({QStringLiteral("순번"), title});
 }
 
-QString imd100Commas(const QString& v) { return pay::Commas(pay::Won(v)); }
-
 }  // namespace
 
 TIMD100F1::TIMD100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD100F1)
@@ -212,38 +210,47 @@ void TIMD100F1::AdvStringGrid1Click()
             QStringList names;
             for (int j = 0; j < p; ++j)
                 names << packages.PKGNME[j];
-            const qint64 total = pay::Won(g.CSTAMT[i]) * pay::Won(g.PATCNT[i]);
-            const QStringList cells = {QString::number(r),         g.GRPNME[i],
-                                     kinds.join(u'+'),           imd100Commas(g.PKGAMT[i]),
-                                     imd100Commas(g.INSAMT[i]),  imd100Commas(g.CSTAMT[i]),
-                                     imd100Commas(g.PATCNT[i]),  pay::Commas(total),
-                                     names.join(u'+')};
+            const qint64 total = fmt::Whole(g.CSTAMT[i]) * fmt::Whole(g.PATCNT[i]);
+            const QStringList cells = {QString::number(r),
+                                       g.GRPNME[i],
+                                       kinds.join(u'+'),
+                                       fmt::Money(fmt::Whole(g.PKGAMT[i])),
+                                       fmt::Money(fmt::Whole(g.INSAMT[i])),
+                                       fmt::Money(fmt::Whole(g.CSTAMT[i])),
+                                       fmt::Money(fmt::Whole(g.PATCNT[i])),
+                                       fmt::Money(total),
+                                       names.join(u'+')};
             grid5_->setRow(r, cells);
-            const QStringList hidden = {g.EXAMYY[i], g.CUSTCD[i], g.GRPCOD[i], QString::number(pay::Won(g.PKGAMT[i])),
-                                      QString::number(pay::Won(g.CSTAMT[i])), QString::number(pay::Won(g.INSAMT[i])),
-                                      QString::number(pay::Won(g.PATCNT[i])), names.join(QStringLiteral(" + "))};
+            const QStringList hidden = {g.EXAMYY[i],
+                                        g.CUSTCD[i],
+                                        g.GRPCOD[i],
+                                        QString::number(fmt::Whole(g.PKGAMT[i])),
+                                        QString::number(fmt::Whole(g.CSTAMT[i])),
+                                        QString::number(fmt::Whole(g.INSAMT[i])),
+                                        QString::number(fmt::Whole(g.PATCNT[i])),
+                                        names.join(QStringLiteral(" + "))};
             grid5_->setRow(r, hidden, GrpExamyy);
             for (int c = GrpPkgamt; c <= GrpTotal; ++c)
                 if (GridItem* it = grid5_->item(r, c))
                     it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            pkg += pay::Won(g.PKGAMT[i]);
-            cst += pay::Won(g.CSTAMT[i]);
-            ins += pay::Won(g.INSAMT[i]);
+            pkg += fmt::Whole(g.PKGAMT[i]);
+            cst += fmt::Whole(g.CSTAMT[i]);
+            ins += fmt::Whole(g.INSAMT[i]);
             tot += total;
             if (g.GRPCOD[i] == keepGroup)
                 keepRow = r;
         }
         grid5_->setCells(GrpKinds, n + 1, QStringLiteral("총합계"));
-        grid5_->setCells(GrpPkgamt, n + 1, pay::Commas(pkg));
-        grid5_->setCells(GrpInsamt, n + 1, pay::Commas(ins));
-        grid5_->setCells(GrpCstamt, n + 1, pay::Commas(cst));
-        grid5_->setCells(GrpTotal, n + 1, pay::Commas(tot));
+        grid5_->setCells(GrpPkgamt, n + 1, fmt::Money(pkg));
+        grid5_->setCells(GrpInsamt, n + 1, fmt::Money(ins));
+        grid5_->setCells(GrpCstamt, n + 1, fmt::Money(cst));
+        grid5_->setCells(GrpTotal, n + 1, fmt::Money(tot));
     }
     busy.release();
-    ui->pn_pkgamt->setText(pay::Commas(pkg));
-    ui->pn_cstamt->setText(pay::Commas(cst));
-    ui->pn_insamt->setText(pay::Commas(ins));
-    ui->pn_totamt->setText(pay::Commas(tot));
+    ui->pn_pkgamt->setText(fmt::Money(pkg));
+    ui->pn_cstamt->setText(fmt::Money(cst));
+    ui->pn_insamt->setText(fmt::Money(ins));
+    ui->pn_totamt->setText(fmt::Money(tot));
     grid5_->setCurrentCell(keepRow, 0);
     loadPackageGrids();
 }
@@ -307,7 +314,7 @@ void TIMD100F1::placeHeadCount()
     const int row = grid5_->currentRow();
     const QRect cell = grid5_->visualRect(grid5_->model()->index(row, GrpPatcnt));
     patcnt_->setGeometry(cell.x(), cell.y(), grid5_->columnWidth(6), cell.height());
-    patcnt_->setValue(double(pay::Won(grid5_->cells(GrpPatcntNumber, row))));
+    patcnt_->setValue(double(fmt::Whole(grid5_->cells(GrpPatcntNumber, row))));
 }
 
 void TIMD100F1::AdvStringGrid5RightClick()
@@ -335,8 +342,8 @@ void TIMD100F1::ne_patcntKey(int key)
         const qint64 n = qint64(patcnt_->Value());
         RIMESTIMT().UpdatePatientCount(grid5_->cells(GrpExamyy, row), grid5_->cells(GrpCustcd, row),
                                        grid5_->cells(GrpGrpcod, row), QString::number(n));
-        grid5_->setCells(GrpPatcnt, row, pay::Commas(n));
-        grid5_->setCells(GrpTotal, row, pay::Commas(pay::Won(grid5_->cells(GrpCstWon, row)) * n));
+        grid5_->setCells(GrpPatcnt, row, fmt::Money(n));
+        grid5_->setCells(GrpTotal, row, fmt::Money(fmt::Whole(grid5_->cells(GrpCstWon, row)) * n));
         grid5_->setCells(GrpPatcntNumber, row, QString::number(n));
         patcnt_->setValue(1);
         if (row + 1 < grid5_->rowCount() && !grid5_->cells(GrpNumber, row + 1).isEmpty()) {
@@ -352,7 +359,7 @@ void TIMD100F1::ne_patcntKey(int key)
         grid5_->setFocus();
     } else if ((key == Qt::Key_Up && row > 1) || (key == Qt::Key_Down && row < grid5_->rowCount() - 1)) {
         const qint64 n = qint64(patcnt_->Value());
-        grid5_->setCells(GrpPatcnt, row, pay::Commas(n));
+        grid5_->setCells(GrpPatcnt, row, fmt::Money(n));
         grid5_->setCells(GrpPatcntNumber, row, QString::number(n));
         patcnt_->clear();
         grid5_->setCurrentCell(key == Qt::Key_Up ? row - 1 : row + 1, GrpPatcnt);
@@ -629,8 +636,8 @@ void TIMD100F1::bbt_printClick()
                                       grid5_->cells(GrpGrpcod, r).trimmed());
         std::vector<fee::Item> list;
         for (int i = 0; i < n; ++i)
-            list.push_back({items.EXMKND[i], items.EXMCOD[i], items.EXMNME[i], pay::Won(items.EXMAMT[i]),
-                            pay::Won(items.INSAMT[i])});
+            list.push_back({items.EXMKND[i], items.EXMCOD[i], items.EXMNME[i], fmt::Whole(items.EXMAMT[i]),
+                            fmt::Whole(items.INSAMT[i])});
         groups.push_back({grid5_->cells(GrpPackageNames, r).trimmed(), fee::BuildSheetLines(list),
                           grid5_->cells(GrpCstamt, r).trimmed(), grid5_->cells(GrpPatcnt, r).trimmed(),
                           grid5_->cells(GrpTotal, r).trimmed()});

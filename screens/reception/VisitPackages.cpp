@@ -1,6 +1,7 @@
 #include "screens/reception/VisitPackages.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/ListPriceKinds.h"
@@ -24,14 +25,7 @@ namespace vpkg {
 
 namespace {
 
-qint64 vpkgMoney(const QString& t)
-{
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok ? qint64(std::llround(v)) : 0;
-}
 QString vpkgNum(qint64 v) { return QString::number(v); }
-qint64 vpkgRound(double v) { return qint64(std::floor(v + 0.5)); }
 
 }  // namespace
 
@@ -136,9 +130,9 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
     RIMMAGAMT::TakeTurn();  // it deletes the receipts, then writes the charge rows
     RIMRESVOT v;
     const bool found = v.SelectByKey(k, {}) > 0;
-    const qint64 oldP = found ? vpkgMoney(v.PKGAMT) : 0, oldC = found ? vpkgMoney(v.CSTAMT) : 0,
-                 oldI = found ? vpkgMoney(v.INSAMT) : 0, oldCad = found ? vpkgMoney(v.CADAMT) : 0,
-                 oldPad = found ? vpkgMoney(v.PADAMT) : 0;
+    const qint64 oldP = found ? fmt::Whole(v.PKGAMT) : 0, oldC = found ? fmt::Whole(v.CSTAMT) : 0,
+                 oldI = found ? fmt::Whole(v.INSAMT) : 0, oldCad = found ? fmt::Whole(v.CADAMT) : 0,
+                 oldPad = found ? fmt::Whole(v.PADAMT) : 0;
     std::array<QString, 5> choices;
     const QString stored[5] = {v.CANTP1, v.CANTP2, v.CANTP3, v.CANTP4, v.CANTP5};
     for (int i = 0; i < 5; ++i)
@@ -170,7 +164,7 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
     const int m = sums.SumInsuranceAmounts(k, {});
     std::vector<desk::CancerSumRow> rows;
     for (int i = 0; i < m; ++i)
-        rows.push_back({sums.EXMCOD[i], sums.ORDTYP[i], double(vpkgMoney(sums.INSAMT[i]))});
+        rows.push_back({sums.EXMCOD[i], sums.ORDTYP[i], double(fmt::Whole(sums.INSAMT[i]))});
     const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, choices, QString());
     IMRESVMTRow upd;
     upd.PATNUM = k.PATNUM;
@@ -241,8 +235,8 @@ BundleCancer BundleCancerAmounts(const std::vector<desk::CancerSumRow>& rows, co
         double insurance = anyReduced ? base * 0.9 : base;
         for (double v : b)
             insurance += v;
-        out.package = vpkgRound(package);
-        out.insurance = vpkgRound(insurance);
+        out.package = fmt::RoundWon(package);
+        out.insurance = fmt::RoundWon(insurance);
     }
     if (CUSTCD == QLatin1String("H2309"))
         out.package = out.insurance;
@@ -269,16 +263,16 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
         RIMRESVPT p;
         const int n = p.ListPackages(k, {});
         for (int i = 0; i < n; ++i) {
-            P += vpkgMoney(p.PKGAMT[i]);
-            C += vpkgMoney(p.CSTAMT[i]);
-            I += vpkgMoney(p.INSAMT[i]);
+            P += fmt::Whole(p.PKGAMT[i]);
+            C += fmt::Whole(p.CSTAMT[i]);
+            I += fmt::Whole(p.INSAMT[i]);
         }
     } else if (desk::IsCancerKind(k.EXMKND)) {
         RIMRESVPT s;
         const int n = s.SumInsuranceAmounts(k, {});
         std::vector<desk::CancerSumRow> rows;
         for (int i = 0; i < n; ++i)
-            rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(vpkgMoney(s.INSAMT[i]))});
+            rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(fmt::Whole(s.INSAMT[i]))});
         const BundleCancer c = BundleCancerAmounts(rows, in.classes, in.CUSTCD);
         classes = c.classes;
         IMRESVMTRow cls;
@@ -299,9 +293,9 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
     } else if (!in.PKAGRP.isEmpty()) {
         RIMCCODMT g;
         if (g.SelectByKey(in.CUSTCD, QStringLiteral("PKG"), in.PKAGRP) > 0) {
-            P = vpkgMoney(g.PKGAMT);
-            C = vpkgMoney(g.CSTAMT);
-            I = vpkgMoney(g.INSAMT);
+            P = fmt::Whole(g.PKGAMT);
+            C = fmt::Whole(g.CSTAMT);
+            I = fmt::Whole(g.INSAMT);
         }
     } else if (in.status == QLatin1String("A")) {
         const bool pays = added ? in.workplacePays : visit.CUSTYP.text() == QLatin1String("Y");
@@ -315,7 +309,7 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
         RIMEXAMMT s;
         const int n = s.SumChargesByPackage(k);
         for (int i = 0; i < n; ++i)
-            lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
+            lines.push_back({s.EXMCOD[i], fmt::Whole(s.EXMAMT[i]), fmt::Whole(s.INSAMT[i])});
         const bool pays = added ? in.workplacePays : visit.CUSTYP.text() == QLatin1String("Y");
         const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, rcpt::WorkplaceDiscount(in.CUSTCD), pays);
         C = sh.workplace;
@@ -449,7 +443,7 @@ ItemSwitch SwitchItems(const VisitDay& k, const QString& CUSTCD, bool paidAtDesk
             QString c = s.EXMCOD[i];
             if (c == QLatin1String("OY007") || c == QLatin1String("OY0071"))
                 c = QStringLiteral("EXMSUM");
-            lines.push_back({c, vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
+            lines.push_back({c, fmt::Whole(s.EXMAMT[i]), fmt::Whole(s.INSAMT[i])});
         }
         const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, paidAtDesk ? 0 : rate, false);
         const qint64 P = sh.package();

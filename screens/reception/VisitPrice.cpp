@@ -1,5 +1,6 @@
 #include "screens/reception/VisitPrice.h"
 
+#include "app/kit/Format.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/visit/RIMRESVPT.h"
@@ -8,17 +9,6 @@
 #include <vector>
 
 namespace rcpt {
-
-namespace {
-
-qint64 vprcMoney(const QString& t)
-{
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok ? qint64(v) : 0;
-}
-
-}  // namespace
 
 double WorkplaceDiscount(const QString& CUSTCD)
 {
@@ -39,7 +29,7 @@ std::optional<Amounts> ReservedCharge(const VisitKey& k, double discountRate, bo
         return std::nullopt;
     std::vector<desk::BillingLine> lines;
     for (int i = 0; i < n; ++i)
-        lines.push_back({s.EXMCOD[i], vprcMoney(s.EXMAMT[i]), vprcMoney(s.INSAMT[i])});
+        lines.push_back({s.EXMCOD[i], fmt::Whole(s.EXMAMT[i]), fmt::Whole(s.INSAMT[i])});
     const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, discountRate, workplacePays);
     return Amounts{sh.package(), sh.workplace, sh.insurance};
 }
@@ -61,7 +51,7 @@ std::optional<Amounts> ReceivedCharge(const VisitDay& k, const QString& status, 
         return std::nullopt;
     std::vector<ChargeGroup> groups;
     for (int i = 0; i < n; ++i)
-        groups.push_back({sums.EXMCOD[i], vprcMoney(sums.EXMAMT[i]), vprcMoney(sums.INSAMT[i])});
+        groups.push_back({sums.EXMCOD[i], fmt::Whole(sums.EXMAMT[i]), fmt::Whole(sums.INSAMT[i])});
     return GeneralAmounts(groups, in);
 }
 

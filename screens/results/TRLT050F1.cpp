@@ -39,13 +39,6 @@ const QStringList kRlt050General = {"순번", "선택 가능한 패키지명(0)"
 const QStringList kRlt050Group = {"순번", "선택 가능한 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
 const QStringList kRlt050Items = {"순번", "검사항목(0)", "추가"};
 
-QString rlt050Money(const QString& v)
-{
-    bool ok = false;
-    const qint64 n = qint64(v.trimmed().toDouble(&ok));
-    return fmt::Money(ok ? n : 0);
-}
-
 QString rlt050NameWithKey(const QString& name, const QString& patnum)
 {
     return name + u'(' + patnum + QStringLiteral(")님의 ");
@@ -392,8 +385,8 @@ void TRLT050F1::LoadPackageGrid(const QString& selector)
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
-        g->setRow(r, {QString::number(r), p.PKGNME[i], rlt050Money(p.PKGAMT[i]), rlt050Money(p.CSTAMT[i]),
-                      rlt050Money(p.INSAMT[i])});
+        g->setRow(r, {QString::number(r), p.PKGNME[i], fmt::Money(fmt::Whole(p.PKGAMT[i])),
+                      fmt::Money(fmt::Whole(p.CSTAMT[i])), fmt::Money(fmt::Whole(p.INSAMT[i]))});
         g->setRow(r,
                   {p.EXMKND[i], general ? QString() : QString(p.EXMSEQ[i]), p.PKGCOD[i], p.PKGAMT[i], p.CSTAMT[i],
                    p.INSAMT[i]},

@@ -29,9 +29,6 @@ QString tng050Label(const QString& pkgcod, const QString& kind, const QHash<QStr
     return pkgcod.isEmpty() ? NoPackageLabel(kind) : tng::KindLabel(pkgcod, names, tng::KindWords::Checkup);
 }
 
-// Amount sums may carry a fraction on some engines: summed as floating point.
-QString tng050Money(double amount) { return tng::Commas(qint64(std::llround(amount))); }
-
 }  // namespace
 
 QList<QStringList> LoadPerformance(const Filters& f)
@@ -45,13 +42,15 @@ QList<QStringList> LoadPerformance(const Filters& f)
     const auto kinds = kit::CodeNames(QStringLiteral("KND"));
     QList<QStringList> rows;
     qint64 visits = 0, compareVisits = 0, cumulative = 0;
-    double amount = 0, compareAmount = 0, cumulativeAmount = 0;
+    qint64 amount = 0, compareAmount = 0, cumulativeAmount = 0;
     for (int i = 0; i < n; ++i) {
         const qint64 c1 = fmt::Whole(r.CONT01[i]), c2 = fmt::Whole(r.CONT02[i]), c3 = fmt::Whole(r.CONT03[i]);
-        const double s1 = r.SUMAMT[i].toDouble(), s2 = r.SUMAM2[i].toDouble(), s3 = r.SUMAM3[i].toDouble();
+        // A sum may carry a fraction on some engines: each row is rounded as it is
+        // shown, so that the total is the sum of the rows.
+        const qint64 s1 = fmt::Whole(r.SUMAMT[i]), s2 = fmt::Whole(r.SUMAM2[i]), s3 = fmt::Whole(r.SUMAM3[i]);
         rows.append({QString::number(i + 1), tng050Label(r.PKGCOD[i], f.knd, kinds), tng::Commas(c1),
-                     tng050Money(s1), tng::Commas(c3), tng050Money(s3), tng::Ratio(c1, c2), tng::Commas(c2),
-                     tng050Money(s2)});
+                     fmt::Money(s1), tng::Commas(c3), fmt::Money(s3), tng::Ratio(c1, c2), tng::Commas(c2),
+                     fmt::Money(s2)});
         visits += c1;
         compareVisits += c2;
         cumulative += c3;
@@ -59,9 +58,9 @@ QList<QStringList> LoadPerformance(const Filters& f)
         compareAmount += s2;
         cumulativeAmount += s3;
     }
-    rows.append({QString::number(n + 1), QStringLiteral("계"), tng::Commas(visits), tng050Money(amount),
-                 tng::Commas(cumulative), tng050Money(cumulativeAmount), tng::Ratio(visits, compareVisits),
-                 tng::Commas(compareVisits), tng050Money(compareAmount)});
+    rows.append({QString::number(n + 1), QStringLiteral("계"), tng::Commas(visits), fmt::Money(amount),
+                 tng::Commas(cumulative), fmt::Money(cumulativeAmount), tng::Ratio(visits, compareVisits),
+                 tng::Commas(compareVisits), fmt::Money(compareAmount)});
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
 #include "app/kit/OnceEach.h"
 #include "app/tools/RCOMUPDAT.h"
@@ -255,11 +256,6 @@ bool SaveWorkplaceNote(const QString& custcd, const QString& text)
 // ---- Reservation and reception corrections --------------------------------
 
 namespace {
-
-qint64 hel010Money(const QString& text)
-{
-    return std::llround(text.trimmed().toDouble());
-}
 
 bool hel010In(const QString& code, std::initializer_list<const char*> codes)
 {
@@ -549,10 +545,10 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
     r.PADAMT = hel010Amount(v.PADAMT);
     r.CUSTYP = workplaceBears ? QStringLiteral("Y") : QStringLiteral("N");
     RIMRESVMT().UpdateAmountsAndCustomerType(r);
-    const qint64 oldP = hel010Money(v.PKGAMT), oldC = hel010Money(v.CSTAMT), oldI = hel010Money(v.INSAMT);
+    const qint64 oldP = fmt::Whole(v.PKGAMT), oldC = fmt::Whole(v.CSTAMT), oldI = fmt::Whole(v.INSAMT);
     if (received && (a->P != oldP || a->C != oldC || a->I != oldI)) {
         // The reception's money rows follow: its amounts reversed, then the new ones.
-        const qint64 cad = hel010Money(v.CADAMT), pad = hel010Money(v.PADAMT), iad = hel010Money(v.IADAMT);
+        const qint64 cad = fmt::Whole(v.CADAMT), pad = fmt::Whole(v.PADAMT), iad = fmt::Whole(v.IADAMT);
         const auto charge = [&](const QString& remark, qint64 sign, qint64 P, qint64 C, qint64 I) {
             IMMAGAMTRow m = vpkg::ChargeRow(k, today, QStringLiteral("B"), v.INSUNO, v.PKGCOD, v.CUSTCD, remark);
             m.PKGAMT = QString::number(sign * P);

@@ -99,6 +99,65 @@ TEST(KitFormat, WholeReadsAStoredOrShownAmountRoundingHalvesAwayFromZero)
         EXPECT_EQ(fmt::Whole(QString::fromUtf8(c.in)), c.out) << c.in;
 }
 
+// One text reads as one amount on every screen: "2500.5" is 2,501 where an
+// amount is rounded, and no amount where the clerk types whole won only.
+TEST(KitFormat, AmountReadsEveryAmountTextOneWayAndRefusesAFractionWhereAsked)
+{
+    const std::optional<qint64> none;
+    const struct {
+        const char* in;
+        std::optional<qint64> rounded;
+        std::optional<qint64> wholeOnly;
+    } cases[] = {
+        {"", 0, 0},
+        {"  ", 0, 0},
+        {"2500", 2500, 2500},
+        {" 2,500 ", 2500, 2500},
+        {"1,234,567", 1234567, 1234567},
+        {"-15,000", -15000, -15000},
+        {"+300", 300, 300},
+        {"2500.0", 2500, 2500},
+        {"2500.", 2500, 2500},
+        {"2500.5", 2501, none},
+        {"2500.4", 2500, none},
+        {"-2500.5", -2501, none},
+        {"1,500.5", 1501, none},
+        {".5", 1, none},
+        {"1e3", 1000, 1000},
+        {"1.5e1", 15, 15},
+        {"9223372036854775807", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()},
+        {"9223372036854775808", none, none},
+        {"1e19", none, none},
+        {"2500원", none, none},
+        {"2 500", none, none},
+        {"abc", none, none},
+        {"-", none, none},
+        {"nan", none, none},
+        {"inf", none, none},
+        {"0x10", none, none},
+    };
+    for (const auto& c : cases) {
+        const QString in = QString::fromUtf8(c.in);
+        EXPECT_EQ(fmt::Amount(in), c.rounded) << c.in;
+        EXPECT_EQ(fmt::Amount(in, fmt::Fraction::Refuse), c.wholeOnly) << c.in;
+        EXPECT_EQ(fmt::Whole(in), c.rounded.value_or(0)) << c.in;
+    }
+}
+
+TEST(KitFormat, RoundWonTakesHalvesAwayFromZero)
+{
+    const struct {
+        double in;
+        qint64 out;
+    } cases[] = {
+        {0.0, 0},     {0.4, 0},      {0.5, 1},       {-0.5, -1},   {2500.5, 2501}, {-2500.5, -2501},
+        {2500.49, 2500}, {1e300, 0},  {-1e300, 0},    {std::numeric_limits<double>::infinity(), 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmt::RoundWon(c.in), c.out) << c.in;
+}
+
 // A workplace without a stored business number shows none, not its dashes alone.
 TEST(KitFormat, BusinessNumberDashesTheStoredDigitsAndLeavesABlankOneBlank)
 {

@@ -158,7 +158,8 @@ TEST(ClaimAmountTexts, BlankIsZeroAndAnythingElseThatIsNoNumberIsRefused)
     EXPECT_EQ(claimamt::WholeAmount(""), 0);
     EXPECT_EQ(claimamt::WholeAmount(" 1200 "), 1200);
     EXPECT_EQ(claimamt::WholeAmount("-300"), -300);
-    for (const char* bad : {"12a", "1,200", "1.5"})
+    EXPECT_EQ(claimamt::WholeAmount("1,200"), 1200);
+    for (const char* bad : {"12a", "1.5", "12원"})
         EXPECT_THROW(claimamt::WholeAmount(bad), claimamt::AmountError) << bad;
     EXPECT_FALSE(claimamt::Number(" "));
     EXPECT_EQ(*claimamt::Number("72.5"), 72.5);

@@ -109,7 +109,7 @@ TEST(CancerClaimAmounts, PriceTheAddedItemsByTheirCellsClasses)
     }
 }
 
-TEST(CancerClaimHeader, ClassesAndAmountsThatAreNoNumbersShowNothing)
+TEST(CancerClaimHeader, ClassesThatAreNoSingleDigitShowNothing)
 {
     EXPECT_EQ(req131::ClassItem("1"), 0);
     EXPECT_EQ(req131::ClassItem("3"), 2);
@@ -117,9 +117,6 @@ TEST(CancerClaimHeader, ClassesAndAmountsThatAreNoNumbersShowNothing)
     EXPECT_EQ(req131::ClassItem(""), -1);
     EXPECT_EQ(req131::ClassItem("가"), -1);
     EXPECT_EQ(req131::ClassItem("12"), -1);
-    EXPECT_EQ(req131::PanelAmount(" 12000 "), 12000);
-    EXPECT_EQ(req131::PanelAmount(""), 0);
-    EXPECT_EQ(req131::PanelAmount("만원"), 0);
 }
 
 class CancerClaimSave : public DbTest {

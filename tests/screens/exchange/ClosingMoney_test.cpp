@@ -385,7 +385,7 @@ TEST_P(ClosingMoney, UnpaidLinesAndTotalsAreWhatTheDeskAsks)
         }
         // 50,000 + 5,000 - 12,345 less what was paid, as the payment window asks it.
         const pay::Panels desk = pay::PanelAmounts(50000, 12345, 5000, 0, c.paid, 0);
-        ASSERT_EQ(pay::Commas(desk.misamt), c.owed);
+        ASSERT_EQ(fmt::Money(desk.misamt), c.owed);
 
         qint64 owed = 0;
         for (const closing::PaymentRow& r : listed().rows)
@@ -398,7 +398,7 @@ TEST_P(ClosingMoney, UnpaidLinesAndTotalsAreWhatTheDeskAsks)
         for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
             s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 5));
         s->bbt_SelectClick();
-        const QString total = pay::Commas(desk.misamt + c.paid);
+        const QString total = fmt::Money(desk.misamt + c.paid);
         for (const char* panel : {"pn_patam44", "pn_patamt4", "pn_totamt4"})
             EXPECT_EQ(s->findChild<QLabel*>(panel)->text(), c.owed) << panel;
         for (const char* panel : {"pn_patam41", "pn_patamt1"})

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace closing;
 
@@ -439,6 +440,21 @@ TEST_P(ClosingScreen, CashPanelCarriesThePreviousWorkingDayAndStores)
     s->bbt_recsavClick();  // twice: one row, updated
     EXPECT_EQ(column("QVSOCSD", "SELECT MAGDAT || ':' || CAST(BALAMT AS INTEGER) FROM IMMACAST WHERE MAGDAT = '" + day() + "'"),
               QStringList({day() + ":17000"}));
+}
+
+// "40000.5" typed as the day's deposit was stored as 40,001.
+TEST_P(ClosingScreen, ADepositTypedWithAFractionOfAWonIsRefusedAndTheWholeWonKept)
+{
+    std::unique_ptr<TCLO010F1> s(open());
+    auto* deposit = s->findChild<TNumEdit*>("ne_recamt");
+    deposit->selectAll();
+    QTest::keyClicks(deposit, "40000.5");
+    EXPECT_EQ(messages, QStringList({"입금총액에는 소수점 없이 원 단위의 금액을 입력하십시오."}));
+    EXPECT_DOUBLE_EQ(s->findChild<TNumEdit*>("ne_balamt")->Value(), 50000 - 40000);
+    s->bbt_recsavClick();
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(RECAMT AS INTEGER) || ':' || CAST(BALAMT AS INTEGER) FROM IMMACAST "
+                                "WHERE MAGDAT = '" + day() + "'"),
+              QStringList({"40000:10000"}));
 }
 
 TEST_P(ClosingScreen, ConversionStoresTheGroupSumsOnce)

@@ -246,7 +246,7 @@ protected:
     // The approval the receipt holds, or empty.
     static QString heldOnReceipt()
     {
-        return receipt("RCPTYP") == "Y" && pay::Won(receipt("CARAMT")) != 0 ? receipt("CARDAP") : QString();
+        return receipt("RCPTYP") == "Y" && fmt::Whole(receipt("CARAMT")) != 0 ? receipt("CARDAP") : QString();
     }
 
     // What the terminal did is never contradicted: nothing it gave back is on the
@@ -266,7 +266,7 @@ protected:
             if (r.approved() && r.cancel())
                 EXPECT_TRUE(t.cancels.contains(cancelled)) << "listed as cancelled at the terminal";
         }
-        EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));
+        EXPECT_EQ(chargeSum("CARAMT"), fmt::Whole(receipt("CARAMT")));
     }
 
     // The clerk settles every listed request in the window from the terminal's log
@@ -322,8 +322,8 @@ protected:
         if (held.isEmpty())
             EXPECT_TRUE(t.given.isEmpty()) << "the terminal holds " << t.given.firstKey().toStdString();
         else
-            EXPECT_TRUE(t.given.size() == 1 && t.given.value(held) == pay::Won(receipt("CARAMT")));
-        EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));
+            EXPECT_TRUE(t.given.size() == 1 && t.given.value(held) == fmt::Whole(receipt("CARAMT")));
+        EXPECT_EQ(chargeSum("CARAMT"), fmt::Whole(receipt("CARAMT")));
     }
 
     // The statements a road takes after the terminal's answer when nothing stops it.
@@ -401,7 +401,7 @@ protected:
     {
         EXPECT_EQ(t.requests.size(), 1) << "a cancel of the recorded approval went to the terminal";
         EXPECT_EQ(heldOnReceipt(), "00000001");
-        EXPECT_EQ(pay::Won(receipt("CARAMT")), 8000);
+        EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 8000);
         EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
         EXPECT_EQ(charges("REMARK"), QStringList{"카드수납자료"});
         EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"D"});
@@ -613,7 +613,7 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
         EXPECT_FALSE(d->findChild<QLabel*>("lb_empty")->isHidden());
         delete d;
         EXPECT_EQ(heldOnReceipt(), cancel ? QString() : QStringLiteral("00000001"));
-        EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));
+        EXPECT_EQ(chargeSum("CARAMT"), fmt::Whole(receipt("CARAMT")));
         if (!cancel)  // the kept answer's, or the request's own day for a typed number
             EXPECT_EQ(receipt("CARDAT").left(8), c.kept ? QStringLiteral("20240105") : today());
     }
@@ -911,7 +911,7 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
         }
         EXPECT_TRUE(pay::OpenCardRequests().empty());
         EXPECT_EQ(receipt("RCPTYP"), "N");
-        EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+        EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);
         EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
         EXPECT_EQ(chargeSum("CARAMT"), 0);
     }

@@ -113,9 +113,9 @@ TEST_P(OwedMoney, AReceiptPaidInPartIsOnEveryUnpaidListWithWhatItOwes)
         const int n = desk.ListDayReceiptsByPatient(kReceiptDay, {}, "N");
         qint64 deskOwed = 0;
         for (int i = 0; i < n; ++i)
-            deskOwed += pay::UnpaidBalance(pay::Won(desk.PKGAMT[i]), pay::Won(desk.PADAMT[i]),
-                                           pay::Won(desk.CSTAMT[i]), pay::Won(desk.INSAMT[i]),
-                                           pay::Won(desk.CASAMT[i]), pay::Won(desk.CARAMT[i]));
+            deskOwed += pay::UnpaidBalance(fmt::Whole(desk.PKGAMT[i]), fmt::Whole(desk.PADAMT[i]),
+                                           fmt::Whole(desk.CSTAMT[i]), fmt::Whole(desk.INSAMT[i]),
+                                           fmt::Whole(desk.CASAMT[i]), fmt::Whole(desk.CARAMT[i]));
         EXPECT_EQ(std::max(n, 0), c.owed ? 1 : 0);
         EXPECT_EQ(deskOwed, c.owed);
         RIMRECEMT counted;
@@ -132,7 +132,7 @@ TEST_P(OwedMoney, AReceiptPaidInPartIsOnEveryUnpaidListWithWhatItOwes)
 
         // The closing's 미납.
         std::unique_ptr<TCLO010F1> closing(closingScreen());
-        EXPECT_EQ(closing->findChild<QLabel*>("pn_patam44")->text(), pay::Commas(c.owed));
+        EXPECT_EQ(closing->findChild<QLabel*>("pn_patam44")->text(), fmt::Money(c.owed));
     }
 }
 
@@ -156,8 +156,8 @@ TEST_P(OwedMoney, TheCashierTakesTheRestFromTheUnpaidList)
     EXPECT_TRUE(w->findChild<QRadioButton*>("rg_rcptyp_0")->isChecked());
     QMetaObject::invokeMethod(w.get(), "bbt_recsavClick");
     EXPECT_EQ(messages, QStringList()) << "refused";
-    EXPECT_EQ(receipt("RCPTYP") + '/' + QString::number(pay::Won(receipt("CASAMT"))) + '/' +
-                  QString::number(pay::Won(receipt("CARAMT"))),
+    EXPECT_EQ(receipt("RCPTYP") + '/' + QString::number(fmt::Whole(receipt("CASAMT"))) + '/' +
+                  QString::number(fmt::Whole(receipt("CARAMT"))),
               "Y/8000/0");
     EXPECT_EQ(charges("CASAMT").value(3).toDouble(), 3000) << "the rest's own charge row";
     EXPECT_TRUE(cashier::LoadDailyLists(kReceiptDay, kReceiptDay, {}, false).unpaid.empty());

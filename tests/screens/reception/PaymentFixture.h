@@ -188,7 +188,7 @@ protected:
     {
         qint64 s = 0;
         for (const QString& v : charges(col))
-            s += pay::Won(v);
+            s += fmt::Whole(v);
         return s;
     }
     static QString today() { return QDate::currentDate().toString("yyyyMMdd"); }

@@ -56,8 +56,8 @@ protected:
     // Every won on the receipt is in its charge rows, and the other way round.
     void expectBooksBalance()
     {
-        EXPECT_EQ(chargeSum("CASAMT"), pay::Won(receipt("CASAMT")));
-        EXPECT_EQ(chargeSum("CARAMT"), pay::Won(receipt("CARAMT")));
+        EXPECT_EQ(chargeSum("CASAMT"), fmt::Whole(receipt("CASAMT")));
+        EXPECT_EQ(chargeSum("CARAMT"), fmt::Whole(receipt("CARAMT")));
     }
     // Runs `first` and `second` at once on two workstations; their results in that order.
     static std::vector<pay::EventResult> atOnce(const std::function<pay::EventResult()>& first,
@@ -112,7 +112,7 @@ TEST_P(PaymentRace, OfTwoEventsFromTheSameReadingOneGoesThroughAndTheOtherIsTold
         EXPECT_TRUE(refused.message.contains("수납상태") || refused.message.contains("현금수납") || waitsForCard)
             << refused.message.toStdString();
         expectBooksBalance();
-        EXPECT_LE(pay::Won(receipt("CASAMT")) + pay::Won(receipt("CARAMT")), 8000);
+        EXPECT_LE(fmt::Whole(receipt("CASAMT")) + fmt::Whole(receipt("CARAMT")), 8000);
     }
 }
 
@@ -152,8 +152,8 @@ TEST_P(PaymentRace, ACashCancelWhileTheTerminalAnswersIsRefusedAtOnce)
     EXPECT_FALSE(cash.ok);
     EXPECT_TRUE(refusedBeforeAnswer);
     EXPECT_EQ(cash.message, QString::fromUtf8(pay::kOpenCardRequest));
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 5000);
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 5000);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);
     expectBooksBalance();
     EXPECT_TRUE(pay::OpenCardRequests().empty());
 
@@ -168,7 +168,7 @@ TEST_P(PaymentRace, ACashCancelWhileTheTerminalAnswersIsRefusedAtOnce)
     ASSERT_TRUE(declined.reply.has_value());
     EXPECT_FALSE(declined.result.ok);
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), rows);
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 3000);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 3000);
 }
 
 QVS_BOTH_ENGINES(PaymentRace);

@@ -27,11 +27,11 @@ TEST(PaymentAmounts, PanelsCutTheInsurerShareAndRoundTheBalance)
     EXPECT_EQ(pay::UnpaidBalance(50000, 5000, 1000, 12345, 0, 0), 41660);
     EXPECT_EQ(pay::RoundTens(-15), -20);
     EXPECT_EQ(pay::TruncTens(-19), -10);
-    EXPECT_EQ(pay::Commas(-1234567), "-1,234,567");
-    EXPECT_EQ(pay::Commas(0), "0");
-    EXPECT_EQ(pay::Won("12,345"), 12345);
-    EXPECT_EQ(pay::Won("-15000.0"), -15000);
-    EXPECT_EQ(pay::Won(""), 0);
+    EXPECT_EQ(fmt::Money(-1234567), "-1,234,567");
+    EXPECT_EQ(fmt::Money(0), "0");
+    EXPECT_EQ(fmt::Whole("12,345"), 12345);
+    EXPECT_EQ(fmt::Whole("-15000.0"), -15000);
+    EXPECT_EQ(fmt::Whole(""), 0);
 }
 
 // Beside its visit a receipt shows what the visit is charged, and still asks

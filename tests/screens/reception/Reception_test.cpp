@@ -522,7 +522,7 @@ TEST_P(ReceptionTest, AVisitReceivedAgainOwesItsAddedItemsAtTheDeskAndIsPaid)
     // On every unpaid list, with what it owes; the payment takes it whole.
     RIMRECEMT unpaid;
     ASSERT_EQ(unpaid.ListDayReceiptsByPatient(today, {}, "N"), 1);
-    EXPECT_EQ(pay::Won(unpaid.PADAMT[0]), 8000);
+    EXPECT_EQ(fmt::Whole(unpaid.PADAMT[0]), 8000);
     RIMRECEMT stored;
     ASSERT_EQ(stored.ListDayReceipts("P1", today), 1);
     pay::CashEvent e;
@@ -921,7 +921,7 @@ protected:
         e.seen = pay::Seen::of("N", "0", "8000", "0", "0");
         return e;
     }
-    qint64 sum(const char* sql) { return pay::Won(value(sql)); }
+    qint64 sum(const char* sql) { return fmt::Whole(value(sql)); }
 };
 
 // A reception cancel or an added item taken back, and a payment of the open

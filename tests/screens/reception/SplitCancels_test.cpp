@@ -23,7 +23,7 @@ pay::EventResult cancelCard()
 {
     RIMRECEMT r;
     r.SelectByKey(VisitKey::of(fixtureReceipt()), kReceiptDay, "1");
-    pay::CardEvent e = fixtureCardEvent(true, pay::Won(r.CARAMT.text()), "300199999999");
+    pay::CardEvent e = fixtureCardEvent(true, fmt::Whole(r.CARAMT.text()), "300199999999");
     e.CARDNO = r.CARDNO.text();
     e.CARDYM.clear();
     e.CARDHB.clear();
@@ -115,19 +115,19 @@ TEST_P(SplitCancels, EachPartIsReversedByItsOwnAmountOnEveryWayOfCancelling)
             ASSERT_TRUE(r.ok) << r.message.toStdString();
         }
         EXPECT_EQ(receipt("RCPTYP"), c.RCPTYP);
-        EXPECT_EQ(pay::Won(receipt("CASAMT")), c.cash);
-        EXPECT_EQ(pay::Won(receipt("CARAMT")), c.card);
+        EXPECT_EQ(fmt::Whole(receipt("CASAMT")), c.cash);
+        EXPECT_EQ(fmt::Whole(receipt("CARAMT")), c.card);
         EXPECT_EQ(pay::HoldsCardApproval(receipt("RCPTYP"), receipt("CARDNO")), c.approval);
         EXPECT_EQ(c.RCPTYP == QLatin1String("Y"), !receipt("RCPDAT").isEmpty());
         QStringList rows;
         const QStringList cas = charges("CASAMT"), car = charges("CARAMT");
         for (int i = 0; i < cas.size(); ++i)
-            rows << QStringLiteral("%1/%2").arg(pay::Won(cas[i])).arg(pay::Won(car[i]));
+            rows << QStringLiteral("%1/%2").arg(fmt::Whole(cas[i])).arg(fmt::Whole(car[i]));
         EXPECT_EQ(rows, c.charges);
         // The cashier's period list counts what the closing counts.
         const cashier::PeriodList period = cashier::LoadPeriodList(kReceiptDay, kReceiptDay, {}, {}, "REC", "A");
-        EXPECT_EQ(pay::Commas(period.cash), c.closing[1]);
-        EXPECT_EQ(pay::Commas(period.card), c.closing[2]);
+        EXPECT_EQ(fmt::Money(period.cash), c.closing[1]);
+        EXPECT_EQ(fmt::Money(period.card), c.closing[2]);
         QStringList closing = closingSums();
         // Lines of one day are in the list's order of names: compare them as a set.
         QStringList lines = closing.mid(4), want = c.closing.mid(4);

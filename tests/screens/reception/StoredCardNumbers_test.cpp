@@ -114,7 +114,7 @@ TEST_P(StoredCardNumbers, ThePaymentDialogsRoadsKeepOnlyTheMaskedNumber)
     EXPECT_EQ(shownCard(d), kMaskedTestCard);
     d->findChild<QRadioButton*>("rg_rcptyp_0")->click();
     click(d, "bbt_recsav");
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 22660);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 22660);
     EXPECT_EQ(holding(kTestCard), QStringList{});
     withCardForm(
         [](QDialog* c) {
@@ -240,7 +240,7 @@ TEST_P(StoredCardNumbers, AWholeNumberOfAnOlderDatabaseIsShownMaskedAndStoredMas
     EXPECT_EQ(shownCard(d), masked);
     d->findChild<QRadioButton*>("rg_rcptyp_0")->click();
     click(d, "bbt_recsav");
-    EXPECT_EQ(pay::Won(secondReceipt("CASAMT")), 22660) << messages.join(" / ").toStdString();
+    EXPECT_EQ(fmt::Whole(secondReceipt("CASAMT")), 22660) << messages.join(" / ").toStdString();
     EXPECT_EQ(secondReceipt("CARDNO"), masked);
     EXPECT_EQ(holding("9410123456781234"), QStringList{});
     ASSERT_FALSE(printed.empty());

@@ -84,11 +84,11 @@ TEST_P(TIMD015F1Payment, AWorkplaceBorneVisitShowsItsChargeBesideTheAddedItemsRe
         EXPECT_EQ(amount(d, c.box), c.value) << c.box;
     click(d, "bbt_recsav");
     EXPECT_EQ(receipt("RCPTYP"), "Y");
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 8000);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 8000);
     for (const char* col : {"PKGAMT", "CSTAMT", "INSAMT"})
-        EXPECT_EQ(pay::Won(receipt(col)), 0) << col;
-    EXPECT_EQ(pay::Won(charges("PKGAMT").value(0)), 0);
-    EXPECT_EQ(pay::Won(charges("CASAMT").value(0)), 8000);
+        EXPECT_EQ(fmt::Whole(receipt(col)), 0) << col;
+    EXPECT_EQ(fmt::Whole(charges("PKGAMT").value(0)), 0);
+    EXPECT_EQ(fmt::Whole(charges("CASAMT").value(0)), 8000);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printedText(printed[0], "ql_pkgam5"), "8,000");
     delete d;
@@ -123,7 +123,7 @@ TEST_P(TIMD015F1Payment, ACashPartPaymentTakesWhatIsTypedAndLeavesTheRestOwed)
                            g->cells(TIMD015F1::RcCard, 1), g->cells(TIMD015F1::RcUnpaid, 1),
                            g->cells(TIMD015F1::RcState, 1)}),
               (QStringList{"3,000", "3,000", "0", "6,000", "미수납"}));
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 3000);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 3000);
     EXPECT_EQ(charges("CASAMT"), QStringList{"3000"});
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printedText(printed[0], "ql_recam5"), "3,000");
@@ -170,15 +170,15 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     EXPECT_EQ(questions, QStringList{"홍길동(P1)님의 자료를 수납 하시겠습니까?."});
     EXPECT_EQ(receipt("RCPTYP"), "Y");
     EXPECT_EQ(receipt("RCPDAT"), today());
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
-    EXPECT_EQ(pay::Won(receipt("CSTAMT")), 0);  // the workplace's share is not kept by a payment
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 42660);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);
+    EXPECT_EQ(fmt::Whole(receipt("CSTAMT")), 0);  // the workplace's share is not kept by a payment
     EXPECT_EQ(receipt("RECEID"), "TESTER");
     EXPECT_EQ(charges("REMARK"), QStringList{"현금수납자료"});
     EXPECT_EQ(charges("ORDDAT"), QStringList{today()});
     EXPECT_EQ(charges("RECDAT"), QStringList{today()});
-    EXPECT_EQ(pay::Won(charges("ORDNUM").value(0)), 1);
-    EXPECT_EQ(pay::Won(charges("RECNUM").value(0)), 1);
+    EXPECT_EQ(fmt::Whole(charges("ORDNUM").value(0)), 1);
+    EXPECT_EQ(fmt::Whole(charges("RECNUM").value(0)), 1);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printedText(printed[0], "ql_recam5"), "42,660");
     EXPECT_EQ(printedText(printed[0], "ql_recam6"), "42,660");
@@ -198,10 +198,10 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     EXPECT_EQ(questions.last(), "홍길동(P1)님의 수납 자료를 취소 하시겠습니까?.");
     EXPECT_EQ(receipt("RCPTYP"), "N");
     EXPECT_EQ(receipt("RCPDAT"), "");
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 0);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 0);
     EXPECT_EQ(charges("REMARK"), (QStringList{"현금수납자료", "현금수납취소자료"}));
-    EXPECT_EQ(pay::Won(charges("ORDNUM").value(1)), 2);
-    EXPECT_EQ(pay::Won(charges("CASAMT").value(1)), -42660);
+    EXPECT_EQ(fmt::Whole(charges("ORDNUM").value(1)), 2);
+    EXPECT_EQ(fmt::Whole(charges("CASAMT").value(1)), -42660);
     EXPECT_EQ(chargeSum("CASAMT"), 0);
     EXPECT_EQ(chargeSum("CARAMT"), 0);
     EXPECT_EQ(printed.size(), 1u);  // no receipt for a cancel
@@ -217,8 +217,8 @@ TEST_P(TIMD015F1Payment, EasyCheckRecordsTheCardKindWithoutTheTerminal)
     EXPECT_EQ(amount(d, "ned_caramt"), 42660);
     EXPECT_EQ(d->findChild<QComboBox*>("cbx_cadcod")->currentText(), "비씨");
     click(d, "bbt_recsav");
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 0);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 42660);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 0);
     EXPECT_EQ(receipt("CARDCD"), "01");
     EXPECT_EQ(receipt("CARDNM"), "비씨");
     EXPECT_EQ(charges("REMARK"), QStringList{"현금수납자료"});
@@ -270,7 +270,7 @@ TEST_P(TIMD015F1Payment, APaymentOfAReceiptPaidElsewhereSinceIsRefusedAndTheList
     click(d, "bbt_recsav");
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.last().contains("현금수납: 0 → 42,660")) << messages.last().toStdString();
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 42660);
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
@@ -324,7 +324,7 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(fake->calls, (QStringList{"open", "signature 42660", "send", "close"}));
 
     EXPECT_EQ(receipt("RCPTYP"), "Y");
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 42660);
     EXPECT_EQ(receipt("CARDNO"), "9410-****-****-1234");
     EXPECT_EQ(receipt("CARTYP"), "12");
     EXPECT_EQ(receipt("VANTYP"), "02");
@@ -357,7 +357,7 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(fake->requests[1].mid(18, 16), QByteArray(kCardNumber));
     EXPECT_EQ(fake->requests[1].mid(90, 12), QByteArray("30012345    "));
     EXPECT_EQ(receipt("RCPTYP"), "N");
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);
     EXPECT_EQ(receipt("CARTYP"), "22");
     EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "카드수납취소자료"}));
     EXPECT_EQ(chargeSum("CARAMT"), 0);
@@ -391,7 +391,7 @@ TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
     }, [d] { click(d, "bbt_recsav"); });
     ASSERT_EQ(fake->requests.size(), 1);
     EXPECT_EQ(fake->requests[0].mid(62, 8), QByteArray("00020000"));
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 20000);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 20000);
     EXPECT_EQ(g->cells(TIMD015F1::RcTotal, 1), "20,000");
     EXPECT_EQ(g->cells(TIMD015F1::RcUnpaid, 1), "21,660");
     EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "미수납");
@@ -409,13 +409,13 @@ TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
     d->findChild<QRadioButton*>("rg_rcptyp_0")->click();
     EXPECT_EQ(amount(d, "ned_casamt"), 22660);
     click(d, "bbt_recsav");
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 22660);
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 20000);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 22660);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 20000);
     EXPECT_EQ(receipt("CARDNO"), "9410-****-****-1234");
     EXPECT_EQ(receipt("CARDAP"), "30012345");
     EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "현금수납자료"}));
-    EXPECT_EQ(pay::Won(charges("CASAMT").value(1)), 22660);
-    EXPECT_EQ(pay::Won(charges("CARAMT").value(1)), 0);
+    EXPECT_EQ(fmt::Whole(charges("CASAMT").value(1)), 22660);
+    EXPECT_EQ(fmt::Whole(charges("CARAMT").value(1)), 0);
     EXPECT_EQ(g->cells(TIMD015F1::RcTotal, 1), "42,660");
     EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
     EXPECT_FALSE(d->findChild<QPushButton*>("bbt_recsav")->isEnabled());
@@ -433,8 +433,8 @@ TEST_P(TIMD015F1Payment, APartPaidByCardTakesTheRestInCash)
     ASSERT_EQ(fake->requests.size(), 2);
     EXPECT_EQ(fake->requests[1].mid(62, 8), QByteArray("00020000"));
     EXPECT_EQ(receipt("RCPTYP"), "Y");
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 22660);
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 22660);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);
     EXPECT_EQ(receipt("CARDNO"), "");  // no approval left to cancel
     EXPECT_EQ(chargeSum("CASAMT"), 22660);
     EXPECT_EQ(chargeSum("CARAMT"), 0);
@@ -473,7 +473,7 @@ TEST_P(TIMD015F1Payment, TestTerminalModeTakesTestCardsOnly)
     EXPECT_EQ(receipt("RCPTYP"), "Y");
     EXPECT_EQ(receipt("CARDNO"), "4111-****-****-1111");
     EXPECT_EQ(receipt("CARDNM").trimmed(), "테스트카드");
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 42660);
     delete d;
 }
 
@@ -507,7 +507,7 @@ TEST_P(TIMD015F1Payment, ACardNumberTypedWithBlanksIsReadInEitherField)
         ASSERT_EQ(fake->requests.size(), 1);
         EXPECT_EQ(fake->requests[0].mid(18, 16), QByteArray("5555555555554444"));
         EXPECT_EQ(receipt("CARDNO"), "5555-****-****-4444");
-        EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+        EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 42660);
         delete d;
     }
 }
@@ -649,7 +649,7 @@ TEST_P(TIMD015F1Payment, TheCardDialogMasksTheNumberReadAndSendsTypedDigits)
     ASSERT_EQ(fake->requests.size(), 1);
     EXPECT_EQ(fake->requests[0].mid(17, 17), QByteArray("@5555555555554444"));
     EXPECT_EQ(receipt("CARDNO"), "5555-****-****-4444");
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 42660);
     delete d;
 }
 
@@ -818,7 +818,7 @@ TEST_P(TIMD015F1Payment, AnOpenRequestIsListedAndRecordedFromTheTerminalsAnswer)
     EXPECT_GE(width, grid->viewport()->width());
     list->hide();
     EXPECT_EQ(receipt("RCPTYP"), "Y");
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 42660);
     EXPECT_EQ(receipt("CARDAP"), "30012345");
     EXPECT_EQ(charges("REMARK"), QStringList{"카드수납자료"});
     delete list;

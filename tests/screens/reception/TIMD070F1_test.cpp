@@ -377,8 +377,8 @@ TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsThe
     ASSERT_EQ(fake->requests.size(), 1);
     EXPECT_EQ(fake->requests[0].mid(62, 8), QByteArray("00003000"));
     EXPECT_EQ(receipt("RCPTYP"), "Y");
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 5000);
-    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 5000);
+    EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);
     EXPECT_EQ(paidRow(), (QStringList{"P1", "5,000", "5,000", "0", "3,000"}));
     EXPECT_EQ(footer(), (QStringList{"15,000", "0", "15,000"}));
     // A cancel prints nothing, by card as in cash; the status bar tells it.
@@ -454,7 +454,7 @@ TEST_P(TIMD070F1Screen, AnOwedRowAfterACardPaidRowIsTakenInCashAndTheCardWindowI
     w->findChild<QRadioButton*>("rg_rcptyp_0")->click();
     clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", drive::rowWith(owed, TIMD070F1::UnpaidPatnum, "P1"));
     click(w, "bbt_recsav");
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 5000);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 5000);
     EXPECT_EQ(receipt("CARDAP"), "05615176");
     delete w;
 }
@@ -480,7 +480,7 @@ TEST_P(TIMD070F1Screen, AnEventOnAStaleListIsRefusedSaysWhatChangedAndTheListsAr
     EXPECT_TRUE(messages.last().startsWith("조회한 뒤에 다른 곳에서 이 수납 자료가 바뀌었습니다.")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains("수납상태: 미수납 → 수납"));
     EXPECT_TRUE(messages.last().contains("현금수납: 0 → 42,660"));
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);  // taken once
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 42660);  // taken once
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
     EXPECT_TRUE(printed.empty());
     // Read again: the receipt is among the paid ones now.

@@ -180,7 +180,7 @@ TEST_P(TIMD100F1Screen, NewGroupTakesItsCodeFromTheCounterAtTheSave)
     w->findChild<QLineEdit*>("ed_grpnme")->setText("분진반");
     QMetaObject::invokeMethod(w, "bbt_insertClick");
     EXPECT_EQ(group("GRPNME", "G000043"), "분진반");
-    EXPECT_EQ(pay::Won(group("PATCNT", "G000043")), 1);
+    EXPECT_EQ(fmt::Whole(group("PATCNT", "G000043")), 1);
     EXPECT_EQ(column("QVSOCSD", "SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'CPG'"), QStringList{"43"});
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "G000043 분진반 자료가 저장 되었습니다.");
     w->close();
@@ -193,8 +193,8 @@ TEST_P(TIMD100F1Screen, RenameKeepsAmountsAndHeadCount)
     w->findChild<QLineEdit*>("ed_grpnme")->setText("소음A반");
     QMetaObject::invokeMethod(w, "bbt_insertClick");
     EXPECT_EQ(group("GRPNME"), "소음A반");
-    EXPECT_EQ(pay::Won(group("CSTAMT")), 30000);
-    EXPECT_EQ(pay::Won(group("PATCNT")), 12);
+    EXPECT_EQ(fmt::Whole(group("CSTAMT")), 30000);
+    EXPECT_EQ(fmt::Whole(group("PATCNT")), 12);
     EXPECT_EQ(count("QVSOCSD", "IMESTIMT"), 1);
     w->close();
 }
@@ -223,9 +223,9 @@ TEST_P(TIMD100F1Screen, AddingPackagesRecomputesTheGroupAndNeedsAGroup)
     QMetaObject::invokeMethod(w, "bbt_savednClick");
     EXPECT_EQ(count("QVSOCSD", "IMESTIPT"), 1);
     // Kind 15 sums every price for the workplace: 4000 + the consultation's 30000.
-    EXPECT_EQ(pay::Won(group("CSTAMT")), 34000);
-    EXPECT_EQ(pay::Won(group("INSAMT")), 0);
-    EXPECT_EQ(pay::Won(group("PKGAMT")), 34000);
+    EXPECT_EQ(fmt::Whole(group("CSTAMT")), 34000);
+    EXPECT_EQ(fmt::Whole(group("INSAMT")), 0);
+    EXPECT_EQ(fmt::Whole(group("PKGAMT")), 34000);
     StringGrid* g4 = grid(w, "AdvStringGrid4");
     EXPECT_EQ(g4->cells(TIMD100F1::ChosenName, 0), "선택된 묶음명(1)");
     EXPECT_EQ(grid(w, "AdvStringGrid5")->cells(8, 1), "소음");
@@ -246,7 +246,7 @@ TEST_P(TIMD100F1Screen, AddingPackagesRecomputesTheGroupAndNeedsAGroup)
     QMetaObject::invokeMethod(w, "bbt_saveupClick");
     EXPECT_EQ(questions.last(), "묶음 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(count("QVSOCSD", "IMESTIPT"), 0);
-    EXPECT_EQ(pay::Won(group("PKGAMT")), 0);
+    EXPECT_EQ(fmt::Whole(group("PKGAMT")), 0);
     w->close();
 }
 
