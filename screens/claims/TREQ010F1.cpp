@@ -435,7 +435,7 @@ void TREQ010F1::bbt_insert2Click()
         ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" ==> ") + QString::number(r) + u' ' +
                                     e.key.PATNUM + u' ' + e.PATNME + QStringLiteral(" 자료가 처리 되었습니다."));
     }
-    workplaces_[size_t(i)].claimedAmount = sum.toLongLong();
+    workplaces_[size_t(i)].claimedAmount = fmt::Whole(sum);
     writeWorkplace(i);
     reselectTelling();
     if (workplaces_[size_t(i)].claimedAmount == 0)

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA020F1.h"
+#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
@@ -92,7 +93,7 @@ QString ima020Yes(const QButtonGroup* g)
 
 QString ima020Amount(TNumEdit* e)
 {
-    return QString::number(qint64(e->Value()));
+    return QString::number(fmt::RoundWon(e->Value()));
 }
 
 bool ima020Empty(const StringGrid* grid)
@@ -424,9 +425,9 @@ void TIMA020F1::AdvStringGrid1Click()
     ui->pn_prngrp->setText(it.PRNGRP);
     ui->ed_exmcod->setText(it.EXMCOD);
     ui->ed_exmnme->setText(it.EXMNMK);
-    ui->ne_exmamt->setValue(it.EXMAMT.toDouble());
-    ui->ne_insamt->setValue(it.INSAMT.toDouble());
-    ui->ne_natamt->setValue(it.NATAMT.toDouble());
+    ui->ne_exmamt->setValue(double(fmt::Whole(it.EXMAMT)));
+    ui->ne_insamt->setValue(double(fmt::Whole(it.INSAMT)));
+    ui->ne_natamt->setValue(double(fmt::Whole(it.NATAMT)));
     ui->ed_malelp->setText(it.MALELP);
     ui->ed_malehp->setText(it.MALEHP);
     ui->ed_felelp->setText(it.FELELP);

@@ -437,7 +437,7 @@ void TRLT050F1::LoadItemGrid()
         const int r = i + 1;
         g->setRow(r, {QString::number(r), p.EXMNME[i], QString(p.ADDTYP[i]) == u"Y" ? QStringLiteral("○") : QString()});
         g->setRow(r, {p.EXMCOD[i], p.EXMAMT[i], p.INSAMT[i]}, ItExmcod);
-        priced.append({p.EXMCOD[i], p.PKGTYP[i], QString(p.EXMAMT[i]).toDouble(), QString(p.INSAMT[i]).toDouble()});
+        priced.append({p.EXMCOD[i], p.PKGTYP[i], double(fmt::Whole(p.EXMAMT[i])), double(fmt::Whole(p.INSAMT[i]))});
     }
     g->setCells(ItExmnme, 0, rlists::CountHeading(kRlt050Items[ItExmnme], qMax(0, n)));
     if (n <= 0)
