@@ -43,6 +43,16 @@ struct ClaimVisit {
     bool noNumber = false;  // without an insurance-card number: never stamped
 };
 
+// A claim holds one line per examinee and round (the line's key has no visit
+// day), so two visits of one examinee in one round cannot share a claim. The
+// refusal names each such examinee with the visits' days, then `whatToDo`; none
+// when every examinee's rounds are single (a visit listed twice counts once).
+struct RoundVisit {
+    QString patnum, patnme, exmseq, exmdat;
+    QString key;  // the whole visit key, telling two visits of one day apart
+};
+std::optional<QString> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo);
+
 // The selected doctor row and its visits.
 struct NewClaim {
     QString orddat, orddt2;  // the first tab's range, "YYYYMMDD"
@@ -73,8 +83,9 @@ struct Outcome {
 
 // The claim of one doctor row: a new number drawn, the numbered visits that exist
 // stamped, the total of the stamped visits written, in one transaction. A count
-// or amount that is no whole number, or a visit count that differs from the
-// listed numbered visits, is refused with its message and nothing is written.
+// or amount that is no whole number, a visit count that differs from the listed
+// numbered visits, or two numbered visits of one examinee in one round
+// (SameRoundTwiceRefusal), is refused with its message and nothing is written.
 // The listed visits are held first (key order) and the list read again: a visit
 // claimed, judged anew, cancelled or changed in amount since the screen listed
 // it refuses the claim (`stale`), naming each row, and nothing is written.
