@@ -1,6 +1,7 @@
 #include "screens/claims/ClaimRules.h"
 
 #include "app/kit/Format.h"
+#include "platform/core/SafeFile.h"
 
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
@@ -10,6 +11,7 @@
 #include "records/claims/RIMREQUET.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "screens/claims/ClaimFiles.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -255,13 +257,29 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
         o.message = *closed;
         return o;
     }
+    QStringList files;  // of the units current until now
+    if (!head.REQNUM.isNull()) {
+        RIMREQUET units;
+        if (units.ListUnits(family.group, number, {}) > 0)
+            files = units.FILENM.list();
+    }
     o.visits = RIMRESVMT().ClearClaimByNumber(number, family.target);
     if (!head.REQNUM.isNull()) {  // the held head, cancelled or not
         RIMREQUMT().Cancel(family.group, number, qvs::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);
         RIMREQUDT().Delete(family.group, number, {}, {}, {});
         RIMREQUET().Cancel(family.group, number, {});
     }
+    qvs::FileSetAside aside;
+    if (const WriteResult moved = setAsideClaimFiles(submissionFolder(), backupFolder(), files, aside, &o.filesSetAside);
+        !moved.ok) {
+        o.visits = 0;
+        o.filesSetAside = 0;
+        o.message = moved.message + QStringLiteral("\n\n취소된 자료는 없습니다.");
+        o.detail = moved.detail;
+        return o;
+    }
     tx.commit();
+    aside.keep();
     o.ok = true;
     return o;
 }

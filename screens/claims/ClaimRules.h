@@ -79,6 +79,8 @@ struct Outcome {
     QString reqnum;   // the claim's number
     int visits = 0;   // visits stamped or cleared
     QString total;    // the claim total written
+    QString detail;   // the system's error under the message
+    int filesSetAside = 0;  // claim files moved into the set-aside folders
 };
 
 // The claim of one doctor row: a new number drawn, the numbered visits that exist
@@ -119,9 +121,12 @@ std::optional<QString> StaleClaim(const Family& family, const QString& reqnum, c
 
 // Cancels the claim: every visit that carries the number in the family's column
 // cleared, the claim row stamped cancelled, its lines deleted and its units
-// stamped cancelled, in one transaction. Without its claim row only the visits
-// are cleared. A claim changed since `seen` is refused (`stale`), nothing written;
-// so is one with a unit the daily closing closed (claims::ClosedUnitRefusal).
+// stamped cancelled, in one transaction; the claim files of its units are moved
+// into the set-aside folders (setAsideClaimFiles) before it commits, and back
+// when it does not. Without its claim row only the visits are cleared. A claim
+// changed since `seen` is refused (`stale`), nothing written; so is one with a
+// unit the daily closing closed (claims::ClosedUnitRefusal), and one whose
+// files cannot be moved (naming the file).
 Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen = {});
 
 // A text of digits only (an optional leading "-"); blanks around are allowed.
