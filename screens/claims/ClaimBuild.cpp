@@ -543,7 +543,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                                       QStringList{e.patnum.trimmed(), e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}
                                           .join(u'\t')});
             if (const auto twice = SameRoundTwiceRefusal(
-                    rounds, QStringLiteral("청구를 취소한 후 청구기간을 나누어 검진마다 따로 청구하세요.")))
+                    rounds, QStringLiteral("청구를 취소한 후 조회일자를 나누어 검진마다 따로 청구하세요.")))
                 throw Stop{*twice};
         }
         {

@@ -108,7 +108,7 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
                                   QStringList{v.patnum.trimmed(), v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq}
                                       .join(u'\t')});
         if (const auto twice = SameRoundTwiceRefusal(
-                rounds, QStringLiteral("청구기간을 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.")))
+                rounds, QStringLiteral("조회일자를 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.")))
             return refused(*twice);
     }
 

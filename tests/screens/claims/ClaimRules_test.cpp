@@ -194,7 +194,7 @@ TEST_P(ClaimRulesTest, TwoVisitsOfOneRoundOfAnExamineeAreRefusedNamingTheirDays)
     EXPECT_EQ(refused.message.toStdString(),
               "같은 수진자의 같은 차수 검진이 두 번 이상 있어 한 청구로 청구할 수 없습니다.\n\n"
               "수진자 P1 이P1 1차: 2025-03-05, 2025-03-25\n\n"
-              "청구기간을 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.");
+              "조회일자를 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.");
     EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 0);
     EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM > ' '"), QStringList({"0"}));
 
