@@ -39,13 +39,6 @@ void fillControl(QWidget* w, const QString& text)
 
 }  // namespace
 
-void Fill(QWidget* form, const Row& row, const QStringList& except)
-{
-    if (!form || row.isEmpty())
-        return;
-    FormFill(form).fill(row, except);
-}
-
 FormFill::FormFill(QWidget* form) : form_(form)
 {
     if (!form)

@@ -97,7 +97,7 @@ struct PackageLine {
 
 struct LoadedVisit {
     bool found = false;
-    // The values shown as they are, by column (for kit::Fill): STATUS, ORDSEQ,
+    // The values shown as they are, by column (for kit::FormFill): STATUS, ORDSEQ,
     // CUSTCD, CUSTNM, PKGCOD, PKGNME, PKAGRP, INSCOD, INSUNO, HEALCD, HEALNM
     // (only when the code is named), REMARK, HEALTP, AGRTYP, SLPTYP and the
     // amount boxes PKGAMT .. MISAMT, whole won as the boxes hold them.

@@ -43,7 +43,7 @@ protected:
 TEST_F(KitFill, EachColumnGoesToTheControlsEndingInItsName)
 {
     cbx_agrtyp->setChecked(true);
-    kit::Fill(&form, {{"CUSTCD", "H2309"},
+    kit::FormFill(&form).fill({{"CUSTCD", "H2309"},
                       {"PATNAM", "홍길동"},
                       {"REMARK", "줄1\n줄2"},
                       {"PKGAMT", "125000"},
@@ -68,7 +68,7 @@ TEST_F(KitFill, EachColumnGoesToTheControlsEndingInItsName)
 TEST_F(KitFill, ColumnNamesMatchInAnyCaseAndExceptedNamesStay)
 {
     pn_custcd->setText(QStringLiteral("이전"));
-    kit::Fill(&form, {{"custcd", "C1"}}, {QStringLiteral("pn_custcd")});
+    kit::FormFill(&form).fill({{"custcd", "C1"}}, {QStringLiteral("pn_custcd")});
     EXPECT_EQ(ed_custcd->text(), "C1");
     EXPECT_EQ(pn_custcd->text(), "이전");
     EXPECT_EQ(lb_custcd->text(), "C1");  // not excepted here
@@ -78,7 +78,7 @@ TEST_F(KitFill, AnOpenDialogOfTheFormKeepsItsControls)
 {
     auto* dialog = new QDialog(&form);
     QLineEdit* inDialog = fillAdd<QLineEdit>(dialog, "ed_custcd", QStringLiteral("대화상자"));
-    kit::Fill(&form, {{"CUSTCD", "C2"}});
+    kit::FormFill(&form).fill({{"CUSTCD", "C2"}});
     EXPECT_EQ(ed_custcd->text(), "C2");
     EXPECT_EQ(inDialog->text(), "대화상자");
 }
@@ -87,9 +87,9 @@ TEST_F(KitFill, ColumnsTheRowLacksLeaveTheirControls)
 {
     ed_custcd->setText(QStringLiteral("K1"));
     mm_remark->setPlainText(QStringLiteral("메모"));
-    kit::Fill(&form, {{"PATNAM", "김"}});
+    kit::FormFill(&form).fill({{"PATNAM", "김"}});
     EXPECT_EQ(ed_custcd->text(), "K1");
     EXPECT_EQ(mm_remark->toPlainText(), "메모");
-    kit::Fill(&form, {});
+    kit::FormFill(&form).fill({});
     EXPECT_EQ(txt_PATNAM->text(), "김");
 }
