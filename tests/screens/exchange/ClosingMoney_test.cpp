@@ -432,6 +432,44 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
     }
 }
 
+// The receipts tab's conversion closes receipts too: a card request open on one,
+// whatever day it is dated, holds it open, told by the run before its first row
+// and by the row's own write, which takes its turn with the card events.
+TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
+{
+    ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+    const QVSCARDQRow cancel = fixtureCardRequest("22", "8000");  // sent on a later day
+    ASSERT_NE(cancel.ORDDAT, kDay);
+    const std::vector<closing::PaymentRow> rows = listed().rows;
+    const struct {
+        const char* name;
+        std::function<QStringList()> run;
+    } cases[] = {
+        {"the run", [&] { return closing::ConvertPayments(rows, "TESTER").openCards; }},
+        {"the row's write",
+         [&] {
+             QSet<QString> days;
+             QStringList open;
+             for (const closing::PaymentRow& r : rows)
+                 if (r.payment())
+                     EXPECT_FALSE(closing::WritePayment(r, true, r.rcpdat, "TESTER", days, &open));
+             return open;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList open = c.run();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_TRUE(open.first().startsWith("홍길동(P1) 카드취소 8,000 (요청번호 ")) << open.first().toStdString();
+        EXPECT_EQ(stampedRows(), 0);
+        EXPECT_EQ(receipt("MAGDAT"), "");
+    }
+    ASSERT_TRUE(pay::SettleCardRequest(cancel.REQNUM, false).ok);
+    EXPECT_EQ(closing::ConvertPayments(rows, "TESTER").changed, 1);
+    EXPECT_EQ(stampedRows(), 1);
+    EXPECT_EQ(receipt("MAGDAT"), kDay);
+}
+
 // The closing screen: what changed since its 조회 is told and listed again; a day
 // with nothing to close says so; an open card request is named and its window offered.
 TEST_P(ClosingMoney, TheClosingScreenTellsWhatChangedWhatItDidOrThatThereWasNothing)
@@ -821,6 +859,35 @@ TEST_P(ClosingDays, ACancelOfAnEarlierDayAndAClosingOfALaterOneAtOnceNeverBothRu
         }
     }
     EXPECT_EQ(cancels + closings, 8);
+}
+
+// The screen on Monday: a closing of Monday alone is refused naming Friday, and
+// listed from Friday it closes both, naming the two days in its box and its line.
+TEST_P(ClosingDays, TheScreenClosesADayLateUnderItsOwnDayAndSaysWhichDays)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(2000, kMonday)).ok);
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 8));
+    s->bbt_SelectClick();
+    messages.clear();
+    s->bbt_insertClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.last().startsWith("2024-01-05 수납 자료가 마감되지 않아 2024-01-08 수납 자료를 마감하지 "
+                                           "않았습니다."))
+        << messages.last().toStdString();
+    EXPECT_EQ(stampedRows(kMonday), 0);
+
+    s->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 5));
+    s->bbt_SelectClick();
+    s->bbt_insertClick();
+    EXPECT_EQ(messages.last(), "2024-01-05, 2024-01-08 마감 자료가 처리 되었습니다.!!!");
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              "2024-01-05, 2024-01-08 마감: 2024-01-05 ~ 2024-01-08 수납 2건의 자료가 마감처리 되었습니다.");
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108"}));
+    EXPECT_EQ(cashRow(kMonday), "5000/2000/7000");
 }
 
 QVS_BOTH_ENGINES(ClosingMoney);
