@@ -183,7 +183,7 @@ TEST_P(TIMD015F1Payment, AVisitsReceiptOfALaterDayIsListedAndPaidToday)
     EXPECT_EQ(receipt("RCPTYP"), "Y");
     EXPECT_EQ(receipt("RCPDAT"), "20240108");
     EXPECT_EQ(receipt("RECDAT"), "20240106");
-    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);
+    EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 42660);
     EXPECT_EQ(charges("ORDDAT"), QStringList{"20240108"});
     EXPECT_EQ(receipt("RCPTYP", "2"), "N");  // the other visit's receipt is left alone
     delete d;
