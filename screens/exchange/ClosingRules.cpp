@@ -700,6 +700,31 @@ QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows)
 
 QString RunResult::Message() const
 {
+    if (!openDays.isEmpty()) {
+        QStringList named;
+        for (const QString& d : openDays.mid(0, 5))
+            named << fmt::Dashed(d);
+        if (openDays.size() > 5)
+            named << QStringLiteral("외 %1일").arg(openDays.size() - 5);
+        return QStringLiteral("%1 수납 자료가 마감되지 않아 %2 수납 자료를 마감하지 않았습니다.")
+                   .arg(named.join(QStringLiteral(", ")), fmt::Dashed(heldDay)) +
+               QStringLiteral("\r\n\r\n수납은 그 날짜로 마감됩니다. 조회일자를 %1부터 하여 다시 조회한 뒤 마감하십시오.")
+                   .arg(fmt::Dashed(openDays.front()));
+    }
+    if (!laterClosed.isEmpty()) {
+        const QString held = fmt::Dashed(heldDay), later = fmt::Dashed(laterClosed);
+        return closing ? QStringLiteral("%1 마감이 되어 있어 %2 수납 자료를 마감하지 않았습니다.\r\n\r\n"
+                                        "%1 마감을 취소한 뒤 %2부터 날짜 차례로 다시 마감하십시오.")
+                             .arg(later, held)
+                       : QStringLiteral("%1 이후 마감된 자료가 있습니다.\r\n\r\n%1 이후 마감된 자료를 취소 후 다시 "
+                                        "작업하세요!!! (%2 마감)")
+                             .arg(held, later);
+    }
+    if (unlisted > 0)
+        return QStringLiteral("%1 마감된 수납 자료 가운데 %2건이 조회되지 않아 마감을 취소하지 않았습니다.\r\n\r\n"
+                              "조회일자를 %1(으)로, \"마감\" 또는 \"전체\"를 골라 다시 조회한 뒤 취소하십시오.")
+            .arg(fmt::Dashed(heldDay))
+            .arg(unlisted);
     if (!changes.isEmpty())
         return (closing ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
                         : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
@@ -781,6 +806,17 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         if (r.payment() && !r.rcpdat.isEmpty() && !r.patnum.isEmpty() &&
             (close ? !r.closed : r.closed && r.magdat == date))
             lines.push_back(&r);
+    // A payment line's day is its charge row's: the day its money moved, closed under that day.
+    QStringList days;
+    QHash<QString, qint64> cashOf;
+    for (const PaymentRow* r : lines) {
+        const QString day = close ? r->orddat : date;
+        if (!days.contains(day))
+            days << day;
+        if (r->kind == u"현금")
+            cashOf[day] += r->money;
+    }
+    days.sort();
     QStringList done;
     bool committed = false, reopenedDay = false;
     closingStep(result, fmt::Dashed(date), [&] {
@@ -797,19 +833,43 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
             if (!result.openCards.isEmpty())
                 return false;
         }
-        QSet<QString> rows;
-        qint64 cash = 0;
-        for (const PaymentRow* r : lines) {
-            rows.insert(closingLineKey(*r, false));
-            if (r->kind == u"현금")
-                cash += r->money;
+        // The cash book is a chain, each day carrying the balance before it: a day is
+        // closed or reopened only while no later day's closing stands on it, and no
+        // day is closed while an earlier one still holds open money.
+        const QString first = days.isEmpty() ? date : days.front();
+        if (close && !days.isEmpty()) {
+            RIMMAGAMT open;
+            const int n = open.ListOpenPaymentDays(first, listed.form);
+            for (int i = 0; i < n; ++i)
+                result.openDays << open.ORDDAT[i].trimmed();
+            if (!result.openDays.isEmpty()) {
+                result.heldDay = first;
+                return false;
+            }
+        }
+        if (!close || !days.isEmpty()) {
+            result.laterClosed = LaterClosing(first);
+            if (!result.laterClosed.isEmpty()) {
+                result.heldDay = first;
+                return false;
+            }
         }
         const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
-        const QString magdat = close ? date : QString(), magaid = close ? user : QString();
         bool cashRow = false;
         if (!close) {
             RIMMACAST row;
             cashRow = row.SelectByKey(date, QStringLiteral("A")) > 0;
+            // The day's row goes with the last of its closed money: one that the list
+            // does not show (another form, another range) keeps the day closed.
+            int closedThatDay = 0;
+            for (const PaymentRow& r : ListPayments(date, date, QString(), QStringLiteral("Y")).rows)
+                if (r.payment() && r.magdat == date)
+                    ++closedThatDay;
+            if (closedThatDay != int(lines.size())) {
+                result.heldDay = date;
+                result.unlisted = closedThatDay - int(lines.size());
+                return false;
+            }
             if (cashRow)
                 row.Delete(date, QStringLiteral("A"));
         }
@@ -824,26 +884,32 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         // the rows, a cancel reopens them while the rows still carry the date.
         RIMRECEMT receipts;
         RIMRESVMT visits;
+        int stamped = 0;
         if (!close) {
-            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
-            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
+            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
+            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
+            stamped = RIMMAGAMT().UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(),
+                                                          QString(), state);
+        } else {
+            // Oldest day first: a receipt paid on two days is closed with the first,
+            // and each day's cash row carries the one before it.
+            for (const QString& day : days) {
+                stamped += RIMMAGAMT().UpdateClosingOfPayments(day, day, listed.form, QString(), day, user, state);
+                receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, day, day, user, state);
+                visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, day, day, user, state);
+                closingCashRow(day, cashOf.value(day), user);
+            }
         }
-        const int stamped =
-            RIMMAGAMT().UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
-        if (stamped != rows.size())
+        if (stamped != int(lines.size()))
             throw db::DbError(QStringLiteral("the closing of %1 changed %2 charge rows where its list holds %3")
-                                  .arg(date)
+                                  .arg(days.join(u','))
                                   .arg(stamped)
-                                  .arg(rows.size()));
-        if (close) {
-            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
-            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
-            closingCashRow(date, cash, user);
-        }
+                                  .arg(lines.size()));
         for (const PaymentRow* r : lines) {
-            const QString label = closingPaymentLabel(*r, date);
+            const QString day = close ? r->orddat : date;
+            const QString label = closingPaymentLabel(*r, day);
             if (his::Active())
-                closingEnqueue("P", close, date, label, closingPaymentValues(*r, true));
+                closingEnqueue("P", close, day, label, closingPaymentValues(*r, true));
             done << label;
         }
         tx.commit();
@@ -851,6 +917,8 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         return false;
     });
     result.changed = (committed ? int(lines.size()) : 0) + (reopenedDay ? 1 : 0);
+    if (committed || reopenedDay)
+        result.days = committed ? days : QStringList{date};
     if (committed) {
         if (progress)
             for (const QString& label : done)
@@ -964,10 +1032,10 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
 
 // ---- Cash book ----
 
-bool NextDayHasCashRow(const QString& date)
+QString LaterClosing(const QString& date)
 {
-    const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
-    return RIMMACAST().SelectByKey(NextWorkingDay(d).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("A")) > 0;
+    RIMMACAST later;
+    return later.SelectFirstAfter(date, QStringLiteral("A")) > 0 ? later.MAGDAT.text().trimmed() : QString();
 }
 
 void DeleteCashRow(const QString& date)
@@ -1002,9 +1070,8 @@ void StoreCashRow(const QString& date, double carried, double income, double dep
 
 double CarriedForward(const QString& date)
 {
-    const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
     RIMMACAST cash;
-    if (cash.SelectByKey(PreviousWorkingDay(d).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("A")) > 0)
+    if (cash.SelectLastBefore(date, QStringLiteral("A")) > 0)
         return cash.BALAMT.text().toDouble();
     return 0;
 }
