@@ -481,12 +481,20 @@ bool IsInvoiceGroup(const QString& g)
 
 // ---- Row writers ----
 
-bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days)
+bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days,
+                  QStringList* openCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
     const QString day = QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat}.join(u'|');
     db::TransactionScope tx;
+    if (close && openCards) {
+        // In turn with the card events, which find the receipt closed once this commits.
+        RIMMAGAMT::TakeTurn();
+        *openCards = OpenCardRequests({r.orddat, r.orddat, QString(), QString(), {r}});
+        if (!openCards->isEmpty())
+            return false;
+    }
     int changed = 0;
     if (RIMRESVMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat, state) > 0)
         changed += RIMRESVMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat,
@@ -561,11 +569,33 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
     return changed > 0;
 }
 
-bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QString& user)
+bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QString& user, QString* changedSince)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
     db::TransactionScope tx;
+    if (close) {
+        // The receipt as listed: its posting carries the listed amount. The ledger's
+        // cancel of a receipt holds it too, and refuses it once closed.
+        const bool invoice = IsInvoiceGroup(r.group);
+        RIMREQTAT ofInvoice;
+        RIMREQUFT ofUnit;
+        const bool exists = invoice ? ofInvoice.HoldByKey(r.taxdat, r.taxnum, r.recnum) > 0
+                                    : ofUnit.HoldByKey(r.reqknd, r.taxdat, r.taxnum, r.recnum) > 0;
+        const QString deldat = (invoice ? ofInvoice.DELDAT : ofUnit.DELDAT).text().trimmed();
+        const qint64 listed = qRound64(r.amount.toDouble()),
+                     now = qRound64((invoice ? ofInvoice.RECAMT : ofUnit.RECAMT).text().toDouble());
+        QString change;
+        if (!exists || !deldat.isEmpty())
+            change = QStringLiteral("입금이 취소되었습니다.");
+        else if (now != listed)
+            change = QStringLiteral("입금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
+        if (!change.isEmpty()) {
+            if (changedSince)
+                *changedSince = change;
+            return false;
+        }
+    }
     const int changed =
         IsInvoiceGroup(r.group)
             ? RIMREQTAT().UpdateClosing(r.taxdat, r.taxnum, r.recnum, magdat, magaid, state)
@@ -672,16 +702,26 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 
 // ---- Open card requests ----
 
-QStringList OpenCardRequests(const QString& from, const QString& to)
+QStringList OpenCardRequests(const PaymentList& listed)
 {
+    // The receipts the closing stamps: those of its lines, by the visit and the
+    // number their charge rows carry (a line's RECDAT is the day of its payment).
+    QSet<QString> receipts;
+    for (const PaymentRow& r : listed.rows)
+        if (!r.recnum.isEmpty())
+            receipts.insert(QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.recnum}.join(u'|'));
     RQVSCARDQ q;
     const int n = q.ListOpen();
     QStringList out;
     for (int i = 0; i < n; ++i) {
         const QString day = q.ORDDAT[i].trimmed().isEmpty() ? q.PAYDAT[i].trimmed() : q.ORDDAT[i].trimmed();
-        if (!day.isEmpty() && (day < from || day > to))
-            continue;
-        out << closingCardName(q, i);
+        const QString receipt = QStringList{q.PATNUM[i].trimmed(), q.EXMDAT[i].trimmed(), q.EXMSBK[i].trimmed(),
+                                            q.EXMTYP[i].trimmed(), q.EXMKND[i].trimmed(), q.EXMSEQ[i].trimmed(),
+                                            q.RECNUM[i].trimmed()}
+                                    .join(u'|');
+        const bool onListedDay = day.isEmpty() || (day >= listed.from && day <= listed.to);
+        if (onListedDay || (!q.RECNUM[i].trimmed().isEmpty() && receipts.contains(receipt)))
+            out << closingCardName(q, i);
     }
     return out;
 }
@@ -829,7 +869,7 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         if (!result.changes.isEmpty())
             return false;
         if (close) {
-            result.openCards = OpenCardRequests(listed.from, listed.to);
+            result.openCards = OpenCardRequests(listed);
             if (!result.openCards.isEmpty())
                 return false;
         }
@@ -980,10 +1020,12 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
         const QString label =
             r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
         bool ours = false;
-        if (!closingStep(result, label, [&] { return ours = WriteDeposit(r, close, date, user); }))
+        QString changed;
+        if (!closingStep(result, label, [&] { return ours = WriteDeposit(r, close, date, user, &changed); }))
             break;
         if (!ours) {
-            result.elsewhere << label + QStringLiteral(": ") + closingElsewhere(close);
+            // Cancelled, changed, closed or reopened by another workstation since the list was read.
+            result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
             continue;
         }
         if (!closingFlush(result))
@@ -1014,6 +1056,22 @@ RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& 
 RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress)
 {
     RunResult result;
+    // Told before the run, and checked again in each row's transaction.
+    PaymentList open;
+    for (const PaymentRow& r : rows) {
+        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+            continue;
+        if (open.rows.empty() || r.orddat < open.from)
+            open.from = r.orddat;
+        if (open.rows.empty() || r.orddat > open.to)
+            open.to = r.orddat;
+        open.rows.push_back(r);
+    }
+    if (!open.rows.empty()) {
+        result.openCards = OpenCardRequests(open);
+        if (!result.openCards.isEmpty())
+            return result;
+    }
     if (!closingFlush(result))
         return result;
     QSet<QString> days;
@@ -1021,8 +1079,14 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
         if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
             continue;
         const QString label = closingPaymentLabel(r, r.rcpdat);
-        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days); }) ||
-            !closingFlush(result))
+        QStringList open;
+        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days, &open); }))
+            break;
+        if (!open.isEmpty()) {
+            result.openCards = open;
+            break;
+        }
+        if (!closingFlush(result))
             break;
         if (progress)
             progress(label + u' ' + kClosedText);

@@ -123,8 +123,11 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 
 // The visit, its receipt and its charge rows of ORDDAT. days: the visit days
 // whose charge rows this run has stamped already (a second payment of the same
-// day counts as changed by this run).
-bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days);
+// day counts as changed by this run). With openCards, a closing of a row whose day
+// or receipt has an open card request (each named there) writes nothing; it takes
+// its turn with the card events first.
+bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days,
+                  QStringList* openCards = nullptr);
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
 // With openCards, a closing of a claim whose visits have an open card request
 // (each named there) writes nothing; it takes its turn with the card events first.
@@ -134,8 +137,10 @@ bool WritePayment(const PaymentRow& row, bool close, const QString& date, const 
 // reopened) elsewhere changes nothing and is told by its false.
 bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
                 QStringList* openCards = nullptr, QString* changedSince = nullptr);
-// The receipt.
-bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user);
+// The receipt. A closing holds it first: one cancelled or changed since the list
+// writes nothing, and `changedSince` says what changed.
+bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user,
+                  QString* changedSince = nullptr);
 // Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
 // and the item posting.
 bool ConvertGroup(const CompanyGroup& group, const QString& user);
@@ -145,8 +150,10 @@ bool ConvertGroup(const CompanyGroup& group, const QString& user);
 // settled first: once it stamped their visit or day they could only be recorded
 // after its cancel.
 
-// Those whose money lands on a day of from to to.
-QStringList OpenCardRequests(const QString& from, const QString& to);
+// Those the receipts tab's closing of the list waits for: whose money lands on a
+// day listed, and those on a receipt with a listed line, whatever day they are
+// dated (a cancel of a closed day's money sent after its closing was cancelled).
+QStringList OpenCardRequests(const PaymentList& listed);
 // Those on the visits the claims tab's closing of the open rows stamps (the
 // visits of the insurer's and the workplace's claims listed).
 QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows);
@@ -217,11 +224,14 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
 // written, while a card request on the visits of its claims is open (openCards).
 RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
                       const Progress& progress = {});
+// The deposits tab's closing or its cancel, row by row: a receipt cancelled or
+// changed since the list is left as it is and named in RunResult::elsewhere.
 RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 // The overview tab's conversion: every group with a workplace and no closing date.
 RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress = {});
-// The receipts tab's conversion: every open payment with a payment date, closed on it.
+// The receipts tab's conversion: every open payment with a payment date, closed on
+// it; stopped, the row not written, at one with an open card request (openCards).
 RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress = {});
 
 // ---- Cash book ----

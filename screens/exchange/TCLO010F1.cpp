@@ -598,7 +598,7 @@ void TCLO010F1::bbt_insertClick()
     // A card request whose outcome is not recorded holds the days open: said
     // before anything is asked.
     if (tab == ReceiptsTab)
-        result.openCards = closing::OpenCardRequests(listed_.from, listed_.to);
+        result.openCards = closing::OpenCardRequests(listed_);
     else if (tab == ClaimsTab)
         result.openCards = closing::OpenCardRequestsOfClaims(clo010Claims(grid6_));
     if (result.openCards.isEmpty()) {

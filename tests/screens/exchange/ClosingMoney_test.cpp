@@ -11,6 +11,7 @@
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "platform/grid/StringGrid.h"
+#include "support/ProgramDay.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDateEdit>
@@ -18,6 +19,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -340,6 +342,132 @@ TEST_P(ClosingMoney, AnOpenCardRequestHoldsTheDayOpenUntilItIsSettled)
     ASSERT_TRUE(pay::SettleCardRequest(req.REQNUM, false).ok);
     EXPECT_EQ(close(listed()).changed, 1);
     EXPECT_TRUE(pay::DayClosed(kDay));
+}
+
+// A closed day's card payment given back on a later day: its closing cancelled,
+// one workstation sends the card cancel while the other closes the day again. A
+// closing that comes while the terminal answers is refused, naming the request
+// (dated the later day), and the answer is recorded on the receipt; a closing
+// that comes first makes the cancel refused before the terminal is asked.
+TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerminal)
+{
+    struct Case {
+        const char* name;
+        bool closingFirst;
+    };
+    for (const Case& c : {Case{"closed while the terminal answers", false}, Case{"closed before the cancel", true}}) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "DELETE FROM IMMACAST");
+        exec("QVSOCSD", "DELETE FROM QVSCARDQ");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
+                        "CARDAP = NULL, CARDAT = NULL, MAGDAT = NULL");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+        ProgramDay day(QDate(2024, 1, 5));
+        ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+        ASSERT_EQ(close(listed()).changed, 1);
+        // The next working day the closing is cancelled to give the money back.
+        day.moveTo(QDate(2024, 1, 8));
+        ASSERT_TRUE(close(listed(kDay, ""), false).Message().isEmpty());
+        ASSERT_FALSE(pay::DayClosed(kDay));
+
+        pay::CardEvent cancel = fixtureCardEvent(true, 8000, "30012345");
+        cancel.date = cancel.today = "20240108";
+        std::atomic<bool> asked{false}, closed{false};
+        const auto waitFor = [](const std::atomic<bool>& flag) {
+            for (int i = 0; i < 1000 && !flag; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        pay::CardRun desk;
+        closing::RunResult closing;
+        const QString error = runOnTwoWorkstations([&](int w) {
+            if (w == 1) {
+                if (c.closingFirst)
+                    waitFor(closed);
+                desk = pay::RunCardEvent(
+                    cancel,
+                    [&] {
+                        // A card read and the acquirer's answer take their time.
+                        asked = true;
+                        waitFor(closed);
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                        return card::ParseReply(card::FormatReply(approvedReply("30012345")), true);
+                    },
+                    {});
+                return;
+            }
+            if (!c.closingFirst)
+                waitFor(asked);
+            closing = close(listed());
+            closed = true;
+        });
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+        if (c.closingFirst) {
+            EXPECT_EQ(closing.changed, 1);
+            EXPECT_FALSE(asked) << "the terminal gave back money of a closed day";
+            EXPECT_FALSE(desk.reply.has_value());
+            EXPECT_EQ(desk.result.message, QString::fromUtf8(pay::kClosedReceipt));
+            EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
+            EXPECT_EQ(receipt("RCPTYP"), "Y");
+            EXPECT_TRUE(pay::DayClosed(kDay));
+            continue;
+        }
+        EXPECT_EQ(closing.changed, 0);
+        ASSERT_EQ(closing.openCards.size(), 1);
+        EXPECT_TRUE(closing.openCards.first().startsWith("홍길동(P1) 카드취소 8,000 (요청번호 "))
+            << closing.openCards.first().toStdString();
+        EXPECT_EQ(stampedRows(), 0);
+        // What the terminal gave back is on the receipt, dated the day it moved.
+        EXPECT_TRUE(desk.result.ok) << desk.result.message.toStdString();
+        EXPECT_FALSE(desk.unrecorded);
+        EXPECT_EQ(receipt("RCPTYP"), "N");
+        EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
+        EXPECT_EQ(charges("ORDDAT"), (QStringList{kDay, "20240108"}));
+        EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"D"});
+        // The day is closed again once the request is settled, and the cancel closes with its own day.
+        EXPECT_EQ(close(listed()).changed, 1);
+        EXPECT_TRUE(pay::DayClosed(kDay));
+        EXPECT_EQ(closing::ClosePayments(listed("20240108"), true, "20240108", "TESTER").changed, 1);
+    }
+}
+
+// The receipts tab's conversion closes receipts too: a card request open on one,
+// whatever day it is dated, holds it open, told by the run before its first row
+// and by the row's own write, which takes its turn with the card events.
+TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
+{
+    ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+    const QVSCARDQRow cancel = fixtureCardRequest("22", "8000");  // sent on a later day
+    ASSERT_NE(cancel.ORDDAT, kDay);
+    const std::vector<closing::PaymentRow> rows = listed().rows;
+    const struct {
+        const char* name;
+        std::function<QStringList()> run;
+    } cases[] = {
+        {"the run", [&] { return closing::ConvertPayments(rows, "TESTER").openCards; }},
+        {"the row's write",
+         [&] {
+             QSet<QString> days;
+             QStringList open;
+             for (const closing::PaymentRow& r : rows)
+                 if (r.payment())
+                     EXPECT_FALSE(closing::WritePayment(r, true, r.rcpdat, "TESTER", days, &open));
+             return open;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList open = c.run();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_TRUE(open.first().startsWith("홍길동(P1) 카드취소 8,000 (요청번호 ")) << open.first().toStdString();
+        EXPECT_EQ(stampedRows(), 0);
+        EXPECT_EQ(receipt("MAGDAT"), "");
+    }
+    ASSERT_TRUE(pay::SettleCardRequest(cancel.REQNUM, false).ok);
+    EXPECT_EQ(closing::ConvertPayments(rows, "TESTER").changed, 1);
+    EXPECT_EQ(stampedRows(), 1);
+    EXPECT_EQ(receipt("MAGDAT"), kDay);
 }
 
 // The closing screen: what changed since its 조회 is told and listed again; a day
@@ -731,6 +859,35 @@ TEST_P(ClosingDays, ACancelOfAnEarlierDayAndAClosingOfALaterOneAtOnceNeverBothRu
         }
     }
     EXPECT_EQ(cancels + closings, 8);
+}
+
+// The screen on Monday: a closing of Monday alone is refused naming Friday, and
+// listed from Friday it closes both, naming the two days in its box and its line.
+TEST_P(ClosingDays, TheScreenClosesADayLateUnderItsOwnDayAndSaysWhichDays)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(2000, kMonday)).ok);
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 8));
+    s->bbt_SelectClick();
+    messages.clear();
+    s->bbt_insertClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.last().startsWith("2024-01-05 수납 자료가 마감되지 않아 2024-01-08 수납 자료를 마감하지 "
+                                           "않았습니다."))
+        << messages.last().toStdString();
+    EXPECT_EQ(stampedRows(kMonday), 0);
+
+    s->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 5));
+    s->bbt_SelectClick();
+    s->bbt_insertClick();
+    EXPECT_EQ(messages.last(), "2024-01-05, 2024-01-08 마감 자료가 처리 되었습니다.!!!");
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              "2024-01-05, 2024-01-08 마감: 2024-01-05 ~ 2024-01-08 수납 2건의 자료가 마감처리 되었습니다.");
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108"}));
+    EXPECT_EQ(cashRow(kMonday), "5000/2000/7000");
 }
 
 QVS_BOTH_ENGINES(ClosingMoney);
