@@ -481,12 +481,20 @@ bool IsInvoiceGroup(const QString& g)
 
 // ---- Row writers ----
 
-bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days)
+bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days,
+                  QStringList* openCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
     const QString day = QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat}.join(u'|');
     db::TransactionScope tx;
+    if (close && openCards) {
+        // In turn with the card events, which find the receipt closed once this commits.
+        RIMMAGAMT::TakeTurn();
+        *openCards = OpenCardRequests({r.orddat, r.orddat, QString(), QString(), {r}});
+        if (!openCards->isEmpty())
+            return false;
+    }
     int changed = 0;
     if (RIMRESVMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat, state) > 0)
         changed += RIMRESVMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat,
@@ -1048,6 +1056,22 @@ RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& 
 RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress)
 {
     RunResult result;
+    // Told before the run, and checked again in each row's transaction.
+    PaymentList open;
+    for (const PaymentRow& r : rows) {
+        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+            continue;
+        if (open.rows.empty() || r.orddat < open.from)
+            open.from = r.orddat;
+        if (open.rows.empty() || r.orddat > open.to)
+            open.to = r.orddat;
+        open.rows.push_back(r);
+    }
+    if (!open.rows.empty()) {
+        result.openCards = OpenCardRequests(open);
+        if (!result.openCards.isEmpty())
+            return result;
+    }
     if (!closingFlush(result))
         return result;
     QSet<QString> days;
@@ -1055,8 +1079,14 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
         if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
             continue;
         const QString label = closingPaymentLabel(r, r.rcpdat);
-        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days); }) ||
-            !closingFlush(result))
+        QStringList open;
+        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days, &open); }))
+            break;
+        if (!open.isEmpty()) {
+            result.openCards = open;
+            break;
+        }
+        if (!closingFlush(result))
             break;
         if (progress)
             progress(label + u' ' + kClosedText);

@@ -123,8 +123,11 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 
 // The visit, its receipt and its charge rows of ORDDAT. days: the visit days
 // whose charge rows this run has stamped already (a second payment of the same
-// day counts as changed by this run).
-bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days);
+// day counts as changed by this run). With openCards, a closing of a row whose day
+// or receipt has an open card request (each named there) writes nothing; it takes
+// its turn with the card events first.
+bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days,
+                  QStringList* openCards = nullptr);
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
 // With openCards, a closing of a claim whose visits have an open card request
 // (each named there) writes nothing; it takes its turn with the card events first.
@@ -227,7 +230,8 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
                         const Progress& progress = {});
 // The overview tab's conversion: every group with a workplace and no closing date.
 RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress = {});
-// The receipts tab's conversion: every open payment with a payment date, closed on it.
+// The receipts tab's conversion: every open payment with a payment date, closed on
+// it; stopped, the row not written, at one with an open card request (openCards).
 RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress = {});
 
 // ---- Cash book ----

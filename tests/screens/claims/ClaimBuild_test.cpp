@@ -258,6 +258,18 @@ TEST_P(ClaimBuildTest, ARunThatStopsStoresNothingAndSaysWhy)
         {"a value that does not fit its field",
          [] { exec("QVSOCSD", "UPDATE IMPOL00T SET QUE021 = '111' WHERE PATNUM = 'P1'"); },
          "수진자 P1 김P1: 가족력 \"111\""},
+        // Last: its second visit stays for the cases after it.
+        {"two visits of one examinee in one round, whose lines would be one",
+         [] {
+             put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250325"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                              {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250325"}, {"STATUS", "D"},
+                              {"INSUNO", "INS-1"}, {"PKGCOD", "0201"}, {"INSAMT", "20000"}, {"INSTP1", "1"},
+                              {"INSTP2", "1"}, {"CUSTCD", "C001"}, {"JUGDAT", "20250325"}, {"JUGDOT", "D1"},
+                              {"EXAMYY", "2025"}});
+             stamp("PATNUM = 'P1'");
+         },
+         "같은 수진자의 같은 차수 검진이 두 번 이상 있어 한 청구로 청구할 수 없습니다.\n\n"
+         "수진자 P1 김P1 1차: 2025-03-05, 2025-03-25\n\n청구를 취소한 후"},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -432,6 +432,44 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
     }
 }
 
+// The receipts tab's conversion closes receipts too: a card request open on one,
+// whatever day it is dated, holds it open, told by the run before its first row
+// and by the row's own write, which takes its turn with the card events.
+TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
+{
+    ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+    const QVSCARDQRow cancel = fixtureCardRequest("22", "8000");  // sent on a later day
+    ASSERT_NE(cancel.ORDDAT, kDay);
+    const std::vector<closing::PaymentRow> rows = listed().rows;
+    const struct {
+        const char* name;
+        std::function<QStringList()> run;
+    } cases[] = {
+        {"the run", [&] { return closing::ConvertPayments(rows, "TESTER").openCards; }},
+        {"the row's write",
+         [&] {
+             QSet<QString> days;
+             QStringList open;
+             for (const closing::PaymentRow& r : rows)
+                 if (r.payment())
+                     EXPECT_FALSE(closing::WritePayment(r, true, r.rcpdat, "TESTER", days, &open));
+             return open;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList open = c.run();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_TRUE(open.first().startsWith("홍길동(P1) 카드취소 8,000 (요청번호 ")) << open.first().toStdString();
+        EXPECT_EQ(stampedRows(), 0);
+        EXPECT_EQ(receipt("MAGDAT"), "");
+    }
+    ASSERT_TRUE(pay::SettleCardRequest(cancel.REQNUM, false).ok);
+    EXPECT_EQ(closing::ConvertPayments(rows, "TESTER").changed, 1);
+    EXPECT_EQ(stampedRows(), 1);
+    EXPECT_EQ(receipt("MAGDAT"), kDay);
+}
+
 // The closing screen: what changed since its 조회 is told and listed again; a day
 // with nothing to close says so; an open card request is named and its window offered.
 TEST_P(ClosingMoney, TheClosingScreenTellsWhatChangedWhatItDidOrThatThereWasNothing)
