@@ -861,5 +861,34 @@ TEST_P(ClosingDays, ACancelOfAnEarlierDayAndAClosingOfALaterOneAtOnceNeverBothRu
     EXPECT_EQ(cancels + closings, 8);
 }
 
+// The screen on Monday: a closing of Monday alone is refused naming Friday, and
+// listed from Friday it closes both, naming the two days in its box and its line.
+TEST_P(ClosingDays, TheScreenClosesADayLateUnderItsOwnDayAndSaysWhichDays)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(2000, kMonday)).ok);
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 8));
+    s->bbt_SelectClick();
+    messages.clear();
+    s->bbt_insertClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.last().startsWith("2024-01-05 수납 자료가 마감되지 않아 2024-01-08 수납 자료를 마감하지 "
+                                           "않았습니다."))
+        << messages.last().toStdString();
+    EXPECT_EQ(stampedRows(kMonday), 0);
+
+    s->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 5));
+    s->bbt_SelectClick();
+    s->bbt_insertClick();
+    EXPECT_EQ(messages.last(), "2024-01-05, 2024-01-08 마감 자료가 처리 되었습니다.!!!");
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              "2024-01-05, 2024-01-08 마감: 2024-01-05 ~ 2024-01-08 수납 2건의 자료가 마감처리 되었습니다.");
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108"}));
+    EXPECT_EQ(cashRow(kMonday), "5000/2000/7000");
+}
+
 QVS_BOTH_ENGINES(ClosingMoney);
 QVS_BOTH_ENGINES(ClosingDays);
