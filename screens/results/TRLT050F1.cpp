@@ -288,7 +288,7 @@ void TRLT050F1::AdvStringGrid1Click()
     ui->pn_patnum->setText(g->cells(VsPatnum, row));
     ui->pn_patnme->setText(g->cells(VsPatnme, row));
     ui->pn_resno->setText(resno);
-    const auto [sex, age] = SexAgeOnOrNone(resno, qvs::today());
+    const auto [sex, age] = SexAgeOnVisitDay(resno, selected_.ORDDAT);
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
     ui->pn_exmtyp->setText(g->cells(VsSbk, row) + u'/' + g->cells(VsTyp, row));
