@@ -539,9 +539,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
             std::vector<RoundVisit> rounds;
             for (const ExamineeRow& e : rows)
                 if (!e.patnum.trimmed().isEmpty())
-                    rounds.push_back({e.patnum, e.patnme, e.exmseq, e.exmdat,
-                                      QStringList{e.patnum.trimmed(), e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}
-                                          .join(u'\t')});
+                    rounds.push_back({{e.patnum.trimmed(), e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}, e.patnme});
             if (const auto twice = SameRoundTwiceRefusal(
                     rounds, QStringLiteral("청구를 취소한 후 조회일자를 나누어 검진마다 따로 청구하세요.")))
                 throw Stop{*twice};

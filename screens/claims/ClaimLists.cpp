@@ -233,8 +233,7 @@ std::vector<ClaimVisit> claimVisits(const Candidates& list)
     std::vector<ClaimVisit> visits;
     visits.reserve(list.rows.size());
     for (const CandidateRow& c : list.rows)
-        visits.push_back({c.patnum, c.patnme, c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq,
-                          QString::number(c.net), c.noNumber});
+        visits.push_back({c.key(), c.patnme, QString::number(c.net), c.noNumber});
     return visits;
 }
 
@@ -246,7 +245,8 @@ std::vector<kit::ListedVisit> listedVisits(const Candidates& list)
         out.push_back({c.key(), c.shownAs(),
                        {{QStringLiteral("진행상태"), statusText(c.status)},
                         {QStringLiteral("청구번호"), c.reqnum.trimmed()},
-                        {QStringLiteral("청구금액"), fmt::Money(c.net)},
+                        {QStringLiteral("공단금액"), fmt::Money(c.net)},
+                        {QStringLiteral("청구금액"), fmt::Money(c.urqamt)},
                         {QStringLiteral("보험증번호"), c.insuno.trimmed()}}});
     return out;
 }

@@ -2,7 +2,6 @@
 
 #include "app/kit/Format.h"
 #include "platform/core/SafeFile.h"
-
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/core/Today.h"
@@ -59,19 +58,20 @@ std::optional<QString> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visi
 {
     // Examinee and round, in the order first listed, with the days of their distinct visits.
     QStringList order;
-    QHash<QString, QStringList> days, keys;
+    QHash<QString, QStringList> days;
+    QHash<QString, QList<VisitKey>> keys;
     QHash<QString, QString> names;
     for (const RoundVisit& v : visits) {
-        const QString at = v.patnum.trimmed() + u'\t' + v.exmseq.trimmed();
+        const QString at = v.key.PATNUM + u'\t' + v.key.EXMSEQ.trimmed();
         if (keys.value(at).contains(v.key))
             continue;
         if (!keys.contains(at)) {
             order << at;
-            names.insert(at, QStringLiteral("수진자 %1 %2 %3차").arg(v.patnum.trimmed(), v.patnme.trimmed(),
-                                                                   v.exmseq.trimmed()));
+            names.insert(at, QStringLiteral("수진자 %1 %2 %3차").arg(v.key.PATNUM, v.patnme.trimmed(),
+                                                                   v.key.EXMSEQ.trimmed()));
         }
         keys[at] << v.key;
-        days[at] << fmt::Dashed(v.exmdat.trimmed());
+        days[at] << fmt::Dashed(v.key.EXMDAT.trimmed());
     }
     QStringList twice;
     for (const QString& at : order)
@@ -94,19 +94,17 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
     if (claim.reqcnt.trimmed().toLongLong() != claim.withNumber.trimmed().toLongLong())
         return refused(kCountMismatch);
     for (const ClaimVisit& v : claim.visits) {
-        if (v.noNumber || v.patnum.trimmed().isEmpty() || v.patnme.trimmed().isEmpty())
+        if (v.noNumber || v.key.PATNUM.isEmpty() || v.patnme.trimmed().isEmpty())
             continue;
         if (!isWholeNumber(v.amount))
-            return refused(notWhole(QStringLiteral("%1 %2 의 청구금액").arg(v.patnum.trimmed(), v.patnme.trimmed()),
+            return refused(notWhole(QStringLiteral("%1 %2 의 청구금액").arg(v.key.PATNUM, v.patnme.trimmed()),
                                     v.amount));
     }
     {
         std::vector<RoundVisit> rounds;
         for (const ClaimVisit& v : claim.visits)
-            if (!v.noNumber && !v.patnum.trimmed().isEmpty() && !v.patnme.trimmed().isEmpty())
-                rounds.push_back({v.patnum, v.patnme, v.exmseq, v.exmdat,
-                                  QStringList{v.patnum.trimmed(), v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq}
-                                      .join(u'\t')});
+            if (!v.noNumber && !v.key.PATNUM.isEmpty() && !v.patnme.trimmed().isEmpty())
+                rounds.push_back({v.key, v.patnme});
         if (const auto twice = SameRoundTwiceRefusal(
                 rounds, QStringLiteral("조회일자를 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.")))
             return refused(*twice);
@@ -145,10 +143,9 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
     o.reqnum = numbered.REQNUM.text();
 
     for (const ClaimVisit& v : claim.visits) {
-        if (v.noNumber || v.patnum.trimmed().isEmpty() || v.patnme.trimmed().isEmpty())
+        if (v.noNumber || v.key.PATNUM.isEmpty() || v.patnme.trimmed().isEmpty())
             continue;
-        const QString patnum = v.patnum.trimmed();
-        const VisitKey key{patnum, v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq};
+        const VisitKey& key = v.key;
         // With the list read again under the hold, a listed visit that had gone
         // refused the claim above: only a caller without a reading looks.
         if (!claim.listAgain && RIMRESVMT().SelectByKey(key) <= 0)

@@ -37,8 +37,8 @@ inline const QString kCountMismatch =
 
 // One listed visit of the selected doctor row.
 struct ClaimVisit {
-    QString patnum, patnme;
-    QString exmdat, exmsbk, exmtyp, exmknd, exmseq;
+    VisitKey key;  // PATNUM trimmed
+    QString patnme;
     QString amount;         // the amount stamped on the visit
     bool noNumber = false;  // without an insurance-card number: never stamped
 };
@@ -48,8 +48,8 @@ struct ClaimVisit {
 // refusal names each such examinee with the visits' days, then `whatToDo`; none
 // when every examinee's rounds are single (a visit listed twice counts once).
 struct RoundVisit {
-    QString patnum, patnme, exmseq, exmdat;
-    QString key;  // the whole visit key, telling two visits of one day apart
+    VisitKey key;  // PATNUM trimmed
+    QString patnme;
 };
 std::optional<QString> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo);
 

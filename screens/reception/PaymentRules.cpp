@@ -472,7 +472,7 @@ EventResult RecordCashPayment(const CashEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    // The day the money is dated, which is the receipt's own day unless a balance is taken later.
+    // The day the money moved, not the receipt's (a balance owed from an earlier day).
     res.message = fmt::Dashed(e.date) + QStringLiteral(" 자료가 수납 되었습니다.");
     return res;
 }

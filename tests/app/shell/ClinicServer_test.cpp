@@ -7,6 +7,7 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/db/Databases.h"
 #include "records/master/RIMUSERMT.h"
 #include "support/FullDisk.h"
@@ -304,8 +305,13 @@ TEST_F(ClinicServer, TheFirstWorkstationCreatesTheSchemaAndASecondLogsInAsAUserI
     qputenv("QVS_ADMIN_PASSWORD", "Second-Admin-2");
     notice.clear();
     QString printed;
+    // Its program clock a day off the server's before the start: the start sets it to the server's.
+    qvs::setClockOffset(-24LL * 60 * 60 * 1000);
     auto e = start(second, &notice, &printed);
     ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    const qint64 server =
+        admin("SELECT CAST(FLOOR(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT)", database).toLongLong();
+    EXPECT_LT(std::abs(QDateTime::currentMSecsSinceEpoch() + qvs::clockOffset() - server), 5000);
     EXPECT_TRUE(notice.isEmpty()) << "the server has users: no administrator of its own";
     EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
     const QByteArray now = read(second);

@@ -59,7 +59,7 @@ protected:
     }
     static ClaimVisit listed(const QString& patnum, const QString& amount, bool noNumber = false)
     {
-        return {patnum, "이" + patnum, kExamDay, "1", "1", "01", "1", amount, noNumber};
+        return {{patnum, kExamDay, "1", "1", "01", "1"}, "이" + patnum, amount, noNumber};
     }
     static NewClaim doctorRow(std::vector<ClaimVisit> visits, const QString& count)
     {
@@ -119,7 +119,7 @@ TEST_P(ClaimRulesTest, ACreatedClaimStampsTheNumberedVisitsAndWritesTheirTotal)
         std::vector<ClaimVisit> rows = {listed("P3", "0", true), listed("P1", "12000"), listed("P2", "8000"),
                                         listed("P9", "5000")};
         for (ClaimVisit& v : rows)
-            v.exmknd = knd;
+            v.key.EXMKND = knd;
         NewClaim claim = doctorRow(rows, "3");
         claim.pkgcod = c.kind == Kind::Cancer ? "N3100" : "";
         const Outcome o = createClaim(familyOf(c.kind), claim);
@@ -183,10 +183,10 @@ TEST_P(ClaimRulesTest, TwoVisitsOfOneRoundOfAnExamineeAreRefusedNamingTheirDays)
     put("IMRESVMT", {{"PATNUM", "P2"}, {"EXMDAT", "20250320"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
                      {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"STATUS", "D"}, {"PKGCOD", "0201"}});
     ClaimVisit later = listed("P1", "12000");
-    later.exmdat = "20250325";
+    later.key.EXMDAT = "20250325";
     ClaimVisit secondRound = listed("P2", "3000");
-    secondRound.exmdat = "20250320";
-    secondRound.exmseq = "2";
+    secondRound.key.EXMDAT = "20250320";
+    secondRound.key.EXMSEQ = "2";
 
     const Outcome refused =
         createClaim(familyOf(Kind::General), doctorRow({listed("P1", "12000"), listed("P2", "8000"), later}, "3"));
