@@ -629,13 +629,13 @@ std::vector<PrintedReport> Day::printReports(const QString& workplace)
     resultreport::ResultReportPrint print(o);
     std::vector<PrintedReport> out;
     print.setSender([&](const report::Document& doc, const resultreport::VisitValues& v) {
-        const QString pdf = QDir(folder_).filePath(v.PATNUM + QStringLiteral(".pdf"));
+        const QString pdf = QDir(folder_).filePath(v.key.PATNUM + QStringLiteral(".pdf"));
         const report::PdfResult w = report::writePdf(doc, pdf);
         report::OutputResult r;
         r.outcome = w.ok ? report::Outcome::Printed : report::Outcome::Failed;
         r.pages = w.pages;
         r.error = w.error;
-        out.push_back({v.PATNUM, pdf, w.pages});
+        out.push_back({v.key.PATNUM, pdf, w.pages});
         return r;
     });
     print.begin();
@@ -744,14 +744,13 @@ Invoice Day::billWorkplace(const QString& workplace)
             continue;
         std::vector<claims::BilledVisit> billed;
         for (const req010::ExamineeRow& e : req010::loadExaminees(filters, w))
-            billed.push_back({e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
-                              QString::number(e.workplaceAmount)});
+            billed.push_back({e.key, QString::number(e.workplaceAmount)});
         DAY_NEED((int(billed.size())) == (w.visits));
         const QString sum = claims::storeClaimedAmounts(billed);
         DAY_NEED((sum.toLongLong()) == (w.workplaceAmount));
         const QString number = claims::createWorkplaceClaim(
             {.REQDAT = today, .CUSTCD = w.CUSTCD, .CSTAMT = QString::number(w.workplaceAmount), .REQAMT = sum,
-             .REQCNT = QString::number(w.visits), .EXMKND = billed.back().EXMKND, .PKGCOD = w.PKGCOD,
+             .REQCNT = QString::number(w.visits), .EXMKND = billed.back().key.EXMKND, .PKGCOD = w.PKGCOD,
              .SAUPNO = w.CUSTCD},
             billed);
         DAY_NEED(!(number.isEmpty()));

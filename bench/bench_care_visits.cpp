@@ -187,7 +187,7 @@ long long loadAndEvaluate(const vc080::CareVisit& v)
     const vc080::TenYearRisk t = vc080::CalcTenYearRisk(sex, age, r.totalCholesterol.toDouble(), r.hdl.toDouble(),
                                                         r.systolic.toDouble(), true, true);
     for (vc080::TrendKind k : {vc080::TrendKind::BloodPressure, vc080::TrendKind::Lipids, vc080::TrendKind::Glucose})
-        sink += vc080::ReadTrend(k, v.PATNUM, QStringLiteral("20200101"), QStringLiteral("20261231")).dates.size();
+        sink += vc080::ReadTrend(k, v.key.PATNUM, QStringLiteral("20200101"), QStringLiteral("20261231")).dates.size();
     sink += vc080::AdviceBlocks(vc080::LipidManagement(t.value, e.counts, sex, r.ldl, r.triglyceride, r.hdl, e.metabolic)).size();
     sink += vc080::ReadRiskClassNames(e.koshaCode, e.eshCode).kosha.size();
     sink += vc080::Appraise(vc080::AppraisalInputOf(l, e, age)).panels.size();
@@ -265,8 +265,8 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int 
     QList<vc080::ListRow> listed;
     for (int i = 0; i < loaded.size() && listed.size() < 300; ++i) {
         const vc080::CareVisit& v = loaded[i];
-        listed << vc080::ListRow{v.ORDDAT, v.PATNUM, QStringLiteral("수검자"), {}, {}, {}, v.EXMDAT, v.EXMSBK,
-                                 v.EXMTYP, v.EXMKND, v.EXMSEQ, v.RESNO, {}};
+        listed << vc080::ListRow{v.ORDDAT, v.key.PATNUM, QStringLiteral("수검자"), {}, {}, {}, v.key.EXMDAT, v.key.EXMSBK,
+                                 v.key.EXMTYP, v.key.EXMKND, v.key.EXMSEQ, v.RESNO, {}};
     }
     // The judgement of the listed visits: written anew (their onset-risk rows
     // removed before each run, untimed), then over the rows it wrote; median of five.

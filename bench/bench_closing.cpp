@@ -192,6 +192,9 @@ bool closingBench(const QString& engine, const db::ConnectionSpec& connection, h
     delete screen;
 
     // The payments of three days as the receipts tab lists them: closed, then cancelled, each line posted.
+    // The days before are closed first (not timed): a day is closed only after the earlier ones.
+    closing::ClosePayments(closing::ListPayments(day(0), day(9), QString(), QStringLiteral("N")), true, day(9), G_UserId);
+    const std::size_t before = link->calls.size();
     const closing::PaymentList open = closing::ListPayments(day(10), day(12), QString(), QStringLiteral("N"));
     int payments = 0;
     for (const closing::PaymentRow& r : open.rows)
@@ -200,16 +203,24 @@ bool closingBench(const QString& engine, const db::ConnectionSpec& connection, h
     timer.start();
     const closing::RunResult closed = closing::ClosePayments(open, true, day(12), G_UserId);
     const double closeMs = double(timer.nsecsElapsed()) / 1e6;
-    const std::size_t postings = link->calls.size();
-    const closing::PaymentList shut = closing::ListPayments(day(10), day(12), QString(), QString());
-    timer.restart();
-    const closing::RunResult reopened = closing::ClosePayments(shut, false, day(12), G_UserId);
-    const double cancelMs = double(timer.nsecsElapsed()) / 1e6;
+    const std::size_t postings = link->calls.size() - before;
+    // A cancel reopens one day, the newest first.
+    closing::RunResult reopened;
+    double cancelMs = 0;
+    for (int d = 12; d >= 10; --d) {
+        const closing::PaymentList shut = closing::ListPayments(day(d), day(d), QString(), QString());
+        timer.restart();
+        const closing::RunResult one = closing::ClosePayments(shut, false, day(d), G_UserId);
+        cancelMs += double(timer.nsecsElapsed()) / 1e6;
+        reopened.changed += one.changed;
+        if (!one.Message().isEmpty())
+            reopened.error += one.Message();
+    }
     const QString closing = QStringLiteral("closing %1 payments (ms for the run)").arg(payments);
     std::printf("  %-58s %8.2f  (%d rows, %zu commands)\n", qPrintable(closing), closeMs, closed.changed, postings);
     std::printf("  %-58s %8.2f  (%d rows)\n", "cancelling them (ms for the run)", cancelMs, reopened.changed);
-    if (!closed.Message().isEmpty() || !reopened.Message().isEmpty())
-        std::printf("  stopped: %s\n", qPrintable(closed.Message() + reopened.Message()));
+    if (!closed.Message().isEmpty() || !reopened.error.isEmpty())
+        std::printf("  stopped: %s\n", qPrintable(closed.Message() + reopened.error));
     return sink >= 0 && payments > 0 && closed.changed == payments && reopened.changed == payments;
 }
 

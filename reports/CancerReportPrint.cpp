@@ -442,8 +442,7 @@ CancerRunResult CancerReportPrint::print(const QList<QStringList>& rows, int cur
         if (pictureMissing)
             result.missingPictures << resultreport::UnstampedRow{v.gridRow, v.day.PATNUM, v.name, {}};
 
-        StampTarget target{v.gridRow, v.day.PATNUM, v.day.EXMDAT, v.day.EXMSBK, v.day.EXMTYP, v.day.EXMKND,
-                           v.day.EXMSEQ, v.name, v.noticeDate};
+        StampTarget target{v.gridRow, v.day, v.name, v.noticeDate};
         target.ORDDAT = v.day.ORDDAT;
         target.firstPrintOnly = true;
         for (int organ = 0; organ < 5; ++organ)

@@ -181,12 +181,7 @@ resultreport::RunResult PrintCertificate(const CertificateValues& v, const Send&
     const report::OutputResult out = send(doc);
     resultreport::StampTarget target;
     target.gridRow = v.gridRow;
-    target.PATNUM = v.visit.PATNUM;
-    target.EXMDAT = v.visit.EXMDAT;
-    target.EXMSBK = v.visit.EXMSBK;
-    target.EXMTYP = v.visit.EXMTYP;
-    target.EXMKND = v.visit.EXMKND;
-    target.EXMSEQ = v.visit.EXMSEQ;
+    target.key = v.visit;
     target.name = v.name;
     target.noticeDate = v.issueDate.left(4) + u'-' + v.issueDate.mid(4, 2) + u'-' + v.issueDate.mid(6, 2);
     target.ORDDAT = v.visit.ORDDAT;

@@ -131,12 +131,7 @@ resultreport::RunResult PrintDormSheets(const QList<SheetRow>& rows, const Sheet
         const report::Document doc = report::layout(form->report(QStringLiteral("QuickRep1")));
         resultreport::StampTarget target;
         target.gridRow = row.gridRow;
-        target.PATNUM = row.visit.PATNUM;
-        target.EXMDAT = row.visit.EXMDAT;
-        target.EXMSBK = row.visit.EXMSBK;
-        target.EXMTYP = row.visit.EXMTYP;
-        target.EXMKND = row.visit.EXMKND;
-        target.EXMSEQ = row.visit.EXMSEQ;
+        target.key = row.visit;
         target.name = row.name;
         target.noticeDate = noticeDate;
         target.ORDDAT = row.visit.ORDDAT;

@@ -285,12 +285,7 @@ resultreport::RunResult PrintRadiationSheet(const SheetValues& v, const Send& se
     result.marked = 1;
     resultreport::StampTarget target;
     target.gridRow = v.gridRow;
-    target.PATNUM = v.visit.PATNUM;
-    target.EXMDAT = v.visit.EXMDAT;
-    target.EXMSBK = v.visit.EXMSBK;
-    target.EXMTYP = v.visit.EXMTYP;
-    target.EXMKND = v.visit.EXMKND;
-    target.EXMSEQ = v.visit.EXMSEQ;
+    target.key = v.visit;
     target.name = v.name;
     target.noticeDate = resultreport::DashedDate(v.issueDate);
     target.ORDDAT = v.visit.ORDDAT;

@@ -68,7 +68,7 @@ noticeQuestionnaire noticeReadQuestionnaire(const VisitValues& v)
 {
     noticeQuestionnaire q;
     RIMPOL00T row;
-    q.found = row.SelectByKey(VisitDay::of(v)) > 0;
+    q.found = row.SelectByKey(v.day()) > 0;
     if (q.found) {
         q.QUE011 = row.QUE011.text();
         q.QUE012 = row.QUE012.text();
@@ -80,7 +80,7 @@ noticeQuestionnaire noticeReadQuestionnaire(const VisitValues& v)
 QString noticeAnswer(const VisitValues& v, const QString& type, QString* bmi = nullptr)
 {
     RIMPOLL7T a;
-    if (a.SelectByKey(VisitDay::of(v), type) <= 0)
+    if (a.SelectByKey(v.day(), type) <= 0)
         return QStringLiteral("-");  // no row
     if (bmi)
         *bmi = a.BMIVAL.text();
@@ -107,14 +107,14 @@ hra::Input ReadAppraisalInput(const VisitValues& v)
     in.age = noticeAge(v);
     in.lifeTransition = noticeKind(v, "07");
     RIMPOL00T q;
-    in.questionnaire = q.SelectByKey(VisitDay::of(v)) > 0;
+    in.questionnaire = q.SelectByKey(v.day()) > 0;
     if (!in.questionnaire)
         return in;
     in.answers = {q.QUE012.text(), q.QUE041.text(), q.QUE045.text(), q.QUE051.text(), q.QUE052.text(),
                   q.QUE061.text(), q.QUE071.text(), q.QUE081.text(), q.QUE091.text(), q.QUE092.text(),
                   q.QUE093.text(), q.QUE094.text(), q.QUE095.text()};
     RIMEXAMMT r;
-    in.results = r.SelectFixedResultsRow(VisitDay::of(v)) > 0;
+    in.results = r.SelectFixedResultsRow(v.day()) > 0;
     if (in.results) {
         const QList<QPair<const char*, db::Field*>> fields = {
             {"L0KC2411", &r.RESLT1}, {"L0LC2443", &r.RESLT2}, {"L0VC2420", &r.RESLT3}, {"L0UC2430", &r.RESLT4},
@@ -141,12 +141,12 @@ void StoreAppraisal(const VisitValues& v, const hra::StoredValues& s)
     for (int t = 0; t < 3; ++t) {
         const QString type = QString::number(t + 1);
         const std::array<QString, 10>& x = *rows[t];
-        const IMRHRAMTRow row{.PATNUM = v.PATNUM, .EXMDAT = v.EXMDAT, .EXMSBK = v.EXMSBK, .EXMTYP = v.EXMTYP,
-                              .EXMKND = v.EXMKND, .EXMSEQ = v.EXMSEQ, .ORDDAT = v.ORDDAT, .HRATYP = type,
+        const IMRHRAMTRow row{.PATNUM = v.key.PATNUM, .EXMDAT = v.key.EXMDAT, .EXMSBK = v.key.EXMSBK, .EXMTYP = v.key.EXMTYP,
+                              .EXMKND = v.key.EXMKND, .EXMSEQ = v.key.EXMSEQ, .ORDDAT = v.ORDDAT, .HRATYP = type,
                               .VALU01 = x[0], .VALU02 = x[1], .VALU03 = x[2], .VALU04 = x[3], .VALU05 = x[4],
                               .VALU06 = x[5], .VALU07 = x[6], .VALU08 = x[7], .VALU09 = x[8], .VALU10 = x[9]};
         RIMRHRAMT key;
-        if (key.SelectByKey(VisitDay::of(v), type) <= 0)
+        if (key.SelectByKey(v.day(), type) <= 0)
             RIMRHRAMT().Insert(row);
         else
             RIMRHRAMT().Update(row);
@@ -169,13 +169,13 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
         for (int t = 1; t <= 5; ++t) {
             const QString topic = QString::number(t);
             RIMPOLO7T e;
-            if (e.SelectByKey(VisitDay::of(v), topic) <= 0)
+            if (e.SelectByKey(v.day(), topic) <= 0)
                 continue;
             notice::TopicSheet sheet{e.ANS110.text(), e.ANS120.text(), e.ANS121.text(), e.ANS122.text(),
                                      e.ANS125.text(), e.ANS126.text(), e.ANS130.text(), e.ANS150.text(),
                                      e.ANS151.text(), {}};
             if (t >= 2)
-                sheet.text = ReadTextIMPOLO7T(VisitDay::of(v), topic, QStringLiteral("TXT2"));
+                sheet.text = ReadTextIMPOLO7T(v.day(), topic, QStringLiteral("TXT2"));
             const notice::TopicMarks m = notice::LifestyleMarks(topic, sheet);
             for (const QString& box : m.boxes)
                 noticeMark(f, box);
@@ -190,18 +190,18 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
                       t == 5 ? bmi : QString::number(notice::TopicScore(type, answers)));
         }
         RIMJUDG7T j;
-        if (j.SelectByKey(VisitDay::of(v)) <= 0) {
+        if (j.SelectByKey(v.day()) <= 0) {
             f.addLine(QStringLiteral("qm_jugtx13"), QStringLiteral("◈ 정상"));
             f.addLine(QStringLiteral("qm_jugtx132"), QStringLiteral("◈ 정상"));
         } else {
-            const QString t1 = ReadTextIMJUDG7T(VisitDay::of(v), QStringLiteral("TXT1"));
+            const QString t1 = ReadTextIMJUDG7T(v.day(), QStringLiteral("TXT1"));
             if (!t1.isEmpty())
                 f.addLine(QStringLiteral("qm_jugtx13"), t1);
             if (!j.JUGTYP.text().isEmpty()) {
                 f.addLine(QStringLiteral("qm_jugtx132"), QStringLiteral("◈ ") + j.JUGTYP.text() + u'-' + j.JUGNME.text());
                 f.addLine(QStringLiteral("qm_jugtx132"), QString());
             }
-            const QString t2 = ReadTextIMJUDG7T(VisitDay::of(v), QStringLiteral("TXT2"));
+            const QString t2 = ReadTextIMJUDG7T(v.day(), QStringLiteral("TXT2"));
             if (!t2.isEmpty())
                 f.addLine(QStringLiteral("qm_jugtx132"), t2);
         }
@@ -209,7 +209,7 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
 
     // Glucose and blood pressure.
     RIMEXAMMT fixed;
-    const int n = fixed.ListResultsOfFixedCodes(VisitDay::of(v));
+    const int n = fixed.ListResultsOfFixedCodes(v.day());
     const auto L = [life](const char* p10, const char* p13) { return QLatin1String(life ? p13 : p10); };
     if (n > 0) {
         QString glucose, systolic, diastolic;
@@ -293,7 +293,7 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
                                      : QStringList{"a", "b", "c", "r", "d1", "d2", "d3"};
     if (table) {
         const QList<QPair<const char*, QString>> labels = {
-            {"ql_patno9", v.PATNUM},          {"ql_patnm9", v.patientName},     {"ql_resno9", masked},
+            {"ql_patno9", v.key.PATNUM},          {"ql_patnm9", v.patientName},     {"ql_resno9", masked},
             {"ql_cstnm9", v.workplaceName},   {"ql_cstnm91", v.workplaceName},  {"ql_dptnm9", v.patientDept},
             {"ql_dptnm91", v.patientDept},    {"ql_orddt9", v.examDateLong},    {"ql_jugdt9", v.judgeDateLong},
             {"ql_prndt9", v.noticeDateLong},  {"ql_hosnm9", run.institutionName}, {"ql_hosno9", run.institutionCareCode},
@@ -301,8 +301,8 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
             {"ql_licen9", v.doctorText},      {"ql_docto9", v.doctorName}};
         for (const auto& [name, text] : labels)
             f.setText(QLatin1String(name), text);
-        f.setText(QStringLiteral("ql_exmtp1"), v.EXMTYP == u"A" ? kNoticeFull : kNoticeEmpty);
-        f.setText(QStringLiteral("ql_exmtp2"), v.EXMTYP == u"A" ? kNoticeEmpty : kNoticeFull);
+        f.setText(QStringLiteral("ql_exmtp1"), v.key.EXMTYP == u"A" ? kNoticeFull : kNoticeEmpty);
+        f.setText(QStringLiteral("ql_exmtp2"), v.key.EXMTYP == u"A" ? kNoticeEmpty : kNoticeFull);
         for (const QString& g : QStringList{"a", "b", "c", "r", "d1", "d2", "d3"})
             f.setText("ql_jugt9" + g, kNoticeEmpty);
         f.memo(QStringLiteral("qm_jugt91")).clear();
@@ -351,8 +351,8 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
             f.addLine(c.trauma, QStringLiteral("무"));
             for (const QString& g : grades)
                 f.setText(c.grades + g, kNoticeEmpty);
-            f.setText(c.place1, v.EXMTYP == u"A" ? kNoticeFull : kNoticeEmpty);
-            f.setText(c.place2, v.EXMTYP == u"A" ? kNoticeEmpty : kNoticeFull);
+            f.setText(c.place1, v.key.EXMTYP == u"A" ? kNoticeFull : kNoticeEmpty);
+            f.setText(c.place2, v.key.EXMTYP == u"A" ? kNoticeEmpty : kNoticeFull);
             noticeStamp(f, c.stamp, v, opt);
         }
         const QList<QPair<const char*, QString>> mailing = {
@@ -371,7 +371,7 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
             }
         RIMJUDGOT work;
         QString fitness;
-        if (work.MaxWorkCode(VisitDay::of(v), QStringLiteral("02")) > 0 && !work.WOKCOD.text().isEmpty()) {
+        if (work.MaxWorkCode(v.day(), QStringLiteral("02")) > 0 && !work.WOKCOD.text().isEmpty()) {
             RIMOCODMT code;
             if (code.SelectByKey(QStringLiteral("WOK"), work.WOKCOD.text()) > 0)
                 fitness = code.DTLNME.text() + u'-' + code.DTLTXT.text();
@@ -381,7 +381,7 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
                 f.setText(c.work, fitness);
 
         RIMEXAMMT items;
-        const int n = items.ListItemsByKindType(VisitDay::of(v), QStringLiteral("02"));
+        const int n = items.ListItemsByKindType(v.day(), QStringLiteral("02"));
         for (int i = 0; i < n; ++i) {
             const QString code = items.EXMCOD[i];
             if (items.RSLTYP[i] == u"T") {
@@ -389,7 +389,7 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
                 if (!textCodes.contains(code))
                     continue;
                 const QString text =
-                    ReadTextIMEXAMMT({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.firstRoundDate}, {},
+                    ReadTextIMEXAMMT({v.key, v.firstRoundDate}, {},
                                      code, QStringLiteral("TXT2"));
                 for (const NoticeColumn& c : columns) {
                     if (code == u"OY051") {
@@ -427,7 +427,7 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
         boxPrefixes << c.grades;
     }
     RIMJUDGMT j;
-    const int n = j.ListForReport(VisitDay::of(v), QStringLiteral("02"));
+    const int n = j.ListForReport(v.day(), QStringLiteral("02"));
     QList<notice::JudgementLine> lines;
     for (int i = 0; i < n; ++i)
         lines.append({j.JUGTYP[i], j.JUGNME[i], j.JUGTXT[i], older ? QString() : j.RSLTYP[i]});
@@ -461,7 +461,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
     const QString sexAge = u'(' + v.sexText + u'/' + v.ageText + u')';
     // Headers, resets and sentences of both pages.
     for (const QString& p : {QStringLiteral("12"), QStringLiteral("14")}) {
-        f.setText("ql_patno" + p, v.PATNUM);
+        f.setText("ql_patno" + p, v.key.PATNUM);
         f.setText("ql_resno" + p, v.residentNoMasked);
         f.setText("ql_sexag" + p, sexAge);
         f.setText("ql_orddt" + p, v.examDateLong);
@@ -482,7 +482,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
 
     const QString marks = age >= 66 ? QStringLiteral("14") : QStringLiteral("12");
     RIMJUDGMT codes;
-    const int nc = codes.ListFixedCodeSet(VisitDay::of(v));
+    const int nc = codes.ListFixedCodeSet(v.day());
     for (int i = 0; i < nc; ++i) {
         const QString c = codes.JUGCOD[i];
         if (c.startsWith(u"LTS50") && c.size() == 6 && c.at(5) >= u'5' && c.at(5) <= u'9')
@@ -540,7 +540,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
             f.setWidth(QStringLiteral("ql_hra120%1").arg(i + 1), hra::BarWidth(stored.riskValues[i]));
     } else {
         RIMRHRAMT c;
-        const int n = c.SelectCancerRisks(VisitDay::of(v), QStringLiteral("1"));
+        const int n = c.SelectCancerRisks(v.day(), QStringLiteral("1"));
         if (n > 0) {
             for (int i = 1; i <= 5; ++i)
                 f.setWidth(QStringLiteral("ql_hra%1%2").arg(page).arg(700 + i), 0);
@@ -576,7 +576,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
     };
     {
         RIMRHRAMT x;
-        const int n = x.SelectFactorRisks(VisitDay::of(v), QStringLiteral("2"));
+        const int n = x.SelectFactorRisks(v.day(), QStringLiteral("2"));
         const hra::Graph g = in.questionnaire
                                  ? hra::CardioGraph(rowsOf(x, std::max(n, 0)), name, in.answers.QUE041, kGraphLeft)
                                  : hra::UnappraisedGraph(name);
@@ -589,7 +589,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
     }
     if (life) {
         RIMRHRAMT x;
-        const int n = x.SelectSixFactorRisks(VisitDay::of(v), QStringLiteral("3"));
+        const int n = x.SelectSixFactorRisks(v.day(), QStringLiteral("3"));
         const hra::Graph g = hra::CancerGraph(rowsOf(x, std::max(n, 0)), in.answers.QUE041, kGraphLeft);
         drawGraph(age < 66 ? QStringLiteral("ql_grap72") : QStringLiteral("ql_grap82"), g);
     }

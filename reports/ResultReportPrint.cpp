@@ -90,7 +90,7 @@ QString prn020Text(const VisitValues& v, const QString& round, const QString& da
 {
     if (date.isEmpty())
         return {};
-    return ReadTextIMEXAMMT({v.PATNUM, v.EXMDAT, {}, {}, v.EXMKND, round, date}, {}, code, QStringLiteral("TXT2"));
+    return ReadTextIMEXAMMT({v.key.PATNUM, v.key.EXMDAT, {}, {}, v.key.EXMKND, round, date}, {}, code, QStringLiteral("TXT2"));
 }
 
 // "[grade] ▷ name  ▶ text", or without the text part when the text is empty.
@@ -105,7 +105,7 @@ QString prn020FindingLine(const QString& grade, const QString& name, const QStri
 QString prn020RelatedAgents(const VisitValues& v, const QString& jugcod)
 {
     RIMJUDGNT n;
-    const int k = n.ListNoxByJudgement(VisitDay::of(v), jugcod, QStringLiteral("2"));
+    const int k = n.ListNoxByJudgement(v.day(), jugcod, QStringLiteral("2"));
     QStringList names;
     for (int i = 0; i < k; ++i)
         names << n.NOXNME[i];
@@ -126,7 +126,7 @@ ResultReportPrint::ResultReportPrint(PrintOptions options)
     send_ = [this](const report::Document& doc, const VisitValues& v) {
         report::Output out;
         out.preview = opt_.preview;
-        out.jobName = v.PATNUM + u' ' + v.patientName;
+        out.jobName = v.key.PATNUM + u' ' + v.patientName;
         out.paper = QStringLiteral("결과지");
         out.showMessages = false;
         return out.run(doc);
@@ -178,12 +178,12 @@ VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) 
     VisitValues v;
     auto cell = [&](int c) { return cells.value(c).trimmed(); };
     v.gridRow = gridRow;
-    v.PATNUM = cell(ColPatnum);
-    v.EXMDAT = cell(ColExmdat);
-    v.EXMSBK = cell(ColExmsbk);
-    v.EXMTYP = cell(ColExmtyp);
-    v.EXMKND = cell(ColExmknd);
-    v.EXMSEQ = cell(ColExmseq);
+    v.key.PATNUM = cell(ColPatnum);
+    v.key.EXMDAT = cell(ColExmdat);
+    v.key.EXMSBK = cell(ColExmsbk);
+    v.key.EXMTYP = cell(ColExmtyp);
+    v.key.EXMKND = cell(ColExmknd);
+    v.key.EXMSEQ = cell(ColExmseq);
     v.ORDDAT = cell(ColOrddat);
     v.CUSTCD = cell(ColCustcd);
     v.patientName = cells.value(ColName);
@@ -210,7 +210,7 @@ VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) 
 
     RIMPATBAT pat;
     QString zip, addr1, addr2;
-    if (pat.SelectByKey(v.PATNUM, {}) > 0) {
+    if (pat.SelectByKey(v.key.PATNUM, {}) > 0) {
         v.residentNoMasked = ResidentNoMasked(pat.RESNO.text());
         v.patientDept = pat.DEPTNM.text();
         v.patientPhone = pat.TELNO1.text();
@@ -232,27 +232,27 @@ VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) 
     v.workDuration = WorkDuration(v.hireDate, v.transferDate, v.examDateText);
 
     RIMRESVMT rounds;
-    if (rounds.FirstAndLaterRoundDates(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND) > 0) {
+    if (rounds.FirstAndLaterRoundDates(v.key.PATNUM, v.key.EXMDAT, v.key.EXMSBK, v.key.EXMTYP, v.key.EXMKND) > 0) {
         v.firstRoundDate = rounds.ORDDAT.text();
-        if (v.EXMSEQ == u"2" || v.EXMSEQ == u"4")
+        if (v.key.EXMSEQ == u"2" || v.key.EXMSEQ == u"4")
             v.secondRoundDate = rounds.ORDDT2.text();
     }
     if (!v.firstRoundDate.isEmpty()) {
         RIMRESVMT prev;
-        if (prev.PreviousRoundDates(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.firstRoundDate) > 0) {
+        if (prev.PreviousRoundDates(v.key.PATNUM, v.key.EXMDAT, v.key.EXMSBK, v.key.EXMTYP, v.key.EXMKND, v.key.EXMSEQ, v.firstRoundDate) > 0) {
             v.prevFirstRoundDate = prev.ORDDAT.text();
             v.prevSecondRoundDate = prev.ORDDT2.text();
         }
     }
     if (opt_.layout == Layout::Older) {
-        if (v.EXMSEQ == u"3") {
+        if (v.key.EXMSEQ == u"3") {
             v.roundOne = QStringLiteral("3");
             v.roundTwo = QStringLiteral("4");
         }
-    } else if (IsSpecialKindCode(v.EXMKND)) {
+    } else if (IsSpecialKindCode(v.key.EXMKND)) {
         RIMRESVPT term;
-        if (term.MinExamTerm(VisitKey::of(v), v.ORDDAT) > 0)
-            v.nextCheckupNote = NextCheckupNote(v.EXMKND, v.ORDDAT, term.EXMTRM.text());
+        if (term.MinExamTerm(v.key, v.ORDDAT) > 0)
+            v.nextCheckupNote = NextCheckupNote(v.key.EXMKND, v.ORDDAT, term.EXMTRM.text());
     }
     v.examDateLong = LongDate(v.ORDDAT);
     v.judgeDateLong = LongDate(v.judgeDate);
@@ -298,7 +298,7 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
     };
     if (notice) {
         RIMEXAMMT r;
-        const int n = r.ListResults(VisitDay::of(v), QStringLiteral("A"), {}, {});
+        const int n = r.ListResults(v.day(), QStringLiteral("A"), {}, {});
         for (int i = 0; i < n; ++i) {
             QString code = r.EXMCOD[i], name = r.EXMNME[i];
             const QString type = r.RSLTYP[i], value = r.RESLT1[i];
@@ -310,13 +310,12 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
             QString first, second;
             if (type != u"T") {
                 first = value;
-                if (v.EXMSEQ == u"2") {
+                if (v.key.EXMSEQ == u"2") {
                     second = value;
                     if (code == u"LCC3711B")
                         code = QStringLiteral("L0MC3711");
                     RIMEXAMOT o;
-                    first = o.SelectByItem({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"),
-                                            v.firstRoundDate},
+                    first = o.SelectByItem({v.key.withRound(QStringLiteral("1")), v.firstRoundDate},
                                            code) > 0
                                 ? o.RESLT1.text()
                                 : QString();
@@ -324,13 +323,13 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
             } else {
                 if (older)
                     first = prn020Text(v, v.roundOne, v.firstRoundDate, code);
-                else if (v.EXMSEQ == u"2" && code == u"N102130")
+                else if (v.key.EXMSEQ == u"2" && code == u"N102130")
                     first = prn020Text(v, v.roundOne, v.firstRoundDate, QStringLiteral("G2101"));
                 else
-                    first = prn020Text(v, v.EXMSEQ, v.ORDDAT, code);
+                    first = prn020Text(v, v.key.EXMSEQ, v.ORDDAT, code);
                 if (!v.secondRoundDate.isEmpty())
                     second = prn020Text(v, v.roundTwo, v.secondRoundDate, code);
-                if (older && v.EXMSEQ == u"2" && !first.isEmpty())
+                if (older && v.key.EXMSEQ == u"2" && !first.isEmpty())
                     second += QStringLiteral(" (1차결과: ") + first + u')';
             }
             store(code, name, type, first, second, {}, r.RSTUNT[i],
@@ -339,7 +338,7 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
         }
     } else {
         RIMEXAMMT r;
-        const int n = r.ListResultsAcrossRounds(v.PATNUM, v.EXMKND, v.EXMSEQ, v.firstRoundDate, v.secondRoundDate,
+        const int n = r.ListResultsAcrossRounds(v.key.PATNUM, v.key.EXMKND, v.key.EXMSEQ, v.firstRoundDate, v.secondRoundDate,
                                                 v.prevFirstRoundDate, v.prevSecondRoundDate, {});
         for (int i = 0; i < n; ++i) {
             const QString code = r.EXMCOD[i], type = r.RSLTYP[i];
@@ -364,7 +363,7 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
                 else if (!v.prevFirstRoundDate.isEmpty())
                     previous = prn020Text(v, v.roundOne, v.prevFirstRoundDate, code) + u'(' + v.prevFirstRoundDate +
                                u')';
-                if (v.EXMSEQ == u"2" && !first.isEmpty())
+                if (v.key.EXMSEQ == u"2" && !first.isEmpty())
                     second += QStringLiteral(" (1차결과: ") + first + u')';
             }
             store(code, name, type, first, second, previous, r.RSTUNT[i],
@@ -374,7 +373,7 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
     }
     f.report(QStringLiteral("QuickRep4")).setRows(report::RowSource::fromRows(rows));
     f.setText(QStringLiteral("ql_resno4"), v.residentNoMasked);
-    f.setText(QStringLiteral("ql_patno4"), v.PATNUM);
+    f.setText(QStringLiteral("ql_patno4"), v.key.PATNUM);
     f.setText(QStringLiteral("ql_patnm4"), v.patientName);
     f.setText(QStringLiteral("ql_orddt4"), v.examDateText);
     f.setText(QStringLiteral("ql_Locatenm4"), kit::CentreLine(run_.institutionName));
@@ -385,12 +384,12 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
 bool ResultReportPrint::fillAddedItems(Form& f, const VisitValues& v) const
 {
     f.setText(QStringLiteral("ql_resno5"), v.residentNoMasked);
-    f.setText(QStringLiteral("ql_patno5"), v.PATNUM);
+    f.setText(QStringLiteral("ql_patno5"), v.key.PATNUM);
     f.setText(QStringLiteral("ql_patnm5"), v.patientName);
     f.setText(QStringLiteral("ql_orddt5"), v.examDateText);
     f.setText(QStringLiteral("ql_Locatenm5"), kit::CentreLine(run_.institutionName));
     RIMEXAMMT r;
-    const int n = r.ListResults(VisitDay::of(v), QStringLiteral("A"), QStringLiteral("Y"), {});
+    const int n = r.ListResults(v.day(), QStringLiteral("A"), QStringLiteral("Y"), {});
     if (n <= 0)
         return false;
     QList<QStringList> rows;
@@ -422,7 +421,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
 {
     QStringList packages, agentNames;
     RIMRESVPT p;
-    const int np = p.ListPackages(VisitKey::of(v), {});
+    const int np = p.ListPackages(v.key, {});
     for (int i = 0; i < np && packages.size() < 51; ++i)
         if (IsSpecialKindCode(p.PKGTYP[i])) {
             packages << p.PKGCOD[i];
@@ -430,12 +429,12 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
         }
     QStringList organCodes, organNames;
     RIMRESVPT t;
-    const int nt = t.ListTags(VisitKey::of(v));
+    const int nt = t.ListTags(v.key);
     for (int i = 0; i < nt && organCodes.size() < 51; ++i) {
         organCodes << t.TAGCOD[i];
         organNames << t.TAGNME[i];
     }
-    const prn020Code kind = prn020ReadCode(QStringLiteral("KND"), v.EXMKND);
+    const prn020Code kind = prn020ReadCode(QStringLiteral("KND"), v.key.EXMKND);
     f.setText(QStringLiteral("ql_title8"),
               kind.found ? ReplaceAll(kind.name, QStringLiteral("검진"), QString()) : QStringLiteral("특수"));
     const QList<QPair<const char*, QString>> labels = {
@@ -445,7 +444,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
         {"ql_upjon8", v.workplace.industry}, {"ql_jbgsn8", v.workplace.laborOffice},
         {"ql_dptnm8", v.patientDept},        {"ql_dptnm81", v.patientDept},
         {"ql_resno8", v.residentNoMasked},
-        {"ql_kndnm8", v.packageKindNames},   {"ql_exmse8", v.EXMSEQ + QStringLiteral("차")},
+        {"ql_kndnm8", v.packageKindNames},   {"ql_exmse8", v.key.EXMSEQ + QStringLiteral("차")},
         {"ql_zipcd8", fmt::PostalCode(v.patientZip)}, {"ql_addr81", v.patientAddr1},
         {"ql_addr82", v.patientAddr2},       {"ql_agetp8", v.ageText},
         {"ql_sextp8", v.sexText},            {"ql_ipsad8", v.hireDate},
@@ -468,13 +467,13 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
     loadStamp(f, QStringLiteral("QRImage13"), v);
 
     const QString history =
-        ReadTextIMEXAMMT({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.roundOne, v.firstRoundDate}, {},
+        ReadTextIMEXAMMT({v.key.withRound(v.roundOne), v.firstRoundDate}, {},
                          QStringLiteral("HSOO1"), QStringLiteral("TXT2"));
     if (!v.firstRoundDate.isEmpty() && !history.isEmpty())
         f.addLine(QStringLiteral("qm_pron81"), history);
 
     RIMJUDGMT lines;
-    const int nl = lines.ListForReport(VisitDay::of(v), QStringLiteral("01"));
+    const int nl = lines.ListForReport(v.day(), QStringLiteral("01"));
     for (int i = 0; i < nl; ++i)
         f.addLine(QStringLiteral("qm_jugt82"), prn020FindingLine(lines.JUGTYP[i], lines.JUGNME[i], lines.JUGTXT[i]));
     if (nl <= 0) {
@@ -486,20 +485,20 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
         return grade.startsWith(u'C') || grade.startsWith(u'D') ? prn020RelatedAgents(v, jugcod) : QString();
     };
     QStringList agentsWithout;
-    const QString packageRound = v.EXMSEQ == u"1" || v.EXMSEQ == u"3" ? v.roundOne : QString();
+    const QString packageRound = v.key.EXMSEQ == u"1" || v.key.EXMSEQ == u"3" ? v.roundOne : QString();
     for (const QString& pkg : packages) {
         RIMPAKGMT m;
         if (m.SelectByKey(v.examYear, packageRound, pkg) <= 0)
             continue;
         const QString nox = m.NOXCOD.text(), noxName = m.NOXNME.text();
         RIMJUDGMT found;
-        const int nf = found.ListWithNoxNames(VisitDay::of(v), nox);
+        const int nf = found.ListWithNoxNames(v.day(), nox);
         if (nf <= 0)
             agentsWithout << noxName;
         for (int i = 0; i < nf; ++i) {
-            if (v.EXMSEQ == u"2" && found.JUGTYP[i] == u"R") {
+            if (v.key.EXMSEQ == u"2" && found.JUGTYP[i] == u"R") {
                 RIMJUDGOT rel;
-                const int nr = rel.ListWithNoxByRelation(VisitDay::of(v), found.RELCOD[i], nox);
+                const int nr = rel.ListWithNoxByRelation(v.day(), found.RELCOD[i], nox);
                 for (int k = 0; k < nr; ++k)
                     prn020TableRow(f, QStringLiteral("qm_noxi8"),
                                    {rel.NOXNME[k], rel.JUGTYP[k], rel.JUGNME[k], related(rel.JUGTYP[k], rel.JUGCOD[k])});
@@ -511,7 +510,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
     }
     RIMJUDGOT work;
     QString fitness;
-    if (work.MaxWorkCode(VisitDay::of(v), QStringLiteral("01")) > 0) {
+    if (work.MaxWorkCode(v.day(), QStringLiteral("01")) > 0) {
         const prn020Code w = prn020ReadCode(QStringLiteral("WOK"), work.WOKCOD.text());
         if (w.found)
             fitness = w.name;
@@ -525,10 +524,10 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
     QStringList organsWithout;
     for (int o = 0; o < organCodes.size(); ++o) {
         RIMJUDGMT tag;
-        const int nf = tag.ListByTag(VisitDay::of(v), organCodes[o]);
+        const int nf = tag.ListByTag(v.day(), organCodes[o]);
         for (int i = 0; i < nf; ++i) {
             RIMJUDGNT agents;
-            if (agents.ListNoxByJudgement(VisitDay::of(v), tag.JUGCOD[i], QStringLiteral("1")) <= 0)
+            if (agents.ListNoxByJudgement(v.day(), tag.JUGCOD[i], QStringLiteral("1")) <= 0)
                 continue;
             prn020TableRow(f, QStringLiteral("qm_targ8"),
                            {tag.TAGNME[i], tag.JUGTYP[i], tag.JUGNME[i], prn020RelatedAgents(v, tag.JUGCOD[i])});
@@ -570,8 +569,8 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
     for (const auto& [name, text] : labels)
         f.setText(name, text);
     const QString place = life ? QStringLiteral("ql_exmtp3") : QStringLiteral("ql_exmtp1");
-    f.setText(place + u'1', v.EXMTYP == u"A" ? kBoxFull : kBoxEmpty);
-    f.setText(place + u'2', v.EXMTYP == u"A" ? kBoxEmpty : kBoxFull);
+    f.setText(place + u'1', v.key.EXMTYP == u"A" ? kBoxFull : kBoxEmpty);
+    f.setText(place + u'2', v.key.EXMTYP == u"A" ? kBoxEmpty : kBoxFull);
     loadStamp(f, life ? QStringLiteral("QRImage21") : QStringLiteral("QRImage17"), v);
 
     if (!life) {
@@ -588,7 +587,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
         f.setText(QStringLiteral("ql_pulvl10"), {});
         f.memo(QStringLiteral("qm_jugtx10")).clear();
         RIMJUDGMT j;
-        const int n = j.ListJudgements(VisitDay::of(v), {}, group);
+        const int n = j.ListJudgements(v.day(), {}, group);
         for (int i = 0; i < n; ++i)
             f.addLine(QStringLiteral("qm_jugtx10"),
                       QStringLiteral("▶ ") + j.JUGTYP[i] + QStringLiteral(" : ") + j.JUGNME[i] +
@@ -597,7 +596,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
             f.addLine(QStringLiteral("qm_jugtx10"), QStringLiteral("▶ A : 정상"));
         return;
     }
-    f.setText(QStringLiteral("ql_patno132"), v.PATNUM);
+    f.setText(QStringLiteral("ql_patno132"), v.key.PATNUM);
     f.setText(QStringLiteral("ql_patnm132"), v.patientName);
     f.setText(QStringLiteral("ql_resno132"), v.residentNoMasked);
     f.setText(QStringLiteral("ql_orddt132"), v.ORDDAT);
@@ -617,7 +616,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
 
 void ResultReportPrint::fillResultTable(Form& f, const VisitValues& v) const
 {
-    const bool special = IsSpecialKindCode(v.EXMKND);
+    const bool special = IsSpecialKindCode(v.key.EXMKND);
     f.setHeight(QStringLiteral("qm_jugt31"), special ? 330 : 615);
     f.setHeight(QStringLiteral("qr_knbg12"), special ? 340 : 625);
     for (const char* name : {"ql_kntit2", "qr_knbg21", "qr_knbg22", "qm_jugt32"})
@@ -628,14 +627,14 @@ void ResultReportPrint::fillResultTable(Form& f, const VisitValues& v) const
     f.setText(QStringLiteral("ql_patnm3"), v.patientName);
     f.setText(QStringLiteral("ql_cstnm3"), v.workplaceName);
     f.setText(QStringLiteral("ql_dptnm7"), v.patientDept);
-    f.setText(QStringLiteral("ql_patno3"), v.PATNUM);
+    f.setText(QStringLiteral("ql_patno3"), v.key.PATNUM);
     f.setText(QStringLiteral("ql_resno3"), v.residentNoMasked);
     f.setText(QStringLiteral("ql_exmkn3"), v.packageKindNames);
-    f.setText(QStringLiteral("ql_exmse3"), v.EXMSEQ + QStringLiteral("차"));
+    f.setText(QStringLiteral("ql_exmse3"), v.key.EXMSEQ + QStringLiteral("차"));
     f.setText(QStringLiteral("ql_licen3"), v.doctorText);
     f.setText(QStringLiteral("ql_docto3"), u' ' + v.doctorName);
     loadStamp(f, QStringLiteral("QRImage4"), v);
-    if (v.EXMSEQ != u"2") {
+    if (v.key.EXMSEQ != u"2") {
         f.setTop(QStringLiteral("ql_orddt3"), 115);
         f.setText(QStringLiteral("ql_orddt3"), v.examDateText);
         f.setText(QStringLiteral("ql_orddt7"), {});
@@ -654,11 +653,11 @@ void ResultReportPrint::fillResultTable(Form& f, const VisitValues& v) const
         return QStringLiteral("◈ ") + round + QStringLiteral("차 판정 : A - 정상");
     };
     RIMJUDGMT j;
-    const int n = j.ListRoundJudgements(v.PATNUM, v.EXMKND, v.EXMSEQ, v.firstRoundDate, v.secondRoundDate, {});
+    const int n = j.ListRoundJudgements(v.key.PATNUM, v.key.EXMKND, v.key.EXMSEQ, v.firstRoundDate, v.secondRoundDate, {});
     if (n <= 0) {
         if (!specialOnly)
-            f.addLine(QStringLiteral("qm_jugt31"), normal(v.EXMSEQ));
-        f.addLine(QStringLiteral("qm_jugt32"), normal(v.EXMSEQ));
+            f.addLine(QStringLiteral("qm_jugt31"), normal(v.key.EXMSEQ));
+        f.addLine(QStringLiteral("qm_jugt32"), normal(v.key.EXMSEQ));
         return;
     }
     bool general = false, specialPart = false;
@@ -683,12 +682,12 @@ VisitPages ResultReportPrint::fill(const VisitValues& v) const
     out.values = v;
     out.form = MakeResultReportForm(opt_.layout);
     Form& f = *out.form;
-    f.setSubject(v.PATNUM);
+    f.setSubject(v.key.PATNUM);
     fillResultList(f, v);
     PageChoiceInput in;
     in.layout = opt_.layout;
     in.packageCode = v.visitPackageCode;
-    in.exmseq = v.EXMSEQ;
+    in.exmseq = v.key.EXMSEQ;
     in.age = v.ageText.trimmed().toInt();
     in.printKind = opt_.printKind;
     in.examYear = v.examYear.toInt();
@@ -700,9 +699,9 @@ VisitPages ResultReportPrint::fill(const VisitValues& v) const
             fillPersonalTable(f, v);
             out.personalTable = true;
         }
-        if (NoticePagesApply(v.EXMKND, v.visitPackageCode)) {
+        if (NoticePagesApply(v.key.EXMKND, v.visitPackageCode)) {
             out.noticePages = true;
-            if (v.EXMSEQ == u"1") {
+            if (v.key.EXMSEQ == u"1") {
                 if (blocks_) {
                     blocks_->firstRoundNotice(f, v, opt_, run_);
                     if (HasAnyKind(v.visitPackageCode, {QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("07")}))
@@ -756,13 +755,13 @@ RunResult ResultReportPrint::print(const QList<QStringList>& rows)
         ++result.marked;
         const VisitValues v = readVisit(cells, i + 1);
         if (!result.error.isEmpty()) {
-            result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.patientName, QStringLiteral("인쇄 중단")};
+            result.unstamped << UnstampedRow{v.gridRow, v.key.PATNUM, v.patientName, QStringLiteral("인쇄 중단")};
             continue;
         }
         VisitPages pages = fill(v);
         QList<report::OutputResult> sent;
         if (pages.pages.isEmpty()) {
-            result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.patientName, QStringLiteral("인쇄할 면 없음")};
+            result.unstamped << UnstampedRow{v.gridRow, v.key.PATNUM, v.patientName, QStringLiteral("인쇄할 면 없음")};
         } else {
             QList<report::Report*> reports;
             for (const QString& name : pages.pages)
@@ -771,15 +770,14 @@ RunResult ResultReportPrint::print(const QList<QStringList>& rows)
             QStringList seen;
             sent << send_(doc, v);
             StampIfPrinted(sent.first(),
-                           {v.gridRow, v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.patientName,
-                            v.noticeDate},
+                           {v.gridRow, v.key, v.patientName, v.noticeDate},
                            result, seen);
             for (const QString& p : seen)
                 problems.insert(p);
         }
         if (progress_)
             progress_(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +
-                                             QStringLiteral(" : ") + v.PATNUM + u' ' + v.patientName,
+                                             QStringLiteral(" : ") + v.key.PATNUM + u' ' + v.patientName,
                                          sent));
     }
     result.problems = QStringList(problems.begin(), problems.end());
@@ -798,26 +796,26 @@ void StampIfPrinted(const report::OutputResult& out, const StampTarget& v, RunRe
         db::TransactionScope tx;
         RIMRESVMT visit;
         const bool printedBefore =
-            v.firstPrintOnly && visit.SelectByKey(VisitKey::of(v)) > 0 &&
+            v.firstPrintOnly && visit.SelectByKey(v.key) > 0 &&
             !visit.PRNDAT.text().trimmed().isEmpty();
         if (!printedBefore)
-            visit.UpdatePrinted(VisitKey::of(v), date);
+            visit.UpdatePrinted(v.key, date);
         for (const StampTarget::Organ organ : v.organs) {
             switch (organ) {
             case StampTarget::Organ::Stomach:
-                RIMCANGMT().UpdateDates(VisitDay::of(v), date, {});
+                RIMCANGMT().UpdateDates(v.day(), date, {});
                 break;
             case StampTarget::Organ::Breast:
-                RIMCANMAT().UpdateDates(VisitDay::of(v), date, {});
+                RIMCANMAT().UpdateDates(v.day(), date, {});
                 break;
             case StampTarget::Organ::Colon:
-                RIMCANCCT().UpdateDates(VisitDay::of(v), date, {});
+                RIMCANCCT().UpdateDates(v.day(), date, {});
                 break;
             case StampTarget::Organ::Liver:
-                RIMCANHMT().UpdateDates(VisitDay::of(v), date, {});
+                RIMCANHMT().UpdateDates(v.day(), date, {});
                 break;
             case StampTarget::Organ::Cervix:
-                RIMCANUMT().UpdateDates(VisitDay::of(v), date, {});
+                RIMCANUMT().UpdateDates(v.day(), date, {});
                 break;
             }
         }
@@ -831,7 +829,7 @@ void StampIfPrinted(const report::OutputResult& out, const StampTarget& v, RunRe
         reason = out.outcome == report::Outcome::Cancelled ? QStringLiteral("인쇄 취소") : QStringLiteral("인쇄 실패");
         result.error = out.error.isEmpty() ? reason : out.error;
     }
-    result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.name, reason};
+    result.unstamped << UnstampedRow{v.gridRow, v.key.PATNUM, v.name, reason};
 }
 
 QString RunMessage(const RunResult& r)

@@ -6,6 +6,7 @@
 // only for a visit whose pages reached a printer.
 #include "platform/report/Form.h"
 #include "platform/report/Output.h"
+#include "records/visit/VisitKey.h"
 #include "reports/ResultReportRules.h"
 
 #include <QDate>
@@ -59,7 +60,9 @@ struct RunValues {
 // The values of one marked visit.
 struct VisitValues {
     int gridRow = 0;
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, CUSTCD;
+    VisitKey key;
+    QString ORDDAT, CUSTCD;
+    VisitDay day() const { return {key, ORDDAT}; }
     QString patientName, examDateText, sexText, ageText, packageKindNames, visitPackageCode, examYear;
     QString judgeDate, noticeDate;
     QString rowDoctorCode, doctorName, doctorText;
@@ -162,12 +165,14 @@ private:
 // The visit an output belongs to, as the stamp and the run's message name it.
 struct StampTarget {
     int gridRow = 0;
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, name;
+    VisitKey key;
+    QString name;
     QString noticeDate;  // "YYYY-MM-DD"
     // The cancer result rows of the examination date ORDDAT that get the notice
     // date as RLTDAT with the visit's stamp.
     enum class Organ { Stomach, Breast, Colon, Liver, Cervix };
     QString ORDDAT;
+    VisitDay day() const { return {key, ORDDAT}; }
     QList<Organ> organs;
     // The visit's PRNDAT/PRNTID only when it holds no print date yet, read from the
     // stored visit; the organ rows are stamped all the same.

@@ -91,7 +91,7 @@ SealedSheetPrint::SealedSheetPrint(SheetOptions options) : opt_(std::move(option
     send_ = [this](const report::Document& doc, const SheetVisit& v) {
         report::Output out;
         out.preview = opt_.preview;
-        out.jobName = v.PATNUM + u' ' + v.patientName;
+        out.jobName = v.key.PATNUM + u' ' + v.patientName;
         out.paper = opt_.copy == Copy::Kept ? QStringLiteral("보관용 결과지") : QStringLiteral("봉합용 결과지");
         out.showMessages = false;
         return out.run(doc);
@@ -131,12 +131,12 @@ SheetVisit SealedSheetPrint::readVisit(const QStringList& cells, int gridRow) co
 {
     SheetVisit v;
     v.gridRow = gridRow;
-    v.PATNUM = cells.value(ColPatnum);
-    v.EXMDAT = cells.value(ColExmdat);
-    v.EXMSBK = cells.value(ColExmsbk);
-    v.EXMTYP = cells.value(ColExmtyp);
-    v.EXMKND = cells.value(ColExmknd);
-    v.EXMSEQ = cells.value(ColExmseq);
+    v.key.PATNUM = cells.value(ColPatnum);
+    v.key.EXMDAT = cells.value(ColExmdat);
+    v.key.EXMSBK = cells.value(ColExmsbk);
+    v.key.EXMTYP = cells.value(ColExmtyp);
+    v.key.EXMKND = cells.value(ColExmknd);
+    v.key.EXMSEQ = cells.value(ColExmseq);
     v.ORDDAT = cells.value(ColOrddat);
     v.examDateText = cells.value(ColExamDate);
     v.patientName = cells.value(ColName);
@@ -148,13 +148,13 @@ SheetVisit SealedSheetPrint::readVisit(const QStringList& cells, int gridRow) co
     v.examYear = cells.value(ColExamYear);
     v.ownPackage = cells.value(ColPkgcod);
     v.noticeDate = NoticeDate(cells.value(ColJudgeDate), offset_, opt_.noticeDate);
-    if (v.EXMSEQ == u"2") {
+    if (v.key.EXMSEQ == u"2") {
         RIMRESVMT first;
-        if (first.LatestExamDate({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")}) > 0)
+        if (first.LatestExamDate({v.key.PATNUM, v.key.EXMDAT, v.key.EXMSBK, v.key.EXMTYP, v.key.EXMKND, QStringLiteral("1")}) > 0)
             v.firstRoundDate = SheetDate(first.ORDDAT.text());
     }
     RIMPATBAT p;
-    if (p.SelectByKey(v.PATNUM, {}) > 0) {
+    if (p.SelectByKey(v.key.PATNUM, {}) > 0) {
         v.residentNoMasked = ResidentNoMasked(p.RESNO.text());
         v.patientAddress = PatientAddress(p.ZIPCOD.text(), p.ADDRS1.text(), p.ADDRS2.text());
         v.hireDate = SheetDate(p.IPSADT.text());
@@ -162,9 +162,9 @@ SheetVisit SealedSheetPrint::readVisit(const QStringList& cells, int gridRow) co
         v.phone1 = p.TELNO1.text();
         v.phone2 = p.TELNO2.text();
     }
-    if (IsSpecialKindCode(v.EXMKND)) {
+    if (IsSpecialKindCode(v.key.EXMKND)) {
         RIMRESVPT packages;
-        const int n = packages.ListPackages(VisitKey::of(v), {});
+        const int n = packages.ListPackages(v.key, {});
         QStringList names;
         for (int i = 0; i < n; ++i)
             names << ReplaceChar(packages.PKGNME[i], QStringLiteral(" "), QString());
@@ -177,14 +177,14 @@ void SealedSheetPrint::fillHeader(Form& f, const SheetVisit& v) const
 {
     const bool sealed = opt_.copy == Copy::Sealed;
     const QList<QPair<const char*, QString>> first = {
-        {"ql_title1", v.kindNames},       {"ql_noxnme", v.packageNames},   {"ql_patnum", v.PATNUM},
+        {"ql_title1", v.kindNames},       {"ql_noxnme", v.packageNames},   {"ql_patnum", v.key.PATNUM},
         {"ql_patnme", v.patientName},     {"ql_resno", v.residentNoMasked}, {"ql_agetyp", v.ageText},
         {"ql_sextyp", v.sexWord},         {"ql_addres", v.patientAddress}, {"ql_telno1", v.phone1},
         {"ql_telno2", v.phone2},          {"ql_ipsadt", v.hireDate},       {"ql_custnm", v.workplaceName},
         {"ql_deptnm", v.patientDept},     {"ql_indoff", labourOffice_},    {"ql_orddat", v.examDateText},
         {"ql_jugdat", v.judgeDate},       {"ql_curdat", v.noticeDate},     {"ql_ceonme", ceo_},
         {"ql_mannme", contact_},          {"ql_patnm3", v.patientName},    {"ql_resno21", v.residentNoMasked},
-        {"ql_agetp21", v.ageText},        {"ql_sextp21", v.sexWord},       {"ql_patno21", v.PATNUM},
+        {"ql_agetp21", v.ageText},        {"ql_sextp21", v.sexWord},       {"ql_patno21", v.key.PATNUM},
         {"ql_patnm21", v.patientName},    {"ql_addre21", v.patientAddress}, {"ql_cstnm21", v.workplaceName},
         {"ql_dptnm21", v.patientDept},    {"ql_orddt21", v.firstRoundDate}, {"ql_orddt22", v.examDateText},
         {"ql_jugdt21", v.judgeDate},      {"ql_curdt21", v.noticeDate},    {"ql_patnm22", v.patientName},
@@ -211,7 +211,7 @@ void SealedSheetPrint::fillHeader(Form& f, const SheetVisit& v) const
         if (!file.isEmpty())
             f.setPicture(QLatin1String(image), file);
     }
-    if (v.EXMSEQ != u"1") {
+    if (v.key.EXMSEQ != u"1") {
         const KindMasks m = MasksFor(v.ownPackage);
         f.setEnabled(QStringLiteral("ql_exmkn1"), m.kind1);
         f.setEnabled(QStringLiteral("ql_exmkn2"), m.kind2);
@@ -222,7 +222,7 @@ void SealedSheetPrint::fillHeader(Form& f, const SheetVisit& v) const
 int SealedSheetPrint::firstRoundBlock(Form& f, const SheetVisit& v) const
 {
     RIMEXAMMT items;
-    const int n = items.ListResultsForReport(VisitDay::of(v), QStringLiteral("A"), {});
+    const int n = items.ListResultsForReport(v.day(), QStringLiteral("A"), {});
     if (n <= 0)
         return 0;
     const bool kept = opt_.copy == Copy::Kept;
@@ -234,7 +234,7 @@ int SealedSheetPrint::firstRoundBlock(Form& f, const SheetVisit& v) const
     for (int i = 0; i < n; ++i) {
         const QString code = items.EXMCOD[i], name = items.EXMNME[i];
         if (items.RSLTYP[i] == u"T") {
-            const QString full = ReadTextIMEXAMMT(VisitDay::of(v), {}, code, QStringLiteral("TXT2"));
+            const QString full = ReadTextIMEXAMMT(v.day(), {}, code, QStringLiteral("TXT2"));
             // Labels and the item columns are one row each; only the two text memos take lines.
             const QString text = OneLine(full);
             if (code == u"OY001" || code == u"OY211") {
@@ -300,13 +300,13 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
     const QString one = QStringLiteral("1");
     int count = 0, leftOff = 0;
     RIMJUDGMT findings;
-    const int nf = findings.ListByJudgeClass({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate},
+    const int nf = findings.ListByJudgeClass({v.key.withRound(one), firstDate},
                                              QStringLiteral("R"));
     const ColumnLimits reexam = ReexamColumns(opt_.copy);
     for (int i = 0; i < nf; ++i) {
         f.addLine(QStringLiteral("qm_jugt211"), findings.JUGNME[i] + QStringLiteral(" ==> ") + findings.JUGTXT[i]);
         RIMEXAMMT items;
-        const int ni = items.ListJudgementItems({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate},
+        const int ni = items.ListJudgementItems({v.key.withRound(one), firstDate},
                                                 findings.JUGCOD[i], QStringLiteral("EXM"));
         for (int k = 0; k < ni; ++k) {
             const QString code = items.EXMCOD[k];
@@ -318,7 +318,7 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
             } else {
                 if (items.RSLTYP[k] == u"T")
                     result =
-                        OneLine(ReadTextIMEXAMMT({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate}, {},
+                        OneLine(ReadTextIMEXAMMT({v.key.withRound(one), firstDate}, {},
                                                  code, QStringLiteral("TXT2")));
                 if (!sealedList(f, count, reexam, kSealedReexamMemos, items.EXMNME[k], result))
                     ++leftOff;
@@ -327,13 +327,13 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
     }
 
     RIMEXAMMT own;
-    const int n = own.ListResultsForReport(VisitDay::of(v), QStringLiteral("A"), QStringLiteral("PRN"));
+    const int n = own.ListResultsForReport(v.day(), QStringLiteral("A"), QStringLiteral("PRN"));
     count = 0;
     const QString rsltx24 = QStringLiteral("ql_rsltx24");
     for (int i = 0; i < n; ++i) {
         const QString code = own.EXMCOD[i], name = own.EXMNME[i];
         if (own.RSLTYP[i] == u"T") {
-            const QString text = OneLine(ReadTextIMEXAMMT(VisitDay::of(v), {}, code, QStringLiteral("TXT2")));
+            const QString text = OneLine(ReadTextIMEXAMMT(v.day(), {}, code, QStringLiteral("TXT2")));
             const QString now = sealedText(f, rsltx24);
             if (code == u"OHT01") {
                 f.setText(rsltx24, QStringLiteral("(좌)") + text + (now.isEmpty() ? QString() : u'/' + now));
@@ -365,31 +365,31 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
 
 void SealedSheetPrint::hazardColumn(Form& f, const SheetVisit& v) const
 {
-    if (v.EXMKND == u"02" || (opt_.copy == Copy::Sealed && v.EXMKND == u"06"))
+    if (v.key.EXMKND == u"02" || (opt_.copy == Copy::Sealed && v.key.EXMKND == u"06"))
         return;
-    const bool first = v.EXMSEQ == u"1";
+    const bool first = v.key.EXMSEQ == u"1";
     RIMRESVPT packages;
-    const int n = packages.ListMainPackages(VisitKey::of(v));
+    const int n = packages.ListMainPackages(v.key);
     for (int i = 0; i < n; ++i) {
         const QString pkgcod = packages.PKGCOD[i];
         if (pkgcod.isEmpty())
             continue;
         RIMPAKGMT pkg;
         QString noxcod, noxnme;
-        if (pkg.SelectByKey(v.examYear, v.EXMSEQ, pkgcod) > 0) {
+        if (pkg.SelectByKey(v.examYear, v.key.EXMSEQ, pkgcod) > 0) {
             noxcod = pkg.NOXCOD.text();
             noxnme = pkg.NOXNME.text();
         }
         QString cls = QStringLiteral("A");
         if (!noxcod.isEmpty()) {
             RIMJUDGNT rounds;
-            if (rounds.ListRoundNoxClasses(VisitDay::of(v), noxcod, QStringLiteral("1")) > 0) {
+            if (rounds.ListRoundNoxClasses(v.day(), noxcod, QStringLiteral("1")) > 0) {
                 cls = rounds.NOXTYP[0];
                 if (first || cls != u"R") {
                     cls = HazardClassShown(cls);
                 } else {
                     RIMJUDGMT second;
-                    if (second.MaxJudgeClassByRelation(v.PATNUM, v.EXMKND, QStringLiteral("2"), v.ORDDAT,
+                    if (second.MaxJudgeClassByRelation(v.key.PATNUM, v.key.EXMKND, QStringLiteral("2"), v.ORDDAT,
                                                        rounds.RELCOD[0]) > 0)
                         cls = HazardClassShown(second.JUGTYP.text());
                 }
@@ -402,9 +402,9 @@ void SealedSheetPrint::hazardColumn(Form& f, const SheetVisit& v) const
 
 void SealedSheetPrint::judgementTable(Form& f, const SheetVisit& v) const
 {
-    const bool first = v.EXMSEQ == u"1";
+    const bool first = v.key.EXMSEQ == u"1";
     RIMJUDGMT lines;
-    const int n = lines.ListByJudgeClass(VisitDay::of(v), {});
+    const int n = lines.ListByJudgeClass(v.day(), {});
     if (n <= 0) {
         if (first) {
             f.addLine(QStringLiteral("qm_jugtyp"), QStringLiteral("A"));
@@ -418,10 +418,10 @@ void SealedSheetPrint::judgementTable(Form& f, const SheetVisit& v) const
         f.addLine(first ? QStringLiteral("qm_jugnme") : QStringLiteral("qm_jugnm21"), lines.JUGNME[i]);
         f.addLine(first ? QStringLiteral("qm_jugtxt") : QStringLiteral("qm_jugtx21"), lines.JUGTXT[i]);
     }
-    if (!opt_.workFitness && v.EXMSEQ != u"2")
+    if (!opt_.workFitness && v.key.EXMSEQ != u"2")
         return;
     RIMJUDGNT fitness;
-    if (fitness.ListWorkFitness(v.PATNUM, v.EXMKND, v.EXMSEQ) <= 0)
+    if (fitness.ListWorkFitness(v.key.PATNUM, v.key.EXMKND, v.key.EXMSEQ) <= 0)
         return;
     const QString line = fitness.NOXTYP[0] + QStringLiteral(" - ") + fitness.NOXNME[0];
     if (first)
@@ -433,7 +433,7 @@ void SealedSheetPrint::judgementTable(Form& f, const SheetVisit& v) const
 void SealedSheetPrint::dentalLine(Form& f, const SheetVisit& v) const
 {
     RIMPOLTOT oral;
-    if (oral.SelectByKey(VisitDay::of(v)) <= 0)
+    if (oral.SelectByKey(v.day()) <= 0)
         return;
     const QString code = DentalCode(oral.QUE311.text());
     if (code.isEmpty()) {
@@ -447,10 +447,10 @@ void SealedSheetPrint::dentalLine(Form& f, const SheetVisit& v) const
 SealedSheetPrint::Filled SealedSheetPrint::fill(Form& f, const SheetVisit& v) const
 {
     Filled out;
-    out.page = v.EXMSEQ == u"1" ? QStringLiteral("QuickRep1") : QStringLiteral("QuickRep2");
-    f.setSubject(v.PATNUM);
+    out.page = v.key.EXMSEQ == u"1" ? QStringLiteral("QuickRep1") : QStringLiteral("QuickRep2");
+    f.setSubject(v.key.PATNUM);
     fillHeader(f, v);
-    out.leftOff = v.EXMSEQ == u"1" ? firstRoundBlock(f, v) : secondRoundBlock(f, v);
+    out.leftOff = v.key.EXMSEQ == u"1" ? firstRoundBlock(f, v) : secondRoundBlock(f, v);
     hazardColumn(f, v);
     judgementTable(f, v);
     dentalLine(f, v);
@@ -470,22 +470,21 @@ SheetRunResult SealedSheetPrint::print(const QList<QStringList>& rows)
         ++result.run.marked;
         const SheetVisit v = readVisit(cells, i + 1);
         if (!result.run.error.isEmpty()) {
-            result.run.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.patientName, QStringLiteral("인쇄 중단")};
+            result.run.unstamped << UnstampedRow{v.gridRow, v.key.PATNUM, v.patientName, QStringLiteral("인쇄 중단")};
             continue;
         }
         std::unique_ptr<Form> form = MakeSealedSheetForm(opt_.copy);
         const Filled filled = fill(*form, v);
         if (filled.leftOff > 0)
-            result.leftOff << LeftOffItems{v.gridRow, v.PATNUM, v.patientName, filled.leftOff};
+            result.leftOff << LeftOffItems{v.gridRow, v.key.PATNUM, v.patientName, filled.leftOff};
         const report::Document doc = report::layout(form->report(filled.page));
         const report::OutputResult out = send_(doc, v);
         StampIfPrinted(out,
-                       {v.gridRow, v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.patientName,
-                        v.noticeDate},
+                       {v.gridRow, v.key, v.patientName, v.noticeDate},
                        result.run, problems);
         if (progress_)
             progress_(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +
-                                             QStringLiteral(" : ") + v.PATNUM + u' ' + v.patientName,
+                                             QStringLiteral(" : ") + v.key.PATNUM + u' ' + v.patientName,
                                          out));
     }
     problems.sort();

@@ -28,7 +28,9 @@ struct SheetOptions {
 // The values of one marked visit.
 struct SheetVisit {
     int gridRow = 0;
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
+    VisitKey key;
+    QString ORDDAT;
+    VisitDay day() const { return {key, ORDDAT}; }
     QString examDateText, patientName, ageText, sexWord, workplaceName, kindNames, judgeDate, examYear;
     QString ownPackage;  // cell 30, the visit's own package code (kept copy)
     QString noticeDate, firstRoundDate;

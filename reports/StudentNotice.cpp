@@ -417,12 +417,7 @@ resultreport::RunResult PrintStudentNotices(const QList<QPair<int, QStringList>>
         const report::Document doc = report::layout(ChosenPages(*form, o.pageChoice));
         resultreport::StampTarget target;
         target.gridRow = gridRow;
-        target.PATNUM = day.PATNUM;
-        target.EXMDAT = day.EXMDAT;
-        target.EXMSBK = day.EXMSBK;
-        target.EXMTYP = day.EXMTYP;
-        target.EXMKND = day.EXMKND;
-        target.EXMSEQ = day.EXMSEQ;
+        target.key = day;
         target.name = name;
         target.noticeDate = v.noticeDate;
         target.ORDDAT = day.ORDDAT;

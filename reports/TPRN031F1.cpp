@@ -261,13 +261,13 @@ void TPRN031F1::FillNoxGrid(const QString& selector)
     RIMJUDGNT r;
     int n = -1;
     if (i == 0 || i == 2)
-        n = r.ListNoxCodes(VisitDay::of(l), jugcod, i == 0 ? QStringLiteral("1") : QStringLiteral("2"), {});
-    else if (i == 1 && l.EXMSEQ == u"1")
-        n = r.ListPackageNoxNotRecorded(VisitDay::of(l), jugcod, QStringLiteral("1"));
+        n = r.ListNoxCodes(VisitDay(l.key, l.ORDDAT), jugcod, i == 0 ? QStringLiteral("1") : QStringLiteral("2"), {});
+    else if (i == 1 && l.key.EXMSEQ == u"1")
+        n = r.ListPackageNoxNotRecorded(VisitDay(l.key, l.ORDDAT), jugcod, QStringLiteral("1"));
     else if (i == 1)
-        n = r.ListReexamNoxNotRecorded(VisitDay::of(l), jugcod, QStringLiteral("1"));
+        n = r.ListReexamNoxNotRecorded(VisitDay(l.key, l.ORDDAT), jugcod, QStringLiteral("1"));
     else
-        n = r.ListCodesNotRecorded(VisitDay::of(l), jugcod, QStringLiteral("2"), QStringLiteral("MAN"));
+        n = r.ListCodesNotRecorded(VisitDay(l.key, l.ORDDAT), jugcod, QStringLiteral("2"), QStringLiteral("MAN"));
     if (n <= 0) {
         printlist::ClearRows(g, 2);
         return;

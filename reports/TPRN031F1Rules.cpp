@@ -12,14 +12,14 @@ MoveResult MoveNoxCodes(const LineKey& l, const QString& NOXTYP, bool remove, co
     db::TransactionScope tx;
     for (const NoxCode& c : codes) {
         ++result.processed;
-        const bool exists = RIMJUDGNT().SelectByKey(VisitDay::of(l), l.JUGCOD, NOXTYP, c.code) > 0;
+        const bool exists = RIMJUDGNT().SelectByKey(VisitDay(l.key, l.ORDDAT), l.JUGCOD, NOXTYP, c.code) > 0;
         if (remove && exists) {
-            RIMJUDGNT().Delete(VisitDay::of(l), l.JUGCOD, NOXTYP, c.code);
+            RIMJUDGNT().Delete(VisitDay(l.key, l.ORDDAT), l.JUGCOD, NOXTYP, c.code);
             result.lastStatus = c.code + u' ' + c.name + QStringLiteral(" 자료가 삭제되었습니다.");
             ++result.written;
         } else if (!remove && !exists) {
-            RIMJUDGNT().Insert({.PATNUM = l.PATNUM, .EXMDAT = l.EXMDAT, .EXMSBK = l.EXMSBK, .EXMTYP = l.EXMTYP,
-                                .EXMKND = l.EXMKND, .EXMSEQ = l.EXMSEQ, .ORDDAT = l.ORDDAT, .JUGCOD = l.JUGCOD,
+            RIMJUDGNT().Insert({.PATNUM = l.key.PATNUM, .EXMDAT = l.key.EXMDAT, .EXMSBK = l.key.EXMSBK, .EXMTYP = l.key.EXMTYP,
+                                .EXMKND = l.key.EXMKND, .EXMSEQ = l.key.EXMSEQ, .ORDDAT = l.ORDDAT, .JUGCOD = l.JUGCOD,
                                 .NOXTYP = NOXTYP, .NOXCOD = c.code, .NOXNME = c.name, .EXAMYY = l.EXAMYY});
             result.lastStatus = c.code + u' ' + c.name + QStringLiteral(" 자료가 등록되었습니다.");
             ++result.written;
@@ -32,9 +32,9 @@ MoveResult MoveNoxCodes(const LineKey& l, const QString& NOXTYP, bool remove, co
 bool SaveLineTypes(const LineKey& l, const QString& JUGTYP, const QString& PKGTYP)
 {
     db::TransactionScope tx;
-    if (RIMJUDGMT().SelectByKey(VisitDay::of(l), l.JUGCOD) <= 0)
+    if (RIMJUDGMT().SelectByKey(VisitDay(l.key, l.ORDDAT), l.JUGCOD) <= 0)
         return false;
-    RIMJUDGMT().UpdateTypeAndPackageType(VisitDay::of(l), l.JUGCOD, JUGTYP, PKGTYP);
+    RIMJUDGMT().UpdateTypeAndPackageType(VisitDay(l.key, l.ORDDAT), l.JUGCOD, JUGTYP, PKGTYP);
     tx.commit();
     return true;
 }

@@ -4,12 +4,14 @@
 // codes between a line's recorded and offered lists, each in one transaction.
 #include <QList>
 #include <QString>
+#include "records/visit/VisitKey.h"
 
 namespace judgementcorrection {
 
 // The judgement line a correction acts on.
 struct LineKey {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD, EXAMYY;
+    VisitKey key;
+    QString ORDDAT, JUGCOD, EXAMYY;
 };
 
 struct NoxCode {

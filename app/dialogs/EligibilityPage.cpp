@@ -195,12 +195,12 @@ void storeValues(const Request& request, const QString& residentNo, const Values
     RIMPATBAT().UpdateInsuranceAndHireDate(residentNo.trimmed(), values.INSUNO, values.IPSADT);
     if (!request.CUSTCD.isEmpty() && !values.MANANO.isEmpty())
         RIMCUSTMT().UpdateManagementNumber(request.CUSTCD, QStringLiteral("1"), values.MANANO);
-    RIMRESVOT().UpdateInsuranceAndCancer({.PATNUM = request.PATNUM,
-                                          .EXMDAT = request.EXMDAT,
-                                          .EXMSBK = request.EXMSBK,
-                                          .EXMTYP = request.EXMTYP,
-                                          .EXMKND = request.EXMKND,
-                                          .EXMSEQ = request.EXMSEQ,
+    RIMRESVOT().UpdateInsuranceAndCancer({.PATNUM = request.key.PATNUM,
+                                          .EXMDAT = request.key.EXMDAT,
+                                          .EXMSBK = request.key.EXMSBK,
+                                          .EXMTYP = request.key.EXMTYP,
+                                          .EXMKND = request.key.EXMKND,
+                                          .EXMSEQ = request.key.EXMSEQ,
                                           .INSUNO = values.INSUNO,
                                           .INSTP1 = values.INSTP1,
                                           .CANTP1 = values.CANTP1,

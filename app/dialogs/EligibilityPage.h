@@ -5,13 +5,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include "records/visit/VisitKey.h"
 
 namespace eligibility {
 
 // What the opening screen gives: the visit open on it, its workplace, the checkup
 // year of its year box, and the examinee's name and resident number.
 struct Request {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ;
+    VisitKey key;
     QString CUSTCD;
     QString year;
     QString name;

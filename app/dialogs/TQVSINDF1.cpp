@@ -184,7 +184,7 @@ void TQVSINDF1::bbt_acceptClick()
         qvs::showMessage(this, QStringLiteral("공단자료를 읽을 수 없습니다. 수진자의 자격조회 화면을 확인하십시오."));
         return;
     }
-    const eligibility::Values values = eligibility::mapValues(page, request_.EXMKND);
+    const eligibility::Values values = eligibility::mapValues(page, request_.key.EXMKND);
     try {
         eligibility::storeValues(request_, residentNo, values);
     } catch (const std::exception& e) {

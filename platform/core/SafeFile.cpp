@@ -367,6 +367,60 @@ FilePlacement::~FilePlacement()
     }
 }
 
+bool FileSetAside::move(const QString& path, const QString& folder)
+{
+    const QFileInfo from(path);
+    if (!from.exists() && !from.isSymLink())
+        return true;
+    FileWriteFailure made;
+    if (!makeFolder(folder, &made)) {
+        failure_ = {path, made.reason, made.detail};
+        return false;
+    }
+    const QDir into(folder);
+    QString to = into.filePath(from.fileName());
+    for (int n = 2; QFileInfo::exists(to) || QFileInfo(to).isSymLink(); ++n)
+        to = into.filePath(from.fileName() + u'~' + QString::number(n));
+    if (::rename(QFile::encodeName(from.absoluteFilePath()).constData(), QFile::encodeName(to).constData()) < 0) {
+        const int err = errno;
+        failure_ = {path, fileErrorReason(err),
+                    QStringLiteral("rename %1 %2: %3").arg(from.absoluteFilePath(), to, systemText(err))};
+        return false;
+    }
+    moved_.push_back({from.absoluteFilePath(), to});
+    // Both folders synced, so that the move survives a power cut whole.
+    syncFolder(into.absolutePath());
+    syncFolder(from.absolutePath());
+    return true;
+}
+
+void FileSetAside::keep()
+{
+    kept_ = true;
+}
+
+QStringList FileSetAside::movedTo() const
+{
+    QStringList out;
+    for (const Moved& m : moved_)
+        out << m.to;
+    return out;
+}
+
+FileSetAside::~FileSetAside()
+{
+    if (kept_)
+        return;
+    for (auto it = moved_.rbegin(); it != moved_.rend(); ++it) {
+        // A file put under the old name meanwhile is left; the moved one stays aside.
+        if (QFileInfo::exists(it->from))
+            continue;
+        ::rename(QFile::encodeName(it->to).constData(), QFile::encodeName(it->from).constData());
+        syncFolder(QFileInfo(it->from).absolutePath());
+        syncFolder(QFileInfo(it->to).absolutePath());
+    }
+}
+
 FileWriteFailure writeFileWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
     SafeFile f(path);

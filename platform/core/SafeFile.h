@@ -12,6 +12,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 #include <stdexcept>
@@ -121,6 +122,34 @@ private:
     };
     std::vector<Placed> placed_;
     bool kept_ = false;
+};
+
+// Files moved into another folder while a transaction is open (the files of a
+// cancelled claim set aside). Unless keep() is called (once the transaction has
+// committed), the destructor moves each back where it was.
+class FileSetAside {
+public:
+    FileSetAside() = default;
+    ~FileSetAside();
+    FileSetAside(const FileSetAside&) = delete;
+    FileSetAside& operator=(const FileSetAside&) = delete;
+    // Moves the file `path` into `folder` (made when missing) under its own
+    // name, or, when a file of that name is there already, under the name and
+    // "~2", "~3", ... No file at `path` is nothing to move. False, with
+    // failure() set, when it could not be moved; it is then where it was.
+    bool move(const QString& path, const QString& folder);
+    void keep();
+    const FileWriteFailure& failure() const { return failure_; }
+    // Where each file moved went, in the order moved.
+    QStringList movedTo() const;
+
+private:
+    struct Moved {
+        QString from, to;
+    };
+    std::vector<Moved> moved_;
+    bool kept_ = false;
+    FileWriteFailure failure_;
 };
 
 // The whole of `bytes` as the file `path` (its folder must exist).

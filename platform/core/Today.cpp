@@ -8,20 +8,27 @@ namespace qvs {
 namespace {
 // Julian day of the fixed day; 0 while the clock gives it.
 std::atomic<qint64> fixedDay{0};
+std::atomic<qint64> offsetMs{0};
+
+QDateTime clock() { return QDateTime::currentDateTime().addMSecs(offsetMs.load()); }
 }  // namespace
 
 QDate today()
 {
     const qint64 jd = fixedDay.load();
-    return jd == 0 ? QDate::currentDate() : QDate::fromJulianDay(jd);
+    return jd == 0 ? clock().date() : QDate::fromJulianDay(jd);
 }
 
 QDateTime now()
 {
     const qint64 jd = fixedDay.load();
-    return jd == 0 ? QDateTime::currentDateTime() : QDateTime(QDate::fromJulianDay(jd), QTime::currentTime());
+    return jd == 0 ? clock() : QDateTime(QDate::fromJulianDay(jd), clock().time());
 }
 
 void setToday(const QDate& day) { fixedDay.store(day.isValid() ? day.toJulianDay() : 0); }
+
+qint64 clockOffset() { return offsetMs.load(); }
+
+void setClockOffset(qint64 ms) { offsetMs.store(ms); }
 
 }  // namespace qvs

@@ -5,6 +5,7 @@
 #include "platform/db/OdbcSession.h"
 #include "platform/db/Parallel.h"
 #include "platform/db/PgSession.h"
+#include "platform/db/ServerClock.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SqliteSession.h"
 #include <QFileInfo>
@@ -298,6 +299,9 @@ Session& Databases::open(const QString& name)
         case Engine::PostgreSQL: session = std::make_unique<PgSession>(s.conninfo, s.schema, s.lockTimeoutMs); break;
         default: session = std::make_unique<OdbcSession>(s.engine, s.dsn, s.user, s.password); break;
         }
+        // A connection of the program's own: the program's day is the server's from now on.
+        if (!s.factory)
+            followServerClock(*session);
         bool check = false;
         Schema::FirstFill fill;
         if (s.createSchema) {

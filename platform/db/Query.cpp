@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Spares.h"
@@ -39,10 +40,11 @@ EmptyNumbersAsNull::~EmptyNumbersAsNull() { emptyNumbersAsNull = was_; }
 QString auditStamp()
 {
     // Formatted once a second: every local-time conversion makes the C library look at
-    // the zone file again, which costs more than the write it stamps.
+    // the zone file again, which costs more than the write it stamps. The clock is the
+    // program's (the server's where there is one); a test's fixed day does not move it.
     thread_local qint64 second = -1;
     thread_local QString stamp;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = (QDateTime::currentMSecsSinceEpoch() + qvs::clockOffset()) / 1000;
     if (now != second) {
         second = now;
         stamp = QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyyMMdd HHmmss"));

@@ -21,6 +21,11 @@ void claimedFilter(db::Query& q, const char* column, const QString& claimed)
         q << QStringLiteral("   AND ") + q.d().isEmpty(QLatin1String(column));
 }
 
+QString invoiceReceived(const QString& receipts, const char* own)
+{
+    return QStringLiteral("CASE WHEN T.SAVTYP = '2' THEN %1 ELSE %2 END").arg(QLatin1String(own), receipts);
+}
+
 void packageRule(db::Query& q, const QString& kind, const char* packages)
 {
     if (kind.isEmpty()) {

@@ -25,6 +25,11 @@ inline const char* const kGeneralPackages =
 inline const char* const kOralPackages = "   AND (A.PKGCOD LIKE '%02%' OR A.PKGCOD LIKE '%07%')";
 inline const char* const kCancerPackages = "   AND (A.PKGCOD LIKE '%04%' OR A.PKGCOD LIKE '%14%')";
 
+// What invoice T has received, `receipts` the sum over its receipts: an invoice
+// issued again from another (SAVTYP "2") stands received from its making, its own
+// RECAMT (or `own` column) and no receipt.
+QString invoiceReceived(const QString& receipts, const char* own = "T.RECAMT");
+
 // The kind rule on visit A's package code: a kind given is contained in it, else
 // the package line given.
 void packageRule(db::Query& q, const QString& kind, const char* packages);

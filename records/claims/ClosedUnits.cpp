@@ -25,6 +25,16 @@ std::optional<QString> closedUnitsRefusal(const QStringList& urqnum, const QStri
                           "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 
+std::optional<QString> closedDepositRefusal(const QString& recnum, const QString& recdat, const QString& magdat)
+{
+    if (magdat.trimmed().isEmpty())
+        return std::nullopt;
+    return QStringLiteral("이미 일일마감이 완료 되었습니다.\n\n입금 %1번(입금일자 %2): %3 마감")
+               .arg(recnum.trimmed(), closingDay(recdat.trimmed()), closingDay(magdat.trimmed())) +
+           QStringLiteral("\n\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
+                          "취소하실 수 있습니다. 취소된 자료는 없습니다.");
+}
+
 std::optional<QString> ClosedUnitRefusal(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
     RIMREQUET units;

@@ -1,6 +1,7 @@
 #pragma once
-// The daily closing's part in a cancel of insurer claim units: a unit the closing
-// closed is not cancelled until that day's closing is undone.
+// The daily closing's part in a cancel of insurer claim units and of the sales
+// ledger's deposits: what the closing closed is not cancelled until that day's
+// closing is undone.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,6 +15,10 @@ QString closingDay(const QString& MAGDAT);
 // The refusal, in the clerk's words, naming each unit read (URQNUM and MAGDAT,
 // one element a unit) that the daily closing closed; none when every one is open.
 std::optional<QString> closedUnitsRefusal(const QStringList& URQNUM, const QStringList& MAGDAT);
+
+// The refusal of a cancel of deposit RECNUM of RECDAT that the daily closing closed
+// (its stamp MAGDAT); none while it is open.
+std::optional<QString> closedDepositRefusal(const QString& RECNUM, const QString& RECDAT, const QString& MAGDAT);
 
 // Inside the open transaction, after the claim's head is held: holds the claim's
 // current units (only URQNUM when given) and refuses as closedUnitsRefusal.

@@ -1,4 +1,5 @@
 #include "records/claims/LedgerReceipts.h"
+#include "records/claims/ClosedUnits.h"
 #include <QDate>
 #include <cmath>
 #include "platform/core/Settings.h"
@@ -242,14 +243,20 @@ bool currentReceiptOfUnit(const QString& reqknd, const QString& reqnum, const QS
 }  // namespace
 
 bool cancelInvoiceReceipt(const QString& taxdat, const QString& taxnum, const QString& recnum,
-                          const QString& deldat, const QString& rectyp)
+                          const QString& deldat, const QString& rectyp, QString* refusal)
 {
     qint64 n = 0;
     if (recnum.trimmed().isEmpty() || !parseWon(recnum, n))
         return false;
     db::TransactionScope tx;
-    if (!currentReceiptOfInvoice(taxdat, taxnum, recnum))
+    RIMREQTAT held;
+    if (held.HoldByKey(taxdat, taxnum, won(n)) <= 0 || !currentReceiptOfInvoice(taxdat, taxnum, recnum))
         return false;
+    if (const std::optional<QString> closed = closedDepositRefusal(won(n), held.RECDAT.text(), held.MAGDAT.text())) {
+        if (refusal)
+            *refusal = *closed;
+        return false;
+    }
     RIMREQTAT().Cancel(taxdat, taxnum, won(n), deldat, G_UserId, QStringLiteral("수납취소"));
     RIMREQTMT invoice;
     if (invoice.SelectByKey(taxdat, taxnum) > 0) {
@@ -267,14 +274,20 @@ bool cancelInvoiceReceipt(const QString& taxdat, const QString& taxnum, const QS
 }
 
 bool cancelUnitReceipt(const QString& reqknd, const QString& reqnum, const QString& urqnum, const QString& recnum,
-                       const QString& deldat, const QString& redamt)
+                       const QString& deldat, const QString& redamt, QString* refusal)
 {
     qint64 n = 0, takeOff = 0;
     if (recnum.trimmed().isEmpty() || !parseWon(recnum, n) || !parseWon(redamt, takeOff) || takeOff < 0)
         return false;
     db::TransactionScope tx;
-    if (!currentReceiptOfUnit(reqknd, reqnum, urqnum, recnum))
+    RIMREQUFT held;
+    if (held.HoldByKey(reqknd, reqnum, urqnum, won(n)) <= 0 || !currentReceiptOfUnit(reqknd, reqnum, urqnum, recnum))
         return false;
+    if (const std::optional<QString> closed = closedDepositRefusal(won(n), held.RECDAT.text(), held.MAGDAT.text())) {
+        if (refusal)
+            *refusal = *closed;
+        return false;
+    }
     RIMREQUFT().Cancel(reqknd, reqnum, urqnum, won(n), deldat, G_UserId, QStringLiteral("수납취소"));
     RIMREQUET unit;
     if (unit.SelectByKey(reqknd, reqnum, urqnum) > 0) {

@@ -44,13 +44,15 @@ ReceiptResult receiveOnUnit(const QString& REQKND, const QString& REQNUM, const 
 
 // Cancels the current receipt RECNUM on DELDAT with the reason "수납취소" and writes
 // the invoice's sums anew with RECDAT, RECPID, MISUID and CLODAT emptied and the
-// method RECTYP. False, nothing written, when no such current receipt exists.
+// method RECTYP. False, nothing written, when no such current receipt exists, or
+// (told in `refusal`, closedDepositRefusal) when the daily closing closed it: the
+// receipt is held from the first statement, as the closing holds it.
 bool cancelInvoiceReceipt(const QString& TAXDAT, const QString& TAXNUM, const QString& RECNUM,
-                          const QString& DELDAT, const QString& RECTYP);
+                          const QString& DELDAT, const QString& RECTYP, QString* refusal = nullptr);
 // The same for a unit: its received sum anew, REDAMT less the recovery given
 // (never below 0; empty takes nothing off), RECDAT, RECPID and MISUID emptied.
 bool cancelUnitReceipt(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& RECNUM,
-                       const QString& DELDAT, const QString& REDAMT);
+                       const QString& DELDAT, const QString& REDAMT, QString* refusal = nullptr);
 
 // A whole-won amount as typed ("," allowed): empty is 0; false for anything that
 // is no whole number.

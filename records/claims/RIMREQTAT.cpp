@@ -170,6 +170,15 @@ int RIMREQTAT::UpdateUseType(const QString& taxdat, const QString& taxnum, const
     return write(q);
 }
 
+int RIMREQTAT::HoldByKey(const QString& taxdat, const QString& taxnum, const QString& recnum)
+{
+    Query q(Handling::None);
+    q << IMREQTAT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQTAT"));
+    q.where({{"TAXDAT", taxdat}, {"TAXNUM", taxnum}, {"RECNUM", db::Value::whole(recnum.trimmed(), QStringLiteral("RECNUM"))}});
+    q << q.holdLine("RIMREQTAT.HoldByKey");
+    return readOne(q) > 0 ? 1 : 0;
+}
+
 int RIMREQTAT::UpdateClosing(const QString& taxdat, const QString& taxnum, const QString& recnum,
                              const QString& magdat, const QString& magaid, const QString& mode)
 {

@@ -55,6 +55,9 @@ public:
                       const QString& DELEID, const QString& REMARK, const QString& RECTYP);
     // With the edit stamps.
     int UpdateUseType(const QString& TAXDAT, const QString& TAXNUM, const QString& RECNUM, const QString& USETYP);
+    // Holds receipt RECNUM to the transaction's end (inside one) and reads every
+    // column of it, its closing stamps too: the hold is the read; 1 when it exists.
+    int HoldByKey(const QString& TAXDAT, const QString& TAXNUM, const QString& RECNUM);
     // MAGDAT and MAGAID, with the edit stamps: mode "I" only on an open receipt, "D"
     // only on a closed one, any other mode always.
     // Returns the number of rows it changed.

@@ -179,8 +179,9 @@ public:
     // than its RECAMT + VATAMT, a unit's RECDAT empty). TAXTYP the group, REQKND
     // the unit's group, TAXDAT/TAXNUM the invoice or unit key, REQNUM, REQAMT,
     // TAXAMT, VATAMT and RECAMT the sums of the current receipts (0 on invoices,
-    // empty on units without any), MISAMT what is outstanding, REDAMT the
-    // corporation's recovery, FILENM, RECDAT the latest receipt, CLODAT, PRNDAT
+    // empty on units without any; an invoice issued again received its RECAMT at
+    // its making), MISAMT what is outstanding, REDAMT the corporation's recovery,
+    // FILENM, RECDAT the latest receipt (the making's), CLODAT, PRNDAT
     // (a unit's claim date), RECTYP, CUSTCD the parent workplace with its CUSTNM,
     // SAUPNO, CEONME, ADDRS1, ADDRS2, TELNO1, UPJONM and RECNUM.
     int ListLedgerByWriteDate(const QString& from, const QString& to, const QString& CSTCD2, const QString& kind,
@@ -231,7 +232,7 @@ public:
     // "3", "5", "C" claimed in it; closing mode "Y" closed ones only, "N" open ones
     // only, anything else both. TAXTYP the group, REQKND the unit's group,
     // TAXDAT/TAXNUM the invoice or unit key, REQNUM, TAXAMT, MISAMT what is
-    // outstanding, FILENM, CUSTCD the parent workplace (the corporation's for units)
+    // outstanding (nothing on an invoice issued again), FILENM, CUSTCD the parent workplace (the corporation's for units)
     // with its CUSTNM, SAUPNO, ADDRS1, ADDRS2 (empty for a unit while the
     // corporation's workplace is not registered), and MAGDAT; by TAXDAT, TAXNUM,
     // CUSTNM. Target "CST" the invoices only, "INS" the units only, else both.

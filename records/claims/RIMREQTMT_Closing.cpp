@@ -79,8 +79,9 @@ int RIMREQTMT::ListForClosing(const QString& from, const QString& to, const QStr
         // One row per invoice and group of its current claims.
         q << "        SELECT A.REQGRP AS TAXTYP, '' AS REQKND, T.TAXDAT, T.TAXNUM, T.REQNUM, T.TAXAMT,"
           << "               " + d.nvl("T.TAXAMT", "0") + " - " +
-                 d.nvl("(SELECT SUM(R.RECAMT) FROM IMREQTAT R WHERE R.TAXDAT = T.TAXDAT AND R.TAXNUM = T.TAXNUM AND " +
-                           d.isEmpty("R.DELDAT") + ")",
+                 d.nvl(claims::invoiceReceived("(SELECT SUM(R.RECAMT) FROM IMREQTAT R WHERE R.TAXDAT = T.TAXDAT"
+                                               " AND R.TAXNUM = T.TAXNUM AND " +
+                                               d.isEmpty("R.DELDAT") + ")"),
                        "0") +
                  " - " +
                  d.nvl("(SELECT SUM(R.VATAMT) FROM IMREQTAT R WHERE R.TAXDAT = T.TAXDAT AND R.TAXNUM = T.TAXNUM AND " +

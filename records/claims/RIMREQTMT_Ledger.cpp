@@ -100,8 +100,9 @@ int RIMREQTMT::ListLedgerByWriteDate(const QString& from, const QString& to, con
           << "          FROM (SELECT DISTINCT A.REQGRP, T.TAXDAT, T.TAXNUM, T.REQNUM, T.REQAMT, T.TAXAMT, T.CLODAT,"
           << "                       T.PRNDAT, T.RECTYP, T.CUSTCD,"
           << "                       " + invoiceReceipts(d, "SUM(R.VATAMT)") + " AS VATSUM,"
-          << "                       " + invoiceReceipts(d, "SUM(R.RECAMT)") + " AS RECSUM,"
-          << "                       " + invoiceReceipts(d, "MAX(R.RECDAT)") + " AS RECLST"
+          << "                       " + claims::invoiceReceived(invoiceReceipts(d, "SUM(R.RECAMT)")) + " AS RECSUM,"
+          << "                       " + claims::invoiceReceived(invoiceReceipts(d, "MAX(R.RECDAT)"), "T.RECDAT") +
+                 " AS RECLST"
           << "                  FROM IMREQTMT T"
           << "                  JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND " + d.isEmpty("A.DELDAT");
         q.opt(reqgrp, "                   AND A.REQGRP   = :REQGRP");

@@ -146,6 +146,18 @@ int RIMREQUFT::CancelReceipt(const QString& reqknd, const QString& reqnum, const
     return 0;
 }
 
+int RIMREQUFT::HoldByKey(const QString& reqknd, const QString& reqnum, const QString& urqnum, const QString& recnum)
+{
+    Query q(Handling::None);
+    q << IMREQUFT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUFT"));
+    q.where({{"REQKND", reqknd},
+             {"REQNUM", reqnum},
+             {"URQNUM", urqnum},
+             {"RECNUM", db::Value::whole(recnum.trimmed(), QStringLiteral("RECNUM"))}});
+    q << q.holdLine("RIMREQUFT.HoldByKey");
+    return readOne(q) > 0 ? 1 : 0;
+}
+
 int RIMREQUFT::UpdateClosing(const QString& reqknd, const QString& reqnum, const QString& urqnum,
                              const QString& recnum, const QString& magdat, const QString& magaid,
                              const QString& mode)

@@ -49,6 +49,9 @@ public:
     // Cancel, and the unit's RECAMT written anew, in one transaction.
     int CancelReceipt(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& RECNUM,
                       const QString& DELDAT, const QString& DELEID, const QString& REMARK);
+    // Holds receipt RECNUM to the transaction's end (inside one) and reads every
+    // column of it, its closing stamps too: the hold is the read; 1 when it exists.
+    int HoldByKey(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& RECNUM);
     // MAGDAT and MAGAID, with the edit stamps: mode "I" only on an open receipt, "D"
     // only on a closed one, any other mode always.
     // Returns the number of rows it changed.

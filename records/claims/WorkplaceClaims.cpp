@@ -25,7 +25,7 @@ qint64 wholeAmount(const QString& text)
 
 bool visitExists(const BilledVisit& v)
 {
-    return RIMRESVMT().SelectByKey(VisitKey::of(v)) > 0;
+    return RIMRESVMT().SelectByKey(v.key) > 0;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
     for (const BilledVisit& v : visits)
         if (v.shown.listed) {
             order.push_back(&v);
-            keys.push_back(VisitKey::of(v));
+            keys.push_back(v.key);
         }
     RIMRESVMT held;
     const int n = held.HoldInKeyOrder(keys);
@@ -52,11 +52,11 @@ void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
                      i);
     // The changes are named in key order, as the visits were held.
     std::sort(order.begin(), order.end(),
-              [](const BilledVisit* a, const BilledVisit* b) { return VisitKey::of(*a) < VisitKey::of(*b); });
+              [](const BilledVisit* a, const BilledVisit* b) { return a->key < b->key; });
     QStringList changes;
     for (const BilledVisit* v : order) {
-        const QString who = v->shown.PATNME + u'(' + v->PATNUM + u')';
-        const int i = rowOf.value(VisitKey::of(*v), -1);
+        const QString who = v->shown.PATNME + u'(' + v->key.PATNUM + u')';
+        const int i = rowOf.value(v->key, -1);
         if (i < 0) {
             changes << who + QStringLiteral(": 검진 자료가 없어졌습니다.");
             continue;
@@ -94,7 +94,7 @@ QString storeClaimedAmounts(const std::vector<BilledVisit>& visits)
     RIMRESVMT visit;
     for (size_t i = 0; i < visits.size(); ++i) {
         const BilledVisit& v = visits[i];
-        if (visit.UpdateUnclaimedAmount(VisitKey::of(v),
+        if (visit.UpdateUnclaimedAmount(v.key,
                                         QString::number(amounts[i])) > 0)
             sum += amounts[i];
     }
@@ -130,7 +130,7 @@ QString createWorkplaceClaim(const WorkplaceClaimDraft& draft, const std::vector
     const QString reqnum = claim.REQNUM.text();
     RIMRESVMT visit;
     for (const BilledVisit& v : visits) {
-        if (visit.StampUnclaimedCompanyClaim(VisitKey::of(v), reqnum,
+        if (visit.StampUnclaimedCompanyClaim(v.key, reqnum,
                                              draft.REQDAT) > 0)
             continue;
         if (visitExists(v))

@@ -7,12 +7,13 @@
 #include <vector>
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUMT.h"
+#include "records/visit/VisitKey.h"
 
 namespace claims {
 
 // A listed visit and the amount it is claimed for (CRQAMT).
 struct BilledVisit {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ;
+    VisitKey key;
     QString CRQAMT;
     // The visit as the billing list showed it; not `listed`: taken as stored.
     struct Shown {

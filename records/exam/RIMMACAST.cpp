@@ -31,6 +31,30 @@ int RIMMACAST::ListByDateRange(const QString& magdat, const QString& magdt2, con
     return readList(q);
 }
 
+int RIMMACAST::SelectLastBefore(const QString& magdat, const QString& exmtyp)
+{
+    Query q(Handling::None);
+    q << IMMACAST.selectList() << "  FROM IMMACAST"
+      << " WHERE MAGDAT   < :MAGDAT"
+      << "   AND EXMTYP   = :EXMTYP";
+    q.bind("MAGDAT", magdat).bind("EXMTYP", exmtyp);
+    q.orderBy("MAGDAT DESC");
+    q.limit(1);
+    return readOne(q);
+}
+
+int RIMMACAST::SelectFirstAfter(const QString& magdat, const QString& exmtyp)
+{
+    Query q(Handling::None);
+    q << IMMACAST.selectList() << "  FROM IMMACAST"
+      << " WHERE MAGDAT   > :MAGDAT"
+      << "   AND EXMTYP   = :EXMTYP";
+    q.bind("MAGDAT", magdat).bind("EXMTYP", exmtyp);
+    q.orderBy("MAGDAT");
+    q.limit(1);
+    return readOne(q);
+}
+
 int RIMMACAST::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DNCopy, place);

@@ -18,6 +18,11 @@ public:
     int SelectByKey(const QString& MAGDAT, const QString& EXMTYP);
     // The rows of the form closed from MAGDAT to MAGDT2, both included, newest first.
     int ListByDateRange(const QString& MAGDAT, const QString& MAGDT2, const QString& EXMTYP, const QString& Spare = {});
+    // The newest row of the form closed before MAGDAT: the balance a day carries
+    // over, whichever working days in between have no row.
+    int SelectLastBefore(const QString& MAGDAT, const QString& EXMTYP);
+    // The oldest row of the form closed after MAGDAT.
+    int SelectFirstAfter(const QString& MAGDAT, const QString& EXMTYP);
     // Every column of the row, with the entry stamps. Place "DN" reaches the copy
     // database (G_DbNameCopy).
     int Insert(const Row& row, const QString& place = {});

@@ -171,4 +171,11 @@ public:
     int UpdateClosingOfPayments(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                                 const QString& ClosedOn, const QString& MAGDAT, const QString& MAGAID,
                                 const QString& ClosingState);
+    // The days before ORDDAT (EXMTYP where given) holding open payments of the kind
+    // ListReceiptsForClosing lists, oldest first, one row each in ORDDAT.
+    int ListOpenPaymentDays(const QString& ORDDAT, const QString& EXMTYP);
+    // The closing dates (MAGDAT, oldest first, one row each) of the money the receipt
+    // RECDAT/RECNUM of the visit took: its payment rows from the receipt date on, the
+    // cash ones only when cashOnly.
+    int ListClosingsOfReceipt(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, bool cashOnly);
 };

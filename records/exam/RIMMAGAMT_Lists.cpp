@@ -127,6 +127,40 @@ int RIMMAGAMT::UpdateClosingOfPayments(const QString& orddat, const QString& ord
     return int(q.exec());
 }
 
+int RIMMAGAMT::ListOpenPaymentDays(const QString& orddat, const QString& exmtyp)
+{
+    Query q(Handling::None);
+    // The payments of ListReceiptsForClosing, condition for condition.
+    q << "SELECT DISTINCT A.ORDDAT"
+      << "  FROM IMMAGAMT A"
+      << " WHERE A.ORDDAT   < :ORDDAT"
+      << "   AND A.PATNUM   > ' '";
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q << "   AND (A.CASAMT <> 0 OR A.CARAMT <> 0)"
+      << "   AND " + q.d().isEmpty("A.MAGDAT")
+      << "   AND EXISTS (SELECT 1 FROM IMPATBAT P WHERE P.PATNUM = A.PATNUM)"
+      << "   AND EXISTS (SELECT 1 FROM IMRESVMT D WHERE D.PATNUM > ' '";
+    exam::sameVisit(q, "D", "A", false);
+    q << "              )";
+    q.bind("ORDDAT", orddat);
+    q.orderBy("A.ORDDAT");
+    return readList(q);
+}
+
+int RIMMAGAMT::ListClosingsOfReceipt(const VisitKey& key, const QString& recdat, const QString& recnum, bool cashOnly)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT MAGDAT FROM IMMAGAMT";
+    q.where(key.cols());
+    q << "   AND RECNUM   = :RECNUM"
+      << "   AND ORDDAT   >= :RECDAT"
+      << (cashOnly ? "   AND CASAMT <> 0" : "   AND (CASAMT <> 0 OR CARAMT <> 0)")
+      << "   AND MAGDAT   > ' '";
+    q.bindNum("RECNUM", recnum).bind("RECDAT", recdat);
+    q.orderBy("MAGDAT");
+    return readList(q);
+}
+
 int RIMMAGAMT::SumVisitsByCompany(const QString& orddat, const QString& orddt2, const QString& exmtyp,
                                   const QString& closed, const QString& sort)
 {

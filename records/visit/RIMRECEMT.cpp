@@ -288,6 +288,23 @@ int RIMRECEMT::ListDayReceipts(const QString& patnum, const QString& recdat, con
     return readList(q);
 }
 
+int RIMRECEMT::ListDayAndVisitReceipts(const VisitKey& visit, const QString& recdat)
+{
+    Query q(Handling::None);
+    q << IMRECEMT.selectExcept({"REMARK"}) << "  FROM IMRECEMT"
+      << " WHERE PATNUM   = :PATNUM"
+      << "   AND EXMKND   > ' '"
+      << "   AND EXMSEQ   > ' '"
+      << "   AND (RECDAT  = :RECDAT"
+      << "        OR (EXMDAT = :EXMDAT AND EXMSBK = :EXMSBK AND EXMTYP = :EXMTYP"
+      << "            AND EXMKND = :EXMKND AND EXMSEQ = :EXMSEQ))";
+    q.bind("PATNUM", visit.PATNUM).bind("RECDAT", recdat).bind("EXMDAT", visit.EXMDAT);
+    q.bind("EXMSBK", visit.EXMSBK).bind("EXMTYP", visit.EXMTYP).bind("EXMKND", visit.EXMKND);
+    q.bind("EXMSEQ", visit.EXMSEQ);
+    q.orderBy("RECDAT DESC, EXMKND, EXMSEQ");
+    return readList(q);
+}
+
 void reception::receiptDays(Query& q, const QString& leading, const QString& patnum, const QString& recdat,
                             const QString& recdt2)
 {

@@ -97,6 +97,9 @@ public:
 
     // The examinee's receipts of a receipt date, cancelled and closed ones included.
     int ListDayReceipts(const QString& PATNUM, const QString& RECDAT, const QString& Spare = {});
+    // The same with every receipt of the examinee's visit, whatever its receipt date
+    // (a visit received or given items on another day than its list's); same order.
+    int ListDayAndVisitReceipts(const VisitKey& visit, const QString& RECDAT);
     // The examinee's amounts per kind, round and payment date (into RECDAT) paid from
     // RECDT2 to RECDAT, both included, cancelled receipts left out; newest first.
     int ListReceiptDays(const QString& PATNUM, const QString& RECDAT, const QString& RECDT2, const QString& Spare = {});

@@ -355,7 +355,8 @@ public:
     int SumDayAmounts(const QString& ORDDAT, const QString& EXMTYP, const QString& Spare = {},
                       const QString& place = {});
     // The day's figures the desk shows after a save, in one row: the amounts of
-    // SumDayAmounts over every form, CASAMT and CARAMT of SumDayPayments, and
+    // SumDayAmounts over every form, CASAMT and CARAMT the sums of the charge rows
+    // (IMMAGAMT) dated that day, cancels included as negative rows, and
     // where asked COUNT1 the rows CountDayByCompany gives for EXMTYP (every
     // status), COUNT2 those of the received visits. Always 1; with doctorStatus,
     // CountByDoctor's rows of that status in JUGDOT, PATNUM and CUSTCD beside

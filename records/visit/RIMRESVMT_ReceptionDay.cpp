@@ -277,12 +277,12 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
     q << "  FROM (";
     dayAmounts(q, orddat, {});
     q << "       ) S,"
+      // The day's money is the charge rows dated that day: a receipt paid on two
+      // days counts on each what it took then, a cancel as a negative row on its own day.
       << "       (SELECT SUM(R.CASAMT) AS CASAMT, SUM(R.CARAMT) AS CARAMT"
-      << "          FROM IMRECEMT R"
-      << "         WHERE R.RCPDAT   = :ORDDAT"
-      << "           AND R.PATNUM   > ' '"
-      << "           AND R.RECDAT   > ' '"
-      << "           AND " + q.d().isEmpty("R.DELDAT") << "       ) P";
+      << "          FROM IMMAGAMT R"
+      << "         WHERE R.ORDDAT   = :ORDDAT"
+      << "           AND R.PATNUM   > ' ') P";
     if (countCompanies || countReceived) {
         // Each count is that of CountDayByCompany (all but cancelled visits; received
         // ones): the groups of the visits alone, both from one pass over the day's

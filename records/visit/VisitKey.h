@@ -23,6 +23,14 @@ struct VisitKey {
     // The six columns with their values, for where().
     std::vector<db::Col> cols() const;
 
+    // The same checkup in another round (EXMSEQ): its first round, say.
+    VisitKey withRound(const QString& exmseq) const
+    {
+        VisitKey k = *this;
+        k.EXMSEQ = exmseq;
+        return k;
+    }
+
     friend bool operator==(const VisitKey&, const VisitKey&) = default;
     // The one order of every save that holds several visits: by the six columns
     // in turn. Two such saves, and a desk's save of one of them, take turns

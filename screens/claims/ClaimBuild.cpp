@@ -534,6 +534,17 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
         }
         rows = loadClaimExaminees(family, claim);
         {
+            // Two visits of one round would share one line and leave the head
+            // counting both; a claim made so is refused whole.
+            std::vector<RoundVisit> rounds;
+            for (const ExamineeRow& e : rows)
+                if (!e.patnum.trimmed().isEmpty())
+                    rounds.push_back({{e.patnum.trimmed(), e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}, e.patnme});
+            if (const auto twice = SameRoundTwiceRefusal(
+                    rounds, QStringLiteral("청구를 취소한 후 조회일자를 나누어 검진마다 따로 청구하세요.")))
+                throw Stop{*twice};
+        }
+        {
             RIMREQUDT t;
             const int n = t.SumUnitTotals(family.group, claim.reqnum);
             const QStringList u = t.URQNUM.list(), c = t.LINCNT.list();

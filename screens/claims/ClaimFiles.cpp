@@ -54,6 +54,37 @@ QString backupFolder()
     return QDir(qvs::dataFolder()).filePath(QStringLiteral("BackFiles"));
 }
 
+QString filesSetAsideText(int count)
+{
+    return QStringLiteral("취소된 청구의 공단파일 %1개를 InsFiles, BackFiles 안의 %2 폴더로 옮겼습니다.")
+        .arg(count)
+        .arg(kSetAsideFolder);
+}
+
+WriteResult setAsideClaimFiles(const QString& insFolder, const QString& backFolder, const QStringList& names,
+                               qvs::FileSetAside& aside, int* moved)
+{
+    for (const QString& stored : names) {
+        const QString name = stored.trimmed();
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(u'/') ||
+            name.contains(u'\\') || name.contains(QChar(0)))
+            continue;
+        const qsizetype before = aside.movedTo().size();
+        for (const QString& folder : {insFolder, backFolder}) {
+            if (!aside.move(QDir(folder).filePath(name), QDir(folder).filePath(kSetAsideFolder))) {
+                const qvs::FileWriteFailure& f = aside.failure();
+                return {false,
+                        QStringLiteral("취소된 청구의 공단파일을 %1 폴더로 옮기지 못했습니다: %2\n%3")
+                            .arg(kSetAsideFolder, QDir::toNativeSeparators(f.path), f.reason),
+                        f.detail};
+            }
+        }
+        if (moved && aside.movedTo().size() > before)
+            ++*moved;
+    }
+    return {true, {}, {}};
+}
+
 WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, const QString& name,
                            const QStringList& lines, qvs::FilePlacement* placement)
 {

@@ -9,6 +9,7 @@
 
 namespace qvs {
 class FilePlacement;
+class FileSetAside;
 }
 
 namespace insclaim {
@@ -48,5 +49,20 @@ WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, 
 // The folders under the data folder.
 QString submissionFolder();
 QString backupFolder();
+
+// The folder, in each of the two, that the files of cancelled claims and units
+// (and a unit's file written again under another name) are moved into: the
+// submission folder keeps the files of current claims only, nothing is lost.
+inline const QString kSetAsideFolder = QStringLiteral("Cancelled");
+
+// Moves both copies of each file named into the set-aside folder of its folder,
+// through `aside` (moved back unless it is kept). A name that is no plain file
+// name (a stored name with a folder in it) is not touched; a copy that is not
+// there is nothing to move. A failure names the file; what was moved before it
+// goes back with `aside`. `moved` counts the names of which a copy was moved.
+WriteResult setAsideClaimFiles(const QString& insFolder, const QString& backFolder, const QStringList& names,
+                               qvs::FileSetAside& aside, int* moved = nullptr);
+// The status line after a cancel moved the files of `count` names aside.
+QString filesSetAsideText(int count);
 
 }  // namespace insclaim

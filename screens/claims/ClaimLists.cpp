@@ -233,8 +233,7 @@ std::vector<ClaimVisit> claimVisits(const Candidates& list)
     std::vector<ClaimVisit> visits;
     visits.reserve(list.rows.size());
     for (const CandidateRow& c : list.rows)
-        visits.push_back({c.patnum, c.patnme, c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq,
-                          QString::number(c.net), c.noNumber});
+        visits.push_back({c.key(), c.patnme, QString::number(c.net), c.noNumber});
     return visits;
 }
 

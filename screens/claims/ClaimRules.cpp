@@ -1,5 +1,8 @@
 #include "screens/claims/ClaimRules.h"
 
+#include "app/kit/Format.h"
+#include "platform/core/SafeFile.h"
+
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/core/Today.h"
@@ -8,7 +11,9 @@
 #include "records/claims/RIMREQUET.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "screens/claims/ClaimFiles.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace insclaim {
@@ -50,6 +55,35 @@ QString notWhole(const QString& what, const QString& value)
 
 }  // namespace
 
+std::optional<QString> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo)
+{
+    // Examinee and round, in the order first listed, with the days of their distinct visits.
+    QStringList order;
+    QHash<QString, QStringList> days;
+    QHash<QString, QList<VisitKey>> keys;
+    QHash<QString, QString> names;
+    for (const RoundVisit& v : visits) {
+        const QString at = v.key.PATNUM + u'\t' + v.key.EXMSEQ.trimmed();
+        if (keys.value(at).contains(v.key))
+            continue;
+        if (!keys.contains(at)) {
+            order << at;
+            names.insert(at, QStringLiteral("수진자 %1 %2 %3차").arg(v.key.PATNUM, v.patnme.trimmed(),
+                                                                   v.key.EXMSEQ.trimmed()));
+        }
+        keys[at] << v.key;
+        days[at] << fmt::Dashed(v.key.EXMDAT.trimmed());
+    }
+    QStringList twice;
+    for (const QString& at : order)
+        if (keys.value(at).size() > 1)
+            twice << names.value(at) + QStringLiteral(": ") + days.value(at).join(QStringLiteral(", "));
+    if (twice.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("같은 수진자의 같은 차수 검진이 두 번 이상 있어 한 청구로 청구할 수 없습니다.\n\n") +
+           twice.join(u'\n') + QStringLiteral("\n\n") + whatToDo;
+}
+
 Outcome createClaim(const Family& family, const NewClaim& claim)
 {
     if (!isWholeNumber(claim.reqcnt))
@@ -61,11 +95,20 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
     if (claim.reqcnt.trimmed().toLongLong() != claim.withNumber.trimmed().toLongLong())
         return refused(kCountMismatch);
     for (const ClaimVisit& v : claim.visits) {
-        if (v.noNumber || v.patnum.trimmed().isEmpty() || v.patnme.trimmed().isEmpty())
+        if (v.noNumber || v.key.PATNUM.isEmpty() || v.patnme.trimmed().isEmpty())
             continue;
         if (!isWholeNumber(v.amount))
-            return refused(notWhole(QStringLiteral("%1 %2 의 청구금액").arg(v.patnum.trimmed(), v.patnme.trimmed()),
+            return refused(notWhole(QStringLiteral("%1 %2 의 청구금액").arg(v.key.PATNUM, v.patnme.trimmed()),
                                     v.amount));
+    }
+    {
+        std::vector<RoundVisit> rounds;
+        for (const ClaimVisit& v : claim.visits)
+            if (!v.noNumber && !v.key.PATNUM.isEmpty() && !v.patnme.trimmed().isEmpty())
+                rounds.push_back({v.key, v.patnme});
+        if (const auto twice = SameRoundTwiceRefusal(
+                rounds, QStringLiteral("조회일자를 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.")))
+            return refused(*twice);
     }
 
     Outcome o;
@@ -101,10 +144,9 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
     o.reqnum = numbered.REQNUM.text();
 
     for (const ClaimVisit& v : claim.visits) {
-        if (v.noNumber || v.patnum.trimmed().isEmpty() || v.patnme.trimmed().isEmpty())
+        if (v.noNumber || v.key.PATNUM.isEmpty() || v.patnme.trimmed().isEmpty())
             continue;
-        const QString patnum = v.patnum.trimmed();
-        const VisitKey key{patnum, v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq};
+        const VisitKey& key = v.key;
         // With the list read again under the hold, a listed visit that had gone
         // refused the claim above: only a caller without a reading looks.
         if (!claim.listAgain && RIMRESVMT().SelectByKey(key) <= 0)
@@ -213,13 +255,29 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
         o.message = *closed;
         return o;
     }
+    QStringList files;  // of the units current until now
+    if (!head.REQNUM.isNull()) {
+        RIMREQUET units;
+        if (units.ListUnits(family.group, number, {}) > 0)
+            files = units.FILENM.list();
+    }
     o.visits = RIMRESVMT().ClearClaimByNumber(number, family.target);
     if (!head.REQNUM.isNull()) {  // the held head, cancelled or not
         RIMREQUMT().Cancel(family.group, number, qvs::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);
         RIMREQUDT().Delete(family.group, number, {}, {}, {});
         RIMREQUET().Cancel(family.group, number, {});
     }
+    qvs::FileSetAside aside;
+    if (const WriteResult moved = setAsideClaimFiles(submissionFolder(), backupFolder(), files, aside, &o.filesSetAside);
+        !moved.ok) {
+        o.visits = 0;
+        o.filesSetAside = 0;
+        o.message = moved.message + QStringLiteral("\n\n취소된 자료는 없습니다.");
+        o.detail = moved.detail;
+        return o;
+    }
     tx.commit();
+    aside.keep();
     o.ok = true;
     return o;
 }

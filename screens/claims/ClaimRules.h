@@ -37,11 +37,21 @@ inline const QString kCountMismatch =
 
 // One listed visit of the selected doctor row.
 struct ClaimVisit {
-    QString patnum, patnme;
-    QString exmdat, exmsbk, exmtyp, exmknd, exmseq;
+    VisitKey key;  // PATNUM trimmed
+    QString patnme;
     QString amount;         // the amount stamped on the visit
     bool noNumber = false;  // without an insurance-card number: never stamped
 };
+
+// A claim holds one line per examinee and round (the line's key has no visit
+// day), so two visits of one examinee in one round cannot share a claim. The
+// refusal names each such examinee with the visits' days, then `whatToDo`; none
+// when every examinee's rounds are single (a visit listed twice counts once).
+struct RoundVisit {
+    VisitKey key;  // PATNUM trimmed
+    QString patnme;
+};
+std::optional<QString> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo);
 
 // The selected doctor row and its visits.
 struct NewClaim {
@@ -69,12 +79,15 @@ struct Outcome {
     QString reqnum;   // the claim's number
     int visits = 0;   // visits stamped or cleared
     QString total;    // the claim total written
+    QString detail;   // the system's error under the message
+    int filesSetAside = 0;  // claim files moved into the set-aside folders
 };
 
 // The claim of one doctor row: a new number drawn, the numbered visits that exist
 // stamped, the total of the stamped visits written, in one transaction. A count
-// or amount that is no whole number, or a visit count that differs from the
-// listed numbered visits, is refused with its message and nothing is written.
+// or amount that is no whole number, a visit count that differs from the listed
+// numbered visits, or two numbered visits of one examinee in one round
+// (SameRoundTwiceRefusal), is refused with its message and nothing is written.
 // The listed visits are held first (key order) and the list read again: a visit
 // claimed, judged anew, cancelled or changed in amount since the screen listed
 // it refuses the claim (`stale`), naming each row, and nothing is written.
@@ -108,9 +121,12 @@ std::optional<QString> StaleClaim(const Family& family, const QString& reqnum, c
 
 // Cancels the claim: every visit that carries the number in the family's column
 // cleared, the claim row stamped cancelled, its lines deleted and its units
-// stamped cancelled, in one transaction. Without its claim row only the visits
-// are cleared. A claim changed since `seen` is refused (`stale`), nothing written;
-// so is one with a unit the daily closing closed (claims::ClosedUnitRefusal).
+// stamped cancelled, in one transaction; the claim files of its units are moved
+// into the set-aside folders (setAsideClaimFiles) before it commits, and back
+// when it does not. Without its claim row only the visits are cleared. A claim
+// changed since `seen` is refused (`stale`), nothing written; so is one with a
+// unit the daily closing closed (claims::ClosedUnitRefusal), and one whose
+// files cannot be moved (naming the file).
 Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen = {});
 
 // A text of digits only (an optional leading "-"); blanks around are allowed.

@@ -413,6 +413,12 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
         o.message = *closed;
         return o;
     }
+    QStringList files;  // of the unit, current until now
+    {
+        RIMREQUET current;
+        if (current.ListUnits(family.group, number, unit) > 0)
+            files = current.FILENM.list();
+    }
     RIMREQUDT lines;
     const int n = lines.ListLines(family.group, number, unit, {}, {});
     for (int i = 0; i < n; ++i) {
@@ -428,7 +434,18 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
     const auto orZero = [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("0") : t.trimmed(); };
     o.total = orZero(sums.URQAMT.text());
     RIMREQUMT().UpdateAmounts(family.group, number, orZero(sums.INSAMT.text()), o.total, orZero(sums.PATNUM.text()));
+    qvs::FileSetAside aside;
+    if (const WriteResult moved = setAsideClaimFiles(submissionFolder(), backupFolder(), files, aside, &o.filesSetAside);
+        !moved.ok) {
+        o.visits = 0;
+        o.filesSetAside = 0;
+        o.total.clear();
+        o.message = moved.message + QStringLiteral("\n\n취소된 자료는 없습니다.");
+        o.detail = moved.detail;
+        return o;
+    }
     tx.commit();
+    aside.keep();
     o.ok = true;
     return o;
 }
@@ -444,10 +461,11 @@ FilePlan planClaimFiles(const Family& family, const ClaimRow& claim, const QStri
     }
     RIMREQUET units;
     const int n = units.ListUnits(family.group, claim.reqnum, {});
-    const QStringList urqnum = units.URQNUM.list();
+    const QStringList urqnum = units.URQNUM.list(), filenm = units.FILENM.list();
     for (int i = 0; i < n; ++i) {
         UnitFile f;
         f.urqnum = urqnum.value(i);
+        f.previous = filenm.value(i).trimmed();
         const FileName name = claimFileName(institution, businessYear, kind, f.urqnum);
         if (name.name.isEmpty()) {
             plan.message = name.message;
@@ -489,8 +507,13 @@ FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, c
     }
     const QString ins = submissionFolder(), back = backupFolder();
     qvs::FilePlacement placed;
+    // A unit's file of another name (the year, the claim type or the institution
+    // changed) would be sent beside the new one: it is set aside.
+    qvs::FileSetAside aside;
     for (const UnitFile& f : plan.files) {
-        const WriteResult w = writeClaimFile(ins, back, f.name, f.lines, &placed);
+        WriteResult w = writeClaimFile(ins, back, f.name, f.lines, &placed);
+        if (w.ok && !f.previous.isEmpty() && f.previous != f.name)
+            w = setAsideClaimFiles(ins, back, {f.previous}, aside);
         if (!w.ok) {
             run.message = w.message;
             run.detail = w.detail;
@@ -502,6 +525,7 @@ FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, c
     }
     tx.commit();
     placed.keep();
+    aside.keep();
     run.ok = true;
     return run;
 }

@@ -70,7 +70,9 @@ QString unitCancelQuestion(const QString& urqnum);
 
 // Cancels one unit of a general claim. In one transaction the unit's visits
 // are cleared, the unit stamped cancelled, its lines deleted and the claim's
-// amounts summed anew from the visits still carrying its number.
+// amounts summed anew from the visits still carrying its number; its claim
+// files are moved into the set-aside folders before it commits (a file that
+// cannot be moved refuses the cancel, naming it).
 // The claim's visits are held, then the claim, and a claim changed since `seen`
 // is refused (`stale`), nothing written; so is one with a tax invoice, read on
 // the held claim, and a unit the daily closing closed (claims::ClosedUnitRefusal).
@@ -79,6 +81,7 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
 // The claim file of one unit.
 struct UnitFile {
     QString urqnum, name;
+    QString previous;  // the name its file was written under before; empty when none
     QStringList lines;
 };
 struct FilePlan {
@@ -100,7 +103,9 @@ struct FileRun {
 };
 // Writes each unit's two copies whole and stores its name, in one transaction:
 // the run stops at the first failure with no unit's file changed and no name
-// stored (files already put in place are taken back, older ones restored).
+// stored (files already put in place are taken back, older ones restored). A
+// unit's file written before under another name is moved into the set-aside
+// folders with it.
 FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan);
 // The files of the claim as the tab showed it: the claim held, compared with
 // `seen` (a unit built, cancelled or given its file elsewhere since refuses the

@@ -559,16 +559,21 @@ void TREQ060F1::bbt_deleteClick()
     const req060::LedgerRow row = *r;
     const int at = ui->AdvStringGrid8->currentRow();
     bool done = false;
+    QString refusal;
     if (at >= 1 && at <= int(desk_.size())) {
         const QString recnum = desk_[at - 1].RECNUM;
         const QString today = req060Ymd(qvs::today());
         if (!kit::DeleteOrTell(this, QStringLiteral("입금 자료를"), [&] {
                 done = row.invoice() ? claims::cancelInvoiceReceipt(row.TAXDAT, row.TAXNUM, recnum, today,
-                                                                    kit::ComboCode(ui->cbx_rcptyp))
+                                                                    kit::ComboCode(ui->cbx_rcptyp), &refusal)
                                      : claims::cancelUnitReceipt(row.REQKND, row.TAXDAT, row.TAXNUM, recnum, today,
-                                                                 req060Won(ui->ne_redamt));
+                                                                 req060Won(ui->ne_redamt), &refusal);
             }))
             return;
+    }
+    if (!refusal.isEmpty()) {
+        qvs::showMessage(this, refusal);
+        return;
     }
     if (!done) {
         qvs::showMessage(this, req060::kNothingProcessed);

@@ -22,6 +22,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "screens/claims/ClaimBuild.h"
+#include "screens/claims/ClaimFiles.h"
 #include "screens/claims/ClaimStatement.h"
 
 #include <QButtonGroup>
@@ -417,10 +418,13 @@ void TREQ110F1::bbt_delete2Click()
         return;
     }
     if (!o.ok && !o.message.isEmpty()) {
-        qvs::showMessage(this, o.message);
+        qvs::showMessage(this, o.message, o.detail);
         return;
     }
-    bbt_SelectClick();
+    if (o.filesSetAside > 0)
+        kit::TellAfterQuery(ui->StatusBar1, filesSetAsideText(o.filesSetAside), [this] { bbt_SelectClick(); });
+    else
+        bbt_SelectClick();
 }
 
 insclaim::ClaimSeen TREQ110F1::claimSeen(int claim) const
@@ -812,10 +816,12 @@ void TREQ110F1::unitCancelClick()
         if (o.stale)
             relistClaims(reqnum);
         if (!o.message.isEmpty())
-            qvs::showMessage(this, o.message);
+            qvs::showMessage(this, o.message, o.detail);
         return;
     }
     AdvStringGrid3Click();
+    if (o.filesSetAside > 0)
+        ui->StatusBar1->showMessage(filesSetAsideText(o.filesSetAside));
 }
 
 void TREQ110F1::showCardList()

@@ -481,12 +481,20 @@ bool IsInvoiceGroup(const QString& g)
 
 // ---- Row writers ----
 
-bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days)
+bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days,
+                  QStringList* openCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
     const QString day = QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat}.join(u'|');
     db::TransactionScope tx;
+    if (close && openCards) {
+        // In turn with the card events, which find the receipt closed once this commits.
+        RIMMAGAMT::TakeTurn();
+        *openCards = OpenCardRequests({r.orddat, r.orddat, QString(), QString(), {r}});
+        if (!openCards->isEmpty())
+            return false;
+    }
     int changed = 0;
     if (RIMRESVMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat, state) > 0)
         changed += RIMRESVMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat,
@@ -561,11 +569,33 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
     return changed > 0;
 }
 
-bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QString& user)
+bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QString& user, QString* changedSince)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
     db::TransactionScope tx;
+    if (close) {
+        // The receipt as listed: its posting carries the listed amount. The ledger's
+        // cancel of a receipt holds it too, and refuses it once closed.
+        const bool invoice = IsInvoiceGroup(r.group);
+        RIMREQTAT ofInvoice;
+        RIMREQUFT ofUnit;
+        const bool exists = invoice ? ofInvoice.HoldByKey(r.taxdat, r.taxnum, r.recnum) > 0
+                                    : ofUnit.HoldByKey(r.reqknd, r.taxdat, r.taxnum, r.recnum) > 0;
+        const QString deldat = (invoice ? ofInvoice.DELDAT : ofUnit.DELDAT).text().trimmed();
+        const qint64 listed = qRound64(r.amount.toDouble()),
+                     now = qRound64((invoice ? ofInvoice.RECAMT : ofUnit.RECAMT).text().toDouble());
+        QString change;
+        if (!exists || !deldat.isEmpty())
+            change = QStringLiteral("입금이 취소되었습니다.");
+        else if (now != listed)
+            change = QStringLiteral("입금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
+        if (!change.isEmpty()) {
+            if (changedSince)
+                *changedSince = change;
+            return false;
+        }
+    }
     const int changed =
         IsInvoiceGroup(r.group)
             ? RIMREQTAT().UpdateClosing(r.taxdat, r.taxnum, r.recnum, magdat, magaid, state)
@@ -672,16 +702,26 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 
 // ---- Open card requests ----
 
-QStringList OpenCardRequests(const QString& from, const QString& to)
+QStringList OpenCardRequests(const PaymentList& listed)
 {
+    // The receipts the closing stamps: those of its lines, by the visit and the
+    // number their charge rows carry (a line's RECDAT is the day of its payment).
+    QSet<QString> receipts;
+    for (const PaymentRow& r : listed.rows)
+        if (!r.recnum.isEmpty())
+            receipts.insert(QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.recnum}.join(u'|'));
     RQVSCARDQ q;
     const int n = q.ListOpen();
     QStringList out;
     for (int i = 0; i < n; ++i) {
         const QString day = q.ORDDAT[i].trimmed().isEmpty() ? q.PAYDAT[i].trimmed() : q.ORDDAT[i].trimmed();
-        if (!day.isEmpty() && (day < from || day > to))
-            continue;
-        out << closingCardName(q, i);
+        const QString receipt = QStringList{q.PATNUM[i].trimmed(), q.EXMDAT[i].trimmed(), q.EXMSBK[i].trimmed(),
+                                            q.EXMTYP[i].trimmed(), q.EXMKND[i].trimmed(), q.EXMSEQ[i].trimmed(),
+                                            q.RECNUM[i].trimmed()}
+                                    .join(u'|');
+        const bool onListedDay = day.isEmpty() || (day >= listed.from && day <= listed.to);
+        if (onListedDay || (!q.RECNUM[i].trimmed().isEmpty() && receipts.contains(receipt)))
+            out << closingCardName(q, i);
     }
     return out;
 }
@@ -700,6 +740,31 @@ QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows)
 
 QString RunResult::Message() const
 {
+    if (!openDays.isEmpty()) {
+        QStringList named;
+        for (const QString& d : openDays.mid(0, 5))
+            named << fmt::Dashed(d);
+        if (openDays.size() > 5)
+            named << QStringLiteral("외 %1일").arg(openDays.size() - 5);
+        return QStringLiteral("%1 수납 자료가 마감되지 않아 %2 수납 자료를 마감하지 않았습니다.")
+                   .arg(named.join(QStringLiteral(", ")), fmt::Dashed(heldDay)) +
+               QStringLiteral("\r\n\r\n수납은 그 날짜로 마감됩니다. 조회일자를 %1부터 하여 다시 조회한 뒤 마감하십시오.")
+                   .arg(fmt::Dashed(openDays.front()));
+    }
+    if (!laterClosed.isEmpty()) {
+        const QString held = fmt::Dashed(heldDay), later = fmt::Dashed(laterClosed);
+        return closing ? QStringLiteral("%1 마감이 되어 있어 %2 수납 자료를 마감하지 않았습니다.\r\n\r\n"
+                                        "%1 마감을 취소한 뒤 %2부터 날짜 차례로 다시 마감하십시오.")
+                             .arg(later, held)
+                       : QStringLiteral("%1 이후 마감된 자료가 있습니다.\r\n\r\n%1 이후 마감된 자료를 취소 후 다시 "
+                                        "작업하세요!!! (%2 마감)")
+                             .arg(held, later);
+    }
+    if (unlisted > 0)
+        return QStringLiteral("%1 마감된 수납 자료 가운데 %2건이 조회되지 않아 마감을 취소하지 않았습니다.\r\n\r\n"
+                              "조회일자를 %1(으)로, \"마감\" 또는 \"전체\"를 골라 다시 조회한 뒤 취소하십시오.")
+            .arg(fmt::Dashed(heldDay))
+            .arg(unlisted);
     if (!changes.isEmpty())
         return (closing ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
                         : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
@@ -781,6 +846,17 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         if (r.payment() && !r.rcpdat.isEmpty() && !r.patnum.isEmpty() &&
             (close ? !r.closed : r.closed && r.magdat == date))
             lines.push_back(&r);
+    // A payment line's day is its charge row's: the day its money moved, closed under that day.
+    QStringList days;
+    QHash<QString, qint64> cashOf;
+    for (const PaymentRow* r : lines) {
+        const QString day = close ? r->orddat : date;
+        if (!days.contains(day))
+            days << day;
+        if (r->kind == u"현금")
+            cashOf[day] += r->money;
+    }
+    days.sort();
     QStringList done;
     bool committed = false, reopenedDay = false;
     closingStep(result, fmt::Dashed(date), [&] {
@@ -793,23 +869,47 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         if (!result.changes.isEmpty())
             return false;
         if (close) {
-            result.openCards = OpenCardRequests(listed.from, listed.to);
+            result.openCards = OpenCardRequests(listed);
             if (!result.openCards.isEmpty())
                 return false;
         }
-        QSet<QString> rows;
-        qint64 cash = 0;
-        for (const PaymentRow* r : lines) {
-            rows.insert(closingLineKey(*r, false));
-            if (r->kind == u"현금")
-                cash += r->money;
+        // The cash book is a chain, each day carrying the balance before it: a day is
+        // closed or reopened only while no later day's closing stands on it, and no
+        // day is closed while an earlier one still holds open money.
+        const QString first = days.isEmpty() ? date : days.front();
+        if (close && !days.isEmpty()) {
+            RIMMAGAMT open;
+            const int n = open.ListOpenPaymentDays(first, listed.form);
+            for (int i = 0; i < n; ++i)
+                result.openDays << open.ORDDAT[i].trimmed();
+            if (!result.openDays.isEmpty()) {
+                result.heldDay = first;
+                return false;
+            }
+        }
+        if (!close || !days.isEmpty()) {
+            result.laterClosed = LaterClosing(first);
+            if (!result.laterClosed.isEmpty()) {
+                result.heldDay = first;
+                return false;
+            }
         }
         const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
-        const QString magdat = close ? date : QString(), magaid = close ? user : QString();
         bool cashRow = false;
         if (!close) {
             RIMMACAST row;
             cashRow = row.SelectByKey(date, QStringLiteral("A")) > 0;
+            // The day's row goes with the last of its closed money: one that the list
+            // does not show (another form, another range) keeps the day closed.
+            int closedThatDay = 0;
+            for (const PaymentRow& r : ListPayments(date, date, QString(), QStringLiteral("Y")).rows)
+                if (r.payment() && r.magdat == date)
+                    ++closedThatDay;
+            if (closedThatDay != int(lines.size())) {
+                result.heldDay = date;
+                result.unlisted = closedThatDay - int(lines.size());
+                return false;
+            }
             if (cashRow)
                 row.Delete(date, QStringLiteral("A"));
         }
@@ -824,26 +924,32 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         // the rows, a cancel reopens them while the rows still carry the date.
         RIMRECEMT receipts;
         RIMRESVMT visits;
+        int stamped = 0;
         if (!close) {
-            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
-            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
+            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
+            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
+            stamped = RIMMAGAMT().UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(),
+                                                          QString(), state);
+        } else {
+            // Oldest day first: a receipt paid on two days is closed with the first,
+            // and each day's cash row carries the one before it.
+            for (const QString& day : days) {
+                stamped += RIMMAGAMT().UpdateClosingOfPayments(day, day, listed.form, QString(), day, user, state);
+                receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, day, day, user, state);
+                visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, day, day, user, state);
+                closingCashRow(day, cashOf.value(day), user);
+            }
         }
-        const int stamped =
-            RIMMAGAMT().UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
-        if (stamped != rows.size())
+        if (stamped != int(lines.size()))
             throw db::DbError(QStringLiteral("the closing of %1 changed %2 charge rows where its list holds %3")
-                                  .arg(date)
+                                  .arg(days.join(u','))
                                   .arg(stamped)
-                                  .arg(rows.size()));
-        if (close) {
-            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
-            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, magdat, magaid, state);
-            closingCashRow(date, cash, user);
-        }
+                                  .arg(lines.size()));
         for (const PaymentRow* r : lines) {
-            const QString label = closingPaymentLabel(*r, date);
+            const QString day = close ? r->orddat : date;
+            const QString label = closingPaymentLabel(*r, day);
             if (his::Active())
-                closingEnqueue("P", close, date, label, closingPaymentValues(*r, true));
+                closingEnqueue("P", close, day, label, closingPaymentValues(*r, true));
             done << label;
         }
         tx.commit();
@@ -851,6 +957,8 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
         return false;
     });
     result.changed = (committed ? int(lines.size()) : 0) + (reopenedDay ? 1 : 0);
+    if (committed || reopenedDay)
+        result.days = committed ? days : QStringList{date};
     if (committed) {
         if (progress)
             for (const QString& label : done)
@@ -912,10 +1020,12 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
         const QString label =
             r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
         bool ours = false;
-        if (!closingStep(result, label, [&] { return ours = WriteDeposit(r, close, date, user); }))
+        QString changed;
+        if (!closingStep(result, label, [&] { return ours = WriteDeposit(r, close, date, user, &changed); }))
             break;
         if (!ours) {
-            result.elsewhere << label + QStringLiteral(": ") + closingElsewhere(close);
+            // Cancelled, changed, closed or reopened by another workstation since the list was read.
+            result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
             continue;
         }
         if (!closingFlush(result))
@@ -946,6 +1056,22 @@ RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& 
 RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress)
 {
     RunResult result;
+    // Told before the run, and checked again in each row's transaction.
+    PaymentList open;
+    for (const PaymentRow& r : rows) {
+        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+            continue;
+        if (open.rows.empty() || r.orddat < open.from)
+            open.from = r.orddat;
+        if (open.rows.empty() || r.orddat > open.to)
+            open.to = r.orddat;
+        open.rows.push_back(r);
+    }
+    if (!open.rows.empty()) {
+        result.openCards = OpenCardRequests(open);
+        if (!result.openCards.isEmpty())
+            return result;
+    }
     if (!closingFlush(result))
         return result;
     QSet<QString> days;
@@ -953,8 +1079,14 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
         if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
             continue;
         const QString label = closingPaymentLabel(r, r.rcpdat);
-        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days); }) ||
-            !closingFlush(result))
+        QStringList open;
+        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days, &open); }))
+            break;
+        if (!open.isEmpty()) {
+            result.openCards = open;
+            break;
+        }
+        if (!closingFlush(result))
             break;
         if (progress)
             progress(label + u' ' + kClosedText);
@@ -964,10 +1096,10 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
 
 // ---- Cash book ----
 
-bool NextDayHasCashRow(const QString& date)
+QString LaterClosing(const QString& date)
 {
-    const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
-    return RIMMACAST().SelectByKey(NextWorkingDay(d).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("A")) > 0;
+    RIMMACAST later;
+    return later.SelectFirstAfter(date, QStringLiteral("A")) > 0 ? later.MAGDAT.text().trimmed() : QString();
 }
 
 void DeleteCashRow(const QString& date)
@@ -1002,9 +1134,8 @@ void StoreCashRow(const QString& date, double carried, double income, double dep
 
 double CarriedForward(const QString& date)
 {
-    const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
     RIMMACAST cash;
-    if (cash.SelectByKey(PreviousWorkingDay(d).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("A")) > 0)
+    if (cash.SelectLastBefore(date, QStringLiteral("A")) > 0)
         return cash.BALAMT.text().toDouble();
     return 0;
 }

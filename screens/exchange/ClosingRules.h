@@ -123,8 +123,11 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 
 // The visit, its receipt and its charge rows of ORDDAT. days: the visit days
 // whose charge rows this run has stamped already (a second payment of the same
-// day counts as changed by this run).
-bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days);
+// day counts as changed by this run). With openCards, a closing of a row whose day
+// or receipt has an open card request (each named there) writes nothing; it takes
+// its turn with the card events first.
+bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days,
+                  QStringList* openCards = nullptr);
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
 // With openCards, a closing of a claim whose visits have an open card request
 // (each named there) writes nothing; it takes its turn with the card events first.
@@ -134,8 +137,10 @@ bool WritePayment(const PaymentRow& row, bool close, const QString& date, const 
 // reopened) elsewhere changes nothing and is told by its false.
 bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
                 QStringList* openCards = nullptr, QString* changedSince = nullptr);
-// The receipt.
-bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user);
+// The receipt. A closing holds it first: one cancelled or changed since the list
+// writes nothing, and `changedSince` says what changed.
+bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user,
+                  QString* changedSince = nullptr);
 // Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
 // and the item posting.
 bool ConvertGroup(const CompanyGroup& group, const QString& user);
@@ -145,8 +150,10 @@ bool ConvertGroup(const CompanyGroup& group, const QString& user);
 // settled first: once it stamped their visit or day they could only be recorded
 // after its cancel.
 
-// Those whose money lands on a day of from to to.
-QStringList OpenCardRequests(const QString& from, const QString& to);
+// Those the receipts tab's closing of the list waits for: whose money lands on a
+// day listed, and those on a receipt with a listed line, whatever day they are
+// dated (a cancel of a closed day's money sent after its closing was cancelled).
+QStringList OpenCardRequests(const PaymentList& listed);
 // Those on the visits the claims tab's closing of the open rows stamps (the
 // visits of the insurer's and the workplace's claims listed).
 QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows);
@@ -165,6 +172,17 @@ struct RunResult {
     // reopened or changed since the list was read: left as they are, each named as
     // listed with what happened to it.
     QStringList elsewhere;
+    // Nothing was written: a closing of payments while earlier days hold open money
+    // (those days, oldest first), or while a later day's closing stands, or a cancel
+    // while a later day's closing stands (laterClosed that day, heldDay the day the
+    // run would have closed or reopened first).
+    QStringList openDays;
+    QString laterClosed, heldDay;
+    // Nothing was written: a cancel whose list shows fewer of heldDay's closed
+    // payments than the day holds (how many it does not show).
+    int unlisted = 0;
+    // The days whose payments this run closed or reopened, oldest first.
+    QStringList days;
     bool closing = true;   // a closing (the words of a refusal), or its cancel
     // The message for the user: empty when the run ended normally.
     QString Message() const;
@@ -190,33 +208,42 @@ using Progress = std::function<void(const QString& statusText)>;
 // to its commit: the list is read again and compared with what the tab listed;
 // what changed since (paid, refunded, cancelled, closed elsewhere) writes nothing
 // and is named in RunResult::changes. A closing is refused while a card request
-// of the days is open (RunResult::openCards). Otherwise exactly the listed lines
-// are stamped (closing: the open payments; cancel: those closed on `date`), with
-// their receipts (paid ones) and visits, each stamped line's posting recorded,
-// and the day's cash row (IMMACAST "A", which marks the day closed) written, or
-// on cancel deleted. RunResult::changed counts the lines stamped or reopened.
+// of the days is open (RunResult::openCards), while a day before the first one it
+// closes holds open money (openDays), or while a day after that one is closed
+// (laterClosed); a cancel while a day after `date` is closed. Otherwise exactly
+// the listed lines are stamped (closing: the open payments, each under its own
+// payment day, oldest day first; cancel: those closed on `date`), with their
+// receipts (paid ones) and visits, each stamped line's posting recorded under
+// its day, and each day's cash row (IMMACAST "A", which marks the day closed)
+// written, carrying the last stored balance before it, or on cancel deleted.
+// RunResult::changed counts the lines stamped or reopened, RunResult::days the
+// days they were closed on. A closing's `date` names the run when it has no line.
 RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 // The claims tab's closing or its cancel, row by row. A closing is refused, nothing
 // written, while a card request on the visits of its claims is open (openCards).
 RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
                       const Progress& progress = {});
+// The deposits tab's closing or its cancel, row by row: a receipt cancelled or
+// changed since the list is left as it is and named in RunResult::elsewhere.
 RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 // The overview tab's conversion: every group with a workplace and no closing date.
 RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress = {});
-// The receipts tab's conversion: every open payment with a payment date, closed on it.
+// The receipts tab's conversion: every open payment with a payment date, closed on
+// it; stopped, the row not written, at one with an open card request (openCards).
 RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress = {});
 
 // ---- Cash book ----
-// True when the next working day after date has a cash-receipt closing row.
-bool NextDayHasCashRow(const QString& date);
+// The first day after date with a cash-receipt closing row; empty when there is none.
+QString LaterClosing(const QString& date);
 // Deletes the cash-receipt closing row of date ("A"), if any.
 void DeleteCashRow(const QString& date);
 // Inserts or updates the row of date ("A") in one transaction.
 void StoreCashRow(const QString& date, double carried, double income, double deposit, double balance,
                   const QString& remark, const QString& user);
-// The stored balance of the previous working day; 0 without a row.
+// The last balance stored before date, whichever working days in between have no
+// row; 0 before the first.
 double CarriedForward(const QString& date);
 
 }  // namespace closing

@@ -48,7 +48,7 @@ const QStringList& chl020ResultHeading()
 
 QString chl020Now()
 {
-    return QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    return qvs::now().time().toString(QStringLiteral("HH:mm"));
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString
 {
     const QString what = date + (result.changed > 0 ? done : nothing);
     const bool failed = !result.stoppedAt.isEmpty() || !result.unsent.isEmpty();
-    if (!result.changes.isEmpty())
+    if (!result.changes.isEmpty() || !result.openDays.isEmpty() || !result.laterClosed.isEmpty() ||
+        result.unlisted > 0)
         qvs::showMessage(parent, result.Message());
     else if (failed)
         qvs::showError(parent, result.Message(), result.details);
@@ -597,7 +598,7 @@ void TCLO010F1::bbt_insertClick()
     // A card request whose outcome is not recorded holds the days open: said
     // before anything is asked.
     if (tab == ReceiptsTab)
-        result.openCards = closing::OpenCardRequests(listed_.from, listed_.to);
+        result.openCards = closing::OpenCardRequests(listed_);
     else if (tab == ClaimsTab)
         result.openCards = closing::OpenCardRequestsOfClaims(clo010Claims(grid6_));
     if (result.openCards.isEmpty()) {
@@ -628,12 +629,20 @@ void TCLO010F1::tellRun(const closing::RunResult& result, bool close, const QStr
     const int tab = ui->PageControl1->currentIndex();
     const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    // The receipts tab's payments are closed under their own days: those are named.
+    QStringList days;
+    for (const QString& d : tab == ReceiptsTab && !result.days.isEmpty() ? result.days : QStringList{date})
+        days << fmt::Dashed(d);
+    const QString named = days.join(QStringLiteral(", "));
     QString done;
     // Said of what this run did, also when it stopped part way or passed over rows
     // handled elsewhere.
     if (result.changes.isEmpty() && result.changed > 0) {
         if (tab == ReceiptsTab)
-            done = clo010Done(date, listed_.from, listed_.to, QStringLiteral("수납"), result.changed, close);
+            done = named + QStringLiteral(" 마감: ") + clo010Days(listed_.from, listed_.to) + QStringLiteral(" 수납 ") +
+                   QString::number(result.changed) +
+                   (close ? QStringLiteral("건의 자료가 마감처리 되었습니다.")
+                          : QStringLiteral("건의 자료가 마감이 취소처리 되었습니다."));
         else if (tab == ClaimsTab)
             done = clo010Done(date, from, to, QStringLiteral("청구"), result.changed, close);
         else if (tab == DepositsTab)
@@ -641,10 +650,10 @@ void TCLO010F1::tellRun(const closing::RunResult& result, bool close, const QStr
         status(done);
     }
     if (close)
-        clo010Tell(this, result, fmt::Dashed(date), QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"),
+        clo010Tell(this, result, named, QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"),
                    QStringLiteral(" 마감할 자료가 없습니다."));
     else
-        clo010Tell(this, result, fmt::Dashed(date), QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"),
+        clo010Tell(this, result, named, QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"),
                    QStringLiteral(" 취소할 마감 자료가 없습니다."));
     bbt_SelectClick();
     // The list read again speaks of what is left; the line keeps what was done.
@@ -697,7 +706,7 @@ void TCLO010F1::bbt_deleteClick()
     auto progress = [this](const QString& t) { status(t); };
     closing::RunResult result;
     if (tab == ReceiptsTab) {
-        if (closing::NextDayHasCashRow(date)) {
+        if (!closing::LaterClosing(date).isEmpty()) {
             qvs::showMessage(this, day + QStringLiteral(" 이후 마감된 자료가 있습니다.") + kClo010Break +
                                        day + QStringLiteral(" 이후 마감된 자료를 취소 후 다시 작업하세요!!!"));
             return;

@@ -265,12 +265,12 @@ IMORESLTRow Judge(OCSCODMTChart& chart, const JudgeInput& in, QStringList& fault
 IMOBBQMTRow DefaultOutpatientRow(const CareVisit& v, int activityScore)
 {
     IMOBBQMTRow row;
-    row.PATNUM = v.PATNUM;
-    row.EXMDAT = v.EXMDAT;
-    row.EXMSBK = v.EXMSBK;
-    row.EXMTYP = v.EXMTYP;
-    row.EXMKND = v.EXMKND;
-    row.EXMSEQ = v.EXMSEQ;
+    row.PATNUM = v.key.PATNUM;
+    row.EXMDAT = v.key.EXMDAT;
+    row.EXMSBK = v.key.EXMSBK;
+    row.EXMTYP = v.key.EXMTYP;
+    row.EXMKND = v.key.EXMKND;
+    row.EXMSEQ = v.key.EXMSEQ;
     row.ORDDAT = v.ORDDAT;
     row.QUE071 = QStringLiteral("2");
     row.QUE072 = QString(14, u'N');
@@ -379,8 +379,8 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
             if (!l.PATNUM.trimmed().isEmpty()) {
                 b.v = CareVisit{l.PATNUM.trimmed(), l.EXMDAT.trimmed(), l.EXMSBK.trimmed(), l.EXMTYP.trimmed(),
                                 l.EXMKND.trimmed(), l.EXMSEQ.trimmed(), l.ORDDAT.trimmed(), l.RESNO.trimmed()};
-                b.day = VisitDay(b.v.PATNUM, b.v.EXMDAT, b.v.EXMSBK, b.v.EXMTYP, b.v.EXMKND, b.v.EXMSEQ, b.v.ORDDAT);
-                b.who = l.PATNME.trimmed() + u'(' + b.v.PATNUM + QStringLiteral(") ") + YmdToDashed(b.v.ORDDAT);
+                b.day = VisitDay(b.v.key, b.v.ORDDAT);
+                b.who = l.PATNME.trimmed() + u'(' + b.v.key.PATNUM + QStringLiteral(") ") + YmdToDashed(b.v.ORDDAT);
                 if (!seen.contains(b.day)) {
                     seen.insert(b.day);
                     days.push_back(b.day);
@@ -436,12 +436,12 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
             b.in.results = JudgeResultsOf(results.value(b.day));
             QStringList tableFaults;
             IMORESLTRow row = Judge(chart, b.in, tableFaults);
-            row.PATNUM = b.v.PATNUM;
-            row.EXMDAT = b.v.EXMDAT;
-            row.EXMSBK = b.v.EXMSBK;
-            row.EXMTYP = b.v.EXMTYP;
-            row.EXMKND = b.v.EXMKND;
-            row.EXMSEQ = b.v.EXMSEQ;
+            row.PATNUM = b.v.key.PATNUM;
+            row.EXMDAT = b.v.key.EXMDAT;
+            row.EXMSBK = b.v.key.EXMSBK;
+            row.EXMTYP = b.v.key.EXMTYP;
+            row.EXMKND = b.v.key.EXMKND;
+            row.EXMSEQ = b.v.key.EXMSEQ;
             row.ORDDAT = b.v.ORDDAT;
             writes.push_back({i, b.day, DefaultOutpatientRow(b.v, b.in.activityScore), std::move(row)});
         }

@@ -619,7 +619,7 @@ void TQVC080F1::AdvStringGrid1Click()
               r.EXMKND.trimmed(), r.EXMSEQ.trimmed(), r.ORDDAT.trimmed(), r.RESNO.trimmed()};
     ui->bbt_delete->setEnabled(true);
     const QDate examined = QDate::fromString(visit_.ORDDAT, QStringLiteral("yyyyMMdd"));
-    ui->pn_patnum->setText(visit_.PATNUM);
+    ui->pn_patnum->setText(visit_.key.PATNUM);
     ui->pn_patnme->setText(r.PATNME);
     ui->pn_sextyp->setText(vc080SexAge(visit_.RESNO, examined, 0, false));
     ui->pn_agetyp->setText(vc080SexAge(visit_.RESNO, examined, 1, false));
@@ -925,7 +925,7 @@ IMORESLTRow TQVC080F1::onsetRiskOnScreen() const
 void TQVC080F1::bbt_insertClick()
 {
     const int row = ui->AdvStringGrid1->currentRow();
-    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty() || visit_.PATNUM.isEmpty())
+    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty() || visit_.key.PATNUM.isEmpty())
         return;
     CareSave s;
     s.answers = answersOnScreen();
@@ -950,13 +950,13 @@ void TQVC080F1::bbt_insertClick()
         SaveCareVisit(visit_, s);
     }
     AdvStringGrid1Click();
-    ui->StatusBar1->showMessage(ui->pn_patnme->text() + u'(' + visit_.PATNUM + QStringLiteral(") 자료가 저장 되었습니다."));
+    ui->StatusBar1->showMessage(ui->pn_patnme->text() + u'(' + visit_.key.PATNUM + QStringLiteral(") 자료가 저장 되었습니다."));
 }
 
 void TQVC080F1::bbt_deleteClick()
 {
     const int row = ui->AdvStringGrid1->currentRow();
-    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty() || visit_.PATNUM.isEmpty())
+    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty() || visit_.key.PATNUM.isEmpty())
         return;
     if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
         return;
@@ -965,7 +965,7 @@ void TQVC080F1::bbt_deleteClick()
         DeleteCareVisit(visit_);
     }
     AdvStringGrid1Click();
-    ui->StatusBar1->showMessage(ui->pn_patnme->text() + u'(' + visit_.PATNUM + QStringLiteral(") 자료가 삭제 되었습니다."));
+    ui->StatusBar1->showMessage(ui->pn_patnme->text() + u'(' + visit_.key.PATNUM + QStringLiteral(") 자료가 삭제 되었습니다."));
 }
 
 // ---- Automatic judgement ----
@@ -1096,7 +1096,7 @@ void TQVC080F1::PageControl4Change()
 void TQVC080F1::CalcTenYearRisk()
 {
     const int row = ui->AdvStringGrid1->currentRow();
-    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty() || visit_.PATNUM.isEmpty())
+    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty() || visit_.key.PATNUM.isEmpty())
         return;
     const TenYearRisk t = vc080::CalcTenYearRisk(sex_, age_, ui->ne_choltc4->Value(), ui->ne_chohdl4->Value(),
                                                  ui->ne_bodhg4->Value(), ui->cbx_drgtyp->isChecked(),
@@ -1117,7 +1117,7 @@ void TQVC080F1::CalcTenYearRisk()
                        35);
     const QString from = ui->dtp_stadat->date().toString(QStringLiteral("yyyyMMdd")),
                   to = ui->dtp_enddat->date().toString(QStringLiteral("yyyyMMdd"));
-    ui->ch_trdbp->setTrend(ReadTrend(TrendKind::BloodPressure, visit_.PATNUM, from, to));
-    ui->ch_trdlp->setTrend(ReadTrend(TrendKind::Lipids, visit_.PATNUM, from, to));
-    ui->ch_trdgl->setTrend(ReadTrend(TrendKind::Glucose, visit_.PATNUM, from, to));
+    ui->ch_trdbp->setTrend(ReadTrend(TrendKind::BloodPressure, visit_.key.PATNUM, from, to));
+    ui->ch_trdlp->setTrend(ReadTrend(TrendKind::Lipids, visit_.key.PATNUM, from, to));
+    ui->ch_trdgl->setTrend(ReadTrend(TrendKind::Glucose, visit_.key.PATNUM, from, to));
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include "records/visit/VisitKey.h"
 
 namespace vc080 {
 
@@ -146,7 +147,8 @@ QString PartnerCodeOf(const QString& CUSTCD);
 
 // The visit of a list row: its key, examination date and resident number.
 struct CareVisit {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, RESNO;
+    VisitKey key;
+    QString ORDDAT, RESNO;
 };
 
 // Everything the tabs show of a visit, read and derived; the load writes nothing.

@@ -16,7 +16,7 @@
 
 namespace vc080 {
 
-#define VC080_KEY VisitDay(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT)
+#define VC080_KEY VisitDay(v.key, v.ORDDAT)
 
 QList<ListRow> ListCareVisits(const ListFilter& f)
 {
@@ -123,12 +123,12 @@ CareLoad LoadCareVisit(const CareVisit& v, const QString& sex, const QString& ag
 bool SaveCareVisit(const CareVisit& v, const CareSave& s)
 {
     IMOBBQMTRow row = EncodeOutpatient(s.answers, s.activity);
-    row.PATNUM = v.PATNUM;
-    row.EXMDAT = v.EXMDAT;
-    row.EXMSBK = v.EXMSBK;
-    row.EXMTYP = v.EXMTYP;
-    row.EXMKND = v.EXMKND;
-    row.EXMSEQ = v.EXMSEQ;
+    row.PATNUM = v.key.PATNUM;
+    row.EXMDAT = v.key.EXMDAT;
+    row.EXMSBK = v.key.EXMSBK;
+    row.EXMTYP = v.key.EXMTYP;
+    row.EXMKND = v.key.EXMKND;
+    row.EXMSEQ = v.key.EXMSEQ;
     row.ORDDAT = v.ORDDAT;
 
     db::TransactionScope tx;
@@ -154,12 +154,12 @@ bool SaveCareVisit(const CareVisit& v, const CareSave& s)
         RIMEXAMMT().UpdateTextByItem(VC080_KEY, c.key(), c.value());
     if (s.onsetRisk) {
         IMORESLTRow risk = *s.onsetRisk;
-        risk.PATNUM = v.PATNUM;
-        risk.EXMDAT = v.EXMDAT;
-        risk.EXMSBK = v.EXMSBK;
-        risk.EXMTYP = v.EXMTYP;
-        risk.EXMKND = v.EXMKND;
-        risk.EXMSEQ = v.EXMSEQ;
+        risk.PATNUM = v.key.PATNUM;
+        risk.EXMDAT = v.key.EXMDAT;
+        risk.EXMSBK = v.key.EXMSBK;
+        risk.EXMTYP = v.key.EXMTYP;
+        risk.EXMKND = v.key.EXMKND;
+        risk.EXMSEQ = v.key.EXMSEQ;
         risk.ORDDAT = v.ORDDAT;
         if (RIMORESLT().SelectByKey(VC080_KEY) < 1)
             RIMORESLT().Insert(risk);

@@ -363,6 +363,15 @@ std::optional<EventResult> payClosedDay(const QStringList& dates, bool cancel)
 
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
 
+// The latest closing of the money the receipt took (its cash only when cashOnly);
+// empty while all of it moved on open days.
+QString payClosedMoneyDay(const ReceiptKey& k, bool cashOnly)
+{
+    RIMMAGAMT m;
+    const int n = m.ListClosingsOfReceipt(VisitKey::of(k), k.RECDAT, k.RECNUM, cashOnly);
+    return n > 0 ? m.MAGDAT[n - 1].trimmed() : QString();
+}
+
 // A card request of the receipt whose outcome is not recorded: the terminal may
 // have taken or given back money that the receipt does not show yet.
 bool payCardRequestOpen(const ReceiptKey& k)
@@ -490,6 +499,15 @@ EventResult RecordCashCancel(const CashEvent& e)
     const qint64 cash = Won(stored.CASAMT), card = approval ? 0 : Won(stored.CARAMT);
     if (approval && cash == 0)
         return payRefusal(kCancelByCard);
+    // The cancel gives back all the money it reverses: refused while a day that
+    // money moved on stays closed, though the receipt's own closing was cancelled.
+    if (const QString day = payClosedMoneyDay(e.key, approval); !day.isEmpty()) {
+        EventResult res;
+        res.message = QStringLiteral("%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+                                     "일일마감에서 %1 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
+                          .arg(fmt::Dashed(day));
+        return res;
+    }
     IMRECEMTRow r = stored;
     r.STATUS = e.STATUS;
     r.INSUNO = e.INSUNO;

@@ -604,12 +604,12 @@ void TIMD010F1::bbt_searchClick()
 {
     if (!TQVSINDF1::instance()) {
         eligibility::Request request;
-        request.PATNUM = CurPatnum;
-        request.EXMDAT = CurExmdat;
-        request.EXMSBK = CurExmsbk;
-        request.EXMTYP = CurExmtyp;
-        request.EXMKND = CurExmknd;
-        request.EXMSEQ = CurExmseq;
+        request.key.PATNUM = CurPatnum;
+        request.key.EXMDAT = CurExmdat;
+        request.key.EXMSBK = CurExmsbk;
+        request.key.EXMTYP = CurExmtyp;
+        request.key.EXMKND = CurExmknd;
+        request.key.EXMSEQ = CurExmseq;
         request.CUSTCD = ui->ed_custcd->text().trimmed();
         request.year = ui->cbx_examyy->currentText().trimmed();
         request.name = ui->pn_patnme->text();

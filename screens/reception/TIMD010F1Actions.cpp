@@ -117,7 +117,7 @@ rcpt::ReceptionInput TIMD010F1::receptionValues() const
     in.EXMSB2 = ui->cbx_exmsbk->currentData().toString();
     in.EXMTY2 = ui->cbx_exmtyp->currentData().toString();
     in.EXAMYY = ui->cbx_examyy->currentText().trimmed();
-    in.ORDTIM = QTime::currentTime().toString(QStringLiteral("HHmm"));
+    in.ORDTIM = qvs::now().time().toString(QStringLiteral("HHmm"));
     in.year4 = QString::number(qvs::today().year());
     in.today = TodayText;
     in.INSUNO = ui->ed_insuno->text().trimmed();
@@ -380,7 +380,7 @@ void TIMD010F1::bbt_acpsavClick()
             const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
                 {k, ui->pn_patnme->text(), ui->pn_resno->text(), ui->cbx_blotyp->isChecked(),
                  actDate(qvs::today()),
-                 QTime::currentTime().toString(QStringLiteral("HH:mm"))});
+                 qvs::now().time().toString(QStringLiteral("HH:mm"))});
             if (!h.error.isEmpty())
                 qvs::showMessage(this, h.error);
         } catch (const db::DbError& e) {

@@ -102,6 +102,7 @@ void TIMD015F1::applyOpenerProperties()
     key_.EXMTYP = text("EXMTYP", "CurExmtyp");
     key_.EXMKND = text("EXMKND", "CurExmknd");
     key_.EXMSEQ = text("EXMSEQ", "CurExmseq");
+    visit_ = VisitKey::of(key_);
     QVariant day = property("SelDate");
     if (!day.isValid())
         day = property("InquiryDate");
@@ -168,7 +169,11 @@ void TIMD015F1::bbt_SelectClick()
     rows_.clear();
     kit::BusyCursor busy;
     RIMRECEMT r;
-    const int n = r.ListDayReceipts(key_.PATNUM, key_.RECDAT);
+    // The desk lists a visit on its booking day, while its receipts carry the day
+    // it was received or given items.
+    const int n = visit_.EXMKND.trimmed().isEmpty() || visit_.EXMSEQ.trimmed().isEmpty()
+                      ? r.ListDayReceipts(key_.PATNUM, key_.RECDAT)
+                      : r.ListDayAndVisitReceipts(visit_, key_.RECDAT);
     if (kit::NoneListed(ui->StatusBar1, n < 1)) {
         busy.release();
         AdvStringGrid1Click();

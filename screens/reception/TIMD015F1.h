@@ -75,5 +75,7 @@ private:
     StringGrid* grid_ = nullptr;
     std::vector<ReceiptRow> rows_;  // row 1 first
     pay::ReceiptKey key_;
+    // The visit the opener chose: its receipts are listed whatever their day.
+    VisitKey visit_;
     bool shown_ = false;
 };

@@ -543,7 +543,7 @@ void TIMD020F1::bbt_pasaveClick()
         const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
             {l->key, l->PATNME.trimmed(), l->RESNO.trimmed().remove(QLatin1Char('-')), ui->cbx_blotyp->isChecked(),
              qvs::today().toString(QStringLiteral("yyyyMMdd")),
-             QTime::currentTime().toString(QStringLiteral("HH:mm"))});
+             qvs::now().time().toString(QStringLiteral("HH:mm"))});
         busy.release();
         if (!h.error.isEmpty())
             qvs::showMessage(this, h.error);

@@ -225,7 +225,7 @@ void TIMD110F1::bbt_insertClick()
     }
     const IMREQUSTRow row{.PATNUM = patnum,
                           .ORDDAT = orddat,
-                          .ORDTIM = QTime::currentTime().toString(QStringLiteral("HHmm")),
+                          .ORDTIM = qvs::now().time().toString(QStringLiteral("HHmm")),
                           .EXMDAT = orddat,
                           .EXMDOT = {},
                           .CUSTCD = ui->pn_custcd->text(),

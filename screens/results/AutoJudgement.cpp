@@ -64,7 +64,7 @@ bool ajugGeneralKind(const QString& kind)
     return kind == u"01" || kind == u"09" || kind == u"10" || kind == u"11";
 }
 
-bool ajugPackageRound(const Visit& v) { return v.EXMSEQ == u"1" || v.EXMSEQ == u"3"; }
+bool ajugPackageRound(const Visit& v) { return v.key.EXMSEQ == u"1" || v.key.EXMSEQ == u"3"; }
 
 // Items whose findings the group step writes.
 bool ajugGroupMember(const QString& item)
@@ -126,20 +126,20 @@ RuleRow ajugRuleOf(const judgeday::Candidate& c);
 // Single-result form of the flag writer.
 void ajugFlag(const Visit& v, const QString& item, const QString& kind, const QString& flag)
 {
-    RIMEXAMOT().UpdateJudgementFlag(VisitDay::of(v), item, flag, kind);
+    RIMEXAMOT().UpdateJudgementFlag(VisitDay(v.key, v.ORDDAT), item, flag, kind);
 }
 
 // Group form, used by the group, hearing and companion steps.
 void ajugGroupFlag(const Visit& v, const QString& item, const QString& kind, const QString& flag)
 {
-    RIMEXAMPT().UpdateJudgementFlag(VisitDay::of(v), item, flag, kind, {});
+    RIMEXAMPT().UpdateJudgementFlag(VisitDay(v.key, v.ORDDAT), item, flag, kind, {});
 }
 
 // The first rule of an item whose limits hold the result.
 std::optional<RuleRow> ajugMatch(const Visit& v, const QString& item, const QString& kind, const QString& result)
 {
     RIMJUDGAT m;
-    if (m.MatchRules(v.EXAMYY, v.ruleWorkplace, kind, v.EXMSEQ, item, {}, result, v.sex) <= 0)
+    if (m.MatchRules(v.EXAMYY, v.ruleWorkplace, kind, v.key.EXMSEQ, item, {}, result, v.sex) <= 0)
         return std::nullopt;
     return ajugRuleOf(m, 0);
 }
@@ -154,7 +154,7 @@ int ajugNumericPackageRound(const Visit& v, FindingSet& set, bool vemar, const a
     if (facts.mayCarry({QStringLiteral("L11B1050")})) {
         RIMEXAMMT p;
         probe =
-            p.LookupRangeJudgement(VisitDay::of(v), v.sex, QStringLiteral("L11B1050"), {}) > 0 && p.JUGTYP[0] == u"A";
+            p.LookupRangeJudgement(VisitDay(v.key, v.ORDDAT), v.sex, QStringLiteral("L11B1050"), {}) > 0 && p.JUGTYP[0] == u"A";
     }
     static const QStringList probed = {"L22B1091", "L23B1091", "L24B1091", "L25B1091", "L26B1091"};
     std::vector<RuleRow> rows;
@@ -169,11 +169,11 @@ int ajugNumericPackageRound(const Visit& v, FindingSet& set, bool vemar, const a
                 it = flags.insert(flags.end(), RIMEXAMOT::ItemFlags{row.EXMCOD, {}, {}});
             (ajugGeneralKind(row.EXMKND) ? it->JUGTP2 : it->JUGTYP) = row.JUGTYP;
         }
-        RIMEXAMOT().UpdateJudgementFlagSet(VisitDay::of(v), flags, true);
+        RIMEXAMOT().UpdateJudgementFlagSet(VisitDay(v.key, v.ORDDAT), flags, true);
     } else {
-        RIMEXAMOT().UpdateJudgementFlags(VisitDay::of(v));
+        RIMEXAMOT().UpdateJudgementFlags(VisitDay(v.key, v.ORDDAT));
         RIMEXAMMT r;
-        const int n = r.LookupPackageRangeJudgements(VisitDay::of(v), v.sex, v.excluded, v.workplaceFlag, {});
+        const int n = r.LookupPackageRangeJudgements(VisitDay(v.key, v.ORDDAT), v.sex, v.excluded, v.workplaceFlag, {});
         for (int i = 0; i < n; ++i) {
             rows.push_back(ajugRuleOf(r, i));
             ajugFlag(v, rows.back().EXMCOD, rows.back().EXMKND, rows.back().JUGTYP);
@@ -196,7 +196,7 @@ void ajugExcludedItem(const Visit& v, FindingSet& set)
     if (v.excluded.isEmpty())
         return;
     RIMEXAMMT r;
-    const int n = r.LookupRangeJudgementByCriteriaItem(VisitDay::of(v), v.sex, QStringLiteral("L0MC3711"),
+    const int n = r.LookupRangeJudgementByCriteriaItem(VisitDay(v.key, v.ORDDAT), v.sex, QStringLiteral("L0MC3711"),
                                                        QStringLiteral("LCC3711B"), v.workplaceFlag);
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
@@ -209,7 +209,7 @@ void ajugExcludedItem(const Visit& v, FindingSet& set)
 int ajugNumericLaterRound(const Visit& v, FindingSet& set, bool vemar)
 {
     RIMEXAMDT r;
-    const int n = r.LookupRangeJudgements(VisitKey::of(v), v.ORDDAT, v.sex, v.excluded, {}, {}, v.ruleWorkplace);
+    const int n = r.LookupRangeJudgements(v.key, v.ORDDAT, v.sex, v.excluded, {}, {}, v.ruleWorkplace);
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
         ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -233,7 +233,7 @@ void ajugWords(const Visit& v, FindingSet& set, const ajugFacts& facts)
     }
     if (ajugPackageRound(v)) {
         RIMEXAMMT r;
-        const int n = r.LookupPackageWordJudgements(VisitDay::of(v), v.sex, {}, v.workplaceFlag, {});
+        const int n = r.LookupPackageWordJudgements(VisitDay(v.key, v.ORDDAT), v.sex, {}, v.workplaceFlag, {});
         for (int i = 0; i < n; ++i) {
             const RuleRow row = ajugRuleOf(r, i);
             ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -243,7 +243,7 @@ void ajugWords(const Visit& v, FindingSet& set, const ajugFacts& facts)
         return;
     }
     RIMEXAMDT r;
-    const int n = r.LookupWordJudgements(VisitKey::of(v), v.ORDDAT, v.sex, {}, {}, v.ruleWorkplace);
+    const int n = r.LookupWordJudgements(v.key, v.ORDDAT, v.sex, {}, {}, v.ruleWorkplace);
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
         ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -267,22 +267,22 @@ void ajugTexts(const Visit& v, FindingSet& set, const ajugFacts& facts)
     };
     if (!ajugPackageRound(v)) {
         RIMEXAMDT r;
-        judgeRows(r, r.ListTextJudgements(VisitKey::of(v), v.ORDDAT, {}, v.ruleWorkplace));
+        judgeRows(r, r.ListTextJudgements(v.key, v.ORDDAT, {}, v.ruleWorkplace));
         return;
     }
-    if (v.EXMKND != u"08") {
+    if (v.key.EXMKND != u"08") {
         RIMEXAMMT r;
-        judgeRows(r, r.ListTextItemJudgements(VisitDay::of(v), {}));
+        judgeRows(r, r.ListTextItemJudgements(VisitDay(v.key, v.ORDDAT), {}));
         return;
     }
     // Children's checkups: a written finding other than a normal word calls for
     // every pattern bound to the item.
     static const QStringList normalWords = {QStringLiteral("정상"), QStringLiteral("없음"), QStringLiteral("양호")};
     RIMEXAMMT r;
-    const int n = r.ListTextJudgementCodes(VisitDay::of(v));
+    const int n = r.ListTextJudgementCodes(VisitDay(v.key, v.ORDDAT));
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
-        const QString text = ReadTextIMEXAMMT(VisitDay::of(v), {}, row.EXMCOD, QStringLiteral("TXT2")).trimmed();
+        const QString text = ReadTextIMEXAMMT(VisitDay(v.key, v.ORDDAT), {}, row.EXMCOD, QStringLiteral("TXT2")).trimmed();
         if (text.isEmpty() || normalWords.contains(text))
             continue;
         ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -320,7 +320,7 @@ void ajugChildBloodPressure(const Visit& v, FindingSet& set)
 {
     auto result = [&](const char* item) {
         RIMEXAMOT r;
-        return r.SelectByItem(VisitDay::of(v), QLatin1String(item)) > 0 ? r.RESLT1.text().trimmed() : QString();
+        return r.SelectByItem(VisitDay(v.key, v.ORDDAT), QLatin1String(item)) > 0 ? r.RESLT1.text().trimmed() : QString();
     };
     const int age = v.age.toInt();
     const QString classAge = age > 6 ? v.age : QStringLiteral("7");
@@ -352,18 +352,18 @@ void ajugChildBloodPressure(const Visit& v, FindingSet& set)
     if (!cls)
         return;
     RIMJUDGAT m;
-    if (m.MatchRules(v.EXAMYY, v.ruleWorkplace, v.EXMKND, v.EXMSEQ, QStringLiteral("HB001"), {}, QString::number(*cls),
+    if (m.MatchRules(v.EXAMYY, v.ruleWorkplace, v.key.EXMKND, v.key.EXMSEQ, QStringLiteral("HB001"), {}, QString::number(*cls),
                      v.sex) <= 0)
         return;
     const RuleRow rule = ajugRuleOf(m, 0);
     if (rule.JUGTYP != u"A")
-        set.AddFindingLine(rule, v.EXMKND, LineParts::None);
+        set.AddFindingLine(rule, v.key.EXMKND, LineParts::None);
 }
 
 void ajugGroupsPackageRound(const Visit& v, FindingSet& set, const ajugFacts& facts)
 {
     for (const QString& group : ajugGroups()) {
-        if (group == u"BLO" && v.EXMKND == u"08") {
+        if (group == u"BLO" && v.key.EXMKND == u"08") {
             ajugChildBloodPressure(v, set);
             continue;
         }
@@ -376,17 +376,17 @@ void ajugGroupsPackageRound(const Visit& v, FindingSet& set, const ajugFacts& fa
         const bool companion = pos > 0 && v.answers.QUE012.mid(pos - 1, 1) == u"1";
         if (companion) {
             RIMEXAMOT g;
-            const int n = g.LookupGroupRangeJudgements(VisitDay::of(v), v.sex, v.workplaceFlag, {}, group);
+            const int n = g.LookupGroupRangeJudgements(VisitDay(v.key, v.ORDDAT), v.sex, v.workplaceFlag, {}, group);
             for (int i = 0; i < n; ++i)
                 ajugGroupFlag(v, g.EXMCOD[i], g.EXMKND[i], g.JUGTYP[i]);
         }
         RIMEXAMOT top;
-        if (top.ListGroupResultsByJudgement(VisitDay::of(v), group) <= 0)
+        if (top.ListGroupResultsByJudgement(VisitDay(v.key, v.ORDDAT), group) <= 0)
             continue;
         const QString item = top.EXMCOD[0];
         const QString ruleItem = companion ? ajugCompanionCode(group, item) : item;
         RIMEXAMOT rows;
-        const int n = rows.ListItemJudgementFlags(VisitDay::of(v), item);
+        const int n = rows.ListItemJudgementFlags(VisitDay(v.key, v.ORDDAT), item);
         for (int i = 0; i < n; ++i) {
             if (rows.JUGTYP[i] == u"A")
                 continue;
@@ -404,7 +404,7 @@ void ajugHearing(const Visit& v, FindingSet& set)
 {
     for (const char* side : {"LEF", "RIG"}) {
         RIMEXAMOT a;
-        if (a.ListAudiometryJudgements(VisitDay::of(v), QLatin1String(side)) <= 0)
+        if (a.ListAudiometryJudgements(VisitDay(v.key, v.ORDDAT), QLatin1String(side)) <= 0)
             continue;
         const std::optional<RuleRow> match = ajugMatch(v, a.EXMCOD[0], a.EXMKND[0], a.RESLT1[0]);
         if (match)
@@ -417,11 +417,11 @@ void ajugGroupsLaterRound(const Visit& v, FindingSet& set)
 {
     for (const QString& group : ajugGroups()) {
         RIMEXAMOT top;
-        if (top.ListPackageGroupResultsByJudgement(VisitDay::of(v), group) <= 0)
+        if (top.ListPackageGroupResultsByJudgement(VisitDay(v.key, v.ORDDAT), group) <= 0)
             continue;
         const QString item = top.EXMCOD[0];
         RIMEXAMOT rows;
-        const int n = rows.ListPackageItemJudgementFlags(VisitDay::of(v), item);
+        const int n = rows.ListPackageItemJudgementFlags(VisitDay(v.key, v.ORDDAT), item);
         for (int i = 0; i < n; ++i) {
             const std::optional<RuleRow> match = ajugMatch(v, item, rows.EXMKND[i], rows.RESLT1[i]);
             if (match)
@@ -442,12 +442,12 @@ void ajugLifeTransition(const Visit& v, FindingSet& set)
     const bool at66 = v.age == u"66";
     const bool man = v.sex == u"M";
     auto write = [&](const char* item, const QString& text) {
-        RIMEXAMMT().UpdateResultByItem(VisitDay::of(v), QLatin1String(item), text);
+        RIMEXAMMT().UpdateResultByItem(VisitDay(v.key, v.ORDDAT), QLatin1String(item), text);
     };
     std::map<QString, QString> measured;
     {
         RIMEXAMMT m;
-        const int n = m.ListVisitRows(VisitDay::of(v), {}, {});
+        const int n = m.ListVisitRows(VisitDay(v.key, v.ORDDAT), {}, {});
         for (int i = 0; i < n; ++i)
             measured.emplace(m.EXMCOD[i], m.RESLT1[i]);
     }
@@ -560,12 +560,12 @@ void ajugLifeTransition(const Visit& v, FindingSet& set)
 Visit ajugVisitOf(const RIMRESVMT& r, int i)
 {
     Visit v;
-    v.PATNUM = r.PATNUM[i];
-    v.EXMDAT = r.EXMDAT[i];
-    v.EXMSBK = r.EXMSBK[i];
-    v.EXMTYP = r.EXMTYP[i];
-    v.EXMKND = r.EXMKND[i];
-    v.EXMSEQ = r.EXMSEQ[i];
+    v.key.PATNUM = r.PATNUM[i];
+    v.key.EXMDAT = r.EXMDAT[i];
+    v.key.EXMSBK = r.EXMSBK[i];
+    v.key.EXMTYP = r.EXMTYP[i];
+    v.key.EXMKND = r.EXMKND[i];
+    v.key.EXMSEQ = r.EXMSEQ[i];
     v.ORDDAT = r.ORDDAT[i];
     v.PATNME = r.PATNME[i];
     v.RESNO = r.RESNO[i];
@@ -590,18 +590,18 @@ void ajugWorkplace(Visit& v, RunCache& cache)
 // The first-round date, excluded item and answers, read for the visit.
 void ajugDeriveVisit(Visit& v)
 {
-    if (v.EXMSEQ == u"2") {
+    if (v.key.EXMSEQ == u"2") {
         RIMRESVOT first;
-        if (first.SelectByKey({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")}, {}) > 0)
+        if (first.SelectByKey(v.key.withRound(QStringLiteral("1")), {}) > 0)
             v.firstRoundDate = first.ORDDAT.text();
     }
     {
         RIMEXAMMT ob;
-        if (ob.SelectByItem(VisitDay::of(v), QStringLiteral("OB002"), QStringLiteral("Y")) > 0)
+        if (ob.SelectByItem(VisitDay(v.key, v.ORDDAT), QStringLiteral("OB002"), QStringLiteral("Y")) > 0)
             v.excluded = ExcludedItemFor(ob.RESLT1.text());
     }
     RIMPOL00T q;
-    if (q.SelectByKey(VisitDay::of(v)) > 0) {
+    if (q.SelectByKey(VisitDay(v.key, v.ORDDAT)) > 0) {
         v.answers.present = true;
         v.answers.QUE012 = q.QUE012;
         v.answers.QUE041 = q.QUE041;
@@ -617,7 +617,7 @@ void ajugDeriveVisit(Visit& v)
 
 QString ajugVisitLine(const Visit& v)
 {
-    return v.PATNUM + u' ' + v.PATNME + QStringLiteral("님의 ") + YmdToDashed(v.ORDDAT);
+    return v.key.PATNUM + u' ' + v.PATNME + QStringLiteral("님의 ") + YmdToDashed(v.ORDDAT);
 }
 
 // The failure of a visit into the run's error and its details.
@@ -694,7 +694,7 @@ QString ajugMiddleExaminee(const RIMRESVMT& list, int from, int count)
     return examinees[examinees.size() / 2] == examinees.front() ? QString() : examinees[examinees.size() / 2];
 }
 
-QString ajugDayKey(const Visit& v) { return judgeday::DayKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT); }
+QString ajugDayKey(const Visit& v) { return judgeday::DayKey(v.key.PATNUM, v.key.EXMDAT, v.key.EXMSBK, v.key.EXMTYP, v.key.EXMKND, v.key.EXMSEQ, v.ORDDAT); }
 
 template <class M>
 const typename M::mapped_type& ajugEntry(const M& m, const QString& key)
@@ -725,7 +725,7 @@ void ajugTakeAnswers(Visit& v, const judgeday::Answers& a)
 // life-transition questionnaire) leaves it to the step-by-step judgement.
 bool ajugFromDay(Visit& v, const ajugDay& d)
 {
-    if (!ajugPackageRound(v) || v.EXMKND == u"08")
+    if (!ajugPackageRound(v) || v.key.EXMKND == u"08")
         return false;
     const QString key = ajugDayKey(v);
     static const QStringList stepItems = {"HB001",    "HB002",    "HB004",    "HB005",    "L13B1010", "C2490",
@@ -779,9 +779,9 @@ void ajugDeriveFromDay(Visit& v, const ajugDay& d)
         ajugDeriveVisit(v);
         return;
     }
-    if (v.EXMSEQ == u"2") {
+    if (v.key.EXMSEQ == u"2") {
         RIMRESVOT first;
-        if (first.SelectByKey({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")}, {}) > 0)
+        if (first.SelectByKey(v.key.withRound(QStringLiteral("1")), {}) > 0)
             v.firstRoundDate = first.ORDDAT.text();
     }
     v.excluded = sugarRows ? ExcludedItemFor(sugar) : QString();
@@ -907,8 +907,8 @@ void ajugWritePlans(const std::vector<const ajugPlan*>& plans, RunCache& cache, 
             continue;
         }
         if (p->writeFlags)
-            RIMEXAMOT().UpdateJudgementFlagSet(VisitDay::of(v), p->flags, p->reset);
-        lines.push_back({VisitDay::of(v), p->set.lines(), p->set.agents(), p->held});
+            RIMEXAMOT().UpdateJudgementFlagSet(VisitDay(v.key, v.ORDDAT), p->flags, p->reset);
+        lines.push_back({VisitDay(v.key, v.ORDDAT), p->set.lines(), p->set.agents(), p->held});
     }
     write();
 }
@@ -944,7 +944,7 @@ QString ExcludedItemFor(const QString& OB002)
 QString ProgressText(const Progress& p)
 {
     return QString::number(p.count) + QStringLiteral(" ==> ") + QString::number(p.index) + QStringLiteral(" : ") +
-           p.visit->PATNUM + u' ' + p.visit->PATNME + QStringLiteral("님의 ") + YmdToDashed(p.visit->ORDDAT) +
+           p.visit->key.PATNUM + u' ' + p.visit->PATNME + QStringLiteral("님의 ") + YmdToDashed(p.visit->ORDDAT) +
            (p.done ? QStringLiteral(" 자료가 자동판정 완료 되었습니다.") : QStringLiteral(" 자료가 자동판정 대기 되었습니다."));
 }
 
@@ -1069,12 +1069,12 @@ void FindingSet::addAgent(const QString& JUGCOD, const QString& NOXTYP, const QS
 {
     if (hasAgent(JUGCOD, NOXTYP, NOXCOD))
         return;
-    agents_.push_back({.PATNUM = v_.PATNUM,
-                       .EXMDAT = v_.EXMDAT,
-                       .EXMSBK = v_.EXMSBK,
-                       .EXMTYP = v_.EXMTYP,
-                       .EXMKND = v_.EXMKND,
-                       .EXMSEQ = v_.EXMSEQ,
+    agents_.push_back({.PATNUM = v_.key.PATNUM,
+                       .EXMDAT = v_.key.EXMDAT,
+                       .EXMSBK = v_.key.EXMSBK,
+                       .EXMTYP = v_.key.EXMTYP,
+                       .EXMKND = v_.key.EXMKND,
+                       .EXMSEQ = v_.key.EXMSEQ,
                        .ORDDAT = v_.ORDDAT,
                        .JUGCOD = JUGCOD,
                        .NOXTYP = NOXTYP,
@@ -1088,12 +1088,12 @@ void FindingSet::AddFindingLine(const RuleRow& rule, const QString& kind, LinePa
     // The first rule that names a finding decides its line; JUGCNT is "1" either way.
     if (rule.JUGCOD.isEmpty() || hasLine(rule.JUGCOD))
         return;
-    lines_.push_back({.PATNUM = v_.PATNUM,
-                      .EXMDAT = v_.EXMDAT,
-                      .EXMSBK = v_.EXMSBK,
-                      .EXMTYP = v_.EXMTYP,
-                      .EXMKND = v_.EXMKND,
-                      .EXMSEQ = v_.EXMSEQ,
+    lines_.push_back({.PATNUM = v_.key.PATNUM,
+                      .EXMDAT = v_.key.EXMDAT,
+                      .EXMSBK = v_.key.EXMSBK,
+                      .EXMTYP = v_.key.EXMTYP,
+                      .EXMKND = v_.key.EXMKND,
+                      .EXMSEQ = v_.key.EXMSEQ,
                       .ORDDAT = v_.ORDDAT,
                       .JUGCOD = rule.JUGCOD,
                       .JUGNME = rule.JUGNME,
@@ -1119,9 +1119,9 @@ void FindingSet::AddFindingLine(const RuleRow& rule, const QString& kind, LinePa
             RIMPAKGNT nox;
             int n = -1;
             if (ajugPackageRound(v_))
-                n = nox.ListVisitNoxByTag(VisitKey::of(v_), v_.ORDDAT, rule.TAGCOD);
+                n = nox.ListVisitNoxByTag(v_.key, v_.ORDDAT, rule.TAGCOD);
             else if (!v_.firstRoundDate.isEmpty())
-                n = nox.ListJudgedNoxByTag({v_.PATNUM, v_.EXMDAT, v_.EXMSBK, v_.EXMTYP, v_.EXMKND, QStringLiteral("1")},
+                n = nox.ListJudgedNoxByTag(v_.key.withRound(QStringLiteral("1")),
                                            v_.firstRoundDate, rule.TAGCOD);
             for (int i = 0; i < n; ++i)
                 addAgent(rule.JUGCOD, QStringLiteral("1"), nox.NOXCOD[i], nox.NOXNME[i]);
@@ -1138,12 +1138,12 @@ void FindingSet::AddPatternFinding(const QString& JUGCOD)
     if (!cache_.pattern(JUGCOD, &p) || hasLine(JUGCOD))
         return;
     p.JUGTYP = QStringLiteral("R");
-    lines_.push_back({.PATNUM = v_.PATNUM,
-                      .EXMDAT = v_.EXMDAT,
-                      .EXMSBK = v_.EXMSBK,
-                      .EXMTYP = v_.EXMTYP,
-                      .EXMKND = v_.EXMKND,
-                      .EXMSEQ = v_.EXMSEQ,
+    lines_.push_back({.PATNUM = v_.key.PATNUM,
+                      .EXMDAT = v_.key.EXMDAT,
+                      .EXMSBK = v_.key.EXMSBK,
+                      .EXMTYP = v_.key.EXMTYP,
+                      .EXMKND = v_.key.EXMKND,
+                      .EXMSEQ = v_.key.EXMSEQ,
                       .ORDDAT = v_.ORDDAT,
                       .JUGCOD = JUGCOD,
                       .JUGNME = p.JUGNME,
@@ -1188,7 +1188,7 @@ void ajugJudgeSteps(const Visit& v, RunCache& cache, const Options& options, con
                 ajugGroupsPackageRound(v, set, facts);
             ajugExcludedItem(v, set);
         } else {
-            RIMEXAMOT().UpdateJudgementFlags(VisitDay::of(v));
+            RIMEXAMOT().UpdateJudgementFlags(VisitDay(v.key, v.ORDDAT));
             if (ajugNumericLaterRound(v, set, vemar) > 0) {
                 if (!vemar)
                     ajugHearing(v, set);
@@ -1204,7 +1204,7 @@ void ajugJudgeSteps(const Visit& v, RunCache& cache, const Options& options, con
     // A lymphoma finding makes the general anaemia finding redundant.
     if (set.hasLine(QStringLiteral("NHL501")) && set.hasLine(QStringLiteral("AAC201")))
         set.removeLine(QStringLiteral("AAC201"));
-    findings::ReplaceDay({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT}, set.lines(),
+    findings::ReplaceDay({v.key, v.ORDDAT}, set.lines(),
                          set.agents(), held);
     tx.commit();
 }
@@ -1319,9 +1319,9 @@ RunResult RunManagementBackfill(const Filter& f, const QString& JUGTYP, const Op
         try {
             db::TransactionScope tx;
             RIMJUDGMT lines;
-            const int n = lines.ListJudgements(VisitDay::of(v), {}, {});
+            const int n = lines.ListJudgements(VisitDay(v.key, v.ORDDAT), {}, {});
             RIMJUDGNT have;
-            const int m = have.ListFullRows(VisitDay::of(v), {}, QStringLiteral("2"), {});
+            const int m = have.ListFullRows(VisitDay(v.key, v.ORDDAT), {}, QStringLiteral("2"), {});
             std::set<std::pair<QString, QString>> recorded;
             for (int j = 0; j < m; ++j)
                 recorded.emplace(have.JUGCOD[j], have.NOXCOD[j]);
@@ -1331,12 +1331,12 @@ RunResult RunManagementBackfill(const Filter& f, const QString& JUGTYP, const Op
                 const QString jugcod = lines.JUGCOD[j];
                 for (const auto& [code, name] : cache.managementCodes(jugcod))
                     if (recorded.emplace(jugcod, code).second)
-                        RIMJUDGNT().Insert({.PATNUM = v.PATNUM,
-                                            .EXMDAT = v.EXMDAT,
-                                            .EXMSBK = v.EXMSBK,
-                                            .EXMTYP = v.EXMTYP,
-                                            .EXMKND = v.EXMKND,
-                                            .EXMSEQ = v.EXMSEQ,
+                        RIMJUDGNT().Insert({.PATNUM = v.key.PATNUM,
+                                            .EXMDAT = v.key.EXMDAT,
+                                            .EXMSBK = v.key.EXMSBK,
+                                            .EXMTYP = v.key.EXMTYP,
+                                            .EXMKND = v.key.EXMKND,
+                                            .EXMSEQ = v.key.EXMSEQ,
                                             .ORDDAT = v.ORDDAT,
                                             .JUGCOD = jugcod,
                                             .NOXTYP = QStringLiteral("2"),

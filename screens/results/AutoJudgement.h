@@ -30,6 +30,7 @@
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
 #include "records/exam/JudgementDay.h"
+#include "records/visit/VisitKey.h"
 
 namespace judge {
 
@@ -51,7 +52,8 @@ struct Answers {
 
 // A candidate visit as the run reads it.
 struct Visit {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
+    VisitKey key;
+    QString ORDDAT;
     QString PATNME, RESNO, CUSTCD, EXAMYY, PKGCOD;
     QString sex, age;  // from RESNO at ORDDAT: "M"/"F", calendar-year difference
     // Derived per visit by the run.

@@ -156,7 +156,7 @@ namespace {
 
 bool jug030Read(const Visit& v, RIMRESVMT& r)
 {
-    return r.SelectByKey(VisitKey::of(v)) > 0;
+    return r.SelectByKey(v.key) > 0;
 }
 
 }  // namespace
@@ -170,9 +170,9 @@ Outcome Confirm(const Visit& v, const QString& JUGDAT)
     if (QString(r.STATUS) == u"D")
         return Outcome::AlreadyConfirmed;
     if (IsLifeTransition(QString(r.PKGCOD)) &&
-        RIMJUDG7T().ListOpen(VisitDay::of(v), QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
+        RIMJUDG7T().ListOpen(VisitDay(v.key, v.ORDDAT), QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
         return Outcome::LifeTransitionOpen;
-    RIMRESVMT().UpdateJudgement(VisitKey::of(v), QStringLiteral("D"), JUGDAT, v.JUGDOT);
+    RIMRESVMT().UpdateJudgement(v.key, QStringLiteral("D"), JUGDAT, v.JUGDOT);
     tx.commit();
     return Outcome::Done;
 }
@@ -185,7 +185,7 @@ Outcome Withdraw(const Visit& v)
         return Outcome::Missing;
     if (QString(r.STATUS) != u"D")
         return Outcome::NotConfirmed;
-    RIMRESVMT().UpdateJudgement(VisitKey::of(v), QStringLiteral("B"), {}, v.JUGDOT);
+    RIMRESVMT().UpdateJudgement(v.key, QStringLiteral("B"), {}, v.JUGDOT);
     tx.commit();
     return Outcome::Done;
 }
@@ -195,7 +195,7 @@ Outcome WithdrawRequest(const Visit& v)
     RIMRESVMT r;
     if (!jug030Read(v, r))
         return Outcome::Missing;
-    RIMRESVMT().UpdateConsultation(VisitKey::of(v), QStringLiteral("N"), {}, v.CONTYP);
+    RIMRESVMT().UpdateConsultation(v.key, QStringLiteral("N"), {}, v.CONTYP);
     return Outcome::Done;
 }
 

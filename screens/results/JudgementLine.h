@@ -48,7 +48,8 @@ QStringList RemovePlannedItems(const VisitDay& k, const QStringList& codes);
 namespace jug030 {
 
 struct Visit {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
+    VisitKey key;
+    QString ORDDAT;
     QString PKGCOD;
     QString JUGDOT;
     QString CONTYP;

@@ -642,7 +642,7 @@ void TRLT011F1::bbt_jugtpyClick()
     ui->bbt_jugtpn->setEnabled(true);
     countRequests();
     const HandOver h =
-        HandOverResults(visit_, today, QTime::currentTime().toString(QStringLiteral("HH:mm")), G_UserId);
+        HandOverResults(visit_, today, qvs::now().time().toString(QStringLiteral("HH:mm")), G_UserId);
     if (!h.error.isEmpty())
         qvs::showError(this, h.error);
 }

@@ -31,7 +31,8 @@ struct ExamineeRow {
 QList<ExamineeRow> ListExaminees(const QString& CUSTCD, const QString& POCKET);
 
 struct VisitRow {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, KIND, PATNME, PKGNME, CUSTNM, EMPNUM, DEPTNM,
+    VisitKey key;
+    QString ORDDAT, KIND, PATNME, PKGNME, CUSTNM, EMPNUM, DEPTNM,
         PROGNM;
 };
 // The workplace's visits of checkup year `year` examined in that calendar year with

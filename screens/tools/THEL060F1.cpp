@@ -338,12 +338,12 @@ void THEL060F1::querySubsidy()
     g->setHeadingCount(col(Hel060Visit::CUSTNM), int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const hel060::VisitRow& v = rows[i];
-        QStringList cells = {QString::number(i + 1), fmt::Dashed(v.ORDDAT), v.KIND, v.EXMSEQ + QStringLiteral("차"),
-                             v.PATNUM, v.PATNME, hel060::Circle(natitp == QLatin1String("Y")), v.PKGNME, v.CUSTNM,
+        QStringList cells = {QString::number(i + 1), fmt::Dashed(v.ORDDAT), v.KIND, v.key.EXMSEQ + QStringLiteral("차"),
+                             v.key.PATNUM, v.PATNME, hel060::Circle(natitp == QLatin1String("Y")), v.PKGNME, v.CUSTNM,
                              v.EMPNUM, v.DEPTNM, v.PROGNM};
         while (cells.size() < col(Hel060Visit::Mark))
             cells << QString();
-        cells << QString() << v.EXMDAT << v.EXMSBK << v.EXMTYP << v.EXMKND << v.EXMSEQ << v.ORDDAT;
+        cells << QString() << v.key.EXMDAT << v.key.EXMSBK << v.key.EXMTYP << v.key.EXMKND << v.key.EXMSEQ << v.ORDDAT;
         g->setRow(i + 1, cells);
     }
     kit::AlignColumns(g, hel060VisitCentred, Qt::AlignHCenter);

@@ -400,7 +400,7 @@ protected:
     static resultreport::VisitValues visit()
     {
         resultreport::VisitValues v;
-        v.PATNUM = "P1", v.EXMDAT = "20240105", v.EXMSBK = "1", v.EXMTYP = "A", v.EXMKND = "02", v.EXMSEQ = "1";
+        v.key = {"P1", "20240105", "1", "A", "02", "1"};
         v.ORDDAT = "20240105";
         return v;
     }

@@ -1,5 +1,7 @@
 // The week's money across days: a part paid in cash on one day, the day closed,
-// the rest taken on the next working day and closed with that day.
+// the rest taken on the next working day and closed with that day; then both
+// closings cancelled newest first, the money given back, and both days closed
+// again from the later one, each under its own day.
 #include "road/FirstWeek.h"
 
 #include "platform/grid/StringGrid.h"
@@ -118,6 +120,108 @@ void FirstWeek::balanceOnALaterDay()
               (QStringList{day.toString(QStringLiteral("yyyyMMdd")) + u'|' + day.toString(QStringLiteral("yyyyMMdd")),
                            nextDay + u'|' + nextDay}));
     shot(QStringLiteral("w13-closed-next-day"));
+    const QString dayKey = day.toString(QStringLiteral("yyyyMMdd"));
+    // A day's cash row as carried|income|balance, and the balance stored before the day before.
+    auto cashRow = [&](const QString& d) {
+        return stored(QStringLiteral("SELECT CAST(CARAMT AS INTEGER) || '|' || CAST(CAHAMT AS INTEGER) || '|' || "
+                                     "CAST(BALAMT AS INTEGER) FROM IMMACAST WHERE MAGDAT = '%1' AND EXMTYP = 'A'")
+                          .arg(d))
+            .value(0);
+    };
+    const qint64 carried = stored(QStringLiteral("SELECT CAST(BALAMT AS INTEGER) FROM IMMACAST WHERE MAGDAT < '%1' "
+                                                 "AND EXMTYP = 'A' ORDER BY MAGDAT DESC")
+                                      .arg(dayKey))
+                               .value(0)
+                               .toLongLong();
+    // Of this date's money only his 3,000 was open: the rest was closed on the road's earlier days.
+    EXPECT_EQ(cashRow(dayKey), QStringLiteral("%1|3000|%2").arg(carried).arg(carried + 3000));
+    EXPECT_EQ(cashRow(nextDay), QStringLiteral("%1|5000|%2").arg(carried + 3000).arg(carried + 8000));
+    closeScreens();
+    messages.clear();
+    questions.clear();
+
+    // To give his money back: the day before's closing waits for today's to be cancelled.
+    auto cancelClosing = [&](const QDate& of) {
+        QWidget* w = open(QStringLiteral("qv_CLO010F1"));
+        if (!w)
+            return;
+        typeDate(drive::get<QDateEdit>(w, "dtp_FromDate"), of);
+        typeDate(drive::get<QDateEdit>(w, "dtp_ToDate"), of);
+        drive::click(w, "rg_mag_1");
+        drive::click(w, "bbt_Select");
+        drive::click(w, "bbt_delete");
+        closeScreens();
+    };
+    cancelClosing(day);
+    EXPECT_EQ(questions, QStringList{dashed(day) + QStringLiteral(" 마감자료가 영구히 삭제됩니다.\r\n\r\n마감자료를 "
+                                                                   "취소 하시겠습니까?")});
+    EXPECT_EQ(messages, QStringList{dashed(day) + QStringLiteral(" 이후 마감된 자료가 있습니다.\r\n\r\n") + dashed(day) +
+                                    QStringLiteral(" 이후 마감된 자료를 취소 후 다시 작업하세요!!!")});
+    EXPECT_EQ(cashRow(dayKey), QStringLiteral("%1|3000|%2").arg(carried).arg(carried + 3000));
+    messages.clear();
+    questions.clear();
+    cancelClosing(next);
+    EXPECT_EQ(questions, QStringList{QStringLiteral("금일 마감자료가 영구히 삭제됩니다.\r\n\r\n마감자료를 취소 하시겠습니까?")});
+    EXPECT_EQ(messages, QStringList{dashed(next) + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!")});
+    messages.clear();
+    questions.clear();
+    cancelClosing(day);
+    EXPECT_EQ(messages, QStringList{dashed(day) + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!")});
+    EXPECT_EQ(cashRow(dayKey), QString());
+    EXPECT_EQ(cashRow(nextDay), QString());
+    messages.clear();
+    questions.clear();
+
+    // 수납관리: his cash cancelled, the whole 8,000 given back today.
+    s = open(QStringLiteral("qv_IMD070F1"));
+    ASSERT_NE(s, nullptr);
+    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), day);
+    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), next);
+    drive::click(s, "bbt_Select");
+    ASSERT_GT(clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 3, who.name), 0);
+    drive::click(s, "rg_rcptyp_0");
+    {
+        Answers none;
+        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
+        drive::click(s, "bbt_recdel");
+    }
+    EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 수납 자료를 취소 하시겠습니까?.").arg(who.name, patnum)))
+        << messages.join(" / ").toStdString();
+    EXPECT_EQ(stored(QStringLiteral("SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT WHERE PATNUM = '%1' AND CASAMT <> 0 "
+                                    "ORDER BY ORDDAT, ORDNUM")
+                         .arg(patnum)),
+              (QStringList{dayKey + QStringLiteral("|3000"), nextDay + QStringLiteral("|5000"),
+                           nextDay + QStringLiteral("|-8000")}));
+    shot(QStringLiteral("w13-given-back"));
+    closeScreens();
+    messages.clear();
+    questions.clear();
+
+    // Both days closed again from today, each under its own day with its own cash row.
+    c = open(QStringLiteral("qv_CLO010F1"));
+    ASSERT_NE(c, nullptr);
+    typeDate(drive::get<QDateEdit>(c, "dtp_FromDate"), day);
+    typeDate(drive::get<QDateEdit>(c, "dtp_ToDate"), next);
+    drive::click(c, "bbt_Select");
+    drive::click(c, "bbt_insert");
+    EXPECT_EQ(messages, QStringList{dashed(day) + QStringLiteral(", ") + dashed(next) +
+                                    QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
+    EXPECT_EQ(stored(QStringLiteral("SELECT ORDDAT || '|' || MAGDAT FROM IMMAGAMT WHERE PATNUM = '%1' AND CASAMT <> 0 "
+                                    "ORDER BY ORDDAT, ORDNUM")
+                         .arg(patnum)),
+              (QStringList{dayKey + u'|' + dayKey, nextDay + u'|' + nextDay, nextDay + u'|' + nextDay}));
+    // The road's days share this date: the cancel reopened all of its money with
+    // his, and the day's row now holds all of it.
+    const qint64 dayCash = stored(QStringLiteral("SELECT CAST(SUM(CASAMT) AS INTEGER) FROM IMMAGAMT WHERE ORDDAT = '%1'")
+                                      .arg(dayKey))
+                               .value(0)
+                               .toLongLong();
+    EXPECT_EQ(cashRow(dayKey), QStringLiteral("%1|%2|%3").arg(carried).arg(dayCash).arg(carried + dayCash));
+    EXPECT_EQ(cashRow(nextDay), QStringLiteral("%1|-3000|%2").arg(carried + dayCash).arg(carried + dayCash - 3000));
+    EXPECT_EQ(stored(QStringLiteral("SELECT RCPTYP || '|' || CAST(CASAMT AS INTEGER) FROM IMRECEMT WHERE PATNUM = '%1'")
+                         .arg(patnum)),
+              QStringList{QStringLiteral("N|0")});
+    shot(QStringLiteral("w13-closed-again"));
 }
 
 }  // namespace road

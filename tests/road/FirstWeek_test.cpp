@@ -28,7 +28,8 @@ TEST_P(FirstWeek, Step11_ResultPapers) { walkWeek(PapersPrinted); }
 TEST_P(FirstWeek, Step12_CancerCheckupAndItsClaim) { walkWeek(CancerClaimed); }
 // An oral checkup from its dentist to 구강 청구 and its file, apart from the general claim and the special count.
 TEST_P(FirstWeek, Step13_OralCheckupAndItsClaim) { walkWeek(OralClaimed); }
-// A part paid in cash, the day closed, the rest taken and closed on the next working day.
+// A part paid in cash, the day closed, the rest taken and closed on the next working day; the
+// money given back once both closings are cancelled, and both days closed again, each under its own.
 TEST_P(FirstWeek, Step14_BalanceOwedTakenOnALaterDay) { walkWeek(BalanceTakenLater); }
 
 QVS_BOTH_ENGINES(FirstWeek);

@@ -300,12 +300,7 @@ protected:
 
     static eligibility::Request request(const QString& custcd = "C001")
     {
-        return {.PATNUM = "P0001",
-                .EXMDAT = "20250310",
-                .EXMSBK = "1",
-                .EXMTYP = "1",
-                .EXMKND = "04",
-                .EXMSEQ = "1",
+        return {.key = {"P0001", "20250310", "1", "1", "04", "1"},
                 .CUSTCD = custcd,
                 .year = "2025",
                 .name = kName,

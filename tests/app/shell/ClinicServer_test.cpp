@@ -7,6 +7,7 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/db/Databases.h"
 #include "records/master/RIMUSERMT.h"
 #include "support/FullDisk.h"
@@ -304,8 +305,13 @@ TEST_F(ClinicServer, TheFirstWorkstationCreatesTheSchemaAndASecondLogsInAsAUserI
     qputenv("QVS_ADMIN_PASSWORD", "Second-Admin-2");
     notice.clear();
     QString printed;
+    // Its program clock a day off the server's before the start: the start sets it to the server's.
+    qvs::setClockOffset(-24LL * 60 * 60 * 1000);
     auto e = start(second, &notice, &printed);
     ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    const qint64 server =
+        admin("SELECT CAST(FLOOR(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT)", database).toLongLong();
+    EXPECT_LT(std::abs(QDateTime::currentMSecsSinceEpoch() + qvs::clockOffset() - server), 5000);
     EXPECT_TRUE(notice.isEmpty()) << "the server has users: no administrator of its own";
     EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
     const QByteArray now = read(second);
@@ -473,15 +479,23 @@ protected:
         ClinicServer::TearDown();
         asPostgres({bin + "/pg_ctl", "-D", cluster.filePath("data"), "-m", "immediate", "stop"});
     }
-    // The README's command lines that begin so (after a "cd <checkout> && "), with this cluster's names in
-    // place of the README's: its socket folder and port, the server's name, the databases, the role, the dump.
-    QList<QStringList> readmeCommands(const QString& start)
+    // The README's command lines that begin so (after a "cd <folder> && ", in parentheses or not), with this
+    // cluster's names in place of the README's: its socket folder and port, the server's name, the databases,
+    // the role, the dump. `folders` gets each line's folder: the checkout for /opt/qvs, empty without a cd.
+    QList<QStringList> readmeCommands(const QString& start, QStringList* folders = nullptr)
     {
         QList<QStringList> out;
+        static const QRegularExpression cd(QStringLiteral("^\\(?cd (\\S+) && (.*?)\\)?$"));
         for (QString line : QString::fromUtf8(read(QStringLiteral(QVS_SOURCE_DIR "/README.md"))).split(u'\n')) {
-            line.remove(QRegularExpression(QStringLiteral("^cd \\S+ && ")));
+            QString folder;
+            if (const QRegularExpressionMatch m = cd.match(line); m.hasMatch()) {
+                folder = m.captured(1) == QLatin1String("/opt/qvs") ? QStringLiteral(QVS_SOURCE_DIR) : m.captured(1);
+                line = m.captured(2);
+            }
             if (!line.startsWith(start))
                 continue;
+            if (folders)
+                *folders << folder;
             line.replace(QRegularExpression(QStringLiteral("qvsocs-\\S+\\.dump|qvsocs-\\$\\(date \\+%F\\)\\.dump")), dump);
             QStringList words = line.split(u' ', Qt::SkipEmptyParts);
             for (int i = 0; i < words.size(); ++i) {
@@ -604,11 +618,14 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imusermt", check), "1");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imocodmt", check), admin("SELECT COUNT(*) FROM public.imocodmt", database));
     // Analyzed at once, not when the server's autovacuum comes to it.
-    const QList<QStringList> analyzes = readmeCommands("runuser -u postgres -- psql ");
+    // Typed in the dump's 0700 folder: postgres's command starts where that user may enter.
+    QStringList analyzeFolders;
+    const QList<QStringList> analyzes = readmeCommands("runuser -u postgres -- psql ", &analyzeFolders);
     ASSERT_EQ(analyzes.size(), 1);
-    r = run(analyzes[0]);
+    ASSERT_EQ(QFile::permissions(dir.path()) & (QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
+    r = run(analyzes[0], analyzeFolders[0].isEmpty() ? dir.path() : analyzeFolders[0]);
     ASSERT_EQ(r.code, 0) << analyzes[0].join(' ').toStdString() << "\n" << r.err.toStdString();
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "") << r.err.toStdString();
     EXPECT_NE(admin("SELECT COUNT(*) FROM pg_stats WHERE schemaname = 'public' AND tablename = 'imocodmt'", check), "0");
 }
 }  // namespace

@@ -120,6 +120,54 @@ TEST_F(SafeFileTest, APlacementNotKeptPutsTheOlderFileBack)
     EXPECT_EQ(filesIn(dir.path()), QStringList({"list.csv"}));
 }
 
+// Set aside into a folder made for it, beside a file of the same name there
+// under a name of its own; a missing file is nothing to move; not kept, every
+// file goes back where it was.
+TEST(FileSetAside, MovesFilesIntoTheFolderKeepingEveryNameAndNotKeptMovesThemBack)
+{
+    QTemporaryDir dir;
+    const QString aside = dir.filePath("Cancelled");
+    put(dir.filePath("a"), "first a");
+    put(dir.filePath("b"), "b");
+    {
+        qvs::FileSetAside moved;
+        ASSERT_TRUE(moved.move(dir.filePath("a"), aside));
+        ASSERT_TRUE(moved.move(dir.filePath("b"), aside));
+        ASSERT_TRUE(moved.move(dir.filePath("gone"), aside));
+        EXPECT_EQ(filesIn(dir.path()), QStringList());
+        EXPECT_EQ(filesIn(aside), QStringList({"a", "b"}));
+    }
+    EXPECT_EQ(filesIn(dir.path()), QStringList({"a", "b"}));
+    EXPECT_EQ(filesIn(aside), QStringList());
+    {
+        qvs::FileSetAside moved;
+        ASSERT_TRUE(moved.move(dir.filePath("a"), aside));
+        moved.keep();
+    }
+    put(dir.filePath("a"), "second a");
+    {
+        qvs::FileSetAside moved;
+        ASSERT_TRUE(moved.move(dir.filePath("a"), aside));
+        EXPECT_EQ(moved.movedTo(), QStringList({QDir(aside).filePath("a~2")}));
+        moved.keep();
+    }
+    EXPECT_EQ(filesIn(dir.path()), QStringList({"b"}));
+    EXPECT_EQ(bytesOf(QDir(aside).filePath("a")), "first a");
+    EXPECT_EQ(bytesOf(QDir(aside).filePath("a~2")), "second a");
+}
+
+TEST(FileSetAside, AFileThatCannotBeMovedStaysAndSaysWhy)
+{
+    QTemporaryDir dir;
+    put(dir.filePath("a"), "a");
+    put(dir.filePath("Cancelled"), "a file where the folder would be");
+    qvs::FileSetAside moved;
+    EXPECT_FALSE(moved.move(dir.filePath("a"), dir.filePath("Cancelled")));
+    EXPECT_EQ(moved.failure().path, dir.filePath("a"));
+    EXPECT_TRUE(moved.failure().reason.contains("폴더를 만들 수 없습니다")) << moved.failure().reason.toStdString();
+    EXPECT_EQ(bytesOf(dir.filePath("a")), "a");
+}
+
 TEST_F(SafeFileTest, AFileALibraryWritesIsCheckedBeforeItReplacesTheOlderOne)
 {
     const auto library = [](const QString& temp) {

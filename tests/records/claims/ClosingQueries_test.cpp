@@ -144,6 +144,36 @@ TEST_P(ClosingLists, ClosingListTakesInvoicesPerGroupAndWrittenUnitsByMode)
     }
 }
 
+// An invoice cancelled by a minus re-issue and issued anew: both re-issues stand
+// received from their making (nothing outstanding, their own amount and day) in
+// the closing's list and in the ledger by write date; the invoice they were made
+// from keeps what its receipts leave.
+TEST_P(ClosingLists, ReissuedInvoicesStandReceivedInTheClosingAndTheLedger)
+{
+    for (const auto& [taxnum, amount] : {std::pair{"0002", "-45000"}, std::pair{"0003", "45000"}})
+        invoice("20250306", taxnum,
+                {{"REQNUM", K9}, {"TAXNO2", "202503050001"}, {"SAVTYP", "2"}, {"REQAMT", amount},
+                 {"TAXAMT", amount}, {"RECAMT", amount}, {"RECDAT", "20250306"}});
+
+    RIMREQTMT closing;
+    ASSERT_GT(closing.ListForClosing("20250305", "20250306", "", "CST"), 0);
+    EXPECT_EQ(rowsOf(closing, {"TAXDAT", "TAXNUM", "TAXAMT", "MISAMT"}),
+              QStringList({"20250305|0001|45000|45000", "20250306|0002|-45000|0", "20250306|0003|45000|0"}));
+
+    RIMREQTMT ledger;
+    ASSERT_GT(ledger.ListLedgerByWriteDate("20250305", "20250306", "", "CST", "", "", "ORD", "A"), 0);
+    EXPECT_EQ(sorted(rowsOf(ledger, {"TAXDAT", "TAXNUM", "TAXAMT", "MISAMT", "RECAMT", "RECDAT"})),
+              QStringList({"20250305|0001|45000|45000|0|", "20250306|0002|-45000|0|-45000|20250306",
+                           "20250306|0003|45000|0|45000|20250306"}));
+    // Counted as received, not as open.
+    RIMREQTMT open;
+    open.ListLedgerByWriteDate("20250305", "20250306", "", "CST", "", "N", "ORD", "A");
+    EXPECT_EQ(rowsOf(open, {"TAXDAT", "TAXNUM"}), QStringList({"20250305|0001"}));
+    RIMREQTMT settled;
+    settled.ListLedgerByWriteDate("20250305", "20250306", "", "CST", "", "Y", "ORD", "A");
+    EXPECT_EQ(sorted(rowsOf(settled, {"TAXDAT", "TAXNUM"})), QStringList({"20250306|0002", "20250306|0003"}));
+}
+
 namespace {
 
 const QStringList kReceiptClosingFields = {"GRPTYP", "TAXTYP", "REQKND", "TAXDAT", "TAXNUM", "REQNUM", "RECNUM",

@@ -5,6 +5,8 @@
 #include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQUET.h"
 
+#include <functional>
+
 using namespace claimtest;
 using claims::LedgerReceipt;
 using claims::ReceiptResult;
@@ -63,6 +65,48 @@ TEST_P(LedgerDesk, AnInvoicePaidInTwoPartsGetsItsPaidDateWhenReceivedAndFeesMeet
               QStringList({"1:20250326,TESTER,수납취소", "2:-,-,-"}));
     EXPECT_FALSE(claims::cancelInvoiceReceipt("20250315", "0001", "1", "20250327", "1"));
     EXPECT_EQ(ReadTextIMREQTMT("20250315", "0001"), "완납");
+}
+
+// A deposit the daily closing closed is not cancelled, for an invoice or a unit:
+// the cancel is refused naming the deposit, its closing and the tab that cancels
+// it, and writes nothing; once that closing is cancelled the deposit is cancelled.
+TEST_P(LedgerDesk, ADepositTheClosingClosedIsCancelledOnlyAfterItsClosingIsCancelled)
+{
+    struct Case {
+        const char* name;
+        const char* table;
+        std::function<ReceiptResult()> receive;
+        std::function<bool(QString*)> cancel;
+    };
+    const std::vector<Case> cases = {
+        {"invoice", "IMREQTAT",
+         [] { return onInvoice({.RECAMT = "20000", .RECDAT = "20250320", .RECTYP = "1"}); },
+         [](QString* refusal) { return claims::cancelInvoiceReceipt("20250315", "0001", "1", "20250326", "1", refusal); }},
+        {"unit", "IMREQUFT", [] { return onUnit({.RECAMT = "20000", .RECDAT = "20250320", .RECTYP = "1"}); },
+         [](QString* refusal) {
+             return claims::cancelUnitReceipt("1", "202503100001", "25031001", "1", "20250326", "", refusal);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.receive(), ReceiptResult::Received);
+        const QString table = QString::fromLatin1(c.table);
+        exec("QVSOCSD", "UPDATE " + table + " SET MAGDAT = '20250321', MAGAID = 'TESTER'");
+        QString refusal;
+        EXPECT_FALSE(c.cancel(&refusal));
+        EXPECT_EQ(refusal.toStdString(),
+                  "이미 일일마감이 완료 되었습니다.\n\n입금 1번(입금일자 2025-03-20): 2025-03-21 마감\n\n일일마감의 "
+                  "\"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. "
+                  "취소된 자료는 없습니다.");
+        EXPECT_EQ(col("SELECT COALESCE(DELDAT, '') FROM " + table), QStringList{""});
+        exec("QVSOCSD", "UPDATE " + table + " SET MAGDAT = NULL, MAGAID = NULL");
+        refusal.clear();
+        EXPECT_TRUE(c.cancel(&refusal));
+        EXPECT_TRUE(refusal.isEmpty());
+        EXPECT_EQ(col("SELECT DELDAT FROM " + table), QStringList{"20250326"});
+    }
+    EXPECT_EQ(invoiceState().value(1), "0");
+    EXPECT_EQ(unitState().value(1), "0");
 }
 
 TEST_P(LedgerDesk, AClosingDateAloneRecordsAZeroReceiptAndTheCloser)

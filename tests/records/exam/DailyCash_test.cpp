@@ -101,6 +101,32 @@ TEST_P(DailyCash, CashBookRowsByKeyAndByPeriod)
     EXPECT_EQ(k.row(), cashDay("20250305"));
 }
 
+// The rows next to a day, whichever days between have none: the balance a day
+// carries over and the closing a cancel waits for; another form's rows are not
+// the in-house chain.
+TEST_P(DailyCash, TheRowsBeforeAndAfterADaySkipTheDaysWithoutOne)
+{
+    for (const char* day : {"20250303", "20250305", "20250310"})
+        RIMMACAST().Insert(cashDay(day, {{"BALAMT", QString::fromLatin1(day).right(2)}}));
+    RIMMACAST().Insert(cashDay("20250307", {{"EXMTYP", "B"}}));
+    const struct {
+        const char* day;
+        const char* before;  // MAGDAT:BALAMT, or empty
+        const char* after;
+    } cases[] = {
+        {"20250303", "", "20250305"},         {"20250304", "20250303:3", "20250305"},
+        {"20250306", "20250305:5", "20250310"}, {"20250310", "20250305:5", ""},
+        {"20250314", "20250310:10", ""},      {"20250228", "", "20250303"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        RIMMACAST before, after;
+        const bool found = before.SelectLastBefore(c.day, "A") > 0;
+        EXPECT_EQ(found ? before.MAGDAT.text() + ':' + before.BALAMT.text() : QString(), c.before);
+        EXPECT_EQ(after.SelectFirstAfter(c.day, "A") > 0 ? after.MAGDAT.text() : QString(), c.after);
+    }
+}
+
 TEST_P(DailyCash, ClosingSumsKeepTheHeadCountAsGiven)
 {
     RIMMASUMT().Insert(sums({{"PKGAMT", "0110000"}}));

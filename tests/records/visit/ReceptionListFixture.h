@@ -14,7 +14,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMRESVPT",
-                "IMEXAMMT", "IMJUDGMT", "IMEXRAYT", "IMPOLTOT", "IMMANAMT", "IMCUSTAT"};
+                "IMEXAMMT", "IMJUDGMT", "IMEXRAYT", "IMPOLTOT", "IMMANAMT", "IMCUSTAT", "IMMAGAMT"};
     }
     // Examinees P0001 김가 (born 1985, "총무"), P0002 이나 (1990, "생산"), P0003 박다
     // (2003, "개발"), P0004 최라 (blank resident number), P0006 강바, P0007 하사; no

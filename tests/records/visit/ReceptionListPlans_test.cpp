@@ -1,6 +1,7 @@
 // The period and day lists of the reception section find their rows through
 // indexes on both engines: a plan that reads a whole table fails.
 #include "ReceptionListFixture.h"
+#include "records/exam/RIMMAGAMT.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMPOLTOT.h"
 #include "records/master/RIMMANAMT.h"
@@ -47,6 +48,9 @@ protected:
             for (const char* code : {"L0FB2570", "G2101", "E6541"})
                 item(pat, day, code, {{"RESLT1", "250"}, {"SPCNO1", "S" + n}});
             putRow(receiptRow(pat, day, "1", {{"EXMDAT", day}, {"RCPTYP", "Y"}}));
+            putRow(IMMAGAMTRow{.PATNUM = pat, .EXMDAT = day, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
+                               .EXMSEQ = "1", .ORDDAT = day, .ORDNUM = "1", .CASAMT = "1000", .CARAMT = "0",
+                               .RECDAT = day, .RECNUM = "1"});
             putRow(IMEXRAYTRow{.PATNUM = pat,
                                .ORDDAT = day,
                                .EXMCOD = "G2101",

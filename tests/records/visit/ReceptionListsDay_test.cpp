@@ -269,16 +269,27 @@ TEST_P(ReceptionDayLists, DaySumsPerWorkplaceCountExamineesByStatusAndTakeOnlySt
 
 TEST_P(ReceptionDayLists, DayFiguresAreTheDayAmountsPaymentsAndSumCountsInOneRead)
 {
-    // Payments of the day, one cancelled; one of another day.
-    auto receipt = [](const QString& patnum, const QString& recnum, ColumnTexts given) {
-        IMRECEMTRow r = receiptRow(patnum, kDay, recnum, {{"RCPTYP", "Y"}, {"RCPDAT", kDay}, {"CASAMT", "0"},
-                                                          {"CARAMT", "0"}});
-        RIMRECEMT().Insert(setColumns(r, given));
+    // A receipt paid 3,000 cash on kDay and 2,000 more the next day (the receipt
+    // carries the last payment's day and the whole 5,000); a card payment of kDay
+    // cancelled the next day (the receipt deleted, the cancel a row of its own).
+    IMRECEMTRow r = receiptRow("P0001", kDay, "1", {{"RCPTYP", "Y"}, {"RCPDAT", "20250311"}, {"CASAMT", "5000"},
+                                                    {"CARAMT", "0"}, {"EXMKND", "02"}});
+    RIMRECEMT().Insert(r);
+    RIMRECEMT().Insert(receiptRow("P0002", kDay, "2", {{"RCPTYP", "Y"}, {"RCPDAT", kDay}, {"CASAMT", "0"},
+                                                       {"CARAMT", "9000"}, {"DELDAT", "20250311"}}));
+    int ordnum = 0;
+    auto money = [&](const QString& patnum, const QString& day, const char* cash, const char* card) {
+        put("IMMAGAMT", {{"PATNUM", patnum}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day}, {"ORDNUM", QString::number(++ordnum)}, {"CASAMT", cash},
+                         {"CARAMT", card}, {"RECDAT", kDay}, {"RECNUM", "1"}});
     };
-    receipt("P0001", "1", {{"EXMSBK", "2"}, {"EXMKND", "02"}, {"CASAMT", "1000"}, {"CARAMT", "500"}});
-    receipt("P0001", "2", {{"EXMSBK", "2"}, {"EXMKND", "02"}, {"CASAMT", "9000"}, {"DELDAT", "20250311"}});
-    receipt("P0002", "3", {{"EXMSBK", "2"}, {"RCPDAT", "20250311"}, {"CASAMT", "200"}});
-    receipt("P0003", "4", {{"EXMKND", "05"}, {"CARAMT", "3000"}, {"RCPTYP", "N"}});
+    money("P0001", kDay, "0", "0");  // the reception's row
+    money("P0001", kDay, "3000", "0");
+    money("P0002", kDay, "0", "9000");
+    money("P0001", "20250311", "2000", "0");
+    money("P0002", "20250311", "0", "-9000");
+    const QMap<QString, std::pair<double, double>> paidOn = {
+        {kDay, {3000, 9000}}, {"20250311", {2000, -9000}}, {"20250312", {0, 0}}};
 
     const QStringList amounts = {"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "INDAMT"};
     for (const QString& day : {kDay, QStringLiteral("20250311"), QStringLiteral("20250312")})
@@ -286,8 +297,6 @@ TEST_P(ReceptionDayLists, DayFiguresAreTheDayAmountsPaymentsAndSumCountsInOneRea
             const std::string name = (day + u'/' + form).toStdString();
             RIMRESVMT separate;
             separate.SumDayAmounts(day, {});
-            RIMRECEMT paid;
-            paid.SumDayPayments(day, {}, {});
             RIMRESVMT every, received;
             every.CountDayByCompany(day, form, {}, {});
             received.CountDayByCompany(day, form, QStringLiteral("B"), {});
@@ -295,8 +304,8 @@ TEST_P(ReceptionDayLists, DayFiguresAreTheDayAmountsPaymentsAndSumCountsInOneRea
             RIMRESVMT one;
             ASSERT_EQ(one.SumDayFigures(day, form, true, true), 1) << name;
             EXPECT_EQ(rows(one, amounts), rows(separate, amounts)) << name;
-            EXPECT_EQ(one.CASAMT.text().toDouble(), paid.CASAMT.text().toDouble()) << name;
-            EXPECT_EQ(one.CARAMT.text().toDouble(), paid.CARAMT.text().toDouble()) << name;
+            EXPECT_EQ(one.CASAMT.text().toDouble(), paidOn.value(day).first) << name;
+            EXPECT_EQ(one.CARAMT.text().toDouble(), paidOn.value(day).second) << name;
             EXPECT_EQ(one.COUNT1.text().toInt(), every.COUNT1.text().toInt()) << name;
             EXPECT_EQ(one.COUNT2.text().toInt(), received.COUNT1.text().toInt()) << name;
             // Without the counts the same amounts.

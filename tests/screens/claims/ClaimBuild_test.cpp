@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -258,6 +259,18 @@ TEST_P(ClaimBuildTest, ARunThatStopsStoresNothingAndSaysWhy)
         {"a value that does not fit its field",
          [] { exec("QVSOCSD", "UPDATE IMPOL00T SET QUE021 = '111' WHERE PATNUM = 'P1'"); },
          "수진자 P1 김P1: 가족력 \"111\""},
+        // Last: its second visit stays for the cases after it.
+        {"two visits of one examinee in one round, whose lines would be one",
+         [] {
+             put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250325"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                              {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250325"}, {"STATUS", "D"},
+                              {"INSUNO", "INS-1"}, {"PKGCOD", "0201"}, {"INSAMT", "20000"}, {"INSTP1", "1"},
+                              {"INSTP2", "1"}, {"CUSTCD", "C001"}, {"JUGDAT", "20250325"}, {"JUGDOT", "D1"},
+                              {"EXAMYY", "2025"}});
+             stamp("PATNUM = 'P1'");
+         },
+         "같은 수진자의 같은 차수 검진이 두 번 이상 있어 한 청구로 청구할 수 없습니다.\n\n"
+         "수진자 P1 김P1 1차: 2025-03-05, 2025-03-25\n\n청구를 취소한 후"},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,6 +343,47 @@ TEST_P(ClaimBuildTest, TheScreensBuildFillsTheUnitsAndTheClaimFileCarriesItsReco
     const QString answers = ReadTextIMREQUDT("1", kBuildClaim, "25033101", "P1", "TXT2");
     EXPECT_EQ(f.readAll(), cp949::encode(header + "\r\n" + p1 + "\r\n" + p2 + "\r\n" + answers + "\r\n"));
     EXPECT_TRUE(header.startsWith("12025  12345601")) << header.toStdString();
+    qvs::setQuestionSink(nullptr);
+    qvs::setMessageSink(nullptr);
+    qvs::Config::setValue("DataFolder", QString());
+}
+
+// The second tab's 취소 of a claim whose file is written: the file leaves the
+// folder to send for its Cancelled folder, and the status line says so.
+TEST_P(ClaimBuildTest, TheSecondTabsCancelMovesTheClaimsFileAsideAndSaysSo)
+{
+    QTemporaryDir data;
+    qvs::Config::setValue("DataFolder", data.path());
+    QStringList messages;
+    qvs::setQuestionSink([&](const QString& q) { return !q.contains("인쇄하시겠습니까"); });
+    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) { messages << m; });
+    {
+        drive::Screen<TREQ110F1> screen;
+        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::General); }, QSize(1200, 720));
+        screen.get<QLineEdit>("ed_examyy")->setText("2025");
+        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_orddt2")->setDate(QDate(2025, 12, 15));
+        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+        ASSERT_EQ(claims->rowCount(), 2);
+        drive::clickCell(claims, 1, TREQ110F1::CcNumber);
+        screen.click("bbt_savrty");
+        screen.click("bbt_savins");
+        ASSERT_EQ(QDir(data.filePath("InsFiles")).entryList(QDir::Files), QStringList({"123456_501T_0112_250331_01"}));
+        drive::clickCell(claims, 1, TREQ110F1::CcNumber);
+        screen.click("bbt_delete2");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(),
+                  "취소된 청구의 공단파일 1개를 InsFiles, BackFiles 안의 Cancelled 폴더로 옮겼습니다.");
+    }
+    for (const QString& folder : {QStringLiteral("InsFiles"), QStringLiteral("BackFiles")}) {
+        EXPECT_EQ(QDir(data.filePath(folder)).entryList(QDir::Files), QStringList()) << folder.toStdString();
+        EXPECT_EQ(QDir(data.filePath(folder + "/Cancelled")).entryList(QDir::Files),
+                  QStringList({"123456_501T_0112_250331_01"}))
+            << folder.toStdString();
+    }
+    EXPECT_EQ(column("QVSOCSD", "SELECT DELDAT FROM IMREQUMT"), QStringList({"20250310"}));
     qvs::setQuestionSink(nullptr);
     qvs::setMessageSink(nullptr);
     qvs::Config::setValue("DataFolder", QString());

@@ -59,7 +59,7 @@ protected:
     }
     static ClaimVisit listed(const QString& patnum, const QString& amount, bool noNumber = false)
     {
-        return {patnum, "이" + patnum, kExamDay, "1", "1", "01", "1", amount, noNumber};
+        return {{patnum, kExamDay, "1", "1", "01", "1"}, "이" + patnum, amount, noNumber};
     }
     static NewClaim doctorRow(std::vector<ClaimVisit> visits, const QString& count)
     {
@@ -119,7 +119,7 @@ TEST_P(ClaimRulesTest, ACreatedClaimStampsTheNumberedVisitsAndWritesTheirTotal)
         std::vector<ClaimVisit> rows = {listed("P3", "0", true), listed("P1", "12000"), listed("P2", "8000"),
                                         listed("P9", "5000")};
         for (ClaimVisit& v : rows)
-            v.exmknd = knd;
+            v.key.EXMKND = knd;
         NewClaim claim = doctorRow(rows, "3");
         claim.pkgcod = c.kind == Kind::Cancer ? "N3100" : "";
         const Outcome o = createClaim(familyOf(c.kind), claim);
@@ -169,6 +169,43 @@ TEST_P(ClaimRulesTest, ARefusedClaimWritesNothing)
             << c.name;
     }
     EXPECT_EQ(kCountMismatch, "검진인원과 청구인원이 맞지 않습니다.\n\n보험증번호를 확인하여 주세요!!!");
+}
+
+// A claim holds one line per examinee and round: two visits of one examinee in
+// one round are refused, naming the examinee and the days, before anything is
+// written; another round of the examinee, or a visit listed twice, is claimed.
+TEST_P(ClaimRulesTest, TwoVisitsOfOneRoundOfAnExamineeAreRefusedNamingTheirDays)
+{
+    visit("P1");
+    visit("P2");
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250325"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250325"}, {"STATUS", "D"}, {"PKGCOD", "0201"}});
+    put("IMRESVMT", {{"PATNUM", "P2"}, {"EXMDAT", "20250320"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"STATUS", "D"}, {"PKGCOD", "0201"}});
+    ClaimVisit later = listed("P1", "12000");
+    later.key.EXMDAT = "20250325";
+    ClaimVisit secondRound = listed("P2", "3000");
+    secondRound.key.EXMDAT = "20250320";
+    secondRound.key.EXMSEQ = "2";
+
+    const Outcome refused =
+        createClaim(familyOf(Kind::General), doctorRow({listed("P1", "12000"), listed("P2", "8000"), later}, "3"));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message.toStdString(),
+              "같은 수진자의 같은 차수 검진이 두 번 이상 있어 한 청구로 청구할 수 없습니다.\n\n"
+              "수진자 P1 이P1 1차: 2025-03-05, 2025-03-25\n\n"
+              "조회일자를 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.");
+    EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 0);
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM > ' '"), QStringList({"0"}));
+
+    // Unnumbered, the later visit is not claimed and refuses nothing.
+    later.noNumber = true;
+    const Outcome claimed = createClaim(familyOf(Kind::General),
+                                        doctorRow({listed("P1", "12000"), listed("P1", "12000"), listed("P2", "8000"),
+                                                   secondRound, later},
+                                                  "4"));
+    ASSERT_TRUE(claimed.ok) << claimed.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM > ' '"), QStringList({"3"}));
 }
 
 // A stamp refused half-way undoes the claim row and the stamps before it, and

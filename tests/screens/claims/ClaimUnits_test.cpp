@@ -1,12 +1,15 @@
 // The second tab of the claim screens without a window: units and examinees of
 // a claim, disagreeing units, the cancel of one unit and the claim files.
 #include "ClaimUnitData.h"
+#include "screens/claims/ClaimFiles.h"
 #include "screens/claims/ClaimUnits.h"
 
 #include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <functional>
 
 using namespace insclaim;
 
@@ -139,6 +142,123 @@ TEST_P(ClaimUnitsTest, AFullDiskStoresNoNameAndLeavesTheOlderFiles)
     EXPECT_EQ(unitFileBytes(insFolder() + "/" + first), QByteArray("older claim file\r\n"));
     EXPECT_EQ(QDir(insFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({first}));
     EXPECT_EQ(QDir(backFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+namespace {
+
+const QString kFirstFile = "12345678_501T_0111_250331_01", kSecondFile = "12345678_501T_0111_250331_02";
+const QString kCancerFile = "12345678_501T_0430_250331_01";
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+// The folder to send keeps the files of current claims only: a cancelled claim's
+// or unit's two copies move, unchanged, into the "Cancelled" folder of each
+// folder, beside nothing of the current claims.
+TEST_P(ClaimUnitsTest, ACancelledClaimsFilesMoveOutOfTheFoldersIntoTheirCancelledFolders)
+{
+    // A cancer claim of its own, its file written too.
+    put("IMREQUMT", {{"REQGRP", "3"}, {"REQNUM", "202503100002"}, {"REQDAT", "20250331"}, {"REQTYP", "1"},
+                     {"CSTAMT", "20000"}, {"REQAMT", "20000"}, {"REQCNT", "1"}, {"EXMKND", "04"},
+                     {"TAXTYP", "N"}, {"TOOTYP", "N"}, {"TRQAMT", "0"}, {"DOCTOR", "D1"}});
+    unit("3", "25033101", "20000", "1", record('1', 1018), "202503100002");
+    line("3", "25033101", "P4", "20000", record('2', 1910), "", "202503100002");
+    ClaimRow cancer;
+    cancer.reqnum = "202503100002";
+    struct Case {
+        const char* name;
+        std::function<Outcome()> cancel;
+        int setAside;
+        QStringList left, moved;
+    };
+    const std::vector<Case> cases = {
+        {"one unit of the general claim", [] { return cancelUnit(familyOf(Kind::General), kUnitClaim, "25033102"); },
+         1, {kFirstFile, kCancerFile}, {kSecondFile}},
+        {"the general claim", [] { return cancelClaim(familyOf(Kind::General), kUnitClaim); }, 2, {kCancerFile},
+         {kFirstFile, kSecondFile}},
+        {"the cancer claim", [] { return cancelClaim(familyOf(Kind::Cancer), "202503100002"); }, 1,
+         {kFirstFile, kSecondFile}, {kCancerFile}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(insFolder()).removeRecursively();
+        QDir(backFolder()).removeRecursively();
+        exec("QVSOCSD", "UPDATE IMREQUMT SET DELDAT = NULL, DELEID = NULL");
+        exec("QVSOCSD", "UPDATE IMREQUET SET DELDAT = NULL, DELEID = NULL");
+        ASSERT_TRUE(writeClaimFiles(familyOf(Kind::General), generalClaim(), "2025", {}).ok);
+        ASSERT_TRUE(writeClaimFiles(familyOf(Kind::Cancer), cancer, "2025", {}).ok);
+        QHash<QString, QByteArray> written;
+        for (const QString& f : filesIn(insFolder()))
+            written.insert(f, unitFileBytes(insFolder() + "/" + f));
+
+        const Outcome o = c.cancel();
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        EXPECT_EQ(o.filesSetAside, c.setAside);
+        EXPECT_EQ(filesSetAsideText(o.filesSetAside),
+                  QString("취소된 청구의 공단파일 %1개를 InsFiles, BackFiles 안의 Cancelled 폴더로 옮겼습니다.")
+                      .arg(c.setAside));
+        for (const QString& folder : {insFolder(), backFolder()}) {
+            EXPECT_EQ(filesIn(folder), c.left) << folder.toStdString();
+            EXPECT_EQ(filesIn(folder + "/Cancelled"), c.moved) << folder.toStdString();
+            for (const QString& f : c.moved)
+                EXPECT_EQ(unitFileBytes(folder + "/Cancelled/" + f), written.value(f)) << f.toStdString();
+        }
+        // Written again, the current claims' files take their place; nothing comes back.
+        writeClaimFiles(familyOf(Kind::General), generalClaim(), "2025", {});
+        writeClaimFiles(familyOf(Kind::Cancer), cancer, "2025", {});
+        EXPECT_EQ(filesIn(insFolder()), c.left);
+    }
+}
+
+// A copy that cannot be moved refuses the cancel, naming it: the claim stays
+// current with its lines and stamps, and the copies moved before it go back.
+TEST_P(ClaimUnitsTest, ACancelWhoseFileCannotBeMovedAsideChangesNothing)
+{
+    ASSERT_TRUE(writeClaimFiles(familyOf(Kind::General), generalClaim(), "2025", {}).ok);
+    {
+        QFile blocker(backFolder() + "/Cancelled");  // a file where the folder would be made
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    for (const bool wholeClaim : {true, false}) {
+        SCOPED_TRACE(wholeClaim ? "the claim" : "one unit");
+        const Outcome o = wholeClaim ? cancelClaim(familyOf(Kind::General), kUnitClaim)
+                                     : cancelUnit(familyOf(Kind::General), kUnitClaim, "25033101");
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.filesSetAside, 0);
+        EXPECT_TRUE(o.message.startsWith("취소된 청구의 공단파일을 Cancelled 폴더로 옮기지 못했습니다: " +
+                                         backFolder() + "/" + kFirstFile))
+            << o.message.toStdString();
+        EXPECT_TRUE(o.message.endsWith("취소된 자료는 없습니다.")) << o.message.toStdString();
+        EXPECT_TRUE(o.detail.startsWith("mkdir")) << o.detail.toStdString();
+        EXPECT_EQ(filesIn(insFolder()), QStringList({kFirstFile, kSecondFile}));
+        EXPECT_EQ(filesIn(backFolder()), QStringList({kFirstFile, kSecondFile, "Cancelled"}));
+        EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMREQUET WHERE DELDAT > ' '"), QStringList({"0"}));
+        EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMREQUMT WHERE DELDAT > ' '"), QStringList({"0"}));
+        EXPECT_EQ(count("QVSOCSD", "IMREQUDT"), 2);
+        EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM = '" + kUnitClaim + "'"),
+                  QStringList({"2"}));
+    }
+}
+
+// Written again under another name (another business year), a unit's earlier
+// file is set aside; written again under the same name, it is only replaced.
+TEST_P(ClaimUnitsTest, AUnitsFileWrittenUnderAnotherNameSetsItsEarlierFileAside)
+{
+    ASSERT_TRUE(writeClaimFiles(familyOf(Kind::General), generalClaim(), "2025", {}).ok);
+    const FileRun again = writeClaimFiles(familyOf(Kind::General), generalClaim(), "2026", {});
+    ASSERT_TRUE(again.ok) << again.message.toStdString();
+    const QStringList now = {"12345678_601T_0111_250331_01", "12345678_601T_0111_250331_02"};
+    for (const QString& folder : {insFolder(), backFolder()}) {
+        EXPECT_EQ(filesIn(folder), now);
+        EXPECT_EQ(filesIn(folder + "/Cancelled"), QStringList({kFirstFile, kSecondFile}));
+    }
+    ASSERT_TRUE(writeClaimFiles(familyOf(Kind::General), generalClaim(), "2026", {}).ok);
+    EXPECT_EQ(filesIn(insFolder()), now);
+    EXPECT_EQ(filesIn(insFolder() + "/Cancelled"), QStringList({kFirstFile, kSecondFile}));
 }
 
 // A record of another length stops the run before any file, naming unit and examinee.

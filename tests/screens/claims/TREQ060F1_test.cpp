@@ -152,6 +152,43 @@ TEST_P(LedgerScreen, AReceiptInTwoPartsSetsThePaidDateAndACancelEmptiesIt)
               "24700/300//");
 }
 
+// A deposit the daily closing closed is not cancelled from the ledger: the box
+// names the deposit, its closing and the closing's tab, and nothing changes until
+// that closing is cancelled.
+TEST_P(LedgerScreen, ADepositTheClosingClosedIsNotCancelledUntilItsClosingIsCancelled)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    setAmount("ne_misamt", 20000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    ASSERT_EQ(invoice("RECAMT"), "20000");
+    exec("QVSOCSD", "UPDATE IMREQTAT SET MAGDAT = '20250308', MAGAID = 'TESTER' WHERE TAXDAT = '20250305'");
+    const auto cancelled = [&] { return one("SELECT COALESCE(DELDAT, '') FROM IMREQTAT WHERE TAXDAT = '20250305'"); };
+
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    pick(grid("AdvStringGrid8"), 1);
+    messages.clear();
+    screen.click("bbt_delete");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(),
+              "이미 일일마감이 완료 되었습니다.\n\n입금 1번(입금일자 2025-03-08): 2025-03-08 마감\n\n일일마감의 "
+              "\"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. "
+              "취소된 자료는 없습니다.");
+    EXPECT_EQ(cancelled(), "");
+    EXPECT_EQ(invoice("RECAMT"), "20000");
+
+    exec("QVSOCSD", "UPDATE IMREQTAT SET MAGDAT = NULL, MAGAID = NULL WHERE TAXDAT = '20250305'");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    pick(grid("AdvStringGrid8"), 1);
+    messages.clear();
+    screen.click("bbt_delete");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_NE(cancelled(), "");
+    EXPECT_EQ(invoice("RECAMT"), "0");
+}
+
 TEST_P(LedgerScreen, AClosingDateAloneAsksNothingAndAReceiptWithoutDatesAsksForToday)
 {
     select();

@@ -6,6 +6,7 @@
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
+#include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQUET.h"
 #include "screens/claims/ClaimRules.h"
 #include "screens/claims/ClaimUnits.h"
@@ -284,6 +285,86 @@ TEST_P(ClosingClaimsScreen, DepositsMErrorKeepsItsPostingUnsent)
     EXPECT_TRUE(messages.last().contains(day() + "-0001-1")) << messages.last().toStdString();
     EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM QVSPOSTQ WHERE SNDDAT IS NULL OR SNDDAT = ''"),
               QStringList({"1"}));
+}
+
+// A deposit cancelled in the sales ledger or changed since the deposits tab's
+// list is left open and named with its change; the other is closed and posted.
+TEST_P(ClosingClaimsScreen, ADepositCancelledOrChangedSinceTheListIsLeftOpenAndNamed)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> elsewhere;
+        const char* change;
+    };
+    const std::vector<Case> cases = {
+        {"cancelled in the ledger",
+         [] { ASSERT_TRUE(claims::cancelInvoiceReceipt(day(), "0001", "1", day(), "1")); }, "입금이 취소되었습니다."},
+        {"its amount changed", [] { exec("QVSOCSD", "UPDATE IMREQTAT SET RECAMT = 25000"); }, "입금액 30,000 → 25,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "DELETE FROM IMREQTAT");
+        exec("QVSOCSD", "DELETE FROM IMREQUFT");
+        receipts();
+        fake->calls.clear();
+        auto s = open(TCLO010F1::DepositsTab);
+        c.elsewhere();
+        messages.clear();
+        closeOn(*s);
+        EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + "::"}));
+        EXPECT_EQ(stamps("IMREQUFT", "REQNUM"), QStringList({unitNumber() + closed()}));
+        EXPECT_EQ(records(kPostAction),
+                  QStringList({"222-22-22222|" + day() + "|R1|C|H|1|" + day() + "|1|60000|0|||||||"}));
+        ASSERT_EQ(messages.size(), 1);
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        EXPECT_TRUE(messages[0].startsWith(today + " 마감 자료가 처리 되었습니다.!!!")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("한빛산업 " + today + " 30,000: " + QString::fromUtf8(c.change)))
+            << messages[0].toStdString();
+    }
+}
+
+// The deposits tab's closing and the ledger's cancel of the same deposit at once,
+// on connections of their own: either the deposit is closed and the cancel refused
+// naming its closing, or it is cancelled and the closing leaves it open and names
+// it; never a cancelled deposit closed nor a closed one cancelled.
+TEST_P(ClosingClaimsScreen, AClosingAndADepositsCancelAtOnceNeverCloseACancelledDepositNorCancelAClosedOne)
+{
+    G_SiteCode = "other";
+    const std::vector<DepositRow> listed = {
+        {"1234567890", "", "2", day(), "0001", "1", "30000", day(), false, "한빛산업 30,000"}};
+    int closedFirst = 0, cancelledFirst = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        exec("QVSOCSD", "DELETE FROM IMREQTAT");
+        exec("QVSOCSD", "DELETE FROM IMREQUFT");
+        receipts();
+        RunResult run;
+        bool cancelled = false;
+        QString refusal;
+        const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+            if (w == 0)
+                run = CloseDeposits(listed, true, day(), "TESTER");
+            else
+                cancelled = claims::cancelInvoiceReceipt(day(), "0001", "1", day(), "1", &refusal);
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_TRUE(run.stoppedAt.isEmpty()) << run.Message().toStdString();
+        EXPECT_NE(cancelled, run.changed == 1) << refusal.toStdString();
+        const QString deldat = column("QVSOCSD", "SELECT COALESCE(DELDAT, '') FROM IMREQTAT").value(0);
+        const QString magdat = column("QVSOCSD", "SELECT COALESCE(MAGDAT, '') FROM IMREQTAT").value(0);
+        if (run.changed == 1) {
+            ++closedFirst;
+            EXPECT_EQ(magdat, day());
+            EXPECT_EQ(deldat, "");
+            EXPECT_TRUE(refusal.startsWith("이미 일일마감이 완료 되었습니다.")) << refusal.toStdString();
+        } else {
+            ++cancelledFirst;
+            EXPECT_EQ(run.elsewhere, QStringList{"한빛산업 30,000: 입금이 취소되었습니다."});
+            EXPECT_EQ(magdat, "");
+            EXPECT_NE(deldat, "");
+        }
+    }
+    EXPECT_EQ(closedFirst + cancelledFirst, 6);
 }
 
 // Two closing screens listed the same claims; the second closes after the first:

@@ -11,6 +11,7 @@
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "platform/grid/StringGrid.h"
+#include "support/ProgramDay.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDateEdit>
@@ -18,6 +19,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -171,7 +173,8 @@ TEST_P(ClosingMoney, MoneyThatChangedSinceTheListIsNamedAndNothingIsStamped)
 
 // One workstation closes each day while the other pays into it: every won is
 // either inside the closing's totals (stamped and posted row for row) or still
-// open and listed; none lands on a day once it is closed.
+// open and listed; none lands on a day once it is closed. A day left open by a
+// refused closing is listed and closed, under its own day, with a later one.
 TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
 {
     const int rounds = 12;
@@ -182,14 +185,20 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
         const QString day = dayOf(round);
         if (w == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(round % 3));
-            // Some money of the day is there before the list.
-            const closing::PaymentList seen = closing::ListPayments(day, day, QString(), "N");
+            // Some money of the day is there before the list; what earlier days left open is listed too.
+            const closing::PaymentList seen = closing::ListPayments(dayOf(0), day, QString(), "N");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             const closing::RunResult r = closing::ClosePayments(seen, true, day, "TESTER");
-            if (r.changed > 0) {
-                closedDay[size_t(round)] = 1;
-                counted[size_t(round)] = moneyOf(seen, false);
-            }
+            if (!r.openDays.isEmpty() || !r.laterClosed.isEmpty())
+                throw std::runtime_error(r.Message().toStdString());
+            if (r.changed > 0)
+                for (const closing::PaymentRow& line : seen.rows)
+                    if (line.payment() && !line.closed) {
+                        const int d = int(QDate::fromString(dayOf(0), "yyyyMMdd")
+                                              .daysTo(QDate::fromString(line.orddat, "yyyyMMdd")));
+                        closedDay[size_t(d)] = 1;
+                        counted[size_t(d)] += line.money;
+                    }
         } else {
             const pay::EventResult first = pay::RecordCashPayment(cashOf(100, day));
             std::this_thread::sleep_for(std::chrono::milliseconds(1 + round % 4));
@@ -333,6 +342,132 @@ TEST_P(ClosingMoney, AnOpenCardRequestHoldsTheDayOpenUntilItIsSettled)
     ASSERT_TRUE(pay::SettleCardRequest(req.REQNUM, false).ok);
     EXPECT_EQ(close(listed()).changed, 1);
     EXPECT_TRUE(pay::DayClosed(kDay));
+}
+
+// A closed day's card payment given back on a later day: its closing cancelled,
+// one workstation sends the card cancel while the other closes the day again. A
+// closing that comes while the terminal answers is refused, naming the request
+// (dated the later day), and the answer is recorded on the receipt; a closing
+// that comes first makes the cancel refused before the terminal is asked.
+TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerminal)
+{
+    struct Case {
+        const char* name;
+        bool closingFirst;
+    };
+    for (const Case& c : {Case{"closed while the terminal answers", false}, Case{"closed before the cancel", true}}) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "DELETE FROM IMMACAST");
+        exec("QVSOCSD", "DELETE FROM QVSCARDQ");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
+                        "CARDAP = NULL, CARDAT = NULL, MAGDAT = NULL");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+        ProgramDay day(QDate(2024, 1, 5));
+        ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+        ASSERT_EQ(close(listed()).changed, 1);
+        // The next working day the closing is cancelled to give the money back.
+        day.moveTo(QDate(2024, 1, 8));
+        ASSERT_TRUE(close(listed(kDay, ""), false).Message().isEmpty());
+        ASSERT_FALSE(pay::DayClosed(kDay));
+
+        pay::CardEvent cancel = fixtureCardEvent(true, 8000, "30012345");
+        cancel.date = cancel.today = "20240108";
+        std::atomic<bool> asked{false}, closed{false};
+        const auto waitFor = [](const std::atomic<bool>& flag) {
+            for (int i = 0; i < 1000 && !flag; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        pay::CardRun desk;
+        closing::RunResult closing;
+        const QString error = runOnTwoWorkstations([&](int w) {
+            if (w == 1) {
+                if (c.closingFirst)
+                    waitFor(closed);
+                desk = pay::RunCardEvent(
+                    cancel,
+                    [&] {
+                        // A card read and the acquirer's answer take their time.
+                        asked = true;
+                        waitFor(closed);
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                        return card::ParseReply(card::FormatReply(approvedReply("30012345")), true);
+                    },
+                    {});
+                return;
+            }
+            if (!c.closingFirst)
+                waitFor(asked);
+            closing = close(listed());
+            closed = true;
+        });
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+        if (c.closingFirst) {
+            EXPECT_EQ(closing.changed, 1);
+            EXPECT_FALSE(asked) << "the terminal gave back money of a closed day";
+            EXPECT_FALSE(desk.reply.has_value());
+            EXPECT_EQ(desk.result.message, QString::fromUtf8(pay::kClosedReceipt));
+            EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
+            EXPECT_EQ(receipt("RCPTYP"), "Y");
+            EXPECT_TRUE(pay::DayClosed(kDay));
+            continue;
+        }
+        EXPECT_EQ(closing.changed, 0);
+        ASSERT_EQ(closing.openCards.size(), 1);
+        EXPECT_TRUE(closing.openCards.first().startsWith("홍길동(P1) 카드취소 8,000 (요청번호 "))
+            << closing.openCards.first().toStdString();
+        EXPECT_EQ(stampedRows(), 0);
+        // What the terminal gave back is on the receipt, dated the day it moved.
+        EXPECT_TRUE(desk.result.ok) << desk.result.message.toStdString();
+        EXPECT_FALSE(desk.unrecorded);
+        EXPECT_EQ(receipt("RCPTYP"), "N");
+        EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
+        EXPECT_EQ(charges("ORDDAT"), (QStringList{kDay, "20240108"}));
+        EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"D"});
+        // The day is closed again once the request is settled, and the cancel closes with its own day.
+        EXPECT_EQ(close(listed()).changed, 1);
+        EXPECT_TRUE(pay::DayClosed(kDay));
+        EXPECT_EQ(closing::ClosePayments(listed("20240108"), true, "20240108", "TESTER").changed, 1);
+    }
+}
+
+// The receipts tab's conversion closes receipts too: a card request open on one,
+// whatever day it is dated, holds it open, told by the run before its first row
+// and by the row's own write, which takes its turn with the card events.
+TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
+{
+    ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+    const QVSCARDQRow cancel = fixtureCardRequest("22", "8000");  // sent on a later day
+    ASSERT_NE(cancel.ORDDAT, kDay);
+    const std::vector<closing::PaymentRow> rows = listed().rows;
+    const struct {
+        const char* name;
+        std::function<QStringList()> run;
+    } cases[] = {
+        {"the run", [&] { return closing::ConvertPayments(rows, "TESTER").openCards; }},
+        {"the row's write",
+         [&] {
+             QSet<QString> days;
+             QStringList open;
+             for (const closing::PaymentRow& r : rows)
+                 if (r.payment())
+                     EXPECT_FALSE(closing::WritePayment(r, true, r.rcpdat, "TESTER", days, &open));
+             return open;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList open = c.run();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_TRUE(open.first().startsWith("홍길동(P1) 카드취소 8,000 (요청번호 ")) << open.first().toStdString();
+        EXPECT_EQ(stampedRows(), 0);
+        EXPECT_EQ(receipt("MAGDAT"), "");
+    }
+    ASSERT_TRUE(pay::SettleCardRequest(cancel.REQNUM, false).ok);
+    EXPECT_EQ(closing::ConvertPayments(rows, "TESTER").changed, 1);
+    EXPECT_EQ(stampedRows(), 1);
+    EXPECT_EQ(receipt("MAGDAT"), kDay);
 }
 
 // The closing screen: what changed since its 조회 is told and listed again; a day
@@ -527,4 +662,233 @@ TEST_P(ClosingMoney, TheDaysCashRowTakesTheCashItClosed)
     EXPECT_EQ(column("QVSOCSD", "SELECT CAHAMT FROM IMMACAST WHERE MAGDAT = '20240105'").value(0).toDouble(), 5000);
 }
 
+// Days of the cash book around the fixture's receipt day (a Friday): a closing
+// two days before it, none on the Thursday, the money on Friday and Monday.
+const QString kWednesday = "20240103", kMonday = "20240108", kTuesday = "20240109";
+
+class ClosingDays : public ClosingMoney {
+protected:
+    // A day's cash row as "carried/income/balance", or "none".
+    static QString cashRow(const QString& day)
+    {
+        const QStringList v = column("QVSOCSD", "SELECT CAST(CARAMT AS INTEGER) || '/' || CAST(CAHAMT AS INTEGER) || "
+                                                "'/' || CAST(BALAMT AS INTEGER) FROM IMMACAST WHERE MAGDAT = '" + day + "'");
+        return v.isEmpty() ? QStringLiteral("none") : v.first();
+    }
+    // The closing stamps of the charge rows with money, as "ORDDAT:MAGDAT" in their order.
+    static QStringList moneyStamps()
+    {
+        return column("QVSOCSD", "SELECT ORDDAT || ':' || COALESCE(MAGDAT, '') FROM IMMAGAMT "
+                                 "WHERE CASAMT <> 0 OR CARAMT <> 0 ORDER BY ORDDAT, ORDNUM");
+    }
+};
+
+// Friday's money closed on Monday with Monday's: each line under its own day, each
+// day its own cash row carrying the last balance stored before it (Wednesday's, as
+// Thursday has none); the cancels go newest first, each releasing its day alone.
+TEST_P(ClosingDays, ADayClosedLateIsClosedUnderItsOwnDayAndItsCashRowCarriesTheLastBalance)
+{
+    put("IMMACAST", {{"MAGDAT", kWednesday}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "33000"}, {"RECAMT", "0"},
+                     {"BALAMT", "33000"}});
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 3000, "30000001")).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(2000, kMonday)).ok);
+
+    const closing::RunResult r = closing::ClosePayments(closing::ListPayments(kDay, kMonday, {}, "N"), true, kMonday,
+                                                        "TESTER");
+    ASSERT_TRUE(r.Message().isEmpty()) << r.Message().toStdString();
+    EXPECT_EQ(r.changed, 3);
+    EXPECT_EQ(r.days, QStringList({kDay, kMonday}));
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240105:20240105", "20240108:20240108"}));
+    EXPECT_EQ(receipt("MAGDAT"), kDay);
+    EXPECT_EQ(visitClosing(), kDay);
+    EXPECT_EQ(cashRow(kDay), "33000/5000/38000");
+    EXPECT_EQ(cashRow(kMonday), "38000/2000/40000");
+    EXPECT_EQ(column("QVSOCSD", "SELECT POSDAT FROM QVSPOSTQ ORDER BY POSTNO"),
+              QStringList({kDay, kDay, kMonday}));
+    EXPECT_EQ(closing::CarriedForward(kTuesday), 40000);
+    EXPECT_EQ(closing::CarriedForward(kDay), 33000);
+
+    // Friday's closing stands under Monday's: its cancel is refused while Monday's stands.
+    const closing::RunResult early = close(listed(kDay, ""), false);
+    EXPECT_EQ(early.changed, 0);
+    EXPECT_EQ(early.laterClosed, kMonday);
+    EXPECT_TRUE(early.Message().startsWith("2024-01-05 이후 마감된 자료가 있습니다.")) << early.Message().toStdString();
+    EXPECT_EQ(cashRow(kDay), "33000/5000/38000");
+
+    // Monday's cancel releases Monday's line and row alone.
+    const closing::RunResult monday =
+        closing::ClosePayments(closing::ListPayments(kDay, kMonday, {}, ""), false, kMonday, "TESTER");
+    ASSERT_TRUE(monday.Message().isEmpty()) << monday.Message().toStdString();
+    EXPECT_EQ(monday.changed, 1);
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240105:20240105", "20240108:"}));
+    EXPECT_EQ(receipt("MAGDAT"), kDay);
+    EXPECT_EQ(cashRow(kMonday), "none");
+    EXPECT_EQ(cashRow(kDay), "33000/5000/38000");
+
+    // Then Friday's, and closed again on Tuesday each day is its own again.
+    ASSERT_TRUE(close(listed(kDay, ""), false).Message().isEmpty());
+    EXPECT_EQ(receipt("MAGDAT"), "");
+    EXPECT_EQ(cashRow(kDay), "none");
+    const closing::RunResult again =
+        closing::ClosePayments(closing::ListPayments(kDay, kTuesday, {}, "N"), true, kTuesday, "TESTER");
+    ASSERT_TRUE(again.Message().isEmpty()) << again.Message().toStdString();
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240105:20240105", "20240108:20240108"}));
+    EXPECT_EQ(cashRow(kDay), "33000/5000/38000");
+    EXPECT_EQ(cashRow(kMonday), "38000/2000/40000");
+    EXPECT_EQ(cashRow(kTuesday), "none");
+}
+
+// Monday is not closed while Friday holds open money, nor Friday once Monday is
+// closed: either would break the chain of balances. Nothing is written, and the
+// words name the day and what to do.
+TEST_P(ClosingDays, AClosingRefusedWhileAnEarlierDayIsOpenOrALaterOneClosedNamesTheDay)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(2000, kMonday)).ok);
+    const closing::RunResult r = close(listed(kMonday));
+    EXPECT_EQ(r.changed, 0);
+    EXPECT_EQ(r.openDays, QStringList{kDay});
+    EXPECT_EQ(r.Message(), "2024-01-05 수납 자료가 마감되지 않아 2024-01-08 수납 자료를 마감하지 않았습니다.\r\n\r\n"
+                           "수납은 그 날짜로 마감됩니다. 조회일자를 2024-01-05부터 하여 다시 조회한 뒤 마감하십시오.");
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:", "20240108:"}));
+    EXPECT_EQ(cashRow(kMonday), "none");
+    EXPECT_EQ(postings(), 0);
+
+    // A closing of Monday stored meanwhile (as by an earlier version) keeps Friday from closing.
+    put("IMMACAST", {{"MAGDAT", kMonday}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"},
+                     {"BALAMT", "0"}});
+    const closing::RunResult friday = close(listed());
+    EXPECT_EQ(friday.changed, 0);
+    EXPECT_EQ(friday.laterClosed, kMonday);
+    EXPECT_EQ(friday.Message(), "2024-01-08 마감이 되어 있어 2024-01-05 수납 자료를 마감하지 않았습니다.\r\n\r\n"
+                                "2024-01-08 마감을 취소한 뒤 2024-01-05부터 날짜 차례로 다시 마감하십시오.");
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:", "20240108:"}));
+    EXPECT_EQ(cashRow(kDay), "none");
+}
+
+// A cancel from a list that does not show the day's closed money (the screen opens
+// on the open rows) reopens nothing and keeps the day's cash row.
+TEST_P(ClosingDays, ACancelOfADayFromAListWithoutItsClosedMoneyKeepsTheDayClosed)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(close(listed()).Message().isEmpty());
+    const closing::RunResult r = close(listed(kDay, "N"), false);
+    EXPECT_EQ(r.changed, 0);
+    EXPECT_EQ(r.unlisted, 1);
+    EXPECT_TRUE(r.Message().startsWith("2024-01-05 마감된 수납 자료 가운데 1건이 조회되지 않아")) << r.Message().toStdString();
+    EXPECT_EQ(cashRow(kDay), "0/5000/5000");
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105"}));
+    EXPECT_TRUE(pay::DayClosed(kDay));
+}
+
+// A receipt paid on two days, each closed: its cash cancel gives back money of a
+// closed day in no order of reopening. Refused naming the day while it stands;
+// with both closings cancelled (newest first) the cancel is dated today, and the
+// days closed again each keep their own money.
+TEST_P(ClosingDays, ACancelOfAReceiptPaidOnTwoDaysGivesBackNoMoneyOfAClosedDay)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(17500)).ok);
+    ASSERT_TRUE(close(listed()).Message().isEmpty());
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(17500, kMonday)).ok);
+    ASSERT_TRUE(close(listed(kMonday)).Message().isEmpty());
+    ASSERT_EQ(cashRow(kMonday), "17500/17500/35000");
+
+    // The receipt's own stamp cleared, as a reopening of its first day would: Monday's money stands closed.
+    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL, MAGAID = NULL");
+    const pay::EventResult refused = pay::RecordCashCancel(cashOf(0, kTuesday));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message, "2024-01-08에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+                               "일일마감에서 2024-01-08 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.");
+    EXPECT_EQ(chargeSum("CASAMT"), 35000);
+    EXPECT_EQ(receipt("CASAMT").toDouble(), 35000);
+
+    // Both closings cancelled, newest first; the cancel gives back the whole on Tuesday.
+    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105', MAGAID = 'TESTER'");
+    ASSERT_TRUE(close(listed(kDay, ""), false).laterClosed == kMonday);
+    ASSERT_TRUE(closing::ClosePayments(listed(kMonday, ""), false, kMonday, "TESTER").Message().isEmpty());
+    ASSERT_TRUE(close(listed(kDay, ""), false).Message().isEmpty());
+    const pay::EventResult given = pay::RecordCashCancel(cashOf(0, kTuesday));
+    ASSERT_TRUE(given.ok) << given.message.toStdString();
+    const closing::RunResult all =
+        closing::ClosePayments(closing::ListPayments(kDay, kTuesday, {}, "N"), true, kTuesday, "TESTER");
+    ASSERT_TRUE(all.Message().isEmpty()) << all.Message().toStdString();
+    EXPECT_EQ(all.days, QStringList({kDay, kMonday, kTuesday}));
+    EXPECT_EQ(cashRow(kDay), "0/17500/17500");
+    EXPECT_EQ(cashRow(kMonday), "17500/17500/35000");
+    EXPECT_EQ(cashRow(kTuesday), "35000/-35000/0");
+}
+
+// Friday's closing cancelled at one workstation while the other closes Monday:
+// one of them is refused, whichever comes second, and the chain stays whole.
+TEST_P(ClosingDays, ACancelOfAnEarlierDayAndAClosingOfALaterOneAtOnceNeverBothRun)
+{
+    int cancels = 0, closings = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        for (const char* t : {"IMMAGAMT", "IMMACAST", "QVSPOSTQ"})
+            exec("QVSOCSD", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, MAGDAT = NULL");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+        ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+        ASSERT_TRUE(close(listed()).Message().isEmpty());
+        ASSERT_TRUE(pay::RecordCashPayment(cashOf(2000, kMonday)).ok);
+        const closing::PaymentList friday = listed(kDay, ""), monday = listed(kMonday);
+        closing::RunResult cancel, closing;
+        const QString failed = runOnTwoWorkstations([&](int w) {
+            if (w == 1)
+                cancel = closing::ClosePayments(friday, false, kDay, "TESTER");
+            else
+                closing = closing::ClosePayments(monday, true, kMonday, "TESTER");
+        });
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+        ASSERT_NE(cancel.changed > 0, closing.changed > 0) << cancel.Message().toStdString() << " / "
+                                                           << closing.Message().toStdString();
+        if (cancel.changed > 0) {
+            ++cancels;
+            EXPECT_EQ(closing.openDays, QStringList{kDay});
+            EXPECT_EQ(moneyStamps(), QStringList({"20240105:", "20240108:"}));
+            EXPECT_EQ(cashRow(kDay), "none");
+            EXPECT_EQ(cashRow(kMonday), "none");
+        } else {
+            ++closings;
+            EXPECT_EQ(cancel.laterClosed, kMonday);
+            EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108"}));
+            EXPECT_EQ(cashRow(kDay), "0/5000/5000");
+            EXPECT_EQ(cashRow(kMonday), "5000/2000/7000");
+        }
+    }
+    EXPECT_EQ(cancels + closings, 8);
+}
+
+// The screen on Monday: a closing of Monday alone is refused naming Friday, and
+// listed from Friday it closes both, naming the two days in its box and its line.
+TEST_P(ClosingDays, TheScreenClosesADayLateUnderItsOwnDayAndSaysWhichDays)
+{
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000)).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(2000, kMonday)).ok);
+    std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+    s->show();
+    for (const char* name : {"dtp_FromDate", "dtp_ToDate", "dtp_magdat"})
+        s->findChild<QDateEdit*>(name)->setDate(QDate(2024, 1, 8));
+    s->bbt_SelectClick();
+    messages.clear();
+    s->bbt_insertClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.last().startsWith("2024-01-05 수납 자료가 마감되지 않아 2024-01-08 수납 자료를 마감하지 "
+                                           "않았습니다."))
+        << messages.last().toStdString();
+    EXPECT_EQ(stampedRows(kMonday), 0);
+
+    s->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 5));
+    s->bbt_SelectClick();
+    s->bbt_insertClick();
+    EXPECT_EQ(messages.last(), "2024-01-05, 2024-01-08 마감 자료가 처리 되었습니다.!!!");
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              "2024-01-05, 2024-01-08 마감: 2024-01-05 ~ 2024-01-08 수납 2건의 자료가 마감처리 되었습니다.");
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108"}));
+    EXPECT_EQ(cashRow(kMonday), "5000/2000/7000");
+}
+
 QVS_BOTH_ENGINES(ClosingMoney);
+QVS_BOTH_ENGINES(ClosingDays);

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -335,6 +336,66 @@ TEST_P(DeskMoney, ThePaymentDialogsPaymentShowsOnTheDeskAtOnceAndItsSelectReadsT
     EXPECT_EQ(tabs(), (QStringList{"수납(0)", "미납(1)", "수납현황(0)"}));
     EXPECT_EQ(amount(desk.get(), "ned_misamt"), 4000);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+// A visit booked for yesterday and given an item today, loaded with 조회일자 on
+// its booking day (the desk's only way to it): 수납 opens the payment window on
+// the visit's receipt of today, and the money is dated today.
+TEST_P(DeskMoney, ThePaymentWindowOfAVisitListedOnItsBookingDayListsItsReceiptOfAnotherDay)
+{
+    const QDate booked = QDate::currentDate().addDays(-1);
+    const QString bookedDay = booked.toString("yyyyMMdd");
+    receivedVisit();
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PADAMT = 9000, ORDDAT = '" + bookedDay + "'");
+    put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "1"}, {"RCPTYP", "N"}, {"STATUS", "B"},
+                     {"PKGCOD", "02"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"},
+                     {"PADAMT", "9000"}, {"CASAMT", "0"}, {"CARAMT", "0"}, {"ADDTYP", "Y"}, {"CUSTCD", "C1"}});
+    drive::FakePrinters printers;
+    drive::Screen<TIMD010F1> desk;
+    desk.open();
+    desk.get<QDateEdit>("dtp_seldat")->setDate(booked);
+    drive::type(desk.get(), "ed_patnum", "P1");
+    desk.click("bbt_patno");
+    ASSERT_EQ(desk.get<QLabel>("pn_statnm")->text(), "접수");
+
+    int listed = -1;
+    bool payable = false;
+    QString status;
+    drive::Modals dialogs(drive::Modals::Every{}, [&](QWidget* w) {
+        if (auto* pay = w->findChild<QPushButton*>("bbt_recsav"); pay && w->findChild<StringGrid*>("AdvStringGrid1")) {
+            listed = w->findChild<StringGrid*>("AdvStringGrid1")->rowCount() - 1;
+            payable = pay->isEnabled();
+            if (auto* bar = w->findChild<QStatusBar*>("StatusBar1"))
+                status = bar->currentMessage();
+            if (payable)
+                pay->click();
+            drive::get<QPushButton>(w, "bbt_Exit")->click();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
+            dlg->reject();
+        } else {
+            w->close();
+        }
+    });
+    desk.click("bbt_recsav");
+    EXPECT_EQ(listed, 1) << status.toStdString();
+    EXPECT_TRUE(payable);
+    EXPECT_EQ(value("SELECT RCPTYP || ':' || RCPDAT || ':' || CAST(CASAMT AS INTEGER) FROM IMRECEMT"),
+              "Y:" + today + ":9000");
+    EXPECT_EQ(value("SELECT ORDDAT || ':' || CAST(CASAMT AS INTEGER) FROM IMMAGAMT WHERE CASAMT <> 0"),
+              today + ":9000");
+    // The booking day's panel took no money; today's does.
+    EXPECT_EQ(amount(desk.get(), "ned_daycash"), 0);
+    desk.get<QDateEdit>("dtp_seldat")->setDate(QDate::currentDate());
+    desk.click("bbt_Select");
+    EXPECT_EQ(amount(desk.get(), "ned_daycash"), 9000);
 }
 
 // A visit opened by a double click on its row of a day list shows its

@@ -127,7 +127,7 @@ protected:
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMAT", "IMEXAMMT", "QVSITEMT", "IMRESVPT",
                 "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT", "IMJUDG7T",
-                "QVSZIPMT"};
+                "QVSZIPMT", "IMMAGAMT"};
     }
     void SetUp() override
     {

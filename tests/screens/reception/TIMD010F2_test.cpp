@@ -482,7 +482,7 @@ protected:
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMOCODET", "IMEXAMAT", "IMEXAMMT",
                 "QVSITEMT", "IMRESVPT", "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT",
-                "IMPAKGDT", "IMPAKGMT", "IMOITEMT", "IMPOLL1T", "IMMEMOMT"};
+                "IMPAKGDT", "IMPAKGMT", "IMOITEMT", "IMPOLL1T", "IMMEMOMT", "IMMAGAMT"};
     }
     void SetUp() override
     {

@@ -7,6 +7,7 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Presentation.h"
 #include "screens/reception/TIMD015F1.h"
+#include "support/ProgramDay.h"
 #include "support/Typing.h"
 
 #include <QComboBox>
@@ -160,6 +161,31 @@ TEST_P(TIMD015F1Payment, TheDesksKeyAndPanelsAreKept)
     for (const auto& [name, value] : {std::pair{"pn_patnme", "홍길동"}, {"pn_sex", "M"}, {"pn_age", "34"},
                                       {"pn_exmknd", "일반"}, {"pn_exmseq", "1차"}, {"pn_resno", "9001011234567"}})
         EXPECT_EQ(d->findChild<QLabel*>(name)->text(), QString::fromUtf8(value)) << name;
+    delete d;
+}
+
+// The desk lists a visit on the day it was booked for, while its receipt carries
+// the day it was received: the window lists the visit's receipt all the same,
+// beside none of the examinee's other visits of other days, and dates the money today.
+TEST_P(TIMD015F1Payment, AVisitsReceiptOfALaterDayIsListedAndPaidToday)
+{
+    const ProgramDay day(QDate(2024, 1, 8));
+    exec("QVSOCSD", "UPDATE IMRECEMT SET RECDAT = '20240106'");
+    receiptRow("P1", "20240105", "2", {{"EXMKND", "02"}, {"RECDAT", "20240107"}});
+    QDialog* d = open();
+    StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->cells(TIMD015F1::RcKind, 1), "일반");
+    EXPECT_EQ(d->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "1 건의 자료가 조회되었습니다.");
+    EXPECT_EQ(d->findChild<QDateEdit*>("dtp_recdat")->date(), QDate(2024, 1, 8));
+    ASSERT_TRUE(d->findChild<QPushButton*>("bbt_recsav")->isEnabled());
+    click(d, "bbt_recsav");
+    EXPECT_EQ(receipt("RCPTYP"), "Y");
+    EXPECT_EQ(receipt("RCPDAT"), "20240108");
+    EXPECT_EQ(receipt("RECDAT"), "20240106");
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);
+    EXPECT_EQ(charges("ORDDAT"), QStringList{"20240108"});
+    EXPECT_EQ(receipt("RCPTYP", "2"), "N");  // the other visit's receipt is left alone
     delete d;
 }
 

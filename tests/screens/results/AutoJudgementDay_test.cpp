@@ -168,11 +168,11 @@ protected:
         judge::RunCache cache;
         for (const AjdVisit& a : day) {
             judge::Visit v;
-            v.PATNUM = a.key.PATNUM;
-            v.EXMDAT = v.ORDDAT = kAjdDay;
-            v.EXMSBK = v.EXMTYP = "1";
-            v.EXMKND = "01";
-            v.EXMSEQ = "1";
+            v.key.PATNUM = a.key.PATNUM;
+            v.key.EXMDAT = v.ORDDAT = kAjdDay;
+            v.key.EXMSBK = v.key.EXMTYP = "1";
+            v.key.EXMKND = "01";
+            v.key.EXMSEQ = "1";
             v.CUSTCD = a.custcd;
             v.EXAMYY = "2025";
             v.PKGCOD = "P01";
@@ -288,11 +288,11 @@ TEST_P(AutoJudgementDay, VisitsJudgedStepByStepInARunEqualJudgeVisit)
     judge::RunCache cache;
     for (const AjdStepVisit& a : day) {
         judge::Visit v;
-        v.PATNUM = a.patnum;
-        v.EXMDAT = v.ORDDAT = kAjdDay;
-        v.EXMSBK = v.EXMTYP = "1";
-        v.EXMKND = "01";
-        v.EXMSEQ = "1";
+        v.key.PATNUM = a.patnum;
+        v.key.EXMDAT = v.ORDDAT = kAjdDay;
+        v.key.EXMSBK = v.key.EXMTYP = "1";
+        v.key.EXMKND = "01";
+        v.key.EXMSEQ = "1";
         v.CUSTCD = "C1";
         v.EXAMYY = "2025";
         v.PKGCOD = "P01";

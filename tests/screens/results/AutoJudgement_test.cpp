@@ -48,7 +48,7 @@ TEST(AutoJudgementRules, QuestionAndProgressTexts)
     EXPECT_EQ(judge::ConfirmationText("20250301", "20250310", "사업장C1"),
               "2025-03-01 ~ 2025-03-10 \n사업장C1 \n\n이전 판정이 모두 취소됩니다.\n자동판정을 진행하시겠습니까?");
     judge::Visit v;
-    v.PATNUM = "P1";
+    v.key.PATNUM = "P1";
     v.PATNME = "홍길동";
     v.ORDDAT = "20250310";
     EXPECT_EQ(judge::ProgressText({2, 5, &v, false}), "5 ==> 2 : P1 홍길동님의 2025-03-10 자료가 자동판정 대기 되었습니다.");

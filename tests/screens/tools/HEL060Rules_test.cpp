@@ -91,7 +91,7 @@ TEST_P(Hel060Writes, SubsidyVisitsWithTheirKindsAndAWholeSave)
 
     const QList<hel060::VisitRow> listed = hel060::ListSubsidyVisits("C001", "2025", "N");
     ASSERT_EQ(listed.size(), 2);
-    EXPECT_EQ(listed[0].PATNUM, "P01");
+    EXPECT_EQ(listed[0].key.PATNUM, "P01");
     EXPECT_EQ(listed[0].KIND, "특수+일반");
     EXPECT_EQ(listed[1].KIND, "일반");
     EXPECT_EQ(listed[0].CUSTNM, "가나상사");
