@@ -5,6 +5,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "reports/CancerReportRules.h"
 #include "reports/ResultReportRules.h"
+#include <tuple>
 
 namespace cancerreport {
 
@@ -27,8 +28,7 @@ VisitList ListVisits(const ListFilter& f)
         c[ColExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
         c[ColPatnum] = r.PATNUM[i];
         c[ColName] = r.PATNME[i];
-        c[ColSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        c[ColAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        std::tie(c[ColSex], c[ColAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[ColAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
         c[ColPackageName] = r.PKGNME[i];
         c[ColDoctorName] = doctors.value(r.JUGDOT[i]);

@@ -10,6 +10,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "reports/ResultReportRules.h"
 #include "reports/StampPicture.h"
+#include <tuple>
 
 namespace confirmation {
 
@@ -55,8 +56,7 @@ QList<QStringList> ListConfirmationVisits(const schoolsheet::CivilFilter& f)
         c[ConfExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
         c[ConfPatnum] = r.PATNUM[i];
         c[ConfName] = r.PATNME[i];
-        c[ConfSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        c[ConfAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        std::tie(c[ConfSex], c[ConfAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[ConfExmdat] = r.EXMDAT[i];
         c[ConfExmsbk] = r.EXMSBK[i];
         c[ConfExmtyp] = r.EXMTYP[i];

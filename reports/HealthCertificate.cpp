@@ -17,6 +17,7 @@
 #include "reports/ResultReportRules.h"
 #include "reports/SchoolSheetRules.h"
 #include "reports/StampPicture.h"
+#include <tuple>
 
 namespace healthcert {
 
@@ -86,8 +87,7 @@ QList<QStringList> ListCertificateVisits(const schoolsheet::CivilFilter& f)
         c[CertExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
         c[CertPatnum] = r.PATNUM[i];
         c[CertName] = r.PATNME[i];
-        c[CertSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        c[CertAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        std::tie(c[CertSex], c[CertAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[CertStatus] = statusNames.value(r.STATUS[i]);
         c[CertPackageName] = r.PKGNME[i];
         c[CertDepartment] = r.DEPTNM[i];

@@ -19,6 +19,7 @@
 #include "reports/SchoolSheetRules.h"
 #include "reports/SealedSheetRules.h"
 #include "reports/StampPicture.h"
+#include <tuple>
 
 namespace itemnotice {
 
@@ -295,8 +296,7 @@ QList<QStringList> ListItemVisits(const schoolsheet::CivilFilter& f, const QStri
         c[ItemExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
         c[ItemPatnum] = r.PATNUM[i];
         c[ItemName] = r.PATNME[i];
-        c[ItemSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        c[ItemAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        std::tie(c[ItemSex], c[ItemAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[ItemStatus] = statusNames.value(r.STATUS[i]);
         c[ItemPackageName] = r.PKGNME[i];
         c[ItemDepartment] = r.DEPTNM[i];

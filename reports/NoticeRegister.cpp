@@ -9,6 +9,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "reports/ResultReportRules.h"
 #include "reports/SealedSheetRules.h"
+#include <tuple>
 
 namespace noticeregister {
 
@@ -88,8 +89,7 @@ QList<QStringList> DispatchRows(const RIMRESVMT& r, int n, const QHash<QString, 
         c[DcRound] = r.EXMSEQ[i] + QStringLiteral("차");
         c[DcPatnum] = r.PATNUM[i];
         c[DcName] = r.PATNME[i];
-        c[DcSex] = SexAgeFromResidentNo(r.RESNUM[i], 0);
-        c[DcAge] = SexAgeFromResidentNo(r.RESNUM[i], 1);
+        std::tie(c[DcSex], c[DcAge]) = SexAgeOnVisitDay(r.RESNUM[i], r.ORDDAT[i]);
         c[DcInsurance] = InsuranceWord(r.INSTP1[i]);
         c[DcAddress] = r.ADDRS1[i] + u' ' + r.ADDRS2[i];
         c[DcSent] = noticeDate(r.PRNDAT[i]);
@@ -117,8 +117,7 @@ QList<QStringList> ReexamRows(const RIMRESVMT& r, int n, const RIMJUDGMT& lines,
         c[RcSecondDate] = noticeDate(r.ORDDT2[i]);
         c[RcPatnum] = r.PATNUM[i];
         c[RcName] = r.PATNME[i];
-        c[RcSex] = SexAgeFromResidentNo(r.RESNUM[i], 0);
-        c[RcAge] = SexAgeFromResidentNo(r.RESNUM[i], 1);
+        std::tie(c[RcSex], c[RcAge]) = SexAgeOnVisitDay(r.RESNUM[i], r.ORDDAT[i]);
         c[RcInsurance] = InsuranceWord(r.INSTP1[i]);
         c[RcCard] = r.INSUNO[i];
         c[RcFindings] = findings.value(noticeVisitKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],

@@ -184,7 +184,7 @@ OpinionDocument buildOpinionPerExaminee(const OpinionFilter& f, OpinionSource& s
         r.PATNUM = v.PATNUM;
         r.PATNME = t.PATNME;
         // A mistyped number leaves its cells blank instead of stopping the whole document.
-        std::tie(r.sex, r.age) = SexAgeOnOrNone(t.RESNO, f.today);
+        std::tie(r.sex, r.age) = SexAgeOnVisitDay(t.RESNO, t.ORDDAT);
         r.DEPTNM = t.DEPTNM;
         if (!t.IPSADT.isEmpty())
             r.workYears = ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT));
@@ -267,7 +267,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source, Buil
         OpinionRow& head = rows.at(0);
         head.PATNUM = t.visit.PATNUM;
         head.PATNME = t.PATNME;
-        std::tie(head.sex, head.age) = SexAgeOnOrNone(t.RESNO, f.today);
+        std::tie(head.sex, head.age) = SexAgeOnVisitDay(t.RESNO, t.ORDDAT);
         head.DEPTNM = t.DEPTNM;
         if (!t.IPSADT.isEmpty())
             head.workYears = ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT));
@@ -554,7 +554,7 @@ TargetList LoadTargets(const OpinionFilter& f, OpinionSource& source)
         TargetRow r;
         r.target = t;
         r.resident = t.RESNO.left(6) + u'-' + t.RESNO.mid(6, 1);
-        std::tie(r.sex, r.age) = SexAgeOnOrNone(t.RESNO, f.today);
+        std::tie(r.sex, r.age) = SexAgeOnVisitDay(t.RESNO, t.ORDDAT);
         if (!t.IPSADT.isEmpty())
             r.workYears = WorkYearsLabel(ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT)));
         r.kinds = PackageKinds(t.PKGCOD, kindName);

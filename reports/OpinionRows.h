@@ -40,7 +40,6 @@ struct OpinionFilter {
     bool afterPlacement = false;   // "배치후": the visit's own kind
     bool before2010 = false;       // the layouts before July 2010
     bool factorsByPackage = false; // "유해인자"
-    QDate today;                   // ages are calendar years to this day
     QString specialSuitabilityWorkplace;
     QString placementFlag() const { return afterPlacement ? QStringLiteral("10") : QString(); }
 };

@@ -14,6 +14,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "reports/ResultReportRules.h"
 #include "reports/StampPicture.h"
+#include <tuple>
 
 namespace radsheet {
 
@@ -116,8 +117,7 @@ QList<RadRow> ListRadiationVisits(const schoolsheet::CivilFilter& f)
         c[RadExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
         c[RadPatnum] = r.PATNUM[i];
         c[RadName] = r.PATNME[i];
-        c[RadSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        c[RadAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        std::tie(c[RadSex], c[RadAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[RadAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
         c[RadPackageName] = r.PKGNME[i];
         c[RadWorkplace] = r.CUSTNM[i];

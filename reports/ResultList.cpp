@@ -10,6 +10,7 @@
 #include "reports/ResultReportPrint.h"
 
 #include <QStatusBar>
+#include <tuple>
 
 namespace resultreport {
 
@@ -19,8 +20,7 @@ QStringList ListedCells(const RIMRESVMT& r, int i, const ListedVisit& v, const k
     cells[ColNumber] = QString::number(v.row);
     cells[ColPatnum] = r.PATNUM[i];
     cells[ColName] = r.PATNME[i];
-    cells[ColSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-    cells[ColAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+    std::tie(cells[ColSex], cells[ColAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
     cells[ColPackageName] = r.PKGNME[i];
     cells[ColDepartment] = r.DEPTNM[i];
     cells[ColWorkplace] = r.CUSTNM[i];

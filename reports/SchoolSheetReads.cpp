@@ -14,6 +14,7 @@
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/FirstRounds.h"
 #include "reports/SchoolSheetRules.h"
+#include <tuple>
 
 namespace schoolsheet {
 
@@ -59,8 +60,7 @@ QList<QStringList> ListCivilVisits(const CivilFilter& f)
         c[CivilExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
         c[CivilPatnum] = r.PATNUM[i];
         c[CivilName] = r.PATNME[i];
-        c[CivilSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        c[CivilAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        std::tie(c[CivilSex], c[CivilAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[CivilAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
         const QString key =
             QStringList{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}.join(u'|');
@@ -241,8 +241,7 @@ QList<QStringList> ListDormVisits(const CivilFilter& f)
         c[DormExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
         c[DormPatnum] = r.PATNUM[i];
         c[DormName] = r.PATNME[i];
-        c[DormSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        c[DormAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        std::tie(c[DormSex], c[DormAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[DormStatus] = statusNames.value(r.STATUS[i]);
         c[DormPackageName] = r.PKGNME[i];
         c[DormDepartment] = r.DEPTNM[i];
@@ -332,8 +331,7 @@ QList<QStringList> ListStudentVisits(const CivilFilter& f)
         c[StudentExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
         c[StudentPatnum] = r.PATNUM[i];
         c[StudentName] = r.PATNME[i];
-        c[StudentSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
-        c[StudentAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        std::tie(c[StudentSex], c[StudentAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[StudentStatus] = statusNames.value(r.STATUS[i]);
         c[StudentPackageName] = r.PKGNME[i];
         const auto cls = classes.constFind(r.CLASS1[i]);

@@ -129,7 +129,6 @@ opinion::OpinionFilter TPRN040F1::Filter() const
     f.afterPlacement = ui->cbx_kndtyp->isChecked();
     f.before2010 = ui->cbx_prntp2->isChecked();
     f.factorsByPackage = ui->cbx_noxtyp->isChecked();
-    f.today = qvs::today();
     f.specialSuitabilityWorkplace = qvs::Config::value(QStringLiteral("SpecialSuitabilityWorkplace")).trimmed();
     return f;
 }

@@ -169,7 +169,7 @@ void TPRN050F1::bbt_SelectClick()
     f.CUSTCD = code;
     f.afterPlacement = ui->cbx_kndtyp->isChecked();
     kit::BusyCursor busy;
-    const xrayop::XrayOpinion o = xrayop::LoadXrayOpinion(f, qvs::today());
+    const xrayop::XrayOpinion o = xrayop::LoadXrayOpinion(f);
     if (o.workplace.found) {
         ui->pn_custcd->setText(o.workplace.CUSTCD);
         ui->ed_custnm->setText(o.workplace.CUSTNM);

@@ -82,7 +82,7 @@ const char* const kXrayLegend[] = {
 
 }  // namespace
 
-XrayOpinion LoadXrayOpinion(const XrayFilter& f, const QDate& today)
+XrayOpinion LoadXrayOpinion(const XrayFilter& f)
 {
     XrayOpinion out;
     const QString flag = f.afterPlacement ? QStringLiteral("10") : QString();
@@ -113,7 +113,7 @@ XrayOpinion LoadXrayOpinion(const XrayFilter& f, const QDate& today)
         XrayReading x;
         x.PATNUM = r.PATNUM[i];
         x.PATNME = r.PATNME[i];
-        std::tie(x.sex, x.age) = SexAgeOnOrNone(r.RESNO[i], today);
+        std::tie(x.sex, x.age) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         x.JUGTYP = r.JUGTYP[i];
         const VisitDay day({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, r.ORDDAT[i]);
         x.text = ReadTextIMEXAMMT(day, {}, r.EXMCOD[i], QStringLiteral("TXT2"));

@@ -44,7 +44,7 @@ struct XrayOpinion {
 };
 
 // Reads the workplace, the films and the readings (round "1") of the filter.
-XrayOpinion LoadXrayOpinion(const XrayFilter& f, const QDate& today);
+XrayOpinion LoadXrayOpinion(const XrayFilter& f);
 
 // The grid rows below the heading: reading i in row i / 2, left half when even;
 // the rows used rounded up to a multiple of 20 (at least 20) with empty filler

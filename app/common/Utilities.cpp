@@ -268,6 +268,28 @@ QString SexAgeFromResidentNoAt(const QString& residentNo, const QString& date, i
     return sexAge(residentNo, kind, at, YearsBetween);
 }
 
+QDate ExaminationDay(const QString& examDate)
+{
+    // Read digit by digit: a year's list asks once per row.
+    int digits[8], n = 0;
+    for (const QChar c : examDate) {
+        if (c == u'-' || c == u' ')
+            continue;
+        if (c < u'0' || c > u'9' || n == 8)
+            return qvs::today();
+        digits[n++] = c.unicode() - u'0';
+    }
+    const QDate day = n == 8 ? QDate(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+                                     digits[4] * 10 + digits[5], digits[6] * 10 + digits[7])
+                             : QDate();
+    return day.isValid() ? day : qvs::today();
+}
+
+std::pair<QString, QString> SexAgeOnVisitDay(const QString& residentNo, const QString& examDate)
+{
+    return SexAgeOnOrNone(residentNo, ExaminationDay(examDate));
+}
+
 int FullYearsBetween(const QDate& start, const QDate& end)
 {
     if (start > end)

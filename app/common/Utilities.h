@@ -58,6 +58,12 @@ QString SexAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate&
 std::pair<QString, QString> SexAgeOnOrNone(const QString& residentNo, const QDate& today);
 // `date` is "YYYY-MM-DD"; an unreadable date raises ConversionError.
 QString SexAgeFromResidentNoAt(const QString& residentNo, const QString& date, int kind);
+// Sex and age of a visit's examinee on its examination day (ORDDAT, "YYYYMMDD" or
+// "YYYY-MM-DD"), as SexAgeOnOrNone gives them: a visit reads the same age whenever it
+// is shown or printed. A visit without a readable day (one being booked) takes today.
+std::pair<QString, QString> SexAgeOnVisitDay(const QString& residentNo, const QString& examDate);
+// The examination day of SexAgeOnVisitDay.
+QDate ExaminationDay(const QString& examDate);
 
 // Dates.
 int FullYearsBetween(const QDate& start, const QDate& end);  // -1 when start > end

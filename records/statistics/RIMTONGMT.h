@@ -72,7 +72,8 @@ public:
     // Per package (PKGCOD; the later rounds and packageless first rounds in one row
     // without package, last): visits and amounts of the month (CONT01, SUMAMT), of
     // the comparison month (CONT02, SUMAM2) and from January to the month (CONT03,
-    // SUMAM3), each of its own checkup year. Months "YYYYMM"; at least one row.
+    // SUMAM3), the visits placed by their examination day whatever their checkup
+    // year. Months "YYYYMM"; at least one row.
     int SelectMonthlyPerformance(const QString& month, const QString& compareMonth, const TongFilter& f);
     // Per kind and package, visits of each month (CONT01 .. CONT12) of the period; the
     // later rounds as kind "99" without package. No year condition.

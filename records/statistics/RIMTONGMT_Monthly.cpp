@@ -49,18 +49,18 @@ int RIMTONGMT::SelectMonthlyPerformance(const QString& month, const QString& com
     const QString amount = QStringLiteral("%1 + %2 + %3")
                                .arg(d.nvl("A.PKGAMT", "0"), d.nvl("A.PADAMT", "0"), d.nvl("A.CADAMT", "0"));
     const QString none = d.castText(QStringLiteral("NULL"));
+    // A visit counts in the months it was examined in, whatever its checkup year:
+    // January's visits booked under last year's packages are January's too.
     struct Period {
         const char* count;
         const char* sum;
         QStringList lines;
-        const char* year;
     };
     const Period periods[] = {
-        {"CONT01", "SUMAMT", {QStringLiteral("   AND A.ORDDAT LIKE :ORDDAT")}, "   AND A.EXAMYY   = :EXAMYY"},
-        {"CONT02", "SUMAM2", {QStringLiteral("   AND A.ORDDAT LIKE :ORDDT4")}, "   AND A.EXAMYY   = :EXAMY2"},
+        {"CONT01", "SUMAMT", {QStringLiteral("   AND A.ORDDAT LIKE :ORDDAT")}},
+        {"CONT02", "SUMAM2", {QStringLiteral("   AND A.ORDDAT LIKE :ORDDT4")}},
         {"CONT03", "SUMAM3",
-         {QStringLiteral("   AND A.ORDDAT  >= :ORDDT2"), QStringLiteral("   AND A.ORDDAT  <= :ORDDT3")},
-         "   AND A.EXAMYY   = :EXAMYY"},
+         {QStringLiteral("   AND A.ORDDAT  >= :ORDDT2"), QStringLiteral("   AND A.ORDDAT  <= :ORDDT3")}},
     };
     q << "SELECT Z.PKGCOD, SUM(Z.CONT01) AS CONT01, SUM(Z.CONT02) AS CONT02, SUM(Z.CONT03) AS CONT03,"
       << "       SUM(Z.SUMAMT) AS SUMAMT, SUM(Z.SUMAM2) AS SUMAM2, SUM(Z.SUMAM3) AS SUMAM3"
@@ -84,7 +84,6 @@ int RIMTONGMT::SelectMonthlyPerformance(const QString& month, const QString& com
                      .arg(firstRound ? QStringLiteral("A.PKGCOD") : none, figures.join(QStringLiteral(", ")))
               << "  FROM IMRESVMT A";
             tongMonthVisits(q, f, firstRound, p.lines);
-            q << p.year;
             if (firstRound)
                 q << " GROUP BY A.EXMKND, A.PKGCOD";
         }
@@ -97,7 +96,6 @@ int RIMTONGMT::SelectMonthlyPerformance(const QString& month, const QString& com
     // January, the month followed by "99" above every date of the month.
     q.bindPrefix("ORDDAT", month).bindPrefix("ORDDT4", compareMonth);
     q.bind("ORDDT2", year + QStringLiteral("01")).bind("ORDDT3", month + QStringLiteral("99"));
-    q.bind("EXAMYY", year).bind("EXAMY2", compareMonth.left(4));
     return readList(q);
 }
 

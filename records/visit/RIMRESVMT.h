@@ -300,7 +300,8 @@ public:
     int ListRoundsOfResidents(const QList<QStringList>& residents, const QString& EXMSBK, const QString& EXMTYP,
                               const QString& EXMSEQ, const QString& EXAMYY);
     // PATNUM, EXMDAT, ORDDAT and STATUS of the examinee's visits that
-    // ListRoundsOfResidents counts; inside a transaction they are held until it ends.
+    // ListRoundsOfResidents counts; inside a transaction they are held until it ends,
+    // taken in key order.
     int HoldRoundVisits(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
                         const QString& EXMSEQ, const QString& EXAMYY);
     // ListPackagesUpToDate's visits (ORDTYP "1", not cancelled) and then

@@ -267,7 +267,8 @@ int RIMRESVMT::HoldRoundVisits(const QString& patnum, const QString& exmsbk, con
       << "   AND A.EXMKND   = :EXMKND";
     q.bind("PATNUM", patnum).bind("EXMKND", exmknd);
     roundVisits(q, exmsbk, exmtyp, exmseq, examyy);
-    q.orderBy("A.EXMDAT, A.STATUS");
+    // Held in key order, the order of every save of visits.
+    q.orderBy("A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMSEQ");
     if (db::TransactionScope::active())
         q << q.d().holdLine();
     return readList(q);

@@ -2,7 +2,6 @@
 
 #include "app/kit/Format.h"
 #include "platform/core/SafeFile.h"
-
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/core/Today.h"

@@ -147,17 +147,8 @@ void TREQ021F1::takeOpenerTexts()
     examYear_ = req021Prop(this, "EXAMYY");
     ui->pn_patnum->setText(day_.PATNUM);
     ui->pn_patnme->setText(req021Prop(this, "PATNME"));
-    const QString resno = req021Prop(this, "RESNO");
-    QString sex, age;
-    if (!resno.isEmpty()) {
-        try {
-            sex = SexAgeFromResidentNo(resno, 0);
-            age = SexAgeFromResidentNo(resno, 1);
-        } catch (const std::exception&) {
-            sex.clear();  // a number without a birth date shows no sex and age
-            age.clear();
-        }
-    }
+    // A number without a birth date shows no sex and age.
+    const auto [sex, age] = SexAgeOnVisitDay(req021Prop(this, "RESNO"), day_.ORDDAT);
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
     questionnaires_->setVisit({day_, examYear_, sex, age});

@@ -357,14 +357,13 @@ void TREQ110F1::AdvStringGrid1Click()
     StringGrid* g = ui->AdvStringGrid2;
     const int n = int(visits_.rows.size());
     if (n > 0) {
-        const QDate today = qvs::today();
         g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
             const CandidateRow& c = visits_.rows[size_t(i)];
             const QString resno = c.resno.size() >= 13 ? c.resno.left(6) + u'-' + c.resno.mid(6, 7) : c.resno;
             g->setRow(i + 1, {QString::number(i + 1), c.patnum, c.patnme, resno, fmt::Money(c.net),
                               fmt::Money(c.urqamt), c.insuno, fmt::Dashed(c.orddat),
-                              SexAgeFromResidentNoOn(c.resno, 0, today), SexAgeFromResidentNoOn(c.resno, 1, today),
+                              SexAgeOnVisitDay(c.resno, c.orddat).first, SexAgeOnVisitDay(c.resno, c.orddat).second,
                               c.pkgnme, statusText(c.status), c.exmseq});
             g->setCells(VcMark, i + 1, c.noNumber ? QStringLiteral("◀") : QString());
         }
@@ -843,12 +842,11 @@ void TREQ110F1::showCardList()
         return;
     }
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
-    const QDate today = qvs::today();
     g->setRowCount(int(cards_.size()) + 1);
     for (size_t i = 0; i < cards_.size(); ++i) {
         const CandidateRow& c = cards_[i];
         g->setRow(int(i) + 1, {QString::number(i + 1), fmt::Dashed(c.orddat), c.patnum, c.patnme,
-                               SexAgeFromResidentNoOn(c.resno, 0, today), SexAgeFromResidentNoOn(c.resno, 1, today),
+                               SexAgeOnVisitDay(c.resno, c.orddat).first, SexAgeOnVisitDay(c.resno, c.orddat).second,
                                c.insuno, statusText(c.status), c.pkgnme, c.custnm, sbk.value(c.exmsbk),
                                typ.value(c.exmtyp), knd.value(c.exmknd), seq.value(c.exmseq)});
     }

@@ -112,16 +112,8 @@ void TREQ131F1::takeOpenerTexts()
     PRNDAT_ = req131Prop(this, "PRNDAT");
     ui->pn_patnum->setText(visit_.PATNUM);
     ui->pn_patnme->setText(req131Prop(this, "PATNME"));
-    QString sex, age;
-    if (const QString resno = req131Prop(this, "RESNO"); !resno.isEmpty()) {
-        try {
-            sex = SexAgeFromResidentNo(resno, 0);
-            age = SexAgeFromResidentNo(resno, 1);
-        } catch (const std::exception&) {
-            sex.clear();  // a number without a birth date shows no sex and age
-            age.clear();
-        }
-    }
+    // A number without a birth date shows no sex and age.
+    const auto [sex, age] = SexAgeOnVisitDay(req131Prop(this, "RESNO"), visit_.ORDDAT);
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
     ui->pn_custcd->setText(req131Prop(this, "CUSTCD"));

@@ -89,8 +89,9 @@ void TCLO021F1::bbt_SelectClick()
         const int row = i + 1;
         const QString kind = kinds.SelectByKey(QStringLiteral("KND"), r.EXMKND[i]) > 0 ? kinds.DTLNME.text() : QString();
         const QString amounts[5] = {r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i]};
+        const auto sexAge = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         QStringList cells = {QString::number(row), r.CUSTNM[i], YmdToDashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
-                             SexAgeFromResidentNo(r.RESNO[i], 0), SexAgeFromResidentNo(r.RESNO[i], 1), kind,
+                             sexAge.first, sexAge.second, kind,
                              r.EXMSEQ[i], r.PKGNME[i]};
         for (int k = 0; k < 5; ++k) {
             cells << clo021Money(amounts[k].toDouble());

@@ -27,11 +27,10 @@ QList<AssessedVisit> ListVisits(const Filter& f, const QString& CUSTCD, const QS
     RIMORESLT r;
     const int n = r.ListByWorkplace(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, CUSTCD, sortKey,
                                     direction);
-    const QDate today = qvs::today();
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
         // A number without a birth date shows neither, and the list goes on.
-        const auto [sex, age] = SexAgeOnOrNone(QString(r.RESNUM.at(i)).remove(u'-').trimmed(), today);
+        const auto [sex, age] = SexAgeOnVisitDay(QString(r.RESNUM.at(i)).remove(u'-').trimmed(), r.ORDDAT.at(i));
         out << AssessedVisit{r.ORDDAT.at(i),  r.PATNUM.at(i), r.PATNME.at(i), sex, age, r.DEPTNM.at(i), r.RSLT51.at(i),
                              DefaultIfEmpty(r.RSLT61.at(i).trimmed(), QStringLiteral("<1")), r.RSLT71.at(i),
                              r.RSLT81.at(i), r.RSLT82.at(i), r.RSLT83.at(i), r.RSLT84.at(i)};

@@ -4,6 +4,7 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/core/FileRead.h"
 #include "platform/text/Cp949.h"
@@ -476,8 +477,14 @@ Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& 
 QString NotReservedVerdict() { return QStringLiteral("예약상태가 아니어서 제외"); }
 QString ReservedSinceVerdict() { return QStringLiteral("검사한 뒤에 다른 곳에서 예약된 자료"); }
 QString RegisteredSinceVerdict() { return QStringLiteral("검사한 뒤에 다른 곳에서 등록된 수진자: 다시 검사하십시오."); }
+QString CrossedVerdict()
+{
+    return QStringLiteral("다른 곳에서 같은 사원의 자료를 저장하고 있어 예약하지 못한 자료: 다시 예약하십시오.");
+}
 
-ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const QStringList& factorCodes,
+namespace {
+
+ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const QStringList& factorCodes,
                                bool checkedNone)
 {
     ReserveOutcome out;
@@ -527,6 +534,9 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
         out.PATNUM = known.PATNUM.text();
         if (out.PATNUM.isEmpty())
             return out;
+        // The round's visits in key order, then the run's own key (mostly among them).
+        RIMRESVMT round;
+        const int n = round.HoldRoundVisits(out.PATNUM, run.SBK, run.TYP, KND, run.SEQ, run.EXAMYY);
         RIMRESVMT held;
         if (held.HoldByKey({out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ}) > 0) {
             const QString status = held.STATUS.text().trimmed();
@@ -538,9 +548,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
             stored = true;
         }
         // A round received or judged in the year would be examined and claimed twice.
-        RIMRESVMT round;
-        for (int i = 0, n = round.HoldRoundVisits(out.PATNUM, run.SBK, run.TYP, KND, run.SEQ, run.EXAMYY); i < n;
-             ++i) {
+        for (int i = 0; i < n; ++i) {
             if (round.STATUS[i] != u"A") {
                 out.result = Reserved::Received;
                 return out;
@@ -686,6 +694,23 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
 
     tx.commit();
     out.result = Reserved::Done;
+    return out;
+}
+
+}  // namespace
+
+ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const QStringList& factorCodes,
+                               bool checkedNone)
+{
+    try {
+        return reserveEmployee(run, f, factorCodes, checkedNone);
+    } catch (const db::CrossedSaveError&) {
+    } catch (const db::LockTimeoutError&) {
+    }
+    // Rolled back whole, the counter with it.
+    ReserveOutcome out;
+    out.result = Reserved::Crossed;
+    out.EXMKND = f.value(6);
     return out;
 }
 

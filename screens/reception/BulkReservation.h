@@ -148,7 +148,7 @@ struct RunSetup {
     double DISRAT = 0;
 };
 
-enum class Reserved { Done, Skipped, Duplicate, NotReserved, Received, ReservedSince, RegisteredSince };
+enum class Reserved { Done, Skipped, Duplicate, NotReserved, Received, ReservedSince, RegisteredSince, Crossed };
 struct ReserveOutcome {
     Reserved result = Reserved::Skipped;
     QString PATNUM;  // the number used; for Duplicate the number found taken
@@ -168,6 +168,10 @@ struct ReserveOutcome {
 // while this one writes is theirs too: both write nothing (ReservedSince). A new
 // examinee another workstation registers at that moment writes nothing either
 // and leaves the counter as it was (RegisteredSince: the check, run again, finds him).
+// The employee's visits are held first, in key order, as every save of visits
+// holds them, then the examinee. A save of another workstation that crossed this
+// one or held the employee's rows past the lock time writes nothing here
+// (Crossed): the run goes on with the next row and the row can be booked again.
 ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& normalizedFields, const QStringList& factorCodes,
                                bool checkedNone = false);
 
@@ -175,6 +179,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& normalize
 QString NotReservedVerdict();
 QString ReservedSinceVerdict();
 QString RegisteredSinceVerdict();
+QString CrossedVerdict();
 
 // ---- Cancel of a listed reservation ----
 

@@ -677,6 +677,12 @@ void TIMD002F1::ReserveEmployees()
             stopped = true;
             break;
         }
+        if (out.result == bulk::Reserved::Crossed) {
+            // Still marked: the next 예약 takes it again.
+            g->setCells(EmpResult, row, bulk::CrossedVerdict());
+            leftOut.insert(row, bulk::CrossedVerdict());
+            continue;
+        }
         if (out.result == bulk::Reserved::Duplicate) {
             qvs::showMessage(this, QStringLiteral("수진자번호: ") + out.PATNUM + QStringLiteral("는 중복됩니다.") +
                                        QStringLiteral("\r\n\r\n") + QStringLiteral("확인 후 다시 작업하세요!!!"));

@@ -240,12 +240,13 @@ void TIMD030F1::bbt_SelectClick()
     grid_->setCells(VsPkgnme, 0, QStringLiteral("묶음명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
+        const auto sexAge = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         const QStringList cells = {QString::number(row),
                                    fmt::Dashed(r.ORDDAT[i]),
                                    r.PATNUM[i],
                                    r.PATNME[i],
-                                   SexAgeFromResidentNo(r.RESNO[i], 0),
-                                   SexAgeFromResidentNo(r.RESNO[i], 1),
+                                   sexAge.first,
+                                   sexAge.second,
                                    stu.value(r.STATUS[i]),
                                    rem.value(r.REXMCD[i]),
                                    r.PKGNME[i],

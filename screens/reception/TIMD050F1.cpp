@@ -286,8 +286,8 @@ void TIMD050F1::bbt_printClick()
             continue;
         const VisitDay k = visitAt(row);
         const QString resno = g->cells(VsResno, row);
-        const QString patient = g->cells(VsPatnme, row) + ' ' + SexAgeFromResidentNo(resno, 0) + ' ' +
-                                SexAgeFromResidentNo(resno, 1) + '(' + k.PATNUM + ')';
+        const auto [sex, age] = SexAgeOnVisitDay(resno, k.ORDDAT);
+        const QString patient = g->cells(VsPatnme, row) + ' ' + sex + ' ' + age + '(' + k.PATNUM + ')';
         RIMEXAMMT started;
         bool marker = false;
         for (int i = 0, n = started.ListStartedItems(k, {}); i < n; ++i)

@@ -281,21 +281,20 @@ std::vector<VisitRow> LoadItemVisits(const ListFilter& f, const QString& EXMCOD,
         return rows;
     r.makeTextsAtOnce();
     const kit::VisitNames names = kit::VisitCodeNames();
-    // Today read once: the clock's time zone is looked up on every read.
-    const QDate today = qvs::today();
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         VisitRow row;
         row.visit = imd060Listed(r, i);
         const ListedVisit& v = row.visit;
         const QString resno = r.RESNO[i];
+        const auto sexAge = SexAgeOnVisitDay(resno, v.key.ORDDAT);
         row.cells = {QString(),
                      fmt::Dashed(v.key.ORDDAT),
                      v.key.PATNUM,
                      v.PATNME,
                      imd060Resno(resno),
-                     SexAgeFromResidentNoOn(resno, 0, today),
-                     SexAgeFromResidentNoOn(resno, 1, today),
+                     sexAge.first,
+                     sexAge.second,
                      v.INSUNO,
                      v.PKGNME,
                      r.CUSTNM[i],
@@ -390,13 +389,14 @@ std::vector<VisitRow> LoadResultVisits(const ListFilter& f, const QString& EXMCO
                 result = item.RESLT1;
         }
         const QString resno = r.RESNO[i];
+        const auto sexAge = SexAgeOnVisitDay(resno, v.key.ORDDAT);
         row.cells = QStringList{QString(),
                                 fmt::Dashed(v.key.ORDDAT),
                                 v.key.PATNUM,
                                 v.PATNME,
                                 imd060Resno(resno),
-                                SexAgeFromResidentNo(resno, 0),
-                                SexAgeFromResidentNo(resno, 1),
+                                sexAge.first,
+                                sexAge.second,
                                 v.INSUNO,
                                 result,
                                 v.PKGNME,
@@ -539,12 +539,13 @@ std::vector<VisitRow> LoadDayVisits(const ListFilter& f, const QString& PATNUM)
         row.visit = imd060Listed(r, i);
         const ListedVisit& v = row.visit;
         const QString resno = r.RESNO[i];
+        const auto sexAge = SexAgeOnVisitDay(resno, v.key.ORDDAT);
         row.cells = QStringList{QString(),
                                 fmt::Dashed(v.key.ORDDAT),
                                 v.key.PATNUM,
                                 v.PATNME,
-                                SexAgeFromResidentNo(resno, 0),
-                                SexAgeFromResidentNo(resno, 1),
+                                sexAge.first,
+                                sexAge.second,
                                 v.PKGNME,
                                 r.CUSTNM[i]} +
                     imd060Names(v, names);

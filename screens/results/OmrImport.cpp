@@ -370,11 +370,7 @@ CheckResult Check(QList<Row>& rows, const QString& examYear, const RowProgress& 
             row[kName2] = c.PATNME;
             row[kRowNo] = QString::number(gridRow);
             row[kUnmatched].clear();
-            try {
-                age = SexAgeFromResidentNo(c.RESNO, 1);
-            } catch (const ConversionError&) {
-                age.clear();
-            }
+            age = SexAgeOnVisitDay(c.RESNO, c.ORDDAT).second;
         } else {
             row[0].clear();
             row[1].clear();

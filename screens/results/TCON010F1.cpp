@@ -470,13 +470,8 @@ void TCON010F1::AdvStringGrid1Click()
     const QString contyp = g->cells(kC1Contyp, row);
 
     // The sex decides the bounds of both result grids, the first-round one included.
-    QString sex, age;
-    try {
-        sex = SexAgeFromResidentNo(resno, 0);
-        age = SexAgeFromResidentNo(resno, 1);
-    } catch (const std::exception&) {
-        // An unreadable resident number shows no sex and age; the female bounds apply.
-    }
+    // An unreadable resident number shows no sex and age; the female bounds apply.
+    const auto [sex, age] = SexAgeOnVisitDay(resno, v.ORDDAT);
 
     StringGrid* g8 = ui->AdvStringGrid8;
     con010sClear(g8);

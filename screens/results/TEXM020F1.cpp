@@ -227,13 +227,12 @@ void TEXM020F1::bbt_SelectClick()
     // A second round takes the package of its first round.
     const FirstRounds firsts =
         FirstRounds::read(r, n, fromDate, toDate, sbkCode, typCode, kndCode, custcd, patnum);
-    const QDate today = qvs::today();
     g->setRowCount(n + 1);
     std::vector<QStringList> rows;
     rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const QString resno = r.RESNUM[i];
-        const auto [sex, age] = SexAgeOnOrNone(resno, today);
+        const auto [sex, age] = SexAgeOnVisitDay(resno, r.ORDDAT[i]);
         const VisitKey k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
         const QStringList names =
             findingNames.value(exm020VisitId(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.ORDDAT[i]));

@@ -1374,11 +1374,12 @@ void TJUG011F1::bbt_converClick()
             int run = 0;
             for (int row : marked) {
                 const QString resno = g->cells(kJ1Resno, row);
+                const auto [sex, age] = SexAgeOnVisitDay(resno, g->cells(kJ1Date, row));
                 if (!jug011::RunJudgementUnseen(
                         this, {.from = examDate(row), .to = ui->dtp_ToDate->date(), .ed_cst = ui->ed_cst->text(),
                                .pn_cst = ui->pn_cst->text(), .ed_pat = g->cells(kJ1Patnum, row), .pn_pat = g->cells(kJ1Name, row),
-                               .pn_res = resno, .pn_sex = SexAgeFromResidentNo(resno, 0),
-                               .pn_age = SexAgeFromResidentNo(resno, 1), .p_knd = g->cells(kJ1Key + 3, row),
+                               .pn_res = resno, .pn_sex = sex,
+                               .pn_age = age, .p_knd = g->cells(kJ1Key + 3, row),
                                .p_seq = g->cells(kJ1Key + 4, row), .p_run = QString::number(++run)}))
                     break;
             }

@@ -136,12 +136,7 @@ void TJUG020F1::bbt_SelectClick()
         const int row = i + 1;
         const auto f = findings.value(
             jug020Key(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]));
-        QString sex, age;
-        try {
-            sex = SexAgeFromResidentNo(r.RESNO[i], 0);
-            age = SexAgeFromResidentNo(r.RESNO[i], 1);
-        } catch (const ConversionError&) {
-        }
+        const auto [sex, age] = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.RESNO[i], sex, age, f.first.join(QStringLiteral(", ")),
                                    f.second.join(QStringLiteral(", ")), r.PKGNME[i], r.CUSTNM[i],

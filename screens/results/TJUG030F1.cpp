@@ -132,11 +132,10 @@ void TJUG030F1::bbt_SelectClick()
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
-    const QDate today = qvs::today();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
-        const auto [sex, age] = SexAgeOnOrNone(resno, today);
+        const auto [sex, age] = SexAgeOnVisitDay(resno, r.ORDDAT[i]);
         g->setRow(row,
                   {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i], sex, age,
                    QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"), stu.value(r.STATUS[i]),

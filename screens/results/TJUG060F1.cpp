@@ -113,7 +113,6 @@ void TJUG060F1::bbt_SelectClick()
         return;
     }
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
-    const QDate today = qvs::today();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -122,7 +121,7 @@ void TJUG060F1::bbt_SelectClick()
         g->setCells(NtOrddat, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(NtPatnum, row, r.PATNUM[i]);
         g->setCells(NtPatnme, row, r.PATNME[i]);
-        const auto [sex, age] = SexAgeOnOrNone(resno, today);
+        const auto [sex, age] = SexAgeOnVisitDay(resno, r.ORDDAT[i]);
         g->setCells(NtSex, row, sex);
         g->setCells(NtAge, row, age);
         g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));

@@ -44,16 +44,6 @@ void rlt012Heading(StringGrid* g, int count)
     g->setCells(TRLT012F1::ListDate, 0, QStringLiteral("검진일자(%1)").arg(count));
 }
 
-// Sex or age from a resident number; empty for a number that gives none.
-QString rlt012SexAge(const QString& resno, int kind)
-{
-    try {
-        return SexAgeFromResidentNo(resno, kind);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
@@ -223,8 +213,9 @@ void TRLT012F1::AdvStringGrid1Click()
     const QString resno = ReplaceChar(listCell(ListResno), QStringLiteral("-"), QString());
     ui->pn_patnum->setText(visit_.PATNUM);
     ui->pn_patnme->setText(listCell(ListName));
-    ui->pn_sextyp->setText(rlt012SexAge(resno, 0));
-    ui->pn_agetyp->setText(rlt012SexAge(resno, 1));
+    const auto [sex, age] = SexAgeOnVisitDay(resno, visit_.ORDDAT);
+    ui->pn_sextyp->setText(sex);
+    ui->pn_agetyp->setText(age);
     ui->pn_exmtyp->setText(listCell(ListSbk) + u'/' + listCell(ListTyp));
     ui->pn_exmknd->setText(listCell(ListKind) + u'/' + listCell(ListSeq));
     ui->pn_pkgnme->setText(listCell(ListPackage));

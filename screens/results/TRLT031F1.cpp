@@ -294,7 +294,6 @@ void TRLT031F1::bbt_SelectClick()
     // their hidden columns, made in blocks of rows at once and written into the
     // grid in one pass. Within a block an examinee's sex and age and a date's
     // dashed form are worked out once.
-    const QDate today = qvs::today();
     const QStringList &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &RESNO = r.RESNO.list(),
                       &CUSTNM = r.CUSTNM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
                       &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
@@ -303,12 +302,14 @@ void TRLT031F1::bbt_SelectClick()
     kit::ForRowBlocks(shownRows, [&](int first, int last) {
         const QHash<QString, QString> sbkNames = kit::OwnTexts(sbk), typNames = kit::OwnTexts(typ),
                                       kndNames = kit::OwnTexts(knd), seqNames = kit::OwnTexts(seq);
-        kit::OnceEach<std::pair<QString, QString>> sexAge(
-            [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
+        // Keyed by the number and the examination day: the age of the day examined.
+        kit::OnceEach<std::pair<QString, QString>> sexAge([](const QString& resnoDay) {
+            return SexAgeOnVisitDay(resnoDay.section(u'\n', 0, 0), resnoDay.section(u'\n', 1));
+        });
         kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
         for (int shownRow = first; shownRow < last; ++shownRow) {
             const auto& [i, visit] = kept[size_t(shownRow)];
-            const std::pair<QString, QString> sa = sexAge(RESNO[i]);
+            const std::pair<QString, QString> sa = sexAge(RESNO[i] + u'\n' + ORDDAT[i]);
             QStringList cells(ListColumns);
             cells[XlOrddat] = dashed(ORDDAT[i]);
             cells[XlPatnum] = PATNUM[i];

@@ -106,7 +106,7 @@ void TTNG060F1::bbt_SelectClick()
         tng060Reset(g, tng060ExamineeHeading(), kTng060ExamineeWidths);
         judgementDates_.clear();
         kit::BusyCursor busy;
-        const QList<tng060::ExamineeRow> rows = tng060::LoadExaminees(f, qvs::today());
+        const QList<tng060::ExamineeRow> rows = tng060::LoadExaminees(f);
         busy.release();
         if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
             return;
@@ -127,7 +127,7 @@ void TTNG060F1::bbt_SelectClick()
     StringGrid* g = ui->AdvStringGrid2;
     tng060Reset(g, tng060LineHeading(), kTng060LineWidths);
     kit::BusyCursor busy;
-    const QList<QStringList> rows = tng060::LoadFindingLines(f, qvs::today());
+    const QList<QStringList> rows = tng060::LoadFindingLines(f);
     busy.release();
     if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         return;

@@ -12,7 +12,7 @@ TongFilter Filters::filter() const
     return {.ORDDAT = from, .ORDDT2 = to, .EXMSBK = sbk, .EXMTYP = typ, .EXMKND = knd, .EXMSEQ = seq, .CUSTCD = cust};
 }
 
-QList<ExamineeRow> LoadExaminees(const Filters& f, const QDate& today)
+QList<ExamineeRow> LoadExaminees(const Filters& f)
 {
     RIMTONGMT r;
     const int n = r.SelectExamineesWithFindings(f.filter(), f.jug, f.sort.key, f.sort.direction);
@@ -44,7 +44,7 @@ QList<ExamineeRow> LoadExaminees(const Filters& f, const QDate& today)
         for (const QString& name : afterCare.Names(key))
             tng::Collect(aftercare, name);
         const QString resno = r.RESNO[i];
-        const auto [sex, age] = SexAgeOnOrNone(resno, today);
+        const auto [sex, age] = SexAgeOnVisitDay(resno, r.ORDDAT[i]);
         rows.append({{QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                       tng::ResidentNumber(resno), sex, age,
                       r.EMPNUM[i], fmt::Dashed(r.IPSADT[i], fmt::NotYmd::Empty), r.DEPTNM[i], c.findings, c.measures,
@@ -54,14 +54,14 @@ QList<ExamineeRow> LoadExaminees(const Filters& f, const QDate& today)
     return rows;
 }
 
-QList<QStringList> LoadFindingLines(const Filters& f, const QDate& today)
+QList<QStringList> LoadFindingLines(const Filters& f)
 {
     RIMTONGMT r;
     const int n = r.SelectFindingsOfExaminees(f.filter(), f.jug);
     QList<QStringList> rows;
     for (int i = 0; i < n; ++i) {
         const QString resno = r.RESNO[i];
-        const auto [sex, age] = SexAgeOnOrNone(resno, today);
+        const auto [sex, age] = SexAgeOnVisitDay(resno, r.ORDDAT[i]);
         rows.append({QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                      tng::ResidentNumber(resno), sex, age,
                      r.EMPNUM[i], r.DEPTNM[i], r.JUGNME[i], r.JUGTXT[i]});

@@ -22,9 +22,9 @@ struct ExamineeRow {
     QStringList cells;
     QString jugdat;  // "YYYY-MM-DD", empty without one
 };
-QList<ExamineeRow> LoadExaminees(const Filters& f, const QDate& today);
+QList<ExamineeRow> LoadExaminees(const Filters& f);
 // The finding lines: number, date of the line's round, number, name, resident
 // number, sex, age, employee number, department, finding, measure (11 cells).
-QList<QStringList> LoadFindingLines(const Filters& f, const QDate& today);
+QList<QStringList> LoadFindingLines(const Filters& f);
 
 }  // namespace tng060

@@ -4,7 +4,6 @@
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Institution.h"
-#include "app/kit/OnceEach.h"
 #include "app/tools/RCOMUPDAT.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Config.h"
@@ -319,11 +318,6 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
     const QHash<QString, QString> status = kit::CodeNames(QStringLiteral("STU"));
     const QHash<QString, QString> doctors =
         list == CorrectionList::Doctor ? kit::CodeNames(QStringLiteral("DOT")) : QHash<QString, QString>();
-    // Today read once: the clock's time zone lookup per row is most of a year's list.
-    const QDate today = qvs::today();
-    // Sex and age once per examinee: a year lists each examinee's visits together.
-    kit::OnceEach<std::pair<QString, QString>> sexAge(
-        [&today](const QString& resno) { return SexAgeOnOrNone(resno, today); });
     // A column of the read, taken whole: its element i without a bounds check per row.
     const auto column = [n](const db::Field& f) -> const QStringList& {
         static const QStringList none;
@@ -347,7 +341,7 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
                          at(orddat, i));
         r.PATNME = at(patnme, i);
         r.RESNO = at(resno, i);
-        std::tie(r.sex, r.age) = sexAge(r.RESNO);
+        std::tie(r.sex, r.age) = SexAgeOnVisitDay(r.RESNO, r.day.ORDDAT);
         r.STATUS = at(stat, i);
         r.statusName = status.value(r.STATUS);
         r.INSUNO = at(insuno, i);
@@ -800,7 +794,6 @@ QList<NoticeRow> ListNotices(const NoticeFilter& f)
     for (int i = 0; i < k; ++i)
         records.insert(helNoticeKey(m.PATNUM[i], m.EXMKND[i], m.ORDDAT[i]), i);
 
-    const QDate today = qvs::today();
     QList<NoticeRow> out;
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
@@ -809,7 +802,7 @@ QList<NoticeRow> ListNotices(const NoticeFilter& f)
         row.PATNME = r.PATNME[i];
         row.RESNO = r.RESNO[i];
         // A resident number without a date of birth shows no age or sex.
-        std::tie(row.sex, row.age) = SexAgeOnOrNone(row.RESNO, today);
+        std::tie(row.sex, row.age) = SexAgeOnVisitDay(row.RESNO, row.visit.ORDDAT);
         row.PKGNME = r.PKGNME[i];
         row.CUSTCD = r.CUSTCD[i];
         row.CUSTNM = r.CUSTNM[i];

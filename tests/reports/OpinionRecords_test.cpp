@@ -29,7 +29,6 @@ op::OpinionFilter orFilter(const QString& kind)
     f.EXMKND = kind;
     f.CUSTCD = "C001";
     f.EXAMYY = statstest::kYear;
-    f.today = QDate(2025, 6, 1);
     return f;
 }
 

@@ -96,7 +96,6 @@ op::OpinionFilter opFilter(const QString& kind = "02")
     f.EXMKND = kind;
     f.CUSTCD = "C001";
     f.EXAMYY = "2026";
-    f.today = QDate(2026, 6, 1);
     return f;
 }
 

@@ -197,6 +197,7 @@ TEST_P(ResultReport, QueryChecksAndListsJudgedVisitsInOrder)
     EXPECT_EQ(g->cells(18, second), "일반");
     EXPECT_EQ(g->cells(10, second), "김의사");
     EXPECT_EQ(g->cells(4, second), "M");
+    EXPECT_EQ(g->cells(ColAge, second), "44");  // on the examination day, whatever today is
     EXPECT_EQ(g->cells(6, second), "○");
     EXPECT_EQ(g->cells(6, consentless), "");
     EXPECT_EQ(g->cells(18, consentless), "특수+특수");  // kind "01" at both places

@@ -1,4 +1,5 @@
 #include "app/common/Utilities.h"
+#include "support/ProgramDay.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,26 @@ TEST(ResidentNo, ANumberWithoutAValidBirthDateIsRefused)
         EXPECT_EQ(SexAgeOnOrNone(QString::fromUtf16(no), QDate(2024, 1, 1)), (std::pair<QString, QString>{}));
     }
     EXPECT_EQ(SexAgeOnOrNone(u"010304-4123450"_qs, QDate(2024, 3, 3)), (std::pair<QString, QString>{u"F"_qs, u"23"_qs}));
+}
+
+TEST(ResidentNo, AVisitReadsTheAgeOfItsExaminationDayWhateverTheProgramDay)
+{
+    const ProgramDay january(QDate(2027, 1, 5));
+    struct Case {
+        const char16_t *no, *examDate;
+        std::pair<QString, QString> sexAge;
+    };
+    const Case cases[] = {
+        {u"870101-2234567", u"20261228", {u"F"_qs, u"39"_qs}},    // December's visit printed in January
+        {u"870101-2234567", u"2026-12-28", {u"F"_qs, u"39"_qs}},  // as a list shows the date
+        {u"870101-2234567", u"20270104", {u"F"_qs, u"40"_qs}},
+        {u"870101-2234567", u"", {u"F"_qs, u"40"_qs}},           // a visit being booked: today
+        {u"870101-2234567", u"20261399", {u"F"_qs, u"40"_qs}},   // no day: today
+        {u"9a0101-1234568", u"20261228", {}},                    // no birth date: nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SexAgeOnVisitDay(QString::fromUtf16(c.no), QString::fromUtf16(c.examDate)), c.sexAge)
+            << QString::fromUtf16(c.examDate).toStdString();
 }
 
 TEST(ResidentNo, AgeToToday)

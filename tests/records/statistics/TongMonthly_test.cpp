@@ -33,6 +33,29 @@ TEST_P(TongMonthly, MonthBesideComparisonMonthAndYearToDate)
     }
 }
 
+// Last year's packages examined in January: the visits of January, in the month and
+// the year so far, and in the comparison month a year later.
+TEST_P(TongMonthly, AVisitOfLastYearsCheckupExaminedInJanuaryCountsInJanuary)
+{
+    put("IMRESVMT", {{"PATNUM", "P2"}, {"EXMDAT", "20260105"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20260105"}, {"STATUS", "D"}, {"CUSTCD", "C001"},
+                     {"PKGCOD", "G0200"}, {"PKGAMT", "300"}, {"EXAMYY", "2025"}});
+    const struct {
+        const char *month, *compare;
+        QStringList rows;  // PKGCOD|CONT01|CONT02|CONT03|SUMAMT|SUMAM2|SUMAM3
+    } cases[] = {
+        {"202601", "202501", {"G0200|1|0|1|300|0|300", "|0|0|0|0|0|0"}},
+        {"202602", "202502", {"G0200|0|1|1|0|300|300", "|0|0|0|0|0|0"}},
+        {"202701", "202601", {"G0200|0|1|0|0|300|0", "|0|0|0|0|0|0"}},
+    };
+    for (const auto& c : cases) {
+        RIMTONGMT r;
+        EXPECT_EQ(r.SelectMonthlyPerformance(c.month, c.compare, {}), c.rows.size()) << c.month;
+        EXPECT_EQ(tongRows(r, {"PKGCOD", "CONT01", "CONT02", "CONT03", "SUMAMT", "SUMAM2", "SUMAM3"}), c.rows)
+            << c.month;
+    }
+}
+
 TEST_P(TongMonthly, CountsPerKindPackageAndMonth)
 {
     struct Case {

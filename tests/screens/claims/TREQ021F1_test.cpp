@@ -444,10 +444,10 @@ TEST_P(Req021Screen, CaptionsWithdrawAnswersAndEnterWalksTheEdits)
 TEST_P(Req021Screen, TheLifeTransitionPageFollowsTheAge)
 {
     visit("2008", "01", {{"LT002", "W", "", "0"}, {"LT011", "W", "", "0"}});
-    const int thisYear = QDate::currentDate().year();
+    const int examYear = 2008;  // the visit's: the age of its examination day, whatever today is
     for (const int age : {66, 65}) {
         SCOPED_TRACE(age);
-        resno_ = QString::number((thisYear - age) % 100).rightJustified(2, '0') + "01011234567";
+        resno_ = QString::number((examYear - age) % 100).rightJustified(2, '0') + "01011234567";
         open();
         ASSERT_EQ(screen.get<QLabel>("pn_agetyp")->text(), QString::number(age));
         pages()->setCurrentWidget(screen.get("TabSheet5"));

@@ -133,7 +133,8 @@ protected:
         return out;
     }
     QString status() const { return get<QStatusBar>("StatusBar1")->currentMessage(); }
-    static QString ageOf(int birthYear) { return QString::number(QDate::currentDate().year() - birthYear); }
+    // On the day examined (the fixture's visits are of 2025), whatever today is.
+    static QString ageOf(int birthYear) { return QString::number(2025 - birthYear); }
 
     drive::Screen<TOUT030F1> screen_;
     QStringList messages_;

@@ -8,6 +8,7 @@
 #include "support/ShortReadFile.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Printers.h"
@@ -984,6 +985,90 @@ TEST_P(BulkReservation, AnEmployeeTheDeskReservesAtThatMomentIsLeftOutInWords)
     EXPECT_EQ(value("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '8001011234560'"), "D0001");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = 'D0001'"), server ? "0" : "1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "0");
+}
+
+// A new year: the workplace's contract offers its packages for the 적용년도 only once
+// that year's package of the same code is registered; then the run books it.
+TEST_P(BulkReservation, ANewYearBooksTheContractsPackagesOnceThatYearsAreRegistered)
+{
+    const QString nextYear = QString::number(imdYear().toInt() + 1);
+    const QStringList fields =
+        bulk::NormalizeEmployeeRow(employee("800101-1234560", "", "홍길동", QDate::currentDate().toString("yyyy-MM-dd")),
+                                   imdToday());
+    const auto offered = [&] {
+        return bulk::ContractCodes::Read("W1", "1", nextYear, {fields}).Offers(fields, {"n001"});
+    };
+    EXPECT_TRUE(bulk::ContractCodes::Read("W1", "1", imdYear(), {fields}).Offers(fields, {"n001"}));
+    EXPECT_FALSE(offered());
+    put("IMPAKGMT", {{"EXAMYY", nextYear}, {"EXMSEQ", "1"}, {"PKGCOD", "N001"}, {"PKGNME", "소음"},
+                     {"PKGNM2", "소음 새해"}, {"ORDTYP", "1"}});
+    EXPECT_TRUE(offered());
+    bulk::RunSetup run{.runDate = imdToday(), .EXAMYY = nextYear, .SBK = "1", .TYP = "A", .SEQ = "1",
+                       .CUSTCD = "W1", .CUSTNM = "한국상사", .siteCode = "HOSP"};
+    EXPECT_EQ(bulk::ReserveEmployee(run, fields, {"n001"}, true).result, bulk::Reserved::Done);
+    EXPECT_EQ(value("SELECT V.EXAMYY || '/' || L.EXAMYY || '/' || L.PKGNME FROM IMRESVMT V, IMRESVPT L, IMPATBAT P "
+                    "WHERE P.RESNO = '8001011234560' AND V.PATNUM = P.PATNUM AND L.PATNUM = V.PATNUM"),
+              nextYear + "/" + nextYear + "/소음 새해");
+}
+
+// The desk's save holds the employee past the lock time (or crosses the run's on
+// the server): the run's row writes nothing and says so, and the run goes on.
+TEST_P(BulkReservation, AnEmployeeTheDeskHoldsPastTheLockTimeIsLeftOutInWordsAndTheRunGoesOn)
+{
+    examinee("24000077", "7001011234561", "김데스크");
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    const QStringList held = bulk::NormalizeEmployeeRow(employee("700101-1234561", "", "김데스크", day), imdToday());
+    const QStringList next = bulk::NormalizeEmployeeRow(employee("800101-1234560", "", "홍길동", day), imdToday());
+    bulk::RunSetup run;
+    run.runDate = imdToday();
+    run.EXAMYY = imdYear();
+    run.SBK = "1";
+    run.TYP = "A";
+    run.SEQ = "1";
+    run.CUSTCD = "W1";
+    run.CUSTNM = "한국상사";
+    run.siteCode = "HOSP";
+    for (const char* section : {"QVSOCSD", "QVSOCS"}) {
+        db::ConnectionSpec spec = db::Databases::definition(section);
+        spec.lockTimeoutMs = 500;
+        db::Databases::define(section, spec);
+    }
+    std::atomic<bool> deskWriting{false}, runDone{false};
+    bulk::ReserveOutcome first, second;
+    const QStringList errors = fromTwoWorkstations(1, [&](int w) {
+        if (w == 0) {
+            {
+                db::TransactionScope tx;  // the desk's reservation of the same key, not yet committed
+                rcpt::Reserve(imdDeskReservation("24000077", imdToday()));
+                deskWriting = true;
+                for (int i = 0; i < 400 && !runDone; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                tx.commit();
+            }
+            db::Databases::closeThreadSessions();
+        } else {
+            while (!deskWriting)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            first = bulk::ReserveEmployee(run, held, {"n001"}, true);
+            // On the server the next employee's rows are free while the desk still holds its own.
+            if (engine() == db::Engine::PostgreSQL)
+                second = bulk::ReserveEmployee(run, next, {"n001"}, true);
+            runDone = true;
+            db::Databases::closeThreadSessions();
+        }
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    if (engine() == db::Engine::SQLite)
+        second = bulk::ReserveEmployee(run, next, {"n001"}, true);
+    EXPECT_EQ(first.result, bulk::Reserved::Crossed);
+    EXPECT_EQ(second.result, bulk::Reserved::Done);
+    EXPECT_EQ(bulk::CrossedVerdict(), "다른 곳에서 같은 사원의 자료를 저장하고 있어 예약하지 못한 자료: 다시 예약하십시오.");
+    // The desk's visit as the desk wrote it; nothing of the run's for that employee.
+    EXPECT_EQ(column("QVSOCSD", "SELECT PKGNME FROM IMRESVMT WHERE PATNUM = '24000077'"), QStringList{"데스크 묶음"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVPT WHERE PATNUM = '24000077'"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT V, IMPATBAT P WHERE P.PATNUM = V.PATNUM AND "
+                    "P.RESNO = '8001011234560' AND V.STATUS = 'A'"),
+              "1");
 }
 
 // An employee listed twice for one kind: the second line reads so at 검사, and

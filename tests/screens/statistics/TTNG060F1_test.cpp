@@ -64,10 +64,8 @@ TEST_P(YearlyFindingsScreen, ExamineesWithFindingsOfTheCodeAndTheirCare)
     EXPECT_EQ(g->cells(TTNG060F1::EeFindings, 0), "판정소견(2)");
     // Newest first by default; the visit's fitness and after-care over all its rounds.
     EXPECT_EQ(tng060Column(g, TTNG060F1::EePatnum), QStringList({"P3", "P1"}));
-    const QDate today = QDate::currentDate();
-    const QStringList p1 = {"2", "2025-03-05", "P1", "갑", "800101-1000001",
-                            SexAgeFromResidentNoOn("8001011000001", 0, today),
-                            SexAgeFromResidentNoOn("8001011000001", 1, today), "E2", "2020-01-01", "생산", "소견J1",
+    // Sex and age of the day examined, whatever today is.
+    const QStringList p1 = {"2", "2025-03-05", "P1", "갑", "800101-1000001", "M", "45", "E2", "2020-01-01", "생산", "소견J1",
                             "조치J1", "가", "근무중치료, 추적검사", "가나상사", "서울 1동"};
     QStringList shown;
     for (int c = 0; c < TTNG060F1::ExamineeColumns; ++c)

@@ -6,6 +6,7 @@
 #include "screens/reception/VisitPackages.h"
 #include "screens/tools/HelpRules.h"
 #include "support/DbFixture.h"
+#include "support/ProgramDay.h"
 
 namespace {
 
@@ -120,6 +121,14 @@ TEST_P(BurdenCorrection, AReservedVisitIsPricedFromItsPackageLinesBothWays)
     EXPECT_EQ(visitAmounts("R2"), "4500/4500/0/Y");
     // A reserved visit has no money rows yet.
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+}
+
+TEST_P(BurdenCorrection, TheListReadsTheAgeOfTheExaminationDayInALaterYear)
+{
+    visit("P9", "A");  // born 1980-01-01, examined 2027-01-04
+    const ProgramDay nextYear(QDate(2028, 1, 10));
+    const hel::CorrectionRow r = listed("P9");
+    EXPECT_EQ(r.sex + "/" + r.age, "M/47");
 }
 
 TEST_P(BurdenCorrection, AReceivedVisitAndItsMoneyRowsAgreeOnWhoPays)

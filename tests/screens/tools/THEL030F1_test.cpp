@@ -212,7 +212,8 @@ TEST_P(NoticeList, TheScreenListsSavesCancelsExportsAndPrints)
     ASSERT_EQ(g2->rowCount(), 3);
     EXPECT_EQ(g2->cells(THEL030F1::NcPatnum, 1), "P3");
     EXPECT_EQ(g2->cells(THEL030F1::NcOrddat, 2), fmt::Dashed(d1));
-    EXPECT_EQ(g2->cells(THEL030F1::NcAge, 2), SexAgeFromResidentNo("8001011234567", 1));
+    // Born 1980: the age of the day examined (ten days ago, last year's in early January).
+    EXPECT_EQ(g2->cells(THEL030F1::NcAge, 2), QString::number(d1.left(4).toInt() - 1980));
     // The first row is loaded: its workplace's address and contact.
     EXPECT_EQ(screen.get<QLineEdit>("ed_addres")->text(), "서울시 1동");
     EXPECT_EQ(screen.get<QLineEdit>("ed_calnme")->text(), "이담당");
