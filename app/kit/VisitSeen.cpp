@@ -36,6 +36,13 @@ VisitSeen VisitSeen::none(const VisitKey& key)
     return s;
 }
 
+VisitSeen VisitSeen::cancelled(const VisitKey& key)
+{
+    VisitSeen s = none(key);
+    s.STATUS = QStringLiteral("C");
+    return s;
+}
+
 QVariantMap VisitSeen::toMap() const
 {
     if (!known)
@@ -74,7 +81,7 @@ VisitSeen ReadVisitSeen(const VisitKey& key)
 QString VisitStateName(bool exists, const QString& STATUS)
 {
     if (!exists)
-        return QStringLiteral("없음");
+        return STATUS.trimmed() == u"C" ? QStringLiteral("취소") : QStringLiteral("없음");
     const QString s = STATUS.trimmed();
     if (s == u"A")
         return QStringLiteral("예약");

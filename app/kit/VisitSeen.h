@@ -31,6 +31,9 @@ struct VisitSeen {
     static VisitSeen of(const VisitKey& key, const IMRESVMTRow& row);
     // The screen shows no visit of the key (a new reservation).
     static VisitSeen none(const VisitKey& key);
+    // The screen shows the visit of the key cancelled: a reservation takes it up
+    // again as one of none, and one made elsewhere since is named from "취소".
+    static VisitSeen cancelled(const VisitKey& key);
     // Handed to a dialog as one property.
     QVariantMap toMap() const;
     static VisitSeen fromMap(const QVariantMap& m);
@@ -40,7 +43,8 @@ struct VisitSeen {
 // after a window's own write, its reading for the next action.
 VisitSeen ReadVisitSeen(const VisitKey& key);
 
-// The state of a visit in the clerk's words: "예약", "접수", "완료", "취소", or "없음".
+// The state of a visit in the clerk's words: "예약", "접수", "완료", "취소", or "없음"
+// ("취소" for none shown as cancelled).
 QString VisitStateName(bool exists, const QString& STATUS);
 
 // Inside the open transaction: holds the visit of `key` until the transaction

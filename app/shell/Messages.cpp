@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <optional>
 
 namespace qvs {
@@ -95,18 +96,44 @@ std::optional<FailureText> ownText(const std::exception& e)
     return std::nullopt;
 }
 
-void showFailure(QWidget* parent, MessageKind kind, const QString& lead, const std::exception& e)
+// A lead worded as the forms word a caught failure ("ERROR : 자료가 등록되지
+// 않았습니다. - OSBQUE01"): the clerk reads the Korean; the label before it and
+// a table or query name after it go under the details.
+struct Lead {
+    QString text, detail;
+};
+Lead clerkLead(const QString& lead)
 {
+    static const QRegularExpression form(QStringLiteral(R"(^ERROR\d* : (.*?)(?: - ([A-Z][A-Z0-9_]*))?$)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = form.match(lead);
+    if (!m.hasMatch())
+        return {lead, {}};
+    return {m.captured(1), m.captured(2)};
+}
+
+QString withDetail(const QString& detail, const QString& details)
+{
+    if (detail.isEmpty())
+        return details;
+    return details.isEmpty() ? detail : detail + QStringLiteral(": ") + details;
+}
+
+void showFailure(QWidget* parent, MessageKind kind, const QString& asWorded, const std::exception& e)
+{
+    const Lead clerk = clerkLead(asWorded);
+    const QString& lead = clerk.text;
     // The clerk reads the failure's own words under the lead; the system's additions are under details.
     if (const std::optional<FailureText> own = ownText(e)) {
-        show(parent, kind, lead.isEmpty() ? own->text : lead + QStringLiteral("\n\n") + own->text, own->details);
+        show(parent, kind, lead.isEmpty() ? own->text : lead + QStringLiteral("\n\n") + own->text,
+             withDetail(clerk.detail, own->details));
         return;
     }
     const FailureText f = failureText(e, lead);
     if (!lead.isEmpty() && !lead.contains(whatToDo()))
-        show(parent, kind, lead + QStringLiteral("\n") + whatToDo(), f.details);
+        show(parent, kind, lead + QStringLiteral("\n") + whatToDo(), withDetail(clerk.detail, f.details));
     else
-        show(parent, kind, f.text, f.details);
+        show(parent, kind, f.text, withDetail(clerk.detail, f.details));
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ QString closingDay(const QString& magdat)
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : magdat;
 }
 
-std::optional<QString> closedUnitsRefusal(const QStringList& urqnum, const QStringList& magdat)
+std::optional<QString> closedUnitsRefusal(const QStringList& names, const QStringList& magdat, const QString& caption)
 {
     QStringList closed;
-    for (qsizetype i = 0; i < urqnum.size(); ++i)
+    for (qsizetype i = 0; i < names.size(); ++i)
         if (const QString day = magdat.value(i).trimmed(); !day.isEmpty())
-            closed << QStringLiteral("청구단위 %1: %2 마감").arg(urqnum.at(i).trimmed(), closingDay(day));
+            closed << QStringLiteral("%1 %2: %3 마감").arg(caption, names.at(i).trimmed(), closingDay(day));
     if (closed.isEmpty())
         return std::nullopt;
     return QStringLiteral("이미 일일마감이 완료 되었습니다.\n\n") + closed.join(u'\n') +

@@ -12,9 +12,12 @@ namespace claims {
 // holds no date.
 QString closingDay(const QString& MAGDAT);
 
-// The refusal, in the clerk's words, naming each unit read (URQNUM and MAGDAT,
+// The refusal, in the clerk's words, naming each unit read (`names` and MAGDAT,
 // one element a unit) that the daily closing closed; none when every one is open.
-std::optional<QString> closedUnitsRefusal(const QStringList& URQNUM, const QStringList& MAGDAT);
+// A unit is named as its list names it: by URQNUM under "청구단위", a
+// hand-registered unit (whose URQNUM is a day) by its REQNUM under "청구번호".
+std::optional<QString> closedUnitsRefusal(const QStringList& names, const QStringList& MAGDAT,
+                                          const QString& caption = QStringLiteral("청구단위"));
 
 // The refusal of a cancel of deposit RECNUM of RECDAT that the daily closing closed
 // (its stamp MAGDAT); none while it is open.

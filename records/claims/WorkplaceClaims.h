@@ -128,6 +128,10 @@ QStringList packagesOfInvoiceClaims(const QString& TAXDAT, const QString& TAXNUM
 inline const QString kClaimReceivedMessage =
     QStringLiteral("이미 수납이 완료되었습니다.\n\n기간별 매출대장에서 수납취소를 하신 후 전표취소를 하시고\n\n"
                    "사업장청구를 취소 하실 수 있습니다.");
+// A claim on a current tax invoice not yet paid: the invoice goes first.
+inline const QString kClaimInvoicedMessage =
+    QStringLiteral("이미 세금계산서가 발행되었습니다.\n\n세금계산서 발행에서 전표취소를 하신 후 "
+                   "사업장청구를 취소 하실 수 있습니다.");
 inline const QString kInvoiceReceivedMessage = QStringLiteral(
     "이미 수납이 완료되었습니다.\n\n기간별 매출대장에서 수납취소를 하신 후 전표취소를 하실 수 있습니다.");
 inline const QString kClaimedMeanwhileMessage =

@@ -245,7 +245,8 @@ std::vector<kit::ListedVisit> listedVisits(const Candidates& list)
         out.push_back({c.key(), c.shownAs(),
                        {{QStringLiteral("진행상태"), statusText(c.status)},
                         {QStringLiteral("청구번호"), c.reqnum.trimmed()},
-                        {QStringLiteral("청구금액"), fmt::Money(c.net)},
+                        {QStringLiteral("공단금액"), fmt::Money(c.net)},
+                        {QStringLiteral("청구금액"), fmt::Money(c.urqamt)},
                         {QStringLiteral("보험증번호"), c.insuno.trimmed()}}});
     return out;
 }

@@ -31,19 +31,11 @@ QString req021qControl(const QString& name)
     return rename ? QStringLiteral("ed_") + name.mid(3) : name;
 }
 
-// The newer adult oral page words its questions and findings in full.
+// The newer adult oral page words its findings in full (its questions are
+// worded in the shared format).
 QString req021qCaption(const QString& layout, const QString& control)
 {
     static const QHash<QString, QString> adult{
-        {"rg_qu5901", "1. 지난 1년간 치과병(의)원에 가신 적이 있습니까?"},
-        {"rg_qu5902", "2. 지난 1년간 치석제거(스케일링)을 받아 보신 적이 있습니까?"},
-        {"rg_qu5903", "3. 스스로 생각하실 때에 치아와 잇몸 등 귀하의 구강건강이 어떤 편이라고 생각하십니까?"},
-        {"rg_qu5904", "4. 담배를 피우십니까?"},
-        {"ed_qu5905", "5. 어제 하루 동안 치아를 닦은 횟수는?"},
-        {"rg_qu5906", "6. 지난 일주일 동안 잠자기 직전에 칫솔질을 얼마나 자주 하였습니까?"},
-        {"rg_qu5907", "7. 지난 일주일 동안 치아를 닦을 때 치실 혹은 치간솔을 얼마나 자주 이용하였습니까?"},
-        {"rg_qu5914", "14. 현재 치아나 틀니, 잇몸 등 입안의 문제로 음식을 씹는 데에 불편감을 느끼십니까?"},
-        {"rg_qu5916", "16. 현재 당뇨병을 앓고 계십니까?"},
         {"rg_qu59601", "치아우식증 치관(머리부위)"},
         {"rg_qu59602", "치근(뿌리부위) (55세이상)"},
         {"rg_qu59603", "결손치(빠진 치아)"},

@@ -500,8 +500,12 @@ void TREQ010F1::bbt_deleteClick()
         result = claims::cancelWorkplaceClaim(w.REQNUM, qvs::today().toString(QStringLiteral("yyyyMMdd")),
                                               G_UserId);
     }
-    if (result == claims::CancelResult::Received || result == claims::CancelResult::Invoiced) {
+    if (result == claims::CancelResult::Received) {
         qvs::showMessage(this, claims::kClaimReceivedMessage);
+        return;
+    }
+    if (result == claims::CancelResult::Invoiced) {
+        qvs::showMessage(this, claims::kClaimInvoicedMessage);
         return;
     }
     if (result == claims::CancelResult::Missing) {

@@ -477,7 +477,7 @@ UnitCancel cancelUnit(const UnitRow& listed)
         c.message = kit::ListChangedRefusal({label + QStringLiteral(": 취소되었습니다.")}, nothingDone);
         return c;
     }
-    if (const auto closed = claims::closedUnitsRefusal({held.URQNUM.text()}, {held.MAGDAT.text()})) {
+    if (const auto closed = claims::closedUnitsRefusal({reqnum}, {held.MAGDAT.text()}, QStringLiteral("청구번호"))) {
         c.message = *closed;
         return c;
     }

@@ -268,6 +268,8 @@ void TIMA031F1::SetupPairs()
                                           [this] {
                                               RecalcPackageAmounts();
                                               AdvStringGrid2Click();
+                                              // The items taken off are offered again.
+                                              TreeView2Click();
                                           }});
 
     // Packages of a checkup kind.
@@ -329,7 +331,10 @@ void TIMA031F1::SetupPairs()
                 [this] { return ui->AdvStringGrid11->cells(HazCode, ui->AdvStringGrid11->currentRow()).trimmed(); }),
          {},
          [this] { AdvStringGrid11Click(); }});
-    organItems->setTransfer(PairSide::Chosen, {{}, removeTag(organItems), {}, [this] { AdvStringGrid5Click(); }});
+    organItems->setTransfer(PairSide::Chosen, {{}, removeTag(organItems), {}, [this] {
+                                                   AdvStringGrid5Click();
+                                                   TreeView3Click();
+                                               }});
     organItems->setTransfer(
         PairSide::Choosable,
         {[this] { return !ima031RowEmpty(ui->AdvStringGrid5); },

@@ -472,7 +472,8 @@ EventResult RecordCashPayment(const CashEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.key.RECDAT) + QStringLiteral(" 자료가 수납 되었습니다.");
+    // The day the money moved, not the receipt's (a balance owed from an earlier day).
+    res.message = fmt::Dashed(e.date) + QStringLiteral(" 자료가 수납 되었습니다.");
     return res;
 }
 
@@ -553,7 +554,7 @@ EventResult RecordCashCancel(const CashEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.key.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
+    res.message = fmt::Dashed(e.date) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
     return res;
 }
 
@@ -713,7 +714,7 @@ EventResult RecordCardEvent(const CardEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.key.RECDAT) +
+    res.message = fmt::Dashed(e.date) +
                   (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.") : QStringLiteral(" 자료가 수납 되었습니다."));
     return res;
 }

@@ -414,6 +414,14 @@ VisitDay TIMD010F1::key() const
 
 int TIMD010F1::item(QButtonGroup* g) const { return g->checkedId(); }
 
+std::array<int, 5> TIMD010F1::cancerClasses() const
+{
+    std::array<int, 5> classes{};
+    for (size_t n = 0; n < classes.size(); ++n)
+        classes[n] = item(rg_cantp[n]);
+    return classes;
+}
+
 void TIMD010F1::setItem(QButtonGroup* g, int index)
 {
     if (QAbstractButton* b = g->button(index))

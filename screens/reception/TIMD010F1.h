@@ -198,6 +198,8 @@ private:
     void showNoExaminee();
     VisitDay key() const;
     int item(QButtonGroup* g) const;
+    // The class item of each organ (stomach, breast, colon, liver, cervix).
+    std::array<int, 5> cancerClasses() const;
     void setItem(QButtonGroup* g, int index);
     void setButtons(const desk::ButtonStates& b);
     void setAmount(const char* name, double v);

@@ -232,11 +232,9 @@ void TIMD010F1::bbt_rsvsavClick()
             return refuse(WithCodeGroupHint(QString::fromUtf8(name) + QStringLiteral(" 정보가 없습니다."),
                                             QLatin1String(group)),
                           combo);
-    bool publicCancer = false;
-    for (int n = 0; n < 4; ++n)
-        publicCancer = publicCancer || item(rg_cantp[n]) == 1;
-    if (k.EXMKND == QLatin1String("04") && publicCancer && in.HEALCD.isEmpty() &&
-        !qvs::askWarning(this, QStringLiteral("보건소 정보가 없습니다...예약 하시겠습니까?"))) {
+    if (const QString healthCentre = desk::HealthCentreQuestion(k.EXMKND, cancerClasses(), in.HEALCD,
+                                                                QStringLiteral("예약"));
+        !healthCentre.isEmpty() && !qvs::askWarning(this, healthCentre)) {
         ui->ed_healcd->setFocus();
         ui->ed_healcd->selectAll();
         return;
@@ -313,11 +311,9 @@ void TIMD010F1::bbt_acpsavClick()
         ui->ed_insuno->selectAll();
         return;
     }
-    bool publicCancer = false;
-    for (int n = 0; n < 4; ++n)
-        publicCancer = publicCancer || item(rg_cantp[n]) == 1;
-    if (k.EXMKND == QLatin1String("04") && publicCancer && in.HEALCD.isEmpty() &&
-        !qvs::askWarning(this, QStringLiteral("보건소 정보가 없습니다...예약 하시겠습니까?"))) {
+    if (const QString healthCentre = desk::HealthCentreQuestion(k.EXMKND, cancerClasses(), in.HEALCD,
+                                                                QStringLiteral("접수"));
+        !healthCentre.isEmpty() && !qvs::askWarning(this, healthCentre)) {
         ui->ed_healcd->setFocus();
         ui->ed_healcd->selectAll();
         return;

@@ -18,6 +18,17 @@
 
 namespace desk {
 
+QString HealthCentreQuestion(const QString& EXMKND, const std::array<int, 5>& classes, const QString& HEALCD,
+                             const QString& action)
+{
+    bool insurerWhole = false;
+    for (int n = 0; n < 4; ++n)
+        insurerWhole = insurerWhole || classes[size_t(n)] == 1;
+    if (EXMKND != QLatin1String("04") || !insurerWhole || !HEALCD.isEmpty())
+        return {};
+    return QStringLiteral("보건소 정보가 없습니다...%1 하시겠습니까?").arg(action);
+}
+
 CancerAmounts RecalcCancerAmounts(const std::vector<CancerSumRow>& rows, const std::array<QString, 5>& choices,
                                   const QString& CUSTCD)
 {

@@ -19,6 +19,13 @@ namespace desk {
 
 // ---- Cancer-screening amounts ----
 
+// The question a 진료예약 or 진료접수 (`action`: "예약", "접수") asks first of a
+// cancer visit (EXMKND "04") that one of its first four organs screens at the
+// insurer's whole cost (class item 1, 공단100%) and no health centre is chosen
+// for; empty when none is asked. The cervix and the 10%부담 class take no part.
+QString HealthCentreQuestion(const QString& EXMKND, const std::array<int, 5>& classes, const QString& HEALCD,
+                             const QString& action);
+
 // One row of the visit's package insurance sums: code "Y1012" (consultation) or
 // "EXMSUM" (items), the package order type "1".."5" (organ), the sum.
 struct CancerSumRow {

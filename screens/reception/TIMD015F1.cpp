@@ -391,9 +391,8 @@ void TIMD015F1::bbt_printClick()
     v.payDate = cell(RcRecdat);
     v.printDate = qvs::today().toString(QStringLiteral("yyyy-MM-dd"));
     v.received = cell(RcTotal);
-    v.payForm = cell(RcCash) != QLatin1String("0") ? QStringLiteral("현금")
-                : cell(RcCard) != QLatin1String("0") ? QStringLiteral("카드")
-                                                : QString();
+    v.payForm = receipt::PayFormText(cell(RcCash) != QLatin1String("0"), cell(RcCard) != QLatin1String("0"),
+                                     p.form() != pay::Cash);
     v.kind = cell(RcKind);
     v.resno = ui->pn_resno->text();
     v.chargeTotal = pay::Commas(p.receiptCharge());

@@ -198,6 +198,13 @@ std::unique_ptr<Form> makeReceiptForm()
     return form;
 }
 
+QString PayFormText(bool cash, bool card, bool cardSlip)
+{
+    if (card && (cardSlip || !cash))
+        return QStringLiteral("카드");
+    return cash ? QStringLiteral("현금") : QString();
+}
+
 void FillDailyReceipt(Form& form, const DailyValues& v)
 {
     for (const char* n : kRcpCopyLabels)

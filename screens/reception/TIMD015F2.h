@@ -30,6 +30,11 @@ struct DailyValues {
     QString saleAmount, saleForm;
 };
 
+// The payment form its heading names (DailyValues::payForm) of a receipt holding
+// cash and card money as told: "카드" when it prints the card's slip, else the
+// form it holds ("현금" before "카드"), empty when it holds neither.
+QString PayFormText(bool cash, bool card, bool cardSlip);
+
 // Empties every label of the daily receipt, then fills it; only the daily
 // receipt is enabled for layout. The institution's name (title and foot) and
 // telephone come from app/kit/Institution.h, so every caller prints the same.

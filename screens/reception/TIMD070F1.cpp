@@ -84,6 +84,13 @@ void imd070Empty(StringGrid* g)
             g->setCells(c, r, QString());
 }
 
+// Why a paid row of a closed day takes neither 취소 nor 승인.
+QString imd070ClosedRowHint(const QString& MAGDAT)
+{
+    return QStringLiteral("%1 일일마감에서 마감된 수납 자료입니다. 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
+        .arg(fmt::Dashed(MAGDAT));
+}
+
 }  // namespace
 
 TIMD070F1::TIMD070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD070F1)
@@ -359,6 +366,8 @@ void TIMD070F1::showSexAge()
 void TIMD070F1::AdvStringGrid1Click()
 {
     clearPanels();
+    for (QPushButton* b : {ui->bbt_recsav, ui->bbt_recdel})
+        b->setToolTip(QString());
     ui->bbt_recsav->setEnabled(false);
     ui->bbt_recdel->setEnabled(false);
     ui->bbt_print->setEnabled(false);
@@ -395,6 +404,8 @@ void TIMD070F1::AdvStringGrid1Click()
 void TIMD070F1::AdvStringGrid2Click()
 {
     clearPanels();
+    for (QPushButton* b : {ui->bbt_recsav, ui->bbt_recdel})
+        b->setToolTip(QString());
     ui->bbt_recsav->setEnabled(false);
     ui->bbt_recdel->setEnabled(false);
     ui->bbt_print->setEnabled(false);
@@ -419,6 +430,11 @@ void TIMD070F1::AdvStringGrid2Click()
     if (!r.MAGDAT.isEmpty()) {
         ui->pn_magdat->setText(fmt::Dashed(r.MAGDAT));
         ui->bbt_recdel->setEnabled(false);
+        // Said, not only greyed: why neither 취소 nor 승인 takes this row.
+        const QString why = imd070ClosedRowHint(r.MAGDAT);
+        for (QPushButton* b : {ui->bbt_recdel, ui->bbt_recsav})
+            b->setToolTip(why);
+        ui->StatusBar1->showMessage(why);
     }
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
@@ -577,9 +593,8 @@ void TIMD070F1::dailyReceipt()
     v.payDate = c2(PaidDate);
     v.printDate = qvs::today().toString(QStringLiteral("yyyy-MM-dd"));
     v.received = c2(PaidReceived);
-    v.payForm = c2(PaidCash) != QLatin1String("0") ? QStringLiteral("현금")
-                : c2(PaidCard) != QLatin1String("0") ? QStringLiteral("카드")
-                                                     : QString();
+    v.payForm = receipt::PayFormText(c2(PaidCash) != QLatin1String("0"), c2(PaidCard) != QLatin1String("0"),
+                                     p.form() != pay::Cash);
     v.kind = paid().kindNames;
     v.resno = c2(PaidResno);
     v.chargeTotal = pay::Commas(p.receiptCharge());

@@ -165,24 +165,31 @@ Format rlt011qOralAdult()
     const QStringList yesNoDunno{"예", "아니오", "모르겠다"};
     const QStringList done{"항상 했다", "대부분 했다", "가끔했다", "전혀 하지 않았다"};
     const QStringList bother{"매우 불편하다", "불편하다", "그저 그렇다", "별로 불편하지 않다", "전혀 불편하지 않다"};
+    // Questions 8 to 13, 15 and 17 to 19 are named by what they ask about.
     t.on("TabSheet34", "문진Ⅰ");
-    t.group("QUE011", 0, "rg_qu5901", yesNoDunno, "1.", 3);
-    t.group("QUE021", 0, "rg_qu5902", yesNoDunno, "2.", 3);
-    t.group("QUE031", 0, "rg_qu5903", {"매우 좋음", "좋음", "보통", "나쁨", "매우 나쁨"}, "3.", 5);
-    t.group("QUE041", 0, "rg_qu5904", {"전혀 피운 적이 없다", "현재 피우고 있다", "이전에 피웠으나 끊었다"}, "4.");
-    t.edit("QUE051", "ed_qu5905", "5. 어제 이 닦은 횟수", 1);
-    t.group("QUE061", 0, "rg_qu5906", done, "6.", 4);
-    t.group("QUE071", 0, "rg_qu5907", done + QStringList{"무엇인지 모른다"}, "7.", 5);
-    t.group("QUE081", 0, "rg_qu5908", rlt011qYesNo, "8.", 2);
-    t.group("QUE091", 0, "rg_qu5909", rlt011qYesNo, "9.", 2);
+    t.group("QUE011", 0, "rg_qu5901", yesNoDunno, "1. 지난 1년간 치과병(의)원에 가신 적이 있습니까?", 3);
+    t.group("QUE021", 0, "rg_qu5902", yesNoDunno, "2. 지난 1년간 치석제거(스케일링)을 받아 보신 적이 있습니까?", 3);
+    t.group("QUE031", 0, "rg_qu5903", {"매우 좋음", "좋음", "보통", "나쁨", "매우 나쁨"},
+            "3. 스스로 생각하실 때에 치아와 잇몸 등 귀하의 구강건강이 어떤 편이라고 생각하십니까?", 5);
+    t.group("QUE041", 0, "rg_qu5904", {"전혀 피운 적이 없다", "현재 피우고 있다", "이전에 피웠으나 끊었다"},
+            "4. 담배를 피우십니까?");
+    t.edit("QUE051", "ed_qu5905", "5. 어제 하루 동안 치아를 닦은 횟수는?", 1);
+    t.group("QUE061", 0, "rg_qu5906", done, "6. 지난 일주일 동안 잠자기 직전에 칫솔질을 얼마나 자주 하였습니까?", 4);
+    t.group("QUE071", 0, "rg_qu5907", done + QStringList{"무엇인지 모른다"},
+            "7. 지난 일주일 동안 치아를 닦을 때 치실 혹은 치간솔을 얼마나 자주 이용하였습니까?", 5);
+    t.group("QUE081", 0, "rg_qu5908", rlt011qYesNo, "8. 치아 통증", 2);
+    t.group("QUE091", 0, "rg_qu5909", rlt011qYesNo, "9. 잇몸 출혈", 2);
     t.on("TabSheet35", "문진Ⅱ");
+    static const QStringList symptoms{"10. 혀 통증", "11. 입 냄새", "12. 시린 이", "13. 턱관절"};
     for (int n = 10; n <= 13; ++n)
-        t.group(rlt011qCol(n * 10 + 1), 0, rlt011qName("rg_qu59", n), rlt011qYesNo, QStringLiteral("%1.").arg(n), 2);
-    t.group("QUE141", 0, "rg_qu5914", bother, "14.", 5);
-    t.group("QUE151", 0, "rg_qu5915", bother, "15.", 5);
-    t.group("QUE162", 0, "rg_qu5916", yesNoDunno, "16.", 3);
+        t.group(rlt011qCol(n * 10 + 1), 0, rlt011qName("rg_qu59", n), rlt011qYesNo, symptoms[n - 10], 2);
+    t.group("QUE141", 0, "rg_qu5914", bother,
+            "14. 현재 치아나 틀니, 잇몸 등 입안의 문제로 음식을 씹는 데에 불편감을 느끼십니까?", 5);
+    t.group("QUE151", 0, "rg_qu5915", bother, "15. 말하기 불편", 5);
+    t.group("QUE162", 0, "rg_qu5916", yesNoDunno, "16. 현재 당뇨병을 앓고 계십니까?", 3);
     for (int n = 17; n <= 19; ++n)
-        t.group(rlt011qCol(n * 10 + 1), 0, rlt011qName("rg_qu59", n), rlt011qYesNo, QStringLiteral("%1.").arg(n), 2);
+        t.group(rlt011qCol(n * 10 + 1), 0, rlt011qName("rg_qu59", n), rlt011qYesNo,
+                QStringLiteral("%1. 틀니 (%2)").arg(n).arg(n - 16), 2);
     t.on("TabSheet36", "구강검사");
     const std::vector<std::pair<const char*, QStringList>> exam{
         {"rg_qu59601", rlt011qNoneHave},

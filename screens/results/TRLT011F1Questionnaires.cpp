@@ -348,8 +348,19 @@ void QuestionnairePages::buildCaptions()
         const QStringList groups = right.split(u',');
         for (const QString& name : sides.value(0).split(u',')) {
             captions_.insert(name, {groups, rule});
-            if (QLabel* label = PlaceCaption(control(groups.value(0)), name, captions.value(groups.value(0)), this))
+            // A question's words show once: the first caption before a control
+            // carries them and the control's own title gives way; a further
+            // caption before it is only a place to click.
+            QWidget* first = control(groups.value(0));
+            const bool worded = first && !first->property("captioned").toBool();
+            if (QLabel* label = PlaceCaption(first, name, worded ? captions.value(groups.value(0)) : QString(), this)) {
                 label->setCursor(Qt::PointingHandCursor);
+                if (worded) {
+                    first->setProperty("captioned", true);
+                    if (auto* box = qobject_cast<QGroupBox*>(first))
+                        box->setTitle(QString());
+                }
+            }
         }
     }
     for (QWidget* w : std::as_const(controls_))

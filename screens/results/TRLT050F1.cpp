@@ -65,6 +65,14 @@ void rlt050ShowSecond(StringGrid* g, int row, const QString& ORDDT2, const QStri
     g->setCells(TRLT050F1::VsStatu2, row, STATU2);
 }
 
+// A row that shows no second round, as a reservation holds it: one this screen
+// cancelled or read cancelled (hidden status "C") as cancelled, else as none.
+kit::VisitSeen rlt050ShownSecond(const StringGrid* g, int row, const VisitKey& second)
+{
+    return g->cells(TRLT050F1::VsStatu2, row) == u"C" ? kit::VisitSeen::cancelled(second)
+                                                       : kit::VisitSeen::none(second);
+}
+
 // The first round of a row's visit.
 VisitKey rlt050FirstOf(const StringGrid* g, int row)
 {
@@ -631,7 +639,7 @@ void TRLT050F1::bbt_rsvsavClick()
     const QString date = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
     const VisitKey second = reexam::InRound(selected_.key, QStringLiteral("2"));
     // 재검예약 is on only for a row that shows no second round.
-    const kit::VisitSeen listed = kit::VisitSeen::none(second);
+    const kit::VisitSeen listed = rlt050ShownSecond(g, row, second);
     kit::BusyCursor busy;
     std::optional<QString> stale;
     try {
@@ -691,7 +699,7 @@ void TRLT050F1::bbt_cancelClick()
     QString msg;
     if (r.found)
         msg = who + fmt::Dashed(date) + QStringLiteral(" 예약 자료가 취소 되었습니다.");
-    rlt050ShowSecond(g, row, {}, {});
+    rlt050ShowSecond(g, row, {}, QStringLiteral("C"));
     recount();
     AdvStringGrid1Click();
     if (!msg.isEmpty())
@@ -715,7 +723,8 @@ void TRLT050F1::bbt_rsvallClick()
         const VisitKey first = rlt050FirstOf(g, row);
         const reexam::BulkRow done =
             reexam::ReserveFromFindings({first, g->cells(VsKeyOrddat, row), date, g->cells(VsCustcd, row),
-                                         g->cells(VsExamyy, row), kit::VisitSeen::none(reexam::InRound(first, QStringLiteral("2")))});
+                                         g->cells(VsExamyy, row),
+                                         rlt050ShownSecond(g, row, reexam::InRound(first, QStringLiteral("2")))});
         if (done.outcome == reexam::BulkRow::Stale) {
             elsewhere << g->cells(VsPatnme, row) + u'(' + g->cells(VsPatnum, row) + u')';
             rereadSecond(row);
@@ -741,9 +750,9 @@ void TRLT050F1::rereadSecond(int row)
 {
     StringGrid* g = ui->AdvStringGrid1;
     RIMRESVMT v;
-    const bool shown =
-        v.SelectByKey(reexam::InRound(rlt050FirstOf(g, row), QStringLiteral("2"))) > 0 && v.STATUS.text() != u"C";
-    rlt050ShowSecond(g, row, shown ? v.ORDDAT.text() : QString(), shown ? v.STATUS.text() : QString());
+    const bool found = v.SelectByKey(reexam::InRound(rlt050FirstOf(g, row), QStringLiteral("2"))) > 0;
+    const bool shown = found && v.STATUS.text() != u"C";
+    rlt050ShowSecond(g, row, shown ? v.ORDDAT.text() : QString(), found ? v.STATUS.text() : QString());
     recount();
     if (row == qMax(1, g->currentRow()))
         AdvStringGrid1Click();

@@ -126,7 +126,11 @@ void FirstDay::receiveCancerVisit()
     EXPECT_EQ(drive::get<QLineEdit>(d, "ned_insamt")->text().trimmed(), "50,000");
     EXPECT_EQ(drive::get<QLineEdit>(d, "ned_cstamt")->text().trimmed(), "0");
     shot(QStringLiteral("c1-cancer-desk"));
+    questions.clear();
     receive(d);
+    // 진료접수 asks the same in its own words.
+    EXPECT_TRUE(questions.contains(QStringLiteral("보건소 정보가 없습니다...접수 하시겠습니까?")))
+        << questions.join(" / ").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
 }
 

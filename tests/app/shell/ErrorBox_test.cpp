@@ -79,6 +79,42 @@ TEST(ErrorBox, TechnicalTextsAreFoldedUnderTheDetailsAndKoreanOnesStayInTheText)
     EXPECT_TRUE(korean.details.isEmpty());
 }
 
+// A lead worded as the forms word a caught failure: the clerk reads its Korean,
+// without the "ERROR :" label; a table or query name after it goes under the
+// details with the engine's text. A lock wait keeps its own Korean explanation.
+TEST(ErrorBox, AFormsErrorLeadShowsItsKoreanAndPutsItsLabelAndNameUnderTheDetails)
+{
+    const db::DbError technical("database is locked");
+    const db::LockTimeoutError waited(15);
+    const struct {
+        const char* name;
+        QString lead;
+        const std::exception* e;
+        QString text, details;
+    } cases[] = {
+        {"an engine error", "ERROR : 자료가 등록되지 않았습니다.", &technical,
+         "자료가 등록되지 않았습니다.\n되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.", "database is locked"},
+        {"a query named", "ERROR : 자료가 등록되지 않았습니다. - OSBQUE01", &technical,
+         "자료가 등록되지 않았습니다.\n되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.",
+         "OSBQUE01: database is locked"},
+        {"a table named, numbered label", "ERROR1 : 자료가 삭제되지 않았습니다. - IMRESVMT", &technical,
+         "자료가 삭제되지 않았습니다.\n되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.",
+         "IMRESVMT: database is locked"},
+        {"an examinee named", "ERROR : 자료가 수정되지 않았습니다. - 홍길동", &technical,
+         "자료가 수정되지 않았습니다. - 홍길동\n되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.",
+         "database is locked"},
+        {"a lock wait", "ERROR : 자료가 등록되지 않았습니다.", &waited,
+         "자료가 등록되지 않았습니다.\n\n" + waited.message(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShownBox shown = realBox(c.lead, *c.e);
+        EXPECT_EQ(shown.text, c.text);
+        EXPECT_EQ(shown.details, c.details);
+        EXPECT_FALSE(shown.text.contains("ERROR"));
+    }
+}
+
 // What a failure adds to its own Korean words (the database it names, a socket's
 // error) goes under the details; an English cause under a Korean lead too.
 TEST(ErrorBox, TheDatabaseAndTheSocketOfAKoreanFailureAreUnderItsDetails)

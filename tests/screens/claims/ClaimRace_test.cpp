@@ -217,7 +217,7 @@ TEST_P(ClaimRace, AClaimFromAStaleListIsRefusedNamingTheRow)
          "P2 김P2: 목록에서 빠짐", {}},
         {"amount changed elsewhere",
          [](drive::Screen<TREQ110F1>&) { exec("QVSOCSD", "UPDATE IMRESVMT SET INSAMT = 16000 WHERE PATNUM = 'P2'"); },
-         "P2 김P2: 청구금액 15,000 → 16,000", {}},
+         "P2 김P2: 공단금액 15,000 → 16,000", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,6 +236,7 @@ TEST_P(ClaimRace, AClaimFromAStaleListIsRefusedNamingTheRow)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith(kRefused)) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.change))) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("청구금액")) << messages[0].toStdString();  // the list's 청구금액 stayed 0
         EXPECT_TRUE(messages[0].contains("청구된 자료는 없습니다.")) << messages[0].toStdString();
         EXPECT_FALSE(messages[0].contains("ERROR"));
         EXPECT_EQ(claimsAndVisits(), c.claimsAfter);
@@ -331,6 +332,7 @@ TEST_P(ClaimRace, ACardNumberFromAStaleListIsRefusedNamingTheChange)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith(kRefused)) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.change))) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("청구금액")) << messages[0].toStdString();  // the list's 청구금액 stayed 0
         EXPECT_TRUE(messages[0].contains("보험증번호를 저장하지 않았습니다.")) << messages[0].toStdString();
         EXPECT_FALSE(messages[0].contains("ERROR"));
         EXPECT_EQ(stored(), c.after);

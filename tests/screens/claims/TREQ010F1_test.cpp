@@ -285,6 +285,43 @@ TEST_P(BillingScreenTest, AClaimCancelledOnAnotherScreenSinceIsNotCancelledAgain
     EXPECT_TRUE(listedAgain);
 }
 
+// 취소 of a claim that stands on a tax invoice: one paid says to cancel the
+// receipt in the ledger first, one invoiced and unpaid says to cancel the invoice
+// first; neither changes the claim or its visits.
+TEST_P(BillingScreenTest, AClaimOnATaxInvoiceIsNotCancelledAndSaysWhatGoesFirst)
+{
+    struct Case {
+        const char* name;
+        const char* recdat;  // the claim's receipt date
+        const QString* told;
+    };
+    const Case cases[] = {
+        {"invoiced, not paid", "", &claims::kClaimInvoicedMessage},
+        {"paid", "20250320", &claims::kClaimReceivedMessage},
+    };
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    screen.click("bbt_Select");
+    selectRow(screen, "");
+    drive::clickCell(screen.get<StringGrid>("AdvStringGrid2"), 1, TREQ010F1::EcPatnme);
+    for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"})
+        screen.click(b);
+    ASSERT_EQ(visitColumn("P1", "CRQNUM"), "202503100001");
+    put("IMREQTMT", {{"TAXDAT", "20250315"}, {"TAXNUM", "0001"}, {"REQNUM", "202503100001"}, {"CUSTCD", "W000"},
+                     {"TAXAMT", "30000"}, {"RECAMT", "0"}, {"REQGRP", "2"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("QVSOCSD", QString("UPDATE IMREQUMT SET TAXNUM = '202503150001', RECDAT = '%1' WHERE REQGRP = '2'")
+                            .arg(c.recdat));
+        messages.clear();
+        screen.click("bbt_delete");
+        EXPECT_EQ(messages, QStringList({*c.told}));
+        EXPECT_EQ(visitColumn("P1", "CRQNUM"), "202503100001");
+        EXPECT_EQ(claimColumn("202503100001", "COALESCE(DELDAT, '')"), "");
+    }
+    EXPECT_TRUE(claims::kClaimInvoicedMessage.contains("세금계산서 발행에서 전표취소"));
+}
+
 TEST_P(BillingScreenTest, AHeadCountThatNoLongerMatchesWritesNothing)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 1000");

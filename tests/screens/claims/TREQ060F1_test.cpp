@@ -323,7 +323,7 @@ TEST_P(LedgerScreen, AUnitClosedOrChangedSinceItsListIsNotCancelledAndTheListIsR
     messages.clear();
     screen.click("bbt_delete6");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("이미 일일마감이 완료 되었습니다.\n\n청구단위 20250306: 2025-03-31 마감"))
+    EXPECT_TRUE(messages[0].startsWith("이미 일일마감이 완료 되었습니다.\n\n청구번호 202503060002: 2025-03-31 마감"))
         << messages[0].toStdString();
     EXPECT_EQ(deleted(), "");
 

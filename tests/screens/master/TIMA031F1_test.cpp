@@ -322,11 +322,15 @@ TEST_P(PackageScreen, ItemsPerRoundKeepThePackageAmountsEqualToTheirSums)
     click("bbt_update");
     EXPECT_EQ(status(), "I3 3 자료가 수정 되었습니다.");
     EXPECT_EQ(p->chosen()->cells(TIMA031F1::ChosenRound, 4), "2");
+    chooseNode("TreeView2", "G2", &TIMA031F1::TreeView2Click);
+    EXPECT_TRUE(p->isEmpty(PairSide::Choosable));  // I3 held in round 2
     click("bbt_Pagedn");
     EXPECT_EQ(questions.last(), "검사항목 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(rows("SELECT EXMSEQ || EXMCOD FROM IMPAKGDT ORDER BY EXMSEQ, EXMCOD"),
               QStringList({"1I1", "1I2", "2I1"}));
     EXPECT_EQ(amounts("P0001"), "3000/1100/1900");
+    // The item taken off is offered again at once, without a click on the tree.
+    EXPECT_EQ(gridColumn(p->choosable(), 10), QStringList({"I3"}));
 
     // Removing every item brings the amounts to 0 and blanks the count.
     for (int r = 1; r < p->chosen()->rowCount(); ++r)
@@ -418,9 +422,13 @@ TEST_P(PackageScreen, HazardsGetTargetOrgansAndOrgansGetItems)
     EXPECT_EQ(rows("SELECT PKGCOD || TAGCOD FROM IMPAKGNT WHERE GRPCOD = 'TGE' ORDER BY TAGCOD"),
               QStringList({"T1I2", "T1I3"}));
     markRows(items, PairSide::Chosen, TIMA031F1::TagCode, {"I2"});
+    chooseNode("TreeView3", "G1", &TIMA031F1::TreeView3Click);
+    EXPECT_EQ(gridColumn(items->choosable(), 5), QStringList({"I1"}));
     click("bbt_Pagd62");
     EXPECT_EQ(questions.last(), "검사항목 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(rows("SELECT TAGCOD FROM IMPAKGNT WHERE GRPCOD = 'TGE'"), QStringList({"I3"}));
+    // The item taken off is offered again at once, without a click on the tree.
+    EXPECT_EQ(gridColumn(items->choosable(), 5), QStringList({"I1", "I2"}));
 }
 
 TEST_P(PackageScreen, AStoredCodeTheCombosLackIsSavedBack)

@@ -134,3 +134,30 @@ TEST_P(DeskVisitLoad, PreviousRoundsAreThoseBeforeTheVisitOrBeforeItsFirstRound)
 }
 
 QVS_BOTH_ENGINES(DeskVisitLoad);
+
+// A cancer visit screened at the insurer's whole cost with no health centre asks
+// first, in the words of the action; the 10%부담 class, the cervix and the other
+// kinds ask nothing.
+TEST(DeskHealthCentre, AnInsurerPaidCancerVisitWithoutAHealthCentreAsksInTheActionsWords)
+{
+    using Classes = std::array<int, 5>;
+    const struct {
+        const char* name;
+        const char* kind;
+        Classes classes;
+        const char* healcd;
+        const char* action;
+        const char* asked;
+    } cases[] = {
+        {"stomach 공단100%, reserved", "04", {1, 0, 0, 0, 0}, "", "예약", "보건소 정보가 없습니다...예약 하시겠습니까?"},
+        {"liver 공단100%, received", "04", {0, 0, 0, 1, 0}, "", "접수", "보건소 정보가 없습니다...접수 하시겠습니까?"},
+        {"stomach 10%부담", "04", {2, 0, 0, 0, 0}, "", "예약", ""},
+        {"cervix 공단100%", "04", {0, 0, 0, 0, 1}, "", "예약", ""},
+        {"a health centre chosen", "04", {1, 0, 0, 0, 0}, "H001", "접수", ""},
+        {"another kind", "01", {1, 0, 0, 0, 0}, "", "예약", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desk::HealthCentreQuestion(c.kind, c.classes, c.healcd, QString::fromUtf8(c.action)),
+                  QString::fromUtf8(c.asked))
+            << c.name;
+}

@@ -38,7 +38,7 @@ TEST_F(PaymentEventRun, RecordedRefusedAndFailedEvents)
     EXPECT_EQ(pay::RunEvent(&parent, []() -> pay::EventResult { throw std::runtime_error("disk full"); }),
               std::nullopt);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[1].startsWith("ERROR : 자료가 등록되지 않았습니다.\n되풀이되면")) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].startsWith("자료가 등록되지 않았습니다.\n되풀이되면")) << shown[1].toStdString();
     EXPECT_TRUE(errors[1]);
     EXPECT_EQ(cursorWhenShown, (QList<bool>{false, false}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

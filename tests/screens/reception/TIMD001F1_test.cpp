@@ -355,7 +355,7 @@ TEST_P(TIMD001F1Calendar, CancelThatFailsPartWayLeavesTheReservationWhole)
     messages_.clear();
     w->findChild<QPushButton*>("bbt_delete")->click();
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].startsWith("ERROR : 자료가 삭제되지 않았습니다.")) << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].startsWith("자료가 삭제되지 않았습니다.")) << messages_[0].toStdString();
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "A");
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 1);
     EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 1);

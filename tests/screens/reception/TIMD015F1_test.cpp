@@ -216,7 +216,10 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
     EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
     // What was done, on the status line over the list's count and for the opener.
-    const QString paid = fmt::Dashed(receipt("RECDAT")) + " 자료가 수납 되었습니다.";
+    // The day the money moved, not the receipt's day.
+    const QString moved = fmt::Dashed(qvs::today().toString("yyyyMMdd"));
+    ASSERT_NE(moved, fmt::Dashed(receipt("RECDAT")));
+    const QString paid = moved + " 자료가 수납 되었습니다.";
     EXPECT_EQ(d->findChild<QStatusBar*>("StatusBar1")->currentMessage(), paid);
     EXPECT_EQ(d->property("DoneText").toString(), paid);
     EXPECT_TRUE(d->findChild<QPushButton*>("bbt_recdel")->isEnabled());
@@ -232,7 +235,7 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     EXPECT_EQ(chargeSum("CARAMT"), 0);
     EXPECT_EQ(printed.size(), 1u);  // no receipt for a cancel
     EXPECT_TRUE(d->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."));
-    EXPECT_EQ(d->property("DoneText").toString(), fmt::Dashed(receipt("RECDAT")) + " 수납 자료가 취소 되었습니다.");
+    EXPECT_EQ(d->property("DoneText").toString(), moved + " 수납 자료가 취소 되었습니다.");
     delete d;
 }
 

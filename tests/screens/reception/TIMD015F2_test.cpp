@@ -219,3 +219,19 @@ TEST_P(DailyReceipt, ThePdfPrintsItsTextsAndRendersAsALandscapePage)
 }
 
 QVS_BOTH_ENGINES(DailyReceipt);
+
+// The heading's payment form: the card when its slip is printed, though cash was
+// paid on the receipt before; else the money the receipt holds.
+TEST(DailyReceiptForm, TheHeadingNamesTheFormWhoseSlipItPrintsElseTheMoneyHeld)
+{
+    const struct {
+        bool cash, card, slip;
+        const char* form;
+    } cases[] = {
+        {true, false, false, "현금"}, {false, true, true, "카드"},  {true, true, true, "카드"},
+        {true, true, false, "현금"},  {false, true, false, "카드"}, {false, false, false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(receipt::PayFormText(c.cash, c.card, c.slip), QString::fromUtf8(c.form))
+            << c.cash << c.card << c.slip;
+}

@@ -209,7 +209,7 @@ TEST_P(TIMD030F1NotExamined, AFailedSecondUpdateLeavesTheVisitsReasonAsItWas)
     exec("QVSOCSD", "DROP TABLE IMJUDGMT");
     w->findChild<QPushButton*>("bbt_insert")->click();
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].startsWith("ERROR : 자료가 등록되지 않았습니다. - 김재검 2025-03-10"))
+    EXPECT_TRUE(messages_[0].startsWith("자료가 등록되지 않았습니다. - 김재검 2025-03-10"))
         << messages_[0].toStdString();
     EXPECT_EQ(values("SELECT REXMCD FROM IMRESVMT WHERE PATNUM = 'P1'"), QStringList{""});
     w->close();

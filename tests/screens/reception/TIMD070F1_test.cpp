@@ -110,6 +110,7 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
     EXPECT_EQ(questions.value(0), "홍길동(P1)님의 자료를 수납 하시겠습니까?.");
     EXPECT_EQ(receipt("RCPTYP"), "Y");
     EXPECT_EQ(charges("ORDDAT"), QStringList{"20240108"});  // the day it was taken, not the receipt's
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "2024-01-08 자료가 수납 되었습니다.");
     StringGrid* p = grid(w, "AdvStringGrid2");
     EXPECT_EQ(p->cells(2, 1), "P1");  // the receipt just paid comes first
     ASSERT_EQ(printed.size(), 1u);
@@ -124,8 +125,7 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
     EXPECT_EQ(receipt("RCPTYP"), "N");
     EXPECT_EQ(chargeSum("CASAMT"), 0);
     EXPECT_EQ(printed.size(), 1u);  // the payment's receipt only
-    EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."))
-        << w->findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "2024-01-08 수납 자료가 취소 되었습니다.");
 
     period(w);
     StringGrid* g = grid(w, "AdvStringGrid3");
@@ -173,6 +173,31 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
 // The cashier's workbooks read back: every list's resident numbers masked as the
 // result sheet prints them, the counts of the headings those of the rows, the
 // amounts numbers and the workstation a text ("2.2" is no number).
+// A paid row of a closed day takes neither 취소 nor 승인, and the screen says why
+// (the status line and each button's tip), not only greys them; a row of an open
+// day clears the tips again.
+TEST_P(TIMD070F1Screen, AClosedDaysPaidRowSaysWhyItsButtonsAreOff)
+{
+    for (const char* table : {"IMRESVMT", "IMRECEMT"})
+        exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = '20240105', MAGAID = 'CLOSER' WHERE PATNUM = 'P2'").arg(table));
+    QWidget* w = open();
+    ASSERT_EQ(grid(w, "AdvStringGrid2")->cells(TIMD070F1::PaidPatnum, 1), "P2");
+    clickRow(w, "AdvStringGrid2", "AdvStringGrid2Click", 1);
+    const QString why = "2024-01-05 일일마감에서 마감된 수납 자료입니다. 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.";
+    EXPECT_EQ(w->findChild<QLabel*>("pn_magdat")->text(), "2024-01-05");
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), why);
+    for (const char* name : {"bbt_recdel", "bbt_recsav"}) {
+        auto* b = w->findChild<QPushButton*>(name);
+        EXPECT_FALSE(b->isEnabled()) << name;
+        EXPECT_EQ(b->toolTip(), why) << name;
+    }
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
+    EXPECT_TRUE(w->findChild<QPushButton*>("bbt_recsav")->isEnabled());
+    EXPECT_TRUE(w->findChild<QPushButton*>("bbt_recsav")->toolTip().isEmpty());
+    EXPECT_TRUE(w->findChild<QPushButton*>("bbt_recdel")->toolTip().isEmpty());
+    w->close();
+}
+
 TEST_P(TIMD070F1Screen, TheExportsMaskTheResidentNumbersAndKeepTheWorkstationText)
 {
     put("IMMAGAMT", {{"PATNUM", "P2"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
@@ -367,6 +392,9 @@ TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsThe
     EXPECT_EQ(printedText(printed[0], "ql_recam5"), "8,000");
     EXPECT_EQ(printedText(printed[0], "ql_recam7"), "3,000");
     EXPECT_EQ(printedText(printed[0], "ql_rectp7"), "카드");
+    // Its heading names the card whose slip it prints, not the cash paid before.
+    EXPECT_EQ(printedText(printed[0], "ql_rectp5"), "카드");
+    EXPECT_EQ(printedText(printed[0], "ql_rectp6"), "카드");
     printed.clear();
 
     fake->replyWith(card::FormatReply(approvedReply("300199999999")));

@@ -131,7 +131,7 @@ TEST_P(CsvScreen, AFailingRowLeavesTheWholeSaveUnwritten)
     chooseItem(w, "T100", "요중물질", "D");
     w->findChild<QPushButton*>("bbt_insert")->click();
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].startsWith("ERROR : 자료가 등록되지 않았습니다.")) << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].startsWith("자료가 등록되지 않았습니다.")) << messages_[0].toStdString();
     EXPECT_EQ(result("P1", "C376002C"), "");
     EXPECT_EQ(result("P1", "T100"), "");
     w->close();

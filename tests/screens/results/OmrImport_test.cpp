@@ -478,7 +478,7 @@ TEST_P(OmrImportScreen, AFailingWriteLeavesTheWholeSaveUnwritten)
     g->setCells(125, 1, "22");  // edited after the check: wider than the answer column
     QMetaObject::invokeMethod(w, "bbt_insertClick");
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].startsWith("ERROR : 자료가 등록되지 않았습니다.")) << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].startsWith("자료가 등록되지 않았습니다.")) << messages_[0].toStdString();
     EXPECT_EQ(result("HA001"), "");
     EXPECT_EQ(result("HA003"), "");
     EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0);

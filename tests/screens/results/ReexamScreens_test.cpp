@@ -899,4 +899,47 @@ TEST_P(ReservationScreen, AVisitReservedOnAnotherScreenSinceTheListIsRefusedAndK
     (void)otherList;
 }
 
+// This screen cancels a reservation and so shows the visit cancelled; another
+// reserves it again since. This screen's 재검예약 is refused naming the change
+// from what it showed ("취소"), and writes nothing over the other's.
+TEST_P(ReservationScreen, AReservationMadeElsewhereAfterThisScreensCancelIsNamedFromCancelled)
+{
+    ReexamAnswers driver;
+    const auto reserve = [this] {
+        choose("P1");
+        auto* offers = w->findChild<StringGrid*>("AdvStringGrid3");
+        SetGridMark(offers, 9, 1, true);
+        offers->setCurrentCell(1, 0);
+        QMetaObject::invokeMethod(w, "bbt_PageupClick");
+        w->findChild<QPushButton*>("bbt_rsvsav")->click();
+    };
+    open();
+    QWidget* first = w;
+    StringGrid* firstList = list;
+    reserve();
+    ASSERT_EQ(second("P1", "STATUS"), "A");
+    choose("P1");
+    w->findChild<QPushButton*>("bbt_cancel")->click();
+    ASSERT_EQ(second("P1", "STATUS"), "C");
+    ASSERT_TRUE(list->cells(4, rowOf("P1")).isEmpty());
+
+    open();  // the other workstation
+    QWidget* other = w;
+    other->findChild<QDateEdit*>("dtp_orddat")->setDate(QDate(2025, 4, 5));
+    reserve();
+    ASSERT_EQ(second("P1", "STATUS || '/' || ORDDAT"), "A/20250405");
+
+    w = first;
+    list = firstList;
+    messages.clear();
+    choose("P1");
+    ASSERT_TRUE(w->findChild<QPushButton*>("bbt_rsvsav")->isEnabled());
+    w->findChild<QPushButton*>("bbt_rsvsav")->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("진행상태: 취소 → 예약")) << messages[0].toStdString();
+    EXPECT_EQ(second("P1", "STATUS || '/' || ORDDAT"), "A/20250405");
+    EXPECT_EQ(list->cells(4, rowOf("P1")), "예약");
+    delete other;
+}
+
 QVS_BOTH_ENGINES(ReservationScreen);

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -399,6 +401,47 @@ TEST_P(TRLT011F1Questionnaire, OralSaveWritesTheDentistAndTheOpinion)
     EXPECT_EQ(value("SELECT DOCTOR || DOCTNM || QUE311 FROM IMPOLTOT"), QStringLiteral("D1김치과NYNYNNNNNN"));
     // The licence is the chosen dentist's, never stored empty over it.
     EXPECT_EQ(value("SELECT LICENO FROM IMPOLTOT"), "12345");
+}
+
+// The adult oral page 문진Ⅰ words each question once, with its number and what it
+// asks: no bare number, no caption repeated by its answer box.
+TEST_P(TRLT011F1Questionnaire, TheOralQuestionsShowTheirWordsOnce)
+{
+    if (!ready())
+        GTEST_SKIP();
+    questionnaireVisit("A1", "P02", "2025", 45);
+    oralItem("A1");
+    std::unique_ptr<QWidget> w(openOn("A1", "TabSheet5"));
+    QWidget* page = at<QWidget>(w.get(), "TabSheet34");
+    ASSERT_NE(page, nullptr);
+    QStringList shown;
+    for (const QLabel* l : page->findChildren<QLabel*>())
+        if (!l->text().trimmed().isEmpty())
+            shown << l->text().trimmed();
+    for (const QGroupBox* b : page->findChildren<QGroupBox*>())
+        if (!b->title().trimmed().isEmpty())
+            shown << b->title().trimmed();
+    const QStringList questions = {
+        "1. 지난 1년간 치과병(의)원에 가신 적이 있습니까?",
+        "2. 지난 1년간 치석제거(스케일링)을 받아 보신 적이 있습니까?",
+        "3. 스스로 생각하실 때에 치아와 잇몸 등 귀하의 구강건강이 어떤 편이라고 생각하십니까?",
+        "4. 담배를 피우십니까?",
+        "5. 어제 하루 동안 치아를 닦은 횟수는?",
+        "6. 지난 일주일 동안 잠자기 직전에 칫솔질을 얼마나 자주 하였습니까?",
+        "7. 지난 일주일 동안 치아를 닦을 때 치실 혹은 치간솔을 얼마나 자주 이용하였습니까?",
+        "8. 치아 통증",
+        "9. 잇몸 출혈"};
+    for (const QString& q : questions)
+        EXPECT_EQ(shown.count(q), 1) << q.toStdString() << "\n" << shown.join('\n').toStdString();
+    static const QRegularExpression bareNumber(QStringLiteral("^\\d+\\.$"));
+    for (const QString& t : shown)
+        EXPECT_FALSE(bareNumber.match(t).hasMatch()) << t.toStdString();
+    // The caption still takes its answer back.
+    at<qview::QuestionGroup>(w.get(), "rg_qu5901")->setItemIndex(0);
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(at<QLabel>(w.get(), "Label408"), &click);
+    EXPECT_EQ(at<qview::QuestionGroup>(w.get(), "rg_qu5901")->itemIndex(), -1);
 }
 
 TEST_P(TRLT011F1Questionnaire, StudentSaveWritesTheFourTextsAndNoOpinionItem)

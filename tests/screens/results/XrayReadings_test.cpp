@@ -214,7 +214,7 @@ TEST_P(XrayScreen, AFailingStoreWritesNothing)
     w->findChild<QPlainTextEdit*>("mm_result")->setPlainText("결절");
     w->findChild<QPushButton*>("bbt_insert")->click();
     ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].startsWith("ERROR : 자료가 등록되지 않았습니다.")) << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].startsWith("자료가 등록되지 않았습니다.")) << messages_[0].toStdString();
     EXPECT_EQ(reading("P1"), "");
     EXPECT_EQ(reading("P2"), "");
     w->close();
