@@ -279,8 +279,8 @@ bool PresentationFilter::finishTyping()
         return true;
     const QDateTime made = typedDateTime(typed_, digitFormatOf(edit));
     if (made.isValid() && made >= edit->minimumDateTime() && made <= edit->maximumDateTime()) {
-        if (edit->dateTime() != made)
-            edit->setDateTime(made);
+        // Typed over the same date, the edit may still show its half-typed text.
+        edit->setDateTime(made);
         if (QLineEdit* line = textFieldOf(edit); line && edit->hasFocus())
             line->setCursorPosition(int(line->text().size()));
         return true;

@@ -166,6 +166,10 @@ TEST_F(Presentation, TypedDigitsMakeOneDateOrAreRefusedWithTheDateTheyName)
     } cases[] = {
         {"a whole date that exists", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20240229", End::Nothing,
          "2024-02-29", nullptr},
+        {"the date it shows typed over it", "yyyy-MM-dd", {{2026, 12, 31}, {}}, Start::SelectAll, 0, "20261231",
+         End::Nothing, "2026-12-31", nullptr},
+        {"a late day of the month it shows", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20261231",
+         End::Nothing, "2026-12-31", nullptr},
         {"a day the month lacks", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20250230", End::Nothing,
          "2026-12-28", "2025-02-30"},
         {"the 31st of a 30-day month", "yyyy-MM-dd", {{2026, 12, 28}, {}}, Start::SelectAll, 0, "20260431",
