@@ -195,12 +195,58 @@ inline void run(const QString& sql)
     db::Databases::session(QStringLiteral("QVSOCSD")).run(sql);
 }
 
+// The benchmark's own tables on the server (its schema's), quoted: the server's
+// other schemas (other runs at once) are left to their own.
+inline QStringList serverTables(db::Session& s)
+{
+    db::ResultSet r;
+    s.query(QStringLiteral("SELECT quote_ident(tablename) FROM pg_tables WHERE schemaname = current_schema()"), {},
+            r);
+    QStringList tables;
+    for (int i = 0; i < r.rows; ++i)
+        tables << r.at(0, i);
+    return tables;
+}
+
+// Keeps the server's autovacuum from the benchmark's tables until analyze(), so
+// that lists timed before it run without statistics; nothing on the embedded
+// file, which gathers them only when asked (analyze, a session's close).
+inline void withoutAutovacuum()
+{
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    if (s.engine() != db::Engine::PostgreSQL)
+        return;
+    for (const QString& t : serverTables(s))
+        s.run(QStringLiteral("ALTER TABLE %1 SET (autovacuum_enabled = off)").arg(t));
+}
+
+// How many of the benchmark's tables the planner has statistics of: on the
+// server, column statistics or a row count an analyze or vacuum left (a table
+// never analyzed counts -1 rows); on the embedded file, rows of sqlite_stat1.
+inline int tablesWithStatistics()
+{
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    db::ResultSet r;
+    if (s.engine() == db::Engine::PostgreSQL) {
+        s.query(QStringLiteral("SELECT COUNT(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                               " WHERE n.nspname = current_schema() AND c.relkind = 'r'"
+                               "   AND (c.reltuples >= 0 OR EXISTS (SELECT 1 FROM pg_statistic p"
+                               "                                     WHERE p.starelid = c.oid))"),
+                {}, r);
+        return r.rows > 0 ? r.at(0, 0).toInt() : -1;
+    }
+    s.query(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'sqlite_stat1'"), {}, r);
+    if (r.rows == 0 || r.at(0, 0).toInt() == 0)
+        return 0;
+    s.query(QStringLiteral("SELECT COUNT(DISTINCT tbl) FROM sqlite_stat1"), {}, r);
+    return r.rows > 0 ? r.at(0, 0).toInt() : -1;
+}
+
 // The planner's statistics after a fill, as a server's autovacuum (or, on the
 // embedded file, the optimize of a session's close) leaves them for the lists; on
 // the server the fill's rows are vacuumed too, as autovacuum would soon after, so
-// that no list pays for marking them seen the first time it reads them.
-// Only the benchmark's own schema: the server's other schemas (other runs at once)
-// are left to their own.
+// that no list pays for marking them seen the first time it reads them, and the
+// autovacuum is let back to them (withoutAutovacuum).
 inline void analyze()
 {
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
@@ -208,12 +254,12 @@ inline void analyze()
         s.run(QStringLiteral("ANALYZE"));
         return;
     }
-    db::ResultSet r;
-    s.query(QStringLiteral("SELECT string_agg(quote_ident(tablename), ', ') FROM pg_tables"
-                           " WHERE schemaname = current_schema()"),
-            {}, r);
-    if (r.rows > 0 && !r.at(0, 0).isEmpty())
-        s.run(QStringLiteral("VACUUM ANALYZE ") + r.at(0, 0));
+    const QStringList tables = serverTables(s);
+    if (tables.isEmpty())
+        return;
+    s.run(QStringLiteral("VACUUM ANALYZE ") + tables.join(QStringLiteral(", ")));
+    for (const QString& t : tables)
+        s.run(QStringLiteral("ALTER TABLE %1 RESET (autovacuum_enabled)").arg(t));
 }
 
 // A table BENCHN of the numbers 0 .. n-1, for fills that write a day's rows in

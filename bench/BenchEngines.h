@@ -7,7 +7,6 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include <QFile>
-#include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -200,8 +199,7 @@ inline int benchDays(int argc, char** argv, int byDefault = 250)
 inline void onEachEngine(const QString& name,
                          const std::function<void(const QString& engine, const db::ConnectionSpec& connection)>& run)
 {
-    const QString tag = qEnvironmentVariable("QVS_BENCH_TAG").toLower().remove(QRegularExpression("[^a-z0-9_]"));
-    const QString tagged = tag.isEmpty() ? name : name + u'_' + tag;
+    const QString tagged = bench::taggedName(name);
     const QString file = QStringLiteral("/tmp/qvs-bench-%1.sqlite").arg(tagged);
     bench::madeDatabaseFile(file);
     db::ConnectionSpec lite;

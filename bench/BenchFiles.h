@@ -1,7 +1,9 @@
 #pragma once
-// What a benchmark made in the temporary folder goes when it ends, unless
-// $QVS_BENCH_KEEP asks to keep it (with the server's schema) for a look afterwards.
+// The names of what a benchmark makes, and what it made in the temporary folder
+// goes when it ends, unless $QVS_BENCH_KEEP asks to keep it (with the server's
+// schema) for a look afterwards.
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -11,6 +13,15 @@ namespace bench {
 inline bool keepWhatWasMade()
 {
     return !qEnvironmentVariableIsEmpty("QVS_BENCH_KEEP");
+}
+
+// A benchmark's name for its file and schema, with $QVS_BENCH_TAG (its letters,
+// digits and underscores, in lower case) when set, so that two runs at once keep
+// apart.
+inline QString taggedName(const QString& name)
+{
+    const QString tag = qEnvironmentVariable("QVS_BENCH_TAG").toLower().remove(QRegularExpression("[^a-z0-9_]"));
+    return tag.isEmpty() ? name : name + u'_' + tag;
 }
 
 // An embedded database file and its -wal and -shm.

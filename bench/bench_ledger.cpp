@@ -113,7 +113,10 @@ void ledgerBench(const QString& engine, const db::ConnectionSpec& connection, in
 {
     bench::Year y;
     y.days = days;
-    const double filled = bench::filledDatabase(connection, kLedgerTables, [&] { ledgerFill(y); });
+    const double filled = bench::filledDatabase(connection, kLedgerTables, [&] {
+        bench::withoutAutovacuum();
+        ledgerFill(y);
+    });
     std::printf("%s: %d visits at %d workplaces, filled in %.1f s; ms per call, best of 3 (target: 500):\n",
                 qPrintable(engine), y.visits(), y.workplaces, filled);
     req060::LedgerFilter year{.from = "20250101", .to = "20251231", .REQGRP = "2"};
@@ -138,16 +141,24 @@ void ledgerBench(const QString& engine, const db::ConnectionSpec& connection, in
         {"receipts by workplace, month", [&](int) { req060::loadWorkplaceReceipts(month); }},
         {"hand units, year", [&](int) { req060::loadUnits(year.from, year.to, QString(), "C"); }},
     };
-    // As filled, before any statistics (a server's autovacuum may not have run yet),
-    // then with them.
+    // As filled, before any statistics (as on a server just made or restored, before
+    // its autovacuum came), then with them. Statistics gathered by then, where the
+    // autovacuum could not be kept away, are counted after the first timings.
     std::vector<double> before;
     for (const Line& l : lines)
         before.push_back(bench::best(3, l.call));
+    const int gathered = bench::tablesWithStatistics();
     bench::analyze();
     std::printf("  %-40s %8s %8s\n", "", "no stats", "analyzed");
     for (size_t i = 0; i < lines.size(); ++i)
         std::printf("  %-40s %8.2f %8.2f\n", lines[i].name, before[i], bench::best(3, lines[i].call));
     std::printf("  (%zu rows by write date, %zu lines by receipt date over the year)\n", written, received);
+    if (gathered == 0)
+        std::printf("  (no stats: timed while no table had statistics)\n");
+    else if (gathered > 0)
+        std::printf("  (no stats NOT without statistics: %d tables had them when timed)\n", gathered);
+    else
+        std::printf("  (no stats: whether the tables had statistics could not be read)\n");
 }
 
 }  // namespace

@@ -127,7 +127,6 @@ void opBench(const QString& name, const db::ConnectionSpec& connection, int days
     f.EXMKND = QStringLiteral("02");
     f.CUSTCD = QStringLiteral("W01");
     f.EXAMYY = QStringLiteral("2025");
-    f.today = QDate(2025, 6, 1);
     const db::Session& session = db::Databases::session(QStringLiteral("QVSOCSD"));
     if (G_CompareOneByOne) {
         const long long before = session.statementCount();

@@ -127,12 +127,13 @@ int runWorkersBenchmark(const QStringList& a)
     const int numbers = a.value(1, QStringLiteral("10000")).toInt();
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<std::pair<QString, QString>> targets;
-    const QString file = QStringLiteral("/tmp/qvs-bench-workers.sqlite");
+    const QString name = bench::taggedName(QStringLiteral("workers"));
+    const QString file = QStringLiteral("/tmp/qvs-bench-%1.sqlite").arg(name);
     bench::madeDatabaseFile(file);
     targets.emplace_back(QStringLiteral("sqlite"), file);
     const QString pg = qEnvironmentVariable("QVS_TEST_PG");
     if (!pg.isEmpty())
-        targets.emplace_back(QStringLiteral("postgresql"), pg + QStringLiteral("|qvs_bench_workers"));
+        targets.emplace_back(QStringLiteral("postgresql"), pg + QStringLiteral("|qvs_bench_") + name);
     else
         std::printf("(no PostgreSQL server: set QVS_TEST_PG, as scripts/test.sh does, for its run)\n");
     std::printf("%d worker processes, %d numbers of each kind, lock timeout %d s (the program's default)\n",

@@ -179,4 +179,26 @@ HashJoinScope::~HashJoinScope()
     }
 }
 
+IndexLookupScope::IndexLookupScope(Handling handling, const QString& place)
+{
+    Session& s = Databases::session(routeDatabase(handling, place));
+    if (s.engine() != Engine::PostgreSQL)
+        return;
+    s.run(QStringLiteral("SET enable_seqscan = off"));
+    s.run(QStringLiteral("SET enable_sort = off"));
+    s_ = &s;
+}
+
+IndexLookupScope::~IndexLookupScope()
+{
+    if (!s_)
+        return;
+    try {
+        s_->run(QStringLiteral("RESET enable_seqscan"));
+        s_->run(QStringLiteral("RESET enable_sort"));
+    } catch (const std::exception&) {
+        // Only an aborted transaction refuses it, and its rollback undoes the settings.
+    }
+}
+
 }  // namespace db

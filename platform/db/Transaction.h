@@ -110,4 +110,22 @@ private:
     Session* s_ = nullptr;
 };
 
+// While it lasts, PostgreSQL plans the session's statements to read every table
+// through an index that serves and to group rows by hashing them, where another
+// way is possible; nothing on the other engines. For a list that goes from a
+// period's rows to each table by its key: without statistics (a new or restored
+// server before its autovacuum came) every condition looks as if it kept one row,
+// and the planner then reads a small table whole for each row before it and sorts
+// the rows it groups.
+class IndexLookupScope {
+public:
+    explicit IndexLookupScope(Handling handling = Handling::None, const QString& place = {});
+    ~IndexLookupScope();
+    IndexLookupScope(const IndexLookupScope&) = delete;
+    IndexLookupScope& operator=(const IndexLookupScope&) = delete;
+
+private:
+    Session* s_ = nullptr;
+};
+
 }  // namespace db

@@ -4,6 +4,7 @@
 // (its index), the claims of an invoice by its link and their visits by the claim
 // stamp; the receipt sums of a row are correlated sub-selects on the receipts' key.
 #include "platform/core/Settings.h"
+#include "platform/db/Transaction.h"
 #include "records/claims/ClaimClock.h"
 #include "records/claims/ClaimStatements.h"
 #include "records/claims/RIMREQTMT.h"
@@ -175,10 +176,11 @@ int RIMREQTMT::ListLedgerByReceiptDate(const QString& from, const QString& to, c
           << "          FROM IMREQTAT R"
           << "          JOIN IMREQTMT T ON T.TAXDAT = R.TAXDAT AND T.TAXNUM = R.TAXNUM"
           << "          JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND " + d.isEmpty("A.DELDAT");
+        // The group a filter of the invoice's claims (ListByWorkplace says why).
         if (reqgrp.isEmpty())
-            q << "                         AND A.REQGRP  IN " + QLatin1String(kInvoiceGroups);
+            q << "                         AND " + d.filterOnly("A.REQGRP") + " IN " + QLatin1String(kInvoiceGroups);
         else
-            q.opt(reqgrp, "                         AND A.REQGRP   = :REQGRP");
+            q.opt(reqgrp, "                         AND " + d.filterOnly("A.REQGRP") + " = :REQGRP");
         parentOf(q, "T", cstcd2);
         q << " WHERE R.RECDAT  >= :FROM"
           << "   AND R.RECDAT  <= :TO"
@@ -249,6 +251,8 @@ int RIMREQTMT::ListLedgerByReceiptDate(const QString& from, const QString& to, c
                          {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"},
                          {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"}},
                         "W.GRPTYP, ");
+    // The receipts reach their invoices by key (ListWorkplaceReceipts says why).
+    const db::IndexLookupScope byKeys;
     return readList(q);
 }
 
@@ -363,15 +367,14 @@ int RIMREQTMT::ListWorkplaceReceipts(const QString& from, const QString& to, con
           << "         CROSS JOIN IMREQTMT T"
           << "         CROSS JOIN IMREQUMT A"
           << "         CROSS JOIN IMRESVMT V"
-          << "          JOIN IMCUSTMT C ON C.CUSTCD = V.CUSTCD";
-        q.opt(cstcd2, "                         AND C.CSTCD2   = :CSTCD2");
-        q << "         WHERE R.RECDAT  >= :FROM"
+          << "         WHERE R.RECDAT  >= :FROM"
           << "           AND R.RECDAT  <= :TO"
           << "           AND " + d.isEmpty("R.DELDAT")
           << "           AND T.TAXDAT   = R.TAXDAT"
           << "           AND T.TAXNUM   = R.TAXNUM"
           << "           AND A.TAXNUM   = T.TAXNO2"
-          << "           AND A.REQGRP   = '2'"
+          // The group a filter of the invoice's claims (ListByWorkplace says why).
+          << "           AND " + d.filterOnly("A.REQGRP") + " = '2'"
           << "           AND " + d.isEmpty("A.DELDAT")
           << "           AND V.CRQNUM   = A.REQNUM"
           << "           AND V.PATNUM   > ' '"
@@ -388,13 +391,20 @@ int RIMREQTMT::ListWorkplaceReceipts(const QString& from, const QString& to, con
     branch("1", "LASTYEAR", ">=");
     q << "        UNION ALL";
     branch("2", "LASTYEAR", "<");
+    // The visited workplace, and the parent it is billed to, read once a row after
+    // its visits are grouped, not once a visit.
     q << "       ) Z"
       << "  JOIN IMCUSTMT E ON E.CUSTCD = Z.CUSTCD";
+    q.opt(cstcd2, "   AND E.CSTCD2   = :CSTCD2");
     claims::ledgerOrder(q, sort, direction,
                         {{"ORD", "Z.RECDAT, E.CUSTNM, Z.TAXDAT, Z.TAXNUM"},
                          {"SAN", "E.SAUPNO, Z.PRNDAT, Z.TAXDAT, Z.RECDAT, Z.TAXNUM"},
                          {"CST", "E.CUSTNM, Z.PRNDAT, Z.TAXDAT, Z.RECDAT, Z.TAXNUM"}},
                         "Z.TAXTYP, Z.REQKND, ");
+    // Each receipt reaches one invoice by its key and a few claims by its link: on a
+    // server still without statistics, its invoices would be read whole for each
+    // receipt and a year's visits sorted to be grouped.
+    const db::IndexLookupScope byKeys;
     return readList(q);
 }
 

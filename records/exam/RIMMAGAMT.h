@@ -70,6 +70,7 @@ public:
     QVS_FIELD(PKGNME);
     QVS_FIELD(RECEID);
     QVS_FIELD(PAIDAMT);  // ListReceiptsForClosing: what a receipt took so far
+    QVS_FIELD(VISDAT);   // ListReceiptsForClosing: the visit's examination day (ORDDAT is the money's)
 
     // ---- Rows of one visit ----
 
@@ -114,7 +115,7 @@ public:
     // RCPDAT, PKGAMT, CSTAMT, INSAMT, PADAMT and PAIDAMT (a receipt's amounts and
     // the cash and card it took so far, from which the payment rules tell what it
     // still owes; a payment: its cash and card in PKGAMT, the others 0), CASAMT,
-    // CARAMT (0 on a receipt's line), RCPTYP, RESNUM, PATNME, CUSTNM, SAUPNO. A
+    // CARAMT (0 on a receipt's line), RCPTYP, RESNUM, PATNME, CUSTNM, SAUPNO, VISDAT. A
     // receipt paid in part is also listed as unpaid (RCPTYP "N", no RCPDAT). The
     // payments follow in the order they happened (day, visit, ORDNUM). A workplace
     // that is empty or unknown leaves CUSTNM and SAUPNO empty. Place "DN".

@@ -50,14 +50,15 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     };
     q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.CUSTCD,"
       << "       Z.PKGCOD, Z.PKGNME, Z.MAGDAT, Z.RECDAT, Z.RECNUM, Z.RCPDAT, Z.PKGAMT, Z.CSTAMT, Z.INSAMT,"
-      << "       Z.PADAMT, Z.PAIDAMT, Z.CASAMT, Z.CARAMT, Z.RCPTYP, P.RESNO AS RESNUM, P.PATNME, C.CUSTNM, C.SAUPNO"
+      << "       Z.PADAMT, Z.PAIDAMT, Z.CASAMT, Z.CARAMT, Z.RCPTYP, Z.VISDAT, P.RESNO AS RESNUM, P.PATNME, C.CUSTNM,"
+      << "       C.SAUPNO"
       << "  FROM (";
     if (closed != QLatin1String("Y")) {
         // The receipts raised on the examination day and not yet paid.
         q << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
           << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, D.RCPDAT,"
           << "               D.PKGAMT, D.CSTAMT, D.INSAMT, D.PADAMT, D.CASAMT + D.CARAMT AS PAIDAMT,"
-          << "               0 AS CASAMT, 0 AS CARAMT, D.RCPTYP";
+          << "               0 AS CASAMT, 0 AS CARAMT, D.RCPTYP, A.ORDDAT AS VISDAT";
         owedOfTheDays();
         q << "           AND D.RCPTYP = 'N'"
           << "        UNION ALL"
@@ -65,7 +66,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
           << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, 0 AS ORDNUM,"
           << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, NULL AS RCPDAT,"
           << "               D.PKGAMT, D.CSTAMT, D.INSAMT, D.PADAMT, D.CASAMT + D.CARAMT AS PAIDAMT,"
-          << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP";
+          << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP, A.ORDDAT AS VISDAT";
         owedOfTheDays();
         q << "           AND " + q.d().isEmpty("D.DELDAT")
           << "           AND D.RCPTYP = 'Y'"
@@ -76,7 +77,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     q << "        SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDNUM,"
       << "               D.CUSTCD, D.PKGCOD, D.PKGNME, A.MAGDAT, A.RECDAT, A.RECNUM, A.ORDDAT AS RCPDAT,"
       << "               A.CASAMT + A.CARAMT AS PKGAMT, 0 AS CSTAMT, 0 AS INSAMT, 0 AS PADAMT, 0 AS PAIDAMT,"
-      << "               A.CASAMT, A.CARAMT, A.RCPTYP"
+      << "               A.CASAMT, A.CARAMT, A.RCPTYP, D.ORDDAT AS VISDAT"
       << "          FROM IMMAGAMT A, IMRESVMT D"
       << "         WHERE A.ORDDAT >= :ORDDAT"
       << "           AND A.ORDDAT <= :ORDDT2"

@@ -664,6 +664,7 @@ std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& r, int n)
         p.exmknd = r.EXMKND[i].trimmed();
         p.exmseq = r.EXMSEQ[i].trimmed();
         p.orddat = r.ORDDAT[i].trimmed();
+        p.visdat = r.VISDAT[i].trimmed();
         p.recdat = r.RECDAT[i].trimmed();
         p.recnum = r.RECNUM[i].trimmed();
         p.resno = r.RESNUM[i].trimmed();

@@ -73,6 +73,7 @@ struct PaymentRow {
     QString exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, recdat, recnum, resno;
     bool closed = false;
     QString ordnum, kind, magdat;
+    QString visdat;  // the visit's examination day (orddat: the day of the money)
     qint64 money = 0, owed = 0;
     QString custcd, pkgcod, pkgnme;
     bool payment() const { return !ordnum.isEmpty() && ordnum != QLatin1String("0"); }

@@ -369,7 +369,7 @@ void TCLO010F1::FillPayments(const std::vector<closing::PaymentRow>& lines, Stri
             }
             g->setRow(row, {QString::number(row), fmt::Dashed(p.rcpdat), p.patnum, p.patnme,
                             notPaid ? QString() : fmt::Money(p.money), p.kind, p.closed ? kClo010Mark : QString(),
-                            p.pkgnme, fmt::Dashed(p.orddat), clo010PackageKinds(kinds, p.pkgcod), p.custnm});
+                            p.pkgnme, fmt::Dashed(p.visdat), clo010PackageKinds(kinds, p.pkgcod), p.custnm});
             g->setRow(row,
                       {p.amount, p.saupno, p.custcd, p.exmdat, p.exmsbk, p.exmtyp, p.exmknd, p.exmseq, p.orddat,
                        p.ordnum, p.recdat, p.recnum, p.resno},

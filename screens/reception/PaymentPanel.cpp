@@ -376,7 +376,14 @@ void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& c
         if (!ok || digits.size() > 12 || v > most()) {
             key = QChar();
             *dropped = true;
+        } else if (length >= int(t.size())) {
+            // The whole text typed over: what was refused before is no longer in the field.
+            *dropped = false;
         }
+    });
+    QObject::connect(field, &QLineEdit::textEdited, field, [dropped](const QString& text) {
+        if (text.trimmed().isEmpty())
+            *dropped = false;
     });
     QObject::connect(field, &QLineEdit::editingFinished, field, [field, most, dropped, caption] {
         if (!*dropped)

@@ -215,12 +215,7 @@ QString payNum(qint64 v) { return QString::number(v); }
 template <class Row>
 void payKeyInto(Row& r, const ReceiptKey& k)
 {
-    r.PATNUM = k.PATNUM;
-    r.EXMDAT = k.EXMDAT;
-    r.EXMSBK = k.EXMSBK;
-    r.EXMTYP = k.EXMTYP;
-    r.EXMKND = k.EXMKND;
-    r.EXMSEQ = k.EXMSEQ;
+    k.into(r);
     r.RECDAT = k.RECDAT;
     r.RECNUM = k.RECNUM;
 }
@@ -228,12 +223,7 @@ void payKeyInto(Row& r, const ReceiptKey& k)
 IMMAGAMTRow payChargeOf(const IMRECEMTRow& r, const QString& ORDDAT)
 {
     IMMAGAMTRow m;
-    m.PATNUM = r.PATNUM;
-    m.EXMDAT = r.EXMDAT;
-    m.EXMSBK = r.EXMSBK;
-    m.EXMTYP = r.EXMTYP;
-    m.EXMKND = r.EXMKND;
-    m.EXMSEQ = r.EXMSEQ;
+    VisitKey::of(r).into(m);
     m.ORDDAT = ORDDAT;
     m.ORDNUM = QStringLiteral("0");
     m.STATUS = r.STATUS;
@@ -714,7 +704,7 @@ EventResult RecordCardEvent(const CardEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.date) +
+    res.message = fmt::Dashed(e.today) +
                   (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.") : QStringLiteral(" 자료가 수납 되었습니다."));
     return res;
 }

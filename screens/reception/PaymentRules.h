@@ -62,8 +62,12 @@ QString PackageKindNames(const QString& PKGCOD, const QHash<QString, QString>& k
 // An address with everything up to its second "." removed.
 QString AfterSecondDot(const QString& ip);
 
-struct ReceiptKey {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM;
+// A receipt of a visit: the visit's key and the receipt's day and number. Passes
+// as its VisitKey where an operation takes the visit only.
+struct ReceiptKey : VisitKey {
+    QString RECDAT, RECNUM;
+
+    const VisitKey& visit() const { return *this; }
 };
 
 // The visit's values an event carries, from the screen's list row.

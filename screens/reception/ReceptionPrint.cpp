@@ -189,7 +189,7 @@ void GatherVisitData(PrintData& d)
     }
     {
         RIMRESVPT v;
-        const int n = v.ListPackages(VisitKey::of(d), {});
+        const int n = v.ListPackages(d, {});
         QStringList names;
         for (int i = 0; i < n; ++i)
             names << v.PKGNME[i];
@@ -204,7 +204,7 @@ void GatherVisitData(PrintData& d)
     d.kindText = KindText(d.PKGCOD, [&](const QString& code) { return codeName(u"KND"_qs, code); });
     {
         RIMPOLL1T q;
-        const int n = q.ListAnswers(VisitDay::of(d), {});
+        const int n = q.ListAnswers(d, {});
         d.questions.clear();
         for (int i = 0; i < n; ++i)
             d.questions << q.QUENME[i];
@@ -212,7 +212,7 @@ void GatherVisitData(PrintData& d)
     QList<std::pair<QString, QString>> stations;
     {
         RIMEXAMMT e;
-        const int n = e.ListMntCodes(VisitDay::of(d));
+        const int n = e.ListMntCodes(d);
         for (int i = 0; i < n; ++i)
             stations.push_back({e.EXMCOD[i], e.EXMNME[i]});
     }
@@ -224,7 +224,7 @@ void GatherVisitData(PrintData& d)
 CytologyCodes FindCytology(const PrintData& d, const QString& item)
 {
     RIMEXAMMT e;
-    const int n = e.ListCytologyItems(VisitDay::of(d), u"L52"_qs, item);
+    const int n = e.ListCytologyItems(d, u"L52"_qs, item);
     if (n <= 0)
         return {};
     return {true, e.SLIPCD[0], e.SOUCOD[0]};

@@ -2,6 +2,8 @@
 // The reception print forms' values: what the desk (or the bulk reservation)
 // gathers for one visit, the texts derived from it, and which forms a visit
 // starts with ticked. Plain functions, callable without a window.
+#include "records/visit/VisitKey.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -13,9 +15,8 @@
 namespace rprint {
 
 // Everything the print holder prints for one visit.
-struct PrintData {
-    // The visit and its examination date.
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
+// Its base is the visit and its examination date.
+struct PrintData : VisitDay {
     // As the desk shows them.
     QString PATNME, SEX, AGE, CUSTCD, CUSTNM, INSUNO, DOCTOR, PKGCOD;
     // The examinee row.

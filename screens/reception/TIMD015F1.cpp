@@ -208,8 +208,8 @@ void TIMD015F1::bbt_SelectClick()
                                 pay::ShortKindName(kinds.value(r.EXMKND[i])),
                                 r.EXMSEQ[i]};
         grid_->setRow(row, cols);
-        rows_.push_back({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
-                                  r.RECDAT[i], r.RECNUM[i], r.RCPTYP[i], r.STATUS[i], r.INSUNO[i], r.RECEID[i],
+        rows_.push_back({{{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, r.RECDAT[i], r.RECNUM[i]},
+                         r.RCPTYP[i], r.STATUS[i], r.INSUNO[i], r.RECEID[i],
                                   r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i],
                                   r.CASAMT[i], r.CARAMT[i], r.ADDTYP[i], r.CARDCD[i], r.CARDNO[i], r.CARDNM[i],
                                   r.CARDYM[i], r.CARDHB[i], r.CARDAP[i], r.CARDAT[i], r.JNPYNO[i], r.MEIPCD[i],
@@ -244,7 +244,7 @@ void TIMD015F1::AdvStringGrid1Click()
         ui->bbt_recdel->setEnabled(true);
     }
     ui->bbt_print->setEnabled(true);
-    key_ = {rc.PATNUM, rc.EXMDAT, rc.EXMSBK, rc.EXMTYP, rc.EXMKND, rc.EXMSEQ, rc.RECDAT, rc.RECNUM};
+    key_ = rc;
     // Money is dated the day it moves: the rest of a receipt paid on an earlier day,
     // and a cancel, land on today (the list shows when the receipt was paid).
     ui->dtp_recdat->setDate(qvs::today());

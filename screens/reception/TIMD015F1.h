@@ -52,8 +52,8 @@ protected:
 
 private:
     // A listed receipt's values the grid does not show.
-    struct ReceiptRow {
-        QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM, RCPTYP, STATUS, INSUNO, RECEID,
+    struct ReceiptRow : pay::ReceiptKey {
+        QString RCPTYP, STATUS, INSUNO, RECEID,
             PKGCOD, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, CASAMT, CARAMT, ADDTYP, CARDCD, CARDNO, CARDNM, CARDYM,
             CARDHB, CARDAP, CARDAT, JNPYNO, MEIPCD, MEIPNM, MEIPNO, GAMGNO, ANSCOD, ANSMSG, CUSTCD, MAGDAT, MAGAID,
             DELDAT, DELEID;

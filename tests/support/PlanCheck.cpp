@@ -1,13 +1,25 @@
 #include "support/PlanCheck.h"
 #include <QRegularExpression>
+#include <map>
 #include "support/RecordingSession.h"
 
 namespace {
 
+// The parameter a session setting "SET name = value" or "RESET name" names; empty
+// for a transaction's own (SET LOCAL).
+QString settingName(const QString& sql)
+{
+    const QString name = sql.section(QLatin1Char(' '), 1, 1);
+    return name.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) == 0 ? QString() : name;
+}
+
 // The statements the operations run as `database`'s engine renders them, and the
-// operation each belongs to; empty with `failure` set when one runs none.
+// operation each belongs to; empty with `failure` set when one runs none. With
+// `settings`, each statement's session settings in force as it ran (the SETs of
+// db::HashJoinScope and its like).
 std::vector<RecordedStatement> recorded(const QString& database, const std::vector<PlannedOperation>& ops,
-                                        std::vector<size_t>& ofOp, QString& failure)
+                                        std::vector<size_t>& ofOp, QString& failure,
+                                        std::vector<QStringList>* settings = nullptr)
 {
     const db::ConnectionSpec target = db::Databases::definition(database);
     std::vector<RecordedStatement> statements;
@@ -27,12 +39,26 @@ std::vector<RecordedStatement> recorded(const QString& database, const std::vect
             }
             // Every statement it runs (a search may first ask how common its grams are),
             // but the session settings a read is planned under (db::HashJoinScope).
+            std::map<QString, QString> inForce;
             for (size_t k = before; k < log->statements.size(); ++k) {
                 const QString& sql = log->statements[k].sql;
-                if (sql.startsWith(QLatin1String("SET ")) || sql.startsWith(QLatin1String("RESET ")))
+                if (sql.startsWith(QLatin1String("SET ")) || sql.startsWith(QLatin1String("RESET "))) {
+                    if (const QString name = settingName(sql); name.isEmpty())
+                        continue;
+                    else if (sql.startsWith(QLatin1String("SET ")))
+                        inForce[name] = sql;
+                    else
+                        inForce.erase(name);
                     continue;
+                }
                 statements.push_back(log->statements[k]);
                 ofOp.push_back(size_t(&op - ops.data()));
+                if (settings) {
+                    QStringList set;
+                    for (const auto& [name, line] : inForce)
+                        set << line;
+                    settings->push_back(set);
+                }
             }
         }
         for (size_t i = 0; i < names.size(); ++i)
@@ -62,16 +88,23 @@ QStringList planSteps(const QString& database, const PlannedOperation& op)
 {
     std::vector<size_t> ofOp;
     QString failure;
-    const std::vector<RecordedStatement> statements = recorded(database, {op}, ofOp, failure);
+    std::vector<QStringList> settings;
+    const std::vector<RecordedStatement> statements = recorded(database, {op}, ofOp, failure, &settings);
     if (!failure.isEmpty())
         return {failure};
     db::Session& s = db::Databases::session(database);
     const bool pg = s.engine() == db::Engine::PostgreSQL;
     dropGatheredStatistics(s, pg);
     QStringList out;
-    for (const RecordedStatement& st : statements) {
+    for (size_t i = 0; i < statements.size(); ++i) {
+        const RecordedStatement& st = statements[i];
+        // Planned under the settings it ran under.
+        for (const QString& set : settings[i])
+            s.run(set);
         db::ResultSet r;
         s.query((pg ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + st.sql, st.params, r);
+        for (const QString& set : settings[i])
+            s.run(QStringLiteral("RESET ") + settingName(set));
         const int col = pg ? 0 : int(r.names.indexOf("DETAIL"));
         for (int row = 0; row < r.rows; ++row)
             out << r.at(col, row).trimmed();

@@ -23,7 +23,8 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
                       bool keepStatistics = false);
 
 // The steps of the engine's plan (SQLite: EXPLAIN QUERY PLAN's details) of every
-// statement the operation runs, as the planner chooses with the present statistics.
+// statement the operation runs, as the planner chooses with the present statistics
+// and the session settings the statement ran under (db::HashJoinScope and its like).
 QStringList planSteps(const QString& database, const PlannedOperation& op);
 
 // The step that reads a workplace's visits of a period by the workplace index (in

@@ -119,6 +119,30 @@ TEST_P(ListPlans, AHashJoinScopePlansWithoutNestedLoopsWhileItLasts)
     EXPECT_TRUE(joins().contains("Nested Loop"));
 }
 
+// While the scope lasts, a table is read through an index that serves and rows are
+// grouped by hashing; the session's settings come back after it.
+TEST_P(ListPlans, AnIndexLookupScopePlansByIndexesAndHashesGroupsWhileItLasts)
+{
+    const auto settings = [] {
+        return select("QVSOCSD", "SELECT CURRENT_SETTING('enable_seqscan') || CURRENT_SETTING('enable_sort')", {})
+            .at(0, 0);
+    };
+    const auto plan = [] {
+        const db::ResultSet r =
+            select("QVSOCSD", "EXPLAIN SELECT KEYCOL, COUNT(*) FROM QVSPLANT WHERE DAY > '2020' GROUP BY KEYCOL", {});
+        return r.column(0).join(u'\n');
+    };
+    EXPECT_TRUE(plan().contains("Seq Scan")) << qPrintable(plan());
+    {
+        const db::IndexLookupScope byKeys;
+        EXPECT_EQ(settings(), "offoff");
+        EXPECT_FALSE(plan().contains("Seq Scan")) << qPrintable(plan());
+        EXPECT_FALSE(plan().contains("Sort")) << qPrintable(plan());
+    }
+    EXPECT_EQ(settings(), "onon");
+    EXPECT_TRUE(plan().contains("Seq Scan"));
+}
+
 // JIT compilation is chosen by the estimated cost: a year's list estimated above
 // the server's threshold would compile for longer than it runs.
 TEST_P(ListPlans, AStatementEstimatedCostlyIsNotCompiled)

@@ -128,7 +128,7 @@ protected:
         if (!ready())
             return;
         if (engine() == db::Engine::PostgreSQL)  // kept so for the test's seconds
-            for (const char* t : {"IMREQTMT", "IMREQUMT", "IMRESVMT", "IMCUSTMT"})
+            for (const char* t : {"IMREQTMT", "IMREQTAT", "IMREQUMT", "IMRESVMT", "IMCUSTMT"})
                 db::Databases::session("QVSOCSD").run(QString("ALTER TABLE %1 SET (autovacuum_enabled = false)").arg(t));
         db::TransactionScope fill;
         const auto code = [](int n) { return "W" + QString::number(n).rightJustified(3, QLatin1Char('0')); };
@@ -142,6 +142,7 @@ protected:
                 const QString claim = day.left(6) + QString::number(w + 1).rightJustified(6, QLatin1Char('0'));
                 workplaceClaim(claim, {{"REQDAT", day}, {"CUSTCD", code(w)}, {"TAXNUM", day + taxnum}});
                 invoice(day, taxnum, {{"CUSTCD", code(w)}, {"REQNUM", claim}});
+                invoiceReceipt(day, taxnum, "1", "45000", {{"RECDAT", day}});
                 for (int v = 0; v < 3; ++v) {
                     const QString patnum = "P" + QString::number(serial * 3 + v).rightJustified(5, QLatin1Char('0'));
                     visit(patnum, {{"EXMDAT", day}, {"ORDDAT", day}, {"CUSTCD", code(w)}, {"CRQNUM", claim}, {"CRQDAT", day}});
@@ -151,19 +152,48 @@ protected:
     }
 };
 
-TEST_P(BillingPlansWithoutStatistics, AWorkplacesInvoicesSeekTheirClaimsByTheInvoicesLink)
+TEST_P(BillingPlansWithoutStatistics, InvoicesAndReceiptsSeekTheirClaimsByTheInvoicesLink)
 {
     const QRegularExpression byGroup(R"(imrequmt_dat|imrequmt_pkey|sqlite_autoindex_imrequmt)",
                                      QRegularExpression::CaseInsensitiveOption);
     const std::vector<PlannedOperation> ops = {
         {"invoices of a parent", [] { RIMREQTMT().ListByWorkplace("20220101", "20251231", "W000"); }},
         {"claims of an invoice", [] { RIMREQUMT().ListByTaxInvoice("2", "202503010041", ""); }},
+        {"receipts by workplace", [] { RIMREQTMT().ListWorkplaceReceipts("20250101", "20251231", "", "ORD", "A"); }},
+        {"receipt-date ledger of a group",
+         [] { RIMREQTMT().ListLedgerByReceiptDate("20250101", "20251231", "", "CST", "2", "", "", "ORD", "A"); }},
+        {"receipt-date ledger",
+         [] { RIMREQTMT().ListLedgerByReceiptDate("20250101", "20251231", "", "CST", "", "", "", "ORD", "A"); }},
     };
     for (const PlannedOperation& op : ops) {
         const QString plan = planSteps("QVSOCSD", op).join(" | ");
         EXPECT_FALSE(plan.contains(byGroup)) << op.name << ": " << plan.toStdString();
         EXPECT_TRUE(plan.contains("IMREQUMT_TAX", Qt::CaseInsensitive)) << op.name << ": " << plan.toStdString();
     }
+}
+
+// The receipts of a period reach each invoice by its key and group their visits by
+// hashing: read whole for each receipt, the invoices of the year are read as many
+// times as it has receipts, and a year's visits are sorted to be grouped.
+TEST_P(BillingPlansWithoutStatistics, ReceiptsReachTheirInvoicesByKey)
+{
+    if (engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "the embedded file follows the statement's CROSS JOIN order";
+    const std::vector<PlannedOperation> ops = {
+        {"receipts by workplace", [] { RIMREQTMT().ListWorkplaceReceipts("20250101", "20251231", "", "ORD", "A"); }},
+        {"receipt-date ledger",
+         [] { RIMREQTMT().ListLedgerByReceiptDate("20250101", "20251231", "", "CST", "2", "", "", "ORD", "A"); }},
+    };
+    for (const PlannedOperation& op : ops) {
+        const QString plan = planSteps("QVSOCSD", op).join(" | ");
+        EXPECT_FALSE(plan.contains(QRegularExpression("Seq Scan on imreqtmt", QRegularExpression::CaseInsensitiveOption)))
+            << op.name << ": " << plan.toStdString();
+        EXPECT_TRUE(plan.contains(QRegularExpression("Index Scan using imreqtmt_pkey on imreqtmt",
+                                                     QRegularExpression::CaseInsensitiveOption)))
+            << op.name << ": " << plan.toStdString();
+    }
+    const QString receipts = planSteps("QVSOCSD", ops[0]).join(" | ");
+    EXPECT_FALSE(receipts.contains("GroupAggregate")) << receipts.toStdString();
 }
 
 QVS_BOTH_ENGINES(BillingPlansWithoutStatistics);

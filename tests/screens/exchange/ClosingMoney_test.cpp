@@ -882,6 +882,13 @@ TEST_P(ClosingDays, TheScreenClosesADayLateUnderItsOwnDayAndSaysWhichDays)
 
     s->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 5));
     s->bbt_SelectClick();
+    // Each line under the day of its money, and the visit's own examination day beside it.
+    StringGrid* lines = s->findChild<StringGrid*>("AdvStringGrid5");
+    QStringList days;
+    for (int row = 1; row < lines->rowCount(); ++row)
+        if (!lines->cells(TCLO010F1::PcPatnum, row).isEmpty())
+            days << lines->cells(TCLO010F1::PcRcpdat, row) + u'|' + lines->cells(TCLO010F1::PcShownOrddat, row);
+    EXPECT_EQ(days, QStringList({"|2024-01-05", "2024-01-05|2024-01-05", "2024-01-08|2024-01-05"}));  // 미납 first
     s->bbt_insertClick();
     EXPECT_EQ(messages.last(), "2024-01-05, 2024-01-08 마감 자료가 처리 되었습니다.!!!");
     EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),

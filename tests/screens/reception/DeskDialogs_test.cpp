@@ -386,7 +386,7 @@ TEST_P(DeskDialogs, ASplitPaidAddedItemComesBackOnlyOnceEveryPartIsReversed)
     addx::AddItems(v, 0, 0, {{"X1", "X1", "8000", "0"}});
     const addx::Chosen x1{"X1", "X1", "1", "0", "8000", "0", "N", "", "X10", "D", "01"};
     ASSERT_TRUE(addx::Apply(v, {x1}, today, "10:00", false).ok);
-    const pay::ReceiptKey key{k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, today, "1"};
+    const pay::ReceiptKey key{k, today, "1"};
     pay::CardEvent byCard;
     byCard.key = key;
     byCard.date = byCard.today = today;
@@ -456,7 +456,7 @@ TEST_P(DeskDialogs, AnUnpaidAddedItemGoesBackWhileAnotherIsPaid)
     addx::AddItems(v, 0, 0, {{"X1", "X1", "12000", "0"}});
     ASSERT_TRUE(addx::Apply(v, {chosen("X1", "12000", "N")}, today, "10:00", false).ok);
     pay::CashEvent inCash;
-    inCash.key = {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, today, "1"};
+    inCash.key = {k, today, "1"};
     inCash.STATUS = "B";
     inCash.PKGCOD = "P01";
     inCash.ADDTYP = "Y";

@@ -322,6 +322,31 @@ TEST_P(OwedMoney, MoneyTakenOnALaterDayIsClosedWithThatDay)
               (QStringList{QStringLiteral("%1|8000").arg(laterDay), QStringLiteral("%1|-8000").arg(nextDay)}));
 }
 
+// What a money event says names the day its money is dated, not its receipt's day:
+// a receipt of an earlier day paid and given back on a later one, in cash and by card.
+TEST_P(OwedMoney, EachMoneyEventOnALaterDayNamesThatDay)
+{
+    const char* laterDay = "20240108";
+    pay::CashEvent cash = fixtureCashEvent(3000);
+    cash.date = laterDay;
+    pay::CashEvent cashBack = fixtureCashEvent(0);
+    cashBack.date = laterDay;
+    pay::CardEvent card = cardEvent(false, 8000), cardBack = cardEvent(true, 8000);
+    card.today = cardBack.today = laterDay;
+    const std::pair<std::function<pay::EventResult()>, const char*> cases[] = {
+        {[&] { return pay::RecordCashPayment(cash); }, "2024-01-08 자료가 수납 되었습니다."},
+        {[&] { return pay::RecordCashCancel(cashBack); }, "2024-01-08 수납 자료가 취소 되었습니다."},
+        {[&] { return pay::RecordCardEvent(card); }, "2024-01-08 자료가 수납 되었습니다."},
+        {[&] { return pay::RecordCardEvent(cardBack); }, "2024-01-08 수납 자료가 취소 되었습니다."},
+    };
+    for (const auto& [event, said] : cases) {
+        const pay::EventResult r = event();
+        ASSERT_TRUE(r.ok) << said << ": " << r.message.toStdString();
+        EXPECT_EQ(r.message, QString::fromUtf8(said));
+    }
+    EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT ORDDAT FROM IMMAGAMT"), QStringList{laterDay});
+}
+
 // The desk's payment window and 수납관리 show the refusal on a closed day and write
 // nothing; on a later day both take what a closed day left owed, dated that day.
 TEST_P(OwedMoney, BothPaymentScreensSayTheDayIsClosedAndTakeTheBalanceLater)

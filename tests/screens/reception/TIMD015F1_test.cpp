@@ -144,6 +144,44 @@ TEST_P(TIMD015F1Payment, ACashPartPaymentTakesWhatIsTypedAndLeavesTheRestOwed)
     delete d;
 }
 
+// A fraction typed in 현금수납 is no amount: its "." and what follows are refused, and
+// leaving the field so gives the balance back in words. Typed over anew, the field
+// takes the amount the clerk then typed, as it shows it.
+TEST_P(TIMD015F1Payment, ACashAmountTypedOverAfterARefusedFractionIsTaken)
+{
+    exec("QVSOCSD", "UPDATE IMRECEMT SET PKGAMT = 0, CSTAMT = 0, INSAMT = 0, PADAMT = 9000, ADDTYP = 'Y'");
+    QDialog* d = open();
+    auto* cash = d->findChild<TNumEdit*>("ned_casamt");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    cash->setFocus();
+    cash->selectAll();
+    typeText(cash, "2500.5");
+    EXPECT_EQ(cash->Value(), 2500);
+    QApplication::sendEvent(cash, &enter);
+    EXPECT_EQ(cash->Value(), 9000);
+    EXPECT_EQ(messages, QStringList{"현금수납에는 숫자로 9,000원 이하의 금액을 입력하십시오."});
+    messages.clear();
+    // Refused again, then the whole field typed over (and, apart, emptied first): the typed amount stands.
+    for (const bool emptied : {false, true}) {
+        cash->selectAll();
+        typeText(cash, "2500.5");
+        if (emptied) {
+            while (!cash->text().trimmed().isEmpty())
+                QTest::keyClick(cash, Qt::Key_Backspace);
+        } else {
+            cash->selectAll();
+        }
+        typeText(cash, "3000");
+        QApplication::sendEvent(cash, &enter);
+        EXPECT_EQ(cash->Value(), 3000) << emptied;
+        EXPECT_TRUE(messages.isEmpty()) << emptied << " " << messages.join(" / ").toStdString();
+    }
+    click(d, "bbt_recsav");
+    EXPECT_EQ(questions.value(0), "홍길동(P1)님의 자료를 수납 하시겠습니까?.");
+    EXPECT_EQ(charges("CASAMT"), QStringList{"3000"});
+    delete d;
+}
+
 // The desk hands the visit as its own key names and fills the header panels itself.
 TEST_P(TIMD015F1Payment, TheDesksKeyAndPanelsAreKept)
 {
