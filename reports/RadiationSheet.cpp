@@ -180,12 +180,7 @@ void SaveRadiationVisit(const VisitDay& day, const QStringList& answers, const Q
                         const QList<RadResult>& listed, const QHash<QString, QString>& edits)
 {
     IMPOLXRTRow row;
-    row.PATNUM = day.PATNUM;
-    row.EXMDAT = day.EXMDAT;
-    row.EXMSBK = day.EXMSBK;
-    row.EXMTYP = day.EXMTYP;
-    row.EXMKND = day.EXMKND;
-    row.EXMSEQ = day.EXMSEQ;
+    day.into(row);
     row.ORDDAT = day.ORDDAT;
     QString* const columns[] = {&row.QUE011, &row.QUE021, &row.QUE031, &row.QUE041, &row.QUE051,
                                 &row.QUE061, &row.QUE071, &row.QUE081, &row.QUE091};

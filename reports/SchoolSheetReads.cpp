@@ -153,12 +153,7 @@ void SaveCivilDecision(const VisitDay& day, int decision, bool vaccinate, const 
                        const QString& remak2)
 {
     IMJOBSMTRow row;
-    row.PATNUM = day.PATNUM;
-    row.EXMDAT = day.EXMDAT;
-    row.EXMSBK = day.EXMSBK;
-    row.EXMTYP = day.EXMTYP;
-    row.EXMKND = day.EXMKND;
-    row.EXMSEQ = day.EXMSEQ;
+    day.into(row);
     row.ORDDAT = day.ORDDAT;
     row.RSLTYP = DecisionCode(decision);
     row.HEPTYP = vaccinate ? QStringLiteral("Y") : QStringLiteral("N");

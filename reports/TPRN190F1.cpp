@@ -3,6 +3,7 @@
 #include "ui_TPRN190F1.h"
 
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/login/MenuRights.h"
 #include "app/shell/ScreenRegistry.h"

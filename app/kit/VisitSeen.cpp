@@ -1,6 +1,7 @@
 #include "app/kit/VisitSeen.h"
 
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "platform/db/Errors.h"

@@ -23,6 +23,14 @@ struct VisitKey {
     // The six columns with their values, for where().
     std::vector<db::Col> cols() const;
 
+    // Writes the six columns into a row that carries them.
+    template <class Row>
+    void into(Row& r) const
+    {
+        r.PATNUM = PATNUM, r.EXMDAT = EXMDAT, r.EXMSBK = EXMSBK;
+        r.EXMTYP = EXMTYP, r.EXMKND = EXMKND, r.EXMSEQ = EXMSEQ;
+    }
+
     // The same checkup in another round (EXMSEQ): its first round, say.
     VisitKey withRound(const QString& exmseq) const
     {

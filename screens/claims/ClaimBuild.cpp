@@ -611,6 +611,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
         run.message = (at ? examineeName(*at) + QStringLiteral(": ") : QString()) +
                       QStringLiteral("숫자가 아닌 값이 있습니다.") + kNothingStored;
     } catch (const db::DbError&) {
+        // The run's message, told by the screen with the run's other outcomes.
         run.message = QStringLiteral("청구자료를 저장하지 못했습니다.") + kNothingStored;
     }
     if (!run.ok) {

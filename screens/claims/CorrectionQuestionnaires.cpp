@@ -149,12 +149,7 @@ Stored req021qWrite(const VisitDay& v, const rlt011::Columns& c)
     typename R::Row row;
     for (const auto& m : R::Row::members())
         row.*(m.member) = c.value(QLatin1String(m.name));
-    row.PATNUM = v.PATNUM;
-    row.EXMDAT = v.EXMDAT;
-    row.EXMSBK = v.EXMSBK;
-    row.EXMTYP = v.EXMTYP;
-    row.EXMKND = v.EXMKND;
-    row.EXMSEQ = v.EXMSEQ;
+    v.into(row);
     row.ORDDAT = v.ORDDAT;
     if (R().SelectByKey(v) > 0) {
         R().Update(row);

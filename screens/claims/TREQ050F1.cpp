@@ -3,6 +3,7 @@
 
 #include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
@@ -449,6 +450,7 @@ void TREQ050F1::bbt_insertClick()
         refuse(e.message());
         return;
     } catch (const db::DbError& e) {
+        // The refusal above is a database error too: this save keeps its own catch.
         const qvs::FailureText f =
             qvs::failureText(e, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
         qvs::showError(this, f.text, f.details);
@@ -564,13 +566,8 @@ void TREQ050F1::saveTaxAmount(int i, qint64 amount)
 {
     InvoiceRow& v = claims_.invoices[size_t(i)];
     claims::InvoiceWrite result;
-    try {
-        kit::BusyCursor busy;
-        result = claims::amendTaxAmount(v.TAXDAT, v.TAXNUM, amount, seenOf(v));
-    } catch (const db::DbError& e) {
-        const qvs::FailureText f =
-            qvs::failureText(e, QStringLiteral("전표를 수정하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
-        qvs::showError(this, f.text, f.details);
+    if (!kit::WriteOrTell(this, QStringLiteral("전표를 수정하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."),
+                          [&] { result = claims::amendTaxAmount(v.TAXDAT, v.TAXNUM, amount, seenOf(v)); })) {
         // The editor can outlive its tab: the first tab's rows are listed again.
         AdvStringGrid5Click();
         return;
@@ -597,13 +594,8 @@ void TREQ050F1::bbt_insert2Click()
     if (req050Radio(ui->rg_taxtp2) == 0)
         amount = -qAbs(amount);
     claims::InvoiceWrite made;
-    try {
-        kit::BusyCursor busy;
-        made = claims::reissueTaxInvoice(v.TAXDAT, v.TAXNUM, amount, seenOf(v));
-    } catch (const db::DbError& e) {
-        const qvs::FailureText f =
-            qvs::failureText(e, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
-        qvs::showError(this, f.text, f.details);
+    if (!kit::WriteOrTell(this, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."),
+                          [&] { made = claims::reissueTaxInvoice(v.TAXDAT, v.TAXNUM, amount, seenOf(v)); })) {
         relistTab();
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
@@ -284,19 +285,16 @@ void TREQ100F1::bbt_insertClick()
             marked << listed_[r - 1];
             rows << r;
         }
-    try {
-        kit::BusyCursor busy;
-        req100::UpdateIndustry(marked, code, name, [&](int k) {
-            const int r = rows[k - 1];
-            ui->StatusBar1->showMessage(QString::number(list->rowCount() - 1) + QStringLiteral(" ==> ") +
-                                        QString::number(r) + QLatin1Char(' ') + listed_[r - 1].CUSTCD.trimmed() +
-                                        QLatin1Char(' ') + list->cells(LsName, r).trimmed() +
-                                        QStringLiteral(" 자료가 처리 되었습니다."));
-        });
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("종목을 저장하지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("종목을 저장하지 않았습니다."), [&] {
+            req100::UpdateIndustry(marked, code, name, [&](int k) {
+                const int r = rows[k - 1];
+                ui->StatusBar1->showMessage(QString::number(list->rowCount() - 1) + QStringLiteral(" ==> ") +
+                                            QString::number(r) + QLatin1Char(' ') + listed_[r - 1].CUSTCD.trimmed() +
+                                            QLatin1Char(' ') + list->cells(LsName, r).trimmed() +
+                                            QStringLiteral(" 자료가 처리 되었습니다."));
+            });
+        }))
         return;
-    }
     for (int r : rows) {
         list->setCells(LsIndustry, r, code);
         list->setCells(LsIndustryName, r, name);

@@ -4,6 +4,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
@@ -392,76 +393,75 @@ void TREQ120F1::bbt_insaveClick()
     ui->ProgressBar1->setValue(0);
     const auto done = qScopeGuard([this] { ui->pn_progrs->hide(); });
     try {
-        kit::BusyCursor busy;
-        switch (tab) {
-        case TabWorkplaces: {
-            QList<trx::WorkplaceChange> changes;
-            QList<int> at;
-            for (int i = 0; i < workplaces_.size() && i < shown.size(); ++i) {
-                QString storedADDRS1;
-                if (shown[i].value(WpAddress).trimmed() != workplaces_[i].cells.value(WpAddress).trimmed()) {
-                    RIMCUSTMT c;
-                    if (c.SelectByKey(workplaces_[i].CUSTCD.trimmed(), QStringLiteral("1")) > 0)
-                        storedADDRS1 = c.ADDRS1.text();
+        kit::WriteOrTell(this, QStringLiteral("저장하지 않았습니다."), [&] {
+            switch (tab) {
+            case TabWorkplaces: {
+                QList<trx::WorkplaceChange> changes;
+                QList<int> at;
+                for (int i = 0; i < workplaces_.size() && i < shown.size(); ++i) {
+                    QString storedADDRS1;
+                    if (shown[i].value(WpAddress).trimmed() != workplaces_[i].cells.value(WpAddress).trimmed()) {
+                        RIMCUSTMT c;
+                        if (c.SelectByKey(workplaces_[i].CUSTCD.trimmed(), QStringLiteral("1")) > 0)
+                            storedADDRS1 = c.ADDRS1.text();
+                    }
+                    changes << trx::WorkplaceChanges(workplaces_[i], shown[i], storedADDRS1);
+                    at << i;
                 }
-                changes << trx::WorkplaceChanges(workplaces_[i], shown[i], storedADDRS1);
-                at << i;
+                trx::SaveWorkplaceChanges(changes, [&](int k) {
+                    const int i = at[k - 1];
+                    progress(total, i + 1, workplaces_[i].CUSTCD.trimmed(), shown[i].value(WpCustnm).trimmed());
+                });
+                for (int i = 0; i < workplaces_.size() && i < shown.size(); ++i)
+                    workplaces_[i].cells = shown[i];
+                break;
             }
-            trx::SaveWorkplaceChanges(changes, [&](int k) {
-                const int i = at[k - 1];
-                progress(total, i + 1, workplaces_[i].CUSTCD.trimmed(), shown[i].value(WpCustnm).trimmed());
-            });
-            for (int i = 0; i < workplaces_.size() && i < shown.size(); ++i)
-                workplaces_[i].cells = shown[i];
-            break;
-        }
-        case TabExaminees: {
-            QList<trx::ExamineeChange> changes;
-            for (int i = 0; i < examinees_.size() && i < shown.size(); ++i)
-                changes << trx::ExamineeChanges(examinees_[i], shown[i]);
-            trx::SaveExamineeChanges(changes, [&](int k) {
-                progress(total, k, examinees_[k - 1].RESNUM.trimmed(), examinees_[k - 1].PATNME.trimmed());
-            });
-            for (int i = 0; i < examinees_.size() && i < shown.size(); ++i)
-                examinees_[i].cells = shown[i];
-            break;
-        }
-        case TabFindings: {
-            const QList<trx::FindingRemark> changes = trx::FindingRemarkChanges(findings_, shown);
-            trx::SaveFindingRemarks(changes, [&](int k) {
-                progress(total, k, changes[k - 1].day.PATNUM.trimmed(), changes[k - 1].JUGCOD.trimmed());
-            });
-            for (int i = 0; i < findings_.size() && i < shown.size(); ++i)
-                findings_[i].cells = shown[i];
-            break;
-        }
-        case TabResults: {
-            QList<trx::CodedItem> items;
-            for (const trx::ResultLine& l : results_)
-                items << l.item;
-            trx::SaveChosenCodes(items, [&](int k) {
-                const trx::CodedItem& it = items[k - 1];
-                progress(total, k, it.day.PATNUM.trimmed(),
-                         it.PATNME.trimmed() + QLatin1Char(' ') + fmt::Dashed(it.day.ORDDAT) + it.EXMCOD.trimmed());
-            });
-            break;
-        }
-        case TabSymptoms: {
-            const QList<trx::SymptomCode> changes = trx::SymptomChanges(symptoms_, shown);
-            trx::SaveSymptomCodes(changes, [&](int k) {
-                progress(total, k, changes[k - 1].day.PATNUM.trimmed(), changes[k - 1].EXMCOD.trimmed());
-            });
-            for (int i = 0; i < symptoms_.size() && i < shown.size(); ++i)
-                symptoms_[i].cells = shown[i];
-            break;
-        }
-        default:
-            break;
-        }
+            case TabExaminees: {
+                QList<trx::ExamineeChange> changes;
+                for (int i = 0; i < examinees_.size() && i < shown.size(); ++i)
+                    changes << trx::ExamineeChanges(examinees_[i], shown[i]);
+                trx::SaveExamineeChanges(changes, [&](int k) {
+                    progress(total, k, examinees_[k - 1].RESNUM.trimmed(), examinees_[k - 1].PATNME.trimmed());
+                });
+                for (int i = 0; i < examinees_.size() && i < shown.size(); ++i)
+                    examinees_[i].cells = shown[i];
+                break;
+            }
+            case TabFindings: {
+                const QList<trx::FindingRemark> changes = trx::FindingRemarkChanges(findings_, shown);
+                trx::SaveFindingRemarks(changes, [&](int k) {
+                    progress(total, k, changes[k - 1].day.PATNUM.trimmed(), changes[k - 1].JUGCOD.trimmed());
+                });
+                for (int i = 0; i < findings_.size() && i < shown.size(); ++i)
+                    findings_[i].cells = shown[i];
+                break;
+            }
+            case TabResults: {
+                QList<trx::CodedItem> items;
+                for (const trx::ResultLine& l : results_)
+                    items << l.item;
+                trx::SaveChosenCodes(items, [&](int k) {
+                    const trx::CodedItem& it = items[k - 1];
+                    progress(total, k, it.day.PATNUM.trimmed(),
+                             it.PATNME.trimmed() + QLatin1Char(' ') + fmt::Dashed(it.day.ORDDAT) + it.EXMCOD.trimmed());
+                });
+                break;
+            }
+            case TabSymptoms: {
+                const QList<trx::SymptomCode> changes = trx::SymptomChanges(symptoms_, shown);
+                trx::SaveSymptomCodes(changes, [&](int k) {
+                    progress(total, k, changes[k - 1].day.PATNUM.trimmed(), changes[k - 1].EXMCOD.trimmed());
+                });
+                for (int i = 0; i < symptoms_.size() && i < shown.size(); ++i)
+                    symptoms_[i].cells = shown[i];
+                break;
+            }
+            default:
+                break;
+            }
+        });
     } catch (const trx::BadValue& e) {
         qvs::showError(this, e.message() + QStringLiteral("\n저장하지 않았습니다."));
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("저장하지 않았습니다."), e);
     }
 }
 
@@ -476,16 +476,13 @@ void TREQ120F1::bbt_converClick()
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(total, 1));
     const auto done = qScopeGuard([this] { ui->pn_progrs->hide(); });
-    try {
-        kit::BusyCursor busy;
+    kit::WriteOrTell(this, QStringLiteral("저장하지 않았습니다."), [&] {
         trx::AssignFirstCodes(items, [&](int k) {
             const trx::CodedItem& it = items[k - 1];
             progress(total, k, it.day.PATNUM.trimmed(),
                      it.PATNME.trimmed() + QLatin1Char(' ') + fmt::Dashed(it.day.ORDDAT) + it.EXMCOD.trimmed());
         });
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("저장하지 않았습니다."), e);
-    }
+    });
 }
 
 QString TREQ120F1::sheetTitle() const
@@ -702,23 +699,22 @@ void TREQ120F1::bbt_savinsClick()
     const auto hide = qScopeGuard([this] { ui->pn_progrs->hide(); });
     trx::InsurerFileDone done;
     try {
-        kit::BusyCursor busy;
-        run.careCode = careCode();
-        trx::CollectWorkplaces(run, marked, choice,
-                               [&](int row, int visit, const QString& patnme, const QString& patnum,
-                                   const QString& orddat) {
-                                   const int r = markedRows.value(row - 1, row);
-                                   ui->ProgressBar1->setValue(r);
-                                   ui->StatusBar1->showMessage(trx::VisitProgressText(
-                                       total, r, workplaces_[r - 1].CUSTCD.trimmed(), g->cells(WpCustnm, r).trimmed(),
-                                       visit, patnme, patnum, orddat));
-                               });
-        done = trx::RunInsurerFile(run);
+        if (!kit::WriteOrTell(this, QStringLiteral("파일을 만들지 않았습니다."), [&] {
+            run.careCode = careCode();
+            trx::CollectWorkplaces(run, marked, choice,
+                                   [&](int row, int visit, const QString& patnme, const QString& patnum,
+                                       const QString& orddat) {
+                                       const int r = markedRows.value(row - 1, row);
+                                       ui->ProgressBar1->setValue(r);
+                                       ui->StatusBar1->showMessage(trx::VisitProgressText(
+                                           total, r, workplaces_[r - 1].CUSTCD.trimmed(), g->cells(WpCustnm, r).trimmed(),
+                                           visit, patnme, patnum, orddat));
+                                   });
+            done = trx::RunInsurerFile(run);
+        }))
+            return;
     } catch (const trx::BadValue& e) {
         qvs::showError(this, e.message() + QStringLiteral("\n파일을 만들지 않았습니다."));
-        return;
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("파일을 만들지 않았습니다."), e);
         return;
     }
     if (!done.written) {

@@ -184,12 +184,7 @@ Saved SaveQuestionnaire(const VisitDay& v, const rlt011::Columns& answers, const
     IMPOL04TRow row;
     for (const auto& m : IMPOL04TRow::members())
         row.*(m.member) = answers.value(QLatin1String(m.name));
-    row.PATNUM = v.PATNUM;
-    row.EXMDAT = v.EXMDAT;
-    row.EXMSBK = v.EXMSBK;
-    row.EXMTYP = v.EXMTYP;
-    row.EXMKND = v.EXMKND;
-    row.EXMSEQ = v.EXMSEQ;
+    v.into(row);
     row.ORDDAT = v.ORDDAT;
     const bool stored = RIMPOL04T().SelectByKey(v) >= 1;
     if (stored)

@@ -406,6 +406,7 @@ CodeOutcome ExchangeCodes(CodeRun run, const CodeTables& tables, const QString& 
             tx.commit();
             out.copied += r.written;
         } catch (const db::DbError& e) {
+            // A line of the run's result, not a box: the run goes on with the next group.
             out.failed << QString::fromUtf8(caption) + u'(' + r.table + QStringLiteral("): ") +
                               qvs::failureLine(e, QStringLiteral("복사하지 못했습니다. 이 묶음은 바뀐 자료가 없습니다."));
         }

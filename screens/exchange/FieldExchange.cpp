@@ -130,6 +130,7 @@ DeleteOutcome DeleteVisits(CheckTab tab, const std::vector<MarkedVisit>& visits,
             }
             tx.commit();
         } catch (const db::DbError& e) {
+            // A line of the run's result, not a box: the run goes on with the next examinee.
             out.kept << who + QStringLiteral(": 자료가 삭제되지 않았습니다. ") +
                         qvs::failureLine(e, QStringLiteral("바뀐 자료는 없습니다."));
             continue;
@@ -457,6 +458,7 @@ ExchangeOutcome Exchange(Run run, const std::vector<ListedVisit>& visits, int li
             tx.commit();
             ++out.copied;
         } catch (const db::DbError& e) {
+            // A line of the run's result, not a box: the run goes on with the next examinee.
             out.failed << who + QStringLiteral(": ") +
                           qvs::failureLine(e, QStringLiteral("복사하지 못했습니다. 이 수진자는 바뀐 자료가 없습니다."));
         }

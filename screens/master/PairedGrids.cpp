@@ -1,6 +1,7 @@
 #include "screens/master/PairedGrids.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
@@ -381,10 +382,9 @@ int PairedGrids::runTransfer(PairSide from)
         return -1;
     if (from == PairSide::Chosen && !qvs::askWarning(this, pair_.removeQuestion))
         return -1;
-    kit::BusyCursor busy;
     int count = 0;
     QStringList texts;
-    try {
+    const bool written = kit::WriteOrTell(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
         db::TransactionScope tx;
         StringGrid* g = grid(from);
         for (int r = 1; r < g->rowCount(); ++r) {
@@ -398,14 +398,12 @@ int PairedGrids::runTransfer(PairSide from)
         if (count > 0 && t.finish)
             t.finish();
         tx.commit();
-    } catch (const db::DbError& e) {
-        busy.release();
+    });
+    if (!written) {
         if (!t.failed.isEmpty())
             emit status(t.failed);
-        qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return -1;
     }
-    busy.release();
     for (const QString& text : std::as_const(texts))
         emit status(text);
     if (count == 0) {

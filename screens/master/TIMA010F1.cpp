@@ -2,6 +2,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "ui_TIMA010F1.h"
 
 #include "app/common/SqlScript.h"

@@ -2,6 +2,7 @@
 #include "ui_TIMA011F1.h"
 
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/DialogRegistry.h"

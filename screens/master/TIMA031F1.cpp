@@ -4,6 +4,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA031F1.h"
 
@@ -650,12 +651,10 @@ void TIMA031F1::bbt_deleteClick()
         ui->ed_pkgcod->setFocus();
         return;
     }
-    try {
-        ima031::DeletePackage(year(), ui->pn_exmseq->text(), code);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+            ima031::DeletePackage(year(), ui->pn_exmseq->text(), code);
+        }))
         return;
-    }
     const QString name = ui->ed_pkgnme->text().trimmed();
     bbt_SelectClick();
     say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
@@ -812,15 +811,11 @@ void TIMA031F1::bbt_updateClick()
         return;
     }
     QString held;
-    try {
-        kit::BusyCursor busy;
-        held = ima031::MoveItemsToRound(list->cells(SumYear, list->currentRow()).trimmed(),
-                                        list->cells(SumCode, list->currentRow()).trimmed(), keys, newRound);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("차수를 바꾸지 못했습니다. 바뀐 자료는 없습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("차수를 바꾸지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+            held = ima031::MoveItemsToRound(list->cells(SumYear, list->currentRow()).trimmed(),
+                                            list->cells(SumCode, list->currentRow()).trimmed(), keys, newRound);
+        }))
         return;
-    }
     if (!held.isEmpty()) {
         qvs::showMessage(this, held + QStringLiteral(" 검사항목은 이미 ") + newRound
                                    + QStringLiteral("차에 있습니다. 차수를 바꾸지 않았습니다."));

@@ -3,6 +3,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA050F1.h"
 

@@ -2,6 +2,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "ui_TIMA060F1.h"
 
 #include "app/common/Utilities.h"
@@ -508,15 +509,9 @@ void TIMA060F1::bbt_deleteClick()
         return;
     }
     QString refusal;
-    kit::BusyCursor busy;
-    try {
-        refusal = ima060::DeleteWorkplace(code);
-    } catch (const db::DbError& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("사업장 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("사업장 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."),
+                          [&] { refusal = ima060::DeleteWorkplace(code); }))
         return;
-    }
-    busy.release();
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);
         return;

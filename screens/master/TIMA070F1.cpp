@@ -3,6 +3,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA070F1.h"
 
@@ -775,14 +776,11 @@ void TIMA070F1::SaveAmounts()
                      at(ConCompanyAmount), at(ConSexType)});
     }
     ima070::StoredAmounts stored;
-    try {
-        kit::BusyCursor busy;
-        stored =
-            ima070::StoreContractAmounts(cell(ui->AdvStringGrid1, ListCode), cell(ui->AdvStringGrid2, ListCode), rows);
-        busy.release();
-    } catch (const db::DbError& e) {
+    if (!kit::WriteOrTell(this, QStringLiteral("묶음금액을 저장하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+            stored = ima070::StoreContractAmounts(cell(ui->AdvStringGrid1, ListCode), cell(ui->AdvStringGrid2, ListCode),
+                                                  rows);
+        })) {
         say(QStringLiteral("ERROR : 자료가 수정되지 않았습니다."));
-        qvs::showError(this, QStringLiteral("묶음금액을 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     if (!stored.problem.isEmpty()) {
@@ -801,15 +799,11 @@ void TIMA070F1::DeletePackage()
         cell(g, ConName).isEmpty())
         return;
     const QString code = cell(g, ConCode), name = cell(g, ConName);
-    try {
-        kit::BusyCursor busy;
-        RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, ListCode), cell(ui->AdvStringGrid2, ListCode), cell(g, ConRoundKey),
-                           code, cell(g, ConStart));
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다."), [&] {
+            RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, ListCode), cell(ui->AdvStringGrid2, ListCode), cell(g, ConRoundKey),
+                               code, cell(g, ConStart));
+        }))
         return;
-    }
     say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
     LoadPackages(false);
 }
@@ -990,14 +984,10 @@ void TIMA070F1::DeleteGroup()
     if (cell(ui->AdvStringGrid5, ListName).isEmpty() || cell(groups, GroupName).isEmpty())
         return;
     const QString code = cell(groups, GroupKey), name = cell(groups, GroupName);
-    try {
-        kit::BusyCursor busy;
-        ima070::DeleteGroup(cell(ui->AdvStringGrid5, ListCode), code);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("묶음그룹을 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("묶음그룹을 삭제하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+            ima070::DeleteGroup(cell(ui->AdvStringGrid5, ListCode), code);
+        }))
         return;
-    }
     AdvStringGrid5Click();
     say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
 }
@@ -1076,14 +1066,10 @@ void TIMA070F1::ne_cadamtEnter()
         return;
     const qint64 amount = std::llround(ui->ne_cadamt->Value());
     bool inserted = false;
-    try {
-        kit::BusyCursor busy;
-        inserted = ima070::StoreYearlyAmount(year(), cell(ui->AdvStringGrid10, ListCode), kind, amount);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("추가금액을 저장하지 못했습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("추가금액을 저장하지 못했습니다."), [&] {
+            inserted = ima070::StoreYearlyAmount(year(), cell(ui->AdvStringGrid10, ListCode), kind, amount);
+        }))
         return;
-    }
     say(inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTAT")
                  : QStringLiteral("자료가 수정 되었습니다. - IMCUSTAT"));
     kinds->setCells(ListAmount, kinds->currentRow(), ima070Money(amount));

@@ -3,6 +3,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA080F1.h"
 
@@ -561,12 +562,8 @@ void TIMA080F1::bbt_deleteClick()
     const QString name = ui->ed_jugnme->text().trimmed();
     if (!ima080Typed(this, ui->ed_jugcod, ui->ed_jugnme))
         return;
-    try {
-        RIMJUDGPT().Delete(code);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("소견 자료를 삭제하지 못했습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("소견 자료를 삭제하지 못했습니다."), [&] { RIMJUDGPT().Delete(code); }))
         return;
-    }
     bbt_SelectClick();
     say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
 }
@@ -816,14 +813,10 @@ void TIMA080F1::ApplyBulk()
         if (!items->cells(ItemCode, r).trimmed().isEmpty())
             list << fpat::BulkItem{items->cells(ItemCode, r).trimmed(), items->cells(ItemName, r).trimmed()};
     QStringList texts;
-    try {
-        kit::BusyCursor busy;
-        texts = fpat::ApplyItems(marked, list);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("검사항목을 적용하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("검사항목을 적용하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+            texts = fpat::ApplyItems(marked, list);
+        }))
         return;
-    }
     SearchBulk();
     if (!texts.isEmpty())
         say(texts.last());
@@ -835,14 +828,8 @@ void TIMA080F1::DeleteBulk()
     if (ima080RowEmpty(g))
         return;
     const QString code = ima080Cell(g, BulkCode), name = ima080Cell(g, BulkName);
-    try {
-        kit::BusyCursor busy;
-        RIMPITEMT().Delete(ima080Exm, code, {});
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("검사항목을 삭제하지 못했습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("검사항목을 삭제하지 못했습니다."), [&] { RIMPITEMT().Delete(ima080Exm, code, {}); }))
         return;
-    }
     SearchBulk();
     say(code + u' ' + name + QStringLiteral(" 자료가 삭제되었습니다."));
 }

@@ -1,6 +1,7 @@
 #include "screens/master/TIMA110F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA110F1.h"
 

@@ -3,6 +3,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "ui_TIMA120F1.h"
 
 #include "app/common/SqlScript.h"
@@ -478,9 +479,11 @@ void TIMA120F1::bbt_insertClick()
         kit::BusyCursor busy;
         saved = ima120::SaveCode(kind, row, newCode);
     } catch (const ctrcode::CounterError& e) {
+        // The counter's refusal is told in its own words, without the save's lead.
         qvs::showError(this, {}, e);
         return;
     } catch (const db::DbError& e) {
+        // The counter's refusal above is a database error too: this save keeps its own catch.
         qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
@@ -512,16 +515,13 @@ void TIMA120F1::bbt_deleteClick()
         return;
     }
     bool deleted = false;
-    try {
-        kit::BusyCursor busy;
-        if (RIMOCODMT().SelectByKey(group, code) >= 0) {
-            RIMOCODMT().Delete(group, code);
-            deleted = true;
-        }
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), [&] {
+            if (RIMOCODMT().SelectByKey(group, code) >= 0) {
+                RIMOCODMT().Delete(group, code);
+                deleted = true;
+            }
+        }))
         return;
-    }
     bbt_SelectClick();
     if (deleted)
         say(QStringLiteral("자료가 삭제 되었습니다."));

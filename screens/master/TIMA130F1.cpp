@@ -4,6 +4,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "ui_TIMA130F1.h"
 
 #include "app/common/Utilities.h"

@@ -1,6 +1,7 @@
 #include "screens/master/TIMA140F1.h"
 #include "app/kit/Radios.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "ui_TIMA140F1.h"
 
 #include "app/common/SqlScript.h"
@@ -251,13 +252,8 @@ void TIMA140F1::bbt_insertClick()
         qvs::showMessage(this, QStringLiteral("위험인자가 없습니다."));
         return;
     }
-    try {
-        kit::BusyCursor busy;
-        ima140::AddBand(row);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), [&] { ima140::AddBand(row); }))
         return;
-    }
     bbt_SelectClick();
     say(QStringLiteral("자료가 저장 되었습니다."));
 }
@@ -285,13 +281,8 @@ void TIMA140F1::bbt_updateClick()
         return;
     }
     bool changed = false;
-    try {
-        kit::BusyCursor busy;
-        changed = ima140::ChangeBand(row);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다."), [&] { changed = ima140::ChangeBand(row); }))
         return;
-    }
     if (!changed)
         qvs::showMessage(this, QStringLiteral("수정할 자료가 없습니다. 다른 곳에서 삭제되었습니다."));
     bbt_SelectClick();
@@ -305,13 +296,10 @@ void TIMA140F1::bbt_deleteClick()
         return;
     const StringGrid* g = ui->AdvStringGrid1;
     auto cell = [g](ListCol c) { return g->cells(c, g->currentRow()).trimmed(); };
-    try {
-        kit::BusyCursor busy;
-        RIMOHRAMT().Delete(cell(LstGrpcod), cell(LstHracod), cell(LstHraseq));
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), [&] {
+            RIMOHRAMT().Delete(cell(LstGrpcod), cell(LstHracod), cell(LstHraseq));
+        }))
         return;
-    }
     bbt_SelectClick();
     say(QStringLiteral("자료가 삭제 되었습니다."));
 }

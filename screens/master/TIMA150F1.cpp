@@ -1,6 +1,7 @@
 #include "screens/master/TIMA150F1.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "ui_TIMA150F1.h"
 
 #include "app/common/SqlScript.h"
@@ -250,9 +251,11 @@ void TIMA150F1::bbt_insertClick()
         kit::BusyCursor busy;
         saved = ima150::SaveBand(group, row, newCode);
     } catch (const ctrcode::CounterError& e) {
+        // The counter's refusal is told in its own words, without the save's lead.
         qvs::showError(this, {}, e);
         return;
     } catch (const db::DbError& e) {
+        // The counter's refusal above is a database error too: this save keeps its own catch.
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
         return;
     }
@@ -275,16 +278,13 @@ void TIMA150F1::bbt_deleteClick()
     }
     const QString group = ima150::Groups()[tab()].group;
     bool deleted = false;
-    try {
-        kit::BusyCursor busy;
-        if (RIMOCODST().SelectByKey(group, code) >= 0) {
-            RIMOCODST().Delete(group, code, ima150Sexes[std::max(0, sextyp_->checkedId())]);
-            deleted = true;
-        }
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), [&] {
+            if (RIMOCODST().SelectByKey(group, code) >= 0) {
+                RIMOCODST().Delete(group, code, ima150Sexes[std::max(0, sextyp_->checkedId())]);
+                deleted = true;
+            }
+        }))
         return;
-    }
     if (deleted)
         say(QStringLiteral("자료가 삭제 되었습니다."));
     bbt_SelectClick();

@@ -3,6 +3,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "ui_TIMA160F1.h"
 
 #include "app/common/Utilities.h"
@@ -283,14 +284,8 @@ void TIMA160F1::bbt_deleteClick()
         ui->ed_jugnme->selectAll();
         return;
     }
-    try {
-        kit::BusyCursor busy;
-        RIMCJUGPT().Delete(organ, code);
-        busy.release();
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("권고사항을 삭제하지 못했습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("권고사항을 삭제하지 못했습니다."), [&] { RIMCJUGPT().Delete(organ, code); }))
         return;
-    }
     bbt_SelectClick();
     say(code + u' ' + text + QStringLiteral(" 자료가 삭제 되었습니다."));
 }

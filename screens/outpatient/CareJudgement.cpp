@@ -265,12 +265,7 @@ IMORESLTRow Judge(OCSCODMTChart& chart, const JudgeInput& in, QStringList& fault
 IMOBBQMTRow DefaultOutpatientRow(const CareVisit& v, int activityScore)
 {
     IMOBBQMTRow row;
-    row.PATNUM = v.key.PATNUM;
-    row.EXMDAT = v.key.EXMDAT;
-    row.EXMSBK = v.key.EXMSBK;
-    row.EXMTYP = v.key.EXMTYP;
-    row.EXMKND = v.key.EXMKND;
-    row.EXMSEQ = v.key.EXMSEQ;
+    v.key.into(row);
     row.ORDDAT = v.ORDDAT;
     row.QUE071 = QStringLiteral("2");
     row.QUE072 = QString(14, u'N');
@@ -436,12 +431,7 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
             b.in.results = JudgeResultsOf(results.value(b.day));
             QStringList tableFaults;
             IMORESLTRow row = Judge(chart, b.in, tableFaults);
-            row.PATNUM = b.v.key.PATNUM;
-            row.EXMDAT = b.v.key.EXMDAT;
-            row.EXMSBK = b.v.key.EXMSBK;
-            row.EXMTYP = b.v.key.EXMTYP;
-            row.EXMKND = b.v.key.EXMKND;
-            row.EXMSEQ = b.v.key.EXMSEQ;
+            b.v.key.into(row);
             row.ORDDAT = b.v.ORDDAT;
             writes.push_back({i, b.day, DefaultOutpatientRow(b.v, b.in.activityScore), std::move(row)});
         }

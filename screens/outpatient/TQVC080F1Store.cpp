@@ -123,12 +123,7 @@ CareLoad LoadCareVisit(const CareVisit& v, const QString& sex, const QString& ag
 bool SaveCareVisit(const CareVisit& v, const CareSave& s)
 {
     IMOBBQMTRow row = EncodeOutpatient(s.answers, s.activity);
-    row.PATNUM = v.key.PATNUM;
-    row.EXMDAT = v.key.EXMDAT;
-    row.EXMSBK = v.key.EXMSBK;
-    row.EXMTYP = v.key.EXMTYP;
-    row.EXMKND = v.key.EXMKND;
-    row.EXMSEQ = v.key.EXMSEQ;
+    v.key.into(row);
     row.ORDDAT = v.ORDDAT;
 
     db::TransactionScope tx;
@@ -154,12 +149,7 @@ bool SaveCareVisit(const CareVisit& v, const CareSave& s)
         RIMEXAMMT().UpdateTextByItem(VC080_KEY, c.key(), c.value());
     if (s.onsetRisk) {
         IMORESLTRow risk = *s.onsetRisk;
-        risk.PATNUM = v.key.PATNUM;
-        risk.EXMDAT = v.key.EXMDAT;
-        risk.EXMSBK = v.key.EXMSBK;
-        risk.EXMTYP = v.key.EXMTYP;
-        risk.EXMKND = v.key.EXMKND;
-        risk.EXMSEQ = v.key.EXMSEQ;
+        v.key.into(risk);
         risk.ORDDAT = v.ORDDAT;
         if (RIMORESLT().SelectByKey(VC080_KEY) < 1)
             RIMORESLT().Insert(risk);

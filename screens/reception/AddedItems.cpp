@@ -30,12 +30,7 @@ IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& vi
 {
     const VisitDay& k = v.key;
     IMMAGAMTRow r;
-    r.PATNUM = k.PATNUM;
-    r.EXMDAT = k.EXMDAT;
-    r.EXMSBK = k.EXMSBK;
-    r.EXMTYP = k.EXMTYP;
-    r.EXMKND = k.EXMKND;
-    r.EXMSEQ = k.EXMSEQ;
+    k.into(r);
     r.ORDDAT = today;
     r.ORDNUM = QStringLiteral("0");
     r.STATUS = visit.STATUS;
@@ -282,12 +277,7 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
                 continue;
             }
             IMEXAMMTRow item;
-            item.PATNUM = k.PATNUM;
-            item.EXMDAT = k.EXMDAT;
-            item.EXMSBK = k.EXMSBK;
-            item.EXMTYP = k.EXMTYP;
-            item.EXMKND = k.EXMKND;
-            item.EXMSEQ = k.EXMSEQ;
+            k.into(item);
             item.ORDDAT = k.ORDDAT;
             item.ORDNUM = QStringLiteral("0");
             item.PKGCOD = v.PKGCOD;

@@ -201,12 +201,7 @@ QString payNum(qint64 v) { return QString::number(v); }
 template <class Row>
 void payKeyInto(Row& r, const ReceiptKey& k)
 {
-    r.PATNUM = k.PATNUM;
-    r.EXMDAT = k.EXMDAT;
-    r.EXMSBK = k.EXMSBK;
-    r.EXMTYP = k.EXMTYP;
-    r.EXMKND = k.EXMKND;
-    r.EXMSEQ = k.EXMSEQ;
+    k.into(r);
     r.RECDAT = k.RECDAT;
     r.RECNUM = k.RECNUM;
 }
@@ -214,12 +209,7 @@ void payKeyInto(Row& r, const ReceiptKey& k)
 IMMAGAMTRow payChargeOf(const IMRECEMTRow& r, const QString& ORDDAT)
 {
     IMMAGAMTRow m;
-    m.PATNUM = r.PATNUM;
-    m.EXMDAT = r.EXMDAT;
-    m.EXMSBK = r.EXMSBK;
-    m.EXMTYP = r.EXMTYP;
-    m.EXMKND = r.EXMKND;
-    m.EXMSEQ = r.EXMSEQ;
+    VisitKey::of(r).into(m);
     m.ORDDAT = ORDDAT;
     m.ORDNUM = QStringLiteral("0");
     m.STATUS = r.STATUS;

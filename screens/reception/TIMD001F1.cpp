@@ -4,6 +4,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD001F1.h"
 
@@ -572,12 +573,8 @@ void TIMD001F1::bbt_deleteClick()
     if (ui->ed_pkgcod->text().trimmed().isEmpty())
         return refuse("패키지 정보가 없습니다.", nullptr);
     cal::CancelOutcome out;
-    try {
-        out = cal::CancelReservation(k);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), [&] { out = cal::CancelReservation(k); }))
         return;
-    }
     switch (out.result) {
     case cal::CancelResult::Paid:
         qvs::showMessage(this, QStringLiteral("수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 예약 취소를 하실 수 있습니다."));

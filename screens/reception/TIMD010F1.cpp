@@ -1263,7 +1263,6 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
     const QString form = ui->cbx_exmtp2->currentData().toString();
     const QString cst = ui->ed_cst->text().trimmed();
     const CodeNames doctors = codeNames("DOT");
-    const QDate today = qvs::today();
 
     // The examinee's visits of the day in their three lists, read at once; the
     // workplaces they stood and stand in.
@@ -1293,7 +1292,7 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
                                                       : QString();
             if (cls != QLatin1String(status))
                 continue;
-            rows.push_back(dayVisitRow(v, i, reserved, doctors, today));
+            rows.push_back(dayVisitRow(v, i, reserved, doctors));
             keys.push_back({v.PATNME[i], v.PATNUM[i]});
             visits.push_back(dayVisitOf(v, i));
         }
@@ -1588,7 +1587,6 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
     RIMRESVMT v;
     const int n = v.ListDayVisits(date, form, status, cst);
     const CodeNames doctors = reserved ? CodeNames() : codeNames("DOT");
-    const QDate today = qvs::today();
     std::vector<DayVisit>& visits = dayVisits(g);
     std::vector<RowKey>& keys = rowKeys_[g];
     visits.clear();
@@ -1597,7 +1595,7 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
     for (int i = 0; i < n; ++i) {
         visits.push_back(dayVisitOf(v, i));
         keys.push_back({v.PATNME[i], v.PATNUM[i]});
-        rows.push_back(dayVisitRow(v, i, reserved, doctors, today));
+        rows.push_back(dayVisitRow(v, i, reserved, doctors));
     }
     deskRefill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
     deskCaption(g, base, n > 0 ? n : 0);
@@ -1612,13 +1610,12 @@ TIMD010F1::DayVisit TIMD010F1::dayVisitOf(const RIMRESVMT& v, int i)
 }
 
 // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
-QStringList TIMD010F1::dayVisitRow(const RIMRESVMT& v, int i, bool reserved, const CodeNames& doctors,
-                                   const QDate& today)
+QStringList TIMD010F1::dayVisitRow(const RIMRESVMT& v, int i, bool reserved, const CodeNames& doctors)
 {
     auto money = [](const QString& t) { return fmt::Money(fmt::Whole(t)); };
     const QString res = v.RESNO[i];
-    QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNoOn(res, 0, today),
-                       SexAgeFromResidentNoOn(res, 1, today)};
+    const auto [sex, age] = SexAgeOnVisitDay(res, v.ORDDAT[i]);
+    QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], sex, age};
     if (!reserved)
         row << doctors.value(v.JUGDOT[i]).first;
     row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])

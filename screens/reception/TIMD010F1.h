@@ -239,8 +239,8 @@ private:
     // The lists left for their tabs whose tabs are now current.
     void loadListsComingIntoView();
     static DayVisit dayVisitOf(const RIMRESVMT& v, int i);
-    static QStringList dayVisitRow(const RIMRESVMT& v, int i, bool reserved, const CodeNames& doctors,
-                                   const QDate& today);
+    // Sex and age of the visit's examination day.
+    static QStringList dayVisitRow(const RIMRESVMT& v, int i, bool reserved, const CodeNames& doctors);
     static QStringList paymentRow(const RIMRECEMT& r, int i, bool paid);
     static QStringList companyRow(const RIMRESVMT& v, int i, bool total, const CodeNames& kinds,
                                   std::array<qint64, 4>& counts);

@@ -4,6 +4,7 @@
 #include "app/link/HospitalLink.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -252,13 +253,8 @@ void TIMD010F1::bbt_rsvsavClick()
     // reserved or received elsewhere since stays as it is and is named as changed.
     in.seen = lastRead_.known && lastRead_.key == k ? lastRead_ : kit::VisitSeen::none(k);
     rcpt::ReservationOutcome reserved;
-    try {
-        kit::BusyCursor busy;
-        reserved = rcpt::Reserve(in);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), [&] { reserved = rcpt::Reserve(in); }))
         return;
-    }
     if (!reserved.stale.isEmpty())
         return staleVisit(reserved.stale);
     ui->StatusBar1->setText(whose(k.PATNUM) + fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 예약 되었습니다."));
@@ -354,34 +350,24 @@ void TIMD010F1::bbt_acpsavClick()
     }
     rcpt::ReceptionOutcome received;
     in.seen = seen_;
-    try {
-        kit::BusyCursor busy;
-        received = rcpt::Receive(in);
-        if (!received.stale.isEmpty()) {
-            busy.release();
-            return staleVisit(received.stale);
-        }
-        if (!received.found) {
-            qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
-            return;
-        }
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), [&] { received = rcpt::Receive(in); }))
+        return;
+    if (!received.stale.isEmpty())
+        return staleVisit(received.stale);
+    if (!received.found) {
+        qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     ui->StatusBar1->setText(whose(k.PATNUM) + fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 접수 되었습니다."));
     if (ui->cbx_sndtyp->isChecked() && his::Active()) {
-        try {
-            kit::BusyCursor busy;
+        kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), [&] {
             const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
                 {k, ui->pn_patnme->text(), ui->pn_resno->text(), ui->cbx_blotyp->isChecked(),
                  actDate(qvs::today()),
                  qvs::now().time().toString(QStringLiteral("HH:mm"))});
             if (!h.error.isEmpty())
                 qvs::showMessage(this, h.error);
-        } catch (const db::DbError& e) {
-            qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), e);
-        }
+        });
     }
     // The form shows the visit as the reception left it, without reading it back.
     if (received.shown) {
@@ -445,13 +431,8 @@ void TIMD010F1::bbt_cancelClick()
         return refuse(QStringLiteral("패키지 정보가 없습니다."), nullptr);
     rcpt::CancelOutcome out;
     for (;;) {
-        try {
-            kit::BusyCursor busy;
-            out = rcpt::CancelVisit(in);
-        } catch (const db::DbError& e) {
-            qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
+        if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), [&] { out = rcpt::CancelVisit(in); }))
             return;
-        }
         if (out.result != rcpt::CancelResult::InTransmissionFile || in.inFileAccepted)
             break;
         if (!qvs::askWarning(this, QStringLiteral("공단전송파일(") + out.holder + QStringLiteral(")에 담긴 자료입니다.") +

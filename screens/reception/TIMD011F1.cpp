@@ -2,6 +2,7 @@
 #include "app/kit/Masks.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD011F1.h"
 

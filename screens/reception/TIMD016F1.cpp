@@ -2,6 +2,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD016F1.h"
 
@@ -342,16 +343,16 @@ void TIMD016F1::bbt_PageupClick()
                           g->cells(CandInsPrice, r)});
     QString told;
     try {
-        const QStringList done =
-            addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items, &seen_);
-        if (!done.isEmpty())
-            told = done.last();
+        if (!kit::WriteOrTell(this, QStringLiteral("추가검사를 등록하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+                const QStringList done =
+                    addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items, &seen_);
+                if (!done.isEmpty())
+                    told = done.last();
+            }))
+            return;
     } catch (const kit::StaleVisitError& e) {
         qvs::showMessage(this, e.message);
         reject();
-        return;
-    } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("추가검사를 등록하지 못했습니다. 바뀐 자료는 없습니다."), e);
         return;
     }
     if (ui->PageControl1->currentIndex() == 1)
@@ -371,12 +372,9 @@ void TIMD016F1::bbt_PagednClick()
     if (!qvs::askWarning(this, QStringLiteral("추가검사항목 자료가 영구히 삭제됩니다.")))
         return;
     addx::Outcome o;
-    try {
-        o = addx::RemoveItems(visit(), markedChosen(true));
-    } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("추가검사를 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("추가검사를 삭제하지 못했습니다. 바뀐 자료는 없습니다."),
+                          [&] { o = addx::RemoveItems(visit(), markedChosen(true)); }))
         return;
-    }
     if (closedOnStale(o))
         return;
     if (!o.ok) {
@@ -413,18 +411,11 @@ void TIMD016F1::bbt_insertClick()
         return;
     const QDateTime now = qvs::now();
     addx::Outcome o;
-    {
-        kit::BusyCursor busy;
-        try {
+    if (!kit::WriteOrTell(this, QStringLiteral("추가검사를 적용하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
             o = addx::Apply(visit(), markedChosen(false), now.toString(QStringLiteral("yyyyMMdd")),
                             now.toString(QStringLiteral("HH:mm")), ui->cbx_sndtyp->isChecked());
-        } catch (const db::DbError& e) {
-            busy.release();
-            qvs::showMessage(this, QStringLiteral("추가검사를 적용하지 못했습니다. 바뀐 자료는 없습니다."), e);
-            return;
-        }
-        busy.release();
-    }
+        }))
+        return;
     if (closedOnStale(o))
         return;
     if (!o.ok) {
@@ -448,12 +439,9 @@ void TIMD016F1::bbt_deleteClick()
         return;
     const QList<addx::Chosen> rows = markedChosen(true);
     addx::Outcome o;
-    try {
-        o = addx::Cancel(visit(), rows, qvs::today().toString(QStringLiteral("yyyyMMdd")));
-    } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("추가검사를 취소하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("추가검사를 취소하지 못했습니다. 바뀐 자료는 없습니다."),
+                          [&] { o = addx::Cancel(visit(), rows, qvs::today().toString(QStringLiteral("yyyyMMdd"))); }))
         return;
-    }
     if (closedOnStale(o))
         return;
     if (!o.ok) {

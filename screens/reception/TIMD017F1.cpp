@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD017F1.h"
+#include "app/kit/SaveOrTell.h"
 
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -486,17 +487,15 @@ void TIMD017F1::bbt_PageupClick()
         return;
     }
     QString done;
-    try {
-        const vpkg::BundleResult r = vpkg::AddPackages(input(), lines);
-        if (closedOnStale(r.stale, r.message))
-            return;
-        seen_ = r.seen;
-        classes_ = r.classes;
-        done = r.lastDone;
-    } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("묶음을 추가하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    vpkg::BundleResult r;
+    if (!kit::WriteOrTell(this, QStringLiteral("묶음을 추가하지 못했습니다. 바뀐 자료는 없습니다."),
+                          [&] { r = vpkg::AddPackages(input(), lines); }))
         return;
-    }
+    if (closedOnStale(r.stale, r.message))
+        return;
+    seen_ = r.seen;
+    classes_ = r.classes;
+    done = r.lastDone;
     reloadActive(done);
 }
 
@@ -522,21 +521,19 @@ void TIMD017F1::bbt_PagednClick()
         return;
     }
     QString done;
-    try {
-        const vpkg::BundleResult r = vpkg::RemovePackages(input(), lines);
-        if (closedOnStale(r.stale, r.message))
-            return;
-        if (!r.ok) {
-            qvs::showMessage(this, r.message);
-            return;
-        }
-        seen_ = r.seen;
-        classes_ = r.classes;
-        done = r.lastDone;
-    } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("묶음을 삭제하지 못했습니다. 바뀐 자료는 없습니다."), e);
+    vpkg::BundleResult r;
+    if (!kit::WriteOrTell(this, QStringLiteral("묶음을 삭제하지 못했습니다. 바뀐 자료는 없습니다."),
+                          [&] { r = vpkg::RemovePackages(input(), lines); }))
+        return;
+    if (closedOnStale(r.stale, r.message))
+        return;
+    if (!r.ok) {
+        qvs::showMessage(this, r.message);
         return;
     }
+    seen_ = r.seen;
+    classes_ = r.classes;
+    done = r.lastDone;
     reloadActive(done);
 }
 
@@ -577,21 +574,20 @@ void TIMD017F1::bbt_insertClick()
     for (int r = 1; r < g->rowCount(); ++r)
         if (kit::IsMarked(g, ItMark, r))
             codes << g->cells(ItExmcod, r).trimmed();
-    try {
-        const vpkg::ItemSwitch s = vpkg::SwitchItems(k, in.CUSTCD, ui->pn_rcptyp->text() == QLatin1String("Y"), !off,
-                                                     ui->ed_messag->text().trimmed(), codes, in.seen);
-        if (closedOnStale(s.stale, s.message))
-            return;
-        seen_ = s.seen;
-        for (int r = 1; r < g->rowCount(); ++r)
-            if (s.changed.contains(g->cells(ItExmcod, r).trimmed()))
-                status(QStringLiteral("%1 ==> %2 : %3 %4 자료가 처리되었습니다.")
-                           .arg(g->rowCount() - 1)
-                           .arg(r)
-                           .arg(g->cells(ItExmcod, r).trimmed(), g->cells(ItName, r).trimmed()));
-    } catch (const db::DbError& e) {
-        qvs::showMessage(this, QStringLiteral("검사항목을 바꾸지 못했습니다. 바뀐 자료는 없습니다."), e);
+    vpkg::ItemSwitch s;
+    if (!kit::WriteOrTell(this, QStringLiteral("검사항목을 바꾸지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+            s = vpkg::SwitchItems(k, in.CUSTCD, ui->pn_rcptyp->text() == QLatin1String("Y"), !off,
+                                  ui->ed_messag->text().trimmed(), codes, in.seen);
+        }))
         return;
-    }
+    if (closedOnStale(s.stale, s.message))
+        return;
+    seen_ = s.seen;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (s.changed.contains(g->cells(ItExmcod, r).trimmed()))
+            status(QStringLiteral("%1 ==> %2 : %3 %4 자료가 처리되었습니다.")
+                       .arg(g->rowCount() - 1)
+                       .arg(r)
+                       .arg(g->cells(ItExmcod, r).trimmed(), g->cells(ItName, r).trimmed()));
     LoadVisitItems();
 }

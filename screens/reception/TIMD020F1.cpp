@@ -6,6 +6,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
@@ -495,12 +496,8 @@ void TIMD020F1::bbt_insaveClick()
         return;
     const QString number = ui->ed_insuno->text().trimmed();
     const QString cls = QString::number(std::max(instp1_->checkedId(), 0) + 1);
-    try {
-        imd020::SaveInsurance(l->key, l->RESNO, number, cls);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QString(), e);
+    if (!kit::WriteOrTell(this, QString(), [&] { imd020::SaveInsurance(l->key, l->RESNO, number, cls); }))
         return;
-    }
     lines1_[row - 1].INSUNO = number;
     lines1_[row - 1].INSTP1 = cls;
     grid1_->setCells(StInsuno, row, number);
@@ -512,8 +509,7 @@ void TIMD020F1::bbt_converClick()
     ui->ProgressBar1->setRange(0, std::max(total, 0));
     ui->ProgressBar1->setValue(0);
     ui->pn_progrs->show();
-    kit::BusyCursor busy;
-    try {
+    kit::WriteOrTell(this, QString(), [&] {
         imd020::CopyInsuranceNumbers(lines1_, [&](int i) {
             const imd020::VisitLine& l = lines1_[i];
             grid1_->setCells(StInsuno, i + 1, l.INSUNO);
@@ -523,13 +519,7 @@ void TIMD020F1::bbt_converClick()
                                             .arg(i + 1)
                                             .arg(l.key.PATNUM, l.PATNME));
         });
-    } catch (const db::DbError& e) {
-        busy.release();
-        ui->pn_progrs->hide();
-        qvs::showError(this, QString(), e);
-        return;
-    }
-    busy.release();
+    });
     ui->pn_progrs->hide();
 }
 
@@ -538,18 +528,15 @@ void TIMD020F1::bbt_pasaveClick()
     const imd020::VisitLine* l = currentLine();
     if (!l)
         return;
-    try {
-        kit::BusyCursor busy;
-        const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
-            {l->key, l->PATNME.trimmed(), l->RESNO.trimmed().remove(QLatin1Char('-')), ui->cbx_blotyp->isChecked(),
-             qvs::today().toString(QStringLiteral("yyyyMMdd")),
-             qvs::now().time().toString(QStringLiteral("HH:mm"))});
-        busy.release();
-        if (!h.error.isEmpty())
-            qvs::showMessage(this, h.error);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), e);
-    }
+    rcpt::HandOverOutcome h;
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), [&] {
+            h = rcpt::HandOverOrders({l->key, l->PATNME.trimmed(), l->RESNO.trimmed().remove(QLatin1Char('-')),
+                                      ui->cbx_blotyp->isChecked(), qvs::today().toString(QStringLiteral("yyyyMMdd")),
+                                      qvs::now().time().toString(QStringLiteral("HH:mm"))});
+        }))
+        return;
+    if (!h.error.isEmpty())
+        qvs::showMessage(this, h.error);
 }
 
 void TIMD020F1::bbt_comparClick()

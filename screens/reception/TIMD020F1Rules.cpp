@@ -146,44 +146,6 @@ kit::OnceEach<QString> imd020Names(const QHash<QString, QString>& names)
     return kit::OnceEach<QString>([&names](const QString& code) { return kit::OwnText(names.value(code)); });
 }
 
-// Sex and age of a list's resident numbers on one day, as SexAgeFromResidentNoOn
-// gives them: thirteen plain digits worked out here, any other form by it.
-class Imd020SexAge {
-public:
-    explicit Imd020SexAge(const QDate& today) : today_(today) {}
-    std::pair<QString, QString> operator()(const QString& resno)
-    {
-        if (resno.size() == 13) {
-            int d[13];
-            bool digits = true;
-            for (int k = 0; k < 13 && digits; ++k) {
-                d[k] = resno.at(k).unicode() - u'0';
-                digits = d[k] >= 0 && d[k] <= 9;
-            }
-            const int century = d[6] == 3 || d[6] == 4 || d[6] == 7 || d[6] == 8 ? 2000 : 1900;
-            const QDate birth =
-                digits ? QDate(century + d[0] * 10 + d[1], d[2] * 10 + d[3], d[4] * 10 + d[5]) : QDate();
-            if (birth.isValid()) {
-                static const QString kMale = QStringLiteral("M"), kFemale = QStringLiteral("F");
-                const QString sex = d[6] == 0 || d[6] == 9 ? QString() : d[6] % 2 ? kMale : kFemale;
-                return {sex, age(birth > today_ ? -1 : today_.year() - birth.year())};
-            }
-        }
-        return SexAgeOnOrNone(resno, today_);
-    }
-
-private:
-    QString age(int years)
-    {
-        auto it = ages_.constFind(years);
-        if (it == ages_.constEnd())
-            it = ages_.insert(years, QString::number(years));
-        return *it;
-    }
-    QDate today_;
-    QHash<int, QString> ages_;
-};
-
 // The paid sums of a period's visits, found by examinee number and then the
 // rest of the key.
 class Imd020Paid {
@@ -325,14 +287,13 @@ std::vector<VisitLine> LoadStatusList(const ListFilter& f)
         auto amount = kit::OnceEach<qint64>(fmt::Whole);
         auto money = kit::OnceEach<QString>([](const QString& t) { return fmt::Money(t); });
         auto unpaidText = kit::OnceEach<QString, qint64>([](qint64 amount) { return fmt::Money(amount); });
-        Imd020SexAge sexAge(qvs::today());
         for (int i = first; i < last; ++i) {
             VisitLine& l = lines[size_t(i)];
             l = imd020Line(c, i);
             const qint64 cashCard = paid.of(l.key);
             const qint64 unpaid = amount(PKGAMT.value(i)) + amount(PADAMT.value(i)) - amount(CSTAMT.value(i)) -
                                   amount(INSAMT.value(i)) - cashCard;
-            auto [sex, age] = sexAge(l.RESNO);
+            auto [sex, age] = SexAgeOnVisitDay(l.RESNO, l.key.ORDDAT);
             QStringList& cells = l.cells;
             cells.reserve(30);
             cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << imd020Resno(l.RESNO) << std::move(sex)
@@ -368,14 +329,13 @@ std::vector<VisitLine> LoadSpecimenList(const ListFilter& f)
         auto sbk = imd020Names(names.sbk), typ = imd020Names(names.typ), knd = imd020Names(names.knd),
              seq = imd020Names(names.seq);
         auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
-        Imd020SexAge sexAge(qvs::today());
         const QString repeated = QStringLiteral("검체번호중복");
         for (int i = first; i < last; ++i) {
             VisitLine& l = lines[size_t(i)];
             l = imd020Line(c, i);
             l.SPCNO1 = SPCNO1.value(i);
             l.duplicate = i > 0 && l.SPCNO1 == SPCNO1.value(i - 1);
-            auto [sex, age] = sexAge(l.RESNO);
+            auto [sex, age] = SexAgeOnVisitDay(l.RESNO, l.key.ORDDAT);
             QStringList& cells = l.cells;
             cells.reserve(14);
             cells << QString() << date(l.key.ORDDAT) << l.key.PATNUM << l.PATNME << std::move(sex) << std::move(age)
@@ -407,11 +367,10 @@ std::vector<VisitLine> LoadInsuranceList(const ListFilter& f)
              knd = imd020Names(names.knd), seq = imd020Names(names.seq);
         auto date = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t); });
         auto dateOrEmpty = kit::OnceEach<QString>([](const QString& t) { return fmt::Dashed(t, fmt::NotYmd::Empty); });
-        Imd020SexAge sexAge(qvs::today());
         for (int i = first; i < last; ++i) {
             VisitLine& l = lines[size_t(i)];
             l = imd020Line(c, i);
-            auto [sex, age] = sexAge(l.RESNO);
+            auto [sex, age] = SexAgeOnVisitDay(l.RESNO, l.key.ORDDAT);
             QString workplace = c.CUSTNM.value(i);
             workplace.reserve(workplace.size() + 15);
             imd020AppendResno(workplace.append(QLatin1Char(' ')), l.RESNO);
@@ -447,10 +406,9 @@ std::vector<QStringList> LoadPackageExaminees(const ListFilter& f, const QString
     t.CUSTCD = CUSTCD;
     RIMTONGMT r;
     const int n = r.SelectExamineesOfPackage(t, QStringLiteral("A"), PKGCOD, f.sortKey, f.sortDirection);
-    Imd020SexAge sexAge(qvs::today());
     rows.reserve(std::max(n, 0));
     for (int i = 0; i < n; ++i) {
-        auto [sex, age] = sexAge(r.RESNO[i]);
+        auto [sex, age] = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         rows.push_back({QString(), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i], sex, age, r.DEPTNM[i]});
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD030F1.h"
 
@@ -310,15 +311,11 @@ void TIMD030F1::bbt_insertClick()
                                     grid_->cells(VsExmsbk, r),  grid_->cells(VsExmtyp, r),
                                     grid_->cells(VsExmknd, r),  grid_->cells(VsExmseq, r),
                                     grid_->cells(VsKeyOrddat, r)};
-        try {
-            notexam::StoreReason(key, code, name);
-        } catch (const db::DbError& e) {
-            busy.release();
-            qvs::showError(this,
-                           QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - %1 %2").arg(grid_->cells(VsPatnme, r), fmt::Dashed(key.ORDDAT)),
-                           e);
+        if (!kit::WriteOrTell(this,
+                              QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - %1 %2")
+                                  .arg(grid_->cells(VsPatnme, r), fmt::Dashed(key.ORDDAT)),
+                              [&] { notexam::StoreReason(key, code, name); }))
             return;
-        }
         ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : %3님의 %4 %5 자료가 처리 되었습니다.")
                                         .arg(total)
                                         .arg(r)

@@ -6,6 +6,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
@@ -334,16 +335,12 @@ void TIMD060F1::bbt_insertClick()
             continue;
         const imd060::ListedVisit& v = list[r - 1].visit;
         imd060::ChangeOutcome out;
-        try {
-            out = adding ? imd060::AddItem(v, item, today) : imd060::RemoveItem(v, item, today);
-        } catch (const db::DbError& e) {
-            busy.release();
-            qvs::showError(this, (adding ? QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")
-                                         : QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")) +
-                                     QStringLiteral(" - ") + v.PATNME,
-                           e);
+        if (!kit::WriteOrTell(this,
+                              (adding ? QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")
+                                      : QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")) +
+                                  QStringLiteral(" - ") + v.PATNME,
+                              [&] { out = adding ? imd060::AddItem(v, item, today) : imd060::RemoveItem(v, item, today); }))
             return;
-        }
         if (out.result == imd060::VisitChange::Paid) {
             g->setCells(VsRemark, r, out.message);
             paid.push_back(v.key);

@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
@@ -231,14 +232,12 @@ void TIMD060F1::saveResults()
         if (!kit::IsMarked(grid2_, VsMark, row))
             continue;
         const imd060::ListedVisit& v = rows2_[row - 1].visit;
-        try {
-            if (!imd060::WriteResult(v.key, r, names))
-                continue;
-        } catch (const db::DbError& e) {
-            busy.release();
-            qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - ") + v.PATNME, e);
+        bool written = false;
+        if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - ") + v.PATNME,
+                              [&] { written = imd060::WriteResult(v.key, r, names); }))
             return;
-        }
+        if (!written)
+            continue;
         ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : %3(%4)%5 %6 자료가 적용 되었습니다. - IMEXAMMT")
                                         .arg(total)
                                         .arg(row)
@@ -387,13 +386,10 @@ void TIMD060F1::AdvStringGrid6DblClick()
     const QString kind = kit::ComboCode(ui->cbx_knd2);
     const imd060::ItemLine line = items_[i];
     imd060::ChangeOutcome out;
-    try {
-        kit::BusyCursor busy;
-        out = imd060::RetagItem(*v, line.EXMCOD, line.name, kind, today);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다. - ") + v->PATNME, e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다. - ") + v->PATNME, [&] {
+            out = imd060::RetagItem(*v, line.EXMCOD, line.name, kind, today);
+        }))
         return;
-    }
     if (out.result != imd060::VisitChange::Changed) {
         qvs::showMessage(this, out.message);
         return;
@@ -417,16 +413,9 @@ void TIMD060F1::deleteItemRows()
         if (kit::IsMarked(grid6_, ItMark, r))
             marked << items_[r - 1].ORDNUM;
     QStringList deleted;
-    {
-        kit::BusyCursor busy;
-        try {
-            deleted = imd060::DeleteItemRows(v->key, marked);
-        } catch (const db::DbError& e) {
-            busy.release();
-            qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다. - ") + v->PATNME, e);
-            return;
-        }
-    }
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다. - ") + v->PATNME,
+                          [&] { deleted = imd060::DeleteItemRows(v->key, marked); }))
+        return;
     for (const imd060::ItemLine& l : items_)
         if (deleted.contains(l.ORDNUM))
             ui->StatusBar1->showMessage(QStringLiteral("%1(%2)%3 %4 자료가 삭제 되었습니다. - IMEXAMMT")
@@ -460,12 +449,10 @@ void TIMD060F1::AdvStringGrid8DblClick()
         return;
     const imd060::PackageLine line = packages_.lines[i];
     imd060::LineChange done;
-    try {
-        done = imd060::RemovePackageLine(v->key, line.PKGCOD);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다. - ") + v->PATNME, e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다. - ") + v->PATNME, [&] {
+            done = imd060::RemovePackageLine(v->key, line.PKGCOD);
+        }))
         return;
-    }
     if (done == imd060::LineChange::Done)
         ui->StatusBar1->showMessage(line.PKGCOD + u' ' + line.PKGNME + QStringLiteral(" 자료가 삭제되었습니다."));
     bbt_SelectClick();
@@ -479,12 +466,10 @@ void TIMD060F1::AdvStringGrid9DblClick()
         return;
     const imd060::AddablePackage p = packages_.addable[i];
     imd060::LineChange done;
-    try {
-        done = imd060::AddPackageLine(v->key, v->EXAMYY, p);
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - ") + v->PATNME, e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - ") + v->PATNME, [&] {
+            done = imd060::AddPackageLine(v->key, v->EXAMYY, p);
+        }))
         return;
-    }
     if (done == imd060::LineChange::BadAmount) {
         qvs::showMessage(this, p.PKGNME + QStringLiteral(" 묶음의 금액이 숫자가 아닙니다."));
         return;

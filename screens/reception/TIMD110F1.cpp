@@ -2,6 +2,7 @@
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD110F1.h"
 
@@ -232,15 +233,9 @@ void TIMD110F1::bbt_insertClick()
                           .DEPTNM = deptnm,
                           .CALNME = ui->ed_calnme->text()};
     bool inserted = false;
-    kit::BusyCursor busy;
-    try {
-        inserted = deptreq::SaveRequest(row, text);
-    } catch (const db::DbError& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."),
+                          [&] { inserted = deptreq::SaveRequest(row, text); }))
         return;
-    }
-    busy.release();
     bbt_SelectClick();
     ui->StatusBar1->showMessage(inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
 }
@@ -260,15 +255,9 @@ void TIMD110F1::bbt_deleteClick()
         return;
     }
     bool deleted = false;
-    kit::BusyCursor busy;
-    try {
-        deleted = deptreq::DeleteRequest(patnum, orddat);
-    } catch (const db::DbError& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."), e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다."),
+                          [&] { deleted = deptreq::DeleteRequest(patnum, orddat); }))
         return;
-    }
-    busy.release();
     bbt_SelectClick();
     if (deleted)
         ui->StatusBar1->showMessage(QStringLiteral("자료가 삭제 되었습니다."));

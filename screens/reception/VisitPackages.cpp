@@ -33,12 +33,7 @@ IMMAGAMTRow ChargeRow(const VisitDay& k, const QString& today, const QString& ST
                       const QString& PKGCOD, const QString& CUSTCD, const QString& remark)
 {
     IMMAGAMTRow r;
-    r.PATNUM = k.PATNUM;
-    r.EXMDAT = k.EXMDAT;
-    r.EXMSBK = k.EXMSBK;
-    r.EXMTYP = k.EXMTYP;
-    r.EXMKND = k.EXMKND;
-    r.EXMSEQ = k.EXMSEQ;
+    k.into(r);
     r.ORDDAT = today;
     r.ORDNUM = QStringLiteral("0");
     r.STATUS = STATUS;
@@ -167,12 +162,7 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
         rows.push_back({sums.EXMCOD[i], sums.ORDTYP[i], double(fmt::Whole(sums.INSAMT[i]))});
     const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, choices, QString());
     IMRESVMTRow upd;
-    upd.PATNUM = k.PATNUM;
-    upd.EXMDAT = k.EXMDAT;
-    upd.EXMSBK = k.EXMSBK;
-    upd.EXMTYP = k.EXMTYP;
-    upd.EXMKND = k.EXMKND;
-    upd.EXMSEQ = k.EXMSEQ;
+    k.into(upd);
     upd.CANTP1 = c.choices[0];
     upd.CANTP2 = c.choices[1];
     upd.CANTP3 = c.choices[2];
@@ -276,12 +266,7 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
         const BundleCancer c = BundleCancerAmounts(rows, in.classes, in.CUSTCD);
         classes = c.classes;
         IMRESVMTRow cls;
-        cls.PATNUM = k.PATNUM;
-        cls.EXMDAT = k.EXMDAT;
-        cls.EXMSBK = k.EXMSBK;
-        cls.EXMTYP = k.EXMTYP;
-        cls.EXMKND = k.EXMKND;
-        cls.EXMSEQ = k.EXMSEQ;
+        k.into(cls);
         cls.CANTP1 = classes[0];
         cls.CANTP2 = classes[1];
         cls.CANTP3 = classes[2];
@@ -317,12 +302,7 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
         P = sh.package();
     }
     IMRESVMTRow row;
-    row.PATNUM = k.PATNUM;
-    row.EXMDAT = k.EXMDAT;
-    row.EXMSBK = k.EXMSBK;
-    row.EXMTYP = k.EXMTYP;
-    row.EXMKND = k.EXMKND;
-    row.EXMSEQ = k.EXMSEQ;
+    k.into(row);
     row.PKGCOD = code;
     row.PKGNME = name;
     row.PKGAMT = vpkgNum(P);

@@ -400,12 +400,7 @@ Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& to
         typename K::M::Row row;
         for (const auto& member : K::M::Row::members())
             row.*member.member = values.value(QLatin1String(member.name)).trimmed();
-        row.PATNUM = v.PATNUM;
-        row.EXMDAT = v.EXMDAT;
-        row.EXMSBK = v.EXMSBK;
-        row.EXMTYP = v.EXMTYP;
-        row.EXMKND = v.EXMKND;
-        row.EXMSEQ = v.EXMSEQ;
+        v.into(row);
         row.ORDDAT = v.ORDDAT;
         const bool exists = typename K::M().SelectByKey(VisitDay::of(v)) >= 1;
         if (exists)

@@ -42,12 +42,7 @@ Row rlt011qRow(const VisitDay& v, const Columns& c)
     Row row;
     for (const auto& m : Row::members())
         row.*(m.member) = c.value(QLatin1String(m.name));
-    row.PATNUM = v.PATNUM;
-    row.EXMDAT = v.EXMDAT;
-    row.EXMSBK = v.EXMSBK;
-    row.EXMTYP = v.EXMTYP;
-    row.EXMKND = v.EXMKND;
-    row.EXMSEQ = v.EXMSEQ;
+    v.into(row);
     row.ORDDAT = v.ORDDAT;
     return row;
 }

@@ -11,6 +11,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "ui_TCON010F1.h"
 
 #include "app/common/Utilities.h"

@@ -1,5 +1,6 @@
 #include "screens/results/TJUG050F1.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"

@@ -139,6 +139,7 @@ BulkPass pass(const std::vector<BulkRow>& rows, bool confirm, const QString& JUG
         try {
             j = judge(rows[size_t(i)].key, confirm, JUGDAT, askedClaimed);
         } catch (const db::DbError& e) {
+            // The pass stops at the row and hands the failure back: the screen tells it.
             const qvs::FailureText f = qvs::failureText(e);
             out.failed = i;
             out.error = f.text;

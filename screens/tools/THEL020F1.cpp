@@ -3,6 +3,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
 #include "ui_THEL020F1.h"
 

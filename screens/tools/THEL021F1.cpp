@@ -1,6 +1,7 @@
 #include "screens/tools/THEL021F1.h"
 #include "app/kit/Radios.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "ui_THEL021F1.h"
 

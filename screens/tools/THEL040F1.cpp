@@ -1,6 +1,7 @@
 #include "screens/tools/THEL040F1.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "ui_THEL040F1.h"
 

@@ -6,6 +6,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
@@ -407,8 +408,8 @@ void THEL060F1::bbt_insertClick()
         status(QString::number(total) + " ==> " + QString::number(r) + " : " + g->cells(keyCol, r) + " " +
                g->cells(nameCol, r) + QStringLiteral(" 자료가 처리 되었습니다."));
     };
-    try {
-        kit::BusyCursor busy;
+    const QString failed = QStringLiteral("ERROR : 자료가 저장되지 않았습니다. 표시한 자료는 하나도 저장되지 않았습니다.");
+    const bool saved = kit::WriteOrTell(this, failed, [&] {
         if (g == ui->AdvStringGrid1) {
             const QString exmtyp = QString(ui->cbx_exmtyp->isChecked() ? "Y" : "N") +
                                    (ui->cbx_exmtp2->isChecked() ? "Y" : "N") + (ui->cbx_exmtp3->isChecked() ? "Y" : "N");
@@ -438,12 +439,9 @@ void THEL060F1::bbt_insertClick()
                              g->cells(col(Hel060Visit::EXMKND), r), g->cells(col(Hel060Visit::KeySeq), r)});
             hel060::SaveSubsidy(keys, radioIndex(ui->rg_natit2) == 0 ? "Y" : "N", progress);
         }
-    } catch (const db::DbError& e) {
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 저장되지 않았습니다. 표시한 자료는 하나도 저장되지 "
-                                            "않았습니다."),
-                       e);
+    });
+    if (!saved)
         return;
-    }
     kit::TellAfterQuery(ui->StatusBar1, QStringLiteral("%1 건의 자료가 수정 되었습니다.").arg(rows.size()),
                         [this] { bbt_SelectClick(); });
 }
@@ -627,18 +625,13 @@ void THEL060F1::bbt_insert2Click()
     }
     ui->pn_progrs->setVisible(true);
     ui->ProgressBar1->setRange(0, std::max<int>(1, int(rows.size())));
-    try {
-        kit::BusyCursor busy;
+    kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 저장되지 않았습니다. 어느 행도 저장되지 않았습니다."), [&] {
         hel060::StoreRows(kind, rows, [&](int done) {
             ui->ProgressBar1->setValue(done);
             const QStringList& row = rows[done - 1];
             status(QString::number(rows.size()) + " ==> " + QString::number(done) + " " + row.value(hel060KeyCol[k]) +
                    " " + row.value(hel060ShownNameCol[k]) + QStringLiteral(" 자료가 처리 되었습니다."));
         });
-    } catch (const db::DbError& e) {
-        ui->pn_progrs->setVisible(false);
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 저장되지 않았습니다. 어느 행도 저장되지 않았습니다."), e);
-        return;
-    }
+    });
     ui->pn_progrs->setVisible(false);
 }

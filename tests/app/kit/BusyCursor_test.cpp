@@ -101,26 +101,3 @@ TEST_F(KitBusyCursor, TheErrorBoxesDropEveryWaitCursorBeforeTheyShow)
     EXPECT_TRUE(shown[1].endsWith("\n\ntable missing")) << shown[1].toStdString();  // under the Korean lead
     EXPECT_EQ(depthWhenShown, QList<int>({0, 0}));
 }
-
-TEST_F(KitBusyCursor, ASaveThatFailsInTheDatabaseSaysSoWithoutTheWaitCursorAndOtherErrorsPassOn)
-{
-    bool ran = false;
-    EXPECT_TRUE(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"), [&] {
-        ran = true;
-        EXPECT_EQ(overrideDepth(), 1);
-    }));
-    EXPECT_TRUE(ran);
-    EXPECT_TRUE(shown.isEmpty());
-
-    EXPECT_FALSE(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"),
-                                 [] { throw db::DbError(QStringLiteral("disk full")); }));
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0], "묶음 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n"
-                        "되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.\n\ndisk full");
-    EXPECT_EQ(depthWhenShown, QList<int>({0}));
-    EXPECT_EQ(overrideDepth(), 0);
-
-    EXPECT_THROW(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"), [] { throw std::runtime_error("bug"); }),
-                 std::runtime_error);
-    EXPECT_EQ(overrideDepth(), 0);
-}

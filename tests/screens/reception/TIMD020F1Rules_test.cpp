@@ -221,7 +221,8 @@ TEST_P(StatusListTest, CellsFollowEachRowsOwnValues)
     f.from = "20250420";
     f.to = "20250421";
 
-    const auto sexAge = [](const char* resno, int kind) { return SexAgeFromResidentNo(resno, kind); };
+    // On the visits' examination days of 2025, whatever today is.
+    const auto sexAge = [](const char* resno, int kind) { return SexAgeFromResidentNoOn(resno, kind, QDate(2025, 4, 20)); };
     struct Expected {
         const char* date;
         const char* resno;
