@@ -74,6 +74,9 @@ void FillDoctors(QComboBox* doctor, int current, const QString& group)
         doctor->setItemData(i + 1, d.DTLTXT[i], DoctorTextRole);
     }
     doctor->setCurrentIndex(current);
+    // Filled once its screen is shown, a combo keeps the minimum width it had empty, and a full row
+    // squeezes it to that, cutting the prompt.
+    doctor->setMinimumWidth(qMax(doctor->minimumWidth(), doctor->sizeHint().width()));
 }
 
 void FillVisitFilters(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq, QComboBox* doctor)

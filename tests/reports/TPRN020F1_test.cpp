@@ -248,6 +248,10 @@ TEST_P(ResultReport, FilterStripKeysPanelsAndGridRelease)
     EXPECT_EQ(doctor->itemData(1, filterstrip::DoctorNameRole).toString(), "김의사");
     EXPECT_EQ(doctor->itemData(1, filterstrip::DoctorTextRole).toString(), "면허 123");
     EXPECT_EQ(w->findChild<QComboBox*>("cbx_knd")->itemText(0), "선택하세요!!!");
+    // Filled once the window is shown, the combo still widens to show its whole prompt.
+    QApplication::processEvents();
+    EXPECT_GE(doctor->width(), doctor->sizeHint().width())
+        << "판정의사 shows its prompt cut off";
 
     // Typed codes turn to capitals; a new code empties the workplace name.
     cst->setFocus();
