@@ -639,14 +639,14 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
         return withoutInstitution();
     lookups.xrayCode = codeType(QStringLiteral("IXR"), QStringLiteral("XRA"));
     lookups.boneCode = codeType(QStringLiteral("IXR"), QStringLiteral("BON"));
-    const QDate today = qvs::today();
     GeneralReads reads;
     const ChunkReads readChunk = [&](const std::vector<const ExamineeRow*>& chunk) { reads.read(chunk, claim.exmknd); };
     const RecordsOf records = [&](const ExamineeRow& e) {
         QString sex, ageText;
         try {
-            sex = SexAgeFromResidentNoOn(e.resno, 0, today);
-            ageText = SexAgeFromResidentNoOn(e.resno, 1, today);
+            const QDate examined = ExaminationDay(e.orddat);
+            sex = SexAgeFromResidentNoOn(e.resno, 0, examined);
+            ageText = SexAgeFromResidentNoOn(e.resno, 1, examined);
         } catch (const ::ConversionError&) {
         }
         bool ageOk = false;

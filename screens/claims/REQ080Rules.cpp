@@ -25,11 +25,12 @@ QString req080RowName(const RIMTONGMT2& r, int i)
     return name.isEmpty() ? r.RESNO[i] : name + QLatin1Char('(') + r.RESNO[i] + QLatin1Char(')');
 }
 
-// The age of the resident number; a number without a birth date names the row.
-QString req080Age(const QString& resno, const QString& rowName)
+// The age of the resident number on the examination day; a number without a
+// birth date names the row.
+QString req080Age(const QString& resno, const QString& orddat, const QString& rowName)
 {
     try {
-        return SexAgeFromResidentNo(resno, 1);
+        return SexAgeFromResidentNoOn(resno, 1, ExaminationDay(orddat));
     } catch (const ConversionError&) {
         throw trx::BadValue(QStringLiteral("%1: 주민번호 '%2'에 생년월일이 없습니다.").arg(rowName, resno));
     }
@@ -99,7 +100,7 @@ QList<QStringList> LoadTab(Tab tab, const Filters& f)
             const QString second = r.ORDDT2[i].trimmed();
             rows.append({no, r.ORDDAT[i], r.SAUPNO[i], care, r.RESNO[i], r.PATNME[i],
                          r.SEXTYP[i] == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2"),
-                         req080Age(r.RESNO[i], rowName), r.ZIPCOD[i], r.ADDRES[i], r.TELNO1[i], r.IPSADT[i],
+                         req080Age(r.RESNO[i], r.ORDDAT[i], rowName), r.ZIPCOD[i], r.ADDRES[i], r.TELNO1[i], r.IPSADT[i],
                          f.year, r.EXMTYP[i] == QLatin1String("A") ? QStringLiteral("1") : QStringLiteral("2"), {},
                          r.DEPTNM[i], {}, {}, r.JNIPDT[i], {},
                          r.EXMCOD[i] == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("1"), {},

@@ -43,11 +43,11 @@ int chl010Index(Tab tab)
 
 namespace chl010 {
 
-QStringList CandidateCells(const fieldx::Candidate& c, int number, const QDate& today)
+QStringList CandidateCells(const fieldx::Candidate& c, int number)
 {
     const QString resno = c.RESNO.trimmed();
     const QString shown = resno.isEmpty() ? QString() : resno.left(6) + u'-' + resno.mid(6, 1);
-    const auto [sex, age] = SexAgeOnOrNone(resno, today);
+    const auto [sex, age] = SexAgeOnVisitDay(resno, c.day.ORDDAT);
     return {QString::number(number),
             fmt::Dashed(c.day.ORDDAT),
             c.day.PATNUM,
@@ -181,9 +181,8 @@ void TCHL010F1::bbt_SelectClick()
         busy.release();
         return;
     }
-    const QDate today = qvs::today();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        g->setRow(i + 1, chl010::CandidateCells(rows[i], i + 1, today));
+        g->setRow(i + 1, chl010::CandidateCells(rows[i], i + 1));
         if (tab == Tab::Upload)
             g->setCells(LcMark, i + 1, kChl010Mark);
     }

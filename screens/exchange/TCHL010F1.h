@@ -17,7 +17,7 @@ class StringGrid;
 
 namespace chl010 {
 // The row a candidate shows, columns 0-12, numbered from `number`.
-QStringList CandidateCells(const fieldx::Candidate& c, int number, const QDate& today);
+QStringList CandidateCells(const fieldx::Candidate& c, int number);
 }  // namespace chl010
 
 class TCHL010F1 : public QWidget {

@@ -228,9 +228,9 @@ QString RowRefusal(const QStringList& f, int row)
     return why.isEmpty() ? QString() : RowName(f, row) + QStringLiteral("의 ") + why;
 }
 
-QString PackageSelector(const QString& resno)
+QString PackageSelector(const QString& resno, const QString& examDate)
 {
-    const QString age = SexAgeFromResidentNo(ResidentNo(resno), 1);
+    const QString age = SexAgeFromResidentNoOn(ResidentNo(resno), 1, ExaminationDay(examDate));
     return age == u"40" || age == u"66" ? QStringLiteral("07") : QStringLiteral("02");
 }
 
@@ -241,13 +241,13 @@ ContractCodes ContractCodes::Read(const QString& CUSTCD, const QString& SEQ, con
 {
     ContractCodes c;
     for (const QStringList& f : rows) {
-        const QString key = f.value(6) + u'\x1f' + PackageSelector(f.value(0));
+        const QString selector = PackageSelector(f.value(0), f.value(5));
+        const QString key = f.value(6) + u'\x1f' + selector;
         if (c.codes_.contains(key))
             continue;
         RIMPAKCMT r;
         QSet<QString> codes;
-        for (int i = 0, n = r.ListCodesForReservation(CUSTCD, f.value(6), SEQ, PackageSelector(f.value(0)), EXAMYY);
-             i < n; ++i)
+        for (int i = 0, n = r.ListCodesForReservation(CUSTCD, f.value(6), SEQ, selector, EXAMYY); i < n; ++i)
             codes.insert(r.PKGCOD[i]);
         c.codes_.insert(key, codes);
     }
@@ -256,7 +256,7 @@ ContractCodes ContractCodes::Read(const QString& CUSTCD, const QString& SEQ, con
 
 bool ContractCodes::Offers(const QStringList& f, const QStringList& factorCodes) const
 {
-    const QSet<QString> contracted = codes_.value(f.value(6) + u'\x1f' + PackageSelector(f.value(0)));
+    const QSet<QString> contracted = codes_.value(f.value(6) + u'\x1f' + PackageSelector(f.value(0), f.value(5)));
     for (const QString& raw : factorCodes) {
         const QString code = raw.trimmed().toUpper();
         if (!code.isEmpty() && contracted.contains(code))
@@ -485,8 +485,10 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
     const QString resno = ResidentNo(f.value(0));
     const QString KND = f.value(6);
     out.EXMKND = KND;
-    const QString sex = SexAgeFromResidentNo(resno, 0);
-    const QString age = SexAgeFromResidentNo(resno, 1);
+    // Sex and age on the visit's examination day, the row's date.
+    const QDate examined = ExaminationDay(f.value(5));
+    const QString sex = SexAgeFromResidentNoOn(resno, 0, examined);
+    const QString age = SexAgeFromResidentNoOn(resno, 1, examined);
     RIMCUSTAT yearly;
     const QString CADAMT = yearly.SelectByKey(run.EXAMYY, run.CUSTCD, KND) > 0 && !yearly.CADAMT.text().isEmpty()
                                ? yearly.CADAMT.text()
@@ -623,7 +625,7 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
         return out;
     }
 
-    const QString selector = PackageSelector(resno);
+    const QString selector = PackageSelector(resno, f.value(5));
     for (const QString& raw : factorCodes) {
         const QString code = raw.trimmed().toUpper();
         if (code.isEmpty())

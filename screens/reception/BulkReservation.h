@@ -61,8 +61,9 @@ QString RefusalReason(const QStringList& normalizedFields);
 QString RowName(const QStringList& normalizedFields, int row);
 // The refusal naming the row ("<RowName>의 <reason>"); empty when it can be reserved.
 QString RowRefusal(const QStringList& normalizedFields, int row);
-// The contract-package selector of the resident's age: "07" at 40 and 66, else "02".
-QString PackageSelector(const QString& residentNo);
+// The contract-package selector of the resident's age on the examination day
+// ("YYYYMMDD"): "07" at 40 and 66, else "02".
+QString PackageSelector(const QString& residentNo, const QString& examDate);
 
 // The package codes the workplace's contract offers per kind and age selector,
 // read once per pair the rows hold.

@@ -343,8 +343,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             ui->pn_patnme->setText(t->item(row, ReservedName) ? t->item(row, ReservedName)->text() : QString());
             ui->pn_resno->setText(resno);
             ui->pn_res->setText(resno.left(6) + QLatin1Char('-') + resno.mid(6, 7));
-            ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-            ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+            showSexAge(CurOrddat);
             if (t != grid("AdvStringGrid3"))
                 selectCombo(ui->cbx_doctor, v.JUGDOT.trimmed());
             LoadVisit();
@@ -683,6 +682,13 @@ void TIMD010F1::LoadVisit()
     showVisit(desk::LoadVisit(key(), true));
 }
 
+void TIMD010F1::showSexAge(const QString& orddat)
+{
+    const auto [sex, age] = SexAgeOnVisitDay(ui->pn_resno->text(), orddat);
+    ui->pn_sex->setText(sex);
+    ui->pn_age->setText(age);
+}
+
 void TIMD010F1::showVisit(const desk::LoadedVisit& v)
 {
     if (!v.found) {
@@ -710,6 +716,7 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     if (ord.isValid()) {
         CurOrddat = v.ORDDAT;
         HistoryFrom = deskHistoryFrom(ord);
+        showSexAge(CurOrddat);
     }
     selectCombo(ui->cbx_exmsbk, CurExmsbk);
     selectCombo(ui->cbx_exmtyp, CurExmtyp);

@@ -120,6 +120,8 @@ public:
 
     void LoadVisit();
     void showVisit(const desk::LoadedVisit& v);
+    // The examinee's sex and age on the visit's examination day ("YYYYMMDD").
+    void showSexAge(const QString& orddat);
     void ResetVisitForm(const QString& mode);
     void LoadWorkList(const QString& date, const QString& status, const QString& selector);
     void LoadPaymentList(const QString& date, const QString& receiptType, const QString& selector);

@@ -366,17 +366,14 @@ void imd010f2Set(const Form& f, const char* name, const QString& text)
     f.setText(QLatin1String(name), text);
 }
 
-// "M / 45" from the resident number; empty when the examinee was not found or
-// the stored number holds no date of birth, so the guide still prints.
-QString imd010f2SexAge(const QString& resno)
+// "M / 45" from the resident number on the visit's day; empty when the examinee
+// was not found or the stored number holds no date of birth, so the guide still prints.
+QString imd010f2SexAge(const QString& resno, const QString& orddat)
 {
-    if (resno.trimmed().isEmpty())
+    const auto [sex, age] = SexAgeOnVisitDay(resno, orddat);
+    if (sex.isEmpty())
         return {};
-    try {
-        return SexAgeFromResidentNo(resno, 0) + u" / "_qs + SexAgeFromResidentNo(resno, 1);
-    } catch (const ConversionError&) {
-        return {};
-    }
+    return sex + u" / "_qs + age;
 }
 
 }  // namespace
@@ -519,7 +516,7 @@ void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
     imd010f2Set(f, "ql_patnu12", d.PATNUM);
     imd010f2Set(f, "ql_resno12", d.RESNO.left(6) + u'-' + d.RESNO.mid(6, 1));
     imd010f2Set(f, "ql_patnm12", d.PATNME);
-    imd010f2Set(f, "ql_sexag12", imd010f2SexAge(d.RESNO));
+    imd010f2Set(f, "ql_sexag12", imd010f2SexAge(d.RESNO, d.ORDDAT));
     imd010f2Set(f, "ql_custn12", GuideWorkplace(d.CUSTCD, d.CUSTNM));
     f.setLines(u"qm_stati12"_qs, d.stations);
     f.setLines(u"qm_notic12"_qs, d.notice.isEmpty() ? QStringList() : d.notice.split(u'\n'));

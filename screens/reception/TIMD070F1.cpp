@@ -358,7 +358,8 @@ void TIMD070F1::bbt_SelectClick()
 
 void TIMD070F1::showSexAge()
 {
-    const auto [sex, age] = SexAgeOnOrNone(ui->pn_resno->text(), qvs::today());
+    // A receipt is dated its visit's examination day.
+    const auto [sex, age] = SexAgeOnVisitDay(ui->pn_resno->text(), key_.RECDAT);
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
 }

@@ -257,13 +257,14 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
         row.PATNME = v.PATNME[i];
         row.ORDDAT = v.ORDDAT[i];
         const QString res = v.RESNO[i], pkg = v.PKGCOD[i];
+        const auto [sex, age] = SexAgeOnVisitDay(res, row.ORDDAT);
         row.fixed = {QString::number(i + 1),
                      fmt::Dashed(row.ORDDAT),
                      row.PATNUM,
                      row.PATNME,
                      tng::ResidentNumber(res),
-                     SexAge(res, 0),
-                     SexAge(res, 1),
+                     sex,
+                     age,
                      tng::KindLabel(pkg, kinds, tng::KindWords::CheckupAndTransition),
                      v.PKGNME[i],
                      v.EMPNUM[i],

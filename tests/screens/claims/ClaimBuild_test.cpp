@@ -99,6 +99,23 @@ protected:
     {
         return {"2025", "800101123456" + patnum.right(1), insuno};
     }
+    // P1's first round as the fixture's run writes it: a 1980 birth, 45 on its day.
+    static FirstRoundInput firstOfP1()
+    {
+        FirstRoundInput first;
+        first.head = head("P1", "INS-1");
+        first.sex = "M";
+        first.age = 45;
+        first.orddat = first.jugdat = kListDay;
+        first.exmtyp = first.instp1 = "1";
+        first.questionnaire = true;
+        first.answers = {{"QUE011", "0000000"}, {"QUE012", "0000000"}, {"QUE041", "1"}, {"QUE051", "0"},
+                         {"QUE052", "0"},       {"QUE061", "111"}};
+        first.liceno = "54321";
+        first.usernm = "김의사";
+        first.doctorResno = "7001011234567";
+        return first;
+    }
 };
 
 TEST_P(ClaimBuildTest, ARunStoresEachVisitsRecordsAndOneHeaderOverAllTheUnitsLines)
@@ -111,18 +128,7 @@ TEST_P(ClaimBuildTest, ARunStoresEachVisitsRecordsAndOneHeaderOverAllTheUnitsLin
     EXPECT_EQ(linesOfClaim(), QStringList({"25033101|P1|1", "25033101|P2|2"}));
     EXPECT_EQ(statuses.value(1), "2 ==> 2 P2 김P2 청구 자료가 처리 되었습니다.");
 
-    FirstRoundInput first;
-    first.head = head("P1", "INS-1");
-    first.sex = "M";
-    first.age = 45;
-    first.orddat = first.jugdat = kListDay;
-    first.exmtyp = first.instp1 = "1";
-    first.questionnaire = true;
-    first.answers = {{"QUE011", "0000000"}, {"QUE012", "0000000"}, {"QUE041", "1"}, {"QUE051", "0"},
-                     {"QUE052", "0"},       {"QUE061", "111"}};
-    first.liceno = "54321";
-    first.usernm = "김의사";
-    first.doctorResno = "7001011234567";
+    const FirstRoundInput first = firstOfP1();
     QuestionnaireInput answers;
     answers.head = first.head;
     answers.age = 45;
@@ -154,6 +160,34 @@ TEST_P(ClaimBuildTest, ARunStoresEachVisitsRecordsAndOneHeaderOverAllTheUnitsLin
     EXPECT_EQ(u.REQCNT.text().trimmed(), "2");
     EXPECT_EQ(u.CUSTCD.text(), "CORP1");
     EXPECT_EQ(u.REQTYP.text(), "N");
+}
+
+TEST_P(ClaimBuildTest, AClaimBuiltInALaterYearCarriesTheAgeOnTheExaminationDay)
+{
+    // Born 1985: 40 on the 2025 examination day, which the questionnaire record
+    // writes apart from any other age; the run is made in 2026.
+    const QString resno = "8501011234561";
+    exec("QVSOCSD", "UPDATE IMPATBAT SET RESNO = '" + resno + "' WHERE PATNUM = 'P1'");
+    day_.reset();
+    day_.emplace(QDate(2026, 1, 12));
+    ASSERT_TRUE(buildGeneralClaim(claim(), choice()).ok);
+    QString unit;
+    for (const QString& line : linesOfClaim())
+        if (line.section(u'|', 1, 1) == u"P1")
+            unit = line.section(u'|', 0, 0);
+    ASSERT_FALSE(unit.isEmpty());
+    FirstRoundInput first = firstOfP1();
+    first.head.resno = resno;
+    first.age = 40;
+    QuestionnaireInput answers;
+    answers.head = first.head;
+    answers.age = 40;
+    answers.answers = {{"QUE011", "0000000"}, {"QUE012", "0000000"}, {"QUE021", "11111"}, {"QUE031", "1"},
+                       {"QUE041", "1"},       {"QUE051", "0"},       {"QUE052", "0"},     {"QUE061", "111"}};
+    EXPECT_EQ(ReadTextIMREQUDT("1", kBuildClaim, unit, "P1", "TXT1").toStdString(),
+              firstRoundRecord(first).toStdString());
+    EXPECT_EQ(ReadTextIMREQUDT("1", kBuildClaim, unit, "P1", "TXT2").toStdString(),
+              questionnaireRecord(answers).toStdString());
 }
 
 TEST_P(ClaimBuildTest, ARerunKeepsEveryUnitAndAVisitAddedJoinsTheUnitBeforeIt)

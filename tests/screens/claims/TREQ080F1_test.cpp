@@ -92,6 +92,7 @@ TEST_P(Req080Screen, FourTabsOfTheYearWithTheirCodedCells)
     StringGrid* people = query(1);
     ASSERT_EQ(people->cells(4, 0), "주민번호(1)");
     EXPECT_EQ(people->cells(6, 1), "1");
+    EXPECT_EQ(people->cells(7, 1), "45");  // born 1980, the age of its 2025 examination, whatever today is
     EXPECT_EQ(people->cells(23, 1), "11");  // hired at the end of 2014, examined in 2025
     EXPECT_EQ(people->cells(22, 1), "4");
     EXPECT_EQ(people->cells(24, 1), QString(8, ' '));

@@ -4,6 +4,7 @@
 #include "platform/core/Settings.h"
 #include "screens/exchange/TCHL010F1.h"
 #include "support/DbFixture.h"
+#include "support/ProgramDay.h"
 #include "support/ScreenDriver.h"
 
 #include <QCheckBox>
@@ -206,3 +207,14 @@ TEST_P(ExchangeScreen, OneDatabaseIsRefused)
 }
 
 QVS_BOTH_ENGINES(ExchangeScreen);
+
+TEST(ExchangeRows, ACandidateShowsTheAgeOnItsExaminationDay)
+{
+    const ProgramDay day(QDate(2026, 2, 1));
+    fieldx::Candidate c;
+    c.day.ORDDAT = "20241120";
+    c.RESNO = "8001011234567";
+    const QStringList cells = chl010::CandidateCells(c, 1);
+    EXPECT_EQ(cells.value(TCHL010F1::LcSex), "M");
+    EXPECT_EQ(cells.value(TCHL010F1::LcAge), "44");
+}

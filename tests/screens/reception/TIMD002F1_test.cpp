@@ -225,10 +225,15 @@ TEST(BulkRows, TheClerkConfirmsAWrongCheckDigitOrARowWithoutAPackage)
         EXPECT_EQ(bulk::RowDoubts(f, c.codes, c.offered), c.doubts) << c.resno << " " << c.codes.join('+').toStdString();
     }
     EXPECT_EQ(bulk::DoubtVerdict({"가.", "나."}), "확인 필요: 가. 나.");
-    EXPECT_EQ(bulk::PackageSelector("800101-1234560"),
-              SexAgeFromResidentNo("8001011234560", 1) == "40" || SexAgeFromResidentNo("8001011234560", 1) == "66"
-                  ? "07"
-                  : "02");
+    // The selector takes the age on the row's examination day, whatever today is.
+    const struct {
+        const char* resno;
+        const char* examDate;
+        const char* selector;
+    } selectors[] = {{"850101-1234560", "20250310", "07"}, {"850101-1234560", "20260105", "02"},
+                     {"590101-1234560", "20250310", "07"}, {"800101-1234560", "20250310", "02"}};
+    for (const auto& s : selectors)
+        EXPECT_EQ(bulk::PackageSelector(s.resno, s.examDate), s.selector) << s.resno << " " << s.examDate;
 }
 
 TEST(BulkFile, AWorkbookOrAFileOfNoTextIsRefusedSayingWhatTheScreenReads)

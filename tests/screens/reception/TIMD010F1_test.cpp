@@ -8,6 +8,7 @@
 #include "screens/reception/ReceptionLists.h"
 #include "screens/reception/TIMD010F1.h"
 #include "support/DbFixture.h"
+#include "support/ProgramDay.h"
 #include "support/ScreenDriver.h"
 #include "app/dialogs/TQVSINDF1.h"
 #include "app/shell/DialogRegistry.h"
@@ -271,6 +272,32 @@ TEST_P(DeskTest, HundredAndThreeReceivedLeaveMinusThree)
     }
     TIMD010F1 d;
     EXPECT_EQ(at<QTableWidget>(d, "AdvStringGrid11")->item(0, 4)->text(), "-3");
+}
+
+TEST_P(DeskTest, AVisitOfAnEarlierYearShowsTheAgeOnItsExaminationDay)
+{
+    ProgramDay day(QDate(2026, 3, 10));
+    const QString last = "20250310";
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", last}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", last}, {"STATUS", "D"}, {"CUSTCD", "C1"}, {"PKGAMT", "30000"},
+                     {"CSTAMT", "10000"}, {"INSAMT", "15000"}, {"PADAMT", "0"}, {"CADAMT", "0"},
+                     {"IADAMT", "0"}, {"CONTYP", "N"}, {"PKGCOD", "P0701"}, {"EXAMYY", "2025"}});
+    TIMD010F1 d;
+    // As the examinee pick leaves the panels: today's age of a 1980 birth.
+    at<QLabel>(d, "pn_resno")->setText("8001011234567");
+    at<QLabel>(d, "pn_sex")->setText("M");
+    at<QLabel>(d, "pn_age")->setText("46");
+    d.CurPatnum = "P1";
+    d.CurExmdat = last;
+    d.CurExmsbk = "1";
+    d.CurExmtyp = "1";
+    d.CurExmknd = "01";
+    d.CurExmseq = "1";
+    d.CurOrddat = last;
+    d.LoadVisit();
+    EXPECT_EQ(at<QLabel>(d, "pn_orddat")->text(), "2025-03-10");
+    EXPECT_EQ(at<QLabel>(d, "pn_sex")->text(), "M");
+    EXPECT_EQ(at<QLabel>(d, "pn_age")->text(), "45");
 }
 
 TEST_P(DeskTest, LoadingWritesNothingAndSleepEndoscopyStoresOnTick)

@@ -13,6 +13,7 @@
 #include "screens/reception/ReceptionPrint.h"
 #include "screens/reception/TIMD010F1.h"
 #include "screens/reception/TIMD010F2Forms.h"
+#include "support/ProgramDay.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
 
@@ -290,8 +291,11 @@ TEST(ReceptionPrintForms, QuestionnairePrintsOneBandPerQuestionAndGrowsForLongOn
 
 TEST(ReceptionPrintForms, GuideShowsStationsAndThePaidLineOnStatementPaper)
 {
+    // Printed years later, the guide reads the age of its visit's day.
+    const ProgramDay later(QDate(2027, 1, 2));
     PrintData d = sampleData();
     const report::Page p = laidOut(d, "cbx_print19").pages.value(0);
+    EXPECT_EQ(textOf(p, "ql_sexag12"), "M / 44");
     EXPECT_EQ(p.report, "QuickRep12");
     EXPECT_NEAR(p.paperMm.width(), 139.7, 1e-6);
     EXPECT_NEAR(p.paperMm.height(), 215.9, 1e-6);
