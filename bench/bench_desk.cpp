@@ -146,11 +146,11 @@ int main(int argc, char** argv)
         {"load one visit with its history",
          [&](int i) {
              const int v = kDays / 2 * kVisitsPerDay + i % kVisitsPerDay;
-             desk->CurPatnum = benchPatient(v % kExaminees);
-             desk->CurExmdat = desk->CurOrddat = day;
-             desk->CurExmsbk = desk->CurExmtyp = QStringLiteral("1");
-             desk->CurExmknd = i % 5 == 0 ? QStringLiteral("02") : QStringLiteral("01");
-             desk->CurExmseq = QString::number(1 + v / kExaminees);
+             desk->Cur.PATNUM = benchPatient(v % kExaminees);
+             desk->Cur.EXMDAT = desk->Cur.ORDDAT = day;
+             desk->Cur.EXMSBK = desk->Cur.EXMTYP = QStringLiteral("1");
+             desk->Cur.EXMKND = i % 5 == 0 ? QStringLiteral("02") : QStringLiteral("01");
+             desk->Cur.EXMSEQ = QString::number(1 + v / kExaminees);
              desk->HistoryFrom = QStringLiteral("20220101");
              desk->LoadVisit();
          }},

@@ -246,7 +246,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             [this](QDialog* d) {
                 // The examinee the desk works on opens to be corrected; after 초기화
                 // (none chosen) the window opens empty for a new one.
-                if (CurPatnum.isEmpty())
+                if (Cur.PATNUM.isEmpty())
                     return;
                 deskPut(d, "ed_pat", ui->ed_patnum->text().trimmed());
                 deskPut(d, "pn_pat", ui->pn_patnme->text());
@@ -271,11 +271,11 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             [this](QDialog*) {
                 if (G_RetItems[1].isEmpty())
                     return;
-                CurExmdat = G_RetItems[1];
-                CurExmsbk = G_RetItems[2];
-                CurExmtyp = G_RetItems[3];
-                CurExmknd = G_RetItems[4];
-                CurExmseq = G_RetItems[5];
+                Cur.EXMDAT = G_RetItems[1];
+                Cur.EXMSBK = G_RetItems[2];
+                Cur.EXMTYP = G_RetItems[3];
+                Cur.EXMKND = G_RetItems[4];
+                Cur.EXMSEQ = G_RetItems[5];
                 LoadVisit();
             });
     });
@@ -309,11 +309,11 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             openDialog("IMD017F1", [this](QDialog* d) { preparePackageDialog(d); },
                        [this](QDialog*) {
                            LoadVisit();
-                           SavedVisitRefresh(CurPatnum);
+                           SavedVisitRefresh(Cur.PATNUM);
                            // A reserved visit left without a package would be received with nothing ordered.
                            if (ui->bbt_acpsav->isEnabled())
                                if (const QString none = vpkg::NoPackageChosen(
-                                       {CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq},
+                                       Cur.visit(),
                                        ui->ed_custcd->text().trimmed(), ui->pn_custnm->text(),
                                        ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1));
                                    !none.isEmpty())
@@ -328,22 +328,22 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
                 t->item(row, ReservedPatnum)->text().trimmed().isEmpty())
                 return;
             const DayVisit& v = visits[size_t(row)];
-            if (v.day.PATNUM != CurPatnum)
+            if (v.day.PATNUM != Cur.PATNUM)
                 ui->StatusBar1->clear();
-            CurPatnum = v.day.PATNUM;
-            CurExmdat = v.day.EXMDAT;
-            CurExmsbk = v.day.EXMSBK;
-            CurExmtyp = v.day.EXMTYP;
-            CurExmknd = v.day.EXMKND;
-            CurExmseq = v.day.EXMSEQ;
-            CurOrddat = v.day.ORDDAT;
-            HistoryFrom = deskHistoryFrom(QDate::fromString(CurOrddat, QStringLiteral("yyyyMMdd")));
+            Cur.PATNUM = v.day.PATNUM;
+            Cur.EXMDAT = v.day.EXMDAT;
+            Cur.EXMSBK = v.day.EXMSBK;
+            Cur.EXMTYP = v.day.EXMTYP;
+            Cur.EXMKND = v.day.EXMKND;
+            Cur.EXMSEQ = v.day.EXMSEQ;
+            Cur.ORDDAT = v.day.ORDDAT;
+            HistoryFrom = deskHistoryFrom(QDate::fromString(Cur.ORDDAT, QStringLiteral("yyyyMMdd")));
             const QString resno = v.RESNO;
-            ui->ed_patnum->setText(CurPatnum);
+            ui->ed_patnum->setText(Cur.PATNUM);
             ui->pn_patnme->setText(t->item(row, ReservedName) ? t->item(row, ReservedName)->text() : QString());
             ui->pn_resno->setText(resno);
             ui->pn_res->setText(resno.left(6) + QLatin1Char('-') + resno.mid(6, 7));
-            showSexAge(CurOrddat);
+            showSexAge(Cur.ORDDAT);
             if (t != grid("AdvStringGrid3"))
                 selectCombo(ui->cbx_doctor, v.JUGDOT.trimmed());
             LoadVisit();
@@ -399,7 +399,7 @@ std::vector<TIMD010F1::DayVisit>& TIMD010F1::dayVisits(const QTableWidget* g)
 
 VisitDay TIMD010F1::key() const
 {
-    return {CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
+    return Cur;
 }
 
 int TIMD010F1::item(QButtonGroup* g) const { return g->checkedId(); }
@@ -521,7 +521,7 @@ void TIMD010F1::prepareVisitPicker(QDialog* d, int days, bool withResidentPanel)
     const QDate sel = ui->dtp_seldat->date();
     deskPut(d, "dtp_ToDate", deskDate(sel));
     deskPut(d, "dtp_FromDate", deskDate(sel.addDays(-days)));
-    deskPut(d, "ed_patnum", CurPatnum);
+    deskPut(d, "ed_patnum", Cur.PATNUM);
     deskPut(d, "pn_patnme", ui->pn_patnme->text());
     deskPut(d, "pn_resno", ui->pn_resno->text());
     deskPut(d, "pn_sex", ui->pn_sex->text());
@@ -533,8 +533,8 @@ void TIMD010F1::prepareVisitPicker(QDialog* d, int days, bool withResidentPanel)
 void TIMD010F1::preparePackageDialog(QDialog* d)
 {
     const std::pair<const char*, QString> fields[] = {
-        {"PatNum", CurPatnum}, {"ExmDat", CurExmdat}, {"ExmSbk", CurExmsbk}, {"ExmTyp", CurExmtyp},
-        {"ExmKnd", CurExmknd}, {"ExmSeq", CurExmseq}, {"OrdDat", CurOrddat},
+        {"PatNum", Cur.PATNUM}, {"ExmDat", Cur.EXMDAT}, {"ExmSbk", Cur.EXMSBK}, {"ExmTyp", Cur.EXMTYP},
+        {"ExmKnd", Cur.EXMKND}, {"ExmSeq", Cur.EXMSEQ}, {"OrdDat", Cur.ORDDAT},
         {"VisitStatus", ui->pn_status->text()}, {"CustCd", ui->ed_custcd->text().trimmed()},
         {"PkgCod", ui->ed_pkgcod->text().trimmed()}, {"ExamYear", ui->cbx_examyy->currentText().trimmed()}};
     for (const auto& [name, value] : fields)
@@ -544,7 +544,7 @@ void TIMD010F1::preparePackageDialog(QDialog* d)
     deskPut(d, "dtp_seldat", deskDate(ui->dtp_orddat->date()));
     for (const char* n : {"pn_patnme", "pn_resno", "pn_sex", "pn_age", "pn_statnm"})
         deskPut(d, n, findChild<QLabel*>(QLatin1String(n))->text());
-    deskPut(d, "pn_patnum", CurPatnum);
+    deskPut(d, "pn_patnum", Cur.PATNUM);
     auto name = [](const QComboBox* c) {
         const QString code = c->currentData().toString();
         return c->currentText().mid(code.size()).trimmed();
@@ -602,12 +602,7 @@ void TIMD010F1::bbt_searchClick()
 {
     if (!TQVSINDF1::instance()) {
         eligibility::Request request;
-        request.key.PATNUM = CurPatnum;
-        request.key.EXMDAT = CurExmdat;
-        request.key.EXMSBK = CurExmsbk;
-        request.key.EXMTYP = CurExmtyp;
-        request.key.EXMKND = CurExmknd;
-        request.key.EXMSEQ = CurExmseq;
+        Cur.into(request.key);
         request.CUSTCD = ui->ed_custcd->text().trimmed();
         request.year = ui->cbx_examyy->currentText().trimmed();
         request.name = ui->pn_patnme->text();
@@ -700,28 +695,28 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     ResetVisitForm(QString());
     seen_ = v.seen;
     // The desk acts on the visit it shows, under its whole stored key.
-    CurExmdat = v.seen.key.EXMDAT;
-    CurExmsbk = v.seen.key.EXMSBK;
-    CurExmtyp = v.seen.key.EXMTYP;
-    CurExmknd = v.seen.key.EXMKND;
-    CurExmseq = v.seen.key.EXMSEQ;
+    Cur.EXMDAT = v.seen.key.EXMDAT;
+    Cur.EXMSBK = v.seen.key.EXMSBK;
+    Cur.EXMTYP = v.seen.key.EXMTYP;
+    Cur.EXMKND = v.seen.key.EXMKND;
+    Cur.EXMSEQ = v.seen.key.EXMSEQ;
     // The stored visit is shown as it is: no handler writes while it is filled in.
     filling_ = true;
-    ui->dtp_exmdat->setDate(QDate::fromString(CurExmdat, "yyyyMMdd"));
+    ui->dtp_exmdat->setDate(QDate::fromString(Cur.EXMDAT, "yyyyMMdd"));
     const QDate ord = QDate::fromString(v.ORDDAT, "yyyyMMdd");
     ui->pn_orddat->setText(ord.toString("yyyy-MM-dd"));
     // The visit's own day, whatever "금일" says: that box only names the day a
     // reception takes (receptionDay), and the desk holds the day of its visit.
     ui->dtp_orddat->setDate(ord.isValid() ? ord : qvs::today());
     if (ord.isValid()) {
-        CurOrddat = v.ORDDAT;
+        Cur.ORDDAT = v.ORDDAT;
         HistoryFrom = deskHistoryFrom(ord);
-        showSexAge(CurOrddat);
+        showSexAge(Cur.ORDDAT);
     }
-    selectCombo(ui->cbx_exmsbk, CurExmsbk);
-    selectCombo(ui->cbx_exmtyp, CurExmtyp);
-    selectCombo(ui->cbx_exmknd, CurExmknd);
-    selectCombo(ui->cbx_exmseq, CurExmseq);
+    selectCombo(ui->cbx_exmsbk, Cur.EXMSBK);
+    selectCombo(ui->cbx_exmtyp, Cur.EXMTYP);
+    selectCombo(ui->cbx_exmknd, Cur.EXMKND);
+    selectCombo(ui->cbx_exmseq, Cur.EXMSEQ);
     formFill_->fill(v.texts, {QStringLiteral("lb_")});
     setItem(rg_custyp, v.custyp);
     setItem(rg_heptyp, v.heptyp);
@@ -756,11 +751,11 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     ui->pn_statnm->setText(v.buttons.statusName);
     filling_ = false;
     applyKindRule();
-    LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
+    LoadHistories(Cur.PATNUM, Cur.ORDDAT, HistoryFrom);
     ui->AdvStringGrid10->clearContents();
     deskCaption(ui->AdvStringGrid10, QStringLiteral("이전판정"), 0);
     if (!v.previousRounds[0].isEmpty())
-        LoadPreviousJudgements(CurPatnum, v.previousRounds[0], v.previousRounds[1], v.previousRounds[2],
+        LoadPreviousJudgements(Cur.PATNUM, v.previousRounds[0], v.previousRounds[1], v.previousRounds[2],
                                QStringLiteral("ASG10"));
 }
 
@@ -885,7 +880,7 @@ void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& fir
                                       rel = kit::CodeNames(QStringLiteral("REL")),
                                       tag = kit::CodeNames(QStringLiteral("TAG"));
         RIMJUDGNT nox;
-        const int m = nox.ListFullRows({CurPatnum, {}, {}, {}, CurExmknd, {}, {}}, {}, {}, {});
+        const int m = nox.ListFullRows({Cur.PATNUM, {}, {}, {}, Cur.EXMKND, {}, {}}, {}, {}, {});
         std::vector<desk::HazardRow> hazards;
         for (int k = 0; k < m; ++k)
             hazards.push_back({nox.EXMSEQ[k], nox.ORDDAT[k], nox.JUGCOD[k], nox.NOXTYP[k], nox.NOXCOD[k],
@@ -939,7 +934,7 @@ void TIMD010F1::applyKindRule()
 
 void TIMD010F1::onCustypChanged()
 {
-    if (filling_ || ui->pn_status->text() != QLatin1String("A") || desk::IsCancerKind(CurExmknd))
+    if (filling_ || ui->pn_status->text() != QLatin1String("A") || desk::IsCancerKind(Cur.EXMKND))
         return;
     std::vector<desk::BillingLine> lines;
     auto collect = [&lines](auto& r, int n) {
@@ -949,21 +944,21 @@ void TIMD010F1::onCustypChanged()
     const double rate = rcpt::WorkplaceDiscount(ui->ed_custcd->text().trimmed());
     const int type = item(rg_custyp);
     desk::ChargeShares shares;
-    if (CurExmseq == QLatin1String("2")) {
+    if (Cur.EXMSEQ == QLatin1String("2")) {
         RIMEXAMDT d;
-        collect(d, d.SumChargesByPackage({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}));
-        shares = desk::SplitCharges(lines, CurExmseq, rate, type == 1);
+        collect(d, d.SumChargesByPackage(Cur.visit(), {}));
+        shares = desk::SplitCharges(lines, Cur.EXMSEQ, rate, type == 1);
     } else if (const std::optional<rcpt::Amounts> a = rcpt::ReservedCharge(
-                   {CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, rate, type == 1)) {
+                   Cur.visit(), rate, type == 1)) {
         shares = {a->C, a->I};
     }
     qint64 yearly = 0;
     RIMCUSTAT ca;
     if (ui->cbx_cadtyp->isChecked() &&
-        ca.SelectByKey(ui->cbx_examyy->currentText().trimmed(), ui->ed_custcd->text().trimmed(), CurExmknd) > 0)
+        ca.SelectByKey(ui->cbx_examyy->currentText().trimmed(), ui->ed_custcd->text().trimmed(), Cur.EXMKND) > 0)
         yearly = fmt::Whole(ca.CADAMT);
     RIMEXAMAT a;
-    const int m = a.ListChargedItems({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {});
+    const int m = a.ListChargedItems(Cur.visit(), {}, {});
     std::vector<desk::AddedItem> items;
     for (int i = 0; i < m; ++i)
         items.push_back({a.ADDTYP[i], fmt::Whole(a.EXMAMT[i])});
@@ -982,7 +977,7 @@ void TIMD010F1::onCustypChanged()
 void TIMD010F1::showPaidAmounts()
 {
     RIMRECEMT r;
-    if (r.SumPaidReceipts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {}, {}) > 0) {
+    if (r.SumPaidReceipts(Cur.visit(), {}, {}, {}) > 0) {
         const qint64 cash = fmt::Whole(r.CASAMT), card = fmt::Whole(r.CARAMT);
         setAmount("ned_rcpamt", cash + card);
         setAmount("ned_casamt", cash);
@@ -999,15 +994,15 @@ void TIMD010F1::onCancerChanged()
     for (int n = 0; n < 5; ++n)
         choices[n] = QString::number(item(rg_cantp[n]) + 1);
     RIMRESVPT s;
-    const int m = s.SumInsuranceAmounts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {});
+    const int m = s.SumInsuranceAmounts(Cur.visit(), {});
     std::vector<desk::CancerSumRow> rows;
     for (int i = 0; i < m; ++i)
         rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(fmt::Whole(s.INSAMT[i]))});
     const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, choices, ui->ed_custcd->text());
     const kit::VisitSave saved = kit::SaveVisitAsSeen(this, QStringLiteral("암검진 선택을"), key(), seen_, [&] {
         RIMRESVOT().UpdateCancerClassesAndAmounts(
-            {.PATNUM = CurPatnum, .EXMDAT = CurExmdat, .EXMSBK = CurExmsbk, .EXMTYP = CurExmtyp,
-             .EXMKND = CurExmknd, .EXMSEQ = CurExmseq, .PKGAMT = QString::number(c.package), .CSTAMT = "0",
+            {.PATNUM = Cur.PATNUM, .EXMDAT = Cur.EXMDAT, .EXMSBK = Cur.EXMSBK, .EXMTYP = Cur.EXMTYP,
+             .EXMKND = Cur.EXMKND, .EXMSEQ = Cur.EXMSEQ, .PKGAMT = QString::number(c.package), .CSTAMT = "0",
              .INSAMT = QString::number(c.insurance), .CANTP1 = c.choices[0], .CANTP2 = c.choices[1],
              .CANTP3 = c.choices[2], .CANTP4 = c.choices[3], .CANTP5 = c.choices[4]});
     });
@@ -1077,7 +1072,7 @@ void TIMD010F1::bbt_patnoClick()
     clearHistories();
     rg_custyp->button(0)->parentWidget()->setEnabled(true);
     applyKindRule();
-    CurPatnum = ui->ed_patnum->text();
+    Cur.PATNUM = ui->ed_patnum->text();
     const QString resno = ui->pn_resno->text();
     ui->pn_res->setText(resno.left(6) + QLatin1Char('-') + resno.mid(6, 7));
     ui->ed_custcd->setText(G_RetItems[10]);
@@ -1091,20 +1086,20 @@ void TIMD010F1::bbt_patnoClick()
 
 void TIMD010F1::bbt_SelectClick()
 {
-    if (ui->ed_patnum->text().trimmed() != CurPatnum)
+    if (ui->ed_patnum->text().trimmed() != Cur.PATNUM)
         ui->StatusBar1->clear();  // its word was on another examinee
-    CurPatnum = ui->ed_patnum->text().trimmed();
+    Cur.PATNUM = ui->ed_patnum->text().trimmed();
     InquiryDate = deskDate(ui->dtp_seldat->date());
-    CurOrddat = deskDate(ui->dtp_orddat->date());
-    CurExmdat.clear();
-    CurExmsbk.clear();
-    CurExmknd.clear();
-    CurExmseq.clear();
+    Cur.ORDDAT = deskDate(ui->dtp_orddat->date());
+    Cur.EXMDAT.clear();
+    Cur.EXMSBK.clear();
+    Cur.EXMKND.clear();
+    Cur.EXMSEQ.clear();
     HistoryFrom = deskHistoryFrom(ui->dtp_orddat->date());
     const QDate sel = ui->dtp_seldat->date();
     const bool reservedOnly = ui->cbx_seltyp->isChecked();
     const QString from = deskDate(reservedOnly ? sel.addDays(-365) : sel), to = deskDate(sel);
-    if (CurPatnum.isEmpty()) {
+    if (Cur.PATNUM.isEmpty()) {
         if (!deskScreenOpen(this, "IMD012F1")) {
             openDailyList();
             return;
@@ -1112,30 +1107,30 @@ void TIMD010F1::bbt_SelectClick()
         deskOpenScreen(this, "IMD012F1");  // brought to front; the select goes on
     } else {
         RIMRESVMT k;
-        const int n = k.ListPatientVisitKeys(CurPatnum, from, to, reservedOnly ? QStringLiteral("A") : QString());
+        const int n = k.ListPatientVisitKeys(Cur.PATNUM, from, to, reservedOnly ? QStringLiteral("A") : QString());
         if (n <= 0) {
             ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
             setButtons(desk::ButtonsFor(false, {}));
             // The examinee's visits and receipts of other days, as for any examinee held.
-            LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
+            LoadHistories(Cur.PATNUM, Cur.ORDDAT, HistoryFrom);
             return;
         }
         if (n == 1) {
-            CurExmdat = k.EXMDAT[0];
-            CurExmsbk = k.EXMSBK[0];
-            CurExmtyp = k.EXMTYP[0];
-            CurExmknd = k.EXMKND[0];
-            CurExmseq = k.EXMSEQ[0];
+            Cur.EXMDAT = k.EXMDAT[0];
+            Cur.EXMSBK = k.EXMSBK[0];
+            Cur.EXMTYP = k.EXMTYP[0];
+            Cur.EXMKND = k.EXMKND[0];
+            Cur.EXMSEQ = k.EXMSEQ[0];
         } else {
             ClearSearchResults();
             openDialog("IMD013F1", [this](QDialog* d) { prepareVisitPicker(d, 30, false); });
             if (G_RetItems[1].isEmpty())
                 return;
-            CurExmdat = G_RetItems[1];
-            CurExmsbk = G_RetItems[2];
-            CurExmtyp = G_RetItems[3];
-            CurExmknd = G_RetItems[4];
-            CurExmseq = G_RetItems[5];
+            Cur.EXMDAT = G_RetItems[1];
+            Cur.EXMSBK = G_RetItems[2];
+            Cur.EXMTYP = G_RetItems[3];
+            Cur.EXMKND = G_RetItems[4];
+            Cur.EXMSEQ = G_RetItems[5];
         }
     }
     LoadVisit();
@@ -1152,21 +1147,21 @@ void TIMD010F1::bbt_clearClick()
     // What the desk showed of the visit stays known: a reservation of it then is
     // told what is stored, not that it changed elsewhere.
     lastRead_ = shown;
-    CurPatnum.clear();
-    CurOrddat.clear();
-    CurExmdat.clear();
-    CurExmsbk.clear();
-    CurExmtyp.clear();
-    CurExmknd.clear();
-    CurExmseq.clear();
+    Cur.PATNUM.clear();
+    Cur.ORDDAT.clear();
+    Cur.EXMDAT.clear();
+    Cur.EXMSBK.clear();
+    Cur.EXMTYP.clear();
+    Cur.EXMKND.clear();
+    Cur.EXMSEQ.clear();
     ui->ed_patnum->setFocus();
     ui->ed_patnum->selectAll();
 }
 
 void TIMD010F1::bbt_remarkClick()
 {
-    if (CurPatnum.isEmpty() || ui->pn_patnme->text().isEmpty()) {
-        qvs::showMessage(this, CurPatnum.isEmpty() ? QStringLiteral("수진자 정보가 없습니다.")
+    if (Cur.PATNUM.isEmpty() || ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, Cur.PATNUM.isEmpty() ? QStringLiteral("수진자 정보가 없습니다.")
                                                    : QStringLiteral("수진자명이 없습니다."));
         ui->ed_patnum->setFocus();
         ui->ed_patnum->selectAll();
@@ -1811,12 +1806,12 @@ void TIMD010F1::showDaySummary(const RIMRESVMT& v)
 void TIMD010F1::prepareVisitDialog(QDialog* d)
 {
     const std::pair<const char*, QString> fields[] = {
-        {"PatNum", CurPatnum}, {"ExmDat", CurExmdat}, {"ExmSbk", CurExmsbk}, {"ExmTyp", CurExmtyp},
-        {"ExmKnd", CurExmknd}, {"ExmSeq", CurExmseq}, {"OrdDat", CurOrddat}};
+        {"PatNum", Cur.PATNUM}, {"ExmDat", Cur.EXMDAT}, {"ExmSbk", Cur.EXMSBK}, {"ExmTyp", Cur.EXMTYP},
+        {"ExmKnd", Cur.EXMKND}, {"ExmSeq", Cur.EXMSEQ}, {"OrdDat", Cur.ORDDAT}};
     for (const auto& [name, value] : fields)
         d->setProperty(name, value);
     deskPut(d, "dtp_seldat", deskDate(ui->dtp_orddat->date()));
-    deskPut(d, "pn_patnum", CurPatnum);
+    deskPut(d, "pn_patnum", Cur.PATNUM);
     for (const char* n : {"pn_patnme", "pn_resno", "pn_sex", "pn_age"})
         deskPut(d, n, findChild<QLabel*>(QLatin1String(n))->text());
     auto name = [](const QComboBox* c) {
@@ -1857,7 +1852,7 @@ void TIMD010F1::connectDialogs()
             },
             [this](QDialog*) {
                 LoadVisit();
-                SavedVisitRefresh(CurPatnum);
+                SavedVisitRefresh(Cur.PATNUM);
             });
     });
     ui->AdvStringGrid8->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1872,12 +1867,12 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
     QTableWidget* g = ui->AdvStringGrid8;
     auto cell = [g, row](int c) { return g->item(row, c) ? g->item(row, c)->text() : QString(); };
     if (row < 0 || cell(PackageNumber).trimmed().isEmpty() || ui->pn_status->text() != QLatin1String("B") ||
-        !desk::IsCancerKind(CurExmknd))
+        !desk::IsCancerKind(Cur.EXMKND))
         return;
     const QString name = cell(PackageName);
     if (!qvs::askWarning(this, name + QStringLiteral(" 묶음 자료가 영구히 삭제됩니다.")))
         return;
-    const VisitDay k{CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
+    const VisitDay k = Cur;
     const QString refusal = vpkg::RemovalRefusal(k, name);
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);

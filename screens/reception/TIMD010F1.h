@@ -115,7 +115,7 @@ public:
     void acceptResidentNumber(const QString& residentNo);
 
     // The desk's current visit.
-    QString CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat;
+    VisitDay Cur;  // CurPatnum .. CurExmseq and CurOrddat
     QString InquiryDate, TodayText, HistoryFrom;
 
     void LoadVisit();

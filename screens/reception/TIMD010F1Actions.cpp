@@ -58,7 +58,7 @@ void TIMD010F1::visitChanged()
     LoadVisit();
     if (!seen_.known)
         showNoVisit();  // cancelled elsewhere: nothing of it stays on the form
-    SavedVisitRefresh(CurPatnum);
+    SavedVisitRefresh(Cur.PATNUM);
 }
 
 void TIMD010F1::showNoVisit()
@@ -67,7 +67,7 @@ void TIMD010F1::showNoVisit()
     ResetVisitForm(QStringLiteral("INI"));
     rg_custyp->button(0)->parentWidget()->setEnabled(true);
     applyKindRule();
-    LoadHistories(CurPatnum, CurOrddat, HistoryFrom);
+    LoadHistories(Cur.PATNUM, Cur.ORDDAT, HistoryFrom);
 }
 
 void TIMD010F1::showNoExaminee()
@@ -79,7 +79,7 @@ void TIMD010F1::showNoExaminee()
     ui->ed_patnum->clear();
     for (QLabel* l : {ui->pn_patnme, ui->pn_sex, ui->pn_age, ui->pn_res, ui->pn_resno})
         l->clear();
-    for (QString* k : {&CurPatnum, &CurExmdat, &CurExmsbk, &CurExmtyp, &CurExmknd, &CurExmseq, &CurOrddat})
+    for (QString* k : {&Cur.PATNUM, &Cur.EXMDAT, &Cur.EXMSBK, &Cur.EXMTYP, &Cur.EXMKND, &Cur.EXMSEQ, &Cur.ORDDAT})
         k->clear();
     clearHistories();
 }
@@ -110,8 +110,8 @@ rcpt::ReceptionInput TIMD010F1::receptionValues() const
     rcpt::ReceptionInput in;
     in.key = {ui->ed_patnum->text().trimmed(),
               actDate(ui->dtp_exmdat->date()),
-              CurExmsbk,
-              CurExmtyp,
+              Cur.EXMSBK,
+              Cur.EXMTYP,
               ui->cbx_exmknd->currentData().toString(),
               ui->cbx_exmseq->currentData().toString(),
               actDate(receptionDay())};
@@ -192,10 +192,10 @@ void TIMD010F1::bbt_rsvsavClick()
 {
     rcpt::ReservationInput in = reservationValues();
     ::VisitDay& k = in.key;
-    CurPatnum = k.PATNUM;
-    CurExmknd = k.EXMKND;
-    CurExmseq = k.EXMSEQ;
-    CurOrddat = k.ORDDAT;
+    Cur.PATNUM = k.PATNUM;
+    Cur.EXMKND = k.EXMKND;
+    Cur.EXMSEQ = k.EXMSEQ;
+    Cur.ORDDAT = k.ORDDAT;
     if (RIMPATBAT().SelectByKey(k.PATNUM, {}) <= 0) {
         qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다.") + actBreak + QStringLiteral("다시 확인하세요"));
         return;
@@ -245,9 +245,9 @@ void TIMD010F1::bbt_rsvsavClick()
         ui->ed_insuno->selectAll();
         return;
     }
-    CurExmdat = k.EXMDAT;
-    CurExmsbk = k.EXMSBK;
-    CurExmtyp = k.EXMTYP;
+    Cur.EXMDAT = k.EXMDAT;
+    Cur.EXMSBK = k.EXMSBK;
+    Cur.EXMTYP = k.EXMTYP;
     // The desk reserves only with no visit loaded: against what it last read of
     // the key (a visit it showed before 초기화), else against none, so that one
     // reserved or received elsewhere since stays as it is and is named as changed.
@@ -266,11 +266,11 @@ void TIMD010F1::bbt_acpsavClick()
 {
     rcpt::ReceptionInput in = receptionValues();
     ::VisitDay& k = in.key;
-    CurPatnum = k.PATNUM;
-    CurExmdat = k.EXMDAT;
-    CurExmknd = k.EXMKND;
-    CurExmseq = k.EXMSEQ;
-    CurOrddat = k.ORDDAT;
+    Cur.PATNUM = k.PATNUM;
+    Cur.EXMDAT = k.EXMDAT;
+    Cur.EXMKND = k.EXMKND;
+    Cur.EXMSEQ = k.EXMSEQ;
+    Cur.ORDDAT = k.ORDDAT;
     // The checks before the reception writes are read with the examinee's, unless
     // the key's parts come from its first round below.
     const bool fromFirstRound = k.EXMSEQ > QLatin1String("1") && !ui->cbx_hostyp->isChecked();
@@ -289,9 +289,9 @@ void TIMD010F1::bbt_acpsavClick()
                                        QStringLiteral("반드시 1차에 실시한 검진과 일치하여야 합니다."));
             return;
         }
-        k.EXMDAT = CurExmdat = f.EXMDAT;
-        k.EXMSBK = CurExmsbk = f.EXMSBK;
-        k.EXMTYP = CurExmtyp = f.EXMTYP;
+        k.EXMDAT = Cur.EXMDAT = f.EXMDAT;
+        k.EXMSBK = Cur.EXMSBK = f.EXMSBK;
+        k.EXMTYP = Cur.EXMTYP = f.EXMTYP;
     }
     if (k.PATNUM.isEmpty())
         return refuse(QStringLiteral("수진자 정보가 없습니다."), ui->ed_patnum);
@@ -385,17 +385,17 @@ void TIMD010F1::bbt_cancelClick()
     rcpt::CancelInput in;
     in.key = {ui->ed_patnum->text().trimmed(),
               actDate(ui->dtp_exmdat->date()),
-              CurExmsbk,
-              CurExmtyp,
+              Cur.EXMSBK,
+              Cur.EXMTYP,
               ui->cbx_exmknd->currentData().toString(),
               ui->cbx_exmseq->currentData().toString(),
               actDate(ui->dtp_orddat->date())};
     const ::VisitDay& k = in.key;
-    CurPatnum = k.PATNUM;
-    CurExmdat = k.EXMDAT;
-    CurExmknd = k.EXMKND;
-    CurExmseq = k.EXMSEQ;
-    CurOrddat = k.ORDDAT;
+    Cur.PATNUM = k.PATNUM;
+    Cur.EXMDAT = k.EXMDAT;
+    Cur.EXMKND = k.EXMKND;
+    Cur.EXMSEQ = k.EXMSEQ;
+    Cur.ORDDAT = k.ORDDAT;
     in.loadedStatus = ui->pn_status->text();
     const bool received = in.loadedStatus == QLatin1String("B");
     const QString word = received ? QStringLiteral("접수") : QStringLiteral("예약");
@@ -475,7 +475,7 @@ void TIMD010F1::bbt_cancelClick()
     ui->StatusBar1->setText(whose(k.PATNUM) + fmt::Dashed(out.ORDDAT) + QLatin1Char(' ') + word +
                             QStringLiteral(" 자료가 취소 되었습니다."));
     if (received) {
-        CurOrddat = out.ORDDAT;
+        Cur.ORDDAT = out.ORDDAT;
         LoadVisit();
     } else {
         // The cancelled reservation is no visit the desk shows, and with 수진자명
@@ -491,16 +491,16 @@ void TIMD010F1::bbt_recsavClick()
     if (!d)
         return;  // the payment dialog is not built yet
     d->setProperty("dtp_seldat", ui->dtp_seldat->date());
-    const std::pair<const char*, QString> key[] = {{"CurPatnum", CurPatnum}, {"CurExmdat", CurExmdat},
-                                                   {"CurExmsbk", CurExmsbk}, {"CurExmtyp", CurExmtyp},
-                                                   {"CurExmknd", CurExmknd}, {"CurExmseq", CurExmseq}};
+    const std::pair<const char*, QString> key[] = {{"CurPatnum", Cur.PATNUM}, {"CurExmdat", Cur.EXMDAT},
+                                                   {"CurExmsbk", Cur.EXMSBK}, {"CurExmtyp", Cur.EXMTYP},
+                                                   {"CurExmknd", Cur.EXMKND}, {"CurExmseq", Cur.EXMSEQ}};
     for (const auto& [name, value] : key)
         d->setProperty(name, value);
     auto panel = [d](const char* name, const QString& text) {
         if (auto* l = d->findChild<QLabel*>(QLatin1String(name)))
             l->setText(text);
     };
-    panel("pn_patnum", CurPatnum);
+    panel("pn_patnum", Cur.PATNUM);
     for (QLabel* own : {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age, ui->pn_custnm, ui->pn_pkgnme})
         panel(own->objectName().toLatin1().constData(), own->text());
     panel("pn_exmknd", ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1));
@@ -510,14 +510,14 @@ void TIMD010F1::bbt_recsavClick()
     delete d;
     // What the dialog paid or cancelled shows at once: the visit's paid amounts and
     // receipts, and the examinee's rows in the day's lists with the day's totals.
-    if (CurPatnum.isEmpty()) {
+    if (Cur.PATNUM.isEmpty()) {
         LoadDaySummary(InquiryDate);
         return;
     }
     // The status line says what was done last, not the reception before it.
-    kit::TellAfterQuery(ui->StatusBar1, done.isEmpty() ? QString() : whose(CurPatnum) + done, [&] {
+    kit::TellAfterQuery(ui->StatusBar1, done.isEmpty() ? QString() : whose(Cur.PATNUM) + done, [&] {
         showPaidAmounts();
-        LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
-        SavedVisitRefresh(CurPatnum);
+        LoadHistory(Cur.PATNUM, Cur.ORDDAT, HistoryFrom, QStringLiteral("ASG02"));
+        SavedVisitRefresh(Cur.PATNUM);
     });
 }

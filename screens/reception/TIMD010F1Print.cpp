@@ -13,18 +13,13 @@
 
 void TIMD010F1::PrintVisit()
 {
-    if (CurPatnum.isEmpty()) {
+    if (Cur.PATNUM.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
         return;
     }
     rprint::PrintData d;
-    d.PATNUM = CurPatnum;
-    d.EXMDAT = CurExmdat;
-    d.EXMSBK = CurExmsbk;
-    d.EXMTYP = CurExmtyp;
-    d.EXMKND = CurExmknd;
-    d.EXMSEQ = CurExmseq;
-    d.ORDDAT = CurOrddat;
+    Cur.into(d);
+    d.ORDDAT = Cur.ORDDAT;
     d.PATNME = ui->pn_patnme->text();
     d.SEX = ui->pn_sex->text();
     d.AGE = ui->pn_age->text();

@@ -141,7 +141,7 @@ protected:
         for (int r = 0; g && r < g->rowCount(); ++r)
             if (g->item(r, TIMD010F1::ReservedPatnum) && g->item(r, TIMD010F1::ReservedPatnum)->text() == patnum) {
                 emit g->cellDoubleClicked(r, TIMD010F1::ReservedName);
-                return d.CurPatnum == patnum;
+                return d.Cur.PATNUM == patnum;
             }
         return false;
     }
@@ -340,7 +340,7 @@ TEST_P(DeskActionsTest, TheDeskShowsOnlyTheExamineeAndVisitItHolds)
         for (const char* name : {"ed_patnum", "ed_custcd", "ed_insuno"})
             EXPECT_EQ(at<QLineEdit>(d, name)->text(), "") << name;
         EXPECT_EQ(tabsOf(d), empty);
-        EXPECT_TRUE(d.CurPatnum.isEmpty());
+        EXPECT_TRUE(d.Cur.PATNUM.isEmpty());
         EXPECT_TRUE(at<QPushButton>(d, "bbt_rsvsav")->isEnabled());
     }
 }

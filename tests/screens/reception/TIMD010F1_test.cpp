@@ -158,13 +158,13 @@ protected:
     }
     void load(TIMD010F1& d, const char* no)
     {
-        d.CurPatnum = no;
-        d.CurExmdat = today;
-        d.CurExmsbk = "1";
-        d.CurExmtyp = "1";
-        d.CurExmknd = "01";
-        d.CurExmseq = "1";
-        d.CurOrddat = today;
+        d.Cur.PATNUM = no;
+        d.Cur.EXMDAT = today;
+        d.Cur.EXMSBK = "1";
+        d.Cur.EXMTYP = "1";
+        d.Cur.EXMKND = "01";
+        d.Cur.EXMSEQ = "1";
+        d.Cur.ORDDAT = today;
         d.LoadVisit();
     }
     template <class T>
@@ -254,12 +254,12 @@ TEST_P(DeskTest, WorkListsSplitConsultedAndCountDoctors)
 
     // A double click opens the row's visit, kept beside the list, with its doctor.
     emit at<QTableWidget>(d, "AdvStringGrid4")->cellDoubleClicked(0, 1);
-    EXPECT_EQ(d.CurPatnum, "P2");
-    EXPECT_EQ(d.CurOrddat, today);
+    EXPECT_EQ(d.Cur.PATNUM, "P2");
+    EXPECT_EQ(d.Cur.ORDDAT, today);
     EXPECT_EQ(at<QLabel>(d, "pn_res")->text(), "800101-2234567");
     EXPECT_EQ(at<QComboBox>(d, "cbx_doctor")->currentData().toString(), "D1");
     emit at<QTableWidget>(d, "AdvStringGrid4")->cellDoubleClicked(5, 1);  // below the list: nothing
-    EXPECT_EQ(d.CurPatnum, "P2");
+    EXPECT_EQ(d.Cur.PATNUM, "P2");
 }
 
 TEST_P(DeskTest, HundredAndThreeReceivedLeaveMinusThree)
@@ -287,13 +287,13 @@ TEST_P(DeskTest, AVisitOfAnEarlierYearShowsTheAgeOnItsExaminationDay)
     at<QLabel>(d, "pn_resno")->setText("8001011234567");
     at<QLabel>(d, "pn_sex")->setText("M");
     at<QLabel>(d, "pn_age")->setText("46");
-    d.CurPatnum = "P1";
-    d.CurExmdat = last;
-    d.CurExmsbk = "1";
-    d.CurExmtyp = "1";
-    d.CurExmknd = "01";
-    d.CurExmseq = "1";
-    d.CurOrddat = last;
+    d.Cur.PATNUM = "P1";
+    d.Cur.EXMDAT = last;
+    d.Cur.EXMSBK = "1";
+    d.Cur.EXMTYP = "1";
+    d.Cur.EXMKND = "01";
+    d.Cur.EXMSEQ = "1";
+    d.Cur.ORDDAT = last;
     d.LoadVisit();
     EXPECT_EQ(at<QLabel>(d, "pn_orddat")->text(), "2025-03-10");
     EXPECT_EQ(at<QLabel>(d, "pn_sex")->text(), "M");
@@ -538,7 +538,7 @@ TEST_P(DeskTest, DialogsOpenedFromTheDeskGetTheirInputs)
     at<QPushButton>(d, "bbt_Select")->click();
     const QDate sel = at<QDateEdit>(d, "dtp_seldat")->date();
     EXPECT_EQ(seen, QStringList({"P1", "김예약", sel.addDays(-30).toString("yyyyMMdd"), sel.toString("yyyyMMdd")}));
-    EXPECT_EQ(d.CurExmseq, "2");
+    EXPECT_EQ(d.Cur.EXMSEQ, "2");
     EXPECT_EQ(at<QLabel>(d, "pn_statnm")->text(), "예약");
 
     // "통계" gives the sheet the inquiry date.

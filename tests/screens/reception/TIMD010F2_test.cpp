@@ -767,13 +767,13 @@ TEST_P(PrintTest, DeskPrintHandsTheLoadedVisitToTheHolder)
 {
     drive::FakePrinters printers({"Office Laser", "ZDesigner"});
     TIMD010F1 desk;
-    desk.CurPatnum = "P1";
-    desk.CurExmdat = today;
-    desk.CurExmsbk = "1";
-    desk.CurExmtyp = "A";
-    desk.CurExmknd = "09";
-    desk.CurExmseq = "1";
-    desk.CurOrddat = today;
+    desk.Cur.PATNUM = "P1";
+    desk.Cur.EXMDAT = today;
+    desk.Cur.EXMSBK = "1";
+    desk.Cur.EXMTYP = "A";
+    desk.Cur.EXMKND = "09";
+    desk.Cur.EXMSEQ = "1";
+    desk.Cur.ORDDAT = today;
     desk.LoadVisit();
     desk.findChild<QLabel*>("pn_patnme")->setText("김수진");
     desk.findChild<QLabel*>("pn_sex")->setText("M");
