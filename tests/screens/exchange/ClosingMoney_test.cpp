@@ -181,6 +181,16 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
     auto dayOf = [](int round) { return QDate(2024, 2, 1).addDays(round).toString("yyyyMMdd"); };
     std::vector<qint64> counted(rounds, 0);
     std::vector<char> closedDay(rounds, 0), paid(rounds, 0);
+    auto count = [&](const closing::PaymentList& seen, const closing::RunResult& r) {
+        if (r.changed > 0)
+            for (const closing::PaymentRow& line : seen.rows)
+                if (line.payment() && !line.closed) {
+                    const int d = int(QDate::fromString(dayOf(0), "yyyyMMdd")
+                                          .daysTo(QDate::fromString(line.orddat, "yyyyMMdd")));
+                    closedDay[size_t(d)] = 1;
+                    counted[size_t(d)] += line.money;
+                }
+    };
     const QStringList errors = inLockstep(2, rounds, [&](int w, int round) {
         const QString day = dayOf(round);
         if (w == 0) {
@@ -191,14 +201,7 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
             const closing::RunResult r = closing::ClosePayments(seen, true, day, "TESTER");
             if (!r.openDays.isEmpty() || !r.laterClosed.isEmpty())
                 throw std::runtime_error(r.Message().toStdString());
-            if (r.changed > 0)
-                for (const closing::PaymentRow& line : seen.rows)
-                    if (line.payment() && !line.closed) {
-                        const int d = int(QDate::fromString(dayOf(0), "yyyyMMdd")
-                                              .daysTo(QDate::fromString(line.orddat, "yyyyMMdd")));
-                        closedDay[size_t(d)] = 1;
-                        counted[size_t(d)] += line.money;
-                    }
+            count(seen, r);
         } else {
             const pay::EventResult first = pay::RecordCashPayment(cashOf(100, day));
             std::this_thread::sleep_for(std::chrono::milliseconds(1 + round % 4));
@@ -209,6 +212,14 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
         }
     });
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // On a loaded machine every closing may meet a payment between its list and
+    // its run; one with nothing at work beside it closes what they left open.
+    {
+        const closing::PaymentList seen = closing::ListPayments(dayOf(0), dayOf(rounds - 1), QString(), "N");
+        const closing::RunResult r = closing::ClosePayments(seen, true, dayOf(rounds - 1), "TESTER");
+        ASSERT_TRUE(r.openDays.isEmpty() && r.laterClosed.isEmpty()) << r.Message().toStdString();
+        count(seen, r);
+    }
     int closings = 0;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
