@@ -330,13 +330,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             const DayVisit& v = visits[size_t(row)];
             if (v.day.PATNUM != Cur.PATNUM)
                 ui->StatusBar1->clear();
-            Cur.PATNUM = v.day.PATNUM;
-            Cur.EXMDAT = v.day.EXMDAT;
-            Cur.EXMSBK = v.day.EXMSBK;
-            Cur.EXMTYP = v.day.EXMTYP;
-            Cur.EXMKND = v.day.EXMKND;
-            Cur.EXMSEQ = v.day.EXMSEQ;
-            Cur.ORDDAT = v.day.ORDDAT;
+            Cur = v.day;
             HistoryFrom = deskHistoryFrom(QDate::fromString(Cur.ORDDAT, QStringLiteral("yyyyMMdd")));
             const QString resno = v.RESNO;
             ui->ed_patnum->setText(Cur.PATNUM);

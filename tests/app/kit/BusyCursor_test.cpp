@@ -5,25 +5,8 @@
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+#include "app/kit/CursorDepth.h"
 #include <stdexcept>
-
-namespace {
-
-int overrideDepth()
-{
-    int n = 0;
-    QList<QCursor> seen;
-    while (QGuiApplication::overrideCursor()) {
-        ++n;
-        seen << *QGuiApplication::overrideCursor();
-        QGuiApplication::restoreOverrideCursor();
-    }
-    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
-        QGuiApplication::setOverrideCursor(*it);
-    return n;
-}
-
-}  // namespace
 
 class KitBusyCursor : public ::testing::Test {
 protected:
@@ -32,7 +15,7 @@ protected:
         kit::DropBusyCursors();
         qvs::setMessageSink([this](qvs::MessageKind, const QString& text) {
             shown << text;
-            depthWhenShown << overrideDepth();
+            depthWhenShown << kittest::OverrideDepth();
         });
     }
     void TearDown() override
@@ -52,15 +35,15 @@ TEST_F(KitBusyCursor, ShowsTheWaitCursorWhileItLivesAndNestsOverAnotherOne)
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         {
             kit::BusyCursor inner;
-            EXPECT_EQ(overrideDepth(), 2);
+            EXPECT_EQ(kittest::OverrideDepth(), 2);
         }
-        EXPECT_EQ(overrideDepth(), 1);
+        EXPECT_EQ(kittest::OverrideDepth(), 1);
         outer.release();
-        EXPECT_EQ(overrideDepth(), 0);
+        EXPECT_EQ(kittest::OverrideDepth(), 0);
         outer.release();  // a second release restores nothing of another's
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);
     }
-    EXPECT_EQ(overrideDepth(), 1);
+    EXPECT_EQ(kittest::OverrideDepth(), 1);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -70,9 +53,9 @@ TEST_F(KitBusyCursor, AThrownErrorLeavesTheNormalCursor)
         kit::BusyCursor busy;
         throw std::runtime_error("database down");
     } catch (const std::exception&) {
-        EXPECT_EQ(overrideDepth(), 0);
+        EXPECT_EQ(kittest::OverrideDepth(), 0);
     }
-    EXPECT_EQ(overrideDepth(), 0);
+    EXPECT_EQ(kittest::OverrideDepth(), 0);
 }
 
 TEST_F(KitBusyCursor, TheErrorBoxesDropEveryWaitCursorBeforeTheyShow)
@@ -82,11 +65,11 @@ TEST_F(KitBusyCursor, TheErrorBoxesDropEveryWaitCursorBeforeTheyShow)
     {
         kit::BusyCursor busy;
         qvs::showError(nullptr, QStringLiteral("목록을 읽지 못했습니다."));
-        EXPECT_EQ(overrideDepth(), 0);
+        EXPECT_EQ(kittest::OverrideDepth(), 0);
         // A cursor set after the drop is not the busy cursor's to restore.
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);
     }
-    EXPECT_EQ(overrideDepth(), 1);
+    EXPECT_EQ(kittest::OverrideDepth(), 1);
     QGuiApplication::restoreOverrideCursor();
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -95,7 +78,7 @@ TEST_F(KitBusyCursor, TheErrorBoxesDropEveryWaitCursorBeforeTheyShow)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // never restored
         throw std::runtime_error("table missing");
     });
-    EXPECT_EQ(overrideDepth(), 0);
+    EXPECT_EQ(kittest::OverrideDepth(), 0);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], "목록을 읽지 못했습니다.");
     EXPECT_TRUE(shown[1].endsWith("\n\ntable missing")) << shown[1].toStdString();  // under the Korean lead

@@ -8,27 +8,10 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include "app/kit/CursorDepth.h"
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
-
-namespace {
-
-int overrideDepth()
-{
-    int n = 0;
-    QList<QCursor> seen;
-    while (QGuiApplication::overrideCursor()) {
-        ++n;
-        seen << *QGuiApplication::overrideCursor();
-        QGuiApplication::restoreOverrideCursor();
-    }
-    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
-        QGuiApplication::setOverrideCursor(*it);
-    return n;
-}
-
-}  // namespace
 
 class KitSaveOrTell : public ::testing::Test {
 protected:
@@ -38,7 +21,7 @@ protected:
         qvs::setDetailedMessageSink([this](qvs::MessageKind, const QString& text, const QString& details) {
             shown << text;
             detailsShown << details;
-            depthWhenShown << overrideDepth();
+            depthWhenShown << kittest::OverrideDepth();
         });
     }
     void TearDown() override
@@ -55,7 +38,7 @@ TEST_F(KitSaveOrTell, ASaveThatFailsInTheDatabaseSaysSoWithoutTheWaitCursorAndOt
     bool ran = false;
     EXPECT_TRUE(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"), [&] {
         ran = true;
-        EXPECT_EQ(overrideDepth(), 1);
+        EXPECT_EQ(kittest::OverrideDepth(), 1);
     }));
     EXPECT_TRUE(ran);
     EXPECT_TRUE(shown.isEmpty());
@@ -67,11 +50,11 @@ TEST_F(KitSaveOrTell, ASaveThatFailsInTheDatabaseSaysSoWithoutTheWaitCursorAndOt
                         "되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.");
     EXPECT_EQ(detailsShown[0], "disk full");
     EXPECT_EQ(depthWhenShown, QList<int>({0}));
-    EXPECT_EQ(overrideDepth(), 0);
+    EXPECT_EQ(kittest::OverrideDepth(), 0);
 
     EXPECT_THROW(kit::SaveOrTell(nullptr, QStringLiteral("묶음 자료를"), [] { throw std::runtime_error("bug"); }),
                  std::runtime_error);
-    EXPECT_EQ(overrideDepth(), 0);
+    EXPECT_EQ(kittest::OverrideDepth(), 0);
 }
 
 // The screen's own words for a failed write, as its form gives them: the Korean
