@@ -330,7 +330,7 @@ void TREQ060F1::fillReceiptMethods()
     ui->ne_susam2->setValue(0);
     RIMOCODMT fee;
     if (fee.SelectByKey(QStringLiteral("SSR"), QStringLiteral("S01")) > 0)
-        ui->ne_susam2->setValue(fee.DTLNME.text().trimmed().toDouble());
+        ui->ne_susam2->setValue(double(fmt::Whole(fee.DTLNME.text())));
     kit::FillCodes(ui->cbx_rcptyp, QStringLiteral("RET"), kit::FirstEntry::None);
     if (ui->cbx_rcptyp->count() > 0)
         ui->cbx_rcptyp->setCurrentIndex(0);
