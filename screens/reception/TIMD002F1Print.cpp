@@ -67,7 +67,7 @@ rprint::PrintData GatherListedRow(const ListedRow& row, const QString& CUSTNM, c
         d.TELNO1 = p.TELNO1.text();
         d.TELNO2 = p.TELNO2.text();
         d.PROGNM = p.PROGNM.text();
-        std::tie(d.SEX, d.AGE) = SexAgeOnOrNone(d.RESNO, qvs::today());
+        std::tie(d.SEX, d.AGE) = SexAgeOnVisitDay(d.RESNO, d.ORDDAT);
     }
     return d;
 }

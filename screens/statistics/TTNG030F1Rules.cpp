@@ -16,15 +16,6 @@
 
 namespace tng030 {
 
-QString SexAge(const QString& resno, int kind)
-{
-    try {
-        return SexAgeFromResidentNo(resno, kind);
-    } catch (const db::ConversionError&) {
-        return {};
-    }
-}
-
 ExtractFilter MakeFilter(const QDate& from, const QDate& to, const QString& patnum, const QString& sbk,
                          const QString& typ, const QString& knd, const QString& seq, const QString& cust,
                          bool consent, Mode mode)

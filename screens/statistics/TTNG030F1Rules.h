@@ -10,9 +10,6 @@
 
 namespace tng030 {
 
-// Sex (kind 0) or age (kind 1) of a resident number; empty for one that holds no date.
-QString SexAge(const QString& resno, int kind);
-
 enum class Mode { Cd = 0, Management = 1, Excel = 2 };  // "CD용", "관리용", "엑셀용"
 
 // The filter every tab reads: one examinee moves the from date 365 days back;

@@ -1,5 +1,6 @@
 // The student checkup statistics.
 #include "screens/statistics/TTNG040F1Rules.h"
+#include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "records/visit/FirstRounds.h"
@@ -79,8 +80,7 @@ QList<QStringList> LoadStudentVisits(const Filters& f)
         row[1] = fmt::Dashed(v.ORDDAT[i]);
         row[2] = v.PATNUM[i];
         row[3] = v.PATNME[i];
-        row[4] = tng030::SexAge(res, 0);
-        row[5] = tng030::SexAge(res, 1);
+        std::tie(row[4], row[5]) = SexAgeOnVisitDay(res, v.ORDDAT[i]);
         row[6] = stu.value(v.STATUS[i]);
         row[7] = v.PKGNME[i];
         row[8] = v.DEPTNM[i];

@@ -29,9 +29,10 @@ QList<QStringList> LoadAppraisals(const Filters& f)
     QList<QStringList> out;
     for (int i = 0; i < n; ++i) {
         const QString res = r.RESNUM[i];
+        const auto [sex, age] = SexAgeOnVisitDay(res, r.ORDDAT[i]);
         out << QStringList{QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                            res.size() >= 7 ? res.left(6) + QLatin1Char('-') + res.mid(6, 1) : res.left(6),
-                           tng030::SexAge(res, 0), tng030::SexAge(res, 1), r.EMPNUM[i], r.DEPTNM[i],
+                           sex, age, r.EMPNUM[i], r.DEPTNM[i],
                            ServiceLength(r.IPSADT[i], r.ORDDAT[i]), r.VALU01[i], r.VALU02[i], r.VALU03[i],
                            r.PKGNME[i], r.CUSTNM[i]};
     }
