@@ -159,43 +159,25 @@ void planOnceInTransaction(Handling handling, const QString& place)
     s.run(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
 }
 
-HashJoinScope::HashJoinScope(Handling handling, const QString& place)
+PlannerScope::PlannerScope(Handling handling, const QString& place, std::initializer_list<const char*> methodsOff)
 {
     Session& s = Databases::session(routeDatabase(handling, place));
     if (s.engine() != Engine::PostgreSQL)
         return;
-    s.run(QStringLiteral("SET enable_nestloop = off"));
-    s_ = &s;
-}
-
-HashJoinScope::~HashJoinScope()
-{
-    if (!s_)
-        return;
-    try {
-        s_->run(QStringLiteral("RESET enable_nestloop"));
-    } catch (const std::exception&) {
-        // Only an aborted transaction refuses it, and its rollback undoes the setting.
+    for (const char* m : methodsOff) {
+        s.run(QStringLiteral("SET %1 = off").arg(QLatin1String(m)));
+        off_.push_back(m);
     }
-}
-
-IndexLookupScope::IndexLookupScope(Handling handling, const QString& place)
-{
-    Session& s = Databases::session(routeDatabase(handling, place));
-    if (s.engine() != Engine::PostgreSQL)
-        return;
-    s.run(QStringLiteral("SET enable_seqscan = off"));
-    s.run(QStringLiteral("SET enable_sort = off"));
     s_ = &s;
 }
 
-IndexLookupScope::~IndexLookupScope()
+PlannerScope::~PlannerScope()
 {
     if (!s_)
         return;
     try {
-        s_->run(QStringLiteral("RESET enable_seqscan"));
-        s_->run(QStringLiteral("RESET enable_sort"));
+        for (const char* m : off_)
+            s_->run(QStringLiteral("RESET %1").arg(QLatin1String(m)));
     } catch (const std::exception&) {
         // Only an aborted transaction refuses it, and its rollback undoes the settings.
     }

@@ -2,6 +2,7 @@
 #include "platform/db/Databases.h"
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 namespace db {
@@ -94,20 +95,31 @@ private:
 // on the other engines, nor outside a transaction.
 void planOnceInTransaction(Handling handling = Handling::None, const QString& place = {});
 
+// While it lasts, the PostgreSQL session plans with the named planner methods
+// turned off, and sets them back when it ends; nothing on the other engines.
+class PlannerScope {
+public:
+    PlannerScope(Handling handling, const QString& place, std::initializer_list<const char*> methodsOff);
+    ~PlannerScope();
+    PlannerScope(const PlannerScope&) = delete;
+    PlannerScope& operator=(const PlannerScope&) = delete;
+
+private:
+    Session* s_ = nullptr;
+    std::vector<const char*> off_;
+};
+
 // While it lasts, PostgreSQL plans the session's statements without nested loops
 // (hash and merge joins); nothing on the other engines. For a read whose rows
 // are joined over several key columns: the planner multiplies their selectivities
 // and expects one row where thousands come, and then loops over every rule for
 // each of them.
-class HashJoinScope {
+class HashJoinScope : PlannerScope {
 public:
-    explicit HashJoinScope(Handling handling = Handling::None, const QString& place = {});
-    ~HashJoinScope();
-    HashJoinScope(const HashJoinScope&) = delete;
-    HashJoinScope& operator=(const HashJoinScope&) = delete;
-
-private:
-    Session* s_ = nullptr;
+    explicit HashJoinScope(Handling handling = Handling::None, const QString& place = {})
+        : PlannerScope(handling, place, {"enable_nestloop"})
+    {
+    }
 };
 
 // While it lasts, PostgreSQL plans the session's statements to read every table
@@ -117,15 +129,12 @@ private:
 // server before its autovacuum came) every condition looks as if it kept one row,
 // and the planner then reads a small table whole for each row before it and sorts
 // the rows it groups.
-class IndexLookupScope {
+class IndexLookupScope : PlannerScope {
 public:
-    explicit IndexLookupScope(Handling handling = Handling::None, const QString& place = {});
-    ~IndexLookupScope();
-    IndexLookupScope(const IndexLookupScope&) = delete;
-    IndexLookupScope& operator=(const IndexLookupScope&) = delete;
-
-private:
-    Session* s_ = nullptr;
+    explicit IndexLookupScope(Handling handling = Handling::None, const QString& place = {})
+        : PlannerScope(handling, place, {"enable_seqscan", "enable_sort"})
+    {
+    }
 };
 
 }  // namespace db
