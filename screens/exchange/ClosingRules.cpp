@@ -708,19 +708,19 @@ QStringList OpenCardRequests(const PaymentList& listed)
 {
     // The receipts the closing stamps: those of its lines, by the visit and the
     // number their charge rows carry (a line's RECDAT is the day of its payment).
-    QSet<QString> receipts;
+    using Receipt = std::pair<VisitKey, QString>;
+    QSet<Receipt> receipts;
     for (const PaymentRow& r : listed.rows)
         if (!r.recnum.isEmpty())
-            receipts.insert(QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.recnum}.join(u'|'));
+            receipts.insert({{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recnum});
     RQVSCARDQ q;
     const int n = q.ListOpen();
     QStringList out;
     for (int i = 0; i < n; ++i) {
         const QString day = q.ORDDAT[i].trimmed().isEmpty() ? q.PAYDAT[i].trimmed() : q.ORDDAT[i].trimmed();
-        const QString receipt = QStringList{q.PATNUM[i].trimmed(), q.EXMDAT[i].trimmed(), q.EXMSBK[i].trimmed(),
-                                            q.EXMTYP[i].trimmed(), q.EXMKND[i].trimmed(), q.EXMSEQ[i].trimmed(),
-                                            q.RECNUM[i].trimmed()}
-                                    .join(u'|');
+        const Receipt receipt{{q.PATNUM[i].trimmed(), q.EXMDAT[i].trimmed(), q.EXMSBK[i].trimmed(),
+                               q.EXMTYP[i].trimmed(), q.EXMKND[i].trimmed(), q.EXMSEQ[i].trimmed()},
+                              q.RECNUM[i].trimmed()};
         const bool onListedDay = day.isEmpty() || (day >= listed.from && day <= listed.to);
         if (onListedDay || (!q.RECNUM[i].trimmed().isEmpty() && receipts.contains(receipt)))
             out << closingCardName(q, i);
