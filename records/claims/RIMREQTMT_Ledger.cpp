@@ -312,6 +312,10 @@ int RIMREQTMT::ListInvoicedWorkplaces(const QString& from, const QString& to, co
       << "   AND " + d.isEmpty("T.DELDAT") << ") W";
     q.bind("FROM", from).bind("TO", to);
     q.orderBy("W.CUSTNM, W.CUSTCD");
+    // The claims are found by the invoice's number built from its two key columns:
+    // without statistics the planner expects one invoice and reads the group's
+    // claims once for each; hashed, they are read once.
+    const db::HashJoinScope byHash;
     return readList(q);
 }
 

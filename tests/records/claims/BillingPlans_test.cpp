@@ -172,6 +172,24 @@ TEST_P(BillingPlansWithoutStatistics, InvoicesAndReceiptsSeekTheirClaimsByTheInv
     }
 }
 
+// The invoiced workplaces of a year find the claims by each invoice's own number,
+// or read them once into a hash: sought by their group for each invoice, the
+// group's claims are read as many times as the year has invoices.
+TEST_P(BillingPlansWithoutStatistics, InvoicedWorkplacesReadTheGroupsClaimsOnce)
+{
+    for (const char* group : {"2", ""}) {
+        const PlannedOperation op = {
+            "invoiced workplaces", [group] { RIMREQTMT().ListInvoicedWorkplaces("20250101", "20251231", "", group); }};
+        const QString plan = planSteps("QVSOCSD", op).join(" | ");
+        const bool byNumber = plan.contains("IMREQUMT_TAX", Qt::CaseInsensitive);
+        const bool hashed = engine() == db::Engine::PostgreSQL && !plan.contains("Nested Loop");
+        EXPECT_TRUE(byNumber || hashed) << "group '" << group << "': " << plan.toStdString();
+    }
+    RIMREQTMT q;
+    ASSERT_EQ(q.ListInvoicedWorkplaces("20250101", "20251231", "", "2"), 10);
+    EXPECT_EQ(q.CUSTCD.at(0), "W000");
+}
+
 // The receipts of a period reach each invoice by its key and group their visits by
 // hashing: read whole for each receipt, the invoices of the year are read as many
 // times as it has receipts, and a year's visits are sorted to be grouped.
