@@ -48,14 +48,12 @@ QString req010Ymd(const QDateEdit* d)
     return d->date().toString(QStringLiteral("yyyyMMdd"));
 }
 
-// Sex or age of a resident number; empty for one that gives neither.
-QString req010SexAge(const QString& resno, int kind)
+// Sex or age of a visit's examinee on its examination day; empty for a number
+// that gives neither.
+QString req010SexAge(const ExamineeRow& e, int kind)
 {
-    try {
-        return SexAgeFromResidentNo(resno, kind);
-    } catch (const std::exception&) {
-        return {};
-    }
+    const auto [sex, age] = SexAgeOnVisitDay(e.RESNO, e.ORDDAT);
+    return kind == 0 ? sex : age;
 }
 
 int req010Radio(QWidget* box)
@@ -279,7 +277,7 @@ void TREQ010F1::AdvStringGrid1Click()
         const ExamineeRow& e = examinees_[r];
         g->setRow(int(r) + 1,
                   {QString::number(r + 1), fmt::Dashed(e.ORDDAT), e.key.PATNUM, e.PATNME,
-                   req010SexAge(e.RESNO, 0), req010SexAge(e.RESNO, 1),
+                   req010SexAge(e, 0), req010SexAge(e, 1),
                    e.CUSTYP == QLatin1String("Y") ? QStringLiteral("○") : QString(), fmt::Money(e.workplaceAmount),
                    fmt::Money(e.claimedAmount), e.PKGNME, e.INSUNO});
         total += e.workplaceAmount;
@@ -650,8 +648,8 @@ void TREQ010F1::bbt_comparClick()
         kit::AlignColumns(g, {IcWorkplace, IcCorporation}, Qt::AlignRight | Qt::AlignVCenter);
         heads[s][0]->setText(v.examinee.key.PATNUM);
         heads[s][1]->setText(v.examinee.PATNME);
-        heads[s][2]->setText(req010SexAge(v.examinee.RESNO, 0));
-        heads[s][3]->setText(req010SexAge(v.examinee.RESNO, 1));
+        heads[s][2]->setText(req010SexAge(v.examinee, 0));
+        heads[s][3]->setText(req010SexAge(v.examinee, 1));
         heads[s][4]->setText(v.examinee.CUSTYP);
         sums[s][0]->setText(fmt::Money(v.shownWorkplace));
         sums[s][1]->setText(fmt::Money(v.split.corporation));

@@ -388,8 +388,9 @@ void TIMD001F1::AdvStringGrid1Click()
     ui->pn_status->setText(status);
     ui->pn_patnme->setText(cell(DayPatnme));
     ui->pn_resno->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    const auto [sex, age] = SexAgeOnVisitDay(resno, key_.ORDDAT);
+    ui->pn_sex->setText(sex);
+    ui->pn_age->setText(age);
     ui->pn_statnm->setText(cal::StatusName(status));
     if (status == QLatin1String("A"))
         LoadSelectedVisit();

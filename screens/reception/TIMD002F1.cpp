@@ -74,14 +74,6 @@ QString imd002RowName(const StringGrid* g, int row)
     return bulk::RowName(f, row);
 }
 
-QString imd002SexAge(const QString& resno, int kind)
-{
-    try {
-        return SexAgeFromResidentNo(resno, kind);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
 
 void imd002Align(StringGrid* g, int row, const QSet<int>& centred)
 {
@@ -293,12 +285,13 @@ void TIMD002F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
+        const auto [sex, age] = SexAgeOnVisitDay(resno, r.ORDDAT[i]);
         const QStringList cells = {QString::number(row),
                                    resno.left(6) + u'-' + resno.mid(6, 1),
                                    r.PATNUM[i],
                                    r.PATNME[i],
-                                   imd002SexAge(resno, 0),
-                                   imd002SexAge(resno, 1),
+                                   sex,
+                                   age,
                                    fmt::Dashed(r.ORDDAT[i]),
                                    sbkNames.value(r.EXMSBK[i]),
                                    typNames.value(r.EXMTYP[i]),

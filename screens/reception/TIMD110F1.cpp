@@ -167,8 +167,9 @@ void TIMD110F1::AdvStringGrid1Click()
     ui->pn_patnme->setText(grid_->cells(RqPatnme, row));
     const QString resno = kept.RESNUM;
     ui->pn_resnum->setText(resno);
-    ui->pn_sextyp->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_agetyp->setText(SexAgeFromResidentNo(resno, 1));
+    const auto [sex, age] = SexAgeOnVisitDay(resno, kept.ORDDAT);
+    ui->pn_sextyp->setText(sex);
+    ui->pn_agetyp->setText(age);
     ui->ed_deptnm->setText(grid_->cells(RqDeptnm, row));
     ui->mm_remark->setPlainText(grid_->cells(RqRemark, row));
     ui->ed_calnme->setText(grid_->cells(RqCalnme, row));

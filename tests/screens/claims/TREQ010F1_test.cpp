@@ -189,6 +189,20 @@ TEST_P(BillingScreenTest, ClaimedAmountsAreTypedAppliedAndStoredThenClaimedAndCa
 
 // A workplace row is claimed whole: a visit left out of 적용 goes into the claim
 // at its stored 청구금액 0, beside the one applied.
+// A visit of 2025 listed in 2027 shows the age its examinee had on the
+// examination day, in the list and in the comparison.
+TEST_P(BillingScreenTest, ExamineesShowTheirAgeOnTheExaminationDay)
+{
+    putComparedItems();
+    day_->moveTo(QDate(2027, 1, 4));
+    drive::Screen<TREQ010F1> screen;
+    compareFirstVisit(screen);
+    StringGrid* g = screen.get<StringGrid>("AdvStringGrid2");
+    EXPECT_EQ(g->cells(TREQ010F1::EcPatnum, 1), "P1");
+    EXPECT_EQ(g->cells(TREQ010F1::EcAge, 1), "45");  // born 1980-01-01, examined 2025-03-05
+    EXPECT_EQ(screen.get<QLabel>("pn_agetp1")->text(), "45");
+}
+
 TEST_P(BillingScreenTest, AClaimTakesEveryVisitOfItsRowAVisitNotAppliedAtZero)
 {
     drive::Screen<TREQ010F1> screen;
