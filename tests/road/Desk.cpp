@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,6 +294,12 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
         // The rest in cash: 현금결제 takes what is left, 승인.
         drive::click(w, "rg_rcptyp_0");
         cashDue = deskAmount(w, "ned_casamt");
+        // A fraction of a won pasted there is taken back in words.
+        auto* cash = drive::get<TNumEdit>(w, "ned_casamt");
+        cash->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("2500.5"));
+        cash->paste();
+        EXPECT_EQ(deskAmount(w, "ned_casamt"), cashDue);
         EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled for the rest";
         drive::click(w, "bbt_recsav");
         listed << rows(list, {2, 3, 4, 5, 6});
@@ -322,6 +329,7 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
     EXPECT_EQ(windows.count(QStringLiteral("ReportNoPrinter")), 0) << windows.join(" / ").toStdString();
     EXPECT_EQ(messages, (QStringList{QStringLiteral("%1(%2)님의 자료를 카드승인을 요청 하시겠습니까?.").arg(who.name, patnum),
                                      QStringLiteral("정상승인 : 테스트 승인"),
+                                     QStringLiteral("현금수납에는 소수점 없이 원 단위의 금액을 입력하십시오."),
                                      QStringLiteral("%1(%2)님의 자료를 수납 하시겠습니까?.").arg(who.name, patnum)}));
     messages.clear();
     // Closed, the payment window leaves the desk showing what it took.
