@@ -1,9 +1,9 @@
 #pragma once
-// Amounts and dates as the screens and forms show them, and the one reader
-// of an amount text.
+// Amounts and dates as the screens and forms show them (the one reader of an
+// amount text is platform/core/Amount.h, which the record classes read with too).
 #include <QString>
 #include <QtGlobal>
-#include <optional>
+#include "platform/core/Amount.h"
 
 class QDate;
 
@@ -17,23 +17,6 @@ QString Money(qint64 amount);
 QString Money(const QString& amount);
 // As Money, but 0 (and blank) shows as an empty cell.
 QString MoneyBlankZero(qint64 amount);
-// The one rounding of the won: a fraction of a won goes half away from zero
-// (12.5 -> 13, -12.5 -> -13, 12.4 -> 12); not finite or beyond qint64 is 0.
-qint64 RoundWon(double won);
-
-// What an amount's fraction of a won becomes when it is read.
-enum class Fraction {
-    RoundWon,  // rounded by RoundWon: a stored or computed amount
-    Refuse,    // no amount: the clerk types whole won only
-};
-// The one reader of an amount (or count) text, stored, shown or typed.
-// Accepted: blanks around it, a sign, digits with thousands commas, a fraction
-// after a point (and an exponent, as an engine may write a number). Blank is 0.
-// Nothing for a text that is no number (a blank or a unit inside: "1 000",
-// "12원"), not finite, beyond qint64, or with a fraction `fraction` refuses.
-std::optional<qint64> Amount(const QString& text, Fraction fraction = Fraction::RoundWon);
-// Amount of a list or a stored row, where a text that is no amount counts 0.
-qint64 Whole(const QString& amount);
 // The clerk's words for an amount field holding no whole won.
 QString NotWholeWonWords(const QString& caption);
 

@@ -1,4 +1,5 @@
 #include "platform/db/Value.h"
+#include "platform/core/Amount.h"
 #include "platform/db/Errors.h"
 #include <QLocale>
 #include <charconv>
@@ -106,6 +107,13 @@ int significantDigits(QStringView t)
 }
 
 }  // namespace
+
+qint64 storedAmount(const QString& text, const QString& column, const QString& table)
+{
+    if (const std::optional<qint64> v = fmt::Amount(text))
+        return *v;
+    throw ConversionError::notNumber(text, column, table);
+}
 
 double toNumber(const QString& s, const QString& column)
 {

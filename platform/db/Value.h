@@ -57,6 +57,10 @@ bool readNumber(QByteArrayView utf8, double& out);
 // A number typed or read as text, surrounding blanks ignored, as Value::numeric
 // reads it (digits, a sign and a point); throws ConversionError.
 double toNumber(const QString& s, const QString& column = {});
+// An amount a row holds, read by fmt::Amount (blank 0, a fraction rounded to the
+// won); ConversionError naming column (and table) for a text that is no amount.
+qint64 storedAmount(const QString& text, const QString& column = {}, const QString& table = {});
+
 // The highest whole number every engine keeps exactly (15 digits).
 constexpr qint64 kMostWholeNumber = 999'999'999'999'999;
 

@@ -15,11 +15,6 @@ QString wonText(qint64 won)
     return QLocale(QLocale::English).toString(qlonglong(won));
 }
 
-qint64 storedWon(const QString& text)
-{
-    return qRound64(text.trimmed().toDouble());
-}
-
 QString claimNoLongerListed(const QString& reqnum, bool found, const QString& deldat, const QString& taxnum,
                             const QString& taxtyp, bool shownMarked)
 {

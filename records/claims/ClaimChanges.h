@@ -16,8 +16,6 @@ QString changedSinceListed(const QString& subject, const QString& notDone, const
 
 // A won amount with thousands separators ("1,234,000").
 QString wonText(qint64 won);
-// A stored amount as whole won.
-qint64 storedWon(const QString& text);
 
 // Why a claim listed for an invoice (shown marked for it or not) is no longer as
 // listed, from its stored head (`found` false: gone): gone, cancelled, issued on

@@ -1,7 +1,8 @@
 #include "records/claims/LedgerReceipts.h"
+#include "platform/core/Amount.h"
 #include "records/claims/ClosedUnits.h"
 #include <QDate>
-#include <cmath>
+#include <algorithm>
 #include "platform/core/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -16,10 +17,7 @@ namespace claims {
 namespace {
 
 // A stored amount in whole won; empty counts 0.
-qint64 numericWon(const QString& amount)
-{
-    return amount.trimmed().isEmpty() ? 0 : qint64(std::llround(db::Value::numeric(amount).number));
-}
+qint64 numericWon(const QString& amount) { return db::storedAmount(amount); }
 
 QString won(qint64 v) { return QString::number(v); }
 
@@ -86,15 +84,10 @@ Checked check(const LedgerReceipt& r)
 
 bool parseWon(const QString& text, qint64& value)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    if (t.isEmpty()) {
-        value = 0;
-        return true;
-    }
-    bool ok = false;
-    value = t.toLongLong(&ok);
-    return ok;
+    const std::optional<qint64> v = fmt::Amount(text, fmt::Fraction::Refuse);
+    if (v)
+        value = *v;
+    return v.has_value();
 }
 
 bool isDay(const QString& ymd)

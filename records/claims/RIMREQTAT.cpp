@@ -1,5 +1,4 @@
 #include "records/claims/RIMREQTAT.h"
-#include <cmath>
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Value.h"
@@ -50,7 +49,7 @@ IMREQTMTRow invoiceTotals(const QString& taxdat, const QString& taxnum)
     return row;
 }
 
-double wholeWon(const QString& amount) { return amount.isEmpty() ? 0 : std::round(db::Value::numeric(amount).number); }
+qint64 wholeWon(const QString& amount) { return db::storedAmount(amount); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "records/claims/RIMREQTMT.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Value.h"
@@ -73,14 +74,13 @@ void claimsToInvoice(Query& q, const QString& reqgrp, const QString& reqdat, con
     q.bind("REQGRP", reqgrp).bind("REQDAT", reqdat).bind("REQDT2", reqdt2).bind("SAUPNO", custcd);
 }
 
-// The sum of texts holding numbers; an empty one counts 0.
+// The sum of texts holding amounts; an empty one counts 0.
 QString sumOfTexts(const QStringList& texts, const char* column)
 {
-    double sum = 0;
+    qint64 sum = 0;
     for (const QString& t : texts)
-        if (!t.isEmpty())
-            sum += db::Value::numeric(t, QLatin1String(column)).number;
-    return QString::number(sum, 'f', 0);
+        sum += db::storedAmount(t, QLatin1String(column));
+    return QString::number(sum);
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ QStringList issueChanges(const QString& reqgrp, const std::vector<RIMREQTMT::Lis
 {
     QHash<QString, std::pair<qint64, qint64>> now;
     for (int i = 0; i < n; ++i)
-        now.insert(r.at(0, i).trimmed(), {claims::storedWon(r.at(1, i)), claims::storedWon(r.at(2, i))});
+        now.insert(r.at(0, i).trimmed(), {fmt::Whole(r.at(1, i)), fmt::Whole(r.at(2, i))});
     QStringList changes;
     QSet<QString> shown;
     for (const RIMREQTMT::ListedClaim& c : listed) {

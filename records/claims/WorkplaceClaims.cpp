@@ -1,4 +1,5 @@
 #include "records/claims/WorkplaceClaims.h"
+#include "platform/core/Amount.h"
 #include "platform/db/Errors.h"
 #include "records/claims/ClaimChanges.h"
 #include "platform/db/Transaction.h"
@@ -16,11 +17,7 @@ namespace {
 
 qint64 wholeAmount(const QString& text)
 {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw db::ConversionError::notNumber(text, QStringLiteral("CRQAMT"), QStringLiteral("IMRESVMT"));
-    return v;
+    return db::storedAmount(text, QStringLiteral("CRQAMT"), QStringLiteral("IMRESVMT"));
 }
 
 bool visitExists(const BilledVisit& v)
@@ -70,10 +67,10 @@ void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
             changes << who + QStringLiteral(": 청구번호 %1 → %2")
                                  .arg(v->shown.CRQNUM.trimmed().isEmpty() ? QStringLiteral("없음") : v->shown.CRQNUM,
                                       crqnum.isEmpty() ? QStringLiteral("없음") : crqnum);
-        const qint64 claimed = storedWon(held.CRQAMT[i]);
+        const qint64 claimed = fmt::Whole(held.CRQAMT[i]);
         if (claimed != v->shown.CRQAMT)
             changes << who + QStringLiteral(": 청구금액 %1 → %2").arg(wonText(v->shown.CRQAMT), wonText(claimed));
-        const qint64 workplace = storedWon(held.CSTAMT[i]) + storedWon(held.CADAMT[i]);
+        const qint64 workplace = fmt::Whole(held.CSTAMT[i]) + fmt::Whole(held.CADAMT[i]);
         if (workplace != v->shown.workplaceAmount)
             changes << who +
                            QStringLiteral(": 사업장금액 %1 → %2").arg(wonText(v->shown.workplaceAmount), wonText(workplace));
@@ -189,7 +186,7 @@ QString invoiceChanged(const RIMREQTMT& invoice, const InvoiceSeen& seen, const 
     if (!seen.known)
         return {};
     QStringList changes;
-    const qint64 amount = storedWon(invoice.TAXAMT.text());
+    const qint64 amount = fmt::Whole(invoice.TAXAMT.text());
     if (amount != seen.TAXAMT)
         changes << QStringLiteral("매출금액: %1 → %2").arg(wonText(seen.TAXAMT), wonText(amount));
     if (invoice.RECDAT.text().trimmed() != seen.RECDAT.trimmed())
@@ -286,7 +283,7 @@ void markClaimsForInvoice(const QString& reqgrp, const std::vector<RIMREQTMT::Li
             changes << why;
         // A claim gone, cancelled or invoiced elsewhere is named by that alone.
         if (i >= 0 && deldat.trimmed().isEmpty() && taxnum.trimmed().isEmpty())
-            claimAmountChanges(changes, c, storedWon(held.REQAMT[i]), storedWon(held.REQCNT[i]));
+            claimAmountChanges(changes, c, fmt::Whole(held.REQAMT[i]), fmt::Whole(held.REQCNT[i]));
     }
     if (!changes.isEmpty())
         throw ClaimsChangedSinceListed(changes, selected ? QStringLiteral("세금계산서 발행 자료에 등록하지")

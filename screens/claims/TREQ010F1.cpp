@@ -322,7 +322,7 @@ void TREQ010F1::writeBackEditor()
 {
     if (editorRow_ < 1 || editorRow_ > int(examinees_.size()))
         return;
-    const qint64 v = qRound64(ui->ne_reqamt->Value());
+    const qint64 v = fmt::RoundWon(ui->ne_reqamt->Value());
     examinees_[size_t(editorRow_ - 1)].claimedAmount = v;
     ui->AdvStringGrid2->setCells(EcClaimed, editorRow_, fmt::Money(v));
 }
@@ -387,7 +387,7 @@ void TREQ010F1::bbt_jugallClick()
         return;
     }
     const bool fixed = ui->cbx_acptyp->isChecked();
-    const qint64 discount = qRound64(ui->ne_perval->Value());
+    const qint64 discount = fmt::RoundWon(ui->ne_perval->Value());
     if (fixed && discount <= 0) {
         qvs::showMessage(this, kApplyNoAmountMessage);
         ui->ne_perval->setFocus();

@@ -548,7 +548,7 @@ void TREQ050F1::closeAmountEditor(bool save)
 {
     if (!ui->ne_reqamt->isVisible())
         return;
-    const qint64 amount = qRound64(ui->ne_reqamt->Value());
+    const qint64 amount = fmt::RoundWon(ui->ne_reqamt->Value());
     ui->ne_reqamt->hide();
     ui->ne_reqamt->setValue(0);
     const int i = req050Current(ui->AdvStringGrid3, claims_.invoices);
@@ -590,7 +590,7 @@ void TREQ050F1::bbt_insert2Click()
     if (!qvs::askWarning(this, QStringLiteral("전표생성을 진행하시겠습니까?")))
         return;
     const InvoiceRow v = issued_[size_t(i)];
-    qint64 amount = qRound64(ui->ne_taxam2->Value());
+    qint64 amount = fmt::RoundWon(ui->ne_taxam2->Value());
     if (req050Radio(ui->rg_taxtp2) == 0)
         amount = -qAbs(amount);
     claims::InvoiceWrite made;

@@ -956,7 +956,7 @@ void TIMA070F1::SaveGroup()
     }
     if (AmountRefused(ui->ne_pkgamt) || AmountRefused(ui->ne_cstamt))
         return;
-    const qint64 pkg = std::llround(ui->ne_pkgamt->Value()), cst = std::llround(ui->ne_cstamt->Value());
+    const qint64 pkg = fmt::RoundWon(ui->ne_pkgamt->Value()), cst = fmt::RoundWon(ui->ne_cstamt->Value());
     const QString proposed =
         ui->pn_newcod->text().isEmpty() ? QString() : ima070::GroupCode(ui->pn_newcod->text().toLongLong());
     ima070::SavedGroup saved;
@@ -1047,7 +1047,7 @@ void TIMA070F1::AdvStringGrid13Click()
         pair->chosen()->setCells(ExtraCode, i + 1, items.EXMCOD[i]);
         sum += ima070::ParseAmount(items.EXMAMT[i]).value_or(0);
     }
-    ui->pn_cadamt->setText(ima070Money(std::llround(sum)));
+    ui->pn_cadamt->setText(ima070Money(fmt::RoundWon(sum)));
     RIMCITEMT free;
     const int n = free.ListSelectableItems(year(), cust, kind, {});
     pair->setRows(PairSide::Choosable, n);
@@ -1064,7 +1064,7 @@ void TIMA070F1::ne_cadamtEnter()
     const QString kind = cell(kinds, ListCode);
     if (cell(ui->AdvStringGrid10, ListName).isEmpty() || kind.isEmpty() || AmountRefused(ui->ne_cadamt))
         return;
-    const qint64 amount = std::llround(ui->ne_cadamt->Value());
+    const qint64 amount = fmt::RoundWon(ui->ne_cadamt->Value());
     bool inserted = false;
     if (!kit::WriteOrTell(this, QStringLiteral("추가금액을 저장하지 못했습니다."), [&] {
             inserted = ima070::StoreYearlyAmount(year(), cell(ui->AdvStringGrid10, ListCode), kind, amount);

@@ -1,5 +1,6 @@
 #include "screens/reception/FeeTableRules.h"
 
+#include "app/kit/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMESTIMT.h"
 #include "records/clinical/RIMESTIPT.h"
@@ -7,7 +8,6 @@
 #include "records/master/RIMCUSTMT.h"
 #include "screens/reception/PaymentRules.h"
 
-#include <cmath>
 
 namespace fee {
 
@@ -56,7 +56,7 @@ GroupAmounts ComputeGroupAmounts(const std::vector<ItemSum>& sums, double DISRAT
     if (k <= 1)
         W += E;
     if (DISRAT > 0)
-        W = qint64(std::llround(double(W) * (100.0 - DISRAT) / 100.0));
+        W = fmt::RoundWon(double(W) * (100.0 - DISRAT) / 100.0);
     W = pay::RoundTens(W);
     I = pay::RoundTens(I);
     g.CSTAMT = W;

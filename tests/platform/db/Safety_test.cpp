@@ -421,6 +421,18 @@ TEST(NumberTexts, DigitsASignAndAPointWhereTheColumnHasAScale)
     EXPECT_EQ(db::toNumber(" 12.5 "), 12.5);
     for (const char* refused : {"1e308", "0x10", "inf", "nan", "", " "})
         EXPECT_FALSE(accepts([&] { db::toNumber(refused); })) << refused;
+    // An amount a row holds is read as every amount is: blank 0, a fraction (as an
+    // engine may write a sum) rounded to the won; a text that is no amount names its column.
+    const std::pair<const char*, qint64> stored[] = {{"", 0}, {" 1500 ", 1500}, {"1500.0", 1500}, {"2500.5", 2501},
+                                                    {"-2500.5", -2501}, {"1,500", 1500}, {"1.5e3", 1500}};
+    for (const auto& [text, won] : stored)
+        EXPECT_EQ(db::storedAmount(text, "RECAMT"), won) << text;
+    try {
+        db::storedAmount("12원", "RECAMT", "IMREQTAT");
+        ADD_FAILURE() << "no amount read";
+    } catch (const db::ConversionError& e) {
+        EXPECT_TRUE(e.detail().contains("RECAMT")) << e.detail().toStdString();
+    }
 }
 
 TEST_P(Safety, ADatabaseOfAnEarlierVersionGetsTheColumnsDeclaredSinceAndKeepsItsRows)
