@@ -2,6 +2,7 @@
 
 #include "app/card/CardRequest.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/Format.h"
 #include "app/kit/WonEdit.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/DialogRegistry.h"
@@ -81,8 +82,8 @@ PaymentPanel::PaymentPanel(QWidget* root)
     casamt->setReadOnly(false);  // the form shown: cash, taken as 현금수납 shows it
     QObject::connect(rcptyp, &QButtonGroup::idClicked, root, [this](int) { applyForm(); });
     cadcod->setEnabled(false);
-    GuardAmount(recamt, [this] { return qint64(misamt->Value()); });
-    GuardAmount(casamt, [this] { return qint64(misamt->Value()); }, QStringLiteral("현금수납"));
+    GuardAmount(recamt, [this] { return fmt::RoundWon(misamt->Value()); });
+    GuardAmount(casamt, [this] { return fmt::RoundWon(misamt->Value()); }, QStringLiteral("현금수납"));
 }
 
 void PaymentPanel::clear()
@@ -99,7 +100,7 @@ void PaymentPanel::clear()
 
 qint64 PaymentPanel::receiptCharge() const
 {
-    return shown_.receiptPKGAMT + qint64(padamt->Value()) + qint64(cadamt->Value());
+    return shown_.receiptPKGAMT + fmt::RoundWon(padamt->Value()) + fmt::RoundWon(cadamt->Value());
 }
 
 void PaymentPanel::showAmounts(const Panels& p)
@@ -214,10 +215,10 @@ bool PaymentPanel::readyForCash(QWidget* parent)
 
 bool PaymentPanel::cashAmountTaken(QWidget* parent) const
 {
-    const qint64 balance = qint64(misamt->Value());
+    const qint64 balance = fmt::RoundWon(misamt->Value());
     if (form() != Cash || balance < 1)
         return true;
-    const std::optional<QString> refused = AmountRefusal(qint64(casamt->Value()), balance, QStringLiteral("현금수납"));
+    const std::optional<QString> refused = AmountRefusal(fmt::RoundWon(casamt->Value()), balance, QStringLiteral("현금수납"));
     if (!refused)
         return true;
     qvs::showMessage(parent, *refused);
@@ -254,10 +255,10 @@ CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visi
         ev.PKGAMT = shown_.receiptPKGAMT;
         ev.CSTAMT = 0;
         ev.INSAMT = shown_.receiptINSAMT;
-        ev.CADAMT = qint64(cadamt->Value());
-        ev.PADAMT = qint64(padamt->Value());
+        ev.CADAMT = fmt::RoundWon(cadamt->Value());
+        ev.PADAMT = fmt::RoundWon(padamt->Value());
         // What the form's panel shows, never more than the balance; the rest stays owed.
-        const qint64 balance = std::max<qint64>(0, qint64(misamt->Value()));
+        const qint64 balance = std::max<qint64>(0, fmt::RoundWon(misamt->Value()));
         const qint64 shown = qint64(form() == Cash ? casamt->Value() : caramt->Value());
         const qint64 taken = balance < 1 ? balance : std::clamp<qint64>(shown, 0, balance);
         ev.CASAMT = form() == Cash ? taken : 0;
@@ -300,7 +301,7 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
 {
     const bool paying = in.selType == QLatin1String("N");
     if (paying) {
-        if (const std::optional<QString> refused = AmountRefusal(qint64(recamt->Value()), qint64(misamt->Value()))) {
+        if (const std::optional<QString> refused = AmountRefusal(fmt::RoundWon(recamt->Value()), fmt::RoundWon(misamt->Value()))) {
             qvs::showMessage(parent, *refused);
             recamt->setFocus();
             recamt->selectAll();

@@ -31,7 +31,7 @@ static const QString actBreak = QStringLiteral("\r\n\r\n");
 static QString actDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
 
-static qint64 actAmount(TNumEdit* e) { return e ? qint64(e->Value()) : 0; }
+static qint64 actAmount(TNumEdit* e) { return e ? fmt::RoundWon(e->Value()) : 0; }
 
 void TIMD010F1::connectActions()
 {

@@ -398,7 +398,7 @@ void TIMD070F1::AdvStringGrid1Click()
     // An owed row is taken in cash unless the clerk chooses otherwise: the form a
     // paid row showed is not carried over.
     panel_->chooseForm(pay::Cash);
-    panel_->putIntoForm(qint64(panel_->misamt->Value()));
+    panel_->putIntoForm(fmt::RoundWon(panel_->misamt->Value()));
     panel_->applyForm();
 }
 
