@@ -20,6 +20,13 @@ struct VisitKey {
         return {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ};
     }
 
+    // The key of row `i` of a record's list read.
+    template <class Record>
+    static VisitKey at(const Record& r, int i)
+    {
+        return {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
+    }
+
     // The six columns with their values, for where().
     std::vector<db::Col> cols() const;
 

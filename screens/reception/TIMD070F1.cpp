@@ -246,12 +246,12 @@ void TIMD070F1::bbt_SelectClick()
             for (int i = 0; i < n; ++i) {
                 const cashier::UnpaidRow& u = lists.unpaid[size_t(i)];
                 const int row = i + 1;
-                grid1_->setRow(row, {QString::number(row), u.PATNUM, u.PATNME, imd070Resno(u.RESNO),
+                grid1_->setRow(row, {QString::number(row), u.key.PATNUM, u.PATNME, imd070Resno(u.RESNO),
                                      fmt::Money(u.balance), u.CUSTNM, u.PKGNME, u.kindName, u.roundName});
-                grid1_->setRow(row,
-                               {u.EXMDAT, u.EXMSBK, u.EXMTYP, u.EXMKND, u.EXMSEQ, u.RECDAT, u.RECNUM, u.RECEID,
-                                u.PKGCOD, u.PKGAMT, u.CSTAMT, u.INSAMT, u.PADAMT, u.CADAMT, u.CASAMT, u.CARAMT,
-                                u.STATUS, u.INSUNO, u.ADDTYP, u.CUSTCD, u.kindNames, u.RCPTYP},
+                grid1_->setRow(row, {u.key.EXMDAT, u.key.EXMSBK, u.key.EXMTYP, u.key.EXMKND, u.key.EXMSEQ, u.RECDAT,
+                                     u.RECNUM,     u.RECEID,     u.PKGCOD,     u.PKGAMT,     u.CSTAMT,     u.INSAMT,
+                                     u.PADAMT,     u.CADAMT,     u.CASAMT,     u.CARAMT,     u.STATUS,     u.INSUNO,
+                                     u.ADDTYP,     u.CUSTCD,     u.kindNames,  u.RCPTYP},
                                UnpaidExmdat);
                 imd070Align(grid1_, row, UnpaidResno, UnpaidBalance, UnpaidBalance);
             }
@@ -270,10 +270,10 @@ void TIMD070F1::bbt_SelectClick()
             for (int i = 0; i < m; ++i) {
                 const cashier::PaidRow& p = paid_[size_t(i)];
                 const int row = i + 1;
-                grid2_->setRow(row, {QString::number(row), fmt::Dashed(p.RCPDAT), p.PATNUM, p.PATNME,
-                                     imd070Resno(p.RESNO), fmt::Money(p.cash + p.card), fmt::Money(p.cash),
-                                     fmt::Money(p.card), fmt::Money(p.open), p.CUSTNM, p.PKGNME, p.kindName,
-                                     p.roundName});
+                grid2_->setRow(
+                    row, {QString::number(row), fmt::Dashed(p.RCPDAT), p.key.PATNUM, p.PATNME, imd070Resno(p.RESNO),
+                          fmt::Money(p.cash + p.card), fmt::Money(p.cash), fmt::Money(p.card), fmt::Money(p.open),
+                          p.CUSTNM, p.PKGNME, p.kindName, p.roundName});
                 imd070Align(grid2_, row, PaidResno, PaidReceived, PaidOpen);
             }
             ui->pn_casamt->setText(fmt::Money(lists.cash));
@@ -331,7 +331,7 @@ void TIMD070F1::bbt_SelectClick()
                      r.sameDay ? QString() : dashed(r.RECDAT),
                      r.kindNames,
                      imd070Resno(r.RESNO),
-                     r.PATNUM,
+                     r.key.PATNUM,
                      r.PATNME,
                      dashed(r.ORDDAT),
                      r.cashRow ? commas(r.cash) : r.cardRow ? commas(r.card) : QString(),
@@ -416,7 +416,7 @@ void TIMD070F1::AdvStringGrid2Click()
     ui->bbt_print->setEnabled(true);
     ui->pn_seltyp->setText(QStringLiteral("Y"));
     const cashier::PaidRow& r = paid();
-    key_ = {c2(PaidPatnum), r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.RECDAT, r.RECNUM};
+    key_ = {r.key, r.RECDAT, r.RECNUM};
     ui->pn_patnum->setText(c2(PaidPatnum));
     ui->pn_patnme->setText(c2(PaidName));
     ui->pn_resno->setText(QString(c2(PaidResno)).remove(u'-'));
@@ -640,9 +640,10 @@ void TIMD070F1::AdvStringGrid3DblClick()
     if (grid3_->currentRow() < 1 || c3(PeriodResno).isEmpty())
         return;
     const cashier::PeriodRow& r = period();
-    if (r.PATNUM.isEmpty())
+    if (r.key.PATNUM.isEmpty())
         return;
-    if (!pay::Ask(this, c3(PeriodName) + u'(' + r.PATNUM + QStringLiteral(")님의 수납 영수증을 발행 하시겠습니까?.")))
+    if (!pay::Ask(this,
+                  c3(PeriodName) + u'(' + r.key.PATNUM + QStringLiteral(")님의 수납 영수증을 발행 하시겠습니까?.")))
         return;
     receipt::DailyValues v;
     v.payDate = fmt::Dashed(r.RECDAT);
@@ -651,9 +652,9 @@ void TIMD070F1::AdvStringGrid3DblClick()
     v.resno = c3(PeriodResno);
     v.payForm = c3(PeriodForm);
     v.patnme = c3(PeriodName);
-    v.patnum = r.PATNUM;
+    v.patnum = r.key.PATNUM;
     // The line's own money: the cash line of a row carrying both shows no card.
-    pay::ChargeReceipt(v, {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ}, r.ORDDT2, r.ORDNUM, r.cardRow);
+    pay::ChargeReceipt(v, r.key, r.ORDDT2, r.ORDNUM, r.cardRow);
     printReceipt(v);
 }
 

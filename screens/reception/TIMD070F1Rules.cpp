@@ -17,12 +17,11 @@ DailyLists LoadDailyLists(const QString& from, const QString& to, const QString&
     RIMRESVMT u;
     const int n = u.ListWithReceipts(from, to, {}, {}, {}, {}, CUSTCD, QStringLiteral("N"), {});
     for (int i = 0; i < n; ++i) {
-        UnpaidRow r{u.PATNUM[i], u.PATNME[i], u.RESNO[i],  u.CUSTNM[i], u.PKGNME[i], u.EXMDAT[i], u.EXMSBK[i],
-                    u.EXMTYP[i], u.EXMKND[i], u.EXMSEQ[i], u.RECDAT[i], u.RECNUM[i], u.RECEID[i], u.PKGCOD[i],
-                    u.PKGAMT[i], u.CSTAMT[i], u.INSAMT[i], u.PADAMT[i], u.CADAMT[i], u.CASAMT[i], u.CARAMT[i],
-                    u.STATUS[i], u.INSUNO[i], u.ADDTYP[i], u.CUSTCD[i], u.RCPTYP[i]};
-        r.kindName = knd.value(r.EXMKND);
-        r.roundName = seq.value(r.EXMSEQ);
+        UnpaidRow r{VisitKey::at(u, i), u.PATNME[i], u.RESNO[i],  u.CUSTNM[i], u.PKGNME[i], u.RECDAT[i], u.RECNUM[i],
+                    u.RECEID[i],        u.PKGCOD[i], u.PKGAMT[i], u.CSTAMT[i], u.INSAMT[i], u.PADAMT[i], u.CADAMT[i],
+                    u.CASAMT[i],        u.CARAMT[i], u.STATUS[i], u.INSUNO[i], u.ADDTYP[i], u.CUSTCD[i], u.RCPTYP[i]};
+        r.kindName = knd.value(r.key.EXMKND);
+        r.roundName = seq.value(r.key.EXMSEQ);
         r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);
         r.balance = pay::UnpaidBalance(fmt::Whole(r.PKGAMT), fmt::Whole(r.PADAMT), fmt::Whole(r.CSTAMT),
                                        fmt::Whole(r.INSAMT), fmt::Whole(r.CASAMT), fmt::Whole(r.CARAMT));
@@ -33,15 +32,14 @@ DailyLists LoadDailyLists(const QString& from, const QString& to, const QString&
     const int m = p.ListWithReceipts(from, to, {}, {}, {}, {}, CUSTCD, QStringLiteral("Y"),
                                      ownWorkstation ? QStringLiteral("Y") : QString());
     for (int i = 0; i < m; ++i) {
-        PaidRow r{p.PATNUM[i], p.PATNME[i], p.RESNO[i],  p.CUSTNM[i], p.PKGNME[i], p.RCPDAT[i], p.EXMDAT[i],
-                  p.EXMSBK[i], p.EXMTYP[i], p.EXMKND[i], p.EXMSEQ[i], p.RECDAT[i], p.RECNUM[i], p.RECEID[i],
-                  p.PKGCOD[i], p.PKGAMT[i], p.CSTAMT[i], p.INSAMT[i], p.PADAMT[i], p.CADAMT[i], p.CASAMT[i],
-                  p.CARAMT[i], p.CARDCD[i], p.CARDNO[i], p.CARDNM[i], p.CARDYM[i], p.CARDHB[i], p.CARDAP[i],
-                  p.CARDAT[i], p.JNPYNO[i], p.MEIPCD[i], p.MEIPNM[i], p.MEIPNO[i], p.GAMGNO[i], p.ANSCOD[i],
-                  p.ANSMSG[i], p.MAGDAT[i], p.MAGAID[i], p.STATUS[i], p.INSUNO[i], p.ADDTYP[i], p.CUSTCD[i],
-                  p.VANTYP[i], p.VANSEQ[i], p.CARTYP[i]};
-        r.kindName = knd.value(r.EXMKND);
-        r.roundName = seq.value(r.EXMSEQ);
+        PaidRow r{VisitKey::at(p, i), p.PATNME[i], p.RESNO[i],  p.CUSTNM[i], p.PKGNME[i], p.RCPDAT[i], p.RECDAT[i],
+                  p.RECNUM[i],        p.RECEID[i], p.PKGCOD[i], p.PKGAMT[i], p.CSTAMT[i], p.INSAMT[i], p.PADAMT[i],
+                  p.CADAMT[i],        p.CASAMT[i], p.CARAMT[i], p.CARDCD[i], p.CARDNO[i], p.CARDNM[i], p.CARDYM[i],
+                  p.CARDHB[i],        p.CARDAP[i], p.CARDAT[i], p.JNPYNO[i], p.MEIPCD[i], p.MEIPNM[i], p.MEIPNO[i],
+                  p.GAMGNO[i],        p.ANSCOD[i], p.ANSMSG[i], p.MAGDAT[i], p.MAGAID[i], p.STATUS[i], p.INSUNO[i],
+                  p.ADDTYP[i],        p.CUSTCD[i], p.VANTYP[i], p.VANSEQ[i], p.CARTYP[i]};
+        r.kindName = knd.value(r.key.EXMKND);
+        r.roundName = seq.value(r.key.EXMSEQ);
         r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);
         r.cash = fmt::Whole(r.CASAMT);
         r.card = fmt::Whole(r.CARAMT);
@@ -66,16 +64,13 @@ PeriodList LoadPeriodList(const QString& from, const QString& to, const QString&
     kit::OnceEach<QString> kindNames([&knd](const QString& pkgcod) { return pay::PackageKindNames(pkgcod, knd); });
     kit::OnceEach<qint64> won([](const QString& text) { return fmt::Whole(text); });
     const QStringList &RECDAT = m.RECDAT.list(), &ORDDAT = m.ORDDAT.list(), &RESNO = m.RESNO.list(),
-                      &PATNUM = m.PATNUM.list(), &PATNME = m.PATNME.list(), &EDITIPS = m.EDITIP.list(),
-                      &EXMDAT = m.EXMDAT.list(), &EXMSBK = m.EXMSBK.list(), &EXMTYP = m.EXMTYP.list(),
-                      &EXMKND = m.EXMKND.list(), &EXMSEQ = m.EXMSEQ.list(), &ORDDT2 = m.ORDDT2.list(),
+                      &PATNME = m.PATNME.list(), &EDITIPS = m.EDITIP.list(), &ORDDT2 = m.ORDDT2.list(),
                       &ORDNUM = m.ORDNUM.list(), &PKGCOD = m.PKGCOD.list(), &CASAMT = m.CASAMT.list(),
                       &CARAMT = m.CARAMT.list();
     QString lastDay;
     for (int i = 0; i < n; ++i) {
-        PeriodRow r{RECDAT.value(i), ORDDAT.value(i), RESNO.value(i),  PATNUM.value(i), PATNME.value(i),
-                    EDITIPS.value(i), EXMDAT.value(i), EXMSBK.value(i), EXMTYP.value(i), EXMKND.value(i),
-                    EXMSEQ.value(i), ORDDT2.value(i), ORDNUM.value(i)};
+        PeriodRow r{VisitKey::at(m, i), RECDAT.value(i),  ORDDAT.value(i), RESNO.value(i),
+                    PATNME.value(i),    EDITIPS.value(i), ORDDT2.value(i), ORDNUM.value(i)};
         const QString pkgcod = PKGCOD.value(i);
         r.kindNames = kindNames(pkgcod);
         r.sameDay = r.RECDAT == lastDay;

@@ -4,14 +4,16 @@
 // read once with its balances and totals.
 #include <QString>
 #include <vector>
+#include "records/visit/VisitKey.h"
 
 namespace cashier {
 
 // A standing receipt that still owes (unpaid, or paid in part), with its visit,
 // as read; names looked up.
 struct UnpaidRow {
-    QString PATNUM, PATNME, RESNO, CUSTNM, PKGNME, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM, RECEID,
-        PKGCOD, PKGAMT, CSTAMT, INSAMT, PADAMT, CADAMT, CASAMT, CARAMT, STATUS, INSUNO, ADDTYP, CUSTCD;
+    VisitKey key;
+    QString PATNME, RESNO, CUSTNM, PKGNME, RECDAT, RECNUM, RECEID, PKGCOD, PKGAMT, CSTAMT, INSAMT, PADAMT, CADAMT,
+        CASAMT, CARAMT, STATUS, INSUNO, ADDTYP, CUSTCD;
     QString RCPTYP;               // "Y" for a receipt paid in part
     QString kindName, roundName;  // "KND" and "SEQ" names
     QString kindNames;            // of the package code
@@ -20,10 +22,10 @@ struct UnpaidRow {
 
 // A paid receipt with its visit, card reply and charge day, as read.
 struct PaidRow {
-    QString PATNUM, PATNME, RESNO, CUSTNM, PKGNME, RCPDAT, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM,
-        RECEID, PKGCOD, PKGAMT, CSTAMT, INSAMT, PADAMT, CADAMT, CASAMT, CARAMT, CARDCD, CARDNO, CARDNM, CARDYM,
-        CARDHB, CARDAP, CARDAT, JNPYNO, MEIPCD, MEIPNM, MEIPNO, GAMGNO, ANSCOD, ANSMSG, MAGDAT, MAGAID, STATUS,
-        INSUNO, ADDTYP, CUSTCD, VANTYP, VANSEQ, CARTYP;
+    VisitKey key;
+    QString PATNME, RESNO, CUSTNM, PKGNME, RCPDAT, RECDAT, RECNUM, RECEID, PKGCOD, PKGAMT, CSTAMT, INSAMT, PADAMT,
+        CADAMT, CASAMT, CARAMT, CARDCD, CARDNO, CARDNM, CARDYM, CARDHB, CARDAP, CARDAT, JNPYNO, MEIPCD, MEIPNM, MEIPNO,
+        GAMGNO, ANSCOD, ANSMSG, MAGDAT, MAGAID, STATUS, INSUNO, ADDTYP, CUSTCD, VANTYP, VANSEQ, CARTYP;
     QString kindName, roundName, kindNames;
     qint64 cash = 0, card = 0;
     qint64 open = 0;  // package and added amounts less insurance and what was paid
@@ -46,7 +48,8 @@ DailyLists LoadDailyLists(const QString& from, const QString& to, const QString&
 // with both amounts (written so before each row carried one form) gives a cash
 // line and then a card line.
 struct PeriodRow {
-    QString RECDAT, ORDDAT, RESNO, PATNUM, PATNME, EDITIP, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDT2, ORDNUM;
+    VisitKey key;
+    QString RECDAT, ORDDAT, RESNO, PATNME, EDITIP, ORDDT2, ORDNUM;
     QString kindNames;
     bool sameDay = false;  // the row above is of the same receipt date (the first: an empty one)
     bool cashRow = false, cardRow = false;

@@ -32,7 +32,7 @@ TEST_P(CashierLists, DailyListsCarryEachReceiptWithItsBalanceAndTheTotals)
     const cashier::DailyLists d = cashier::LoadDailyLists("20240101", "20240131", {}, false);
     ASSERT_EQ(d.unpaid.size(), 1u);
     const cashier::UnpaidRow& u = d.unpaid[0];
-    EXPECT_EQ(u.PATNUM, "P1");
+    EXPECT_EQ(u.key.PATNUM, "P1");
     EXPECT_EQ(u.RECNUM, "1");
     EXPECT_EQ(u.kindName, "일반검진");
     EXPECT_EQ(u.kindNames, "일반+일반");
@@ -40,7 +40,7 @@ TEST_P(CashierLists, DailyListsCarryEachReceiptWithItsBalanceAndTheTotals)
     EXPECT_EQ(d.unpaidTotal, 41660);
     ASSERT_EQ(d.paid.size(), 1u);
     const cashier::PaidRow& p = d.paid[0];
-    EXPECT_EQ(p.PATNUM, "P2");
+    EXPECT_EQ(p.key.PATNUM, "P2");
     EXPECT_EQ(p.RCPDAT, "20240106");
     EXPECT_EQ(p.RECNUM, "2");
     EXPECT_EQ(p.CARDNO, "9410123456781234");

@@ -272,7 +272,7 @@ TEST_P(PackageCharges, ASpecialVisitIsNamedSpecialAtTheClaimsTheCashierAndTheClo
 
     const cashier::DailyLists lists = cashier::LoadDailyLists(today, today, {}, false);
     ASSERT_EQ(lists.unpaid.size(), 1u);
-    EXPECT_EQ(lists.unpaid[0].PATNUM + '|' + lists.unpaid[0].kindName + '|' + lists.unpaid[0].kindNames + '|' +
+    EXPECT_EQ(lists.unpaid[0].key.PATNUM + '|' + lists.unpaid[0].kindName + '|' + lists.unpaid[0].kindNames + '|' +
                   QString::number(lists.unpaid[0].balance),
               "P2|특수|특수|5000");
 
