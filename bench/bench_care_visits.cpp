@@ -265,15 +265,14 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int 
     QList<vc080::ListRow> listed;
     for (int i = 0; i < loaded.size() && listed.size() < 300; ++i) {
         const vc080::CareVisit& v = loaded[i];
-        listed << vc080::ListRow{v.ORDDAT, v.key.PATNUM, QStringLiteral("수검자"), {}, {}, {}, v.key.EXMDAT, v.key.EXMSBK,
-                                 v.key.EXMTYP, v.key.EXMKND, v.key.EXMSEQ, v.RESNO, {}};
+        listed << vc080::ListRow{v.key, v.ORDDAT, QStringLiteral("수검자"), {}, {}, {}, v.RESNO, {}};
     }
     // The judgement of the listed visits: written anew (their onset-risk rows
     // removed before each run, untimed), then over the rows it wrote; median of five.
     QStringList examinees;
     for (const vc080::ListRow& l : listed)
-        if (!examinees.contains(l.PATNUM))
-            examinees << u'\'' + l.PATNUM + u'\'';
+        if (!examinees.contains(l.key.PATNUM))
+            examinees << u'\'' + l.key.PATNUM + u'\'';
     for (const bool anew : {true, false}) {
         std::vector<double> ms;
         double perVisit = 0;

@@ -351,7 +351,7 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
     const auto written = [&](const vc080judgeWrite& w) {
         ++run.judged;
         if (progress)
-            progress(JudgeProgress(total, w.index + 1, rows[w.index].PATNME.trimmed(), rows[w.index].PATNUM.trimmed(),
+            progress(JudgeProgress(total, w.index + 1, rows[w.index].PATNME.trimmed(), rows[w.index].key.PATNUM,
                                    rows[w.index].ORDDAT.trimmed()));
     };
     // The listed visits in blocks, each block's rows read in a few statements and
@@ -371,9 +371,8 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
         for (int i = from; i < to; ++i) {
             const ListRow& l = rows[i];
             Listed b;
-            if (!l.PATNUM.trimmed().isEmpty()) {
-                b.v = CareVisit{l.PATNUM.trimmed(), l.EXMDAT.trimmed(), l.EXMSBK.trimmed(), l.EXMTYP.trimmed(),
-                                l.EXMKND.trimmed(), l.EXMSEQ.trimmed(), l.ORDDAT.trimmed(), l.RESNO.trimmed()};
+            if (!l.key.PATNUM.isEmpty()) {
+                b.v = CareVisit{l.key, l.ORDDAT.trimmed(), l.RESNO.trimmed()};
                 b.day = VisitDay(b.v.key, b.v.ORDDAT);
                 b.who = l.PATNME.trimmed() + u'(' + b.v.key.PATNUM + QStringLiteral(") ") + YmdToDashed(b.v.ORDDAT);
                 if (!seen.contains(b.day)) {

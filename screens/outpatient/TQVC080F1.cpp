@@ -548,7 +548,7 @@ void TQVC080F1::bbt_SelectClick()
     std::vector<QStringList> rows;
     rows.reserve(size_t(n));
     for (const ListRow& r : listed_)
-        rows.push_back({QString(), fmt::Dashed(r.ORDDAT), r.PATNUM, r.PATNME, QString(), r.PKGNME, r.CUSTNM});
+        rows.push_back({QString(), fmt::Dashed(r.ORDDAT), r.key.PATNUM, r.PATNME, QString(), r.PKGNME, r.CUSTNM});
     kit::FillListRows(g, rows, kit::ColumnAlignment({VcNumber, VcOrddat}, Qt::AlignCenter));
     g->setHeadingCount(VcOrddat, n);
     g->setCurrentCell(RowAfterSearch(before, n), VcOrddat);
@@ -593,7 +593,7 @@ void TQVC080F1::AdvStringGrid1RightClick()
         return;
     }
     for (int i = 0; i < listed_.size(); ++i)
-        if (listed_[i].PATNUM.trimmed() == pick->code.trimmed()) {
+        if (listed_[i].key.PATNUM == pick->code.trimmed()) {
             ui->AdvStringGrid1->setCurrentCell(i + 1, VcPatnum);
             return;
         }
@@ -615,8 +615,7 @@ void TQVC080F1::AdvStringGrid1Click()
         return;
     }
     const ListRow& r = listed_[row - 1];
-    visit_ = {r.PATNUM.trimmed(), r.EXMDAT.trimmed(), r.EXMSBK.trimmed(), r.EXMTYP.trimmed(),
-              r.EXMKND.trimmed(), r.EXMSEQ.trimmed(), r.ORDDAT.trimmed(), r.RESNO.trimmed()};
+    visit_ = {r.key, r.ORDDAT.trimmed(), r.RESNO.trimmed()};
     ui->bbt_delete->setEnabled(true);
     const QDate examined = QDate::fromString(visit_.ORDDAT, QStringLiteral("yyyyMMdd"));
     ui->pn_patnum->setText(visit_.key.PATNUM);

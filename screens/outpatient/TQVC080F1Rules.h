@@ -125,7 +125,8 @@ struct ListFilter {
 };
 // One listed visit with the names of its codes and of its judging doctor.
 struct ListRow {
-    QString ORDDAT, PATNUM, PATNME, PKGNME, CUSTNM, DEPTNM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RESNO, PKGCOD;
+    VisitKey key;  // trimmed
+    QString ORDDAT, PATNME, PKGNME, CUSTNM, DEPTNM, RESNO, PKGCOD;
     QString sbkName, typName, kndName, seqName, doctorName;
 };
 // The received or judged visits with a health questionnaire; the code names are

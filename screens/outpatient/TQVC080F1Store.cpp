@@ -35,6 +35,7 @@ QList<ListRow> ListCareVisits(const ListFilter& f)
                       &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(), &EXMTYP = r.EXMTYP.list(),
                       &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(), &RESNO = r.RESNO.list(),
                       &PKGCOD = r.PKGCOD.list(), &JUGDOT = r.JUGDOT.list();
+    const auto at = [](const QStringList& column, int i) { return column[i].trimmed(); };
     // The rows in blocks at once, each block with its own copy of the code names.
     out.resize(n);
     ListRow* rows = out.data();
@@ -44,12 +45,18 @@ QList<ListRow> ListCareVisits(const ListFilter& f)
                                       doctorNames = kit::OwnTexts(doctors);
         for (int i = first; i < last; ++i) {
             ListRow& row = rows[i];
-            row = {ORDDAT[i], PATNUM[i], PATNME[i], PKGNME[i], CUSTNM[i], DEPTNM[i], EXMDAT[i],
-                   EXMSBK[i], EXMTYP[i], EXMKND[i], EXMSEQ[i], RESNO[i],  PKGCOD[i]};
-            row.sbkName = sbkNames.value(row.EXMSBK);
-            row.typName = typNames.value(row.EXMTYP);
-            row.kndName = kndNames.value(row.EXMKND);
-            row.seqName = seqNames.value(row.EXMSEQ);
+            row = {{at(PATNUM, i), at(EXMDAT, i), at(EXMSBK, i), at(EXMTYP, i), at(EXMKND, i), at(EXMSEQ, i)},
+                   ORDDAT[i],
+                   PATNME[i],
+                   PKGNME[i],
+                   CUSTNM[i],
+                   DEPTNM[i],
+                   RESNO[i],
+                   PKGCOD[i]};
+            row.sbkName = sbkNames.value(row.key.EXMSBK);
+            row.typName = typNames.value(row.key.EXMTYP);
+            row.kndName = kndNames.value(row.key.EXMKND);
+            row.seqName = seqNames.value(row.key.EXMSEQ);
             row.doctorName = doctorNames.value(JUGDOT[i]);
         }
     });

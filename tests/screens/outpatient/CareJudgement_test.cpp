@@ -364,7 +364,7 @@ protected:
     }
     static vc080::ListRow listed(const QString& patnum, const QString& name, const QString& resno)
     {
-        return {"20250310", patnum, name, {}, {}, {}, "20250310", "1", "1", "01", "1", resno, {}};
+        return {{patnum, "20250310", "1", "1", "01", "1"}, "20250310", name, {}, {}, {}, resno, {}};
     }
     // Columns of a visit's row joined by "|".
     static QString columns(const char* table, const QString& patnum, std::initializer_list<const char*> names)

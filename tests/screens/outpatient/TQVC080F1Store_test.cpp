@@ -210,7 +210,7 @@ TEST_P(CareList, ListsQuestionnaireVisitsWithCodeNamesAndThePartnerFilter)
     f.direction = "A";
     const QList<ListRow> all = ListCareVisits(f);
     ASSERT_EQ(all.size(), 2);
-    EXPECT_EQ(all[0].PATNUM, "P1");
+    EXPECT_EQ(all[0].key.PATNUM, "P1");
     EXPECT_EQ(all[0].kndName, "일반");
     EXPECT_EQ(all[0].sbkName, "");  // a code without a name stays empty
     EXPECT_EQ(all[0].doctorName, "김의사");
@@ -221,7 +221,7 @@ TEST_P(CareList, ListsQuestionnaireVisitsWithCodeNamesAndThePartnerFilter)
     f.partner = true;
     const QList<ListRow> partner = ListCareVisits(f);
     ASSERT_EQ(partner.size(), 1);
-    EXPECT_EQ(partner[0].PATNUM, "P1");
+    EXPECT_EQ(partner[0].key.PATNUM, "P1");
     EXPECT_EQ(PartnerCodeOf("H0002"), "H0002");  // no partner code: its own
 }
 
