@@ -392,6 +392,11 @@ void TREQ120F1::bbt_insaveClick()
     ui->ProgressBar1->setRange(0, std::max(total, 1));
     ui->ProgressBar1->setValue(0);
     const auto done = qScopeGuard([this] { ui->pn_progrs->hide(); });
+    // Saved, the rows take the cells shown as their own.
+    const auto keepShown = [&shown](auto& rows) {
+        for (qsizetype i = 0; i < rows.size() && i < shown.size(); ++i)
+            rows[i].cells = shown[i];
+    };
     try {
         kit::WriteOrTell(this, QStringLiteral("저장하지 않았습니다."), [&] {
             switch (tab) {
@@ -412,8 +417,7 @@ void TREQ120F1::bbt_insaveClick()
                     const int i = at[k - 1];
                     progress(total, i + 1, workplaces_[i].CUSTCD.trimmed(), shown[i].value(WpCustnm).trimmed());
                 });
-                for (int i = 0; i < workplaces_.size() && i < shown.size(); ++i)
-                    workplaces_[i].cells = shown[i];
+                keepShown(workplaces_);
                 break;
             }
             case TabExaminees: {
@@ -423,8 +427,7 @@ void TREQ120F1::bbt_insaveClick()
                 trx::SaveExamineeChanges(changes, [&](int k) {
                     progress(total, k, examinees_[k - 1].RESNUM.trimmed(), examinees_[k - 1].PATNME.trimmed());
                 });
-                for (int i = 0; i < examinees_.size() && i < shown.size(); ++i)
-                    examinees_[i].cells = shown[i];
+                keepShown(examinees_);
                 break;
             }
             case TabFindings: {
@@ -432,8 +435,7 @@ void TREQ120F1::bbt_insaveClick()
                 trx::SaveFindingRemarks(changes, [&](int k) {
                     progress(total, k, changes[k - 1].day.PATNUM.trimmed(), changes[k - 1].JUGCOD.trimmed());
                 });
-                for (int i = 0; i < findings_.size() && i < shown.size(); ++i)
-                    findings_[i].cells = shown[i];
+                keepShown(findings_);
                 break;
             }
             case TabResults: {
@@ -452,8 +454,7 @@ void TREQ120F1::bbt_insaveClick()
                 trx::SaveSymptomCodes(changes, [&](int k) {
                     progress(total, k, changes[k - 1].day.PATNUM.trimmed(), changes[k - 1].EXMCOD.trimmed());
                 });
-                for (int i = 0; i < symptoms_.size() && i < shown.size(); ++i)
-                    symptoms_[i].cells = shown[i];
+                keepShown(symptoms_);
                 break;
             }
             default:

@@ -486,7 +486,6 @@ void TIMD017F1::bbt_PageupClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    QString done;
     vpkg::BundleResult r;
     if (!kit::WriteOrTell(this, QStringLiteral("묶음을 추가하지 못했습니다. 바뀐 자료는 없습니다."),
                           [&] { r = vpkg::AddPackages(input(), lines); }))
@@ -495,8 +494,7 @@ void TIMD017F1::bbt_PageupClick()
         return;
     seen_ = r.seen;
     classes_ = r.classes;
-    done = r.lastDone;
-    reloadActive(done);
+    reloadActive(r.lastDone);
 }
 
 void TIMD017F1::bbt_PagednClick()
@@ -520,7 +518,6 @@ void TIMD017F1::bbt_PagednClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    QString done;
     vpkg::BundleResult r;
     if (!kit::WriteOrTell(this, QStringLiteral("묶음을 삭제하지 못했습니다. 바뀐 자료는 없습니다."),
                           [&] { r = vpkg::RemovePackages(input(), lines); }))
@@ -533,8 +530,7 @@ void TIMD017F1::bbt_PagednClick()
     }
     seen_ = r.seen;
     classes_ = r.classes;
-    done = r.lastDone;
-    reloadActive(done);
+    reloadActive(r.lastDone);
 }
 
 void TIMD017F1::bbt_insertClick()

@@ -1034,9 +1034,9 @@ TEST_P(BulkReservation, AnEmployeeTheDeskHoldsPastTheLockTimeIsLeftOutInWordsAnd
     run.CUSTNM = "한국상사";
     run.siteCode = "HOSP";
     for (const char* section : {"QVSOCSD", "QVSOCS"}) {
-        db::ConnectionSpec spec = db::Databases::definition(section);
-        spec.lockTimeoutMs = 500;
-        db::Databases::define(section, spec);
+        db::ConnectionSpec connection = db::Databases::definition(section);
+        connection.lockTimeoutMs = 500;
+        db::Databases::define(section, connection);
     }
     std::atomic<bool> deskWriting{false}, runDone{false};
     bulk::ReserveOutcome first, second;
