@@ -416,8 +416,7 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
     RIMREQUDT lines;
     const int n = lines.ListLines(family.group, number, unit, {}, {});
     for (int i = 0; i < n; ++i) {
-        const VisitKey key{lines.PATNUM[i], lines.EXMDAT[i], lines.EXMSBK[i],
-                           lines.EXMTYP[i], lines.EXMKND[i], lines.EXMSEQ[i]};
+        const VisitKey key = VisitKey::at(lines, i);
         RIMRESVMT().UpdateClaim(key, {}, {}, QStringLiteral("0"), family.target);
         ++o.visits;
     }

@@ -34,7 +34,7 @@ std::vector<ListedVisit> req090Listed(const RIMRESVMT& r, int n)
     out.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         ListedVisit v;
-        v.day = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
+        v.day = {VisitKey::at(r, i), r.ORDDAT[i]};
         v.STATUS = r.STATUS[i];
         v.CUSTCD = r.CUSTCD[i];
         v.CUSTYP = r.CUSTYP[i];

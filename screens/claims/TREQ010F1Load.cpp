@@ -83,7 +83,7 @@ std::vector<ExamineeRow> loadExaminees(const BillingFilters& f, const WorkplaceR
     std::vector<ExamineeRow> rows;
     for (int i = 0; i < n; ++i) {
         ExamineeRow e;
-        e.key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
+        e.key = VisitKey::at(r, i);
         e.ORDDAT = r.ORDDAT[i];
         e.PATNME = r.PATNME[i];
         e.RESNO = r.RESNO[i];

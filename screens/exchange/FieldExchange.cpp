@@ -485,8 +485,7 @@ std::vector<Candidate> ListCandidates(Tab tab, const CandidateFilter& f, const S
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
         Candidate c;
-        c.day = VisitDay(VisitKey{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]},
-                         r.ORDDAT[i]);
+        c.day = VisitDay(VisitKey::at(r, i), r.ORDDAT[i]);
         c.PATNME = r.PATNME[i];
         c.RESNO = r.RESNO[i];
         c.PKGNME = r.PKGNME[i];

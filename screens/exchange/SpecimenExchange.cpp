@@ -200,8 +200,7 @@ std::vector<SpecimenCandidate> ListVisits(const SpecimenFilter& f, const QString
     out.reserve(qMax(n, 0));
     for (int i = 0; i < n; ++i) {
         SpecimenCandidate c;
-        c.visit.day = VisitDay(VisitKey{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]},
-                               r.ORDDAT[i]);
+        c.visit.day = VisitDay(VisitKey::at(r, i), r.ORDDAT[i]);
         c.visit.PATNME = r.PATNME[i];
         c.visit.RESNO = r.RESNO[i];
         c.visit.EXAMYY = r.EXAMYY[i];

@@ -1599,10 +1599,7 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
 
 TIMD010F1::DayVisit TIMD010F1::dayVisitOf(const RIMRESVMT& v, int i)
 {
-    return {{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i]},
-            v.RESNO[i],
-            v.JUGDOT[i],
-            v.CUSTCD[i]};
+    return {{VisitKey::at(v, i), v.ORDDAT[i]}, v.RESNO[i], v.JUGDOT[i], v.CUSTCD[i]};
 }
 
 // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.

@@ -208,7 +208,7 @@ void TIMD015F1::bbt_SelectClick()
                                 pay::ShortKindName(kinds.value(r.EXMKND[i])),
                                 r.EXMSEQ[i]};
         grid_->setRow(row, cols);
-        rows_.push_back({{{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, r.RECDAT[i], r.RECNUM[i]},
+        rows_.push_back({{VisitKey::at(r, i), r.RECDAT[i], r.RECNUM[i]},
                          r.RCPTYP[i], r.STATUS[i], r.INSUNO[i], r.RECEID[i],
                                   r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i],
                                   r.CASAMT[i], r.CARAMT[i], r.ADDTYP[i], r.CARDCD[i], r.CARDNO[i], r.CARDNM[i],

@@ -156,8 +156,7 @@ public:
         const int m = sums.SumPaidReceiptsOfPeriod(f.from, f.to);
         for (int i = 0; i < m; ++i)
             byPatnum_[sums.PATNUM[i]].push_back(
-                {{sums.PATNUM[i], sums.EXMDAT[i], sums.EXMSBK[i], sums.EXMTYP[i], sums.EXMKND[i], sums.EXMSEQ[i]},
-                 fmt::Whole(sums.CASAMT[i]) + fmt::Whole(sums.CARAMT[i])});
+                {VisitKey::at(sums, i), fmt::Whole(sums.CASAMT[i]) + fmt::Whole(sums.CARAMT[i])});
     }
     qint64 of(const VisitKey& k) const
     {

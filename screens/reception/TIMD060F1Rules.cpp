@@ -159,7 +159,7 @@ ChangeOutcome imd060Rewrite(const ListedVisit& v, const QString& today, const QS
 ListedVisit imd060Listed(const RIMRESVMT& r, int i)
 {
     ListedVisit v;
-    v.key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
+    v.key = {VisitKey::at(r, i), r.ORDDAT[i]};
     v.PATNME = r.PATNME[i];
     v.INSUNO = r.INSUNO[i];
     v.PKGCOD = r.PKGCOD[i];

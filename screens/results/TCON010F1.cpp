@@ -602,8 +602,7 @@ void TCON010F1::LoadResultGrid(const QString& selector)
             g->setRow(row, {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PKGNME[i]});
             g->setRow(row, {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]},
                       ConsultKey);
-            const QString text = ReadTextIMRESVMT(
-                {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2"));
+            const QString text = ReadTextIMRESVMT(VisitKey::at(r, i), QStringLiteral("TXT2"));
             if (!text.isEmpty())
                 all += QStringLiteral("[진찰일자: ") + g->cells(ConsultDate, row) + QStringLiteral("]\n") + text +
                        QStringLiteral("\n\n");

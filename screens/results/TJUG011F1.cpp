@@ -763,8 +763,7 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
                                      r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
             for (int c = 0; c < key.size(); ++c)
                 g->setCells(ConsultKey + c, row, key[c]);
-            const QString text = ReadTextIMRESVMT(
-                {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2"));
+            const QString text = ReadTextIMRESVMT(VisitKey::at(r, i), QStringLiteral("TXT2"));
             if (!text.isEmpty())
                 all += QStringLiteral("[진찰일자: ") + fmt::Dashed(r.ORDDAT[i]) + QStringLiteral("]\n") + text +
                        QStringLiteral("\n\n");

@@ -125,7 +125,7 @@ void TJUG060F1::bbt_SelectClick()
         g->setCells(NtSex, row, sex);
         g->setCells(NtAge, row, age);
         g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));
-        g->setCells(NtText, row, ReadTextIMRESVMT({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2")));
+        g->setCells(NtText, row, ReadTextIMRESVMT(VisitKey::at(r, i), QStringLiteral("TXT2")));
         g->setCells(NtPkgnme, row, r.PKGNME[i]);
         g->setCells(NtDeptnm, row, r.DEPTNM[i]);
         g->setCells(NtCustnm, row, r.CUSTNM[i]);
