@@ -540,6 +540,7 @@ void TREQ010F1::bbt_printClick()
     report::Output out;
     out.preview = ui->cbx_prntyp->isChecked();
     out.parent = this;
+    out.jobName = QStringLiteral("검진내역서");
     const report::OutputResult r = out.run(doc);
     if (!r.message().isEmpty())
         qvs::showMessage(this, r.message());

@@ -700,9 +700,9 @@ void TREQ050F1::bbt_printClick()
     out.parent = this;
     bool printed = false;
     QStringList problems;
-    // The PDF the preview offers is named after the paper, as the other papers are.
+    // The preview's title, the printer's job and the PDF the preview offers are named after the paper.
     const auto run = [&](const QString& name) {
-        out.paper = name == u"QuickRep1" ? QStringLiteral("세금계산서") : QStringLiteral("검진내역서");
+        out.jobName = out.paper = name == u"QuickRep1" ? QStringLiteral("세금계산서") : QStringLiteral("검진내역서");
         const report::OutputResult r = out.run(report::layout(form->report(name)));
         printed = printed || r.reachedPrinter();
         if (!r.message().isEmpty())

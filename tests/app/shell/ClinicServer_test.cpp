@@ -402,12 +402,12 @@ TEST_F(ClinicServer, AStartOnADatabaseWhoseCtypeMissesHangulSaysSoOnce)
     ASSERT_EQ(warnings.lines().size(), 1) << warnings.lines().join("\n").toStdString();
     const QString& w = warnings.lines().front();
     EXPECT_TRUE(w.contains("QVSOCSD") && w.contains(plain) && w.contains("LC_CTYPE 'C'") &&
-                w.contains("scripts/server-db.sh"))
+                w.contains("/usr/share/qvs/server-db.sh"))
         << w.toStdString();
     // The administrator reads it once in the program, in Korean, the server's words under details;
     // the searches still find the rows, without their index.
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].first.contains("이름 검색") && told[0].first.contains("scripts/server-db.sh"))
+    EXPECT_TRUE(told[0].first.contains("이름 검색") && told[0].first.contains("/usr/share/qvs/server-db.sh"))
         << told[0].first.toStdString();
     EXPECT_EQ(told[0].second, w);
 }
@@ -501,7 +501,9 @@ protected:
             for (int i = 0; i < words.size(); ++i) {
                 QString& w = words[i];
                 const QString before = i > 0 ? words[i - 1] : QString();
-                if (w == QLatin1String("/var/run/postgresql"))
+                if (w == QLatin1String("/usr/share/qvs/server-db.sh"))  // the package's copy of the checkout's
+                    w = QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh");
+                else if (w == QLatin1String("/var/run/postgresql"))
                     w = host;
                 else if (w == QLatin1String("db.example"))
                     w = QStringLiteral("localhost");
@@ -555,7 +557,7 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     role = name("role");
     check = name("check");
     dump = dir.filePath("qvsocs.dump");
-    const QList<QStringList> made = readmeCommands("runuser -u postgres -- scripts/server-db.sh");
+    const QList<QStringList> made = readmeCommands("runuser -u postgres -- /usr/share/qvs/server-db.sh");
     ASSERT_EQ(made.size(), 2) << "steps 1 and 6";
     const QStringList create = made[0], restoreTarget = made[1];
     ASSERT_TRUE(restoreTarget.contains("--restore"));

@@ -10,6 +10,7 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
+#include "platform/report/Preview.h"
 #include "screens/claims/TREQ010F1.h"
 #include "screens/claims/TREQ050F1.h"
 #include "screens/claims/TREQ050F2.h"
@@ -23,6 +24,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -414,6 +416,21 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
     EXPECT_EQ(doc.pages[0].first("ql_totamt")->lines, QStringList({"60,000"}));
     EXPECT_EQ(doc.pages[0].find("ql_patnme").size(), 2);
     EXPECT_EQ(doc.pages[0].first("ql_resno")->lines, QStringList({"800101-1******"}));
+
+    // "검진내역" previews the statement under the paper's name, not the form's.
+    screen.get<QCheckBox>("cbx_prntyp")->setChecked(true);
+    QStringList previews;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+            previews << p->windowTitle();
+            p->findChild<QPushButton*>("bbt_close")->click();
+        }
+    });
+    closer.start(20);
+    screen.click("bbt_print");
+    closer.stop();
+    EXPECT_EQ(previews, QStringList({"검진내역서"}));
 
     // The export of the claimed rows: the dates dates, the amounts numbers, the rest
     // text; the workplace's sheet holds the resident number masked.
