@@ -36,6 +36,7 @@ trap 'rm -rf "$work"' EXIT
 root="$work/debian/qvs"
 umask 022
 DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >/dev/null
+gzip -9n "$root/usr/share/man/man1/qvs.1"
 docs="$root/usr/share/doc/qvs"
 printf 'qvs (%s) stable; urgency=medium\n\n  * Version %s.\n\n -- %s  %s\n' "$version" "$version" \
   "QVS developers <qvs@example.org>" "$(date -R)" | gzip -9n >"$docs/changelog.gz"

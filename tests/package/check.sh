@@ -46,7 +46,7 @@ Contents)
   dpkg-deb --contents "$deb" >"$work/contents"
   cat "$work/contents"
   for f in ./usr/bin/qvs ./usr/share/qvs/server-db.sh ./usr/share/applications/qvs.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/qvs.svg ./usr/share/doc/qvs/copyright ./usr/share/doc/qvs/changelog.gz; do
+    ./usr/share/icons/hicolor/scalable/apps/qvs.svg ./usr/share/doc/qvs/copyright ./usr/share/doc/qvs/changelog.gz ./usr/share/man/man1/qvs.1.gz; do
     grep -q " $f\$" "$work/contents" || fail "the package holds no $f"
   done
   # Every file in the package's own folders (or the desktop's shared ones), owned by root.
