@@ -10,12 +10,13 @@ QString helpText()
 {
     const QString file = Config::path();
     // The data folder the configuration names, as the start would read it.
-    QString data = QDir::homePath() + QStringLiteral("/QVS");
-    if (QFileInfo::exists(file) && Config::problem(file).isEmpty()) {
+    const bool readable = QFileInfo::exists(file) && Config::problem(file).isEmpty();
+    if (readable)
         Config::load(file);
-        data = dataFolder();
+    QString data = dataFolder();
+    data.chop(1);  // its closing '/'
+    if (readable)
         Config::reset();
-    }
     return QStringLiteral(
                "사용법: qvs [--help] [--version]\n"
                "QVS 건강검진: 예약, 접수, 수납, 결과, 판정, 청구, 통계, 일일마감.\n"

@@ -12,7 +12,8 @@ version="$("$build/qvs" --version | sed -n 's/^qvs //p')"
 deb="$build/qvs_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "FAIL: no package $deb (Package.Build makes it)"; exit 1; }
 work="$(mktemp -d)"
-trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # The program in $1 started offscreen on the home $2 (no QVS_CONFIG), until its login
@@ -21,7 +22,7 @@ start_to_login() {
   local program="$1" home="$2" log="$work/start.log"
   mkdir -p "$home"
   env -u QVS_CONFIG -u QVS_ADMIN_ID -u QVS_ADMIN_PASSWORD HOME="$home" XDG_RUNTIME_DIR="$work" \
-    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.widgets.painting.debug=true" \
+    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.widgets.painting=true" \
     "$program" >"$work/start.out" 2>"$log" &
   pid=$!
   for _ in $(seq 1 300); do
@@ -39,7 +40,7 @@ start_to_login() {
 case "$check" in
 Lintian)
   # Errors fail; warnings and notes are shown.
-  lintian --fail-on error --no-tag-display-limit "$deb" | tee "$work/lintian" || fail "lintian reports an error"
+  lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$work/lintian" || fail "lintian reports an error"
   ;;
 
 Contents)
@@ -88,7 +89,8 @@ Depends)
   dpkg-deb -x "$deb" "$work/root"
   libs="$(objdump -p "$work/root/usr/bin/qvs" | awk '/NEEDED/ {print $2}')"
   for lib in $libs; do
-    path="$(ldd "$work/root/usr/bin/qvs" | awk -v l="$lib" '$1 == l {print $3}')"
+    # ldd gives "name => path", the dynamic loader by its path alone.
+    path="$(ldd "$work/root/usr/bin/qvs" | awk -v l="$lib" '$1 == l {print $3} $1 ~ ("/" l "$") {print $1}')"
     [ -n "$path" ] || fail "$lib is not found on this machine"
     owner="$(dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null || dpkg -S "/usr$path")"
     owner="${owner%%:*}"
@@ -126,7 +128,7 @@ InstalledRoot)
   mkdir -p "$work/home/QVS/excel"
   echo 'a file of the clinic' >"$work/home/QVS/excel/kept.txt"
   install_deb "$deb"
-  grep -q "Preparing to unpack .* over (00.00.00.01)" "$work/dpkg.log" || { cat "$work/dpkg.log"; fail "not installed as an upgrade"; }
+  grep -q "Unpacking qvs (.*) over (00.00.00.01)" "$work/dpkg.log" || { cat "$work/dpkg.log"; fail "not installed as an upgrade"; }
   [ "$(dpkg-query --admindir="$target/var/lib/dpkg" -W -f '${Version}' qvs)" = "$(dpkg-deb -f "$deb" Version)" ] ||
     fail "the upgraded root does not hold this version"
   # The server's command from the root.
@@ -138,8 +140,9 @@ InstalledRoot)
   [ "$code" -eq 2 ] && grep -q -- '--host HOST' "$work/server.out" && grep -q -- '--config-host' "$work/server.out" ||
     fail "server-db.sh --help did not print its usage (exit $code)"
   # The program from the root: its help, and its start on the configuration kept over the upgrade.
-  "$target/usr/bin/qvs" --help | tee "$work/help.out"
-  grep -q QVS_CONFIG "$work/help.out" && grep -q DataFolder "$work/help.out" || fail "qvs --help names no configuration"
+  env -u QVS_CONFIG HOME="$work/home" "$target/usr/bin/qvs" --help | tee "$work/help.out"
+  grep -q QVS_CONFIG "$work/help.out" && grep -qx "  지금: $work/home/.config/qvs/qvs.conf" "$work/help.out" &&
+    grep -qx "  지금: $work/home/QVS" "$work/help.out" || fail "qvs --help names not the configuration and data folder in use"
   start_to_login "$target/usr/bin/qvs" "$work/home"
   [ "$(sha256sum <"$work/home/.config/qvs/qvs.conf")" = "$conf" ] || fail "the upgrade changed the configuration file"
   [ -f "$work/home/QVS/excel/kept.txt" ] && [ -f "$work/home/QVS/db/inhouse.sqlite" ] ||

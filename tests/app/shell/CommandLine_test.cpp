@@ -67,7 +67,7 @@ TEST_F(CommandLine, HelpNamesTheConfigurationFileQvsConfigAndTheDataFolder)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[General]\nDataFolder=/srv/clinic/QVS\n");
     f.close();
-    EXPECT_TRUE(ask({"--help"}).text.contains("지금: /srv/clinic/QVS/\n"));
+    EXPECT_TRUE(ask({"--help"}).text.contains("지금: /srv/clinic/QVS\n"));
     EXPECT_FALSE(qvs::Config::loaded());  // the start reads the file itself
 }
 
