@@ -10,7 +10,6 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
-#include "platform/report/Preview.h"
 #include "screens/claims/TREQ010F1.h"
 #include "screens/claims/TREQ050F1.h"
 #include "screens/claims/TREQ050F2.h"
@@ -24,7 +23,6 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -419,18 +417,7 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
 
     // "검진내역" previews the statement under the paper's name, not the form's.
     screen.get<QCheckBox>("cbx_prntyp")->setChecked(true);
-    QStringList previews;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
-            previews << p->windowTitle();
-            p->findChild<QPushButton*>("bbt_close")->click();
-        }
-    });
-    closer.start(20);
-    screen.click("bbt_print");
-    closer.stop();
-    EXPECT_EQ(previews, QStringList({"검진내역서"}));
+    EXPECT_EQ(previewTitles([&] { screen.click("bbt_print"); }), QStringList({"검진내역서"}));
 
     // The export of the claimed rows: the dates dates, the amounts numbers, the rest
     // text; the workplace's sheet holds the resident number masked.
