@@ -96,10 +96,17 @@ Depends)
     owner="${owner%%:*}"
     grep -qx "$owner" <<<"$names" || fail "Depends does not name $owner, the package of $lib"
   done
-  plugins="$(dirname "$(dpkg -L libqt6gui6 | grep '/platforms/libqxcb.so$')")"
-  for plugin in libqxcb.so libqoffscreen.so; do
-    owner="$(dpkg -S "$plugins/$plugin")"
-    grep -qx "${owner%%:*}" <<<"$names" || fail "Depends does not name ${owner%%:*}, the package of $plugin"
+  # The package of each file the program loads by name: the platform plugins, the ODBC
+  # driver, Qt's Korean translations and the fonts the forms are drawn with.
+  plugins="$(dirname "$(dirname "$(dpkg -L libqt6gui6 | grep '/platforms/libqxcb.so$')")")"
+  loaded=("$plugins/platforms/libqxcb.so" "$plugins/platforms/libqoffscreen.so" "$plugins/sqldrivers/libqsqlodbc.so"
+    /usr/share/qt6/translations/qtbase_ko.qm)
+  for family in NanumGothicCoding NanumGothic "Liberation Sans"; do
+    loaded+=("$(fc-match -f '%{file}' "$family")")
+  done
+  for file in "${loaded[@]}"; do
+    owner="$(dpkg -S "$file" 2>/dev/null)" || fail "no package holds $file"
+    grep -qx "${owner%%:*}" <<<"$names" || fail "Depends does not name ${owner%%:*}, the package of $file"
   done
   ;;
 
