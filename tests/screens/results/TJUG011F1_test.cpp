@@ -573,6 +573,8 @@ TEST_P(TJUG011F1Screen, DeletesMarkedLinesWithBackupAndRestoresThem)
     EXPECT_EQ(child<QTabWidget>("PageControl2")->tabText(0), "판정현황(1)");
     EXPECT_EQ(child<QStatusBar>("StatusBar1")->currentMessage(), "NHL501 고지혈증 자료가 처리 되었습니다.");
 
+    // The restore button is captioned in the clerk's words, as its question is.
+    EXPECT_EQ(child<QPushButton>("bbt_undosa")->text(), "복구");
     {
         YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_undosaClick");
