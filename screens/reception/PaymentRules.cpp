@@ -23,8 +23,6 @@ namespace pay {
 
 const char* const kCancelledReceipt = "취소된 수납 자료는 수납할 수 없습니다.";
 const char* const kMissingReceipt = "수납 자료가 없습니다.";
-const char* const kClosedReceipt =
-    "마감된 수납 자료는 취소할 수 없습니다.\r\n\r\n마감을 취소를 하신 후 수납취소를 하실 수 있습니다.";
 const char* const kCardApprovedReceipt = "카드승인된 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
 const char* const kCardPaidReceipt = "카드로 수납된 금액이 있는 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
 const char* const kNoCardApproval = "취소할 카드승인 자료가 없습니다.";
@@ -340,13 +338,30 @@ std::optional<EventResult> payClosedDay(const QStringList& dates, bool cancel)
 
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
 
-// The latest closing of the money the receipt took (its cash only when cashOnly);
-// empty while all of it moved on open days.
-QString payClosedMoneyDay(const ReceiptKey& k, bool cashOnly)
+// The money lines of the receipt as stored (inside an event: read after its turn,
+// so that a closing committed meanwhile is seen).
+std::vector<MoneyLine> payMoneyLines(const ReceiptKey& k)
 {
     RIMMAGAMT m;
-    const int n = m.ListClosingsOfReceipt(VisitKey::of(k), k.RECDAT, k.RECNUM, cashOnly);
-    return n > 0 ? m.MAGDAT[n - 1].trimmed() : QString();
+    const int n = k.RECNUM.trimmed().isEmpty() ? 0 : m.ListMoneyOfReceipt(VisitKey::of(k), k.RECDAT, k.RECNUM);
+    std::vector<MoneyLine> out;
+    out.reserve(size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        const QString stamp = m.MAGDAT[i].trimmed();
+        out.push_back({fmt::Whole(m.CASAMT[i]), fmt::Whole(m.CARAMT[i]), stamp.isEmpty() ? m.ORDDT2[i].trimmed() : stamp});
+    }
+    return out;
+}
+
+// The refusal of a give-back while money it would reverse stands closed.
+std::optional<EventResult> payClosedMoney(const ReceiptKey& k, GiveBack what)
+{
+    const QString day = ClosedStandingDay(payMoneyLines(k), what);
+    if (day.isEmpty())
+        return std::nullopt;
+    EventResult res;
+    res.message = ClosedMoneyRefusal(day);
+    return res;
 }
 
 // A card request of the receipt whose outcome is not recorded: the terminal may
@@ -362,6 +377,49 @@ bool payCardRequestOpen(const ReceiptKey& k)
 
 }  // namespace
 
+QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what)
+{
+    // Each form on its own: a cancel reverses all of a form's money, so what stands
+    // is what that form took since its lines last summed to nothing.
+    const auto standing = [&lines](qint64 MoneyLine::*form) {
+        QString latest;
+        qint64 sum = 0;
+        for (const MoneyLine& l : lines) {
+            if (l.*form == 0)
+                continue;
+            sum += l.*form;
+            if (sum == 0)
+                latest.clear();
+            else if (l.closedOn > latest)
+                latest = l.closedOn;
+        }
+        return latest;
+    };
+    const QString cash = what == GiveBack::Card ? QString() : standing(&MoneyLine::cash);
+    const QString card = what == GiveBack::CashOnly ? QString() : standing(&MoneyLine::card);
+    return std::max(cash, card);
+}
+
+QString ClosedMoneyRefusal(const QString& day)
+{
+    return QStringLiteral("%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+                          "일일마감에서 %1 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
+        .arg(fmt::Dashed(day));
+}
+
+QString GiveBackClosedDay(const ReceiptKey& key, bool byCard)
+{
+    if (key.RECNUM.trimmed().isEmpty())
+        return {};
+    RIMRECEMT r;
+    if (r.SelectByKey(VisitKey::of(key), key.RECDAT, key.RECNUM) < 1)
+        return {};
+    const GiveBack what = byCard                                           ? GiveBack::Card
+                          : HoldsCardApproval(r.RCPTYP.text(), r.CARDNO.text()) ? GiveBack::CashOnly
+                                                                            : GiveBack::CashAndCard;
+    return ClosedStandingDay(payMoneyLines(key), what);
+}
+
 bool DayClosed(const QString& date)
 {
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
@@ -371,7 +429,7 @@ QString ClosedDayRefusal(const QStringList& dates, bool cancel)
 {
     // Money is dated the day it moves: a closed day refuses what lands on it, and
     // the closing of an earlier day (the visit's) none of a balance taken later. Money
-    // that moved on a closed day is its receipt's closing stamp (kClosedReceipt).
+    // that moved on a closed day is held by its lines (GiveBackClosedDay).
     for (const QString& d : dates)
         if (DayClosed(d))
             return payClosedWords(cancel);
@@ -466,8 +524,6 @@ EventResult RecordCashCancel(const CashEvent& e)
         return payRefusal(kMissingReceipt);
     if (payCardRequestOpen(e.key))
         return payRefusal(kOpenCardRequest);
-    if (!stored.MAGDAT.trimmed().isEmpty())
-        return payRefusal(kClosedReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
     if (const std::optional<EventResult> closed = payClosedDay({e.date}, true))
@@ -478,14 +534,11 @@ EventResult RecordCashCancel(const CashEvent& e)
     if (approval && cash == 0)
         return payRefusal(kCancelByCard);
     // The cancel gives back all the money it reverses: refused while a day that
-    // money moved on stays closed, though the receipt's own closing was cancelled.
-    if (const QString day = payClosedMoneyDay(e.key, approval); !day.isEmpty()) {
-        EventResult res;
-        res.message = QStringLiteral("%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
-                                     "일일마감에서 %1 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
-                          .arg(fmt::Dashed(day));
-        return res;
-    }
+    // money moved on stays closed (the receipt's and the visit's stamps say nothing
+    // of money taken since, nor of money already given back).
+    if (std::optional<EventResult> closed =
+            payClosedMoney(e.key, approval ? GiveBack::CashOnly : GiveBack::CashAndCard))
+        return *closed;
     IMRECEMTRow r = stored;
     r.STATUS = e.STATUS;
     r.INSUNO = e.INSUNO;
@@ -563,8 +616,6 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
 {
     if (e.cancel && !exists)
         return payRefusal(kMissingReceipt);
-    if (e.cancel && !stored.MAGDAT.trimmed().isEmpty())
-        return payRefusal(kClosedReceipt);
     if (!e.cancel && exists && !stored.DELDAT.trimmed().isEmpty())
         return payRefusal(kCancelledReceipt);
     if (std::optional<EventResult> stale = payStale(e.seen, exists, stored))
@@ -575,6 +626,9 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
     if (e.cancel) {
         if (!approval)
             return payRefusal(kNoCardApproval);
+        // The terminal would give back money of a closed day.
+        if (std::optional<EventResult> closed = payClosedMoney(e.key, GiveBack::Card))
+            return closed;
         // The terminal reverses the approval whole: the amount it took, no other.
         if (e.amount != fmt::Whole(stored.CARAMT)) {
             EventResult res;
@@ -1138,11 +1192,12 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     } else {
         e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
     }
-    // A closed day takes the record once the receipts' closing is cancelled (the
-    // day or the receipt closed).
+    // A closed day takes the record once its closing is cancelled (the day the
+    // money lands on, or the day of the approval's money a cancel gives back).
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    if (DayClosed(e.date) || DayClosed(e.today) || (exists && !stored.MAGDAT.trimmed().isEmpty()))
+    if (DayClosed(e.date) || DayClosed(e.today) ||
+        (exists && e.cancel && !ClosedStandingDay(payMoneyLines(e.key), GiveBack::Card).isEmpty()))
         return payRefusal("이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
                           "일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 있습니다.");
     EventResult res = RecordCardEvent(e);

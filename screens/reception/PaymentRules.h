@@ -131,11 +131,33 @@ struct EventResult {
 bool DayClosed(const QString& date);
 // Why a money event landing on `dates` is refused before anything is asked: a
 // date is closed. A balance owed from a closed day is taken on
-// the day it is paid; money that moved on a closed day is held by its receipt's
-// closing stamp. The reception cancel's words, "수납을" or (cancel) "수납취소를";
+// the day it is paid; money that moved on a closed day is given back only once
+// that day's closing is cancelled (GiveBackClosedDay). The reception cancel's words, "수납을" or (cancel) "수납취소를";
 // empty when it may go on. Each event asks again inside its transaction, in turn
 // with the closing.
 QString ClosedDayRefusal(const QStringList& dates, bool cancel);
+
+// A money line of a receipt: its cash and card amounts, and the closing it stands
+// under (its own stamp, or its day's daily closing), empty while its day is open.
+struct MoneyLine {
+    qint64 cash = 0, card = 0;
+    QString closedOn;
+};
+// What a give-back reverses: a cash cancel the cash and the card money recorded
+// without the terminal, or the cash only (the receipt holds an approval); a card
+// cancel the approval's card money.
+enum class GiveBack { CashAndCard, CashOnly, Card };
+// The latest closing of the money still standing that the give-back would reverse,
+// from the receipt's money lines in the order they were written: money given back
+// already (each form's lines up to where they summed to nothing) does not count,
+// whatever day it moved on. Empty when all of it moved on open days.
+QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what);
+// The refusal of a give-back of money standing closed on `day`, the same words on
+// the payment screens' greyed 취소 and in the events' refusals.
+QString ClosedMoneyRefusal(const QString& day);
+// The closing of the money the receipt as stored would give back by a cancel in
+// the form chosen (`byCard`: the approval's cancel): ClosedStandingDay of its lines.
+QString GiveBackClosedDay(const ReceiptKey& key, bool byCard);
 
 // Every event holds its receipt from its first statement to its commit, so that
 // another workstation's event on the same receipt waits and then finds it changed.
@@ -256,7 +278,6 @@ QString NothingToPay(const VisitKey& key, const QString& PATNME);
 // The refusals' texts.
 extern const char* const kCancelledReceipt;
 extern const char* const kMissingReceipt;
-extern const char* const kClosedReceipt;
 extern const char* const kCardApprovedReceipt;
 extern const char* const kCardPaidReceipt;
 extern const char* const kNoCardApproval;

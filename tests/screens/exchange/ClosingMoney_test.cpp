@@ -260,9 +260,7 @@ TEST_P(ClosingMoney, AClosedDayTakesNoMoneyUntilItsClosingIsCancelled)
         {"a cash payment of the newcomer", [&] { return pay::RecordCashPayment(newcomer); }, closedWords(false)},
         {"a card approval checked before the terminal", [&] { return pay::CheckCardEvent(card); }, closedWords(false)},
         {"a card approval recorded", [&] { return pay::RecordCardEvent(card); }, closedWords(false)},
-        {"a cash cancel of the closed money",
-         [&] { return pay::RecordCashCancel(cashOf(0)); },
-         "마감된 수납 자료는 취소할 수 없습니다.\r\n\r\n마감을 취소를 하신 후 수납취소를 하실 수 있습니다."},
+        {"a cash cancel of the closed money", [&] { return pay::RecordCashCancel(cashOf(0)); }, closedWords(true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,7 +416,7 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
             EXPECT_EQ(closing.changed, 1);
             EXPECT_FALSE(asked) << "the terminal gave back money of a closed day";
             EXPECT_FALSE(desk.reply.has_value());
-            EXPECT_EQ(desk.result.message, QString::fromUtf8(pay::kClosedReceipt));
+            EXPECT_EQ(desk.result.message, closedWords(true));
             EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
             EXPECT_EQ(receipt("RCPTYP"), "Y");
             EXPECT_TRUE(pay::DayClosed(kDay));
@@ -906,6 +904,67 @@ TEST_P(ClosingDays, TheScreenClosesADayLateUnderItsOwnDayAndSaysWhichDays)
               "2024-01-05, 2024-01-08 마감: 2024-01-05 ~ 2024-01-08 수납 2건의 자료가 마감처리 되었습니다.");
     EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108"}));
     EXPECT_EQ(cashRow(kMonday), "5000/2000/7000");
+}
+
+// Money taken on an open day after earlier closings stamped its receipt and visit
+// is given back that day, by card and in cash: only money still standing on a
+// closed day holds a give-back, as the payment screens' 취소 and the events agree.
+TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
+{
+    const pay::ReceiptKey key = fixtureReceipt();
+    const auto closeDay = [](const QString& day) {
+        return closing::ClosePayments(closing::ListPayments(day, day, {}, "N"), true, day, "TESTER").Message();
+    };
+    const auto cardOn = [](bool cancel, const QString& day, const char* number) {
+        pay::CardEvent e = fixtureCardEvent(cancel, 3000, number);
+        e.date = e.today = day;
+        return e;
+    };
+
+    // By card: paid on Friday, cancelled on Monday, both days closed, paid again on Tuesday.
+    ASSERT_TRUE(pay::RecordCardEvent(cardOn(false, kDay, "30000001")).ok);
+    ASSERT_TRUE(pay::RecordCardEvent(cardOn(true, kMonday, "30000002")).ok);
+    ASSERT_EQ(closeDay(kDay), "");
+    ASSERT_EQ(closeDay(kMonday), "");
+    ASSERT_TRUE(pay::RecordCardEvent(cardOn(false, kTuesday, "30000003")).ok);
+    EXPECT_EQ(receipt("MAGDAT"), kDay);  // the stamps of the earlier closing stay
+    EXPECT_EQ(visitClosing(), kDay);
+    EXPECT_EQ(pay::GiveBackClosedDay(key, true), "");
+    const pay::EventResult card = pay::RecordCardEvent(cardOn(true, kTuesday, "30000004"));
+    ASSERT_TRUE(card.ok) << card.message.toStdString();
+    EXPECT_EQ(card.message, "2024-01-09 수납 자료가 취소 되었습니다.");
+    EXPECT_EQ(chargeSum("CARAMT"), 0);
+
+    // In cash: 3,000 on Friday and 5,000 on Monday, all given back on Monday; both days
+    // closed again, the 8,000 paid on Tuesday is given back on Tuesday.
+    ASSERT_EQ(closing::ClosePayments(listed(kMonday, "Y"), false, kMonday, "TESTER").Message(), "");
+    ASSERT_EQ(closing::ClosePayments(listed(kDay, "Y"), false, kDay, "TESTER").Message(), "");
+    exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+    exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL");
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(3000)).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000, kMonday)).ok);
+    ASSERT_TRUE(pay::RecordCashCancel(cashOf(0, kMonday)).ok);
+    ASSERT_EQ(closeDay(kDay), "");
+    ASSERT_EQ(closeDay(kMonday), "");
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(8000, kTuesday)).ok);
+    EXPECT_EQ(visitClosing(), kDay);
+    EXPECT_EQ(pay::GiveBackClosedDay(key, false), "");
+    const pay::EventResult cash = pay::RecordCashCancel(cashOf(0, kTuesday));
+    ASSERT_TRUE(cash.ok) << cash.message.toStdString();
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108", "20240108:20240108",
+                                          "20240109:", "20240109:"}));
+    EXPECT_EQ(chargeSum("CASAMT"), 0);
+
+    // Money standing on a closed day still holds its give-back, in the same words
+    // on the screens and in the event, until that closing is cancelled.
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(8000, kTuesday)).ok);
+    ASSERT_EQ(closeDay(kTuesday), "");
+    const QString wednesday = "20240110";
+    EXPECT_EQ(pay::GiveBackClosedDay(key, false), kTuesday);
+    const pay::EventResult held = pay::RecordCashCancel(cashOf(0, wednesday));
+    EXPECT_FALSE(held.ok);
+    EXPECT_EQ(held.message, pay::ClosedMoneyRefusal(kTuesday));
+    EXPECT_EQ(chargeSum("CASAMT"), 8000);
 }
 
 QVS_BOTH_ENGINES(ClosingMoney);
