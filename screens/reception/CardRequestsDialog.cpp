@@ -103,8 +103,8 @@ void CardRequestsDialog::showRow(int row)
     // A kept answer is recorded as the terminal gave it; otherwise the clerk types
     // the approval number from the terminal's slip.
     ui->ed_cardap->setText(r.answerKept() ? r.CARDAP : QString());
-    ui->ed_cardap->setEnabled(!r.answerKept());
-    ui->bbt_record->setEnabled(true);
+    ui->ed_cardap->setEnabled(!r.answerKept() && r.recordAllowed());
+    ui->bbt_record->setEnabled(r.recordAllowed());
     ui->bbt_settle->setEnabled(r.settleAllowed());
 }
 

@@ -5,6 +5,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMMACAST.h"
 #include "records/exam/RIMMAGAMT.h"
@@ -859,6 +860,14 @@ QString payRecordedElsewhere(const CardEvent& e, const card::Reply& reply)
            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인하십시오.");
 }
 
+// Until when a desk asking the terminal now waits for its answer, with a few
+// seconds for the writes around the asking.
+QString payWaitTo(int waitMs)
+{
+    const int ms = waitMs > 0 ? waitMs : 3 * card::Terminal::kDefaultTimeoutMs;
+    return qvs::now().addMSecs(ms + 5000).toString(QStringLiteral("yyyyMMdd HHmmss"));
+}
+
 // The card request of an event, as written before the terminal is asked.
 QVSCARDQRow payRequestRow(const CardEvent& e)
 {
@@ -871,6 +880,7 @@ QVSCARDQRow payRequestRow(const CardEvent& e)
     q.CARDNO = e.CARDNO;
     q.CARDYM = e.CARDYM;
     q.CARDHB = e.CARDHB;
+    q.WAITTO = payWaitTo(e.waitMs);
     return q;
 }
 
@@ -1069,9 +1079,34 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     return run;
 }
 
+namespace {
+
+// The request's desk still waits for the terminal's answer: until its WAITTO.
+bool payOnItsWay(const QString& STATE, const QString& WAITTO)
+{
+    return STATE == QLatin1String("R") && WAITTO.trimmed() > qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss"));
+}
+
+QString payClock(const QString& stamp)
+{
+    return stamp.size() >= 15 ? stamp.mid(9, 2) + u':' + stamp.mid(11, 2) + u':' + stamp.mid(13, 2) : stamp;
+}
+
+}  // namespace
+
+QString OnItsWayRefusal(const QString& WAITTO)
+{
+    return QStringLiteral("다른 곳에서 카드 단말기에 보낸 요청으로, 그 단말기의 응답을 기다리는 중입니다. 응답이 오면 "
+                          "보낸 곳에서 수납 자료에 기록됩니다.\r\n\r\n[기록]과 [정리]는 응답을 기다리는 시간(%1까지)이 "
+                          "지난 뒤에 하실 수 있습니다.")
+        .arg(payClock(WAITTO));
+}
+
 QString OpenCardRequest::what() const
 {
     const QString kind = cancel() ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
+    if (onItsWay())
+        return kind + QStringLiteral(" (단말기 응답 기다리는 중)");
     if (cancelSent())
         return kind + QStringLiteral(" (기록 안 됨, 단말기에 취소 보냄, 결과 모름)");
     return approved() ? kind + QStringLiteral(" (단말기 승인, 기록 안 됨)") : kind + QStringLiteral(" (단말기 결과 모름)");
@@ -1079,6 +1114,8 @@ QString OpenCardRequest::what() const
 
 QString OpenCardRequest::note() const
 {
+    if (onItsWay())
+        return OnItsWayRefusal(WAITTO).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
     if (cancel() && approved())
         return QStringLiteral("단말기에서 카드승인이 취소되었으나 수납 자료에 기록되지 않았습니다. "
                               "[기록]을 누르면 취소가 수납 자료에 기록됩니다.");
@@ -1129,6 +1166,8 @@ std::vector<OpenCardRequest> OpenCardRequests()
                 r.CARDAP = kept->CARDAP;
                 r.CARDAT = kept->CARDAT;
             }
+        if (payOnItsWay(r.STATE, q.WAITTO[i]))
+            r.WAITTO = q.WAITTO[i].trimmed();
         out.push_back(r);
     }
     return out;
@@ -1153,6 +1192,13 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
                                     : std::nullopt;
     if (unwritten)
         state = QStringLiteral("A");
+    // Its desk records the terminal's answer: neither a record nor a settle of the
+    // request goes past it (a second cancel of the approval, a closing of its day).
+    if (payOnItsWay(state, q.WAITTO.text())) {
+        EventResult res;
+        res.message = OnItsWayRefusal(q.WAITTO.text());
+        return res;
+    }
     const bool cancel = q.CARTYP.text() == QLatin1String("22");
     if (!record) {
         if (cancel && state == QLatin1String("A"))

@@ -116,6 +116,9 @@ struct CardEvent {
     QString CARDNO, CARDYM, CARDHB;
     card::Reply reply;
     Seen seen;
+    // How long the terminal may take to answer (card::Terminal::answerWithinMs):
+    // its request is on its way that long, 0 for the default terminal's.
+    int waitMs = 0;
 };
 
 struct EventResult {
@@ -231,7 +234,11 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange,
 // ("A", with its number) and [기록] records that answer.
 struct OpenCardRequest {
     QString REQNUM, PATNUM, PATNME, RECDAT, RECNUM, CARTYP, STATE, CARDNO, CARDAP, CARDAT, ENTDAT, EDITIP, ERRTXT;
+    QString WAITTO;  // while on its way: until when its desk waits for the terminal
     qint64 AMOUNT = 0;
+    // Its desk still waits for the terminal's answer, within the terminal's time-out:
+    // that desk records the answer; [기록] and [정리] wait.
+    bool onItsWay() const { return !WAITTO.isEmpty(); }
     // The terminal approved it and nothing was sent back: it holds the approval.
     bool approved() const { return STATE == QLatin1String("A"); }
     // The terminal's cancel of the approval was sent, its outcome not known.
@@ -241,19 +248,24 @@ struct OpenCardRequest {
     bool cancel() const { return CARTYP == QLatin1String("22"); }
     // [정리] is a true way unless the terminal is known to have given the money
     // back (a cancel it made) while the receipt still holds the approval.
-    bool settleAllowed() const { return !(cancel() && approved()); }
+    bool settleAllowed() const { return !onItsWay() && !(cancel() && approved()); }
+    bool recordAllowed() const { return !onItsWay(); }
     // "카드승인" or "카드취소", with what the terminal is known to have done.
     QString what() const;
     // What the program knows of it and what each button does, for the window's note.
     QString note() const;
 };
 std::vector<OpenCardRequest> OpenCardRequests();
+// Why a request whose desk waits for the terminal until `WAITTO` is neither
+// recorded nor settled from the window.
+QString OnItsWayRefusal(const QString& WAITTO);
 // Settles an open request in one transaction holding it: `record` writes the
 // terminal's answer on the receipt (as RecordCardEvent) and closes it, the kept
 // answer or, when none was kept, the approval number `CARDAP` the clerk read from
 // the terminal's slip; otherwise it is closed as settled by the clerk with nothing
 // written (the terminal holds no approval of it, or it was cancelled there). A
-// request no longer open, a record without an approval number, and [정리] of a
+// request no longer open, one still on its way (its desk waits for the terminal
+// within its time-out), a record without an approval number, and [정리] of a
 // cancel the terminal made are refused; a record on a closed day is refused
 // naming the way (the closing cancelled first).
 EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP = {});

@@ -416,7 +416,7 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
             EXPECT_EQ(closing.changed, 1);
             EXPECT_FALSE(asked) << "the terminal gave back money of a closed day";
             EXPECT_FALSE(desk.reply.has_value());
-            EXPECT_EQ(desk.result.message, closedWords(true));
+            EXPECT_EQ(desk.result.message, pay::ClosedMoneyRefusal(kDay));
             EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
             EXPECT_EQ(receipt("RCPTYP"), "Y");
             EXPECT_TRUE(pay::DayClosed(kDay));
@@ -624,19 +624,21 @@ TEST_P(ClosingMoney, AnOpenCardRequestOnAClaimedVisitHoldsTheClaimsOpen)
               "2024-01-05 마감: 2024-01-05 청구 1건의 자료가 마감처리 되었습니다.");
 }
 
-// A record refused on a receipt closed with its day names the receipts tab whose
-// closing to cancel; a visit closed with its claim (the workplace's or insurer's
-// share) or with an earlier day takes the examinee's card money on an open day.
-TEST_P(ClosingMoney, ARecordRefusedOnAClosedReceiptNamesTheTabToCancel)
+// A record refused on a closed day names the receipts tab whose closing to cancel;
+// a receipt and a visit stamped by an earlier closing (of the day, or of the
+// workplace's or insurer's claim) take the examinee's card money on an open day.
+TEST_P(ClosingMoney, ARecordRefusedOnAClosedDayNamesTheTabToCancel)
 {
     const QVSCARDQRow req = fixtureCardRequest("12", "3000");
-    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
+    put("IMMACAST", {{"MAGDAT", kDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"},
+                     {"BALAMT", "0"}});
     const pay::EventResult receipts = pay::SettleCardRequest(req.REQNUM, true, "30012345");
     EXPECT_FALSE(receipts.ok);
     EXPECT_TRUE(receipts.message.contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
         << receipts.message.toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
-    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL");
+    exec("QVSOCSD", "DELETE FROM IMMACAST");
+    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
     exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
     const pay::EventResult recorded = pay::SettleCardRequest(req.REQNUM, true, "30012345");
     EXPECT_TRUE(recorded.ok) << recorded.message.toStdString();
@@ -927,8 +929,7 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     ASSERT_EQ(closeDay(kDay), "");
     ASSERT_EQ(closeDay(kMonday), "");
     ASSERT_TRUE(pay::RecordCardEvent(cardOn(false, kTuesday, "30000003")).ok);
-    EXPECT_EQ(receipt("MAGDAT"), kDay);  // the stamps of the earlier closing stay
-    EXPECT_EQ(visitClosing(), kDay);
+    EXPECT_EQ(visitClosing(), kDay);  // the stamp of the earlier closing stays
     EXPECT_EQ(pay::GiveBackClosedDay(key, true), "");
     const pay::EventResult card = pay::RecordCardEvent(cardOn(true, kTuesday, "30000004"));
     ASSERT_TRUE(card.ok) << card.message.toStdString();

@@ -5,6 +5,7 @@
 // terminal's log and the receipts agreeing, or the request listed with what is
 // known of it and a true way to settle it in the window.
 #include "PaymentFixture.h"
+#include "platform/core/Today.h"
 
 #include "app/shell/DialogRegistry.h"
 #include "platform/db/Errors.h"
@@ -152,6 +153,13 @@ std::vector<Stop> everyStop(int statements)
 
 }  // namespace
 
+// The program's clock moved on by `ms` for a scope.
+struct LaterClock {
+    explicit LaterClock(qint64 ms) : before(qvs::clockOffset()) { qvs::setClockOffset(before + ms); }
+    ~LaterClock() { qvs::setClockOffset(before); }
+    qint64 before;
+};
+
 class CardRequests : public PaymentTest {
 protected:
     void SetUp() override
@@ -274,6 +282,9 @@ protected:
     // the terminal holds. `cancelled`: the approval a cancel request is about.
     void settleInTheWindow(const LoggingTerminal& t, const QString& cancelled = {})
     {
+        // A desk stopped while it waited for the terminal leaves its request on its
+        // way until the terminal's time-out: the clerk settles it after that.
+        const LaterClock later(10 * 60 * 1000);
         QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
         ASSERT_NE(d, nullptr);
         auto* grid = d->findChild<QTableWidget*>("grid");
@@ -881,7 +892,8 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
                 if (open.size() == 1)
                     window = pay::SettleCardRequest(open.front().REQNUM, true);
                 if (closedMeanwhile)  // the receipts' closing stamps the money just recorded
-                    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
+                    for (const char* table : {"IMRECEMT", "IMMAGAMT"})
+                        exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = '20240105'").arg(table));
                 db::Databases::closeThreadSessions();
             });
             other.join();
@@ -906,7 +918,8 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
             EXPECT_EQ(open[0].what(), "카드취소 (단말기 승인, 기록 안 됨)");
             EXPECT_EQ(heldOnReceipt(), "00000001");
             // The closing cancelled, the window records the terminal's cancel.
-            exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL");
+            for (const char* table : {"IMRECEMT", "IMMAGAMT"})
+                exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = NULL").arg(table));
             EXPECT_TRUE(pay::SettleCardRequest(open[0].REQNUM, true).ok);
         }
         EXPECT_TRUE(pay::OpenCardRequests().empty());
