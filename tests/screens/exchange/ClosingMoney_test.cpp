@@ -968,5 +968,79 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     EXPECT_EQ(chargeSum("CASAMT"), 8000);
 }
 
+// A card request another workstation sent, the terminal answering late: while
+// it waits within the terminal's time-out the request is listed as on its way,
+// [정리] and [기록] are refused in words, the day does not close and a second
+// cancel of the approval is refused before any terminal is asked; the answer is
+// then recorded by the desk that asked.
+TEST_P(ClosingMoney, ARequestOnItsWayHoldsTheWindowTheClosingAndASecondCancel)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "a card cancel" : "a card approval");
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "DELETE FROM QVSCARDQ");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
+                        "CARDAP = NULL, CARDAT = NULL");
+        if (cancel)
+            ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+        card::FakeTerminal terminal;
+        terminal.replyWith(card::FormatReply(approvedReply(cancel ? "300199999999" : "30012345")));
+        terminal.answerLate(600, 5000);
+        pay::CardEvent event = fixtureCardEvent(cancel, 8000, "30012345");
+        event.waitMs = terminal.answerWithinMs();
+        std::atomic<bool> asking{false}, answered{false};
+        pay::CardRun desk;
+        std::vector<pay::OpenCardRequest> listedMeanwhile;
+        pay::EventResult settled, recorded, secondCancel;
+        closing::RunResult closed;
+        bool secondAsked = false;
+        const QString error = runOnTwoWorkstations([&](int w) {
+            if (w == 1) {
+                desk = pay::RunCardEvent(event, [&] {
+                    asking = true;
+                    const QByteArray reply = terminal.send({});
+                    answered = true;
+                    return card::ParseReply(reply, cancel);
+                });
+                return;
+            }
+            for (int i = 0; i < 1000 && !asking; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            listedMeanwhile = pay::OpenCardRequests();
+            const QString reqnum = listedMeanwhile.empty() ? QString() : listedMeanwhile.front().REQNUM;
+            settled = pay::SettleCardRequest(reqnum, false);
+            recorded = pay::SettleCardRequest(reqnum, true, "30019999");
+            closed = close(listed());
+            secondCancel = pay::RunCardEvent(fixtureCardEvent(true, 8000, "30012345"), [&] {
+                secondAsked = true;
+                return card::ParseReply(card::FormatReply(approvedReply("300188888888")), true);
+            }).result;
+            EXPECT_FALSE(answered) << "the other workstation's checks came after the answer";
+        });
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_EQ(listedMeanwhile.size(), 1u);
+        const pay::OpenCardRequest& r = listedMeanwhile.front();
+        EXPECT_TRUE(r.onItsWay());
+        EXPECT_EQ(r.what(), cancel ? "카드취소 (단말기 응답 기다리는 중)" : "카드승인 (단말기 응답 기다리는 중)");
+        EXPECT_FALSE(r.settleAllowed());
+        EXPECT_FALSE(r.recordAllowed());
+        for (const pay::EventResult* refused : {&settled, &recorded}) {
+            EXPECT_FALSE(refused->ok);
+            EXPECT_EQ(refused->message, pay::OnItsWayRefusal(r.WAITTO));
+        }
+        EXPECT_EQ(closed.changed, 0);
+        EXPECT_EQ(closed.openCards.size(), 1);
+        EXPECT_FALSE(secondCancel.ok);
+        EXPECT_EQ(secondCancel.message, QString::fromUtf8(pay::kOpenCardRequest));
+        EXPECT_FALSE(secondAsked);
+        // The answer where it belongs: on the receipt, by the desk that asked.
+        ASSERT_TRUE(desk.result.ok) << desk.result.message.toStdString();
+        EXPECT_EQ(charges("CARAMT"), cancel ? QStringList({"8000", "-8000"}) : QStringList{"8000"});
+        EXPECT_EQ(receipt("RCPTYP"), cancel ? "N" : "Y");
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+        EXPECT_FALSE(pay::DayClosed(kDay));
+    }
+}
+
 QVS_BOTH_ENGINES(ClosingMoney);
 QVS_BOTH_ENGINES(ClosingDays);
