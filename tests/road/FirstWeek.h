@@ -27,6 +27,11 @@ protected:
     void weekOralCheckup();
     void balanceOnALaterDay();
     void givenBackAfterAClosing();
+    // 수납관리 listing the examination days from `from` to `to`: his row on the upper
+    // list with `owed`, 현금결제, 승인 and 예; the screen, none when he is not listed.
+    QWidget* cashierTakesInCash(const QDate& from, const QDate& to, const QString& owed);
+    // On 수납관리 with his paid row chosen: 현금결제, 취소 and 예.
+    void cashierGivesBackInCash(QWidget* screen);
     // 청구 > 노동청자료생성: 조회 lists the workplace with its one special checkup.
     void labourOfficeCounts();
 

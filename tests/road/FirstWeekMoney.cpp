@@ -27,6 +27,33 @@ QString fwmAmount(QWidget* in, const char* name)
 
 }  // namespace
 
+QWidget* FirstWeek::cashierTakesInCash(const QDate& from, const QDate& to, const QString& owed)
+{
+    QWidget* s = open(QStringLiteral("qv_IMD070F1"));
+    if (!s)
+        return nullptr;
+    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), from);
+    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), to);
+    drive::click(s, "bbt_Select");
+    auto* unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
+    EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + u'|' + owed)) << rows(unpaid, {2, 4}).join(" / ").toStdString();
+    if (clickRow(unpaid, 2, who.name) < 1)
+        return nullptr;
+    drive::click(s, "rg_rcptyp_0");
+    Answers none;
+    drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
+    drive::click(s, "bbt_recsav");
+    return s;
+}
+
+void FirstWeek::cashierGivesBackInCash(QWidget* s)
+{
+    drive::click(s, "rg_rcptyp_0");
+    Answers none;
+    drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
+    drive::click(s, "bbt_recdel");
+}
+
 void FirstWeek::balanceOnALaterDay()
 {
     const QDate day = QDate::currentDate();
@@ -80,21 +107,8 @@ void FirstWeek::balanceOnALaterDay()
 
     // The next working day: 수납관리 takes the 5,000, dated that day.
     const ProgramDay later(next);
-    QWidget* s = open(QStringLiteral("qv_IMD070F1"));
+    QWidget* s = cashierTakesInCash(day, next, QStringLiteral("5,000"));
     ASSERT_NE(s, nullptr);
-    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), day);
-    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), next);
-    drive::click(s, "bbt_Select");
-    auto* unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
-    EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + QStringLiteral("|5,000")))
-        << rows(unpaid, {2, 4}).join(" / ").toStdString();
-    ASSERT_GT(clickRow(unpaid, 2, who.name), 0);
-    drive::click(s, "rg_rcptyp_0");
-    {
-        Answers none;
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
-        drive::click(s, "bbt_recsav");
-    }
     EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 자료를 수납 하시겠습니까?.").arg(who.name, patnum)))
         << messages.join(" / ").toStdString();
     EXPECT_FALSE(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {2}).contains(who.name));
@@ -185,12 +199,7 @@ void FirstWeek::balanceOnALaterDay()
     typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), next);
     drive::click(s, "bbt_Select");
     ASSERT_GT(clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 3, who.name), 0);
-    drive::click(s, "rg_rcptyp_0");
-    {
-        Answers none;
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
-        drive::click(s, "bbt_recdel");
-    }
+    cashierGivesBackInCash(s);
     EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 수납 자료를 취소 하시겠습니까?.").arg(who.name, patnum)))
         << messages.join(" / ").toStdString();
     EXPECT_EQ(stored(QStringLiteral("SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT WHERE PATNUM = '%1' AND CASAMT <> 0 "
@@ -236,21 +245,8 @@ void FirstWeek::givenBackAfterAClosing()
     const QDate last = day.addDays(2);
     const QString lastDay = last.toString(QStringLiteral("yyyyMMdd"));
     const ProgramDay onLast(last);
-    QWidget* s = open(QStringLiteral("qv_IMD070F1"));
+    QWidget* s = cashierTakesInCash(day, last, QStringLiteral("8,000"));
     ASSERT_NE(s, nullptr);
-    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), day);
-    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), last);
-    drive::click(s, "bbt_Select");
-    auto* unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
-    EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + QStringLiteral("|8,000")))
-        << rows(unpaid, {2, 4}).join(" / ").toStdString();
-    ASSERT_GT(clickRow(unpaid, 2, who.name), 0);
-    drive::click(s, "rg_rcptyp_0");
-    Answers none;
-    {
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
-        drive::click(s, "bbt_recsav");
-    }
     auto* status = drive::get<QStatusBar>(s, "StatusBar1");
     EXPECT_EQ(status->currentMessage(), dashed(last) + QStringLiteral(" 자료가 수납 되었습니다."));
 
@@ -262,12 +258,8 @@ void FirstWeek::givenBackAfterAClosing()
     EXPECT_TRUE(cancel->isEnabled());
     EXPECT_TRUE(cancel->toolTip().isEmpty()) << cancel->toolTip().toStdString();
     EXPECT_EQ(drive::get<QLabel>(s, "pn_magdat")->text(), QString());
-    drive::click(s, "rg_rcptyp_0");
     messages.clear();
-    {
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
-        drive::click(s, "bbt_recdel");
-    }
+    cashierGivesBackInCash(s);
     EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 수납 자료를 취소 하시겠습니까?.").arg(who.name, patnum)))
         << messages.join(" / ").toStdString();
     EXPECT_EQ(status->currentMessage(), dashed(last) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
