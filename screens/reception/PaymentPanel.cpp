@@ -93,6 +93,8 @@ PaymentPanel::PaymentPanel(QWidget* root)
 void PaymentPanel::clear()
 {
     giveBackKey_.reset();
+    if (giveBack_)
+        giveBack_->setToolTip(QString());
     for (TNumEdit* e : {pkgamt, cstamt, insamt, indamt, padamt, cadamt, rptamt, rcpamt, misamt, casamt, caramt, recamt})
         e->setValue(0);
     shown_ = {};

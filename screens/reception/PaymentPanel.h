@@ -28,7 +28,8 @@ class PaymentPanel {
 public:
     explicit PaymentPanel(QWidget* root);
 
-    // Every amount panel 0, every card panel and the closing date empty.
+    // Every amount panel 0, every card panel and the closing date empty, the
+    // cancel's why (showGiveBack) gone.
     void clear();
     void showAmounts(const Panels& p);
     // What the receipt shown charges: its package amount and what is added to it.

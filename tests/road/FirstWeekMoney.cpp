@@ -258,6 +258,7 @@ void FirstWeek::givenBackAfterAClosing()
     EXPECT_TRUE(cancel->isEnabled());
     EXPECT_TRUE(cancel->toolTip().isEmpty()) << cancel->toolTip().toStdString();
     EXPECT_EQ(drive::get<QLabel>(s, "pn_magdat")->text(), QString());
+    shot(QStringLiteral("w14-paid-after-closing"), s);
     messages.clear();
     cashierGivesBackInCash(s);
     EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 수납 자료를 취소 하시겠습니까?.").arg(who.name, patnum)))

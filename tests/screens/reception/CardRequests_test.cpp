@@ -15,6 +15,8 @@
 #include "support/TwoWorkstations.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMap>
 #include <QTableWidget>
 #include <atomic>
@@ -978,6 +980,37 @@ TEST_P(CardRequests, TheDeskAndTheWindowRecordingAtOnceRecordTheApprovalOnce)
 
 // An approval number typed from the slip that the terminal cannot have given is
 // refused before the question, saying what is wrong with it; a fitting one is asked.
+// A request whose desk still waits for the terminal is listed as on its way, its
+// buttons off with the note saying why, and nothing is offered to settle at a
+// login; once its time has passed it is settled as any other.
+TEST_P(CardRequests, ARequestOnItsWayIsListedWithItsButtonsOff)
+{
+    const QVSCARDQRow q = fixtureCardRequest("12", "8000");
+    const QString until = qvs::now().addSecs(60).toString("yyyyMMdd HHmmss");
+    exec("QVSOCSD", "UPDATE QVSCARDQ SET WAITTO = :W", {{"W", db::Value::fromText(until)}});
+    QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+    auto* grid = d->findChild<QTableWidget*>("grid");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 4)->text(), "카드승인 (단말기 응답 기다리는 중)");
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
+    EXPECT_FALSE(d->findChild<QLineEdit*>("ed_cardap")->isEnabled());
+    EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(),
+              pay::OnItsWayRefusal(until).replace("\r\n\r\n", " "));
+    EXPECT_TRUE(d->findChild<QLabel*>("lb_note")->text().contains("(" + until.mid(9, 2) + ":" + until.mid(11, 2)));
+    EXPECT_EQ(d->property("Open").toInt(), 1);
+    EXPECT_EQ(d->property("ToSettle").toInt(), 0);
+    delete d;
+
+    const LaterClock later(2 * 60 * 1000);
+    d = qvs::DialogRegistry::create("CardRequests", nullptr);
+    EXPECT_EQ(d->findChild<QTableWidget*>("grid")->item(0, 4)->text(), "카드승인 (단말기 결과 모름)");
+    EXPECT_TRUE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
+    EXPECT_EQ(d->property("ToSettle").toInt(), 1);
+    delete d;
+    EXPECT_TRUE(pay::SettleCardRequest(q.REQNUM, false).ok);
+}
+
 TEST_P(CardRequests, ATypedApprovalNumberIsCheckedBeforeTheQuestion)
 {
     struct Case {
