@@ -84,7 +84,12 @@ int RQVSCARDQ::CloseRecorded(const QString& reqnum, const QString& recnum, const
 {
     Query q(Handling::None);
     q.update(QVSCARDQ,
-             {{"STATE", "D"}, {"RECNUM", recnum}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"ERRTXT", ""}, {"WAITTO", ""}},
+             {{"STATE", "D"},
+              {"RECNUM", recnum},
+              {"CARDAP", cardap},
+              {"CARDAT", cardat},
+              {"ERRTXT", ""},
+              {"WAITTO", ""}},
              Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);

@@ -216,7 +216,8 @@ void PaymentPanel::tellGiveBack()
     magdat->setText(fmt::Dashed(day));
     giveBack_->setEnabled(day.isEmpty());
     // Said, not only greyed, in the words the cancel itself would be refused with.
-    const QString why = day.isEmpty() ? QString() : ClosedMoneyRefusal(day).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
+    const QString why =
+        day.isEmpty() ? QString() : ClosedMoneyRefusal(day).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
     giveBack_->setToolTip(why);
     if (giveBackStatus_ && !why.isEmpty())
         giveBackStatus_->showMessage(why);

@@ -349,7 +349,8 @@ std::vector<MoneyLine> payMoneyLines(const ReceiptKey& k)
     out.reserve(size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         const QString stamp = m.MAGDAT[i].trimmed();
-        out.push_back({fmt::Whole(m.CASAMT[i]), fmt::Whole(m.CARAMT[i]), stamp.isEmpty() ? m.ORDDT2[i].trimmed() : stamp});
+        out.push_back(
+            {fmt::Whole(m.CASAMT[i]), fmt::Whole(m.CARAMT[i]), stamp.isEmpty() ? m.ORDDT2[i].trimmed() : stamp});
     }
     return out;
 }
@@ -415,9 +416,8 @@ QString GiveBackClosedDay(const ReceiptKey& key, bool byCard)
     RIMRECEMT r;
     if (r.SelectByKey(VisitKey::of(key), key.RECDAT, key.RECNUM) < 1)
         return {};
-    const GiveBack what = byCard                                           ? GiveBack::Card
-                          : HoldsCardApproval(r.RCPTYP.text(), r.CARDNO.text()) ? GiveBack::CashOnly
-                                                                            : GiveBack::CashAndCard;
+    const bool approval = HoldsCardApproval(r.RCPTYP.text(), r.CARDNO.text());
+    const GiveBack what = byCard ? GiveBack::Card : approval ? GiveBack::CashOnly : GiveBack::CashAndCard;
     return ClosedStandingDay(payMoneyLines(key), what);
 }
 

@@ -133,10 +133,10 @@ struct EventResult {
 // "A"): no money lands on it until the closing is cancelled.
 bool DayClosed(const QString& date);
 // Why a money event landing on `dates` is refused before anything is asked: a
-// date is closed. A balance owed from a closed day is taken on
-// the day it is paid; money that moved on a closed day is given back only once
-// that day's closing is cancelled (GiveBackClosedDay). The reception cancel's words, "수납을" or (cancel) "수납취소를";
-// empty when it may go on. Each event asks again inside its transaction, in turn
+// date is closed. A balance owed from a closed day is taken on the day it is
+// paid; money that moved on a closed day is given back only once that day's
+// closing is cancelled (GiveBackClosedDay). The reception cancel's words, "수납을"
+// or (cancel) "수납취소를"; empty when it may go on. Each event asks again inside its transaction, in turn
 // with the closing.
 QString ClosedDayRefusal(const QStringList& dates, bool cancel);
 

@@ -113,7 +113,8 @@ void FirstWeek::balanceOnALaterDay()
         << messages.join(" / ").toStdString();
     EXPECT_FALSE(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {2}).contains(who.name));
     // The status bar names the day the money moved, whatever the receipt holds of a closed day.
-    EXPECT_EQ(drive::get<QStatusBar>(s, "StatusBar1")->currentMessage(), dashed(next) + QStringLiteral(" 자료가 수납 되었습니다."));
+    EXPECT_EQ(drive::get<QStatusBar>(s, "StatusBar1")->currentMessage(),
+              dashed(next) + QStringLiteral(" 자료가 수납 되었습니다."));
     const QString nextDay = next.toString(QStringLiteral("yyyyMMdd"));
     EXPECT_EQ(stored(QStringLiteral("SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT WHERE PATNUM = '%1' AND CASAMT <> 0 "
                                     "ORDER BY ORDDAT")
