@@ -549,7 +549,7 @@ void TQVSIEXMF::showOpenCardRequests()
     QDialog* d = qvs::DialogRegistry::create(QStringLiteral("CardRequests"), this);
     if (!d)
         return;
-    if (d->property("Open").toInt() > 0)
+    if (d->property("ToSettle").toInt() > 0)
         d->exec();
     delete d;
 }

@@ -148,17 +148,19 @@ int RIMMAGAMT::ListOpenPaymentDays(const QString& orddat, const QString& exmtyp)
     return readList(q);
 }
 
-int RIMMAGAMT::ListClosingsOfReceipt(const VisitKey& key, const QString& recdat, const QString& recnum, bool cashOnly)
+int RIMMAGAMT::ListMoneyOfReceipt(const VisitKey& key, const QString& recdat, const QString& recnum)
 {
     Query q(Handling::None);
-    q << "SELECT DISTINCT MAGDAT FROM IMMAGAMT";
+    q << "SELECT ORDDAT, ORDNUM, CASAMT, CARAMT, MAGDAT,"
+      << "       (SELECT MAX(C.MAGDAT) FROM IMMACAST C"
+      << "         WHERE C.MAGDAT = IMMAGAMT.ORDDAT AND C.EXMTYP = 'A') AS ORDDT2"
+      << "  FROM IMMAGAMT";
     q.where(key.cols());
     q << "   AND RECNUM   = :RECNUM"
       << "   AND ORDDAT   >= :RECDAT"
-      << (cashOnly ? "   AND CASAMT <> 0" : "   AND (CASAMT <> 0 OR CARAMT <> 0)")
-      << "   AND MAGDAT   > ' '";
+      << "   AND (CASAMT <> 0 OR CARAMT <> 0)";
     q.bindNum("RECNUM", recnum).bind("RECDAT", recdat);
-    q.orderBy("MAGDAT");
+    q.orderBy("ORDDAT, ORDNUM");
     return readList(q);
 }
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -80,7 +81,10 @@ PaymentPanel::PaymentPanel(QWidget* root)
                           i);
     rcptyp->button(Cash)->setChecked(true);
     casamt->setReadOnly(false);  // the form shown: cash, taken as 현금수납 shows it
-    QObject::connect(rcptyp, &QButtonGroup::idClicked, root, [this](int) { applyForm(); });
+    QObject::connect(rcptyp, &QButtonGroup::idClicked, root, [this](int) {
+        applyForm();
+        tellGiveBack();
+    });
     cadcod->setEnabled(false);
     GuardAmount(recamt, [this] { return fmt::RoundWon(misamt->Value()); });
     GuardAmount(casamt, [this] { return fmt::RoundWon(misamt->Value()); }, QStringLiteral("현금수납"));
@@ -88,6 +92,9 @@ PaymentPanel::PaymentPanel(QWidget* root)
 
 void PaymentPanel::clear()
 {
+    giveBackKey_.reset();
+    if (giveBack_)
+        giveBack_->setToolTip(QString());
     for (TNumEdit* e : {pkgamt, cstamt, insamt, indamt, padamt, cadamt, rptamt, rcpamt, misamt, casamt, caramt, recamt})
         e->setValue(0);
     shown_ = {};
@@ -191,6 +198,29 @@ void PaymentPanel::putIntoForm(qint64 amount)
         casamt->setValue(double(amount));
     else
         caramt->setValue(double(amount));
+}
+
+void PaymentPanel::showGiveBack(QPushButton* cancel, QStatusBar* status, const ReceiptKey& key)
+{
+    giveBack_ = cancel;
+    giveBackStatus_ = status;
+    giveBackKey_ = key;
+    tellGiveBack();
+}
+
+void PaymentPanel::tellGiveBack()
+{
+    if (!giveBackKey_ || !giveBack_)
+        return;
+    const QString day = GiveBackClosedDay(*giveBackKey_, form() == Card);
+    magdat->setText(fmt::Dashed(day));
+    giveBack_->setEnabled(day.isEmpty());
+    // Said, not only greyed, in the words the cancel itself would be refused with.
+    const QString why =
+        day.isEmpty() ? QString() : ClosedMoneyRefusal(day).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
+    giveBack_->setToolTip(why);
+    if (giveBackStatus_ && !why.isEmpty())
+        giveBackStatus_->showMessage(why);
 }
 
 void PaymentPanel::checkAdministrator()

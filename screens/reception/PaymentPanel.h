@@ -16,6 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QStatusBar;
 class QWidget;
 class TNumEdit;
 
@@ -27,7 +28,8 @@ class PaymentPanel {
 public:
     explicit PaymentPanel(QWidget* root);
 
-    // Every amount panel 0, every card panel and the closing date empty.
+    // Every amount panel 0, every card panel and the closing date empty, the
+    // cancel's why (showGiveBack) gone.
     void clear();
     void showAmounts(const Panels& p);
     // What the receipt shown charges: its package amount and what is added to it.
@@ -89,6 +91,12 @@ public:
     };
     std::optional<CardDialogOutcome> runCardDialog(QWidget* parent, const CardDialogInput& in) const;
 
+    // The cancel of the paid receipt `key` in the form chosen: off while money it
+    // would give back stands closed, saying why (pay::ClosedMoneyRefusal) on the
+    // button and in the status bar, 마감일자 that closing; on otherwise. Told again
+    // when another form is chosen, until clear().
+    void showGiveBack(QPushButton* cancel, QStatusBar* status, const ReceiptKey& key);
+
     // Administrator logins preview instead of printing.
     void checkAdministrator();
     bool preview() const;
@@ -104,7 +112,12 @@ public:
     QButtonGroup* rcptyp;
 
 private:
+    void tellGiveBack();
     Panels shown_;  // the receipt's amounts behind the panels
+    // The paid receipt whose cancel showGiveBack holds, and where it tells why.
+    std::optional<ReceiptKey> giveBackKey_;
+    QPushButton* giveBack_ = nullptr;
+    QStatusBar* giveBackStatus_ = nullptr;
 };
 
 // An amount field of the payment screens takes an amount: digits, at most `most()`

@@ -372,6 +372,8 @@ void TIMD071F1::bbt_recsavClick()
     ev.CARDNO = card::MaskCardNumber(whole.isEmpty() ? ui->ed_cardno->text() : whole);
     ev.CARDYM = ui->ed_cardym->text().trimmed();
     ev.CARDHB = ui->cbx_cardhb->currentText();
+    // Its request is on its way as long as the terminal may take.
+    ev.waitMs = terminal->answerWithinMs();
     // The request is recorded before the terminal is asked, nothing is held while it
     // answers, and an approval whose record fails is cancelled at the terminal at once.
     pay::CardRun run;

@@ -310,7 +310,7 @@ TEST_P(OwedMoney, MoneyTakenOnALaterDayIsClosedWithThatDay)
     cancel.date = nextDay;
     const pay::EventResult refused = pay::RecordCashCancel(cancel);
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message, QString::fromUtf8(pay::kClosedReceipt));
+    EXPECT_EQ(refused.message, pay::ClosedMoneyRefusal(laterDay));
     EXPECT_EQ(receipt("CASAMT"), "8000");
     ASSERT_EQ(closing::ClosePayments(closing::ListPayments(laterDay, laterDay, {}, {}), false, laterDay, "TESTER").changed,
               1);

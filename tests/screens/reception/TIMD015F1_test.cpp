@@ -277,6 +277,33 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     delete d;
 }
 
+// The desk's window holds a paid receipt's cancel by the money it would give back,
+// as 수납관리 does and in its words: not by an earlier closing's stamps on the
+// receipt and the visit, but while that money stands on a closed day.
+TEST_P(TIMD015F1Payment, ACancelIsOffSayingWhyOnlyWhileItsMoneyStandsClosed)
+{
+    QDialog* d = open();
+    click(d, "bbt_recsav");
+    ASSERT_EQ(receipt("RCPTYP"), "Y");
+    for (const char* table : {"IMRESVMT", "IMRECEMT"})
+        exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = '20240105', MAGAID = 'CLOSER'").arg(table));
+    auto* cancel = d->findChild<QPushButton*>("bbt_recdel");
+    QMetaObject::invokeMethod(d, "bbt_SelectClick");
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(cancel->toolTip().isEmpty());
+
+    exec("QVSOCSD", "UPDATE IMMAGAMT SET MAGDAT = ORDDAT, MAGAID = 'CLOSER'");
+    QMetaObject::invokeMethod(d, "bbt_SelectClick");
+    const QString day = fmt::Dashed(today());
+    const QString why = day + "에 마감된 수납 금액이 있어 취소할 수 없습니다. 일일마감에서 " + day +
+                        " 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.";
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_EQ(cancel->toolTip(), why);
+    EXPECT_EQ(d->findChild<QStatusBar*>("StatusBar1")->currentMessage(), why);
+    EXPECT_EQ(d->findChild<QLabel*>("pn_magdat")->text(), day);
+    delete d;
+}
+
 TEST_P(TIMD015F1Payment, EasyCheckRecordsTheCardKindWithoutTheTerminal)
 {
     QDialog* d = open();
