@@ -1,5 +1,6 @@
 #include "screens/master/TIMA020F1.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
@@ -91,9 +92,9 @@ QString ima020Yes(const QButtonGroup* g)
     return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-QString ima020Amount(TNumEdit* e)
+QString ima020Amount(const TNumEdit* e)
 {
-    return QString::number(fmt::RoundWon(e->Value()));
+    return QString::number(kit::TypedWon(e).value_or(0));
 }
 
 bool ima020Empty(const StringGrid* grid)
@@ -177,9 +178,11 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
     ui->rg_seltyp->setVisible(false);
     ui->rg_usetp2->setVisible(false);
     ui->pn_prngrp->setVisible(false);
-    for (TNumEdit* e : {ui->ne_natamt, ui->ne_exmamt, ui->ne_insamt}) {
+    for (auto [e, caption] : {std::pair{ui->ne_natamt, "국고금액"}, std::pair{ui->ne_exmamt, "검사금액"},
+                              std::pair{ui->ne_insamt, "공단금액"}}) {
         e->setDisplayFormat(QStringLiteral("###,##0"));
         e->setValue(0);
+        kit::WholeWonOnly(e, QString::fromUtf8(caption));
     }
     kit::ResetListGrid(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()), true);
     kit::ResetListGrid(ui->AdvStringGrid2, ima020GroupHeader, GrpColumns, true);

@@ -1,8 +1,10 @@
 #include "app/kit/ListPeriod.h"
+#include "app/kit/FilterStrip.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // One examinee's list starts 730 days before the first date (a day short of two
@@ -79,4 +81,44 @@ TEST(KitListPeriod, StripFilterReadsTheWholeStrip)
     EXPECT_EQ(one.PATNUM, "P000001");
     EXPECT_EQ(one.from, "20240305");
     EXPECT_EQ(one.to, "20260309");
+}
+
+// A date typed digit by digit passes through dates never meant (2026-01-31 on the
+// way to 2026-12-31): the other date follows only the finished one, while a date
+// set or picked is followed at once.
+TEST(KitDateRange, TheOtherDateFollowsOnlyAFinishedDate)
+{
+    QWidget owner;
+    auto* from = new QDateEdit(QDate(2026, 12, 31), &owner);
+    auto* to = new QDateEdit(QDate(2026, 12, 31), &owner);
+    for (QDateEdit* e : {from, to})
+        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    kit::WireDateRange(&owner, from, to);
+    QList<QDate> fromChanged;
+    QObject::connect(from, &QDateEdit::dateChanged, [&](const QDate& d) { fromChanged << d; });
+    owner.show();
+    to->setFocus();
+    const auto typeInto = [](QDateEdit* e, const char* digits) {
+        e->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(e, QString::fromLatin1(digits));
+    };
+
+    typeInto(to, "20261231");
+    EXPECT_TRUE(fromChanged.isEmpty());
+    QTest::keyClick(to, Qt::Key_Return);
+    EXPECT_TRUE(fromChanged.isEmpty());
+    EXPECT_EQ(from->date(), QDate(2026, 12, 31));
+    EXPECT_EQ(to->date(), QDate(2026, 12, 31));
+
+    // A finished date before the other one takes it along, once.
+    typeInto(to, "20261130");
+    EXPECT_TRUE(fromChanged.isEmpty());
+    QTest::keyClick(to, Qt::Key_Return);
+    EXPECT_EQ(fromChanged, QList<QDate>{QDate(2026, 11, 30)});
+
+    // Set (as the calendar or a screen sets it): followed at once, either way.
+    to->setDate(QDate(2026, 10, 1));
+    EXPECT_EQ(from->date(), QDate(2026, 10, 1));
+    from->setDate(QDate(2026, 10, 5));
+    EXPECT_EQ(to->date(), QDate(2026, 10, 5));
 }
