@@ -16,6 +16,9 @@ std::optional<qint64> wholeWon(const QString& text, const QString& decimalSepara
     // The field's own "-" and "-0" on the way to a negative amount are no fraction.
     if (t == QLatin1String("-"))
         return qint64(0);
+    // The field's own grouping, which it writes again when it is left ("9,50" while a digit is taken out).
+    if (decimalSeparator != QLatin1String(","))
+        t.remove(u',');
     if (decimalSeparator != QLatin1String("."))
         t.replace(decimalSeparator, QStringLiteral("."));
     return fmt::Amount(t, fmt::Fraction::Refuse);

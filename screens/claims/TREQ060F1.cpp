@@ -431,6 +431,11 @@ void TREQ060F1::fillWriteLedger()
     f.sort = ui->pn_sortcd->text();
     f.direction = ui->pn_sortyp->text();
     StringGrid* g = ui->AdvStringGrid1;
+    // The row chosen stays chosen where it is listed again: a save after the query
+    // deposits on the invoice the clerk had in the panel.
+    std::optional<req060::LedgerRow> chosen;
+    if (const req060::LedgerRow* r = ledgerRow())
+        chosen = *r;
     ClearGridKeepRowCount(g);
     g->setCells(LgName, 0, QStringLiteral("사업장명(0)"));
     for (QLabel* p : {ui->pn_misamt, ui->pn_recamt, ui->pn_vatamt, ui->pn_redamt})
@@ -462,7 +467,16 @@ void TREQ060F1::fillWriteLedger()
     ui->pn_recamt->setText(fmt::Money(ledger_.RECAMT));
     ui->pn_vatamt->setText(fmt::Money(ledger_.VATAMT));
     ui->pn_redamt->setText(fmt::Money(ledger_.REDAMT));
-    if (g->currentRow() < 1 || g->currentRow() > n)
+    int at = 0;
+    for (int i = 0; chosen && i < n && at == 0; ++i) {
+        const req060::LedgerRow& r = ledger_.rows[i];
+        if (r.TAXTYP == chosen->TAXTYP && r.REQKND == chosen->REQKND && r.TAXDAT == chosen->TAXDAT &&
+            r.TAXNUM == chosen->TAXNUM)
+            at = i + 1;
+    }
+    if (at > 0)
+        g->setCurrentCell(at, 0);
+    else if (g->currentRow() < 1 || g->currentRow() > n)
         g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }

@@ -396,8 +396,8 @@ void TIMA020F1::listItems()
         const QVSITEMTRow it = r.row(i);
         items_.push_back(it);
         const QString cells[] = {QString::number(i + 1), r.PRNNME[i], it.EXMCOD, it.EXMNMK, ima020Circle(it.EMGTYP),
-                                 AddThousandsCommas(it.EXMAMT), AddThousandsCommas(it.INSAMT),
-                                 AddThousandsCommas(it.NATAMT), it.MALELP, it.MALEHP, it.FELELP, it.FELEHP,
+                                 fmt::Money(it.EXMAMT), fmt::Money(it.INSAMT),
+                                 fmt::Money(it.NATAMT), it.MALELP, it.MALEHP, it.FELELP, it.FELEHP,
                                  ima020ResultName(it.RSLTYP), it.RSTUNT, it.INSCOD, ima020Circle(it.ADDTYP),
                                  ima020Circle(it.REQTYP), ima020Circle(it.CHATYP), ima020Circle(it.EXMTYP),
                                  ima020Circle(it.FLMTYP)};
@@ -675,8 +675,8 @@ void TIMA020F1::TreeView1Click()
     static const char aligns[] = "ccllrrcccccccccc";
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        const QString cells[] = {QString::number(i + 1), r.EXMCOD[i], r.EXMNMK[i], AddThousandsCommas(r.EXMAMT[i]),
-                                 AddThousandsCommas(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
+        const QString cells[] = {QString::number(i + 1), r.EXMCOD[i], r.EXMNMK[i], fmt::Money(r.EXMAMT[i]),
+                                 fmt::Money(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
                                  ima020ResultName(r.RSLTYP[i]), r.RSTUNT[i], r.INSCOD[i], ima020Circle(r.ADDTYP[i]),
                                  ima020Circle(r.REQTYP[i]), ima020Circle(r.EXMTYP[i]), ima020Circle(r.USETYP[i])};
         for (int c = GrpNumber; c < GrpShown; ++c)
@@ -930,8 +930,8 @@ void TIMA020F1::fillRoomGrid(bool chosen, int n, const RIMOCODET& r)
     for (int i = 0; i < n; ++i) {
         const QStringList cells = {r.EXMCOD[i],
                                    r.EXMNME[i],
-                                   AddThousandsCommas(r.EXMAMT[i]),
-                                   AddThousandsCommas(r.INSAMT[i]),
+                                   fmt::Money(r.EXMAMT[i]),
+                                   fmt::Money(r.INSAMT[i]),
                                    r.MALELP[i],
                                    r.MALEHP[i],
                                    r.FELELP[i],

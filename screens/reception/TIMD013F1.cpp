@@ -121,11 +121,11 @@ void TIMD013F1::bbt_SelectClick()
                                    seq.value(r.EXMSEQ[i]),
                                    r.PKGNME[i],
                                    r.CUSTNM[i],
-                                   AddThousandsCommas(r.PKGAMT[i]),
-                                   AddThousandsCommas(r.CSTAMT[i]),
-                                   AddThousandsCommas(r.INSAMT[i]),
-                                   AddThousandsCommas(r.PADAMT[i]),
-                                   AddThousandsCommas(r.CADAMT[i])};
+                                   fmt::Money(r.PKGAMT[i]),
+                                   fmt::Money(r.CSTAMT[i]),
+                                   fmt::Money(r.INSAMT[i]),
+                                   fmt::Money(r.PADAMT[i]),
+                                   fmt::Money(r.CADAMT[i])};
         grid_->setRow(row, cells);
         grid_->setRow(row, {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]},
                       VsPatnum);

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <iostream>
 
 namespace road {
@@ -294,11 +295,15 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
         // The rest in cash: 현금결제 takes what is left, 승인.
         drive::click(w, "rg_rcptyp_0");
         cashDue = deskAmount(w, "ned_casamt");
-        // A fraction of a won pasted there is taken back in words.
+        // A fraction of a won pasted over the rest is taken back in words and leaves
+        // the field empty; the rest typed as the clerk reads it ("5,000") is taken.
         auto* cash = drive::get<TNumEdit>(w, "ned_casamt");
+        cash->setFocus();
         cash->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("2500.5"));
         cash->paste();
+        EXPECT_EQ(cash->text().trimmed(), "");
+        QTest::keyClicks(cash, cashDue);
         EXPECT_EQ(deskAmount(w, "ned_casamt"), cashDue);
         EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled for the rest";
         drive::click(w, "bbt_recsav");

@@ -173,7 +173,7 @@ TEST_P(LedgerScreen, ADepositTheClosingClosedIsNotCancelledUntilItsClosingIsCanc
     screen.click("bbt_delete");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].toStdString(),
-              "이미 일일마감이 완료 되었습니다.\n\n입금 1번(입금일자 2025-03-08): 2025-03-08 마감\n\n일일마감의 "
+              "이미 일일마감이 완료 되었습니다.\r\n\r\n입금 1번(입금일자 2025-03-08): 2025-03-08 마감\r\n\r\n일일마감의 "
               "\"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. "
               "취소된 자료는 없습니다.");
     EXPECT_EQ(cancelled(), "");
@@ -323,7 +323,7 @@ TEST_P(LedgerScreen, AUnitClosedOrChangedSinceItsListIsNotCancelledAndTheListIsR
     messages.clear();
     screen.click("bbt_delete6");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("이미 일일마감이 완료 되었습니다.\n\n청구번호 202503060002: 2025-03-31 마감"))
+    EXPECT_TRUE(messages[0].startsWith("이미 일일마감이 완료 되었습니다.\r\n\r\n청구번호 202503060002: 2025-03-31 마감"))
         << messages[0].toStdString();
     EXPECT_EQ(deleted(), "");
 
