@@ -64,29 +64,34 @@ void WholeWonOnly(TNumEdit* field, const QString& caption, const WonLimit& limit
         // The field groups the digits itself: a typed comma goes, the digits stay.
         if (key == u',' || c == field->decimalSeparator() || (key == u'-' && !limit.most))
             return;
-        if (!key.isDigit() || key < u'0' || key > u'9') {
-            key = QChar();
-            s->dropped = true;
-            return;
-        }
-        // The amount the digit would make, the selection replaced by it.
         const QString t = field->text();
         int start = field->selectionStart();
         const int length = start < 0 ? 0 : int(field->selectedText().size());
         if (start < 0)
             start = field->cursorPosition();
-        if (length >= int(t.size()))
+        const bool over = !t.isEmpty() && length >= int(t.size());
+        const auto drop = [&] {
+            key = QChar();
+            s->dropped = true;
+            // Typed over, the text no longer stands: what follows is no new start.
+            if (over)
+                field->clear();
+        };
+        if (!key.isDigit() || key < u'0' || key > u'9') {
+            drop();
+            return;
+        }
+        if (over)
             s->dropped = false;  // the whole text typed over: what was refused is gone
         if (!limit.most)
             return;
+        // The amount the digit would make, the selection replaced by it.
         QString made = QString(t.left(start) + key + t.mid(start + length)).remove(u',');
         if (field->decimalSeparator() != QLatin1String("."))
             made.replace(field->decimalSeparator(), QStringLiteral("."));
         const std::optional<qint64> v = fmt::Amount(made);
-        if (!v || *v > limit.most()) {
-            key = QChar();
-            s->dropped = true;
-        }
+        if (!v || *v > limit.most())
+            drop();
     });
     QObject::connect(field, &QLineEdit::editingFinished, field, [field, s, caption, limit] {
         if (!s->dropped)

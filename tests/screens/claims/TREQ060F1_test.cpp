@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 class LedgerScreen : public LedgerData {
 protected:
@@ -150,6 +151,60 @@ TEST_P(LedgerScreen, AReceiptInTwoPartsSetsThePaidDateAndACancelEmptiesIt)
     EXPECT_EQ(questions.last(), req060::kCancelQuestion);
     EXPECT_EQ(invoice("RECAMT || '/' || VATAMT || '/' || COALESCE(RECDAT, '') || '/' || COALESCE(RECPID, '')"),
               "24700/300//");
+}
+
+// 수 수 료 takes whole won as typed: 500.5 is refused in words and keeps 500, which
+// the save records (never 501 without a word). 입 금 액 is the program's: it takes no
+// typing and says how it is worked out.
+TEST_P(LedgerScreen, AFeeTypedWithAFractionIsRefusedAndTheAmountReceivedIsNotTyped)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    auto* received = screen.get<TNumEdit>("ne_misamt");
+    ASSERT_EQ(received->Value(), 45000);
+    EXPECT_TRUE(received->isReadOnly());
+    EXPECT_TRUE(received->toolTip().contains("매출금액 − 수납금액 − 공단환수 − 수 수 료")) << received->toolTip().toStdString();
+    QTest::keyClicks(received, "1,900");
+    EXPECT_EQ(received->Value(), 45000);
+
+    auto* fee = screen.get<TNumEdit>("ne_susamt");
+    fee->setFocus();
+    fee->selectAll();
+    QTest::keyClicks(fee, "500.5");
+    QTest::keyClick(fee, Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{"수수료에는 소수점 없이 원 단위의 금액을 입력하십시오."});
+    EXPECT_EQ(fee->text().trimmed(), "500");
+    EXPECT_EQ(received->Value(), 44500);
+    messages.clear();
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(invoice("RECAMT || '/' || VATAMT"), "44500/500");
+}
+
+// The rows of one 작성일자 come in one order at every 조회, and the row chosen stays
+// chosen: a save right after 조회 deposits on the invoice the panel showed.
+TEST_P(LedgerScreen, AQueryKeepsTheOrderAndTheRowChosen)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    QStringList first;
+    for (int r = 1; r < g->rowCount(); ++r)
+        first << g->cells(TREQ060F1::LgName, r) + u'|' + g->cells(TREQ060F1::LgTaxdat, r);
+    const int unit = drive::rowWith(g, TREQ060F1::LgName, "G2503.DAT");
+    ASSERT_GT(unit, 0);
+    pick(g, unit);
+    const double shown = screen.get<TNumEdit>("ne_pkgamt")->Value();
+    for (int round = 0; round < 3; ++round) {
+        select();
+        QStringList again;
+        for (int r = 1; r < g->rowCount(); ++r)
+            again << g->cells(TREQ060F1::LgName, r) + u'|' + g->cells(TREQ060F1::LgTaxdat, r);
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(g->cells(TREQ060F1::LgName, g->currentRow()), "G2503.DAT");
+        EXPECT_EQ(screen.get<TNumEdit>("ne_pkgamt")->Value(), shown);
+    }
 }
 
 // A deposit the daily closing closed is not cancelled from the ledger: the box
