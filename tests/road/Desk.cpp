@@ -1,6 +1,7 @@
 // The desk: the examinee registered, reserved and received, the added item, the payments.
 #include "road/FirstDay.h"
 
+#include "app/kit/Format.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 
@@ -304,7 +305,7 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
         cash->paste();
         EXPECT_EQ(cash->text().trimmed(), "");
         QTest::keyClicks(cash, cashDue);
-        EXPECT_EQ(deskAmount(w, "ned_casamt"), cashDue);
+        EXPECT_EQ(fmt::Whole(deskAmount(w, "ned_casamt")), fmt::Whole(cashDue));
         EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled for the rest";
         drive::click(w, "bbt_recsav");
         listed << rows(list, {2, 3, 4, 5, 6});

@@ -83,14 +83,14 @@ TEST(KitListPeriod, StripFilterReadsTheWholeStrip)
     EXPECT_EQ(one.to, "20260309");
 }
 
-// A date typed digit by digit passes through dates never meant (2026-01-31 on the
-// way to 2026-12-31): the other date follows only the finished one, while a date
-// set or picked is followed at once.
+// A date typed digit by digit passes through dates never meant (typed over
+// 2027-01-04, 20261231 is 2026-01-04 once its year is typed): the other date
+// follows only the finished one, while a date set or picked is followed at once.
 TEST(KitDateRange, TheOtherDateFollowsOnlyAFinishedDate)
 {
     QWidget owner;
     auto* from = new QDateEdit(QDate(2026, 12, 31), &owner);
-    auto* to = new QDateEdit(QDate(2026, 12, 31), &owner);
+    auto* to = new QDateEdit(QDate(2027, 1, 4), &owner);
     for (QDateEdit* e : {from, to})
         e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     kit::WireDateRange(&owner, from, to);
@@ -103,7 +103,11 @@ TEST(KitDateRange, TheOtherDateFollowsOnlyAFinishedDate)
         QTest::keyClicks(e, QString::fromLatin1(digits));
     };
 
+    QList<QDate> toChanged;
+    QObject::connect(to, &QDateEdit::dateChanged, [&](const QDate& d) { toChanged << d; });
     typeInto(to, "20261231");
+    // On its way the to-date was before the from-date, which stayed.
+    EXPECT_TRUE(toChanged.contains(QDate(2026, 1, 4)));
     EXPECT_TRUE(fromChanged.isEmpty());
     QTest::keyClick(to, Qt::Key_Return);
     EXPECT_TRUE(fromChanged.isEmpty());

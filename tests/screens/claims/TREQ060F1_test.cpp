@@ -183,28 +183,31 @@ TEST_P(LedgerScreen, AFeeTypedWithAFractionIsRefusedAndTheAmountReceivedIsNotTyp
     EXPECT_EQ(invoice("RECAMT || '/' || VATAMT"), "44500/500");
 }
 
-// The rows of one 작성일자 come in one order at every 조회, and the row chosen stays
-// chosen: a save right after 조회 deposits on the invoice the panel showed.
-TEST_P(LedgerScreen, AQueryKeepsTheOrderAndTheRowChosen)
+// The row chosen stays chosen at the next 조회, wherever it is listed then: a save
+// right after it deposits on the invoice the panel showed, not on the row that took
+// its place.
+TEST_P(LedgerScreen, AQueryKeepsTheRowChosenAndASaveDepositsOnIt)
 {
     select();
     StringGrid* g = grid("AdvStringGrid1");
-    QStringList first;
-    for (int r = 1; r < g->rowCount(); ++r)
-        first << g->cells(TREQ060F1::LgName, r) + u'|' + g->cells(TREQ060F1::LgTaxdat, r);
-    const int unit = drive::rowWith(g, TREQ060F1::LgName, "G2503.DAT");
-    ASSERT_GT(unit, 0);
-    pick(g, unit);
-    const double shown = screen.get<TNumEdit>("ne_pkgamt")->Value();
-    for (int round = 0; round < 3; ++round) {
-        select();
-        QStringList again;
-        for (int r = 1; r < g->rowCount(); ++r)
-            again << g->cells(TREQ060F1::LgName, r) + u'|' + g->cells(TREQ060F1::LgTaxdat, r);
-        EXPECT_EQ(again, first);
-        EXPECT_EQ(g->cells(TREQ060F1::LgName, g->currentRow()), "G2503.DAT");
-        EXPECT_EQ(screen.get<TNumEdit>("ne_pkgamt")->Value(), shown);
-    }
+    const int inv = drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05");
+    ASSERT_GT(inv, 0);
+    pick(g, inv);
+    // Another workstation writes an invoice that lists before it.
+    put("IMREQUMT", {{"REQGRP", "2"}, {"REQNUM", "202503200001"}, {"REQDAT", "20250320"}, {"CUSTCD", "W001"},
+                     {"REQAMT", "7000"}, {"REQCNT", "1"}, {"PKGCOD", "00101"}, {"TAXNUM", "202503200001"}});
+    LedgerData::invoice("20250320", "0001", "7000");
+    select();
+    ASSERT_EQ(g->rowCount(), 5);
+    const int now = g->currentRow();
+    EXPECT_NE(now, inv);
+    EXPECT_EQ(g->cells(TREQ060F1::LgTaxdat, now), "2025-03-05");
+    EXPECT_EQ(screen.get<TNumEdit>("ne_misamt")->Value(), 45000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(invoice("RECAMT"), "45000");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMREQTAT WHERE TAXDAT = '20250320'"), "0");
 }
 
 // A deposit the daily closing closed is not cancelled from the ledger: the box

@@ -153,31 +153,24 @@ TEST_P(TIMD015F1Payment, ACashAmountTypedIsTakenAsTypedAndAFractionIsRefused)
     QDialog* d = open();
     auto* cash = d->findChild<TNumEdit*>("ned_casamt");
     ASSERT_EQ(cash->Value(), 9000);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    cash->setFocus();
-    cash->selectAll();
-    typeText(cash, "4,000");
-    QApplication::sendEvent(cash, &enter);
-    EXPECT_EQ(cash->text().trimmed(), "4,000");
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
-
-    cash->selectAll();
-    typeText(cash, "100.5");
-    QApplication::sendEvent(cash, &enter);
-    EXPECT_EQ(messages, QStringList{"현금수납에는 소수점 없이 원 단위의 금액을 입력하십시오."});
-    EXPECT_EQ(cash->text().trimmed(), "100");
-    messages.clear();
-    // More than is owed: refused in its words, the field left empty rather than at the balance.
-    cash->selectAll();
-    typeText(cash, "90000");
-    QApplication::sendEvent(cash, &enter);
-    EXPECT_EQ(messages, QStringList{"현금수납에는 숫자로 9,000원 이하의 금액을 입력하십시오."});
-    EXPECT_EQ(cash->text().trimmed(), "");
-    messages.clear();
-
-    cash->selectAll();
-    typeText(cash, "4,000");
-    QApplication::sendEvent(cash, &enter);
+    const struct {
+        const char* keys;
+        const char* kept;
+        QStringList words;
+    } cases[] = {
+        {"4,000", "4,000", {}},
+        {"100.5", "100", {"현금수납에는 소수점 없이 원 단위의 금액을 입력하십시오."}},
+        // More than is owed: refused in its words, the field left empty rather than at the balance.
+        {"90000", "", {"현금수납에는 숫자로 9,000원 이하의 금액을 입력하십시오."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        messages.clear();
+        typeAmount(cash, QString::fromUtf8(c.keys));
+        EXPECT_EQ(cash->text().trimmed(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(messages, c.words);
+    }
+    typeAmount(cash, "4,000");
     click(d, "bbt_recsav");
     EXPECT_EQ(questions.value(0), "홍길동(P1)님의 자료를 수납 하시겠습니까?.");
     EXPECT_EQ(charges("CASAMT"), QStringList{"4000"});

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
-#include "support/Typing.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,17 +109,11 @@ TEST_P(TIMD070F1Screen, ACashAmountTypedIsTakenAsTypedAndAFractionIsRefused)
     clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
     auto* cash = w->findChild<TNumEdit*>("ned_casamt");
     ASSERT_EQ(cash->Value(), 42660);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    cash->setFocus();
-    cash->selectAll();
-    typeText(cash, "100.5");
-    QApplication::sendEvent(cash, &enter);
+    typeAmount(cash, "100.5");
     EXPECT_EQ(messages, QStringList{"현금수납에는 소수점 없이 원 단위의 금액을 입력하십시오."});
     EXPECT_EQ(cash->text().trimmed(), "100");
     messages.clear();
-    cash->selectAll();
-    typeText(cash, "4,000");
-    QApplication::sendEvent(cash, &enter);
+    typeAmount(cash, "4,000");
     EXPECT_EQ(cash->text().trimmed(), "4,000");
     QMetaObject::invokeMethod(w, "bbt_recsavClick");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
