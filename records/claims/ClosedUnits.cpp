@@ -20,8 +20,8 @@ std::optional<QString> closedUnitsRefusal(const QStringList& names, const QStrin
             closed << QStringLiteral("%1 %2: %3 마감").arg(caption, names.at(i).trimmed(), closingDay(day));
     if (closed.isEmpty())
         return std::nullopt;
-    return QStringLiteral("이미 일일마감이 완료 되었습니다.\n\n") + closed.join(u'\n') +
-           QStringLiteral("\n\n일일마감의 \"사업장 및 공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
+    return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n") + closed.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\n일일마감의 \"사업장 및 공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
                           "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 
@@ -29,9 +29,9 @@ std::optional<QString> closedDepositRefusal(const QString& recnum, const QString
 {
     if (magdat.trimmed().isEmpty())
         return std::nullopt;
-    return QStringLiteral("이미 일일마감이 완료 되었습니다.\n\n입금 %1번(입금일자 %2): %3 마감")
+    return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n입금 %1번(입금일자 %2): %3 마감")
                .arg(recnum.trimmed(), closingDay(recdat.trimmed()), closingDay(magdat.trimmed())) +
-           QStringLiteral("\n\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
+           QStringLiteral("\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
                           "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 

@@ -147,9 +147,9 @@ int RIMREQTMT::ListLedgerByWriteDate(const QString& from, const QString& to, con
     claims::reportedUnder(q, "E");
     q << ") W";
     claims::ledgerOrder(q, sort, direction,
-                        {{"ORD", "W.PRNDAT, W.CUSTNM, W.TAXDAT, W.RECDAT, W.TAXNUM"},
-                         {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"},
-                         {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"}});
+                        {{"ORD", "W.PRNDAT, W.CUSTNM, W.TAXDAT, W.RECDAT, W.TAXNUM, W.TAXTYP, W.REQKND"},
+                         {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM, W.TAXTYP, W.REQKND"},
+                         {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM, W.TAXTYP, W.REQKND"}});
     return readList(q);
 }
 
@@ -247,9 +247,9 @@ int RIMREQTMT::ListLedgerByReceiptDate(const QString& from, const QString& to, c
     claims::reportedUnder(q, "E");
     q << ") W";
     claims::ledgerOrder(q, sort, direction,
-                        {{"ORD", "W.RECDAT, W.CUSTNM, W.TAXDAT, W.TAXNUM"},
-                         {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"},
-                         {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"}},
+                        {{"ORD", "W.RECDAT, W.CUSTNM, W.TAXDAT, W.TAXNUM, W.RECNUM, W.TAXTYP, W.REQKND"},
+                         {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM, W.RECNUM, W.TAXTYP, W.REQKND"},
+                         {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM, W.RECNUM, W.TAXTYP, W.REQKND"}},
                         "W.GRPTYP, ");
     // The receipts reach their invoices by key (ListWorkplaceReceipts says why).
     const db::IndexLookupScope byKeys;

@@ -2,6 +2,7 @@
 
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
+#include "platform/core/Amount.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/FixedRecord.h"
@@ -898,15 +899,13 @@ std::vector<CancerFinding> withFlags(std::vector<CancerFinding> findings, const 
     return findings;
 }
 
-// The insurer price of an item of the year as a whole number; "0" without it.
+// The insurer price of an item of the year in whole won (the one reader); "0" without it.
 QString addOnPrice(const QString& year, const QString& code)
 {
     RQVSITEMT item;
     if (item.SelectByKey(year, code) <= 0)
         return QStringLiteral("0");
-    bool ok = false;
-    const double d = item.INSAMT.text().trimmed().toDouble(&ok);
-    return ok ? QString::number(qint64(d)) : QStringLiteral("0");
+    return QString::number(fmt::Whole(item.INSAMT.text()));
 }
 
 CancerExamineeInput readCancerExaminee(const ExamineeRow& e, const ClaimRow& claim, const BuildChoice& choice,

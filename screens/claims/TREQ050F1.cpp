@@ -6,6 +6,7 @@
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Masks.h"
@@ -140,6 +141,8 @@ TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
             bbt_SelectClick();
     });
     ui->AdvStringGrid3->viewport()->installEventFilter(this);
+    kit::WholeWonOnly(ui->ne_reqamt, QStringLiteral("청구금액"));
+    kit::WholeWonOnly(ui->ne_taxam2, QStringLiteral("실청구금액"));
     ui->ne_reqamt->installEventFilter(this);
     ui->ne_reqamt->hide();
     kit::SetMask(ui->me_sendat, kit::Mask::Date);
@@ -548,12 +551,12 @@ void TREQ050F1::closeAmountEditor(bool save)
 {
     if (!ui->ne_reqamt->isVisible())
         return;
-    const qint64 amount = fmt::RoundWon(ui->ne_reqamt->Value());
+    const std::optional<qint64> amount = kit::TypedWon(ui->ne_reqamt);
     ui->ne_reqamt->hide();
     ui->ne_reqamt->setValue(0);
     const int i = req050Current(ui->AdvStringGrid3, claims_.invoices);
-    if (save && i >= 0)
-        saveTaxAmount(i, amount);
+    if (save && i >= 0 && amount)
+        saveTaxAmount(i, *amount);
 }
 
 void TREQ050F1::bbt_taxsavClick()
@@ -590,7 +593,10 @@ void TREQ050F1::bbt_insert2Click()
     if (!qvs::askWarning(this, QStringLiteral("전표생성을 진행하시겠습니까?")))
         return;
     const InvoiceRow v = issued_[size_t(i)];
-    qint64 amount = fmt::RoundWon(ui->ne_taxam2->Value());
+    const std::optional<qint64> typed = kit::TakeWon(ui->ne_taxam2, QStringLiteral("실청구금액"));
+    if (!typed)
+        return;
+    qint64 amount = *typed;
     if (req050Radio(ui->rg_taxtp2) == 0)
         amount = -qAbs(amount);
     claims::InvoiceWrite made;

@@ -27,25 +27,22 @@ bool ima070IsOneOf(const QString& code, std::initializer_list<const char*> set)
     return false;
 }
 
-// The amount text a writer converts: "," left out, "0" for none.
-QString ima070AmountText(const QString& typed)
+// A discount rate is no amount: its fraction counts ("12.5" percent). None is 0.
+double ima070Rate(const QString& text)
 {
-    const QString t = ReplaceChar(typed.trimmed(), QStringLiteral(","), QString());
-    return t.isEmpty() || t == u"-" || t == u"." ? QStringLiteral("0") : t;
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
 }
 
 }  // namespace
 
-std::optional<double> ParseAmount(const QString& text)
+std::optional<qint64> ParseAmount(const QString& text)
 {
-    QString t = ReplaceChar(text, QStringLiteral(","), QString()).trimmed();
-    if (t.isEmpty() || t == u"-" || t == u".")
-        return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    const QString t = text.trimmed();
+    if (t == u"-" || t == u".")
+        return qint64(0);
+    return fmt::Amount(t, fmt::Fraction::Refuse);
 }
 
 GroupAmounts ComputeGroupAmounts(const QList<ClassSum>& sums, double discountRate)
@@ -94,7 +91,7 @@ GroupAmounts ReadGroupAmounts(const QString& custcd, const QString& grpcod, cons
     double rate = 0;
     RIMCUSTMT w;
     if (w.SelectByKey(custcd, QStringLiteral("1")) > 0)
-        rate = ParseAmount(w.DISRAT.text()).value_or(0);
+        rate = ima070Rate(w.DISRAT.text());
     RIMPAKCDT r;
     const int n = r.SumGroupItemAmounts(custcd, grpcod, QStringLiteral("1"), examyy);
     QList<ClassSum> sums;
@@ -124,9 +121,9 @@ StoredAmounts StoreContractAmounts(const QString& custcd, const QString& exmknd,
                             .STADAT = row.STADAT,
                             .ENDDAT = QStringLiteral("99999999"),
                             .PKGNME = row.PKGNME,
-                            .PKGAMT = ima070AmountText(row.PKGAMT),
-                            .CSTAMT = ima070AmountText(row.CSTAMT),
-                            .INSAMT = ima070AmountText(row.INSAMT),
+                            .PKGAMT = QString::number(*ParseAmount(row.PKGAMT)),
+                            .CSTAMT = QString::number(*ParseAmount(row.CSTAMT)),
+                            .INSAMT = QString::number(*ParseAmount(row.INSAMT)),
                             .PKGTYP = row.PKGTYP,
                             .USETYP = QStringLiteral("Y")});
         out.written << row.PKGCOD + u' ' + row.PKGNME + QStringLiteral(" 수정가 등록되었습니다.");

@@ -292,7 +292,7 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
             item.USETYP = QStringLiteral("Y");
             item.EXAMYY = v.EXAMYY;
             RIMEXAMMT().InsertWithNextOrderNumber(item);
-            out.done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 적용 되었습니다. - IMEXAMMT");
+            out.done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 적용 되었습니다.");
             RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, c.EXMCOD, QStringLiteral("Y"));
             ++out.counted;
         }

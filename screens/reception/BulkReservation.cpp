@@ -538,19 +538,20 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
             const QString status = held.STATUS.text().trimmed();
             // A cancelled reservation is taken up again, as the desk does.
             if (status != QLatin1String("A") && status != QLatin1String("C")) {
-                out.result = Reserved::NotReserved;
+                // Found none by the check: reserved (and received) elsewhere since.
+                out.result = checkedNone ? Reserved::ReservedSince : Reserved::NotReserved;
                 return out;
             }
             stored = true;
         }
         // A round received or judged in the year would be examined and claimed twice.
         for (int i = 0; i < n; ++i) {
-            if (round.STATUS[i] != u"A") {
-                out.result = Reserved::Received;
-                return out;
-            }
             if (checkedNone) {
                 out.result = Reserved::ReservedSince;
+                return out;
+            }
+            if (round.STATUS[i] != u"A") {
+                out.result = Reserved::Received;
                 return out;
             }
         }

@@ -120,11 +120,10 @@ private:
     QStatusBar* giveBackStatus_ = nullptr;
 };
 
-// An amount field of the payment screens takes an amount: digits, at most `most()`
-// won. Any other character typed into it (a card swiped into the wrong field,
-// letters) and a digit that would make it more is dropped; once the typing ends
-// the field is set back to `most()` and the clerk is told what it takes, the field
-// named by its caption.
+// An amount field of the payment screens takes whole won, 1 to `most()`, by the
+// kit's rule of a typed amount (kit::WholeWonOnly): a card swiped into it by
+// mistake, letters or a larger sum leave it empty once the typing ends, and the
+// clerk is told what it takes, the field named by its caption.
 void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& caption = QStringLiteral("결재금액"));
 // Why an amount to take now is refused (none when it is 1 to `most` won).
 std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& caption = QStringLiteral("결재금액"));

@@ -113,8 +113,7 @@ TIMD070F1::TIMD070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD070F1)
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD070F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(grid1_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
     connect(grid1_, &StringGrid::cellDoubleClicked, this, [this] { bbt_recsavClick(); });
     connect(grid2_, &StringGrid::cellClicked, this, [this] { AdvStringGrid2Click(); });

@@ -3,6 +3,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Amount.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/exam/RIMEXAMAT.h"
@@ -24,12 +25,8 @@ VisitKey InRound(const VisitKey& k, const QString& EXMSEQ)
 
 namespace {
 
-double rlt050Number(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
+// A stored price read by the one reader; the split of a line works in double for its rates.
+double rlt050Number(const QString& text) { return double(fmt::Whole(text)); }
 
 qint64 rlt050Tens(double v) { return qint64(std::llround(RoundHalfUp(-1, v))); }
 

@@ -623,7 +623,7 @@ TEST_P(ClaimRace, AClosedUnitIsNotCancelledUntilItsClosingIsCancelled)
         EXPECT_FALSE(closed.ok);
         EXPECT_FALSE(closed.stale);
         EXPECT_EQ(closed.message,
-                  "이미 일일마감이 완료 되었습니다.\n\n청구단위 25033101: 2025-03-31 마감\n\n일일마감의 \"사업장 및 "
+                  "이미 일일마감이 완료 되었습니다.\r\n\r\n청구단위 25033101: 2025-03-31 마감\r\n\r\n일일마감의 \"사업장 및 "
                   "공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. 취소된 자료는 없습니다.");
         EXPECT_EQ(unitsAndLines(), before);
         EXPECT_EQ(claimsAndVisits(), heads);

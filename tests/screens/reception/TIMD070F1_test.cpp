@@ -100,6 +100,28 @@ TEST_P(TIMD070F1Screen, DailyListsWithTheirTotals)
     w->close();
 }
 
+// 현금수납 takes whole won as typed, by the same rule as the payment window:
+// "4,000" is 4,000 and taken; "100.5" is refused in words and keeps 100.
+TEST_P(TIMD070F1Screen, ACashAmountTypedIsTakenAsTypedAndAFractionIsRefused)
+{
+    const ProgramDay day(QDate(2024, 1, 8));
+    QWidget* w = open();
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
+    auto* cash = w->findChild<TNumEdit*>("ned_casamt");
+    ASSERT_EQ(cash->Value(), 42660);
+    typeAmount(cash, "100.5");
+    EXPECT_EQ(messages, QStringList{"현금수납에는 소수점 없이 원 단위의 금액을 입력하십시오."});
+    EXPECT_EQ(cash->text().trimmed(), "100");
+    messages.clear();
+    typeAmount(cash, "4,000");
+    EXPECT_EQ(cash->text().trimmed(), "4,000");
+    QMetaObject::invokeMethod(w, "bbt_recsavClick");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(questions.value(0), "홍길동(P1)님의 자료를 수납 하시겠습니까?.");
+    EXPECT_EQ(charges("CASAMT"), QStringList{"4000"});
+    w->close();
+}
+
 TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
 {
     // Three days after the receipt's day: its money moves today.
