@@ -97,9 +97,15 @@ void TJUG060F1::bbt_SelectClick()
     kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
     const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
-    notes_ = jug060::LoadNotes({period.from, period.to, patnum, kit::ComboCode(ui->cbx_sbk),
-                                kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
-                                ui->ed_cst->text().trimmed(), kit::ComboCode(ui->cbx_doctor)});
+    notes_ = jug060::LoadNotes({.from = period.from,
+                                .to = period.to,
+                                .PATNUM = patnum,
+                                .EXMSBK = kit::ComboCode(ui->cbx_sbk),
+                                .EXMTYP = kit::ComboCode(ui->cbx_typ),
+                                .EXMKND = kit::ComboCode(ui->cbx_knd),
+                                .EXMSEQ = kit::ComboCode(ui->cbx_seq),
+                                .CUSTCD = ui->ed_cst->text().trimmed(),
+                                .JUGDOT = kit::ComboCode(ui->cbx_doctor)});
     const int n = int(notes_.rows.size());
     if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();

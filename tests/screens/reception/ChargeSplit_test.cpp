@@ -62,22 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChargeSplitTable, ::testing::ValuesIn(kChargeSpl
 
 TEST(ChargeSplitOralAsOrdinary, TheOralPairCountsAsItemsAndTheRestAsTheDesksSplit)
 {
-    const struct {
-        const char* what;
-        std::vector<BillingLine> lines;
-        const char* round;
-        double rate;
-        bool workplacePays;
-        qint64 workplace, insurance;
-    } cases[] = {
+    const ChargeSplitCase cases[] = {
         {"the oral pair not netted", {{"OY007", 999, 700}, {"OY0071", 2000, 999}}, "1", 0, false, 3000, 1700},
         {"beside the consultation pair, netted as the desk nets it",
          {{"OY001", 999, 300}, {"OY211", 120, 999}, {"OY007", 1000, 0}}, "1", 0, false, 820, 300},
         {"the workplace takes it all, then the discount", {{"OY0071", 5000, 5000}}, "1", 10, true, 9000, 0},
     };
-    for (const auto& c : cases) {
+    for (const ChargeSplitCase& c : cases) {
         const desk::ChargeShares s = desk::SplitChargesOralAsOrdinary(c.lines, c.round, c.rate, c.workplacePays);
-        EXPECT_EQ(s.workplace, c.workplace) << c.what;
-        EXPECT_EQ(s.insurance, c.insurance) << c.what;
+        EXPECT_EQ(s.workplace, c.workplace) << c.name;
+        EXPECT_EQ(s.insurance, c.insurance) << c.name;
     }
 }
