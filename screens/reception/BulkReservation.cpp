@@ -417,9 +417,9 @@ Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& 
     std::vector<desk::BillingLine> lines;
     lines.reserve(groups.size());
     for (const rcpt::ChargeGroup& g : groups)
-        if (g.code != u"OY0004" && g.code != u"Y1011")
-            lines.push_back({g.code, g.EXMAMT, g.INSAMT});
-    const desk::ChargeShares s = desk::SplitCharges(lines, EXMSEQ, DISRAT, CUSTYP == QLatin1String("Y"));
+        lines.push_back({g.code, g.EXMAMT, g.INSAMT});
+    const desk::ChargeShares s =
+        desk::SplitChargesWithoutSecondScreening(std::move(lines), EXMSEQ, DISRAT, CUSTYP == QLatin1String("Y"));
     return {s.workplace, s.insurance, s.package()};
 }
 

@@ -136,8 +136,8 @@ struct Split {
     qint64 PKGAMT = 0;  // C + I
 };
 // The visit's amounts from its billing-code sums (rcpt::ChargeGroup): the desk's
-// split (desk::SplitCharges) with the second screening's codes ("OY0004", "Y1011")
-// left out, CUSTYP "Y" taking the insurance share.
+// split without the second screening (desk::SplitChargesWithoutSecondScreening),
+// CUSTYP "Y" taking the insurance share.
 Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& EXMSEQ, const QString& CUSTYP,
                    double DISRAT);
 

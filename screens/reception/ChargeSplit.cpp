@@ -80,4 +80,11 @@ ChargeShares SplitChargesOralAsOrdinary(std::vector<BillingLine> lines, const QS
     return SplitCharges(lines, round, discountRate, workplacePays);
 }
 
+ChargeShares SplitChargesWithoutSecondScreening(std::vector<BillingLine> lines, const QString& round,
+                                                double discountRate, bool workplacePays)
+{
+    std::erase_if(lines, [](const BillingLine& l) { return l.code == u"OY0004" || l.code == u"Y1011"; });
+    return SplitCharges(lines, round, discountRate, workplacePays);
+}
+
 }  // namespace desk

@@ -33,5 +33,9 @@ ChargeShares SplitCharges(const std::vector<BillingLine>& lines, const QString& 
 // a workplace's totals).
 ChargeShares SplitChargesOralAsOrdinary(std::vector<BillingLine> lines, const QString& round, double discountRate,
                                         bool workplacePays);
+// The same split with the second screening's lines ("OY0004", "Y1011") left out
+// altogether (the bulk reservation's visits).
+ChargeShares SplitChargesWithoutSecondScreening(std::vector<BillingLine> lines, const QString& round,
+                                                double discountRate, bool workplacePays);
 
 }  // namespace desk

@@ -74,3 +74,20 @@ TEST(ChargeSplitOralAsOrdinary, TheOralPairCountsAsItemsAndTheRestAsTheDesksSpli
         EXPECT_EQ(s.insurance, c.insurance) << c.name;
     }
 }
+
+TEST(ChargeSplitWithoutSecondScreening, ItsLinesAreLeftOutAndTheRestIsTheDesksSplit)
+{
+    const ChargeSplitCase cases[] = {
+        {"a single second screening counts nothing", {{"OY0004", 4000, 999}, {"EXMSUM", 1000, 0}}, "1", 0, false, 1000,
+         0},
+        {"beside the consultation pair", {{"OY211", 2000, 0}, {"Y1011", 1000, 0}, {"OY001", 0, 500}}, "1", 0, false,
+         1500, 500},
+        {"the oral pair still nets", {{"OY007", 999, 700}, {"OY0071", 2000, 999}}, "1", 0, false, 1300, 700},
+    };
+    for (const ChargeSplitCase& c : cases) {
+        const desk::ChargeShares s =
+            desk::SplitChargesWithoutSecondScreening(c.lines, c.round, c.rate, c.workplacePays);
+        EXPECT_EQ(s.workplace, c.workplace) << c.name;
+        EXPECT_EQ(s.insurance, c.insurance) << c.name;
+    }
+}
