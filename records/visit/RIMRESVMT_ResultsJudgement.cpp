@@ -149,7 +149,7 @@ int RIMRESVMT::ListWithRemark2(const QString& orddat, const QString& orddt2, con
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME,"
-      << "       A.CUSTCD, A.JUGDOT, A.EXAMYY, B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
+      << "       A.CUSTCD, A.JUGDOT, A.EXAMYY, A.REMAK2, B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
     visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");

@@ -8,6 +8,7 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMPAKCDT.h"
 #include "records/master/RIMPAKCMT.h"
+#include "screens/reception/ChargeSplit.h"
 
 #include <cmath>
 
@@ -18,14 +19,6 @@ namespace {
 const QString ima070Groups = QStringLiteral("PKG");
 const QString ima070Counter = QStringLiteral("PK1");
 const QString ima070CounterKey = QStringLiteral("1");
-
-bool ima070IsOneOf(const QString& code, std::initializer_list<const char*> set)
-{
-    for (const char* s : set)
-        if (code == QLatin1String(s))
-            return true;
-    return false;
-}
 
 // A discount rate is no amount: its fraction counts ("12.5" percent). None is 0.
 double ima070Rate(const QString& text)
@@ -47,43 +40,12 @@ std::optional<qint64> ParseAmount(const QString& text)
 
 GroupAmounts ComputeGroupAmounts(const QList<ClassSum>& sums, double discountRate)
 {
-    qint64 A = 0, C = 0, E = 0, S = 0, I = 0;
-    int k = 0;
-    for (const ClassSum& row : sums) {
-        const QString code = row.code.trimmed();
-        const qint64 company = fmt::Whole(row.companyAmount), corporation = fmt::Whole(row.corporationAmount);
-        if (ima070IsOneOf(code, {"OY001", "Y0008", "Y1009"})) {
-            A += corporation;
-        } else if (ima070IsOneOf(code, {"OY211", "Y1008"})) {
-            C += company;
-            ++k;
-        } else if (ima070IsOneOf(code, {"OY0004", "Y1011"})) {
-            E += company;
-            ++k;
-        } else {
-            S += company;
-            I += corporation;
-        }
-    }
-    if (A > 0 && C > 0) {
-        S += C - A;
-        I += A;
-    } else if (A > 0) {
-        I += A;
-    } else if (C > 0) {
-        S += C;
-    }
-    // The second screening counts once: with both kinds of it present the
-    // company price of the second is left out.
-    if (k <= 1)
-        S += E;
-    double company = double(S);
-    if (discountRate > 0)
-        company = RoundHalfUp(0, company * (100 - discountRate) / 100);
-    GroupAmounts out;
-    out.company = qint64(RoundHalfUp(-1, company));
-    out.corporation = qint64(RoundHalfUp(-1, double(I)));
-    return out;
+    std::vector<desk::BillingLine> lines;
+    lines.reserve(size_t(sums.size()));
+    for (const ClassSum& row : sums)
+        lines.push_back({row.code.trimmed(), fmt::Whole(row.companyAmount), fmt::Whole(row.corporationAmount)});
+    const desk::ChargeShares s = desk::SplitChargesOralAsOrdinary(lines, QStringLiteral("1"), discountRate, false);
+    return {s.workplace, s.insurance};
 }
 
 GroupAmounts ReadGroupAmounts(const QString& custcd, const QString& grpcod, const QString& examyy)

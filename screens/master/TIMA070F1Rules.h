@@ -30,7 +30,9 @@ struct GroupAmounts {
 };
 
 // The price of a group from its class sums and the workplace's discount rate
-// (a percentage of the company amount); both amounts rounded to whole tens.
+// (a percentage of the company amount); both amounts rounded to whole tens. The
+// desk's split of a first-round visit with the oral pair as ordinary items
+// (desk::SplitChargesOralAsOrdinary), the workplace taking no corporation share.
 GroupAmounts ComputeGroupAmounts(const QList<ClassSum>& sums, double discountRate);
 // The same from the database: the workplace's rate and the group's item sums
 // of the year (round-one items).

@@ -135,7 +135,9 @@ struct Split {
     qint64 I = 0;       // insurance amount INSAMT
     qint64 PKGAMT = 0;  // C + I
 };
-// The visit's amounts from its billing-code sums (rcpt::ChargeGroup).
+// The visit's amounts from its billing-code sums (rcpt::ChargeGroup): the desk's
+// split without the second screening (desk::SplitChargesWithoutSecondScreening),
+// CUSTYP "Y" taking the insurance share.
 Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& EXMSEQ, const QString& CUSTYP,
                    double DISRAT);
 

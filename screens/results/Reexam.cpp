@@ -14,7 +14,6 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitRules.h"
 
-#include <cmath>
 
 namespace reexam {
 
@@ -28,25 +27,12 @@ namespace {
 // A stored price read by the one reader; the split of a line works in double for its rates.
 double rlt050Number(const QString& text) { return double(fmt::Whole(text)); }
 
-qint64 rlt050Tens(double v) { return qint64(std::llround(RoundHalfUp(-1, v))); }
-
 bool rlt050Is(const QString& code, std::initializer_list<const char*> codes)
 {
     for (const char* c : codes)
         if (code == QLatin1String(c))
             return true;
     return false;
-}
-
-Charges rlt050Finish(double W, double I, bool workplacePays, double discountRate)
-{
-    if (workplacePays) {
-        W += I;
-        I = 0;
-    }
-    if (discountRate > 0)
-        W = RoundHalfUp(0, W * (100 - discountRate) / 100);
-    return {rlt050Tens(W), rlt050Tens(I)};
 }
 
 }  // namespace
@@ -74,7 +60,7 @@ Charges SplitCharges(ChargeRule rule, const QList<ChargeLine>& lines, bool workp
         } else if (C > 0) {
             W += C;
         }
-        return rlt050Finish(W, I, workplacePays, discountRate);
+        return fmt::DiscountThenTens(W, I, discountRate, workplacePays);
     }
     double A = 0, B = 0, C = 0, D = 0, E = 0;
     int k = 0;
@@ -111,7 +97,7 @@ Charges SplitCharges(ChargeRule rule, const QList<ChargeLine>& lines, bool workp
     }
     if (k <= 1)
         W += E;
-    return rlt050Finish(W, I, workplacePays, discountRate);
+    return fmt::DiscountThenTens(W, I, discountRate, workplacePays);
 }
 
 Charges ComputeCharges(const VisitKey& second, double discountRate, const QString& firstCUSTYP)
