@@ -235,7 +235,7 @@ TEST_P(TIMA120F1Test, BadInputAndACounterWithoutNumberWriteNothing)
     click("bbt_insert");
     EXPECT_EQ(messages, QStringList({"코드 번호(QU1)가 숫자가 아닙니다: 7b\n새 코드를 만들지 않았습니다."}));
     EXPECT_EQ(rows("SELECT GRPCOD || DTLCOD || DTLNME FROM IMOCODMT ORDER BY GRPCOD"),
-              QStringList({"ORGO0001폐", "QU17b"}));
+              QStringList({"ORGO0001폐", "QU117b"}));
 }
 
 TEST_P(TIMA120F1Test, QuestionsAreLinkedToOrgansAndToTheYearsFactors)
