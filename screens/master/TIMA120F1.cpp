@@ -408,19 +408,11 @@ void TIMA120F1::bbt_newcd1Click()
     ui->ed_quetxt->clear();
     ui->pn_newcd1->clear();
     ui->bbt_delete->setEnabled(false);
-    try {
-        const qint64 n = ctrcode::Proposed(ima120::QuestionCodes().counter);
-        ui->pn_newcd1->setText(QString::number(n));
-        ui->ed_quecod->setText(ctrcode::Code(ima120::QuestionCodes().prefix, n));
-    } catch (const db::Refusal& e) {
-        // The counter's refusal: a read that proposes no code, told in its words.
-        qvs::showMessage(this, e.message());
+    const std::optional<qint64> n = mst::ProposeOrTell(this, ima120::QuestionCodes().counter);
+    if (!n)
         return;
-    } catch (const db::DbError& e) {
-        // A read: the counter that proposes the code.
-        qvs::showError(this, {}, e);
-        return;
-    }
+    ui->pn_newcd1->setText(QString::number(*n));
+    ui->ed_quecod->setText(ctrcode::Code(ima120::QuestionCodes().prefix, *n));
     ui->ed_quetxt->setFocus();
 }
 
@@ -431,19 +423,11 @@ void TIMA120F1::bbt_newcd2Click()
     ui->ed_dtlnm2->clear();
     ui->pn_newcd2->clear();
     ui->bbt_delete->setEnabled(false);
-    try {
-        const qint64 n = ctrcode::Proposed(ima120::OrganCodes().counter);
-        ui->pn_newcd2->setText(QString::number(n));
-        ui->ed_dtlcd2->setText(ctrcode::Code(ima120::OrganCodes().prefix, n));
-    } catch (const db::Refusal& e) {
-        // The counter's refusal: a read that proposes no code, told in its words.
-        qvs::showMessage(this, e.message());
+    const std::optional<qint64> n = mst::ProposeOrTell(this, ima120::OrganCodes().counter);
+    if (!n)
         return;
-    } catch (const db::DbError& e) {
-        // A read: the counter that proposes the code.
-        qvs::showError(this, {}, e);
-        return;
-    }
+    ui->pn_newcd2->setText(QString::number(*n));
+    ui->ed_dtlcd2->setText(ctrcode::Code(ima120::OrganCodes().prefix, *n));
     ui->ed_dtlnm2->setFocus();
 }
 

@@ -208,20 +208,12 @@ void TIMA150F1::bbt_newcodClick()
     ui->bbt_delete->setEnabled(false);
     ui->pn_newcod->clear();
     const ima150::StudentGroup& group = ima150::Groups()[tab()];
-    try {
-        const qint64 n = ctrcode::Proposed(group.counter);
-        ui->pn_newcod->setText(QString::number(n));
-        newcodTab_ = tab();
-        ui->ed_dtlcod->setText(ctrcode::Code(group.prefix, n));
-    } catch (const db::Refusal& e) {
-        // The counter's refusal: a read that proposes no code, told in its words.
-        qvs::showMessage(this, e.message());
+    const std::optional<qint64> n = mst::ProposeOrTell(this, group.counter);
+    if (!n)
         return;
-    } catch (const db::DbError& e) {
-        // A read: the counter that proposes the code.
-        qvs::showError(this, {}, e);
-        return;
-    }
+    ui->pn_newcod->setText(QString::number(*n));
+    newcodTab_ = tab();
+    ui->ed_dtlcod->setText(ctrcode::Code(group.prefix, *n));
     ui->ed_dtlnme->setFocus();
     ui->ed_dtlnme->selectAll();
 }
