@@ -32,7 +32,7 @@ QVS_DECLARE_TABLE(IMREQTMT, IMREQTMT_COLUMNS);
 // longer as the screen listed them: nothing was written. message() is the clerk's
 // text, `notDone` the action's words ("전표를 생성하지"); `changes` one line per
 // claim.
-class ClaimsChangedSinceListed : public db::DbError {
+class ClaimsChangedSinceListed : public db::Refusal {
 public:
     explicit ClaimsChangedSinceListed(const QStringList& changes,
                                       const QString& notDone = QStringLiteral("전표를 생성하지"));

@@ -26,9 +26,9 @@ struct BilledVisit {
 // A listed visit changed by another workstation since it was listed (claimed,
 // cancelled or charged anew); nothing was written. message() is the clerk's
 // text, naming each change.
-class ClaimedMeanwhile : public db::DbError {
+class ClaimedMeanwhile : public db::Refusal {
 public:
-    using db::DbError::DbError;
+    using db::Refusal::Refusal;
 };
 
 // Inside the open transaction: holds the listed visits in key order (the order

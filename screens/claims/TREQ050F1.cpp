@@ -444,19 +444,15 @@ void TREQ050F1::bbt_insertClick()
     if (!qvs::askWarning(this, QStringLiteral("전표생성을 진행하시겠습니까?")))
         return;
     const QString custnm = w->CUSTNM;
+    const QString taxdat = ui->dtp_taxdat->date().toString(QStringLiteral("yyyyMMdd"));
     RIMREQTMT invoice;
-    try {
-        kit::BusyCursor busy;
-        invoice.IssueFromClaims(ui->dtp_taxdat->date().toString(QStringLiteral("yyyyMMdd")), QStringLiteral("2"),
-                                from(), to(), w->CUSTCD, w->SAUPNO, listedClaims(claims_.selected));
-    } catch (const ClaimsChangedSinceListed& e) {
-        refuse(e.message());
-        return;
-    } catch (const db::DbError& e) {
-        // The refusal above is a database error too: this save keeps its own catch.
-        const qvs::FailureText f =
-            qvs::failureText(e, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
-        qvs::showError(this, f.text, f.details);
+    const auto issue = [&] {
+        invoice.IssueFromClaims(taxdat, QStringLiteral("2"), from(), to(), w->CUSTCD, w->SAUPNO,
+                                listedClaims(claims_.selected));
+    };
+    // A refusal (the claims changed since listed) and a failure both list the tab again.
+    if (!kit::WriteOrTell(
+            this, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."), issue)) {
         relistTab();
         return;
     }

@@ -134,6 +134,7 @@ void TREQ080F1::bbt_SelectClick()
         qvs::showError(this, {}, e);
         return;
     } catch (const db::DbError& e) {
+        // A read: the tab's list.
         qvs::showError(this, {}, e);
         return;
     }

@@ -675,6 +675,7 @@ void TIMA031F1::bbt_conver2Click()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text(), e.detail());
     } catch (const db::DbError& e) {
+        // A read: the package tables written out as script files.
         qvs::showError(this, {}, e);
     }
 }

@@ -259,7 +259,7 @@ std::optional<QString> Reserve(const Reservation& r)
         rlt050Reserve(r, first);
         tx.commit();
     } catch (const kit::StaleVisitError& e) {
-        return e.message;
+        return e.message();
     }
     return std::nullopt;
 }
@@ -355,7 +355,7 @@ BulkRow ReserveFromFindings(const Reservation& r)
         tx.commit();
     } catch (const kit::StaleVisitError& e) {
         out.outcome = BulkRow::Stale;
-        out.refusal = e.message;
+        out.refusal = e.message();
         return out;
     }
     out.outcome = BulkRow::Reserved;

@@ -772,7 +772,7 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
              try {
                  addx::AddItems(addedOn(seen), 0, 0, {{"X1", "X1", "8000", "0"}});
              } catch (const kit::StaleVisitError& e) {
-                 return e.message;
+                 return e.message();
              }
              return QString();
          },
