@@ -96,6 +96,8 @@ bool isClaimFileName(const QString& name)
 
 WriteResult setAsideFilesOfNoCurrentClaim(const ClaimFolders& folders, qvs::FileSetAside& aside, int* moved)
 {
+    if (moved)
+        *moved = 0;
     QStringList names;
     for (const QString& name : QDir(folders.submission).entryList(QDir::Files | QDir::Hidden, QDir::Name))
         if (isClaimFileName(name))

@@ -68,7 +68,7 @@ bool isClaimFileName(const QString& name);
 // The claim files of the submission folder that no current unit names (its
 // claim or unit cancelled, or its file written again under another name, at
 // another workstation): both copies moved into the set-aside folders through
-// `aside`, `moved` counting them. Files of any other name are not touched. A
+// `aside`, `moved` (set to 0 first) counting them. Files of any other name are not touched. A
 // failure names the file; what was moved before it goes back with `aside`.
 WriteResult setAsideFilesOfNoCurrentClaim(const ClaimFolders& folders, qvs::FileSetAside& aside, int* moved);
 // The same on its own, kept at once: what the claim screens do when they open.
