@@ -7,8 +7,8 @@
 #include "support/DbFixture.h"
 #include "support/ProgramDay.h"
 #include "support/RecordingSession.h"
+#include "support/WorkstationZone.h"
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
@@ -20,28 +20,6 @@ struct MachineClockAfter {
         qvs::setClockOffset(0);
         qvs::setClockZone({});
     }
-};
-
-// The workstation's own zone (TZ) for a test's scope.
-class WorkstationZone {
-public:
-    explicit WorkstationZone(const char* tz) : had_(qEnvironmentVariableIsSet("TZ")), was_(qgetenv("TZ"))
-    {
-        qputenv("TZ", tz);
-        tzset();
-    }
-    ~WorkstationZone()
-    {
-        if (had_)
-            qputenv("TZ", was_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool had_;
-    QByteArray was_;
 };
 
 // A server's answer to the clock's question: its clock, its session's zone and
