@@ -500,11 +500,12 @@ FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, c
         return run;
     }
     const QString ins = folders.submission, back = folders.backup;
-    qvs::FilePlacement placed;
     // A unit's file of another name (the year, the claim type or the institution
     // changed) would be sent beside the new one: it is set aside. So is any file
-    // here of a claim cancelled or written anew at another workstation.
+    // here of a claim cancelled or written anew at another workstation. Declared
+    // first, the moves go back only after the files put in place are taken back.
     qvs::FileSetAside aside;
+    qvs::FilePlacement placed;
     if (const WriteResult swept = setAsideFilesOfNoCurrentClaim(folders, aside, &run.setAside); !swept.ok) {
         run.message = swept.message + QStringLiteral("\n\n만든 공단파일은 없습니다.");
         run.detail = swept.detail;

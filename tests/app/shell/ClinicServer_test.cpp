@@ -108,6 +108,9 @@ protected:
         qvs::setMessageSink({});
         G_UserId.clear();
         db::Databases::clear();
+        // The machine's clock again for the tests after these.
+        qvs::setClockOffset(0);
+        qvs::setClockZone({});
         qvs::Config::reset();
         qputenv("QVS_CONFIG", savedConfig);
         qunsetenv("QVS_DB_PASSWORD");

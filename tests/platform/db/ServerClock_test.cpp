@@ -145,6 +145,7 @@ TEST_P(ProgramClock, AConnectionOpenedSetsTheServersClockAndZoneAndAnEmbeddedOne
     const MachineClockAfter reset;
     const WorkstationZone own("Pacific/Kiritimati");
     qvs::setClockOffset(0);
+    qvs::setClockZone({});
     db::Databases::closeThreadSessions();
     db::Databases::session("QVSOCSD");
     if (engine() == db::Engine::PostgreSQL) {
