@@ -24,7 +24,21 @@ QByteArray unitFileBytes(const QString& path)
 
 }  // namespace
 
-class ClaimUnitsTest : public ClaimUnitData {};
+class ClaimUnitsTest : public ClaimUnitData {
+protected:
+    // A cancer claim of its own beside the general one: P4 in its unit 25033101.
+    static ClaimRow cancerClaim()
+    {
+        put("IMREQUMT", {{"REQGRP", "3"}, {"REQNUM", "202503100002"}, {"REQDAT", "20250331"}, {"REQTYP", "1"},
+                         {"CSTAMT", "20000"}, {"REQAMT", "20000"}, {"REQCNT", "1"}, {"EXMKND", "04"},
+                         {"TAXTYP", "N"}, {"TOOTYP", "N"}, {"TRQAMT", "0"}, {"DOCTOR", "D1"}});
+        unit("3", "25033101", "20000", "1", record('1', 1018), "202503100002");
+        line("3", "25033101", "P4", "20000", record('2', 1910), "", "202503100002");
+        ClaimRow cancer;
+        cancer.reqnum = "202503100002";
+        return cancer;
+    }
+};
 
 TEST_P(ClaimUnitsTest, AClaimsUnitsAndExamineesWithTheirRecordsAndTotals)
 {
@@ -163,13 +177,7 @@ QStringList filesIn(const QString& folder)
 TEST_P(ClaimUnitsTest, ACancelledClaimsFilesMoveOutOfTheFoldersIntoTheirCancelledFolders)
 {
     // A cancer claim of its own, its file written too.
-    put("IMREQUMT", {{"REQGRP", "3"}, {"REQNUM", "202503100002"}, {"REQDAT", "20250331"}, {"REQTYP", "1"},
-                     {"CSTAMT", "20000"}, {"REQAMT", "20000"}, {"REQCNT", "1"}, {"EXMKND", "04"},
-                     {"TAXTYP", "N"}, {"TOOTYP", "N"}, {"TRQAMT", "0"}, {"DOCTOR", "D1"}});
-    unit("3", "25033101", "20000", "1", record('1', 1018), "202503100002");
-    line("3", "25033101", "P4", "20000", record('2', 1910), "", "202503100002");
-    ClaimRow cancer;
-    cancer.reqnum = "202503100002";
+    const ClaimRow cancer = cancerClaim();
     struct Case {
         const char* name;
         std::function<Outcome()> cancel;
@@ -222,13 +230,7 @@ TEST_P(ClaimUnitsTest, ACancelledClaimsFilesMoveOutOfTheFoldersIntoTheirCancelle
 // they are.
 TEST_P(ClaimUnitsTest, TheFilesOfAClaimCancelledAtAnotherWorkstationAreSetAsideHere)
 {
-    put("IMREQUMT", {{"REQGRP", "3"}, {"REQNUM", "202503100002"}, {"REQDAT", "20250331"}, {"REQTYP", "1"},
-                     {"CSTAMT", "20000"}, {"REQAMT", "20000"}, {"REQCNT", "1"}, {"EXMKND", "04"},
-                     {"TAXTYP", "N"}, {"TOOTYP", "N"}, {"TRQAMT", "0"}, {"DOCTOR", "D1"}});
-    unit("3", "25033101", "20000", "1", record('1', 1018), "202503100002");
-    line("3", "25033101", "P4", "20000", record('2', 1910), "", "202503100002");
-    ClaimRow cancer;
-    cancer.reqnum = "202503100002";
+    const ClaimRow cancer = cancerClaim();
     QTemporaryDir elsewhere;
     const ClaimFolders other{elsewhere.filePath("InsFiles"), elsewhere.filePath("BackFiles")};
     const QString unknown = "12345678_401T_0111_240102_01";  // a claim file no unit names
