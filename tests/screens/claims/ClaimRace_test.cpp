@@ -11,6 +11,8 @@
 #include "records/claims/RIMREQUMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/claims/ClaimBuild.h"
+#include "screens/claims/ClaimFiles.h"
+#include "screens/claims/ClaimUnits.h"
 #include "screens/claims/TREQ110F1.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/results/TJUG011F1Rules.h"
@@ -23,7 +25,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <chrono>
 #include <latch>
 #include <thread>
@@ -704,6 +708,79 @@ TEST_P(ClaimRace, TheSecondTabsSavesAtOnceAreMadeOnce)
         EXPECT_TRUE(claimsAndVisits().isEmpty());
         EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM > ' '"), "0");
     }
+}
+
+// Two workstations, each on its connection with its own data folder: this one
+// (the fixture's folder) writes the claim's files; the other cancels the claim.
+// From this one's tab read before the cancel, 공단파일 is refused in words and
+// leaves nothing to send here; pressed at the moment of the cancel, it either
+// waits and is refused so, or writes first and the cancel goes on after it, and
+// the screen's opening then sets the cancelled claim's file aside, saying how
+// many. Either way this InsFiles ends without the cancelled claim's file.
+TEST_P(ClaimRace, AClaimCancelledAtAnotherWorkstationLeavesNoFileToSendHere)
+{
+    const Family& general = familyOf(Kind::General);
+    QTemporaryDir elsewhere;
+    const ClaimFolders here, other{elsewhere.filePath("InsFiles"), elsewhere.filePath("BackFiles")};
+    const auto setAside = [&] { return QDir(here.submission + "/Cancelled").entryList(QDir::Files, QDir::Name); };
+    QStatusBar* status = nullptr;
+
+    // From a stale tab.
+    ASSERT_NO_FATAL_FAILURE(claimWithUnits());
+    {
+        drive::Screen<TREQ110F1> a;
+        open(a);
+        status = a.get<QStatusBar>("StatusBar1");
+        listClaim(a);
+        a.click("bbt_savins");
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        const QStringList written = files();
+        ASSERT_EQ(written.size(), 1);
+        const auto [claim, seen] = claimShown();
+        const Outcome cancelled = cancelClaim(general, claim.reqnum, seen, other);
+        ASSERT_TRUE(cancelled.ok) << cancelled.message.toStdString();
+        EXPECT_EQ(cancelled.filesSetAside, 0) << "none in the other's folders";
+        EXPECT_EQ(files(), written) << "until this workstation looks";
+        a.click("bbt_savins");
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("청구 " + claim.reqnum + ": 취소됨")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("만든 공단파일은 없습니다.")) << messages[0].toStdString();
+        EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+        EXPECT_EQ(setAside(), written);
+        EXPECT_EQ(status->currentMessage(), filesOfNoCurrentClaimText(1));
+    }
+
+    // At once, three times over: whichever goes first, the claim ends cancelled.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        messages.clear();
+        ASSERT_NO_FATAL_FAILURE(claimWithUnits());
+        const auto [claim, seen] = claimShown();
+        ASSERT_TRUE(writeClaimFiles(general, claim, "2025", seen, here).ok);
+        const auto [same, shown] = claimShown();
+        FileRun run;
+        Outcome cancelled;
+        const QStringList errors = inLockstep(2, 1, [&, same = same, shown = shown](int w, int) {
+            if (w == 0)
+                run = writeClaimFiles(general, same, "2025", shown, here);
+            else
+                cancelled = cancelClaim(general, same.reqnum, shown, other);
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        ASSERT_TRUE(cancelled.ok) << cancelled.message.toStdString();
+        EXPECT_TRUE(claimsAndVisits().isEmpty());
+        if (!run.ok) {
+            EXPECT_TRUE(run.stale);
+            EXPECT_TRUE(run.message.contains("청구 " + same.reqnum + ": 취소됨")) << run.message.toStdString();
+        }
+        EXPECT_EQ(files().size(), 1);
+        drive::Screen<TREQ110F1> a;
+        open(a);
+        EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+        EXPECT_EQ(a.get<QStatusBar>("StatusBar1")->currentMessage(), filesOfNoCurrentClaimText(1));
+        EXPECT_TRUE(QDir(other.submission).entryList(QDir::Files).isEmpty());
+    }
+    EXPECT_EQ(setAside().size(), 4);
 }
 
 QVS_BOTH_ENGINES(ClaimRace);
