@@ -163,10 +163,32 @@ void withVisitDays(db::Query& q, const std::vector<VisitDay>& days)
 
 QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns)
 {
-    static const std::initializer_list<const char*> all = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP",
-                                                           "EXMKND", "EXMSEQ", "ORDDAT"};
+    if (columns.size() == 0)
+        return visitJoin(QLatin1String(inner), QStringLiteral("K"), VisitJoin::Day);
     QStringList out;
-    for (const char* c : columns.size() ? columns : all)
+    for (const char* c : columns)
         out << QStringLiteral("%1.%2 = K.%2").arg(QLatin1String(inner), QLatin1String(c));
     return out.join(QStringLiteral(" AND "));
+}
+
+QString visitJoin(const QString& b, const QString& a, VisitJoin on)
+{
+    static const QLatin1String columns[] = {QLatin1String("PATNUM"), QLatin1String("EXMDAT"),
+                                            QLatin1String("EXMSBK"), QLatin1String("EXMTYP"),
+                                            QLatin1String("EXMKND"), QLatin1String("EXMSEQ"),
+                                            QLatin1String("ORDDAT")};
+    const int count = on == VisitJoin::Day ? 7 : 6;
+    QString out;
+    out.reserve(count * (b.size() + a.size() + 20));
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            out += QLatin1String(" AND ");
+        out += b + u'.' + columns[i] + QLatin1String(" = ") + a + u'.' + columns[i];
+    }
+    return out;
+}
+
+QString andVisitJoin(const QString& b, const QString& a, VisitJoin on)
+{
+    return QLatin1String("   AND ") + visitJoin(b, a, on);
 }

@@ -119,3 +119,13 @@ void sameKeyColumns(db::Query& q, const QString& alias, const QString& keys, con
 void withVisitDays(db::Query& q, const std::vector<VisitDay>& days);
 // "<inner>.PATNUM = K.PATNUM AND ..." over the columns named (the seven by default).
 QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns = {});
+
+// The columns on which two tables' rows of one visit join: the six key columns,
+// or those and ORDDAT for the rows of one examination date.
+enum class VisitJoin { Key, Day };
+// "b.PATNUM = a.PATNUM AND b.EXMDAT = a.EXMDAT AND ... AND b.EXMSEQ = a.EXMSEQ",
+// and " AND b.ORDDAT = a.ORDDAT" for a Day: alias b's rows of the visit of alias a,
+// after "ON" or "WHERE", or within a condition.
+QString visitJoin(const QString& b, const QString& a, VisitJoin on = VisitJoin::Key);
+// The same as a line of a statement's conditions: "   AND " and the join.
+QString andVisitJoin(const QString& b, const QString& a, VisitJoin on = VisitJoin::Key);

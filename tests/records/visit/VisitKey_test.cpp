@@ -63,3 +63,32 @@ TEST(VisitKeyColumns, KeyOfARowTakesItsSixColumnsAndDayAddsTheDate)
     EXPECT_EQ(day, (VisitDay{"P0001", "20240301", "SB", "TY", "01", "2", "20240306"}));
     EXPECT_NE(day, (VisitDay{kKey, "20240305"}));
 }
+
+TEST(VisitJoin, ComparesTheSixKeyColumnsInKeyOrderAndTheDateForADay)
+{
+    const QString six = "B.PATNUM = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
+                        " AND B.EXMTYP = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ";
+    const struct {
+        QString b, a;
+        VisitJoin on;
+        QString join;
+    } cases[] = {
+        {"B", "A", VisitJoin::Key, six},
+        {"B", "A", VisitJoin::Day, six + " AND B.ORDDAT = A.ORDDAT"},
+        // The aliases as given, on either side: a table's own name, a row source's.
+        {"IMMAGAMT", "V", VisitJoin::Key,
+         "IMMAGAMT.PATNUM = V.PATNUM AND IMMAGAMT.EXMDAT = V.EXMDAT AND IMMAGAMT.EXMSBK = V.EXMSBK"
+         " AND IMMAGAMT.EXMTYP = V.EXMTYP AND IMMAGAMT.EXMKND = V.EXMKND AND IMMAGAMT.EXMSEQ = V.EXMSEQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.join.toStdString());
+        EXPECT_EQ(visitJoin(c.b, c.a, c.on), c.join);
+        EXPECT_EQ(andVisitJoin(c.b, c.a, c.on), "   AND " + c.join);
+    }
+    EXPECT_EQ(visitJoin("B", "A"), six);
+
+    // The days' table K of withVisitDays joins on the seven, or on the columns named.
+    EXPECT_EQ(sameDayAsK("A"), visitJoin("A", "K", VisitJoin::Day));
+    EXPECT_EQ(sameDayAsK("A", {"PATNUM", "ORDDAT", "EXMSEQ"}),
+              "A.PATNUM = K.PATNUM AND A.ORDDAT = K.ORDDAT AND A.EXMSEQ = K.EXMSEQ");
+}
