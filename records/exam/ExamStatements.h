@@ -16,8 +16,6 @@ enum class Parts { Required, Optional };
 void keyConditions(db::Query& q, const QString& alias, const VisitDay& k, Parts parts);
 // "   AND <alias>.EXMDAT = :EXMDAT" ... for the five parts between PATNUM and ORDDAT.
 void divisionConditions(db::Query& q, const QString& alias, const VisitKey& k, Parts parts);
-// "   AND <b>.PATNUM = <a>.PATNUM" for the six visit-key columns and ORDDAT.
-void sameVisit(db::Query& q, const QString& b, const QString& a, bool withOrddat = true);
 
 // The key columns and ORDNUM as a number (ConversionError before anything runs).
 std::vector<db::Col> orderCols(const VisitDay& k, const QString& ordnum);

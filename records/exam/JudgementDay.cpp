@@ -154,7 +154,7 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << "           AND E.PKGCOD   = D.PKGCOD"
       << "           AND E.ORDTYP   = '1'" << QStringLiteral("           AND E.RSLTYP   = %1").arg(QLatin1String(rsltyp))
       << "           AND A.ORDDAT   = :ORDDAT";
-    exam::sameVisit(q, "A", "D");
+    q << andVisitJoin("A", "D", VisitJoin::Day);
     q << "   AND A.EXMCOD   = E.EXMCOD";
     examinees();
     resultGuard(q, type);
@@ -317,10 +317,8 @@ std::map<QString, Judged> ListJudged(const QString& ORDDAT)
     Query q(Handling::None);
     auto held = [&](const char* table, const char* as) {
         q << QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM %1 L").arg(QLatin1String(table))
-          << "                          WHERE L.PATNUM = A.PATNUM AND L.EXMDAT = A.EXMDAT AND L.EXMSBK = A.EXMSBK"
-          << "                            AND L.EXMTYP = A.EXMTYP AND L.EXMKND = A.EXMKND AND L.EXMSEQ = A.EXMSEQ"
-          << QStringLiteral("                            AND L.ORDDAT = A.ORDDAT) THEN 'Y' ELSE 'N' END AS %1")
-                 .arg(QLatin1String(as));
+          << "                          WHERE " + visitJoin("L", "A", VisitJoin::Day)
+          << QStringLiteral("                          ) THEN 'Y' ELSE 'N' END AS %1").arg(QLatin1String(as));
     };
     q << "SELECT " + dayKeyColumns("A") + ",";
     held("IMJUDGMT", "HASLIN,");

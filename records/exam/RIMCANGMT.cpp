@@ -17,9 +17,7 @@ int RIMCANGNT::ListClaimedFindings(const VisitDay& day, const QString& ordtyp, c
     q << "SELECT Z.CANDAT, Z.JUGCOD, Z.JUGNME"
       << "  FROM (SELECT DISTINCT A.CANDAT, A.JUGCOD, A.JUGNME"
       << "          FROM IMCANGMT B"
-      << "          JOIN IMCANGNT A ON A.PATNUM = B.PATNUM AND A.EXMDAT = B.EXMDAT AND A.EXMSBK = B.EXMSBK"
-      << "                         AND A.EXMTYP = B.EXMTYP AND A.EXMKND = B.EXMKND AND A.EXMSEQ = B.EXMSEQ"
-      << "                         AND A.ORDDAT = B.ORDDAT";
+      << "          JOIN IMCANGNT A ON " + visitJoin("A", "B", VisitJoin::Day);
     exam::keyConditions(q, "B", day, exam::Parts::Required);
     q << "   AND B.REQTYP   = :REQTYP";
     q.bind("REQTYP", QStringLiteral("Y"));
@@ -38,9 +36,7 @@ int RIMCANGNT::ListClaimedFindingsOfVisits(const std::vector<VisitDay>& days, co
       << "               A.CANDAT, A.JUGCOD, A.JUGNME"
       << "          FROM K"
       << "          JOIN IMCANGMT B ON " + sameDayAsK("B")
-      << "          JOIN IMCANGNT A ON A.PATNUM = B.PATNUM AND A.EXMDAT = B.EXMDAT AND A.EXMSBK = B.EXMSBK"
-      << "                         AND A.EXMTYP = B.EXMTYP AND A.EXMKND = B.EXMKND AND A.EXMSEQ = B.EXMSEQ"
-      << "                         AND A.ORDDAT = B.ORDDAT"
+      << "          JOIN IMCANGNT A ON " + visitJoin("A", "B", VisitJoin::Day)
       << "         WHERE B.REQTYP   = :REQTYP";
     q.bind("REQTYP", QStringLiteral("Y"));
     q.opt(ordtyp, "           AND A.ORDTYP   = :ORDTYP");

@@ -108,7 +108,7 @@ int RIMEXAMAT::ListStartedItems(const VisitKey& key, const QString& orddat, cons
     exam::visitConditions(q, "A", key, Parts::Optional);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
-    exam::sameVisit(q, "B", "A");
+    q << andVisitJoin("B", "A", VisitJoin::Day);
     q << "   AND B.EXMCOD   = A.EXMCOD"
       << "   AND B.PROTYP   > ' '"
       << "   AND B.ADDTYP   = 'Y'";

@@ -20,12 +20,6 @@ QString rankedKind(const QString& kind, bool withSix)
         .arg(kind, withSix ? QStringLiteral(" WHEN '06' THEN '997'") : QString());
 }
 
-// "   AND <b>.PATNUM = <a>.PATNUM" for the six visit-key columns.
-void sameVisitKey(Query& q, const char* b, const char* a)
-{
-    exam::sameVisit(q, QLatin1String(b), QLatin1String(a), false);
-}
-
 // The visit's rows with their item master's short name, of one organ where given,
 // distinct, in the order of the sort selector. Shared by the plain and the organ list.
 void plannedItemList(Query& q, const VisitKey& k, const QString* tagcod, const QString& sort, const QString& direction)
@@ -174,7 +168,7 @@ int RIMEXAMDT::SumChargesByPackage(const VisitKey& key, const QString& orddat, c
     exam::visitConditions(q, "A", key, Parts::Required);
     q << "                   AND A.USETYP   = 'Y'";
     q.opt(orddat, "                   AND A.ORDDAT   = :ORDDAT");
-    sameVisitKey(q, "V", "A");
+    q << andVisitJoin("V", "A");
     q << "                   AND V.STATUS   IN ('A', 'C')"
       << QStringLiteral("                 GROUP BY %1, V.CUSTYP, V.EXAMYY").arg(planned) << "                UNION ALL"
       << QStringLiteral("                SELECT %1 AS EXMCOD, V.CUSTYP, C.EXAMYY,").arg(packaged)
@@ -186,7 +180,7 @@ int RIMEXAMDT::SumChargesByPackage(const VisitKey& key, const QString& orddat, c
       << "                   AND C.PKGCOD   = B.PKGCOD"
       << "                   AND C.EXMSEQ   > ' '"
       << "                   AND C.ORDTYP   = '1'";
-    sameVisitKey(q, "V", "B");
+    q << andVisitJoin("V", "B");
     q << "                   AND V.STATUS   IN ('A', 'C')"
       << QStringLiteral("                 GROUP BY %1, V.CUSTYP, C.EXAMYY").arg(packaged)
       << "               ) Z, QVSITEMT M"

@@ -49,13 +49,10 @@ int RIMEXAMET::ListForSending(const QString& orddat, const QString& orddt2, cons
     // empty text an older field program left.
     q << (sendSelector == QLatin1String("STA") ? "   AND " + d.isEmpty("F.SENDAT") : "   AND F.SENDAT   > ' '");
     q.opt(exmcod, "   AND F.EXMCOD   = :EXMCOD");
-    q << "   AND A.PATNUM   = F.PATNUM";
-    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
-        q << QStringLiteral("   AND A.%1   = F.%1").arg(QLatin1String(c));
-    q << "   AND A.PATNUM   > ' '"
+    q << andVisitJoin("A", "F", VisitJoin::Day) << "   AND A.PATNUM   > ' '"
       << "   AND A.STATUS   IN ('B', 'D')";
     exam::visitExamineeWorkplace(q, patnum, exmtyp, custcd);
-    exam::sameVisit(q, "D", "F");
+    q << andVisitJoin("D", "F", VisitJoin::Day);
     q << "   AND D.EXMCOD   = F.EXMCOD"
       << "   AND E.GRPCOD   = 'JM2'"
       << "   AND E.DTLCOD   = D.EXMCOD";

@@ -76,15 +76,6 @@ void divisionConditions(Query& q, const QString& alias, const VisitKey& k, Parts
     }
 }
 
-void sameVisit(Query& q, const QString& b, const QString& a, bool withOrddat)
-{
-    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}) {
-        if (!withOrddat && qstrcmp(c, "ORDDAT") == 0)
-            continue;
-        q << QStringLiteral("   AND %1.%3   = %2.%3").arg(b, a, QLatin1String(c));
-    }
-}
-
 std::vector<Col> orderCols(const VisitDay& k, const QString& ordnum)
 {
     std::vector<Col> cols = k.cols();

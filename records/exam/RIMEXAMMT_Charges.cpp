@@ -32,7 +32,7 @@ void chargeSums(Query& q, const VisitDay& k, bool byStatus, const QString& statu
     // An item without an added-item flag is an ordered one.
     q << "   AND (A.ADDTYP <> 'Y' OR " + d.isEmpty("A.ADDTYP") + ")"
       << "   AND A.USETYP   = 'Y'";
-    exam::sameVisit(q, "C", "A", !byStatus);
+    q << andVisitJoin("C", "A", byStatus ? VisitJoin::Key : VisitJoin::Day);
     const bool billed = !byStatus || status == QLatin1String("REQ") || status == QLatin1String("CST");
     q << (billed ? "   AND C.STATUS   IN ('B', 'D')" : "   AND C.STATUS   = 'A'") << "       ) Z, QVSITEMT B"
       << " WHERE B.EXAMYY   = Z.EXAMYY"

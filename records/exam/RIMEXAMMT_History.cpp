@@ -128,7 +128,7 @@ int RIMEXAMMT::ListRoundResults(const QString& patnum, const QString& exmknd, co
           << "           AND V.EXMKND   = :EXMKND" << QStringLiteral("           AND V.EXMSEQ   = '%1'").arg(n)
           << QStringLiteral("           AND V.ORDDAT   = :%1").arg(QLatin1String(date))
           << "           AND V.STATUS   IN ('B', 'D')";
-        exam::sameVisit(q, "A", "V");
+        q << andVisitJoin("A", "V", VisitJoin::Day);
         q << (rsltyp.isEmpty() ? "           AND A.RSLTYP   IN ('D', 'W')" : "           AND A.RSLTYP   = :RSLTYP")
           << "           AND A.USETYP   = 'Y'";
     };
@@ -210,7 +210,7 @@ int RIMEXAMMT::ListPreviousResults(const QString& patnum, const QString& exmknd,
       << "   AND V.ORDDAT   >= :ORDDAT"
       << "   AND V.ORDDAT   <= :ORDDT2"
       << "   AND V.STATUS   = 'D'";
-    exam::sameVisit(q, "A", "V");
+    q << andVisitJoin("A", "V", VisitJoin::Day);
     q << "   AND A.EXMCOD   = :EXMCOD"
       << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"

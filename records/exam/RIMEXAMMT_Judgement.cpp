@@ -60,7 +60,7 @@ void packageLookup(Query& q, const VisitDay& k, const QString& sextyp, const QSt
       << "   AND E.PKGCOD   = D.PKGCOD"
       << "   AND E.ORDTYP   = '1'" << QStringLiteral("   AND E.RSLTYP   = %1").arg(QLatin1String(type));
     q.opt(leaveOut, "   AND E.EXMCOD   <> :EXMCOD");
-    exam::sameVisit(q, "A", "D");
+    q << andVisitJoin("A", "D", VisitJoin::Day);
     q << "   AND A.EXMCOD   = E.EXMCOD";
     if (numeric) {
         numericGuard(q);
@@ -181,14 +181,14 @@ int RIMEXAMMT::ListTextItemJudgements(const VisitDay& day, const QString& exmcod
         exam::keyConditions(q, "D", day, Parts::Required);
         q << "   AND D.RSLTYP   = 'T'";
         q.opt(exmcod, "   AND D.EXMCOD   = :EXMCOD");
-        exam::sameVisit(q, "A", "D");
+        q << andVisitJoin("A", "D", VisitJoin::Day);
         q << "   AND A.EXMCOD   = D.EXMCOD";
     };
     q << QStringLiteral("SELECT %1").arg(QLatin1String(kTextCandidates))
       << "  FROM (SELECT E.PKGTYP AS EXMKND, A.EXMCOD, " + QLatin1String(kTextFinding)
       << "          FROM IMEXAMMT D, IMEXRAYT A, IMRESVPT E, IMPAKGDT F, IMJUDGAT B, IMJUDGPT C";
     textItem();
-    exam::sameVisit(q, "E", "A");
+    q << andVisitJoin("E", "A", VisitJoin::Day);
     q << "   AND " + d.notEmpty("E.PKGTYP") << "   AND F.EXAMYY   = E.EXAMYY"
       << "   AND F.EXMSEQ   = E.EXMSEQ"
       << "   AND F.PKGCOD   = E.PKGCOD"

@@ -157,7 +157,7 @@ int RIMEXAMMT::ListVisitItemsWithPayer(const VisitDay& day, const QString&)
       << "       B.EXMNMK AS EXMNME, B.EXMAMT, B.INSAMT"
       << "  FROM IMRESVMT A, IMEXAMMT C, QVSITEMT B";
     exam::keyConditions(q, "A", day, Parts::Optional);
-    exam::sameVisit(q, "C", "A");
+    q << andVisitJoin("C", "A", VisitJoin::Day);
     q << "   AND C.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = C.EXAMYY"
       << "   AND B.EXMCOD   = C.EXMCOD";
@@ -350,14 +350,7 @@ int RIMEXAMMT::ListTrendResults(const QString& patnum, const QString& fromDate, 
       << "   AND R.STATUS   IN ('B', 'D')"
       << "   AND R.ORDDAT   >= :FROMDT"
       << "   AND R.ORDDAT   <= :TODATE"
-      << "   AND A.PATNUM   = R.PATNUM"
-      << "   AND A.EXMDAT   = R.EXMDAT"
-      << "   AND A.EXMSBK   = R.EXMSBK"
-      << "   AND A.EXMTYP   = R.EXMTYP"
-      << "   AND A.EXMKND   = R.EXMKND"
-      << "   AND A.EXMSEQ   = R.EXMSEQ"
-      << "   AND A.ORDDAT   = R.ORDDAT"
-      << "   AND A.RESLT1   > ' '"
+      << andVisitJoin("A", "R", VisitJoin::Day) << "   AND A.RESLT1   > ' '"
       << "   AND " + exam::inList("A.EXMCOD", codes);
     q.bind("PATNUM", patnum).bind("FROMDT", fromDate).bind("TODATE", toDate);
     q.orderBy("A.ORDDAT, A.EXMCOD");

@@ -43,7 +43,7 @@ int RIMEXAMMT::ListPackageItemNotes(const VisitKey& key, const QString& pkgcod, 
       << "   AND E.EXMSEQ   = D.EXMSEQ"
       << "   AND E.PKGCOD   = D.PKGCOD"
       << "   AND E.ORDTYP   = '1'";
-    exam::sameVisit(q, "A", "D");
+    q << andVisitJoin("A", "D", VisitJoin::Day);
     q << "   AND A.EXMCOD   = E.EXMCOD"
       << "   AND C.GRPCOD   = 'JMN'"
       << "   AND C.DTLCOD   = A.EXMCOD"
@@ -62,7 +62,7 @@ int RIMEXAMMT::ListAbnormalItemsForJudgement(const VisitDay& day, const QString&
     exam::keyConditions(q, "J", day, Parts::Required);
     q << "   AND J.JUGCOD   = :JUGCOD";
     q.bind("JUGCOD", jugcod);
-    exam::sameVisit(q, "A", "J");
+    q << andVisitJoin("A", "J", VisitJoin::Day);
     q << "   AND P.GRPCOD   = 'EXM'"
       << "   AND P.JUGCOD   = :JUGCOD"
       << "   AND P.EXMCOD   = A.EXMCOD"
@@ -127,8 +127,7 @@ int RIMEXAMMT::ListPackageItemNotesOfVisits(const QList<VisitKey>& visits)
       << "          FROM (SELECT DISTINCT V.KEYNUM AS KEYNUM, D.PATNUM, D.EXMDAT, D.EXMSBK, D.EXMTYP, D.EXMKND,"
       << "                       D.EXMSEQ, D.ORDDAT, E.EXMCOD"
       << "                  FROM V CROSS JOIN IMRESVPT D CROSS JOIN IMPAKGDT E"
-      << "                 WHERE D.PATNUM   = V.PATNUM";
-    sameKeyColumns(q, QStringLiteral("D"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+      << "                 WHERE " + visitJoin("D", "V");
     q << "                   AND D.PKGTYP   IN ('01', '09', '10')"
       << "                   AND E.EXAMYY   = D.EXAMYY"
       << "                   AND E.EXMSEQ   = D.EXMSEQ"
@@ -267,7 +266,7 @@ int RIMEXAMMT::ListJudgementItems(const VisitDay& day, const QString& jugcod, co
     q << "   AND P.GRPCOD   = :GRPCOD"
       << "   AND P.JUGCOD   = J.JUGCOD";
     q.bind("GRPCOD", grpcod);
-    exam::sameVisit(q, "A", "J");
+    q << andVisitJoin("A", "J", VisitJoin::Day);
     q << "   AND A.EXMCOD   = P.EXMCOD"
       << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"
@@ -302,7 +301,7 @@ int RIMEXAMMT::ListJudgedItemsForStatistics(const QString& orddat, const QString
     q.opt(exmknd, "   AND V.EXMKND   = :EXMKND");
     q.opt(exmseq, "   AND V.EXMSEQ   = :EXMSEQ");
     q.opt(custcd, "   AND V.CUSTCD   = :CUSTCD");
-    exam::sameVisit(q, "J", "V");
+    q << andVisitJoin("J", "V", VisitJoin::Day);
     q.opt(relcod, "   AND J.RELCOD   = :RELCOD");
     q << "   AND P.GRPCOD   = :GRPCOD"
       << "   AND P.JUGCOD   = J.JUGCOD"
@@ -312,7 +311,7 @@ int RIMEXAMMT::ListJudgedItemsForStatistics(const QString& orddat, const QString
       << "          FROM K, IMEXAMMT A, QVSITEMT B"
       << "         WHERE A.EXMCOD   = K.EXMCOD";
     q.bind("GRPCOD", grpcod);
-    exam::sameVisit(q, "A", "K");
+    q << andVisitJoin("A", "K", VisitJoin::Day);
     q << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD"

@@ -142,7 +142,7 @@ int RIMEXAMOT::ListItemJudgementFlags(const VisitDay& day, const QString& exmcod
       << "   AND C.PKGCOD   = B.PKGCOD"
       << "   AND C.ORDTYP   = '1'"
       << "   AND C.EXMCOD   = :EXMCOD";
-    exam::sameVisit(q, "A", "B");
+    q << andVisitJoin("A", "B", VisitJoin::Day);
     q << "   AND A.EXMCOD   = C.EXMCOD"
       << "   AND A.RESLT1   > ' '"
       << "        UNION ALL"
@@ -236,7 +236,7 @@ int RIMEXAMOT::ListLabItems(const QString& orddat, const QString& orddt2, const 
       << "   AND A.STATUS   IN ('B', 'D')";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
     exam::visitExamineeWorkplace(q, patnum, exmtyp, custcd);
-    exam::sameVisit(q, "D", "A");
+    q << andVisitJoin("D", "A", VisitJoin::Day);
     // The period again on the items: a server's planner may start from the few item
     // codes and would then read every year's rows of them before it meets the visits.
     q << "   AND D.ORDDAT   BETWEEN :ORDDAT AND :ORDDT2";

@@ -45,7 +45,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
           << "           AND A.PATNUM > ' '";
         q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
         q << QStringLiteral("           AND A.STATUS %1").arg(QLatin1String(kReceivedOrJudged));
-        exam::sameVisit(q, "D", "A", false);
+        q << andVisitJoin("D", "A");
         q << "           AND D.RECDAT = A.ORDDAT";
     };
     q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.CUSTCD,"
@@ -87,7 +87,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     closedFilter(q, "A.MAGDAT", closed);
     // Every money line of the days, whatever became of its visit since (a reception
     // cancelled after its money was taken and given back keeps both lines).
-    exam::sameVisit(q, "D", "A", false);
+    q << andVisitJoin("D", "A");
     q << "       ) Z"
       << "  JOIN IMPATBAT P ON P.PATNUM = Z.PATNUM"
       // The workplace's type-"1" row only: one row per receipt or payment, and one
@@ -120,7 +120,7 @@ int RIMMAGAMT::UpdateClosingOfPayments(const QString& orddat, const QString& ord
         q << "   AND MAGDAT   = :CLOSED";
     q << "   AND EXISTS (SELECT 1 FROM IMPATBAT P WHERE P.PATNUM = IMMAGAMT.PATNUM)"
       << "   AND EXISTS (SELECT 1 FROM IMRESVMT D WHERE D.PATNUM > ' '";
-    exam::sameVisit(q, "D", "IMMAGAMT", false);
+    q << andVisitJoin("D", "IMMAGAMT");
     q << "              )";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
     if (state != QLatin1String("I"))
@@ -141,7 +141,7 @@ int RIMMAGAMT::ListOpenPaymentDays(const QString& orddat, const QString& exmtyp)
       << "   AND " + q.d().isEmpty("A.MAGDAT")
       << "   AND EXISTS (SELECT 1 FROM IMPATBAT P WHERE P.PATNUM = A.PATNUM)"
       << "   AND EXISTS (SELECT 1 FROM IMRESVMT D WHERE D.PATNUM > ' '";
-    exam::sameVisit(q, "D", "A", false);
+    q << andVisitJoin("D", "A");
     q << "              )";
     q.bind("ORDDAT", orddat);
     q.orderBy("A.ORDDAT");
@@ -213,7 +213,7 @@ int RIMMAGAMT::ListPayments(const QString& orddat, const QString& orddt2, const 
     q.opt(custcd, "   AND A.CUSTCD = :CUSTCD");
     q << "   AND (A.CASAMT <> 0 OR A.CARAMT <> 0)";
     q.opt(editip, "   AND A.EDITIP = :EDITIP");
-    exam::sameVisit(q, "E", "A", false);
+    q << andVisitJoin("E", "A");
     q << "   AND B.PATNUM = A.PATNUM"
       << "   AND B.RESNO  > ' '";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
@@ -253,7 +253,7 @@ int RIMMAGAMT::ListReceiptsAndPayments(const QString& orddat, const QString& ord
         q.opt(custcd, "           AND A.CUSTCD = :CUSTCD");
         q << "           AND A.RCPTYP = 'N'"
           << "           AND " + q.d().isEmpty("A.DELDAT");
-        exam::sameVisit(q, "C", "A", false);
+        q << andVisitJoin("C", "A");
         q << "           AND C.STATUS <> 'C'";
     }
     if (receipts && payments)
@@ -268,7 +268,7 @@ int RIMMAGAMT::ListReceiptsAndPayments(const QString& orddat, const QString& ord
           << "           AND A.PATNUM > ' '";
         q.opt(custcd, "           AND A.CUSTCD = :CUSTCD");
         q << "           AND (A.CASAMT <> 0 OR A.CARAMT <> 0)";
-        exam::sameVisit(q, "B", "A", false);
+        q << andVisitJoin("B", "A");
     }
     q << "       ) Z, IMPATBAT P"
       << " WHERE P.PATNUM = Z.PATNUM";
