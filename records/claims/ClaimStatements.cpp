@@ -36,20 +36,11 @@ void packageRule(db::Query& q, const QString& kind, const char* packages)
     q.bindContains("PKGKND", kind);
 }
 
-QString sameVisit(const char* inner, const char* outer, bool withOrddat)
-{
-    QStringList out;
-    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
-        if (withOrddat || qstrcmp(c, "ORDDAT") != 0)
-            out << QStringLiteral("%1.%3 = %2.%3").arg(QLatin1String(inner), QLatin1String(outer), QLatin1String(c));
-    return out.join(QStringLiteral(" AND "));
-}
-
 QString unitLinesFrom(const char* stamp)
 {
     return QStringLiteral("  FROM IMREQUDT L"
                           "  JOIN IMRESVMT A ON %1 AND A.%2 = L.REQNUM")
-        .arg(sameVisit("A", "L", false), QLatin1String(stamp));
+        .arg(visitJoin("A", "L"), QLatin1String(stamp));
 }
 
 QString unitLinesWhere(const char* round)
@@ -93,14 +84,14 @@ QString tierAdded(const db::Dialect& d)
     const QString limit = d.existsLimitLine().isEmpty() ? QString() : QLatin1Char(' ') + d.existsLimitLine();
     return QStringLiteral("EXISTS (%1 FROM IMEXAMAT T WHERE %2 AND T.ORDDAT = B.ORDDAT AND T.EXMCOD = B.EXMCOD"
                           " AND T.ADDTYP IN ('2', '4')%3)")
-        .arg(d.existsSelect(), sameVisit("T", "B", false), limit);
+        .arg(d.existsSelect(), visitJoin("T", "B"), limit);
 }
 
 QString companionOnVisit(const db::Dialect& d, const char* companion)
 {
     const QString limit = d.existsLimitLine().isEmpty() ? QString() : QLatin1Char(' ') + d.existsLimitLine();
     return QStringLiteral("EXISTS (%1 FROM IMEXAMMT C WHERE %2 AND C.EXMCOD = '%3'%4)")
-        .arg(d.existsSelect(), sameVisit("C", "B", true), QLatin1String(companion), limit);
+        .arg(d.existsSelect(), visitJoin("C", "B", VisitJoin::Day), QLatin1String(companion), limit);
 }
 
 QString tierClaimed(const db::Dialect& d, const char* companion)
@@ -166,7 +157,7 @@ QString oralItems(const char* select, const char* kindTypes, bool inUseOnly, boo
 {
     QString s = QStringLiteral("(SELECT %1 FROM IMEXAMMT E JOIN QVSITEMT M ON M.EXAMYY = E.EXAMYY AND M.EXMCOD = E.EXMCOD"
                                " WHERE %2 AND E.EXMCOD LIKE 'OY007%' AND E.KNDTYP IN (%3)")
-                    .arg(QLatin1String(select), sameVisit("E", "A", true), QLatin1String(kindTypes));
+                    .arg(QLatin1String(select), visitJoin("E", "A", VisitJoin::Day), QLatin1String(kindTypes));
     if (inUseOnly)
         s += QLatin1String(" AND E.USETYP = 'Y'");
     if (positiveOnly)
@@ -186,7 +177,7 @@ const char* const kCancerLine = "(P.PKGTYP IN ('04', '14') OR EXISTS (SELECT 1 F
 QString cancerPackagePrices()
 {
     return QStringLiteral("(SELECT SUM(P.INSAMT) FROM IMRESVPT P WHERE %1 AND %2)")
-        .arg(sameVisit("P", "A", false), QLatin1String(kCancerLine));
+        .arg(visitJoin("P", "A"), QLatin1String(kCancerLine));
 }
 
 QString cancerPackagePricesOfPeriod()
@@ -195,7 +186,7 @@ QString cancerPackagePricesOfPeriod()
     return QStringLiteral("(SELECT %1, SUM(P.INSAMT) AS PRICES"
                           " FROM IMRESVMT V JOIN IMRESVPT P ON %2"
                           " WHERE V.ORDDAT >= :ORDDAT AND V.ORDDAT <= :ORDDT2 AND %3 GROUP BY %1) K")
-        .arg(key, sameVisit("P", "V", false), QLatin1String(kCancerLine));
+        .arg(key, visitJoin("P", "V"), QLatin1String(kCancerLine));
 }
 
 void unitsClaimedIn(db::Query& q, const char* alias, const QString& from, const QString& to)

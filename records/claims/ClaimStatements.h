@@ -34,10 +34,6 @@ QString invoiceReceived(const QString& receipts, const char* own = "T.RECAMT");
 // the package line given.
 void packageRule(db::Query& q, const QString& kind, const char* packages);
 
-// "B.PATNUM = A.PATNUM AND B.EXMDAT = A.EXMDAT ..." over the six visit-key columns,
-// and ORDDAT when asked: the join of a visit's row in another table.
-QString sameVisit(const char* inner, const char* outer, bool withOrddat);
-
 // The lines of one claim unit (:REQKND, :REQNUM, :URQNUM) of the round given, as
 // L, with their visits A that carry the line's claim number in `stamp`: the FROM
 // and WHERE lines of a unit's sums, the inner joins after them to be added.

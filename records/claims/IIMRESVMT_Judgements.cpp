@@ -30,11 +30,6 @@ QString factorCycle(const char* pkgtyp, const char* factor)
 
 const char* const kVisitColumns = "A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT,";
 
-QString sameVisit(const char* b, const char* a)
-{
-    return "   AND " + claims::sameVisit(b, a, true);
-}
-
 // The same checkup (five key columns) of another or the first round.
 QString sameCheckup(const char* b, const char* a)
 {
@@ -55,7 +50,7 @@ void packageFactors(Query& q, const TransmissionFilter& f)
       << "  FROM IMRESVMT A, IMCUSTMT C, IMRESVPT B, IMPAKGMT P, IMPAKGMT E";
     addFirstRounds(q, f, true);
     addWorkplace(q, true);
-    q << sameVisit("B", "A")
+    q << andVisitJoin("B", "A", VisitJoin::Day)
       << "   AND P.EXAMYY   = B.EXAMYY"
       << "   AND P.PKGCOD   = B.PKGCOD"
       << "   AND E.EXAMYY   = P.EXAMYY"
@@ -68,11 +63,11 @@ const char* const kFindingTables = ", IMJUDGMT D, IMJUDGPT F, IMJUDGNT N, IMPAKG
 
 void factorFindings(Query& q)
 {
-    q << sameVisit("D", "A")
+    q << andVisitJoin("D", "A", VisitJoin::Day)
       << "   AND D.PKGTYP IN ('01', '11')"
       << "   AND F.JUGCOD   = D.JUGCOD"
       << "   AND F.INSCD1   > ' '"
-      << "   AND F.INSCD2   > ' '" << sameVisit("N", "D")
+      << "   AND F.INSCD2   > ' '" << andVisitJoin("N", "D", VisitJoin::Day)
       << "   AND N.JUGCOD   = D.JUGCOD"
       << "   AND N.NOXTYP   = '1'"
       << "   AND G.EXAMYY   = N.EXAMYY"
@@ -100,14 +95,14 @@ int IIMRESVMT::SelectClaimJudgements(const TransmissionFilter& f)
         [&](Query& q) {
             packageFactors(q, f);
             q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D, IMJUDGNT N, IMPAKGMT G"
-              << "                    WHERE D.PKGTYP IN ('01', '11')" + sameVisit("D", "A") << sameVisit("N", "D")
+              << "                    WHERE D.PKGTYP IN ('01', '11')" + andVisitJoin("D", "A", VisitJoin::Day) << andVisitJoin("N", "D", VisitJoin::Day)
               << "                      AND N.JUGCOD = D.JUGCOD AND N.NOXTYP = '1'"
               << "                      AND G.EXAMYY = N.EXAMYY AND G.PKGCOD = N.NOXCOD AND G.INSCOD = E.INSCOD)";
         },
         // B: visits without any special finding line.
         [&](Query& q) {
             packageFactors(q, f);
-            q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP IN ('01', '11')" + sameVisit("D", "A") +
+            q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP IN ('01', '11')" + andVisitJoin("D", "A", VisitJoin::Day) +
                      ")";
         },
         // C: first-round re-examinations that no finding of another round follows up.
@@ -195,13 +190,7 @@ int IIMRESVMT::SelectAfterCareCodes(const TransmissionFilter& f)
       << "   AND N.NOXTYP   = '2'"
       << "   AND EXISTS (SELECT 1";
     addWindowFrom(q, f);
-    q << " WHERE A.PATNUM   = N.PATNUM"
-      << "   AND A.EXMDAT   = N.EXMDAT"
-      << "   AND A.EXMSBK   = N.EXMSBK"
-      << "   AND A.EXMTYP   = N.EXMTYP"
-      << "   AND A.EXMKND   = N.EXMKND"
-      << "   AND A.EXMSEQ   = N.EXMSEQ"
-      << "   AND A.ORDDAT   = N.ORDDAT";
+    q << " WHERE " + visitJoin("A", "N", VisitJoin::Day);
     addWindowConditions(q);
     q << ")) Z";
     q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.JUGCOD, Z.NOXNME, Z.NOXCOD");

@@ -139,7 +139,7 @@ int IIMRESVMT::SelectClaimResults(const TransmissionFilter& f)
               << " WHERE A.PATNUM   > ' '";
             addWindowConditions(q);
             q << "   AND B.PATNUM   = A.PATNUM"
-              << "   AND " + claims::sameVisit("D", "A", true) << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))";
+              << andVisitJoin("D", "A", VisitJoin::Day) << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))";
             bindFirstRounds(q, part, true);
             q.open();
             return q.result();
@@ -167,7 +167,7 @@ int IIMRESVMT::SelectClaimItemExaminees(const TransmissionFilter& f, const QStri
     addFirstRounds(q, f, true);
     q << "   AND B.PATNUM   = A.PATNUM";
     addWorkplace(q, true);
-    q << "   AND " + claims::sameVisit("D", "A", true)
+    q << andVisitJoin("D", "A", VisitJoin::Day)
       << (exmcod == QLatin1String("OY001") ? "   AND D.EXMCOD IN (:EXMCOD, 'OY211')" : "   AND D.EXMCOD   = :EXMCOD")
       << "   AND E.EXAMYY   = D.EXAMYY"
       << "   AND E.EXMCOD   = D.EXMCOD"
@@ -189,7 +189,7 @@ int IIMRESVMT::SelectClaimQuestionnaire(const TransmissionFilter& f)
     addFirstRounds(q, f, true);
     q << "   AND B.PATNUM   = A.PATNUM";
     addWorkplace(q, true);
-    q << "   AND " + claims::sameVisit("D", "A", true) << "   AND E.GRPCOD   = 'QUS'"
+    q << andVisitJoin("D", "A", VisitJoin::Day) << "   AND E.GRPCOD   = 'QUS'"
       << "   AND E.DTLCOD   = D.QUECOD"
       << "   AND E.DTLTYP   > ' '"
       << ") Z";
@@ -207,7 +207,7 @@ int IIMRESVMT::SelectItemTexts(const TransmissionFilter& f)
     q << ",      IMEXAMMT D, QVSITEMT E"
       << " WHERE A.PATNUM   > ' '";
     addWindowConditions(q);
-    q << "   AND " + claims::sameVisit("D", "A", true) << "   AND E.EXAMYY   = D.EXAMYY"
+    q << andVisitJoin("D", "A", VisitJoin::Day) << "   AND E.EXAMYY   = D.EXAMYY"
       << "   AND E.EXMCOD   = D.EXMCOD"
       << "   AND (E.RSLTYP = 'T' OR D.EXMCOD IN ('OY001', 'OY211'))";
     q.orderBy("D.PATNUM, D.EXMDAT, D.EXMSBK, D.EXMTYP, D.EXMKND, D.EXMSEQ, D.ORDDAT, D.EXMCOD, D.ORDNUM");
@@ -224,13 +224,7 @@ int IIMRESVMT::SelectClaimNoxGroups(const TransmissionFilter& f)
       << "  FROM IMRESVMT A, IMCUSTMT C, IMRESVPT R, IMPAKGMT P, IMOCODMT K";
     addFirstRounds(q, f, true);
     addWorkplace(q, false);
-    q << "   AND R.PATNUM   = A.PATNUM"
-      << "   AND R.EXMDAT   = A.EXMDAT"
-      << "   AND R.EXMSBK   = A.EXMSBK"
-      << "   AND R.EXMTYP   = A.EXMTYP"
-      << "   AND R.EXMKND   = A.EXMKND"
-      << "   AND R.EXMSEQ   = A.EXMSEQ"
-      << "   AND R.PKGTYP   = A.EXMKND"
+    q << andVisitJoin("R", "A") << "   AND R.PKGTYP   = A.EXMKND"
       << "   AND P.EXAMYY   = R.EXAMYY"
       << "   AND P.EXMSEQ   = R.EXMSEQ"
       << "   AND P.PKGCOD   = R.PKGCOD"

@@ -217,7 +217,7 @@ void examineeStatement(Query& q, const std::vector<Section>& sections, bool trun
     q << "  WITH " + d.materializedAs(QStringLiteral("Z"))
       << "       (SELECT L.PATNUM, B.EXAMYY, B.EXMCOD, " + fixed + " AS FIXED, " + factor + " AS F" +
              claims::unitLinesFrom("URQNUM")
-      << "          JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) + " AND B.USETYP = 'Y'" +
+      << "          JOIN IMEXAMMT B ON " + visitJoin("B", "A", VisitJoin::Day) + " AND B.USETYP = 'Y'" +
              " AND B.EXMCOD IN (" + quoted.join(QStringLiteral(", ")) + ")"
       << "         WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.EXMSEQ = '1'";
     q.opt(urqnum, "           AND L.URQNUM = :URQNUM");

@@ -95,7 +95,7 @@ int RIMREQUDT::ListCervixLines(const QString& reqknd, const QString& reqnum, con
     Query q(Handling::None);
     q << "SELECT A.PATNUM"
       << "  FROM IMREQUDT A"
-      << "  JOIN IMRESVMT V ON " + claims::sameVisit("V", "A", false)
+      << "  JOIN IMRESVMT V ON " + visitJoin("V", "A")
       << " WHERE A.REQKND   = :REQKND"
       << "   AND A.REQNUM   = :REQNUM"
       << "   AND A.URQNUM   = :URQNUM"

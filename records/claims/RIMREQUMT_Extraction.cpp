@@ -74,7 +74,7 @@ void resultsStatement(Query& q, const ResultColumn (&columns)[N], const QString&
     }
     q << "SELECT " + select.join(QStringLiteral(",\n       "))
       << "  FROM IMRESVMT A"
-      << "  JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true)
+      << "  JOIN IMEXAMMT B ON " + visitJoin("B", "A", VisitJoin::Day)
       << " WHERE A.PATNUM   = :PATNUM"
       << "   AND A.EXMKND   = :EXMKND"
       << "   AND A.EXMSEQ   = :EXMSEQ"
@@ -102,7 +102,7 @@ void resultsOfVisitsStatement(Query& q, const ResultColumn (&columns)[N], const 
       << "       " + select.join(QStringLiteral(",\n       "))
       << "  FROM K"
       << "  JOIN IMRESVMT A ON " + sameDayAsK("A", {"PATNUM", "EXMKND", "EXMSEQ", "ORDDAT"})
-      << "  JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true)
+      << "  JOIN IMEXAMMT B ON " + visitJoin("B", "A", VisitJoin::Day)
       << " WHERE A.STATUS   = 'D'"
       << "   AND B.EXMCOD   IN (" + codes.join(QStringLiteral(", ")) + ")"
       << "   AND B.KNDTYP   IN ('02', '03', '07')"
@@ -243,7 +243,7 @@ QString generalItems(const char* codes)
     return QStringLiteral("  JOIN IMEXAMMT B ON %1 AND B.USETYP = 'Y' AND B.KNDTYP IN ('02', '03', '07')"
                           " AND B.EXMCOD IN (%2)"
                           "  JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD AND M.INSAMT > 0")
-        .arg(claims::sameVisit("B", "A", true), QLatin1String(codes));
+        .arg(visitJoin("B", "A", VisitJoin::Day), QLatin1String(codes));
 }
 
 const QString kExaminees = QStringLiteral("COUNT(DISTINCT L.PATNUM)");
@@ -461,7 +461,7 @@ void cancerStatement(Query& q, const CancerSection& s, bool withY1012, const QSt
     auto items = [&](const std::vector<CancerPair>& pairs) {
         return QStringLiteral("  JOIN IMEXAMMT B ON %1 AND B.USETYP = 'Y' AND B.EXMCOD IN (%2)"
                               "  JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD")
-            .arg(claims::sameVisit("B", "A", true), codes(pairs));
+            .arg(visitJoin("B", "A", VisitJoin::Day), codes(pairs));
     };
     const QString cantp = QLatin1String(s.cantp);
     const QString section = healthCentre
@@ -614,7 +614,7 @@ int RIMREQUMT::SumOralClaimUnit(const QString& reqknd, const QString& reqnum, co
       << "               " + whenCodes({"OY00701"}, kExaminees) + " AS CNT102, " +
              whenCodes({"OY00701"}, "SUM(M.INSAMT)") + " AS AMT102"
       << claims::unitLinesFrom("TRQNUM")
-      << "  JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) + " AND B.USETYP = 'Y'" +
+      << "  JOIN IMEXAMMT B ON " + visitJoin("B", "A", VisitJoin::Day) + " AND B.USETYP = 'Y'" +
              " AND B.KNDTYP IN ('02', '03', '07') AND " + q.d().substr("B.EXMCOD", "1", "5") + " = 'OY007'"
       << "  JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD AND M.INSAMT > 0"
       << claims::unitLinesWhere("1") << "         GROUP BY B.EXMCOD"

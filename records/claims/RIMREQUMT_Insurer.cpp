@@ -73,7 +73,7 @@ void examineeList(Query& q, const char* stamp, const char* stampAmount, const QS
       << "               FROM IMREQUDT"
       << "              WHERE REQKND = :REQKND AND REQNUM = :REQNUM"
       << "              GROUP BY PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ) L"
-      << "    ON " + claims::sameVisit("L", "A", false);
+      << "    ON " + visitJoin("L", "A");
     q << QStringLiteral(" WHERE A.%1   = :REQNUM").arg(QLatin1String(stamp)) << "   AND A.STATUS   = 'D'"
       << "   AND A.EXMKND   > ' '";
     q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
@@ -94,7 +94,7 @@ int RIMREQUMT::SumGeneralClaimByDoctor(const QString& orddat, const QString& ord
       << "  FROM IMRESVMT A"
       << "  JOIN IMOCODMT C ON C.GRPCOD = 'DOT' AND C.DTLCOD = A.JUGDOT"
       << "  LEFT JOIN " + claims::oralPricesOfPeriod(kGeneralOralKinds, false)
-      << "    ON " + claims::sameVisit("O", "A", true);
+      << "    ON " + visitJoin("O", "A", VisitJoin::Day);
     summaryVisits(q, orddat, orddt2, exmsbk, exmtyp, custcd);
     q << "   AND A.EXMSEQ   = :EXMSEQ"
       << "   AND A.EXAMYY   = :EXAMYY"
@@ -124,10 +124,10 @@ int RIMREQUMT::SumOralClaimByDoctor(const QString& orddat, const QString& orddt2
       << "               SUM(A.TRQAMT) AS URQAMT, COUNT(DISTINCT A.PATNUM) AS PATNUM,"
       << "               CASE WHEN A.STATUS = 'D' THEN COUNT(DISTINCT A.PATNUM) ELSE 0 END AS PATNO2"
       << "          FROM IMRESVMT A"
-      << "          JOIN IMPOLTOT P ON " + claims::sameVisit("P", "A", true)
+      << "          JOIN IMPOLTOT P ON " + visitJoin("P", "A", VisitJoin::Day)
       // Only visits with an oral item in use that has a price row.
       << "          JOIN " + claims::oralPricesOfPeriod(kOralKinds, true)
-      << "            ON " + claims::sameVisit("O", "A", true);
+      << "            ON " + visitJoin("O", "A", VisitJoin::Day);
     summaryVisits(q, orddat, orddt2, exmsbk, exmtyp, custcd);
     q << "           AND A.INSAMT   > 0"
       << "           AND A.JUGDOT   > ' '";
@@ -241,7 +241,7 @@ int RIMREQUMT::ListOralClaimCandidates(const QString& orddat, const QString& ord
       << "       A.INSTP1, " + claims::oralPrices(kOralKinds, true) + " AS INSAMT,"
       << "       A.TRQNUM AS REQNUM, A.TRQAMT AS URQAMT, A.CUSTCD, A.EXAMYY, B.RESNO, B.PATNME, C.CUSTNM"
       << "  FROM IMRESVMT A"
-      << "  JOIN IMPOLTOT P ON " + claims::sameVisit("P", "A", true);
+      << "  JOIN IMPOLTOT P ON " + visitJoin("P", "A", VisitJoin::Day);
     candidateJoins(q, false);
     candidateVisits(q, orddat, orddt2, exmseq, instp1, custcd);
     q << "   AND P.DOCTOR   = :DOCTOR"
@@ -319,7 +319,7 @@ int RIMREQUMT::ListOralClaimExaminees(const QString& reqknd, const QString& reqn
     Query q(Handling::None);
     examineeList(q, "TRQNUM", "TRQAMT", reqknd, reqnum, "");
     q << claims::kOralPackages
-      << "   AND EXISTS (SELECT 1 FROM IMEXAMMT E WHERE " + claims::sameVisit("E", "A", true) +
+      << "   AND EXISTS (SELECT 1 FROM IMEXAMMT E WHERE " + visitJoin("E", "A", VisitJoin::Day) +
              " AND E.EXMCOD LIKE 'OY007%')";
     q.orderBy("A.EXMSEQ, B.RESNO, B.PATNME, A.PATNUM");
     return readList(q);

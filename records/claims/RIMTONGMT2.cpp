@@ -48,7 +48,7 @@ void bindExport(Query& q, const QString& examyy, const QString& orddat, const QS
 
 QString visitKey(const char* b, const char* a, bool withDay)
 {
-    return "   AND " + claims::sameVisit(b, a, withDay);
+    return andVisitJoin(QLatin1String(b), QLatin1String(a), withDay ? VisitJoin::Day : VisitJoin::Key);
 }
 
 QString lineOfType01(bool withDay)
@@ -335,10 +335,7 @@ int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& o
     const std::vector<db::ResultSet> read = readInParts(orddat, orddt2, [&](const QString& from, const QString& to) {
         Query q(Handling::None);
         const db::Dialect& d = q.d();
-        const QString oral =
-            "  FROM IMPOLTOT O WHERE O.PATNUM = D.PATNUM AND O.EXMDAT = D.EXMDAT"
-            " AND O.EXMSBK = D.EXMSBK AND O.EXMTYP = D.EXMTYP AND O.EXMKND = D.EXMKND"
-            " AND O.EXMSEQ = D.EXMSEQ AND O.ORDDAT = D.ORDDAT";
+        const QString oral = "  FROM IMPOLTOT O WHERE " + visitJoin("O", "D", VisitJoin::Day);
         QStringList answers;
         for (const char* c : {"O.QUE211", "O.QUE231", "O.QUE241", "O.QUE251", "O.QUE271"})
             answers << d.substr(QLatin1String(c), "1", "1");

@@ -49,12 +49,7 @@ void countedLines(Query& q, const LabourOfficeFilter& f, const char* kinds, bool
     q << "SELECT " + cols.join(", ")
       << "  FROM IMRESVPT B, IMRESVMT A, IMPAKGMT C, IMPATBAT D, IMCUSTMT E"
       << " WHERE A.EXAMYY   = B.EXAMYY"
-      << "   AND A.PATNUM   = B.PATNUM"
-      << "   AND A.EXMDAT   = B.EXMDAT"
-      << "   AND A.EXMSBK   = B.EXMSBK"
-      << "   AND A.EXMTYP   = B.EXMTYP"
-      << "   AND A.EXMKND   = B.EXMKND"  // the lines of the special visit, not of another kind's that day
-      << "   AND A.EXMSEQ   = B.EXMSEQ"
+      << andVisitJoin("A", "B")  // the lines of the special visit, not of another kind's that day
       << "   AND C.EXAMYY   = B.EXAMYY"
       << "   AND C.EXMSEQ   = B.EXMSEQ"
       << "   AND C.PKGCOD   = B.PKGCOD"

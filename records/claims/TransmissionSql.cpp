@@ -112,10 +112,7 @@ void addJudgedSecondRound(db::Query& q, const char* s, const char* a)
                         " AND %1.EXMSBK = %2.EXMSBK AND %1.EXMTYP = %2.EXMTYP AND %1.EXMKND = %2.EXMKND"
                         " AND %1.EXMSEQ = '2' AND %1.STATUS IN ('B', 'D')")
              .arg(S, A)
-      << QStringLiteral("   AND EXISTS (SELECT 1 FROM IMJUDGMT J WHERE J.PATNUM = %1.PATNUM AND J.EXMDAT = %1.EXMDAT"
-                        " AND J.EXMSBK = %1.EXMSBK AND J.EXMTYP = %1.EXMTYP AND J.EXMKND = %1.EXMKND"
-                        " AND J.EXMSEQ = %1.EXMSEQ AND J.PKGTYP IN ('01', '11'))")
-             .arg(S);
+      << "   AND EXISTS (SELECT 1 FROM IMJUDGMT J WHERE " + visitJoin("J", S) + " AND J.PKGTYP IN ('01', '11'))";
 }
 
 void addWindowFrom(db::Query& q, const TransmissionFilter& f)
