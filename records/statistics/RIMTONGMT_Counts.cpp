@@ -45,11 +45,6 @@ void tcntSort(Query& q, const QString& sort, const QString& direction,
         }
 }
 
-// The package line B of visit A, by the six key columns (not the date).
-const char* const kTcntPackageOfVisit =
-    "   AND B.PATNUM   = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
-    "   AND B.EXMTYP   = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ";
-
 std::string_view tcntText(QByteArrayView v) { return {v.data(), size_t(v.size())}; }
 
 // Places numbered in order of first sight for texts, or pairs of texts, of a
@@ -239,7 +234,7 @@ void tcntReadItemRows(const TongFilter& f, const QString& exmcod, db::ResultSet&
     tcntPeriod(q, f);
     q << "   AND A.STATUS  IN ('B', 'D')";
     q.opt(f.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
-    q << kTcntPackageOfVisit << "   AND B.ORDDAT   = A.ORDDAT";
+    q << andVisitJoin("B", "A", VisitJoin::Day);
     // The period again on B for PostgreSQL, which derives no range from the join and
     // would read every year's item rows for its hash join; on SQLite the index is
     // sought by the visit's date and the lines would only be tested on each row.
@@ -498,7 +493,7 @@ int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString
         else
             q.opt(status, "   AND A.STATUS   = :STATUS");
         q.opt(part.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
-        q << "   AND E.CUSTCD   = A.CUSTCD" << kTcntPackageOfVisit << "   AND C.EXAMYY   = B.EXAMYY"
+        q << "   AND E.CUSTCD   = A.CUSTCD" << andVisitJoin("B", "A") << "   AND C.EXAMYY   = B.EXAMYY"
           << "   AND C.PKGCOD   = B.PKGCOD"
           << " GROUP BY A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD";
         tcntSort(q, sort, direction,
@@ -528,7 +523,7 @@ int RIMTONGMT::SelectExamineesOfPackage(const TongFilter& f, const QString& stat
     tcntCheckupLines(q, f);
     tcntPeriod(q, f);
     q << "   AND A.STATUS   = :STATUS"
-      << "   AND A.CUSTCD   = :CUSTCD" << kTcntPackageOfVisit
+      << "   AND A.CUSTCD   = :CUSTCD" << andVisitJoin("B", "A")
       << "   AND B.PKGCOD   = :PKGCOD"
       << "   AND C.PATNUM   = A.PATNUM";
     q.bind("STATUS", status).bind("CUSTCD", f.CUSTCD).bind("PKGCOD", pkgcod);

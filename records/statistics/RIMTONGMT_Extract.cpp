@@ -80,8 +80,7 @@ int RIMTONGMT::SelectRoundFindingsOfExtract(const TongFilter& f, const QString& 
           << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1Char(round))
           << QStringLiteral("           AND A.ORDDAT   = %1").arg(QLatin1String(textRoundDate(round)))
           << "           AND A.STATUS   IN ('B', 'D')";
-        for (const QString& line : examday::joinLines("B.", "A."))
-            q << line;
+        q << andVisitJoin("B", "A", VisitJoin::Day);
     };
     q << "SELECT " + QString::fromLatin1(kTextZVisitKey) + ", Z.JUGTYP, Z.JUGNME, Z.JUGTXT"
       << "  FROM (SELECT DISTINCT U.PATNUM, U.EXMDAT, U.EXMSBK, U.EXMTYP, U.EXMKND, U.EXMSEQ, U.ORDDAT,"
@@ -150,9 +149,7 @@ int RIMTONGMT::SelectItemResultsOfExtract(const TongFilter& f, const QString& pa
       << "   AND V.EXMKND   = Z.EXMKND"
       << "   AND V.ORDDAT  >= Z.ORDDAT"
       << "   AND V.STATUS   = 'D'"
-      << "   AND E.PATNUM   = V.PATNUM AND E.EXMDAT = V.EXMDAT AND E.EXMSBK = V.EXMSBK"
-      << "   AND E.EXMTYP   = V.EXMTYP AND E.EXMKND = V.EXMKND AND E.EXMSEQ = V.EXMSEQ"
-      << "   AND E.ORDDAT   = V.ORDDAT"
+      << andVisitJoin("E", "V", VisitJoin::Day)
       << "   AND E.USETYP   = 'Y'"
       << "   AND I.EXAMYY   = E.EXAMYY"
       << "   AND I.EXMCOD   = E.EXMCOD";

@@ -244,8 +244,7 @@ int RIMTONGMT::SelectItemResultsOfRelated(const TongFilter& f, const QString& re
       << "   AND V.EXMKND   = F.EXMKND"
       << "   AND V.ORDDAT  >= F.ORDDAT"
       << "   AND V.STATUS   = 'D'"
-      << "   AND E.PATNUM   = V.PATNUM AND E.EXMDAT = V.EXMDAT AND E.EXMSBK = V.EXMSBK"
-      << "   AND E.EXMTYP   = V.EXMTYP AND E.EXMKND = V.EXMKND AND E.EXMSEQ = V.EXMSEQ"
+      << andVisitJoin("E", "V")
       << "   AND E.EXMCOD IN (" + marks.join(QStringLiteral(", ")) + ")"
       << "   AND E.USETYP   = 'Y'"
       << "   AND I.EXAMYY   = E.EXAMYY"

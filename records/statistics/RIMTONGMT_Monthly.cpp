@@ -33,9 +33,7 @@ const QStringList& tongPeriodLines()
 void tongPackageLines(Query& q, const TongFilter& f)
 {
     tongMonthVisits(q, f, true, tongPeriodLines());
-    q << "   AND B.PATNUM   = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
-      << "   AND B.EXMTYP   = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ"
-      << "   AND B.PKGTYP   = '01'";
+    q << andVisitJoin("B", "A") << "   AND B.PKGTYP   = '01'";
     q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
 }
 

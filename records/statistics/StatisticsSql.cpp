@@ -4,20 +4,6 @@
 
 namespace stats {
 
-namespace {
-const char* const kVisitKey[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"};
-}  // namespace
-
-QString sameVisit(const char* b, const char* a, bool withDay)
-{
-    QStringList lines;
-    for (const char* c : kVisitKey)
-        lines << QStringLiteral("   AND %1.%2 = %3.%2").arg(QLatin1String(b), QLatin1String(c), QLatin1String(a));
-    if (withDay)
-        lines << QStringLiteral("   AND %1.ORDDAT = %2.ORDDAT").arg(QLatin1String(b), QLatin1String(a));
-    return lines.join(QLatin1Char('\n'));
-}
-
 VisitFilter PeriodFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
                          const QString& custcd, const QString& examyy)
 {

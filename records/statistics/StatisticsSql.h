@@ -2,6 +2,7 @@
 // Statement pieces shared by the statistics queries: the visit filter, the joins
 // of package and finding lines to their visit, the kind sets and the folds.
 #include "platform/db/Query.h"
+#include "records/visit/VisitKey.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,10 +10,6 @@
 #include <utility>
 
 namespace stats {
-
-// Condition lines "AND <b>.COL = <a>.COL" over the six visit-key columns, and ORDDAT
-// when withDay.
-QString sameVisit(const char* b, const char* a, bool withDay);
 
 // Which visits a filter admits by status.
 enum class Status { Examined, Due };  // "B"/"D"; anything but "C"

@@ -77,7 +77,7 @@ void findingRows(Query& q, const stats::VisitFilter& f, const QStringList& condi
     q << QStringLiteral("          FROM IMRESVMT A, IMJUDGMT C, IMJUDGPT D, IMPATBAT B%1")
              .arg(withCodes ? QStringLiteral(", IMOCODMT O") : QString());
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true);
+    q << andVisitJoin("C", "A", VisitJoin::Day);
     for (const QString& c : conditions)
         q << c;
     q << "   AND D.JUGCOD   = C.JUGCOD"
@@ -166,7 +166,7 @@ int TIMRESVMT::CountByDiseaseWorkYearsAge7(const QString& orddat, const QString&
       << "                  FROM IMRESVMT A, IMJUDGMT C";
     f.round = QStringLiteral("1");
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true)
+    q << andVisitJoin("C", "A", VisitJoin::Day)
       << "   AND C.JUGTYP IN ('D', 'D2')"
       << "   AND C.PKGTYP   = '07'"
       << "   AND C.DISCOD   > ' '"
@@ -181,7 +181,7 @@ int TIMRESVMT::CountByDiseaseWorkYearsAge7(const QString& orddat, const QString&
           << QStringLiteral("                SELECT A.PATNUM, A.ORDDAT, C.%1 AS DISCOD").arg(QLatin1String(c.column))
           << "                  FROM IMRESVMT A, IMJUDG7T C";
         stats::addVisitFilter(q, f);
-        q << stats::sameVisit("C", "A", true)
+        q << andVisitJoin("C", "A", VisitJoin::Day)
           << QStringLiteral("   AND C.JUGTYP IN %1").arg(QLatin1String(c.types))
           << QStringLiteral("   AND C.%1   > ' '").arg(QLatin1String(c.column));
     }

@@ -39,7 +39,7 @@ void examineeBranch(Query& q, const ExamineeCount& c, stats::Status status, cons
     q << "        SELECT " + cols.join(QStringLiteral(", "))
       << "          FROM IMRESVMT A, IMRESVPT C, IMPATBAT B";
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", status == stats::Status::Examined) << c.kindLine;
+    q << andVisitJoin("C", "A", status == stats::Status::Examined ? VisitJoin::Day : VisitJoin::Key) << c.kindLine;
     if (c.resno)
         q << "   AND B.RESNO    > ' '";
     q << "   AND B.PATNUM   = A.PATNUM"

@@ -24,7 +24,7 @@ int TIMRESVMT::SelectExamItemsOfWorkplace(const QString& examyy, const QString& 
     q << "   AND A.EXAMYY   = :EXAMYY"
       << "   AND A.STATUS IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    q << stats::sameVisit("B", "A", true) << ") Z, QVSITEMT C"
+    q << andVisitJoin("B", "A", VisitJoin::Day) << ") Z, QVSITEMT C"
       << " WHERE C.EXAMYY   = Z.EXAMYY"
       << "   AND C.EXMCOD   = Z.EXMCOD"
       << " GROUP BY Z.EXMSEQ, Z.EXMCOD, C.EXMNMK, C.PRNGRP, C.PRNSEQ";

@@ -39,10 +39,8 @@ stats::VisitFilter listFilter(const QString& orddat, const QString& orddt2, cons
 // A finding line Z of visit A under the package condition.
 QString findingOfVisit(const Query& q, const QString& packageLine, const QString& more)
 {
-    return QStringLiteral("(%1 FROM IMJUDGMT Z WHERE Z.PATNUM = A.PATNUM AND Z.EXMDAT = A.EXMDAT"
-                          " AND Z.EXMSBK = A.EXMSBK AND Z.EXMTYP = A.EXMTYP AND Z.EXMKND = A.EXMKND"
-                          " AND Z.EXMSEQ = A.EXMSEQ AND Z.ORDDAT = A.ORDDAT%2%3 %4)")
-        .arg(q.d().existsSelect(), packageLine, more, q.d().existsLimitLine());
+    return QStringLiteral("(%1 FROM IMJUDGMT Z WHERE %2%3%4 %5)")
+        .arg(q.d().existsSelect(), visitJoin("Z", "A", VisitJoin::Day), packageLine, more, q.d().existsLimitLine());
 }
 
 // Not judged for the package type, or a marked finding, or a re-examination finding.

@@ -36,7 +36,7 @@ void packageLines(Query& q, const stats::VisitFilter& f, const QString& kindLine
 {
     q << "          FROM IMRESVMT A, IMRESVPT C, IMPAKGMT P, IMOCODMT N, IMPATBAT B";
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", false) << kindLine
+    q << andVisitJoin("C", "A") << kindLine
       << "   AND P.EXAMYY   = C.EXAMYY"
       << "   AND P.EXMSEQ   = C.EXMSEQ"
       << "   AND P.PKGCOD   = C.PKGCOD" << kFactorOfPackage;
@@ -64,7 +64,7 @@ void gradeByFactor(Query& q, const stats::VisitFilter& f, const QString& classLi
       << "               " + stats::gradeIndicators("C.JUGTYP", "B.SEXTYP", kFactorClasses, false).join(QStringLiteral(", "))
       << "          FROM IMRESVMT A, IMJUDGMT C, IMJUDGNT G, IMPAKGMT P, IMOCODMT N, IMPATBAT B";
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true) << classLine << kindLine << stats::sameVisit("G", "C", true)
+    q << andVisitJoin("C", "A", VisitJoin::Day) << classLine << kindLine << andVisitJoin("G", "C", VisitJoin::Day)
       << "   AND G.JUGCOD   = C.JUGCOD"
       << "   AND G.NOXTYP   = '1'"
       << "   AND P.PKGCOD   = G.NOXCOD"

@@ -22,7 +22,7 @@ int gradeMatrix(Query& q, const stats::VisitFilter& f, const QString& key, const
       << "               " + stats::gradeIndicators("C.JUGTYP", "B.SEXTYP", classes, dAsD2).join(QStringLiteral(",\n               "))
       << "          FROM IMRESVMT A, IMJUDGMT C, IMJUDGPT D, IMPATBAT B";
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true) << stats::classCOrD(q, QStringLiteral("C.JUGTYP")) << kindLine
+    q << andVisitJoin("C", "A", VisitJoin::Day) << stats::classCOrD(q, QStringLiteral("C.JUGTYP")) << kindLine
       << "   AND D.JUGCOD   = C.JUGCOD"
       << "   AND D.SELTYP   = 'Y'";
     if (resno)
@@ -48,7 +48,7 @@ int gradeMatrix7(Query& q, stats::VisitFilter f, bool byJob, const std::function
       << "                  FROM IMRESVMT A, IMJUDGMT C, IMJUDGPT D";
     f.round = QStringLiteral("1");
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true) << stats::classCOrD(q, QStringLiteral("C.JUGTYP"))
+    q << andVisitJoin("C", "A", VisitJoin::Day) << stats::classCOrD(q, QStringLiteral("C.JUGTYP"))
       << "   AND C.PKGTYP   = '07'"
       << "   AND D.JUGCOD   = C.JUGCOD"
       << "   AND D.SELTYP   = 'Y'"
@@ -58,7 +58,7 @@ int gradeMatrix7(Query& q, stats::VisitFilter f, bool byJob, const std::function
       << "                  FROM IMRESVMT A, IMJUDG7T C";
     f.round = QStringLiteral("2");
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true) << stats::classCOrD(q, QStringLiteral("C.JUGTYP"))
+    q << andVisitJoin("C", "A", VisitJoin::Day) << stats::classCOrD(q, QStringLiteral("C.JUGTYP"))
       << "               ) Y, IMPATBAT B"
       << "         WHERE B.PATNUM = Y.PATNUM"
       << "         GROUP BY Y.PATNUM, " + (byJob ? key + ", " : QString()) + "Y.JUGTYP, B.SEXTYP"

@@ -48,11 +48,11 @@ int highestMeasure(Query& q, const stats::VisitFilter& f, const QString& kindKey
       << "               (SELECT MAX(CASE WHEN " + fifth + " IN ('0', '8', '9', ' ') THEN '1' ELSE " + fifth +
              " END)"
       << "                  FROM IMJUDGNT E"
-      << "                 WHERE E.NOXTYP = '2'" << stats::sameVisit("E", "C", true)
+      << "                 WHERE E.NOXTYP = '2'" << andVisitJoin("E", "C", VisitJoin::Day)
       << "                   AND E.JUGCOD = C.JUGCOD) AS NOXCOD"
       << "          FROM IMRESVMT A, IMJUDGMT C, IMJUDGPT D, IMPATBAT B";
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true) << classLine << kindLine
+    q << andVisitJoin("C", "A", VisitJoin::Day) << classLine << kindLine
       << "   AND D.JUGCOD   = C.JUGCOD"
       << "   AND D.SELTYP   = 'Y'"
       << "   AND B.RESNO    > ' '"
@@ -104,9 +104,9 @@ int TIMRESVMT::CountByFollowUpMeasure7(const QString& orddat, const QString& ord
       << "          FROM IMRESVMT A, IMJUDGMT C, IMJUDGNT E, IMJUDGPT D, IMPATBAT B";
     f.round = QStringLiteral("1");
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true)
+    q << andVisitJoin("C", "A", VisitJoin::Day)
       << "   AND C.JUGTYP IN ('C', 'D', 'D1', 'D2')"
-      << "   AND C.PKGTYP   = '07'" << stats::sameVisit("E", "C", true)
+      << "   AND C.PKGTYP   = '07'" << andVisitJoin("E", "C", VisitJoin::Day)
       << "   AND E.JUGCOD   = C.JUGCOD"
       << "   AND E.NOXTYP   = '2'"
       << "   AND D.JUGCOD   = C.JUGCOD"
@@ -119,7 +119,7 @@ int TIMRESVMT::CountByFollowUpMeasure7(const QString& orddat, const QString& ord
       << "          FROM IMRESVMT A, IMJUDG7T C, IMPATBAT B";
     f.round = QStringLiteral("2");
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", true)
+    q << andVisitJoin("C", "A", VisitJoin::Day)
       << "   AND C.JUGTYP IN ('C', 'D', 'D1', 'D2')"
       << "   AND C.MANCOD   > ' '"
       << "   AND B.RESNO    > ' '"

@@ -22,7 +22,7 @@ int TIMRESVMT::SelectExamKindSeqDates(const QString& orddat, const QString& ordd
       << "               " + stats::fold("A.EXMSEQ", "3", "2") + " AS EXMSEQ, A.ORDDAT"
       << "          FROM IMRESVMT A, IMRESVPT C";
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", false)
+    q << andVisitJoin("C", "A")
       << stats::kindLine("C.PKGTYP", exmknd, flag, "'01', '02'", true)
       << "       ) Z"
       << " GROUP BY Z.EXMKND, Z.EXMSEQ";
@@ -42,7 +42,7 @@ int TIMRESVMT::SelectExamDates(const QString& orddat, const QString& orddt2, con
     q << "SELECT MIN(A.ORDDAT) AS ORDDAT, MAX(A.ORDDAT) AS ORDDT2"
       << "  FROM IMRESVMT A, IMRESVPT C";
     stats::addVisitFilter(q, f);
-    q << stats::sameVisit("C", "A", false);
+    q << andVisitJoin("C", "A");
     // With the flag, a given kind is taken beside "10"; without a kind the flag's
     // fixed set, as the per-kind dates take it.
     if (flag == QLatin1String("10") && !exmknd.isEmpty())

@@ -28,7 +28,7 @@ int recheckNotDone(Query& q, const QString& key, const QString& orddat, const QS
              " AS MANCNT, " + stats::bySex("B.SEXTYP", "F", n) + " AS WOMCNT"
       << "          FROM IMRESVMT A, IMPATBAT B, IMJUDGMT C";
     stats::addVisitFilter(q, f);
-    q << "   AND B.PATNUM   = A.PATNUM" << stats::sameVisit("C", "A", true)
+    q << "   AND B.PATNUM   = A.PATNUM" << andVisitJoin("C", "A", VisitJoin::Day)
       << stats::kindLine("C.PKGTYP", exmknd, {}, "'02'", false)
       << "   AND " + q.d().substr("C.JUGTYP", "1", "1") + " = 'R'"
       // A count rather than NOT EXISTS: under the OR the engine would hash the whole

@@ -39,7 +39,7 @@ int TIMRESVMT::CountChestXrayFilms(const QString& orddat, const QString& orddt2,
       << "  FROM (SELECT " + stats::fold("A.EXMKND", "10", "01") + " AS EXMKND, A.ORDDAT, A.PATNUM"
       << "          FROM IMRESVMT A, IMEXAMMT B";
     xrayVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, flag);
-    q << stats::sameVisit("B", "A", true)
+    q << andVisitJoin("B", "A", VisitJoin::Day)
       << "   AND B.EXMCOD   = 'G2101'"
       << "       ) Z"
       << " GROUP BY Z.EXMKND";
@@ -57,7 +57,7 @@ int TIMRESVMT::SelectChestXrayReadings(const QString& orddat, const QString& ord
       << "  FROM IMRESVMT A, IMPATBAT C, IMEXRAYT B, IMOCODMT D";
     xrayVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, flag);
     q << "   AND C.PATNUM   = A.PATNUM"
-      << "   AND C.RESNO    > ' '" << stats::sameVisit("B", "A", true)
+      << "   AND C.RESNO    > ' '" << andVisitJoin("B", "A", VisitJoin::Day)
       << "   AND B.EXMCOD   = 'G2101'"
       << "   AND D.GRPCOD   = 'XRA'"
       << "   AND D.DTLCOD   = B.JUGCOD"
