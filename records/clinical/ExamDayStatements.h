@@ -12,16 +12,6 @@
 
 namespace examday {
 
-// "   AND <prefix>PATNUM = <other>PATNUM" ... for the seven columns of the visit day:
-// the join of a result table to its visit.
-inline QStringList joinLines(const QString& left, const QString& right)
-{
-    QStringList out;
-    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
-        out << QStringLiteral("   AND %1%3 = %2%3").arg(left, right, QLatin1String(c));
-    return out;
-}
-
 // One long text column of the row of the key, aliased REMARK as the long-text
 // readers do; empty when there is no row. A null column (a selector outside the
 // reader's list) reads nothing and gives the empty text.

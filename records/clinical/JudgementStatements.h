@@ -61,14 +61,6 @@ inline void sameColumns(db::Query& q, const QString& b, const QString& a, std::i
     }
 }
 
-inline void sameVisit(db::Query& q, const QString& b, const QString& a, bool opens = false)
-{
-    sameColumns(q, b, a, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"}, opens);
-}
-inline void sameDay(db::Query& q, const QString& b, const QString& a, bool opens = false)
-{
-    sameColumns(q, b, a, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}, opens);
-}
 inline void sameLine(db::Query& q, const QString& b, const QString& a, bool opens = false)
 {
     sameColumns(q, b, a, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "JUGCOD"}, opens);

@@ -89,9 +89,7 @@ int RIMEXRAYT::ListReadingsForPeriod(const QString& orddat, const QString& orddt
         q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.RESLT2,"
           << "       X.JUGCOD, X.JUGTYP"
           << "  FROM IMEXAMMT Z"
-          << "  LEFT JOIN IMEXRAYT X ON X.PATNUM = Z.PATNUM AND X.EXMDAT = Z.EXMDAT AND X.EXMSBK = Z.EXMSBK"
-          << "                      AND X.EXMTYP = Z.EXMTYP AND X.EXMKND = Z.EXMKND AND X.EXMSEQ = Z.EXMSEQ"
-          << "                      AND X.ORDDAT = Z.ORDDAT AND X.EXMCOD = Z.EXMCOD"
+          << "  LEFT JOIN IMEXRAYT X ON " + visitJoin("X", "Z", VisitJoin::Day) + " AND X.EXMCOD = Z.EXMCOD"
           << " WHERE Z.ORDDAT   >= :ORDDAT"
           << "   AND Z.ORDDAT   <= :ORDDT2"
           << "   AND Z.EXMCOD   = :EXMCOD";

@@ -97,9 +97,7 @@ int RIMJUDG7T::ListTextsOfDays(const QList<VisitDay>& days, const QString& selec
     openKeyRows(q, QStringLiteral("V"), visitKeyColumns() << QStringLiteral("ORDDAT"), rows);
     q << QStringLiteral("SELECT V.KEYNUM AS KEYNUM, A.%1").arg(QLatin1String(column))
       << "  FROM V CROSS JOIN IMJUDG7T A"
-      << " WHERE A.PATNUM   = V.PATNUM";
-    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"),
-                   {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"});
+      << " WHERE " + visitJoin("A", "V", VisitJoin::Day);
     return readList(q);
 }
 

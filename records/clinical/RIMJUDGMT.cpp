@@ -72,13 +72,7 @@ void periodVisitConditions(db::Query& q, const PeriodFilter& f)
     q.opt(f.EXMSEQ, "   AND V.EXMSEQ   = :EXMSEQ");
     q.opt(f.CUSTCD, "   AND V.CUSTCD   = :CUSTCD");
     q.opt(f.PATNUM, "   AND V.PATNUM   = :PATNUM");
-    q << "   AND A.PATNUM   = V.PATNUM"
-      << "   AND A.EXMDAT   = V.EXMDAT"
-      << "   AND A.EXMSBK   = V.EXMSBK"
-      << "   AND A.EXMTYP   = V.EXMTYP"
-      << "   AND A.EXMKND   = V.EXMKND"
-      << "   AND A.EXMSEQ   = V.EXMSEQ"
-      << "   AND A.ORDDAT   = V.ORDDAT";
+    q << andVisitJoin("A", "V", VisitJoin::Day);
 }
 
 }  // namespace judgement

@@ -93,8 +93,7 @@ int RIMJUDGMT::ListHazardDigitsOfVisits(const std::vector<VisitDay>& days, const
              q.d().substr("C.NOXCOD", "5", "1") + ", '') AS NOXCOD";
     claimableLinesOfVisits(q, ", IMJUDGNT C");
     q << "   AND A.JUGTYP   IN ('C', 'D1', 'D2')";
-    for (const QString& line : examday::joinLines("C.", "A."))
-        q << line;
+    q << andVisitJoin("C", "A", VisitJoin::Day);
     q << "   AND C.JUGCOD   = A.JUGCOD"
       << "   AND C.NOXTYP   = :NOXTYP"
       << "       ) Z";
@@ -172,8 +171,7 @@ int RIMJUDGMT::ListHazardDigits(const VisitDay& day, const QString& noxtyp, cons
       << "  FROM (SELECT DISTINCT NULLIF(" + q.d().substr("C.NOXCOD", "5", "1") + ", '') AS NOXCOD";
     claimableLines(q, day.cols(), ", IMJUDGNT C");
     q << "   AND A.JUGTYP   IN ('C', 'D1', 'D2')";
-    for (const QString& line : examday::joinLines("C.", "A."))
-        q << line;
+    q << andVisitJoin("C", "A", VisitJoin::Day);
     q << "   AND C.JUGCOD   = A.JUGCOD"
       << "   AND C.NOXTYP   = :NOXTYP"
       << "       ) Z";

@@ -146,8 +146,7 @@ int RIMJUDGMT::ListRoundJudgements(const QString& patnum, const QString& exmknd,
         q << QStringLiteral("   AND A.EXMSEQ   = '%1'").arg(QLatin1String(round))
           << QStringLiteral("   AND A.ORDDAT   = :%1").arg(QLatin1String(dateParam))
           << "   AND A.STATUS   IN ('B', 'D')";
-        for (const QString& line : examday::joinLines("B.", "A."))
-            q << line;
+        q << andVisitJoin("B", "A", VisitJoin::Day);
     };
     q << "SELECT Z.EXMSEQ, Z.JUGCOD, Z.JUGNME, Z.JUGTXT, Z.JUGTYP, Z.WOKCOD, Z.MANCOD, Z.DISCOD, Z.RELCOD,"
       << "       Z.PKGTYP, Z.TAGCOD"

@@ -69,8 +69,7 @@ int RIMJUDGMT::CountByJudgeClass(const QString& orddat, const QString& orddt2, c
       << "   AND A.PATNUM   > ' '"
       << "   AND A.EXMKND   > ' '"
       << "   AND A.EXMSEQ   > ' '";
-    for (const QString& line : examday::joinLines("B.", "A."))
-        q << line;
+    q << andVisitJoin("B", "A", VisitJoin::Day);
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("CUSTCD", custcd);
     return readAggregate(q, db::AggregateForm::OneElement);
 }
@@ -101,8 +100,7 @@ int RIMJUDGMT::ListWithNoxNames(const VisitDay& day, const QString& noxcod, cons
       << "  FROM (SELECT DISTINCT A.JUGCOD, A.JUGNME, A.JUGTYP, A.RELCOD, C.NOXCOD, D.PKGNM2 AS NOXNME"
       << "          FROM IMJUDGMT A, IMJUDGNT C, IMPAKGMT D";
     judgement::dayConditions(q, "A", day.cols(), Parts::Fixed);
-    for (const QString& line : examday::joinLines("C.", "A."))
-        q << line;
+    q << andVisitJoin("C", "A", VisitJoin::Day);
     q << "   AND C.JUGCOD   = A.JUGCOD"
       << "   AND C.NOXTYP   = '1'"
       << "   AND D.EXAMYY   = C.EXAMYY"

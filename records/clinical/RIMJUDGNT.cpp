@@ -175,7 +175,7 @@ int RIMJUDGNT::ListPackageNoxNotRecorded(const VisitDay& day, const QString& jug
       << "   AND B.PKGCOD   = A.PKGCOD"
       << "   AND B.NOXCOD   > ' '";
     notRecordedOpen(q);
-    judgement::sameVisit(q, "C.", "A.", true);
+    q << " WHERE " + visitJoin("C", "A");
     conditions(q, "C.", {{"ORDDAT", day.ORDDAT}, {"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}, 0, false);
     q << "   AND C.NOXCOD = B.NOXCOD";
     notRecordedClose(q);
@@ -201,7 +201,7 @@ int RIMJUDGNT::ListTagNoxNotRecorded(const VisitDay& day, const QString& jugcod,
       << "   AND T.TAGCOD   = :TAGCOD";
     q.bind("TAGCOD", tagcod);
     notRecordedOpen(q);
-    judgement::sameDay(q, "C.", "A.", true);
+    q << " WHERE " + visitJoin("C", "A", VisitJoin::Day);
     q << "   AND C.JUGCOD = :JUGCOD"
       << "   AND C.NOXTYP = :NOXTYP"
       << "   AND C.NOXCOD = B.NOXCOD";
@@ -223,7 +223,7 @@ int RIMJUDGNT::ListReexamNoxNotRecorded(const VisitDay& day, const QString& jugc
                {{"PATNUM", day.PATNUM}, {"EXMSBK", day.EXMSBK}, {"EXMTYP", day.EXMTYP}, {"EXMKND", day.EXMKND}}, 4);
     q << "   AND A.EXMSEQ   = '1'"
       << "   AND A.JUGTYP   LIKE 'R%'";
-    judgement::sameVisit(q, "B.", "A.");
+    q << andVisitJoin("B", "A");
     q << "   AND B.JUGCOD   = A.JUGCOD";
     q.opt(noxtyp, "   AND B.NOXTYP   = :NOXTYP");
     notRecordedOpen(q);
@@ -292,7 +292,7 @@ int RIMJUDGNT::ListRoundNoxClasses(const VisitDay& day, const QString& noxcod, c
     q.opt(day.EXMSEQ, "   AND V.EXMSEQ   <= :EXMSEQ");
     q.opt(day.ORDDAT, "   AND V.ORDDAT   <= :ORDDAT");
     q << "   AND V.STATUS   IN ('B', 'D')";
-    judgement::sameDay(q, "B.", "V.");
+    q << andVisitJoin("B", "V", VisitJoin::Day);
     q.opt(noxcod, "   AND B.NOXCOD   = :NOXCOD");
     q << "   AND B.NOXTYP   = :NOXTYP";
     q.bind("NOXTYP", noxtyp);

@@ -32,8 +32,7 @@ void visitsOfPeriod(Query& q, const QString& orddat, const QString& orddt2, cons
 // The visit's assessment R, by the visit's key.
 void assessmentOfVisit(Query& q)
 {
-    for (const QString& line : examday::joinLines("R.", "A."))
-        q << line;
+    q << andVisitJoin("R", "A", VisitJoin::Day);
     q << "   AND R.RSLT51   > ' '";
 }
 

@@ -49,14 +49,7 @@ int RIMPOL00T::ListByCompany(const QString& orddat, const QString& orddt2, const
     q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
     q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
     q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
-    q << "   AND C.PATNUM   = A.PATNUM"
-      << "   AND C.EXMDAT   = A.EXMDAT"
-      << "   AND C.EXMSBK   = A.EXMSBK"
-      << "   AND C.EXMTYP   = A.EXMTYP"
-      << "   AND C.EXMKND   = A.EXMKND"
-      << "   AND C.EXMSEQ   = A.EXMSEQ"
-      << "   AND C.ORDDAT   = A.ORDDAT"
-      << "   AND C.STATUS   IN ('B', 'D')";
+    q << andVisitJoin("C", "A", VisitJoin::Day) << "   AND C.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND C.CUSTCD   = :CUSTCD");
     q << "   AND B.PATNUM   = A.PATNUM";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);

@@ -170,8 +170,7 @@ int RIMRHRAMT::ListForStatistics(const QString& orddat, const QString& orddt2, c
     q << "   AND B.PATNUM   = A.PATNUM"
       << "   AND C.CUSTCD   = A.CUSTCD"
       << "   AND C.CUSTYP   = '1'";
-    for (const QString& line : examday::joinLines("D.", "A."))
-        q << line;
+    q << andVisitJoin("D", "A", VisitJoin::Day);
     q << "   AND D.HRATYP   = :HRATYP";
     const bool up = direction == QLatin1String("A");
     examday::orderIfKnown(
