@@ -262,13 +262,7 @@ int RIMRECEMT::SumPaidReceiptsOfPeriod(const QString& orddat, const QString& ord
       << "  FROM IMRESVMT V, IMRECEMT A"
       << " WHERE V.ORDDAT >= :ORDDAT"
       << "   AND V.ORDDAT <= :ORDDT2"
-      << "   AND A.PATNUM = V.PATNUM"
-      << "   AND A.EXMDAT = V.EXMDAT"
-      << "   AND A.EXMSBK = V.EXMSBK"
-      << "   AND A.EXMTYP = V.EXMTYP"
-      << "   AND A.EXMKND = V.EXMKND"
-      << "   AND A.EXMSEQ = V.EXMSEQ"
-      << "   AND A.RCPTYP = 'Y'"
+      << andVisitJoin("A", "V") << "   AND A.RCPTYP = 'Y'"
       << "   AND " + q.d().isEmpty("A.DELDAT")
       << " GROUP BY A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);

@@ -295,8 +295,7 @@ int RIMRESVMT::HoldByKeys(const QList<VisitKey>& keys)
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ,"
       << "       A.STATUS, A.CRQNUM, A.CRQAMT, A.CSTAMT, A.CADAMT"
       << "  FROM V CROSS JOIN " + q.d().heldTable(QStringLiteral("IMRESVMT A"))
-      << " WHERE A.PATNUM   = V.PATNUM";
-    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+      << " WHERE " + visitJoin("A", "V");
     q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ");
     q << q.holdLine("RIMRESVMT.HoldByKeys", QStringLiteral("A.PATNUM"));
     return readList(q);

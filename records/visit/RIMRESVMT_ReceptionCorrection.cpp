@@ -109,7 +109,7 @@ int RIMRESVMT::ListOralExamForCorrection(const QString& orddat, const QString& o
     reception::period(q, orddat, orddt2);
     q << "   AND A.STATUS  <> 'C'";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    q << "   AND " + q.d().isEmpty("A.TRQNUM") << "   AND " + reception::sameVisit("D");
+    q << "   AND " + q.d().isEmpty("A.TRQNUM") << andVisitJoin("D", "A", VisitJoin::Day);
     if (doctor.isEmpty())
         q << "   AND " + q.d().isEmpty("D.DOCTOR");
     else
@@ -169,7 +169,7 @@ int RIMRESVMT::ListAged40ForItem(const QString& orddat, const QString& orddt2, c
             q << "   AND " + d.safeNumber(d.substr("A.ORDDAT", "1", "4")) + " - " + reception::birthYear(d, "B.RESNO") +
                      " >= 40";
         q << QStringLiteral("   AND %1 (%2 FROM IMEXAMMT E").arg(add ? "NOT EXISTS" : "EXISTS", d.existsSelect())
-          << "                WHERE " + reception::sameVisit("E") << "                  AND E.EXMCOD   = :EXMCOD";
+          << "                WHERE " + visitJoin("E", "A", VisitJoin::Day) << "                  AND E.EXMCOD   = :EXMCOD";
         q.bind("EXMCOD", exmcod);
         if (mode == QLatin1String("RLT")) {
             if (resultType == QLatin1String("T"))

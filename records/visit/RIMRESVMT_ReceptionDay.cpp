@@ -142,13 +142,7 @@ int RIMRESVMT::SumDayByCompany(const QString& orddat, const QString& exmtyp, con
       << "               SUM(D.CASAMT), SUM(D.CARAMT)"
       << "          FROM IMRESVMT A, IMCUSTMT C, IMRECEMT D";
     daySumFilter(q, orddat, exmtyp, status, custcd);
-    q << "           AND D.PATNUM   = A.PATNUM"
-      << "           AND D.EXMDAT   = A.EXMDAT"
-      << "           AND D.EXMSBK   = A.EXMSBK"
-      << "           AND D.EXMTYP   = A.EXMTYP"
-      << "           AND D.EXMKND   = A.EXMKND"
-      << "           AND D.EXMSEQ   = A.EXMSEQ"
-      << "           AND D.RCPTYP   = 'Y'"
+    q << "           AND " + visitJoin("D", "A") << "           AND D.RCPTYP   = 'Y'"
       << "           AND " + q.d().isEmpty("D.DELDAT") << "         GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z"
       << " GROUP BY Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD";
     // A missing name sorts as an empty one.

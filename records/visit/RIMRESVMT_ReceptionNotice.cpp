@@ -75,8 +75,7 @@ void noticeFrom(Query& q, const QString& noticeClass)
       << " WHERE A.PATNUM   > ' '";
     if (visits.isEmpty())
         return;
-    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
-        q << QStringLiteral("   AND A.%1   = K.%1").arg(QLatin1String(c));
+    q << andVisitJoin("A", "K", VisitJoin::Day);
     if (noticeClass == QLatin1String("04"))
         q << QStringLiteral("   AND ") + QLatin1String(kLowLimit);
 }
@@ -181,7 +180,7 @@ int RIMRESVMT::CountJudgementPending(const QString& orddat, const QString& orddt
     q << "   AND C.CUSTCD   = A.CUSTCD"
       << "   AND C.CUSTYP   = '1'"
       << "   AND EXISTS (" + d.existsSelect() + " FROM IMRESVPT P"
-      << "                WHERE " + reception::sameVisit("P", false) << "                  AND P.PKGCOD  <> 'P0075'"
+      << "                WHERE " + visitJoin("P", "A") << "                  AND P.PKGCOD  <> 'P0075'"
       << "                  " + d.existsLimitLine() << "              )"
       << " GROUP BY A.ORDDAT, A.REQDAT, C.CUSTNM, A.CUSTCD, A.EXMSEQ";
     return readList(q);

@@ -167,13 +167,7 @@ int RIMRESVMT::ListWithReceipts(const QString& orddat, const QString& orddt2, co
     reception::period(q, orddat, orddt2);
     q << "   AND A.STATUS  IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    q << "   AND D.PATNUM   = A.PATNUM"
-      << "   AND D.EXMDAT   = A.EXMDAT"
-      << "   AND D.EXMSBK   = A.EXMSBK"
-      << "   AND D.EXMTYP   = A.EXMTYP"
-      << "   AND D.EXMKND   = A.EXMKND"
-      << "   AND D.EXMSEQ   = A.EXMSEQ"
-      << "   AND D.RECDAT   = A.ORDDAT";
+    q << andVisitJoin("D", "A") << "   AND D.RECDAT   = A.ORDDAT";
     // The unpaid list holds every receipt that still owes, one paid in part too.
     if (rcptyp == QLatin1String("N")) {
         q << "   AND " + OwingReceipt(QStringLiteral("D"));

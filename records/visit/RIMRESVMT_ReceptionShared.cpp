@@ -82,15 +82,4 @@ QString birthYear(const db::Dialect& d, const QString& resno)
     return d.safeNumber(d.concat({century, d.substr(resno, "1", "2")}));
 }
 
-QString sameVisit(const QString& other, bool withOrddat)
-{
-    QStringList cols = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"};
-    if (withOrddat)
-        cols << "ORDDAT";
-    QStringList out;
-    for (const QString& c : cols)
-        out << QStringLiteral("%1.%2 = A.%2").arg(other, c);
-    return out.join(QStringLiteral(" AND "));
-}
-
 }  // namespace reception

@@ -70,7 +70,7 @@ void specimenItems(Query& q, bool withCount, const QString& orddat, const QStrin
     // Every item of the class in use, with or without a specimen number.
     if (withCount)
         q << "               , (SELECT COUNT(*) FROM IMEXAMMT E"
-          << "                   WHERE " + reception::sameVisit("E") << "                     AND " + slips
+          << "                   WHERE " + visitJoin("E", "A", VisitJoin::Day) << "                     AND " + slips
           << "                     AND E.USETYP   = 'Y') AS EXMCOD";
     q << "          FROM IMRESVMT A, IMPATBAT B"
       << "         WHERE A.PATNUM   > ' '";
@@ -79,7 +79,7 @@ void specimenItems(Query& q, bool withCount, const QString& orddat, const QStrin
     q << "           AND B.PATNUM   = A.PATNUM"
       << "           AND B.RESNO    > ' '"
       << "           AND EXISTS (" + d.existsSelect() + " FROM IMEXAMMT E"
-      << "                        WHERE " + reception::sameVisit("E")
+      << "                        WHERE " + visitJoin("E", "A", VisitJoin::Day)
       << "                          AND E.USETYP   = 'Y'"
       << "                          AND " + slips;
     if (exmcod) {
@@ -178,7 +178,7 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
               << "         WHERE A.PATNUM   > ' '";
             specimenVisitFilter(q, exmsbk, exmtyp, exmknd, exmseq, from, to, status, true, custcd, halfDay, ordtim,
                                 "RIMRESVMT.ListWithSpecimenNumbers");
-            q << "           AND " + reception::sameVisit("E") << "           AND E.SPCNO1   > ' '";
+            q << "           AND " + visitJoin("E", "A", VisitJoin::Day) << "           AND E.SPCNO1   > ' '";
         } else {
             // The period's item rows give each visit's distinct numbers on their own
             // (in SQLite files from an index holding them, in visit order), before
@@ -195,7 +195,7 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
               << "         WHERE A.PATNUM   > ' '";
             specimenVisitFilter(q, exmsbk, exmtyp, exmknd, exmseq, from, to, status, true, custcd, halfDay, ordtim,
                                 "RIMRESVMT.ListWithSpecimenNumbers");
-            q << "           AND " + reception::sameVisit("S");
+            q << "           AND " + visitJoin("S", "A", VisitJoin::Day);
         }
         q << "       ) Z, IMPATBAT B, IMCUSTMT C"
           << " WHERE B.RESNO    > ' '"
@@ -251,7 +251,7 @@ int RIMRESVMT::ListForReexamRegistration(const QString& orddat, const QString& o
     reception::examineeAndWorkplace(q);
     // A re-examination finding on the visit's own date ...
     q << "   AND EXISTS (" + d.existsSelect() + " FROM IMJUDGMT J"
-      << "                WHERE " + reception::sameVisit("J")
+      << "                WHERE " + visitJoin("J", "A", VisitJoin::Day)
       << "                  AND " + d.substr("J.JUGTYP", "1", "1") + " = 'R'"
       << "                  " + d.existsLimitLine()
       << "              )"

@@ -52,16 +52,9 @@ int RIMRESVMT::ListAutoJudgeOpen(const QString& patnum, const QString& exmsbk, c
     autoJudgeFilters(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2, custcd, "   AND A.STATUS   = 'D'");
     examinee(q, Resident::Any);
     existsBegin(q, "IMJUDGMT Z, IMJUDGNT Y", true);
-    sameVisit(q, "Z");
+    q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
     q.opt(jugtyp, "          AND Z.JUGTYP = :JUGTYP");
-    q << "          AND Y.PATNUM = Z.PATNUM"
-      << "          AND Y.EXMDAT = Z.EXMDAT"
-      << "          AND Y.EXMSBK = Z.EXMSBK"
-      << "          AND Y.EXMTYP = Z.EXMTYP"
-      << "          AND Y.EXMKND = Z.EXMKND"
-      << "          AND Y.EXMSEQ = Z.EXMSEQ"
-      << "          AND Y.ORDDAT = Z.ORDDAT"
-      << "          AND Y.JUGCOD = Z.JUGCOD"
+    q << "          AND " + visitJoin("Y", "Z", VisitJoin::Day) << "          AND Y.JUGCOD = Z.JUGCOD"
       << "          AND Y.NOXTYP = '2'";
     existsEnd(q);
     q.orderBy("A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
@@ -82,11 +75,8 @@ void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, cons
       << (judgementDates ? "       A.JUGTYP, J.JUGDAT," : "       A.JUGTYP, A.JUGDAT,")
       << "       A.CONTYP, A.EXAMYY, B.RESNO, B.PATNME, C.CUSTNM";
     q << fromVisitsOfPeriod(q.d(), custcd, {},
-                            judgementDates ? "  LEFT JOIN IMJUDG7T J ON J.PATNUM = A.PATNUM AND J.EXMDAT = A.EXMDAT"
-                                             " AND J.EXMSBK = A.EXMSBK AND J.EXMTYP = A.EXMTYP"
-                                             " AND J.EXMKND = A.EXMKND AND J.EXMSEQ = A.EXMSEQ"
-                                             " AND J.ORDDAT = A.ORDDAT"
-                                           : nullptr);
+                            judgementDates ? "  LEFT JOIN IMJUDG7T J ON " + visitJoin("J", "A", VisitJoin::Day)
+                                           : QString());
     q << " WHERE A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())
@@ -98,7 +88,7 @@ void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, cons
     q.opt(contyp, "   AND A.CONTYP   = :CONTYP");
     examineeAndWorkplace(q);
     existsBegin(q, "IMRESVPT Z");
-    sameVisit(q, "Z");
+    q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
     q << "          AND Z.PKGTYP = '07'";
     existsEnd(q);
     sortBy(q, sort, direction, {kByDate, kByNumber, kByName});
@@ -208,7 +198,7 @@ int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString&
         q.opt(custcd, group.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
         examineeAndWorkplace(q);
         existsBegin(q, "IMPOL00T Z");
-        sameVisit(q, "Z");
+        q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
         existsEnd(q);
         sortBy(q, sort, direction, {kByDate, kByTime, kByNumber, kByName});
         if (!custcd.isEmpty() || !patnum.isEmpty())

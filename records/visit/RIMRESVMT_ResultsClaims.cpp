@@ -106,13 +106,7 @@ int RIMRESVMT::ListWithCompanionPackages(const QString& patnum, const QString& e
     conversionHead(q, {"A.CUSTYP, A.PKAGRP", "IMRESVMT A, IMPATBAT B, IMRESVPT C", "   AND A.STATUS  <> 'C'"},
                    QVS_CONVERSION_ARGS);
     examinee(q, Resident::Required);
-    q << "   AND C.PATNUM   = A.PATNUM"
-      << "   AND C.EXMDAT   = A.EXMDAT"
-      << "   AND C.EXMSBK   = A.EXMSBK"
-      << "   AND C.EXMTYP   = A.EXMTYP"
-      << "   AND C.EXMKND   = A.EXMKND"
-      << "   AND C.EXMSEQ   = A.EXMSEQ"
-      << "   AND C.PKGCOD   IN ('P0055', 'P0056')";
+    q << andVisitJoin("C", "A") << "   AND C.PKGCOD   IN ('P0055', 'P0056')";
     q.orderBy(kConversionOrder);
     return readList(q);
 }

@@ -100,7 +100,7 @@ int RIMRESVMT::ListAbnormalResults(const QString& orddat, const QString& orddt2,
       << "           AND Z.RESLT1 > ' '"
       << "           AND (Z.RESLT1 = '-' OR Z.RESLT1 LIKE '%*%')) K"
       << " CROSS JOIN IMRESVMT A CROSS JOIN IMPATBAT B CROSS JOIN IMCUSTMT C";
-    sameVisit(q, "A", "K");
+    q << "     WHERE " + visitJoin("A", "K", VisitJoin::Day);
     q << "   AND A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
@@ -193,13 +193,13 @@ int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, co
     Query q(Handling::None);
     xrayVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum);
     existsBegin(q, "IMEXAMMT Z");
-    sameVisit(q, "Z");
+    q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
     q << "          AND Z.EXMCOD = :EXMCOD";
     existsEnd(q);
     q.bind("EXMCOD", exmcod);
     if (!finding.isEmpty()) {
         existsBegin(q, "IMEXRAYT Z");
-        sameVisit(q, "Z");
+        q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
         q << "          AND Z.EXMCOD = :EXMCOD"
           << "          AND Z.JUGCOD <> 'X01'";
         existsEnd(q);

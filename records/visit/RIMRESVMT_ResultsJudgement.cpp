@@ -53,7 +53,7 @@ void judgementList(Query& q, const QString& orddat, const QString& orddt2, const
     if (!finding.isEmpty()) {
         const bool none = finding == QLatin1String("A");
         existsBegin(q, "IMJUDGMT Z", none);
-        sameVisit(q, "Z");
+        q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
         if (!none)
             q << "          AND Z.JUGTYP = :JUGTP2";
         existsEnd(q);
@@ -126,7 +126,7 @@ int RIMRESVMT::ListWithJudgementClass(const QString& orddat, const QString& ordd
         // Cancer screening (kind "04") has no finding classes of this kind.
         if (!exmknd.isEmpty() && exmknd != QLatin1String("04")) {
             existsBegin(q, "IMJUDGMT Z");
-            sameVisit(q, "Z");
+            q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
             if (jugtyp.isEmpty())
                 q << "          AND " + q.d().substr("Z.JUGTYP", "1", "1") + " IN ('C', 'D', 'R')";
             else

@@ -45,7 +45,7 @@ int RIMRESVMT::ListByPackage(const QString& orddat, const QString& orddt2, const
     examineeAndWorkplace(q);
     if (!pkgcod.isEmpty()) {
         existsBegin(q, "IMRESVPT Z");
-        sameVisit(q, "Z", "A", false);
+        q << "     WHERE " + visitJoin("Z", "A");
         // The health certificate's package has a companion line of its own.
         q << (pkgcod == QLatin1String("P0055") ? "          AND Z.PKGCOD IN (:PKGCOD, 'P0056')"
                                                : "          AND Z.PKGCOD = :PKGCOD");
@@ -70,7 +70,7 @@ int RIMRESVMT::ListForItemReport(const QString& orddat, const QString& orddt2, c
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
     existsBegin(q, "IMEXAMMT Z");
-    sameVisit(q, "Z");
+    q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
     if (item == QLatin1String("XRA"))
         q << "          AND Z.EXMCOD = 'G2101'";
     else if (item == QLatin1String("SPU"))

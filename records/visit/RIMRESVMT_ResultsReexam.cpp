@@ -44,14 +44,12 @@ void ofReexamVisit(Query& q, const QString& finding)
 {
     if (q.engine() != db::Engine::SQLite) {
         existsBegin(q, "IMJUDGMT Z");
-        sameVisit(q, "Z");
+        q << "     WHERE " + visitJoin("Z", "A", VisitJoin::Day);
         q << "          AND " + finding;
         existsEnd(q);
         return;
     }
-    q << "   AND A.PATNUM   = Y.PATNUM AND A.EXMDAT = Y.EXMDAT AND A.EXMSBK = Y.EXMSBK"
-      << "   AND A.EXMTYP   = Y.EXMTYP AND A.EXMKND = Y.EXMKND AND A.EXMSEQ = Y.EXMSEQ"
-      << "   AND A.ORDDAT   = Y.ORDDAT";
+    q << andVisitJoin("A", "Y", VisitJoin::Day);
 }
 
 }  // namespace

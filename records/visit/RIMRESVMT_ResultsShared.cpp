@@ -43,11 +43,11 @@ void visitsOfPeriod(Query& q, const QString& patnum, const QString& exmsbk, cons
     period(q, orddat, orddt2);
 }
 
-QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum, const char* joined)
+QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum, const QString& joined)
 {
     const QString visits = custcd.isEmpty() && patnum.isEmpty() ? d.indexedBy("IMRESVMT A", "IMRESVMT_ORD")
                                                                 : QStringLiteral("IMRESVMT A");
-    return "  FROM " + visits + (joined ? QLatin1Char('\n') + QLatin1String(joined) : QString()) +
+    return "  FROM " + visits + (joined.isEmpty() ? QString() : QLatin1Char('\n') + joined) +
            ", IMPATBAT B, IMCUSTMT C";
 }
 
@@ -98,19 +98,6 @@ void existsBegin(Query& q, const char* from, bool negated)
 void existsEnd(Query& q)
 {
     q << "           " + q.d().existsLimitLine() << "       )";
-}
-
-void sameVisit(Query& q, const char* z, const char* a, bool examDate)
-{
-    const QString line = QStringLiteral("   %1 %2.%4 = %3.%4");
-    const QString zz = QLatin1String(z), aa = QLatin1String(a);
-    bool first = true;
-    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}) {
-        if (!examDate && qstrcmp(c, "ORDDAT") == 0)
-            break;
-        q << line.arg(first ? QStringLiteral("     WHERE") : QStringLiteral("       AND"), zz, aa, QLatin1String(c));
-        first = false;
-    }
 }
 
 void secondRoundOf(Query& q, const char* z)

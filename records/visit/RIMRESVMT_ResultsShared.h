@@ -50,7 +50,7 @@ void visitsOfPeriod(db::Query& q, const QString& patnum, const QString& exmsbk, 
 // `joined` ("LEFT JOIN ... ON ..." on A) follows A before the comma-joined
 // tables, whose names its condition could not reach.
 QString fromVisitsOfPeriod(const db::Dialect& d, const QString& custcd, const QString& patnum = {},
-                           const char* joined = nullptr);
+                           const QString& joined = {});
 // A's given status, or without one received or judged ("B", "D").
 void statusOrWorking(db::Query& q, const QString& status);
 // "OK": A judged, "ST": A not yet judged, any other: either.
@@ -65,8 +65,6 @@ void examineeAndWorkplace(db::Query& q, Resident resident = Resident::Required);
 // "AND [NOT] EXISTS (", the probe and "FROM <from>"; closed by existsEnd.
 void existsBegin(db::Query& q, const char* from, bool negated = false);
 void existsEnd(db::Query& q);
-// "WHERE" alias z on the visit key of alias a, and on its examination date when asked.
-void sameVisit(db::Query& q, const char* z, const char* a = "A", bool examDate = true);
 // "WHERE" alias z on the checkup of A (its key but the round), with round "2".
 void secondRoundOf(db::Query& q, const char* z);
 

@@ -55,24 +55,13 @@ void visitKey(Query& q, const char* alias, const VisitKey& key, KeyParts parts, 
     }
 }
 
-// "AND Z.EXMDAT = A.EXMDAT ... AND Z.EXMSEQ = A.EXMSEQ": with "Z.PATNUM = A.PATNUM"
-// before it, the rows of the same visit.
-void sameVisit(Query& q, const char* z, const char* a, const char* indent = "   ")
-{
-    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
-        q << QStringLiteral("%1AND %2.%4   = %3.%4")
-                 .arg(QLatin1String(indent), QLatin1String(z), QLatin1String(a), QLatin1String(c));
-}
-
 // "AND NOT EXISTS (the visit of alias a holds the added item of code `item`)".
 void notAdded(Query& q, const char* a, const char* item)
 {
     q << "   AND NOT EXISTS ("
       << "       " + q.d().existsSelect() << "         FROM IMEXAMAT Z"
-      << QStringLiteral("        WHERE Z.PATNUM   = %1.PATNUM").arg(QLatin1String(a));
-    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
-        q << QStringLiteral("          AND Z.%2   = %1.%2").arg(QLatin1String(a), QLatin1String(c));
-    q << QStringLiteral("          AND Z.EXMCOD   = %1").arg(QLatin1String(item))
+      << "        WHERE " + visitJoin("Z", QLatin1String(a))
+      << QStringLiteral("          AND Z.EXMCOD   = %1").arg(QLatin1String(item))
       << "          " + q.d().existsLimitLine() << "       )";
 }
 
@@ -292,8 +281,7 @@ int RIMRESVPT::ListPackagesOfStatement(const QString& reqnum, const QString& ord
     q.opt(reqnum, "           AND V.CRQNUM   = :REQNUM");
     q << "           AND V.STATUS   IN ('B', 'D')"
       << "           AND V.CRQAMT   > 0"
-      << "           AND A.PATNUM   = V.PATNUM";
-    sameVisit(q, "A", "V", "           ");
+      << "           AND " + visitJoin("A", "V");
     q << "           AND B.EXAMYY   = A.EXAMYY"
       << "           AND B.PKGCOD   = A.PKGCOD"
       << "           AND B.EXMSEQ   > ' '"
@@ -309,8 +297,7 @@ int RIMRESVPT::ListPackagesWithReservedDate(const VisitKey& key, const QString& 
     q << "SELECT " + lineColumns("A.") + ","
       << "       (SELECT V.ORDDAT"
       << "          FROM IMRESVMT V"
-      << "         WHERE V.PATNUM   = A.PATNUM";
-    sameVisit(q, "V", "A", "           ");
+      << "         WHERE " + visitJoin("V", "A");
     q << "           AND V.STATUS   = 'A') AS ORDDT2"
       << "  FROM IMRESVPT A";
     visitKey(q, "A", key, KeyParts::Optional);
@@ -404,8 +391,7 @@ int RIMRESVPT::ListMainPackagesOfVisits(const QList<VisitKey>& visits)
     openVisitRows(q, visits);
     q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, A.PKGCOD, A.PKGNME"
       << "  FROM V CROSS JOIN IMRESVPT A"
-      << " WHERE A.PATNUM   = V.PATNUM";
-    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+      << " WHERE " + visitJoin("A", "V");
     q << "   AND A.PKGTYP   = A.EXMKND";
     q.orderBy("V.KEYNUM, A.PKGCOD");
     return readList(q);
@@ -417,8 +403,7 @@ int RIMRESVPT::ListNoxGroupsOfVisits(const QList<VisitKey>& visits)
     openVisitRows(q, visits);
     q << "SELECT DISTINCT V.KEYNUM AS KEYNUM, B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
       << "  FROM V CROSS JOIN IMRESVPT A CROSS JOIN IMPAKGMT B CROSS JOIN IMOCODMT C"
-      << " WHERE A.PATNUM   = V.PATNUM";
-    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("V"), {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"});
+      << " WHERE " + visitJoin("A", "V");
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.PKGCOD   = A.PKGCOD"
       << "   AND B.NOXCOD   > ' '"
@@ -437,9 +422,7 @@ int RIMRESVPT::ListPackagesOfCompanyClaim(const QString& reqnum, const QString& 
       << "   AND A.STATUS   IN ('B', 'D')"
       << "   AND A.CUSTCD   = :CUSTCD"
       << "   AND A.CRQNUM   = :REQNUM"
-      << "   AND B.PATNUM   = A.PATNUM";
-    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
-        q << QStringLiteral("   AND B.%1   = A.%1").arg(QLatin1String(c));
+      << andVisitJoin("B", "A");
     q << "   AND B.PKGTYP   IN ('01', '09', '10')";
     q.bind("CUSTCD", custcd).bind("REQNUM", reqnum);
     return readList(q);
@@ -987,8 +970,7 @@ int RIMRESVPT::SumItemAmounts(const VisitKey& key, const QString& pkgcod, const 
       << "                           AND B.EXMSEQ   = A.EXMSEQ"
       << "                           AND B.PKGCOD   = A.PKGCOD"
       << "                           AND B.ORDTYP   = :ORDTYP"
-      << "                           AND C.PATNUM   = A.PATNUM";
-    sameVisit(q, "C", "A", "                           ");
+      << "                           AND " + visitJoin("C", "A");
     q << "                           AND C.STATUS   IN ('A', 'C')"
       << "                       ) X"
       << "                 GROUP BY X.EXMCOD, X.CUSTYP, X.EXAMYY"
@@ -1068,7 +1050,7 @@ int RIMRESVPT::ListByOrderTypeOfVisits(const std::vector<VisitDay>& days, const 
     withVisitDays(q, days);
     q << IMRESVPT.selectList("A.") + ", B.ORDTYP"
       << "  FROM K, IMRESVPT A, IMPAKGMT B"
-      << " WHERE " + sameDayAsK("A", {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
+      << " WHERE " + visitJoin("A", "K")
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.PKGCOD   = A.PKGCOD";
@@ -1101,8 +1083,7 @@ int RIMRESVPT::SumQuestionScores(const VisitKey& key, const QString& pkgcod, con
     q.opt(pkgcod, "           AND A.PKGCOD   = :PKGCOD");
     q << "           AND B.GRPCOD   = 'NXP'"
       << "           AND B.DTLCOD   = A.PKGCOD"
-      << "           AND C.PATNUM   = A.PATNUM";
-    sameVisit(q, "C", "A", "           ");
+      << "           AND " + visitJoin("C", "A");
     q << "           AND C.QUECOD   = B.DTLCD2"
       << "           AND C.QUEVAL   > ' '";
     if (byQuestionGroup)
@@ -1161,9 +1142,7 @@ int RIMRESVPT::ListNoxGroupsOfCompany(const QString& orddat, const QString& ordd
       << "   AND A.ORDDAT  >= :ORDDAT"
       << "   AND A.ORDDAT  <= :ORDDT2"
       << "   AND A.CUSTCD   = :CUSTCD"
-      << "   AND B.PATNUM   = A.PATNUM";
-    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
-        q << QStringLiteral("   AND B.%1   = A.%1").arg(QLatin1String(c));
+      << andVisitJoin("B", "A", VisitJoin::Day);
     q << "   AND C.EXAMYY   = B.EXAMYY"
       << "   AND C.EXMSEQ   = B.EXMSEQ"
       << "   AND C.PKGCOD   = B.PKGCOD"

@@ -110,8 +110,7 @@ int RQVSCARDQ::ListOpenWithClaims()
     Query q(Handling::None);
     q << QVSCARDQ.selectList(QStringLiteral("A.")) << "     , A.ENTDAT, A.EDITIP, B.PATNME, V.URQNUM, V.CRQNUM"
       << "  FROM QVSCARDQ A"
-      << "  JOIN IMRESVMT V ON V.PATNUM = A.PATNUM AND V.EXMDAT = A.EXMDAT AND V.EXMSBK = A.EXMSBK"
-      << "                 AND V.EXMTYP = A.EXMTYP AND V.EXMKND = A.EXMKND AND V.EXMSEQ = A.EXMSEQ"
+      << "  JOIN IMRESVMT V ON " + visitJoin("V", "A")
       << "  LEFT JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
       << " WHERE A.STATE IN ('R', 'A', 'X')";
     q.orderBy("A.REQNUM");

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include "platform/db/Query.h"
+#include "records/visit/VisitKey.h"
 
 namespace reception {
 
@@ -53,8 +54,5 @@ QString birthYear(const db::Dialect& d, const QString& resno);
 // the amounts and the paid cash and card, to its GROUP BY.
 void receiptDays(db::Query& q, const QString& leading, const QString& patnum, const QString& recdat,
                  const QString& recdt2);
-
-// "A.PATNUM = E.PATNUM AND ..." for the six visit-key columns, and ORDDAT.
-QString sameVisit(const QString& other, bool withOrddat = true);
 
 }  // namespace reception
