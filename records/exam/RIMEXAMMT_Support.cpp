@@ -93,10 +93,7 @@ int RIMEXAMMT::ListAbnormalItemsOfVisits(const QList<VisitKey>& visits)
       << "           AND P.JUGCOD   = J.JUGCOD"
       << "       ) L"
       << "       CROSS JOIN IMEXAMMT A CROSS JOIN QVSITEMT B CROSS JOIN IMPATBAT T"
-      << " WHERE A.PATNUM   = L.PATNUM"
-      << "   AND A.EXMCOD   = L.EXMCOD";
-    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("L"),
-                   {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"});
+      << " WHERE " + visitJoin("A", "L", VisitJoin::Day) << "   AND A.EXMCOD   = L.EXMCOD";
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD"
       << "   AND T.PATNUM   = L.PATNUM";
@@ -135,10 +132,7 @@ int RIMEXAMMT::ListPackageItemNotesOfVisits(const QList<VisitKey>& visits)
       << "                   AND E.ORDTYP   = '1'"
       << "               ) L"
       << "               CROSS JOIN IMEXAMMT A CROSS JOIN IMOCODMT C"
-      << "         WHERE A.PATNUM   = L.PATNUM"
-      << "           AND A.EXMCOD   = L.EXMCOD";
-    sameKeyColumns(q, QStringLiteral("A"), QStringLiteral("L"),
-                   {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"});
+      << "         WHERE " + visitJoin("A", "L", VisitJoin::Day) << "           AND A.EXMCOD   = L.EXMCOD";
     q << "           AND C.GRPCOD   = 'JMN'"
       << "           AND C.DTLCOD   = A.EXMCOD"
       << "           AND C.DTLTXT   > ' '"

@@ -246,9 +246,7 @@ int RIMEXAMOT::ListLabItems(const QString& orddat, const QString& orddt2, const 
       // Confirmed: the laboratory row of the item carries its stamp; any other item waits.
       << (labState == QLatin1String("STA") ? "   AND NOT EXISTS (" : "   AND EXISTS (") << "       " + d.existsSelect()
       << "         FROM IMEXAMET F"
-      << "        WHERE F.PATNUM   = D.PATNUM";
-    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "EXMCOD"})
-        q << QStringLiteral("          AND F.%1   = D.%1").arg(QLatin1String(c));
+      << "        WHERE " + visitJoin("F", "D", VisitJoin::Day) << "          AND F.EXMCOD   = D.EXMCOD";
     q << (labState == QLatin1String("STA") ? "          AND " + d.notEmpty("F.SENDAT")
                                            : QStringLiteral("          AND F.SENDAT   > ' '"))
       << "          " + d.existsLimitLine() << "       )";
