@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Record.h"
 #include "platform/db/Schema.h"
+#include "records/visit/VisitKey.h"
 
 namespace claims {
 

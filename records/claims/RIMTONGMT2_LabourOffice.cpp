@@ -2,6 +2,7 @@
 // workplace, examinee and sex, summed per workplace or industry group.
 #include "records/claims/RIMTONGMT2.h"
 #include "records/claims/TransmissionSql.h"
+#include "records/visit/VisitKey.h"
 
 using db::Handling;
 using db::Query;

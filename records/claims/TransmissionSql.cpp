@@ -2,6 +2,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/PeriodParts.h"
 #include "platform/db/Value.h"
+#include "records/visit/VisitKey.h"
 
 #include <algorithm>
 #include <cstring>
