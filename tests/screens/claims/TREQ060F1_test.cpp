@@ -249,6 +249,38 @@ TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeav
     EXPECT_NE(g->item(2, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
 }
 
+// A deposit saved with no 수납방법 (a site that registered no method codes) is the
+// cash or giro it is: the receipt-date ledger lists it as it opens, with
+// 입금형태 "현금,지로", and not under 카드.
+TEST_P(LedgerScreen, ADepositWithoutAMethodIsListedAsCashOrGiro)
+{
+    exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'RET'");
+    screen.reset();
+    screen.open(QSize(1400, 900));
+    screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+    screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
+    setAmount("ne_misamt", 5000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    ASSERT_EQ(one("SELECT COALESCE(RECTYP, '') || '/' || CAST(RECAMT AS INTEGER) FROM IMREQTAT "
+                  "WHERE TAXDAT = '20250305' AND RECDAT = '20250308'"),
+              "/5000");
+
+    tab(1);
+    ASSERT_TRUE(screen.get<QRadioButton>("rg_cardtp_1")->isChecked());
+    select();
+    StringGrid* g = grid("AdvStringGrid2");
+    const int row = drive::rowWith(g, TREQ060F1::RcRecdat, "2025-03-08");
+    ASSERT_GT(row, 0) << status().toStdString();
+    EXPECT_EQ(g->cells(TREQ060F1::RcRecamt, row), "5,000");
+    screen.get<QRadioButton>("rg_cardtp_2")->click();
+    select();
+    EXPECT_EQ(drive::rowWith(grid("AdvStringGrid2"), TREQ060F1::RcRecdat, "2025-03-08"), -1);
+}
+
 TEST_P(LedgerScreen, CancerAndSmallWorkplaceUnitsAreRegisteredRewrittenAndCancelled)
 {
     tab(5);
