@@ -155,6 +155,28 @@ protected:
     }
     static QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
     QStringList files() const { return QDir(insFolder()).entryList(QDir::Files, QDir::Name); }
+    // The oral claim of P1 and P2 (4,000 each) by their dentist, made as the screen
+    // would from a list read now.
+    static NewClaim oralClaimOfBoth()
+    {
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY0071"}, {"EXMNMK", "구강"}, {"INSAMT", "4000"}});
+        for (const QString p : {"P1", "P2"}) {
+            put("IMPOLTOT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                             {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"DOCTOR", "T1"}, {"DOCTNM", "박치과"}});
+            put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                             {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"}, {"EXMCOD", "OY0071"},
+                             {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+        }
+        const Family& f = familyOf(Kind::Oral);
+        const Filters filters = period();
+        DoctorRow d;
+        for (const DoctorRow& r : loadDoctorSums(f, filters))
+            d = r;
+        const Candidates list = loadCandidates(f, filters, d);
+        NewClaim c = doctorRowClaim(f, filters, "20250331", d, list);
+        listedClaim(c, f, filters, d, list);
+        return c;
+    }
     static bool withdraw(const QString& patnum, const std::optional<kit::ListedVisit>& seen, QString* changed)
     {
         return jug011::WithdrawVisit(VisitDay(keyOf(patnum), kListDay), "D1", seen, changed);
@@ -377,26 +399,10 @@ TEST_P(ClaimRace, ACancerClaimFromAStaleListClaimsNothing)
 // the same visits claims nothing; the general stamp of the visits stays apart.
 TEST_P(ClaimRace, AnOralClaimFromAStaleListClaimsNothing)
 {
-    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY0071"}, {"EXMNMK", "구강"}, {"INSAMT", "4000"}});
-    for (const QString p : {"P1", "P2"}) {
-        put("IMPOLTOT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"DOCTOR", "T1"}, {"DOCTNM", "박치과"}});
-        put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"}, {"EXMCOD", "OY0071"},
-                         {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
-    }
-    const Family& f = familyOf(Kind::Oral);
-    const Filters filters = period();
-    DoctorRow d;
-    for (const DoctorRow& r : loadDoctorSums(f, filters))
-        d = r;
-    ASSERT_EQ(d.visits, 2);
-    const Candidates list = loadCandidates(f, filters, d);
-    ASSERT_EQ(list.rows.size(), 2u);
-    NewClaim c = doctorRowClaim(f, filters, "20250331", d, list);
-    listedClaim(c, f, filters, d, list);
-    ASSERT_TRUE(createClaim(f, c).ok);
-    const Outcome again = createClaim(f, c);
+    const NewClaim c = oralClaimOfBoth();
+    ASSERT_EQ(c.visits.size(), 2u);
+    ASSERT_TRUE(createClaim(familyOf(Kind::Oral), c).ok);
+    const Outcome again = createClaim(familyOf(Kind::Oral), c);
     EXPECT_TRUE(again.stale);
     EXPECT_TRUE(again.message.contains("P2 김P2: 목록에서 빠짐")) << again.message.toStdString();
     EXPECT_EQ(column("QVSOCSD", "SELECT REQNUM || '|' || CAST(REQAMT AS INTEGER) || '|' || REQCNT FROM IMREQUMT"),
@@ -409,23 +415,7 @@ TEST_P(ClaimRace, AnOralClaimFromAStaleListClaimsNothing)
 // list's screen and on the cancer screen), and goes through once asked as claimed.
 TEST_P(ClaimRace, AJudgementWithdrawnFromAVisitOnAnOralClaimIsAskedAsClaimed)
 {
-    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY0071"}, {"EXMNMK", "구강"}, {"INSAMT", "4000"}});
-    for (const QString p : {"P1", "P2"}) {
-        put("IMPOLTOT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"DOCTOR", "T1"}, {"DOCTNM", "박치과"}});
-        put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"}, {"EXMCOD", "OY0071"},
-                         {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
-    }
-    const Family& f = familyOf(Kind::Oral);
-    const Filters filters = period();
-    DoctorRow d;
-    for (const DoctorRow& r : loadDoctorSums(f, filters))
-        d = r;
-    const Candidates list = loadCandidates(f, filters, d);
-    NewClaim c = doctorRowClaim(f, filters, "20250331", d, list);
-    listedClaim(c, f, filters, d, list);
-    ASSERT_TRUE(createClaim(f, c).ok);
+    ASSERT_TRUE(createClaim(familyOf(Kind::Oral), oralClaimOfBoth()).ok);
     ASSERT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE TRQNUM = '202503100001' AND URQNUM IS NULL "
                     "AND CRQNUM IS NULL"),
               "2");

@@ -36,9 +36,23 @@ protected:
             return true;
         });
         qvs::setMessageSink([this](qvs::MessageKind, const QString& m) { messages << m; });
+        openScreen();
+    }
+    void openScreen()
+    {
         screen.open(QSize(1400, 900));
         screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
         screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+    }
+    // Listed, the invoice of 2025-03-05 takes a deposit of `amount` dated 2025-03-08.
+    void depositOnTheInvoice(double amount)
+    {
+        select();
+        StringGrid* g = grid("AdvStringGrid1");
+        pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+        setAmount("ne_misamt", amount);
+        screen.get<QLineEdit>("me_recdat")->setText("20250308");
+        screen.click("bbt_insert");
     }
     void TearDown() override
     {
@@ -157,12 +171,8 @@ TEST_P(LedgerScreen, AReceiptInTwoPartsSetsThePaidDateAndACancelEmptiesIt)
 // that closing is cancelled.
 TEST_P(LedgerScreen, ADepositTheClosingClosedIsNotCancelledUntilItsClosingIsCancelled)
 {
-    select();
+    depositOnTheInvoice(20000);
     StringGrid* g = grid("AdvStringGrid1");
-    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
-    setAmount("ne_misamt", 20000);
-    screen.get<QLineEdit>("me_recdat")->setText("20250308");
-    screen.click("bbt_insert");
     ASSERT_EQ(invoice("RECAMT"), "20000");
     exec("QVSOCSD", "UPDATE IMREQTAT SET MAGDAT = '20250308', MAGAID = 'TESTER' WHERE TAXDAT = '20250305'");
     const auto cancelled = [&] { return one("SELECT COALESCE(DELDAT, '') FROM IMREQTAT WHERE TAXDAT = '20250305'"); };
@@ -212,12 +222,7 @@ TEST_P(LedgerScreen, AClosingDateAloneAsksNothingAndAReceiptWithoutDatesAsksForT
 
 TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeavesIt)
 {
-    select();
-    StringGrid* g1 = grid("AdvStringGrid1");
-    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
-    setAmount("ne_misamt", 5000);
-    screen.get<QLineEdit>("me_recdat")->setText("20250308");
-    screen.click("bbt_insert");
+    depositOnTheInvoice(5000);
 
     tab(1);
     select();
@@ -256,15 +261,8 @@ TEST_P(LedgerScreen, ADepositWithoutAMethodIsListedAsCashOrGiro)
 {
     exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'RET'");
     screen.reset();
-    screen.open(QSize(1400, 900));
-    screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
-    screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
-    select();
-    StringGrid* g1 = grid("AdvStringGrid1");
-    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
-    setAmount("ne_misamt", 5000);
-    screen.get<QLineEdit>("me_recdat")->setText("20250308");
-    screen.click("bbt_insert");
+    openScreen();
+    depositOnTheInvoice(5000);
     ASSERT_EQ(one("SELECT COALESCE(RECTYP, '') || '/' || CAST(RECAMT AS INTEGER) FROM IMREQTAT "
                   "WHERE TAXDAT = '20250305' AND RECDAT = '20250308'"),
               "/5000");
