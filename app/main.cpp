@@ -1,4 +1,5 @@
 #include "app/shell/Application.h"
+#include "app/shell/CommandLine.h"
 #include "app/shell/Messages.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TQVDATMOD.h"
@@ -9,6 +10,15 @@
 
 int main(int argc, char** argv)
 {
+    {
+        // Answered without a display: before the application object.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        QTextStream out(stdout);
+        if (const auto code = qvs::answerArguments(arguments, out))
+            return *code;
+    }
     qvs::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qvs"));
     QApplication::setApplicationDisplayName(QStringLiteral("QVSOCS"));

@@ -13,8 +13,9 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 # Instrumented code runs several times slower: each test gets more time here only.
+# The Debian package is the normal build's (scripts/test.sh checks it).
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DQVS_TEST_TIMEOUT=600 >/dev/null
+  -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DQVS_TEST_TIMEOUT=600 -DQVS_PACKAGE_TESTS=OFF >/dev/null
 # The test programs only: instrumented benchmarks would take many gigabytes and run in no test.
 mapfile -t programs < <(ninja -C build-sanitize -t targets | sed -n 's/^\(tests_[A-Za-z0-9_]*[a-z]\): phony$/\1/p' | grep -v '_autogen')
 ninja -C build-sanitize -j "$jobs" "${programs[@]}"

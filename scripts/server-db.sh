@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Creates the clinic's role and database on its PostgreSQL server with what the
 # program needs (UTF8, LC_COLLATE 'C', LC_CTYPE 'C.UTF-8', pg_trgm, the role's
-# rights) and prints the configuration sections of the workstations.
+# rights, its time zone) and prints the configuration sections of the workstations.
 #
-#   scripts/server-db.sh --host HOST [--port 5432] [--admin-user postgres]
+#   scripts/server-db.sh --host HOST [--port $PGPORT or 5432] [--admin-user postgres]
 #       [--admin-db postgres] [--database qvsocs] [--role qvsocs]
-#       [--config-host NAME] [--sslmode MODE] [--restore yes]
+#       [--config-host NAME] [--sslmode MODE] [--restore yes] [--time-zone Asia/Seoul]
 #
 # On the server itself, as the system user postgres through the server's socket
 # (a Debian cluster: the role postgres has no password and logs in by peer):
 #   runuser -u postgres -- scripts/server-db.sh --host /var/run/postgresql --config-host db.example
 # --restore yes: the database is for pg_restore (no CreateSchema start on it).
+# --time-zone: the zone every workstation dates its work in (the database's
+# TimeZone); Asia/Seoul for a new database, kept as it is on one that has a zone.
 # The administrator's password: PGPASSWORD, ~/.pgpass, or asked at the terminal.
 # The new role's password: QVS_DB_PASSWORD, or asked at the terminal (twice).
 # Neither is ever put on a command line; the role's password reaches the server
@@ -18,11 +20,11 @@
 set -euo pipefail
 
 usage() {
-  sed -n '6,13p' "$0" | sed 's/^# \{0,3\}//' >&2
+  sed -n '6,15p' "$0" | sed 's/^# \{0,3\}//' >&2
   exit 2
 }
 
-host="" port=5432 admin_user=postgres admin_db=postgres database=qvsocs role=qvsocs config_host="" sslmode="" restore=no
+host="" port="${PGPORT:-5432}" admin_user=postgres admin_db=postgres database=qvsocs role=qvsocs config_host="" sslmode="" restore=no time_zone=""
 while [ $# -gt 0 ]; do
   [ $# -ge 2 ] || usage
   case "$1" in
@@ -35,6 +37,7 @@ while [ $# -gt 0 ]; do
     --config-host) config_host="$2" ;;
     --sslmode) sslmode="$2" ;;
     --restore) restore="$2" ;;
+    --time-zone) time_zone="$2" ;;
     *) usage ;;
   esac
   shift 2
@@ -62,6 +65,9 @@ case "$sslmode" in
   "" | disable | allow | prefer | require | verify-ca | verify-full) ;;
   *) refuse "The sslmode '$sslmode' is none of disable, allow, prefer, require, verify-ca, verify-full." ;;
 esac
+# A zone name goes into a statement: the characters of the zone database's names only.
+[ -z "$time_zone" ] || [[ "$time_zone" =~ ^[A-Za-z][A-Za-z0-9_+/-]{0,62}$ ]] ||
+  refuse "The time zone '$time_zone' is no zone name such as Asia/Seoul."
 command -v psql >/dev/null || refuse "psql is not installed (Debian package postgresql-client)."
 export PGCLIENTENCODING=UTF8 PGOPTIONS="-c client_min_messages=warning"
 
@@ -110,6 +116,14 @@ pg_dump and pg_restore as the README says, or drop the old database first."
     refuse "The database $database exists on $host:$port owned by the role $owner, not by $role: nothing was done.
 Give --role $owner when that is the clinic's role, or make a new database under another name."
 fi
+# The database's time zone: the one given, else the one it has, else Asia/Seoul.
+current_zone=""
+[ -z "$existing" ] || current_zone="$(adminq -d "$admin_db" -Atc "SELECT split_part(c, '=', 2) FROM pg_db_role_setting s
+    JOIN pg_database d ON d.oid = s.setdatabase, unnest(s.setconfig) AS c
+    WHERE d.datname = '$database' AND s.setrole = 0 AND lower(c) LIKE 'timezone=%'")"
+zone="${time_zone:-${current_zone:-Asia/Seoul}}"
+[ "$(adminq -d "$admin_db" -Atc "SELECT COUNT(*) FROM pg_timezone_names WHERE name = '$zone'")" -gt 0 ] ||
+  refuse "The server $host:$port knows no time zone '$zone' (pg_timezone_names lists those it knows): nothing was done."
 role_exists="$(adminq -d "$admin_db" -Atc "SELECT 1 FROM pg_roles WHERE rolname = '$role'")"
 
 if [ -z "$role_exists" ]; then
@@ -155,13 +169,22 @@ ALTER SCHEMA public OWNER TO $role;
 REVOKE ALL ON DATABASE $database FROM PUBLIC;
 GRANT ALL ON DATABASE $database TO $role;
 SQL
+# Every session on the database starts in its zone, and so every workstation's
+# day and time (the program reads the zone when it connects).
+if [ "$current_zone" != "$zone" ]; then
+  adminq -d "$admin_db" -c "ALTER DATABASE $database SET timezone TO '$zone'"
+fi
 if [ -n "$existing" ]; then
-  if [ "$had" = "1|$role|f" ]; then
+  if [ "$had" = "1|$role|f" ] && [ "$current_zone" = "$zone" ]; then
     say "The database $database was already made as the program needs it: nothing was changed."
   else
-    say "The database $database had the right locale and owner; its pg_trgm extension and rights are now as the program needs them."
+    say "The database $database had the right locale and owner; its pg_trgm extension, rights and time zone are now as the program needs them."
   fi
 fi
+if [ -n "$current_zone" ] && [ "$current_zone" != "$zone" ]; then
+  say "The time zone of $database was $current_zone and is now $zone: workstations connected to it take it at their next start."
+fi
+say "Every workstation on $database dates its work in the time zone $zone, whatever its own (--time-zone gives another)."
 
 # Hangul counted as letters: the check the program itself makes at its start.
 trgm_schema="$(adminq -d "$database" -Atc "SELECT quote_ident(n.nspname) FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm'")"

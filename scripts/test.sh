@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the PostgreSQL test server and runs
-# the whole test suite (every record test on SQLite and on PostgreSQL), then
+# the whole test suite (every record test on SQLite and on PostgreSQL, and the
+# Debian package made of the build and checked: ctest's Package.*), then
 # every fuzz target for 20 s (scripts/fuzz.sh; left out when arguments choose tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."

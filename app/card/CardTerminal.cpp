@@ -1,5 +1,9 @@
 #include "app/card/CardTerminal.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+#include <algorithm>
+
 #include "platform/core/Config.h"
 #include "platform/core/Today.h"
 #include "platform/text/Cp949.h"
@@ -49,7 +53,7 @@ QStringList SettingsTemplate()
         QStringLiteral(";VanPort=9100"),
         QStringLiteral("; TerminalId: the terminal id of this workstation, 7 digits."),
         QStringLiteral(";TerminalId=1234567"),
-        QStringLiteral("; TimeoutSeconds: connection, sending and each wait for the reply (default 30)."),
+        QStringLiteral("; TimeoutSeconds: connection, sending and the whole reply (default 30)."),
         QStringLiteral(";TimeoutSeconds=30"),
         QStringLiteral("; Mode=test: a test terminal inside the program answers instead of the VAN: it approves"),
         QStringLiteral("; only the test cards 4111111111111111 and 5555555555554444, sends nothing and keeps"),
@@ -112,8 +116,13 @@ QByteArray VanTerminal::send(const QByteArray& request)
     if (!socket.waitForBytesWritten(settings_.timeoutMs))
         throw TerminalError(QStringLiteral("카드 VAN 으로 요청을 보내지 못했습니다."), true, socket.errorString());
     QByteArray reply;
+    // The reply within one time-out however the VAN sends it, so that no answer
+    // comes after the time-out the request is on its way for.
+    QDeadlineTimer replyBy(settings_.timeoutMs);
     while (socket.state() == QAbstractSocket::ConnectedState) {
-        if (!socket.waitForReadyRead(settings_.timeoutMs)) {
+        if (replyBy.hasExpired())
+            throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."), true);
+        if (!socket.waitForReadyRead(int(std::max<qint64>(1, replyBy.remainingTime())))) {
             if (socket.state() == QAbstractSocket::ConnectedState && socket.error() == QAbstractSocket::SocketTimeoutError)
                 throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."), true);
             break;
@@ -155,6 +164,8 @@ void FakeTerminal::captureSignature(qint64 amount, const QByteArray&)
 QByteArray FakeTerminal::send(const QByteArray& request)
 {
     calls << QStringLiteral("send");
+    if (lateMs_ > 0)
+        QThread::msleep(ulong(lateMs_));
     if (script_.isEmpty() && answersTestCards_)
         return TestCardReply(request, qvs::now());
     requests << request;

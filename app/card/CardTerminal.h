@@ -47,6 +47,11 @@ public:
     virtual QByteArray send(const QByteArray& request) = 0;
     // Ends the request and closes the link.
     virtual void close() = 0;
+    // The longest a send waits for the VAN's answer before it fails (the time-out a
+    // request of another workstation is taken as on its way for).
+    virtual int answerWithinMs() const { return 3 * kDefaultTimeoutMs; }
+
+    static constexpr int kDefaultTimeoutMs = 30000;
 };
 
 // VanHost, VanPort and TerminalId of section [Card] of the configuration file.
@@ -54,7 +59,7 @@ struct TerminalSettings {
     QString host;
     int port = 0;
     QString terminalId;
-    int timeoutMs = 30000;
+    int timeoutMs = Terminal::kDefaultTimeoutMs;
 
     bool configured() const { return !host.isEmpty() && port > 0; }
     static TerminalSettings fromConfig();
@@ -70,6 +75,8 @@ public:
     void captureSignature(qint64 amount, const QByteArray& request) override;
     QByteArray send(const QByteArray& request) override;
     void close() override;
+    // The connection, the sending and the reply, each within the configured time-out.
+    int answerWithinMs() const override { return 3 * settings_.timeoutMs; }
 
 private:
     TerminalSettings settings_;
@@ -117,6 +124,13 @@ public:
     void failWith(const QString& message) { script_.append({Step::Fail, {}, message}); }
     // A send whose request reached the VAN but whose answer never came back.
     void loseAnswer(const QString& message) { script_.append({Step::Lost, {}, message}); }
+    // Each send answers only after `ms` (a slow VAN), within the time-out `withinMs`.
+    void answerLate(int ms, int withinMs)
+    {
+        lateMs_ = ms;
+        withinMs_ = withinMs;
+    }
+    int answerWithinMs() const override { return withinMs_; }
     // Fails the next call of that name ("open", "signature", "close") once.
     void failNext(const QString& call, const QString& message) { failures_.append({call, message}); }
     // Without a scripted reply, answers each request itself as the VAN would
@@ -130,6 +144,7 @@ public:
 private:
     void maybeFail(const QString& call);
     bool answersTestCards_ = false;
+    int lateMs_ = 0, withinMs_ = 3 * kDefaultTimeoutMs;
     QString id_;
     QList<Scripted> script_;
     QList<std::pair<QString, QString>> failures_;

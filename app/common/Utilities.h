@@ -85,6 +85,7 @@ QString TextAfter(const QString& text, const QString& separator);
 QString TextBeforeChar(const QString& text, const QString& ch);  // whole text when ch is absent
 QString LineBreaksToSlash(const QString& text);
 QString JoinLines(const QString& text);
+// A comma every three digits of a count; amounts are written by fmt::Money.
 QString AddThousandsCommas(const QString& digits);
 // Shortest general form of the number; "" for zero; blank texts unchanged.
 // A text that is no number raises ConversionError.

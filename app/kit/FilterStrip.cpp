@@ -43,10 +43,40 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Runs `follow` on every change of `edit`'s date but those the clerk is typing:
+// a date typed digit by digit passes through dates never meant, so it is
+// followed once it is finished (the edit left or Enter pressed).
+void FollowFinishedDate(QObject* owner, QDateEdit* edit, const std::function<void()>& follow)
+{
+    auto typing = std::make_shared<bool>(false);
+    edit->installEventFilter(new StripHook(edit, [typing](QEvent* e) {
+        if (e->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(e)->text();
+            if (!text.isEmpty() && text.at(0).isDigit())
+                *typing = true;
+        }
+        return false;
+    }));
+    QObject::connect(edit, &QDateEdit::dateChanged, owner, [typing, follow] {
+        if (!*typing)
+            follow();
+    });
+    QObject::connect(edit, &QDateEdit::editingFinished, owner, [typing, follow] {
+        if (!*typing)
+            return;
+        *typing = false;
+        follow();
+    });
+}
+
+}  // namespace
+
 void WireDateRange(QObject* owner, QDateEdit* from, QDateEdit* to)
 {
-    QObject::connect(from, &QDateEdit::dateChanged, owner, [from, to] { SyncDateRange(from, to, 0); });
-    QObject::connect(to, &QDateEdit::dateChanged, owner, [from, to] { SyncDateRange(from, to, 1); });
+    FollowFinishedDate(owner, from, [from, to] { SyncDateRange(from, to, 0); });
+    FollowFinishedDate(owner, to, [from, to] { SyncDateRange(from, to, 1); });
 }
 
 void UpperCaseAsTyped(std::initializer_list<QLineEdit*> edits)

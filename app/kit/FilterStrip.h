@@ -25,7 +25,9 @@ class QComboBox;
 
 namespace kit {
 
-// Keeps from <= to whichever of the two changes.
+// Keeps from <= to whichever of the two changes: the other date follows a date
+// picked or set at once, and a date typed once it is finished (its edit left or
+// Enter pressed), never a half-typed one.
 void WireDateRange(QObject* owner, QDateEdit* from, QDateEdit* to);
 // Code edits turn what is typed to capitals, the cursor left where it was.
 void UpperCaseAsTyped(std::initializer_list<QLineEdit*> edits);

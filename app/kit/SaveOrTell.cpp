@@ -12,6 +12,9 @@ bool WriteOrTell(QWidget* screen, const QString& lead, const std::function<void(
     try {
         BusyCursor busy;
         write();
+    } catch (const db::Refusal& e) {
+        qvs::showMessage(screen, e.message());
+        return false;
     } catch (const db::DbError& e) {
         qvs::showError(screen, lead, e);
         return false;

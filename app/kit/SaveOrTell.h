@@ -1,10 +1,14 @@
 #pragma once
-// A screen's write and what the clerk is told when it fails: the one way a
-// screen words a failed save. The write runs under the busy cursor; a database
-// error (its transaction has rolled back) is shown with the screen's lead, the
-// engine's text under the details (qvs::showError), and the call gives false.
-// Other errors pass on. A screen that does more on a failure (lists again, says
-// it in the status bar) does it when the call gives false.
+// A screen's write and what the clerk is told when it fails or is refused: the
+// one way a screen words a failed save. The write runs under the busy cursor; a
+// database error (its transaction has rolled back) is shown with the screen's
+// lead, the engine's text under the details (qvs::showError), and the call
+// gives false. A refusal (db::Refusal: the rows changed since the screen showed
+// them, a counter or a day's numbers that give no number) is no failure: its
+// words are shown as they are, in a message box without the lead, and the call
+// gives false; its save wrote nothing (the kit itself undoes nothing). Other
+// errors pass on. A screen that does more on a failure or a refusal (lists
+// again, says it in the status bar) does it when the call gives false.
 #include <functional>
 
 class QString;

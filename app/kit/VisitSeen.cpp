@@ -141,7 +141,7 @@ std::optional<QString> StaleAsRead(const VisitKey& key, const VisitSeen& seen, b
 void HoldVisitAsSeen(const VisitKey& key, const VisitSeen& seen, RIMRESVMT* held)
 {
     if (const std::optional<QString> stale = StaleVisit(key, seen, held))
-        throw StaleVisitError{*stale};
+        throw StaleVisitError(*stale);
 }
 
 VisitSave SaveVisitAsSeen(QWidget* screen, const QString& what, const VisitKey& key, const VisitSeen& seen,

@@ -4,6 +4,7 @@
 // from its first statement to its commit and compares it with this reading; a
 // visit received, cancelled or charged anew since (from another workstation or
 // another window) is refused with what changed, and nothing is written.
+#include "platform/db/Errors.h"
 #include "records/visit/VisitKey.h"
 
 #include <QString>
@@ -62,9 +63,11 @@ std::optional<QString> StaleVisit(const VisitKey& key, const VisitSeen& seen, RI
 std::optional<QString> StaleAsRead(const VisitKey& key, const VisitSeen& seen, bool exists, const IMRESVMTRow& row);
 
 // Thrown by an action refused by StaleVisit, so that its transaction writes
-// nothing; the screen shows `message` and reads the visit again.
-struct StaleVisitError {
-    QString message;
+// nothing; the screen shows message() and reads the visit again. A kit save
+// (SaveOrTell.h) shows it as the refusal it is.
+class StaleVisitError : public db::Refusal {
+public:
+    using db::Refusal::Refusal;
 };
 // StaleVisit, thrown.
 void HoldVisitAsSeen(const VisitKey& key, const VisitSeen& seen, RIMRESVMT* held = nullptr);

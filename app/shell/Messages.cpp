@@ -78,6 +78,8 @@ const QString& generalFailure()
 // added (the database, a socket's error) apart; nothing for a system text.
 std::optional<FailureText> ownText(const std::exception& e)
 {
+    if (const auto* re = dynamic_cast<const db::Refusal*>(&e))
+        return FailureText{re->message(), {}};
     if (const auto* fe = dynamic_cast<const qvs::FileWriteError*>(&e))
         return FailureText{fe->text(), fe->detail()};
     if (const auto* te = dynamic_cast<const card::TerminalError*>(&e))

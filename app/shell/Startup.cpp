@@ -109,7 +109,7 @@ FailureText warnOfSearchIndex()
         qWarning().noquote() << line;
         return {QStringLiteral("이 데이터베이스는 이름 검색에 색인을 쓸 수 없어, 이름으로 찾을 때마다 자료 전체를 "
                                "읽습니다(수진자가 많으면 매우 느립니다). 찾는 자료는 모두 나옵니다.\n\n"
-                               "전산 담당자는 scripts/server-db.sh로 만든 데이터베이스로 자료를 옮기십시오 "
+                               "전산 담당자는 /usr/share/qvs/server-db.sh로 만든 데이터베이스로 자료를 옮기십시오 "
                                "(README의 \"A clinic's own server\")."),
                 line};
     } catch (const db::DbError&) {

@@ -9,6 +9,7 @@
 #include "platform/core/LocalSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
+#include "platform/core/Version.h"
 #include "platform/ui/Presentation.h"
 #include <QDialog>
 #include <QAction>
@@ -460,7 +461,7 @@ void TQVSIEXMF::FormShow()
     image1_->clear();
     G_BackImage.clear();
     G_FirstYear = cfg("FirstYear", "2008").toInt();
-    G_Version = cfg("Version", "10120901");
+    G_Version = QString::fromLatin1(qvs::kProgramVersion);
     flatPanel2_->setText(versionLabel(G_Version));
     G_DbName = cfg("DbName", "QVSOCSD");
     G_DbName2 = cfg("DbName2", "QVSOCSC");
@@ -548,7 +549,7 @@ void TQVSIEXMF::showOpenCardRequests()
     QDialog* d = qvs::DialogRegistry::create(QStringLiteral("CardRequests"), this);
     if (!d)
         return;
-    if (d->property("Open").toInt() > 0)
+    if (d->property("ToSettle").toInt() > 0)
         d->exec();
     delete d;
 }

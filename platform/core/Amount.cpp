@@ -12,9 +12,39 @@ qint64 RoundWon(double won)
     return qint64(std::llround(won));
 }
 
+namespace {
+
+// A comma stands only between groups of three digits of the whole part ("12,345"):
+// "12,34", ",123" or a comma in the fraction makes no amount.
+bool commasGroupThousands(QStringView t)
+{
+    if (!t.contains(u','))
+        return true;
+    qsizetype start = 0;
+    if (!t.isEmpty() && (t.front() == u'-' || t.front() == u'+'))
+        start = 1;
+    qsizetype end = start;
+    while (end < t.size() && (t.at(end).isDigit() || t.at(end) == u','))
+        ++end;
+    if (t.indexOf(u',', end) >= 0)
+        return false;
+    const QList<QStringView> groups = t.sliced(start, end - start).split(u',');
+    if (groups.front().isEmpty() || groups.front().size() > 3)
+        return false;
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (groups.at(i).size() != 3)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<qint64> Amount(const QString& text, Fraction fraction)
 {
-    const QString t = QString(text).remove(u',').trimmed();
+    const QString trimmed = text.trimmed();
+    if (!commasGroupThousands(trimmed))
+        return std::nullopt;
+    const QString t = QString(trimmed).remove(u',');
     if (t.isEmpty())
         return qint64(0);
     bool ok = false;

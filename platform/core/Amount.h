@@ -17,7 +17,8 @@ enum class Fraction {
     Refuse,    // no amount: the clerk types whole won only
 };
 // The one reader of an amount (or count) text, stored, shown or typed.
-// Accepted: blanks around it, a sign, digits with thousands commas, a fraction
+// Accepted: blanks around it, a sign, digits with thousands commas (a comma
+// only between groups of three digits: "12,34" is no amount), a fraction
 // after a point (and an exponent, as an engine may write a number). Blank is 0.
 // Nothing for a text that is no number (a blank or a unit inside: "1 000",
 // "12원"), not finite, beyond qint64, or with a fraction `fraction` refuses.

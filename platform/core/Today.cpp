@@ -1,5 +1,6 @@
 #include "platform/core/Today.h"
 
+#include <QMutex>
 #include <QTime>
 #include <atomic>
 
@@ -9,8 +10,13 @@ namespace {
 // Julian day of the fixed day; 0 while the clock gives it.
 std::atomic<qint64> fixedDay{0};
 std::atomic<qint64> offsetMs{0};
+// Set once a connection opens, read by every thread.
+QMutex zoneMutex;
+QTimeZone zone;
+std::atomic<bool> zoneSet{false};
+std::atomic<int> zoneSerial{0};
 
-QDateTime clock() { return QDateTime::currentDateTime().addMSecs(offsetMs.load()); }
+QDateTime clock() { return clockTimeAt(QDateTime::currentMSecsSinceEpoch() + offsetMs.load()); }
 }  // namespace
 
 QDate today()
@@ -22,7 +28,11 @@ QDate today()
 QDateTime now()
 {
     const qint64 jd = fixedDay.load();
-    return jd == 0 ? clock() : QDateTime(QDate::fromJulianDay(jd), clock().time());
+    if (jd == 0)
+        return clock();
+    const QDateTime c = clock();
+    return zoneSet.load() ? QDateTime(QDate::fromJulianDay(jd), c.time(), c.timeZone())
+                          : QDateTime(QDate::fromJulianDay(jd), c.time());
 }
 
 void setToday(const QDate& day) { fixedDay.store(day.isValid() ? day.toJulianDay() : 0); }
@@ -30,5 +40,30 @@ void setToday(const QDate& day) { fixedDay.store(day.isValid() ? day.toJulianDay
 qint64 clockOffset() { return offsetMs.load(); }
 
 void setClockOffset(qint64 ms) { offsetMs.store(ms); }
+
+void setClockZone(const QTimeZone& z)
+{
+    const QMutexLocker lock(&zoneMutex);
+    zone = z;
+    zoneSet.store(z.isValid());
+    ++zoneSerial;
+}
+
+int clockZoneSerial() { return zoneSerial.load(); }
+
+QTimeZone clockZone()
+{
+    if (!zoneSet.load())
+        return {};
+    const QMutexLocker lock(&zoneMutex);
+    return zone;
+}
+
+QDateTime clockTimeAt(qint64 msecsSinceEpoch)
+{
+    if (!zoneSet.load())
+        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, clockZone());
+}
 
 }  // namespace qvs

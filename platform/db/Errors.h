@@ -23,6 +23,21 @@ private:
     QString detail_;
 };
 
+// A save refused for a reason the clerk reads and can act on (the rows are no
+// longer as the screen showed them, a counter holds no number, a day's numbers
+// are used up), not a failure of the database: it is no DbError, so that a catch
+// of failures does not word it as one. It is thrown before anything is written
+// or from inside the save's transaction, which then ends unwritten. message()
+// (and what()) is the whole of what the clerk is told; it carries no engine text.
+class Refusal : public std::runtime_error {
+public:
+    explicit Refusal(const QString& message) : std::runtime_error(message.toStdString()), msg_(message) {}
+    const QString& message() const { return msg_; }
+
+private:
+    QString msg_;
+};
+
 // A numeric column's argument that is not a number; raised before the statement runs.
 // The message names the field by its caption (db/Captions.h).
 class ConversionError : public DbError {

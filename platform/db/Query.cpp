@@ -40,14 +40,16 @@ EmptyNumbersAsNull::~EmptyNumbersAsNull() { emptyNumbersAsNull = was_; }
 QString auditStamp()
 {
     // Formatted once a second: every local-time conversion makes the C library look at
-    // the zone file again, which costs more than the write it stamps. The clock is the
-    // program's (the server's where there is one); a test's fixed day does not move it.
+    // the zone file again, which costs more than the write it stamps. The clock and its zone
+    // are the program's (the server's where there is one); a test's fixed day does not move it.
     thread_local qint64 second = -1;
+    thread_local int zone = -1;
     thread_local QString stamp;
     const qint64 now = (QDateTime::currentMSecsSinceEpoch() + qvs::clockOffset()) / 1000;
-    if (now != second) {
+    if (now != second || qvs::clockZoneSerial() != zone) {
         second = now;
-        stamp = QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyyMMdd HHmmss"));
+        zone = qvs::clockZoneSerial();
+        stamp = qvs::clockTimeAt(now * 1000).toString(QStringLiteral("yyyyMMdd HHmmss"));
     }
     return stamp;
 }

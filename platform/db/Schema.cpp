@@ -489,7 +489,7 @@ QString Schema::trigramProblem(Session& s)
         return {};
     return QStringLiteral("the database's LC_CTYPE '%1' does not count Hangul as letters: the trigram indexes hold "
                           "no syllable of a name and the name searches read their whole tables (a database made by "
-                          "scripts/server-db.sh has LC_CTYPE 'C.UTF-8')")
+                          "/usr/share/qvs/server-db.sh has LC_CTYPE 'C.UTF-8')")
         .arg(ctype);
 }
 

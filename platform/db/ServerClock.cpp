@@ -4,21 +4,33 @@
 
 namespace db {
 
+QTimeZone serverZone(const QString& name, int offsetSeconds)
+{
+    const QByteArray id = name.trimmed().toUtf8();
+    if (!id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id))
+        return QTimeZone(id);
+    return QTimeZone(offsetSeconds);
+}
+
 void followServerClock(Session& s)
 {
     if (s.engine() != Engine::PostgreSQL)
         return;
     ResultSet r;
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    s.query(QStringLiteral("SELECT CAST(FLOOR(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT) AS SERVERMS"),
+    s.query(QStringLiteral("SELECT CAST(FLOOR(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT) AS SERVERMS,"
+                           " current_setting('TimeZone') AS SERVERZONE,"
+                           " CAST(EXTRACT(TIMEZONE FROM clock_timestamp()) AS INTEGER) AS SERVEROFFSET"),
             {}, r);
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
-    bool ok = false;
+    bool ok = false, offsetOk = false;
     const qint64 server = r.rows == 1 ? r.at(0, 0).toLongLong(&ok) : 0;
-    if (!ok)
+    const int offset = r.rows == 1 ? r.at(2, 0).toInt(&offsetOk) : 0;
+    if (!ok || !offsetOk)
         throw DbError(QStringLiteral("the server's clock could not be read"));
     // The server read its clock between the two readings of ours.
     qvs::setClockOffset(server - (before + after) / 2);
+    qvs::setClockZone(serverZone(r.at(1, 0), offset));
 }
 
 }  // namespace db

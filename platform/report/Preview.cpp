@@ -64,8 +64,11 @@ ReportPreview::ReportPreview(const Document& doc, const Output& output, QWidget*
     : QDialog(parent), doc_(doc), output_(output)
 {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(output.jobName.isEmpty() ? (doc.pages.isEmpty() ? QString() : doc.pages.first().form)
-                                            : output.jobName);
+    // The job's name, else the paper's: the form's own name only where the output names neither.
+    QString title = output.jobName.isEmpty() ? output.paper : output.jobName;
+    if (title.isEmpty() && !doc.pages.isEmpty())
+        title = doc.pages.first().form;
+    setWindowTitle(title);
     setModal(true);
     resize(900, 1000);  // shrunk to the screen when shown
 

@@ -10,9 +10,9 @@ namespace claims {
 
 // The serials of a date are used up: the next number would carry into the date.
 // Nothing was written.
-class NumbersExhausted : public db::DbError {
+class NumbersExhausted : public db::Refusal {
 public:
-    using db::DbError::DbError;
+    using db::Refusal::Refusal;
 };
 
 // The number after `highest` among the numbers of `prefix`: prefix + the serial

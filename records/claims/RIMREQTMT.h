@@ -32,7 +32,7 @@ QVS_DECLARE_TABLE(IMREQTMT, IMREQTMT_COLUMNS);
 // longer as the screen listed them: nothing was written. message() is the clerk's
 // text, `notDone` the action's words ("전표를 생성하지"); `changes` one line per
 // claim.
-class ClaimsChangedSinceListed : public db::DbError {
+class ClaimsChangedSinceListed : public db::Refusal {
 public:
     explicit ClaimsChangedSinceListed(const QStringList& changes,
                                       const QString& notDone = QStringLiteral("전표를 생성하지"));
@@ -70,8 +70,8 @@ public:
 
     // The invoice, current or cancelled.
     int SelectByKey(const QString& TAXDAT, const QString& TAXNUM);
-    // SelectByKey's read that holds the invoice's row until the open transaction
-    // ends: one statement, only inside a transaction.
+    // SelectByKey's read, with the closing stamp MAGDAT, that holds the invoice's
+    // row until the open transaction ends: one statement, only inside a transaction.
     int HoldByKey(const QString& TAXDAT, const QString& TAXNUM);
     // The highest TAXNUM of the date, cancelled invoices included, into TAXNUM (empty
     // when none); always 1.

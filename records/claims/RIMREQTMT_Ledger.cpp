@@ -56,11 +56,12 @@ void currentInvoices(Query& q)
       << "   AND " + q.d().isEmpty("T.DELDAT");
 }
 
-// The payment kind on receipt R's method: an empty method is none of them.
+// The payment kind on receipt R's method: a receipt saved without one is the cash
+// or giro it is ("CAS"), as every other list and the closing count it.
 void paymentKind(Query& q, const QString& payment)
 {
     if (payment == QLatin1String("CAS"))
-        q << "   AND R.RECTYP NOT IN ('3', '5')";
+        q << "   AND (" + q.d().isEmpty("R.RECTYP") + " OR R.RECTYP NOT IN ('3', '5'))";
     else if (payment == QLatin1String("CAR"))
         q << "   AND R.RECTYP   = '5'";
     else if (payment == QLatin1String("BIL"))
@@ -147,9 +148,9 @@ int RIMREQTMT::ListLedgerByWriteDate(const QString& from, const QString& to, con
     claims::reportedUnder(q, "E");
     q << ") W";
     claims::ledgerOrder(q, sort, direction,
-                        {{"ORD", "W.PRNDAT, W.CUSTNM, W.TAXDAT, W.RECDAT, W.TAXNUM"},
-                         {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"},
-                         {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"}});
+                        {{"ORD", "W.PRNDAT, W.CUSTNM, W.TAXDAT, W.RECDAT, W.TAXNUM, W.TAXTYP, W.REQKND"},
+                         {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM, W.TAXTYP, W.REQKND"},
+                         {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM, W.TAXTYP, W.REQKND"}});
     return readList(q);
 }
 
@@ -247,9 +248,9 @@ int RIMREQTMT::ListLedgerByReceiptDate(const QString& from, const QString& to, c
     claims::reportedUnder(q, "E");
     q << ") W";
     claims::ledgerOrder(q, sort, direction,
-                        {{"ORD", "W.RECDAT, W.CUSTNM, W.TAXDAT, W.TAXNUM"},
-                         {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"},
-                         {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM"}},
+                        {{"ORD", "W.RECDAT, W.CUSTNM, W.TAXDAT, W.TAXNUM, W.RECNUM, W.TAXTYP, W.REQKND"},
+                         {"SAN", "W.SAUPNO, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM, W.RECNUM, W.TAXTYP, W.REQKND"},
+                         {"CST", "W.CUSTNM, W.PRNDAT, W.TAXDAT, W.RECDAT, W.TAXNUM, W.RECNUM, W.TAXTYP, W.REQKND"}},
                         "W.GRPTYP, ");
     // The receipts reach their invoices by key (ListWorkplaceReceipts says why).
     const db::IndexLookupScope byKeys;

@@ -124,6 +124,17 @@ int RIMREQUET::HoldUnits(const QString& reqknd, const QString& reqnum, const QSt
     return readList(q);
 }
 
+int RIMREQUET::ListCurrentFileNames()
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT FILENM"
+      << "  FROM IMREQUET"
+      << " WHERE " + q.d().isEmpty("DELDAT")
+      << "   AND FILENM > ' '";
+    q.orderBy("FILENM");
+    return readList(q);
+}
+
 int RIMREQUET::SumReceived(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
     Query q(Handling::None);

@@ -52,6 +52,9 @@ public:
     // claim or unit decides on, so that a closing at that moment waits or is found.
     int ListUnits(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
     int HoldUnits(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+    // The file names of every current unit that has one, into FILENM, each once:
+    // the files a submission folder may hold. One statement over the table.
+    int ListCurrentFileNames();
     // The sums of REDAMT and RECAMT of the unit when it is current, as one-element
     // arrays, empty when it is missing or cancelled; always 1.
     int SumReceived(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);

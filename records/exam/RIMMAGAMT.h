@@ -175,8 +175,9 @@ public:
     // The days before ORDDAT (EXMTYP where given) holding open payments of the kind
     // ListReceiptsForClosing lists, oldest first, one row each in ORDDAT.
     int ListOpenPaymentDays(const QString& ORDDAT, const QString& EXMTYP);
-    // The closing dates (MAGDAT, oldest first, one row each) of the money the receipt
-    // RECDAT/RECNUM of the visit took: its payment rows from the receipt date on, the
-    // cash ones only when cashOnly.
-    int ListClosingsOfReceipt(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, bool cashOnly);
+    // The money lines of the receipt RECDAT/RECNUM of the visit: its charge rows from
+    // the receipt date on with a cash or card amount, in the order they were written
+    // (ORDDAT, ORDNUM), with CASAMT, CARAMT, MAGDAT and, in ORDDT2, the line's day
+    // when that day has its daily closing (IMMACAST "A").
+    int ListMoneyOfReceipt(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
 };

@@ -38,16 +38,6 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     // The received visits of the days and their receipts of the examination day.
     // What is owed is never closed: its lines stand open (no closing date) until
     // it is paid, whatever the closing did to the visit's money.
-    const auto owedOfTheDays = [&] {
-        q << "          FROM IMRESVMT A, IMRECEMT D"
-          << "         WHERE A.ORDDAT >= :ORDDAT"
-          << "           AND A.ORDDAT <= :ORDDT2"
-          << "           AND A.PATNUM > ' '";
-        q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
-        q << QStringLiteral("           AND A.STATUS %1").arg(QLatin1String(kReceivedOrJudged));
-        exam::sameVisit(q, "D", "A", false);
-        q << "           AND D.RECDAT = A.ORDDAT";
-    };
     q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.CUSTCD,"
       << "       Z.PKGCOD, Z.PKGNME, Z.MAGDAT, Z.RECDAT, Z.RECNUM, Z.RCPDAT, Z.PKGAMT, Z.CSTAMT, Z.INSAMT,"
       << "       Z.PADAMT, Z.PAIDAMT, Z.CASAMT, Z.CARAMT, Z.RCPTYP, Z.VISDAT, P.RESNO AS RESNUM, P.PATNME, C.CUSTNM,"
@@ -59,7 +49,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
           << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, D.RCPDAT,"
           << "               D.PKGAMT, D.CSTAMT, D.INSAMT, D.PADAMT, D.CASAMT + D.CARAMT AS PAIDAMT,"
           << "               0 AS CASAMT, 0 AS CARAMT, D.RCPTYP, A.ORDDAT AS VISDAT";
-        owedOfTheDays();
+        VisitDayReceipts(q, exmtyp);
         q << "           AND D.RCPTYP = 'N'"
           << "        UNION ALL"
           // What a receipt paid in part still owes, as an unpaid line: its payments are below.
@@ -67,7 +57,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
           << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, NULL AS RCPDAT,"
           << "               D.PKGAMT, D.CSTAMT, D.INSAMT, D.PADAMT, D.CASAMT + D.CARAMT AS PAIDAMT,"
           << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP, A.ORDDAT AS VISDAT";
-        owedOfTheDays();
+        VisitDayReceipts(q, exmtyp);
         q << "           AND " + q.d().isEmpty("D.DELDAT")
           << "           AND D.RCPTYP = 'Y'"
           << "           AND " + OwingReceipt(QStringLiteral("D"))
@@ -148,17 +138,19 @@ int RIMMAGAMT::ListOpenPaymentDays(const QString& orddat, const QString& exmtyp)
     return readList(q);
 }
 
-int RIMMAGAMT::ListClosingsOfReceipt(const VisitKey& key, const QString& recdat, const QString& recnum, bool cashOnly)
+int RIMMAGAMT::ListMoneyOfReceipt(const VisitKey& key, const QString& recdat, const QString& recnum)
 {
     Query q(Handling::None);
-    q << "SELECT DISTINCT MAGDAT FROM IMMAGAMT";
+    q << "SELECT ORDDAT, ORDNUM, CASAMT, CARAMT, MAGDAT,"
+      << "       (SELECT MAX(C.MAGDAT) FROM IMMACAST C"
+      << "         WHERE C.MAGDAT = IMMAGAMT.ORDDAT AND C.EXMTYP = 'A') AS ORDDT2"
+      << "  FROM IMMAGAMT";
     q.where(key.cols());
     q << "   AND RECNUM   = :RECNUM"
       << "   AND ORDDAT   >= :RECDAT"
-      << (cashOnly ? "   AND CASAMT <> 0" : "   AND (CASAMT <> 0 OR CARAMT <> 0)")
-      << "   AND MAGDAT   > ' '";
+      << "   AND (CASAMT <> 0 OR CARAMT <> 0)";
     q.bindNum("RECNUM", recnum).bind("RECDAT", recdat);
-    q.orderBy("MAGDAT");
+    q.orderBy("ORDDAT, ORDNUM");
     return readList(q);
 }
 

@@ -9,7 +9,8 @@
 // cancelled ("C"); with its package, amounts, claim stamps (workplace CRQ*,
 // insurance corporation URQ*, oral checkup TRQ*, state-funded NRQ*), closing
 // stamp MAGDAT/MAGAID and print stamp. The remark texts REMARK and REMAK2 are
-// read by ReadTextIMRESVMT and written by the screens' own statements.
+// read by ReadTextIMRESVMT (a list that shows one reads it with its rows, as
+// ListWithRemark2) and written by the screens' own statements.
 // clang-format off
 #define IMRESVMT_COLUMNS(X)                                                                                     \
     X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(ORDDAT, T8)       \
@@ -70,6 +71,7 @@ public:
     QVS_FIELD(MANANO);
     QVS_FIELD(CASAMT);
     QVS_FIELD(CARAMT);
+    QVS_FIELD(MISAMT);  // SumDayFigures: what the day's visits still owe
     QVS_FIELD(COUNT1);
     QVS_FIELD(COUNT2);
     QVS_FIELD(COUNT3);
@@ -357,7 +359,9 @@ public:
                       const QString& place = {});
     // The day's figures the desk shows after a save, in one row: the amounts of
     // SumDayAmounts over every form, CASAMT and CARAMT the sums of the charge rows
-    // (IMMAGAMT) dated that day, cancels included as negative rows, and
+    // (IMMAGAMT) dated that day, cancels included as negative rows, MISAMT what
+    // the day's visits still owe on their receipts of that day (the closing's
+    // unpaid lines of the day, each as the payment screens ask it), and
     // where asked COUNT1 the rows CountDayByCompany gives for EXMTYP (every
     // status), COUNT2 those of the received visits. Always 1; with doctorStatus,
     // CountByDoctor's rows of that status in JUGDOT, PATNUM and CUSTCD beside
@@ -573,8 +577,9 @@ public:
                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
                                const QString& CUSTCD, const QString& PATNUM, const QString& JUGTYP,
                                const QString& unused = {});
-    // Received or judged visits with a second remark, the resident number in RESNUM;
-    // no resident-number condition. Keys "ORD", "PNO", "PNM", "DPT".
+    // Received or judged visits with a second remark, that remark (REMAK2) with
+    // them and the resident number in RESNUM; no resident-number condition. Keys
+    // "ORD", "PNO", "PNM", "DPT".
     int ListWithRemark2(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& EXMSBK,
                         const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
                         const QString& JUGDOT, const QString& SortKey, const QString& Direction);

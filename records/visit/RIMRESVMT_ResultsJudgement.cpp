@@ -76,7 +76,7 @@ int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, co
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDTIM, A.ORDSEQ, A.STATUS,"
       << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.HEPTYP, A.EKGTYP,"
       << "       A.PAPTYP, A.INSTP1, A.INSTP2, A.CRQNUM, A.CRQDAT, A.CRQAMT, A.URQNUM, A.URQDAT, A.URQAMT,"
-      << "       A.CUSTCD, A.INSCOD, A.JUGTYP, A.REQDAT, A.JUGDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP,"
+      << "       A.TRQNUM, A.CUSTCD, A.INSCOD, A.JUGTYP, A.REQDAT, A.JUGDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP,"
       << "       A.EXAMYY, A.PRNDAT, A.CONTP2, A.CUSTP2, A.EXMTY2,"
       << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, B.PROGNM, C.CUSTNM,";
     reexamFindings(q);
@@ -149,7 +149,7 @@ int RIMRESVMT::ListWithRemark2(const QString& orddat, const QString& orddt2, con
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME,"
-      << "       A.CUSTCD, A.JUGDOT, A.EXAMYY, B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
+      << "       A.CUSTCD, A.JUGDOT, A.EXAMYY, A.REMAK2, B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
     visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");

@@ -46,7 +46,8 @@ int RQVSCARDQ::HoldByKey(const QString& reqnum)
 int RQVSCARDQ::MarkApproved(const QString& reqnum, const QString& cardap, const QString& cardat, const QString& reply)
 {
     Query q(Handling::None);
-    q.update(QVSCARDQ, {{"STATE", "A"}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"REPLY", reply}}, Audit::Edit);
+    q.update(QVSCARDQ, {{"STATE", "A"}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"REPLY", reply}, {"WAITTO", ""}},
+             Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);
 }
@@ -56,7 +57,12 @@ int RQVSCARDQ::MarkCancelSending(const QString& reqnum, const QString& cardap, c
 {
     Query q(Handling::None);
     q.update(QVSCARDQ,
-             {{"STATE", "X"}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"REPLY", reply}, {"ERRTXT", errtxt.left(250)}},
+             {{"STATE", "X"},
+              {"CARDAP", cardap},
+              {"CARDAT", cardat},
+              {"REPLY", reply},
+              {"ERRTXT", errtxt.left(250)},
+              {"WAITTO", ""}},
              Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);
@@ -66,9 +72,9 @@ int RQVSCARDQ::Close(const QString& reqnum, const QString& state, const QString&
 {
     Query q(Handling::None);
     if (state.isEmpty())
-        q.update(QVSCARDQ, {{"ERRTXT", errtxt.left(250)}}, Audit::Edit);
+        q.update(QVSCARDQ, {{"ERRTXT", errtxt.left(250)}, {"WAITTO", ""}}, Audit::Edit);
     else
-        q.update(QVSCARDQ, {{"STATE", state}, {"ERRTXT", errtxt.left(250)}}, Audit::Edit);
+        q.update(QVSCARDQ, {{"STATE", state}, {"ERRTXT", errtxt.left(250)}, {"WAITTO", ""}}, Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);
 }
@@ -77,7 +83,13 @@ int RQVSCARDQ::CloseRecorded(const QString& reqnum, const QString& recnum, const
                              const QString& cardat)
 {
     Query q(Handling::None);
-    q.update(QVSCARDQ, {{"STATE", "D"}, {"RECNUM", recnum}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"ERRTXT", ""}},
+    q.update(QVSCARDQ,
+             {{"STATE", "D"},
+              {"RECNUM", recnum},
+              {"CARDAP", cardap},
+              {"CARDAT", cardat},
+              {"ERRTXT", ""},
+              {"WAITTO", ""}},
              Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);

@@ -15,12 +15,15 @@
 // cancel of that approval is being sent (written before it goes out; its outcome
 // not known), "D" recorded on the receipt, "N" not approved, "C" cancelled at the
 // terminal, "S" settled by a clerk without a record. "R", "A" and "X" are open.
-// ERRTXT: why the record failed.
+// ERRTXT: why the record failed. WAITTO ("YYYYMMDD HHMMSS"): while the request is
+// "R", until when the desk that sent it waits for the terminal's answer (the
+// terminal's time-out); emptied as soon as it stops waiting, answered or not.
 // clang-format off
 #define QVSCARDQ_COLUMNS(X)                                                                                    \
     X(REQNUM, T12) X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2)     \
     X(RECDAT, T8) X(RECNUM, T10) X(CARTYP, T10) X(AMOUNT, N) X(PAYDAT, T8) X(ORDDAT, T8) X(CARDNO, T100)      \
-    X(CARDYM, T10) X(CARDHB, T10) X(STATE, T1) X(CARDAP, T20) X(CARDAT, T20) X(REPLY, L) X(ERRTXT, T500)
+    X(CARDYM, T10) X(CARDHB, T10) X(STATE, T1) X(CARDAP, T20) X(CARDAT, T20) X(REPLY, L) X(ERRTXT, T500)      \
+    X(WAITTO, T15)
 // clang-format on
 QVS_DECLARE_TABLE(QVSCARDQ, QVSCARDQ_COLUMNS);
 
@@ -31,7 +34,8 @@ public:
     QVS_FIELD(PATNME);
     QVS_FIELD(URQNUM);  // ListOpenWithClaims only: the claim numbers of the request's visit
     QVS_FIELD(CRQNUM);
-    // The request under the next REQNUM, STATE "R"; REQNUM is set. CARDNO is stored masked.
+    // The request under the next REQNUM, STATE "R" (WAITTO as given); REQNUM is set.
+    // CARDNO is stored masked.
     int Insert(Row& row);
     // With ENTDAT.
     int SelectByKey(const QString& REQNUM);
@@ -46,7 +50,8 @@ public:
                           const QString& ERRTXT);
     // Closes the request with its outcome ("D", "N", "C", "S"), or keeps it open
     // with why its record failed (STATE unchanged when `STATE` is empty, or set
-    // back to "A" when the cancel was not made).
+    // back to "A" when the cancel was not made). MarkApproved, MarkCancelSending,
+    // Close and CloseRecorded end the wait (WAITTO emptied).
     int Close(const QString& REQNUM, const QString& STATE, const QString& ERRTXT = {});
     // Closes the request as recorded on the receipt ("D") with the receipt's number
     // and the approval number and date-time it was recorded with.

@@ -27,15 +27,6 @@ std::optional<double> Number(const QString& text)
 
 namespace {
 
-// The fees 7 and 71 taken as other codes: a code no group of the split names.
-std::vector<desk::BillingLine> feeSevenAsOther(std::vector<desk::BillingLine> lines)
-{
-    for (desk::BillingLine& l : lines)
-        if (l.code == QLatin1String("OY007") || l.code == QLatin1String("OY0071"))
-            l.code.clear();
-    return lines;
-}
-
 Shares withSecondRoundFee(desk::ChargeShares s, const QString& exmseq, bool countedItem)
 {
     if (exmseq == QLatin1String("2") && countedItem)
@@ -53,7 +44,7 @@ qint64 roundWhole(double v)
 Shares HeaderShares(const std::vector<desk::BillingLine>& lines, const QString& exmseq, double discountRate,
                     bool countedItem)
 {
-    return withSecondRoundFee(desk::SplitCharges(feeSevenAsOther(lines), exmseq, discountRate, false), exmseq,
+    return withSecondRoundFee(desk::SplitChargesOralAsOrdinary(lines, exmseq, discountRate, false), exmseq,
                               countedItem);
 }
 
@@ -69,7 +60,7 @@ std::optional<Shares> SecondConversion(const std::vector<desk::BillingLine>& lin
                                        const QString& custyp, bool countedItem, qint64 storedCSTAMT)
 {
     Shares s = withSecondRoundFee(
-        desk::SplitCharges(feeSevenAsOther(lines), exmseq, 0, custyp == QLatin1String("Y")), exmseq, countedItem);
+        desk::SplitChargesOralAsOrdinary(lines, exmseq, 0, custyp == QLatin1String("Y")), exmseq, countedItem);
     if (s.insurer <= 0)
         return std::nullopt;
     if (storedCSTAMT != s.workplace)

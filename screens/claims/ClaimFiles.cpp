@@ -3,10 +3,12 @@
 #include "platform/core/Config.h"
 #include "platform/core/SafeFile.h"
 #include "platform/text/Cp949.h"
+#include "records/claims/RIMREQUET.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace insclaim {
 
@@ -83,6 +85,52 @@ WriteResult setAsideClaimFiles(const QString& insFolder, const QString& backFold
             ++*moved;
     }
     return {true, {}, {}};
+}
+
+bool isClaimFileName(const QString& name)
+{
+    // institution _ year digit "01" letter _ kind _ unit date _ unit serial
+    static const QRegularExpression shape(QStringLiteral("^[^_/\\\\]+_[0-9]01[TX]_[0-9]{4}_[0-9]{6}_[0-9]{2}$"));
+    return shape.match(name).hasMatch();
+}
+
+WriteResult setAsideFilesOfNoCurrentClaim(const ClaimFolders& folders, qvs::FileSetAside& aside, int* moved)
+{
+    if (moved)
+        *moved = 0;
+    QStringList names;
+    for (const QString& name : QDir(folders.submission).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (isClaimFileName(name))
+            names << name;
+    if (names.isEmpty())
+        return {true, {}, {}};
+    RIMREQUET current;
+    current.ListCurrentFileNames();
+    QSet<QString> named;
+    for (const QString& n : current.FILENM.list())
+        named.insert(n.trimmed());
+    QStringList gone;
+    for (const QString& name : names)
+        if (!named.contains(name))
+            gone << name;
+    return setAsideClaimFiles(folders.submission, folders.backup, gone, aside, moved);
+}
+
+WriteResult setAsideFilesOfNoCurrentClaim(const ClaimFolders& folders, int* moved)
+{
+    qvs::FileSetAside aside;
+    const WriteResult r = setAsideFilesOfNoCurrentClaim(folders, aside, moved);
+    if (r.ok)
+        aside.keep();
+    return r;
+}
+
+QString filesOfNoCurrentClaimText(int count)
+{
+    return QStringLiteral("다른 곳에서 취소되었거나 다른 이름으로 다시 만든 청구의 공단파일 %1개를 InsFiles, BackFiles 안의 %2 "
+                          "폴더로 옮겼습니다.")
+        .arg(count)
+        .arg(kSetAsideFolder);
 }
 
 WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, const QString& name,

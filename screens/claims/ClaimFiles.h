@@ -2,6 +2,7 @@
 // The claim files of a claim unit: the name, and the two identical copies in the
 // submission folder "InsFiles" and the backup folder "BackFiles" of the data
 // folder, in code page 949 with CRLF after every line.
+#include "screens/claims/ClaimFolders.h"
 #include "screens/claims/ClaimRules.h"
 
 #include <QString>
@@ -46,9 +47,6 @@ struct WriteResult {
 WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, const QString& name,
                            const QStringList& lines, qvs::FilePlacement* placement = nullptr);
 
-// The folders under the data folder.
-QString submissionFolder();
-QString backupFolder();
 
 // The folder, in each of the two, that the files of cancelled claims and units
 // (and a unit's file written again under another name) are moved into: the
@@ -64,5 +62,18 @@ WriteResult setAsideClaimFiles(const QString& insFolder, const QString& backFold
                                qvs::FileSetAside& aside, int* moved = nullptr);
 // The status line after a cancel moved the files of `count` names aside.
 QString filesSetAsideText(int count);
+
+// Whether a file name has the shape claimFileName gives.
+bool isClaimFileName(const QString& name);
+// The claim files of the submission folder that no current unit names (its
+// claim or unit cancelled, or its file written again under another name, at
+// another workstation): both copies moved into the set-aside folders through
+// `aside`, `moved` (set to 0 first) counting them. Files of any other name are not touched. A
+// failure names the file; what was moved before it goes back with `aside`.
+WriteResult setAsideFilesOfNoCurrentClaim(const ClaimFolders& folders, qvs::FileSetAside& aside, int* moved);
+// The same on its own, kept at once: what the claim screens do when they open.
+WriteResult setAsideFilesOfNoCurrentClaim(const ClaimFolders& folders = {}, int* moved = nullptr);
+// The status line after such files of `count` names were moved aside.
+QString filesOfNoCurrentClaimText(int count);
 
 }  // namespace insclaim

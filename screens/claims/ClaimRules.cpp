@@ -236,7 +236,7 @@ std::optional<QString> StaleClaim(const Family& family, const QString& reqnum, c
     return kit::ListChangedRefusal(changes, nothingDone);
 }
 
-Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen)
+Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen, const ClaimFolders& folders)
 {
     const QString number = reqnum.trimmed();
     if (number.isEmpty())
@@ -267,7 +267,7 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
         RIMREQUET().Cancel(family.group, number, {});
     }
     qvs::FileSetAside aside;
-    if (const WriteResult moved = setAsideClaimFiles(submissionFolder(), backupFolder(), files, aside, &o.filesSetAside);
+    if (const WriteResult moved = setAsideClaimFiles(folders.submission, folders.backup, files, aside, &o.filesSetAside);
         !moved.ok) {
         o.visits = 0;
         o.filesSetAside = 0;

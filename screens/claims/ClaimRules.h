@@ -4,6 +4,7 @@
 // Each creation and each cancel is one transaction: a failure leaves no visit
 // stamped with a number that has no claim row, and no half-cancelled claim.
 #include "app/kit/VisitSeen.h"
+#include "screens/claims/ClaimFolders.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,7 +128,8 @@ std::optional<QString> StaleClaim(const Family& family, const QString& reqnum, c
 // changed since `seen` is refused (`stale`), nothing written; so is one with a
 // unit the daily closing closed (claims::ClosedUnitRefusal), and one whose
 // files cannot be moved (naming the file).
-Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen = {});
+Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen& seen = {},
+                    const ClaimFolders& folders = {});
 
 // A text of digits only (an optional leading "-"); blanks around are allowed.
 bool isWholeNumber(const QString& text);

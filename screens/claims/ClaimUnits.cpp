@@ -383,7 +383,8 @@ QString unitCancelQuestion(const QString& urqnum)
     return urqnum + QStringLiteral(" : 청구 자료를 취소하시겠습니까?");
 }
 
-Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen)
+Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen,
+                   const ClaimFolders& folders)
 {
     Outcome o;
     const QString number = reqnum.trimmed(), unit = urqnum.trimmed();
@@ -428,7 +429,7 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
     o.total = orZero(sums.URQAMT.text());
     RIMREQUMT().UpdateAmounts(family.group, number, orZero(sums.INSAMT.text()), o.total, orZero(sums.PATNUM.text()));
     qvs::FileSetAside aside;
-    if (const WriteResult moved = setAsideClaimFiles(submissionFolder(), backupFolder(), files, aside, &o.filesSetAside);
+    if (const WriteResult moved = setAsideClaimFiles(folders.submission, folders.backup, files, aside, &o.filesSetAside);
         !moved.ok) {
         o.visits = 0;
         o.filesSetAside = 0;
@@ -482,7 +483,7 @@ namespace {
 // place are taken back (older ones restored) unless the stamps commit. With
 // `seen` the claim is held and compared first, and planned under the hold.
 FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, const ClaimSeen* seen,
-                   const QString& businessYear)
+                   const QString& businessYear, const ClaimFolders& folders)
 {
     FileRun run;
     db::TransactionScope tx;
@@ -498,11 +499,19 @@ FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, c
         run.message = plan.message;
         return run;
     }
-    const QString ins = submissionFolder(), back = backupFolder();
-    qvs::FilePlacement placed;
+    const QString ins = folders.submission, back = folders.backup;
     // A unit's file of another name (the year, the claim type or the institution
-    // changed) would be sent beside the new one: it is set aside.
+    // changed) would be sent beside the new one: it is set aside. So is any file
+    // here of a claim cancelled or written anew at another workstation. Declared
+    // first, the moves go back only after the files put in place are taken back.
     qvs::FileSetAside aside;
+    qvs::FilePlacement placed;
+    if (const WriteResult swept = setAsideFilesOfNoCurrentClaim(folders, aside, &run.setAside); !swept.ok) {
+        run.message = swept.message + QStringLiteral("\n\n만든 공단파일은 없습니다.");
+        run.detail = swept.detail;
+        run.setAside = 0;
+        return run;
+    }
     for (const UnitFile& f : plan.files) {
         WriteResult w = writeClaimFile(ins, back, f.name, f.lines, &placed);
         if (w.ok && !f.previous.isEmpty() && f.previous != f.name)
@@ -511,6 +520,7 @@ FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, c
             run.message = w.message;
             run.detail = w.detail;
             run.written = 0;
+            run.setAside = 0;
             return run;
         }
         RIMREQUOT().UpdateFileName(family.group, claim.reqnum, f.urqnum, f.name);
@@ -525,15 +535,16 @@ FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, c
 
 }  // namespace
 
-FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan)
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan,
+                        const ClaimFolders& folders)
 {
-    return writeFiles(family, claim, plan, nullptr, {});
+    return writeFiles(family, claim, plan, nullptr, {}, folders);
 }
 
 FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear,
-                        const ClaimSeen& seen)
+                        const ClaimSeen& seen, const ClaimFolders& folders)
 {
-    return writeFiles(family, claim, {}, &seen, businessYear);
+    return writeFiles(family, claim, {}, &seen, businessYear, folders);
 }
 
 QString filesDoneQuestion(Kind kind)

@@ -76,7 +76,8 @@ QString unitCancelQuestion(const QString& urqnum);
 // The claim's visits are held, then the claim, and a claim changed since `seen`
 // is refused (`stale`), nothing written; so is one with a tax invoice, read on
 // the held claim, and a unit the daily closing closed (claims::ClosedUnitRefusal).
-Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen = {});
+Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen = {},
+                   const ClaimFolders& folders = {});
 
 // The claim file of one unit.
 struct UnitFile {
@@ -100,18 +101,22 @@ struct FileRun {
     QString message;  // the file that could not be written, and why
     QString detail;   // the system's error
     int written = 0;
+    int setAside = 0;  // files of no current claim moved aside first (setAsideFilesOfNoCurrentClaim)
 };
 // Writes each unit's two copies whole and stores its name, in one transaction:
 // the run stops at the first failure with no unit's file changed and no name
 // stored (files already put in place are taken back, older ones restored). A
 // unit's file written before under another name is moved into the set-aside
-// folders with it.
-FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan);
-// The files of the claim as the tab showed it: the claim held, compared with
-// `seen` (a unit built, cancelled or given its file elsewhere since refuses the
-// run, `stale`, nothing written), then planned and written as above.
+// folders with it, and so, before any is written, is every file of the
+// submission folder that no current unit names (setAsideFilesOfNoCurrentClaim).
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan,
+                        const ClaimFolders& folders = {});
+// The files of the claim as the tab showed it: the claim held (a cancel at that
+// moment waits, or is found), compared with `seen` (a claim cancelled, a unit
+// built, cancelled or given its file elsewhere since refuses the run, `stale`,
+// nothing written), then planned and written as above.
 FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear,
-                        const ClaimSeen& seen);
+                        const ClaimSeen& seen, const ClaimFolders& folders = {});
 
 // Asked when the files are written (before the statement's question).
 QString filesDoneQuestion(Kind kind);

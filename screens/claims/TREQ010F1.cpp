@@ -7,6 +7,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
@@ -122,6 +123,8 @@ TREQ010F1::TREQ010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ010F1)
         billing::MarkActiveTab(ui->PageControl1);
         ui->rg_reqtyp->setVisible(tab == 0);
     });
+    kit::WholeWonOnly(ui->ne_reqamt, QStringLiteral("청구금액"));
+    kit::WholeWonOnly(ui->ne_perval, QStringLiteral("할인금액"));
     ui->ne_reqamt->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(ui->ne_reqamt), static_cast<QWidget*>(ui->pn_viwtyp)})
         w->hide();
@@ -322,9 +325,12 @@ void TREQ010F1::writeBackEditor()
 {
     if (editorRow_ < 1 || editorRow_ > int(examinees_.size()))
         return;
-    const qint64 v = fmt::RoundWon(ui->ne_reqamt->Value());
-    examinees_[size_t(editorRow_ - 1)].claimedAmount = v;
-    ui->AdvStringGrid2->setCells(EcClaimed, editorRow_, fmt::Money(v));
+    // The field keeps whole won only; a text that is none leaves the row's amount.
+    const std::optional<qint64> v = kit::TypedWon(ui->ne_reqamt);
+    if (!v)
+        return;
+    examinees_[size_t(editorRow_ - 1)].claimedAmount = *v;
+    ui->AdvStringGrid2->setCells(EcClaimed, editorRow_, fmt::Money(*v));
 }
 
 void TREQ010F1::hideEditor()
@@ -387,7 +393,10 @@ void TREQ010F1::bbt_jugallClick()
         return;
     }
     const bool fixed = ui->cbx_acptyp->isChecked();
-    const qint64 discount = fmt::RoundWon(ui->ne_perval->Value());
+    const std::optional<qint64> typed = kit::TakeWon(ui->ne_perval, QStringLiteral("할인금액"));
+    if (!typed)
+        return;
+    const qint64 discount = *typed;
     if (fixed && discount <= 0) {
         qvs::showMessage(this, kApplyNoAmountMessage);
         ui->ne_perval->setFocus();
@@ -540,6 +549,7 @@ void TREQ010F1::bbt_printClick()
     report::Output out;
     out.preview = ui->cbx_prntyp->isChecked();
     out.parent = this;
+    out.jobName = QStringLiteral("검진내역서");
     const report::OutputResult r = out.run(doc);
     if (!r.message().isEmpty())
         qvs::showMessage(this, r.message());

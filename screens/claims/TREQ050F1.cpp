@@ -6,6 +6,7 @@
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Masks.h"
@@ -140,6 +141,8 @@ TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
             bbt_SelectClick();
     });
     ui->AdvStringGrid3->viewport()->installEventFilter(this);
+    kit::WholeWonOnly(ui->ne_reqamt, QStringLiteral("청구금액"));
+    kit::WholeWonOnly(ui->ne_taxam2, QStringLiteral("실청구금액"));
     ui->ne_reqamt->installEventFilter(this);
     ui->ne_reqamt->hide();
     kit::SetMask(ui->me_sendat, kit::Mask::Date);
@@ -441,19 +444,15 @@ void TREQ050F1::bbt_insertClick()
     if (!qvs::askWarning(this, QStringLiteral("전표생성을 진행하시겠습니까?")))
         return;
     const QString custnm = w->CUSTNM;
+    const QString taxdat = ui->dtp_taxdat->date().toString(QStringLiteral("yyyyMMdd"));
     RIMREQTMT invoice;
-    try {
-        kit::BusyCursor busy;
-        invoice.IssueFromClaims(ui->dtp_taxdat->date().toString(QStringLiteral("yyyyMMdd")), QStringLiteral("2"),
-                                from(), to(), w->CUSTCD, w->SAUPNO, listedClaims(claims_.selected));
-    } catch (const ClaimsChangedSinceListed& e) {
-        refuse(e.message());
-        return;
-    } catch (const db::DbError& e) {
-        // The refusal above is a database error too: this save keeps its own catch.
-        const qvs::FailureText f =
-            qvs::failureText(e, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."));
-        qvs::showError(this, f.text, f.details);
+    const auto issue = [&] {
+        invoice.IssueFromClaims(taxdat, QStringLiteral("2"), from(), to(), w->CUSTCD, w->SAUPNO,
+                                listedClaims(claims_.selected));
+    };
+    // A refusal (the claims changed since listed) and a failure both list the tab again.
+    if (!kit::WriteOrTell(
+            this, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."), issue)) {
         relistTab();
         return;
     }
@@ -548,12 +547,12 @@ void TREQ050F1::closeAmountEditor(bool save)
 {
     if (!ui->ne_reqamt->isVisible())
         return;
-    const qint64 amount = fmt::RoundWon(ui->ne_reqamt->Value());
+    const std::optional<qint64> amount = kit::TypedWon(ui->ne_reqamt);
     ui->ne_reqamt->hide();
     ui->ne_reqamt->setValue(0);
     const int i = req050Current(ui->AdvStringGrid3, claims_.invoices);
-    if (save && i >= 0)
-        saveTaxAmount(i, amount);
+    if (save && i >= 0 && amount)
+        saveTaxAmount(i, *amount);
 }
 
 void TREQ050F1::bbt_taxsavClick()
@@ -590,7 +589,10 @@ void TREQ050F1::bbt_insert2Click()
     if (!qvs::askWarning(this, QStringLiteral("전표생성을 진행하시겠습니까?")))
         return;
     const InvoiceRow v = issued_[size_t(i)];
-    qint64 amount = fmt::RoundWon(ui->ne_taxam2->Value());
+    const std::optional<qint64> typed = kit::TakeWon(ui->ne_taxam2, QStringLiteral("실청구금액"));
+    if (!typed)
+        return;
+    qint64 amount = *typed;
     if (req050Radio(ui->rg_taxtp2) == 0)
         amount = -qAbs(amount);
     claims::InvoiceWrite made;
@@ -700,9 +702,9 @@ void TREQ050F1::bbt_printClick()
     out.parent = this;
     bool printed = false;
     QStringList problems;
-    // The PDF the preview offers is named after the paper, as the other papers are.
+    // The preview's title, the printer's job and the PDF the preview offers are named after the paper.
     const auto run = [&](const QString& name) {
-        out.paper = name == u"QuickRep1" ? QStringLiteral("세금계산서") : QStringLiteral("검진내역서");
+        out.jobName = out.paper = name == u"QuickRep1" ? QStringLiteral("세금계산서") : QStringLiteral("검진내역서");
         const report::OutputResult r = out.run(report::layout(form->report(name)));
         printed = printed || r.reachedPrinter();
         if (!r.message().isEmpty())

@@ -8,6 +8,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/kit/Institution.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
@@ -87,9 +88,15 @@ QString req060Typed(const QLineEdit* e)
     return t.trimmed();
 }
 
-QString req060Won(TNumEdit* e)
+QString req060Won(const TNumEdit* e)
 {
-    return e->text().trimmed().isEmpty() ? QStringLiteral("0") : QString::number(fmt::RoundWon(e->Value()));
+    return QString::number(kit::TypedWon(e).value_or(0));
+}
+
+// A count of examinees is no money: the field's number, rounded.
+QString req060Count(TNumEdit* e)
+{
+    return QString::number(fmt::RoundWon(e->Value()));
 }
 
 int req060Radio(QWidget* box)
@@ -132,6 +139,16 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    for (auto [field, caption] : {std::pair{ui->ne_susamt, "수수료"}, std::pair{ui->ne_redamt, "공단환수"},
+                                  std::pair{ui->ne_recam6, "수납금액"}, std::pair{ui->ne_recam7, "수납금액"}})
+        kit::WholeWonOnly(field, QString::fromUtf8(caption));
+    // The program fills these: what the row holds, and 입 금 액 from the fee and the recovery typed.
+    for (TNumEdit* e : {ui->ne_pkgamt, ui->ne_recamt, ui->ne_misamt}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    ui->ne_misamt->setToolTip(QStringLiteral("입 금 액은 매출금액 − 수납금액 − 공단환수 − 수 수 료입니다. "
+                                             "수 수 료나 공단환수를 입력하면 다시 계산됩니다."));
     kit::PrepareListGrid(ui->AdvStringGrid1, req060Ledger,
                          {36, 80, 90, 160, 170, 80, 80, 80, 140, 200, 90, 70, 70, 70, 80, 80, 80, 80, 80, 70, 70},
                          LedgerColumns);
@@ -224,7 +241,7 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
         if (filling_)
             return;
         ui->ne_susamt->setValue(double(req060::feeOfMethod(kit::ComboCode(ui->cbx_rcptyp),
-                                                           fmt::RoundWon(ui->ne_susam2->Value()))));
+                                                           kit::TypedWon(ui->ne_susam2).value_or(0))));
         recomputeAmount();
     });
     for (TNumEdit* e : {ui->ne_susamt, ui->ne_redamt})
@@ -414,6 +431,11 @@ void TREQ060F1::fillWriteLedger()
     f.sort = ui->pn_sortcd->text();
     f.direction = ui->pn_sortyp->text();
     StringGrid* g = ui->AdvStringGrid1;
+    // The row chosen stays chosen where it is listed again: a save after the query
+    // deposits on the invoice the clerk had in the panel.
+    std::optional<req060::LedgerRow> chosen;
+    if (const req060::LedgerRow* r = ledgerRow())
+        chosen = *r;
     ClearGridKeepRowCount(g);
     g->setCells(LgName, 0, QStringLiteral("사업장명(0)"));
     for (QLabel* p : {ui->pn_misamt, ui->pn_recamt, ui->pn_vatamt, ui->pn_redamt})
@@ -445,7 +467,16 @@ void TREQ060F1::fillWriteLedger()
     ui->pn_recamt->setText(fmt::Money(ledger_.RECAMT));
     ui->pn_vatamt->setText(fmt::Money(ledger_.VATAMT));
     ui->pn_redamt->setText(fmt::Money(ledger_.REDAMT));
-    if (g->currentRow() < 1 || g->currentRow() > n)
+    int at = 0;
+    for (int i = 0; chosen && i < n && at == 0; ++i) {
+        const req060::LedgerRow& r = ledger_.rows[i];
+        if (r.TAXTYP == chosen->TAXTYP && r.REQKND == chosen->REQKND && r.TAXDAT == chosen->TAXDAT &&
+            r.TAXNUM == chosen->TAXNUM)
+            at = i + 1;
+    }
+    if (at > 0)
+        g->setCurrentCell(at, 0);
+    else if (g->currentRow() < 1 || g->currentRow() > n)
         g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
@@ -463,8 +494,8 @@ void TREQ060F1::recomputeAmount()
     const req060::LedgerRow* r = ledgerRow();
     if (!r)
         return;
-    ui->ne_misamt->setValue(double(req060::amountNow(r->MISAMT, fmt::RoundWon(ui->ne_susamt->Value()),
-                                                     fmt::RoundWon(ui->ne_redamt->Value()))));
+    ui->ne_misamt->setValue(double(req060::amountNow(r->MISAMT, kit::TypedWon(ui->ne_susamt).value_or(0),
+                                                     kit::TypedWon(ui->ne_redamt).value_or(0))));
 }
 
 void TREQ060F1::AdvStringGrid1Click()
@@ -788,7 +819,7 @@ req060::UnitEntry TREQ060F1::unitEntry(bool small) const
     e.REQKND = small ? QStringLiteral("A") : QStringLiteral("C");
     e.day = small ? req060Ymd(qvs::today()) : req060Ymd(ui->dtp_reqdt6->date());
     e.RECDAT = req060Typed(small ? ui->me_recdt7 : ui->me_recdt6);
-    e.REQCNT = req060Won(small ? ui->ne_reqcn7 : ui->ne_reqcn6);
+    e.REQCNT = req060Count(small ? ui->ne_reqcn7 : ui->ne_reqcn6);
     e.RECAMT = req060Won(small ? ui->ne_recam7 : ui->ne_recam6);
     e.FILENM = (small ? ui->ed_remak7 : ui->ed_filnm6)->text().trimmed();
     if (small) {

@@ -224,9 +224,9 @@ inline const QString kBadClosingDate = QStringLiteral("폐업일자가 올바른
 inline const QString kBadAmount = QStringLiteral("금액을 바르게 입력하여 주세요.");
 inline const QString kBadCount = QStringLiteral("청구인원을 바르게 입력하여 주세요.");
 inline const QString kExceeds =
-    QStringLiteral("입금액, 수수료, 공단환수의 합이 미수금액보다 많습니다.\n\n금액을 확인하여 주세요!!!");
+    QStringLiteral("입금액, 수수료, 공단환수의 합이 미수금액보다 많습니다.\r\n\r\n금액을 확인하여 주세요!!!");
 inline const QString kBillGone =
-    QStringLiteral("전표 또는 청구 자료가 없거나 취소되었습니다.\n\n다시 조회하여 주세요!!!");
+    QStringLiteral("전표 또는 청구 자료가 없거나 취소되었습니다.\r\n\r\n다시 조회하여 주세요!!!");
 inline const QString kCancelQuestion = QStringLiteral("자료를 취소하시겠습니까?");
 inline const QString kNoPatient = QStringLiteral("수진자정보가 없습니다.");
 

@@ -61,10 +61,7 @@ TREQ080F1::TREQ080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ080F1)
         ui->dtp_FromDate->setDate(first);
         ui->dtp_ToDate->setDate(QDate(first.year(), 12, 31));
     });
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TREQ080F1::PageControl1Change);
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
@@ -137,6 +134,7 @@ void TREQ080F1::bbt_SelectClick()
         qvs::showError(this, {}, e);
         return;
     } catch (const db::DbError& e) {
+        // A read: the tab's list.
         qvs::showError(this, {}, e);
         return;
     }

@@ -153,6 +153,7 @@ void TREQ100F1::bbt_SelectClick()
     } catch (const trx::BadValue& e) {
         qvs::showError(this, {}, e);
     } catch (const db::DbError& e) {
+        // A read: the summary by industry.
         qvs::showError(this, {}, e);
     }
 }
@@ -246,6 +247,7 @@ void TREQ100F1::AdvStringGrid2Click()
         kit::BusyCursor busy;
         listed_ = req100::LoadWorkplaceList(filter(), groups_.value(row - 1));
     } catch (const db::DbError& e) {
+        // A read: the group's workplaces.
         qvs::showError(this, {}, e);
         return;
     }

@@ -245,6 +245,20 @@ void TREQ110F1::showEvent(QShowEvent* e)
     ui->PageControl1->setCurrentIndex(0);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
+    setAsideStaleFiles();
+}
+
+void TREQ110F1::setAsideStaleFiles()
+{
+    WriteResult r{true, {}, {}};
+    int moved = 0;
+    if (!kit::WriteOrTell(this, QStringLiteral("취소된 청구의 공단파일을 정리하지 못했습니다. 옮긴 파일은 없습니다."),
+                          [&] { r = insclaim::setAsideFilesOfNoCurrentClaim({}, &moved); }))
+        return;
+    if (!r.ok)
+        qvs::showMessage(this, r.message + QStringLiteral("\n\n옮긴 파일은 없습니다."), r.detail);
+    else if (moved > 0)
+        ui->StatusBar1->showMessage(filesOfNoCurrentClaimText(moved));
 }
 
 void TREQ110F1::keyPressEvent(QKeyEvent* e)
@@ -454,6 +468,7 @@ void TREQ110F1::relistDoctor()
 void TREQ110F1::relistClaims(QString reqnum)
 {
     bbt_SelectClick();
+    setAsideStaleFiles();
     for (size_t i = 0; i < claims_.size(); ++i)
         if (claims_[i].reqnum == reqnum) {
             ui->AdvStringGrid3->setCurrentCell(int(i) + 1, 0);
@@ -770,7 +785,10 @@ void TREQ110F1::bbt_savinsClick()
         qvs::showMessage(this, run.message, run.detail);
         return;
     }
-    ui->StatusBar1->showMessage(QString::number(run.written) + QStringLiteral(" 건의 공단파일이 생성 되었습니다."));
+    QString status = QString::number(run.written) + QStringLiteral(" 건의 공단파일이 생성 되었습니다.");
+    if (run.setAside > 0)
+        status += u' ' + filesOfNoCurrentClaimText(run.setAside);
+    ui->StatusBar1->showMessage(status);
     if (qvs::askWarning(this, filesDoneQuestion(family_.kind)))
         bbt_printClick();
 }

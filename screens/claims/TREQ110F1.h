@@ -91,6 +91,9 @@ private:
     void relistClaims(QString reqnum);
     // The first tab read again with the doctor row of the listed visits chosen, when it is still listed.
     void relistDoctor();
+    // The files of this workstation's InsFiles that no current claim names set
+    // aside, the status saying how many.
+    void setAsideStaleFiles();
 
     std::unique_ptr<Ui::TREQ110F1> ui;
     const insclaim::Family& family_;

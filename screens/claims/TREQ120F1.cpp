@@ -371,6 +371,7 @@ void TREQ120F1::bbt_SelectClick()
     } catch (const trx::BadValue& e) {
         qvs::showError(this, {}, e);
     } catch (const db::DbError& e) {
+        // A read: the tabs' lists.
         qvs::showError(this, {}, e);
     }
 }

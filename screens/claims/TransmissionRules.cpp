@@ -1,18 +1,14 @@
 #include "screens/claims/TransmissionRules.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 
 #include <QDate>
+
 #include <QRegularExpression>
 
 namespace trx {
 
 namespace {
-
-QString trxWithCommas(long long n)
-{
-    const QString digits = QString::number(n < 0 ? -n : n);
-    return (n < 0 ? QStringLiteral("-") : QString()) + AddThousandsCommas(digits);
-}
 
 QDate trxStoredDate(const QString& ymd, const QString& what, const QString& row)
 {
@@ -102,16 +98,16 @@ ClaimAmountCells ClaimAmounts(const QString& exmamt, const QString& pkgamt, cons
 {
     const long long exam = WholeNumber(exmamt, QStringLiteral("1차검진 진찰금액"), row);
     const long long tests = WholeNumber(pkgamt, QStringLiteral("1차검진 검사금액"), row);
-    ClaimAmountCells out{trxWithCommas(exam), trxWithCommas(tests), {}, {}, {}};
+    ClaimAmountCells out{fmt::Money(exam), fmt::Money(tests), {}, {}, {}};
     long long total = exam + tests;
     if (!orddt2.trimmed().isEmpty()) {
         const long long exam2 = WholeNumber(exmam2, QStringLiteral("2차검진 진찰금액"), row);
         const long long tests2 = WholeNumber(pkgam2, QStringLiteral("2차검진 검사금액"), row);
-        out.exam2 = trxWithCommas(exam2);
-        out.tests2 = trxWithCommas(tests2);
+        out.exam2 = fmt::Money(exam2);
+        out.tests2 = fmt::Money(tests2);
         total += exam2 + tests2;
     }
-    out.total = trxWithCommas(total);
+    out.total = fmt::Money(total);
     return out;
 }
 

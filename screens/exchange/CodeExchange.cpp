@@ -307,6 +307,7 @@ void codexInsertOrSay(const CodexRun& r, const char* copy, Insert insert)
     try {
         insert();
     } catch (const db::DbError&) {
+        // The run's status line, then on to the group's undoing.
         r.tell(QStringLiteral("ERROR1 : 자료가 처리되지 않았습니다. - ") + QLatin1String(copy));
         throw;
     }

@@ -159,7 +159,7 @@ void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString
     const QString what = date + (result.changed > 0 ? done : nothing);
     const bool failed = !result.stoppedAt.isEmpty() || !result.unsent.isEmpty();
     if (!result.changes.isEmpty() || !result.openDays.isEmpty() || !result.laterClosed.isEmpty() ||
-        result.unlisted > 0)
+        result.unlisted > 0 || !result.closedDeposits.isEmpty())
         qvs::showMessage(parent, result.Message());
     else if (failed)
         qvs::showError(parent, result.Message(), result.details);
@@ -214,8 +214,7 @@ TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TCLO010F1::PageControl1Change);
     for (QButtonGroup* g : {typ_, mag_, seltyp_})
         connect(g, &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     kit::WholeWonOnly(ui->ne_recamt, QStringLiteral("입금총액"));
     connect(ui->ne_recamt, &QLineEdit::textEdited, this, &TCLO010F1::ne_recamtChange);
     connect(ui->ne_recamt, &QLineEdit::returnPressed, this, &TCLO010F1::ne_recamtChange);

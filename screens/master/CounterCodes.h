@@ -10,9 +10,9 @@
 namespace ctrcode {
 
 // A counter row whose last number is not a whole number: no code is issued.
-class CounterError : public db::DbError {
+class CounterError : public db::Refusal {
 public:
-    using DbError::DbError;
+    using Refusal::Refusal;
 };
 
 // prefix + the number zero-padded to four digits (five and more are not cut).

@@ -5,7 +5,9 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/db/Errors.h"
 #include "records/master/RIMOCODMT.h"
+#include "screens/master/CounterCodes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -205,6 +207,20 @@ void BindEntryOrder(const QList<QLineEdit*>& order)
 QString WrittenText(const QString& subject, bool inserted)
 {
     return subject + (inserted ? QStringLiteral(" 자료가 저장 되었습니다.") : QStringLiteral(" 자료가 수정 되었습니다."));
+}
+
+std::optional<qint64> ProposeOrTell(QWidget* screen, const QString& counter)
+{
+    try {
+        return ctrcode::Proposed(counter);
+    } catch (const db::Refusal& e) {
+        // The counter's refusal: no code proposed, told in its words.
+        qvs::showMessage(screen, e.message());
+    } catch (const db::DbError& e) {
+        // A read: the counter that proposes the code.
+        qvs::showError(screen, {}, e);
+    }
+    return std::nullopt;
 }
 
 void TellCodeTaken(QWidget* parent, const QString& asked, const QString& saved)

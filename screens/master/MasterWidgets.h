@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -71,6 +72,9 @@ QString WrittenText(const QString& subject, bool inserted);
 // When a new code was asked for and the save took another one (the asked code was
 // taken meanwhile): asked + " 코드는 이미 쓰였습니다. " + saved + " 코드로 저장했습니다.".
 void TellCodeTaken(QWidget* parent, const QString& asked, const QString& saved);
+// The number a new-code button shows (ctrcode::Proposed); none when the counter
+// refused it (told in its words) or could not be read (told as a failed read).
+std::optional<qint64> ProposeOrTell(QWidget* screen, const QString& counter);
 // A new code proposed by its counter: the counter's `fault` told (false), else
 // the number in `counter`, the code in `code` and the typing in `name`, its
 // text selected (true).

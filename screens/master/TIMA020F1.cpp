@@ -1,5 +1,6 @@
 #include "screens/master/TIMA020F1.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
@@ -91,9 +92,9 @@ QString ima020Yes(const QButtonGroup* g)
     return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-QString ima020Amount(TNumEdit* e)
+QString ima020Amount(const TNumEdit* e)
 {
-    return QString::number(fmt::RoundWon(e->Value()));
+    return QString::number(kit::TypedWon(e).value_or(0));
 }
 
 bool ima020Empty(const StringGrid* grid)
@@ -177,9 +178,11 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
     ui->rg_seltyp->setVisible(false);
     ui->rg_usetp2->setVisible(false);
     ui->pn_prngrp->setVisible(false);
-    for (TNumEdit* e : {ui->ne_natamt, ui->ne_exmamt, ui->ne_insamt}) {
+    for (auto [e, caption] : {std::pair{ui->ne_natamt, "국고금액"}, std::pair{ui->ne_exmamt, "검사금액"},
+                              std::pair{ui->ne_insamt, "공단금액"}}) {
         e->setDisplayFormat(QStringLiteral("###,##0"));
         e->setValue(0);
+        kit::WholeWonOnly(e, QString::fromUtf8(caption));
     }
     kit::ResetListGrid(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()), true);
     kit::ResetListGrid(ui->AdvStringGrid2, ima020GroupHeader, GrpColumns, true);
@@ -393,8 +396,8 @@ void TIMA020F1::listItems()
         const QVSITEMTRow it = r.row(i);
         items_.push_back(it);
         const QString cells[] = {QString::number(i + 1), r.PRNNME[i], it.EXMCOD, it.EXMNMK, ima020Circle(it.EMGTYP),
-                                 AddThousandsCommas(it.EXMAMT), AddThousandsCommas(it.INSAMT),
-                                 AddThousandsCommas(it.NATAMT), it.MALELP, it.MALEHP, it.FELELP, it.FELEHP,
+                                 fmt::Money(it.EXMAMT), fmt::Money(it.INSAMT),
+                                 fmt::Money(it.NATAMT), it.MALELP, it.MALEHP, it.FELELP, it.FELEHP,
                                  ima020ResultName(it.RSLTYP), it.RSTUNT, it.INSCOD, ima020Circle(it.ADDTYP),
                                  ima020Circle(it.REQTYP), ima020Circle(it.CHATYP), ima020Circle(it.EXMTYP),
                                  ima020Circle(it.FLMTYP)};
@@ -672,8 +675,8 @@ void TIMA020F1::TreeView1Click()
     static const char aligns[] = "ccllrrcccccccccc";
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        const QString cells[] = {QString::number(i + 1), r.EXMCOD[i], r.EXMNMK[i], AddThousandsCommas(r.EXMAMT[i]),
-                                 AddThousandsCommas(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
+        const QString cells[] = {QString::number(i + 1), r.EXMCOD[i], r.EXMNMK[i], fmt::Money(r.EXMAMT[i]),
+                                 fmt::Money(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
                                  ima020ResultName(r.RSLTYP[i]), r.RSTUNT[i], r.INSCOD[i], ima020Circle(r.ADDTYP[i]),
                                  ima020Circle(r.REQTYP[i]), ima020Circle(r.EXMTYP[i]), ima020Circle(r.USETYP[i])};
         for (int c = GrpNumber; c < GrpShown; ++c)
@@ -927,8 +930,8 @@ void TIMA020F1::fillRoomGrid(bool chosen, int n, const RIMOCODET& r)
     for (int i = 0; i < n; ++i) {
         const QStringList cells = {r.EXMCOD[i],
                                    r.EXMNME[i],
-                                   AddThousandsCommas(r.EXMAMT[i]),
-                                   AddThousandsCommas(r.INSAMT[i]),
+                                   fmt::Money(r.EXMAMT[i]),
+                                   fmt::Money(r.INSAMT[i]),
                                    r.MALELP[i],
                                    r.MALEHP[i],
                                    r.FELELP[i],

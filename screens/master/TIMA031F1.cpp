@@ -3,6 +3,7 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
 #include "platform/core/Today.h"
@@ -602,9 +603,9 @@ void TIMA031F1::bbt_insertClick()
                     .PKGCOD = code,
                     .PKGNME = name,
                     .PKGNM2 = shortName.isEmpty() ? name : shortName,
-                    .PKGAMT = QString::number(fmt::RoundWon(ui->ne_pkamt2->Value())),
-                    .CSTAMT = QString::number(fmt::RoundWon(ui->ne_csamt2->Value())),
-                    .INSAMT = QString::number(fmt::RoundWon(ui->ne_inamt2->Value())),
+                    .PKGAMT = QString::number(kit::TypedWon(ui->ne_pkamt2).value_or(0)),
+                    .CSTAMT = QString::number(kit::TypedWon(ui->ne_csamt2).value_or(0)),
+                    .INSAMT = QString::number(kit::TypedWon(ui->ne_inamt2).value_or(0)),
                     .PKGTYP = QStringList{"A", "M", "F"}.value(pkgtyp_->checkedId(), QStringLiteral("A")),
                     .REQTYP = QStringLiteral("N"),
                     .ORDTYP = QString::number(std::max(0, ordtp1_->checkedId())),
@@ -674,6 +675,7 @@ void TIMA031F1::bbt_conver2Click()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text(), e.detail());
     } catch (const db::DbError& e) {
+        // A read: the package tables written out as script files.
         qvs::showError(this, {}, e);
     }
 }

@@ -455,6 +455,7 @@ void TIMA060F1::bbt_new1Click()
     try {
         code = ima060::ProposedCode();
     } catch (const db::DbError& e) {
+        // A read: the next workplace code proposed.
         qvs::showError(this, {}, e);
         return;
     }

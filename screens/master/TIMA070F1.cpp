@@ -4,6 +4,7 @@
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "app/kit/WonEdit.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA070F1.h"
 
@@ -52,30 +53,19 @@ const QString ima070Removed = QStringLiteral(" 자료가 삭제되었습니다."
 const QString ima070Workplaces = QStringLiteral("사업장명(");
 const QString ima070Kinds = QStringLiteral("검진종류(");
 
-// A number as text: whole numbers without a fraction.
-QString ima070Number(double v)
-{
-    return v == std::floor(v) && std::fabs(v) < 1e15 ? QString::number(v, 'f', 0) : QString::number(v, 'g', 15);
-}
-
-// A stored amount as the plain cells hold it.
+// A stored amount as the plain cells hold it; a text that is no whole won as it is.
 QString ima070Plain(const QString& text)
 {
-    const std::optional<double> v = ima070::ParseAmount(text);
-    return v ? ima070Number(*v) : text.trimmed();
+    const std::optional<qint64> v = ima070::ParseAmount(text);
+    return v ? QString::number(*v) : text.trimmed();
 }
 
-// An amount of the chosen packages as the lists show it: a whole one with
-// thousands separators, a fraction as it is (so a save writes what was typed).
-QString ima070Shown(double v)
-{
-    return v == std::floor(v) && std::fabs(v) < 1e15 ? fmt::Money(qint64(v)) : QString::number(v, 'g', 15);
-}
-
+// An amount of the chosen packages as the lists show it, with thousands
+// separators; a text that is no whole won as it is.
 QString ima070Shown(const QString& text)
 {
-    const std::optional<double> v = ima070::ParseAmount(text);
-    return v ? ima070Shown(*v) : text.trimmed();
+    const std::optional<qint64> v = ima070::ParseAmount(text);
+    return v ? fmt::Money(*v) : text.trimmed();
 }
 
 // An amount as the lists show it: whole, with thousands separators.
@@ -119,6 +109,9 @@ int ima070FindRow(const StringGrid* g, int col, const QString& code, int from)
 TIMA070F1::TIMA070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA070F1)
 {
     ui->setupUi(this);
+    for (auto [field, caption] : {std::pair{ui->ne_pkgamt, "묶음금액"}, std::pair{ui->ne_cstamt, "사업장금액"},
+                                  std::pair{ui->ne_insamt, "공단금액"}, std::pair{ui->ne_cadamt, "회사부담"}})
+        kit::WholeWonOnly(field, QString::fromUtf8(caption));
     kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMCCODMT, {ui->ed_dtlcod, ui->ed_dtlnme});
     setAttribute(Qt::WA_DeleteOnClose);
@@ -414,7 +407,7 @@ bool TIMA070F1::eventFilter(QObject* watched, QEvent* e)
             ed_insamtExit();
         // An amount edit would read a text that is no number as 0: keep the
         // text, so the save names it instead of storing 0.
-        else if (qobject_cast<TNumEdit*>(watched) && !ima070::ParseAmount(static_cast<TNumEdit*>(watched)->text()))
+        else if (qobject_cast<TNumEdit*>(watched) && !kit::TypedWon(static_cast<TNumEdit*>(watched)))
             return true;
     }
     if (type == QEvent::KeyPress && qobject_cast<TNumEdit*>(watched)) {
@@ -425,9 +418,9 @@ bool TIMA070F1::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-bool TIMA070F1::AmountRefused(const QLineEdit* edit)
+bool TIMA070F1::AmountRefused(const TNumEdit* edit)
 {
-    if (ima070::ParseAmount(edit->text()))
+    if (kit::TypedWon(edit))
         return false;
     qvs::showMessage(this, ima070NotNumber(edit->text()));
     return true;
@@ -713,19 +706,23 @@ bool TIMA070F1::CommitAmounts(bool corporation)
     if (committing_ || editRow_ < 1 || editRow_ >= g->rowCount())
         return false;
     const QString pkgText = ui->ed_pkgamt->text().trimmed(), insText = ui->ed_insamt->text().trimmed();
-    const std::optional<double> pkg = ima070::ParseAmount(pkgText), ins = ima070::ParseAmount(insText);
+    const std::optional<qint64> pkg = ima070::ParseAmount(pkgText), ins = ima070::ParseAmount(insText);
     if (!pkg || !ins) {
         // The cells keep their values.
         committing_ = true;
-        qvs::showMessage(this, ima070NotNumber(pkg ? insText : pkgText));
+        const QString& refused = pkg ? insText : pkgText;
+        // A fraction of a won is a number, but no amount the clerk may type.
+        qvs::showMessage(this, fmt::Amount(refused) ? fmt::NotWholeWonWords(pkg ? QStringLiteral("공단금액")
+                                                                               : QStringLiteral("묶음금액"))
+                                                    : ima070NotNumber(refused));
         committing_ = false;
         return false;
     }
     if (corporation)
-        g->setCells(ConInsAmount, editRow_, ima070Shown(*ins));
+        g->setCells(ConInsAmount, editRow_, fmt::Money(*ins));
     else
-        g->setCells(ConAmount, editRow_, ima070Shown(*pkg));
-    g->setCells(ConCompanyAmount, editRow_, ima070Shown(*pkg - *ins));
+        g->setCells(ConAmount, editRow_, fmt::Money(*pkg));
+    g->setCells(ConCompanyAmount, editRow_, fmt::Money(*pkg - *ins));
     return true;
 }
 
@@ -866,9 +863,9 @@ void TIMA070F1::AdvStringGrid6Click()
     const QString cust = cell(ui->AdvStringGrid5, ListCode), group = cell(groups, GroupKey);
     ui->ed_dtlcod->setText(group);
     ui->ed_dtlnme->setText(cell(groups, GroupName));
-    ui->ne_pkgamt->setValue(ima070::ParseAmount(cell(groups, GroupAmountValue)).value_or(0));
-    ui->ne_cstamt->setValue(ima070::ParseAmount(cell(groups, GroupCompanyValue)).value_or(0));
-    ui->ne_insamt->setValue(ima070::ParseAmount(cell(groups, GroupInsValue)).value_or(0));
+    ui->ne_pkgamt->setValue(double(fmt::Whole(cell(groups, GroupAmountValue))));
+    ui->ne_cstamt->setValue(double(fmt::Whole(cell(groups, GroupCompanyValue))));
+    ui->ne_insamt->setValue(double(fmt::Whole(cell(groups, GroupInsValue))));
 
     kit::BusyCursor busy;
     const ima070::GroupAmounts computed = ima070::ReadGroupAmounts(cust, group, year());
@@ -917,7 +914,7 @@ void TIMA070F1::bbt_newcodClick()
 
 void TIMA070F1::ne_cstamtEnter()
 {
-    ui->ne_insamt->setValue(ui->ne_pkgamt->Value() - ui->ne_cstamt->Value());
+    ui->ne_insamt->setValue(double(kit::TypedWon(ui->ne_pkgamt).value_or(0) - kit::TypedWon(ui->ne_cstamt).value_or(0)));
     ui->ne_insamt->setFocus();
     ui->ne_insamt->selectAll();
 }
@@ -926,15 +923,15 @@ void TIMA070F1::ne_insamtEnter()
 {
     if (AmountRefused(ui->ne_pkgamt) || AmountRefused(ui->ne_insamt))
         return;
-    ui->ne_cstamt->setValue(ui->ne_pkgamt->Value() - ui->ne_insamt->Value());
+    ui->ne_cstamt->setValue(double(*kit::TypedWon(ui->ne_pkgamt) - *kit::TypedWon(ui->ne_insamt)));
     SaveGroup();
 }
 
 void TIMA070F1::pn_grpviwDblClick()
 {
-    const double total = ima070::ParseAmount(ui->pn_pkgamt->text()).value_or(0);
-    ui->ne_pkgamt->setValue(std::round(total));
-    ui->ne_cstamt->setValue(std::round(total));
+    const qint64 total = fmt::Whole(ui->pn_pkgamt->text());
+    ui->ne_pkgamt->setValue(double(total));
+    ui->ne_cstamt->setValue(double(total));
 }
 
 void TIMA070F1::SaveGroup()
@@ -956,7 +953,7 @@ void TIMA070F1::SaveGroup()
     }
     if (AmountRefused(ui->ne_pkgamt) || AmountRefused(ui->ne_cstamt))
         return;
-    const qint64 pkg = fmt::RoundWon(ui->ne_pkgamt->Value()), cst = fmt::RoundWon(ui->ne_cstamt->Value());
+    const qint64 pkg = kit::TypedWon(ui->ne_pkgamt).value_or(0), cst = kit::TypedWon(ui->ne_cstamt).value_or(0);
     const QString proposed =
         ui->pn_newcod->text().isEmpty() ? QString() : ima070::GroupCode(ui->pn_newcod->text().toLongLong());
     ima070::SavedGroup saved;
@@ -1035,19 +1032,19 @@ void TIMA070F1::AdvStringGrid13Click()
     if (cell(ui->AdvStringGrid10, ListName).isEmpty())
         return;
     const QString cust = cell(ui->AdvStringGrid10, ListCode), kind = cell(ui->AdvStringGrid13, ListCode);
-    ui->ne_cadamt->setValue(ima070::ParseAmount(cell(ui->AdvStringGrid13, ListAmountValue)).value_or(0));
+    ui->ne_cadamt->setValue(double(fmt::Whole(cell(ui->AdvStringGrid13, ListAmountValue))));
     mst::PairedGrids* pair = ui->pair_extras;
     kit::BusyCursor busy;
     RIMCITEMT items;
     const int m = items.ListItems(year(), cust, kind, {});
     pair->setRows(PairSide::Chosen, m);
-    double sum = 0;
+    qint64 sum = 0;
     for (int i = 0; i < m; ++i) {
         pair->chosen()->setRow(i + 1, {items.EXMNME[i], ima070Money(items.EXMAMT[i])}, ExtraName);
         pair->chosen()->setCells(ExtraCode, i + 1, items.EXMCOD[i]);
-        sum += ima070::ParseAmount(items.EXMAMT[i]).value_or(0);
+        sum += fmt::Whole(items.EXMAMT[i]);
     }
-    ui->pn_cadamt->setText(ima070Money(fmt::RoundWon(sum)));
+    ui->pn_cadamt->setText(ima070Money(sum));
     RIMCITEMT free;
     const int n = free.ListSelectableItems(year(), cust, kind, {});
     pair->setRows(PairSide::Choosable, n);
@@ -1064,7 +1061,7 @@ void TIMA070F1::ne_cadamtEnter()
     const QString kind = cell(kinds, ListCode);
     if (cell(ui->AdvStringGrid10, ListName).isEmpty() || kind.isEmpty() || AmountRefused(ui->ne_cadamt))
         return;
-    const qint64 amount = fmt::RoundWon(ui->ne_cadamt->Value());
+    const qint64 amount = kit::TypedWon(ui->ne_cadamt).value_or(0);
     bool inserted = false;
     if (!kit::WriteOrTell(this, QStringLiteral("추가금액을 저장하지 못했습니다."), [&] {
             inserted = ima070::StoreYearlyAmount(year(), cell(ui->AdvStringGrid10, ListCode), kind, amount);

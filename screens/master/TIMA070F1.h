@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QLineEdit;
+class TNumEdit;
 class StringGrid;
 
 namespace Ui {
@@ -113,7 +114,7 @@ private:
     void SaveGroup();
     void DeleteGroup();
     void LoadExtraKinds(bool withAmounts);
-    bool AmountRefused(const QLineEdit* edit);
+    bool AmountRefused(const TNumEdit* edit);
 
     QString year() const;
     QString cell(const StringGrid* g, int col) const;

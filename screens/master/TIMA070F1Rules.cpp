@@ -8,6 +8,7 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMPAKCDT.h"
 #include "records/master/RIMPAKCMT.h"
+#include "screens/reception/ChargeSplit.h"
 
 #include <cmath>
 
@@ -19,74 +20,32 @@ const QString ima070Groups = QStringLiteral("PKG");
 const QString ima070Counter = QStringLiteral("PK1");
 const QString ima070CounterKey = QStringLiteral("1");
 
-bool ima070IsOneOf(const QString& code, std::initializer_list<const char*> set)
+// A discount rate is no amount: its fraction counts ("12.5" percent). None is 0.
+double ima070Rate(const QString& text)
 {
-    for (const char* s : set)
-        if (code == QLatin1String(s))
-            return true;
-    return false;
-}
-
-// The amount text a writer converts: "," left out, "0" for none.
-QString ima070AmountText(const QString& typed)
-{
-    const QString t = ReplaceChar(typed.trimmed(), QStringLiteral(","), QString());
-    return t.isEmpty() || t == u"-" || t == u"." ? QStringLiteral("0") : t;
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
 }
 
 }  // namespace
 
-std::optional<double> ParseAmount(const QString& text)
+std::optional<qint64> ParseAmount(const QString& text)
 {
-    QString t = ReplaceChar(text, QStringLiteral(","), QString()).trimmed();
-    if (t.isEmpty() || t == u"-" || t == u".")
-        return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    const QString t = text.trimmed();
+    if (t == u"-" || t == u".")
+        return qint64(0);
+    return fmt::Amount(t, fmt::Fraction::Refuse);
 }
 
 GroupAmounts ComputeGroupAmounts(const QList<ClassSum>& sums, double discountRate)
 {
-    qint64 A = 0, C = 0, E = 0, S = 0, I = 0;
-    int k = 0;
-    for (const ClassSum& row : sums) {
-        const QString code = row.code.trimmed();
-        const qint64 company = fmt::Whole(row.companyAmount), corporation = fmt::Whole(row.corporationAmount);
-        if (ima070IsOneOf(code, {"OY001", "Y0008", "Y1009"})) {
-            A += corporation;
-        } else if (ima070IsOneOf(code, {"OY211", "Y1008"})) {
-            C += company;
-            ++k;
-        } else if (ima070IsOneOf(code, {"OY0004", "Y1011"})) {
-            E += company;
-            ++k;
-        } else {
-            S += company;
-            I += corporation;
-        }
-    }
-    if (A > 0 && C > 0) {
-        S += C - A;
-        I += A;
-    } else if (A > 0) {
-        I += A;
-    } else if (C > 0) {
-        S += C;
-    }
-    // The second screening counts once: with both kinds of it present the
-    // company price of the second is left out.
-    if (k <= 1)
-        S += E;
-    double company = double(S);
-    if (discountRate > 0)
-        company = RoundHalfUp(0, company * (100 - discountRate) / 100);
-    GroupAmounts out;
-    out.company = qint64(RoundHalfUp(-1, company));
-    out.corporation = qint64(RoundHalfUp(-1, double(I)));
-    return out;
+    std::vector<desk::BillingLine> lines;
+    lines.reserve(size_t(sums.size()));
+    for (const ClassSum& row : sums)
+        lines.push_back({row.code.trimmed(), fmt::Whole(row.companyAmount), fmt::Whole(row.corporationAmount)});
+    const desk::ChargeShares s = desk::SplitChargesOralAsOrdinary(lines, QStringLiteral("1"), discountRate, false);
+    return {s.workplace, s.insurance};
 }
 
 GroupAmounts ReadGroupAmounts(const QString& custcd, const QString& grpcod, const QString& examyy)
@@ -94,7 +53,7 @@ GroupAmounts ReadGroupAmounts(const QString& custcd, const QString& grpcod, cons
     double rate = 0;
     RIMCUSTMT w;
     if (w.SelectByKey(custcd, QStringLiteral("1")) > 0)
-        rate = ParseAmount(w.DISRAT.text()).value_or(0);
+        rate = ima070Rate(w.DISRAT.text());
     RIMPAKCDT r;
     const int n = r.SumGroupItemAmounts(custcd, grpcod, QStringLiteral("1"), examyy);
     QList<ClassSum> sums;
@@ -124,9 +83,9 @@ StoredAmounts StoreContractAmounts(const QString& custcd, const QString& exmknd,
                             .STADAT = row.STADAT,
                             .ENDDAT = QStringLiteral("99999999"),
                             .PKGNME = row.PKGNME,
-                            .PKGAMT = ima070AmountText(row.PKGAMT),
-                            .CSTAMT = ima070AmountText(row.CSTAMT),
-                            .INSAMT = ima070AmountText(row.INSAMT),
+                            .PKGAMT = QString::number(*ParseAmount(row.PKGAMT)),
+                            .CSTAMT = QString::number(*ParseAmount(row.CSTAMT)),
+                            .INSAMT = QString::number(*ParseAmount(row.INSAMT)),
                             .PKGTYP = row.PKGTYP,
                             .USETYP = QStringLiteral("Y")});
         out.written << row.PKGCOD + u' ' + row.PKGNME + QStringLiteral(" 수정가 등록되었습니다.");

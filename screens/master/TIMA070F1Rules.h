@@ -10,9 +10,10 @@
 
 namespace ima070 {
 
-// An amount as typed: blanks and "," left out; empty, "-" or "." alone are 0.
-// No value when the text is no number.
-std::optional<double> ParseAmount(const QString& text);
+// An amount typed or stored on this screen, read by the one reader (fmt::Amount)
+// in whole won: a fraction is no amount here, nor a text that is no number;
+// empty, and "-" or "." alone on the way to a number, are 0.
+std::optional<qint64> ParseAmount(const QString& text);
 
 // One row of the group's item sums: the class code with its company and
 // corporation sums.
@@ -29,7 +30,9 @@ struct GroupAmounts {
 };
 
 // The price of a group from its class sums and the workplace's discount rate
-// (a percentage of the company amount); both amounts rounded to whole tens.
+// (a percentage of the company amount); both amounts rounded to whole tens. The
+// desk's split of a first-round visit with the oral pair as ordinary items
+// (desk::SplitChargesOralAsOrdinary), the workplace taking no corporation share.
 GroupAmounts ComputeGroupAmounts(const QList<ClassSum>& sums, double discountRate);
 // The same from the database: the workplace's rate and the group's item sums
 // of the year (round-one items).

@@ -408,14 +408,11 @@ void TIMA120F1::bbt_newcd1Click()
     ui->ed_quetxt->clear();
     ui->pn_newcd1->clear();
     ui->bbt_delete->setEnabled(false);
-    try {
-        const qint64 n = ctrcode::Proposed(ima120::QuestionCodes().counter);
-        ui->pn_newcd1->setText(QString::number(n));
-        ui->ed_quecod->setText(ctrcode::Code(ima120::QuestionCodes().prefix, n));
-    } catch (const db::DbError& e) {
-        qvs::showError(this, {}, e);
+    const std::optional<qint64> n = mst::ProposeOrTell(this, ima120::QuestionCodes().counter);
+    if (!n)
         return;
-    }
+    ui->pn_newcd1->setText(QString::number(*n));
+    ui->ed_quecod->setText(ctrcode::Code(ima120::QuestionCodes().prefix, *n));
     ui->ed_quetxt->setFocus();
 }
 
@@ -426,14 +423,11 @@ void TIMA120F1::bbt_newcd2Click()
     ui->ed_dtlnm2->clear();
     ui->pn_newcd2->clear();
     ui->bbt_delete->setEnabled(false);
-    try {
-        const qint64 n = ctrcode::Proposed(ima120::OrganCodes().counter);
-        ui->pn_newcd2->setText(QString::number(n));
-        ui->ed_dtlcd2->setText(ctrcode::Code(ima120::OrganCodes().prefix, n));
-    } catch (const db::DbError& e) {
-        qvs::showError(this, {}, e);
+    const std::optional<qint64> n = mst::ProposeOrTell(this, ima120::OrganCodes().counter);
+    if (!n)
         return;
-    }
+    ui->pn_newcd2->setText(QString::number(*n));
+    ui->ed_dtlcd2->setText(ctrcode::Code(ima120::OrganCodes().prefix, *n));
     ui->ed_dtlnm2->setFocus();
 }
 
@@ -475,18 +469,8 @@ void TIMA120F1::bbt_insertClick()
     const bool newCode =
         !proposal->text().isEmpty() && code == ctrcode::Code(kind.prefix, proposal->text().toLongLong());
     ima120::SavedCode saved;
-    try {
-        kit::BusyCursor busy;
-        saved = ima120::SaveCode(kind, row, newCode);
-    } catch (const ctrcode::CounterError& e) {
-        // The counter's refusal is told in its own words, without the save's lead.
-        qvs::showError(this, {}, e);
+    if (!kit::SaveOrTell(this, QStringLiteral("자료를"), [&] { saved = ima120::SaveCode(kind, row, newCode); }))
         return;
-    } catch (const db::DbError& e) {
-        // The counter's refusal above is a database error too: this save keeps its own catch.
-        qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다."), e);
-        return;
-    }
     bbt_SelectClick();
     StringGrid* list = tab == 0 ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
     mst::ShowRow(list, {{tab == 0 ? int(QueCode) : int(ParentCode), saved.code}}, [this, tab] {
@@ -550,6 +534,7 @@ void TIMA120F1::bbt_conver2Click()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text(), e.detail());
     } catch (const db::DbError& e) {
+        // A read: the table written out as a script file.
         qvs::showError(this, {}, e);
     }
 }

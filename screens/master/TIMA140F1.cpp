@@ -313,6 +313,7 @@ void TIMA140F1::bbt_converClick()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text(), e.detail());
     } catch (const db::DbError& e) {
+        // A read: the table written out as a script file.
         qvs::showError(this, {}, e);
     }
 }

@@ -208,15 +208,12 @@ void TIMA150F1::bbt_newcodClick()
     ui->bbt_delete->setEnabled(false);
     ui->pn_newcod->clear();
     const ima150::StudentGroup& group = ima150::Groups()[tab()];
-    try {
-        const qint64 n = ctrcode::Proposed(group.counter);
-        ui->pn_newcod->setText(QString::number(n));
-        newcodTab_ = tab();
-        ui->ed_dtlcod->setText(ctrcode::Code(group.prefix, n));
-    } catch (const db::DbError& e) {
-        qvs::showError(this, {}, e);
+    const std::optional<qint64> n = mst::ProposeOrTell(this, group.counter);
+    if (!n)
         return;
-    }
+    ui->pn_newcod->setText(QString::number(*n));
+    newcodTab_ = tab();
+    ui->ed_dtlcod->setText(ctrcode::Code(group.prefix, *n));
     ui->ed_dtlnme->setFocus();
     ui->ed_dtlnme->selectAll();
 }
@@ -247,18 +244,9 @@ void TIMA150F1::bbt_insertClick()
     const bool newCode =
         !kept.isEmpty() && newcodTab_ == t && row.DTLCOD == ctrcode::Code(group.prefix, kept.toLongLong());
     ima150::SavedBand saved;
-    try {
-        kit::BusyCursor busy;
-        saved = ima150::SaveBand(group, row, newCode);
-    } catch (const ctrcode::CounterError& e) {
-        // The counter's refusal is told in its own words, without the save's lead.
-        qvs::showError(this, {}, e);
+    if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."),
+                          [&] { saved = ima150::SaveBand(group, row, newCode); }))
         return;
-    } catch (const db::DbError& e) {
-        // The counter's refusal above is a database error too: this save keeps its own catch.
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다."), e);
-        return;
-    }
     if (newCode)
         ui->pn_newcod->clear();
     bbt_SelectClick();
@@ -310,6 +298,7 @@ void TIMA150F1::bbt_converClick()
     } catch (const sqlscript::ScriptError& e) {
         qvs::showError(this, e.text(), e.detail());
     } catch (const db::DbError& e) {
+        // A read: the table written out as a script file.
         qvs::showError(this, {}, e);
     }
 }

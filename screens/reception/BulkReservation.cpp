@@ -19,6 +19,7 @@
 #include "records/master/Counters.h"
 #include "records/master/RIMCUSTAT.h"
 #include "records/master/RIMPAKCMT.h"
+#include "screens/reception/ChargeSplit.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
@@ -413,57 +414,13 @@ QString VisitPackageCode(const QStringList& packageTypes, const QString& EXMKND)
 Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& EXMSEQ, const QString& CUSTYP,
                    double DISRAT)
 {
-    const bool second = EXMSEQ == QLatin1String("2");
-    double A = 0, B = 0, B2 = 0, D = 0, F = 0, C = 0, I0 = 0;
-    int counted = 0;
-    for (const rcpt::ChargeGroup& g : groups) {
-        const QString& code = g.code;
-        if (code == u"OY001" || code == u"Y0008" || code == u"Y1009") {
-            A += g.INSAMT;
-            counted += second;
-        } else if (code == u"OY211" || code == u"Y1008") {
-            B += g.EXMAMT;
-            if (second) {
-                B2 += g.EXMAMT;
-                ++counted;
-            }
-        } else if (code == u"OY007") {
-            D += g.INSAMT;
-        } else if (code == u"OY0071") {
-            F += g.EXMAMT;
-        } else if (code == u"OY0004" || code == u"Y1011") {
-        } else {
-            C += g.EXMAMT;
-            I0 += g.INSAMT;
-        }
-    }
-    if (A > 0 && B > 0) {
-        C = counted > 1 ? C + B - B2 : C + B - A;
-        I0 += A;
-    } else if (A > 0) {
-        I0 += A;
-    } else if (B > 0) {
-        C += B;
-    }
-    if (D > 0 && F > 0) {
-        C = C + F - D;
-        I0 += D;
-    } else if (D > 0) {
-        I0 += D;
-    } else if (F > 0) {
-        C += F;
-    }
-    if (CUSTYP == QLatin1String("Y")) {
-        C += I0;
-        I0 = 0;
-    }
-    if (DISRAT > 0)
-        C = RoundHalfUp(0, (100 - DISRAT) * C / 100);
-    Split s;
-    s.C = qint64(RoundHalfUp(-1, C));
-    s.I = qint64(RoundHalfUp(-1, I0));
-    s.PKGAMT = s.C + s.I;
-    return s;
+    std::vector<desk::BillingLine> lines;
+    lines.reserve(groups.size());
+    for (const rcpt::ChargeGroup& g : groups)
+        lines.push_back({g.code, g.EXMAMT, g.INSAMT});
+    const desk::ChargeShares s =
+        desk::SplitChargesWithoutSecondScreening(std::move(lines), EXMSEQ, DISRAT, CUSTYP == QLatin1String("Y"));
+    return {s.workplace, s.insurance, s.package()};
 }
 
 // ---- One employee reserved ----
@@ -538,19 +495,20 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
             const QString status = held.STATUS.text().trimmed();
             // A cancelled reservation is taken up again, as the desk does.
             if (status != QLatin1String("A") && status != QLatin1String("C")) {
-                out.result = Reserved::NotReserved;
+                // Found none by the check: reserved (and received) elsewhere since.
+                out.result = checkedNone ? Reserved::ReservedSince : Reserved::NotReserved;
                 return out;
             }
             stored = true;
         }
         // A round received or judged in the year would be examined and claimed twice.
         for (int i = 0; i < n; ++i) {
-            if (round.STATUS[i] != u"A") {
-                out.result = Reserved::Received;
-                return out;
-            }
             if (checkedNone) {
                 out.result = Reserved::ReservedSince;
+                return out;
+            }
+            if (round.STATUS[i] != u"A") {
+                out.result = Reserved::Received;
                 return out;
             }
         }

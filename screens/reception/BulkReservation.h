@@ -135,7 +135,9 @@ struct Split {
     qint64 I = 0;       // insurance amount INSAMT
     qint64 PKGAMT = 0;  // C + I
 };
-// The visit's amounts from its billing-code sums (rcpt::ChargeGroup).
+// The visit's amounts from its billing-code sums (rcpt::ChargeGroup): the desk's
+// split without the second screening (desk::SplitChargesWithoutSecondScreening),
+// CUSTYP "Y" taking the insurance share.
 Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& EXMSEQ, const QString& CUSTYP,
                    double DISRAT);
 
@@ -165,7 +167,7 @@ struct ReserveOutcome {
 // cancelled one is reserved again; an examinee whose round was received or
 // judged in the contract year gets no visit (Received). With `checkedNone` (the
 // check found the round not reserved) a reservation of the round found now was
-// made elsewhere since; a visit of the key that another workstation inserts
+// made elsewhere since, received there or not; a visit of the key that another workstation inserts
 // while this one writes is theirs too: both write nothing (ReservedSince). A new
 // examinee another workstation registers at that moment writes nothing either
 // and leaves the counter as it was (RegisteredSince: the check, run again, finds him).

@@ -7,6 +7,7 @@
 #include "screens/reception/PaymentPanel.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 
@@ -84,6 +85,9 @@ int CardRequestsDialog::load(const QString& chosen)
         ui->grid->setCurrentCell(-1, -1);
     showRow(row);
     setProperty("Open", int(rows_.size()));
+    // Those a clerk can settle now: a request on its way is its desk's to record.
+    setProperty("ToSettle", int(std::count_if(rows_.begin(), rows_.end(),
+                                              [](const pay::OpenCardRequest& r) { return !r.onItsWay(); })));
     return int(rows_.size());
 }
 
@@ -103,8 +107,8 @@ void CardRequestsDialog::showRow(int row)
     // A kept answer is recorded as the terminal gave it; otherwise the clerk types
     // the approval number from the terminal's slip.
     ui->ed_cardap->setText(r.answerKept() ? r.CARDAP : QString());
-    ui->ed_cardap->setEnabled(!r.answerKept());
-    ui->bbt_record->setEnabled(true);
+    ui->ed_cardap->setEnabled(!r.answerKept() && r.recordAllowed());
+    ui->bbt_record->setEnabled(r.recordAllowed());
     ui->bbt_settle->setEnabled(r.settleAllowed());
 }
 

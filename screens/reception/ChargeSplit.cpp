@@ -1,5 +1,5 @@
 #include "screens/reception/ChargeSplit.h"
-#include "app/common/Utilities.h"
+#include "platform/core/Shares.h"
 #include <initializer_list>
 
 namespace desk {
@@ -67,16 +67,24 @@ ChargeShares SplitCharges(const std::vector<BillingLine>& lines, const QString& 
     }
     if (j <= 1)
         w += double(c);
-    if (workplacePays) {
-        w += i;
-        i = 0;
-    }
-    if (discountRate > 0)
-        w = RoundHalfUp(0, w * (100.0 - discountRate) / 100.0);
-    ChargeShares s;
-    s.workplace = qint64(RoundHalfUp(-1, w));
-    s.insurance = qint64(RoundHalfUp(-1, i));
-    return s;
+    const fmt::Shares s = fmt::DiscountThenTens(w, i, discountRate, workplacePays);
+    return {s.workplace, s.insurer};
+}
+
+ChargeShares SplitChargesOralAsOrdinary(std::vector<BillingLine> lines, const QString& round, double discountRate,
+                                        bool workplacePays)
+{
+    for (BillingLine& l : lines)
+        if (l.code == QLatin1String("OY007") || l.code == QLatin1String("OY0071"))
+            l.code.clear();
+    return SplitCharges(lines, round, discountRate, workplacePays);
+}
+
+ChargeShares SplitChargesWithoutSecondScreening(std::vector<BillingLine> lines, const QString& round,
+                                                double discountRate, bool workplacePays)
+{
+    std::erase_if(lines, [](const BillingLine& l) { return l.code == u"OY0004" || l.code == u"Y1011"; });
+    return SplitCharges(lines, round, discountRate, workplacePays);
 }
 
 }  // namespace desk

@@ -23,8 +23,19 @@ struct ChargeShares {
 };
 
 // round: the visit's EXMSEQ; discountRate: the workplace's DISRAT (0 when the
-// workplace is not found); workplacePays: "사업장부담" / "사부담" chosen.
+// workplace is not found); workplacePays: "사업장부담" / "사부담" chosen. The
+// billing codes are netted here; the shares are settled by fmt::DiscountThenTens.
 ChargeShares SplitCharges(const std::vector<BillingLine>& lines, const QString& round, double discountRate,
                           bool workplacePays);
+// The same split with the oral pair ("OY007", "OY0071") not netted: their lines
+// count as ordinary items, list price to the workplace and insurance amount to
+// the insurer (the claim headers, the workplace package groups, the comparison of
+// a workplace's totals).
+ChargeShares SplitChargesOralAsOrdinary(std::vector<BillingLine> lines, const QString& round, double discountRate,
+                                        bool workplacePays);
+// The same split with the second screening's lines ("OY0004", "Y1011") left out
+// altogether (the bulk reservation's visits).
+ChargeShares SplitChargesWithoutSecondScreening(std::vector<BillingLine> lines, const QString& round,
+                                                double discountRate, bool workplacePays);
 
 }  // namespace desk

@@ -6,63 +6,19 @@
 #include "records/clinical/RIMESTIPT.h"
 #include "records/master/Counters.h"
 #include "records/master/RIMCUSTMT.h"
-#include "screens/reception/PaymentRules.h"
+#include "screens/reception/ChargeSplit.h"
 
 
 namespace fee {
 
 GroupAmounts ComputeGroupAmounts(const std::vector<ItemSum>& sums, double DISRAT)
 {
-    GroupAmounts g;
-    if (sums.empty())
-        return g;
-    qint64 A = 0, C = 0, E = 0, F = 0, H = 0, W = 0, I = 0;
-    int k = 0;
-    for (const ItemSum& s : sums) {
-        const QString& c = s.EXMCOD;
-        if (c == "OY001" || c == "Y0008" || c == "Y1009") {
-            A += s.INSAMT;
-        } else if (c == "OY211" || c == "Y1008") {
-            C += s.EXMAMT;
-            ++k;
-        } else if (c == "OY0004" || c == "Y1011") {
-            E += s.EXMAMT;
-            ++k;
-        } else if (c == "OY007") {
-            F += s.INSAMT;
-        } else if (c == "OY0071") {
-            H += s.EXMAMT;
-        } else {
-            W += s.EXMAMT;
-            I += s.INSAMT;
-        }
-    }
-    if (A > 0 && C > 0) {
-        W += C - A;
-        I += A;
-    } else if (A > 0) {
-        I += A;
-    } else if (C > 0) {
-        W += C;
-    }
-    if (F > 0 && H > 0) {
-        W += H - F;
-        I += F;
-    } else if (F > 0) {
-        I += F;
-    } else if (H > 0) {
-        W += H;
-    }
-    if (k <= 1)
-        W += E;
-    if (DISRAT > 0)
-        W = fmt::RoundWon(double(W) * (100.0 - DISRAT) / 100.0);
-    W = pay::RoundTens(W);
-    I = pay::RoundTens(I);
-    g.CSTAMT = W;
-    g.INSAMT = I;
-    g.PKGAMT = W + I;
-    return g;
+    std::vector<desk::BillingLine> lines;
+    lines.reserve(sums.size());
+    for (const ItemSum& s : sums)
+        lines.push_back({s.EXMCOD, s.EXMAMT, s.INSAMT});
+    const desk::ChargeShares sh = desk::SplitCharges(lines, QStringLiteral("1"), DISRAT, false);
+    return {sh.package(), sh.workplace, sh.insurance};
 }
 
 SheetLines BuildSheetLines(const std::vector<Item>& items)

@@ -16,7 +16,9 @@ struct ItemSum {
 struct GroupAmounts {
     qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0;
 };
-// The workplace's and the insurer's amount per person; DISRAT in percent.
+// The workplace's and the insurer's amount per person; DISRAT in percent. The
+// desk's split of a first-round visit (desk::SplitCharges), the workplace taking
+// no insurer share.
 GroupAmounts ComputeGroupAmounts(const std::vector<ItemSum>& sums, double DISRAT);
 
 // One row of RIMESTIMT.ListItems.

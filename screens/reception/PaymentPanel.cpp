@@ -21,7 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <QStatusBar>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -80,7 +80,10 @@ PaymentPanel::PaymentPanel(QWidget* root)
                           i);
     rcptyp->button(Cash)->setChecked(true);
     casamt->setReadOnly(false);  // the form shown: cash, taken as 현금수납 shows it
-    QObject::connect(rcptyp, &QButtonGroup::idClicked, root, [this](int) { applyForm(); });
+    QObject::connect(rcptyp, &QButtonGroup::idClicked, root, [this](int) {
+        applyForm();
+        tellGiveBack();
+    });
     cadcod->setEnabled(false);
     GuardAmount(recamt, [this] { return fmt::RoundWon(misamt->Value()); });
     GuardAmount(casamt, [this] { return fmt::RoundWon(misamt->Value()); }, QStringLiteral("현금수납"));
@@ -88,6 +91,9 @@ PaymentPanel::PaymentPanel(QWidget* root)
 
 void PaymentPanel::clear()
 {
+    giveBackKey_.reset();
+    if (giveBack_)
+        giveBack_->setToolTip(QString());
     for (TNumEdit* e : {pkgamt, cstamt, insamt, indamt, padamt, cadamt, rptamt, rcpamt, misamt, casamt, caramt, recamt})
         e->setValue(0);
     shown_ = {};
@@ -193,6 +199,29 @@ void PaymentPanel::putIntoForm(qint64 amount)
         caramt->setValue(double(amount));
 }
 
+void PaymentPanel::showGiveBack(QPushButton* cancel, QStatusBar* status, const ReceiptKey& key)
+{
+    giveBack_ = cancel;
+    giveBackStatus_ = status;
+    giveBackKey_ = key;
+    tellGiveBack();
+}
+
+void PaymentPanel::tellGiveBack()
+{
+    if (!giveBackKey_ || !giveBack_)
+        return;
+    const QString day = GiveBackClosedDay(*giveBackKey_, form() == Card);
+    magdat->setText(fmt::Dashed(day));
+    giveBack_->setEnabled(day.isEmpty());
+    // Said, not only greyed, in the words the cancel itself would be refused with.
+    const QString why =
+        day.isEmpty() ? QString() : ClosedMoneyRefusal(day).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
+    giveBack_->setToolTip(why);
+    if (giveBackStatus_ && !why.isEmpty())
+        giveBackStatus_->showMessage(why);
+}
+
 void PaymentPanel::checkAdministrator()
 {
     const QString admin = qvs::administratorId();
@@ -218,7 +247,7 @@ bool PaymentPanel::cashAmountTaken(QWidget* parent) const
     const qint64 balance = fmt::RoundWon(misamt->Value());
     if (form() != Cash || balance < 1)
         return true;
-    const std::optional<QString> refused = AmountRefusal(fmt::RoundWon(casamt->Value()), balance, QStringLiteral("현금수납"));
+    const std::optional<QString> refused = AmountRefusal(kit::TypedWon(casamt).value_or(0), balance, QStringLiteral("현금수납"));
     if (!refused)
         return true;
     qvs::showMessage(parent, *refused);
@@ -259,7 +288,7 @@ CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visi
         ev.PADAMT = fmt::RoundWon(padamt->Value());
         // What the form's panel shows, never more than the balance; the rest stays owed.
         const qint64 balance = std::max<qint64>(0, fmt::RoundWon(misamt->Value()));
-        const qint64 shown = qint64(form() == Cash ? casamt->Value() : caramt->Value());
+        const qint64 shown = form() == Cash ? kit::TypedWon(casamt).value_or(0) : fmt::RoundWon(caramt->Value());
         const qint64 taken = balance < 1 ? balance : std::clamp<qint64>(shown, 0, balance);
         ev.CASAMT = form() == Cash ? taken : 0;
         ev.CARAMT = form() == Cash ? 0 : taken;
@@ -301,7 +330,7 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
 {
     const bool paying = in.selType == QLatin1String("N");
     if (paying) {
-        if (const std::optional<QString> refused = AmountRefusal(fmt::RoundWon(recamt->Value()), fmt::RoundWon(misamt->Value()))) {
+        if (const std::optional<QString> refused = AmountRefusal(kit::TypedWon(recamt).value_or(0), fmt::RoundWon(misamt->Value()))) {
             qvs::showMessage(parent, *refused);
             recamt->setFocus();
             recamt->selectAll();
@@ -321,7 +350,7 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
     for (const auto& v : values)
         d->setProperty(v[0].toLatin1().constData(), v[1]);
     d->setProperty("PayDate", in.payDate);
-    d->setProperty("Amount", qlonglong(recamt->Value()));
+    d->setProperty("Amount", qlonglong(kit::TypedWon(recamt).value_or(0)));
     if (paying)
         d->setProperty("Owed", qlonglong(misamt->Value()));
     d->setProperty("Seen", in.seen.toMap());
@@ -352,51 +381,7 @@ std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& 
 
 void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& caption)
 {
-    // A pasted fraction passes the key guard below.
-    kit::WholeWonOnly(field, caption);
-    auto dropped = std::make_shared<bool>(false);
-    QObject::connect(field, &TNumEdit::keyPress, field, [field, most, dropped](QChar& key) {
-        if (key.isNull() || key.unicode() < 32)
-            return;
-        if (field->isReadOnly()) {
-            key = QChar();
-            return;
-        }
-        if (!key.isDigit()) {
-            key = QChar();
-            *dropped = true;
-            return;
-        }
-        // The amount the digit would make, the selection replaced by it.
-        const QString t = field->text();
-        int start = field->selectionStart();
-        const int length = start < 0 ? 0 : int(field->selectedText().size());
-        if (start < 0)
-            start = field->cursorPosition();
-        QString digits = t.left(start) + key + t.mid(start + length);
-        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        bool ok = false;
-        const qint64 v = digits.toLongLong(&ok);
-        if (!ok || digits.size() > 12 || v > most()) {
-            key = QChar();
-            *dropped = true;
-        } else if (length >= int(t.size())) {
-            // The whole text typed over: what was refused before is no longer in the field.
-            *dropped = false;
-        }
-    });
-    QObject::connect(field, &QLineEdit::textEdited, field, [dropped](const QString& text) {
-        if (text.trimmed().isEmpty())
-            *dropped = false;
-    });
-    QObject::connect(field, &QLineEdit::editingFinished, field, [field, most, dropped, caption] {
-        if (!*dropped)
-            return;
-        *dropped = false;
-        // What was typed with the refused characters is no amount either: the balance again.
-        field->setValue(double(std::max<qint64>(0, most())));
-        qvs::showMessage(field->window(), payAmountWords(most(), caption));
-    });
+    kit::WholeWonOnly(field, caption, {most, [most, caption] { return payAmountWords(most(), caption); }});
 }
 
 std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event,

@@ -16,6 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QStatusBar;
 class QWidget;
 class TNumEdit;
 
@@ -27,7 +28,8 @@ class PaymentPanel {
 public:
     explicit PaymentPanel(QWidget* root);
 
-    // Every amount panel 0, every card panel and the closing date empty.
+    // Every amount panel 0, every card panel and the closing date empty, the
+    // cancel's why (showGiveBack) gone.
     void clear();
     void showAmounts(const Panels& p);
     // What the receipt shown charges: its package amount and what is added to it.
@@ -89,6 +91,12 @@ public:
     };
     std::optional<CardDialogOutcome> runCardDialog(QWidget* parent, const CardDialogInput& in) const;
 
+    // The cancel of the paid receipt `key` in the form chosen: off while money it
+    // would give back stands closed, saying why (pay::ClosedMoneyRefusal) on the
+    // button and in the status bar, 마감일자 that closing; on otherwise. Told again
+    // when another form is chosen, until clear().
+    void showGiveBack(QPushButton* cancel, QStatusBar* status, const ReceiptKey& key);
+
     // Administrator logins preview instead of printing.
     void checkAdministrator();
     bool preview() const;
@@ -104,14 +112,18 @@ public:
     QButtonGroup* rcptyp;
 
 private:
+    void tellGiveBack();
     Panels shown_;  // the receipt's amounts behind the panels
+    // The paid receipt whose cancel showGiveBack holds, and where it tells why.
+    std::optional<ReceiptKey> giveBackKey_;
+    QPushButton* giveBack_ = nullptr;
+    QStatusBar* giveBackStatus_ = nullptr;
 };
 
-// An amount field of the payment screens takes an amount: digits, at most `most()`
-// won. Any other character typed into it (a card swiped into the wrong field,
-// letters) and a digit that would make it more is dropped; once the typing ends
-// the field is set back to `most()` and the clerk is told what it takes, the field
-// named by its caption.
+// An amount field of the payment screens takes whole won, 1 to `most()`, by the
+// kit's rule of a typed amount (kit::WholeWonOnly): a card swiped into it by
+// mistake, letters or a larger sum leave it empty once the typing ends, and the
+// clerk is told what it takes, the field named by its caption.
 void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& caption = QStringLiteral("결재금액"));
 // Why an amount to take now is refused (none when it is 1 to `most` won).
 std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& caption = QStringLiteral("결재금액"));

@@ -5,6 +5,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMMACAST.h"
 #include "records/exam/RIMMAGAMT.h"
@@ -23,8 +24,6 @@ namespace pay {
 
 const char* const kCancelledReceipt = "취소된 수납 자료는 수납할 수 없습니다.";
 const char* const kMissingReceipt = "수납 자료가 없습니다.";
-const char* const kClosedReceipt =
-    "마감된 수납 자료는 취소할 수 없습니다.\r\n\r\n마감을 취소를 하신 후 수납취소를 하실 수 있습니다.";
 const char* const kCardApprovedReceipt = "카드승인된 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
 const char* const kCardPaidReceipt = "카드로 수납된 금액이 있는 수납 자료입니다. 남은 금액은 현금결제로 수납하십시오.";
 const char* const kNoCardApproval = "취소할 카드승인 자료가 없습니다.";
@@ -340,13 +339,31 @@ std::optional<EventResult> payClosedDay(const QStringList& dates, bool cancel)
 
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
 
-// The latest closing of the money the receipt took (its cash only when cashOnly);
-// empty while all of it moved on open days.
-QString payClosedMoneyDay(const ReceiptKey& k, bool cashOnly)
+// The money lines of the receipt as stored (inside an event: read after its turn,
+// so that a closing committed meanwhile is seen).
+std::vector<MoneyLine> payMoneyLines(const ReceiptKey& k)
 {
     RIMMAGAMT m;
-    const int n = m.ListClosingsOfReceipt(VisitKey::of(k), k.RECDAT, k.RECNUM, cashOnly);
-    return n > 0 ? m.MAGDAT[n - 1].trimmed() : QString();
+    const int n = k.RECNUM.trimmed().isEmpty() ? 0 : m.ListMoneyOfReceipt(VisitKey::of(k), k.RECDAT, k.RECNUM);
+    std::vector<MoneyLine> out;
+    out.reserve(size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        const QString stamp = m.MAGDAT[i].trimmed();
+        out.push_back(
+            {fmt::Whole(m.CASAMT[i]), fmt::Whole(m.CARAMT[i]), stamp.isEmpty() ? m.ORDDT2[i].trimmed() : stamp});
+    }
+    return out;
+}
+
+// The refusal of a give-back while money it would reverse stands closed.
+std::optional<EventResult> payClosedMoney(const ReceiptKey& k, GiveBack what)
+{
+    const QString day = ClosedStandingDay(payMoneyLines(k), what);
+    if (day.isEmpty())
+        return std::nullopt;
+    EventResult res;
+    res.message = ClosedMoneyRefusal(day);
+    return res;
 }
 
 // A card request of the receipt whose outcome is not recorded: the terminal may
@@ -362,6 +379,48 @@ bool payCardRequestOpen(const ReceiptKey& k)
 
 }  // namespace
 
+QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what)
+{
+    // Each form on its own: a cancel reverses all of a form's money, so what stands
+    // is what that form took since its lines last summed to nothing.
+    const auto standing = [&lines](qint64 MoneyLine::*form) {
+        QString latest;
+        qint64 sum = 0;
+        for (const MoneyLine& l : lines) {
+            if (l.*form == 0)
+                continue;
+            sum += l.*form;
+            if (sum == 0)
+                latest.clear();
+            else if (l.closedOn > latest)
+                latest = l.closedOn;
+        }
+        return latest;
+    };
+    const QString cash = what == GiveBack::Card ? QString() : standing(&MoneyLine::cash);
+    const QString card = what == GiveBack::CashOnly ? QString() : standing(&MoneyLine::card);
+    return std::max(cash, card);
+}
+
+QString ClosedMoneyRefusal(const QString& day)
+{
+    return QStringLiteral("%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+                          "일일마감에서 %1 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
+        .arg(fmt::Dashed(day));
+}
+
+QString GiveBackClosedDay(const ReceiptKey& key, bool byCard)
+{
+    if (key.RECNUM.trimmed().isEmpty())
+        return {};
+    RIMRECEMT r;
+    if (r.SelectByKey(VisitKey::of(key), key.RECDAT, key.RECNUM) < 1)
+        return {};
+    const bool approval = HoldsCardApproval(r.RCPTYP.text(), r.CARDNO.text());
+    const GiveBack what = byCard ? GiveBack::Card : approval ? GiveBack::CashOnly : GiveBack::CashAndCard;
+    return ClosedStandingDay(payMoneyLines(key), what);
+}
+
 bool DayClosed(const QString& date)
 {
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
@@ -371,7 +430,7 @@ QString ClosedDayRefusal(const QStringList& dates, bool cancel)
 {
     // Money is dated the day it moves: a closed day refuses what lands on it, and
     // the closing of an earlier day (the visit's) none of a balance taken later. Money
-    // that moved on a closed day is its receipt's closing stamp (kClosedReceipt).
+    // that moved on a closed day is held by its lines (GiveBackClosedDay).
     for (const QString& d : dates)
         if (DayClosed(d))
             return payClosedWords(cancel);
@@ -466,8 +525,6 @@ EventResult RecordCashCancel(const CashEvent& e)
         return payRefusal(kMissingReceipt);
     if (payCardRequestOpen(e.key))
         return payRefusal(kOpenCardRequest);
-    if (!stored.MAGDAT.trimmed().isEmpty())
-        return payRefusal(kClosedReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
     if (const std::optional<EventResult> closed = payClosedDay({e.date}, true))
@@ -478,14 +535,11 @@ EventResult RecordCashCancel(const CashEvent& e)
     if (approval && cash == 0)
         return payRefusal(kCancelByCard);
     // The cancel gives back all the money it reverses: refused while a day that
-    // money moved on stays closed, though the receipt's own closing was cancelled.
-    if (const QString day = payClosedMoneyDay(e.key, approval); !day.isEmpty()) {
-        EventResult res;
-        res.message = QStringLiteral("%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
-                                     "일일마감에서 %1 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
-                          .arg(fmt::Dashed(day));
-        return res;
-    }
+    // money moved on stays closed (the receipt's and the visit's stamps say nothing
+    // of money taken since, nor of money already given back).
+    if (std::optional<EventResult> closed =
+            payClosedMoney(e.key, approval ? GiveBack::CashOnly : GiveBack::CashAndCard))
+        return *closed;
     IMRECEMTRow r = stored;
     r.STATUS = e.STATUS;
     r.INSUNO = e.INSUNO;
@@ -563,8 +617,6 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
 {
     if (e.cancel && !exists)
         return payRefusal(kMissingReceipt);
-    if (e.cancel && !stored.MAGDAT.trimmed().isEmpty())
-        return payRefusal(kClosedReceipt);
     if (!e.cancel && exists && !stored.DELDAT.trimmed().isEmpty())
         return payRefusal(kCancelledReceipt);
     if (std::optional<EventResult> stale = payStale(e.seen, exists, stored))
@@ -575,6 +627,9 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
     if (e.cancel) {
         if (!approval)
             return payRefusal(kNoCardApproval);
+        // The terminal would give back money of a closed day.
+        if (std::optional<EventResult> closed = payClosedMoney(e.key, GiveBack::Card))
+            return closed;
         // The terminal reverses the approval whole: the amount it took, no other.
         if (e.amount != fmt::Whole(stored.CARAMT)) {
             EventResult res;
@@ -805,6 +860,14 @@ QString payRecordedElsewhere(const CardEvent& e, const card::Reply& reply)
            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인하십시오.");
 }
 
+// Until when a desk asking the terminal now waits for its answer, with a few
+// seconds for the writes around the asking.
+QString payWaitTo(int waitMs)
+{
+    const int ms = waitMs > 0 ? waitMs : 3 * card::Terminal::kDefaultTimeoutMs;
+    return qvs::now().addMSecs(ms + 5000).toString(QStringLiteral("yyyyMMdd HHmmss"));
+}
+
 // The card request of an event, as written before the terminal is asked.
 QVSCARDQRow payRequestRow(const CardEvent& e)
 {
@@ -817,6 +880,7 @@ QVSCARDQRow payRequestRow(const CardEvent& e)
     q.CARDNO = e.CARDNO;
     q.CARDYM = e.CARDYM;
     q.CARDHB = e.CARDHB;
+    q.WAITTO = payWaitTo(e.waitMs);
     return q;
 }
 
@@ -1015,9 +1079,34 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     return run;
 }
 
+namespace {
+
+// The request's desk still waits for the terminal's answer: until its WAITTO.
+bool payOnItsWay(const QString& STATE, const QString& WAITTO)
+{
+    return STATE == QLatin1String("R") && WAITTO.trimmed() > qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss"));
+}
+
+QString payClock(const QString& stamp)
+{
+    return stamp.size() >= 15 ? stamp.mid(9, 2) + u':' + stamp.mid(11, 2) + u':' + stamp.mid(13, 2) : stamp;
+}
+
+}  // namespace
+
+QString OnItsWayRefusal(const QString& WAITTO)
+{
+    return QStringLiteral("다른 곳에서 카드 단말기에 보낸 요청으로, 그 단말기의 응답을 기다리는 중입니다. 응답이 오면 "
+                          "보낸 곳에서 수납 자료에 기록됩니다.\r\n\r\n[기록]과 [정리]는 응답을 기다리는 시간(%1까지)이 "
+                          "지난 뒤에 하실 수 있습니다.")
+        .arg(payClock(WAITTO));
+}
+
 QString OpenCardRequest::what() const
 {
     const QString kind = cancel() ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
+    if (onItsWay())
+        return kind + QStringLiteral(" (단말기 응답 기다리는 중)");
     if (cancelSent())
         return kind + QStringLiteral(" (기록 안 됨, 단말기에 취소 보냄, 결과 모름)");
     return approved() ? kind + QStringLiteral(" (단말기 승인, 기록 안 됨)") : kind + QStringLiteral(" (단말기 결과 모름)");
@@ -1025,6 +1114,8 @@ QString OpenCardRequest::what() const
 
 QString OpenCardRequest::note() const
 {
+    if (onItsWay())
+        return OnItsWayRefusal(WAITTO).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
     if (cancel() && approved())
         return QStringLiteral("단말기에서 카드승인이 취소되었으나 수납 자료에 기록되지 않았습니다. "
                               "[기록]을 누르면 취소가 수납 자료에 기록됩니다.");
@@ -1075,6 +1166,8 @@ std::vector<OpenCardRequest> OpenCardRequests()
                 r.CARDAP = kept->CARDAP;
                 r.CARDAT = kept->CARDAT;
             }
+        if (payOnItsWay(r.STATE, q.WAITTO[i]))
+            r.WAITTO = q.WAITTO[i].trimmed();
         out.push_back(r);
     }
     return out;
@@ -1099,6 +1192,13 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
                                     : std::nullopt;
     if (unwritten)
         state = QStringLiteral("A");
+    // Its desk records the terminal's answer: neither a record nor a settle of the
+    // request goes past it (a second cancel of the approval, a closing of its day).
+    if (payOnItsWay(state, q.WAITTO.text())) {
+        EventResult res;
+        res.message = OnItsWayRefusal(q.WAITTO.text());
+        return res;
+    }
     const bool cancel = q.CARTYP.text() == QLatin1String("22");
     if (!record) {
         if (cancel && state == QLatin1String("A"))
@@ -1138,11 +1238,12 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     } else {
         e.reply = card::ParseReply(cp949::encode(q.REPLY.text()), e.cancel);
     }
-    // A closed day takes the record once the receipts' closing is cancelled (the
-    // day or the receipt closed).
+    // A closed day takes the record once its closing is cancelled (the day the
+    // money lands on, or the day of the approval's money a cancel gives back).
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    if (DayClosed(e.date) || DayClosed(e.today) || (exists && !stored.MAGDAT.trimmed().isEmpty()))
+    if (DayClosed(e.date) || DayClosed(e.today) ||
+        (exists && e.cancel && !ClosedStandingDay(payMoneyLines(e.key), GiveBack::Card).isEmpty()))
         return payRefusal("이미 일일마감이 완료 된 수납 자료입니다.\r\n\r\n"
                           "일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후 [기록]하실 수 있습니다.");
     EventResult res = RecordCardEvent(e);

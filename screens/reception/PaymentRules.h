@@ -116,6 +116,9 @@ struct CardEvent {
     QString CARDNO, CARDYM, CARDHB;
     card::Reply reply;
     Seen seen;
+    // How long the terminal may take to answer (card::Terminal::answerWithinMs):
+    // its request is on its way that long, 0 for the default terminal's.
+    int waitMs = 0;
 };
 
 struct EventResult {
@@ -130,12 +133,34 @@ struct EventResult {
 // "A"): no money lands on it until the closing is cancelled.
 bool DayClosed(const QString& date);
 // Why a money event landing on `dates` is refused before anything is asked: a
-// date is closed. A balance owed from a closed day is taken on
-// the day it is paid; money that moved on a closed day is held by its receipt's
-// closing stamp. The reception cancel's words, "수납을" or (cancel) "수납취소를";
-// empty when it may go on. Each event asks again inside its transaction, in turn
+// date is closed. A balance owed from a closed day is taken on the day it is
+// paid; money that moved on a closed day is given back only once that day's
+// closing is cancelled (GiveBackClosedDay). The reception cancel's words, "수납을"
+// or (cancel) "수납취소를"; empty when it may go on. Each event asks again inside its transaction, in turn
 // with the closing.
 QString ClosedDayRefusal(const QStringList& dates, bool cancel);
+
+// A money line of a receipt: its cash and card amounts, and the closing it stands
+// under (its own stamp, or its day's daily closing), empty while its day is open.
+struct MoneyLine {
+    qint64 cash = 0, card = 0;
+    QString closedOn;
+};
+// What a give-back reverses: a cash cancel the cash and the card money recorded
+// without the terminal, or the cash only (the receipt holds an approval); a card
+// cancel the approval's card money.
+enum class GiveBack { CashAndCard, CashOnly, Card };
+// The latest closing of the money still standing that the give-back would reverse,
+// from the receipt's money lines in the order they were written: money given back
+// already (each form's lines up to where they summed to nothing) does not count,
+// whatever day it moved on. Empty when all of it moved on open days.
+QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what);
+// The refusal of a give-back of money standing closed on `day`, the same words on
+// the payment screens' greyed 취소 and in the events' refusals.
+QString ClosedMoneyRefusal(const QString& day);
+// The closing of the money the receipt as stored would give back by a cancel in
+// the form chosen (`byCard`: the approval's cancel): ClosedStandingDay of its lines.
+QString GiveBackClosedDay(const ReceiptKey& key, bool byCard);
 
 // Every event holds its receipt from its first statement to its commit, so that
 // another workstation's event on the same receipt waits and then finds it changed.
@@ -209,7 +234,11 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange,
 // ("A", with its number) and [기록] records that answer.
 struct OpenCardRequest {
     QString REQNUM, PATNUM, PATNME, RECDAT, RECNUM, CARTYP, STATE, CARDNO, CARDAP, CARDAT, ENTDAT, EDITIP, ERRTXT;
+    QString WAITTO;  // while on its way: until when its desk waits for the terminal
     qint64 AMOUNT = 0;
+    // Its desk still waits for the terminal's answer, within the terminal's time-out:
+    // that desk records the answer; [기록] and [정리] wait.
+    bool onItsWay() const { return !WAITTO.isEmpty(); }
     // The terminal approved it and nothing was sent back: it holds the approval.
     bool approved() const { return STATE == QLatin1String("A"); }
     // The terminal's cancel of the approval was sent, its outcome not known.
@@ -219,19 +248,24 @@ struct OpenCardRequest {
     bool cancel() const { return CARTYP == QLatin1String("22"); }
     // [정리] is a true way unless the terminal is known to have given the money
     // back (a cancel it made) while the receipt still holds the approval.
-    bool settleAllowed() const { return !(cancel() && approved()); }
+    bool settleAllowed() const { return !onItsWay() && !(cancel() && approved()); }
+    bool recordAllowed() const { return !onItsWay(); }
     // "카드승인" or "카드취소", with what the terminal is known to have done.
     QString what() const;
     // What the program knows of it and what each button does, for the window's note.
     QString note() const;
 };
 std::vector<OpenCardRequest> OpenCardRequests();
+// Why a request whose desk waits for the terminal until `WAITTO` is neither
+// recorded nor settled from the window.
+QString OnItsWayRefusal(const QString& WAITTO);
 // Settles an open request in one transaction holding it: `record` writes the
 // terminal's answer on the receipt (as RecordCardEvent) and closes it, the kept
 // answer or, when none was kept, the approval number `CARDAP` the clerk read from
 // the terminal's slip; otherwise it is closed as settled by the clerk with nothing
 // written (the terminal holds no approval of it, or it was cancelled there). A
-// request no longer open, a record without an approval number, and [정리] of a
+// request no longer open, one still on its way (its desk waits for the terminal
+// within its time-out), a record without an approval number, and [정리] of a
 // cancel the terminal made are refused; a record on a closed day is refused
 // naming the way (the closing cancelled first).
 EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP = {});
@@ -256,7 +290,6 @@ QString NothingToPay(const VisitKey& key, const QString& PATNME);
 // The refusals' texts.
 extern const char* const kCancelledReceipt;
 extern const char* const kMissingReceipt;
-extern const char* const kClosedReceipt;
 extern const char* const kCardApprovedReceipt;
 extern const char* const kCardPaidReceipt;
 extern const char* const kNoCardApproval;

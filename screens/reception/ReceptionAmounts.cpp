@@ -1,5 +1,5 @@
 #include "screens/reception/ReceptionAmounts.h"
-#include "app/common/Utilities.h"
+#include "platform/core/Shares.h"
 
 namespace rcpt {
 
@@ -57,15 +57,10 @@ void AddDental(qint64 g, qint64 h, double& c, double& i)
 Amounts SettleAmounts(double c, double i, const GeneralAmountInput& in)
 {
     const bool second = in.round == QLatin1String("2");
-    if (in.workplacePays) {
-        c += i;
-        i = 0;
-    }
-    if (!in.atDesk && in.discountRate > 0)
-        c = RoundHalfUp(0, c * (100.0 - in.discountRate) / 100.0);
+    const fmt::Shares s = fmt::DiscountThenTens(c, i, in.atDesk ? 0 : in.discountRate, in.workplacePays);
     Amounts out;
-    out.I = qint64(RoundHalfUp(-1, i));
-    out.C = qint64(RoundHalfUp(-1, c));
+    out.I = s.insurer;
+    out.C = s.workplace;
     out.P = out.C + out.I;
     if (second && in.lifestyleItem) {
         out.I += 4500;

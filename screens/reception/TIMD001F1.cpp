@@ -356,11 +356,11 @@ void TIMD001F1::ListDay(const QString& day)
                                        knd.value(r.EXMKND[i]),
                                        seq.value(r.EXMSEQ[i]),
                                        r.PKGNME[i],
-                                       AddThousandsCommas(r.PKGAMT[i]),
-                                       AddThousandsCommas(r.CSTAMT[i]),
-                                       AddThousandsCommas(r.INSAMT[i]),
-                                       AddThousandsCommas(r.PADAMT[i]),
-                                       AddThousandsCommas(r.CADAMT[i]),
+                                       fmt::Money(r.PKGAMT[i]),
+                                       fmt::Money(r.CSTAMT[i]),
+                                       fmt::Money(r.INSAMT[i]),
+                                       fmt::Money(r.PADAMT[i]),
+                                       fmt::Money(r.CADAMT[i]),
                                        r.CUSTNM[i]};
             days_->setRow(row, cells);
             days_->setRow(row,

@@ -121,10 +121,7 @@ TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
     marks3_ = new kit::RowMarker(grid3_, -1, false,
                                   [this](int row) { return grid3_->cells(ConvFlag, row) == u"I"; });
 
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->ed_cst, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) {
             const int at = ui->ed_cst->cursorPosition();
@@ -380,7 +377,7 @@ void TIMD002F1::bbt_deleteClick()
             continue;
         }
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
-               grid1_->cells(LstPatnme, row) + u'(' + k.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(k.ORDDAT) +
+               grid1_->cells(LstPatnme, row) + u'(' + k.PATNUM + QStringLiteral(") 님의 ") + fmt::Dashed(k.ORDDAT) +
                QStringLiteral(" 예약 자료가 취소 되었습니다."));
     }
     bbt_SelectClick();
@@ -527,7 +524,7 @@ void TIMD002F1::CheckEmployees()
         if (c.result == bulk::RowCheck::Refused)
             continue;
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + f[2] + u'(' + f[3] +
-               QStringLiteral(") 님의") + fmt::Dashed(f[5]) + QStringLiteral(" 자료가 검사 되었습니다."));
+               QStringLiteral(") 님의 ") + fmt::Dashed(f[5]) + QStringLiteral(" 자료가 검사 되었습니다."));
     }
     // The verdicts are read whole: the column takes the longest one.
     g->resizeColumnToContents(EmpResult);
@@ -707,7 +704,7 @@ void TIMD002F1::ReserveEmployees()
         // Its own reservation now: a second run over the row rewrites it.
         g->setCells(EmpChecked, row, bulk::CheckCode(bulk::RowCheck::Reserved));
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
-               QString(f[2]).remove(u' ') + u'(' + out.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(f[5]) +
+               QString(f[2]).remove(u' ') + u'(' + out.PATNUM + QStringLiteral(") 님의 ") + fmt::Dashed(f[5]) +
                QStringLiteral(" 자료가 예약 되었습니다."));
     }
     ui->pn_progrs->hide();
@@ -845,7 +842,7 @@ void TIMD002F1::bbt_printClick()
             sent << out.run(doc);
         }
         status(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
-                                      listed.PATNME + u'(' + listed.PATNUM + QStringLiteral(") 님의") +
+                                      listed.PATNME + u'(' + listed.PATNUM + QStringLiteral(") 님의 ") +
                                       fmt::Dashed(listed.ORDDAT) + QStringLiteral(" 예약"),
                                   sent));
     }

@@ -3,6 +3,7 @@
 // writes to one routine of Reception.h.
 #include "app/link/HospitalLink.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/ListStatus.h"
@@ -31,7 +32,7 @@ static const QString actBreak = QStringLiteral("\r\n\r\n");
 static QString actDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
 
-static qint64 actAmount(TNumEdit* e) { return e ? fmt::RoundWon(e->Value()) : 0; }
+static qint64 actAmount(TNumEdit* e) { return e ? kit::TypedWon(e).value_or(0) : 0; }
 
 void TIMD010F1::connectActions()
 {

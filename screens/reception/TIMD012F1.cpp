@@ -75,8 +75,7 @@ TIMD012F1::TIMD012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD012F1)
     const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD012F1::bbt_SelectClick);
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TIMD012F1::bbt_excelClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
@@ -162,11 +161,11 @@ void TIMD012F1::bbt_SelectClick()
                                    r.PKGNME[i],
                                    QString::number(cash + card),
                                    fmt::Money(qint64(unpaid)),
-                                   AddThousandsCommas(r.PKGAMT[i]),
-                                   AddThousandsCommas(r.CSTAMT[i]),
-                                   AddThousandsCommas(r.INSAMT[i]),
-                                   AddThousandsCommas(r.PADAMT[i]),
-                                   AddThousandsCommas(r.CADAMT[i]),
+                                   fmt::Money(r.PKGAMT[i]),
+                                   fmt::Money(r.CSTAMT[i]),
+                                   fmt::Money(r.INSAMT[i]),
+                                   fmt::Money(r.PADAMT[i]),
+                                   fmt::Money(r.CADAMT[i]),
                                    r.CUSTNM[i],
                                    fmt::Dashed(r.URQDAT[i].trimmed()),
                                    fmt::Dashed(r.CRQDAT[i].trimmed()),

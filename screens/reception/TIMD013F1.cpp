@@ -45,8 +45,7 @@ TIMD013F1::TIMD013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD013F1)
     const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD013F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &TIMD013F1::bbt_ExitClick);
     connect(grid_, &StringGrid::cellDoubleClicked, this, [this](int row, int) { AdvStringGrid1DblClick(row); });
@@ -122,11 +121,11 @@ void TIMD013F1::bbt_SelectClick()
                                    seq.value(r.EXMSEQ[i]),
                                    r.PKGNME[i],
                                    r.CUSTNM[i],
-                                   AddThousandsCommas(r.PKGAMT[i]),
-                                   AddThousandsCommas(r.CSTAMT[i]),
-                                   AddThousandsCommas(r.INSAMT[i]),
-                                   AddThousandsCommas(r.PADAMT[i]),
-                                   AddThousandsCommas(r.CADAMT[i])};
+                                   fmt::Money(r.PKGAMT[i]),
+                                   fmt::Money(r.CSTAMT[i]),
+                                   fmt::Money(r.INSAMT[i]),
+                                   fmt::Money(r.PADAMT[i]),
+                                   fmt::Money(r.CADAMT[i])};
         grid_->setRow(row, cells);
         grid_->setRow(row, {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]},
                       VsPatnum);

@@ -249,10 +249,6 @@ void TIMD015F1::AdvStringGrid1Click()
     // and a cancel, land on today (the list shows when the receipt was paid).
     ui->dtp_recdat->setDate(qvs::today());
     p.selectCardKind(rc.CARDCD);
-    if (!rc.MAGDAT.isEmpty()) {
-        ui->pn_magdat->setText(fmt::Dashed(rc.MAGDAT));
-        ui->bbt_recdel->setEnabled(false);
-    }
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = fmt::Whole(sum.CARAMT.text());
@@ -271,6 +267,9 @@ void TIMD015F1::AdvStringGrid1Click()
     } else {
         p.putIntoForm(qint64(p.misamt->Value()));
     }
+    // A paid receipt's cancel is held by the money it would give back, as on 수납관리.
+    if (ui->bbt_recdel->isEnabled())
+        p.showGiveBack(ui->bbt_recdel, ui->StatusBar1, key_);
 }
 
 void TIMD015F1::bbt_recsavClick()

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <optional>
 
 namespace {
 
@@ -342,19 +343,26 @@ void TIMD016F1::bbt_PageupClick()
             items.append({g->cells(CandExmcod, r), g->cells(CandName, r), g->cells(CandPrice, r),
                           g->cells(CandInsPrice, r)});
     QString told;
-    try {
-        if (!kit::WriteOrTell(this, QStringLiteral("추가검사를 등록하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+    std::optional<QString> stale;
+    const bool written =
+        kit::WriteOrTell(this, QStringLiteral("추가검사를 등록하지 못했습니다. 바뀐 자료는 없습니다."), [&] {
+            try {
                 const QStringList done =
                     addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items, &seen_);
                 if (!done.isEmpty())
                     told = done.last();
-            }))
-            return;
-    } catch (const kit::StaleVisitError& e) {
-        qvs::showMessage(this, e.message);
+            } catch (const kit::StaleVisitError& e) {
+                // Caught here, not by the kit: the window closes on it.
+                stale = e.message();
+            }
+        });
+    if (stale) {
+        qvs::showMessage(this, *stale);
         reject();
         return;
     }
+    if (!written)
+        return;
     if (ui->PageControl1->currentIndex() == 1)
         TreeView1Click();
     if (items.isEmpty()) {

@@ -419,48 +419,9 @@ ComparisonTotals CompareTotals(const std::vector<desk::BillingLine>& groups, con
     ComparisonTotals t;
     if (groups.empty())
         return t;
-    const bool second = round == QLatin1String("2");
-    double w = 0, c = 0;
-    qint64 p = 0, s = 0, s2 = 0, d = 0;
-    int j = 0, i = 0;
-    for (const desk::BillingLine& g : groups) {
-        if (imd020In(g.code, {"OY001", "Y0008", "Y1009"})) {
-            p += g.INSAMT;
-            if (second)
-                ++j;
-        } else if (imd020In(g.code, {"OY211", "Y1008"})) {
-            s += g.EXMAMT;
-            if (second) {
-                s2 += g.EXMAMT;
-                ++j;
-            }
-            ++i;
-        } else if (imd020In(g.code, {"OY0004", "Y1011"})) {
-            d += g.EXMAMT;
-            ++i;
-        } else {
-            w += double(g.EXMAMT);
-            c += double(g.INSAMT);
-        }
-    }
-    if (p > 0 && s > 0) {
-        w += double(j > 1 ? s - s2 : s - p);
-        c += double(p);
-    } else if (p > 0) {
-        c += double(p);
-    } else if (s > 0) {
-        w += double(s);
-    }
-    if (i <= 1)
-        w += double(d);
-    if (workplacePays) {
-        w += c;
-        c = 0;
-    }
-    if (discountRate > 0)
-        w = RoundHalfUp(0, w * (100.0 - discountRate) / 100.0);
-    t.workplace = qint64(RoundHalfUp(-1, w));
-    t.insurance = qint64(RoundHalfUp(-1, c));
+    const desk::ChargeShares s = desk::SplitChargesOralAsOrdinary(groups, round, discountRate, workplacePays);
+    t.workplace = s.workplace;
+    t.insurance = s.insurance;
     if (round == QLatin1String("1"))
         t.workplace += CADAMT;
     return t;

@@ -57,7 +57,9 @@ struct ComparisonTotals {
     friend bool operator==(const ComparisonTotals&, const ComparisonTotals&) = default;
 };
 // From the visit's charge groups: round its EXMSEQ, workplacePays CUSTYP "Y",
-// the workplace's discount rate and its yearly added amount CADAMT (first round only).
+// the workplace's discount rate and its yearly added amount CADAMT (first round only):
+// the desk's split with the oral pair as ordinary items (desk::SplitChargesOralAsOrdinary);
+// no groups, no totals.
 ComparisonTotals CompareTotals(const std::vector<desk::BillingLine>& groups, const QString& round, bool workplacePays,
                                double discountRate, qint64 CADAMT);
 

@@ -66,8 +66,7 @@ TIMD030F1::TIMD030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD030F1)
     const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD030F1::bbt_SelectClick);
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TIMD030F1::bbt_excelClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMD030F1::bbt_insertClick);

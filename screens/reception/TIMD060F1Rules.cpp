@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD060F1Rules.h"
+#include "platform/core/Shares.h"
 #include "platform/core/Today.h"
 #include "screens/reception/VisitPrice.h"
 #include "app/common/Utilities.h"
@@ -209,14 +210,9 @@ VisitAmounts AdjustedAmounts(const std::vector<ChargeGroupSum>& sums, bool basic
     } else if (special > 0) {
         cst += double(special);
     }
-    if (workplacePays) {
-        cst += ins;
-        ins = 0;
-    }
-    if (!paidAtDesk && discountRate > 0)
-        cst = RoundHalfUp(0, cst * (100.0 - discountRate) / 100.0);
-    a.CSTAMT = qint64(RoundHalfUp(-1, cst));
-    a.INSAMT = qint64(RoundHalfUp(-1, ins));
+    const fmt::Shares shares = fmt::DiscountThenTens(cst, ins, paidAtDesk ? 0 : discountRate, workplacePays);
+    a.CSTAMT = shares.workplace;
+    a.INSAMT = shares.insurer;
     a.PKGAMT = a.CSTAMT + a.INSAMT;
     if (paidAtDesk)
         a.CSTAMT = 0;

@@ -84,13 +84,6 @@ void imd070Empty(StringGrid* g)
             g->setCells(c, r, QString());
 }
 
-// Why a paid row of a closed day takes neither 취소 nor 승인.
-QString imd070ClosedRowHint(const QString& MAGDAT)
-{
-    return QStringLiteral("%1 일일마감에서 마감된 수납 자료입니다. 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
-        .arg(fmt::Dashed(MAGDAT));
-}
-
 }  // namespace
 
 TIMD070F1::TIMD070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD070F1)
@@ -120,8 +113,7 @@ TIMD070F1::TIMD070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD070F1)
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD070F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(grid1_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
     connect(grid1_, &StringGrid::cellDoubleClicked, this, [this] { bbt_recsavClick(); });
     connect(grid2_, &StringGrid::cellClicked, this, [this] { AdvStringGrid2Click(); });
@@ -428,15 +420,6 @@ void TIMD070F1::AdvStringGrid2Click()
     // A cancel gives the money back today, not on the day it was paid.
     ui->dtp_recdat->setDate(qvs::today());
     panel_->selectCardKind(r.CARDCD);
-    if (!r.MAGDAT.isEmpty()) {
-        ui->pn_magdat->setText(fmt::Dashed(r.MAGDAT));
-        ui->bbt_recdel->setEnabled(false);
-        // Said, not only greyed: why neither 취소 nor 승인 takes this row.
-        const QString why = imd070ClosedRowHint(r.MAGDAT);
-        for (QPushButton* b : {ui->bbt_recdel, ui->bbt_recsav})
-            b->setToolTip(why);
-        ui->StatusBar1->showMessage(why);
-    }
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = fmt::Whole(sum.CARAMT.text());
@@ -452,6 +435,8 @@ void TIMD070F1::AdvStringGrid2Click()
     p.casamt->setValue(double(fmt::Whole(sum.CASAMT.text())));
     p.caramt->setValue(double(paidCar));
     p.casamt->setReadOnly(true);  // what was received: nothing to type on the paid list
+    // The money the cancel would give back decides, not the visit's closing stamp.
+    p.showGiveBack(ui->bbt_recdel, ui->StatusBar1, key_);
 }
 
 void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const QString& after)
@@ -460,9 +445,10 @@ void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const Q
     const std::optional<QString> done = pay::RunEvent(this, event, [this] { bbt_SelectClick(); });
     if (!done)
         return;
-    ui->StatusBar1->showMessage(*done);
     ui->pn_seltyp->setText(after);
     bbt_SelectClick();
+    // What was done, over what the row read again says of itself.
+    ui->StatusBar1->showMessage(*done);
     if (after == QLatin1String("Y"))
         dailyReceipt();
 }
@@ -578,11 +564,11 @@ void TIMD070F1::openCardDialog()
     const bool approvedPayment = outcome == QLatin1String("Y") && p.btntyp->text() == QLatin1String("I");
     const bool approvedCancel = outcome == QLatin1String("N") && p.btntyp->text() == QLatin1String("D");
     bbt_SelectClick();
+    if (approvedPayment || approvedCancel)
+        ui->StatusBar1->showMessage(done->done);
+    // A cancel prints nothing, in cash or by card; it is told in the status bar.
     if (approvedPayment)
         dailyReceipt();
-    // A cancel prints nothing, in cash or by card; it is told in the status bar.
-    if (approvedCancel)
-        ui->StatusBar1->showMessage(done->done);
 }
 
 void TIMD070F1::dailyReceipt()

@@ -5,6 +5,7 @@
 #include "app/card/CardTerminal.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Format.h"
+#include "app/kit/WonEdit.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
@@ -109,7 +110,7 @@ pay::CardEvent TIMD071F1::event() const
     ev.cancel = cancelling();
     ev.date = ui->dtp_recdat->date().toString(QStringLiteral("yyyyMMdd"));
     ev.today = qvs::today().toString(QStringLiteral("yyyyMMdd"));
-    ev.amount = fmt::RoundWon(ui->ned_recamt->Value());
+    ev.amount = kit::TypedWon(ui->ned_recamt).value_or(0);
     ev.seen = seen_;
     return ev;
 }
@@ -269,7 +270,7 @@ void TIMD071F1::bbt_signclClick()
     if (!cancelling()) {
         const qint64 most =
             property("Owed").isValid() ? property("Owed").toLongLong() : property("Amount").toLongLong();
-        if (const std::optional<QString> refused = pay::AmountRefusal(fmt::RoundWon(ui->ned_recamt->Value()), most)) {
+        if (const std::optional<QString> refused = pay::AmountRefusal(kit::TypedWon(ui->ned_recamt).value_or(0), most)) {
             ui->lb_sign->hide();
             emptyReader();
             qvs::showMessage(this, *refused);
@@ -283,7 +284,7 @@ void TIMD071F1::bbt_signclClick()
     in.cardNumber = read.number;
     in.expiry = ui->ed_cardym->text();
     in.installment = ui->cbx_cardhb->currentText();
-    in.amount = fmt::RoundWon(ui->ned_recamt->Value());
+    in.amount = kit::TypedWon(ui->ned_recamt).value_or(0);
     in.terminalId = terminal->terminalId();
     in.patnum = prop("PATNUM");
     in.editIp = G_EditIp;
@@ -372,6 +373,8 @@ void TIMD071F1::bbt_recsavClick()
     ev.CARDNO = card::MaskCardNumber(whole.isEmpty() ? ui->ed_cardno->text() : whole);
     ev.CARDYM = ui->ed_cardym->text().trimmed();
     ev.CARDHB = ui->cbx_cardhb->currentText();
+    // Its request is on its way as long as the terminal may take.
+    ev.waitMs = terminal->answerWithinMs();
     // The request is recorded before the terminal is asked, nothing is held while it
     // answers, and an approval whose record fails is cancelled at the terminal at once.
     pay::CardRun run;

@@ -51,8 +51,7 @@ TIMD110F1::TIMD110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD110F1)
     layout->addWidget(grid_);
     imd110Heading(grid_);
 
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD110F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD110F1::bbt_cstClick);

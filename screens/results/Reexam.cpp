@@ -3,6 +3,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Amount.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/exam/RIMEXAMAT.h"
@@ -13,7 +14,6 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitRules.h"
 
-#include <cmath>
 
 namespace reexam {
 
@@ -24,14 +24,8 @@ VisitKey InRound(const VisitKey& k, const QString& EXMSEQ)
 
 namespace {
 
-double rlt050Number(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
-qint64 rlt050Tens(double v) { return qint64(std::llround(RoundHalfUp(-1, v))); }
+// A stored price read by the one reader; the split of a line works in double for its rates.
+double rlt050Number(const QString& text) { return double(fmt::Whole(text)); }
 
 bool rlt050Is(const QString& code, std::initializer_list<const char*> codes)
 {
@@ -39,17 +33,6 @@ bool rlt050Is(const QString& code, std::initializer_list<const char*> codes)
         if (code == QLatin1String(c))
             return true;
     return false;
-}
-
-Charges rlt050Finish(double W, double I, bool workplacePays, double discountRate)
-{
-    if (workplacePays) {
-        W += I;
-        I = 0;
-    }
-    if (discountRate > 0)
-        W = RoundHalfUp(0, W * (100 - discountRate) / 100);
-    return {rlt050Tens(W), rlt050Tens(I)};
 }
 
 }  // namespace
@@ -77,7 +60,7 @@ Charges SplitCharges(ChargeRule rule, const QList<ChargeLine>& lines, bool workp
         } else if (C > 0) {
             W += C;
         }
-        return rlt050Finish(W, I, workplacePays, discountRate);
+        return fmt::DiscountThenTens(W, I, discountRate, workplacePays);
     }
     double A = 0, B = 0, C = 0, D = 0, E = 0;
     int k = 0;
@@ -114,7 +97,7 @@ Charges SplitCharges(ChargeRule rule, const QList<ChargeLine>& lines, bool workp
     }
     if (k <= 1)
         W += E;
-    return rlt050Finish(W, I, workplacePays, discountRate);
+    return fmt::DiscountThenTens(W, I, discountRate, workplacePays);
 }
 
 Charges ComputeCharges(const VisitKey& second, double discountRate, const QString& firstCUSTYP)
@@ -276,7 +259,7 @@ std::optional<QString> Reserve(const Reservation& r)
         rlt050Reserve(r, first);
         tx.commit();
     } catch (const kit::StaleVisitError& e) {
-        return e.message;
+        return e.message();
     }
     return std::nullopt;
 }
@@ -372,7 +355,7 @@ BulkRow ReserveFromFindings(const Reservation& r)
         tx.commit();
     } catch (const kit::StaleVisitError& e) {
         out.outcome = BulkRow::Stale;
-        out.refusal = e.message;
+        out.refusal = e.message();
         return out;
     }
     out.outcome = BulkRow::Reserved;

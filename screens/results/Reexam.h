@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include "app/kit/VisitSeen.h"
+#include "platform/core/Shares.h"
 #include "records/visit/RIMRESVMT.h"
 
 namespace reexam {
@@ -28,18 +29,15 @@ struct ChargeLine {
     double INSAMT = 0;  // insurer price
 };
 
-struct Charges {
-    qint64 workplace = 0;
-    qint64 insurer = 0;
-    qint64 total() const { return workplace + insurer; }
-};
+using Charges = fmt::Shares;
 
 enum class ChargeRule {
     Preview,      // the item preview: per item, "OY001" and "OY211" folded in
     Reservation,  // the stored charges: per billing code, "OY001", "OY211", "OY0004", "OY007", "OY0071"
 };
 
-// Workplace and insurer shares. workplacePays moves the insurer share to the
+// Workplace and insurer shares, each variant gathering its two sums and settling
+// them by fmt::DiscountThenTens: workplacePays moves the insurer share to the
 // workplace; a discount rate above 0 lowers the workplace share (rounded half up
 // to a whole number); both shares end rounded half up to tens.
 Charges SplitCharges(ChargeRule rule, const QList<ChargeLine>& lines, bool workplacePays, double discountRate);

@@ -58,8 +58,7 @@ TJUG013F1::TJUG013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TJUG013F1)
     const QDate today = qvs::today();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG013F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &TJUG013F1::bbt_ExitClick);
     connect(ui->bbt_conver, &QPushButton::clicked, this, &TJUG013F1::bbt_converClick);

@@ -79,8 +79,7 @@ TJUG020F1::TJUG020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG020F1)
                 l->clear();
     });
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
 

@@ -10,7 +10,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
@@ -18,8 +17,6 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
-#include "records/master/RIMOCODMT.h"
-#include "records/visit/RIMRESVMT.h"
 
 namespace {
 
@@ -52,9 +49,7 @@ TJUG060F1::TJUG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG060F1)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     StringGrid* g = ui->AdvStringGrid1;
-    g->setColCount(NoteColumns);
-    for (int c = ShownColumns; c < NoteColumns; ++c)
-        g->setColumnHidden(c, true);
+    g->setColCount(ShownColumns);
     rlists::ResetGrid(g, jug060Heading());
     g->setCells(NtOrddat, 0, QStringLiteral("진료일자"));
     const QDate today = qvs::today();
@@ -98,41 +93,42 @@ void TJUG060F1::bbt_SelectClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     rlists::ResetGrid(g, jug060Heading());
+    notes_ = {};
     kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
     const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
-    RIMRESVMT r;
-    const int n = r.ListWithRemark2(period.from, period.to, patnum,
-                                    kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
-                                    kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
-                                    ui->ed_cst->text().trimmed(), kit::ComboCode(ui->cbx_doctor),
-                                    QStringLiteral("ORD"), QStringLiteral("D"));
+    notes_ = jug060::LoadNotes({.from = period.from,
+                                .to = period.to,
+                                .PATNUM = patnum,
+                                .EXMSBK = kit::ComboCode(ui->cbx_sbk),
+                                .EXMTYP = kit::ComboCode(ui->cbx_typ),
+                                .EXMKND = kit::ComboCode(ui->cbx_knd),
+                                .EXMSEQ = kit::ComboCode(ui->cbx_seq),
+                                .CUSTCD = ui->ed_cst->text().trimmed(),
+                                .JUGDOT = kit::ComboCode(ui->cbx_doctor)});
+    const int n = int(notes_.rows.size());
     if (kit::NoneListed(ui->StatusBar1, n <= 0)) {
         busy.release();
         AdvStringGrid1Click();
         return;
     }
-    const auto dot = kit::CodeNames(QStringLiteral("DOT"));
     g->setRowCount(n + 1);
-    for (int i = 0; i < n; ++i) {
-        const int row = i + 1;
-        const QString resno = r.RESNUM[i];
-        g->setCells(NtNumber, row, QString::number(row));
-        g->setCells(NtOrddat, row, fmt::Dashed(r.ORDDAT[i]));
-        g->setCells(NtPatnum, row, r.PATNUM[i]);
-        g->setCells(NtPatnme, row, r.PATNME[i]);
-        const auto [sex, age] = SexAgeOnVisitDay(resno, r.ORDDAT[i]);
-        g->setCells(NtSex, row, sex);
-        g->setCells(NtAge, row, age);
-        g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));
-        g->setCells(NtText, row, ReadTextIMRESVMT(VisitKey::at(r, i), QStringLiteral("TXT2")));
-        g->setCells(NtPkgnme, row, r.PKGNME[i]);
-        g->setCells(NtDeptnm, row, r.DEPTNM[i]);
-        g->setCells(NtCustnm, row, r.CUSTNM[i]);
-        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                    r.EXMSEQ[i], r.ORDDAT[i], r.EXAMYY[i]};
-        g->setRow(row, hidden, NtExmdat);
-    }
+    QStringList cells;
+    kit::FillListRows(g, n, [&](int i) -> const QStringList& {
+        const jug060::NoteRow& r = notes_.rows[size_t(i)];
+        cells = QStringList(ShownColumns);  // NtNumber: the running number
+        cells[NtOrddat] = fmt::Dashed(r.ORDDAT);
+        cells[NtPatnum] = r.key.PATNUM;
+        cells[NtPatnme] = r.PATNME;
+        cells[NtSex] = r.sex;
+        cells[NtAge] = r.age;
+        cells[NtDoctor] = r.doctor;
+        cells[NtText] = r.REMAK2;
+        cells[NtPkgnme] = r.PKGNME;
+        cells[NtDeptnm] = r.DEPTNM;
+        cells[NtCustnm] = r.CUSTNM;
+        return cells;
+    });
     g->setCells(NtOrddat, 0, rlists::CountHeading(jug060Heading()[NtOrddat], n));
     g->setCells(NtText, 0, rlists::CountHeading(jug060Heading()[NtText], n));
     busy.release();
@@ -143,10 +139,10 @@ void TJUG060F1::bbt_SelectClick()
 void TJUG060F1::AdvStringGrid1Click()
 {
     ui->mm_remark->clear();
-    const StringGrid* g = ui->AdvStringGrid1;
-    if (!rlists::HasData(g))
+    const int row = qMax(1, ui->AdvStringGrid1->currentRow());
+    if (row > int(notes_.rows.size()))
         return;
-    ui->mm_remark->setPlainText(g->cells(NtText, qMax(1, g->currentRow())).trimmed());
+    ui->mm_remark->setPlainText(notes_.rows[size_t(row - 1)].REMAK2.trimmed());
 }
 
 QString TJUG060F1::SheetTitle() const

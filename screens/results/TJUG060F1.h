@@ -1,11 +1,12 @@
 #pragma once
 // Workplace notes for judgement: the received or confirmed visits of a period
-// that carry the doctor's consultation text, listed with it, and the list as a
-// workbook. Reads only.
+// that carry the doctor's consultation text, listed with it (jug060::LoadNotes),
+// and the list as a workbook. Reads only.
 #include <QList>
 #include <QWidget>
 #include <memory>
 #include "screens/results/ResultLists.h"
+#include "screens/results/TJUG060F1Rules.h"
 
 namespace Ui {
 class TJUG060F1;
@@ -24,10 +25,11 @@ public:
     explicit TJUG060F1(QWidget* parent = nullptr);
     ~TJUG060F1() override;
 
-    // Columns of the consultation list, read by the sheet too; from 20 on hidden: the visit key, ORDDAT, EXAMYY.
+    // Columns of the consultation list, read by the sheet too; each row's visit is
+    // its line of the loaded list (notes_), not a cell.
     enum NoteColumn {
         NtNumber, NtOrddat, NtPatnum, NtPatnme, NtSex, NtAge, NtDoctor, NtText, NtPkgnme, NtDeptnm, NtCustnm,
-        ShownColumns, NtExmdat = 20, NtExmsbk, NtExmtyp, NtExmknd, NtExmseq, NtKeyOrddat, NtExamyy, NoteColumns
+        ShownColumns
     };
 
     // The export's title from the controls.
@@ -46,4 +48,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::TJUG060F1> ui;
+    jug060::NoteList notes_;  // the rows shown, grid row r + 1 of notes_.rows[r]
 };

@@ -131,10 +131,7 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
     connect(status_, &QButtonGroup::idClicked, this, &TRLT011F1::bbt_SelectClick);
     connect(slip_, &QButtonGroup::idClicked, this, [this] { LoadResultGrid(QStringLiteral("ASG02")); });
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     // A click on the current row loads the visit again (after a page change, for its requests).
     chooser_ = new kit::RowChooser(list_, this, [this] { AdvStringGrid1Click(); });
     connect(list_, &StringGrid::cellDoubleClicked, this, &TRLT011F1::AdvStringGrid1DblClick);

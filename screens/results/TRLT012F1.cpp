@@ -79,10 +79,7 @@ TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TRLT012F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TRLT012F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(rsltyp_, &QButtonGroup::idClicked, this, [this] {
         if (!ui->AdvStringGrid2->cells(ResNumber, 0).isEmpty())
             LoadResultGrid(QStringLiteral("ASG02"));

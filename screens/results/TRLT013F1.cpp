@@ -52,8 +52,7 @@ TRLT013F1::TRLT013F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT013F1)
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TRLT013F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     kit::OnFirstShow(this, [this] { FormShow(); });
 }
 

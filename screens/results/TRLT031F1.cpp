@@ -113,8 +113,7 @@ TRLT031F1::TRLT031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT031F1)
     connect(ui->bbt_filopn, &QPushButton::clicked, this, &TRLT031F1::bbt_filopnClick);
     connect(ui->bbt_search, &QPushButton::clicked, this, &TRLT031F1::bbt_searchClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(list_, &StringGrid::itemSelectionChanged, this, &TRLT031F1::UpdateMarks);
     connect(list_, &StringGrid::currentCellChanged, this, [this] { AdvStringGrid1Click(); });
     connect(list_, &QWidget::customContextMenuRequested, this, [this] {  // the right button marks every row

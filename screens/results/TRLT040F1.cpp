@@ -95,10 +95,7 @@ TRLT040F1::TRLT040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT040F1)
             l->clear();
     });
     connect(list, &StringGrid::cellClicked, this, [this](int, int) { AdvStringGrid1Click(); });
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     for (QTabWidget* t : findChildren<QTabWidget*>()) {
         markTabs(t);
         connect(t, &QTabWidget::currentChanged, this, [this, t] { markTabs(t); });

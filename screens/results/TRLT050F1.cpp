@@ -116,8 +116,7 @@ TRLT050F1::TRLT050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT050F1)
     sort_ = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i)
         sort_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_sortyp_%1").arg(i)), i);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TRLT050F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TRLT050F1::bbt_PageupClick);

@@ -109,8 +109,7 @@ TRLT080F1::TRLT080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT080F1)
     });
     connect(ui->Panel20, &QPushButton::clicked, this, &TRLT080F1::Panel20Click);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(grid_, &StringGrid::cellClicked, this, [this] { AdvStringGrid1Click(); });
     connect(grid_, &QWidget::customContextMenuRequested, this, &TRLT080F1::ToggleEntryFields);
     connect(ed_result, &QLineEdit::returnPressed, this, &TRLT080F1::EnterResult);

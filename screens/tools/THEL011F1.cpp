@@ -57,8 +57,7 @@ THEL011F1::THEL011F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL011F1)
         else
             AdvStringGrid1Click();
     });
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->dtp_orddat, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_orddat, ui->dtp_ToDate, 0); });
     connect(ui->dtp_sendat, &QDateEdit::dateChanged, this, [this](const QDate& d) { ui->me_sendat->setText(hel::Ymd(d)); });
     connect(ui->dtp_rltdat, &QDateEdit::dateChanged, this, [this](const QDate& d) { ui->me_rltdat->setText(hel::Ymd(d)); });

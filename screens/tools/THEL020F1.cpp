@@ -84,8 +84,7 @@ THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
         else
             AdvStringGrid2Click();
     });
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->dtp_enddat, &QDateEdit::dateChanged, this, [this](const QDate& d) { ui->me_enddat->setText(hel::Ymd(d)); });
     connect(ui->me_enddat, &QLineEdit::returnPressed, ui->mm_remak2, qOverload<>(&QWidget::setFocus));
     const std::pair<QLineEdit*, QDateEdit*> dates[] = {

@@ -1,6 +1,7 @@
 // The desk: the examinee registered, reserved and received, the added item, the payments.
 #include "road/FirstDay.h"
 
+#include "app/kit/Format.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <iostream>
 
 namespace road {
@@ -294,12 +296,16 @@ void FirstDay::takePayments(const std::function<void(QWidget*)>& afterPayments)
         // The rest in cash: 현금결제 takes what is left, 승인.
         drive::click(w, "rg_rcptyp_0");
         cashDue = deskAmount(w, "ned_casamt");
-        // A fraction of a won pasted there is taken back in words.
+        // A fraction of a won pasted over the rest is taken back in words and leaves
+        // the field empty; the rest typed as the clerk reads it ("5,000") is taken.
         auto* cash = drive::get<TNumEdit>(w, "ned_casamt");
+        cash->setFocus();
         cash->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("2500.5"));
         cash->paste();
-        EXPECT_EQ(deskAmount(w, "ned_casamt"), cashDue);
+        EXPECT_EQ(cash->text().trimmed(), "");
+        QTest::keyClicks(cash, cashDue);
+        EXPECT_EQ(fmt::Whole(deskAmount(w, "ned_casamt")), fmt::Whole(cashDue));
         EXPECT_TRUE(drive::get<QWidget>(w, "bbt_recsav")->isEnabled()) << "승인 disabled for the rest";
         drive::click(w, "bbt_recsav");
         listed << rows(list, {2, 3, 4, 5, 6});

@@ -50,7 +50,8 @@ void FirstWeek::walkWeek(Week last)
                                            [this] { weekFigures(); },       [this] { correctBurden(); },
                                            [this] { printWeekPapers(); },   [this] { weekCancerCheckup(); },
                                            [this] { weekOralCheckup(); },
-                                           [this] { balanceOnALaterDay(); }};
+                                           [this] { balanceOnALaterDay(); },
+                                           [this] { givenBackAfterAClosing(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();

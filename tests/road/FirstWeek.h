@@ -4,7 +4,7 @@
 // from a file and received, their results typed, the doctor's judgement with a
 // finding that calls a second round, the second round registered, booked,
 // received and paid at its own price; a part paid in cash, the rest taken on the
-// next working day.
+// next working day; on the last day a payment after those closings given back.
 #include "road/SecondDay.h"
 
 namespace road {
@@ -26,12 +26,19 @@ protected:
     void weekCancerCheckup();
     void weekOralCheckup();
     void balanceOnALaterDay();
+    void givenBackAfterAClosing();
+    // 수납관리 listing the examination days from `from` to `to`: his row on the upper
+    // list with `owed`, 현금결제, 승인 and 예; the screen, none when he is not listed.
+    QWidget* cashierTakesInCash(const QDate& from, const QDate& to, const QString& owed);
+    // On 수납관리 with his paid row chosen: 현금결제, 취소 and 예.
+    void cashierGivesBackInCash(QWidget* screen);
     // 청구 > 노동청자료생성: 조회 lists the workplace with its one special checkup.
     void labourOfficeCounts();
 
     enum Week {
         Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, OralClaimed, BalanceTakenLater
+        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, OralClaimed, BalanceTakenLater,
+        GivenBackAfterClosing
     };
     // Both days, the administrator logged in again, then the week up to and
     // including a step.

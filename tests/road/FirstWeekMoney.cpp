@@ -1,7 +1,8 @@
 // The week's money across days: a part paid in cash on one day, the day closed,
 // the rest taken on the next working day and closed with that day; then both
 // closings cancelled newest first, the money given back, and both days closed
-// again from the later one, each under its own day.
+// again from the later one, each under its own day. On the last day what is owed
+// is paid and given back the same day, the earlier closings standing.
 #include "road/FirstWeek.h"
 
 #include "platform/grid/StringGrid.h"
@@ -9,7 +10,10 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 
 namespace road {
 
@@ -22,6 +26,33 @@ QString fwmAmount(QWidget* in, const char* name)
 }
 
 }  // namespace
+
+QWidget* FirstWeek::cashierTakesInCash(const QDate& from, const QDate& to, const QString& owed)
+{
+    QWidget* s = open(QStringLiteral("qv_IMD070F1"));
+    if (!s)
+        return nullptr;
+    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), from);
+    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), to);
+    drive::click(s, "bbt_Select");
+    auto* unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
+    EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + u'|' + owed)) << rows(unpaid, {2, 4}).join(" / ").toStdString();
+    if (clickRow(unpaid, 2, who.name) < 1)
+        return nullptr;
+    drive::click(s, "rg_rcptyp_0");
+    Answers none;
+    drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
+    drive::click(s, "bbt_recsav");
+    return s;
+}
+
+void FirstWeek::cashierGivesBackInCash(QWidget* s)
+{
+    drive::click(s, "rg_rcptyp_0");
+    Answers none;
+    drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
+    drive::click(s, "bbt_recdel");
+}
 
 void FirstWeek::balanceOnALaterDay()
 {
@@ -76,24 +107,14 @@ void FirstWeek::balanceOnALaterDay()
 
     // The next working day: 수납관리 takes the 5,000, dated that day.
     const ProgramDay later(next);
-    QWidget* s = open(QStringLiteral("qv_IMD070F1"));
+    QWidget* s = cashierTakesInCash(day, next, QStringLiteral("5,000"));
     ASSERT_NE(s, nullptr);
-    typeDate(drive::get<QDateEdit>(s, "dtp_FromDate"), day);
-    typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), next);
-    drive::click(s, "bbt_Select");
-    auto* unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
-    EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + QStringLiteral("|5,000")))
-        << rows(unpaid, {2, 4}).join(" / ").toStdString();
-    ASSERT_GT(clickRow(unpaid, 2, who.name), 0);
-    drive::click(s, "rg_rcptyp_0");
-    {
-        Answers none;
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
-        drive::click(s, "bbt_recsav");
-    }
     EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 자료를 수납 하시겠습니까?.").arg(who.name, patnum)))
         << messages.join(" / ").toStdString();
     EXPECT_FALSE(rows(drive::get<StringGrid>(s, "AdvStringGrid1"), {2}).contains(who.name));
+    // The status bar names the day the money moved, whatever the receipt holds of a closed day.
+    EXPECT_EQ(drive::get<QStatusBar>(s, "StatusBar1")->currentMessage(),
+              dashed(next) + QStringLiteral(" 자료가 수납 되었습니다."));
     const QString nextDay = next.toString(QStringLiteral("yyyyMMdd"));
     EXPECT_EQ(stored(QStringLiteral("SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT WHERE PATNUM = '%1' AND CASAMT <> 0 "
                                     "ORDER BY ORDDAT")
@@ -179,12 +200,7 @@ void FirstWeek::balanceOnALaterDay()
     typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), next);
     drive::click(s, "bbt_Select");
     ASSERT_GT(clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 3, who.name), 0);
-    drive::click(s, "rg_rcptyp_0");
-    {
-        Answers none;
-        drive::Modals answers(drive::Modals::Every{}, [&](QWidget* w) { answer(w, none); });
-        drive::click(s, "bbt_recdel");
-    }
+    cashierGivesBackInCash(s);
     EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 수납 자료를 취소 하시겠습니까?.").arg(who.name, patnum)))
         << messages.join(" / ").toStdString();
     EXPECT_EQ(stored(QStringLiteral("SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT WHERE PATNUM = '%1' AND CASAMT <> 0 "
@@ -222,6 +238,38 @@ void FirstWeek::balanceOnALaterDay()
                          .arg(patnum)),
               QStringList{QStringLiteral("N|0")});
     shot(QStringLiteral("w13-closed-again"));
+}
+
+void FirstWeek::givenBackAfterAClosing()
+{
+    const QDate day = QDate::currentDate();
+    const QDate last = day.addDays(2);
+    const QString lastDay = last.toString(QStringLiteral("yyyyMMdd"));
+    const ProgramDay onLast(last);
+    QWidget* s = cashierTakesInCash(day, last, QStringLiteral("8,000"));
+    ASSERT_NE(s, nullptr);
+    auto* status = drive::get<QStatusBar>(s, "StatusBar1");
+    EXPECT_EQ(status->currentMessage(), dashed(last) + QStringLiteral(" 자료가 수납 되었습니다."));
+
+    // His row on the paid list: the visit keeps the earlier closing's stamp, the money is today's.
+    EXPECT_EQ(stored(QStringLiteral("SELECT MAGDAT FROM IMRESVMT WHERE PATNUM = '%1'").arg(patnum)),
+              QStringList{day.toString(QStringLiteral("yyyyMMdd"))});
+    ASSERT_GT(clickRow(drive::get<StringGrid>(s, "AdvStringGrid2"), 3, who.name), 0);
+    auto* cancel = drive::get<QPushButton>(s, "bbt_recdel");
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(cancel->toolTip().isEmpty()) << cancel->toolTip().toStdString();
+    EXPECT_EQ(drive::get<QLabel>(s, "pn_magdat")->text(), QString());
+    shot(QStringLiteral("w14-paid-after-closing"), s);
+    messages.clear();
+    cashierGivesBackInCash(s);
+    EXPECT_TRUE(messages.contains(QStringLiteral("%1(%2)님의 수납 자료를 취소 하시겠습니까?.").arg(who.name, patnum)))
+        << messages.join(" / ").toStdString();
+    EXPECT_EQ(status->currentMessage(), dashed(last) + QStringLiteral(" 수납 자료가 취소 되었습니다."));
+    EXPECT_EQ(stored(QStringLiteral("SELECT CASAMT FROM IMMAGAMT WHERE PATNUM = '%1' AND ORDDAT = '%2' AND CASAMT <> 0 "
+                                    "ORDER BY ORDNUM")
+                         .arg(patnum, lastDay)),
+              (QStringList{QStringLiteral("8000"), QStringLiteral("-8000")}));
+    shot(QStringLiteral("w14-given-back-after-closing"));
 }
 
 }  // namespace road

@@ -31,5 +31,8 @@ TEST_P(FirstWeek, Step13_OralCheckupAndItsClaim) { walkWeek(OralClaimed); }
 // A part paid in cash, the day closed, the rest taken and closed on the next working day; the
 // money given back once both closings are cancelled, and both days closed again, each under its own.
 TEST_P(FirstWeek, Step14_BalanceOwedTakenOnALaterDay) { walkWeek(BalanceTakenLater); }
+// On the week's last day what he owes is paid and given back the same day, though the earlier
+// closings stamped his visit: only money standing on a closed day holds a cancel.
+TEST_P(FirstWeek, Step15_PaymentAfterAnEarlierClosingGivenBack) { walkWeek(GivenBackAfterClosing); }
 
 QVS_BOTH_ENGINES(FirstWeek);

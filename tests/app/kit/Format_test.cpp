@@ -135,6 +135,18 @@ TEST(KitFormat, AmountReadsEveryAmountTextOneWayAndRefusesAFractionWhereAsked)
         {"nan", none, none},
         {"inf", none, none},
         {"0x10", none, none},
+        // A comma only between groups of three digits of the whole part.
+        {"12,34", none, none},
+        {"1,2345", none, none},
+        {"1,23,456", none, none},
+        {",123", none, none},
+        {"123,", none, none},
+        {"1,,234", none, none},
+        {"1234,567", none, none},
+        {"1.234,5", none, none},
+        {"1,234.5", 1235, none},
+        {"-1,234", -1234, -1234},
+        {"+1,234", 1234, 1234},
     };
     for (const auto& c : cases) {
         const QString in = QString::fromUtf8(c.in);

@@ -1,8 +1,10 @@
 #include "app/kit/ListPeriod.h"
+#include "app/kit/FilterStrip.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // One examinee's list starts 730 days before the first date (a day short of two
@@ -79,4 +81,48 @@ TEST(KitListPeriod, StripFilterReadsTheWholeStrip)
     EXPECT_EQ(one.PATNUM, "P000001");
     EXPECT_EQ(one.from, "20240305");
     EXPECT_EQ(one.to, "20260309");
+}
+
+// A date typed digit by digit passes through dates never meant (typed over
+// 2027-01-04, 20261231 is 2026-01-04 once its year is typed): the other date
+// follows only the finished one, while a date set or picked is followed at once.
+TEST(KitDateRange, TheOtherDateFollowsOnlyAFinishedDate)
+{
+    QWidget owner;
+    auto* from = new QDateEdit(QDate(2026, 12, 31), &owner);
+    auto* to = new QDateEdit(QDate(2027, 1, 4), &owner);
+    for (QDateEdit* e : {from, to})
+        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    kit::WireDateRange(&owner, from, to);
+    QList<QDate> fromChanged;
+    QObject::connect(from, &QDateEdit::dateChanged, [&](const QDate& d) { fromChanged << d; });
+    owner.show();
+    to->setFocus();
+    const auto typeInto = [](QDateEdit* e, const char* digits) {
+        e->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(e, QString::fromLatin1(digits));
+    };
+
+    QList<QDate> toChanged;
+    QObject::connect(to, &QDateEdit::dateChanged, [&](const QDate& d) { toChanged << d; });
+    typeInto(to, "20261231");
+    // On its way the to-date was before the from-date, which stayed.
+    EXPECT_TRUE(toChanged.contains(QDate(2026, 1, 4)));
+    EXPECT_TRUE(fromChanged.isEmpty());
+    QTest::keyClick(to, Qt::Key_Return);
+    EXPECT_TRUE(fromChanged.isEmpty());
+    EXPECT_EQ(from->date(), QDate(2026, 12, 31));
+    EXPECT_EQ(to->date(), QDate(2026, 12, 31));
+
+    // A finished date before the other one takes it along, once.
+    typeInto(to, "20261130");
+    EXPECT_TRUE(fromChanged.isEmpty());
+    QTest::keyClick(to, Qt::Key_Return);
+    EXPECT_EQ(fromChanged, QList<QDate>{QDate(2026, 11, 30)});
+
+    // Set (as the calendar or a screen sets it): followed at once, either way.
+    to->setDate(QDate(2026, 10, 1));
+    EXPECT_EQ(from->date(), QDate(2026, 10, 1));
+    from->setDate(QDate(2026, 10, 5));
+    EXPECT_EQ(to->date(), QDate(2026, 10, 5));
 }

@@ -9,8 +9,10 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/db/Databases.h"
+#include "platform/db/Query.h"
 #include "records/master/RIMUSERMT.h"
 #include "support/FullDisk.h"
+#include "support/WorkstationZone.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -106,6 +108,9 @@ protected:
         qvs::setMessageSink({});
         G_UserId.clear();
         db::Databases::clear();
+        // The machine's clock again for the tests after these.
+        qvs::setClockOffset(0);
+        qvs::setClockZone({});
         qvs::Config::reset();
         qputenv("QVS_CONFIG", savedConfig);
         qunsetenv("QVS_DB_PASSWORD");
@@ -133,7 +138,7 @@ protected:
         EXPECT_EQ(p.exitCode(), 0) << sql.toStdString() << ": " << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
-    CommandRun serverDb(const QString& database, const QString& role)
+    CommandRun serverDb(const QString& database, const QString& role, const QStringList& more = {})
     {
         databases << database;
         roles << role;
@@ -141,8 +146,9 @@ protected:
         p.setProcessEnvironment(WithoutFullDiskShim());
         p.setProgram(QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"));
         // The workstations of these tests reach the server as the command does (its socket).
-        p.setArguments({"--host", host, "--port", port, "--admin-user", adminUser, "--config-host", host, "--database",
-                        database, "--role", role});
+        p.setArguments(QStringList{"--host", host, "--port", port, "--admin-user", adminUser, "--config-host", host,
+                                   "--database", database, "--role", role} +
+                       more);
         p.setStandardInputFile(QProcess::nullDevice());
         p.start();
         p.waitForFinished(120000);
@@ -246,6 +252,29 @@ TEST_F(ClinicServer, TheCommandMakesWhatTheProgramNeedsTellsASecondRunAndRefuses
     EXPECT_TRUE(second.err.contains("password is left as it is")) << second.err.toStdString();
     EXPECT_EQ(second.out, first.out);
 
+    // The database's time zone: Asia/Seoul when none is given, kept by a later run, another when given;
+    // a name that is none refused before anything is made.
+    const auto zoneOf = [&](const QString& db) {
+        return admin("SELECT array_to_string(setconfig, ',') FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
+                     "s.setdatabase WHERE d.datname = '" + db + "' AND s.setrole = 0");
+    };
+    EXPECT_EQ(zoneOf(database), "TimeZone=Asia/Seoul");
+    EXPECT_TRUE(first.err.contains("dates its work in the time zone Asia/Seoul")) << first.err.toStdString();
+    const CommandRun berlin = serverDb(database, role, {"--time-zone", "Europe/Berlin"});
+    EXPECT_EQ(berlin.code, 0) << berlin.err.toStdString();
+    EXPECT_TRUE(berlin.err.contains("was Asia/Seoul and is now Europe/Berlin")) << berlin.err.toStdString();
+    EXPECT_EQ(zoneOf(database), "TimeZone=Europe/Berlin");
+    const CommandRun kept = serverDb(database, role);
+    EXPECT_TRUE(kept.err.contains("already made as the program needs it")) << kept.err.toStdString();
+    EXPECT_EQ(zoneOf(database), "TimeZone=Europe/Berlin");
+    const QString zoneless = name("zoneless");
+    for (const char* bad : {"Mars/Olympus", "Asia/Seoul'; DROP DATABASE postgres; --"}) {
+        const CommandRun refused = serverDb(zoneless, role, {"--time-zone", bad});
+        EXPECT_EQ(refused.code, 1) << bad;
+        EXPECT_TRUE(refused.err.contains("time zone")) << refused.err.toStdString();
+        EXPECT_EQ(admin("SELECT COUNT(*) FROM pg_database WHERE datname = '" + zoneless + "'"), "0");
+    }
+
     // A database made with the server's defaults: refused in words, nothing made.
     const QString plain = name("plain"), newRole = name("other");
     databases << plain;
@@ -305,13 +334,26 @@ TEST_F(ClinicServer, TheFirstWorkstationCreatesTheSchemaAndASecondLogsInAsAUserI
     qputenv("QVS_ADMIN_PASSWORD", "Second-Admin-2");
     notice.clear();
     QString printed;
-    // Its program clock a day off the server's before the start: the start sets it to the server's.
+    // Its program clock a day off the server's before the start, its machine in another zone than the
+    // database's: the start sets both to the server's, the day, the time shown and the edit stamps.
     qvs::setClockOffset(-24LL * 60 * 60 * 1000);
-    auto e = start(second, &notice, &printed);
-    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
-    const qint64 server =
-        admin("SELECT CAST(FLOOR(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT)", database).toLongLong();
-    EXPECT_LT(std::abs(QDateTime::currentMSecsSinceEpoch() + qvs::clockOffset() - server), 5000);
+    std::optional<qvs::StartupError> e;
+    {
+        const WorkstationZone own("America/Los_Angeles");
+        e = start(second, &notice, &printed);
+        ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+        const qint64 server =
+            admin("SELECT CAST(FLOOR(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT)", database).toLongLong();
+        EXPECT_LT(std::abs(QDateTime::currentMSecsSinceEpoch() + qvs::clockOffset() - server), 5000);
+        EXPECT_EQ(qvs::now().offsetFromUtc(), 9 * 3600);
+        // As the server tells its own time on the database (its session in the database's zone).
+        const QString seoul = admin("SELECT to_char(clock_timestamp(), 'YYYYMMDD HH24MI')", database);
+        const QString stamp = db::auditStamp().left(13);
+        EXPECT_TRUE(stamp == seoul || stamp == QDateTime::fromString(seoul, "yyyyMMdd HHmm").addSecs(60).toString("yyyyMMdd HHmm"))
+            << stamp.toStdString() << " " << seoul.toStdString();
+        const QDate day = QDate::fromString(stamp.left(8), "yyyyMMdd");
+        EXPECT_TRUE(qvs::today() == day || qvs::today() == day.addDays(1)) << stamp.toStdString();
+    }
     EXPECT_TRUE(notice.isEmpty()) << "the server has users: no administrator of its own";
     EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
     const QByteArray now = read(second);
@@ -402,12 +444,12 @@ TEST_F(ClinicServer, AStartOnADatabaseWhoseCtypeMissesHangulSaysSoOnce)
     ASSERT_EQ(warnings.lines().size(), 1) << warnings.lines().join("\n").toStdString();
     const QString& w = warnings.lines().front();
     EXPECT_TRUE(w.contains("QVSOCSD") && w.contains(plain) && w.contains("LC_CTYPE 'C'") &&
-                w.contains("scripts/server-db.sh"))
+                w.contains("/usr/share/qvs/server-db.sh"))
         << w.toStdString();
     // The administrator reads it once in the program, in Korean, the server's words under details;
     // the searches still find the rows, without their index.
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].first.contains("이름 검색") && told[0].first.contains("scripts/server-db.sh"))
+    EXPECT_TRUE(told[0].first.contains("이름 검색") && told[0].first.contains("/usr/share/qvs/server-db.sh"))
         << told[0].first.toStdString();
     EXPECT_EQ(told[0].second, w);
 }
@@ -479,12 +521,13 @@ protected:
         ClinicServer::TearDown();
         asPostgres({bin + "/pg_ctl", "-D", cluster.filePath("data"), "-m", "immediate", "stop"});
     }
-    // The README's command lines that begin so (after a "cd <folder> && ", in parentheses or not), with this
-    // cluster's names in place of the README's: its socket folder and port, the server's name, the databases,
-    // the role, the dump. `folders` gets each line's folder: the checkout for /opt/qvs, empty without a cd.
-    QList<QStringList> readmeCommands(const QString& start, QStringList* folders = nullptr)
+    // The README's lines that begin so (after a "cd <folder> && ", in parentheses or not), with this
+    // cluster's names in place of the README's: its socket folder, the server's name, the databases, the
+    // role, the dump. The port is none of them: every line takes it from PGPORT, as the README exports it.
+    // `folders` gets each line's folder: the checkout for /opt/qvs, empty without a cd.
+    QStringList readmeLines(const QString& start, QStringList* folders = nullptr)
     {
-        QList<QStringList> out;
+        QStringList out;
         static const QRegularExpression cd(QStringLiteral("^\\(?cd (\\S+) && (.*?)\\)?$"));
         for (QString line : QString::fromUtf8(read(QStringLiteral(QVS_SOURCE_DIR "/README.md"))).split(u'\n')) {
             QString folder;
@@ -496,31 +539,55 @@ protected:
                 continue;
             if (folders)
                 *folders << folder;
-            line.replace(QRegularExpression(QStringLiteral("qvsocs-\\S+\\.dump|qvsocs-\\$\\(date \\+%F\\)\\.dump")), dump);
-            QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-            for (int i = 0; i < words.size(); ++i) {
-                QString& w = words[i];
-                const QString before = i > 0 ? words[i - 1] : QString();
-                if (w == QLatin1String("/var/run/postgresql"))
-                    w = host;
-                else if (w == QLatin1String("db.example"))
-                    w = QStringLiteral("localhost");
-                else if (w == QLatin1String("qvsocs_check"))
-                    w = check;
-                else if (w == QLatin1String("qvsocs"))
-                    w = before == QLatin1String("--role") || before == QLatin1String("-U") ? role : database;
-            }
-            words.insert(words.indexOf(words.contains("--host") ? "--host" : "-h"), port);
-            words.insert(words.indexOf(port), words.contains("--host") ? "--port" : "-p");
-            out << words;
+            out << substituted(line);
         }
         return out;
+    }
+    // A README line with this cluster's names in place of the README's.
+    QString substituted(QString line) const
+    {
+        const QString dumpMark = QStringLiteral("\x01");  // put in last: the dump's path may hold any name
+        line.replace(QRegularExpression(QStringLiteral("qvsocs-\\S+\\.dump|qvsocs-\\$\\(date \\+%F\\)\\.dump")), dumpMark);
+        // The package's copy of the checkout's script.
+        line.replace(QStringLiteral("/usr/share/qvs/server-db.sh"), QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"));
+        line.replace(QStringLiteral("/var/run/postgresql"), host);
+        line.replace(QRegularExpression(QStringLiteral("\\bdb\\.example\\b")), QStringLiteral("localhost"));
+        line.replace(QRegularExpression(QStringLiteral("\\bqvsocs_check\\b")), check);
+        line.replace(QRegularExpression(QStringLiteral("(--role|-U) qvsocs\\b")), QStringLiteral("\\1 ") + role);
+        line.replace(QRegularExpression(QStringLiteral("\\bqvsocs\\b")), database);
+        line.replace(dumpMark, dump);
+        return line;
+    }
+    // The README's commands quoted in its text (`...`) that begin so, with this cluster's names.
+    QStringList readmeQuoted(const QString& start) const
+    {
+        QStringList out;
+        const QString text = QString::fromUtf8(read(QStringLiteral(QVS_SOURCE_DIR "/README.md")));
+        static const QRegularExpression quoted(QStringLiteral("`([^`\\n]+)`"));
+        for (const QRegularExpressionMatch& m : quoted.globalMatch(text))
+            if (m.captured(1).startsWith(start))
+                out << substituted(m.captured(1));
+        return out;
+    }
+    // The same lines as commands of plain words.
+    QList<QStringList> readmeCommands(const QString& start, QStringList* folders = nullptr)
+    {
+        QList<QStringList> out;
+        for (const QString& line : readmeLines(start, folders))
+            out << line.split(u' ', Qt::SkipEmptyParts);
+        return out;
+    }
+    // Lines of shell as root, the README's PGPORT exported.
+    CommandRun shell(const QString& lines, const QString& folder)
+    {
+        return run({"bash", "-c", lines}, folder);
     }
     CommandRun run(const QStringList& command, const QString& folder = QStringLiteral(QVS_SOURCE_DIR))
     {
         QProcess p;
         QProcessEnvironment env = WithoutFullDiskShim();
         env.insert("PGPASSWORD", qEnvironmentVariable("QVS_DB_PASSWORD"));  // the role's commands, as ~/.pgpass would
+        env.insert("PGPORT", port);  // as step 1 exports it, this cluster's port
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(folder);
         p.setStandardInputFile(QProcess::nullDevice());
@@ -555,13 +622,19 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     role = name("role");
     check = name("check");
     dump = dir.filePath("qvsocs.dump");
-    const QList<QStringList> made = readmeCommands("runuser -u postgres -- scripts/server-db.sh");
+    const QList<QStringList> made = readmeCommands("runuser -u postgres -- /usr/share/qvs/server-db.sh");
     ASSERT_EQ(made.size(), 2) << "steps 1 and 6";
     const QStringList create = made[0], restoreTarget = made[1];
     ASSERT_TRUE(restoreTarget.contains("--restore"));
     const QList<QStringList> dumps = readmeCommands("pg_dump "), restores = readmeCommands("pg_restore ");
     ASSERT_EQ(dumps.size(), 1);
     ASSERT_EQ(restores.size(), 1);
+    // The port is named once, in step 1, and no line names another.
+    EXPECT_EQ(readmeLines("export PGPORT=").size(), 1);
+    for (const QString& start : {"psql ", "pg_dump ", "pg_restore ", "diff ", "runuser "})
+        for (const QString& line : readmeLines(start))
+            EXPECT_FALSE(line.contains(" -p ") || line.contains("--port")) << line.toStdString();
+    ASSERT_NE(port, "5432");
 
     // As the server's administrator over TCP: Debian's postgres has no password. Refused, with the way.
     CommandRun r = tool(QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"),
@@ -580,6 +653,13 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     r = run(create);
     ASSERT_EQ(r.code, 0) << create.join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("\nHost=localhost\nPort=" + port + "\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains("dates its work in the time zone Asia/Seoul")) << r.err.toStdString();
+    // Step 4: the server offers TLS.
+    const QStringList ssl = readmeQuoted("runuser -u postgres -- psql -h /var/run/postgresql -Atc 'SHOW ssl;'");
+    ASSERT_EQ(ssl.size(), 1);
+    const CommandRun shown = shell(ssl[0], QStringLiteral("/tmp"));
+    EXPECT_EQ(shown.code, 0) << shown.err.toStdString();
+    EXPECT_EQ(shown.out.trimmed(), "on");
     EXPECT_TRUE(r.out.contains("\nSslMode=require ")) << r.out.toStdString();
     EXPECT_TRUE(r.err.contains("adds CreateSchema=true")) << r.err.toStdString();
     EXPECT_EQ(admin("SELECT datctype || ' ' || pg_get_userbyid(datdba) FROM pg_database WHERE datname = '" + database + "'"),
@@ -620,12 +700,19 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     // Analyzed at once, not when the server's autovacuum comes to it.
     // Typed in the dump's 0700 folder: postgres's command starts where that user may enter.
     QStringList analyzeFolders;
-    const QList<QStringList> analyzes = readmeCommands("runuser -u postgres -- psql ", &analyzeFolders);
+    const QList<QStringList> analyzes = readmeCommands("runuser -u postgres -- psql -h /var/run/postgresql -d", &analyzeFolders);
     ASSERT_EQ(analyzes.size(), 1);
     ASSERT_EQ(QFile::permissions(dir.path()) & (QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
     r = run(analyzes[0], analyzeFolders[0].isEmpty() ? dir.path() : analyzeFolders[0]);
     ASSERT_EQ(r.code, 0) << analyzes[0].join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_EQ(r.err, "") << r.err.toStdString();
     EXPECT_NE(admin("SELECT COUNT(*) FROM pg_stats WHERE schemaname = 'public' AND tablename = 'imocodmt'", check), "0");
+    // The rows of every table compared, as the README's two lines do it.
+    const QStringList rows = readmeLines("rows="), diff = readmeLines("diff ");
+    ASSERT_EQ(rows.size(), 1);
+    ASSERT_EQ(diff.size(), 1);
+    r = shell(rows[0] + "\n" + diff[0], dir.path());
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(r.out.trimmed(), "same") << r.out.toStdString();
 }
 }  // namespace

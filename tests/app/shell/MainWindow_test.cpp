@@ -2,6 +2,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/LocalSettings.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Version.h"
 #include "app/shell/ShellFixture.h"
 #include <QApplication>
 #include <QFile>
@@ -90,16 +91,28 @@ TEST_F(MainWindow, ShowSetsTheSessionAndLabels)
     EXPECT_EQ(G_SiteCode, "vemar");
     EXPECT_EQ(G_InstCode, "H0001");
     EXPECT_EQ(G_FirstYear, 2008);
-    EXPECT_EQ(G_Version, "10120901");
+    EXPECT_EQ(G_Version, qvs::kProgramVersion);
     EXPECT_EQ(G_LogoDir, qvs::dataPath("logo/"));
     EXPECT_EQ(G_LogoImage, G_LogoDir + "virizavu.jpg");
     EXPECT_EQ(G_BackImage, G_LogoDir + "virizavu_bg.jpg");
     EXPECT_EQ(G_LogoImageO, G_LogoDir + "virizavu_o.jpg");
-    EXPECT_EQ(label(w, "FlatPanel2")->text(), "12.09.01");
+    const QString v = qvs::kProgramVersion;
+    EXPECT_EQ(label(w, "FlatPanel2")->text(), v.mid(2, 2) + "." + v.mid(4, 2) + "." + v.mid(6, 2));
     EXPECT_EQ(label(w, "pn_posi")->text(), "내원");
     // The background picture is missing here: the date is shown all the same.
     EXPECT_TRUE(label(w, "Image1")->pixmap().isNull());
     EXPECT_EQ(label(w, "pn_date")->text(), TQVSIEXMF::dateLabel(QDate::currentDate()));
+}
+
+TEST_F(MainWindow, VersionIsTheProgramsWhateverTheConfigurationSays)
+{
+    // A configuration kept from an older installation names an older version.
+    qvs::Config::setValue("Version", "10110101");
+    TQVSIEXMF w;
+    w.FormShow();
+    EXPECT_EQ(G_Version, qvs::kProgramVersion);
+    const QString dotted = qvs::kPackageVersion;
+    EXPECT_EQ(dotted.split('.').join(""), qvs::kProgramVersion);
 }
 
 TEST_F(MainWindow, InstallationLabelFollowsTheDatabaseName)

@@ -327,6 +327,29 @@ TEST_F(ReportOutput, PreviewClosedIsPreviewedOnly)
     EXPECT_TRUE(printers.jobs.empty());
 }
 
+TEST_F(ReportOutput, ThePreviewIsTitledWithTheJobThePaperOrElseTheForm)
+{
+    const Document d = sample(3);
+    struct Case {
+        QString job, paper, title;
+    };
+    for (const Case& c : {Case{"S0001 홍길동", "결과지", "S0001 홍길동"}, Case{"", "검진내역서", "검진내역서"},
+                          Case{"", "", d.pages.first().form}}) {
+        QString title;
+        drive::Modals steps({[&](QWidget* w) {
+            title = w->windowTitle();
+            click(w, "bbt_close");
+        }});
+        Output out;
+        out.preview = true;
+        out.jobName = c.job;
+        out.paper = c.paper;
+        out.run(d);
+        EXPECT_TRUE(steps.done());
+        EXPECT_EQ(title, c.title);
+    }
+}
+
 TEST_F(ReportOutput, PrintFromThePreviewReachesThePrinter)
 {
     drive::Modals steps({[&](QWidget* w) {

@@ -161,20 +161,25 @@ TEST_P(TaxInvoices, AFailedIssueLinksNoClaim)
         const char* name;
         std::function<void()> before;
         std::function<void()> issue;
+        bool refused;  // a refusal (db::Refusal), not a failure (db::DbError)
     };
     const std::vector<Case> cases = {
         // The invoice cannot be written after the claims were linked.
         {"a business number too wide", [] {},
-         [] { RIMREQTMT().IssueFromClaims("20250315", "2", kFrom, kTo, "C001", QString(21, QLatin1Char('1'))); }},
+         [] { RIMREQTMT().IssueFromClaims("20250315", "2", kFrom, kTo, "C001", QString(21, QLatin1Char('1'))); },
+         false},
         {"the numbers of the date used up", [] { invoice("20250316", "9999", {{"CUSTCD", "C009"}}); },
-         [] { RIMREQTMT().IssueFromClaims("20250316", "2", kFrom, kTo, "C001", "111"); }},
+         [] { RIMREQTMT().IssueFromClaims("20250316", "2", kFrom, kTo, "C001", "111"); }, true},
         {"a write date that is none", [] {},
-         [] { RIMREQTMT().IssueFromClaims("202503", "2", kFrom, kTo, "C001", "111"); }},
+         [] { RIMREQTMT().IssueFromClaims("202503", "2", kFrom, kTo, "C001", "111"); }, false},
     };
     for (const Case& c : cases) {
         c.before();
         const int invoices = count("QVSOCSD", "IMREQTMT");
-        EXPECT_THROW(c.issue(), db::DbError) << c.name;
+        if (c.refused)
+            EXPECT_THROW(c.issue(), db::Refusal) << c.name;
+        else
+            EXPECT_THROW(c.issue(), db::DbError) << c.name;
         EXPECT_EQ(links({"202503100001", "202503100002"}), QStringList({"", ""})) << c.name;
         EXPECT_EQ(count("QVSOCSD", "IMREQTMT"), invoices) << c.name;
     }

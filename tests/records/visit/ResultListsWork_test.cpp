@@ -416,6 +416,8 @@ TEST_P(ResultWorkLists, RemarkListsTakeAFilledSecondRemark)
     // The resident number in RESNUM, blank ones too.
     EXPECT_EQ(r.RESNUM.list(), QStringList({"8001011000001", "8002022000002", " "}));
     EXPECT_EQ(r.RESNO.count(), 0);
+    // The remark itself comes with its rows.
+    EXPECT_EQ(r.REMAK2.list(), QStringList({"소견", "소견", "소견"}));
     checkCases("ListWithRemark2",
                [](RIMRESVMT& r, const Args& a) {
                    return r.ListWithRemark2(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,

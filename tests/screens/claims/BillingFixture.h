@@ -15,9 +15,31 @@
 #include "screens/claims/TabMarks.h"
 #include "support/DbFixture.h"
 
+#include "platform/report/Preview.h"
+
+#include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
 
 inline const QString kBillingDay = "20250305";
+
+// Runs `step`, closing every report preview it opens unprinted; the previews' titles in order.
+inline QStringList previewTitles(const std::function<void()>& step)
+{
+    QStringList titles;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+            titles << p->windowTitle();
+            p->findChild<QPushButton*>("bbt_close")->click();
+        }
+    });
+    closer.start(20);
+    step();
+    return titles;
+}
 
 class BillingData : public DbTest {
 protected:

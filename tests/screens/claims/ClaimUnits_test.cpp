@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 #include <functional>
 
 using namespace insclaim;
@@ -23,7 +24,21 @@ QByteArray unitFileBytes(const QString& path)
 
 }  // namespace
 
-class ClaimUnitsTest : public ClaimUnitData {};
+class ClaimUnitsTest : public ClaimUnitData {
+protected:
+    // A cancer claim of its own beside the general one: P4 in its unit 25033101.
+    static ClaimRow cancerClaim()
+    {
+        put("IMREQUMT", {{"REQGRP", "3"}, {"REQNUM", "202503100002"}, {"REQDAT", "20250331"}, {"REQTYP", "1"},
+                         {"CSTAMT", "20000"}, {"REQAMT", "20000"}, {"REQCNT", "1"}, {"EXMKND", "04"},
+                         {"TAXTYP", "N"}, {"TOOTYP", "N"}, {"TRQAMT", "0"}, {"DOCTOR", "D1"}});
+        unit("3", "25033101", "20000", "1", record('1', 1018), "202503100002");
+        line("3", "25033101", "P4", "20000", record('2', 1910), "", "202503100002");
+        ClaimRow cancer;
+        cancer.reqnum = "202503100002";
+        return cancer;
+    }
+};
 
 TEST_P(ClaimUnitsTest, AClaimsUnitsAndExamineesWithTheirRecordsAndTotals)
 {
@@ -162,13 +177,7 @@ QStringList filesIn(const QString& folder)
 TEST_P(ClaimUnitsTest, ACancelledClaimsFilesMoveOutOfTheFoldersIntoTheirCancelledFolders)
 {
     // A cancer claim of its own, its file written too.
-    put("IMREQUMT", {{"REQGRP", "3"}, {"REQNUM", "202503100002"}, {"REQDAT", "20250331"}, {"REQTYP", "1"},
-                     {"CSTAMT", "20000"}, {"REQAMT", "20000"}, {"REQCNT", "1"}, {"EXMKND", "04"},
-                     {"TAXTYP", "N"}, {"TOOTYP", "N"}, {"TRQAMT", "0"}, {"DOCTOR", "D1"}});
-    unit("3", "25033101", "20000", "1", record('1', 1018), "202503100002");
-    line("3", "25033101", "P4", "20000", record('2', 1910), "", "202503100002");
-    ClaimRow cancer;
-    cancer.reqnum = "202503100002";
+    const ClaimRow cancer = cancerClaim();
     struct Case {
         const char* name;
         std::function<Outcome()> cancel;
@@ -211,6 +220,67 @@ TEST_P(ClaimUnitsTest, ACancelledClaimsFilesMoveOutOfTheFoldersIntoTheirCancelle
         writeClaimFiles(familyOf(Kind::General), generalClaim(), "2025", {});
         writeClaimFiles(familyOf(Kind::Cancer), cancer, "2025", {});
         EXPECT_EQ(filesIn(insFolder()), c.left);
+    }
+}
+
+// A claim cancelled at another workstation, whose data folder is its own: its
+// files stay here until this workstation sets aside what no current unit names
+// (its claim screens opening, or before its own 공단파일 writes), both copies, a
+// file of a current claim and every file not named as a claim file left as
+// they are.
+TEST_P(ClaimUnitsTest, TheFilesOfAClaimCancelledAtAnotherWorkstationAreSetAsideHere)
+{
+    const ClaimRow cancer = cancerClaim();
+    QTemporaryDir elsewhere;
+    const ClaimFolders other{elsewhere.filePath("InsFiles"), elsewhere.filePath("BackFiles")};
+    const QString unknown = "12345678_401T_0111_240102_01";  // a claim file no unit names
+    const QStringList strays = {"12345678_501T_0111_250331_01.txt", "메모.txt"};
+    const auto putFile = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    for (const bool byItsOwnFiles : {false, true}) {
+        SCOPED_TRACE(byItsOwnFiles ? "before this workstation's 공단파일" : "the screens opening");
+        for (const QString& d : {insFolder(), backFolder(), other.submission, other.backup})
+            QDir(d).removeRecursively();
+        exec("QVSOCSD", "UPDATE IMREQUMT SET DELDAT = NULL, DELEID = NULL");
+        exec("QVSOCSD", "UPDATE IMREQUET SET DELDAT = NULL, DELEID = NULL");
+        exec("QVSOCSD", "DELETE FROM IMREQUDT WHERE REQKND = '1' AND URQNUM = '25033102'");
+        line("1", "25033102", "P2", "15000", record('2', 900), record('4', 900));
+        ASSERT_TRUE(writeClaimFiles(familyOf(Kind::General), generalClaim(), "2025", {}).ok);
+        ASSERT_TRUE(writeClaimFiles(familyOf(Kind::Cancer), cancer, "2025", {}).ok);
+        for (const QString& f : strays + QStringList{unknown})
+            putFile(insFolder() + "/" + f);
+        // The other workstation cancels one unit and finds no file of it in its own folders.
+        const Outcome o = cancelUnit(familyOf(Kind::General), kUnitClaim, "25033102", {}, other);
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        EXPECT_EQ(o.filesSetAside, 0);
+        EXPECT_TRUE(filesIn(insFolder()).contains(kSecondFile));
+
+        int moved = -1;
+        if (byItsOwnFiles) {
+            const FileRun run = writeClaimFiles(familyOf(Kind::Cancer), cancer, "2025", {});
+            ASSERT_TRUE(run.ok) << run.message.toStdString();
+            EXPECT_EQ(run.written, 1);
+            moved = run.setAside;
+        } else {
+            moved = 0;
+            const WriteResult r = setAsideFilesOfNoCurrentClaim({}, &moved);
+            ASSERT_TRUE(r.ok) << r.message.toStdString();
+        }
+        EXPECT_EQ(moved, 2);
+        EXPECT_EQ(filesOfNoCurrentClaimText(moved),
+                  "다른 곳에서 취소되었거나 다른 이름으로 다시 만든 청구의 공단파일 2개를 InsFiles, BackFiles 안의 "
+                  "Cancelled 폴더로 옮겼습니다.");
+        EXPECT_EQ(filesIn(insFolder()), QStringList({kFirstFile, strays[0], kCancerFile, strays[1]}));
+        EXPECT_EQ(filesIn(insFolder() + "/Cancelled"), QStringList({unknown, kSecondFile}));
+        EXPECT_EQ(filesIn(backFolder()), QStringList({kFirstFile, kCancerFile}));
+        EXPECT_EQ(filesIn(backFolder() + "/Cancelled"), QStringList({kSecondFile}));
+        // Nothing more to set aside.
+        moved = -1;
+        ASSERT_TRUE(setAsideFilesOfNoCurrentClaim({}, &moved).ok);
+        EXPECT_EQ(moved, 0);
     }
 }
 

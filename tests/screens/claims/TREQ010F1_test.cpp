@@ -7,6 +7,7 @@
 #include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 #include "support/Workbook.h"
+#include "support/Typing.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
@@ -383,6 +384,30 @@ TEST_P(BillingScreenTest, AStateFundedClaimBillsTheStatePayer)
     EXPECT_EQ(s.header.total, "10,000");
 }
 
+// 할인금액 takes whole won as typed: 100.5 is refused in words and keeps 100, which
+// is what 적용 and 저장 then take (never 101 without a word).
+TEST_P(BillingScreenTest, ADiscountTypedWithAFractionIsRefusedAndWhatItKeepsIsApplied)
+{
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    screen.get<QRadioButton>("rg_natitp_1")->click();
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    ASSERT_EQ(visits->rowCount(), 2);
+    drive::clickCell(visits, 1, TREQ010F1::EcPatnme);
+    screen.get<QCheckBox>("cbx_acptyp")->setChecked(true);
+    auto* discount = screen.get<TNumEdit>("ne_perval");
+    discount->setFocus();
+    discount->selectAll();
+    typeText(discount, "100.5");
+    pressKey(discount, Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{"할인금액에는 소수점 없이 원 단위의 금액을 입력하십시오."});
+    EXPECT_EQ(discount->text().trimmed(), "100");
+    screen.click("bbt_jugall");
+    EXPECT_EQ(visits->cells(TREQ010F1::EcClaimed, 1), "100");
+    screen.click("bbt_insert2");
+    EXPECT_EQ(visitColumn("P4", "CRQAMT").toDouble(), 100);
+}
+
 TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 30000, CRQNUM = '202503010001', CRQDAT = '20250301' "
@@ -414,6 +439,10 @@ TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
     EXPECT_EQ(doc.pages[0].first("ql_totamt")->lines, QStringList({"60,000"}));
     EXPECT_EQ(doc.pages[0].find("ql_patnme").size(), 2);
     EXPECT_EQ(doc.pages[0].first("ql_resno")->lines, QStringList({"800101-1******"}));
+
+    // "검진내역" previews the statement under the paper's name, not the form's.
+    screen.get<QCheckBox>("cbx_prntyp")->setChecked(true);
+    EXPECT_EQ(previewTitles([&] { screen.click("bbt_print"); }), QStringList({"검진내역서"}));
 
     // The export of the claimed rows: the dates dates, the amounts numbers, the rest
     // text; the workplace's sheet holds the resident number masked.

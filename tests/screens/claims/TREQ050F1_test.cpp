@@ -323,18 +323,8 @@ TEST_P(InvoiceScreenTest, PrintsAreLoggedOnlyWhenTheyReachAPrinterAndNumberedPer
 
     // A preview closed without printing writes nothing.
     screen.get<QCheckBox>("cbx_prntyp")->setChecked(true);
-    int previews = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
-            ++previews;
-            p->findChild<QPushButton*>("bbt_close")->click();
-        }
-    });
-    closer.start(20);
-    screen.click("bbt_print");
-    closer.stop();
-    EXPECT_EQ(previews, 2);
+    // Each preview is titled with the clerk's name of its paper.
+    EXPECT_EQ(previewTitles([&] { screen.click("bbt_print"); }), QStringList({"세금계산서", "검진내역서"}));
     EXPECT_EQ(prints(), QStringList());
     EXPECT_EQ(invoiceColumn("0001", "PRNDAT"), "");
 

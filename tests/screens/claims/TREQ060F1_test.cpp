@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 class LedgerScreen : public LedgerData {
 protected:
@@ -36,9 +37,23 @@ protected:
             return true;
         });
         qvs::setMessageSink([this](qvs::MessageKind, const QString& m) { messages << m; });
+        openScreen();
+    }
+    void openScreen()
+    {
         screen.open(QSize(1400, 900));
         screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
         screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+    }
+    // Listed, the invoice of 2025-03-05 takes a deposit of `amount` dated 2025-03-08.
+    void depositOnTheInvoice(double amount)
+    {
+        select();
+        StringGrid* g = grid("AdvStringGrid1");
+        pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+        setAmount("ne_misamt", amount);
+        screen.get<QLineEdit>("me_recdat")->setText("20250308");
+        screen.click("bbt_insert");
     }
     void TearDown() override
     {
@@ -152,17 +167,70 @@ TEST_P(LedgerScreen, AReceiptInTwoPartsSetsThePaidDateAndACancelEmptiesIt)
               "24700/300//");
 }
 
+// 수 수 료 takes whole won as typed: 500.5 is refused in words and keeps 500, which
+// the save records (never 501 without a word). 입 금 액 is the program's: it takes no
+// typing and says how it is worked out.
+TEST_P(LedgerScreen, AFeeTypedWithAFractionIsRefusedAndTheAmountReceivedIsNotTyped)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    auto* received = screen.get<TNumEdit>("ne_misamt");
+    ASSERT_EQ(received->Value(), 45000);
+    EXPECT_TRUE(received->isReadOnly());
+    EXPECT_TRUE(received->toolTip().contains("매출금액 − 수납금액 − 공단환수 − 수 수 료")) << received->toolTip().toStdString();
+    QTest::keyClicks(received, "1,900");
+    EXPECT_EQ(received->Value(), 45000);
+
+    auto* fee = screen.get<TNumEdit>("ne_susamt");
+    fee->setFocus();
+    fee->selectAll();
+    QTest::keyClicks(fee, "500.5");
+    QTest::keyClick(fee, Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{"수수료에는 소수점 없이 원 단위의 금액을 입력하십시오."});
+    EXPECT_EQ(fee->text().trimmed(), "500");
+    EXPECT_EQ(received->Value(), 44500);
+    messages.clear();
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(invoice("RECAMT || '/' || VATAMT"), "44500/500");
+}
+
+// The row chosen stays chosen at the next 조회, wherever it is listed then: a save
+// right after it deposits on the invoice the panel showed, not on the row that took
+// its place.
+TEST_P(LedgerScreen, AQueryKeepsTheRowChosenAndASaveDepositsOnIt)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    const int inv = drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05");
+    ASSERT_GT(inv, 0);
+    pick(g, inv);
+    // Another workstation writes an invoice that lists before it.
+    put("IMREQUMT", {{"REQGRP", "2"}, {"REQNUM", "202503200001"}, {"REQDAT", "20250320"}, {"CUSTCD", "W001"},
+                     {"REQAMT", "7000"}, {"REQCNT", "1"}, {"PKGCOD", "00101"}, {"TAXNUM", "202503200001"}});
+    LedgerData::invoice("20250320", "0001", "7000");
+    select();
+    ASSERT_EQ(g->rowCount(), 5);
+    const int now = g->currentRow();
+    EXPECT_NE(now, inv);
+    EXPECT_EQ(g->cells(TREQ060F1::LgTaxdat, now), "2025-03-05");
+    EXPECT_EQ(screen.get<TNumEdit>("ne_misamt")->Value(), 45000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(invoice("RECAMT"), "45000");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMREQTAT WHERE TAXDAT = '20250320'"), "0");
+}
+
 // A deposit the daily closing closed is not cancelled from the ledger: the box
 // names the deposit, its closing and the closing's tab, and nothing changes until
 // that closing is cancelled.
 TEST_P(LedgerScreen, ADepositTheClosingClosedIsNotCancelledUntilItsClosingIsCancelled)
 {
-    select();
+    depositOnTheInvoice(20000);
     StringGrid* g = grid("AdvStringGrid1");
-    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
-    setAmount("ne_misamt", 20000);
-    screen.get<QLineEdit>("me_recdat")->setText("20250308");
-    screen.click("bbt_insert");
     ASSERT_EQ(invoice("RECAMT"), "20000");
     exec("QVSOCSD", "UPDATE IMREQTAT SET MAGDAT = '20250308', MAGAID = 'TESTER' WHERE TAXDAT = '20250305'");
     const auto cancelled = [&] { return one("SELECT COALESCE(DELDAT, '') FROM IMREQTAT WHERE TAXDAT = '20250305'"); };
@@ -173,7 +241,7 @@ TEST_P(LedgerScreen, ADepositTheClosingClosedIsNotCancelledUntilItsClosingIsCanc
     screen.click("bbt_delete");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].toStdString(),
-              "이미 일일마감이 완료 되었습니다.\n\n입금 1번(입금일자 2025-03-08): 2025-03-08 마감\n\n일일마감의 "
+              "이미 일일마감이 완료 되었습니다.\r\n\r\n입금 1번(입금일자 2025-03-08): 2025-03-08 마감\r\n\r\n일일마감의 "
               "\"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. "
               "취소된 자료는 없습니다.");
     EXPECT_EQ(cancelled(), "");
@@ -212,12 +280,7 @@ TEST_P(LedgerScreen, AClosingDateAloneAsksNothingAndAReceiptWithoutDatesAsksForT
 
 TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeavesIt)
 {
-    select();
-    StringGrid* g1 = grid("AdvStringGrid1");
-    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
-    setAmount("ne_misamt", 5000);
-    screen.get<QLineEdit>("me_recdat")->setText("20250308");
-    screen.click("bbt_insert");
+    depositOnTheInvoice(5000);
 
     tab(1);
     select();
@@ -247,6 +310,31 @@ TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeav
     ASSERT_GT(hidden, 0);
     EXPECT_EQ(g->item(hidden, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
     EXPECT_NE(g->item(2, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
+}
+
+// A deposit saved with no 수납방법 (a site that registered no method codes) is the
+// cash or giro it is: the receipt-date ledger lists it as it opens, with
+// 입금형태 "현금,지로", and not under 카드.
+TEST_P(LedgerScreen, ADepositWithoutAMethodIsListedAsCashOrGiro)
+{
+    exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'RET'");
+    screen.reset();
+    openScreen();
+    depositOnTheInvoice(5000);
+    ASSERT_EQ(one("SELECT COALESCE(RECTYP, '') || '/' || CAST(RECAMT AS INTEGER) FROM IMREQTAT "
+                  "WHERE TAXDAT = '20250305' AND RECDAT = '20250308'"),
+              "/5000");
+
+    tab(1);
+    ASSERT_TRUE(screen.get<QRadioButton>("rg_cardtp_1")->isChecked());
+    select();
+    StringGrid* g = grid("AdvStringGrid2");
+    const int row = drive::rowWith(g, TREQ060F1::RcRecdat, "2025-03-08");
+    ASSERT_GT(row, 0) << status().toStdString();
+    EXPECT_EQ(g->cells(TREQ060F1::RcRecamt, row), "5,000");
+    screen.get<QRadioButton>("rg_cardtp_2")->click();
+    select();
+    EXPECT_EQ(drive::rowWith(grid("AdvStringGrid2"), TREQ060F1::RcRecdat, "2025-03-08"), -1);
 }
 
 TEST_P(LedgerScreen, CancerAndSmallWorkplaceUnitsAreRegisteredRewrittenAndCancelled)
@@ -323,7 +411,7 @@ TEST_P(LedgerScreen, AUnitClosedOrChangedSinceItsListIsNotCancelledAndTheListIsR
     messages.clear();
     screen.click("bbt_delete6");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("이미 일일마감이 완료 되었습니다.\n\n청구번호 202503060002: 2025-03-31 마감"))
+    EXPECT_TRUE(messages[0].startsWith("이미 일일마감이 완료 되었습니다.\r\n\r\n청구번호 202503060002: 2025-03-31 마감"))
         << messages[0].toStdString();
     EXPECT_EQ(deleted(), "");
 

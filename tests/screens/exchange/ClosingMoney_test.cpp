@@ -260,9 +260,7 @@ TEST_P(ClosingMoney, AClosedDayTakesNoMoneyUntilItsClosingIsCancelled)
         {"a cash payment of the newcomer", [&] { return pay::RecordCashPayment(newcomer); }, closedWords(false)},
         {"a card approval checked before the terminal", [&] { return pay::CheckCardEvent(card); }, closedWords(false)},
         {"a card approval recorded", [&] { return pay::RecordCardEvent(card); }, closedWords(false)},
-        {"a cash cancel of the closed money",
-         [&] { return pay::RecordCashCancel(cashOf(0)); },
-         "마감된 수납 자료는 취소할 수 없습니다.\r\n\r\n마감을 취소를 하신 후 수납취소를 하실 수 있습니다."},
+        {"a cash cancel of the closed money", [&] { return pay::RecordCashCancel(cashOf(0)); }, closedWords(true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,7 +416,7 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
             EXPECT_EQ(closing.changed, 1);
             EXPECT_FALSE(asked) << "the terminal gave back money of a closed day";
             EXPECT_FALSE(desk.reply.has_value());
-            EXPECT_EQ(desk.result.message, QString::fromUtf8(pay::kClosedReceipt));
+            EXPECT_EQ(desk.result.message, pay::ClosedMoneyRefusal(kDay));
             EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
             EXPECT_EQ(receipt("RCPTYP"), "Y");
             EXPECT_TRUE(pay::DayClosed(kDay));
@@ -626,19 +624,21 @@ TEST_P(ClosingMoney, AnOpenCardRequestOnAClaimedVisitHoldsTheClaimsOpen)
               "2024-01-05 마감: 2024-01-05 청구 1건의 자료가 마감처리 되었습니다.");
 }
 
-// A record refused on a receipt closed with its day names the receipts tab whose
-// closing to cancel; a visit closed with its claim (the workplace's or insurer's
-// share) or with an earlier day takes the examinee's card money on an open day.
-TEST_P(ClosingMoney, ARecordRefusedOnAClosedReceiptNamesTheTabToCancel)
+// A record refused on a closed day names the receipts tab whose closing to cancel;
+// a receipt and a visit stamped by an earlier closing (of the day, or of the
+// workplace's or insurer's claim) take the examinee's card money on an open day.
+TEST_P(ClosingMoney, ARecordRefusedOnAClosedDayNamesTheTabToCancel)
 {
     const QVSCARDQRow req = fixtureCardRequest("12", "3000");
-    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
+    put("IMMACAST", {{"MAGDAT", kDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"},
+                     {"BALAMT", "0"}});
     const pay::EventResult receipts = pay::SettleCardRequest(req.REQNUM, true, "30012345");
     EXPECT_FALSE(receipts.ok);
     EXPECT_TRUE(receipts.message.contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
         << receipts.message.toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
-    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL");
+    exec("QVSOCSD", "DELETE FROM IMMACAST");
+    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
     exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
     const pay::EventResult recorded = pay::SettleCardRequest(req.REQNUM, true, "30012345");
     EXPECT_TRUE(recorded.ok) << recorded.message.toStdString();
@@ -906,6 +906,140 @@ TEST_P(ClosingDays, TheScreenClosesADayLateUnderItsOwnDayAndSaysWhichDays)
               "2024-01-05, 2024-01-08 마감: 2024-01-05 ~ 2024-01-08 수납 2건의 자료가 마감처리 되었습니다.");
     EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108"}));
     EXPECT_EQ(cashRow(kMonday), "5000/2000/7000");
+}
+
+// Money taken on an open day after earlier closings stamped its receipt and visit
+// is given back that day, by card and in cash: only money still standing on a
+// closed day holds a give-back, as the payment screens' 취소 and the events agree.
+TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
+{
+    const pay::ReceiptKey key = fixtureReceipt();
+    const auto closeDay = [](const QString& day) {
+        return closing::ClosePayments(closing::ListPayments(day, day, {}, "N"), true, day, "TESTER").Message();
+    };
+    const auto cardOn = [](bool cancel, const QString& day, const char* number) {
+        pay::CardEvent e = fixtureCardEvent(cancel, 3000, number);
+        e.date = e.today = day;
+        return e;
+    };
+
+    // By card: paid on Friday, cancelled on Monday, both days closed, paid again on Tuesday.
+    ASSERT_TRUE(pay::RecordCardEvent(cardOn(false, kDay, "30000001")).ok);
+    ASSERT_TRUE(pay::RecordCardEvent(cardOn(true, kMonday, "30000002")).ok);
+    ASSERT_EQ(closeDay(kDay), "");
+    ASSERT_EQ(closeDay(kMonday), "");
+    ASSERT_TRUE(pay::RecordCardEvent(cardOn(false, kTuesday, "30000003")).ok);
+    EXPECT_EQ(visitClosing(), kDay);  // the stamp of the earlier closing stays
+    EXPECT_EQ(pay::GiveBackClosedDay(key, true), "");
+    const pay::EventResult card = pay::RecordCardEvent(cardOn(true, kTuesday, "30000004"));
+    ASSERT_TRUE(card.ok) << card.message.toStdString();
+    EXPECT_EQ(card.message, "2024-01-09 수납 자료가 취소 되었습니다.");
+    EXPECT_EQ(chargeSum("CARAMT"), 0);
+
+    // In cash: 3,000 on Friday and 5,000 on Monday, all given back on Monday; both days
+    // closed again, the 8,000 paid on Tuesday is given back on Tuesday.
+    ASSERT_EQ(closing::ClosePayments(listed(kMonday, "Y"), false, kMonday, "TESTER").Message(), "");
+    ASSERT_EQ(closing::ClosePayments(listed(kDay, "Y"), false, kDay, "TESTER").Message(), "");
+    exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+    exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL");
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(3000)).ok);
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(5000, kMonday)).ok);
+    ASSERT_TRUE(pay::RecordCashCancel(cashOf(0, kMonday)).ok);
+    ASSERT_EQ(closeDay(kDay), "");
+    ASSERT_EQ(closeDay(kMonday), "");
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(8000, kTuesday)).ok);
+    EXPECT_EQ(visitClosing(), kDay);
+    EXPECT_EQ(pay::GiveBackClosedDay(key, false), "");
+    const pay::EventResult cash = pay::RecordCashCancel(cashOf(0, kTuesday));
+    ASSERT_TRUE(cash.ok) << cash.message.toStdString();
+    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108", "20240108:20240108",
+                                          "20240109:", "20240109:"}));
+    EXPECT_EQ(chargeSum("CASAMT"), 0);
+
+    // Money standing on a closed day still holds its give-back, in the same words
+    // on the screens and in the event, until that closing is cancelled.
+    ASSERT_TRUE(pay::RecordCashPayment(cashOf(8000, kTuesday)).ok);
+    ASSERT_EQ(closeDay(kTuesday), "");
+    const QString wednesday = "20240110";
+    EXPECT_EQ(pay::GiveBackClosedDay(key, false), kTuesday);
+    const pay::EventResult held = pay::RecordCashCancel(cashOf(0, wednesday));
+    EXPECT_FALSE(held.ok);
+    EXPECT_EQ(held.message, pay::ClosedMoneyRefusal(kTuesday));
+    EXPECT_EQ(chargeSum("CASAMT"), 8000);
+}
+
+// A card request another workstation sent, the terminal answering late: while
+// it waits within the terminal's time-out the request is listed as on its way,
+// [정리] and [기록] are refused in words, the day does not close and a second
+// cancel of the approval is refused before any terminal is asked; the answer is
+// then recorded by the desk that asked.
+TEST_P(ClosingMoney, ARequestOnItsWayHoldsTheWindowTheClosingAndASecondCancel)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "a card cancel" : "a card approval");
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSD", "DELETE FROM QVSCARDQ");
+        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
+                        "CARDAP = NULL, CARDAT = NULL");
+        if (cancel)
+            ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+        card::FakeTerminal terminal;
+        terminal.replyWith(card::FormatReply(approvedReply(cancel ? "300199999999" : "30012345")));
+        terminal.answerLate(600, 5000);
+        pay::CardEvent event = fixtureCardEvent(cancel, 8000, "30012345");
+        event.waitMs = terminal.answerWithinMs();
+        std::atomic<bool> asking{false}, answered{false};
+        pay::CardRun desk;
+        std::vector<pay::OpenCardRequest> listedMeanwhile;
+        pay::EventResult settled, recorded, secondCancel;
+        closing::RunResult closed;
+        bool secondAsked = false;
+        const QString error = runOnTwoWorkstations([&](int w) {
+            if (w == 1) {
+                desk = pay::RunCardEvent(event, [&] {
+                    asking = true;
+                    const QByteArray reply = terminal.send({});
+                    answered = true;
+                    return card::ParseReply(reply, cancel);
+                });
+                return;
+            }
+            for (int i = 0; i < 1000 && !asking; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            listedMeanwhile = pay::OpenCardRequests();
+            const QString reqnum = listedMeanwhile.empty() ? QString() : listedMeanwhile.front().REQNUM;
+            settled = pay::SettleCardRequest(reqnum, false);
+            recorded = pay::SettleCardRequest(reqnum, true, "30019999");
+            closed = close(listed());
+            secondCancel = pay::RunCardEvent(fixtureCardEvent(true, 8000, "30012345"), [&] {
+                secondAsked = true;
+                return card::ParseReply(card::FormatReply(approvedReply("300188888888")), true);
+            }).result;
+            EXPECT_FALSE(answered) << "the other workstation's checks came after the answer";
+        });
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_EQ(listedMeanwhile.size(), 1u);
+        const pay::OpenCardRequest& r = listedMeanwhile.front();
+        EXPECT_TRUE(r.onItsWay());
+        EXPECT_EQ(r.what(), cancel ? "카드취소 (단말기 응답 기다리는 중)" : "카드승인 (단말기 응답 기다리는 중)");
+        EXPECT_FALSE(r.settleAllowed());
+        EXPECT_FALSE(r.recordAllowed());
+        for (const pay::EventResult* refused : {&settled, &recorded}) {
+            EXPECT_FALSE(refused->ok);
+            EXPECT_EQ(refused->message, pay::OnItsWayRefusal(r.WAITTO));
+        }
+        EXPECT_EQ(closed.changed, 0);
+        EXPECT_EQ(closed.openCards.size(), 1);
+        EXPECT_FALSE(secondCancel.ok);
+        EXPECT_EQ(secondCancel.message, QString::fromUtf8(pay::kOpenCardRequest));
+        EXPECT_FALSE(secondAsked);
+        // The answer where it belongs: on the receipt, by the desk that asked.
+        ASSERT_TRUE(desk.result.ok) << desk.result.message.toStdString();
+        EXPECT_EQ(charges("CARAMT"), cancel ? QStringList({"8000", "-8000"}) : QStringList{"8000"});
+        EXPECT_EQ(receipt("RCPTYP"), cancel ? "N" : "Y");
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+        EXPECT_FALSE(pay::DayClosed(kDay));
+    }
 }
 
 QVS_BOTH_ENGINES(ClosingMoney);

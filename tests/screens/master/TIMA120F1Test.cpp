@@ -223,6 +223,19 @@ TEST_P(TIMA120F1Test, BadInputAndACounterWithoutNumberWriteNothing)
                  ctrcode::CounterError);
     EXPECT_EQ(rows("SELECT GRPCOD || DTLCOD || DTLNME FROM IMOCODMT ORDER BY GRPCOD"),
               QStringList({"ORGO0001폐", "QU11열두"}));
+
+    // A code proposed, then the counter spoilt before the save: the save is
+    // refused in the counter's words alone, not as a failed save.
+    exec("QVSOCSD", "UPDATE IMOCODMT SET DTLNME = '7' WHERE GRPCOD = 'QU1'");
+    click("bbt_newcd1");
+    ASSERT_FALSE(text("ed_quecod").isEmpty());
+    type("ed_quetxt", "질문");
+    exec("QVSOCSD", "UPDATE IMOCODMT SET DTLNME = '7b' WHERE GRPCOD = 'QU1'");
+    messages.clear();
+    click("bbt_insert");
+    EXPECT_EQ(messages, QStringList({"코드 번호(QU1)가 숫자가 아닙니다: 7b\n새 코드를 만들지 않았습니다."}));
+    EXPECT_EQ(rows("SELECT GRPCOD || DTLCOD || DTLNME FROM IMOCODMT ORDER BY GRPCOD"),
+              QStringList({"ORGO0001폐", "QU117b"}));
 }
 
 TEST_P(TIMA120F1Test, QuestionsAreLinkedToOrgansAndToTheYearsFactors)

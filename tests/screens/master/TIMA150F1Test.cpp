@@ -190,6 +190,18 @@ TEST_P(TIMA150F1Test, RefusedInputAndACounterWithoutNumberWriteNothing)
     EXPECT_THROW(ima150::SaveBand(ima150::Groups()[2], {.SEXTYP = "M", .DTLNME = "키"}, true), ctrcode::CounterError);
     EXPECT_EQ(count("QVSOCSD", "IMOCODST"), 0);
     EXPECT_EQ(rows("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'HB1'"), QStringList({"1a"}));
+
+    // A code proposed, then the counter spoilt before the save: the save is
+    // refused in the counter's words alone, not as a failed save.
+    exec("QVSOCSD", "UPDATE IMOCODMT SET DTLNME = '3' WHERE GRPCOD = 'HB1'");
+    click("bbt_newcod");
+    ASSERT_FALSE(text("ed_dtlcod").isEmpty());
+    type("ed_dtlnme", "키");
+    exec("QVSOCSD", "UPDATE IMOCODMT SET DTLNME = '3b' WHERE GRPCOD = 'HB1'");
+    messages.clear();
+    click("bbt_insert");
+    EXPECT_EQ(messages, QStringList({"코드 번호(HB1)가 숫자가 아닙니다: 3b\n새 코드를 만들지 않았습니다."}));
+    EXPECT_EQ(count("QVSOCSD", "IMOCODST"), 0);
 }
 
 TEST_P(TIMA150F1Test, TwoWorkstationsDrawingCodesAtOnceStoreDistinctRows)

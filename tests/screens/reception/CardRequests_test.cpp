@@ -5,6 +5,7 @@
 // terminal's log and the receipts agreeing, or the request listed with what is
 // known of it and a true way to settle it in the window.
 #include "PaymentFixture.h"
+#include "platform/core/Today.h"
 
 #include "app/shell/DialogRegistry.h"
 #include "platform/db/Errors.h"
@@ -14,6 +15,8 @@
 #include "support/TwoWorkstations.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMap>
 #include <QTableWidget>
 #include <atomic>
@@ -152,6 +155,13 @@ std::vector<Stop> everyStop(int statements)
 
 }  // namespace
 
+// The program's clock moved on by `ms` for a scope.
+struct LaterClock {
+    explicit LaterClock(qint64 ms) : before(qvs::clockOffset()) { qvs::setClockOffset(before + ms); }
+    ~LaterClock() { qvs::setClockOffset(before); }
+    qint64 before;
+};
+
 class CardRequests : public PaymentTest {
 protected:
     void SetUp() override
@@ -274,6 +284,9 @@ protected:
     // the terminal holds. `cancelled`: the approval a cancel request is about.
     void settleInTheWindow(const LoggingTerminal& t, const QString& cancelled = {})
     {
+        // A desk stopped while it waited for the terminal leaves its request on its
+        // way until the terminal's time-out: the clerk settles it after that.
+        const LaterClock later(10 * 60 * 1000);
         QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
         ASSERT_NE(d, nullptr);
         auto* grid = d->findChild<QTableWidget*>("grid");
@@ -881,7 +894,8 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
                 if (open.size() == 1)
                     window = pay::SettleCardRequest(open.front().REQNUM, true);
                 if (closedMeanwhile)  // the receipts' closing stamps the money just recorded
-                    exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
+                    for (const char* table : {"IMRECEMT", "IMMAGAMT"})
+                        exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = '20240105'").arg(table));
                 db::Databases::closeThreadSessions();
             });
             other.join();
@@ -906,7 +920,8 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
             EXPECT_EQ(open[0].what(), "카드취소 (단말기 승인, 기록 안 됨)");
             EXPECT_EQ(heldOnReceipt(), "00000001");
             // The closing cancelled, the window records the terminal's cancel.
-            exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL");
+            for (const char* table : {"IMRECEMT", "IMMAGAMT"})
+                exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = NULL").arg(table));
             EXPECT_TRUE(pay::SettleCardRequest(open[0].REQNUM, true).ok);
         }
         EXPECT_TRUE(pay::OpenCardRequests().empty());
@@ -965,6 +980,37 @@ TEST_P(CardRequests, TheDeskAndTheWindowRecordingAtOnceRecordTheApprovalOnce)
 
 // An approval number typed from the slip that the terminal cannot have given is
 // refused before the question, saying what is wrong with it; a fitting one is asked.
+// A request whose desk still waits for the terminal is listed as on its way, its
+// buttons off with the note saying why, and nothing is offered to settle at a
+// login; once its time has passed it is settled as any other.
+TEST_P(CardRequests, ARequestOnItsWayIsListedWithItsButtonsOff)
+{
+    const QVSCARDQRow q = fixtureCardRequest("12", "8000");
+    const QString until = qvs::now().addSecs(60).toString("yyyyMMdd HHmmss");
+    exec("QVSOCSD", "UPDATE QVSCARDQ SET WAITTO = :W", {{"W", db::Value::fromText(until)}});
+    QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+    auto* grid = d->findChild<QTableWidget*>("grid");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 4)->text(), "카드승인 (단말기 응답 기다리는 중)");
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
+    EXPECT_FALSE(d->findChild<QLineEdit*>("ed_cardap")->isEnabled());
+    EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(),
+              pay::OnItsWayRefusal(until).replace("\r\n\r\n", " "));
+    EXPECT_TRUE(d->findChild<QLabel*>("lb_note")->text().contains("(" + until.mid(9, 2) + ":" + until.mid(11, 2)));
+    EXPECT_EQ(d->property("Open").toInt(), 1);
+    EXPECT_EQ(d->property("ToSettle").toInt(), 0);
+    delete d;
+
+    const LaterClock later(2 * 60 * 1000);
+    d = qvs::DialogRegistry::create("CardRequests", nullptr);
+    EXPECT_EQ(d->findChild<QTableWidget*>("grid")->item(0, 4)->text(), "카드승인 (단말기 결과 모름)");
+    EXPECT_TRUE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
+    EXPECT_EQ(d->property("ToSettle").toInt(), 1);
+    delete d;
+    EXPECT_TRUE(pay::SettleCardRequest(q.REQNUM, false).ok);
+}
+
 TEST_P(CardRequests, ATypedApprovalNumberIsCheckedBeforeTheQuestion)
 {
     struct Case {

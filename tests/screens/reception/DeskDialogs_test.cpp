@@ -681,7 +681,8 @@ TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmou
     // The status line tells what was applied, not the list's count read after it.
     auto* statusLine = d.findChild<QLabel*>("StatusBar1");
     EXPECT_TRUE(statusLine->text().startsWith("X2 ")) << statusLine->text().toStdString();
-    EXPECT_TRUE(statusLine->text().endsWith(" 자료가 적용 되었습니다. - IMEXAMMT")) << statusLine->text().toStdString();
+    EXPECT_TRUE(statusLine->text().endsWith(" 자료가 적용 되었습니다.")) << statusLine->text().toStdString();
+    EXPECT_FALSE(statusLine->text().contains("IMEXAMMT"));
     QStringList asked;
     {
         drive::QuestionSink questions(&asked);

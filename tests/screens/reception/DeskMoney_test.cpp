@@ -98,6 +98,23 @@ protected:
         drive::get<QLabel>(w, "pn_patnum")->setText(k.PATNUM);
         drive::get<QLabel>(w, "pn_patnme")->setText("김접수");
     }
+    // The added-items window's offer of `name` to the examinee (개인) chosen on
+    // the tab of items by slip; false when it is not offered.
+    static bool chooseOffered(QWidget* w, const QString& name)
+    {
+        drive::get<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+        auto* tree = drive::get<QTreeWidget>(w, "TreeView1");
+        if (tree->topLevelItemCount() == 0)
+            return false;
+        tree->setCurrentItem(tree->topLevelItem(0));
+        drive::get<QRadioButton>(w, "rg_addtyp_0")->click();  // 개인
+        auto* offers = drive::get<StringGrid>(w, "AdvStringGrid3");
+        const int row = drive::rowWith(offers, TIMD016F1::CandName, name);
+        if (row < 1)
+            return false;
+        drive::clickCell(offers, row, TIMD016F1::CandName);
+        return true;
+    }
 };
 
 TEST_P(DeskMoney, ReservationRefusesAMissingKeyPartBeforeWriting)
@@ -187,6 +204,23 @@ TEST_P(DeskMoney, WorkplacePaysChosenBeforeTheReservationHoldsThroughThePackageD
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
+// The visit cancelled elsewhere after the window read it: the item taken up is
+// refused in the stale check's words, nothing is written, and the window closes.
+TEST_P(DeskMoney, AnItemTakenUpForAVisitCancelledSinceIsRefusedAndTheWindowCloses)
+{
+    const VisitDay k = receivedVisit();
+    drive::Screen<TIMD016F1> d;
+    d.open({}, [&](TIMD016F1* w) { prepareAdded(w, k); });
+    ASSERT_TRUE(chooseOffered(d.get(), "다추가"));
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'C'");
+    d.click("bbt_Pageup");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다.")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("등록하지 못했습니다")) << messages[0].toStdString();
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 0);
+}
+
 TEST_P(DeskMoney, AnAddedPersonalItemIsAppliedByItsMarkedRowAndPaidInCash)
 {
     const VisitDay k = receivedVisit();
@@ -194,15 +228,7 @@ TEST_P(DeskMoney, AnAddedPersonalItemIsAppliedByItsMarkedRowAndPaidInCash)
         drive::Screen<TIMD016F1> d;
         d.open({}, [&](TIMD016F1* w) { prepareAdded(w, k); });
         EXPECT_TRUE(d.get<QTreeWidget>("TreeView1")->isHeaderHidden());
-        d.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
-        auto* tree = d.get<QTreeWidget>("TreeView1");
-        ASSERT_GT(tree->topLevelItemCount(), 0);
-        tree->setCurrentItem(tree->topLevelItem(0));
-        d.get<QRadioButton>("rg_addtyp_0")->click();  // 개인
-        auto* offers = d.get<StringGrid>("AdvStringGrid3");
-        const int row = drive::rowWith(offers, TIMD016F1::CandName, "다추가");
-        ASSERT_GT(row, 0);
-        drive::clickCell(offers, row, TIMD016F1::CandName);
+        ASSERT_TRUE(chooseOffered(d.get(), "다추가"));
         EXPECT_EQ(d.get<QPushButton>("bbt_Pageup")->text(), "▲");
         d.click("bbt_Pageup");
         auto* chosen = d.get<StringGrid>("AdvStringGrid1");

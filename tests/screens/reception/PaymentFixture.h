@@ -9,16 +9,29 @@
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/TIMD015F2.h"
 #include "support/DbFixture.h"
+#include "support/Typing.h"
+#include "app/widgets/TNumEdit.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 
 // The card of the payment tests, and an approval of the test terminal.
+// An amount typed over the whole field as the clerk types it, then Enter.
+inline void typeAmount(TNumEdit* field, const QString& keys)
+{
+    field->setFocus();
+    field->selectAll();
+    typeText(field, keys);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(field, &enter);
+}
+
 inline const char* const kCardNumber = "9410123456781234";
 
 inline card::ReplyFields approvedReply(const char* number = "30012345")

@@ -48,6 +48,41 @@ TEST(PaymentAmounts, ChargedPanelsShowTheVisitsAmountsAndKeepTheReceiptsDue)
               QList<qint64>({50000, 0, 12345, 37660, 50000, 12345}));
 }
 
+// What holds a give-back is the money it would reverse that still stands on a
+// closed day: money given back since (a form's lines summing to nothing) and
+// money of the other form do not count, whatever the receipt's stamps.
+TEST(GiveBack, OnlyMoneyStillStandingOnAClosedDayHoldsIt)
+{
+    using pay::GiveBack;
+    const QString d1 = "20270102", d2 = "20270103";
+    const struct {
+        const char* name;
+        std::vector<pay::MoneyLine> lines;
+        GiveBack what;
+        const char* held;
+    } cases[] = {
+        {"nothing paid", {}, GiveBack::CashAndCard, ""},
+        {"cash of a closed day", {{3000, 0, d1}}, GiveBack::CashAndCard, "20270102"},
+        {"cash of an open day", {{3000, 0, ""}}, GiveBack::CashAndCard, ""},
+        {"closed cash given back, paid again on an open day",
+         {{3000, 0, d1}, {5000, 0, d2}, {-8000, 0, d2}, {8000, 0, ""}}, GiveBack::CashAndCard, ""},
+        {"closed card cancelled, paid again by card on an open day",
+         {{0, 3000, d1}, {0, -3000, d2}, {0, 3000, ""}}, GiveBack::Card, ""},
+        {"a balance taken on an open day beside closed cash", {{3000, 0, d1}, {5000, 0, ""}},
+         GiveBack::CashAndCard, "20270102"},
+        {"the latest of two closed days", {{3000, 0, d1}, {5000, 0, d2}}, GiveBack::CashAndCard, "20270103"},
+        {"closed card money recorded without the terminal", {{2000, 0, ""}, {0, 1000, d1}}, GiveBack::CashAndCard,
+         "20270102"},
+        {"cash beside a closed approval", {{0, 3000, d1}, {5000, 0, ""}}, GiveBack::CashOnly, ""},
+        {"the closed approval beside open cash", {{0, 3000, d1}, {5000, 0, ""}}, GiveBack::Card, "20270102"},
+        {"an approval of an open day beside closed cash", {{5000, 0, d1}, {0, 3000, ""}}, GiveBack::Card, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pay::ClosedStandingDay(c.lines, c.what), QString::fromUtf8(c.held)) << c.name;
+    EXPECT_EQ(pay::ClosedMoneyRefusal(d1), "2027-01-02에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+                                           "일일마감에서 2027-01-02 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.");
+}
+
 TEST(PaymentTexts, KindNamesAndWorkstation)
 {
     const QHash<QString, QString> kinds = {{"01", "일반검진"}, {"02", "특수검진"}, {"07", "생애전환기검진"}, {"09", "검진"}};
@@ -115,12 +150,6 @@ TEST_P(PaymentEvents, RefusedEventsWriteNothing)
              return pay::RecordCashPayment(cash("1", 1000));
          },
          pay::kCancelledReceipt},
-        {"cancel of a closed receipt",
-         [] {
-             exec("QVSOCSD", "UPDATE IMRECEMT SET DELDAT = NULL, MAGDAT = '20240106', RCPTYP = 'Y'");
-             return pay::RecordCashCancel(cash("1", 0));
-         },
-         pay::kClosedReceipt},
     };
     for (const Case& c : cases) {
         const pay::EventResult r = c.run();

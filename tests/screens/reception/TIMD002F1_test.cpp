@@ -865,13 +865,15 @@ rcpt::ReservationInput imdDeskReservation(const QString& patnum, const QString& 
     return in;
 }
 
-// An employee the desk reserved after 검사 read him "신규" is left out in words,
-// nothing of his row written, and the run goes on with the next row.
+// An employee the desk reserved (and received) after 검사 read him "신규" is left
+// out in words, nothing of his row written, and the run goes on with the next row.
 TEST_P(BulkReservation, AnEmployeeTheDeskReservedSinceTheCheckIsLeftOutAndTheRunGoesOn)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    for (const QString& deskDay : {imdToday(), QDate::currentDate().addDays(3).toString("yyyyMMdd")}) {
-        SCOPED_TRACE(deskDay.toStdString());
+    const QString later = QDate::currentDate().addDays(3).toString("yyyyMMdd");
+    for (const auto& [deskDay, received] : {std::pair{imdToday(), false}, std::pair{later, false},
+                                            std::pair{imdToday(), true}}) {
+        SCOPED_TRACE(deskDay.toStdString() + (received ? " received" : ""));
         emptyTables({"IMPATBAT", "IMRESVMT", "IMRESVPT"});
         exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'PNO'");
         examinee("24000077", "7001011234561", "김데스크");
@@ -884,6 +886,8 @@ TEST_P(BulkReservation, AnEmployeeTheDeskReservedSinceTheCheckIsLeftOutAndTheRun
         StringGrid* g = grid("AdvStringGrid2");
         ASSERT_EQ(g->cells(10, 1), "신규");
         ASSERT_TRUE(rcpt::Reserve(imdDeskReservation("24000077", deskDay)).inserted);
+        if (received)
+            exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE PATNUM = '24000077'");
         find<QPushButton>("bbt_insert")->click();
         EXPECT_EQ(messages, QStringList{"1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 1건 있습니다.\r\n\r\n"
                                         "1번째 자료 (김데스크): 검사한 뒤에 다른 곳에서 예약된 자료"})
@@ -1487,7 +1491,7 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
         EXPECT_TRUE(previews.done()) << c.ending.toStdString();
         EXPECT_EQ(printers.jobs.size(), c.jobs) << c.ending.toStdString();
         EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(),
-                  "1 ==> 1 가가(P1) 님의" + fmt::Dashed(imdToday()) + c.ending);
+                  "1 ==> 1 가가(P1) 님의 " + fmt::Dashed(imdToday()) + c.ending);
     }
 }
 

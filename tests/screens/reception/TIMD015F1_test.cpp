@@ -144,41 +144,36 @@ TEST_P(TIMD015F1Payment, ACashPartPaymentTakesWhatIsTypedAndLeavesTheRestOwed)
     delete d;
 }
 
-// A fraction typed in 현금수납 is no amount: its "." and what follows are refused, and
-// leaving the field so gives the balance back in words. Typed over anew, the field
-// takes the amount the clerk then typed, as it shows it.
-TEST_P(TIMD015F1Payment, ACashAmountTypedOverAfterARefusedFractionIsTaken)
+// 현금수납 takes whole won as the clerk types it: "4,000" is 4,000 without a word;
+// "100.5" is refused in words and leaves 100, never the balance; what 승인 takes is
+// what the field then shows.
+TEST_P(TIMD015F1Payment, ACashAmountTypedIsTakenAsTypedAndAFractionIsRefused)
 {
     exec("QVSOCSD", "UPDATE IMRECEMT SET PKGAMT = 0, CSTAMT = 0, INSAMT = 0, PADAMT = 9000, ADDTYP = 'Y'");
     QDialog* d = open();
     auto* cash = d->findChild<TNumEdit*>("ned_casamt");
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    cash->setFocus();
-    cash->selectAll();
-    typeText(cash, "2500.5");
-    EXPECT_EQ(cash->Value(), 2500);
-    QApplication::sendEvent(cash, &enter);
-    EXPECT_EQ(cash->Value(), 9000);
-    EXPECT_EQ(messages, QStringList{"현금수납에는 숫자로 9,000원 이하의 금액을 입력하십시오."});
-    messages.clear();
-    // Refused again, then the whole field typed over (and, apart, emptied first): the typed amount stands.
-    for (const bool emptied : {false, true}) {
-        cash->selectAll();
-        typeText(cash, "2500.5");
-        if (emptied) {
-            while (!cash->text().trimmed().isEmpty())
-                QTest::keyClick(cash, Qt::Key_Backspace);
-        } else {
-            cash->selectAll();
-        }
-        typeText(cash, "3000");
-        QApplication::sendEvent(cash, &enter);
-        EXPECT_EQ(cash->Value(), 3000) << emptied;
-        EXPECT_TRUE(messages.isEmpty()) << emptied << " " << messages.join(" / ").toStdString();
+    ASSERT_EQ(cash->Value(), 9000);
+    const struct {
+        const char* keys;
+        const char* kept;
+        QStringList words;
+    } cases[] = {
+        {"4,000", "4,000", {}},
+        {"100.5", "100", {"현금수납에는 소수점 없이 원 단위의 금액을 입력하십시오."}},
+        // More than is owed: refused in its words, the field left empty rather than at the balance.
+        {"90000", "", {"현금수납에는 숫자로 9,000원 이하의 금액을 입력하십시오."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        messages.clear();
+        typeAmount(cash, QString::fromUtf8(c.keys));
+        EXPECT_EQ(cash->text().trimmed(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(messages, c.words);
     }
+    typeAmount(cash, "4,000");
     click(d, "bbt_recsav");
     EXPECT_EQ(questions.value(0), "홍길동(P1)님의 자료를 수납 하시겠습니까?.");
-    EXPECT_EQ(charges("CASAMT"), QStringList{"3000"});
+    EXPECT_EQ(charges("CASAMT"), QStringList{"4000"});
     delete d;
 }
 
@@ -274,6 +269,33 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     EXPECT_EQ(printed.size(), 1u);  // no receipt for a cancel
     EXPECT_TRUE(d->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith(" 수납 자료가 취소 되었습니다."));
     EXPECT_EQ(d->property("DoneText").toString(), moved + " 수납 자료가 취소 되었습니다.");
+    delete d;
+}
+
+// The desk's window holds a paid receipt's cancel by the money it would give back,
+// as 수납관리 does and in its words: not by an earlier closing's stamps on the
+// receipt and the visit, but while that money stands on a closed day.
+TEST_P(TIMD015F1Payment, ACancelIsOffSayingWhyOnlyWhileItsMoneyStandsClosed)
+{
+    QDialog* d = open();
+    click(d, "bbt_recsav");
+    ASSERT_EQ(receipt("RCPTYP"), "Y");
+    for (const char* table : {"IMRESVMT", "IMRECEMT"})
+        exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = '20240105', MAGAID = 'CLOSER'").arg(table));
+    auto* cancel = d->findChild<QPushButton*>("bbt_recdel");
+    QMetaObject::invokeMethod(d, "bbt_SelectClick");
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(cancel->toolTip().isEmpty());
+
+    exec("QVSOCSD", "UPDATE IMMAGAMT SET MAGDAT = ORDDAT, MAGAID = 'CLOSER'");
+    QMetaObject::invokeMethod(d, "bbt_SelectClick");
+    const QString day = fmt::Dashed(today());
+    const QString why = day + "에 마감된 수납 금액이 있어 취소할 수 없습니다. 일일마감에서 " + day +
+                        " 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.";
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_EQ(cancel->toolTip(), why);
+    EXPECT_EQ(d->findChild<QStatusBar*>("StatusBar1")->currentMessage(), why);
+    EXPECT_EQ(d->findChild<QLabel*>("pn_magdat")->text(), day);
     delete d;
 }
 
@@ -660,7 +682,7 @@ TEST_P(TIMD015F1Payment, TheWindowMovesWhenDraggedByItsBackgroundWithoutAFrame)
 }
 
 // The card amount takes an amount: a card swiped into it by mistake, letters and
-// a sum above what is owed are refused in words, and the field holds the balance.
+// a sum above what is owed are refused in words, and the field is left empty.
 TEST_P(TIMD015F1Payment, TheCardAmountTakesAnAmountWithinWhatIsOwed)
 {
     QDialog* d = open();
@@ -670,7 +692,7 @@ TEST_P(TIMD015F1Payment, TheCardAmountTakesAnAmountWithinWhatIsOwed)
     typeText(recamt, QStringLiteral("%9410123456781234=2712?"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(recamt, &enter);
-    EXPECT_EQ(recamt->Value(), 42660);
+    EXPECT_EQ(recamt->text().trimmed(), "");
     EXPECT_EQ(messages.value(0), "결재금액에는 숫자로 42,660원 이하의 금액을 입력하십시오.");
     // A part of the balance is typed as it is.
     recamt->selectAll();

@@ -100,6 +100,28 @@ TEST_P(TIMD070F1Screen, DailyListsWithTheirTotals)
     w->close();
 }
 
+// 현금수납 takes whole won as typed, by the same rule as the payment window:
+// "4,000" is 4,000 and taken; "100.5" is refused in words and keeps 100.
+TEST_P(TIMD070F1Screen, ACashAmountTypedIsTakenAsTypedAndAFractionIsRefused)
+{
+    const ProgramDay day(QDate(2024, 1, 8));
+    QWidget* w = open();
+    clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
+    auto* cash = w->findChild<TNumEdit*>("ned_casamt");
+    ASSERT_EQ(cash->Value(), 42660);
+    typeAmount(cash, "100.5");
+    EXPECT_EQ(messages, QStringList{"현금수납에는 소수점 없이 원 단위의 금액을 입력하십시오."});
+    EXPECT_EQ(cash->text().trimmed(), "100");
+    messages.clear();
+    typeAmount(cash, "4,000");
+    EXPECT_EQ(cash->text().trimmed(), "4,000");
+    QMetaObject::invokeMethod(w, "bbt_recsavClick");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    EXPECT_EQ(questions.value(0), "홍길동(P1)님의 자료를 수납 하시겠습니까?.");
+    EXPECT_EQ(charges("CASAMT"), QStringList{"4000"});
+    w->close();
+}
+
 TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
 {
     // Three days after the receipt's day: its money moves today.
@@ -173,28 +195,37 @@ TEST_P(TIMD070F1Screen, PaymentAndCancelShowInThePeriodListNettingToZero)
 // The cashier's workbooks read back: every list's resident numbers masked as the
 // result sheet prints them, the counts of the headings those of the rows, the
 // amounts numbers and the workstation a text ("2.2" is no number).
-// A paid row of a closed day takes neither 취소 nor 승인, and the screen says why
-// (the status line and each button's tip), not only greys them; a row of an open
-// day clears the tips again.
-TEST_P(TIMD070F1Screen, AClosedDaysPaidRowSaysWhyItsButtonsAreOff)
+// A paid row whose money stands on a closed day keeps 취소 off and says why (the
+// status line and the button's tip, in the words the cancel itself is refused
+// with); the visit's and the receipt's closing stamps alone hold nothing.
+TEST_P(TIMD070F1Screen, APaidRowSaysWhyItsCancelIsOffWhileItsMoneyStandsClosed)
 {
     for (const char* table : {"IMRESVMT", "IMRECEMT"})
         exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = '20240105', MAGAID = 'CLOSER' WHERE PATNUM = 'P2'").arg(table));
+    put("IMMAGAMT", {{"PATNUM", "P2"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"ORDNUM", "1"}, {"STATUS", "D"}, {"CASAMT", "10000"},
+                     {"CARAMT", "0"}, {"RECDAT", "20240105"}, {"RECNUM", "2"}, {"PKGCOD", "P0101"},
+                     {"MAGDAT", "20240105"}, {"MAGAID", "CLOSER"}});
     QWidget* w = open();
     ASSERT_EQ(grid(w, "AdvStringGrid2")->cells(TIMD070F1::PaidPatnum, 1), "P2");
     clickRow(w, "AdvStringGrid2", "AdvStringGrid2Click", 1);
-    const QString why = "2024-01-05 일일마감에서 마감된 수납 자료입니다. 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.";
+    const QString why = "2024-01-05에 마감된 수납 금액이 있어 취소할 수 없습니다. 일일마감에서 2024-01-05 마감을 취소를 "
+                        "하신 후 수납취소를 하실 수 있습니다.";
+    auto* cancel = w->findChild<QPushButton*>("bbt_recdel");
     EXPECT_EQ(w->findChild<QLabel*>("pn_magdat")->text(), "2024-01-05");
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), why);
-    for (const char* name : {"bbt_recdel", "bbt_recsav"}) {
-        auto* b = w->findChild<QPushButton*>(name);
-        EXPECT_FALSE(b->isEnabled()) << name;
-        EXPECT_EQ(b->toolTip(), why) << name;
-    }
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_EQ(cancel->toolTip(), why);
     clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
     EXPECT_TRUE(w->findChild<QPushButton*>("bbt_recsav")->isEnabled());
-    EXPECT_TRUE(w->findChild<QPushButton*>("bbt_recsav")->toolTip().isEmpty());
-    EXPECT_TRUE(w->findChild<QPushButton*>("bbt_recdel")->toolTip().isEmpty());
+    EXPECT_TRUE(cancel->toolTip().isEmpty());
+
+    // The same money taken on an open day: the stamps stay, the cancel is on.
+    exec("QVSOCSD", "UPDATE IMMAGAMT SET MAGDAT = NULL, MAGAID = NULL, ORDDAT = '20240108'");
+    clickRow(w, "AdvStringGrid2", "AdvStringGrid2Click", 1);
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(cancel->toolTip().isEmpty());
+    EXPECT_EQ(w->findChild<QLabel*>("pn_magdat")->text(), "");
     w->close();
 }
 

@@ -708,6 +708,30 @@ TEST_P(BulkScreens, NotesListTheConsultationTextAndExportTheList)
     QFile::remove(file);
 }
 
+TEST_P(BulkScreens, NotesLoadEachVisitWholeWithItsConsultationText)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET REMAK2 = '혈압 관리', JUGDOT = 'DR1' WHERE PATNUM = 'P1'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET REMAK2 = '체중 조절' WHERE PATNUM = 'P3'");
+    code("DOT", "DR1", "김의사");
+    const jug060::NoteList notes = jug060::LoadNotes({.from = "20250301", .to = "20250331"});
+    ASSERT_EQ(notes.rows.size(), 2u);  // P2 has no text
+    const jug060::NoteRow& p1 = notes.rows[notes.rows[0].key.PATNUM == "P1" ? 0 : 1];
+    EXPECT_EQ(p1.key, (VisitKey{"P1", "20250310", "1", "1", "01", "1"}));
+    EXPECT_EQ(p1.REMAK2, "혈압 관리");
+    EXPECT_EQ(p1.doctor, "김의사");
+    EXPECT_EQ(p1.PATNME, "수진P1");
+    EXPECT_EQ(p1.sex, "M");
+    const jug060::NoteList ofDoctor = jug060::LoadNotes({.from = "20250301", .to = "20250331", .JUGDOT = "DR1"});
+    ASSERT_EQ(ofDoctor.rows.size(), 1u);
+    EXPECT_EQ(ofDoctor.rows[0].key.PATNUM, "P1");
+    EXPECT_TRUE(jug060::LoadNotes({.from = "20250401", .to = "20250430"}).rows.empty());
+
+    // The screen shows the loaded rows and keeps no cells beside them.
+    open("JUG060F1");
+    EXPECT_EQ(list->columnCount(), int(TJUG060F1::ShownColumns));
+    EXPECT_EQ(list->rowCount(), 3);
+}
+
 QVS_BOTH_ENGINES(BulkScreens);
 
 // ---- The re-examination reservation screen ----
