@@ -50,8 +50,7 @@ void packageFactors(Query& q, const TransmissionFilter& f)
       << "  FROM IMRESVMT A, IMCUSTMT C, IMRESVPT B, IMPAKGMT P, IMPAKGMT E";
     addFirstRounds(q, f, true);
     addWorkplace(q, true);
-    q << andVisitJoin("B", "A", VisitJoin::Day)
-      << "   AND P.EXAMYY   = B.EXAMYY"
+    q << andVisitJoin("B", "A", VisitJoin::Day) << "   AND P.EXAMYY   = B.EXAMYY"
       << "   AND P.PKGCOD   = B.PKGCOD"
       << "   AND E.EXAMYY   = P.EXAMYY"
       << "   AND E.PKGCOD   = P.NOXCOD";
@@ -63,12 +62,10 @@ const char* const kFindingTables = ", IMJUDGMT D, IMJUDGPT F, IMJUDGNT N, IMPAKG
 
 void factorFindings(Query& q)
 {
-    q << andVisitJoin("D", "A", VisitJoin::Day)
-      << "   AND D.PKGTYP IN ('01', '11')"
+    q << andVisitJoin("D", "A", VisitJoin::Day) << "   AND D.PKGTYP IN ('01', '11')"
       << "   AND F.JUGCOD   = D.JUGCOD"
       << "   AND F.INSCD1   > ' '"
-      << "   AND F.INSCD2   > ' '" << andVisitJoin("N", "D", VisitJoin::Day)
-      << "   AND N.JUGCOD   = D.JUGCOD"
+      << "   AND F.INSCD2   > ' '" << andVisitJoin("N", "D", VisitJoin::Day) << "   AND N.JUGCOD   = D.JUGCOD"
       << "   AND N.NOXTYP   = '1'"
       << "   AND G.EXAMYY   = N.EXAMYY"
       << "   AND G.PKGCOD   = N.NOXCOD";
@@ -95,15 +92,16 @@ int IIMRESVMT::SelectClaimJudgements(const TransmissionFilter& f)
         [&](Query& q) {
             packageFactors(q, f);
             q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D, IMJUDGNT N, IMPAKGMT G"
-              << "                    WHERE D.PKGTYP IN ('01', '11')" + andVisitJoin("D", "A", VisitJoin::Day) << andVisitJoin("N", "D", VisitJoin::Day)
+              << "                    WHERE D.PKGTYP IN ('01', '11')" + andVisitJoin("D", "A", VisitJoin::Day)
+              << andVisitJoin("N", "D", VisitJoin::Day)
               << "                      AND N.JUGCOD = D.JUGCOD AND N.NOXTYP = '1'"
               << "                      AND G.EXAMYY = N.EXAMYY AND G.PKGCOD = N.NOXCOD AND G.INSCOD = E.INSCOD)";
         },
         // B: visits without any special finding line.
         [&](Query& q) {
             packageFactors(q, f);
-            q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP IN ('01', '11')" + andVisitJoin("D", "A", VisitJoin::Day) +
-                     ")";
+            q << "   AND NOT EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP IN ('01', '11')" +
+                     andVisitJoin("D", "A", VisitJoin::Day) + ")";
         },
         // C: first-round re-examinations that no finding of another round follows up.
         [&](Query& q) {

@@ -169,7 +169,8 @@ int RIMRESVMT::ListAged40ForItem(const QString& orddat, const QString& orddt2, c
             q << "   AND " + d.safeNumber(d.substr("A.ORDDAT", "1", "4")) + " - " + reception::birthYear(d, "B.RESNO") +
                      " >= 40";
         q << QStringLiteral("   AND %1 (%2 FROM IMEXAMMT E").arg(add ? "NOT EXISTS" : "EXISTS", d.existsSelect())
-          << "                WHERE " + visitJoin("E", "A", VisitJoin::Day) << "                  AND E.EXMCOD   = :EXMCOD";
+          << "                WHERE " + visitJoin("E", "A", VisitJoin::Day)
+          << "                  AND E.EXMCOD   = :EXMCOD";
         q.bind("EXMCOD", exmcod);
         if (mode == QLatin1String("RLT")) {
             if (resultType == QLatin1String("T"))
