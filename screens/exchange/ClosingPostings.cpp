@@ -149,6 +149,14 @@ void postPayment(const PaymentRow& row, bool close, const QString& date, Posting
     closingAction(m, key, seq, row.recdat, row.recnum, amount, !refund);
 }
 
+// A workplace's item of a claim ("M" and its group) or of a receipt against one
+// ("R"): the workplace registered, P0..P5 at its next item; returns its sequence.
+QString closingWorkplaceItem(ClosingParams& m, const QString& key, const QString& date, const QString& account)
+{
+    closingRegister(m, key, QString());
+    return closingSequence(m, key, date, account, QStringLiteral("C"));
+}
+
 void postClaim(const ClaimRow& row, bool close, const QString& date, PostingMemo* memo)
 {
     if (row.saupno.isEmpty())
@@ -156,8 +164,7 @@ void postClaim(const ClaimRow& row, bool close, const QString& date, PostingMemo
     ClosingParams m;
     m.memo = memo;
     const QString key = BusinessKey(row.saupno);
-    closingRegister(m, key, QString());
-    const QString seq = closingSequence(m, key, date, QStringLiteral("M") + row.group, QStringLiteral("C"));
+    const QString seq = closingWorkplaceItem(m, key, date, QStringLiteral("M") + row.group);
     closingItem(m, key, seq, row.amount, !close);
 }
 
@@ -168,8 +175,7 @@ void postDeposit(const DepositRow& row, bool close, const QString& date, Posting
     ClosingParams m;
     m.memo = memo;
     const QString key = BusinessKey(row.saupno);
-    closingRegister(m, key, QString());
-    const QString seq = closingSequence(m, key, date, QStringLiteral("R") + row.group, QStringLiteral("C"));
+    const QString seq = closingWorkplaceItem(m, key, date, QStringLiteral("R") + row.group);
     if (!close) {
         closingItem(m, key, seq, row.amount, true);
         return;

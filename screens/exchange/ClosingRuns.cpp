@@ -53,6 +53,23 @@ QString closingElsewhere(bool close)
 const QString kClosedText = QStringLiteral(" 자료가 마감처리 되었습니다.");
 const QString kReopenedText = QStringLiteral(" 자료가 마감이 취소처리 되었습니다.");
 
+// The end of a row of the claims or deposits tab's run: a row closed, reopened,
+// cancelled or changed by another workstation since the list was read is named
+// and passed over; one this run stamped is sent and told. False stops the run.
+bool closingRowDone(RunResult& result, const QString& label, bool ours, const QString& changed, bool close,
+                    const Progress& progress)
+{
+    if (!ours) {
+        result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
+        return true;
+    }
+    if (!closingFlush(result))
+        return false;
+    if (progress)
+        progress(label + (close ? kClosedText : kReopenedText));
+    return true;
+}
+
 // A line's identity in the list; with its state (its amount, what it owes, its
 // closing stamp) the comparison of two readings finds what changed.
 QString closingLineKey(const PaymentRow& r, bool withState)
@@ -427,15 +444,8 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
             result.refusal = RefuseOpenCards(open);
             break;
         }
-        if (!ours) {
-            // Closed, reopened or changed by another workstation since the list was read.
-            result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
-            continue;
-        }
-        if (!closingFlush(result))
+        if (!closingRowDone(result, label, ours, changed, close, progress))
             break;
-        if (progress)
-            progress(label + (close ? kClosedText : kReopenedText));
     }
     return result;
 }
@@ -459,15 +469,8 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
             break;
         if (result.refusal)
             break;  // its claim reopened since the list was read
-        if (!ours) {
-            // Cancelled, changed, closed or reopened by another workstation since the list was read.
-            result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
-            continue;
-        }
-        if (!closingFlush(result))
+        if (!closingRowDone(result, label, ours, changed, close, progress))
             break;
-        if (progress)
-            progress(label + (close ? kClosedText : kReopenedText));
     }
     return result;
 }
