@@ -1,7 +1,9 @@
 #pragma once
 // The daily closing without a window: the accounting records handed to the
-// hospital's accounting queue, the working-day arithmetic of the cash book, and
-// the row writers of the closing, its cancel and the range conversion. Each row
+// hospital's accounting queue and their outbox (ClosingPostings.cpp), the working
+// days and the row writers of the closing, its cancel and the range conversion
+// (ClosingRules.cpp), and the runs of the tabs with their rules (ClosingRuns.cpp);
+// the cash book is records/exam/CashBook.h. Each row
 // (its stamps and, while the hospital link is on, its posting in the outbox) is
 // one transaction: a database error undoes that row and stops the run. The
 // postings are sent after the commit; one the link refuses stays in the outbox.
