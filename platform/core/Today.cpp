@@ -10,7 +10,12 @@ namespace {
 std::atomic<qint64> fixedDay{0};
 std::atomic<qint64> offsetMs{0};
 
-QDateTime clock() { return QDateTime::currentDateTime().addMSecs(offsetMs.load()); }
+// Without an offset no second conversion to local time: a list may ask once a row.
+QDateTime clock()
+{
+    const qint64 offset = offsetMs.load();
+    return offset == 0 ? QDateTime::currentDateTime() : QDateTime::currentDateTime().addMSecs(offset);
+}
 }  // namespace
 
 QDate today()
