@@ -152,7 +152,7 @@ int runWorkersBenchmark(const QStringList& a)
     }
     // The server's schema goes as the file does.
     if (!pg.isEmpty())
-        bench::dropServerSchema(pg, QStringLiteral("qvs_bench_") + name);
+        dropServerSchema(pg, QStringLiteral("qvs_bench_") + name);
     std::printf("multi-process numbering: %s\n", clean ? "0 duplicates, 0 errors" : "DUPLICATES OR ERRORS");
     return clean ? 0 : 1;
 }
