@@ -46,14 +46,10 @@ void bindExport(Query& q, const QString& examyy, const QString& orddat, const QS
     q.bind("EXAMYY", examyy).bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("EXMKND", kind).bind("CUSTCD", custcd);
 }
 
-QString visitKey(const char* b, const char* a, bool withDay)
-{
-    return andVisitJoin(QLatin1String(b), QLatin1String(a), withDay ? VisitJoin::Day : VisitJoin::Key);
-}
-
 QString lineOfType01(bool withDay)
 {
-    return "   AND EXISTS (SELECT 1 FROM IMRESVPT P WHERE P.PKGTYP = '01'" + visitKey("P", "A", withDay) + ")";
+    return "   AND EXISTS (SELECT 1 FROM IMRESVPT P WHERE P.PKGTYP = '01'" +
+           andVisitJoin("P", "A", withDay ? VisitJoin::Day : VisitJoin::Key) + ")";
 }
 
 const char* const kRowKind =
@@ -92,7 +88,7 @@ int RIMTONGMT2::SelectCorporationWorkplaces(const QString& examyy, const QString
       << "  LEFT JOIN IMOCODMT K ON K.GRPCOD = 'SIZ'"
       << "                      AND K.DTLCOD = CASE WHEN " + size + " < 1 THEN '1' ELSE C.SIZTYP END";
     exportVisits(q, "   AND A.EXMSEQ   = '1'", true);
-    q << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", true)
+    q << "   AND P.PKGTYP   = '01'" + andVisitJoin("P", "A", VisitJoin::Day)
       // A size type that is no number is kept to be refused, not passed over.
       << "   AND (K.DTLCOD IS NOT NULL OR (C.SIZTYP > ' ' AND " + size + " IS NULL))"
       << " GROUP BY " + QLatin1String(grouped);
@@ -111,8 +107,10 @@ int RIMTONGMT2::SelectCorporationExaminees(const QString& examyy, const QString&
       << "SELECT DISTINCT A.ORDDAT, C.SAUPNO, B.RESNO, B.PATNME, B.SEXTYP, B.BITDAT, B.ZIPCOD,"
       << "       " + d.concat({"B.ADDRS1", "' '", "B.ADDRS2"}) + " AS ADDRES, B.TELNO1, B.IPSADT, A.EXMTYP,"
       << "       B.DEPTNM, B.JNIPDT, NULL AS ORDDT2, '2' AS PASTYP, A.CUSTCD,"
-      << "       " + d.castText("(SELECT COUNT(*) FROM IMEXAMMT X WHERE X.EXMCOD IN ('Y1008', 'OY211')" +
-                                visitKey("X", "A", false) + ")") + " AS EXMCOD,"
+      << "       " +
+             d.castText("(SELECT COUNT(*) FROM IMEXAMMT X WHERE X.EXMCOD IN ('Y1008', 'OY211')" +
+                        andVisitJoin("X", "A") + ")") +
+             " AS EXMCOD,"
       << "       A.EXMSEQ AS SRTSEQ, C.CUSTNM AS SRTNME"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C";
     exportVisits(q, "   AND A.EXMSEQ IN ('1', '2')", true);
@@ -130,24 +128,26 @@ int RIMTONGMT2::SelectCorporationJudgements(const QString& examyy, const QString
     const auto findings = [&](bool followedUp) {
         q << "SELECT A.ORDDAT, C.SAUPNO, B.RESNO, '1' AS EXMLEN, " + QLatin1String(kRowKind) + " AS EXMKND,"
           << "       G.INSCOD, G.NOXGR2 AS NOXGRP, A.EXMSEQ, F.INSCD1,"
-          << QStringLiteral("       CASE D.JUGTYP WHEN 'A' THEN '1' WHEN 'C1' THEN '4' WHEN 'C2' THEN '5' WHEN 'D1' THEN '6'"
-                            " WHEN 'D2' THEN '7' WHEN 'U' THEN '8' WHEN 'R' THEN '%1' END AS JUGTYP,")
+          << QStringLiteral(
+                 "       CASE D.JUGTYP WHEN 'A' THEN '1' WHEN 'C1' THEN '4' WHEN 'C2' THEN '5' WHEN 'D1' THEN '6'"
+                 " WHEN 'D2' THEN '7' WHEN 'U' THEN '8' WHEN 'R' THEN '%1' END AS JUGTYP,")
                  .arg(followedUp ? '9' : '8')
           << "       F.INSCD2,"
           << "       (SELECT MAX(" + d.substr("M.NOXCOD", "4", "2") + ") FROM IMJUDGNT M WHERE M.NOXTYP = '2'" +
-                 visitKey("M", "D", true) + " AND M.JUGCOD = D.JUGCOD) AS MANCOD,"
+                 andVisitJoin("M", "D", VisitJoin::Day) + " AND M.JUGCOD = D.JUGCOD) AS MANCOD,"
           << "       " + d.substr("D.WOKCOD", "4", "2") + " AS WOKCOD,"
           << "       CASE WHEN D.JUGTYP IN ('A', 'U') THEN ' ' ELSE " + d.substr("F.DISCOD", "4", "3") +
                  " END AS DISCOD, A.CUSTCD"
           << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMJUDGMT D, IMJUDGNT E, IMJUDGPT F, MEANOXMT G";
         exportVisits(q, "", false);
-        q << visitKey("D", "A", true) << "   AND D.PKGTYP   = '01'"
-          << "   AND D.JUGTYP IN ('A', 'C1', 'C2', 'D1', 'D2', 'U', 'R')" << visitKey("E", "D", true)
+        q << andVisitJoin("D", "A", VisitJoin::Day) << "   AND D.PKGTYP   = '01'"
+          << "   AND D.JUGTYP IN ('A', 'C1', 'C2', 'D1', 'D2', 'U', 'R')" << andVisitJoin("E", "D", VisitJoin::Day)
           << "   AND E.JUGCOD   = D.JUGCOD"
           << "   AND E.NOXTYP   = '1'"
           << "   AND F.JUGCOD   = D.JUGCOD"
           << "   AND G.NOXCOD   = E.NOXCOD"
-          << QStringLiteral("   AND %1 (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ = '2'").arg(followedUp ? "EXISTS" : "NOT EXISTS")
+          << QStringLiteral("   AND %1 (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ = '2'")
+                 .arg(followedUp ? "EXISTS" : "NOT EXISTS")
           << "                  AND X.PATNUM = A.PATNUM AND X.EXMDAT = A.EXMDAT AND X.EXMSBK = A.EXMSBK"
           << "                  AND X.EXMTYP = A.EXMTYP AND X.EXMKND = A.EXMKND AND X.RELCOD = D.RELCOD)";
     };
@@ -161,11 +161,11 @@ int RIMTONGMT2::SelectCorporationJudgements(const QString& examyy, const QString
       << "       NULL AS MANCOD, NULL AS WOKCOD, NULL AS DISCOD, A.CUSTCD"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMRESVPT P, MEANOXMT G";
     exportVisits(q, "   AND A.EXMSEQ   = '1'", false);
-    q << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", true)
-      << "   AND G.NOXCOD   = P.PKGCOD"
+    q << "   AND P.PKGTYP   = '01'" + andVisitJoin("P", "A", VisitJoin::Day) << "   AND G.NOXCOD   = P.PKGCOD"
       << "   AND NOT (EXISTS (SELECT 1 FROM IMJUDGNT E WHERE E.NOXTYP = '1' AND E.NOXCOD = G.NOXCOD" +
-             visitKey("E", "A", true) + ")"
-      << "            AND EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP = '01'" + visitKey("D", "A", true) + "))"
+             andVisitJoin("E", "A", VisitJoin::Day) + ")"
+      << "            AND EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP = '01'" +
+             andVisitJoin("D", "A", VisitJoin::Day) + "))"
       << ") Z";
     q.orderBy("Z.SAUPNO, Z.RESNO, Z.EXMSEQ");
     bindExport(q, examyy, orddat, orddt2, patternOr(exmknd, false), patternOr(custcd, false));
@@ -355,7 +355,7 @@ int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& o
         exportVisits(q, "", false);
         // The visit's package lines of type "01": an item row is kept for a line whose
         // package holds the item (an item of two such lines gives one row all the same).
-        q << visitKey("D", "A", false) << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", false)
+        q << andVisitJoin("D", "A") << "   AND P.PKGTYP   = '01'" + andVisitJoin("P", "A")
           << "   AND ((D.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR D.RSLTYP = 'T')"
           << "   AND D.EXMCOD NOT IN ('OY211', 'E6541', 'HH006')";
         bindExport(q, examyy, from, to, patternOr(exmknd, true), patternOr(custcd, true));
