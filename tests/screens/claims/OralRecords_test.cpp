@@ -154,6 +154,16 @@ protected:
         c.reqtyp = "1";
         return c;
     }
+    // The oral screen on its claims tab at the claim's day; its claim list.
+    static StringGrid* openClaims(drive::Screen<TREQ110F1>& screen)
+    {
+        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::Oral); }, QSize(1200, 720));
+        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
+        screen.get<QLineEdit>("ed_curryy")->setText("2025");
+        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        return screen.get<StringGrid>("AdvStringGrid3");
+    }
 };
 
 TEST_P(OralBuildTest, ARunStoresTheRecordsOfVisitsWithAndWithoutAnExaminationRow)
@@ -250,12 +260,7 @@ TEST_P(OralBuildTest, TheOralScreensBuildFillsItsUnits)
     qvs::setMessageSink([&](qvs::MessageKind, const QString& m) { messages << m; });
     {
         drive::Screen<TREQ110F1> screen;
-        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::Oral); }, QSize(1200, 720));
-        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
-        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
-        screen.get<QLineEdit>("ed_curryy")->setText("2025");
-        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
-        StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+        StringGrid* claims = openClaims(screen);
         ASSERT_EQ(claims->rowCount(), 2);
         drive::clickCell(claims, 1, TREQ110F1::CcNumber);
         ASSERT_TRUE(screen.get<QPushButton>("bbt_savrty")->isVisible());
@@ -281,12 +286,7 @@ TEST_P(OralBuildTest, AfterARunTheClaimsRowShowsItsUnitsAndTheNextRunGoesThrough
     qvs::setMessageSink([&](qvs::MessageKind, const QString& m) { messages << m; });
     {
         drive::Screen<TREQ110F1> screen;
-        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::Oral); }, QSize(1200, 720));
-        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
-        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
-        screen.get<QLineEdit>("ed_curryy")->setText("2025");
-        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
-        StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+        StringGrid* claims = openClaims(screen);
         ASSERT_EQ(claims->rowCount(), 2);
         EXPECT_EQ(claims->cells(TREQ110F1::CcReqamt, 1) + " / " + claims->cells(TREQ110F1::CcReqcnt, 1), "3,000 / 2");
         drive::clickCell(claims, 1, TREQ110F1::CcNumber);
