@@ -196,6 +196,22 @@ inline int benchDays(int argc, char** argv, int byDefault = 250)
     return days;
 }
 
+// Drops a benchmark's schema on the server of `conninfo`, unless $QVS_BENCH_KEEP keeps
+// it for a look at the plans afterwards (then named on the error output).
+inline void dropServerSchema(const QString& conninfo, const QString& schema)
+{
+    if (bench::keepWhatWasMade()) {
+        std::fprintf(stderr, "kept schema %s\n", schema.toUtf8().constData());
+        return;
+    }
+    db::ConnectionSpec admin;
+    admin.engine = db::Engine::PostgreSQL;
+    admin.conninfo = conninfo;
+    db::Databases::define(QStringLiteral("ADMIN"), admin);
+    db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+    db::Databases::clear();
+}
+
 inline void onEachEngine(const QString& name,
                          const std::function<void(const QString& engine, const db::ConnectionSpec& connection)>& run)
 {
@@ -224,11 +240,7 @@ inline void onEachEngine(const QString& name,
     s.schema = schema;
     run(QStringLiteral("postgresql"), s);
     db::Databases::clear();
-    // $QVS_BENCH_KEEP keeps the schema for a look at the plans afterwards.
-    if (bench::keepWhatWasMade())
-        return;
-    db::Databases::define(QStringLiteral("ADMIN"), admin);
-    db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+    dropServerSchema(pg, schema);
 }
 
 // A benchmark over the days of benchDays on each engine, in the session the record

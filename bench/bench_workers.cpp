@@ -4,7 +4,7 @@
 //
 //   qvs_bench --workers [processes] [numbers]      both engines (PostgreSQL from $QVS_TEST_PG)
 //   qvs_bench --worker KIND ENGINE TARGET COUNT    one worker (started by the above)
-#include "bench/BenchFiles.h"
+#include "bench/BenchEngines.h"
 #include "bench/BenchWorkers.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
@@ -150,6 +150,9 @@ int runWorkersBenchmark(const QStringList& a)
             clean = clean && t.duplicates == 0 && t.errors == 0;
         }
     }
+    // The server's schema goes as the file does.
+    if (!pg.isEmpty())
+        dropServerSchema(pg, QStringLiteral("qvs_bench_") + name);
     std::printf("multi-process numbering: %s\n", clean ? "0 duplicates, 0 errors" : "DUPLICATES OR ERRORS");
     return clean ? 0 : 1;
 }

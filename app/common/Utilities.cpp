@@ -7,6 +7,8 @@
 
 #include <QDateEdit>
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -84,6 +86,25 @@ bool asciiSexBirth(const QString& residentNo, QString& sex, QDate& birth)
           : seventh == '2' || seventh == '4' || seventh == '6' || seventh == '8' ? female
                                                                                   : QString();
     return true;
+}
+
+// An age as text from a table of raw texts: a year's list asks for one a row, on
+// several threads at once, and a copy of a raw text neither allocates nor counts.
+QString ageText(int years)
+{
+    constexpr int kFirst = -1, kLast = 199;
+    static const auto texts = [] {
+        std::array<std::array<char16_t, 4>, kLast - kFirst + 1> t{};
+        for (int y = kFirst; y <= kLast; ++y) {
+            const QByteArray digits = QByteArray::number(y);
+            std::copy(digits.begin(), digits.end(), t[size_t(y - kFirst)].begin());
+        }
+        return t;
+    }();
+    if (years < kFirst || years > kLast)
+        return QString::number(years);
+    const std::array<char16_t, 4>& t = texts[size_t(years - kFirst)];
+    return QString::fromRawData(reinterpret_cast<const QChar*>(t.data()), std::char_traits<char16_t>::length(t.data()));
 }
 
 QString sexAgeOf(const QString& sex, int age, int kind)
@@ -238,7 +259,7 @@ std::pair<QString, QString> SexAgeOnOrNone(const QString& residentNo, const QDat
     QString sex;
     QDate birth;
     if (asciiSexBirth(residentNo, sex, birth))
-        return {sex, QString::number(YearsBetween(birth, today))};
+        return {sex, ageText(YearsBetween(birth, today))};
     // A number of ASCII characters the reading above refuses holds no date the
     // general reading would find either: no exception a row of a long list.
     if (std::all_of(residentNo.begin(), residentNo.end(), [](QChar c) { return c.unicode() < 0x80; }))

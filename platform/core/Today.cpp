@@ -16,6 +16,7 @@ QTimeZone zone;
 std::atomic<bool> zoneSet{false};
 std::atomic<int> zoneSerial{0};
 
+// One conversion to the clock's zone, offset or not: a list may ask once a row.
 QDateTime clock() { return clockTimeAt(QDateTime::currentMSecsSinceEpoch() + offsetMs.load()); }
 }  // namespace
 

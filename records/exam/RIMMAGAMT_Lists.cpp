@@ -29,6 +29,23 @@ void sortedBy(Query& q, const QString& first, const QString& rest, const QString
     q << q.d().orderBy(items);
 }
 
+// The payment lines of the closing, on the charge rows `a`: a patient's row of a
+// visit that moved money, of the form when one is given. The list joins the patient
+// and the visit; the closing's update and its open days (joined = false) ask that
+// they exist, so that all three count the same lines.
+void closingPayments(Query& q, const QString& a, const QString& exmtyp, bool joined)
+{
+    q << QStringLiteral("   AND %1.PATNUM > ' '").arg(a);
+    q.opt(exmtyp, QStringLiteral("   AND %1.EXMTYP = :EXMTYP").arg(a));
+    q << QStringLiteral("   AND (%1.CASAMT <> 0 OR %1.CARAMT <> 0)").arg(a);
+    if (joined)
+        return;
+    q << QStringLiteral("   AND EXISTS (SELECT 1 FROM IMPATBAT P WHERE P.PATNUM = %1.PATNUM)").arg(a)
+      << "   AND EXISTS (SELECT 1 FROM IMRESVMT D WHERE D.PATNUM > ' '";
+    exam::sameVisit(q, "D", a, false);
+    q << "              )";
+}
+
 }  // namespace
 
 int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& orddt2, const QString& exmtyp,
@@ -70,10 +87,8 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
       << "               A.CASAMT, A.CARAMT, A.RCPTYP, D.ORDDAT AS VISDAT"
       << "          FROM IMMAGAMT A, IMRESVMT D"
       << "         WHERE A.ORDDAT >= :ORDDAT"
-      << "           AND A.ORDDAT <= :ORDDT2"
-      << "           AND A.PATNUM > ' '";
-    q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
-    q << "           AND (A.CASAMT <> 0 OR A.CARAMT <> 0)";
+      << "           AND A.ORDDAT <= :ORDDT2";
+    closingPayments(q, "A", exmtyp, true);
     closedFilter(q, "A.MAGDAT", closed);
     // Every money line of the days, whatever became of its visit since (a reception
     // cancelled after its money was taken and given back keeps both lines).
@@ -99,19 +114,13 @@ int RIMMAGAMT::UpdateClosingOfPayments(const QString& orddat, const QString& ord
     const QString closing = closingWrite(q.d(), state, "RIMMAGAMT.UpdateClosingOfPayments");
     // The closing's own stamp only, as closeVisitDay: the edit stamps stay.
     q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, db::Audit::None);
-    // The payments of ListReceiptsForClosing, condition for condition.
+    // The payments of ListReceiptsForClosing.
     q << " WHERE ORDDAT   >= :ORDDAT"
-      << "   AND ORDDAT   <= :ORDDT2"
-      << "   AND PATNUM   > ' '";
-    q.opt(exmtyp, "   AND EXMTYP   = :EXMTYP");
-    q << "   AND (CASAMT <> 0 OR CARAMT <> 0)"
-      << "   AND " + closing;
+      << "   AND ORDDAT   <= :ORDDT2";
+    closingPayments(q, "IMMAGAMT", exmtyp, false);
+    q << "   AND " + closing;
     if (state != QLatin1String("I"))
         q << "   AND MAGDAT   = :CLOSED";
-    q << "   AND EXISTS (SELECT 1 FROM IMPATBAT P WHERE P.PATNUM = IMMAGAMT.PATNUM)"
-      << "   AND EXISTS (SELECT 1 FROM IMRESVMT D WHERE D.PATNUM > ' '";
-    exam::sameVisit(q, "D", "IMMAGAMT", false);
-    q << "              )";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
     if (state != QLatin1String("I"))
         q.bind("CLOSED", closedOn);
@@ -121,18 +130,12 @@ int RIMMAGAMT::UpdateClosingOfPayments(const QString& orddat, const QString& ord
 int RIMMAGAMT::ListOpenPaymentDays(const QString& orddat, const QString& exmtyp)
 {
     Query q(Handling::None);
-    // The payments of ListReceiptsForClosing, condition for condition.
+    // The open payments of ListReceiptsForClosing before the day.
     q << "SELECT DISTINCT A.ORDDAT"
       << "  FROM IMMAGAMT A"
-      << " WHERE A.ORDDAT   < :ORDDAT"
-      << "   AND A.PATNUM   > ' '";
-    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
-    q << "   AND (A.CASAMT <> 0 OR A.CARAMT <> 0)"
-      << "   AND " + q.d().isEmpty("A.MAGDAT")
-      << "   AND EXISTS (SELECT 1 FROM IMPATBAT P WHERE P.PATNUM = A.PATNUM)"
-      << "   AND EXISTS (SELECT 1 FROM IMRESVMT D WHERE D.PATNUM > ' '";
-    exam::sameVisit(q, "D", "A", false);
-    q << "              )";
+      << " WHERE A.ORDDAT   < :ORDDAT";
+    closingPayments(q, "A", exmtyp, false);
+    q << "   AND " + q.d().isEmpty("A.MAGDAT");
     q.bind("ORDDAT", orddat);
     q.orderBy("A.ORDDAT");
     return readList(q);

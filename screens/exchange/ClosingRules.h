@@ -1,7 +1,9 @@
 #pragma once
 // The daily closing without a window: the accounting records handed to the
-// hospital's accounting queue, the working-day arithmetic of the cash book, and
-// the row writers of the closing, its cancel and the range conversion. Each row
+// hospital's accounting queue and their outbox (ClosingPostings.cpp), the working
+// days and the row writers of the closing, its cancel and the range conversion
+// (ClosingRules.cpp), and the runs of the tabs with their rules (ClosingRuns.cpp);
+// the cash book is records/exam/CashBook.h. Each row
 // (its stamps and, while the hospital link is on, its posting in the outbox) is
 // one transaction: a database error undoes that row and stops the run. The
 // postings are sent after the commit; one the link refuses stays in the outbox.
@@ -11,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -42,8 +45,8 @@ QString NextSequence(const QString& last);
 QDate NextWorkingDay(const QDate& day);
 // The day before, or the Friday before a Monday.
 QDate PreviousWorkingDay(const QDate& day);
-// carried forward + income - deposit.
-double Balance(double carried, double income, double deposit);
+// The cash book's chain of days (Balance, CarriedForward, LaterClosing):
+// records/exam/CashBook.h.
 
 // ---- The commands of the accounting queue ----
 inline const char* kCustomerNode = "S VALUE=$G(^OSBTUEUE(P0))";
@@ -138,10 +141,14 @@ bool WritePayment(const PaymentRow& row, bool close, const QString& date, const 
 // reopened) elsewhere changes nothing and is told by its false.
 bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
                 QStringList* openCards = nullptr, QString* changedSince = nullptr);
+struct Refusal;
 // The receipt. A closing holds it first: one cancelled or changed since the list
-// writes nothing, and `changedSince` says what changed.
+// writes nothing, and `changedSince` says what changed. It then holds its invoice
+// or unit: one whose closing was cancelled since (the claims tab's cancel, which
+// holds the receipts first, checked before this receipt was closed) writes nothing
+// and is told in `refused` (Refusal::Rule::ClaimReopened).
 bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user,
-                  QString* changedSince = nullptr);
+                  QString* changedSince = nullptr, std::optional<Refusal>* refused = nullptr);
 // Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
 // and the item posting.
 bool ConvertGroup(const CompanyGroup& group, const QString& user);
@@ -159,6 +166,29 @@ QStringList OpenCardRequests(const PaymentList& listed);
 // visits of the insurer's and the workplace's claims listed).
 QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows);
 
+// ---- Refusals ----
+// A rule that refuses a run: nothing is written (a run row by row writes nothing
+// from the refused row on), and `words` tell the clerk why and what to do.
+struct Refusal {
+    enum class Rule {
+        ChangedSinceListed,   // the day's money changed since the list was read: named what, one line each
+        OpenCardRequest,      // card requests of the days or claims are open: named each
+        EarlierDayOpen,       // a closing while earlier days hold open money: named those days, oldest first
+        LaterDayClosed,       // a closing or a cancel while a later day's closing stands: named that day
+        CancelMissingClosed,  // a cancel whose list shows fewer of the day's closed payments than it
+                              // holds: count how many it does not show
+        DepositsClosed,       // a claims cancel while deposits closed on them stand: named each with its claim
+        ClaimReopened,        // a deposit whose claim was reopened since the list: named it with its claim
+    };
+    Rule rule;
+    QStringList named;
+    int count = 0;
+    QString words;
+};
+// The refusal of a closing while card requests are open (each named as the
+// window of the open requests names it); none when there are none.
+std::optional<Refusal> RefuseOpenCards(const QStringList& open);
+
 // ---- Runs ----
 struct RunResult {
     int changed = 0;       // rows whose stamps changed
@@ -166,29 +196,18 @@ struct RunResult {
     QString error;         // what stopped it
     QString details;       // the system's text of what stopped it, for the box's details
     QStringList unsent;    // a posting the link refused: its row and the link's message
-    // Nothing was written: the day's money changed since the list was read (what
-    // changed, one line each), or card requests of the days are open (each named).
-    QStringList changes, openCards;
+    std::optional<Refusal> refusal;  // the rule that refused the run
     // Rows listed open (on a cancel: closed) that another workstation closed,
     // reopened or changed since the list was read: left as they are, each named as
     // listed with what happened to it.
     QStringList elsewhere;
-    // Nothing was written: a closing of payments while earlier days hold open money
-    // (those days, oldest first), or while a later day's closing stands, or a cancel
-    // while a later day's closing stands (laterClosed that day, heldDay the day the
-    // run would have closed or reopened first).
-    QStringList openDays;
-    QString laterClosed, heldDay;
-    // Nothing was written: a cancel of the claims tab while deposits closed on its
-    // invoices or units stand (each named with its claim).
-    QStringList closedDeposits;
-    // Nothing was written: a cancel whose list shows fewer of heldDay's closed
-    // payments than the day holds (how many it does not show).
-    int unlisted = 0;
     // The days whose payments this run closed or reopened, oldest first.
     QStringList days;
     bool closing = true;   // a closing (the words of a refusal), or its cancel
-    // The message for the user: empty when the run ended normally.
+    // What the refusal names when the run was refused by rule; empty otherwise.
+    QStringList refusedBy(Refusal::Rule rule) const;
+    // The message for the user: the refusal's words, or what stopped the run and
+    // what was left; empty when the run ended normally.
     QString Message() const;
 };
 
@@ -209,12 +228,14 @@ using Progress = std::function<void(const QString& statusText)>;
 
 // The receipts tab's closing (close) or its cancel, in one transaction that takes
 // its turn with the money events (the charge rows' lock) from its first statement
-// to its commit: the list is read again and compared with what the tab listed;
-// what changed since (paid, refunded, cancelled, closed elsewhere) writes nothing
-// and is named in RunResult::changes. A closing is refused while a card request
-// of the days is open (RunResult::openCards), while a day before the first one it
-// closes holds open money (openDays), or while a day after that one is closed
-// (laterClosed); a cancel while a day after `date` is closed. Otherwise exactly
+// to its commit. The checks first, each a rule of its own on what is read now
+// (RunResult::refusal, nothing written): the list read again differs from what the
+// tab listed (paid, refunded, cancelled, closed elsewhere: ChangedSinceListed); a
+// closing while a card request of the days is open (OpenCardRequest), while a day
+// before the first one it closes holds open money (EarlierDayOpen); a closing or
+// its cancel while a day after that one is closed (LaterDayClosed); a cancel whose
+// list does not show all of the day's closed payments (CancelMissingClosed). Then
+// the stamping: exactly
 // the listed lines are stamped (closing: the open payments, each under its own
 // payment day, oldest day first; cancel: those closed on `date`), with their
 // receipts (paid ones) and visits, each stamped line's posting recorded under
@@ -225,31 +246,28 @@ using Progress = std::function<void(const QString& statusText)>;
 RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 // The claims tab's closing or its cancel, row by row. A closing is refused, nothing
-// written, while a card request on the visits of its claims is open (openCards); a
-// cancel while the deposits tab has closed a deposit on a listed claim
-// (closedDeposits), and a row on which one was closed since is left as it is.
+// written, while a card request on the visits of its claims is open
+// (OpenCardRequest); a cancel while the deposits tab has closed a deposit on a
+// listed claim (DepositsClosed), and a row on which one was closed since is left as
+// it is.
 RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
                       const Progress& progress = {});
 // The deposits tab's closing or its cancel, row by row: a receipt cancelled or
-// changed since the list is left as it is and named in RunResult::elsewhere.
+// changed since the list is left as it is and named in RunResult::elsewhere; a
+// closing stops, that row not written, at one whose claim was reopened since
+// (ClaimReopened).
 RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 // The overview tab's conversion: every group with a workplace and no closing date.
 RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress = {});
 // The receipts tab's conversion: every open payment with a payment date, closed on
-// it; stopped, the row not written, at one with an open card request (openCards).
+// it row by row; stopped, the row not written, at one with an open card request
+// (Refusal::Rule::OpenCardRequest). It closes each row under its own payment day,
+// as that day's closing would have, and writes no cash row: it is the
+// administrator's repair of the stamps of a range, and the cash book (whose rows
+// carry each day's balance to the next and mark a day closed for the receipts
+// tab's rules) stays as the daily closings and the cash panel wrote it. So it asks
+// neither the earlier-day nor the later-day rule.
 RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress = {});
-
-// ---- Cash book ----
-// The first day after date with a cash-receipt closing row; empty when there is none.
-QString LaterClosing(const QString& date);
-// Deletes the cash-receipt closing row of date ("A"), if any.
-void DeleteCashRow(const QString& date);
-// Inserts or updates the row of date ("A") in one transaction.
-void StoreCashRow(const QString& date, double carried, double income, double deposit, double balance,
-                  const QString& remark, const QString& user);
-// The last balance stored before date, whichever working days in between have no
-// row; 0 before the first.
-double CarriedForward(const QString& date);
 
 }  // namespace closing

@@ -20,6 +20,7 @@
 #include "platform/grid/StringGrid.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUET.h"
+#include "records/exam/CashBook.h"
 #include "records/exam/RIMMACAST.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMOCODMT.h"
@@ -158,9 +159,9 @@ void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString
 {
     const QString what = date + (result.changed > 0 ? done : nothing);
     const bool failed = !result.stoppedAt.isEmpty() || !result.unsent.isEmpty();
-    if (!result.changes.isEmpty() || !result.openDays.isEmpty() || !result.laterClosed.isEmpty() ||
-        result.unlisted > 0 || !result.closedDeposits.isEmpty())
-        qvs::showMessage(parent, result.Message());
+    if (result.refusal)  // rows handled before a row-by-row run's refused row keep what was done
+        qvs::showMessage(parent, result.changed > 0 ? what + QStringLiteral("\r\n\r\n") + result.Message()
+                                                    : result.Message());
     else if (failed)
         qvs::showError(parent, result.Message(), result.details);
     else if (!result.Message().isEmpty())  // rows closed or reopened elsewhere meanwhile
@@ -420,11 +421,11 @@ void TCLO010F1::QueryCompanies()
     ui->pn_totamt6->setText(fmt::Money(ins));
 }
 
-void TCLO010F1::FillCashPanel(double income)
+void TCLO010F1::FillCashPanel(qint64 income)
 {
     const QString date = closingDate();
     carried_ = closing::CarriedForward(date);
-    ui->ne_caramt->setValue(carried_);
+    ui->ne_caramt->setValue(double(carried_));
     RIMMACAST cash;
     if (cash.SelectByKey(date, QStringLiteral("A")) > 0) {
         ui->ne_casamt->setValue(fmt::Whole(cash.CAHAMT.text()));
@@ -432,9 +433,9 @@ void TCLO010F1::FillCashPanel(double income)
         ui->ne_balamt->setValue(fmt::Whole(cash.BALAMT.text()));
         ui->ed_remark->setText(cash.REMARK);
     } else {
-        ui->ne_casamt->setValue(income);
+        ui->ne_casamt->setValue(double(income));
         ui->ne_recamt->setValue(0);
-        ui->ne_balamt->setValue(closing::Balance(carried_, income, 0));
+        ui->ne_balamt->setValue(double(closing::Balance(carried_, income, 0)));
     }
     clo010Reset(grid3_, kClo010MonthHeader);
     RIMMACAST month;
@@ -459,7 +460,10 @@ void TCLO010F1::FillCashPanel(double income)
 
 void TCLO010F1::ne_recamtChange()
 {
-    ui->ne_balamt->setValue(closing::Balance(ui->ne_caramt->Value(), ui->ne_casamt->Value(), ui->ne_recamt->Value()));
+    // A deposit typed with a fraction is refused by the field; until then the balance
+    // reads it as nothing deposited.
+    auto won = [](const TNumEdit* field) { return kit::TypedWon(field).value_or(0); };
+    ui->ne_balamt->setValue(double(closing::Balance(won(ui->ne_caramt), won(ui->ne_casamt), won(ui->ne_recamt))));
 }
 
 void TCLO010F1::QueryDeposits()
@@ -590,10 +594,10 @@ void TCLO010F1::bbt_insertClick()
     // A card request whose outcome is not recorded holds the days open: said
     // before anything is asked.
     if (tab == ReceiptsTab)
-        result.openCards = closing::OpenCardRequests(listed_);
+        result.refusal = closing::RefuseOpenCards(closing::OpenCardRequests(listed_));
     else if (tab == ClaimsTab)
-        result.openCards = closing::OpenCardRequestsOfClaims(clo010Claims(grid6_));
-    if (result.openCards.isEmpty()) {
+        result.refusal = closing::RefuseOpenCards(closing::OpenCardRequestsOfClaims(clo010Claims(grid6_)));
+    if (!result.refusal) {
         if (tab == ReceiptsTab) {
             if (fmt::Whole(ui->pn_patam44->text()) > 0 &&
                 !qvs::askWarning(this, QStringLiteral("수납되지 않은 자료가 있습니다.") + kClo010Break +
@@ -607,7 +611,7 @@ void TCLO010F1::bbt_insertClick()
             result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
         }
     }
-    if (!result.openCards.isEmpty()) {
+    if (!result.refusedBy(closing::Refusal::Rule::OpenCardRequest).isEmpty()) {
         qvs::showMessage(this, result.Message());
         bbt_SelectClick();
         openCardRequests();
@@ -629,7 +633,7 @@ void TCLO010F1::tellRun(const closing::RunResult& result, bool close, const QStr
     QString done;
     // Said of what this run did, also when it stopped part way or passed over rows
     // handled elsewhere.
-    if (result.changes.isEmpty() && result.changed > 0) {
+    if (result.changed > 0) {
         if (tab == ReceiptsTab)
             done = named + QStringLiteral(" 마감: ") + clo010Days(listed_.from, listed_.to) + QStringLiteral(" 수납 ") +
                    QString::number(result.changed) +
@@ -715,15 +719,20 @@ void TCLO010F1::bbt_deleteClick()
 void TCLO010F1::bbt_recsavClick()
 {
     const QString date = closingDate();
+    const std::optional<qint64> carried = kit::TakeWon(ui->ne_caramt, QStringLiteral("이월금액"));
+    const std::optional<qint64> income = carried ? kit::TakeWon(ui->ne_casamt, QStringLiteral("수입총액")) : std::nullopt;
+    const std::optional<qint64> deposit = income ? kit::TakeWon(ui->ne_recamt, QStringLiteral("입금총액")) : std::nullopt;
+    const std::optional<qint64> balance = deposit ? kit::TakeWon(ui->ne_balamt, QStringLiteral("금일잔액")) : std::nullopt;
+    if (!balance)
+        return;
     try {
-        closing::StoreCashRow(date, ui->ne_caramt->Value(), ui->ne_casamt->Value(), ui->ne_recamt->Value(),
-                              ui->ne_balamt->Value(), ui->ed_remark->text().trimmed(), G_UserId);
+        closing::StoreCashRow(date, *carried, *income, *deposit, *balance, ui->ed_remark->text().trimmed(), G_UserId);
     } catch (const std::exception& e) {
         qvs::showError(this, QString(), e);
         return;
     }
     status(fmt::Dashed(date) + u' ' + QStringLiteral("현금수납 자료가 처리 되었습니다."));
-    FillCashPanel(ui->ne_casamt->Value());
+    FillCashPanel(*income);
 }
 
 void TCLO010F1::bbt_converClick()

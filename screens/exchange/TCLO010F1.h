@@ -92,7 +92,7 @@ private:
     void QueryCompanies();
     void QueryDeposits();
     void QueryClaims();
-    void FillCashPanel(double income);
+    void FillCashPanel(qint64 income);
     QString closingDate() const;
     // The claim target of rg_seltyp: "CST" the workplaces' invoices, "INS" the insurer's units, else both.
     QString seltypTarget() const;
@@ -114,7 +114,7 @@ private:
     QButtonGroup* typ_ = nullptr;
     QButtonGroup* mag_ = nullptr;
     QButtonGroup* seltyp_ = nullptr;
-    double carried_ = 0;
+    qint64 carried_ = 0;
     // What the receipts tab's last query listed: the closing and its cancel compare
     // the day's money with it and stamp only its lines.
     closing::PaymentList listed_;

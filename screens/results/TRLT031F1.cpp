@@ -291,8 +291,8 @@ void TRLT031F1::bbt_SelectClick()
     kit::RelistGrid(list_, XlReading, QStringLiteral("판독결과("), shownRows);
     // Each row whole, the shown cells then the full reading and the visit's key in
     // their hidden columns, made in blocks of rows at once and written into the
-    // grid in one pass. Within a block an examinee's sex and age and a date's
-    // dashed form are worked out once.
+    // grid in one pass. Within a block a date's dashed form is worked out once; sex
+    // and age are read on each visit's day without a table (SexAgeOnVisitDay).
     const QStringList &ORDDAT = r.ORDDAT.list(), &PATNME = r.PATNME.list(), &RESNO = r.RESNO.list(),
                       &CUSTNM = r.CUSTNM.list(), &EXMDAT = r.EXMDAT.list(), &EXMSBK = r.EXMSBK.list(),
                       &EXMTYP = r.EXMTYP.list(), &EXMKND = r.EXMKND.list(), &EXMSEQ = r.EXMSEQ.list(),
@@ -301,14 +301,10 @@ void TRLT031F1::bbt_SelectClick()
     kit::ForRowBlocks(shownRows, [&](int first, int last) {
         const QHash<QString, QString> sbkNames = kit::OwnTexts(sbk), typNames = kit::OwnTexts(typ),
                                       kndNames = kit::OwnTexts(knd), seqNames = kit::OwnTexts(seq);
-        // Keyed by the number and the examination day: the age of the day examined.
-        kit::OnceEach<std::pair<QString, QString>> sexAge([](const QString& resnoDay) {
-            return SexAgeOnVisitDay(resnoDay.section(u'\n', 0, 0), resnoDay.section(u'\n', 1));
-        });
         kit::OnceEach<QString> dashed([](const QString& t) { return fmt::Dashed(t); });
         for (int shownRow = first; shownRow < last; ++shownRow) {
             const auto& [i, visit] = kept[size_t(shownRow)];
-            const std::pair<QString, QString> sa = sexAge(RESNO[i] + u'\n' + ORDDAT[i]);
+            const std::pair<QString, QString> sa = SexAgeOnVisitDay(RESNO[i], ORDDAT[i]);
             QStringList cells(ListColumns);
             cells[XlOrddat] = dashed(ORDDAT[i]);
             cells[XlPatnum] = PATNUM[i];

@@ -619,6 +619,63 @@ TEST_P(ClosingClaimsScreen, ClosingsAtOnceCloseEachRowOnce)
     }
 }
 
+// A deposit is closed only while its claim is: a deposits closing holds the claim
+// after the receipt, the order of the claims tab's cancel. One from a list read
+// before the claim was reopened is refused, naming the claim, and writes nothing;
+// run at once on two workstations, no claim is left reopened with a closed deposit.
+TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
+{
+    G_SiteCode = "other";
+    receipts();
+    const std::vector<ClaimRow> claims = {
+        {"1234567890", "", day(), "0001", kClaim, "45000", "2", true, "1번 한빛산업"},
+        {"2222222222", "1", unitNumber(), "00000001", unitNumber(), "100000", "1", true, "2번 F1"}};
+    const std::vector<DepositRow> deposits = {
+        {"1234567890", "", "2", day(), "0001", "1", "30000", day(), false, "한빛산업 30,000"},
+        {"2222222222", "1", "1", unitNumber(), "00000001", "1", "60000", day(), false, "공단 60,000"}};
+    auto magdat = [](const char* sql) { return column("QVSOCSD", QLatin1String(sql)).value(0); };
+    auto reset = [&] {
+        exec("QVSOCSD", "UPDATE IMREQTMT SET MAGDAT = '20261201' WHERE TAXDAT = :D",
+             {{"D", db::Value::fromText(day())}});
+        exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = '20261201'");
+        exec("QVSOCSD", "UPDATE IMREQTAT SET MAGDAT = NULL, MAGAID = NULL");
+        exec("QVSOCSD", "UPDATE IMREQUFT SET MAGDAT = NULL, MAGAID = NULL");
+    };
+    {
+        SCOPED_TRACE("reopened before the deposits closing");
+        reset();
+        const RunResult cancel = CloseClaims(claims, false, day(), "TESTER");
+        ASSERT_EQ(cancel.changed, 2) << cancel.Message().toStdString();
+        const RunResult r = CloseDeposits(deposits, true, day(), "TESTER");
+        EXPECT_EQ(r.changed, 0);
+        EXPECT_EQ(r.refusedBy(Refusal::Rule::ClaimReopened),
+                  QStringList{"한빛산업 30,000: 전표 " + day() + "-0001"});
+        EXPECT_TRUE(r.Message().startsWith("조회한 뒤에 다른 곳에서 전표 " + day() +
+                                           "-0001의 청구 마감이 취소되어 그 입금을 마감하지 않았습니다."))
+            << r.Message().toStdString();
+        EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + "::"}));
+        EXPECT_EQ(stamps("IMREQUFT", "REQNUM"), QStringList({unitNumber() + "::"}));
+    }
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        reset();
+        std::vector<RunResult> out(2);
+        const QStringList errors = inLockstep(2, 1, [&](int w, int) {
+            out[size_t(w)] = w == 0 ? CloseDeposits(deposits, true, day(), "TESTER")
+                                    : CloseClaims(claims, false, day(), "TESTER");
+        });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        for (const RunResult& r : out)
+            EXPECT_TRUE(r.stoppedAt.isEmpty()) << r.Message().toStdString();
+        const QString invoice = magdat("SELECT COALESCE(MAGDAT, '') FROM IMREQTMT WHERE TAXDAT <> '20000104'");
+        const QString unit = magdat("SELECT COALESCE(MAGDAT, '') FROM IMREQUET");
+        EXPECT_FALSE(invoice.isEmpty() && !magdat("SELECT COALESCE(MAGDAT, '') FROM IMREQTAT").isEmpty())
+            << out[0].Message().toStdString() << "\n" << out[1].Message().toStdString();
+        EXPECT_FALSE(unit.isEmpty() && !magdat("SELECT COALESCE(MAGDAT, '') FROM IMREQUFT").isEmpty())
+            << out[0].Message().toStdString() << "\n" << out[1].Message().toStdString();
+    }
+}
+
 TEST_P(ClosingClaimsScreen, ElsewhereTheTabsOnlyStamp)
 {
     G_SiteCode = "other";

@@ -7,6 +7,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Layout.h"
+#include "records/exam/CashBook.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "screens/exchange/TCLO010F2.h"
@@ -48,8 +49,8 @@ TEST(ClosingRecords, WorkingDaysByWeekdayNumber)
         EXPECT_EQ(NextWorkingDay(c.day), c.next) << c.day.toString().toStdString();
         EXPECT_EQ(PreviousWorkingDay(c.day), c.previous) << c.day.toString().toStdString();
     }
-    EXPECT_DOUBLE_EQ(Balance(1000, 500, 300), 1200);
-    EXPECT_DOUBLE_EQ(Balance(0, 500, 800), -300);
+    EXPECT_EQ(Balance(1000, 500, 300), 1200);
+    EXPECT_EQ(Balance(0, 500, 800), -300);
 }
 
 TEST(ClosingReport, SummaryFeedCountsBlankCellsAsZero)

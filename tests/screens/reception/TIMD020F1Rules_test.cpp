@@ -70,7 +70,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT", "IMRECEMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
-                "IMPOLL1T"};
+                "IMPOLL1T", "IMRESVPT"};
     }
     void SetUp() override
     {
@@ -285,6 +285,40 @@ TEST_P(StatusListTest, AnUnreadableBirthDateLeavesItsRowsSexAndAgeEmpty)
     EXPECT_EQ(status[0].cells[4], "801345-1234567");
     EXPECT_EQ(status[0].cells[5], "");
     EXPECT_EQ(status[0].cells[6], "");
+}
+
+// One examinee's visits of December and January in one list: every tab shows on each
+// row the age of that row's examination day.
+TEST_P(StatusListTest, EachVisitShowsTheAgeOnItsExaminationDay)
+{
+    examinee("P4", "8005051234567", "최연말", "", "");
+    for (const char* day : {"20251230", "20260102"})
+        visit("P4", day, day);
+    imd020::ListFilter f = filter();
+    f.from = "20251230";
+    f.to = "20260102";
+    const std::vector<imd020::VisitLine> status = imd020::LoadStatusList(f), specimens = imd020::LoadSpecimenList(f),
+                                         insurance = imd020::LoadInsuranceList(f);
+    ASSERT_EQ(status.size(), 2u);
+    ASSERT_EQ(specimens.size(), 2u);
+    ASSERT_EQ(insurance.size(), 2u);
+    const QStringList ages = {"45", "46"};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(status[i].cells.mid(5, 2), QStringList({"M", ages[int(i)]})) << status[i].key.ORDDAT.toStdString();
+        EXPECT_EQ(specimens[i].cells.mid(4, 2), QStringList({"M", ages[int(i)]}));
+        EXPECT_EQ(insurance[i].cells.mid(4, 2), QStringList({"M", ages[int(i)]}));
+    }
+    // Tab 4's examinees of the package on the visits.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A' WHERE PATNUM = 'P4'");
+    for (const char* day : {"20251230", "20260102"})
+        put("IMRESVPT", {{"PATNUM", "P4"}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", "K1"}, {"EXAMYY", QString(day).left(4)}});
+    const std::vector<QStringList> examinees = imd020::LoadPackageExaminees(f, "C1", "K1");
+    QStringList shown;
+    for (const QStringList& row : examinees)
+        shown << row[1] + ' ' + row[4] + ' ' + row[5];
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"2025-12-30 M 45", "2026-01-02 M 46"}));
 }
 
 TEST_P(StatusListTest, InsuranceNumberSavesOnExamineeAndVisit)

@@ -3,6 +3,7 @@
 #include "platform/grid/StringGrid.h"
 #include "screens/results/XrayReadings.h"
 
+#include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -252,6 +253,33 @@ TEST_P(XrayScreen, AVisitShowsItsFirstItemRowsReadingAndAllItsFindingsByTypeDesc
     EXPECT_EQ(g->cells(7, p6), "먼저");
     EXPECT_EQ(g->cells(6, p6), "B, B, A");
     EXPECT_EQ(g->cells(6, rowOf(g, "P3")), "B");
+    w->close();
+}
+
+// One examinee's visits of December and January in one list: each row shows the age
+// of its own examination day, whatever today is.
+TEST_P(XrayScreen, EachVisitShowsTheAgeOnItsExaminationDay)
+{
+    examinee("P7", "이름P7", "9001011234567");
+    for (const char* day : {"20251229", "20260105"}) {
+        put("IMRESVMT", {{"PATNUM", "P7"}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day}, {"STATUS", "B"}, {"CUSTCD", "W1"}, {"PKGNME", "일반"},
+                         {"JUGTYP", "Y"}});
+        put("IMEXAMMT", {{"PATNUM", "P7"}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day}, {"ORDNUM", "1"}, {"EXMCOD", xray::kItem},
+                         {"USETYP", "Y"}});
+    }
+    QWidget* w = open("RLT031F1");
+    w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2025, 12, 29));
+    w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2026, 1, 5));
+    w->findChild<QPushButton*>("bbt_Select")->click();
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->cells(7, 0), "판독결과(2)");
+    QStringList shown;
+    for (int r = 1; r < g->rowCount(); ++r)
+        shown << g->cells(1, r) + ' ' + g->cells(2, r) + ' ' + g->cells(4, r) + ' ' + g->cells(5, r);
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"2025-12-29 P7 M 35", "2026-01-05 P7 M 36"}));
     w->close();
 }
 

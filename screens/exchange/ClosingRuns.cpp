@@ -1,0 +1,536 @@
+// The runs of the closing's tabs: each rule that refuses a run in a function of
+// its own, with its words; the checks first, then the stamping.
+#include "screens/exchange/ClosingParts.h"
+#include "app/kit/Format.h"
+#include "app/kit/ListStatus.h"
+#include "app/shell/Messages.h"
+
+#include "app/link/HospitalLink.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
+#include "records/claims/ClosedUnits.h"
+#include "records/exam/CashBook.h"
+#include "records/exam/RIMMACAST.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+#include <QHash>
+
+namespace closing {
+
+namespace {
+
+using Rule = Refusal::Rule;
+
+// Runs one row's writer; a failure rolls that row back and stops the run.
+template <class Fn>
+bool closingStep(RunResult& result, const QString& label, Fn&& fn)
+{
+    try {
+        if (fn())
+            ++result.changed;
+        return true;
+    } catch (const LinkError& e) {
+        result.error = e.text;
+    } catch (const std::exception& e) {
+        const qvs::FailureText f = qvs::failureText(
+            e, QStringLiteral("이 자료는 처리되지 않았습니다. 다시 해 보고, 되풀이되면 자세한 내용을 전산 "
+                              "담당자에게 알려 주세요."));
+        result.error = f.text;
+        result.details = f.details;
+    }
+    result.stoppedAt = label;
+    return false;
+}
+
+// What another workstation did to a listed row that a run found done.
+QString closingElsewhere(bool close)
+{
+    return close ? QStringLiteral("다른 곳에서 마감되었습니다.") : QStringLiteral("다른 곳에서 마감이 취소되었습니다.");
+}
+
+const QString kClosedText = QStringLiteral(" 자료가 마감처리 되었습니다.");
+const QString kReopenedText = QStringLiteral(" 자료가 마감이 취소처리 되었습니다.");
+
+// The end of a row of the claims or deposits tab's run: a row closed, reopened,
+// cancelled or changed by another workstation since the list was read is named
+// and passed over; one this run stamped is sent and told. False stops the run.
+bool closingRowDone(RunResult& result, const QString& label, bool ours, const QString& changed, bool close,
+                    const Progress& progress)
+{
+    if (!ours) {
+        result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
+        return true;
+    }
+    if (!closingFlush(result))
+        return false;
+    if (progress)
+        progress(label + (close ? kClosedText : kReopenedText));
+    return true;
+}
+
+// A line's identity in the list; with its state (its amount, what it owes, its
+// closing stamp) the comparison of two readings finds what changed.
+QString closingLineKey(const PaymentRow& r, bool withState)
+{
+    QStringList k{r.payment() ? QStringLiteral("P") : QStringLiteral("N"), r.patnum, r.exmdat, r.exmsbk, r.exmtyp,
+                  r.exmknd, r.exmseq};
+    if (r.payment())
+        k << r.orddat << r.ordnum << r.kind;
+    else
+        k << r.recdat << r.recnum;
+    if (withState)
+        k << QString::number(r.money) << QString::number(r.owed) << r.magdat;
+    return k.join(u'|');
+}
+
+QString closingWho(const PaymentRow& r)
+{
+    const QString what = r.payment() ? r.kind + u' ' + fmt::Money(r.money) : QStringLiteral("미납 ") + fmt::Money(r.owed);
+    return r.patnme + u'(' + r.patnum + QStringLiteral(") ") + what;
+}
+
+// What changed between the list the clerk saw and the list now, one line each.
+QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vector<PaymentRow>& now)
+{
+    QHash<QString, const PaymentRow*> before, after;
+    for (const PaymentRow& r : seen)
+        before.insert(closingLineKey(r, false), &r);
+    for (const PaymentRow& r : now)
+        after.insert(closingLineKey(r, false), &r);
+    QStringList out;
+    for (const PaymentRow& r : seen) {
+        const PaymentRow* n = after.value(closingLineKey(r, false));
+        if (!n) {
+            out << closingWho(r) +
+                       (r.payment() ? QStringLiteral(": 조회한 뒤에 목록에서 없어졌습니다.")
+                                    : QStringLiteral(": 조회한 뒤에 수납되었거나 취소되었습니다."));
+        } else if (closingLineKey(*n, true) != closingLineKey(r, true)) {
+            if (!r.payment())
+                out << closingWho(r) + QStringLiteral(" → ") + fmt::Money(n->owed) +
+                           QStringLiteral(": 조회한 뒤에 미납금액이 바뀌었습니다.");
+            else if (n->magdat.isEmpty())
+                out << closingWho(r) + QStringLiteral(": 조회한 뒤에 마감이 취소되었습니다.");
+            else
+                out << closingWho(r) + QStringLiteral(": 조회한 뒤에 다른 곳에서 마감되었습니다.");
+        }
+    }
+    for (const PaymentRow& r : now) {
+        if (before.contains(closingLineKey(r, false)))
+            continue;
+        if (!r.payment())
+            out << closingWho(r) + QStringLiteral(": 조회한 뒤에 미납이 되었습니다.");
+        else if (r.money < 0)
+            out << closingWho(r) + QStringLiteral(": 조회한 뒤에 수납이 취소되었습니다.");
+        else
+            out << closingWho(r) + QStringLiteral(": 조회한 뒤에 수납되었습니다.");
+    }
+    return out;
+}
+
+// ---- The rules of the receipts tab ----
+// Each is read inside the run's transaction, after its turn with the money events.
+
+// The day's money as listed: what changed since (paid, refunded, cancelled,
+// closed elsewhere) is named, one line each.
+std::optional<Refusal> changedSinceListed(const PaymentList& listed, const PaymentList& now, bool close)
+{
+    const QStringList changes = closingChanges(listed.rows, now.rows);
+    if (changes.isEmpty())
+        return std::nullopt;
+    return Refusal{
+        Rule::ChangedSinceListed, changes, 0,
+        (close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
+               : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
+            QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")};
+}
+
+// The cash book is a chain, each day carrying the balance before it: no day is
+// closed while an earlier one still holds open money (of the form).
+std::optional<Refusal> earlierDayOpen(const QString& first, const QString& form)
+{
+    RIMMAGAMT open;
+    const int n = open.ListOpenPaymentDays(first, form);
+    QStringList days;
+    for (int i = 0; i < n; ++i)
+        days << open.ORDDAT[i].trimmed();
+    if (days.isEmpty())
+        return std::nullopt;
+    QStringList named;
+    for (const QString& d : days.mid(0, 5))
+        named << fmt::Dashed(d);
+    if (days.size() > 5)
+        named << QStringLiteral("외 %1일").arg(days.size() - 5);
+    return Refusal{Rule::EarlierDayOpen, days, 0,
+                   QStringLiteral("%1 수납 자료가 마감되지 않아 %2 수납 자료를 마감하지 않았습니다.")
+                           .arg(named.join(QStringLiteral(", ")), fmt::Dashed(first)) +
+                       QStringLiteral("\r\n\r\n수납은 그 날짜로 마감됩니다. 조회일자를 %1부터 하여 다시 조회한 뒤 "
+                                      "마감하십시오.")
+                           .arg(fmt::Dashed(days.front()))};
+}
+
+// A day is closed or reopened only while no later day's closing stands on it:
+// the closing and its cancel ask the same.
+std::optional<Refusal> laterDayClosed(const QString& first, bool close)
+{
+    const QString laterDay = LaterClosing(first);
+    if (laterDay.isEmpty())
+        return std::nullopt;
+    const QString held = fmt::Dashed(first), later = fmt::Dashed(laterDay);
+    return Refusal{Rule::LaterDayClosed,
+                   {laterDay},
+                   0,
+                   close ? QStringLiteral("%1 마감이 되어 있어 %2 수납 자료를 마감하지 않았습니다.\r\n\r\n"
+                                          "%1 마감을 취소한 뒤 %2부터 날짜 차례로 다시 마감하십시오.")
+                               .arg(later, held)
+                         : QStringLiteral("%1 이후 마감된 자료가 있습니다.\r\n\r\n%1 이후 마감된 자료를 취소 후 다시 "
+                                          "작업하세요!!! (%2 마감)")
+                               .arg(held, later)};
+}
+
+// The day's cash row goes with the last of its closed money: a cancel whose list
+// does not show all of the day's closed payments (another form, another range)
+// keeps the day closed.
+std::optional<Refusal> cancelMissingClosed(const QString& date, int lines)
+{
+    int closedThatDay = 0;
+    for (const PaymentRow& r : ListPayments(date, date, QString(), QStringLiteral("Y")).rows)
+        if (r.payment() && r.magdat == date)
+            ++closedThatDay;
+    if (closedThatDay == lines)
+        return std::nullopt;
+    const int unlisted = closedThatDay - lines;
+    return Refusal{Rule::CancelMissingClosed,
+                   {},
+                   unlisted,
+                   QStringLiteral("%1 마감된 수납 자료 가운데 %2건이 조회되지 않아 마감을 취소하지 않았습니다.\r\n\r\n"
+                                  "조회일자를 %1(으)로, \"마감\" 또는 \"전체\"를 골라 다시 조회한 뒤 취소하십시오.")
+                       .arg(fmt::Dashed(date))
+                       .arg(unlisted)};
+}
+
+// ---- The rule of the claims tab's cancel ----
+
+// The deposits tab lists the deposits of closed claims only: their closings go first.
+std::optional<Refusal> depositsClosed(const std::vector<ClaimRow>& rows, const QString& date)
+{
+    QStringList closed;
+    for (const ClaimRow& r : rows)
+        if (!r.taxdat.isEmpty() && r.closed)
+            for (const QString& d : claims::HoldClosedDeposits(IsInvoiceGroup(r.group), r.reqknd, r.taxdat, r.taxnum))
+                closed << (r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) : r.label) +
+                              QStringLiteral(": ") + d;
+    if (closed.isEmpty())
+        return std::nullopt;
+    return Refusal{Rule::DepositsClosed, closed, 0, claims::closedDepositsOfClaimsRefusal(closed)};
+}
+
+// The lines a receipts tab's run stamps: a closing the open payments, a cancel
+// those closed on its date.
+std::vector<const PaymentRow*> stampedLines(const PaymentList& listed, bool close, const QString& date)
+{
+    std::vector<const PaymentRow*> lines;
+    for (const PaymentRow& r : listed.rows)
+        if (r.payment() && !r.rcpdat.isEmpty() && !r.patnum.isEmpty() &&
+            (close ? !r.closed : r.closed && r.magdat == date))
+            lines.push_back(&r);
+    return lines;
+}
+
+// The receipts tab's checks, in their order, on what the run's transaction reads
+// now: the first rule that holds refuses the run.
+std::optional<Refusal> refusePayments(const PaymentList& listed, bool close, const QString& date,
+                                      const QStringList& days, int lines)
+{
+    if (auto r = changedSinceListed(listed, ListPayments(listed.from, listed.to, listed.form, listed.filter), close))
+        return r;
+    if (close)
+        if (auto r = RefuseOpenCards(OpenCardRequests(listed)))
+            return r;
+    const QString first = days.isEmpty() ? date : days.front();
+    if (close && !days.isEmpty())
+        if (auto r = earlierDayOpen(first, listed.form))
+            return r;
+    if (!close || !days.isEmpty())
+        if (auto r = laterDayClosed(first, close))
+            return r;
+    if (!close)
+        return cancelMissingClosed(date, lines);
+    return std::nullopt;
+}
+
+// What a receipts tab's run wrote: nothing, only the day's cash row (a cancel of
+// a day without lines), or the lines.
+enum class Stamped { Nothing, DayReopened, Lines };
+
+// The stamping of the checked run: exactly the listed lines (closing: each under
+// its own payment day, oldest first, with the day's cash row; cancel: those closed
+// on date, the day's cash row deleted), with their receipts and visits, and each
+// line's posting under its day. done: the lines' labels.
+Stamped stampPayments(const PaymentList& listed, const std::vector<const PaymentRow*>& lines,
+                      const QStringList& days, const QHash<QString, qint64>& cashOf, bool close, const QString& date,
+                      const QString& user, QStringList& done)
+{
+    const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
+    if (!close) {
+        RIMMACAST row;
+        const bool cashRow = row.SelectByKey(date, QStringLiteral("A")) > 0;
+        if (cashRow)
+            row.Delete(date, QStringLiteral("A"));
+        if (lines.empty())
+            return cashRow ? Stamped::DayReopened : Stamped::Nothing;
+    }
+    if (lines.empty())
+        return Stamped::Nothing;
+    // Receipts and visits follow the charge rows: a closing stamps them after
+    // the rows, a cancel reopens them while the rows still carry the date.
+    RIMRECEMT receipts;
+    RIMRESVMT visits;
+    int stamped = 0;
+    if (!close) {
+        receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
+        visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
+        stamped = RIMMAGAMT().UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(),
+                                                      state);
+    } else {
+        // Oldest day first: a receipt paid on two days is closed with the first,
+        // and each day's cash row carries the one before it.
+        for (const QString& day : days) {
+            stamped += RIMMAGAMT().UpdateClosingOfPayments(day, day, listed.form, QString(), day, user, state);
+            receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, day, day, user, state);
+            visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, day, day, user, state);
+            AddClosedCash(day, cashOf.value(day), user);
+        }
+    }
+    if (stamped != int(lines.size()))
+        throw db::DbError(QStringLiteral("the closing of %1 changed %2 charge rows where its list holds %3")
+                              .arg(days.join(u','))
+                              .arg(stamped)
+                              .arg(lines.size()));
+    for (const PaymentRow* r : lines) {
+        const QString day = close ? r->orddat : date;
+        const QString label = closingPaymentLabel(*r, day);
+        if (his::Active())
+            closingEnqueue("P", close, day, label, closingPaymentValues(*r, true));
+        done << label;
+    }
+    return Stamped::Lines;
+}
+
+}  // namespace
+
+std::optional<Refusal> RefuseOpenCards(const QStringList& open)
+{
+    if (open.isEmpty())
+        return std::nullopt;
+    return Refusal{
+        Rule::OpenCardRequest, open, 0,
+        QStringLiteral("카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
+            open.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n\r\n수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 마감하십시오.")};
+}
+
+QStringList RunResult::refusedBy(Refusal::Rule rule) const
+{
+    return refusal && refusal->rule == rule ? refusal->named : QStringList();
+}
+
+QString RunResult::Message() const
+{
+    if (refusal)
+        return refusal->words;
+    QString m;
+    if (!stoppedAt.isEmpty()) {
+        // The rows handled before the one that stopped the run keep what was done.
+        const QString did = closing ? QStringLiteral("마감처리") : QStringLiteral("마감 취소");
+        m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error +
+            QStringLiteral("\r\n\r\n") +
+            kit::StoppedPartWay(changed, did, QStringLiteral("바뀐 자료는 없습니다."));
+    }
+    if (!elsewhere.isEmpty()) {
+        if (!m.isEmpty())
+            m += QStringLiteral("\r\n\r\n");
+        m += (closing ? QStringLiteral("조회한 뒤에 다른 곳에서 바뀐 자료는 마감하지 않고 그대로 두었습니다.")
+                      : QStringLiteral("조회한 뒤에 다른 곳에서 바뀐 자료는 마감을 취소하지 않고 그대로 두었습니다.")) +
+             QStringLiteral("\r\n\r\n") + elsewhere.join(QStringLiteral("\r\n")) +
+             QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 필요하면 다시 하십시오.");
+    }
+    if (!unsent.isEmpty()) {
+        if (!m.isEmpty())
+            m += QStringLiteral("\r\n\r\n");
+        m += QStringLiteral("병원 회계로 전송되지 않은 마감 자료가 있어 작업이 중단되었습니다. 다음 마감 때 다시 "
+                            "전송합니다.\r\n\r\n") +
+             unsent.join(QStringLiteral("\r\n"));
+    }
+    return m;
+}
+
+RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,
+                        const Progress& progress)
+{
+    RunResult result;
+    result.closing = close;
+    if (!closingFlush(result))
+        return result;
+    const std::vector<const PaymentRow*> lines = stampedLines(listed, close, date);
+    // A payment line's day is its charge row's: the day its money moved, closed under that day.
+    QStringList days;
+    QHash<QString, qint64> cashOf;
+    for (const PaymentRow* r : lines) {
+        const QString day = close ? r->orddat : date;
+        if (!days.contains(day))
+            days << day;
+        if (r->kind == u"현금")
+            cashOf[day] += r->money;
+    }
+    days.sort();
+    QStringList done;
+    Stamped stamped = Stamped::Nothing;
+    closingStep(result, fmt::Dashed(date), [&] {
+        db::TransactionScope tx;
+        // In turn with every money event (they take this lock first), so that what the
+        // checks read stays as it is to the commit.
+        RIMMAGAMT::TakeTurn();
+        result.refusal = refusePayments(listed, close, date, days, int(lines.size()));
+        if (result.refusal)
+            return false;
+        const Stamped wrote = stampPayments(listed, lines, days, cashOf, close, date, user, done);
+        if (wrote != Stamped::Nothing)
+            tx.commit();
+        stamped = wrote;
+        return false;  // counted below: the lines, or the day reopened
+    });
+    const bool committed = stamped == Stamped::Lines;
+    result.changed = committed ? int(lines.size()) : stamped == Stamped::DayReopened ? 1 : 0;
+    if (stamped != Stamped::Nothing)
+        result.days = committed ? days : QStringList{date};
+    if (committed) {
+        if (progress)
+            for (const QString& label : done)
+                progress(label + u' ' + (close ? kClosedText : kReopenedText));
+        closingFlush(result);
+    }
+    return result;
+}
+
+RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
+                      const Progress& progress)
+{
+    RunResult result;
+    result.closing = close;
+    if (close) {
+        result.refusal = RefuseOpenCards(OpenCardRequestsOfClaims(rows));
+    } else {
+        db::TransactionScope readOnly;
+        result.refusal = depositsClosed(rows, date);
+    }
+    if (result.refusal)
+        return result;
+    if (!closingFlush(result))
+        return result;
+    for (const ClaimRow& r : rows) {
+        if (r.taxdat.isEmpty() || r.closed != !close)
+            continue;
+        QStringList open;
+        QString changed;
+        const QString label = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) : r.label;
+        bool ours = false;
+        if (!closingStep(result, label, [&] { return ours = WriteClaim(r, close, date, user, &open, &changed); }))
+            break;
+        if (!open.isEmpty()) {
+            // A card request of its visits was opened since the check above.
+            result.refusal = RefuseOpenCards(open);
+            break;
+        }
+        if (!closingRowDone(result, label, ours, changed, close, progress))
+            break;
+    }
+    return result;
+}
+
+RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,
+                        const Progress& progress)
+{
+    RunResult result;
+    result.closing = close;
+    if (!closingFlush(result))
+        return result;
+    for (const DepositRow& r : rows) {
+        if (r.taxdat.isEmpty() || r.closed != !close)
+            continue;
+        const QString label =
+            r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
+        bool ours = false;
+        QString changed;
+        if (!closingStep(result, label,
+                         [&] { return ours = WriteDeposit(r, close, date, user, &changed, &result.refusal); }))
+            break;
+        if (result.refusal)
+            break;  // its claim reopened since the list was read
+        if (!closingRowDone(result, label, ours, changed, close, progress))
+            break;
+    }
+    return result;
+}
+
+RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress)
+{
+    RunResult result;
+    if (!closingFlush(result))
+        return result;
+    for (const CompanyGroup& g : groups) {
+        if (g.custcd.trimmed().isEmpty() || !g.magdat.trimmed().isEmpty())
+            continue;
+        const QString label = fmt::Dashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm;
+        if (!closingStep(result, label, [&] { return ConvertGroup(g, user); }) || !closingFlush(result))
+            break;
+        if (progress)
+            progress(label + u' ' + kClosedText);
+    }
+    return result;
+}
+
+RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress)
+{
+    RunResult result;
+    // Told before the run, and checked again in each row's transaction.
+    PaymentList open;
+    for (const PaymentRow& r : rows) {
+        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+            continue;
+        if (open.rows.empty() || r.orddat < open.from)
+            open.from = r.orddat;
+        if (open.rows.empty() || r.orddat > open.to)
+            open.to = r.orddat;
+        open.rows.push_back(r);
+    }
+    if (!open.rows.empty()) {
+        result.refusal = RefuseOpenCards(OpenCardRequests(open));
+        if (result.refusal)
+            return result;
+    }
+    if (!closingFlush(result))
+        return result;
+    QSet<QString> days;
+    for (const PaymentRow& r : rows) {
+        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+            continue;
+        const QString label = closingPaymentLabel(r, r.rcpdat);
+        QStringList open;
+        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days, &open); }))
+            break;
+        if (!open.isEmpty()) {
+            result.refusal = RefuseOpenCards(open);
+            break;
+        }
+        if (!closingFlush(result))
+            break;
+        if (progress)
+            progress(label + u' ' + kClosedText);
+    }
+    return result;
+}
+
+}  // namespace closing
