@@ -383,6 +383,19 @@ QString unitCancelQuestion(const QString& urqnum)
     return urqnum + QStringLiteral(" : 청구 자료를 취소하시겠습니까?");
 }
 
+qint64 setHeadToUnits(const QString& group, const QString& reqnum, const QString& cstamt)
+{
+    RIMREQUET units;
+    const int n = units.ListUnits(group, reqnum, {});
+    qint64 amount = 0, count = 0;
+    for (int i = 0; i < n; ++i) {
+        amount += fmt::Whole(units.REQAMT[i]);
+        count += fmt::Whole(units.REQCNT[i]);
+    }
+    RIMREQUMT().UpdateAmounts(group, reqnum, cstamt, QString::number(amount), QString::number(count));
+    return amount;
+}
+
 Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum, const ClaimSeen& seen,
                    const ClaimFolders& folders)
 {
@@ -425,9 +438,8 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
     RIMREQUDT().Delete(family.group, number, unit, {}, {});
     RIMREQUMT sums;
     sums.SumGeneralClaimAmounts(number);
-    const auto orZero = [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("0") : t.trimmed(); };
-    o.total = orZero(sums.URQAMT.text());
-    RIMREQUMT().UpdateAmounts(family.group, number, orZero(sums.INSAMT.text()), o.total, orZero(sums.PATNUM.text()));
+    const QString insurer = sums.INSAMT.text().trimmed();
+    o.total = QString::number(setHeadToUnits(family.group, number, insurer.isEmpty() ? QStringLiteral("0") : insurer));
     qvs::FileSetAside aside;
     if (const WriteResult moved = setAsideClaimFiles(folders.submission, folders.backup, files, aside, &o.filesSetAside);
         !moved.ok) {

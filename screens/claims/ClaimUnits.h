@@ -68,11 +68,18 @@ inline const QString kTaxInvoiceRefusal =
     QStringLiteral("이미 세금계산서가 발행되었습니다.\n\n세금계산서 발행을 취소하신 후 취소하세요");
 QString unitCancelQuestion(const QString& urqnum);
 
+// Sets the claim's head to its current units: REQAMT their claimed amounts,
+// REQCNT their claimed examinees, CSTAMT as given; the claimed amount. A visit
+// that no unit carries (left out of a build, its judgement withdrawn) is not
+// counted, so the head always agrees with the units listed and the files sent.
+qint64 setHeadToUnits(const QString& group, const QString& reqnum, const QString& cstamt);
+
 // Cancels one unit of a general claim. In one transaction the unit's visits
 // are cleared, the unit stamped cancelled, its lines deleted and the claim's
-// amounts summed anew from the visits still carrying its number; its claim
-// files are moved into the set-aside folders before it commits (a file that
-// cannot be moved refuses the cancel, naming it).
+// head set to its remaining units (setHeadToUnits; its insurer amount summed
+// anew from the visits still carrying its number); its claim files are moved
+// into the set-aside folders before it commits (a file that cannot be moved
+// refuses the cancel, naming it).
 // The claim's visits are held, then the claim, and a claim changed since `seen`
 // is refused (`stale`), nothing written; so is one with a tax invoice, read on
 // the held claim, and a unit the daily closing closed (claims::ClosedUnitRefusal).

@@ -758,7 +758,9 @@ void TREQ110F1::bbt_savrtyClick()
         qvs::showMessage(this, run.message);
         return;
     }
-    AdvStringGrid3Click();
+    // The head now carries its units' sums: the claim's row shows them and the
+    // next save compares with them.
+    relistClaims(claims_[size_t(claim)].reqnum);
 }
 
 void TREQ110F1::bbt_savinsClick()
@@ -837,7 +839,7 @@ void TREQ110F1::unitCancelClick()
             qvs::showMessage(this, o.message, o.detail);
         return;
     }
-    AdvStringGrid3Click();
+    relistClaims(reqnum);  // the head as the remaining units sum it
     if (o.filesSetAside > 0)
         ui->StatusBar1->showMessage(filesSetAsideText(o.filesSetAside));
 }

@@ -92,6 +92,39 @@ TEST_P(ClaimUnitsTest, AUnitCancelClearsItsVisitsAndSumsTheClaimAnewInOneStep)
               QStringList({"20000|20000|1"}));
 }
 
+// The head is what the remaining unit claims, not what the visits still stamped
+// with the claim sum: P3, stamped but left out of the units when its judgement
+// was withdrawn, and P1's second round, on P1's line of the same unit, count
+// once in the unit (25,000 / 1) where the visits would give 34,000 / 3.
+TEST_P(ClaimUnitsTest, AfterAUnitCancelTheHeadIsWhatTheRemainingUnitsClaim)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = '" + kUnitClaim +
+                        "', URQDAT = '20250331', URQAMT = INSAMT, STATUS = 'B' WHERE PATNUM = 'P3'");
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250320"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"STATUS", "D"}, {"INSUNO", "INS-1"},
+                     {"PKGCOD", "0201"}, {"INSAMT", "5000"}, {"URQNUM", kUnitClaim}, {"URQDAT", "20250331"},
+                     {"URQAMT", "5000"}, {"TRQAMT", "0"}, {"CUSTCD", "C001"}, {"JUGDAT", "20250320"},
+                     {"JUGDOT", "D1"}, {"EXAMYY", "2025"}});
+    put("IMREQUDT", {{"REQKND", "1"}, {"REQNUM", kUnitClaim}, {"URQNUM", "25033101"}, {"PATNUM", "P1"},
+                     {"REQAMT", "5000"}, {"EXMDAT", "20250320"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"RESLT1", record('3', 900)}, {"RESLT2", ""}});
+    exec("QVSOCSD", "UPDATE IMREQUET SET REQAMT = 25000 WHERE URQNUM = '25033101'");
+
+    const Outcome o = cancelUnit(familyOf(Kind::General), kUnitClaim, "25033102");
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_EQ(o.total, "25000");
+    const auto head = [] {
+        return column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQUMT");
+    };
+    EXPECT_EQ(head(), QStringList({"25000/1"}));
+    const UnitsTab tab = loadUnitsTab(familyOf(Kind::General), generalClaim(), false);
+    ASSERT_EQ(tab.units.size(), 1u);
+    EXPECT_EQ(QString::number(tab.units[0].reqamt) + "/" + QString::number(tab.units[0].reqcnt), head().value(0));
+    // The last unit cancelled: nothing is claimed.
+    ASSERT_TRUE(cancelUnit(familyOf(Kind::General), kUnitClaim, "25033101").ok);
+    EXPECT_EQ(head(), QStringList({"0/0"}));
+}
+
 TEST_P(ClaimUnitsTest, AClaimWithATaxInvoiceKeepsItsUnits)
 {
     exec("QVSOCSD", "UPDATE IMREQUMT SET TAXNUM = '202503200001'");

@@ -154,6 +154,16 @@ protected:
         c.reqtyp = "1";
         return c;
     }
+    // The oral screen on its claims tab at the claim's day; its claim list.
+    static StringGrid* openClaims(drive::Screen<TREQ110F1>& screen)
+    {
+        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::Oral); }, QSize(1200, 720));
+        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
+        screen.get<QLineEdit>("ed_curryy")->setText("2025");
+        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        return screen.get<StringGrid>("AdvStringGrid3");
+    }
 };
 
 TEST_P(OralBuildTest, ARunStoresTheRecordsOfVisitsWithAndWithoutAnExaminationRow)
@@ -214,6 +224,20 @@ TEST_P(OralBuildTest, AVisitLeftOutOfTheUnitsIsLeftOutOfTheClaimsHead)
     EXPECT_EQ(heads(), QStringList({"3000/2", "3000/2"}));
 }
 
+// A visit withdrawn after its unit was built keeps its line (a run covers the
+// lines of earlier runs): its unit and the claim's head go on counting it, alike.
+TEST_P(OralBuildTest, AVisitWithdrawnAfterItsUnitWasBuiltCountsInTheUnitAndTheHeadAlike)
+{
+    ASSERT_TRUE(buildOralClaim(claim(), {"2025", "20250331", "", ""}).ok);
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B', JUGDAT = NULL WHERE PATNUM = 'P2'");
+    const BuildRun run = buildOralClaim(claim(), {"2025", "20250331", "", ""});
+    ASSERT_TRUE(run.ok) << run.message.toStdString();
+    EXPECT_EQ(run.lines, 1);
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQUMT") +
+                  column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQUET"),
+              QStringList({"3000/2", "3000/2"}));
+}
+
 TEST_P(OralBuildTest, AnAnswerThatDoesNotFitStopsTheRunAndStoresNothing)
 {
     exec("QVSOCSD", "UPDATE IMPOLTOT SET QUE011 = '12' WHERE PATNUM = 'P1'");
@@ -236,12 +260,7 @@ TEST_P(OralBuildTest, TheOralScreensBuildFillsItsUnits)
     qvs::setMessageSink([&](qvs::MessageKind, const QString& m) { messages << m; });
     {
         drive::Screen<TREQ110F1> screen;
-        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::Oral); }, QSize(1200, 720));
-        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
-        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
-        screen.get<QLineEdit>("ed_curryy")->setText("2025");
-        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
-        StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+        StringGrid* claims = openClaims(screen);
         ASSERT_EQ(claims->rowCount(), 2);
         drive::clickCell(claims, 1, TREQ110F1::CcNumber);
         ASSERT_TRUE(screen.get<QPushButton>("bbt_savrty")->isVisible());
@@ -252,6 +271,33 @@ TEST_P(OralBuildTest, TheOralScreensBuildFillsItsUnits)
         ASSERT_EQ(units->rowCount(), 2);
         EXPECT_EQ(units->cells(TREQ110F1::UcUrqnum, 1), "25033101");
         EXPECT_EQ(units->cells(TREQ110F1::UcReqamt, 1), "3,000");
+    }
+    qvs::setQuestionSink(nullptr);
+    qvs::setMessageSink(nullptr);
+}
+
+// The run sets the head to its units: the claim's row then shows them, and the
+// next run compares with them rather than refusing its own change as another's.
+TEST_P(OralBuildTest, AfterARunTheClaimsRowShowsItsUnitsAndTheNextRunGoesThrough)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B', JUGDAT = NULL WHERE PATNUM = 'P2'");
+    QStringList messages;
+    qvs::setQuestionSink([](const QString&) { return true; });
+    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) { messages << m; });
+    {
+        drive::Screen<TREQ110F1> screen;
+        StringGrid* claims = openClaims(screen);
+        ASSERT_EQ(claims->rowCount(), 2);
+        EXPECT_EQ(claims->cells(TREQ110F1::CcReqamt, 1) + " / " + claims->cells(TREQ110F1::CcReqcnt, 1), "3,000 / 2");
+        drive::clickCell(claims, 1, TREQ110F1::CcNumber);
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            screen.click("bbt_savrty");
+            EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+            EXPECT_EQ(claims->cells(TREQ110F1::CcReqamt, 1) + " / " + claims->cells(TREQ110F1::CcReqcnt, 1),
+                      "1,500 / 1");
+            EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid5")->cells(TREQ110F1::UcReqamt, 1), "1,500");
+        }
     }
     qvs::setQuestionSink(nullptr);
     qvs::setMessageSink(nullptr);

@@ -140,6 +140,15 @@ TEST_P(ClaimTabsTest, TheUnitCancelIsRefusedForAnInvoicedClaimAndDoneOtherwise)
     ASSERT_EQ(units->rowCount(), 2);  // the unit left the list
     EXPECT_EQ(units->cells(TREQ110F1::UcUrqnum, 1), "25033101");
     EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(URQNUM, '') FROM IMRESVMT WHERE PATNUM = 'P2'"), QStringList({""}));
+    // The claim's row shows the head as the remaining unit sums it, and the
+    // next cancel compares with that: it is not refused as changed elsewhere.
+    StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+    EXPECT_EQ(claims->cells(TREQ110F1::CcReqamt, 1) + " / " + claims->cells(TREQ110F1::CcReqcnt, 1), "20,000 / 1");
+    drive::clickCell(units, 1, TREQ110F1::UcUrqnum);
+    screen->unitCancelClick();
+    EXPECT_EQ(messages, QStringList({kTaxInvoiceRefusal}));
+    EXPECT_EQ(units->cells(TREQ110F1::UcUrqnum, 1), "");  // no unit left
+    EXPECT_EQ(claims->cells(TREQ110F1::CcReqamt, 1) + " / " + claims->cells(TREQ110F1::CcReqcnt, 1), "0 / 0");
 }
 
 // The cancer screen asks before writing the files of disagreeing units; No writes nothing.
