@@ -135,7 +135,7 @@ void postPayment(const PaymentRow& row, bool close, const QString& date, Posting
     if (row.resno.isEmpty())
         return;
     const QString key = ResidentKey(row.resno);
-    const QString seq = closingSequence(m, key, date, row.exmknd, QStringLiteral("M"));
+    const QString seq = closingSequence(m, key, date, row.key.EXMKND, QStringLiteral("M"));
     // A refund line posts its amount reversed; its cancel posts it as income again.
     const bool refund = row.amount.startsWith(u'-');
     const QString amount = refund ? row.amount.mid(1) : row.amount;
@@ -238,15 +238,18 @@ void closingEnqueue(const char* kind, bool close, const QString& date, const QSt
 // signed: the line's own amount with its sign (a refund line is posted reversed).
 QStringList closingPaymentValues(const PaymentRow& r, bool signedAmount = false)
 {
-    return {r.rcpdat, r.patnum, r.patnme, r.custnm, signedAmount ? QString::number(r.money) : r.amount, r.saupno,
-            r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat, r.recdat, r.recnum, r.resno};
+    const VisitKey& k = r.key;
+    return {r.rcpdat, k.PATNUM, r.patnme, r.custnm, signedAmount ? QString::number(r.money) : r.amount, r.saupno,
+            k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.orddat, r.recdat, r.recnum, r.resno};
 }
 
 void closingSendOne(const QString& kind, bool close, const QString& date, const QStringList& v, PostingMemo* memo)
 {
     if (kind == u"P") {
-        PaymentRow r{v.value(0), v.value(1), v.value(2), v.value(3), v.value(4), v.value(5), v.value(6), v.value(7),
-                     v.value(8), v.value(9), v.value(10), v.value(11), v.value(12), v.value(13), v.value(14)};
+        PaymentRow r{.key = {v.value(1), v.value(6), v.value(7), v.value(8), v.value(9), v.value(10)},
+                     .rcpdat = v.value(0), .patnme = v.value(2), .custnm = v.value(3), .amount = v.value(4),
+                     .saupno = v.value(5), .orddat = v.value(11), .recdat = v.value(12), .recnum = v.value(13),
+                     .resno = v.value(14)};
         postPayment(r, close, date, memo);
     } else if (kind == u"C") {
         postClaim(ClaimRow{v.value(0), {}, {}, {}, {}, v.value(1), v.value(2)}, close, date, memo);
@@ -278,7 +281,7 @@ bool closingFlush(RunResult& result)
 
 QString closingPaymentLabel(const PaymentRow& r, const QString& date)
 {
-    return fmt::Dashed(date) + u' ' + r.patnum + u' ' + r.patnme;
+    return fmt::Dashed(date) + u' ' + r.key.PATNUM + u' ' + r.patnme;
 }
 
 QString closingClaimLabel(const QString& date, const QString& taxdat, const QString& taxnum)
@@ -307,43 +310,54 @@ bool closingStep(RunResult& result, const QString& label, Fn&& fn)
     return false;
 }
 
-// A line's identity in the list; with its state (its amount, what it owes, its
-// closing stamp) the comparison of two readings finds what changed.
-QString closingLineKey(const PaymentRow& r, bool withState)
+// A line's identity in the list: its visit and its money event (ORDDAT, ORDNUM,
+// kind) or its open receipt (RECDAT, RECNUM).
+struct ClosingLine {
+    bool payment = false;
+    VisitKey visit;
+    QString date, number, kind;
+    friend bool operator==(const ClosingLine&, const ClosingLine&) = default;
+};
+size_t qHash(const ClosingLine& l, size_t seed = 0)
 {
-    QStringList k{r.payment() ? QStringLiteral("P") : QStringLiteral("N"), r.patnum, r.exmdat, r.exmsbk, r.exmtyp,
-                  r.exmknd, r.exmseq};
+    return qHashMulti(seed, l.payment, l.visit, l.date, l.number, l.kind);
+}
+
+ClosingLine closingLine(const PaymentRow& r)
+{
     if (r.payment())
-        k << r.orddat << r.ordnum << r.kind;
-    else
-        k << r.recdat << r.recnum;
-    if (withState)
-        k << QString::number(r.money) << QString::number(r.owed) << r.magdat;
-    return k.join(u'|');
+        return {true, r.key, r.orddat, r.ordnum, r.kind};
+    return {false, r.key, r.recdat, r.recnum, {}};
+}
+
+// Two readings of one line differ in its amount, what it owes or its closing stamp.
+bool closingSameState(const PaymentRow& a, const PaymentRow& b)
+{
+    return a.money == b.money && a.owed == b.owed && a.magdat == b.magdat;
 }
 
 QString closingWho(const PaymentRow& r)
 {
     const QString what = r.payment() ? r.kind + u' ' + fmt::Money(r.money) : QStringLiteral("미납 ") + fmt::Money(r.owed);
-    return r.patnme + u'(' + r.patnum + QStringLiteral(") ") + what;
+    return r.patnme + u'(' + r.key.PATNUM + QStringLiteral(") ") + what;
 }
 
 // What changed between the list the clerk saw and the list now, one line each.
 QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vector<PaymentRow>& now)
 {
-    QHash<QString, const PaymentRow*> before, after;
+    QHash<ClosingLine, const PaymentRow*> before, after;
     for (const PaymentRow& r : seen)
-        before.insert(closingLineKey(r, false), &r);
+        before.insert(closingLine(r), &r);
     for (const PaymentRow& r : now)
-        after.insert(closingLineKey(r, false), &r);
+        after.insert(closingLine(r), &r);
     QStringList out;
     for (const PaymentRow& r : seen) {
-        const PaymentRow* n = after.value(closingLineKey(r, false));
+        const PaymentRow* n = after.value(closingLine(r));
         if (!n) {
             out << closingWho(r) +
                        (r.payment() ? QStringLiteral(": 조회한 뒤에 목록에서 없어졌습니다.")
                                     : QStringLiteral(": 조회한 뒤에 수납되었거나 취소되었습니다."));
-        } else if (closingLineKey(*n, true) != closingLineKey(r, true)) {
+        } else if (!closingSameState(*n, r)) {
             if (!r.payment())
                 out << closingWho(r) + QStringLiteral(" → ") + fmt::Money(n->owed) +
                            QStringLiteral(": 조회한 뒤에 미납금액이 바뀌었습니다.");
@@ -354,7 +368,7 @@ QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vecto
         }
     }
     for (const PaymentRow& r : now) {
-        if (before.contains(closingLineKey(r, false)))
+        if (before.contains(closingLine(r)))
             continue;
         if (!r.payment())
             out << closingWho(r) + QStringLiteral(": 조회한 뒤에 미납이 되었습니다.");
@@ -482,12 +496,12 @@ bool IsInvoiceGroup(const QString& g)
 
 // ---- Row writers ----
 
-bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days,
+bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
                   QStringList* openCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
-    const QString day = QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat}.join(u'|');
+    const VisitDay day(r.key, r.orddat);
     db::TransactionScope tx;
     if (close && openCards) {
         // In turn with the card events, which find the receipt closed once this commits.
@@ -497,17 +511,17 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
             return false;
     }
     int changed = 0;
-    if (RIMRESVMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat, state) > 0)
-        changed += RIMRESVMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat,
+    if (RIMRESVMT().ListForClosing(r.key, r.orddat, state) > 0)
+        changed += RIMRESVMT().UpdateClosing(r.key, r.orddat,
                                              magdat, magaid, state);
     if (!r.recdat.isEmpty() && !r.recnum.isEmpty() &&
-        RIMRECEMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recdat, r.recnum,
+        RIMRECEMT().ListForClosing(r.key, r.recdat, r.recnum,
                                    state) > 0)
-        changed += RIMRECEMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recdat,
+        changed += RIMRECEMT().UpdateClosing(r.key, r.recdat,
                                              r.recnum, magdat, magaid, state);
-    if (RIMMAGAMT().ListVisitRowsByClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat},
+    if (RIMMAGAMT().ListVisitRowsByClosing(VisitDay(r.key, r.orddat),
                                            state) > 0)
-        changed += RIMMAGAMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat},
+        changed += RIMMAGAMT().UpdateClosing(VisitDay(r.key, r.orddat),
                                              magdat, magaid, state);
     const bool ours = changed > 0 || days.contains(day);
     if (ours && his::Active())
@@ -655,15 +669,15 @@ std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& r, int n)
         const qint64 cas = fmt::Whole(r.CASAMT[i]), car = fmt::Whole(r.CARAMT[i]);
         PaymentRow p;
         p.rcpdat = r.RCPDAT[i].trimmed();
-        p.patnum = r.PATNUM[i].trimmed();
+        p.key.PATNUM = r.PATNUM[i].trimmed();
         p.patnme = r.PATNME[i].trimmed();
         p.custnm = r.CUSTNM[i].trimmed();
         p.saupno = r.SAUPNO[i].trimmed();
-        p.exmdat = r.EXMDAT[i].trimmed();
-        p.exmsbk = r.EXMSBK[i].trimmed();
-        p.exmtyp = r.EXMTYP[i].trimmed();
-        p.exmknd = r.EXMKND[i].trimmed();
-        p.exmseq = r.EXMSEQ[i].trimmed();
+        p.key.EXMDAT = r.EXMDAT[i].trimmed();
+        p.key.EXMSBK = r.EXMSBK[i].trimmed();
+        p.key.EXMTYP = r.EXMTYP[i].trimmed();
+        p.key.EXMKND = r.EXMKND[i].trimmed();
+        p.key.EXMSEQ = r.EXMSEQ[i].trimmed();
         p.orddat = r.ORDDAT[i].trimmed();
         p.visdat = r.VISDAT[i].trimmed();
         p.recdat = r.RECDAT[i].trimmed();
@@ -712,7 +726,7 @@ QStringList OpenCardRequests(const PaymentList& listed)
     QSet<Receipt> receipts;
     for (const PaymentRow& r : listed.rows)
         if (!r.recnum.isEmpty())
-            receipts.insert({{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recnum});
+            receipts.insert({r.key, r.recnum});
     RQVSCARDQ q;
     const int n = q.ListOpen();
     QStringList out;
@@ -845,7 +859,7 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
     // The lines this run stamps: a closing the open payments, a cancel those closed on its date.
     std::vector<const PaymentRow*> lines;
     for (const PaymentRow& r : listed.rows)
-        if (r.payment() && !r.rcpdat.isEmpty() && !r.patnum.isEmpty() &&
+        if (r.payment() && !r.rcpdat.isEmpty() && !r.key.PATNUM.isEmpty() &&
             (close ? !r.closed : r.closed && r.magdat == date))
             lines.push_back(&r);
     // A payment line's day is its charge row's: the day its money moved, closed under that day.
@@ -1061,7 +1075,7 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
     // Told before the run, and checked again in each row's transaction.
     PaymentList open;
     for (const PaymentRow& r : rows) {
-        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+        if (r.rcpdat.isEmpty() || r.key.PATNUM.isEmpty() || r.closed)
             continue;
         if (open.rows.empty() || r.orddat < open.from)
             open.from = r.orddat;
@@ -1076,9 +1090,9 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
     }
     if (!closingFlush(result))
         return result;
-    QSet<QString> days;
+    QSet<VisitDay> days;
     for (const PaymentRow& r : rows) {
-        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+        if (r.rcpdat.isEmpty() || r.key.PATNUM.isEmpty() || r.closed)
             continue;
         const QString label = closingPaymentLabel(r, r.rcpdat);
         QStringList open;

@@ -457,7 +457,7 @@ TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
         {"the run", [&] { return closing::ConvertPayments(rows, "TESTER").openCards; }},
         {"the row's write",
          [&] {
-             QSet<QString> days;
+             QSet<VisitDay> days;
              QStringList open;
              for (const closing::PaymentRow& r : rows)
                  if (r.payment())
