@@ -1,6 +1,9 @@
 #include "records/claims/ClosedUnits.h"
 
+#include "platform/core/Amount.h"
+#include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQUET.h"
+#include "records/claims/RIMREQUFT.h"
 
 #include <QDate>
 
@@ -25,13 +28,45 @@ std::optional<QString> closedUnitsRefusal(const QStringList& names, const QStrin
                           "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 
+static QString closedDepositLine(const QString& recnum, const QString& recdat, const QString& magdat)
+{
+    return QStringLiteral("입금 %1번(입금일자 %2): %3 마감")
+        .arg(recnum.trimmed(), closingDay(recdat.trimmed()), closingDay(magdat.trimmed()));
+}
+
 std::optional<QString> closedDepositRefusal(const QString& recnum, const QString& recdat, const QString& magdat)
 {
     if (magdat.trimmed().isEmpty())
         return std::nullopt;
-    return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n입금 %1번(입금일자 %2): %3 마감")
-               .arg(recnum.trimmed(), closingDay(recdat.trimmed()), closingDay(magdat.trimmed())) +
+    return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n") + closedDepositLine(recnum, recdat, magdat) +
            QStringLiteral("\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
+                          "취소하실 수 있습니다. 취소된 자료는 없습니다.");
+}
+
+QStringList HoldClosedDeposits(bool invoice, const QString& reqknd, const QString& key, const QString& number)
+{
+    QStringList closed;
+    auto name = [&](const auto& held, int n) {
+        for (int i = 0; i < n; ++i)
+            if (!held.MAGDAT[i].trimmed().isEmpty())
+                closed << closedDepositLine(QString::number(fmt::Whole(held.RECNUM[i])), held.RECDAT[i],
+                                            held.MAGDAT[i]);
+    };
+    if (invoice) {
+        RIMREQTAT held;
+        name(held, held.HoldReceipts(key, number));
+    } else {
+        RIMREQUFT held;
+        name(held, held.HoldReceipts(reqknd, key, number));
+    }
+    return closed;
+}
+
+QString closedDepositsOfClaimsRefusal(const QStringList& closed)
+{
+    return QStringLiteral("입금일자별 마감에서 마감된 입금이 있어 청구 마감을 취소하지 않았습니다.\r\n\r\n") +
+           closed.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 입금의 마감을 취소를 하신 후 "
                           "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 

@@ -178,6 +178,17 @@ int RIMREQTAT::HoldByKey(const QString& taxdat, const QString& taxnum, const QSt
     return readOne(q) > 0 ? 1 : 0;
 }
 
+int RIMREQTAT::HoldReceipts(const QString& taxdat, const QString& taxnum)
+{
+    Query q(Handling::None);
+    q << IMREQTAT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQTAT"));
+    q.where({{"TAXDAT", taxdat}, {"TAXNUM", taxnum}});
+    q << "   AND " + q.d().isEmpty("DELDAT");
+    q.orderBy("RECNUM");
+    q << q.holdLine("RIMREQTAT.HoldReceipts");
+    return readList(q);
+}
+
 int RIMREQTAT::UpdateClosing(const QString& taxdat, const QString& taxnum, const QString& recnum,
                              const QString& magdat, const QString& magaid, const QString& mode)
 {

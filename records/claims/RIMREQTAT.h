@@ -58,6 +58,9 @@ public:
     // Holds receipt RECNUM to the transaction's end (inside one) and reads every
     // column of it, its closing stamps too: the hold is the read; 1 when it exists.
     int HoldByKey(const QString& TAXDAT, const QString& TAXNUM, const QString& RECNUM);
+    // Holds the invoice's current receipts (cancelled ones left out) to the
+    // transaction's end and reads every column of them, by RECNUM: one statement.
+    int HoldReceipts(const QString& TAXDAT, const QString& TAXNUM);
     // MAGDAT and MAGAID, with the edit stamps: mode "I" only on an open receipt, "D"
     // only on a closed one, any other mode always.
     // Returns the number of rows it changed.

@@ -96,7 +96,7 @@ int RIMREQTMT::SelectByKey(const QString& taxdat, const QString& taxnum)
 int RIMREQTMT::HoldByKey(const QString& taxdat, const QString& taxnum)
 {
     Query q(Handling::None);
-    q << QStringLiteral("SELECT %1").arg(QLatin1String(kInvoiceFields))
+    q << QStringLiteral("SELECT %1, MAGDAT").arg(QLatin1String(kInvoiceFields))
       << "  FROM " + q.d().heldTable(QStringLiteral("IMREQTMT"));
     q.where(invoiceKey(taxdat, taxnum));
     q << q.holdLine("RIMREQTMT.HoldByKey");

@@ -70,8 +70,8 @@ public:
 
     // The invoice, current or cancelled.
     int SelectByKey(const QString& TAXDAT, const QString& TAXNUM);
-    // SelectByKey's read that holds the invoice's row until the open transaction
-    // ends: one statement, only inside a transaction.
+    // SelectByKey's read, with the closing stamp MAGDAT, that holds the invoice's
+    // row until the open transaction ends: one statement, only inside a transaction.
     int HoldByKey(const QString& TAXDAT, const QString& TAXNUM);
     // The highest TAXNUM of the date, cancelled invoices included, into TAXNUM (empty
     // when none); always 1.

@@ -56,11 +56,12 @@ void currentInvoices(Query& q)
       << "   AND " + q.d().isEmpty("T.DELDAT");
 }
 
-// The payment kind on receipt R's method: an empty method is none of them.
+// The payment kind on receipt R's method: a receipt saved without one is the cash
+// or giro it is ("CAS"), as every other list and the closing count it.
 void paymentKind(Query& q, const QString& payment)
 {
     if (payment == QLatin1String("CAS"))
-        q << "   AND R.RECTYP NOT IN ('3', '5')";
+        q << "   AND (" + q.d().isEmpty("R.RECTYP") + " OR R.RECTYP NOT IN ('3', '5'))";
     else if (payment == QLatin1String("CAR"))
         q << "   AND R.RECTYP   = '5'";
     else if (payment == QLatin1String("BIL"))

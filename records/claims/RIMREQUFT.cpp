@@ -158,6 +158,17 @@ int RIMREQUFT::HoldByKey(const QString& reqknd, const QString& reqnum, const QSt
     return readOne(q) > 0 ? 1 : 0;
 }
 
+int RIMREQUFT::HoldReceipts(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+{
+    Query q(Handling::None);
+    q << IMREQUFT.selectList() << "  FROM " + q.d().heldTable(QStringLiteral("IMREQUFT"));
+    q.where({{"REQKND", reqknd}, {"REQNUM", reqnum}, {"URQNUM", urqnum}});
+    q << "   AND " + q.d().isEmpty("DELDAT");
+    q.orderBy("RECNUM");
+    q << q.holdLine("RIMREQUFT.HoldReceipts");
+    return readList(q);
+}
+
 int RIMREQUFT::UpdateClosing(const QString& reqknd, const QString& reqnum, const QString& urqnum,
                              const QString& recnum, const QString& magdat, const QString& magaid,
                              const QString& mode)

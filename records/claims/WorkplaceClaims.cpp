@@ -2,6 +2,7 @@
 #include "platform/core/Amount.h"
 #include "platform/db/Errors.h"
 #include "records/claims/ClaimChanges.h"
+#include "records/claims/ClosedUnits.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
@@ -214,6 +215,8 @@ InvoiceCancel cancelTaxInvoice(const QString& taxdat, const QString& taxnum, con
     const bool adjustment = invoice.SAVTYP.text() == QLatin1String("2");
     if (hasReceipts || (!adjustment && !invoice.RECDAT.text().trimmed().isEmpty()))
         return {InvoiceCancelResult::Received, kInvoiceReceivedMessage};
+    if (const auto closed = closedUnitsRefusal({taxdat + taxnum}, {invoice.MAGDAT.text()}, QStringLiteral("전표")))
+        return {InvoiceCancelResult::Closed, *closed};
     if (QString changed = invoiceChanged(invoice, seen, QStringLiteral("취소하지")); !changed.isEmpty())
         return {InvoiceCancelResult::Changed, changed};
     invoice.CancelWithClaimLinks(taxdat, taxnum, remark, deldat, deleid);

@@ -75,7 +75,7 @@ struct InvoiceSeen {
     QString RECDAT;
     int reissues = -1;  // the current invoices re-issued from it; -1: not compared
 };
-enum class InvoiceCancelResult { Cancelled, Received, Missing, Changed };
+enum class InvoiceCancelResult { Cancelled, Received, Missing, Changed, Closed };
 struct InvoiceCancel {
     InvoiceCancelResult result = InvoiceCancelResult::Missing;
     QString message;  // the refusal in the clerk's words; empty when cancelled
@@ -84,8 +84,9 @@ struct InvoiceCancel {
 // was issued from, in one transaction that holds the invoice from its first
 // statement. Refused, with nothing changed, while it has current receipts or,
 // unless it is an adjustment invoice (SAVTYP "2", received when made), a receipt
-// date; when it is cancelled or gone (Missing), or no longer as `seen` showed it
-// (Changed).
+// date; while the daily closing's claims tab has it closed (Closed, naming the
+// closing); when it is cancelled or gone (Missing), or no longer as `seen` showed
+// it (Changed).
 InvoiceCancel cancelTaxInvoice(const QString& TAXDAT, const QString& TAXNUM, const QString& REMARK,
                                const QString& DELDAT, const QString& DELEID, const InvoiceSeen& seen = {});
 

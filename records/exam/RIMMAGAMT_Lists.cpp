@@ -38,16 +38,6 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     // The received visits of the days and their receipts of the examination day.
     // What is owed is never closed: its lines stand open (no closing date) until
     // it is paid, whatever the closing did to the visit's money.
-    const auto owedOfTheDays = [&] {
-        q << "          FROM IMRESVMT A, IMRECEMT D"
-          << "         WHERE A.ORDDAT >= :ORDDAT"
-          << "           AND A.ORDDAT <= :ORDDT2"
-          << "           AND A.PATNUM > ' '";
-        q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
-        q << QStringLiteral("           AND A.STATUS %1").arg(QLatin1String(kReceivedOrJudged));
-        exam::sameVisit(q, "D", "A", false);
-        q << "           AND D.RECDAT = A.ORDDAT";
-    };
     q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, Z.CUSTCD,"
       << "       Z.PKGCOD, Z.PKGNME, Z.MAGDAT, Z.RECDAT, Z.RECNUM, Z.RCPDAT, Z.PKGAMT, Z.CSTAMT, Z.INSAMT,"
       << "       Z.PADAMT, Z.PAIDAMT, Z.CASAMT, Z.CARAMT, Z.RCPTYP, Z.VISDAT, P.RESNO AS RESNUM, P.PATNME, C.CUSTNM,"
@@ -59,7 +49,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
           << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, D.RCPDAT,"
           << "               D.PKGAMT, D.CSTAMT, D.INSAMT, D.PADAMT, D.CASAMT + D.CARAMT AS PAIDAMT,"
           << "               0 AS CASAMT, 0 AS CARAMT, D.RCPTYP, A.ORDDAT AS VISDAT";
-        owedOfTheDays();
+        VisitDayReceipts(q, exmtyp);
         q << "           AND D.RCPTYP = 'N'"
           << "        UNION ALL"
           // What a receipt paid in part still owes, as an unpaid line: its payments are below.
@@ -67,7 +57,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
           << "               A.CUSTCD, A.PKGCOD, A.PKGNME, NULL AS MAGDAT, D.RECDAT, D.RECNUM, NULL AS RCPDAT,"
           << "               D.PKGAMT, D.CSTAMT, D.INSAMT, D.PADAMT, D.CASAMT + D.CARAMT AS PAIDAMT,"
           << "               0 AS CASAMT, 0 AS CARAMT, 'N' AS RCPTYP, A.ORDDAT AS VISDAT";
-        owedOfTheDays();
+        VisitDayReceipts(q, exmtyp);
         q << "           AND " + q.d().isEmpty("D.DELDAT")
           << "           AND D.RCPTYP = 'Y'"
           << "           AND " + OwingReceipt(QStringLiteral("D"))

@@ -82,6 +82,26 @@ QString OwingReceipt(const QString& a)
     return QStringLiteral("(%1.RCPTYP = 'N' OR (%1.RCPTYP = 'Y' AND %2 >= 5))").arg(a, ReceiptBalance(a));
 }
 
+QString OwedAmount(const db::Dialect& d, const QString& a)
+{
+    const QString balance = QStringLiteral("(%1)").arg(ReceiptBalance(a));
+    return QStringLiteral("CASE WHEN %1 >= 0 THEN %2 ELSE -%3 END")
+        .arg(balance, d.truncateToMultiple(QStringLiteral("(%1 + 5)").arg(balance), QStringLiteral("10")),
+             d.truncateToMultiple(QStringLiteral("(5 - %1)").arg(balance), QStringLiteral("10")));
+}
+
+void VisitDayReceipts(Query& q, const QString& exmtyp)
+{
+    q << "          FROM IMRESVMT A, IMRECEMT D"
+      << "         WHERE A.ORDDAT >= :ORDDAT"
+      << "           AND A.ORDDAT <= :ORDDT2"
+      << "           AND A.PATNUM > ' '";
+    q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
+    q << "           AND A.STATUS IN ('B', 'D')"
+      << "           AND " + reception::sameVisit(QStringLiteral("D"), false)
+      << "           AND D.RECDAT = A.ORDDAT";
+}
+
 int RIMRECEMT::SelectByKey(const VisitKey& key, const QString& recdat, const QString& recnum)
 {
     Query q(Handling::None);

@@ -26,6 +26,14 @@ QString ReceiptBalance(const QString& alias);
 // The receipt of the alias still owes something: unpaid, or paid in part with ten
 // won or more left once rounded to tens, as the payment screens round it.
 QString OwingReceipt(const QString& alias);
+// What a receipt of the alias owes as the payment screens ask it
+// (pay::UnpaidBalance): ReceiptBalance rounded to tens, five up.
+QString OwedAmount(const db::Dialect& d, const QString& alias);
+// The FROM and WHERE lines of the receipts that the received and judged visits A
+// of :ORDDAT to :ORDDT2 (EXMTYP when given) raised on their examination day, as
+// D; the caller binds the dates. Those that owe are the closing's unpaid lines of
+// the days and the desk's 미수 of a day.
+void VisitDayReceipts(db::Query& q, const QString& EXMTYP);
 
 // The receipt record class. Writers convert RECNUM and every amount text to a
 // number before anything runs (db::ConversionError for an empty or non-numeric

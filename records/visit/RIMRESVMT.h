@@ -71,6 +71,7 @@ public:
     QVS_FIELD(MANANO);
     QVS_FIELD(CASAMT);
     QVS_FIELD(CARAMT);
+    QVS_FIELD(MISAMT);  // SumDayFigures: what the day's visits still owe
     QVS_FIELD(COUNT1);
     QVS_FIELD(COUNT2);
     QVS_FIELD(COUNT3);
@@ -358,7 +359,9 @@ public:
                       const QString& place = {});
     // The day's figures the desk shows after a save, in one row: the amounts of
     // SumDayAmounts over every form, CASAMT and CARAMT the sums of the charge rows
-    // (IMMAGAMT) dated that day, cancels included as negative rows, and
+    // (IMMAGAMT) dated that day, cancels included as negative rows, MISAMT what
+    // the day's visits still owe on their receipts of that day (the closing's
+    // unpaid lines of the day, each as the payment screens ask it), and
     // where asked COUNT1 the rows CountDayByCompany gives for EXMTYP (every
     // status), COUNT2 those of the received visits. Always 1; with doctorStatus,
     // CountByDoctor's rows of that status in JUGDOT, PATNUM and CUSTCD beside

@@ -2,6 +2,7 @@
 // visits by status class, per workplace and package, per doctor, and the day's
 // amounts.
 #include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRECEMT.h"
 #include "records/visit/ReceptionStatements.h"
 
 using db::Handling;
@@ -267,7 +268,7 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
                              const QString& doctorStatus)
 {
     Query q(Handling::None);
-    q << "SELECT S.PKGAMT, S.CSTAMT, S.INSAMT, S.CADAMT, S.PADAMT, S.INDAMT, P.CASAMT, P.CARAMT";
+    q << "SELECT S.PKGAMT, S.CSTAMT, S.INSAMT, S.CADAMT, S.PADAMT, S.INDAMT, P.CASAMT, P.CARAMT, O.MISAMT";
     if (countCompanies)
         q << "     , K.COUNT1";
     if (countReceived)
@@ -282,7 +283,15 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
       << "       (SELECT SUM(R.CASAMT) AS CASAMT, SUM(R.CARAMT) AS CARAMT"
       << "          FROM IMMAGAMT R"
       << "         WHERE R.ORDDAT   = :ORDDAT"
-      << "           AND R.PATNUM   > ' ') P";
+      << "           AND R.PATNUM   > ' ') P,"
+      // What the day's visits still owe is what their receipts of the day owe,
+      // whichever day took or gave back their money.
+      << "       (SELECT SUM(" + OwedAmount(q.d(), QStringLiteral("D")) + ") AS MISAMT";
+    VisitDayReceipts(q, {});
+    q << "           AND " + OwingReceipt(QStringLiteral("D"))
+      << "           AND (D.RCPTYP = 'N' OR " + q.d().isEmpty("D.DELDAT") + ")"
+      << "           AND EXISTS (SELECT 1 FROM IMPATBAT B WHERE B.PATNUM = A.PATNUM)) O";
+    q.bind("ORDDT2", orddat);
     if (countCompanies || countReceived) {
         // Each count is that of CountDayByCompany (all but cancelled visits; received
         // ones): the groups of the visits alone, both from one pass over the day's

@@ -473,13 +473,18 @@ struct UnitRecords {
 using UnitHeader = std::function<UnitRecords(const QString& unit, const QString& count, const QString& amount)>;
 
 // One header per unit over all its lines; the unit's amount is its lines' sum,
-// its count the distinct examinees of those lines.
+// its count the distinct examinees of those lines. The claim's head then carries
+// its units' sums: a visit the run left out (its judgement withdrawn since the
+// claim, say) is no longer counted there.
 void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& choice, const UnitHeader& build)
 {
     RIMREQUDT totals;
     const int n = totals.SumUnitTotals(group, claim.reqnum);
     const QStringList units = totals.URQNUM.list(), amounts = totals.REQAMT.list(), counts = totals.REQCNT.list();
+    qint64 claimAmount = 0, claimCount = 0;
     for (int i = 0; i < n; ++i) {
+        claimAmount += fmt::Whole(amounts.value(i));
+        claimCount += fmt::Whole(counts.value(i));
         const QString unit = units.value(i).trimmed();
         const QString amount = amounts.value(i).trimmed(), count = counts.value(i).trimmed();
         const UnitRecords header = build(unit, count, amount);
@@ -504,6 +509,10 @@ void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& 
         else
             u.UpdateHeaderRecord(group, claim.reqnum, unit, header.remark);
     }
+    RIMREQUMT head;
+    if (head.HoldByKey(group, claim.reqnum) > 0)
+        head.UpdateAmounts(group, claim.reqnum, QString::number(fmt::Whole(head.CSTAMT.text())),
+                           QString::number(claimAmount), QString::number(claimCount));
 }
 
 using RecordsOf = std::function<LineRecords(const ExamineeRow&)>;

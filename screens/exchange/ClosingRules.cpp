@@ -7,6 +7,7 @@
 #include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
+#include "records/claims/ClosedUnits.h"
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUET.h"
@@ -572,6 +573,14 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
                 *changedSince = change;
             return false;
         }
+    } else if (const QStringList closed = claims::HoldClosedDeposits(IsInvoiceGroup(r.group), r.reqknd, r.taxdat,
+                                                                      r.taxnum);
+               !closed.isEmpty()) {
+        // A deposit closed on it since the run's check: the deposits tab lists only
+        // the deposits of closed claims.
+        if (changedSince)
+            *changedSince = closed.join(QStringLiteral(", "));
+        return false;
     }
     if (r.group == QLatin1String("1") || r.group == QLatin1String("2"))
         RIMRESVMT().UpdateClosingByClaim(r.reqnum, r.group, magdat, magaid, state);
@@ -786,6 +795,8 @@ QString RunResult::Message() const
                         : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
                QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
                QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
+    if (!closedDeposits.isEmpty())
+        return claims::closedDepositsOfClaimsRefusal(closedDeposits);
     if (!openCards.isEmpty())
         return QStringLiteral("카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
                openCards.join(QStringLiteral("\r\n")) +
@@ -992,6 +1003,19 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
     if (close) {
         result.openCards = OpenCardRequestsOfClaims(rows);
         if (!result.openCards.isEmpty())
+            return result;
+    }
+    if (!close) {
+        // The deposits tab lists the deposits of closed claims only: their closings go first.
+        db::TransactionScope readOnly;
+        for (const ClaimRow& r : rows)
+            if (!r.taxdat.isEmpty() && r.closed)
+                for (const QString& d : claims::HoldClosedDeposits(IsInvoiceGroup(r.group), r.reqknd, r.taxdat,
+                                                                   r.taxnum))
+                    result.closedDeposits << (r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum)
+                                                                : r.label) +
+                                                 QStringLiteral(": ") + d;
+        if (!result.closedDeposits.isEmpty())
             return result;
     }
     if (!closingFlush(result))

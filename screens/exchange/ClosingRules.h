@@ -181,6 +181,9 @@ struct RunResult {
     // run would have closed or reopened first).
     QStringList openDays;
     QString laterClosed, heldDay;
+    // Nothing was written: a cancel of the claims tab while deposits closed on its
+    // invoices or units stand (each named with its claim).
+    QStringList closedDeposits;
     // Nothing was written: a cancel whose list shows fewer of heldDay's closed
     // payments than the day holds (how many it does not show).
     int unlisted = 0;
@@ -224,7 +227,9 @@ using Progress = std::function<void(const QString& statusText)>;
 RunResult ClosePayments(const PaymentList& listed, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 // The claims tab's closing or its cancel, row by row. A closing is refused, nothing
-// written, while a card request on the visits of its claims is open (openCards).
+// written, while a card request on the visits of its claims is open (openCards); a
+// cancel while the deposits tab has closed a deposit on a listed claim
+// (closedDeposits), and a row on which one was closed since is left as it is.
 RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
                       const Progress& progress = {});
 // The deposits tab's closing or its cancel, row by row: a receipt cancelled or

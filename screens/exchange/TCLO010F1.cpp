@@ -159,7 +159,7 @@ void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString
     const QString what = date + (result.changed > 0 ? done : nothing);
     const bool failed = !result.stoppedAt.isEmpty() || !result.unsent.isEmpty();
     if (!result.changes.isEmpty() || !result.openDays.isEmpty() || !result.laterClosed.isEmpty() ||
-        result.unlisted > 0)
+        result.unlisted > 0 || !result.closedDeposits.isEmpty())
         qvs::showMessage(parent, result.Message());
     else if (failed)
         qvs::showError(parent, result.Message(), result.details);

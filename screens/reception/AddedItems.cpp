@@ -404,18 +404,20 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     // The open receipt owes what no other receipt of the day was paid or owes.
     const qint64 owed = std::max<qint64>(0, out.totals.personal - receipts.others);
     if (owed < 1) {
-        // The unpaid receipts of added items go; one that also owes the package (the
-        // reception's, which took the added amount) stays, owing no added money.
+        // The unpaid receipts of added items go; every other unpaid one stays, owing
+        // no added money: the reception's, which took the added amount when an item
+        // was applied (ADDTYP "Y") or when the visit was received again with its
+        // items ordered (ADDTYP "N").
         bool openAdded = false;
         for (int i = 0; i < receipts.count; ++i) {
-            if (receipts.rows.RCPTYP[i].trimmed() == QLatin1String("Y") ||
-                receipts.rows.ADDTYP[i].trimmed() != QLatin1String("Y"))
+            if (receipts.rows.RCPTYP[i].trimmed() == QLatin1String("Y"))
                 continue;
-            if (fmt::Whole(receipts.rows.PKGAMT[i]) != 0)
+            const bool added = receipts.rows.ADDTYP[i].trimmed() == QLatin1String("Y");
+            if (added && fmt::Whole(receipts.rows.PKGAMT[i]) == 0)
+                openAdded = true;
+            else if (added || fmt::Whole(receipts.rows.PADAMT[i]) != 0)
                 RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, receipts.rows.RECNUM[i], QStringLiteral("0"),
                                              QStringLiteral("N"));
-            else
-                openAdded = true;
         }
         if (openAdded)
             RIMRECEMT().DeleteUnpaid(k, k.ORDDAT, QStringLiteral("Y"));

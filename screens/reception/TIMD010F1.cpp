@@ -1786,8 +1786,9 @@ void TIMD010F1::showDaySummary(const RIMRESVMT& v)
     setAmount("ned_dayins", fmt::Whole(v.INSAMT));
     setAmount("ned_daycash", fmt::Whole(v.CASAMT));
     setAmount("ned_daycard", fmt::Whole(v.CARAMT));
-    setAmount("ned_daymisu", amount("ned_daypkg") - amount("ned_daycst") - amount("ned_dayins") -
-                                 amount("ned_daycash") - amount("ned_daycard"));
+    // Not 총액 less the day's money: a day takes and gives back money of earlier
+    // days' receipts, and its own visits' money moves on later days.
+    setAmount("ned_daymisu", fmt::Whole(v.MISAMT));
 }
 
 // The visit key and header panels the specimen and added-items dialogs share.

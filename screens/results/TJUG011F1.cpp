@@ -403,6 +403,7 @@ void TJUG011F1::bbt_SelectClick()
             g->setCells(kJ1Key + c, row, hidden[c]);
         g->setCells(kJ1Crqnum, row, r.CRQNUM[i]);
         g->setCells(kJ1Urqnum, row, r.URQNUM[i]);
+        g->setCells(kJ1Trqnum, row, r.TRQNUM[i]);
         if (r.CONTP2[i] == u"Y")
             g->item(row, kJ1Number)->setBackground(Qt::yellow);
         for (int c : {kJ1Number, kJ1Date, kJ1Patnum, kJ1Name, kJ1Confirmed, kJ1Workplace})
@@ -1213,7 +1214,7 @@ void TJUG011F1::bbt_resltnClick()
     if (g->cells(kJ1Number, row).isEmpty())
         return;
     const QString name = g->cells(kJ1Name, row);
-    const bool claimed = !g->cells(kJ1Crqnum, row).isEmpty() || !g->cells(kJ1Urqnum, row).isEmpty();
+    const bool claimed = rowClaimed(row);
     const QString question = claimed ? QStringLiteral("이미 청구가 완료된 자료입니다.\r\n\r\n그래도 ") + name +
                                            QStringLiteral("님의 판정확정을 취소하시겠습니까?") +
                                            QStringLiteral("반드시 청구 담당자에게 통보바랍니다.")
@@ -1286,7 +1287,17 @@ kit::ListedVisit TJUG011F1::rowAsListed(int row) const
 {
     const StringGrid* g = ui->AdvStringGrid1;
     return jug011::JudgedAsListed(rowVisit(row), g->cells(kJ1Patnum, row).trimmed() + u' ' + g->cells(kJ1Name, row).trimmed(),
-                                  g->cells(kJ1Status, row), g->cells(kJ1Urqnum, row), g->cells(kJ1Crqnum, row));
+                                  g->cells(kJ1Status, row), g->cells(kJ1Urqnum, row), g->cells(kJ1Trqnum, row),
+                                  g->cells(kJ1Crqnum, row));
+}
+
+bool TJUG011F1::rowClaimed(int row) const
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    for (const int c : {kJ1Crqnum, kJ1Urqnum, kJ1Trqnum})
+        if (!g->cells(c, row).trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 void TJUG011F1::tellChangedRows(const QStringList& rows, const QString& notDone)
@@ -1305,7 +1316,7 @@ void TJUG011F1::bbt_jugalcClick()
         return;
     int claimed = 0;
     for (int row = 1; row < g->rowCount(); ++row)
-        if (!g->cells(kJ1Crqnum, row).isEmpty() || !g->cells(kJ1Urqnum, row).isEmpty())
+        if (rowClaimed(row))
             ++claimed;
     const QString question = claimed > 0 ? QStringLiteral("%1건의 청구가 완료된 자료가 있습니다.\r\n\r\n").arg(claimed) +
                                                QStringLiteral("그래도 판정을 일괄취소 하시겠습니까?") +

@@ -46,7 +46,8 @@ public:
         kJ1Jugdot = 34,
         kJ1Crqnum = 38,
         kJ1Urqnum = 39,
-        kJ1Cols = 40,
+        kJ1Trqnum = 40,  // the oral claim
+        kJ1Cols = 41,
     };
     // The judgement lines (AdvStringGrid4): shown columns, the mark, then each line's codes.
     enum LineColumn {
@@ -151,6 +152,8 @@ private:
     ::VisitDay rowVisit(int row) const;
     // The row's visit as the list showed it, for a confirmation's or withdrawal's check.
     kit::ListedVisit rowAsListed(int row) const;
+    // The visit of the row is on a claim: the workplace's, the insurer's or the oral one.
+    bool rowClaimed(int row) const;
     // After a run: the rows passed over because they changed elsewhere.
     void tellChangedRows(const QStringList& rows, const QString& notDone);
 

@@ -67,10 +67,10 @@ bool RunJudgementUnseen(QWidget* parent, const RunFields& f);
 enum class Confirm { Done, LifeTransitionOpen, Missing, Changed };
 
 // What the list showed of a visit that a confirmation or withdrawal changes: its
-// state and its insurer and workplace claim numbers, the row named by examinee
-// number and name.
+// state and its claim numbers (the insurer's general or cancer claim, its oral
+// claim, the workplace's), the row named by examinee number and name.
 kit::ListedVisit JudgedAsListed(const VisitKey& key, const QString& shownAs, const QString& STATUS,
-                                const QString& URQNUM, const QString& CRQNUM);
+                                const QString& URQNUM, const QString& TRQNUM, const QString& CRQNUM);
 
 // Confirmation, in one transaction that holds the visit first: refused while a
 // life-transition visit has a life-transition judgement without a class; nothing

@@ -81,11 +81,12 @@ VisitList ListVisits(const VisitFilter& f)
 
 namespace {
 
-// The visit's claim numbers that are given, the insurer's first.
+// The visit's claim numbers that are given, the insurer's first (the general or
+// cancer claim, then the oral one).
 QStringList claimNumbers(const RIMRESVMT& v)
 {
     QStringList numbers;
-    for (const QString& n : {v.URQNUM.text().trimmed(), v.CRQNUM.text().trimmed()})
+    for (const QString& n : {v.URQNUM.text().trimmed(), v.TRQNUM.text().trimmed(), v.CRQNUM.text().trimmed()})
         if (!n.isEmpty())
             numbers << n;
     return numbers;

@@ -217,8 +217,8 @@ TEST_P(SalesLedgers, ReceiptDateLedgerSplitsCurrentIncomeFromEarlierReceivables)
         {"a group", "", "", "2", "", QStringList{rI1a, rI1b, rI2a, rI2b, rU4} + units},
         {"card", "", "", "", "CAR", QStringList{rI4a, rU4} + units},
         {"bill", "", "", "", "BIL", QStringList{rI4b, rU4} + units},
-        // An empty method is no kind at all.
-        {"cash", "", "", "", "CAS", QStringList{rI1a, rI1b, rI2a, rI2b, rU4} + units},
+        // A receipt saved without a method is the cash or giro it is.
+        {"cash", "", "", "", "CAS", QStringList{rI1a, rI1b, rI4c, rI2a, rI2b, rU4} + units},
     };
     for (const Case& c : cases) {
         RIMREQTMT r;

@@ -125,7 +125,7 @@ QVS_BOTH_ENGINES(WorkplaceClaimWrites);
 
 class TaxInvoiceCancel : public InvoiceTest {};
 
-TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsButNotForAnAdjustment)
+TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsOrIsClosedButNotForAnAdjustment)
 {
     enum class Receipt { None, Current, Cancelled };
     struct Case {
@@ -133,6 +133,7 @@ TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsButNotForAnAdjustmen
         QString recdat, savtyp;
         Receipt receipt;
         claims::InvoiceCancelResult result;
+        QString magdat = {};
     };
     const std::vector<Case> cases = {
         {"nothing received", "", "1", Receipt::None, claims::InvoiceCancelResult::Cancelled},
@@ -142,18 +143,26 @@ TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsButNotForAnAdjustmen
         {"receipt cancelled", "", "1", Receipt::Cancelled, claims::InvoiceCancelResult::Cancelled},
         {"adjustment received when made", "20250320", "2", Receipt::None, claims::InvoiceCancelResult::Cancelled},
         {"adjustment with a receipt", "20250320", "2", Receipt::Current, claims::InvoiceCancelResult::Received},
+        {"closed by the daily closing", "", "1", Receipt::None, claims::InvoiceCancelResult::Closed, "20250317"},
+        {"an adjustment closed", "20250320", "2", Receipt::None, claims::InvoiceCancelResult::Closed, "20250317"},
     };
     for (const Case& c : cases) {
         exec("QVSOCSD", "DELETE FROM IMREQUMT");
         exec("QVSOCSD", "DELETE FROM IMREQTMT");
         exec("QVSOCSD", "DELETE FROM IMREQTAT");
         workplaceClaim("202503100001", {{"TAXNUM", "202503150001"}});
-        invoice("20250315", "0001", {{"RECDAT", c.recdat}, {"SAVTYP", c.savtyp}});
+        invoice("20250315", "0001", {{"RECDAT", c.recdat}, {"SAVTYP", c.savtyp}, {"MAGDAT", c.magdat}});
         if (c.receipt == Receipt::Current)
             invoiceReceipt("20250315", "0001", "1", "10000");
         else if (c.receipt == Receipt::Cancelled)
             invoiceReceipt("20250315", "0001", "1", "10000", {{"DELDAT", "20250316"}, {"DELEID", "U1"}});
-        EXPECT_EQ(claims::cancelTaxInvoice("20250315", "0001", "오류", "20250321", "U1").result, c.result) << c.name;
+        const claims::InvoiceCancel done = claims::cancelTaxInvoice("20250315", "0001", "오류", "20250321", "U1");
+        EXPECT_EQ(done.result, c.result) << c.name;
+        if (c.result == claims::InvoiceCancelResult::Closed)
+            EXPECT_EQ(done.message, "이미 일일마감이 완료 되었습니다.\r\n\r\n전표 202503150001: 2025-03-17 마감\r\n\r\n일일마감의 "
+                                    "\"사업장 및 공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 "
+                                    "있습니다. 취소된 자료는 없습니다.")
+                << c.name;
         const bool cancelled = c.result == claims::InvoiceCancelResult::Cancelled;
         EXPECT_EQ(col("SELECT COALESCE(DELDAT, '') || '/' || COALESCE(REMARK, '') FROM IMREQTMT"),
                   QStringList({cancelled ? "20250321/오류" : "/"}))

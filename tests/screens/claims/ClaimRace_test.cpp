@@ -50,7 +50,8 @@ protected:
     QStringList tables() const override
     {
         return ClaimUnitData::tables() + QStringList{"IMPOLTOT", "IMPOL00T", "IMJUDGMT", "IMJUDGPT", "IMJUDGNT", "IMEXRAYT",
-                                                     "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T", "QVSCARDQ", "IMMAGAMT", "QVSPOSTQ"};
+                                                     "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T", "QVSCARDQ", "IMMAGAMT", "QVSPOSTQ",
+                                                     "IMREQUFT", "IMREQTAT"};
     }
     void SetUp() override
     {
@@ -158,6 +159,28 @@ protected:
     }
     static QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
     QStringList files() const { return QDir(insFolder()).entryList(QDir::Files, QDir::Name); }
+    // The oral claim of P1 and P2 (4,000 each) by their dentist, made as the screen
+    // would from a list read now.
+    static NewClaim oralClaimOfBoth()
+    {
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY0071"}, {"EXMNMK", "구강"}, {"INSAMT", "4000"}});
+        for (const QString p : {"P1", "P2"}) {
+            put("IMPOLTOT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                             {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"DOCTOR", "T1"}, {"DOCTNM", "박치과"}});
+            put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                             {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"}, {"EXMCOD", "OY0071"},
+                             {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+        }
+        const Family& f = familyOf(Kind::Oral);
+        const Filters filters = period();
+        DoctorRow d;
+        for (const DoctorRow& r : loadDoctorSums(f, filters))
+            d = r;
+        const Candidates list = loadCandidates(f, filters, d);
+        NewClaim c = doctorRowClaim(f, filters, "20250331", d, list);
+        listedClaim(c, f, filters, d, list);
+        return c;
+    }
     static bool withdraw(const QString& patnum, const std::optional<kit::ListedVisit>& seen, QString* changed)
     {
         return jug011::WithdrawVisit(VisitDay(keyOf(patnum), kListDay), "D1", seen, changed);
@@ -380,31 +403,39 @@ TEST_P(ClaimRace, ACancerClaimFromAStaleListClaimsNothing)
 // the same visits claims nothing; the general stamp of the visits stays apart.
 TEST_P(ClaimRace, AnOralClaimFromAStaleListClaimsNothing)
 {
-    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY0071"}, {"EXMNMK", "구강"}, {"INSAMT", "4000"}});
-    for (const QString p : {"P1", "P2"}) {
-        put("IMPOLTOT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"DOCTOR", "T1"}, {"DOCTNM", "박치과"}});
-        put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"}, {"EXMCOD", "OY0071"},
-                         {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
-    }
-    const Family& f = familyOf(Kind::Oral);
-    const Filters filters = period();
-    DoctorRow d;
-    for (const DoctorRow& r : loadDoctorSums(f, filters))
-        d = r;
-    ASSERT_EQ(d.visits, 2);
-    const Candidates list = loadCandidates(f, filters, d);
-    ASSERT_EQ(list.rows.size(), 2u);
-    NewClaim c = doctorRowClaim(f, filters, "20250331", d, list);
-    listedClaim(c, f, filters, d, list);
-    ASSERT_TRUE(createClaim(f, c).ok);
-    const Outcome again = createClaim(f, c);
+    const NewClaim c = oralClaimOfBoth();
+    ASSERT_EQ(c.visits.size(), 2u);
+    ASSERT_TRUE(createClaim(familyOf(Kind::Oral), c).ok);
+    const Outcome again = createClaim(familyOf(Kind::Oral), c);
     EXPECT_TRUE(again.stale);
     EXPECT_TRUE(again.message.contains("P2 김P2: 목록에서 빠짐")) << again.message.toStdString();
     EXPECT_EQ(column("QVSOCSD", "SELECT REQNUM || '|' || CAST(REQAMT AS INTEGER) || '|' || REQCNT FROM IMREQUMT"),
               QStringList{"202503100001|8000|2"});
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE TRQNUM = '202503100001' AND URQNUM IS NULL"), "2");
+}
+
+// A visit on an oral claim only is a claimed visit to the judgement screens: the
+// withdrawal asked as of an unclaimed one is refused naming the oral claim (on the
+// list's screen and on the cancer screen), and goes through once asked as claimed.
+TEST_P(ClaimRace, AJudgementWithdrawnFromAVisitOnAnOralClaimIsAskedAsClaimed)
+{
+    ASSERT_TRUE(createClaim(familyOf(Kind::Oral), oralClaimOfBoth()).ok);
+    ASSERT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE TRQNUM = '202503100001' AND URQNUM IS NULL "
+                    "AND CRQNUM IS NULL"),
+              "2");
+
+    EXPECT_TRUE(jug050::Claimed(keyOf("P1")));
+    const jug050::Judgement cancer = jug050::Withdraw(VisitDay(keyOf("P1"), kListDay), false);
+    EXPECT_EQ(cancer.result, jug050::Judged::ClaimedSince);
+    EXPECT_EQ(cancer.claim, "202503100001");
+    QString told;
+    EXPECT_FALSE(withdraw("P2", jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "", "", ""), &told));
+    EXPECT_TRUE(told.contains("P2 김P2: 구강청구번호 없음 → 202503100001")) << told.toStdString();
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "D");
+    told.clear();
+    EXPECT_TRUE(withdraw("P2", jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "", "202503100001", ""), &told))
+        << told.toStdString();
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "B");
 }
 
 // Both workstations press 청구 on one list at once: one claim, each visit in it once.
@@ -427,7 +458,7 @@ TEST_P(ClaimRace, TwoClaimsOfOneListAtOnceClaimEachVisitOnce)
 TEST_P(ClaimRace, AClaimAndAJudgementWithdrawnAtOnceNeverClaimAnUnjudgedVisit)
 {
     const NewClaim claim = doctorClaim();
-    const kit::ListedVisit judged = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "", "");
+    const kit::ListedVisit judged = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "", "", "");
     Outcome made;
     bool withdrawn = false;
     QString told;
@@ -454,7 +485,7 @@ TEST_P(ClaimRace, AClaimAndAJudgementWithdrawnAtOnceNeverClaimAnUnjudgedVisit)
 // another judgement: refused naming the change, the visit as it was.
 TEST_P(ClaimRace, AJudgementFromAStaleListIsRefusedNamingTheChange)
 {
-    const kit::ListedVisit unclaimed = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "", "");
+    const kit::ListedVisit unclaimed = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "", "", "");
     ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
     QString told;
     EXPECT_FALSE(withdraw("P2", unclaimed, &told));
@@ -469,7 +500,7 @@ TEST_P(ClaimRace, AJudgementFromAStaleListIsRefusedNamingTheChange)
     EXPECT_TRUE(jug050::ClaimedSinceMessage("김P1", cancer.claim).contains("판정확정을 취소하지 않았습니다."));
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "D");
     // The list read again shows the claim: the clerk was asked about it, and the withdrawal goes through.
-    const kit::ListedVisit claimed = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "202503100001", "");
+    const kit::ListedVisit claimed = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "D", "202503100001", "", "");
     told.clear();
     EXPECT_TRUE(withdraw("P2", claimed, &told)) << told.toStdString();
     // A confirmation from the list read before that withdrawal (still showing it
@@ -478,7 +509,7 @@ TEST_P(ClaimRace, AJudgementFromAStaleListIsRefusedNamingTheChange)
     EXPECT_EQ(jug011::ConfirmVisit(VisitDay(keyOf("P2"), kListDay), "0201", kListDay, "D1", claimed, &changed),
               jug011::Confirm::Changed);
     EXPECT_TRUE(changed.contains("진행상태 완료 → 접수")) << changed.toStdString();
-    const kit::ListedVisit open = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "B", "202503100001", "");
+    const kit::ListedVisit open = jug011::JudgedAsListed(keyOf("P2"), "P2 김P2", "B", "202503100001", "", "");
     EXPECT_EQ(jug011::ConfirmVisit(VisitDay(keyOf("P2"), kListDay), "0201", kListDay, "D1", open, &changed),
               jug011::Confirm::Done);
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2'"), "D");

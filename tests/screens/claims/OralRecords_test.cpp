@@ -194,6 +194,26 @@ TEST_P(OralBuildTest, ARunStoresTheRecordsOfVisitsWithAndWithoutAnExaminationRow
     EXPECT_TRUE(again.newUnits.isEmpty());
 }
 
+// A visit whose judgement was withdrawn after the claim is left out of the units,
+// and the claim's head counts what its units count: 1,500 / 1, not 3,000 / 2.
+TEST_P(OralBuildTest, AVisitLeftOutOfTheUnitsIsLeftOutOfTheClaimsHead)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B', JUGDAT = NULL WHERE PATNUM = 'P2'");
+    const BuildRun run = buildOralClaim(claim(), {"2025", "20250331", "", ""});
+    ASSERT_TRUE(run.ok) << run.message.toStdString();
+    EXPECT_EQ(run.lines, 1);
+    const auto heads = [] {
+        return column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQUMT") +
+               column("QVSOCSD", "SELECT CAST(SUM(REQAMT) AS INTEGER) || '/' || SUM(CAST(REQCNT AS INTEGER)) "
+                                 "FROM IMREQUET");
+    };
+    EXPECT_EQ(heads(), QStringList({"1500/1", "1500/1"}));
+    // Judged again and built again: the visit is back in the units and the head.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D', JUGDAT = '20250320' WHERE PATNUM = 'P2'");
+    ASSERT_TRUE(buildOralClaim(claim(), {"2025", "20250331", "", ""}).ok);
+    EXPECT_EQ(heads(), QStringList({"3000/2", "3000/2"}));
+}
+
 TEST_P(OralBuildTest, AnAnswerThatDoesNotFitStopsTheRunAndStoresNothing)
 {
     exec("QVSOCSD", "UPDATE IMPOLTOT SET QUE011 = '12' WHERE PATNUM = 'P1'");

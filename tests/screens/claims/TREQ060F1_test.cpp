@@ -37,9 +37,23 @@ protected:
             return true;
         });
         qvs::setMessageSink([this](qvs::MessageKind, const QString& m) { messages << m; });
+        openScreen();
+    }
+    void openScreen()
+    {
         screen.open(QSize(1400, 900));
         screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
         screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+    }
+    // Listed, the invoice of 2025-03-05 takes a deposit of `amount` dated 2025-03-08.
+    void depositOnTheInvoice(double amount)
+    {
+        select();
+        StringGrid* g = grid("AdvStringGrid1");
+        pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+        setAmount("ne_misamt", amount);
+        screen.get<QLineEdit>("me_recdat")->setText("20250308");
+        screen.click("bbt_insert");
     }
     void TearDown() override
     {
@@ -215,12 +229,8 @@ TEST_P(LedgerScreen, AQueryKeepsTheRowChosenAndASaveDepositsOnIt)
 // that closing is cancelled.
 TEST_P(LedgerScreen, ADepositTheClosingClosedIsNotCancelledUntilItsClosingIsCancelled)
 {
-    select();
+    depositOnTheInvoice(20000);
     StringGrid* g = grid("AdvStringGrid1");
-    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
-    setAmount("ne_misamt", 20000);
-    screen.get<QLineEdit>("me_recdat")->setText("20250308");
-    screen.click("bbt_insert");
     ASSERT_EQ(invoice("RECAMT"), "20000");
     exec("QVSOCSD", "UPDATE IMREQTAT SET MAGDAT = '20250308', MAGAID = 'TESTER' WHERE TAXDAT = '20250305'");
     const auto cancelled = [&] { return one("SELECT COALESCE(DELDAT, '') FROM IMREQTAT WHERE TAXDAT = '20250305'"); };
@@ -270,12 +280,7 @@ TEST_P(LedgerScreen, AClosingDateAloneAsksNothingAndAReceiptWithoutDatesAsksForT
 
 TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeavesIt)
 {
-    select();
-    StringGrid* g1 = grid("AdvStringGrid1");
-    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
-    setAmount("ne_misamt", 5000);
-    screen.get<QLineEdit>("me_recdat")->setText("20250308");
-    screen.click("bbt_insert");
+    depositOnTheInvoice(5000);
 
     tab(1);
     select();
@@ -305,6 +310,31 @@ TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeav
     ASSERT_GT(hidden, 0);
     EXPECT_EQ(g->item(hidden, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
     EXPECT_NE(g->item(2, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
+}
+
+// A deposit saved with no 수납방법 (a site that registered no method codes) is the
+// cash or giro it is: the receipt-date ledger lists it as it opens, with
+// 입금형태 "현금,지로", and not under 카드.
+TEST_P(LedgerScreen, ADepositWithoutAMethodIsListedAsCashOrGiro)
+{
+    exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'RET'");
+    screen.reset();
+    openScreen();
+    depositOnTheInvoice(5000);
+    ASSERT_EQ(one("SELECT COALESCE(RECTYP, '') || '/' || CAST(RECAMT AS INTEGER) FROM IMREQTAT "
+                  "WHERE TAXDAT = '20250305' AND RECDAT = '20250308'"),
+              "/5000");
+
+    tab(1);
+    ASSERT_TRUE(screen.get<QRadioButton>("rg_cardtp_1")->isChecked());
+    select();
+    StringGrid* g = grid("AdvStringGrid2");
+    const int row = drive::rowWith(g, TREQ060F1::RcRecdat, "2025-03-08");
+    ASSERT_GT(row, 0) << status().toStdString();
+    EXPECT_EQ(g->cells(TREQ060F1::RcRecamt, row), "5,000");
+    screen.get<QRadioButton>("rg_cardtp_2")->click();
+    select();
+    EXPECT_EQ(drive::rowWith(grid("AdvStringGrid2"), TREQ060F1::RcRecdat, "2025-03-08"), -1);
 }
 
 TEST_P(LedgerScreen, CancerAndSmallWorkplaceUnitsAreRegisteredRewrittenAndCancelled)

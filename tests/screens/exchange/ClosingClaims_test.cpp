@@ -272,6 +272,56 @@ TEST_P(ClosingClaimsScreen, DepositsCancelClearsStampsAndPostsReversingItems)
                                                "123-45-67890|" + day() + "|R2|C|H|1|-30000|||||||"}));
 }
 
+// A closing of the claims tab is cancelled only after the deposits tab's closings
+// of the deposits on its invoice and unit: the deposits tab lists the deposits of
+// closed claims only. Refused, nothing is written or posted and the deposits are
+// named; a deposit closed after the check leaves its claim closed and named.
+TEST_P(ClosingClaimsScreen, AClaimsCancelWaitsForTheDepositsClosedOnItsClaims)
+{
+    receipts();
+    {
+        auto s = open(TCLO010F1::DepositsTab);
+        closeOn(*s);
+    }
+    const QStringList claimStamps = stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") +
+                                    stamps("IMRESVMT", "PATNUM");
+    fake->calls.clear();
+    messages.clear();
+    auto s = open(TCLO010F1::ClaimsTab, true);
+    cancelOn(*s);
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.last(),
+              "입금일자별 마감에서 마감된 입금이 있어 청구 마감을 취소하지 않았습니다.\r\n\r\n"
+              "1번 " + today + " 한빛산업 건강진단: 입금 1번(입금일자 " + today + "): " + today + " 마감\r\n"
+              "2번 " + today + " F1 건보공단: 입금 1번(입금일자 " + today + "): " + today + " 마감\r\n\r\n"
+              "일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 입금의 마감을 취소를 하신 후 취소하실 수 "
+              "있습니다. 취소된 자료는 없습니다.")
+        << messages.last().toStdString();
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") + stamps("IMRESVMT", "PATNUM"),
+              claimStamps);
+    EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
+
+    // The row writer holds the deposits too: one closed since the run's check is named.
+    const ClaimRow invoiceRow{"1234567890", "", day(), "0001", kClaim, "45000", "2", true, "전표"};
+    QString changed;
+    EXPECT_FALSE(WriteClaim(invoiceRow, false, day(), "TESTER", nullptr, &changed));
+    EXPECT_EQ(changed, "입금 1번(입금일자 " + today + "): " + today + " 마감");
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") + stamps("IMRESVMT", "PATNUM"),
+              claimStamps);
+
+    // The deposits' closing cancelled first, the claims' cancel goes through.
+    {
+        auto d = open(TCLO010F1::DepositsTab, true);
+        cancelOn(*d);
+    }
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + "::"}));
+    auto again = open(TCLO010F1::ClaimsTab, true);
+    cancelOn(*again);
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + "::"}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + "::"}));
+}
+
 TEST_P(ClosingClaimsScreen, DepositsMErrorKeepsItsPostingUnsent)
 {
     receipts();
@@ -575,9 +625,12 @@ TEST_P(ClosingClaimsScreen, ElsewhereTheTabsOnlyStamp)
     receipts();
     auto deposits = open(TCLO010F1::DepositsTab);
     closeOn(*deposits);
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + closed()}));
+    auto closedDeposits = open(TCLO010F1::DepositsTab, true);
+    cancelOn(*closedDeposits);
     auto claims = open(TCLO010F1::ClaimsTab, true);
     cancelOn(*claims);
-    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + closed()}));
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + "::"}));
     EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + "::"}));
     EXPECT_TRUE(fake->calls.empty());
 }

@@ -12,6 +12,7 @@
 #include "screens/exchange/TCLO010F1.h"
 #include "screens/reception/TIMD070F1.h"
 #include "screens/reception/TIMD070F1Rules.h"
+#include "screens/reception/TIMD010F1.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -459,3 +460,63 @@ TEST_P(OwedMoney, ThePaymentWindowOnACancelledVisitSaysSo)
 }
 
 QVS_BOTH_ENGINES(OwedMoney);
+
+// The desk's [금일 현황] over days that take or give back money of an earlier
+// day's receipt: 현금 and 카드 are the day's own money rows, 미수 what the day's
+// visits still owe, as the closing's 미납 of that day asks it.
+class DeskDayPanel : public OwedMoney {
+protected:
+    QStringList tables() const override { return allDeclaredTables(); }
+};
+
+TEST_P(DeskDayPanel, TheDaysUnpaidIsWhatItsVisitsStillOwe)
+{
+    const char *monday = "20240108", *tuesday = "20240109";
+    // Friday's visit owes 8,000; Monday's another 8,000; Tuesday's 41,655 less its
+    // shares, 41,660 once rounded to tens as the desk rounds it.
+    visit("P2", monday, "B");
+    put("IMPATBAT", {{"RESNO", "9202022345678"}, {"PATNME", "정다은"}, {"PATNUM", "P2"}});
+    receiptRow("P2", monday, "1", {{"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"PADAMT", "8000"}});
+    visit("P3", tuesday, "B");
+    put("IMPATBAT", {{"RESNO", "9303032345678"}, {"PATNME", "최삼일"}, {"PATNUM", "P3"}});
+    receiptRow("P3", tuesday, "1");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET RCPTYP = 'Y', PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, "
+                    "PADAMT = 8000, IADAMT = 0");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PKGAMT = 50000, CSTAMT = 1000, INSAMT = 12345, PADAMT = 5000 "
+                    "WHERE PATNUM = 'P3'");
+
+    // Friday 3,000 by card; Monday the 5,000 left of Friday's receipt in cash;
+    // Tuesday Friday's card given back.
+    ASSERT_TRUE(pay::RecordCardEvent(cardEvent(false, 3000)).ok);
+    pay::CashEvent cash = fixtureCashEvent(5000);
+    cash.date = monday;
+    ASSERT_TRUE(pay::RecordCashPayment(cash).ok);
+    pay::CardEvent back = cardEvent(true, 3000);
+    back.date = back.today = tuesday;
+    const pay::EventResult given = pay::RecordCardEvent(back);
+    ASSERT_TRUE(given.ok) << given.message.toStdString();
+
+    struct Day {
+        const char* day;
+        qint64 cash, card, owed;
+    };
+    const Day days[] = {{kReceiptDay, 0, 3000, 3000}, {monday, 5000, 0, 8000}, {tuesday, 0, -3000, 41660}};
+    drive::Screen<TIMD010F1> desk;
+    desk.open();
+    for (const Day& d : days) {
+        SCOPED_TRACE(d.day);
+        qint64 closingOwes = 0;
+        for (const closing::PaymentRow& r : closing::ListPayments(d.day, d.day, {}, {}).rows)
+            if (!r.payment())
+                closingOwes += r.owed;
+        EXPECT_EQ(closingOwes, d.owed);
+        desk.get<QDateEdit>("dtp_seldat")->setDate(QDate::fromString(QString::fromLatin1(d.day), "yyyyMMdd"));
+        desk.click("bbt_Select");
+        EXPECT_EQ(desk.get<TNumEdit>("ned_daycash")->Value(), d.cash);
+        EXPECT_EQ(desk.get<TNumEdit>("ned_daycard")->Value(), d.card);
+        EXPECT_EQ(desk.get<TNumEdit>("ned_daymisu")->Value(), d.owed);
+    }
+}
+
+QVS_BOTH_ENGINES(DeskDayPanel);
+

@@ -1185,6 +1185,67 @@ TEST_P(VisitRace, TheLastAddedItemTakenBackLeavesTheReceptionsReceiptOwingThePac
     EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMMAGAMT"), 0);
 }
 
+// An item applied, the reception cancelled and made again, then the item taken
+// back: the added money goes from whichever receipt the second reception wrote it
+// on (the reception's own, ADDTYP "N", when the package is paid at the desk; one
+// of added items when the workplace pays it), and the receipt asks what the visit
+// charges.
+TEST_P(VisitRace, AnAddedItemTakenBackAfterASecondReceptionLeavesNoAddedMoneyOwed)
+{
+    struct Case {
+        const char* name;
+        const char* RCPTYP;
+        qint64 PKGAMT, CSTAMT;
+        QStringList receiptAgain, receiptAfter;
+    };
+    const std::vector<Case> cases = {
+        {"package paid at the desk", "Y", 35000, 0, {"35000/8000/N/N"}, {"35000/0/N/N"}},
+        {"package paid by the workplace", "N", 31500, 31500, {"0/8000/Y/N"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        ReceptionInput in = input();
+        in.RCPTYP = c.RCPTYP;
+        in.CUSTYP = "N";
+        in.formDue = c.RCPTYP == QLatin1String("Y") ? c.PKGAMT : 0;
+        in.seen = shown();
+        ASSERT_TRUE(Receive(in).found);
+        applied("X1");
+        CancelInput cancel = cancelOf("B", shown());
+        cancel.RCPTYP = c.RCPTYP;
+        cancel.PKGAMT = c.PKGAMT;
+        cancel.CSTAMT = c.CSTAMT;
+        cancel.PADAMT = 8000;
+        ASSERT_EQ(CancelVisit(cancel).result, CancelResult::Cancelled);
+
+        // Received again as the desk shows the visit: 개인추가 8,000.
+        ReceptionInput again = in;
+        again.PADAMT = 8000;
+        again.formDue += 8000;
+        again.seen = shown();
+        ASSERT_TRUE(Receive(again).found);
+        const QString receipt = "SELECT CAST(PKGAMT AS INTEGER) || '/' || CAST(PADAMT AS INTEGER) || '/' || "
+                                "ADDTYP || '/' || RCPTYP FROM IMRECEMT ORDER BY RECNUM";
+        ASSERT_EQ(column("QVSOCSD", receipt), c.receiptAgain);
+
+        const addx::Outcome back = addx::Cancel(addedOn(shown()), {chosen("X1", "Y")}, today);
+        ASSERT_TRUE(back.ok) << back.message.toStdString();
+        EXPECT_EQ(column("QVSOCSD", receipt), c.receiptAfter);
+        EXPECT_EQ(sum("SELECT PADAMT FROM IMRESVMT"), 0);
+        EXPECT_EQ(sum("SELECT SUM(PADAMT) FROM IMMAGAMT"), 0);
+        // What the desk asks of the receipt is what the visit charges at the desk.
+        RIMRECEMT left;
+        const int n = left.ListDayReceipts("P1", today);
+        qint64 asked = 0;
+        for (int i = 0; i < n; ++i)
+            asked += pay::UnpaidBalance(fmt::Whole(left.PKGAMT[i]), fmt::Whole(left.PADAMT[i]),
+                                        fmt::Whole(left.CSTAMT[i]), fmt::Whole(left.INSAMT[i]),
+                                        fmt::Whole(left.CASAMT[i]), fmt::Whole(left.CARAMT[i]));
+        EXPECT_EQ(asked, c.RCPTYP == QLatin1String("Y") ? c.PKGAMT : 0);
+    }
+}
+
 // An item taken back while another stays owed: the open receipt owes what stays.
 TEST_P(VisitRace, AnAddedItemTakenBackLeavesTheOpenReceiptOwingTheRest)
 {

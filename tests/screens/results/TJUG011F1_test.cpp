@@ -646,6 +646,20 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2' AND ORDDAT = '20240105'"), "B");
     EXPECT_EQ(value("SELECT JUGDAT FROM IMRESVMT WHERE PATNUM = 'P2' AND ORDDAT = '20240105'"), "");
     EXPECT_EQ(counts(), "1/2");
+    // On an oral claim alone it is claimed too.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D', JUGDAT = '20240106', CRQNUM = NULL, TRQNUM = 'T1' "
+                    "WHERE PATNUM = 'P2' AND ORDDAT = '20240105'");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    choose("P2");
+    {
+        YesNoAnswers yes;
+        QMetaObject::invokeMethod(w, "bbt_resltnClick");
+        ASSERT_EQ(yes.asked.size(), 1);
+        EXPECT_TRUE(yes.asked[0].startsWith("이미 청구가 완료된 자료입니다.\r\n\r\n그래도 김영희님의"))
+            << yes.asked[0].toStdString() << " / " << messages.join("|").toStdString();
+    }
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P2' AND ORDDAT = '20240105'"), "B");
+    EXPECT_EQ(counts(), "1/2");
 
     // The open life-transition judgement refuses the confirmation.
     choose("P3");
