@@ -63,3 +63,17 @@ TEST(VisitKeyColumns, KeyOfARowTakesItsSixColumnsAndDayAddsTheDate)
     EXPECT_EQ(day, (VisitDay{"P0001", "20240301", "SB", "TY", "01", "2", "20240306"}));
     EXPECT_NE(day, (VisitDay{kKey, "20240305"}));
 }
+
+TEST(VisitKeyColumns, KeyedRowTakesTheKeyWholeAndKeepsItsOtherColumns)
+{
+    const VisitDay day{kKey, "20240305"};
+    // A day passed to keyed() sets the six columns only: the row keeps its own date.
+    const IMRESVMTRow visit = keyed(day, IMRESVMTRow{.ORDDAT = "20240310", .CUSTCD = "H0001"});
+    EXPECT_EQ(VisitKey::of(visit), kKey);
+    EXPECT_EQ(visit.ORDDAT, "20240310");
+    EXPECT_EQ(visit.CUSTCD, "H0001");
+
+    const IMEXAMMTRow item = dayKeyed(day, IMEXAMMTRow{.ORDDAT = "20240310", .EXMCOD = "A001"});
+    EXPECT_EQ(VisitDay::of(item), day);
+    EXPECT_EQ(item.EXMCOD, "A001");
+}
