@@ -23,12 +23,6 @@ QString noticeDate(const QString& ymd)
     return sealedsheet::SheetDate(ymd.trimmed());
 }
 
-QString noticeVisitKey(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
-                       const QString& f, const QString& g)
-{
-    return QStringList{a, b, c, d, e, f, g}.join(u'\x1f');
-}
-
 void noticeLogo(report::Report& r, const QString& image)
 {
     r.onBeforePrint([image](report::Report& rep) {
@@ -104,11 +98,9 @@ QList<QStringList> DispatchRows(const RIMRESVMT& r, int n, const QHash<QString, 
 
 QList<QStringList> ReexamRows(const RIMRESVMT& r, int n, const RIMJUDGMT& lines, int lineCount)
 {
-    QHash<QString, QStringList> findings;
+    QHash<VisitDay, QStringList> findings;
     for (int k = 0; k < lineCount; ++k)
-        findings[noticeVisitKey(lines.PATNUM[k], lines.EXMDAT[k], lines.EXMSBK[k], lines.EXMTYP[k], lines.EXMKND[k],
-                                lines.EXMSEQ[k], lines.ORDDAT[k])]
-            << lines.JUGNME[k];
+        findings[VisitDay::at(lines, k)] << lines.JUGNME[k];
     QList<QStringList> rows;
     for (int i = 0; i < n; ++i) {
         QStringList c(RcColumns);
@@ -120,9 +112,7 @@ QList<QStringList> ReexamRows(const RIMRESVMT& r, int n, const RIMJUDGMT& lines,
         std::tie(c[RcSex], c[RcAge]) = SexAgeOnVisitDay(r.RESNUM[i], r.ORDDAT[i]);
         c[RcInsurance] = InsuranceWord(r.INSTP1[i]);
         c[RcCard] = r.INSUNO[i];
-        c[RcFindings] = findings.value(noticeVisitKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                                      r.EXMSEQ[i], r.ORDDAT[i]))
-                            .join(QStringLiteral(", "));
+        c[RcFindings] = findings.value(VisitDay::at(r, i)).join(QStringLiteral(", "));
         c[RcNotice] = noticeDate(r.PRNDAT[i]);
         c[RcPhone] = r.TELNO1[i];
         c[RcMobile] = r.TELNO2[i];

@@ -46,13 +46,11 @@ QList<QStringList> ListCivilVisits(const CivilFilter& f)
     QList<QStringList> rows;
     if (n <= 0)
         return rows;
-    QHash<QString, QPair<QString, QString>> decisions;  // visit key -> RSLTYP, HEPTYP
+    QHash<VisitKey, QPair<QString, QString>> decisions;  // RSLTYP, HEPTYP
     RIMJOBSMT d;
     const int m = d.ListByExamDates(fromText, toText);
     for (int i = 0; i < m; ++i)
-        decisions.insert(QStringList{d.PATNUM[i], d.EXMDAT[i], d.EXMSBK[i], d.EXMTYP[i], d.EXMKND[i], d.EXMSEQ[i]}
-                             .join(u'|'),
-                         {d.RSLTYP[i], d.HEPTYP[i]});
+        decisions.insert(VisitKey::at(d, i), {d.RSLTYP[i], d.HEPTYP[i]});
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         QStringList c(CivilColumns);
@@ -62,9 +60,7 @@ QList<QStringList> ListCivilVisits(const CivilFilter& f)
         c[CivilName] = r.PATNME[i];
         std::tie(c[CivilSex], c[CivilAge]) = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         c[CivilAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
-        const QString key =
-            QStringList{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}.join(u'|');
-        if (const auto it = decisions.constFind(key); it != decisions.constEnd()) {
+        if (const auto it = decisions.constFind(VisitKey::at(r, i)); it != decisions.constEnd()) {
             c[CivilDecision] = DecisionText(it->first);
             c[CivilVaccination] = VaccinationText(it->second);
         }

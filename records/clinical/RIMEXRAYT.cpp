@@ -137,9 +137,7 @@ int RIMEXRAYT::Insert(const Row& row, const QString& place)
 bool RIMEXRAYT::InsertIfMissing(const VisitDay& day, const QString& exmcod, const QString& jugcod,
                                 const QString& jugtyp, const QString& jugnme)
 {
-    const IMEXRAYTRow f{.PATNUM = day.PATNUM, .ORDDAT = day.ORDDAT, .EXMCOD = exmcod, .JUGCOD = jugcod,
-                        .JUGTYP = jugtyp, .JUGNME = jugnme, .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK,
-                        .EXMTYP = day.EXMTYP, .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ};
+    const IMEXRAYTRow f = dayKeyed(day, IMEXRAYTRow{.EXMCOD = exmcod, .JUGCOD = jugcod, .JUGTYP = jugtyp, .JUGNME = jugnme});
     // One statement: the row and the test that none of its key is stored.
     const std::vector<db::Col> cols = db::values(f);
     QStringList params;

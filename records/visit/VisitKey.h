@@ -75,6 +75,11 @@ struct VisitDay : VisitKey {
     {
         return {VisitKey::of(r), r.ORDDAT};
     }
+    template <class Record>
+    static VisitDay at(const Record& r, int i)
+    {
+        return {VisitKey::at(r, i), r.ORDDAT[i]};
+    }
 
     const VisitKey& visit() const { return *this; }
     // The six visit columns and ORDDAT, for where().
@@ -84,6 +89,24 @@ struct VisitDay : VisitKey {
     // VisitKey's order would pass over ORDDAT.
     friend bool operator<(const VisitDay&, const VisitDay&) = delete;
 };
+
+// A row with the visit's six key columns set whole, the rest as given:
+// keyed(k, IMJUDGNTRow{.ORDDAT = day, .JUGCOD = code}). A VisitDay passes as its
+// visit here; its ORDDAT is the caller's to set (a row may date otherwise).
+template <class Row>
+Row keyed(const VisitKey& k, Row r)
+{
+    k.into(r);
+    return r;
+}
+// The same with the visit day's seven columns (the key and ORDDAT).
+template <class Row>
+Row dayKeyed(const VisitDay& d, Row r)
+{
+    d.into(r);
+    r.ORDDAT = d.ORDDAT;
+    return r;
+}
 
 // Visits and visit days as keys of a QHash or QSet.
 inline size_t qHash(const VisitKey& k, size_t seed = 0)

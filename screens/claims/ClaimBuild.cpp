@@ -120,22 +120,16 @@ const char* const kAnswerNames[] = {"QUE011", "QUE012", "QUE021", "QUE031", "QUE
                                     "QUE091", "QUE092", "QUE093", "QUE094", "QUE095"};
 
 template <class R>
-QString dayKeyOf(const R& r, int i)
+VisitKey visitKeyOf(const R& r, int i)
 {
-    return QStringList{r.PATNUM.list().value(i), r.EXMDAT.list().value(i), r.EXMSBK.list().value(i),
-                       r.EXMTYP.list().value(i), r.EXMKND.list().value(i), r.EXMSEQ.list().value(i),
-                       r.ORDDAT.list().value(i)}
-        .join(u'\t');
+    return {r.PATNUM.list().value(i), r.EXMDAT.list().value(i), r.EXMSBK.list().value(i),
+            r.EXMTYP.list().value(i), r.EXMKND.list().value(i), r.EXMSEQ.list().value(i)};
 }
 
-QString dayKeyOf(const VisitDay& d)
+template <class R>
+VisitDay dayKeyOf(const R& r, int i)
 {
-    return QStringList{d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT}.join(u'\t');
-}
-
-QString dayKeyOf(const ExamineeRow& e)
-{
-    return dayKeyOf(dayOf(e));
+    return {visitKeyOf(r, i), r.ORDDAT.list().value(i)};
 }
 
 // The columns a results read groups its days by.
@@ -168,9 +162,11 @@ QHash<QString, QString> emptyFields(const char* const (&names)[N])
 // The general claim's reads of a chunk of examinees, each statement once for all
 // of them, by the examinee's day (results by their four columns).
 struct GeneralReads {
-    QHash<QString, QHash<QString, QString>> answers, results, laterResults, flags;
-    QHash<QString, QString> xray, oy071, oy081, hazard;
-    QHash<QString, QStringList> judgeTypes, relationCodes, d1Codes, d2Codes, judgementNames, specialNames;
+    QHash<VisitDay, QHash<QString, QString>> answers, flags;
+    QHash<QString, QHash<QString, QString>> results, laterResults;
+    QHash<QString, QString> xray;
+    QHash<VisitDay, QString> oy071, oy081, hazard;
+    QHash<VisitDay, QStringList> judgeTypes, relationCodes, d1Codes, d2Codes, judgementNames, specialNames;
 
     void read(const std::vector<const ExamineeRow*>& chunk, const QString& pkgtyp)
     {
@@ -228,8 +224,8 @@ struct GeneralReads {
             RIMEXAMMT t;
             const int n = t.ListTextsOfVisits(days, {QStringLiteral("OY071"), QStringLiteral("OY081")});
             for (int i = 0; i < n; ++i) {
-                QHash<QString, QString>& texts = t.EXMCOD.list().value(i) == u"OY071" ? oy071 : oy081;
-                const QString key = dayKeyOf(t, i);
+                QHash<VisitDay, QString>& texts = t.EXMCOD.list().value(i) == u"OY071" ? oy071 : oy081;
+                const VisitDay key = dayKeyOf(t, i);
                 if (!texts.contains(key))
                     texts.insert(key, t.RESLT2.list().value(i));
             }
@@ -247,11 +243,10 @@ struct GeneralReads {
                 flags.insert(dayKeyOf(f, i), rowFields(f, i, kFlagNames));
             RIMREQUMT o;
             const int m = o.ListOtherJudgementFlagsOfVisits(days);
-            QHash<QString, QHash<QString, QString>> others;
+            QHash<VisitDay, QHash<QString, QString>> others;
             for (int i = 0; i < m; ++i)
                 others.insert(dayKeyOf(o, i), rowFields(o, i, kOtherFlagNames));
-            for (const VisitDay& d : days) {
-                const QString key = dayKeyOf(d);
+            for (const VisitDay& key : days) {
                 QHash<QString, QString> all = flags.value(key, emptyFields(kFlagNames));
                 all.insert(others.value(key, emptyFields(kOtherFlagNames)));
                 flags.insert(key, all);
@@ -267,11 +262,11 @@ struct GeneralReads {
             // A class's three smallest codes; the empty code counts as one of them.
             RIMJUDGMT j;
             const int n = j.TopDiseaseCodesOfVisits(days);
-            QHash<QString, int> taken;
+            QHash<std::pair<VisitDay, QString>, int> taken;  // by the day and class
             for (int i = 0; i < n; ++i) {
                 const QString cls = j.JUGTYP.list().value(i).trimmed();
-                const QString key = dayKeyOf(j, i);
-                if (taken[key + u'\t' + cls]++ >= 3)
+                const VisitDay key = dayKeyOf(j, i);
+                if (taken[{key, cls}]++ >= 3)
                     continue;
                 const QString code = j.DISCOD.list().value(i).trimmed();
                 if (!code.isEmpty())
@@ -282,7 +277,7 @@ struct GeneralReads {
             RIMJUDGMT j;
             const int n = j.ListHazardDigitsOfVisits(days, QStringLiteral("2"));
             for (int i = 0; i < n; ++i) {
-                const QString key = dayKeyOf(j, i);
+                const VisitDay key = dayKeyOf(j, i);
                 if (!hazard.contains(key))
                     hazard.insert(key, j.NOXCOD.list().value(i).trimmed());
             }
@@ -300,7 +295,7 @@ QString firstRound(const ExamineeRow& e, const QString& sex, int age, const Buil
                    RunLookups& lookups, const GeneralReads& reads, const QHash<QString, QString>& answers,
                    bool questionnaire)
 {
-    const QString key = dayKeyOf(e);
+    const VisitDay key = dayOf(e);
     FirstRoundInput in;
     in.head = headOf(e, choice);
     in.sex = sex;
@@ -383,7 +378,7 @@ QString laterRound(const ExamineeRow& e, const BuildChoice& choice, RunLookups& 
             in.transitionName = j.JUGNME.text().trimmed();
         }
     }
-    in.judgementNames = reads.specialNames.value(dayKeyOf(e));
+    in.judgementNames = reads.specialNames.value(dayOf(e));
     const RunLookups::Doctor& d = lookups.doctor(e.jugdot.trimmed());
     in.liceno = d.liceno;
     in.usernm = d.usernm;
@@ -659,7 +654,7 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
         const int age = ageText.toInt(&ageOk);
         if (!ageOk)
             throw cp949::FieldError(QStringLiteral("주민등록번호"), e.resno, QStringLiteral("나이를 알 수 없습니다."));
-        const QString key = dayKeyOf(e);
+        const VisitDay key = dayOf(e);
         const bool questionnaire = reads.answers.contains(key);
         const QHash<QString, QString> answers = reads.answers.value(key);
         LineRecords rec;
@@ -752,14 +747,14 @@ struct FlagRow {
 // The cancer claim's reads of a chunk of examinees, each statement once for all of
 // them, by the examinee's day.
 struct CancerReads {
-    using Sections = QHash<QString, CancerSection>;
-    using Findings = QHash<QString, std::vector<CancerFinding>>;
-    using Flags = QHash<QString, std::vector<FlagRow>>;
-    QHash<QString, QString> orderTypes;
+    using Sections = QHash<VisitDay, CancerSection>;
+    using Findings = QHash<VisitDay, std::vector<CancerFinding>>;
+    using Flags = QHash<VisitDay, std::vector<FlagRow>>;
+    QHash<VisitKey, QString> orderTypes;
     Sections stomach, colorectal, liver, breast, cervix;
     Findings stomach1, stomach2, colorectal1, colorectal2, liver1, breastAll;
     Flags stomachFlags1, stomachFlags2, colorectalFlags1, colorectalFlags2, liverFlags, breastFlags1, breastFlags2;
-    QHash<QString, QHash<QString, QString>> answers;
+    QHash<VisitDay, QHash<QString, QString>> answers;
 
     void read(const std::vector<const ExamineeRow*>& chunk, RunLookups& lookups)
     {
@@ -771,11 +766,7 @@ struct CancerReads {
             RIMRESVPT p;
             const int n = p.ListByOrderTypeOfVisits(days);
             for (int i = 0; i < n; ++i) {
-                const QString key = QStringList{p.PATNUM.list().value(i), p.EXMDAT.list().value(i),
-                                                p.EXMSBK.list().value(i), p.EXMTYP.list().value(i),
-                                                p.EXMKND.list().value(i), p.EXMSEQ.list().value(i)}
-                                        .join(u'\t');
-                orderTypes[key] += p.ORDTYP.list().value(i).trimmed();
+                orderTypes[visitKeyOf(p, i)] += p.ORDTYP.list().value(i).trimmed();
             }
         }
         sections<RIMCANGMT>(days, IMCANGMT, stomach, lookups);
@@ -821,11 +812,11 @@ struct CancerReads {
         if (n <= 0)
             return;
         const std::vector<QString> texts = cancer::readTextsOfVisits(table, days);
-        QHash<QString, size_t> at;
+        QHash<VisitDay, size_t> at;
         for (size_t i = 0; i < days.size(); ++i)
-            at.insert(dayKeyOf(days[i]), i);
+            at.insert(days[i], i);
         for (int i = 0; i < n; ++i) {
-            const QString key = dayKeyOf(r, i);
+            const VisitDay key = dayKeyOf(r, i);
             if (out.contains(key))
                 continue;
             CancerSection s;
@@ -930,9 +921,8 @@ CancerExamineeInput readCancerExaminee(const ExamineeRow& e, const ClaimRow& cla
     in.healthCentre = claim.healcd.trimmed();
     in.medicalAid = claim.healtp.trimmed() == u"Y";
     in.withY1012 = choice.withY1012;
-    const QString key = dayKeyOf(e);
-    in.orderTypes = reads.orderTypes.value(
-        QStringList{e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}.join(u'\t'));
+    const VisitDay key = dayOf(e);
+    in.orderTypes = reads.orderTypes.value(key.visit());
     in.stomach = reads.stomach.value(key);
     in.stomach.findings = withFlags(reads.stomach1.value(key), reads.stomachFlags1.value(key));
     in.stomach.findings2 = withFlags(reads.stomach2.value(key), reads.stomachFlags2.value(key));

@@ -97,15 +97,7 @@ Outcome req090Closing(const ListedVisit& v)
     for (const QString& a : amounts)
         claimamt::WholeAmount(a);
     auto amount = [](const QString& a) { return QString::number(claimamt::WholeAmount(a)); };
-    IMMAGAMTRow row{.PATNUM = v.day.PATNUM, .EXMDAT = v.day.EXMDAT, .EXMSBK = v.day.EXMSBK,
-                    .EXMTYP = v.day.EXMTYP, .EXMKND = v.day.EXMKND, .EXMSEQ = v.day.EXMSEQ,
-                    .ORDDAT = v.day.ORDDAT, .ORDNUM = QStringLiteral("0"), .STATUS = v.STATUS,
-                    .INSUNO = stored.INSUNO, .PKGCOD = stored.PKGCOD, .PKGAMT = amount(stored.PKGAMT),
-                    .CSTAMT = amount(stored.CSTAMT), .INSAMT = amount(stored.INSAMT),
-                    .CADAMT = amount(stored.CADAMT), .PADAMT = amount(stored.PADAMT),
-                    .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .RECNUM = QStringLiteral("0"),
-                    .CUSTCD = v.CUSTCD, .REMARK = QStringLiteral("접수자료"), .RCPTYP = v.RCPTYP,
-                    .IADAMT = amount(stored.IADAMT)};
+    IMMAGAMTRow row = dayKeyed(v.day, IMMAGAMTRow{.ORDNUM = QStringLiteral("0"), .STATUS = v.STATUS, .INSUNO = stored.INSUNO, .PKGCOD = stored.PKGCOD, .PKGAMT = amount(stored.PKGAMT), .CSTAMT = amount(stored.CSTAMT), .INSAMT = amount(stored.INSAMT), .CADAMT = amount(stored.CADAMT), .PADAMT = amount(stored.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .RECNUM = QStringLiteral("0"), .CUSTCD = v.CUSTCD, .REMARK = QStringLiteral("접수자료"), .RCPTYP = v.RCPTYP, .IADAMT = amount(stored.IADAMT)});
     RIMMAGAMT().InsertWithNextOrderNumbers({row});
     tx.commit();
     return {};
@@ -146,8 +138,7 @@ Outcome req090Costs(const ListedVisit& v)
             addTypes.push_back(added.ADDTYP[i]);
         }
         const claimamt::CancerCosts costs = claimamt::CancerVisitCosts(sums, v.CANTP, v.CUSTCD);
-        IMRESVMTRow row{.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK, .EXMTYP = key.EXMTYP,
-                        .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ};
+        IMRESVMTRow row = keyed(key, IMRESVMTRow{});
         row.CANTP1 = costs.classes[0];
         row.CANTP2 = costs.classes[1];
         row.CANTP3 = costs.classes[2];
@@ -294,9 +285,7 @@ void req090LungText(const VisitDay& d, const QString& code, const CodeRow* patte
     RIMEXAMMT().UpdateTextByItem(d, item, pattern ? pattern->DTLNME : QString());
     RIMEXRAYT().Delete(d, item, {});
     if (pattern && !pattern->DTLNME.isEmpty())
-        RIMEXRAYT().Insert({.PATNUM = d.PATNUM, .ORDDAT = d.ORDDAT, .EXMCOD = item, .JUGCOD = code,
-                            .JUGTYP = pattern->DTLTYP, .JUGNME = pattern->DTLNME, .EXMDAT = d.EXMDAT,
-                            .EXMSBK = d.EXMSBK, .EXMTYP = d.EXMTYP, .EXMKND = d.EXMKND, .EXMSEQ = d.EXMSEQ});
+        RIMEXRAYT().Insert(dayKeyed(d, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = code, .JUGTYP = pattern->DTLTYP, .JUGNME = pattern->DTLNME}));
 }
 
 Outcome req090LungFunction(const ListedVisit& v, const RunCodes& codes)

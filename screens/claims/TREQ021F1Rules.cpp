@@ -321,10 +321,7 @@ Saved SaveResultRows(const VisitDay& day, const QString& examyy, const QString& 
         RIMEXAMMT().UpdateTextByItem(day, item, extra.lungText);
         RIMEXRAYT().Delete(day, item, {});
         if (!extra.lungText.isEmpty())
-            RIMEXRAYT().Insert({.PATNUM = day.PATNUM, .ORDDAT = day.ORDDAT, .EXMCOD = item, .JUGCOD = extra.lungCode,
-                                .JUGTYP = extra.lungType, .JUGNME = extra.lungText, .EXMDAT = day.EXMDAT,
-                                .EXMSBK = day.EXMSBK, .EXMTYP = day.EXMTYP, .EXMKND = day.EXMKND,
-                                .EXMSEQ = day.EXMSEQ});
+            RIMEXRAYT().Insert(dayKeyed(day, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = extra.lungCode, .JUGTYP = extra.lungType, .JUGNME = extra.lungText}));
     }
     if (!extra.hepatitis.isEmpty())
         RIMEXAMMT().UpdateTextByItem(day, QStringLiteral("OY104"), extra.hepatitis);
@@ -380,10 +377,7 @@ bool SaveTextResult(const VisitDay& day, const QString& examyy, const QString& c
         }
         RIMEXRAYT().Delete(day, item, {});
         if (!finding->JUGNME.trimmed().isEmpty())
-            RIMEXRAYT().Insert({.PATNUM = day.PATNUM, .ORDDAT = day.ORDDAT, .EXMCOD = item,
-                                .JUGCOD = finding->JUGCOD.trimmed(), .JUGTYP = type,
-                                .JUGNME = finding->JUGNME.trimmed(), .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK,
-                                .EXMTYP = day.EXMTYP, .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ});
+            RIMEXRAYT().Insert(dayKeyed(day, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = finding->JUGCOD.trimmed(), .JUGTYP = type, .JUGNME = finding->JUGNME.trimmed()}));
     }
     if (RIMEXAMMT().SelectByOrder(day, ordnum.trimmed()) < 1) {
         tx.commit();

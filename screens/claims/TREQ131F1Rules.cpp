@@ -204,8 +204,7 @@ Saved SaveQuestionnaire(const VisitDay& v, const rlt011::Columns& answers, const
         added.push_back({items.EXMCOD[i], items.ADDTYP[i], items.CELTYP[i], items.EXMAM2[i], items.INSAM2[i]});
     const Amounts a = ComputeAmounts(v.ORDDAT, classes, sums, added, v.EXMKND, CUSTCD);
 
-    IMRESVMTRow r{.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK, .EXMTYP = key.EXMTYP,
-                  .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ};
+    IMRESVMTRow r = keyed(key, IMRESVMTRow{});
     r.CANTP1 = classes[0];
     r.CANTP2 = classes[1];
     r.CANTP3 = classes[2];

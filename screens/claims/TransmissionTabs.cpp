@@ -187,23 +187,6 @@ int SaveWorkplaceChanges(const QList<WorkplaceChange>& changes, const std::funct
 
 namespace {
 
-QString tabsItemKey(const VisitDay& day, const QString& exmcod)
-{
-    return QStringList{day.PATNUM, day.EXMDAT, day.EXMSBK, day.EXMTYP, day.EXMKND, day.EXMSEQ, day.ORDDAT, exmcod}.join(
-        QLatin1Char('\x1f'));
-}
-
-VisitDay tabsDayOf(const IIMRESVMT& r, int i)
-{
-    return VisitDay(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]);
-}
-
-QString tabsVisitOf(const IIMRESVMT& r, int i)
-{
-    return QStringList{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}.join(
-        QLatin1Char('\x1f'));
-}
-
 // Cells 0 to 6 of every tab but the workplaces': number, date, care code, the
 // three workplace numbers and the resident number; then `width` cells in all.
 QStringList tabsCommonCells(int i, const QString& orddat, const QString& careCode, const QString& manano,
@@ -246,7 +229,7 @@ ItemTexts ItemTexts::read(const TransmissionFilter& filter)
     IIMRESVMT r;
     const int n = r.SelectItemTexts(filter);
     for (int i = 0; i < n; ++i) {
-        const QString key = tabsItemKey(tabsDayOf(r, i), r.EXMCOD[i]);
+        const std::pair<VisitDay, QString> key{VisitDay::at(r, i), r.EXMCOD[i]};
         if (!out.texts_.contains(key))
             out.texts_.insert(key, r.RESLT2[i]);
     }
@@ -255,7 +238,7 @@ ItemTexts ItemTexts::read(const TransmissionFilter& filter)
 
 QString ItemTexts::of(const VisitDay& day, const QString& exmcod) const
 {
-    return texts_.value(tabsItemKey(day, exmcod));
+    return texts_.value({day, exmcod});
 }
 
 QList<FindingRemark> FindingRemarkChanges(const QList<FindingLine>& loaded, const QList<QStringList>& shown)
@@ -378,7 +361,7 @@ QList<ResultLine> LoadResults(const TransmissionFilter& filter, const QString& c
     if (subsidised)
         g2101 = RunLookups::read(filter.EXAMYY);
     for (int i = 0; i < n; ++i) {
-        const VisitDay day = tabsDayOf(r, i);
+        const VisitDay day = VisitDay::at(r, i);
         const QString exmcod = r.EXMCOD[i].trimmed();
         const StoredCode* stored = codes.of(day.PATNUM, day.ORDDAT, r.EXMCOD[i]);
         const ShownCode shown = ShownCodeOf(exmcod, r.INSCD2[i], r.JUGTYP[i], stored);
@@ -423,7 +406,7 @@ QList<ItemLine> tabsItemLines(const TransmissionFilter& filter, const QString& c
     if (withText)
         texts = ItemTexts::read(filter);
     for (int i = 0; i < n; ++i) {
-        const VisitDay day = tabsDayOf(r, i);
+        const VisitDay day = VisitDay::at(r, i);
         QStringList c = tabsCommonCells(i, r.ORDDAT[i], careCode, r.MANANO[i], r.OPENNO[i], r.CUSTNO[i],
                                         r.RESNUM[i], withText ? 9 : 8);
         c[7] = r.INSCOD[i];
@@ -469,9 +452,9 @@ QList<QStringList> LoadClaims(const TransmissionFilter& filter, const QString& c
         return out;
     IIMRESVMT g;
     const int groups = g.SelectClaimNoxGroups(filter);
-    QHash<QString, std::pair<QStringList, QStringList>> byVisit;  // codes, names
+    QHash<VisitKey, std::pair<QStringList, QStringList>> byVisit;  // codes, names
     for (int i = 0; i < groups; ++i) {
-        auto& [codes, names] = byVisit[tabsVisitOf(g, i)];
+        auto& [codes, names] = byVisit[VisitKey::at(g, i)];
         codes << g.NOXCOD[i];
         names << QString(g.NOXNME[i]).remove(QLatin1Char(' '));
     }
@@ -479,7 +462,7 @@ QList<QStringList> LoadClaims(const TransmissionFilter& filter, const QString& c
         QStringList c = tabsCommonCells(i, r.ORDDAT[i], careCode, r.MANANO[i], r.OPENNO[i], r.CUSTNO[i],
                                         ShownResidentNo(r.RESNUM[i]), 19);
         const QString row = r.PATNME[i].trimmed() + QLatin1Char('(') + r.PATNUM[i].trimmed() + QLatin1Char(')');
-        const auto& [codes, names] = byVisit.value(tabsVisitOf(r, i));
+        const auto& [codes, names] = byVisit.value(VisitKey::at(r, i));
         const ClaimAmountCells a = ClaimAmounts(r.EXMAMT[i], r.PKGAMT[i], r.ORDDT2[i], r.EXMAM2[i], r.PKGAM2[i], row);
         c[7] = r.KNDTYP[i];
         c[8] = KindName(r.KNDNME[i]);

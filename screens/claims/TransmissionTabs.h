@@ -86,7 +86,7 @@ public:
     QString of(const VisitDay& day, const QString& EXMCOD) const;
 
 private:
-    QHash<QString, QString> texts_;
+    QHash<std::pair<VisitDay, QString>, QString> texts_;  // by the day and EXMCOD
 };
 
 // Finding remarks a save writes: the rows whose remark (column 23) differs from

@@ -119,7 +119,7 @@ void postPayment(const PaymentRow& row, bool close, const QString& date, Posting
     if (row.resno.isEmpty())
         return;
     const QString key = ResidentKey(row.resno);
-    const QString seq = closingSequence(m, key, date, row.exmknd, QStringLiteral("M"));
+    const QString seq = closingSequence(m, key, date, row.key.EXMKND, QStringLiteral("M"));
     // A refund line posts its amount reversed; its cancel posts it as income again.
     const bool refund = row.amount.startsWith(u'-');
     const QString amount = refund ? row.amount.mid(1) : row.amount;
@@ -215,8 +215,10 @@ QStringList closingUnpack(const QString& text)
 void closingSendOne(const QString& kind, bool close, const QString& date, const QStringList& v, PostingMemo* memo)
 {
     if (kind == u"P") {
-        PaymentRow r{v.value(0), v.value(1), v.value(2), v.value(3), v.value(4), v.value(5), v.value(6), v.value(7),
-                     v.value(8), v.value(9), v.value(10), v.value(11), v.value(12), v.value(13), v.value(14)};
+        PaymentRow r{.key = {v.value(1), v.value(6), v.value(7), v.value(8), v.value(9), v.value(10)},
+                     .rcpdat = v.value(0), .patnme = v.value(2), .custnm = v.value(3), .amount = v.value(4),
+                     .saupno = v.value(5), .orddat = v.value(11), .recdat = v.value(12), .recnum = v.value(13),
+                     .resno = v.value(14)};
         postPayment(r, close, date, memo);
     } else if (kind == u"C") {
         postClaim(ClaimRow{v.value(0), {}, {}, {}, {}, v.value(1), v.value(2)}, close, date, memo);
@@ -245,8 +247,9 @@ void closingEnqueue(const char* kind, bool close, const QString& date, const QSt
 // signed: the line's own amount with its sign (a refund line is posted reversed).
 QStringList closingPaymentValues(const PaymentRow& r, bool signedAmount)
 {
-    return {r.rcpdat, r.patnum, r.patnme, r.custnm, signedAmount ? QString::number(r.money) : r.amount, r.saupno,
-            r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat, r.recdat, r.recnum, r.resno};
+    const VisitKey& k = r.key;
+    return {r.rcpdat, k.PATNUM, r.patnme, r.custnm, signedAmount ? QString::number(r.money) : r.amount, r.saupno,
+            k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.orddat, r.recdat, r.recnum, r.resno};
 }
 
 // Sends what is unsent once a row's transaction is committed; a refusal stops the run.

@@ -65,7 +65,7 @@ QStringList closingOpenCardsOfClaims(const QSet<QString>& claims)
 
 QString closingPaymentLabel(const PaymentRow& r, const QString& date)
 {
-    return fmt::Dashed(date) + u' ' + r.patnum + u' ' + r.patnme;
+    return fmt::Dashed(date) + u' ' + r.key.PATNUM + u' ' + r.patnme;
 }
 
 QString closingClaimLabel(const QString& date, const QString& taxdat, const QString& taxnum)
@@ -86,12 +86,12 @@ bool IsInvoiceGroup(const QString& g)
 
 // ---- Row writers ----
 
-bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days,
+bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
                   QStringList* openCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
-    const QString day = QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat}.join(u'|');
+    const VisitDay day(r.key, r.orddat);
     db::TransactionScope tx;
     if (close && openCards) {
         // In turn with the card events, which find the receipt closed once this commits.
@@ -101,17 +101,17 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
             return false;
     }
     int changed = 0;
-    if (RIMRESVMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat, state) > 0)
-        changed += RIMRESVMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat,
+    if (RIMRESVMT().ListForClosing(r.key, r.orddat, state) > 0)
+        changed += RIMRESVMT().UpdateClosing(r.key, r.orddat,
                                              magdat, magaid, state);
     if (!r.recdat.isEmpty() && !r.recnum.isEmpty() &&
-        RIMRECEMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recdat, r.recnum,
+        RIMRECEMT().ListForClosing(r.key, r.recdat, r.recnum,
                                    state) > 0)
-        changed += RIMRECEMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recdat,
+        changed += RIMRECEMT().UpdateClosing(r.key, r.recdat,
                                              r.recnum, magdat, magaid, state);
-    if (RIMMAGAMT().ListVisitRowsByClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat},
+    if (RIMMAGAMT().ListVisitRowsByClosing(VisitDay(r.key, r.orddat),
                                            state) > 0)
-        changed += RIMMAGAMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat},
+        changed += RIMMAGAMT().UpdateClosing(VisitDay(r.key, r.orddat),
                                              magdat, magaid, state);
     const bool ours = changed > 0 || days.contains(day);
     if (ours && his::Active())
@@ -303,15 +303,15 @@ std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& r, int n)
         const qint64 cas = fmt::Whole(r.CASAMT[i]), car = fmt::Whole(r.CARAMT[i]);
         PaymentRow p;
         p.rcpdat = r.RCPDAT[i].trimmed();
-        p.patnum = r.PATNUM[i].trimmed();
+        p.key.PATNUM = r.PATNUM[i].trimmed();
         p.patnme = r.PATNME[i].trimmed();
         p.custnm = r.CUSTNM[i].trimmed();
         p.saupno = r.SAUPNO[i].trimmed();
-        p.exmdat = r.EXMDAT[i].trimmed();
-        p.exmsbk = r.EXMSBK[i].trimmed();
-        p.exmtyp = r.EXMTYP[i].trimmed();
-        p.exmknd = r.EXMKND[i].trimmed();
-        p.exmseq = r.EXMSEQ[i].trimmed();
+        p.key.EXMDAT = r.EXMDAT[i].trimmed();
+        p.key.EXMSBK = r.EXMSBK[i].trimmed();
+        p.key.EXMTYP = r.EXMTYP[i].trimmed();
+        p.key.EXMKND = r.EXMKND[i].trimmed();
+        p.key.EXMSEQ = r.EXMSEQ[i].trimmed();
         p.orddat = r.ORDDAT[i].trimmed();
         p.visdat = r.VISDAT[i].trimmed();
         p.recdat = r.RECDAT[i].trimmed();
@@ -360,7 +360,7 @@ QStringList OpenCardRequests(const PaymentList& listed)
     QSet<Receipt> receipts;
     for (const PaymentRow& r : listed.rows)
         if (!r.recnum.isEmpty())
-            receipts.insert({{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recnum});
+            receipts.insert({r.key, r.recnum});
     RQVSCARDQ q;
     const int n = q.ListOpen();
     QStringList out;

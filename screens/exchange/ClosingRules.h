@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
+#include "records/visit/VisitKey.h"
 
 class RIMMAGAMT;
 
@@ -72,8 +73,9 @@ public:
 // what its receipt owes. amount: the amount without sign (empty when unpaid);
 // closed: it carries its closing stamp magdat.
 struct PaymentRow {
-    QString rcpdat, patnum, patnme, custnm, amount, saupno;
-    QString exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, recdat, recnum, resno;
+    VisitKey key;
+    QString rcpdat, patnme, custnm, amount, saupno;
+    QString orddat, recdat, recnum, resno;
     bool closed = false;
     QString ordnum, kind, magdat;
     QString visdat;  // the visit's examination day (orddat: the day of the money)
@@ -130,7 +132,7 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 // day counts as changed by this run). With openCards, a closing of a row whose day
 // or receipt has an open card request (each named there) writes nothing; it takes
 // its turn with the card events first.
-bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days,
+bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
                   QStringList* openCards = nullptr);
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
 // With openCards, a closing of a claim whose visits have an open card request

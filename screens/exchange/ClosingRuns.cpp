@@ -70,43 +70,54 @@ bool closingRowDone(RunResult& result, const QString& label, bool ours, const QS
     return true;
 }
 
-// A line's identity in the list; with its state (its amount, what it owes, its
-// closing stamp) the comparison of two readings finds what changed.
-QString closingLineKey(const PaymentRow& r, bool withState)
+// A line's identity in the list: its visit and its money event (ORDDAT, ORDNUM,
+// kind) or its open receipt (RECDAT, RECNUM).
+struct ClosingLine {
+    bool payment = false;
+    VisitKey visit;
+    QString date, number, kind;
+    friend bool operator==(const ClosingLine&, const ClosingLine&) = default;
+};
+size_t qHash(const ClosingLine& l, size_t seed = 0)
 {
-    QStringList k{r.payment() ? QStringLiteral("P") : QStringLiteral("N"), r.patnum, r.exmdat, r.exmsbk, r.exmtyp,
-                  r.exmknd, r.exmseq};
+    return qHashMulti(seed, l.payment, l.visit, l.date, l.number, l.kind);
+}
+
+ClosingLine closingLine(const PaymentRow& r)
+{
     if (r.payment())
-        k << r.orddat << r.ordnum << r.kind;
-    else
-        k << r.recdat << r.recnum;
-    if (withState)
-        k << QString::number(r.money) << QString::number(r.owed) << r.magdat;
-    return k.join(u'|');
+        return {true, r.key, r.orddat, r.ordnum, r.kind};
+    return {false, r.key, r.recdat, r.recnum, {}};
+}
+
+// Two readings of one line differ in its amount, what it owes or its closing stamp.
+bool closingSameState(const PaymentRow& a, const PaymentRow& b)
+{
+    return a.money == b.money && a.owed == b.owed && a.magdat == b.magdat;
 }
 
 QString closingWho(const PaymentRow& r)
 {
     const QString what = r.payment() ? r.kind + u' ' + fmt::Money(r.money) : QStringLiteral("미납 ") + fmt::Money(r.owed);
-    return r.patnme + u'(' + r.patnum + QStringLiteral(") ") + what;
+    return r.patnme + u'(' + r.key.PATNUM + QStringLiteral(") ") + what;
 }
 
 // What changed between the list the clerk saw and the list now, one line each.
 QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vector<PaymentRow>& now)
 {
-    QHash<QString, const PaymentRow*> before, after;
+    QHash<ClosingLine, const PaymentRow*> before, after;
     for (const PaymentRow& r : seen)
-        before.insert(closingLineKey(r, false), &r);
+        before.insert(closingLine(r), &r);
     for (const PaymentRow& r : now)
-        after.insert(closingLineKey(r, false), &r);
+        after.insert(closingLine(r), &r);
     QStringList out;
     for (const PaymentRow& r : seen) {
-        const PaymentRow* n = after.value(closingLineKey(r, false));
+        const PaymentRow* n = after.value(closingLine(r));
         if (!n) {
             out << closingWho(r) +
                        (r.payment() ? QStringLiteral(": 조회한 뒤에 목록에서 없어졌습니다.")
                                     : QStringLiteral(": 조회한 뒤에 수납되었거나 취소되었습니다."));
-        } else if (closingLineKey(*n, true) != closingLineKey(r, true)) {
+        } else if (!closingSameState(*n, r)) {
             if (!r.payment())
                 out << closingWho(r) + QStringLiteral(" → ") + fmt::Money(n->owed) +
                            QStringLiteral(": 조회한 뒤에 미납금액이 바뀌었습니다.");
@@ -117,7 +128,7 @@ QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vecto
         }
     }
     for (const PaymentRow& r : now) {
-        if (before.contains(closingLineKey(r, false)))
+        if (before.contains(closingLine(r)))
             continue;
         if (!r.payment())
             out << closingWho(r) + QStringLiteral(": 조회한 뒤에 미납이 되었습니다.");
@@ -233,7 +244,7 @@ std::vector<const PaymentRow*> stampedLines(const PaymentList& listed, bool clos
 {
     std::vector<const PaymentRow*> lines;
     for (const PaymentRow& r : listed.rows)
-        if (r.payment() && !r.rcpdat.isEmpty() && !r.patnum.isEmpty() &&
+        if (r.payment() && !r.rcpdat.isEmpty() && !r.key.PATNUM.isEmpty() &&
             (close ? !r.closed : r.closed && r.magdat == date))
             lines.push_back(&r);
     return lines;
@@ -498,7 +509,7 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
     // Told before the run, and checked again in each row's transaction.
     PaymentList open;
     for (const PaymentRow& r : rows) {
-        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+        if (r.rcpdat.isEmpty() || r.key.PATNUM.isEmpty() || r.closed)
             continue;
         if (open.rows.empty() || r.orddat < open.from)
             open.from = r.orddat;
@@ -513,9 +524,9 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
     }
     if (!closingFlush(result))
         return result;
-    QSet<QString> days;
+    QSet<VisitDay> days;
     for (const PaymentRow& r : rows) {
-        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+        if (r.rcpdat.isEmpty() || r.key.PATNUM.isEmpty() || r.closed)
             continue;
         const QString label = closingPaymentLabel(r, r.rcpdat);
         QStringList open;

@@ -359,11 +359,11 @@ void TCLO010F1::FillPayments(const std::vector<closing::PaymentRow>& lines, Stri
                 total += p.money;
                 (p.kind == u"카드" ? card : cash) += p.money;
             }
-            g->setRow(row, {QString::number(row), fmt::Dashed(p.rcpdat), p.patnum, p.patnme,
+            g->setRow(row, {QString::number(row), fmt::Dashed(p.rcpdat), p.key.PATNUM, p.patnme,
                             notPaid ? QString() : fmt::Money(p.money), p.kind, p.closed ? kClo010Mark : QString(),
                             p.pkgnme, fmt::Dashed(p.visdat), clo010PackageKinds(kinds, p.pkgcod), p.custnm});
             g->setRow(row,
-                      {p.amount, p.saupno, p.custcd, p.exmdat, p.exmsbk, p.exmtyp, p.exmknd, p.exmseq, p.orddat,
+                      {p.amount, p.saupno, p.custcd, p.key.EXMDAT, p.key.EXMSBK, p.key.EXMTYP, p.key.EXMKND, p.key.EXMSEQ, p.orddat,
                        p.ordnum, p.recdat, p.recnum, p.resno},
                       PcAmount);
         }

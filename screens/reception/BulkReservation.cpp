@@ -533,47 +533,7 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
     const VisitDay k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
 
     const QString zero = QStringLiteral("0"), one = QStringLiteral("1"), no = QStringLiteral("N");
-    IMRESVMTRow visit{.PATNUM = k.PATNUM,
-                      .EXMDAT = k.EXMDAT,
-                      .EXMSBK = k.EXMSBK,
-                      .EXMTYP = k.EXMTYP,
-                      .EXMKND = k.EXMKND,
-                      .EXMSEQ = k.EXMSEQ,
-                      .ORDDAT = k.ORDDAT,
-                      .STATUS = QStringLiteral("A"),
-                      .INSUNO = f.value(4),
-                      .PKGCOD = VisitPackageCode({}, KND),
-                      .PKGAMT = zero,
-                      .CSTAMT = zero,
-                      .INSAMT = zero,
-                      .CADAMT = CADAMT,
-                      .PADAMT = zero,
-                      .HEPTYP = f.value(7),
-                      .EKGTYP = EKGTYP,
-                      .PAPTYP = PAPTYP,
-                      .PAPTP2 = zero,
-                      .INSTP1 = one,
-                      .INSTP2 = one,
-                      .CRQAMT = zero,
-                      .URQAMT = zero,
-                      .CUSTCD = run.CUSTCD,
-                      .JUGTYP = no,
-                      .JUGDOT = f.value(27),
-                      .CONTYP = no,
-                      .CUSTYP = CUSTYP,
-                      .RSLTYP = no,
-                      .RCPTYP = no,
-                      .CANTP1 = one,
-                      .CANTP2 = one,
-                      .CANTP3 = one,
-                      .CANTP4 = one,
-                      .CANTP5 = one,
-                      .EXAMYY = run.EXAMYY,
-                      .AGRTYP = no,
-                      .EXMSB2 = run.SBK,
-                      .EXMTY2 = run.TYP,
-                      .NATITP = f.value(28),
-                      .IADAMT = zero};
+    IMRESVMTRow visit = dayKeyed(k, IMRESVMTRow{.STATUS = QStringLiteral("A"), .INSUNO = f.value(4), .PKGCOD = VisitPackageCode({}, KND), .PKGAMT = zero, .CSTAMT = zero, .INSAMT = zero, .CADAMT = CADAMT, .PADAMT = zero, .HEPTYP = f.value(7), .EKGTYP = EKGTYP, .PAPTYP = PAPTYP, .PAPTP2 = zero, .INSTP1 = one, .INSTP2 = one, .CRQAMT = zero, .URQAMT = zero, .CUSTCD = run.CUSTCD, .JUGTYP = no, .JUGDOT = f.value(27), .CONTYP = no, .CUSTYP = CUSTYP, .RSLTYP = no, .RCPTYP = no, .CANTP1 = one, .CANTP2 = one, .CANTP3 = one, .CANTP4 = one, .CANTP5 = one, .EXAMYY = run.EXAMYY, .AGRTYP = no, .EXMSB2 = run.SBK, .EXMTY2 = run.TYP, .NATITP = f.value(28), .IADAMT = zero});
     // The visit is claimed before its lines: of two workstations reserving it at
     // once the second waits here for the first's commit and finds it taken.
     if (stored) {
@@ -591,19 +551,7 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
         RIMPAKCMT contract;
         if (contract.ListForReservation(run.CUSTCD, KND, run.SEQ, code, selector, run.EXAMYY) <= 0)
             continue;
-        const IMRESVPTRow line{.PATNUM = k.PATNUM,
-                               .EXMDAT = k.EXMDAT,
-                               .EXMSBK = k.EXMSBK,
-                               .EXMTYP = k.EXMTYP,
-                               .EXMKND = k.EXMKND,
-                               .EXMSEQ = k.EXMSEQ,
-                               .PKGCOD = contract.PKGCOD[0],
-                               .PKGNME = contract.PKGNME[0],
-                               .PKGTYP = contract.EXMKND[0],
-                               .PKGAMT = DefaultIfEmpty(contract.PKGAMT[0], QStringLiteral("0")),
-                               .CSTAMT = DefaultIfEmpty(contract.CSTAMT[0], QStringLiteral("0")),
-                               .INSAMT = DefaultIfEmpty(contract.INSAMT[0], QStringLiteral("0")),
-                               .EXAMYY = run.EXAMYY};
+        const IMRESVPTRow line = keyed(k, IMRESVPTRow{.PKGCOD = contract.PKGCOD[0], .PKGNME = contract.PKGNME[0], .PKGTYP = contract.EXMKND[0], .PKGAMT = DefaultIfEmpty(contract.PKGAMT[0], QStringLiteral("0")), .CSTAMT = DefaultIfEmpty(contract.CSTAMT[0], QStringLiteral("0")), .INSAMT = DefaultIfEmpty(contract.INSAMT[0], QStringLiteral("0")), .EXAMYY = run.EXAMYY});
         if (RIMRESVPT().SelectByKey(k, line.PKGCOD) > 0)
             RIMRESVPT().Update(line);
         else

@@ -266,15 +266,12 @@ void TIMD002F1::bbt_SelectClick()
     }
     // Code names and remarks are read once for the whole list.
     const auto [sbkNames, typNames, kndNames, seqNames] = kit::VisitCodeNames();
-    auto keyOf = [](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
-                    const QString& f) { return QStringList{a, b, c, d, e, f}.join(QChar(u'\x1f')); };
-    QHash<QString, QString> remarks;
+    QHash<VisitKey, QString> remarks;
     {
         RIMRESVMT m;
         const int k = m.ListRemarksForBatchReservation(from, to, sbk, typ, knd, seq, QStringLiteral("A"), custcd);
         for (int i = 0; i < k; ++i)
-            remarks.insert(keyOf(m.PATNUM[i], m.EXMDAT[i], m.EXMSBK[i], m.EXMTYP[i], m.EXMKND[i], m.EXMSEQ[i]),
-                           m.REMARK[i]);
+            remarks.insert(VisitKey::at(m, i), m.REMARK[i]);
     }
     static const QSet<int> centred = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 17, 18, 19};
     grid1_->setRowCount(n + 1);
@@ -299,8 +296,7 @@ void TIMD002F1::bbt_SelectClick()
                                    r.DEPTNM[i],
                                    r.EMPNUM[i],
                                    r.INSUNO[i],
-                                   remarks.value(keyOf(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i],
-                                                       r.EXMKND[i], r.EXMSEQ[i])),
+                                   remarks.value(VisitKey::at(r, i)),
                                    r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
                                    r.INSTP1[i] == u"1" ? QStringLiteral("직장") : QStringLiteral("의료"),
                                    r.ZIPCOD[i],
@@ -822,16 +818,13 @@ void TIMD002F1::bbt_printClick()
     for (int row = 1; row < grid1_->rowCount(); ++row) {
         if (grid1_->cells(LstPatnum, row).isEmpty() || !kit::IsMarked(grid1_, LstMark, row))
             continue;
-        imd002::ListedRow listed{grid1_->cells(LstPatnum, row),
-                                 grid1_->cells(LstPatnme, row),
-                                 grid1_->cells(LstInsuno, row),
-                                 grid1_->cells(LstPkgnme, row),
-                                 grid1_->cells(LstExmdat, row),
-                                 grid1_->cells(LstExmsbk, row),
-                                 grid1_->cells(LstExmtyp, row),
-                                 grid1_->cells(LstExmknd, row),
-                                 grid1_->cells(LstExmseq, row),
-                                 grid1_->cells(LstKeyOrddat, row)};
+        const imd002::ListedRow listed{
+            {grid1_->cells(LstPatnum, row), grid1_->cells(LstExmdat, row), grid1_->cells(LstExmsbk, row),
+             grid1_->cells(LstExmtyp, row), grid1_->cells(LstExmknd, row), grid1_->cells(LstExmseq, row),
+             grid1_->cells(LstKeyOrddat, row)},
+            grid1_->cells(LstPatnme, row),
+            grid1_->cells(LstInsuno, row),
+            grid1_->cells(LstPkgnme, row)};
         const rprint::PrintData data = imd002::GatherListedRow(listed, ui->pn_cst->text(), OPENNO);
         QList<report::OutputResult> sent;
         for (const report::Document& doc : imd002::ListedPages(data, ticked)) {
@@ -842,8 +835,8 @@ void TIMD002F1::bbt_printClick()
             sent << out.run(doc);
         }
         status(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
-                                      listed.PATNME + u'(' + listed.PATNUM + QStringLiteral(") 님의 ") +
-                                      fmt::Dashed(listed.ORDDAT) + QStringLiteral(" 예약"),
+                                      listed.PATNME + u'(' + listed.day.PATNUM + QStringLiteral(") 님의 ") +
+                                      fmt::Dashed(listed.day.ORDDAT) + QStringLiteral(" 예약"),
                                   sent));
     }
 }

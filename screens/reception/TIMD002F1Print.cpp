@@ -43,21 +43,14 @@ QString ReportForBox(const QString& checkBox, const QString& EXMTYP)
 
 rprint::PrintData GatherListedRow(const ListedRow& row, const QString& CUSTNM, const QString& OPENNO)
 {
-    rprint::PrintData d;
-    d.PATNUM = row.PATNUM;
-    d.EXMDAT = row.EXMDAT;
-    d.EXMSBK = row.EXMSBK;
-    d.EXMTYP = row.EXMTYP;
-    d.EXMKND = row.EXMKND;
-    d.EXMSEQ = row.EXMSEQ;
-    d.ORDDAT = row.ORDDAT;
+    rprint::PrintData d = dayKeyed(row.day, rprint::PrintData{});
     d.PATNME = row.PATNME;
     d.INSUNO = row.INSUNO;
     d.packageNames = row.packageNames;
     d.CUSTNM = CUSTNM;
     d.OPENNO = OPENNO;
     RIMPATBAT p;
-    if (!row.PATNUM.isEmpty() && p.SelectByKey(row.PATNUM, QStringLiteral("3")) > 0) {
+    if (!row.day.PATNUM.isEmpty() && p.SelectByKey(row.day.PATNUM, QStringLiteral("3")) > 0) {
         d.RESNO = p.RESNO.text();
         d.IPSADT = p.IPSADT.text();
         d.DEPTNM = p.DEPTNM.text();

@@ -13,8 +13,8 @@ namespace imd002 {
 
 // What a list row carries for the print.
 struct ListedRow {
-    QString PATNUM, PATNME, INSUNO, packageNames;
-    QString EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
+    VisitDay day;
+    QString PATNME, INSUNO, packageNames;
 };
 
 // The check boxes in the order their pages are produced.

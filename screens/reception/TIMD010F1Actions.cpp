@@ -193,10 +193,7 @@ void TIMD010F1::bbt_rsvsavClick()
 {
     rcpt::ReservationInput in = reservationValues();
     ::VisitDay& k = in.key;
-    Cur.PATNUM = k.PATNUM;
-    Cur.EXMKND = k.EXMKND;
-    Cur.EXMSEQ = k.EXMSEQ;
-    Cur.ORDDAT = k.ORDDAT;
+    Cur = k;
     if (RIMPATBAT().SelectByKey(k.PATNUM, {}) <= 0) {
         qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다.") + actBreak + QStringLiteral("다시 확인하세요"));
         return;
@@ -246,9 +243,7 @@ void TIMD010F1::bbt_rsvsavClick()
         ui->ed_insuno->selectAll();
         return;
     }
-    Cur.EXMDAT = k.EXMDAT;
-    Cur.EXMSBK = k.EXMSBK;
-    Cur.EXMTYP = k.EXMTYP;
+    Cur = k;
     // The desk reserves only with no visit loaded: against what it last read of
     // the key (a visit it showed before 초기화), else against none, so that one
     // reserved or received elsewhere since stays as it is and is named as changed.
@@ -267,11 +262,7 @@ void TIMD010F1::bbt_acpsavClick()
 {
     rcpt::ReceptionInput in = receptionValues();
     ::VisitDay& k = in.key;
-    Cur.PATNUM = k.PATNUM;
-    Cur.EXMDAT = k.EXMDAT;
-    Cur.EXMKND = k.EXMKND;
-    Cur.EXMSEQ = k.EXMSEQ;
-    Cur.ORDDAT = k.ORDDAT;
+    Cur = k;
     // The checks before the reception writes are read with the examinee's, unless
     // the key's parts come from its first round below.
     const bool fromFirstRound = k.EXMSEQ > QLatin1String("1") && !ui->cbx_hostyp->isChecked();
@@ -290,9 +281,10 @@ void TIMD010F1::bbt_acpsavClick()
                                        QStringLiteral("반드시 1차에 실시한 검진과 일치하여야 합니다."));
             return;
         }
-        k.EXMDAT = Cur.EXMDAT = f.EXMDAT;
-        k.EXMSBK = Cur.EXMSBK = f.EXMSBK;
-        k.EXMTYP = Cur.EXMTYP = f.EXMTYP;
+        k.EXMDAT = f.EXMDAT;
+        k.EXMSBK = f.EXMSBK;
+        k.EXMTYP = f.EXMTYP;
+        Cur = k;
     }
     if (k.PATNUM.isEmpty())
         return refuse(QStringLiteral("수진자 정보가 없습니다."), ui->ed_patnum);
@@ -392,11 +384,7 @@ void TIMD010F1::bbt_cancelClick()
               ui->cbx_exmseq->currentData().toString(),
               actDate(ui->dtp_orddat->date())};
     const ::VisitDay& k = in.key;
-    Cur.PATNUM = k.PATNUM;
-    Cur.EXMDAT = k.EXMDAT;
-    Cur.EXMKND = k.EXMKND;
-    Cur.EXMSEQ = k.EXMSEQ;
-    Cur.ORDDAT = k.ORDDAT;
+    Cur = k;
     in.loadedStatus = ui->pn_status->text();
     const bool received = in.loadedStatus == QLatin1String("B");
     const QString word = received ? QStringLiteral("접수") : QStringLiteral("예약");

@@ -35,12 +35,6 @@ const QStringList kDailyListHeader = {"",         "검진일자(0)", "수진번�
                                       "공단청구", "거래처청구",  "판정일자",  "마감일자"};
 const QString kDailyListStatus[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")};
 
-QString dailyListKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                     const QString& exmknd, const QString& exmseq)
-{
-    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq}.join(QChar(u'\x1f'));
-}
-
 void dailyListAlign(StringGrid* grid, int col, int row)
 {
     Qt::Alignment a;
@@ -132,21 +126,18 @@ void TIMD012F1::bbt_SelectClick()
                                   typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
                                   seq = kit::CodeNames("SEQ");
     // The paid sums of every visit of the period, read once for the whole list.
-    QHash<QString, std::pair<qint64, qint64>> paidByVisit;
+    QHash<VisitKey, std::pair<qint64, qint64>> paidByVisit;
     {
         RIMRECEMT paid;
         const int m = paid.SumPaidReceiptsOfPeriod(from, to);
         for (int k = 0; k < m; ++k)
-            paidByVisit.insert(dailyListKey(paid.PATNUM[k], paid.EXMDAT[k], paid.EXMSBK[k], paid.EXMTYP[k],
-                                            paid.EXMKND[k], paid.EXMSEQ[k]),
-                               {fmt::Whole(paid.CASAMT[k]), fmt::Whole(paid.CARAMT[k])});
+            paidByVisit.insert(VisitKey::at(paid, k), {fmt::Whole(paid.CASAMT[k]), fmt::Whole(paid.CARAMT[k])});
     }
     grid_->setRowCount(n + 1);
     grid_->setCells(DlOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const auto [cash, card] = paidByVisit.value(
-            dailyListKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]));
+        const auto [cash, card] = paidByVisit.value(VisitKey::at(r, i));
         const qint64 unpaid = fmt::Whole(r.PKGAMT[i]) + fmt::Whole(r.PADAMT[i]) -
                               fmt::Whole(r.CSTAMT[i]) - fmt::Whole(r.INSAMT[i]) - cash - card;
         const QStringList cells = {QString::number(row),

@@ -67,8 +67,7 @@ bool imd060Paid(const ListedVisit& v)
 IMMAGAMTRow imd060Charge(const ListedVisit& v, const QString& today, const QString& remark)
 {
     const VisitDay& k = v.key;
-    IMMAGAMTRow m{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                  .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = today};
+    IMMAGAMTRow m = keyed(k, IMMAGAMTRow{.ORDDAT = today});
     m.STATUS = v.STATUS;
     m.INSUNO = v.INSUNO;
     m.PKGCOD = v.PKGCOD;
@@ -140,11 +139,7 @@ ChangeOutcome imd060Rewrite(const ListedVisit& v, const QString& today, const QS
     out.itemTouched = change();
     out.amounts = AdjustCharges(v, rate, basicItem);
     const VisitDay& k = v.key;
-    RIMRESVMT().UpdatePackage({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                               .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .PKGCOD = v.PKGCOD, .PKGNME = v.PKGNME,
-                               .PKGAMT = QString::number(out.amounts.PKGAMT),
-                               .CSTAMT = QString::number(out.amounts.CSTAMT),
-                               .INSAMT = QString::number(out.amounts.INSAMT), .PKAGRP = v.PKAGRP});
+    RIMRESVMT().UpdatePackage(keyed(k, IMRESVMTRow{.PKGCOD = v.PKGCOD, .PKGNME = v.PKGNME, .PKGAMT = QString::number(out.amounts.PKGAMT), .CSTAMT = QString::number(out.amounts.CSTAMT), .INSAMT = QString::number(out.amounts.INSAMT), .PKAGRP = v.PKAGRP}));
     IMMAGAMTRow fresh = imd060Charge(v, today, freshRemark);
     fresh.PKGAMT = QString::number(out.amounts.PKGAMT);
     fresh.CSTAMT = QString::number(out.amounts.CSTAMT);
@@ -298,12 +293,7 @@ ChangeOutcome AddItem(const ListedVisit& v, const ChosenItem& item, const QStrin
         if (RIMEXAMMT().SelectByItem(k, item.EXMCOD, QStringLiteral("Y")) > 0)
             return false;
         RIMEXAMMT ins;
-        ins.InsertWithNextOrderNumber({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK,
-                                       .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ,
-                                       .ORDDAT = k.ORDDAT, .PKGCOD = v.PKGCOD, .EXMCOD = item.EXMCOD,
-                                       .ROMCOD = item.ROOMCD, .SLIPCD = item.SLIPCD, .RSLTYP = item.RSLTYP,
-                                       .ADDTYP = QStringLiteral("N"), .CUSTCD = v.CUSTCD, .KNDTYP = item.KNDTYP,
-                                       .USETYP = QStringLiteral("Y"), .EXAMYY = v.EXAMYY});
+        ins.InsertWithNextOrderNumber(dayKeyed(k, IMEXAMMTRow{.PKGCOD = v.PKGCOD, .EXMCOD = item.EXMCOD, .ROMCOD = item.ROOMCD, .SLIPCD = item.SLIPCD, .RSLTYP = item.RSLTYP, .ADDTYP = QStringLiteral("N"), .CUSTCD = v.CUSTCD, .KNDTYP = item.KNDTYP, .USETYP = QStringLiteral("Y"), .EXAMYY = v.EXAMYY}));
         std::vector<db::Col> where = k.cols();
         where.emplace_back("ORDNUM", ins.ORDNUM.text());
         db::Query q = TQVDATMOD::Query4();
@@ -494,10 +484,7 @@ bool WriteResult(const VisitDay& visit, const BulkResult& r, const QHash<QString
             }
             anyChosen = true;
             if (RIMEXRAYT().SelectByKey(visit, xray, p.code) == -1)
-                RIMEXRAYT().Insert({.PATNUM = visit.PATNUM, .ORDDAT = visit.ORDDAT, .EXMCOD = xray, .JUGCOD = p.code,
-                                    .JUGTYP = p.type, .JUGNME = p.name, .EXMDAT = visit.EXMDAT,
-                                    .EXMSBK = visit.EXMSBK, .EXMTYP = visit.EXMTYP, .EXMKND = visit.EXMKND,
-                                    .EXMSEQ = visit.EXMSEQ});
+                RIMEXRAYT().Insert(dayKeyed(visit, IMEXRAYTRow{.EXMCOD = xray, .JUGCOD = p.code, .JUGTYP = p.type, .JUGNME = p.name}));
         }
         if (!anyChosen)
             RIMEXRAYT().Delete(visit, xray, {});
@@ -638,10 +625,7 @@ LineChange AddPackageLine(const VisitDay& visit, const QString& EXAMYY, const Ad
         amounts[i] = QString::number(*a);
     }
     db::TransactionScope tx;
-    RIMRESVPT().Insert({.PATNUM = visit.PATNUM, .EXMDAT = visit.EXMDAT, .EXMSBK = visit.EXMSBK,
-                        .EXMTYP = visit.EXMTYP, .EXMKND = visit.EXMKND, .EXMSEQ = visit.EXMSEQ, .PKGCOD = p.PKGCOD,
-                        .PKGNME = p.PKGNME, .PKGTYP = p.PKGTYP, .PKGAMT = amounts[0], .CSTAMT = amounts[1],
-                        .INSAMT = amounts[2], .ORDDAT = visit.ORDDAT, .EXAMYY = EXAMYY});
+    RIMRESVPT().Insert(dayKeyed(visit, IMRESVPTRow{.PKGCOD = p.PKGCOD, .PKGNME = p.PKGNME, .PKGTYP = p.PKGTYP, .PKGAMT = amounts[0], .CSTAMT = amounts[1], .INSAMT = amounts[2], .EXAMYY = EXAMYY}));
     imd060Rebuild(visit);
     tx.commit();
     return LineChange::Done;

@@ -337,12 +337,7 @@ BundleResult AddPackages(const BundleInput& in, const std::vector<PackageLine>& 
     for (const PackageLine& l : lines) {
         if (RIMRESVPT().SelectByKey(k, l.PKGCOD) > 0)
             continue;
-        RIMRESVPT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME,
-                            .PKGTYP = l.PKGTYP, .PKGAMT = l.PKGAMT.isEmpty() ? QStringLiteral("0") : l.PKGAMT,
-                            .CSTAMT = l.CSTAMT.isEmpty() ? QStringLiteral("0") : l.CSTAMT,
-                            .INSAMT = l.INSAMT.isEmpty() ? QStringLiteral("0") : l.INSAMT, .ORDDAT = k.ORDDAT,
-                            .EXAMYY = in.EXAMYY});
+        RIMRESVPT().Insert(dayKeyed(k, IMRESVPTRow{.PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME, .PKGTYP = l.PKGTYP, .PKGAMT = l.PKGAMT.isEmpty() ? QStringLiteral("0") : l.PKGAMT, .CSTAMT = l.CSTAMT.isEmpty() ? QStringLiteral("0") : l.CSTAMT, .INSAMT = l.INSAMT.isEmpty() ? QStringLiteral("0") : l.INSAMT, .EXAMYY = in.EXAMYY}));
         out.lastDone = l.PKGCOD + QLatin1Char(' ') + l.PKGNME + QStringLiteral(" 자료가 등록되었습니다.");
     }
     out.classes = vpkgSummary(in, true);

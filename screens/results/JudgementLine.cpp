@@ -22,9 +22,7 @@ bool jug014HasRow(const VisitDay& k, const QString& JUGCOD, const QString& NOXTY
 void jug014Insert(const VisitDay& k, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD,
                   const QString& NOXNME, const QString& EXAMYY)
 {
-    RIMJUDGNT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                        .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGCOD = JUGCOD,
-                        .NOXTYP = NOXTYP, .NOXCOD = NOXCOD, .NOXNME = NOXNME, .EXAMYY = EXAMYY});
+    RIMJUDGNT().Insert(dayKeyed(k, IMJUDGNTRow{.JUGCOD = JUGCOD, .NOXTYP = NOXTYP, .NOXCOD = NOXCOD, .NOXNME = NOXNME, .EXAMYY = EXAMYY}));
 }
 
 }  // namespace
@@ -38,12 +36,7 @@ Saved SaveLine(const Line& l, const QString& openingCode)
     const QString PKGCOD = firstRoundPackages ? l.PKGCOD.trimmed() : u'P' + k.EXMKND;
     Saved saved;
     if (RIMJUDGMT().SelectByKey(k, l.JUGCOD) <= 0) {
-        RIMJUDGMT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGCOD = l.JUGCOD,
-                            .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD,
-                            .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD,
-                            .PKGTYP = l.PKGTYP, .REMARK = {}, .EXAMYY = l.EXAMYY, .TAGCOD = l.TAGCOD,
-                            .JUGCNT = QStringLiteral("1")});
+        RIMJUDGMT().Insert(dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD, .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD, .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD, .PKGTYP = l.PKGTYP, .REMARK = {}, .EXAMYY = l.EXAMYY, .TAGCOD = l.TAGCOD, .JUGCNT = QStringLiteral("1")}));
         static const QStringList kinds = {"01", "09", "10", "11"};
         if (!l.TAGCOD.isEmpty() && kinds.contains(l.PKGTYP)) {
             RIMPAKGNT nox;
@@ -57,11 +50,7 @@ Saved SaveLine(const Line& l, const QString& openingCode)
         }
         saved = Saved::Added;
     } else {
-        RIMJUDGMT().Update({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGCOD = l.JUGCOD,
-                            .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD,
-                            .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD,
-                            .PKGTYP = l.PKGTYP});
+        RIMJUDGMT().Update(dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD, .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD, .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD, .PKGTYP = l.PKGTYP}));
         // The update keeps a remark it is not given; a change clears it.
         RIMJUDGMT().UpdateRemark(k, l.JUGCOD, {}, QStringLiteral("RM1"));
         saved = Saved::Changed;
@@ -116,16 +105,15 @@ QStringList AddPlannedItems(const VisitDay& k, const QString& EXAMYY, const QStr
     QStringList added;
     if (codes.isEmpty())
         return added;
-    const QString seq = QStringLiteral("2");
+    const VisitKey second = k.withRound(QStringLiteral("2"));
     db::TransactionScope tx;
     QStringList all = codes;
     if (!all.contains(QStringLiteral("Y1008")))
         all << QStringLiteral("Y1008");
     for (const QString& code : all)
-        if (RIMEXAMDT().SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq}, code) <= 0) {
-            RIMEXAMDT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                                .EXMKND = k.EXMKND, .EXMSEQ = seq, .EXMCOD = code, .ORDDAT = {}, .EXAMYY = EXAMYY,
-                                .KNDTYP = KNDTYP, .USETYP = QStringLiteral("Y")});
+        if (RIMEXAMDT().SelectByKey(second, code) <= 0) {
+            RIMEXAMDT().Insert(keyed(second, IMEXAMDTRow{.EXMCOD = code, .ORDDAT = {}, .EXAMYY = EXAMYY,
+                                                         .KNDTYP = KNDTYP, .USETYP = QStringLiteral("Y")}));
             added << code;
         }
     tx.commit();
@@ -135,11 +123,11 @@ QStringList AddPlannedItems(const VisitDay& k, const QString& EXAMYY, const QStr
 QStringList RemovePlannedItems(const VisitDay& k, const QStringList& codes)
 {
     QStringList removed;
-    const QString seq = QStringLiteral("2");
+    const VisitKey second = k.withRound(QStringLiteral("2"));
     db::TransactionScope tx;
     for (const QString& code : codes)
-        if (RIMEXAMDT().SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq}, code) > 0) {
-            RIMEXAMDT().Delete({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq}, code);
+        if (RIMEXAMDT().SelectByKey(second, code) > 0) {
+            RIMEXAMDT().Delete(second, code);
             removed << code;
         }
     tx.commit();

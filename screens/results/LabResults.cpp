@@ -31,9 +31,7 @@ namespace {
 IMEXAMETRow labRow(const Row& r)
 {
     const VisitDay& k = r.key;
-    return {.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND,
-            .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .EXMCOD = r.EXMCOD, .RESLT1 = r.result, .RESLT2 = r.corrected,
-            .MEDDAT = r.meddat, .MEDNUM = r.mednum, .ACPDAT = r.acpdat};
+    return dayKeyed(k, IMEXAMETRow{.EXMCOD = r.EXMCOD, .RESLT1 = r.result, .RESLT2 = r.corrected, .MEDDAT = r.meddat, .MEDNUM = r.mednum, .ACPDAT = r.acpdat});
 }
 
 int labRead(RIMEXAMET& e, const Row& r)

@@ -544,8 +544,7 @@ QList<ItemWrite> ItemWrites(const Row& row)
 
 IMPOL00TRow GeneralQuestionnaire(const Row& row, const VisitDay& k)
 {
-    IMPOL00TRow q{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                  .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT};
+    IMPOL00TRow q = dayKeyed(k, IMPOL00TRow{});
     const QString zero = QStringLiteral("0"), one = QStringLiteral("1");
     q.QUE001 = one;
     q.QUE011 = omrJoin(row, {54, 55, 56, 57, 58, 60, 59});
@@ -573,8 +572,7 @@ IMPOL00TRow GeneralQuestionnaire(const Row& row, const VisitDay& k)
 IMPOLTOTRow OralQuestionnaire(const Row& row, const VisitDay& k, const QString& dentist, const QString& dentistName,
                               const QString& licence)
 {
-    IMPOLTOTRow q{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
-                  .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT};
+    IMPOLTOTRow q = dayKeyed(k, IMPOLTOTRow{});
     const QString zero = QStringLiteral("0");
     auto cell = [&](int c) { return omrDefault(omrCell(row, c), zero); };
     q.LICENO = licence;

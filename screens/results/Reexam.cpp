@@ -343,13 +343,7 @@ BulkRow ReserveFromFindings(const Reservation& r)
                 continue;
             RIMPAKGMT p;
             const bool found = p.SelectByKey(r.EXAMYY, QStringLiteral("2"), code) > 0;
-            RIMRESVPT().Insert({.PATNUM = second.PATNUM, .EXMDAT = second.EXMDAT, .EXMSBK = second.EXMSBK,
-                                .EXMTYP = second.EXMTYP, .EXMKND = second.EXMKND, .EXMSEQ = second.EXMSEQ,
-                                .PKGCOD = code, .PKGNME = found ? p.PKGNME : QString(), .PKGTYP = f.PKGTYP[i],
-                                .PKGAMT = found ? DefaultIfEmpty(p.PKGAMT, "0") : QStringLiteral("0"),
-                                .CSTAMT = found ? DefaultIfEmpty(p.CSTAMT, "0") : QStringLiteral("0"),
-                                .INSAMT = found ? DefaultIfEmpty(p.INSAMT, "0") : QStringLiteral("0"),
-                                .ORDDAT = r.ORDDAT, .EXAMYY = r.EXAMYY});
+            RIMRESVPT().Insert(keyed(second, IMRESVPTRow{.PKGCOD = code, .PKGNME = found ? p.PKGNME : QString(), .PKGTYP = f.PKGTYP[i], .PKGAMT = found ? DefaultIfEmpty(p.PKGAMT, "0") : QStringLiteral("0"), .CSTAMT = found ? DefaultIfEmpty(p.CSTAMT, "0") : QStringLiteral("0"), .INSAMT = found ? DefaultIfEmpty(p.INSAMT, "0") : QStringLiteral("0"), .ORDDAT = r.ORDDAT, .EXAMYY = r.EXAMYY}));
         }
         rlt050Reserve(firstRound, read);
         tx.commit();
@@ -367,11 +361,7 @@ void AddPackageLines(const VisitKey& s, const QString& EXAMYY, const QList<Packa
 {
     db::TransactionScope tx;
     for (const PackageLine& l : lines) {
-        const IMRESVPTRow row{.PATNUM = s.PATNUM, .EXMDAT = s.EXMDAT, .EXMSBK = s.EXMSBK, .EXMTYP = s.EXMTYP,
-                              .EXMKND = s.EXMKND, .EXMSEQ = s.EXMSEQ, .PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME,
-                              .PKGTYP = l.PKGTYP, .PKGAMT = DefaultIfEmpty(l.PKGAMT, "0"),
-                              .CSTAMT = DefaultIfEmpty(l.CSTAMT, "0"), .INSAMT = DefaultIfEmpty(l.INSAMT, "0"),
-                              .ORDDAT = {}, .EXAMYY = EXAMYY};
+        const IMRESVPTRow row = keyed(s, IMRESVPTRow{.PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME, .PKGTYP = l.PKGTYP, .PKGAMT = DefaultIfEmpty(l.PKGAMT, "0"), .CSTAMT = DefaultIfEmpty(l.CSTAMT, "0"), .INSAMT = DefaultIfEmpty(l.INSAMT, "0"), .ORDDAT = {}, .EXAMYY = EXAMYY});
         if (RIMRESVPT().SelectByKey(s, l.PKGCOD) > 0)
             RIMRESVPT().Update(row);
         else

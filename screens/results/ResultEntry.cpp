@@ -67,12 +67,11 @@ QString MissingMarkOf(const VisitDay& v)
 }
 
 namespace {
-QString rlt011VisitKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT)
+// The day with its parts trimmed, as the missing items are found by.
+VisitDay rlt011Trimmed(const VisitDay& d)
 {
-    return QStringList{PATNUM.trimmed(), EXMDAT.trimmed(), EXMSBK.trimmed(), EXMTYP.trimmed(),
-                       EXMKND.trimmed(), EXMSEQ.trimmed(), ORDDAT.trimmed()}
-        .join(u'|');
+    return {d.PATNUM.trimmed(), d.EXMDAT.trimmed(), d.EXMSBK.trimmed(), d.EXMTYP.trimmed(),
+            d.EXMKND.trimmed(), d.EXMSEQ.trimmed(), d.ORDDAT.trimmed()};
 }
 }  // namespace
 
@@ -81,9 +80,7 @@ MissingMarks::MissingMarks(const QString& from, const QString& to, const QString
     RIMEXAMMT items;
     const int n = items.ListMissingResultsInPeriod(from, to, PATNUM);
     for (int i = 0; i < n; ++i)
-        codes_[rlt011VisitKey(items.PATNUM[i], items.EXMDAT[i], items.EXMSBK[i], items.EXMTYP[i], items.EXMKND[i],
-                              items.EXMSEQ[i], items.ORDDAT[i])]
-            << items.EXMCOD[i];
+        codes_[rlt011Trimmed(VisitDay::at(items, i))] << items.EXMCOD[i];
 }
 
 QString MissingMarks::of(const VisitDay& v) const
@@ -93,7 +90,7 @@ QString MissingMarks::of(const VisitDay& v) const
 
 QStringList MissingMarks::codesOf(const VisitDay& v) const
 {
-    return codes_.value(rlt011VisitKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT));
+    return codes_.value(rlt011Trimmed(v));
 }
 
 Save SaveResults(const VisitDay& v, const std::vector<ResultRow>& rows, const Interpretations& extra)
@@ -115,9 +112,7 @@ Save SaveResults(const VisitDay& v, const std::vector<ResultRow>& rows, const In
         rlt011StoreText(v, item, extra.lungText);
         RIMEXRAYT().Delete(v, item, {});
         if (!extra.lungText.isEmpty())
-            RIMEXRAYT().Insert({.PATNUM = v.PATNUM, .ORDDAT = v.ORDDAT, .EXMCOD = item, .JUGCOD = extra.lungCode,
-                                .JUGTYP = extra.lungType, .JUGNME = extra.lungText, .EXMDAT = v.EXMDAT,
-                                .EXMSBK = v.EXMSBK, .EXMTYP = v.EXMTYP, .EXMKND = v.EXMKND, .EXMSEQ = v.EXMSEQ});
+            RIMEXRAYT().Insert(dayKeyed(v, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = extra.lungCode, .JUGTYP = extra.lungType, .JUGNME = extra.lungText}));
     }
     if (!extra.hepatitis.isEmpty())
         rlt011StoreText(v, QStringLiteral("OY104"), extra.hepatitis);

@@ -23,7 +23,7 @@ public:
     QStringList codesOf(const VisitDay& v) const;
 
 private:
-    QHash<QString, QStringList> codes_;
+    QHash<VisitDay, QStringList> codes_;
 };
 
 struct ResultRow {

@@ -42,12 +42,6 @@ const QStringList& exm020Heading()
     return h;
 }
 
-QString exm020VisitId(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
-                      const QString& f, const QString& g)
-{
-    return QStringList{a, b, c, d, e, f, g}.join(u'\x1f');
-}
-
 VisitKey exm020Key(const StringGrid& g, int row)
 {
     return {g.cells(TEXM020F1::VsPatnum, row), g.cells(TEXM020F1::VsExmdat, row), g.cells(TEXM020F1::VsExmsbk, row),
@@ -218,11 +212,9 @@ void TEXM020F1::bbt_SelectClick()
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     auto kindName = [&](const QString& c) { return knd.value(c); };
     // The findings by visit.
-    QHash<QString, QStringList> findingNames;
+    QHash<VisitDay, QStringList> findingNames;
     for (int j = 0; j < m; ++j)
-        findingNames[exm020VisitId(f.PATNUM[j], f.EXMDAT[j], f.EXMSBK[j], f.EXMTYP[j], f.EXMKND[j], f.EXMSEQ[j],
-                                   f.ORDDAT[j])]
-            << f.JUGNME[j];
+        findingNames[VisitDay::at(f, j)] << f.JUGNME[j];
     // A second round takes the package of its first round.
     const FirstRounds firsts =
         FirstRounds::read(r, n, fromDate, toDate, sbkCode, typCode, kndCode, custcd, patnum);
@@ -232,9 +224,8 @@ void TEXM020F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const QString resno = r.RESNUM[i];
         const auto [sex, age] = SexAgeOnVisitDay(resno, r.ORDDAT[i]);
-        const VisitKey k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
-        const QStringList names =
-            findingNames.value(exm020VisitId(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.ORDDAT[i]));
+        const VisitKey k = VisitKey::at(r, i);
+        const QStringList names = findingNames.value(VisitDay(k, r.ORDDAT[i]));
         const FirstRound* first = firsts.of(r, i);
         const QString pkg = k.EXMSEQ == u"2" ? (first ? first->package : QString()) : QString(r.PKGCOD[i]);
         QStringList cells = {QString(),

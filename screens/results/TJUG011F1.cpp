@@ -1033,9 +1033,7 @@ void TJUG011F1::AdvStringGrid7DblClick()
         db::TransactionScope tx;
         RIMEXRAYT().Delete(VisitDay::of(v), item, {});
         if (!name.isEmpty())
-            RIMEXRAYT().Insert({.PATNUM = v.PATNUM, .ORDDAT = v.ORDDAT, .EXMCOD = item, .JUGCOD = code,
-                                .JUGTYP = value, .JUGNME = name, .EXMDAT = v.EXMDAT, .EXMSBK = v.EXMSBK,
-                                .EXMTYP = v.EXMTYP, .EXMKND = v.EXMKND, .EXMSEQ = v.EXMSEQ});
+            RIMEXRAYT().Insert(dayKeyed(v, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = code, .JUGTYP = value, .JUGNME = name}));
         tx.commit();
     }
     bbt_modifyClick();

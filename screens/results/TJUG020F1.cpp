@@ -35,12 +35,6 @@ void jug020Reset(StringGrid* g, int rows)
     g->setRow(0, jug020Header);
 }
 
-QString jug020Key(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
-                  const QString& f, const QString& g)
-{
-    return QStringList{a, b, c, d, e, f, g}.join(QChar(0x1F));
-}
-
 }  // namespace
 
 namespace jug020 {
@@ -118,12 +112,11 @@ void TJUG020F1::bbt_SelectClick()
     }
     ui->StatusBar1->clearMessage();
     // The findings of every listed visit in one read, then by visit.
-    QHash<QString, std::pair<QStringList, QStringList>> findings;
+    QHash<VisitDay, std::pair<QStringList, QStringList>> findings;
     RIMJUDGMT j;
     const int fn = j.ListForPeriod(from, to, patnum);
     for (int i = 0; i < fn; ++i) {
-        auto& f = findings[jug020Key(j.PATNUM[i], j.EXMDAT[i], j.EXMSBK[i], j.EXMTYP[i], j.EXMKND[i], j.EXMSEQ[i],
-                                     j.ORDDAT[i])];
+        auto& f = findings[VisitDay::at(j, i)];
         f.first << jug020::ShownCode(j.JUGTYP[i]);
         f.second << j.JUGNME[i];
     }
@@ -133,8 +126,7 @@ void TJUG020F1::bbt_SelectClick()
     grid_->setCells(JgFindings, 0, QStringLiteral("판정소견(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const auto f = findings.value(
-            jug020Key(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]));
+        const auto f = findings.value(VisitDay::at(r, i));
         const auto [sex, age] = SexAgeOnVisitDay(r.RESNO[i], r.ORDDAT[i]);
         const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.RESNO[i], sex, age, f.first.join(QStringLiteral(", ")),

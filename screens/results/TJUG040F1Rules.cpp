@@ -768,8 +768,7 @@ QStringList PrescriptionControls(const QString& anstyp)
 
 IMPOLO7TRow PrescriptionRow(const VisitDay& day, const QString& anstyp, const TabState& s)
 {
-    IMPOLO7TRow row{.PATNUM = day.PATNUM, .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK, .EXMTYP = day.EXMTYP,
-                    .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ, .ORDDAT = day.ORDDAT, .ANSTYP = anstyp};
+    IMPOLO7TRow row = dayKeyed(day, IMPOLO7TRow{.ANSTYP = anstyp});
     for (const AnswerField& f : PrescriptionFields(anstyp)) {
         QString v;
         switch (f.coding) {
@@ -837,13 +836,7 @@ IMJUDG7TRow JudgementRow(const VisitDay& day, const JudgementEntry& e)
         return f;
     };
     auto disease = [](const QString& shown) { return shown.isEmpty() ? QString() : QStringLiteral("DIS") + shown; };
-    return IMJUDG7TRow{.PATNUM = day.PATNUM, .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK, .EXMTYP = day.EXMTYP,
-                       .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ, .ORDDAT = day.ORDDAT, .DOCTOR = e.doctor,
-                       .JUGDAT = e.jugdat, .JUDG01 = position(e.bolv21), .JUDG02 = flags(e.bolv3),
-                       .JUDG11 = position(e.pulv21), .JUDG12 = flags(e.pulv3), .JUGTYP = e.JUGTYP, .MANCOD = e.MANCOD,
-                       .DISCOD = disease(e.discd[0]), .DISCD2 = disease(e.discd[1]), .DISCD3 = disease(e.discd[2]),
-                       .JUGNME = e.JUGNME.trimmed(), .JUGTXT = e.jugtxt.trimmed(), .JUGTX2 = e.jugtx2.trimmed(),
-                       .JUGTX3 = e.jugtx3.trimmed(), .JUGTX4 = e.jugtx4.trimmed(), .JUGTX5 = e.jugtx5.trimmed()};
+    return dayKeyed(day, IMJUDG7TRow{.DOCTOR = e.doctor, .JUGDAT = e.jugdat, .JUDG01 = position(e.bolv21), .JUDG02 = flags(e.bolv3), .JUDG11 = position(e.pulv21), .JUDG12 = flags(e.pulv3), .JUGTYP = e.JUGTYP, .MANCOD = e.MANCOD, .DISCOD = disease(e.discd[0]), .DISCD2 = disease(e.discd[1]), .DISCD3 = disease(e.discd[2]), .JUGNME = e.JUGNME.trimmed(), .JUGTXT = e.jugtxt.trimmed(), .JUGTX2 = e.jugtx2.trimmed(), .JUGTX3 = e.jugtx3.trimmed(), .JUGTX4 = e.jugtx4.trimmed(), .JUGTX5 = e.jugtx5.trimmed()});
 }
 
 QString DiseasePanelText(const QString& code) { return code.mid(3, 3).trimmed(); }

@@ -158,9 +158,7 @@ Assessment LoadAssessment(const VisitDay& day, const lifetx::Topic& topic)
 Outcome SaveAssessment(const VisitDay& day, const lifetx::Topic& topic, const Entry& e)
 {
     Outcome out;
-    RIMPOLL7T::Row row{.PATNUM = day.PATNUM, .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK, .EXMTYP = day.EXMTYP,
-                       .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ, .ORDDAT = day.ORDDAT, .QUETYP = topic.code,
-                       .QUEVAL = lifetx::AnswerString(e.digits)};
+    RIMPOLL7T::Row row = dayKeyed(day, RIMPOLL7T::Row{.QUETYP = topic.code, .QUEVAL = lifetx::AnswerString(e.digits)});
     QString category;
     bool withCategory = true;
     if (topic.byBodyMass()) {

@@ -27,9 +27,7 @@ void xrayPutFinding(const VisitDay& k, const QString& item, const Finding& f)
     if (x.SelectByKey(k, item, f.code) > 0)
         RIMEXRAYT().Update(k, item, f.code, f.type, f.name);
     else
-        RIMEXRAYT().Insert({.PATNUM = k.PATNUM, .ORDDAT = k.ORDDAT, .EXMCOD = item, .JUGCOD = f.code,
-                            .JUGTYP = f.type, .JUGNME = f.name, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK,
-                            .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ});
+        RIMEXRAYT().Insert(dayKeyed(k, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = f.code, .JUGTYP = f.type, .JUGNME = f.name}));
 }
 
 void xrayReport(const QList<int>& done, const QList<Visit>& visits, const VisitProgress& progress)

@@ -119,21 +119,14 @@ Rows LoadSpecialCosts(const Filters& f)
         return out;
     const auto kinds = kit::CodeNames(QStringLiteral("KND"));
     // The package names of each round of the visits, read at once.
-    const auto roundKey = [](const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                             const QString& exmtyp, const QString& exmknd, const QString& round) {
-        return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, round}.join(QChar(0x1f));
-    };
-    QHash<QString, QStringList> namesOfRound;
+    QHash<VisitKey, QStringList> namesOfRound;
     RIMRESVPT lines;
     const int m = lines.ListPackagesOfClaimedRounds(f.from, f.to, f.cust, f.year);
     for (int j = 0; j < m; ++j)
         if (QStringList{"01", "09", "10", "11"}.contains(lines.PKGTYP[j]))
-            namesOfRound[roundKey(lines.PATNUM[j], lines.EXMDAT[j], lines.EXMSBK[j], lines.EXMTYP[j],
-                                  lines.EXMKND[j], lines.EXMSEQ[j])]
-                << lines.PKGNME[j];
+            namesOfRound[VisitKey::at(lines, j)] << lines.PKGNME[j];
     auto packageNames = [&](int i, const QString& round) {
-        return namesOfRound.value(roundKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], round))
-            .join(u'+');
+        return namesOfRound.value(VisitKey::at(r, i).withRound(round)).join(u'+');
     };
     for (int i = 0; i < n; ++i) {
         const qint64 first = fmt::Whole(r.CRQAMT[i]), second = fmt::Whole(r.CRQAM2[i]),

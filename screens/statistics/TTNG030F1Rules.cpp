@@ -153,18 +153,7 @@ tng030Results tng030ReadResults(const ExtractFilter& f)
 }
 
 // The finding lines of every listed visit, by visit key.
-using tng030Findings = QHash<QString, QList<Finding>>;
-
-QString tng030VisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                       const QString& exmknd, const QString& exmseq, const QString& orddat)
-{
-    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat}.join(QLatin1Char('|'));
-}
-
-QString tng030KeyOf(const RIMTONGMT& r, int i)
-{
-    return tng030VisitKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]);
-}
+using tng030Findings = QHash<VisitDay, QList<Finding>>;
 
 // The lines of package group "01" or "02", a later round's text where it has one.
 tng030Findings tng030ByRelation(const ExtractFilter& f, const char* group)
@@ -174,7 +163,7 @@ tng030Findings tng030ByRelation(const ExtractFilter& f, const char* group)
     tng030Findings out;
     auto pick = [](const QString& first, const QString& second) { return second.isEmpty() ? first : second; };
     for (int k = 0; k < n; ++k)
-        out[tng030KeyOf(r, k)].push_back(
+        out[VisitDay::at(r, k)].push_back(
             {pick(r.JUGTYP[k], r.JUGTP2[k]), pick(r.JUGNME[k], r.JUGNM2[k]), pick(r.JUGTXT[k], r.JUGTX2[k])});
     return out;
 }
@@ -185,7 +174,7 @@ tng030Findings tng030RoundFindings(const ExtractFilter& f)
     const int n = r.SelectRoundFindingsOfExtract(tng030Tong(f), f.PATNUM, f.AGRTYP);
     tng030Findings out;
     for (int k = 0; k < n; ++k)
-        out[tng030KeyOf(r, k)].push_back({r.JUGTYP[k], r.JUGNME[k], r.JUGTXT[k]});
+        out[VisitDay::at(r, k)].push_back({r.JUGTYP[k], r.JUGNME[k], r.JUGTXT[k]});
     return out;
 }
 
@@ -272,8 +261,7 @@ Extract LoadExtract(const ExtractFilter& f, const std::function<void(int, int, c
                 }
             row.items << cell;
         }
-        const QString key = tng030VisitKey(v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i],
-                                           v.EXMSEQ[i], v.ORDDAT[i]);
+        const VisitDay key = VisitDay::at(v, i);
         if (excel)
             row.judgements = JudgementColumns(f.mode, pkg, GeneralPackage(pkg) ? general.value(key) : QList<Finding>{},
                                               SpecialPackage(pkg) ? special.value(key) : QList<Finding>{});

@@ -708,12 +708,6 @@ const HelNoticeClass kHelNoticeClasses[NoticeClasses] = {
     {"04", "빈혈", "혈색소 (Hgb)     남: 10이하     여: 8이하"},
 };
 
-QString helVisitText(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                     const QString& exmknd, const QString& exmseq, const QString& orddat)
-{
-    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat}.join(QChar(0x1f));
-}
-
 QString helNoticeKey(const QString& patnum, const QString& exmknd, const QString& orddat)
 {
     return QStringList{patnum, exmknd, orddat}.join(QChar(0x1f));
@@ -764,14 +758,13 @@ QList<NoticeRow> ListNotices(const NoticeFilter& f)
         return {};
 
     // The result texts of the period's visits, one read for all of them.
-    QHash<QString, QString> readings;
-    QHash<QString, QList<NoticeFinding>> findings;
+    QHash<VisitDay, QString> readings;
+    QHash<VisitDay, QList<NoticeFinding>> findings;
     if (f.noticeClass == QLatin1String("01")) {
         RIMEXAMMT x;
         const int m = x.ListNotifiableReadingsInPeriod(f.from, f.to);
         for (int i = 0; i < m; ++i) {
-            const QString key = helVisitText(x.PATNUM[i], x.EXMDAT[i], x.EXMSBK[i], x.EXMTYP[i], x.EXMKND[i],
-                                             x.EXMSEQ[i], x.ORDDAT[i]);
+            const VisitDay key = VisitDay::at(x, i);
             if (!readings.contains(key))
                 readings.insert(key, x.RESLT2[i]);
         }
@@ -779,9 +772,7 @@ QList<NoticeRow> ListNotices(const NoticeFilter& f)
         RIMEXAMMT x;
         const int m = x.ListThresholdFindingsInPeriod(f.from, f.to, f.noticeClass);
         for (int i = 0; i < m; ++i)
-            findings[helVisitText(x.PATNUM[i], x.EXMDAT[i], x.EXMSBK[i], x.EXMTYP[i], x.EXMKND[i], x.EXMSEQ[i],
-                                  x.ORDDAT[i])]
-                .append({x.EXMNME[i], x.RESLT1[i], x.JUGTYP[i]});
+            findings[VisitDay::at(x, i)].append({x.EXMNME[i], x.RESLT1[i], x.JUGTYP[i]});
     }
     // The follow-up records of the class over the period, one read.
     RIMMANAMT m;
@@ -807,11 +798,10 @@ QList<NoticeRow> ListNotices(const NoticeFilter& f)
         row.TELNO1 = r.TELNO1[i];
         row.TELNO2 = r.TELNO2[i];
         const VisitDay& v = row.visit;
-        const QString key = helVisitText(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
         if (f.noticeClass == QLatin1String("01")) {
-            row.result = readings.value(key);
+            row.result = readings.value(v);
         } else {
-            QList<NoticeFinding> lines = findings.value(key);
+            QList<NoticeFinding> lines = findings.value(v);
             if (f.noticeClass == QLatin1String("04"))
                 lines.removeIf([&](const NoticeFinding& x) { return !AnaemiaFinding(x.RESLT1, row.sex); });
             row.result = NoticeResultText(f.noticeClass, lines);

@@ -92,3 +92,17 @@ TEST(VisitJoin, ComparesTheSixKeyColumnsInKeyOrderAndTheDateForADay)
     EXPECT_EQ(sameDayAsK("A", {"PATNUM", "ORDDAT", "EXMSEQ"}),
               "A.PATNUM = K.PATNUM AND A.ORDDAT = K.ORDDAT AND A.EXMSEQ = K.EXMSEQ");
 }
+
+TEST(VisitKeyColumns, KeyedRowTakesTheKeyWholeAndKeepsItsOtherColumns)
+{
+    const VisitDay day{kKey, "20240305"};
+    // A day passed to keyed() sets the six columns only: the row keeps its own date.
+    const IMRESVMTRow visit = keyed(day, IMRESVMTRow{.ORDDAT = "20240310", .CUSTCD = "H0001"});
+    EXPECT_EQ(VisitKey::of(visit), kKey);
+    EXPECT_EQ(visit.ORDDAT, "20240310");
+    EXPECT_EQ(visit.CUSTCD, "H0001");
+
+    const IMEXAMMTRow item = dayKeyed(day, IMEXAMMTRow{.ORDDAT = "20240310", .EXMCOD = "A001"});
+    EXPECT_EQ(VisitDay::of(item), day);
+    EXPECT_EQ(item.EXMCOD, "A001");
+}

@@ -458,7 +458,7 @@ TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
         {"the run", [&] { return closing::ConvertPayments(rows, "TESTER").refusedBy(closing::Refusal::Rule::OpenCardRequest); }},
         {"the row's write",
          [&] {
-             QSet<QString> days;
+             QSet<VisitDay> days;
              QStringList open;
              for (const closing::PaymentRow& r : rows)
                  if (r.payment())

@@ -398,12 +398,13 @@ TEST_P(ClosingScreen, APostingTheLinkRefusesStaysUnsentIsNamedAndGoesFirstNextTi
 
 TEST_P(ClosingScreen, AClosingStoppedBeforeItsCommitPostsNothingAndTheNextRunPostsEachRowOnce)
 {
-    const closing::PaymentRow p1{day(), "P1", "홍길동", "한빛산업", "30000", "1234567890", day(), "1", "A", "01",
-                                 "1", day(), day(), "1", "8001011234567"};
+    const closing::PaymentRow p1{.key = {"P1", day(), "1", "A", "01", "1"}, .rcpdat = day(), .patnme = "홍길동",
+                                 .custnm = "한빛산업", .amount = "30000", .saupno = "1234567890", .orddat = day(),
+                                 .recdat = day(), .recnum = "1", .resno = "8001011234567"};
     {
         // The run stops before the row's commit (an outer transaction left without commit).
         db::TransactionScope outer;
-        QSet<QString> days;
+        QSet<VisitDay> days;
         EXPECT_TRUE(closing::WritePayment(p1, true, day(), "TESTER", days));
     }
     EXPECT_TRUE(fake->calls.empty());
