@@ -32,7 +32,7 @@ std::vector<std::pair<QString, QString>> cardValues(const QString& state, const 
 CardSave storeCardNumber(const Family& family, CandidateRow& visit, const QString& number)
 {
     const QString insuno = number.trimmed();
-    const VisitKey key = visit.key();
+    const VisitKey key = claimKeyOf(visit.key);
     const QString shownAs = visit.shownAs();
     const std::vector<kit::ListedVisit> shown = {
         {key, shownAs, cardValues(kit::VisitStateName(true, QStringLiteral("D")), visit.reqnum, visit.instp1,
@@ -103,7 +103,9 @@ CardOrder nextCardOrder(const CardOrder& order, int column)
 void sortCardList(std::vector<CandidateRow>& rows, const CardOrder& order)
 {
     const auto field = [&order](const CandidateRow& r) -> const QString& {
-        return order.key == QLatin1String("PNO") ? r.patnum : order.key == QLatin1String("PNM") ? r.patnme : r.orddat;
+        return order.key == QLatin1String("PNO")   ? r.key.PATNUM
+               : order.key == QLatin1String("PNM") ? r.patnme
+                                                   : r.orddat;
     };
     const bool ascending = order.direction == QLatin1String("A");
     std::stable_sort(rows.begin(), rows.end(), [&](const CandidateRow& a, const CandidateRow& b) {
@@ -137,8 +139,8 @@ QList<QStringList> missingNumberSheet(const std::vector<CandidateRow>& rows)
             sheet << QStringList();
             continue;
         }
-        sheet << QStringList{QString::number(n), r.patnum, r.patnme, shownResidentNumber(r.resno), r.insuno,
-                             fmt::Dashed(r.orddat), r.custnm};
+        sheet << QStringList{QString::number(n), r.key.PATNUM,          r.patnme, shownResidentNumber(r.resno),
+                             r.insuno,           fmt::Dashed(r.orddat), r.custnm};
     }
     return sheet;
 }

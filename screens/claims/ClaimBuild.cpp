@@ -97,7 +97,7 @@ QString phoneOf(const QString& t)
 
 VisitDay dayOf(const ExamineeRow& e)
 {
-    return VisitDay(e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq, e.orddat);
+    return VisitDay(e.key, e.orddat);
 }
 
 RecordHead headOf(const ExamineeRow& e, const BuildChoice& choice)
@@ -175,7 +175,7 @@ struct GeneralReads {
         for (const ExamineeRow* e : chunk) {
             const VisitDay d = dayOf(*e);
             all.push_back(d);
-            (e->exmseq.trimmed() == u"1" ? first : later).push_back(d);
+            (e->key.EXMSEQ.trimmed() == u"1" ? first : later).push_back(d);
         }
         {
             RIMPOL00T q;
@@ -302,13 +302,14 @@ QString firstRound(const ExamineeRow& e, const QString& sex, int age, const Buil
     in.age = age;
     in.orddat = e.orddat;
     in.jugdat = e.jugdat.trimmed();
-    in.exmtyp = e.exmtyp;
+    in.exmtyp = e.key.EXMTYP;
     in.instp1 = e.instp1;
-    in.results = reads.results.value(resultKeyOf(e.patnum, e.exmknd, e.exmseq, e.orddat), emptyFields(kResultNames));
+    in.results =
+        reads.results.value(resultKeyOf(e.key.PATNUM, e.key.EXMKND, e.key.EXMSEQ, e.orddat), emptyFields(kResultNames));
     in.xrayCode = lookups.xrayCode;
     in.boneCode = lookups.boneCode;
     if (!in.results.value("XRAVAL").isEmpty()) {
-        const QString xkey = QStringList{e.patnum, e.orddat, e.exmseq}.join(u'\t');
+        const QString xkey = QStringList{e.key.PATNUM, e.orddat, e.key.EXMSEQ}.join(u'\t');
         in.xrayFinding = reads.xray.contains(xkey);
         in.xrayFindingText = reads.xray.value(xkey);
     }
@@ -339,10 +340,10 @@ QString laterRound(const ExamineeRow& e, const BuildChoice& choice, RunLookups& 
     in.head = headOf(e, choice);
     in.orddat = e.orddat;
     in.jugdat = e.jugdat.trimmed();
-    in.exmtyp = e.exmtyp;
+    in.exmtyp = e.key.EXMTYP;
     {
         const QHash<QString, QString> r =
-            reads.laterResults.value(resultKeyOf(e.patnum, e.exmknd, e.exmseq, e.orddat));
+            reads.laterResults.value(resultKeyOf(e.key.PATNUM, e.key.EXMKND, e.key.EXMSEQ, e.orddat));
         in.pulvl1 = r.value("PULVL1");
         in.pulvl2 = r.value("PULVL2");
         in.bolvl2 = r.value("BOLVL2");
@@ -393,7 +394,7 @@ struct Stop {
 
 QString examineeName(const ExamineeRow& e)
 {
-    return QStringLiteral("수진자 %1 %2").arg(e.patnum, e.patnme.trimmed());
+    return QStringLiteral("수진자 %1 %2").arg(e.key.PATNUM, e.patnme.trimmed());
 }
 
 const QString kNothingStored = QStringLiteral("\n\n저장된 자료는 없습니다.");
@@ -440,24 +441,18 @@ void queueLine(const QString& group, const ClaimRow& claim, const QString& unit,
                const LineRecords& rec, PendingLines& pending)
 {
     db::Value::numeric(e.amountText, QStringLiteral("REQAMT"));  // refused here, naming the examinee
-    IMREQUDTRow row;
+    IMREQUDTRow row = keyed(e.key, IMREQUDTRow{});
     row.REQKND = group;
     row.REQNUM = claim.reqnum;
     row.URQNUM = unit;
-    row.PATNUM = e.patnum;
     row.REQAMT = e.amountText;
-    row.EXMDAT = e.exmdat;
-    row.EXMSBK = e.exmsbk;
-    row.EXMTYP = e.exmtyp;
-    row.EXMKND = e.exmknd;
-    row.EXMSEQ = e.exmseq;
     row.RESLT1 = rec.result;
     row.RESLT2 = rec.answers;
     if (pending.cancer) {
         row.RESLT3 = rec.result3;
         row.RESLT4 = rec.result4;
     }
-    const QString key = QStringList{unit, e.patnum, e.exmseq}.join(u'\t');
+    const QString key = QStringList{unit, e.key.PATNUM, e.key.EXMSEQ}.join(u'\t');
     if (pending.keys.contains(key))  // the same line twice: written in turn, the later last
         pending.flush();
     pending.keys.insert(key);
@@ -539,8 +534,8 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
             // counting both; a claim made so is refused whole.
             std::vector<RoundVisit> rounds;
             for (const ExamineeRow& e : rows)
-                if (!e.patnum.trimmed().isEmpty())
-                    rounds.push_back({{e.patnum.trimmed(), e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}, e.patnme});
+                if (!e.key.PATNUM.trimmed().isEmpty())
+                    rounds.push_back({claimKeyOf(e.key), e.patnme});
             if (const auto twice = SameRoundTwiceRefusal(
                     rounds, QStringLiteral("청구를 취소한 후 조회일자를 나누어 검진마다 따로 청구하세요.")))
                 throw Stop{*twice};
@@ -564,13 +559,13 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
             if (readChunk && i % perChunk == 0) {
                 std::vector<const ExamineeRow*> chunk;
                 for (int k = i; k < std::min(total, i + perChunk); ++k)
-                    if (!rows[size_t(k)].patnum.trimmed().isEmpty())
+                    if (!rows[size_t(k)].key.PATNUM.trimmed().isEmpty())
                         chunk.push_back(&rows[size_t(k)]);
                 at = nullptr;
                 readChunk(chunk);
             }
             const ExamineeRow& e = rows[size_t(i)];
-            if (e.patnum.trimmed().isEmpty())
+            if (e.key.PATNUM.trimmed().isEmpty())
                 continue;
             at = &e;
             if (e.amountText.isEmpty())
@@ -590,7 +585,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                          QStringLiteral("%1 ==> %2 %3 %4 청구 자료가 처리 되었습니다.")
                              .arg(total)
                              .arg(i + 1)
-                             .arg(e.patnum, e.patnme.trimmed()));
+                             .arg(e.key.PATNUM, e.patnme.trimmed()));
         }
         at = nullptr;
         pending.flush();
@@ -658,7 +653,7 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
         const bool questionnaire = reads.answers.contains(key);
         const QHash<QString, QString> answers = reads.answers.value(key);
         LineRecords rec;
-        rec.result = e.exmseq.trimmed() == u"1"
+        rec.result = e.key.EXMSEQ.trimmed() == u"1"
                          ? firstRound(e, sex, age, choice, lookups, reads, answers, questionnaire)
                          : laterRound(e, choice, lookups, reads);
         if (questionnaire) {
@@ -703,7 +698,7 @@ BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const 
         OralInput in;
         in.head = headOf(e, choice);
         in.orddat = e.orddat;
-        in.exmtyp = e.exmtyp;
+        in.exmtyp = e.key.EXMTYP;
         in.agrtyp = e.agrtyp.trimmed();
         in.telno1 = phoneOf(e.telno1.trimmed());
         in.telno2 = phoneOf(e.telno2.trimmed());
@@ -909,7 +904,7 @@ CancerExamineeInput readCancerExaminee(const ExamineeRow& e, const ClaimRow& cla
 {
     CancerExamineeInput in;
     in.head = headOf(e, choice);
-    in.exmtyp = e.exmtyp.trimmed();
+    in.exmtyp = e.key.EXMTYP.trimmed();
     in.orddat = e.orddat.trimmed();
     in.jugdat = e.jugdat.trimmed();
     in.agrtyp = e.agrtyp.trimmed();

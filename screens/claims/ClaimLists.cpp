@@ -121,19 +121,16 @@ Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
     Candidates out;
     if (n <= 0)
         return out;
-    const QStringList patnum = r.PATNUM.list(), patnme = r.PATNME.list(), resno = r.RESNO.list(),
-                      insuno = r.INSUNO.list(), orddat = r.ORDDAT.list(), pkgnme = r.PKGNME.list(),
-                      status = r.STATUS.list(), pkgcod = r.PKGCOD.list(),
-                      reqnum = r.REQNUM.list(), exmdat = r.EXMDAT.list(),
-                      exmsbk = r.EXMSBK.list(), exmtyp = r.EXMTYP.list(), exmknd = r.EXMKND.list(),
-                      exmseq = r.EXMSEQ.list(), custnm = r.CUSTNM.list(), custcd = r.CUSTCD.list(),
-                      instp1 = r.INSTP1.list(), examyy = r.EXAMYY.list(), jugdat = r.JUGDAT.list(),
-                      prndat = r.PRNDAT.list(), insamt = r.INSAMT.list(), tooamt = r.TOOAMT.list(),
-                      canamt = r.CANAMT.list(), urqamt = r.URQAMT.list();
+    const QStringList patnme = r.PATNME.list(), resno = r.RESNO.list(), insuno = r.INSUNO.list(),
+                      orddat = r.ORDDAT.list(), pkgnme = r.PKGNME.list(), status = r.STATUS.list(),
+                      pkgcod = r.PKGCOD.list(), reqnum = r.REQNUM.list(), custnm = r.CUSTNM.list(),
+                      custcd = r.CUSTCD.list(), instp1 = r.INSTP1.list(), examyy = r.EXAMYY.list(),
+                      jugdat = r.JUGDAT.list(), prndat = r.PRNDAT.list(), insamt = r.INSAMT.list(),
+                      tooamt = r.TOOAMT.list(), canamt = r.CANAMT.list(), urqamt = r.URQAMT.list();
     out.rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         CandidateRow c;
-        c.patnum = patnum.value(i);
+        c.key = VisitKey::at(r, i);
         c.patnme = patnme.value(i);
         c.resno = resno.value(i);
         c.insuno = insuno.value(i);
@@ -142,11 +139,6 @@ Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
         c.status = status.value(i);
         c.pkgcod = pkgcod.value(i);
         c.reqnum = reqnum.value(i);
-        c.exmdat = exmdat.value(i);
-        c.exmsbk = exmsbk.value(i);
-        c.exmtyp = exmtyp.value(i);
-        c.exmknd = exmknd.value(i);
-        c.exmseq = exmseq.value(i);
         c.custnm = custnm.value(i);
         c.custcd = custcd.value(i);
         c.instp1 = instp1.value(i);
@@ -224,7 +216,7 @@ std::vector<ClaimVisit> claimVisits(const Candidates& list)
     std::vector<ClaimVisit> visits;
     visits.reserve(list.rows.size());
     for (const CandidateRow& c : list.rows)
-        visits.push_back({c.key(), c.patnme, QString::number(c.net), c.noNumber});
+        visits.push_back({claimKeyOf(c.key), c.patnme, QString::number(c.net), c.noNumber});
     return visits;
 }
 
@@ -233,7 +225,8 @@ std::vector<kit::ListedVisit> listedVisits(const Candidates& list)
     std::vector<kit::ListedVisit> out;
     out.reserve(list.rows.size());
     for (const CandidateRow& c : list.rows)
-        out.push_back({c.key(), c.shownAs(),
+        out.push_back({claimKeyOf(c.key),
+                       c.shownAs(),
                        {{QStringLiteral("진행상태"), statusText(c.status)},
                         {QStringLiteral("청구번호"), c.reqnum.trimmed()},
                         {QStringLiteral("공단금액"), fmt::Money(c.net)},

@@ -1,6 +1,7 @@
 #pragma once
 // The lists of the claim screens' first tab, read and shaped without a window:
 // the doctor sums of the unclaimed visits and the visits behind one doctor row.
+#include "records/visit/VisitKey.h"
 #include "screens/claims/ClaimRules.h"
 
 #include <QString>
@@ -29,17 +30,23 @@ std::vector<DoctorRow> loadDoctorSums(const Family& family, const Filters& filte
 // name of code ("HLC", healcd); empty without a code or a name.
 QString healthCentreText(const QString& healtp, const QString& healcd, const QString& name);
 
+// A visit's key as a claim and its lists take it: PATNUM trimmed.
+inline VisitKey claimKeyOf(VisitKey k)
+{
+    k.PATNUM = k.PATNUM.trimmed();
+    return k;
+}
+
 // One visit behind a doctor row.
 struct CandidateRow {
-    QString patnum, patnme, resno, insuno, orddat, pkgnme, status, pkgcod, reqnum;
-    QString exmdat, exmsbk, exmtyp, exmknd, exmseq;
+    VisitKey key;  // as read
+    QString patnme, resno, insuno, orddat, pkgnme, status, pkgcod, reqnum;
     QString custnm, custcd, instp1, examyy, jugdat, prndat;
     qint64 net = 0;     // the amount a claim stamps on the visit
     qint64 urqamt = 0;  // the amount it is stamped with
     bool noNumber = false;
-    VisitKey key() const { return {patnum.trimmed(), exmdat, exmsbk, exmtyp, exmknd, exmseq}; }
     // The row as the lists name it: "번호 이름".
-    QString shownAs() const { return patnum.trimmed() + u' ' + patnme.trimmed(); }
+    QString shownAs() const { return key.PATNUM.trimmed() + u' ' + patnme.trimmed(); }
 };
 struct Candidates {
     std::vector<CandidateRow> rows;  // the unnumbered first

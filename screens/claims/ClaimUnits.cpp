@@ -92,33 +92,25 @@ std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& cla
         return rows;
     const QHash<QString, FirstRecords> records =
         withRecords ? lineRecordsOf(family, claim.reqnum) : QHash<QString, FirstRecords>{};
-    const QStringList patnum = r.PATNUM.list(), patnme = r.PATNME.list(), resno = r.RESNO.list(),
-                      pkgnme = r.PKGNME.list(), amount = r.URQAMT.list(),
-                      exmdat = r.EXMDAT.list(), exmsbk = r.EXMSBK.list(), exmtyp = r.EXMTYP.list(),
-                      exmknd = r.EXMKND.list(), exmseq = r.EXMSEQ.list(), orddat = r.ORDDAT.list(),
-                      reqnum = r.REQNUM.list(), heptyp = r.HEPTYP.list(),
-                      instp1 = r.INSTP1.list(), instp2 = r.INSTP2.list(), insuno = r.INSUNO.list(),
-                      jugdat = r.JUGDAT.list(), jugdot = r.JUGDOT.list(), telno1 = r.TELNO1.list(),
-                      telno2 = r.TELNO2.list(), email = r.EMAIL.list(), unit = r.TAXNUM.list(),
-                      custnm = r.CUSTNM.list(), custcd = r.CUSTCD.list(), pkgcod = r.PKGCOD.list(),
-                      examyy = r.EXAMYY.list(), agrtyp = r.AGRTYP.list(), prndat = r.PRNDAT.list(),
-                      cantp1 = r.CANTP1.list(), cantp2 = r.CANTP2.list(), cantp3 = r.CANTP3.list(),
-                      cantp4 = r.CANTP4.list(), cantp5 = r.CANTP5.list();
+    const QStringList patnme = r.PATNME.list(), resno = r.RESNO.list(), pkgnme = r.PKGNME.list(),
+                      amount = r.URQAMT.list(), orddat = r.ORDDAT.list(), reqnum = r.REQNUM.list(),
+                      heptyp = r.HEPTYP.list(), instp1 = r.INSTP1.list(), instp2 = r.INSTP2.list(),
+                      insuno = r.INSUNO.list(), jugdat = r.JUGDAT.list(), jugdot = r.JUGDOT.list(),
+                      telno1 = r.TELNO1.list(), telno2 = r.TELNO2.list(), email = r.EMAIL.list(),
+                      unit = r.TAXNUM.list(), custnm = r.CUSTNM.list(), custcd = r.CUSTCD.list(),
+                      pkgcod = r.PKGCOD.list(), examyy = r.EXAMYY.list(), agrtyp = r.AGRTYP.list(),
+                      prndat = r.PRNDAT.list(), cantp1 = r.CANTP1.list(), cantp2 = r.CANTP2.list(),
+                      cantp3 = r.CANTP3.list(), cantp4 = r.CANTP4.list(), cantp5 = r.CANTP5.list();
     rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         ExamineeRow e;
-        e.patnum = patnum.value(i);
+        e.key = VisitKey::at(r, i);
         e.patnme = patnme.value(i);
         e.resno = resno.value(i);
         e.pkgnme = pkgnme.value(i);
         e.amount = fmt::Whole(amount.value(i));
         e.amountText = amount.value(i).trimmed();
-        e.exmdat = exmdat.value(i);
-        e.exmsbk = exmsbk.value(i);
-        e.exmtyp = exmtyp.value(i);
-        e.exmknd = exmknd.value(i);
-        e.exmseq = exmseq.value(i);
-        const FirstRecords rec = records.value(e.patnum + u'|' + e.exmseq.trimmed());
+        const FirstRecords rec = records.value(e.key.PATNUM + u'|' + e.key.EXMSEQ.trimmed());
         e.result = rec.result;
         e.questionnaire = rec.questionnaire;
         e.orddat = orddat.value(i);
@@ -322,10 +314,10 @@ std::vector<kit::ListedVisit> listedExaminees(const std::vector<ExamineeRow>& ro
     std::vector<kit::ListedVisit> out;
     out.reserve(rows.size());
     for (const ExamineeRow& e : rows)
-        out.push_back({VisitKey{e.patnum.trimmed(), e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq},
-                       e.patnum.trimmed() + u' ' + e.patnme.trimmed(),
-                       {{QStringLiteral("청구금액"), fmt::Money(e.amount)},
-                        {QStringLiteral("청구단위"), e.unit.trimmed()}}});
+        out.push_back(
+            {claimKeyOf(e.key),
+             e.key.PATNUM.trimmed() + u' ' + e.patnme.trimmed(),
+             {{QStringLiteral("청구금액"), fmt::Money(e.amount)}, {QStringLiteral("청구단위"), e.unit.trimmed()}}});
     return out;
 }
 

@@ -23,11 +23,12 @@ struct UnitRow {
 
 // One completed visit stamped with the claim number.
 struct ExamineeRow {
-    QString patnum, patnme, resno, pkgnme;
+    VisitKey key;  // as read
+    QString patnme, resno, pkgnme;
     qint64 amount = 0;  // the amount the visit is claimed with
     QString amountText; // as stored; empty when the visit has none
     QString result, questionnaire;  // the records of its line
-    QString exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, reqnum;
+    QString orddat, reqnum;
     QString heptyp, instp1, instp2, insuno, jugdat, jugdot, telno1, telno2, email;
     QString unit;  // the unit its line is in; empty before the records are built
     QString custnm, custcd, pkgcod, examyy, agrtyp, prndat;

@@ -376,10 +376,10 @@ void TREQ110F1::AdvStringGrid1Click()
         for (int i = 0; i < n; ++i) {
             const CandidateRow& c = visits_.rows[size_t(i)];
             const QString resno = c.resno.size() >= 13 ? c.resno.left(6) + u'-' + c.resno.mid(6, 7) : c.resno;
-            g->setRow(i + 1, {QString::number(i + 1), c.patnum, c.patnme, resno, fmt::Money(c.net),
-                              fmt::Money(c.urqamt), c.insuno, fmt::Dashed(c.orddat),
-                              SexAgeOnVisitDay(c.resno, c.orddat).first, SexAgeOnVisitDay(c.resno, c.orddat).second,
-                              c.pkgnme, statusText(c.status), c.exmseq});
+            g->setRow(i + 1,
+                      {QString::number(i + 1), c.key.PATNUM, c.patnme, resno, fmt::Money(c.net), fmt::Money(c.urqamt),
+                       c.insuno, fmt::Dashed(c.orddat), SexAgeOnVisitDay(c.resno, c.orddat).first,
+                       SexAgeOnVisitDay(c.resno, c.orddat).second, c.pkgnme, statusText(c.status), c.key.EXMSEQ});
             g->setCells(VcMark, i + 1, c.noNumber ? QStringLiteral("◀") : QString());
         }
         g->setHeadingCount(VcResno, n);
@@ -511,12 +511,7 @@ void TREQ110F1::bbt_rltviwClick()
             ui->AdvStringGrid4->cells(EcNumber, row).trimmed().isEmpty())
             return;
         const insclaim::ExamineeRow& e = units_.examinees[size_t(row - 1)];
-        c.patnum = e.patnum;
-        c.exmdat = e.exmdat;
-        c.exmsbk = e.exmsbk;
-        c.exmtyp = e.exmtyp;
-        c.exmknd = e.exmknd;
-        c.exmseq = e.exmseq;
+        c.key = e.key;
         c.orddat = e.orddat;
         c.patnme = e.patnme;
         c.resno = e.resno;
@@ -537,10 +532,10 @@ void TREQ110F1::bbt_rltviwClick()
     if (!d)
         return;
     const std::pair<const char*, QString> inputs[] = {
-        {"PATNUM", c.patnum}, {"EXMDAT", c.exmdat}, {"EXMSBK", c.exmsbk}, {"EXMTYP", c.exmtyp},
-        {"EXMKND", c.exmknd}, {"EXMSEQ", c.exmseq}, {"ORDDAT", c.orddat}, {"PATNME", c.patnme},
-        {"RESNO", c.resno},   {"PKGNME", c.pkgnme}, {"CUSTNM", c.custnm}, {"CUSTCD", c.custcd},
-        {"INSTP1", c.instp1}, {"INSUNO", c.insuno}, {"EXAMYY", c.examyy}, {"JUGDAT", c.jugdat},
+        {"PATNUM", c.key.PATNUM}, {"EXMDAT", c.key.EXMDAT}, {"EXMSBK", c.key.EXMSBK}, {"EXMTYP", c.key.EXMTYP},
+        {"EXMKND", c.key.EXMKND}, {"EXMSEQ", c.key.EXMSEQ}, {"ORDDAT", c.orddat},     {"PATNME", c.patnme},
+        {"RESNO", c.resno},       {"PKGNME", c.pkgnme},     {"CUSTNM", c.custnm},     {"CUSTCD", c.custcd},
+        {"INSTP1", c.instp1},     {"INSUNO", c.insuno},     {"EXAMYY", c.examyy},     {"JUGDAT", c.jugdat},
         {"PRNDAT", c.prndat}};
     for (const auto& [name, value] : inputs)
         d->setProperty(name, value);
@@ -698,7 +693,7 @@ void TREQ110F1::AdvStringGrid3Click()
         g->setRowCount(int(units_.examinees.size()) + 1);
         for (size_t i = 0; i < units_.examinees.size(); ++i) {
             const insclaim::ExamineeRow& e = units_.examinees[i];
-            QStringList cells{QString::number(i + 1), e.patnum, e.patnme, shownResidentNumber(e.resno),
+            QStringList cells{QString::number(i + 1), e.key.PATNUM, e.patnme, shownResidentNumber(e.resno),
                               fmt::Money(e.amount)};
             if (kind == Kind::Cancer)
                 cells << e.pkgnme;
@@ -866,10 +861,10 @@ void TREQ110F1::showCardList()
     g->setRowCount(int(cards_.size()) + 1);
     for (size_t i = 0; i < cards_.size(); ++i) {
         const CandidateRow& c = cards_[i];
-        g->setRow(int(i) + 1, {QString::number(i + 1), fmt::Dashed(c.orddat), c.patnum, c.patnme,
+        g->setRow(int(i) + 1, {QString::number(i + 1), fmt::Dashed(c.orddat), c.key.PATNUM, c.patnme,
                                SexAgeOnVisitDay(c.resno, c.orddat).first, SexAgeOnVisitDay(c.resno, c.orddat).second,
-                               c.insuno, statusText(c.status), c.pkgnme, c.custnm, sbk.value(c.exmsbk),
-                               typ.value(c.exmtyp), knd.value(c.exmknd), seq.value(c.exmseq)});
+                               c.insuno, statusText(c.status), c.pkgnme, c.custnm, sbk.value(c.key.EXMSBK),
+                               typ.value(c.key.EXMTYP), knd.value(c.key.EXMKND), seq.value(c.key.EXMSEQ)});
     }
     g->setHeadingCount(KcPkgnme, int(cards_.size()));
     g->setCurrentCell(1, 0);

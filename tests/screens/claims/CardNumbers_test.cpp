@@ -45,7 +45,7 @@ protected:
     CandidateRow& row(const QString& patnum)
     {
         for (CandidateRow& r : visits)
-            if (r.patnum == patnum)
+            if (r.key.PATNUM == patnum)
                 return r;
         ADD_FAILURE() << patnum.toStdString();
         return visits.front();
@@ -145,7 +145,7 @@ TEST_P(CardNumbersTest, TheThirdTabListsTheChosenVisitsInTheChosenOrder)
     for (const Case& c : cases) {
         QStringList got;
         for (const CandidateRow& r : loadCardList(period(), c.filter, c.order))
-            got << r.patnum;
+            got << r.key.PATNUM;
         EXPECT_EQ(got, c.patnums) << c.order.key.toStdString() << c.order.direction.toStdString();
     }
 }
@@ -170,14 +170,14 @@ TEST(CardNumberRules, AHeadingClickChoosesTheKeyAndTurnsTheDirection)
 TEST(CardNumberRules, TheExportLeavesNumberedVisitsBlankSoRowsKeepTheirPlace)
 {
     std::vector<CandidateRow> rows(3);
-    rows[0].patnum = "P3";
+    rows[0].key.PATNUM = "P3";
     rows[0].patnme = "김셋";
     rows[0].resno = "8001011234563";
     rows[0].orddat = "20250305";
     rows[0].custnm = "한빛산업";
-    rows[1].patnum = "P1";
+    rows[1].key.PATNUM = "P1";
     rows[1].insuno = "INS-1";
-    rows[2].patnum = "P9";
+    rows[2].key.PATNUM = "P9";
     const QList<QStringList> sheet = missingNumberSheet(rows);
     ASSERT_EQ(sheet.size(), 4);
     EXPECT_EQ(sheet[0].value(3), "주민등록번호(3)");

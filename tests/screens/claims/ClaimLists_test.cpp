@@ -23,7 +23,7 @@ TEST_P(ClaimListsTest, ADoctorsVisitsListTheUnnumberedFirstAndAClaimTakesTheNumb
 
     const Candidates list = loadCandidates(general, f, d);
     ASSERT_EQ(list.rows.size(), 3u);
-    EXPECT_EQ(list.rows[0].patnum, "P3");
+    EXPECT_EQ(list.rows[0].key.PATNUM, "P3");
     EXPECT_TRUE(list.rows[0].noNumber);
     EXPECT_FALSE(list.rows[1].noNumber);
     EXPECT_EQ(list.rows[0].patnme, "김P3");
@@ -59,7 +59,7 @@ TEST_P(ClaimListsTest, ABlankInsuranceNumberIsListedFirst)
     const Candidates list = loadCandidates(familyOf(Kind::General), f, doctors[0]);
     QStringList order;
     for (const CandidateRow& c : list.rows)
-        order << c.patnum + (c.noNumber ? "*" : "");
+        order << c.key.PATNUM + (c.noNumber ? "*" : "");
     ASSERT_EQ(order.size(), 3);
     EXPECT_EQ(order.last(), "P1");
     EXPECT_TRUE(order[0].endsWith('*') && order[1].endsWith('*')) << order.join(' ').toStdString();

@@ -55,9 +55,9 @@ TEST_P(ClaimUnitsTest, AClaimsUnitsAndExamineesWithTheirRecordsAndTotals)
     EXPECT_EQ(tab.count, 2);
     EXPECT_EQ(tab.amount, 35000);
     for (const ExamineeRow& e : tab.examinees) {
-        EXPECT_EQ(e.result, record('2', 900)) << e.patnum.toStdString();
+        EXPECT_EQ(e.result, record('2', 900)) << e.key.PATNUM.toStdString();
         EXPECT_EQ(e.questionnaire, record('4', 900));
-        EXPECT_EQ(e.unit, e.patnum == "P1" ? "25033101" : "25033102");
+        EXPECT_EQ(e.unit, e.key.PATNUM == "P1" ? "25033101" : "25033102");
         EXPECT_FALSE(e.recordMissing());
     }
     // A cancelled unit is not listed.
