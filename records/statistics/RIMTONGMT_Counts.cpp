@@ -509,16 +509,22 @@ int tcntCountPackageLines(RIMTONGMT& into, const db::ResultSet& r, const QString
     };
     std::unordered_map<Group, int, GroupHash> at;
     std::unordered_set<std::pair<int, std::string_view>, SeenHash> seen;
+    seen.reserve(size_t(r.rows));
     std::vector<Group> groups;
+    // Lines of one group mostly come together, in the index's order: the last group is kept.
+    int last = -1;
     for (int i = 0; i < r.rows; ++i) {
         Group g{{tcntText(r.utf8(0, i)), tcntText(r.utf8(2, i)), tcntText(r.utf8(1, i)), tcntText(r.utf8(4, i)),
                  tcntText(r.utf8(3, i))},
                 {r.isNull(2, i), r.isNull(4, i)}};
-        const auto [it, added] = at.try_emplace(g, int(groups.size()));
-        if (added)
-            groups.push_back(g);
-        if (seen.emplace(it->second, tcntText(r.utf8(5, i))).second)
-            ++groups[size_t(it->second)].examinees;
+        if (last < 0 || !(groups[size_t(last)] == g)) {
+            const auto [it, added] = at.try_emplace(g, int(groups.size()));
+            if (added)
+                groups.push_back(g);
+            last = it->second;
+        }
+        if (seen.emplace(last, tcntText(r.utf8(5, i))).second)
+            ++groups[size_t(last)].examinees;
     }
     if (groups.empty())
         return -1;
