@@ -9,6 +9,8 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 using db::Handling;
@@ -467,6 +469,103 @@ auto tcntByWorkplace(bool descending)
     };
 }
 
+// The package counts of a part from its package lines r, one row each and unsorted
+// (ORDDAT, CUSTCD, CUSTNM, PKGCOD, PKGNME, PATNUM), into `into` in the order of the
+// statement of the counts ("ORD" or "CST"; by date ascending for any other key):
+// the groups and their distinct examinees by hashing, where SQLite sorts every line
+// of the period for its GROUP BY and the sort outgrows the lines. The rows, or -1.
+int tcntCountPackageLines(RIMTONGMT& into, const db::ResultSet& r, const QString& sort, bool up)
+{
+    // A group: date, name, workplace, package name, package (NULL names apart from empty ones).
+    struct Group {
+        std::string_view key[5];
+        bool noName[2];
+        int examinees = 0;
+        bool operator==(const Group& o) const
+        {
+            return std::equal(key, key + 5, o.key) && noName[0] == o.noName[0] && noName[1] == o.noName[1];
+        }
+    };
+    struct GroupHash {
+        size_t operator()(const Group& g) const
+        {
+            const std::hash<std::string_view> h;
+            size_t v = g.noName[0] * 2 + g.noName[1];
+            for (const std::string_view& k : g.key)
+                v = v * 0x9E3779B97F4A7C15ULL ^ h(k);
+            return v;
+        }
+    };
+    struct SeenHash {
+        size_t operator()(const std::pair<int, std::string_view>& p) const
+        {
+            return std::hash<std::string_view>()(p.second) ^ (size_t(p.first) * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+    std::unordered_map<Group, int, GroupHash> at;
+    std::unordered_set<std::pair<int, std::string_view>, SeenHash> seen;
+    seen.reserve(size_t(r.rows));
+    std::vector<Group> groups;
+    // Lines of one group mostly come together, in the index's order: the last group is kept.
+    int last = -1;
+    for (int i = 0; i < r.rows; ++i) {
+        Group g{{tcntText(r.utf8(0, i)), tcntText(r.utf8(2, i)), tcntText(r.utf8(1, i)), tcntText(r.utf8(4, i)),
+                 tcntText(r.utf8(3, i))},
+                {r.isNull(2, i), r.isNull(4, i)}};
+        if (last < 0 || !(groups[size_t(last)] == g)) {
+            const auto [it, added] = at.try_emplace(g, int(groups.size()));
+            if (added)
+                groups.push_back(g);
+            last = it->second;
+        }
+        if (seen.emplace(last, tcntText(r.utf8(5, i))).second)
+            ++groups[size_t(last)].examinees;
+    }
+    if (groups.empty())
+        return -1;
+    // Texts by their UTF-8 bytes, the code-point order of both engines; a NULL name
+    // after every other ascending.
+    const auto name = [](const Group& a, const Group& b, int k) {
+        if (a.noName[k] != b.noName[k])
+            return a.noName[k] ? 1 : -1;
+        return a.key[2 * k + 1].compare(b.key[2 * k + 1]);
+    };
+    const auto rest = [&](const Group& a, const Group& b, std::initializer_list<int> keys) {
+        for (const int k : keys)
+            if (const int c = k == 1 || k == 3 ? name(a, b, k / 2) : a.key[k].compare(b.key[k]))
+                return c < 0;
+        return false;
+    };
+    const bool byName = sort == QLatin1String("CST");
+    const bool descending = !up && (byName || sort == QLatin1String("ORD"));
+    std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
+        const int lead = byName ? 1 : 0;
+        if (const int c = lead == 1 ? name(a, b, 0) : a.key[0].compare(b.key[0]))
+            return descending ? c > 0 : c < 0;
+        return byName ? rest(a, b, {2, 0, 3, 4}) : rest(a, b, {1, 2, 3, 4});
+    });
+    const auto column = [&](int k, int noName) {
+        QStringList l;
+        l.reserve(qsizetype(groups.size()));
+        for (const Group& g : groups)
+            l << (noName >= 0 && g.noName[noName]
+                      ? QString()
+                      : QString::fromUtf8(g.key[k].data(), qsizetype(g.key[k].size())));
+        return l;
+    };
+    into.ORDDAT.setList(column(0, -1));
+    into.CUSTNM.setList(column(1, 0));
+    into.CUSTCD.setList(column(2, -1));
+    into.PKGNME.setList(column(3, 1));
+    into.PKGCOD.setList(column(4, -1));
+    QStringList counts;
+    counts.reserve(qsizetype(groups.size()));
+    for (const Group& g : groups)
+        counts << QString::number(g.examinees);
+    into.PATNUM.setList(std::move(counts));
+    return int(groups.size());
+}
+
 }  // namespace
 
 int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString& status, const QString& sort,
@@ -479,10 +578,14 @@ int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString
         part.ORDDAT = from;
         part.ORDDT2 = to;
         Query q(Handling::None);
+        // On SQLite the lines themselves, in the order of the visits' index, and the
+        // counts worked out here (tcntCountPackageLines); PostgreSQL groups them by hashing.
+        const bool sqlite = q.engine() == db::Engine::SQLite;
         // From the period's visits (by date, or by the workplace given) to their package
         // lines, packages and workplaces, in that order: a planner that started from the
         // few packages or workplaces would read the period's visits once for each.
-        q << "SELECT A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME, COUNT(DISTINCT B.PATNUM) AS PATNUM"
+        q << QStringLiteral("SELECT A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME, %1")
+                 .arg(sqlite ? "A.PATNUM" : "COUNT(DISTINCT B.PATNUM) AS PATNUM")
           << "  FROM " + reception::periodSource(q.d(), !part.CUSTCD.isEmpty()) +
                  " CROSS JOIN IMRESVPT B CROSS JOIN IMPAKGMT C CROSS JOIN IMCUSTMT E"
           << " WHERE A.PATNUM   > ' '";
@@ -494,8 +597,12 @@ int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString
             q.opt(status, "   AND A.STATUS   = :STATUS");
         q.opt(part.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
         q << "   AND E.CUSTCD   = A.CUSTCD" << andVisitJoin("B", "A") << "   AND C.EXAMYY   = B.EXAMYY"
-          << "   AND C.PKGCOD   = B.PKGCOD"
-          << " GROUP BY A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD";
+          << "   AND C.PKGCOD   = B.PKGCOD";
+        if (sqlite) {
+            q.open();
+            return tcntCountPackageLines(r, q.result(), sort, direction == QLatin1String("A"));
+        }
+        q << " GROUP BY A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD";
         tcntSort(q, sort, direction,
                  {{"ORD",
                    {"A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD",

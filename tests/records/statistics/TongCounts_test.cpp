@@ -15,6 +15,7 @@
 #include "TongFixture.h"
 #include <QDate>
 #include <QRegularExpression>
+#include <tuple>
 #include "platform/db/Transaction.h"
 #include "records/statistics/RIMTONGMT.h"
 #include "support/PlanCheck.h"
@@ -418,6 +419,35 @@ TEST_P(TongCounts, PackageCountsOfAYearComeInTheOrderOfOneReadInEverySort)
     EXPECT_EQ(oneRead[3].first(), "20260114|W6||K1|일반A|1");
 }
 
+TEST_P(TongCounts, PackageCountsCountAnExamineeOnceADay)
+{
+    // P1 has two visits of 2027-03-02 at W7 (kinds 01 and 02), each with K1; P2 one
+    // with K1 and K2. The counts are of examinees, not of visits or lines.
+    row("IMCUSTMT", {{"CUSTCD", "W7"}, {"CUSTYP", "1"}, {"CUSTNM", "라물산"}});
+    for (auto [pkgcod, name] : {std::pair{"K1", "일반A"}, {"K2", "특수B"}})
+        row("IMPAKGMT", {{"EXAMYY", "2027"}, {"EXMSEQ", "1"}, {"PKGCOD", pkgcod}, {"PKGNME", name}});
+    const std::tuple<const char*, const char*, QStringList> visits[] = {
+        {"P1", "01", {"K1"}}, {"P1", "02", {"K1"}}, {"P2", "01", {"K1", "K2"}}};
+    for (const auto& [patnum, exmknd, packages] : visits) {
+        const std::vector<std::pair<const char*, QString>> key = {
+            {"PATNUM", patnum}, {"EXMDAT", "20270302"}, {"EXMSBK", "1"},      {"EXMTYP", "1"},
+            {"EXMKND", exmknd}, {"EXMSEQ", "1"},        {"ORDDAT", "20270302"}, {"EXAMYY", "2027"}};
+        auto visit = key;
+        visit.insert(visit.end(), {{"STATUS", "B"}, {"CUSTCD", "W7"}});
+        row("IMRESVMT", visit);
+        for (const QString& pkgcod : packages) {
+            auto line = key;
+            line.emplace_back("PKGCOD", pkgcod);
+            row("IMRESVPT", line);
+        }
+    }
+    const TongFilter march{.ORDDAT = "20270301", .ORDDT2 = "20270331"};
+    RIMTONGMT r;
+    ASSERT_EQ(r.SelectPackageCountsByWorkplace(march, "", "ORD", "A"), 2);
+    EXPECT_EQ(tongRows(r, {"ORDDAT", "CUSTCD", "CUSTNM", "PKGCOD", "PKGNME", "PATNUM"}),
+              QStringList({"20270302|W7|라물산|K1|일반A|2", "20270302|W7|라물산|K2|특수B|1"}));
+}
+
 TEST_P(TongCounts, ExamineesOfAPackageRowInEachOrder)
 {
     struct Case {
@@ -555,5 +585,7 @@ TEST_P(TongCounts, PackageCountsStartFromThePeriodsVisits)
                                                 : R"(^SEARCH A USING (COVERING )?INDEX IMRESVMT_CS[TK] \(CUSTCD=\?)")))
             << plan.toStdString();
         EXPECT_TRUE(steps.filter(QRegularExpression("^SCAN [ABE]\\b")).isEmpty()) << plan.toStdString();
+        // The lines are counted as they come: no sort of a period's lines for a grouping.
+        EXPECT_TRUE(steps.filter("TEMP B-TREE").isEmpty()) << plan.toStdString();
     }
 }
