@@ -1,5 +1,6 @@
 #include "platform/core/Amount.h"
 
+#include <QList>
 #include <cmath>
 
 namespace fmt {
