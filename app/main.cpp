@@ -1,3 +1,5 @@
+#include <QFont>
+#include <QTextStream>
 #include "app/shell/Application.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/Messages.h"
@@ -5,8 +7,6 @@
 #include "app/shell/TQVDATMOD.h"
 #include "app/shell/TQVSIEXMF.h"
 #include "platform/ui/Presentation.h"
-#include <QFont>
-#include <QTextStream>
 
 int main(int argc, char** argv)
 {

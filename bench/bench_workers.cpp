@@ -4,6 +4,13 @@
 //
 //   qvs_bench --workers [processes] [numbers]      both engines (PostgreSQL from $QVS_TEST_PG)
 //   qvs_bench --worker KIND ENGINE TARGET COUNT    one worker (started by the above)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <cstdio>
+#include <vector>
 #include "bench/BenchEngines.h"
 #include "bench/BenchWorkers.h"
 #include "platform/core/Settings.h"
@@ -12,13 +19,6 @@
 #include "platform/db/Schema.h"
 #include "records/master/Counters.h"
 #include "records/master/RIMPLANPT.h"
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QHash>
-#include <QProcess>
-#include <cstdio>
-#include <vector>
 
 namespace {
 

@@ -141,7 +141,18 @@ void StoreAppraisal(const VisitValues& v, const hra::StoredValues& s)
     for (int t = 0; t < 3; ++t) {
         const QString type = QString::number(t + 1);
         const std::array<QString, 10>& x = *rows[t];
-        const IMRHRAMTRow row = keyed(v.key, IMRHRAMTRow{.ORDDAT = v.ORDDAT, .HRATYP = type, .VALU01 = x[0], .VALU02 = x[1], .VALU03 = x[2], .VALU04 = x[3], .VALU05 = x[4], .VALU06 = x[5], .VALU07 = x[6], .VALU08 = x[7], .VALU09 = x[8], .VALU10 = x[9]});
+        const IMRHRAMTRow row = keyed(v.key, IMRHRAMTRow{.ORDDAT = v.ORDDAT,
+                                                         .HRATYP = type,
+                                                         .VALU01 = x[0],
+                                                         .VALU02 = x[1],
+                                                         .VALU03 = x[2],
+                                                         .VALU04 = x[3],
+                                                         .VALU05 = x[4],
+                                                         .VALU06 = x[5],
+                                                         .VALU07 = x[6],
+                                                         .VALU08 = x[7],
+                                                         .VALU09 = x[8],
+                                                         .VALU10 = x[9]});
         RIMRHRAMT key;
         if (key.SelectByKey(v.day(), type) <= 0)
             RIMRHRAMT().Insert(row);

@@ -18,7 +18,12 @@ MoveResult MoveNoxCodes(const LineKey& l, const QString& NOXTYP, bool remove, co
             result.lastStatus = c.code + u' ' + c.name + QStringLiteral(" 자료가 삭제되었습니다.");
             ++result.written;
         } else if (!remove && !exists) {
-            RIMJUDGNT().Insert(keyed(l.key, IMJUDGNTRow{.ORDDAT = l.ORDDAT, .JUGCOD = l.JUGCOD, .NOXTYP = NOXTYP, .NOXCOD = c.code, .NOXNME = c.name, .EXAMYY = l.EXAMYY}));
+            RIMJUDGNT().Insert(keyed(l.key, IMJUDGNTRow{.ORDDAT = l.ORDDAT,
+                                                        .JUGCOD = l.JUGCOD,
+                                                        .NOXTYP = NOXTYP,
+                                                        .NOXCOD = c.code,
+                                                        .NOXNME = c.name,
+                                                        .EXAMYY = l.EXAMYY}));
             result.lastStatus = c.code + u' ' + c.name + QStringLiteral(" 자료가 등록되었습니다.");
             ++result.written;
         }

@@ -8,10 +8,10 @@
 #include <QDateEdit>
 #include <algorithm>
 #include <array>
-#include <string>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 const QString GridMark = u"◀"_qs;
 

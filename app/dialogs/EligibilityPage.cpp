@@ -195,7 +195,14 @@ void storeValues(const Request& request, const QString& residentNo, const Values
     RIMPATBAT().UpdateInsuranceAndHireDate(residentNo.trimmed(), values.INSUNO, values.IPSADT);
     if (!request.CUSTCD.isEmpty() && !values.MANANO.isEmpty())
         RIMCUSTMT().UpdateManagementNumber(request.CUSTCD, QStringLiteral("1"), values.MANANO);
-    RIMRESVOT().UpdateInsuranceAndCancer(keyed(request.key, IMRESVMTRow{.INSUNO = values.INSUNO, .INSTP1 = values.INSTP1, .CANTP1 = values.CANTP1, .CANTP2 = values.CANTP2, .CANTP3 = values.CANTP3, .CANTP4 = values.CANTP4, .CANTP5 = values.CANTP5, .INSTYP = values.INSTYP}));
+    RIMRESVOT().UpdateInsuranceAndCancer(keyed(request.key, IMRESVMTRow{.INSUNO = values.INSUNO,
+                                                                        .INSTP1 = values.INSTP1,
+                                                                        .CANTP1 = values.CANTP1,
+                                                                        .CANTP2 = values.CANTP2,
+                                                                        .CANTP3 = values.CANTP3,
+                                                                        .CANTP4 = values.CANTP4,
+                                                                        .CANTP5 = values.CANTP5,
+                                                                        .INSTYP = values.INSTYP}));
     tx.commit();
 }
 

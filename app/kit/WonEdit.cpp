@@ -25,7 +25,7 @@ std::optional<qint64> wholeWon(const QString& text, const QString& decimalSepara
 }
 
 struct Typing {
-    QString kept;          // the last whole text the clerk typed since the program last wrote one
+    QString kept;  // the last whole text the clerk typed since the program last wrote one
     bool restoring = false;
     bool dropped = false;  // a character of this typing was refused
 };

@@ -1,8 +1,8 @@
 #include "app/shell/CommandLine.h"
-#include "platform/core/Config.h"
-#include "platform/core/Version.h"
 #include <QDir>
 #include <QFileInfo>
+#include "platform/core/Config.h"
+#include "platform/core/Version.h"
 
 namespace qvs {
 

@@ -1,21 +1,9 @@
 #include "app/shell/TQVSIEXMF.h"
-#include "app/login/MenuRights.h"
-#include "app/login/TZORLOGIN.h"
-#include "app/shell/DialogRegistry.h"
-#include "app/shell/Application.h"
-#include "app/shell/LocalIp.h"
-#include "app/shell/ScreenRegistry.h"
-#include "platform/core/Config.h"
-#include "platform/core/LocalSettings.h"
-#include "platform/core/Settings.h"
-#include "platform/core/Today.h"
-#include "platform/core/Version.h"
-#include "platform/ui/Presentation.h"
-#include <QDialog>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -29,6 +17,18 @@
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
+#include "app/login/MenuRights.h"
+#include "app/login/TZORLOGIN.h"
+#include "app/shell/Application.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/LocalIp.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/LocalSettings.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Today.h"
+#include "platform/core/Version.h"
+#include "platform/ui/Presentation.h"
 
 // How a menu entry acts when chosen.
 enum class Act {

@@ -17,7 +17,10 @@ std::atomic<bool> zoneSet{false};
 std::atomic<int> zoneSerial{0};
 
 // One conversion to the clock's zone, offset or not: a list may ask once a row.
-QDateTime clock() { return clockTimeAt(QDateTime::currentMSecsSinceEpoch() + offsetMs.load()); }
+QDateTime clock()
+{
+    return clockTimeAt(QDateTime::currentMSecsSinceEpoch() + offsetMs.load());
+}
 }  // namespace
 
 QDate today()
@@ -50,7 +53,10 @@ void setClockZone(const QTimeZone& z)
     ++zoneSerial;
 }
 
-int clockZoneSerial() { return zoneSerial.load(); }
+int clockZoneSerial()
+{
+    return zoneSerial.load();
+}
 
 QTimeZone clockZone()
 {

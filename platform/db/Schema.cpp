@@ -487,9 +487,10 @@ QString Schema::trigramProblem(Session& s)
             {{QStringLiteral("T"), Value::fromText(QStringLiteral("홍길동"))}}, r);
     if (r.rows > 0 && r.at(0, 0).toInt() > 0)
         return {};
-    return QStringLiteral("the database's LC_CTYPE '%1' does not count Hangul as letters: the trigram indexes hold "
-                          "no syllable of a name and the name searches read their whole tables (a database made by "
-                          "/usr/share/qvs/server-db.sh has LC_CTYPE 'C.UTF-8')")
+    return QStringLiteral(
+               "the database's LC_CTYPE '%1' does not count Hangul as letters: the trigram indexes hold "
+               "no syllable of a name and the name searches read their whole tables (a database made by "
+               "/usr/share/qvs/server-db.sh has LC_CTYPE 'C.UTF-8')")
         .arg(ctype);
 }
 

@@ -38,8 +38,9 @@ void packageRule(db::Query& q, const QString& kind, const char* packages)
 
 QString unitLinesFrom(const char* stamp)
 {
-    return QStringLiteral("  FROM IMREQUDT L"
-                          "  JOIN IMRESVMT A ON %1 AND A.%2 = L.REQNUM")
+    return QStringLiteral(
+               "  FROM IMREQUDT L"
+               "  JOIN IMRESVMT A ON %1 AND A.%2 = L.REQNUM")
         .arg(visitJoin("A", "L"), QLatin1String(stamp));
 }
 
@@ -82,8 +83,9 @@ QString tierPrice(const db::Dialect& d)
 QString tierAdded(const db::Dialect& d)
 {
     const QString limit = d.existsLimitLine().isEmpty() ? QString() : QLatin1Char(' ') + d.existsLimitLine();
-    return QStringLiteral("EXISTS (%1 FROM IMEXAMAT T WHERE %2 AND T.ORDDAT = B.ORDDAT AND T.EXMCOD = B.EXMCOD"
-                          " AND T.ADDTYP IN ('2', '4')%3)")
+    return QStringLiteral(
+               "EXISTS (%1 FROM IMEXAMAT T WHERE %2 AND T.ORDDAT = B.ORDDAT AND T.EXMCOD = B.EXMCOD"
+               " AND T.ADDTYP IN ('2', '4')%3)")
         .arg(d.existsSelect(), visitJoin("T", "B"), limit);
 }
 
@@ -155,8 +157,9 @@ QString oralPricesOfPeriod(const char* kindTypes, bool inUseOnly)
 
 QString oralItems(const char* select, const char* kindTypes, bool inUseOnly, bool positiveOnly)
 {
-    QString s = QStringLiteral("(SELECT %1 FROM IMEXAMMT E JOIN QVSITEMT M ON M.EXAMYY = E.EXAMYY AND M.EXMCOD = E.EXMCOD"
-                               " WHERE %2 AND E.EXMCOD LIKE 'OY007%' AND E.KNDTYP IN (%3)")
+    QString s = QStringLiteral(
+                    "(SELECT %1 FROM IMEXAMMT E JOIN QVSITEMT M ON M.EXAMYY = E.EXAMYY AND M.EXMCOD = E.EXMCOD"
+                    " WHERE %2 AND E.EXMCOD LIKE 'OY007%' AND E.KNDTYP IN (%3)")
                     .arg(QLatin1String(select), visitJoin("E", "A", VisitJoin::Day), QLatin1String(kindTypes));
     if (inUseOnly)
         s += QLatin1String(" AND E.USETYP = 'Y'");
@@ -183,9 +186,10 @@ QString cancerPackagePrices()
 QString cancerPackagePricesOfPeriod()
 {
     const QString key = QStringLiteral("P.PATNUM, P.EXMDAT, P.EXMSBK, P.EXMTYP, P.EXMKND, P.EXMSEQ");
-    return QStringLiteral("(SELECT %1, SUM(P.INSAMT) AS PRICES"
-                          " FROM IMRESVMT V JOIN IMRESVPT P ON %2"
-                          " WHERE V.ORDDAT >= :ORDDAT AND V.ORDDAT <= :ORDDT2 AND %3 GROUP BY %1) K")
+    return QStringLiteral(
+               "(SELECT %1, SUM(P.INSAMT) AS PRICES"
+               " FROM IMRESVMT V JOIN IMRESVPT P ON %2"
+               " WHERE V.ORDDAT >= :ORDDAT AND V.ORDDAT <= :ORDDT2 AND %3 GROUP BY %1) K")
         .arg(key, visitJoin("P", "V"), QLatin1String(kCancerLine));
 }
 

@@ -24,8 +24,9 @@ std::optional<QString> closedUnitsRefusal(const QStringList& names, const QStrin
     if (closed.isEmpty())
         return std::nullopt;
     return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n") + closed.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\n\r\n일일마감의 \"사업장 및 공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
-                          "취소하실 수 있습니다. 취소된 자료는 없습니다.");
+           QStringLiteral(
+               "\r\n\r\n일일마감의 \"사업장 및 공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
+               "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 
 static QString closedDepositLine(const QString& recnum, const QString& recdat, const QString& magdat)
@@ -39,8 +40,9 @@ std::optional<QString> closedDepositRefusal(const QString& recnum, const QString
     if (magdat.trimmed().isEmpty())
         return std::nullopt;
     return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n") + closedDepositLine(recnum, recdat, magdat) +
-           QStringLiteral("\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
-                          "취소하실 수 있습니다. 취소된 자료는 없습니다.");
+           QStringLiteral(
+               "\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 "
+               "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 
 QStringList HoldClosedDeposits(bool invoice, const QString& reqknd, const QString& key, const QString& number)
@@ -66,8 +68,9 @@ QString closedDepositsOfClaimsRefusal(const QStringList& closed)
 {
     return QStringLiteral("입금일자별 마감에서 마감된 입금이 있어 청구 마감을 취소하지 않았습니다.\r\n\r\n") +
            closed.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 입금의 마감을 취소를 하신 후 "
-                          "취소하실 수 있습니다. 취소된 자료는 없습니다.");
+           QStringLiteral(
+               "\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 입금의 마감을 취소를 하신 후 "
+               "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 
 std::optional<QString> ClosedUnitRefusal(const QString& reqknd, const QString& reqnum, const QString& urqnum)

@@ -138,8 +138,8 @@ int IIMRESVMT::SelectClaimResults(const TransmissionFilter& f)
             q << ",      IMPATBAT B, IMEXAMMT D"
               << " WHERE A.PATNUM   > ' '";
             addWindowConditions(q);
-            q << "   AND B.PATNUM   = A.PATNUM"
-              << andVisitJoin("D", "A", VisitJoin::Day) << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))";
+            q << "   AND B.PATNUM   = A.PATNUM" << andVisitJoin("D", "A", VisitJoin::Day)
+              << "   AND (D.EXMSEQ = '1' OR D.KNDTYP IN ('01', '11'))";
             bindFirstRounds(q, part, true);
             q.open();
             return q.result();

@@ -176,8 +176,7 @@ int RIMREQTMT::InsertWithNextNumber(const Row& row, const QString& place)
 }
 
 ClaimsChangedSinceListed::ClaimsChangedSinceListed(const QStringList& lines, const QString& notDone)
-    : db::Refusal(claims::changedSinceListed(QStringLiteral("이 사업장의 청구 자료가"), notDone, lines)),
-      changes(lines)
+    : db::Refusal(claims::changedSinceListed(QStringLiteral("이 사업장의 청구 자료가"), notDone, lines)), changes(lines)
 {
 }
 

@@ -95,8 +95,7 @@ int RIMREQUDT::ListCervixLines(const QString& reqknd, const QString& reqnum, con
     Query q(Handling::None);
     q << "SELECT A.PATNUM"
       << "  FROM IMREQUDT A"
-      << "  JOIN IMRESVMT V ON " + visitJoin("V", "A")
-      << " WHERE A.REQKND   = :REQKND"
+      << "  JOIN IMRESVMT V ON " + visitJoin("V", "A") << " WHERE A.REQKND   = :REQKND"
       << "   AND A.REQNUM   = :REQNUM"
       << "   AND A.URQNUM   = :URQNUM"
       << "   AND " + q.d().safeNumber("V.CANTP5") + " > 1";

@@ -129,8 +129,7 @@ int RIMREQUET::ListCurrentFileNames()
     Query q(Handling::None);
     q << "SELECT DISTINCT FILENM"
       << "  FROM IMREQUET"
-      << " WHERE " + q.d().isEmpty("DELDAT")
-      << "   AND FILENM > ' '";
+      << " WHERE " + q.d().isEmpty("DELDAT") << "   AND FILENM > ' '";
     q.orderBy("FILENM");
     return readList(q);
 }

@@ -72,10 +72,8 @@ void resultsStatement(Query& q, const ResultColumn (&columns)[N], const QString&
                            QLatin1String(c.column));
         codes << literals(c.codes);
     }
-    q << "SELECT " + select.join(QStringLiteral(",\n       "))
-      << "  FROM IMRESVMT A"
-      << "  JOIN IMEXAMMT B ON " + visitJoin("B", "A", VisitJoin::Day)
-      << " WHERE A.PATNUM   = :PATNUM"
+    q << "SELECT " + select.join(QStringLiteral(",\n       ")) << "  FROM IMRESVMT A"
+      << "  JOIN IMEXAMMT B ON " + visitJoin("B", "A", VisitJoin::Day) << " WHERE A.PATNUM   = :PATNUM"
       << "   AND A.EXMKND   = :EXMKND"
       << "   AND A.EXMSEQ   = :EXMSEQ"
       << "   AND A.ORDDAT   = :ORDDAT"
@@ -99,11 +97,9 @@ void resultsOfVisitsStatement(Query& q, const ResultColumn (&columns)[N], const 
     }
     withVisitDays(q, days);
     q << "SELECT A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT,"
-      << "       " + select.join(QStringLiteral(",\n       "))
-      << "  FROM K"
+      << "       " + select.join(QStringLiteral(",\n       ")) << "  FROM K"
       << "  JOIN IMRESVMT A ON " + sameDayAsK("A", {"PATNUM", "EXMKND", "EXMSEQ", "ORDDAT"})
-      << "  JOIN IMEXAMMT B ON " + visitJoin("B", "A", VisitJoin::Day)
-      << " WHERE A.STATUS   = 'D'"
+      << "  JOIN IMEXAMMT B ON " + visitJoin("B", "A", VisitJoin::Day) << " WHERE A.STATUS   = 'D'"
       << "   AND B.EXMCOD   IN (" + codes.join(QStringLiteral(", ")) + ")"
       << "   AND B.KNDTYP   IN ('02', '03', '07')"
       << "   AND B.USETYP   = 'Y'"
@@ -240,9 +236,10 @@ const int kCognitivePrice = 4500;  // per examinee of CNT210
 // The qualifying item rows B of a round, with positive prices M, after unitLinesFrom.
 QString generalItems(const char* codes)
 {
-    return QStringLiteral("  JOIN IMEXAMMT B ON %1 AND B.USETYP = 'Y' AND B.KNDTYP IN ('02', '03', '07')"
-                          " AND B.EXMCOD IN (%2)"
-                          "  JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD AND M.INSAMT > 0")
+    return QStringLiteral(
+               "  JOIN IMEXAMMT B ON %1 AND B.USETYP = 'Y' AND B.KNDTYP IN ('02', '03', '07')"
+               " AND B.EXMCOD IN (%2)"
+               "  JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD AND M.INSAMT > 0")
         .arg(visitJoin("B", "A", VisitJoin::Day), QLatin1String(codes));
 }
 
@@ -459,8 +456,9 @@ void cancerStatement(Query& q, const CancerSection& s, bool withY1012, const QSt
         return out.join(QStringLiteral(", "));
     };
     auto items = [&](const std::vector<CancerPair>& pairs) {
-        return QStringLiteral("  JOIN IMEXAMMT B ON %1 AND B.USETYP = 'Y' AND B.EXMCOD IN (%2)"
-                              "  JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD")
+        return QStringLiteral(
+                   "  JOIN IMEXAMMT B ON %1 AND B.USETYP = 'Y' AND B.EXMCOD IN (%2)"
+                   "  JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD")
             .arg(visitJoin("B", "A", VisitJoin::Day), codes(pairs));
     };
     const QString cantp = QLatin1String(s.cantp);
@@ -609,8 +607,8 @@ int RIMREQUMT::SumOralClaimUnit(const QString& reqknd, const QString& reqnum, co
 {
     Query q(Handling::None);
     q << "SELECT MAX(Z.CNT101) AS CNT101, SUM(Z.AMT101) AS AMT101, MAX(Z.CNT102) AS CNT102, SUM(Z.AMT102) AS AMT102"
-      << "  FROM (SELECT " + whenCodes({"OY007"}, kExaminees) + " AS CNT101, " +
-             whenCodes({"OY007"}, "SUM(M.INSAMT)") + " AS AMT101,"
+      << "  FROM (SELECT " + whenCodes({"OY007"}, kExaminees) + " AS CNT101, " + whenCodes({"OY007"}, "SUM(M.INSAMT)") +
+             " AS AMT101,"
       << "               " + whenCodes({"OY00701"}, kExaminees) + " AS CNT102, " +
              whenCodes({"OY00701"}, "SUM(M.INSAMT)") + " AS AMT102"
       << claims::unitLinesFrom("TRQNUM")

@@ -47,8 +47,7 @@ void countedLines(Query& q, const LabourOfficeFilter& f, const char* kinds, bool
                     QLatin1String(kCheckColumn);
     else
         cols << "MIN(A.ORDDAT) AS FIRSTD" << "MAX(A.ORDDAT) AS LASTD";
-    q << "SELECT " + cols.join(", ")
-      << "  FROM IMRESVPT B, IMRESVMT A, IMPAKGMT C, IMPATBAT D, IMCUSTMT E"
+    q << "SELECT " + cols.join(", ") << "  FROM IMRESVPT B, IMRESVMT A, IMPAKGMT C, IMPATBAT D, IMCUSTMT E"
       << " WHERE A.EXAMYY   = B.EXAMYY"
       << andVisitJoin("A", "B")  // the lines of the special visit, not of another kind's that day
       << "   AND C.EXAMYY   = B.EXAMYY"

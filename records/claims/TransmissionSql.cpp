@@ -109,9 +109,10 @@ QString managementNumber(const db::Dialect& d) { return d.nvl("C.MANANO", d.conc
 void addJudgedSecondRound(db::Query& q, const char* s, const char* a)
 {
     const QString S = QLatin1String(s), A = QLatin1String(a);
-    q << QStringLiteral("  LEFT JOIN IMRESVMT %1 ON %1.PATNUM = %2.PATNUM AND %1.EXMDAT = %2.EXMDAT"
-                        " AND %1.EXMSBK = %2.EXMSBK AND %1.EXMTYP = %2.EXMTYP AND %1.EXMKND = %2.EXMKND"
-                        " AND %1.EXMSEQ = '2' AND %1.STATUS IN ('B', 'D')")
+    q << QStringLiteral(
+             "  LEFT JOIN IMRESVMT %1 ON %1.PATNUM = %2.PATNUM AND %1.EXMDAT = %2.EXMDAT"
+             " AND %1.EXMSBK = %2.EXMSBK AND %1.EXMTYP = %2.EXMTYP AND %1.EXMKND = %2.EXMKND"
+             " AND %1.EXMSEQ = '2' AND %1.STATUS IN ('B', 'D')")
              .arg(S, A)
       << "   AND EXISTS (SELECT 1 FROM IMJUDGMT J WHERE " + visitJoin("J", S) + " AND J.PKGTYP IN ('01', '11'))";
 }

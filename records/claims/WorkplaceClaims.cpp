@@ -1,16 +1,16 @@
 #include "records/claims/WorkplaceClaims.h"
+#include <QHash>
+#include <algorithm>
+#include <map>
 #include "platform/core/Amount.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 #include "records/claims/ClaimChanges.h"
 #include "records/claims/ClosedUnits.h"
-#include "platform/db/Transaction.h"
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include <QHash>
-#include <algorithm>
-#include <map>
 
 namespace claims {
 

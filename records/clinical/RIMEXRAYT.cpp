@@ -137,7 +137,8 @@ int RIMEXRAYT::Insert(const Row& row, const QString& place)
 bool RIMEXRAYT::InsertIfMissing(const VisitDay& day, const QString& exmcod, const QString& jugcod,
                                 const QString& jugtyp, const QString& jugnme)
 {
-    const IMEXRAYTRow f = dayKeyed(day, IMEXRAYTRow{.EXMCOD = exmcod, .JUGCOD = jugcod, .JUGTYP = jugtyp, .JUGNME = jugnme});
+    const IMEXRAYTRow f =
+        dayKeyed(day, IMEXRAYTRow{.EXMCOD = exmcod, .JUGCOD = jugcod, .JUGTYP = jugtyp, .JUGNME = jugnme});
     // One statement: the row and the test that none of its key is stored.
     const std::vector<db::Col> cols = db::values(f);
     QStringList params;

@@ -5,7 +5,10 @@
 
 namespace closing {
 
-qint64 Balance(qint64 carried, qint64 income, qint64 deposit) { return carried + income - deposit; }
+qint64 Balance(qint64 carried, qint64 income, qint64 deposit)
+{
+    return carried + income - deposit;
+}
 
 QString LaterClosing(const QString& date)
 {

@@ -36,8 +36,7 @@ int RIMCANGNT::ListClaimedFindingsOfVisits(const std::vector<VisitDay>& days, co
       << "               A.CANDAT, A.JUGCOD, A.JUGNME"
       << "          FROM K"
       << "          JOIN IMCANGMT B ON " + sameDayAsK("B")
-      << "          JOIN IMCANGNT A ON " + visitJoin("A", "B", VisitJoin::Day)
-      << "         WHERE B.REQTYP   = :REQTYP";
+      << "          JOIN IMCANGNT A ON " + visitJoin("A", "B", VisitJoin::Day) << "         WHERE B.REQTYP   = :REQTYP";
     q.bind("REQTYP", QStringLiteral("Y"));
     q.opt(ordtyp, "           AND A.ORDTYP   = :ORDTYP");
     q << "       ) Z";

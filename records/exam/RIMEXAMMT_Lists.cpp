@@ -349,8 +349,7 @@ int RIMEXAMMT::ListTrendResults(const QString& patnum, const QString& fromDate, 
       << " WHERE R.PATNUM   = :PATNUM"
       << "   AND R.STATUS   IN ('B', 'D')"
       << "   AND R.ORDDAT   >= :FROMDT"
-      << "   AND R.ORDDAT   <= :TODATE"
-      << andVisitJoin("A", "R", VisitJoin::Day) << "   AND A.RESLT1   > ' '"
+      << "   AND R.ORDDAT   <= :TODATE" << andVisitJoin("A", "R", VisitJoin::Day) << "   AND A.RESLT1   > ' '"
       << "   AND " + exam::inList("A.EXMCOD", codes);
     q.bind("PATNUM", patnum).bind("FROMDT", fromDate).bind("TODATE", toDate);
     q.orderBy("A.ORDDAT, A.EXMCOD");

@@ -1,8 +1,5 @@
 // Examinees per item, the status board of the workplaces and the package counts
 // of the reservation status.
-#include "records/statistics/RIMTONGMT.h"
-#include "platform/db/PeriodParts.h"
-#include "records/visit/ReceptionStatements.h"
 #include <QDate>
 #include <algorithm>
 #include <bit>
@@ -12,6 +9,9 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+#include "platform/db/PeriodParts.h"
+#include "records/statistics/RIMTONGMT.h"
+#include "records/visit/ReceptionStatements.h"
 
 using db::Handling;
 using db::Query;
@@ -548,9 +548,8 @@ int tcntCountPackageLines(RIMTONGMT& into, const db::ResultSet& r, const QString
         QStringList l;
         l.reserve(qsizetype(groups.size()));
         for (const Group& g : groups)
-            l << (noName >= 0 && g.noName[noName]
-                      ? QString()
-                      : QString::fromUtf8(g.key[k].data(), qsizetype(g.key[k].size())));
+            l << (noName >= 0 && g.noName[noName] ? QString()
+                                                  : QString::fromUtf8(g.key[k].data(), qsizetype(g.key[k].size())));
         return l;
     };
     into.ORDDAT.setList(column(0, -1));
@@ -630,8 +629,7 @@ int RIMTONGMT::SelectExamineesOfPackage(const TongFilter& f, const QString& stat
     tcntCheckupLines(q, f);
     tcntPeriod(q, f);
     q << "   AND A.STATUS   = :STATUS"
-      << "   AND A.CUSTCD   = :CUSTCD" << andVisitJoin("B", "A")
-      << "   AND B.PKGCOD   = :PKGCOD"
+      << "   AND A.CUSTCD   = :CUSTCD" << andVisitJoin("B", "A") << "   AND B.PKGCOD   = :PKGCOD"
       << "   AND C.PATNUM   = A.PATNUM";
     q.bind("STATUS", status).bind("CUSTCD", f.CUSTCD).bind("PKGCOD", pkgcod);
     tcntSort(q, sort, direction,

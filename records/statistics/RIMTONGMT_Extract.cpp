@@ -148,9 +148,7 @@ int RIMTONGMT::SelectItemResultsOfExtract(const TongFilter& f, const QString& pa
       << " WHERE V.PATNUM   = Z.PATNUM"
       << "   AND V.EXMKND   = Z.EXMKND"
       << "   AND V.ORDDAT  >= Z.ORDDAT"
-      << "   AND V.STATUS   = 'D'"
-      << andVisitJoin("E", "V", VisitJoin::Day)
-      << "   AND E.USETYP   = 'Y'"
+      << "   AND V.STATUS   = 'D'" << andVisitJoin("E", "V", VisitJoin::Day) << "   AND E.USETYP   = 'Y'"
       << "   AND I.EXAMYY   = E.EXAMYY"
       << "   AND I.EXMCOD   = E.EXMCOD";
     // An item twice in a visit comes in its order there, whatever the plan.

@@ -243,8 +243,7 @@ int RIMTONGMT::SelectItemResultsOfRelated(const TongFilter& f, const QString& re
       << " WHERE V.PATNUM   = F.PATNUM"
       << "   AND V.EXMKND   = F.EXMKND"
       << "   AND V.ORDDAT  >= F.ORDDAT"
-      << "   AND V.STATUS   = 'D'"
-      << andVisitJoin("E", "V")
+      << "   AND V.STATUS   = 'D'" << andVisitJoin("E", "V")
       << "   AND E.EXMCOD IN (" + marks.join(QStringLiteral(", ")) + ")"
       << "   AND E.USETYP   = 'Y'"
       << "   AND I.EXAMYY   = E.EXAMYY"

@@ -1,13 +1,13 @@
 #pragma once
 // Statement pieces shared by the statistics queries: the visit filter, the joins
 // of package and finding lines to their visit, the kind sets and the folds.
-#include "platform/db/Query.h"
-#include "records/visit/VisitKey.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include "platform/db/Query.h"
+#include "records/visit/VisitKey.h"
 
 namespace stats {
 

@@ -51,8 +51,7 @@ void factorGroups(Query& q, const QString& withFinding, const QString& orddat, c
       << "           AND A.ORDDAT  >= :ORDDAT"
       << "           AND A.ORDDAT  <= :ORDDT2"
       << "           AND A.STATUS IN ('B', 'D')"
-      << "           AND A.CUSTCD   = :CUSTCD" << andVisitJoin("B", "A")
-      << "           AND B.PKGTYP   = A.EXMKND"
+      << "           AND A.CUSTCD   = :CUSTCD" << andVisitJoin("B", "A") << "           AND B.PKGTYP   = A.EXMKND"
       << "           AND C.EXAMYY   = B.EXAMYY"
       << "           AND C.EXMSEQ   = B.EXMSEQ"
       << "           AND C.PKGCOD   = B.PKGCOD"

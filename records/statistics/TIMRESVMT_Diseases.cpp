@@ -166,11 +166,9 @@ int TIMRESVMT::CountByDiseaseWorkYearsAge7(const QString& orddat, const QString&
       << "                  FROM IMRESVMT A, IMJUDGMT C";
     f.round = QStringLiteral("1");
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A", VisitJoin::Day)
-      << "   AND C.JUGTYP IN ('D', 'D2')"
+    q << andVisitJoin("C", "A", VisitJoin::Day) << "   AND C.JUGTYP IN ('D', 'D2')"
       << "   AND C.PKGTYP   = '07'"
-      << "   AND C.DISCOD   > ' '"
-      << stats::noSecondRoundJudgement(q);
+      << "   AND C.DISCOD   > ' '" << stats::noSecondRoundJudgement(q);
     f.round = QStringLiteral("2");
     const struct {
         const char* column;

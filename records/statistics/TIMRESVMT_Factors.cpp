@@ -36,8 +36,7 @@ void packageLines(Query& q, const stats::VisitFilter& f, const QString& kindLine
 {
     q << "          FROM IMRESVMT A, IMRESVPT C, IMPAKGMT P, IMOCODMT N, IMPATBAT B";
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A") << kindLine
-      << "   AND P.EXAMYY   = C.EXAMYY"
+    q << andVisitJoin("C", "A") << kindLine << "   AND P.EXAMYY   = C.EXAMYY"
       << "   AND P.EXMSEQ   = C.EXMSEQ"
       << "   AND P.PKGCOD   = C.PKGCOD" << kFactorOfPackage;
     if (resno)
@@ -69,8 +68,7 @@ void gradeByFactor(Query& q, const stats::VisitFilter& f, const QString& classLi
       << "   AND G.NOXTYP   = '1'"
       << "   AND P.PKGCOD   = G.NOXCOD"
       << "   AND P.EXAMYY   = G.EXAMYY"
-      << "   AND P.EXMSEQ  <= G.EXMSEQ" << kFactorOfPackage
-      << "   AND B.PATNUM   = A.PATNUM"
+      << "   AND P.EXMSEQ  <= G.EXMSEQ" << kFactorOfPackage << "   AND B.PATNUM   = A.PATNUM"
       << "               ) X";
     zeroRows(q, zeros.join(QStringLiteral(", ")));
     q << "       ) Z"

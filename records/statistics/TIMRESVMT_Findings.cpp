@@ -19,10 +19,8 @@ int countFindingLines(Query& q, const stats::VisitFilter& f, const QString& key,
              " AS MANCNT, " + stats::bySex("B.SEXTYP", "F", n) + " AS WOMCNT"
       << "          FROM IMRESVMT A, IMJUDGMT C, IMJUDGPT D, IMPATBAT B";
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A", VisitJoin::Day)
-      << "   AND C.JUGTYP IN ('D', 'D2')"
-      << stats::kindLine("C.PKGTYP", exmknd, {}, "'02'", false)
-      << "   AND D.JUGCOD   = C.JUGCOD"
+    q << andVisitJoin("C", "A", VisitJoin::Day) << "   AND C.JUGTYP IN ('D', 'D2')"
+      << stats::kindLine("C.PKGTYP", exmknd, {}, "'02'", false) << "   AND D.JUGCOD   = C.JUGCOD"
       << "   AND D.SELTYP   = 'Y'"
       << "   AND B.RESNO    > ' '"
       << "   AND B.PATNUM   = A.PATNUM"
@@ -48,16 +46,14 @@ int countFindingExaminees7(Query& q, stats::VisitFilter f, bool byJob, const std
       << "                  FROM IMRESVMT A, IMJUDGMT C";
     f.round = QStringLiteral("1");
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A", VisitJoin::Day)
-      << "   AND C.JUGTYP IN ('D', 'D2')"
+    q << andVisitJoin("C", "A", VisitJoin::Day) << "   AND C.JUGTYP IN ('D', 'D2')"
       << "   AND C.PKGTYP   = '07'"
       << "                 UNION ALL"
       << "                SELECT A.PATNUM"
       << "                  FROM IMRESVMT A, IMJUDG7T C";
     f.round = QStringLiteral("2");
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A", VisitJoin::Day)
-      << "   AND C.JUGTYP IN ('D', 'D2')"
+    q << andVisitJoin("C", "A", VisitJoin::Day) << "   AND C.JUGTYP IN ('D', 'D2')"
       << "               ) Z, IMPATBAT B"
       << "         WHERE B.PATNUM = Z.PATNUM"
       << (byJob ? "         GROUP BY " + key + ", B.SEXTYP" : QStringLiteral("         GROUP BY B.SEXTYP"))

@@ -51,9 +51,7 @@ int gradeMatrix7(Query& q, stats::VisitFilter f, bool byJob, const std::function
     q << andVisitJoin("C", "A", VisitJoin::Day) << stats::classCOrD(q, QStringLiteral("C.JUGTYP"))
       << "   AND C.PKGTYP   = '07'"
       << "   AND D.JUGCOD   = C.JUGCOD"
-      << "   AND D.SELTYP   = 'Y'"
-      << stats::noSecondRoundJudgement(q)
-      << "                 UNION ALL"
+      << "   AND D.SELTYP   = 'Y'" << stats::noSecondRoundJudgement(q) << "                 UNION ALL"
       << "                SELECT DISTINCT A.PATNUM, " + d + " AS JUGTYP"
       << "                  FROM IMRESVMT A, IMJUDG7T C";
     f.round = QStringLiteral("2");

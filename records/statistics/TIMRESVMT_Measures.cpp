@@ -43,17 +43,15 @@ int highestMeasure(Query& q, const stats::VisitFilter& f, const QString& kindKey
 {
     const QString fifth = q.d().substr("E.NOXCOD", "5", "1");
     measureCounts(q);
-    q << "  FROM (SELECT DISTINCT A.PATNUM, B.SEXTYP, " + kindKey + " AS EXMKND, " +
-             reportedClass("C.JUGTYP", c1AsCx) + " AS JUGTYP,"
-      << "               (SELECT MAX(CASE WHEN " + fifth + " IN ('0', '8', '9', ' ') THEN '1' ELSE " + fifth +
-             " END)"
+    q << "  FROM (SELECT DISTINCT A.PATNUM, B.SEXTYP, " + kindKey + " AS EXMKND, " + reportedClass("C.JUGTYP", c1AsCx) +
+             " AS JUGTYP,"
+      << "               (SELECT MAX(CASE WHEN " + fifth + " IN ('0', '8', '9', ' ') THEN '1' ELSE " + fifth + " END)"
       << "                  FROM IMJUDGNT E"
       << "                 WHERE E.NOXTYP = '2'" << andVisitJoin("E", "C", VisitJoin::Day)
       << "                   AND E.JUGCOD = C.JUGCOD) AS NOXCOD"
       << "          FROM IMRESVMT A, IMJUDGMT C, IMJUDGPT D, IMPATBAT B";
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A", VisitJoin::Day) << classLine << kindLine
-      << "   AND D.JUGCOD   = C.JUGCOD"
+    q << andVisitJoin("C", "A", VisitJoin::Day) << classLine << kindLine << "   AND D.JUGCOD   = C.JUGCOD"
       << "   AND D.SELTYP   = 'Y'"
       << "   AND B.RESNO    > ' '"
       << "   AND B.PATNUM   = A.PATNUM";
@@ -104,23 +102,19 @@ int TIMRESVMT::CountByFollowUpMeasure7(const QString& orddat, const QString& ord
       << "          FROM IMRESVMT A, IMJUDGMT C, IMJUDGNT E, IMJUDGPT D, IMPATBAT B";
     f.round = QStringLiteral("1");
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A", VisitJoin::Day)
-      << "   AND C.JUGTYP IN ('C', 'D', 'D1', 'D2')"
-      << "   AND C.PKGTYP   = '07'" << andVisitJoin("E", "C", VisitJoin::Day)
-      << "   AND E.JUGCOD   = C.JUGCOD"
+    q << andVisitJoin("C", "A", VisitJoin::Day) << "   AND C.JUGTYP IN ('C', 'D', 'D1', 'D2')"
+      << "   AND C.PKGTYP   = '07'" << andVisitJoin("E", "C", VisitJoin::Day) << "   AND E.JUGCOD   = C.JUGCOD"
       << "   AND E.NOXTYP   = '2'"
       << "   AND D.JUGCOD   = C.JUGCOD"
       << "   AND D.SELTYP   = 'Y'"
       << "   AND B.RESNO    > ' '"
-      << "   AND B.PATNUM   = A.PATNUM" << stats::noSecondRoundJudgement(q)
-      << "         UNION"
-      << "        SELECT A.PATNUM, B.SEXTYP, '07' AS EXMKND, " + reportedClass("C.JUGTYP", false) +
-             " AS JUGTYP, " + q.d().substr("C.MANCOD", "5", "1") + " AS NOXCOD"
+      << "   AND B.PATNUM   = A.PATNUM" << stats::noSecondRoundJudgement(q) << "         UNION"
+      << "        SELECT A.PATNUM, B.SEXTYP, '07' AS EXMKND, " + reportedClass("C.JUGTYP", false) + " AS JUGTYP, " +
+             q.d().substr("C.MANCOD", "5", "1") + " AS NOXCOD"
       << "          FROM IMRESVMT A, IMJUDG7T C, IMPATBAT B";
     f.round = QStringLiteral("2");
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A", VisitJoin::Day)
-      << "   AND C.JUGTYP IN ('C', 'D', 'D1', 'D2')"
+    q << andVisitJoin("C", "A", VisitJoin::Day) << "   AND C.JUGTYP IN ('C', 'D', 'D1', 'D2')"
       << "   AND C.MANCOD   > ' '"
       << "   AND B.RESNO    > ' '"
       << "   AND B.PATNUM   = A.PATNUM";

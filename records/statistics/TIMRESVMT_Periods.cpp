@@ -22,9 +22,7 @@ int TIMRESVMT::SelectExamKindSeqDates(const QString& orddat, const QString& ordd
       << "               " + stats::fold("A.EXMSEQ", "3", "2") + " AS EXMSEQ, A.ORDDAT"
       << "          FROM IMRESVMT A, IMRESVPT C";
     stats::addVisitFilter(q, f);
-    q << andVisitJoin("C", "A")
-      << stats::kindLine("C.PKGTYP", exmknd, flag, "'01', '02'", true)
-      << "       ) Z"
+    q << andVisitJoin("C", "A") << stats::kindLine("C.PKGTYP", exmknd, flag, "'01', '02'", true) << "       ) Z"
       << " GROUP BY Z.EXMKND, Z.EXMSEQ";
     q.orderBy("Z.EXMKND, Z.EXMSEQ");
     stats::bindVisitFilter(q, f);

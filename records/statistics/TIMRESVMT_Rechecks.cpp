@@ -33,8 +33,7 @@ int recheckNotDone(Query& q, const QString& key, const QString& orddat, const QS
       << "   AND " + q.d().substr("C.JUGTYP", "1", "1") + " = 'R'"
       // A count rather than NOT EXISTS: under the OR the engine would hash the whole
       // second-round set instead of looking the checkup up by its key.
-      << "   AND (" + q.d().notEmpty("C.REMARK")
-      << "        OR (SELECT COUNT(*) FROM IMRESVMT E"
+      << "   AND (" + q.d().notEmpty("C.REMARK") << "        OR (SELECT COUNT(*) FROM IMRESVMT E"
       << "             WHERE E.PATNUM = A.PATNUM AND E.EXMDAT = A.EXMDAT AND E.EXMSBK = A.EXMSBK"
       << "               AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = '2'"
       << "               AND E.STATUS IN ('B', 'D')) = 0)"

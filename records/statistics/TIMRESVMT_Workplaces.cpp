@@ -39,8 +39,7 @@ int TIMRESVMT::CountChestXrayFilms(const QString& orddat, const QString& orddt2,
       << "  FROM (SELECT " + stats::fold("A.EXMKND", "10", "01") + " AS EXMKND, A.ORDDAT, A.PATNUM"
       << "          FROM IMRESVMT A, IMEXAMMT B";
     xrayVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, flag);
-    q << andVisitJoin("B", "A", VisitJoin::Day)
-      << "   AND B.EXMCOD   = 'G2101'"
+    q << andVisitJoin("B", "A", VisitJoin::Day) << "   AND B.EXMCOD   = 'G2101'"
       << "       ) Z"
       << " GROUP BY Z.EXMKND";
     q.orderBy("Z.EXMKND");
@@ -57,8 +56,7 @@ int TIMRESVMT::SelectChestXrayReadings(const QString& orddat, const QString& ord
       << "  FROM IMRESVMT A, IMPATBAT C, IMEXRAYT B, IMOCODMT D";
     xrayVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, flag);
     q << "   AND C.PATNUM   = A.PATNUM"
-      << "   AND C.RESNO    > ' '" << andVisitJoin("B", "A", VisitJoin::Day)
-      << "   AND B.EXMCOD   = 'G2101'"
+      << "   AND C.RESNO    > ' '" << andVisitJoin("B", "A", VisitJoin::Day) << "   AND B.EXMCOD   = 'G2101'"
       << "   AND D.GRPCOD   = 'XRA'"
       << "   AND D.DTLCOD   = B.JUGCOD"
       << "   AND D.DTLTYP IN ('C', 'D-A', 'D-B', 'D-C', 'E', 'F', 'G')";

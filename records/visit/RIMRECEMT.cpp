@@ -98,8 +98,7 @@ void VisitDayReceipts(Query& q, const QString& exmtyp)
       << "           AND A.PATNUM > ' '";
     q.opt(exmtyp, "           AND A.EXMTYP = :EXMTYP");
     q << "           AND A.STATUS IN ('B', 'D')"
-      << "           AND " + visitJoin("D", "A")
-      << "           AND D.RECDAT = A.ORDDAT";
+      << "           AND " + visitJoin("D", "A") << "           AND D.RECDAT = A.ORDDAT";
 }
 
 int RIMRECEMT::SelectByKey(const VisitKey& key, const QString& recdat, const QString& recnum)
@@ -281,8 +280,7 @@ int RIMRECEMT::SumPaidReceiptsOfPeriod(const QString& orddat, const QString& ord
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, " + QLatin1String(kSums)
       << "  FROM IMRESVMT V, IMRECEMT A"
       << " WHERE V.ORDDAT >= :ORDDAT"
-      << "   AND V.ORDDAT <= :ORDDT2"
-      << andVisitJoin("A", "V") << "   AND A.RCPTYP = 'Y'"
+      << "   AND V.ORDDAT <= :ORDDT2" << andVisitJoin("A", "V") << "   AND A.RCPTYP = 'Y'"
       << "   AND " + q.d().isEmpty("A.DELDAT")
       << " GROUP BY A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);

@@ -294,8 +294,7 @@ int RIMRESVMT::HoldByKeys(const QList<VisitKey>& keys)
     openVisitRows(q, keys);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ,"
       << "       A.STATUS, A.CRQNUM, A.CRQAMT, A.CSTAMT, A.CADAMT"
-      << "  FROM V CROSS JOIN " + q.d().heldTable(QStringLiteral("IMRESVMT A"))
-      << " WHERE " + visitJoin("A", "V");
+      << "  FROM V CROSS JOIN " + q.d().heldTable(QStringLiteral("IMRESVMT A")) << " WHERE " + visitJoin("A", "V");
     q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ");
     q << q.holdLine("RIMRESVMT.HoldByKeys", QStringLiteral("A.PATNUM"));
     return readList(q);

@@ -1,8 +1,8 @@
 // One examination day at the reception desk and on the calendar: the day's
 // visits by status class, per workplace and package, per doctor, and the day's
 // amounts.
-#include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
 #include "records/visit/ReceptionStatements.h"
 
 using db::Handling;

@@ -74,9 +74,9 @@ void lifeTransition(Query& q, const QString& orddat, const QString& orddt2, cons
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME,"
       << (judgementDates ? "       A.JUGTYP, J.JUGDAT," : "       A.JUGTYP, A.JUGDAT,")
       << "       A.CONTYP, A.EXAMYY, B.RESNO, B.PATNME, C.CUSTNM";
-    q << fromVisitsOfPeriod(q.d(), custcd, {},
-                            judgementDates ? "  LEFT JOIN IMJUDG7T J ON " + visitJoin("J", "A", VisitJoin::Day)
-                                           : QString());
+    q << fromVisitsOfPeriod(
+        q.d(), custcd, {},
+        judgementDates ? "  LEFT JOIN IMJUDG7T J ON " + visitJoin("J", "A", VisitJoin::Day) : QString());
     q << " WHERE A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     if (exmknd.isEmpty())

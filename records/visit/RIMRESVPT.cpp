@@ -421,8 +421,7 @@ int RIMRESVPT::ListPackagesOfCompanyClaim(const QString& reqnum, const QString& 
       << " WHERE A.PATNUM   > ' '"
       << "   AND A.STATUS   IN ('B', 'D')"
       << "   AND A.CUSTCD   = :CUSTCD"
-      << "   AND A.CRQNUM   = :REQNUM"
-      << andVisitJoin("B", "A");
+      << "   AND A.CRQNUM   = :REQNUM" << andVisitJoin("B", "A");
     q << "   AND B.PKGTYP   IN ('01', '09', '10')";
     q.bind("CUSTCD", custcd).bind("REQNUM", reqnum);
     return readList(q);
@@ -1050,8 +1049,7 @@ int RIMRESVPT::ListByOrderTypeOfVisits(const std::vector<VisitDay>& days, const 
     withVisitDays(q, days);
     q << IMRESVPT.selectList("A.") + ", B.ORDTYP"
       << "  FROM K, IMRESVPT A, IMPAKGMT B"
-      << " WHERE " + visitJoin("A", "K")
-      << "   AND B.EXAMYY   = A.EXAMYY"
+      << " WHERE " + visitJoin("A", "K") << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.PKGCOD   = A.PKGCOD";
     q.orderBy("K.N, A.PKGTYP, A.EXMKND, A.EXMSEQ");
@@ -1141,8 +1139,7 @@ int RIMRESVPT::ListNoxGroupsOfCompany(const QString& orddat, const QString& ordd
       << " WHERE A.PATNUM   > ' '"
       << "   AND A.ORDDAT  >= :ORDDAT"
       << "   AND A.ORDDAT  <= :ORDDT2"
-      << "   AND A.CUSTCD   = :CUSTCD"
-      << andVisitJoin("B", "A", VisitJoin::Day);
+      << "   AND A.CUSTCD   = :CUSTCD" << andVisitJoin("B", "A", VisitJoin::Day);
     q << "   AND C.EXAMYY   = B.EXAMYY"
       << "   AND C.EXMSEQ   = B.EXMSEQ"
       << "   AND C.PKGCOD   = B.PKGCOD"

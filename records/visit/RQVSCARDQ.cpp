@@ -83,14 +83,10 @@ int RQVSCARDQ::CloseRecorded(const QString& reqnum, const QString& recnum, const
                              const QString& cardat)
 {
     Query q(Handling::None);
-    q.update(QVSCARDQ,
-             {{"STATE", "D"},
-              {"RECNUM", recnum},
-              {"CARDAP", cardap},
-              {"CARDAT", cardat},
-              {"ERRTXT", ""},
-              {"WAITTO", ""}},
-             Audit::Edit);
+    q.update(
+        QVSCARDQ,
+        {{"STATE", "D"}, {"RECNUM", recnum}, {"CARDAP", cardap}, {"CARDAT", cardat}, {"ERRTXT", ""}, {"WAITTO", ""}},
+        Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);
 }
@@ -110,8 +106,7 @@ int RQVSCARDQ::ListOpenWithClaims()
     Query q(Handling::None);
     q << QVSCARDQ.selectList(QStringLiteral("A.")) << "     , A.ENTDAT, A.EDITIP, B.PATNME, V.URQNUM, V.CRQNUM"
       << "  FROM QVSCARDQ A"
-      << "  JOIN IMRESVMT V ON " + visitJoin("V", "A")
-      << "  LEFT JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
+      << "  JOIN IMRESVMT V ON " + visitJoin("V", "A") << "  LEFT JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
       << " WHERE A.STATE IN ('R', 'A', 'X')";
     q.orderBy("A.REQNUM");
     return readList(q);

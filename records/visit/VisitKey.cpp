@@ -173,9 +173,8 @@ QString sameDayAsK(const char* inner, std::initializer_list<const char*> columns
 
 QString visitJoin(const QString& b, const QString& a, VisitJoin on)
 {
-    static const QLatin1String columns[] = {QLatin1String("PATNUM"), QLatin1String("EXMDAT"),
-                                            QLatin1String("EXMSBK"), QLatin1String("EXMTYP"),
-                                            QLatin1String("EXMKND"), QLatin1String("EXMSEQ"),
+    static const QLatin1String columns[] = {QLatin1String("PATNUM"), QLatin1String("EXMDAT"), QLatin1String("EXMSBK"),
+                                            QLatin1String("EXMTYP"), QLatin1String("EXMKND"), QLatin1String("EXMSEQ"),
                                             QLatin1String("ORDDAT")};
     const int count = on == VisitJoin::Day ? 7 : 6;
     QString out;

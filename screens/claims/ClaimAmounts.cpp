@@ -59,8 +59,8 @@ Shares VisitCosts(const std::vector<desk::BillingLine>& lines, const CostInputs&
 std::optional<Shares> SecondConversion(const std::vector<desk::BillingLine>& lines, const QString& exmseq,
                                        const QString& custyp, bool countedItem, qint64 storedCSTAMT)
 {
-    Shares s = withSecondRoundFee(
-        desk::SplitChargesOralAsOrdinary(lines, exmseq, 0, custyp == QLatin1String("Y")), exmseq, countedItem);
+    Shares s = withSecondRoundFee(desk::SplitChargesOralAsOrdinary(lines, exmseq, 0, custyp == QLatin1String("Y")),
+                                  exmseq, countedItem);
     if (s.insurer <= 0)
         return std::nullopt;
     if (storedCSTAMT != s.workplace)

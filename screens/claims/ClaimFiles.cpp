@@ -127,8 +127,9 @@ WriteResult setAsideFilesOfNoCurrentClaim(const ClaimFolders& folders, int* move
 
 QString filesOfNoCurrentClaimText(int count)
 {
-    return QStringLiteral("다른 곳에서 취소되었거나 다른 이름으로 다시 만든 청구의 공단파일 %1개를 InsFiles, BackFiles 안의 %2 "
-                          "폴더로 옮겼습니다.")
+    return QStringLiteral(
+               "다른 곳에서 취소되었거나 다른 이름으로 다시 만든 청구의 공단파일 %1개를 InsFiles, BackFiles 안의 %2 "
+               "폴더로 옮겼습니다.")
         .arg(count)
         .arg(kSetAsideFolder);
 }

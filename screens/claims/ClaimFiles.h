@@ -47,7 +47,6 @@ struct WriteResult {
 WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, const QString& name,
                            const QStringList& lines, qvs::FilePlacement* placement = nullptr);
 
-
 // The folder, in each of the two, that the files of cancelled claims and units
 // (and a unit's file written again under another name) are moved into: the
 // submission folder keeps the files of current claims only, nothing is lost.

@@ -267,7 +267,8 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
         RIMREQUET().Cancel(family.group, number, {});
     }
     qvs::FileSetAside aside;
-    if (const WriteResult moved = setAsideClaimFiles(folders.submission, folders.backup, files, aside, &o.filesSetAside);
+    if (const WriteResult moved =
+            setAsideClaimFiles(folders.submission, folders.backup, files, aside, &o.filesSetAside);
         !moved.ok) {
         o.visits = 0;
         o.filesSetAside = 0;

@@ -433,7 +433,8 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
     const QString insurer = sums.INSAMT.text().trimmed();
     o.total = QString::number(setHeadToUnits(family.group, number, insurer.isEmpty() ? QStringLiteral("0") : insurer));
     qvs::FileSetAside aside;
-    if (const WriteResult moved = setAsideClaimFiles(folders.submission, folders.backup, files, aside, &o.filesSetAside);
+    if (const WriteResult moved =
+            setAsideClaimFiles(folders.submission, folders.backup, files, aside, &o.filesSetAside);
         !moved.ok) {
         o.visits = 0;
         o.filesSetAside = 0;
@@ -539,14 +540,13 @@ FileRun writeFiles(const Family& family, const ClaimRow& claim, FilePlan plan, c
 
 }  // namespace
 
-FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan,
-                        const ClaimFolders& folders)
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan, const ClaimFolders& folders)
 {
     return writeFiles(family, claim, plan, nullptr, {}, folders);
 }
 
-FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear,
-                        const ClaimSeen& seen, const ClaimFolders& folders)
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear, const ClaimSeen& seen,
+                        const ClaimFolders& folders)
 {
     return writeFiles(family, claim, {}, &seen, businessYear, folders);
 }

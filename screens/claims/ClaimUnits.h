@@ -123,8 +123,8 @@ FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FileP
 // moment waits, or is found), compared with `seen` (a claim cancelled, a unit
 // built, cancelled or given its file elsewhere since refuses the run, `stale`,
 // nothing written), then planned and written as above.
-FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear,
-                        const ClaimSeen& seen, const ClaimFolders& folders = {});
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear, const ClaimSeen& seen,
+                        const ClaimFolders& folders = {});
 
 // Asked when the files are written (before the statement's question).
 QString filesDoneQuestion(Kind kind);

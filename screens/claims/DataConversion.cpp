@@ -97,7 +97,22 @@ Outcome req090Closing(const ListedVisit& v)
     for (const QString& a : amounts)
         claimamt::WholeAmount(a);
     auto amount = [](const QString& a) { return QString::number(claimamt::WholeAmount(a)); };
-    IMMAGAMTRow row = dayKeyed(v.day, IMMAGAMTRow{.ORDNUM = QStringLiteral("0"), .STATUS = v.STATUS, .INSUNO = stored.INSUNO, .PKGCOD = stored.PKGCOD, .PKGAMT = amount(stored.PKGAMT), .CSTAMT = amount(stored.CSTAMT), .INSAMT = amount(stored.INSAMT), .CADAMT = amount(stored.CADAMT), .PADAMT = amount(stored.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .RECNUM = QStringLiteral("0"), .CUSTCD = v.CUSTCD, .REMARK = QStringLiteral("접수자료"), .RCPTYP = v.RCPTYP, .IADAMT = amount(stored.IADAMT)});
+    IMMAGAMTRow row = dayKeyed(v.day, IMMAGAMTRow{.ORDNUM = QStringLiteral("0"),
+                                                  .STATUS = v.STATUS,
+                                                  .INSUNO = stored.INSUNO,
+                                                  .PKGCOD = stored.PKGCOD,
+                                                  .PKGAMT = amount(stored.PKGAMT),
+                                                  .CSTAMT = amount(stored.CSTAMT),
+                                                  .INSAMT = amount(stored.INSAMT),
+                                                  .CADAMT = amount(stored.CADAMT),
+                                                  .PADAMT = amount(stored.PADAMT),
+                                                  .CASAMT = QStringLiteral("0"),
+                                                  .CARAMT = QStringLiteral("0"),
+                                                  .RECNUM = QStringLiteral("0"),
+                                                  .CUSTCD = v.CUSTCD,
+                                                  .REMARK = QStringLiteral("접수자료"),
+                                                  .RCPTYP = v.RCPTYP,
+                                                  .IADAMT = amount(stored.IADAMT)});
     RIMMAGAMT().InsertWithNextOrderNumbers({row});
     tx.commit();
     return {};
@@ -285,7 +300,8 @@ void req090LungText(const VisitDay& d, const QString& code, const CodeRow* patte
     RIMEXAMMT().UpdateTextByItem(d, item, pattern ? pattern->DTLNME : QString());
     RIMEXRAYT().Delete(d, item, {});
     if (pattern && !pattern->DTLNME.isEmpty())
-        RIMEXRAYT().Insert(dayKeyed(d, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = code, .JUGTYP = pattern->DTLTYP, .JUGNME = pattern->DTLNME}));
+        RIMEXRAYT().Insert(dayKeyed(
+            d, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = code, .JUGTYP = pattern->DTLTYP, .JUGNME = pattern->DTLNME}));
 }
 
 Outcome req090LungFunction(const ListedVisit& v, const RunCodes& codes)

@@ -321,7 +321,10 @@ Saved SaveResultRows(const VisitDay& day, const QString& examyy, const QString& 
         RIMEXAMMT().UpdateTextByItem(day, item, extra.lungText);
         RIMEXRAYT().Delete(day, item, {});
         if (!extra.lungText.isEmpty())
-            RIMEXRAYT().Insert(dayKeyed(day, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = extra.lungCode, .JUGTYP = extra.lungType, .JUGNME = extra.lungText}));
+            RIMEXRAYT().Insert(dayKeyed(
+                day,
+                IMEXRAYTRow{
+                    .EXMCOD = item, .JUGCOD = extra.lungCode, .JUGTYP = extra.lungType, .JUGNME = extra.lungText}));
     }
     if (!extra.hepatitis.isEmpty())
         RIMEXAMMT().UpdateTextByItem(day, QStringLiteral("OY104"), extra.hepatitis);
@@ -377,7 +380,10 @@ bool SaveTextResult(const VisitDay& day, const QString& examyy, const QString& c
         }
         RIMEXRAYT().Delete(day, item, {});
         if (!finding->JUGNME.trimmed().isEmpty())
-            RIMEXRAYT().Insert(dayKeyed(day, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = finding->JUGCOD.trimmed(), .JUGTYP = type, .JUGNME = finding->JUGNME.trimmed()}));
+            RIMEXRAYT().Insert(dayKeyed(day, IMEXRAYTRow{.EXMCOD = item,
+                                                         .JUGCOD = finding->JUGCOD.trimmed(),
+                                                         .JUGTYP = type,
+                                                         .JUGNME = finding->JUGNME.trimmed()}));
     }
     if (RIMEXAMMT().SelectByOrder(day, ordnum.trimmed()) < 1) {
         tx.commit();

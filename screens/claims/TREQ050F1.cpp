@@ -3,24 +3,24 @@
 
 #include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
-#include "app/kit/WonEdit.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Masks.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/ScreenHost.h"
+#include "app/kit/WonEdit.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
-#include "platform/core/Today.h"
 #include "records/claims/RIMREQTDT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/WorkplaceClaims.h"
@@ -452,7 +452,8 @@ void TREQ050F1::bbt_insertClick()
     };
     // A refusal (the claims changed since listed) and a failure both list the tab again.
     if (!kit::WriteOrTell(
-            this, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."), issue)) {
+            this, QStringLiteral("전표를 생성하지 못했습니다. 바뀐 자료는 없습니다. 다시 조회한 뒤 다시 하십시오."),
+            issue)) {
         relistTab();
         return;
     }

@@ -4,26 +4,26 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
-#include "app/kit/WonEdit.h"
 #include "app/kit/Institution.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Masks.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
+#include "app/kit/SaveOrTell.h"
 #include "app/kit/Search.h"
+#include "app/kit/WonEdit.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
-#include "platform/core/Today.h"
 #include "records/claims/LedgerReceipts.h"
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
@@ -147,8 +147,9 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
     }
-    ui->ne_misamt->setToolTip(QStringLiteral("입 금 액은 매출금액 − 수납금액 − 공단환수 − 수 수 료입니다. "
-                                             "수 수 료나 공단환수를 입력하면 다시 계산됩니다."));
+    ui->ne_misamt->setToolTip(
+        QStringLiteral("입 금 액은 매출금액 − 수납금액 − 공단환수 − 수 수 료입니다. "
+                       "수 수 료나 공단환수를 입력하면 다시 계산됩니다."));
     kit::PrepareListGrid(ui->AdvStringGrid1, req060Ledger,
                          {36, 80, 90, 160, 170, 80, 80, 80, 140, 200, 90, 70, 70, 70, 80, 80, 80, 80, 80, 70, 70},
                          LedgerColumns);
@@ -240,8 +241,8 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
     connect(ui->cbx_rcptyp, &QComboBox::currentIndexChanged, this, [this] {
         if (filling_)
             return;
-        ui->ne_susamt->setValue(double(req060::feeOfMethod(kit::ComboCode(ui->cbx_rcptyp),
-                                                           kit::TypedWon(ui->ne_susam2).value_or(0))));
+        ui->ne_susamt->setValue(
+            double(req060::feeOfMethod(kit::ComboCode(ui->cbx_rcptyp), kit::TypedWon(ui->ne_susam2).value_or(0))));
         recomputeAmount();
     });
     for (TNumEdit* e : {ui->ne_susamt, ui->ne_redamt})

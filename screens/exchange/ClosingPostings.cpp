@@ -1,8 +1,8 @@
 // The postings to the hospital's accounting queue and their outbox: the records
 // and keys of the queue, what each row writer posts, and the send of what is unsent.
-#include "screens/exchange/ClosingParts.h"
-#include "app/shell/Messages.h"
 #include "app/kit/Format.h"
+#include "app/shell/Messages.h"
+#include "screens/exchange/ClosingParts.h"
 
 #include "app/link/HospitalLink.h"
 #include "platform/core/Today.h"
@@ -216,8 +216,14 @@ void closingSendOne(const QString& kind, bool close, const QString& date, const 
 {
     if (kind == u"P") {
         PaymentRow r{.key = {v.value(1), v.value(6), v.value(7), v.value(8), v.value(9), v.value(10)},
-                     .rcpdat = v.value(0), .patnme = v.value(2), .custnm = v.value(3), .amount = v.value(4),
-                     .saupno = v.value(5), .orddat = v.value(11), .recdat = v.value(12), .recnum = v.value(13),
+                     .rcpdat = v.value(0),
+                     .patnme = v.value(2),
+                     .custnm = v.value(3),
+                     .amount = v.value(4),
+                     .saupno = v.value(5),
+                     .orddat = v.value(11),
+                     .recdat = v.value(12),
+                     .recnum = v.value(13),
                      .resno = v.value(14)};
         postPayment(r, close, date, memo);
     } else if (kind == u"C") {
@@ -248,8 +254,9 @@ void closingEnqueue(const char* kind, bool close, const QString& date, const QSt
 QStringList closingPaymentValues(const PaymentRow& r, bool signedAmount)
 {
     const VisitKey& k = r.key;
-    return {r.rcpdat, k.PATNUM, r.patnme, r.custnm, signedAmount ? QString::number(r.money) : r.amount, r.saupno,
-            k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.orddat, r.recdat, r.recnum, r.resno};
+    return {r.rcpdat, k.PATNUM, r.patnme, r.custnm, signedAmount ? QString::number(r.money) : r.amount,
+            r.saupno, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND,
+            k.EXMSEQ, r.orddat, r.recdat, r.recnum, r.resno};
 }
 
 // Sends what is unsent once a row's transaction is committed; a refusal stops the run.
@@ -284,7 +291,10 @@ QString ResidentKey(const QString& resno)
     return s.isEmpty() ? s : s.left(6) + u'-' + s.mid(6, 7);
 }
 
-QString RegistrationRecord(const QString& key, const QString& name) { return key + u'|' + name + kSevenBars; }
+QString RegistrationRecord(const QString& key, const QString& name)
+{
+    return key + u'|' + name + kSevenBars;
+}
 
 QString ItemRecord(const QString& key, const QString& date, const QString& account, const QString& cls,
                    const QString& sequence, const QString& amount, bool reversed)
@@ -298,8 +308,16 @@ QString ActionRecord(const QString& key, const QString& date, const QString& acc
                      const QString& sequence, const QString& recdat, const QString& recnum, const QString& amount,
                      bool reversed)
 {
-    return QStringList{key,    date,   account, cls, QStringLiteral("H"), sequence, recdat,
-                       recnum, closingSigned(amount, reversed), QStringLiteral("0")}
+    return QStringList{key,
+                       date,
+                       account,
+                       cls,
+                       QStringLiteral("H"),
+                       sequence,
+                       recdat,
+                       recnum,
+                       closingSigned(amount, reversed),
+                       QStringLiteral("0")}
                .join(u'|') +
            kSevenBars;
 }

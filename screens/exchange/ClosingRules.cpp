@@ -1,7 +1,7 @@
 // The closing's rows: the working days, the row writers of the closing, its
 // cancel and the conversion, the receipts tab's lines and the open card requests.
-#include "screens/exchange/ClosingParts.h"
 #include "app/kit/Format.h"
+#include "screens/exchange/ClosingParts.h"
 
 #include "app/link/HospitalLink.h"
 #include "platform/db/Errors.h"
@@ -102,17 +102,11 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
     }
     int changed = 0;
     if (RIMRESVMT().ListForClosing(r.key, r.orddat, state) > 0)
-        changed += RIMRESVMT().UpdateClosing(r.key, r.orddat,
-                                             magdat, magaid, state);
-    if (!r.recdat.isEmpty() && !r.recnum.isEmpty() &&
-        RIMRECEMT().ListForClosing(r.key, r.recdat, r.recnum,
-                                   state) > 0)
-        changed += RIMRECEMT().UpdateClosing(r.key, r.recdat,
-                                             r.recnum, magdat, magaid, state);
-    if (RIMMAGAMT().ListVisitRowsByClosing(VisitDay(r.key, r.orddat),
-                                           state) > 0)
-        changed += RIMMAGAMT().UpdateClosing(VisitDay(r.key, r.orddat),
-                                             magdat, magaid, state);
+        changed += RIMRESVMT().UpdateClosing(r.key, r.orddat, magdat, magaid, state);
+    if (!r.recdat.isEmpty() && !r.recnum.isEmpty() && RIMRECEMT().ListForClosing(r.key, r.recdat, r.recnum, state) > 0)
+        changed += RIMRECEMT().UpdateClosing(r.key, r.recdat, r.recnum, magdat, magaid, state);
+    if (RIMMAGAMT().ListVisitRowsByClosing(VisitDay(r.key, r.orddat), state) > 0)
+        changed += RIMMAGAMT().UpdateClosing(VisitDay(r.key, r.orddat), magdat, magaid, state);
     const bool ours = changed > 0 || days.contains(day);
     if (ours && his::Active())
         closingEnqueue("P", close, date, closingPaymentLabel(r, date), closingPaymentValues(r));
@@ -162,8 +156,8 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
                 *changedSince = change;
             return false;
         }
-    } else if (const QStringList closed = claims::HoldClosedDeposits(IsInvoiceGroup(r.group), r.reqknd, r.taxdat,
-                                                                      r.taxnum);
+    } else if (const QStringList closed =
+                   claims::HoldClosedDeposits(IsInvoiceGroup(r.group), r.reqknd, r.taxdat, r.taxnum);
                !closed.isEmpty()) {
         // A deposit closed on it since the run's check: the deposits tab lists only
         // the deposits of closed claims.
@@ -192,15 +186,14 @@ std::optional<Refusal> claimReopened(const DepositRow& r, const QString& date)
     const bool invoice = IsInvoiceGroup(r.group);
     RIMREQTMT ofInvoice;
     RIMREQUET ofUnit;
-    const bool closed = invoice ? ofInvoice.HoldByKey(r.taxdat, r.taxnum) > 0 &&
-                                      !ofInvoice.MAGDAT.text().trimmed().isEmpty()
-                                : ofUnit.HoldByKey(r.reqknd, r.taxdat, r.taxnum) > 0 &&
-                                      !ofUnit.MAGDAT.text().trimmed().isEmpty();
+    const bool closed =
+        invoice ? ofInvoice.HoldByKey(r.taxdat, r.taxnum) > 0 && !ofInvoice.MAGDAT.text().trimmed().isEmpty()
+                : ofUnit.HoldByKey(r.reqknd, r.taxdat, r.taxnum) > 0 && !ofUnit.MAGDAT.text().trimmed().isEmpty();
     if (closed)
         return std::nullopt;
-    const QString claim = (invoice ? QStringLiteral("전표 ") : QStringLiteral("청구단위 ")) + r.taxdat + u'-' + r.taxnum;
-    const QString deposit =
-        r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
+    const QString claim =
+        (invoice ? QStringLiteral("전표 ") : QStringLiteral("청구단위 ")) + r.taxdat + u'-' + r.taxnum;
+    const QString deposit = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
     return Refusal{Refusal::Rule::ClaimReopened,
                    {deposit + QStringLiteral(": ") + claim},
                    0,

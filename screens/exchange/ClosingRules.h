@@ -8,10 +8,10 @@
 // one transaction: a database error undoes that row and stops the run. The
 // postings are sent after the commit; one the link refuses stays in the outbox.
 #include <QDate>
-#include <QtGlobal>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // The runs of the closing's tabs: each rule that refuses a run in a function of
 // its own, with its words; the checks first, then the stamping.
-#include "screens/exchange/ClosingParts.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
+#include "screens/exchange/ClosingParts.h"
 
 #include "app/link/HospitalLink.h"
 #include "platform/db/Errors.h"
@@ -98,7 +98,8 @@ bool closingSameState(const PaymentRow& a, const PaymentRow& b)
 
 QString closingWho(const PaymentRow& r)
 {
-    const QString what = r.payment() ? r.kind + u' ' + fmt::Money(r.money) : QStringLiteral("미납 ") + fmt::Money(r.owed);
+    const QString what =
+        r.payment() ? r.kind + u' ' + fmt::Money(r.money) : QStringLiteral("미납 ") + fmt::Money(r.owed);
     return r.patnme + u'(' + r.key.PATNUM + QStringLiteral(") ") + what;
 }
 
@@ -114,9 +115,8 @@ QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vecto
     for (const PaymentRow& r : seen) {
         const PaymentRow* n = after.value(closingLine(r));
         if (!n) {
-            out << closingWho(r) +
-                       (r.payment() ? QStringLiteral(": 조회한 뒤에 목록에서 없어졌습니다.")
-                                    : QStringLiteral(": 조회한 뒤에 수납되었거나 취소되었습니다."));
+            out << closingWho(r) + (r.payment() ? QStringLiteral(": 조회한 뒤에 목록에서 없어졌습니다.")
+                                                : QStringLiteral(": 조회한 뒤에 수납되었거나 취소되었습니다."));
         } else if (!closingSameState(*n, r)) {
             if (!r.payment())
                 out << closingWho(r) + QStringLiteral(" → ") + fmt::Money(n->owed) +
@@ -150,12 +150,11 @@ std::optional<Refusal> changedSinceListed(const PaymentList& listed, const Payme
     const QStringList changes = closingChanges(listed.rows, now.rows);
     if (changes.isEmpty())
         return std::nullopt;
-    return Refusal{
-        Rule::ChangedSinceListed, changes, 0,
-        (close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
-               : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
-            QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
-            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")};
+    return Refusal{Rule::ChangedSinceListed, changes, 0,
+                   (close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
+                          : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
+                       QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
+                       QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")};
 }
 
 // The cash book is a chain, each day carrying the balance before it: no day is
@@ -280,9 +279,9 @@ enum class Stamped { Nothing, DayReopened, Lines };
 // its own payment day, oldest first, with the day's cash row; cancel: those closed
 // on date, the day's cash row deleted), with their receipts and visits, and each
 // line's posting under its day. done: the lines' labels.
-Stamped stampPayments(const PaymentList& listed, const std::vector<const PaymentRow*>& lines,
-                      const QStringList& days, const QHash<QString, qint64>& cashOf, bool close, const QString& date,
-                      const QString& user, QStringList& done)
+Stamped stampPayments(const PaymentList& listed, const std::vector<const PaymentRow*>& lines, const QStringList& days,
+                      const QHash<QString, qint64>& cashOf, bool close, const QString& date, const QString& user,
+                      QStringList& done)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     if (!close) {
@@ -303,8 +302,8 @@ Stamped stampPayments(const PaymentList& listed, const std::vector<const Payment
     if (!close) {
         receipts.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
         visits.UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
-        stamped = RIMMAGAMT().UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(),
-                                                      state);
+        stamped =
+            RIMMAGAMT().UpdateClosingOfPayments(listed.from, listed.to, listed.form, date, QString(), QString(), state);
     } else {
         // Oldest day first: a receipt paid on two days is closed with the first,
         // and each day's cash row carries the one before it.
@@ -357,8 +356,7 @@ QString RunResult::Message() const
         // The rows handled before the one that stopped the run keep what was done.
         const QString did = closing ? QStringLiteral("마감처리") : QStringLiteral("마감 취소");
         m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error +
-            QStringLiteral("\r\n\r\n") +
-            kit::StoppedPartWay(changed, did, QStringLiteral("바뀐 자료는 없습니다."));
+            QStringLiteral("\r\n\r\n") + kit::StoppedPartWay(changed, did, QStringLiteral("바뀐 자료는 없습니다."));
     }
     if (!elsewhere.isEmpty()) {
         if (!m.isEmpty())
@@ -371,8 +369,9 @@ QString RunResult::Message() const
     if (!unsent.isEmpty()) {
         if (!m.isEmpty())
             m += QStringLiteral("\r\n\r\n");
-        m += QStringLiteral("병원 회계로 전송되지 않은 마감 자료가 있어 작업이 중단되었습니다. 다음 마감 때 다시 "
-                            "전송합니다.\r\n\r\n") +
+        m += QStringLiteral(
+                 "병원 회계로 전송되지 않은 마감 자료가 있어 작업이 중단되었습니다. 다음 마감 때 다시 "
+                 "전송합니다.\r\n\r\n") +
              unsent.join(QStringLiteral("\r\n"));
     }
     return m;

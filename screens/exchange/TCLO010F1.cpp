@@ -12,8 +12,8 @@
 #include "app/kit/WonEdit.h"
 #include "app/link/HospitalLink.h"
 #include "app/login/TZORLOGIN.h"
-#include "app/shell/Messages.h"
 #include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
@@ -160,8 +160,8 @@ void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString
     const QString what = date + (result.changed > 0 ? done : nothing);
     const bool failed = !result.stoppedAt.isEmpty() || !result.unsent.isEmpty();
     if (result.refusal)  // rows handled before a row-by-row run's refused row keep what was done
-        qvs::showMessage(parent, result.changed > 0 ? what + QStringLiteral("\r\n\r\n") + result.Message()
-                                                    : result.Message());
+        qvs::showMessage(parent,
+                         result.changed > 0 ? what + QStringLiteral("\r\n\r\n") + result.Message() : result.Message());
     else if (failed)
         qvs::showError(parent, result.Message(), result.details);
     else if (!result.Message().isEmpty())  // rows closed or reopened elsewhere meanwhile
@@ -363,8 +363,8 @@ void TCLO010F1::FillPayments(const std::vector<closing::PaymentRow>& lines, Stri
                             notPaid ? QString() : fmt::Money(p.money), p.kind, p.closed ? kClo010Mark : QString(),
                             p.pkgnme, fmt::Dashed(p.visdat), clo010PackageKinds(kinds, p.pkgcod), p.custnm});
             g->setRow(row,
-                      {p.amount, p.saupno, p.custcd, p.key.EXMDAT, p.key.EXMSBK, p.key.EXMTYP, p.key.EXMKND, p.key.EXMSEQ, p.orddat,
-                       p.ordnum, p.recdat, p.recnum, p.resno},
+                      {p.amount, p.saupno, p.custcd, p.key.EXMDAT, p.key.EXMSBK, p.key.EXMTYP, p.key.EXMKND,
+                       p.key.EXMSEQ, p.orddat, p.ordnum, p.recdat, p.recnum, p.resno},
                       PcAmount);
         }
         clo010Align(g, {PcNumber, PcRcpdat, PcPatnum, PcPatnme, PcPayKind, PcMark, PcShownOrddat}, {PcShownAmount});
@@ -720,9 +720,12 @@ void TCLO010F1::bbt_recsavClick()
 {
     const QString date = closingDate();
     const std::optional<qint64> carried = kit::TakeWon(ui->ne_caramt, QStringLiteral("이월금액"));
-    const std::optional<qint64> income = carried ? kit::TakeWon(ui->ne_casamt, QStringLiteral("수입총액")) : std::nullopt;
-    const std::optional<qint64> deposit = income ? kit::TakeWon(ui->ne_recamt, QStringLiteral("입금총액")) : std::nullopt;
-    const std::optional<qint64> balance = deposit ? kit::TakeWon(ui->ne_balamt, QStringLiteral("금일잔액")) : std::nullopt;
+    const std::optional<qint64> income =
+        carried ? kit::TakeWon(ui->ne_casamt, QStringLiteral("수입총액")) : std::nullopt;
+    const std::optional<qint64> deposit =
+        income ? kit::TakeWon(ui->ne_recamt, QStringLiteral("입금총액")) : std::nullopt;
+    const std::optional<qint64> balance =
+        deposit ? kit::TakeWon(ui->ne_balamt, QStringLiteral("금일잔액")) : std::nullopt;
     if (!balance)
         return;
     try {

@@ -4,8 +4,8 @@
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
-#include "platform/grid/StringGrid.h"
 #include "platform/db/Errors.h"
+#include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/master/CounterCodes.h"
 

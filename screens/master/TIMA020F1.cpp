@@ -1,10 +1,10 @@
 #include "screens/master/TIMA020F1.h"
+#include "app/kit/BusyCursor.h"
 #include "app/kit/Format.h"
-#include "app/kit/WonEdit.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
-#include "app/kit/BusyCursor.h"
+#include "app/kit/WonEdit.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA020F1.h"
 
@@ -395,11 +395,25 @@ void TIMA020F1::listItems()
     for (int i = 0; i < n; ++i) {
         const QVSITEMTRow it = r.row(i);
         items_.push_back(it);
-        const QString cells[] = {QString::number(i + 1), r.PRNNME[i], it.EXMCOD, it.EXMNMK, ima020Circle(it.EMGTYP),
-                                 fmt::Money(it.EXMAMT), fmt::Money(it.INSAMT),
-                                 fmt::Money(it.NATAMT), it.MALELP, it.MALEHP, it.FELELP, it.FELEHP,
-                                 ima020ResultName(it.RSLTYP), it.RSTUNT, it.INSCOD, ima020Circle(it.ADDTYP),
-                                 ima020Circle(it.REQTYP), ima020Circle(it.CHATYP), ima020Circle(it.EXMTYP),
+        const QString cells[] = {QString::number(i + 1),
+                                 r.PRNNME[i],
+                                 it.EXMCOD,
+                                 it.EXMNMK,
+                                 ima020Circle(it.EMGTYP),
+                                 fmt::Money(it.EXMAMT),
+                                 fmt::Money(it.INSAMT),
+                                 fmt::Money(it.NATAMT),
+                                 it.MALELP,
+                                 it.MALEHP,
+                                 it.FELELP,
+                                 it.FELEHP,
+                                 ima020ResultName(it.RSLTYP),
+                                 it.RSTUNT,
+                                 it.INSCOD,
+                                 ima020Circle(it.ADDTYP),
+                                 ima020Circle(it.REQTYP),
+                                 ima020Circle(it.CHATYP),
+                                 ima020Circle(it.EXMTYP),
                                  ima020Circle(it.FLMTYP)};
         for (int c = ItemNumber; c < ItemColumns; ++c)
             ima020Put(g, c, i + 1, cells[c], aligns);
@@ -675,10 +689,22 @@ void TIMA020F1::TreeView1Click()
     static const char aligns[] = "ccllrrcccccccccc";
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        const QString cells[] = {QString::number(i + 1), r.EXMCOD[i], r.EXMNMK[i], fmt::Money(r.EXMAMT[i]),
-                                 fmt::Money(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
-                                 ima020ResultName(r.RSLTYP[i]), r.RSTUNT[i], r.INSCOD[i], ima020Circle(r.ADDTYP[i]),
-                                 ima020Circle(r.REQTYP[i]), ima020Circle(r.EXMTYP[i]), ima020Circle(r.USETYP[i])};
+        const QString cells[] = {QString::number(i + 1),
+                                 r.EXMCOD[i],
+                                 r.EXMNMK[i],
+                                 fmt::Money(r.EXMAMT[i]),
+                                 fmt::Money(r.INSAMT[i]),
+                                 r.MALELP[i],
+                                 r.MALEHP[i],
+                                 r.FELELP[i],
+                                 r.FELEHP[i],
+                                 ima020ResultName(r.RSLTYP[i]),
+                                 r.RSTUNT[i],
+                                 r.INSCOD[i],
+                                 ima020Circle(r.ADDTYP[i]),
+                                 ima020Circle(r.REQTYP[i]),
+                                 ima020Circle(r.EXMTYP[i]),
+                                 ima020Circle(r.USETYP[i])};
         for (int c = GrpNumber; c < GrpShown; ++c)
             ima020Put(g, c, i + 1, cells[c], aligns);
         g->setCells(GrpYear, i + 1, r.EXAMYY[i]);

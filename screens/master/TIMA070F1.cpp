@@ -1,9 +1,9 @@
 #include "screens/master/TIMA070F1.h"
-#include "app/kit/ListGrid.h"
-#include "app/kit/Search.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/Format.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/SaveOrTell.h"
+#include "app/kit/Search.h"
 #include "app/kit/WonEdit.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA070F1.h"
@@ -713,7 +713,7 @@ bool TIMA070F1::CommitAmounts(bool corporation)
         const QString& refused = pkg ? insText : pkgText;
         // A fraction of a won is a number, but no amount the clerk may type.
         qvs::showMessage(this, fmt::Amount(refused) ? fmt::NotWholeWonWords(pkg ? QStringLiteral("공단금액")
-                                                                               : QStringLiteral("묶음금액"))
+                                                                                : QStringLiteral("묶음금액"))
                                                     : ima070NotNumber(refused));
         committing_ = false;
         return false;
@@ -914,7 +914,8 @@ void TIMA070F1::bbt_newcodClick()
 
 void TIMA070F1::ne_cstamtEnter()
 {
-    ui->ne_insamt->setValue(double(kit::TypedWon(ui->ne_pkgamt).value_or(0) - kit::TypedWon(ui->ne_cstamt).value_or(0)));
+    ui->ne_insamt->setValue(
+        double(kit::TypedWon(ui->ne_pkgamt).value_or(0) - kit::TypedWon(ui->ne_cstamt).value_or(0)));
     ui->ne_insamt->setFocus();
     ui->ne_insamt->selectAll();
 }

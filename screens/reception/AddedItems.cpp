@@ -211,7 +211,14 @@ QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList
         if (RIMEXAMAT().SelectByItem(k, c.EXMCOD) > 0)
             continue;
         const ItemAmounts a = AmountsFor(payerIndex, k.EXMKND, v.CUSTCD, c.price, c.insurerPrice);
-        RIMEXAMAT().Insert(dayKeyed(k, IMEXAMATRow{.EXMCOD = c.EXMCOD, .ADDTYP = ADDTYP, .CELTYP = CELTYP, .EXMAMT = a.EXMAMT, .INSAMT = a.INSAMT, .KNDTYP = KNDTYP, .USETYP = QStringLiteral("N"), .EXAMYY = v.EXAMYY}));
+        RIMEXAMAT().Insert(dayKeyed(k, IMEXAMATRow{.EXMCOD = c.EXMCOD,
+                                                   .ADDTYP = ADDTYP,
+                                                   .CELTYP = CELTYP,
+                                                   .EXMAMT = a.EXMAMT,
+                                                   .INSAMT = a.INSAMT,
+                                                   .KNDTYP = KNDTYP,
+                                                   .USETYP = QStringLiteral("N"),
+                                                   .EXAMYY = v.EXAMYY}));
         done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 등록되었습니다.");
     }
     Recalculate(v);
@@ -315,8 +322,21 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
                 const qint64 owed = std::max<qint64>(0, out.totals.personal - receipts.others);
                 if (receipts.open < 0) {
                     if (owed > 0)
-                        RIMRECEMT().InsertWithNextNumber(
-                            keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT, .RECNUM = QStringLiteral("0"), .RCPTYP = QStringLiteral("N"), .STATUS = visit.STATUS, .INSUNO = visit.INSUNO, .PKGCOD = v.PKGCOD, .PKGAMT = QStringLiteral("0"), .CSTAMT = QStringLiteral("0"), .INSAMT = QStringLiteral("0"), .CADAMT = addxNum(out.totals.workplace), .PADAMT = addxNum(owed), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .ADDTYP = QStringLiteral("Y"), .CUSTCD = v.CUSTCD}));
+                        RIMRECEMT().InsertWithNextNumber(keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT,
+                                                                              .RECNUM = QStringLiteral("0"),
+                                                                              .RCPTYP = QStringLiteral("N"),
+                                                                              .STATUS = visit.STATUS,
+                                                                              .INSUNO = visit.INSUNO,
+                                                                              .PKGCOD = v.PKGCOD,
+                                                                              .PKGAMT = QStringLiteral("0"),
+                                                                              .CSTAMT = QStringLiteral("0"),
+                                                                              .INSAMT = QStringLiteral("0"),
+                                                                              .CADAMT = addxNum(out.totals.workplace),
+                                                                              .PADAMT = addxNum(owed),
+                                                                              .CASAMT = QStringLiteral("0"),
+                                                                              .CARAMT = QStringLiteral("0"),
+                                                                              .ADDTYP = QStringLiteral("Y"),
+                                                                              .CUSTCD = v.CUSTCD}));
                 } else {
                     RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, receipts.rows.RECNUM[receipts.open], addxNum(owed),
                                                  QStringLiteral("Y"));

@@ -1,12 +1,13 @@
 #include "screens/reception/BulkReservation.h"
 
 #include "app/common/ConversionError.h"
+#include "app/common/ExamineeNumber.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/FileRead.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
-#include "platform/core/FileRead.h"
 #include "platform/text/Cp949.h"
 #include "platform/text/OutsideText.h"
 #include "records/clinical/RIMPOL01T.h"
@@ -19,12 +20,11 @@
 #include "records/master/Counters.h"
 #include "records/master/RIMCUSTAT.h"
 #include "records/master/RIMPAKCMT.h"
-#include "screens/reception/ChargeSplit.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "app/common/ExamineeNumber.h"
+#include "screens/reception/ChargeSplit.h"
 #include "screens/reception/VisitPackages.h"
 
 #include <QDate>
@@ -533,7 +533,40 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
     const VisitDay k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
 
     const QString zero = QStringLiteral("0"), one = QStringLiteral("1"), no = QStringLiteral("N");
-    IMRESVMTRow visit = dayKeyed(k, IMRESVMTRow{.STATUS = QStringLiteral("A"), .INSUNO = f.value(4), .PKGCOD = VisitPackageCode({}, KND), .PKGAMT = zero, .CSTAMT = zero, .INSAMT = zero, .CADAMT = CADAMT, .PADAMT = zero, .HEPTYP = f.value(7), .EKGTYP = EKGTYP, .PAPTYP = PAPTYP, .PAPTP2 = zero, .INSTP1 = one, .INSTP2 = one, .CRQAMT = zero, .URQAMT = zero, .CUSTCD = run.CUSTCD, .JUGTYP = no, .JUGDOT = f.value(27), .CONTYP = no, .CUSTYP = CUSTYP, .RSLTYP = no, .RCPTYP = no, .CANTP1 = one, .CANTP2 = one, .CANTP3 = one, .CANTP4 = one, .CANTP5 = one, .EXAMYY = run.EXAMYY, .AGRTYP = no, .EXMSB2 = run.SBK, .EXMTY2 = run.TYP, .NATITP = f.value(28), .IADAMT = zero});
+    IMRESVMTRow visit = dayKeyed(k, IMRESVMTRow{.STATUS = QStringLiteral("A"),
+                                                .INSUNO = f.value(4),
+                                                .PKGCOD = VisitPackageCode({}, KND),
+                                                .PKGAMT = zero,
+                                                .CSTAMT = zero,
+                                                .INSAMT = zero,
+                                                .CADAMT = CADAMT,
+                                                .PADAMT = zero,
+                                                .HEPTYP = f.value(7),
+                                                .EKGTYP = EKGTYP,
+                                                .PAPTYP = PAPTYP,
+                                                .PAPTP2 = zero,
+                                                .INSTP1 = one,
+                                                .INSTP2 = one,
+                                                .CRQAMT = zero,
+                                                .URQAMT = zero,
+                                                .CUSTCD = run.CUSTCD,
+                                                .JUGTYP = no,
+                                                .JUGDOT = f.value(27),
+                                                .CONTYP = no,
+                                                .CUSTYP = CUSTYP,
+                                                .RSLTYP = no,
+                                                .RCPTYP = no,
+                                                .CANTP1 = one,
+                                                .CANTP2 = one,
+                                                .CANTP3 = one,
+                                                .CANTP4 = one,
+                                                .CANTP5 = one,
+                                                .EXAMYY = run.EXAMYY,
+                                                .AGRTYP = no,
+                                                .EXMSB2 = run.SBK,
+                                                .EXMTY2 = run.TYP,
+                                                .NATITP = f.value(28),
+                                                .IADAMT = zero});
     // The visit is claimed before its lines: of two workstations reserving it at
     // once the second waits here for the first's commit and finds it taken.
     if (stored) {
@@ -551,7 +584,13 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
         RIMPAKCMT contract;
         if (contract.ListForReservation(run.CUSTCD, KND, run.SEQ, code, selector, run.EXAMYY) <= 0)
             continue;
-        const IMRESVPTRow line = keyed(k, IMRESVPTRow{.PKGCOD = contract.PKGCOD[0], .PKGNME = contract.PKGNME[0], .PKGTYP = contract.EXMKND[0], .PKGAMT = DefaultIfEmpty(contract.PKGAMT[0], QStringLiteral("0")), .CSTAMT = DefaultIfEmpty(contract.CSTAMT[0], QStringLiteral("0")), .INSAMT = DefaultIfEmpty(contract.INSAMT[0], QStringLiteral("0")), .EXAMYY = run.EXAMYY});
+        const IMRESVPTRow line = keyed(k, IMRESVPTRow{.PKGCOD = contract.PKGCOD[0],
+                                                      .PKGNME = contract.PKGNME[0],
+                                                      .PKGTYP = contract.EXMKND[0],
+                                                      .PKGAMT = DefaultIfEmpty(contract.PKGAMT[0], QStringLiteral("0")),
+                                                      .CSTAMT = DefaultIfEmpty(contract.CSTAMT[0], QStringLiteral("0")),
+                                                      .INSAMT = DefaultIfEmpty(contract.INSAMT[0], QStringLiteral("0")),
+                                                      .EXAMYY = run.EXAMYY});
         if (RIMRESVPT().SelectByKey(k, line.PKGCOD) > 0)
             RIMRESVPT().Update(line);
         else

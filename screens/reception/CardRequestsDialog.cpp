@@ -7,9 +7,9 @@
 #include "screens/reception/PaymentPanel.h"
 
 #include <QHeaderView>
-#include <algorithm>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
+#include <algorithm>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "screens/reception/ChargeSplit.h"
-#include "platform/core/Shares.h"
 #include <initializer_list>
+#include "platform/core/Shares.h"
 
 namespace desk {
 

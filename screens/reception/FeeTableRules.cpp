@@ -8,7 +8,6 @@
 #include "records/master/RIMCUSTMT.h"
 #include "screens/reception/ChargeSplit.h"
 
-
 namespace fee {
 
 GroupAmounts ComputeGroupAmounts(const std::vector<ItemSum>& sums, double DISRAT)

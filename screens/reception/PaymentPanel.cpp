@@ -247,7 +247,8 @@ bool PaymentPanel::cashAmountTaken(QWidget* parent) const
     const qint64 balance = fmt::RoundWon(misamt->Value());
     if (form() != Cash || balance < 1)
         return true;
-    const std::optional<QString> refused = AmountRefusal(kit::TypedWon(casamt).value_or(0), balance, QStringLiteral("현금수납"));
+    const std::optional<QString> refused =
+        AmountRefusal(kit::TypedWon(casamt).value_or(0), balance, QStringLiteral("현금수납"));
     if (!refused)
         return true;
     qvs::showMessage(parent, *refused);
@@ -330,7 +331,8 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
 {
     const bool paying = in.selType == QLatin1String("N");
     if (paying) {
-        if (const std::optional<QString> refused = AmountRefusal(kit::TypedWon(recamt).value_or(0), fmt::RoundWon(misamt->Value()))) {
+        if (const std::optional<QString> refused =
+                AmountRefusal(kit::TypedWon(recamt).value_or(0), fmt::RoundWon(misamt->Value()))) {
             qvs::showMessage(parent, *refused);
             recamt->setFocus();
             recamt->selectAll();

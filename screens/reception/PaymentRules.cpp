@@ -7,12 +7,12 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Cp949.h"
 #include "records/exam/RIMMACAST.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RQVSCARDQ.h"
-#include "platform/text/Cp949.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -404,8 +404,9 @@ QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what)
 
 QString ClosedMoneyRefusal(const QString& day)
 {
-    return QStringLiteral("%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
-                          "일일마감에서 %1 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
+    return QStringLiteral(
+               "%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+               "일일마감에서 %1 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.")
         .arg(fmt::Dashed(day));
 }
 
@@ -1096,9 +1097,10 @@ QString payClock(const QString& stamp)
 
 QString OnItsWayRefusal(const QString& WAITTO)
 {
-    return QStringLiteral("다른 곳에서 카드 단말기에 보낸 요청으로, 그 단말기의 응답을 기다리는 중입니다. 응답이 오면 "
-                          "보낸 곳에서 수납 자료에 기록됩니다.\r\n\r\n[기록]과 [정리]는 응답을 기다리는 시간(%1까지)이 "
-                          "지난 뒤에 하실 수 있습니다.")
+    return QStringLiteral(
+               "다른 곳에서 카드 단말기에 보낸 요청으로, 그 단말기의 응답을 기다리는 중입니다. 응답이 오면 "
+               "보낸 곳에서 수납 자료에 기록됩니다.\r\n\r\n[기록]과 [정리]는 응답을 기다리는 시간(%1까지)이 "
+               "지난 뒤에 하실 수 있습니다.")
         .arg(payClock(WAITTO));
 }
 

@@ -125,7 +125,21 @@ private:
     {
         const VisitDay& k = in_.key;
         const QString ORDNUM = QString::number(next_++);
-        pending_.push_back(dayKeyed(k, IMEXAMMTRow{.ORDNUM = ORDNUM, .PKGCOD = PKGCOD, .EXMCOD = it.EXMCOD, .ROMCOD = it.ROMCOD, .SLIPCD = it.SLIPCD, .RSLTYP = it.RSLTYP, .RESLT1 = it.RESLT1, .RESLT2 = it.RESLT2, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1, .TUBCD1 = it.TUBCD1, .CUSTCD = in_.CUSTCD, .KNDTYP = it.KNDTYP, .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY}));
+        pending_.push_back(dayKeyed(k, IMEXAMMTRow{.ORDNUM = ORDNUM,
+                                                   .PKGCOD = PKGCOD,
+                                                   .EXMCOD = it.EXMCOD,
+                                                   .ROMCOD = it.ROMCOD,
+                                                   .SLIPCD = it.SLIPCD,
+                                                   .RSLTYP = it.RSLTYP,
+                                                   .RESLT1 = it.RESLT1,
+                                                   .RESLT2 = it.RESLT2,
+                                                   .ADDTYP = it.ADDTYP,
+                                                   .SPCOD1 = it.SPCOD1,
+                                                   .TUBCD1 = it.TUBCD1,
+                                                   .CUSTCD = in_.CUSTCD,
+                                                   .KNDTYP = it.KNDTYP,
+                                                   .USETYP = QStringLiteral("Y"),
+                                                   .EXAMYY = EXAMYY}));
         rows_.push_back({it.EXMCOD, it.SLIPCD});  // every insert follows a check, which read the rows
     }
 
@@ -469,7 +483,14 @@ ReceptionOutcome Receive(const ReceptionInput& in)
             master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? fmt::Whole(master.EXMAMT) : 0;
         if (RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
             RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0) {
-            RIMEXAMAT().Insert(dayKeyed(k, IMEXAMATRow{.EXMCOD = QStringLiteral("SSLEEP"), .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"), .EXMAMT = rcptNum(price), .INSAMT = QStringLiteral("0"), .KNDTYP = k.EXMKND, .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY}));
+            RIMEXAMAT().Insert(dayKeyed(k, IMEXAMATRow{.EXMCOD = QStringLiteral("SSLEEP"),
+                                                       .ADDTYP = QStringLiteral("1"),
+                                                       .CELTYP = QStringLiteral("0"),
+                                                       .EXMAMT = rcptNum(price),
+                                                       .INSAMT = QStringLiteral("0"),
+                                                       .KNDTYP = k.EXMKND,
+                                                       .USETYP = QStringLiteral("Y"),
+                                                       .EXAMYY = EXAMYY}));
             // Written since the read: the added items are read again.
             RIMEXAMAT added;
             const int n = added.ListChargedItems(k, {}, {});
@@ -580,17 +601,58 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     }
 
     // The money event, and the open receipt when money is due at the desk.
-    RIMMAGAMT().InsertWithNextOrderNumbers(
-        {keyed(k, IMMAGAMTRow{.ORDDAT = in.today, .ORDNUM = QStringLiteral("0"), .STATUS = QStringLiteral("B"), .INSUNO = in.INSUNO, .PKGCOD = out.PKGCOD, .PKGAMT = rcptNum(a.P), .CSTAMT = rcptNum(a.C), .INSAMT = rcptNum(a.I), .CADAMT = rcptNum(in.CADAMT), .PADAMT = rcptNum(in.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .RECNUM = QStringLiteral("0"), .CUSTCD = in.CUSTCD, .REMARK = QStringLiteral("접수자료"), .RCPTYP = QStringLiteral("N"), .IADAMT = QStringLiteral("0")})});
+    RIMMAGAMT().InsertWithNextOrderNumbers({keyed(k, IMMAGAMTRow{.ORDDAT = in.today,
+                                                                 .ORDNUM = QStringLiteral("0"),
+                                                                 .STATUS = QStringLiteral("B"),
+                                                                 .INSUNO = in.INSUNO,
+                                                                 .PKGCOD = out.PKGCOD,
+                                                                 .PKGAMT = rcptNum(a.P),
+                                                                 .CSTAMT = rcptNum(a.C),
+                                                                 .INSAMT = rcptNum(a.I),
+                                                                 .CADAMT = rcptNum(in.CADAMT),
+                                                                 .PADAMT = rcptNum(in.PADAMT),
+                                                                 .CASAMT = QStringLiteral("0"),
+                                                                 .CARAMT = QStringLiteral("0"),
+                                                                 .RECNUM = QStringLiteral("0"),
+                                                                 .CUSTCD = in.CUSTCD,
+                                                                 .REMARK = QStringLiteral("접수자료"),
+                                                                 .RCPTYP = QStringLiteral("N"),
+                                                                 .IADAMT = QStringLiteral("0")})});
     if (out.due > 0)
-        RIMRECEMT().InsertWithNextNumber(
-            keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT, .RECNUM = QStringLiteral("0"), .RCPTYP = QStringLiteral("N"), .STATUS = QStringLiteral("B"), .INSUNO = in.INSUNO, .PKGCOD = out.PKGCOD, .PKGAMT = rcptNum(a.P), .CSTAMT = rcptNum(a.C), .INSAMT = rcptNum(a.I), .CADAMT = rcptNum(in.CADAMT), .PADAMT = rcptNum(in.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .ADDTYP = QStringLiteral("N"), .CUSTCD = in.CUSTCD}));
+        RIMRECEMT().InsertWithNextNumber(keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT,
+                                                              .RECNUM = QStringLiteral("0"),
+                                                              .RCPTYP = QStringLiteral("N"),
+                                                              .STATUS = QStringLiteral("B"),
+                                                              .INSUNO = in.INSUNO,
+                                                              .PKGCOD = out.PKGCOD,
+                                                              .PKGAMT = rcptNum(a.P),
+                                                              .CSTAMT = rcptNum(a.C),
+                                                              .INSAMT = rcptNum(a.I),
+                                                              .CADAMT = rcptNum(in.CADAMT),
+                                                              .PADAMT = rcptNum(in.PADAMT),
+                                                              .CASAMT = QStringLiteral("0"),
+                                                              .CARAMT = QStringLiteral("0"),
+                                                              .ADDTYP = QStringLiteral("N"),
+                                                              .CUSTCD = in.CUSTCD}));
     else if (in.PADAMT > 0 && !addedItems.empty())
         // The examinee's own added items, ordered again (a visit received anew
         // after its reception was cancelled): owed at the desk as when the items
         // were first applied.
-        RIMRECEMT().InsertWithNextNumber(
-            keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT, .RECNUM = QStringLiteral("0"), .RCPTYP = QStringLiteral("N"), .STATUS = QStringLiteral("B"), .INSUNO = in.INSUNO, .PKGCOD = out.PKGCOD, .PKGAMT = QStringLiteral("0"), .CSTAMT = QStringLiteral("0"), .INSAMT = QStringLiteral("0"), .CADAMT = rcptNum(in.CADAMT), .PADAMT = rcptNum(in.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .ADDTYP = QStringLiteral("Y"), .CUSTCD = in.CUSTCD}));
+        RIMRECEMT().InsertWithNextNumber(keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT,
+                                                              .RECNUM = QStringLiteral("0"),
+                                                              .RCPTYP = QStringLiteral("N"),
+                                                              .STATUS = QStringLiteral("B"),
+                                                              .INSUNO = in.INSUNO,
+                                                              .PKGCOD = out.PKGCOD,
+                                                              .PKGAMT = QStringLiteral("0"),
+                                                              .CSTAMT = QStringLiteral("0"),
+                                                              .INSAMT = QStringLiteral("0"),
+                                                              .CADAMT = rcptNum(in.CADAMT),
+                                                              .PADAMT = rcptNum(in.PADAMT),
+                                                              .CASAMT = QStringLiteral("0"),
+                                                              .CARAMT = QStringLiteral("0"),
+                                                              .ADDTYP = QStringLiteral("Y"),
+                                                              .CUSTCD = in.CUSTCD}));
 
     // The workplace's contract items.
     for (const int i : rowsOf(u'4'))
@@ -684,7 +746,44 @@ ReservationOutcome Reserve(const ReservationInput& in)
         out.stale = *stale;
         return out;
     }
-    IMRESVMTRow v = dayKeyed(k, IMRESVMTRow{.STATUS = QStringLiteral("A"), .INSUNO = in.INSUNO, .PKGCOD = in.PKGCOD, .PKGNME = in.PKGNME, .PKGAMT = rcptNum(in.PKGAMT), .CSTAMT = rcptNum(in.CSTAMT), .INSAMT = rcptNum(in.INSAMT), .CADAMT = rcptNum(out.CADAMT), .PADAMT = rcptNum(out.PADAMT), .HEPTYP = in.HEPTYP, .EKGTYP = in.EKGTYP, .PAPTYP = in.PAPTYP, .PAPTP2 = in.PAPTP2, .INSTP1 = in.INSTP1, .INSTP2 = in.INSTP2, .CRQAMT = QStringLiteral("0"), .URQAMT = QStringLiteral("0"), .CUSTCD = in.CUSTCD, .INSCOD = in.INSCOD, .JUGTYP = QStringLiteral("N"), .JUGDOT = in.JUGDOT, .CONTYP = QStringLiteral("N"), .CUSTYP = in.CUSTYP, .RSLTYP = QStringLiteral("N"), .RCPTYP = in.RCPTYP, .HEALCD = in.HEALCD, .HEALTP = in.HEALTP, .CANTP1 = in.CANTP[0], .CANTP2 = in.CANTP[1], .CANTP3 = in.CANTP[2], .CANTP4 = in.CANTP[3], .CANTP5 = in.CANTP[4], .EXAMYY = in.EXAMYY, .AGRTYP = in.AGRTYP, .EXMSB2 = in.EXMSB2, .EXMTY2 = in.EXMTY2, .NATITP = in.NATITP, .IADAMT = rcptNum(in.IADAMT)});
+    IMRESVMTRow v = dayKeyed(k, IMRESVMTRow{.STATUS = QStringLiteral("A"),
+                                            .INSUNO = in.INSUNO,
+                                            .PKGCOD = in.PKGCOD,
+                                            .PKGNME = in.PKGNME,
+                                            .PKGAMT = rcptNum(in.PKGAMT),
+                                            .CSTAMT = rcptNum(in.CSTAMT),
+                                            .INSAMT = rcptNum(in.INSAMT),
+                                            .CADAMT = rcptNum(out.CADAMT),
+                                            .PADAMT = rcptNum(out.PADAMT),
+                                            .HEPTYP = in.HEPTYP,
+                                            .EKGTYP = in.EKGTYP,
+                                            .PAPTYP = in.PAPTYP,
+                                            .PAPTP2 = in.PAPTP2,
+                                            .INSTP1 = in.INSTP1,
+                                            .INSTP2 = in.INSTP2,
+                                            .CRQAMT = QStringLiteral("0"),
+                                            .URQAMT = QStringLiteral("0"),
+                                            .CUSTCD = in.CUSTCD,
+                                            .INSCOD = in.INSCOD,
+                                            .JUGTYP = QStringLiteral("N"),
+                                            .JUGDOT = in.JUGDOT,
+                                            .CONTYP = QStringLiteral("N"),
+                                            .CUSTYP = in.CUSTYP,
+                                            .RSLTYP = QStringLiteral("N"),
+                                            .RCPTYP = in.RCPTYP,
+                                            .HEALCD = in.HEALCD,
+                                            .HEALTP = in.HEALTP,
+                                            .CANTP1 = in.CANTP[0],
+                                            .CANTP2 = in.CANTP[1],
+                                            .CANTP3 = in.CANTP[2],
+                                            .CANTP4 = in.CANTP[3],
+                                            .CANTP5 = in.CANTP[4],
+                                            .EXAMYY = in.EXAMYY,
+                                            .AGRTYP = in.AGRTYP,
+                                            .EXMSB2 = in.EXMSB2,
+                                            .EXMTY2 = in.EXMTY2,
+                                            .NATITP = in.NATITP,
+                                            .IADAMT = rcptNum(in.IADAMT)});
     const QString stored = held.STATUS.text().trimmed();
     if (!held.PATNUM.text().isEmpty() && (stored == QLatin1String("B") || stored == QLatin1String("D"))) {
         // Received (or judged) as the desk read it: a reservation would set it back.
@@ -718,7 +817,14 @@ ReservationOutcome Reserve(const ReservationInput& in)
             master.SelectByKey(in.EXAMYY, QStringLiteral("SSLEEP")) > 0 ? fmt::Whole(master.EXMAMT) : 0;
         // The price joins the examinee's added amount once, when the item is made.
         if (RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0) {
-            RIMEXAMAT().Insert(dayKeyed(k, IMEXAMATRow{.EXMCOD = QStringLiteral("SSLEEP"), .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"), .EXMAMT = rcptNum(price), .INSAMT = QStringLiteral("0"), .KNDTYP = k.EXMKND, .USETYP = QStringLiteral("Y"), .EXAMYY = in.EXAMYY}));
+            RIMEXAMAT().Insert(dayKeyed(k, IMEXAMATRow{.EXMCOD = QStringLiteral("SSLEEP"),
+                                                       .ADDTYP = QStringLiteral("1"),
+                                                       .CELTYP = QStringLiteral("0"),
+                                                       .EXMAMT = rcptNum(price),
+                                                       .INSAMT = QStringLiteral("0"),
+                                                       .KNDTYP = k.EXMKND,
+                                                       .USETYP = QStringLiteral("Y"),
+                                                       .EXAMYY = in.EXAMYY}));
             out.PADAMT += price;
         }
         RIMRESVOT().UpdateSleepEndoscopy(k, QStringLiteral("Y"), rcptNum(out.PADAMT));
@@ -785,8 +891,24 @@ CancelOutcome CancelVisit(const CancelInput& in)
     RIMRESVMT().SetStatus(k, received ? QStringLiteral("A") : QStringLiteral("C"));
     if (received) {
         auto neg = [](qint64 v) { return QString::number(-v); };
-        RIMMAGAMT().InsertWithNextOrderNumbers(
-            {keyed(k, IMMAGAMTRow{.ORDDAT = in.today, .ORDNUM = QStringLiteral("0"), .STATUS = QStringLiteral("B"), .INSUNO = in.INSUNO, .PKGCOD = in.PKGCOD, .PKGAMT = neg(in.PKGAMT), .CSTAMT = neg(in.CSTAMT), .INSAMT = neg(in.INSAMT), .CADAMT = neg(in.CADAMT), .PADAMT = neg(in.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .RECNUM = QStringLiteral("0"), .ADDTYP = QStringLiteral("N"), .CUSTCD = in.CUSTCD, .REMARK = QStringLiteral("접수취소자료"), .RCPTYP = in.RCPTYP, .IADAMT = neg(in.IADAMT)})});
+        RIMMAGAMT().InsertWithNextOrderNumbers({keyed(k, IMMAGAMTRow{.ORDDAT = in.today,
+                                                                     .ORDNUM = QStringLiteral("0"),
+                                                                     .STATUS = QStringLiteral("B"),
+                                                                     .INSUNO = in.INSUNO,
+                                                                     .PKGCOD = in.PKGCOD,
+                                                                     .PKGAMT = neg(in.PKGAMT),
+                                                                     .CSTAMT = neg(in.CSTAMT),
+                                                                     .INSAMT = neg(in.INSAMT),
+                                                                     .CADAMT = neg(in.CADAMT),
+                                                                     .PADAMT = neg(in.PADAMT),
+                                                                     .CASAMT = QStringLiteral("0"),
+                                                                     .CARAMT = QStringLiteral("0"),
+                                                                     .RECNUM = QStringLiteral("0"),
+                                                                     .ADDTYP = QStringLiteral("N"),
+                                                                     .CUSTCD = in.CUSTCD,
+                                                                     .REMARK = QStringLiteral("접수취소자료"),
+                                                                     .RCPTYP = in.RCPTYP,
+                                                                     .IADAMT = neg(in.IADAMT)})});
         RIMEXAMAT().UpdateOrderDateAndUse(k, {}, {}, QStringLiteral("N"));
         RIMEXAMDT().UpdateOrderDate(k, {}, {});
         RIMEXAMMT().Delete(k, {}, {}, {});

@@ -994,8 +994,14 @@ void TIMD010F1::onCancerChanged()
         rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(fmt::Whole(s.INSAMT[i]))});
     const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, choices, ui->ed_custcd->text());
     const kit::VisitSave saved = kit::SaveVisitAsSeen(this, QStringLiteral("암검진 선택을"), key(), seen_, [&] {
-        RIMRESVOT().UpdateCancerClassesAndAmounts(
-            keyed(Cur, IMRESVMTRow{.PKGAMT = QString::number(c.package), .CSTAMT = "0", .INSAMT = QString::number(c.insurance), .CANTP1 = c.choices[0], .CANTP2 = c.choices[1], .CANTP3 = c.choices[2], .CANTP4 = c.choices[3], .CANTP5 = c.choices[4]}));
+        RIMRESVOT().UpdateCancerClassesAndAmounts(keyed(Cur, IMRESVMTRow{.PKGAMT = QString::number(c.package),
+                                                                         .CSTAMT = "0",
+                                                                         .INSAMT = QString::number(c.insurance),
+                                                                         .CANTP1 = c.choices[0],
+                                                                         .CANTP2 = c.choices[1],
+                                                                         .CANTP3 = c.choices[2],
+                                                                         .CANTP4 = c.choices[3],
+                                                                         .CANTP5 = c.choices[4]}));
     });
     if (saved != kit::VisitSave::Saved)
         return visitChanged();

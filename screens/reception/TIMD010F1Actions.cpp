@@ -1,12 +1,19 @@
 // The desk's actions on the loaded visit: reservation, reception, cancel and the
 // hand-off to payment. Each reads the form, asks its questions, and leaves the
 // writes to one routine of Reception.h.
-#include "app/link/HospitalLink.h"
-#include "app/kit/Format.h"
-#include "app/kit/WonEdit.h"
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QTime>
+#include <optional>
+#include <tuple>
 #include "app/kit/BusyCursor.h"
-#include "app/kit/SaveOrTell.h"
+#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
+#include "app/kit/SaveOrTell.h"
+#include "app/kit/WonEdit.h"
+#include "app/link/HospitalLink.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
@@ -19,20 +26,15 @@
 #include "screens/reception/TIMD010F1.h"
 #include "screens/reception/VisitPackages.h"
 #include "ui_TIMD010F1.h"
-#include <QApplication>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QDialog>
-#include <QTime>
-#include <optional>
-#include <tuple>
 
 static const QString actBreak = QStringLiteral("\r\n\r\n");
 
 static QString actDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
-
-static qint64 actAmount(TNumEdit* e) { return e ? kit::TypedWon(e).value_or(0) : 0; }
+static qint64 actAmount(TNumEdit* e)
+{
+    return e ? kit::TypedWon(e).value_or(0) : 0;
+}
 
 void TIMD010F1::connectActions()
 {

@@ -151,7 +151,14 @@ qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& yea
     db::TransactionScope tx;
     if (checked) {
         if (RIMEXAMAT().SelectByItem(key, QStringLiteral("SSLEEP")) < 0)
-            RIMEXAMAT().Insert(dayKeyed(key, IMEXAMATRow{.EXMCOD = QStringLiteral("SSLEEP"), .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"), .EXMAMT = QString::number(price), .INSAMT = QStringLiteral("0"), .KNDTYP = key.EXMKND, .USETYP = QStringLiteral("Y"), .EXAMYY = year}));
+            RIMEXAMAT().Insert(dayKeyed(key, IMEXAMATRow{.EXMCOD = QStringLiteral("SSLEEP"),
+                                                         .ADDTYP = QStringLiteral("1"),
+                                                         .CELTYP = QStringLiteral("0"),
+                                                         .EXMAMT = QString::number(price),
+                                                         .INSAMT = QStringLiteral("0"),
+                                                         .KNDTYP = key.EXMKND,
+                                                         .USETYP = QStringLiteral("Y"),
+                                                         .EXAMYY = year}));
     } else {
         RIMEXAMAT().Delete(key, QStringLiteral("SSLEEP"));
     }
@@ -334,7 +341,15 @@ void UpdateRemarkAndClasses(const VisitDay& key, const RemarkInput& in)
             RIMPATBAT().UpdateInsuranceAndHireDate(pat.RESNO, in.INSUNO, pat.IPSADT);
     }
     if (RIMRESVMT().SelectByKey(key) > 0) {
-        RIMRESVMT().UpdateExamClasses(keyed(key, IMRESVMTRow{.INSUNO = in.INSUNO, .HEPTYP = in.HEPTYP, .EKGTYP = in.EKGTYP, .PAPTYP = in.PAPTYP, .PAPTP2 = in.PAPTP2, .INSTP1 = in.INSTP1, .INSTP2 = in.INSTP2, .AGRTYP = in.AGRTYP, .NATITP = in.NATITP}));
+        RIMRESVMT().UpdateExamClasses(keyed(key, IMRESVMTRow{.INSUNO = in.INSUNO,
+                                                             .HEPTYP = in.HEPTYP,
+                                                             .EKGTYP = in.EKGTYP,
+                                                             .PAPTYP = in.PAPTYP,
+                                                             .PAPTP2 = in.PAPTP2,
+                                                             .INSTP1 = in.INSTP1,
+                                                             .INSTP2 = in.INSTP2,
+                                                             .AGRTYP = in.AGRTYP,
+                                                             .NATITP = in.NATITP}));
         {
             db::Query q = TQVDATMOD::Query4();
             q.update(IMRESVMT, {{"REMARK", in.REMARK}}, db::Audit::None);
@@ -365,8 +380,18 @@ void UpdateRemarkAndClasses(const VisitDay& key, const RemarkInput& in)
             for (int i = 0; i < n; ++i) {
                 if (RIMEXAMMT().SelectByItem(key, fixed.EXMCOD[i], QStringLiteral("Y")) > 0)
                     continue;
-                RIMEXAMMT().InsertWithNextOrderNumber(
-                    dayKeyed(key, IMEXAMMTRow{.PKGCOD = in.PKGCOD, .EXMCOD = fixed.EXMCOD[i], .ROMCOD = fixed.ROMCOD[i], .SLIPCD = fixed.SLIPCD[i], .RSLTYP = fixed.RSLTYP[i], .ADDTYP = QStringLiteral("N"), .SPCOD1 = fixed.SPCCOD[i], .TUBCD1 = fixed.TUBCOD[i], .CUSTCD = in.CUSTCD, .KNDTYP = kind, .USETYP = QStringLiteral("Y"), .EXAMYY = in.EXAMYY}));
+                RIMEXAMMT().InsertWithNextOrderNumber(dayKeyed(key, IMEXAMMTRow{.PKGCOD = in.PKGCOD,
+                                                                                .EXMCOD = fixed.EXMCOD[i],
+                                                                                .ROMCOD = fixed.ROMCOD[i],
+                                                                                .SLIPCD = fixed.SLIPCD[i],
+                                                                                .RSLTYP = fixed.RSLTYP[i],
+                                                                                .ADDTYP = QStringLiteral("N"),
+                                                                                .SPCOD1 = fixed.SPCCOD[i],
+                                                                                .TUBCD1 = fixed.TUBCOD[i],
+                                                                                .CUSTCD = in.CUSTCD,
+                                                                                .KNDTYP = kind,
+                                                                                .USETYP = QStringLiteral("Y"),
+                                                                                .EXAMYY = in.EXAMYY}));
             }
         } else if (!kind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
             RIMEXAMMT().DeleteFixedItemsOfKind(key, kind);

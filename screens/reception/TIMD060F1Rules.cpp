@@ -1,17 +1,17 @@
 #include "screens/reception/TIMD060F1Rules.h"
-#include "platform/core/Shares.h"
-#include "platform/core/Today.h"
-#include "screens/reception/VisitPrice.h"
+#include <initializer_list>
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/VisitSeen.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Shares.h"
+#include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
-#include "records/exam/RIMEXAMMT.h"
-#include "records/exam/RIMMAGAMT.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMPOLTOT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMCCODMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
@@ -20,7 +20,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "screens/reception/VisitPackages.h"
-#include <initializer_list>
+#include "screens/reception/VisitPrice.h"
 
 namespace imd060 {
 
@@ -139,7 +139,12 @@ ChangeOutcome imd060Rewrite(const ListedVisit& v, const QString& today, const QS
     out.itemTouched = change();
     out.amounts = AdjustCharges(v, rate, basicItem);
     const VisitDay& k = v.key;
-    RIMRESVMT().UpdatePackage(keyed(k, IMRESVMTRow{.PKGCOD = v.PKGCOD, .PKGNME = v.PKGNME, .PKGAMT = QString::number(out.amounts.PKGAMT), .CSTAMT = QString::number(out.amounts.CSTAMT), .INSAMT = QString::number(out.amounts.INSAMT), .PKAGRP = v.PKAGRP}));
+    RIMRESVMT().UpdatePackage(keyed(k, IMRESVMTRow{.PKGCOD = v.PKGCOD,
+                                                   .PKGNME = v.PKGNME,
+                                                   .PKGAMT = QString::number(out.amounts.PKGAMT),
+                                                   .CSTAMT = QString::number(out.amounts.CSTAMT),
+                                                   .INSAMT = QString::number(out.amounts.INSAMT),
+                                                   .PKAGRP = v.PKAGRP}));
     IMMAGAMTRow fresh = imd060Charge(v, today, freshRemark);
     fresh.PKGAMT = QString::number(out.amounts.PKGAMT);
     fresh.CSTAMT = QString::number(out.amounts.CSTAMT);
@@ -293,7 +298,16 @@ ChangeOutcome AddItem(const ListedVisit& v, const ChosenItem& item, const QStrin
         if (RIMEXAMMT().SelectByItem(k, item.EXMCOD, QStringLiteral("Y")) > 0)
             return false;
         RIMEXAMMT ins;
-        ins.InsertWithNextOrderNumber(dayKeyed(k, IMEXAMMTRow{.PKGCOD = v.PKGCOD, .EXMCOD = item.EXMCOD, .ROMCOD = item.ROOMCD, .SLIPCD = item.SLIPCD, .RSLTYP = item.RSLTYP, .ADDTYP = QStringLiteral("N"), .CUSTCD = v.CUSTCD, .KNDTYP = item.KNDTYP, .USETYP = QStringLiteral("Y"), .EXAMYY = v.EXAMYY}));
+        ins.InsertWithNextOrderNumber(dayKeyed(k, IMEXAMMTRow{.PKGCOD = v.PKGCOD,
+                                                              .EXMCOD = item.EXMCOD,
+                                                              .ROMCOD = item.ROOMCD,
+                                                              .SLIPCD = item.SLIPCD,
+                                                              .RSLTYP = item.RSLTYP,
+                                                              .ADDTYP = QStringLiteral("N"),
+                                                              .CUSTCD = v.CUSTCD,
+                                                              .KNDTYP = item.KNDTYP,
+                                                              .USETYP = QStringLiteral("Y"),
+                                                              .EXAMYY = v.EXAMYY}));
         std::vector<db::Col> where = k.cols();
         where.emplace_back("ORDNUM", ins.ORDNUM.text());
         db::Query q = TQVDATMOD::Query4();
@@ -484,7 +498,8 @@ bool WriteResult(const VisitDay& visit, const BulkResult& r, const QHash<QString
             }
             anyChosen = true;
             if (RIMEXRAYT().SelectByKey(visit, xray, p.code) == -1)
-                RIMEXRAYT().Insert(dayKeyed(visit, IMEXRAYTRow{.EXMCOD = xray, .JUGCOD = p.code, .JUGTYP = p.type, .JUGNME = p.name}));
+                RIMEXRAYT().Insert(
+                    dayKeyed(visit, IMEXRAYTRow{.EXMCOD = xray, .JUGCOD = p.code, .JUGTYP = p.type, .JUGNME = p.name}));
         }
         if (!anyChosen)
             RIMEXRAYT().Delete(visit, xray, {});
@@ -625,7 +640,13 @@ LineChange AddPackageLine(const VisitDay& visit, const QString& EXAMYY, const Ad
         amounts[i] = QString::number(*a);
     }
     db::TransactionScope tx;
-    RIMRESVPT().Insert(dayKeyed(visit, IMRESVPTRow{.PKGCOD = p.PKGCOD, .PKGNME = p.PKGNME, .PKGTYP = p.PKGTYP, .PKGAMT = amounts[0], .CSTAMT = amounts[1], .INSAMT = amounts[2], .EXAMYY = EXAMYY}));
+    RIMRESVPT().Insert(dayKeyed(visit, IMRESVPTRow{.PKGCOD = p.PKGCOD,
+                                                   .PKGNME = p.PKGNME,
+                                                   .PKGTYP = p.PKGTYP,
+                                                   .PKGAMT = amounts[0],
+                                                   .CSTAMT = amounts[1],
+                                                   .INSAMT = amounts[2],
+                                                   .EXAMYY = EXAMYY}));
     imd060Rebuild(visit);
     tx.commit();
     return LineChange::Done;

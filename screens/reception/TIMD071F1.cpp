@@ -270,7 +270,8 @@ void TIMD071F1::bbt_signclClick()
     if (!cancelling()) {
         const qint64 most =
             property("Owed").isValid() ? property("Owed").toLongLong() : property("Amount").toLongLong();
-        if (const std::optional<QString> refused = pay::AmountRefusal(kit::TypedWon(ui->ned_recamt).value_or(0), most)) {
+        if (const std::optional<QString> refused =
+                pay::AmountRefusal(kit::TypedWon(ui->ned_recamt).value_or(0), most)) {
             ui->lb_sign->hide();
             emptyReader();
             qvs::showMessage(this, *refused);

@@ -337,7 +337,13 @@ BundleResult AddPackages(const BundleInput& in, const std::vector<PackageLine>& 
     for (const PackageLine& l : lines) {
         if (RIMRESVPT().SelectByKey(k, l.PKGCOD) > 0)
             continue;
-        RIMRESVPT().Insert(dayKeyed(k, IMRESVPTRow{.PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME, .PKGTYP = l.PKGTYP, .PKGAMT = l.PKGAMT.isEmpty() ? QStringLiteral("0") : l.PKGAMT, .CSTAMT = l.CSTAMT.isEmpty() ? QStringLiteral("0") : l.CSTAMT, .INSAMT = l.INSAMT.isEmpty() ? QStringLiteral("0") : l.INSAMT, .EXAMYY = in.EXAMYY}));
+        RIMRESVPT().Insert(dayKeyed(k, IMRESVPTRow{.PKGCOD = l.PKGCOD,
+                                                   .PKGNME = l.PKGNME,
+                                                   .PKGTYP = l.PKGTYP,
+                                                   .PKGAMT = l.PKGAMT.isEmpty() ? QStringLiteral("0") : l.PKGAMT,
+                                                   .CSTAMT = l.CSTAMT.isEmpty() ? QStringLiteral("0") : l.CSTAMT,
+                                                   .INSAMT = l.INSAMT.isEmpty() ? QStringLiteral("0") : l.INSAMT,
+                                                   .EXAMYY = in.EXAMYY}));
         out.lastDone = l.PKGCOD + QLatin1Char(' ') + l.PKGNME + QStringLiteral(" 자료가 등록되었습니다.");
     }
     out.classes = vpkgSummary(in, true);

@@ -1069,7 +1069,12 @@ void FindingSet::addAgent(const QString& JUGCOD, const QString& NOXTYP, const QS
 {
     if (hasAgent(JUGCOD, NOXTYP, NOXCOD))
         return;
-    agents_.push_back(keyed(v_.key, IMJUDGNTRow{.ORDDAT = v_.ORDDAT, .JUGCOD = JUGCOD, .NOXTYP = NOXTYP, .NOXCOD = NOXCOD, .NOXNME = NOXNME, .EXAMYY = v_.EXAMYY}));
+    agents_.push_back(keyed(v_.key, IMJUDGNTRow{.ORDDAT = v_.ORDDAT,
+                                                .JUGCOD = JUGCOD,
+                                                .NOXTYP = NOXTYP,
+                                                .NOXCOD = NOXCOD,
+                                                .NOXNME = NOXNME,
+                                                .EXAMYY = v_.EXAMYY}));
 }
 
 void FindingSet::AddFindingLine(const RuleRow& rule, const QString& kind, LineParts parts)
@@ -1077,7 +1082,22 @@ void FindingSet::AddFindingLine(const RuleRow& rule, const QString& kind, LinePa
     // The first rule that names a finding decides its line; JUGCNT is "1" either way.
     if (rule.JUGCOD.isEmpty() || hasLine(rule.JUGCOD))
         return;
-    lines_.push_back(keyed(v_.key, IMJUDGMTRow{.ORDDAT = v_.ORDDAT, .JUGCOD = rule.JUGCOD, .JUGNME = rule.JUGNME, .JUGTXT = rule.JUGTXT, .JUGTYP = rule.JUGTYP, .WOKCOD = rule.WOKCOD, .MANCOD = rule.MANCOD, .DISCOD = rule.DISCOD, .RELCOD = rule.RELCOD, .PKGCOD = rule.PKGCOD, .PKGTYP = kind, .REMARK = {}, .EXAMYY = v_.EXAMYY, .TAGCOD = rule.TAGCOD, .JUGCNT = QStringLiteral("1"), .REMAK2 = {}}));
+    lines_.push_back(keyed(v_.key, IMJUDGMTRow{.ORDDAT = v_.ORDDAT,
+                                               .JUGCOD = rule.JUGCOD,
+                                               .JUGNME = rule.JUGNME,
+                                               .JUGTXT = rule.JUGTXT,
+                                               .JUGTYP = rule.JUGTYP,
+                                               .WOKCOD = rule.WOKCOD,
+                                               .MANCOD = rule.MANCOD,
+                                               .DISCOD = rule.DISCOD,
+                                               .RELCOD = rule.RELCOD,
+                                               .PKGCOD = rule.PKGCOD,
+                                               .PKGTYP = kind,
+                                               .REMARK = {},
+                                               .EXAMYY = v_.EXAMYY,
+                                               .TAGCOD = rule.TAGCOD,
+                                               .JUGCNT = QStringLiteral("1"),
+                                               .REMAK2 = {}}));
     if (parts == LineParts::All && !rule.TAGCOD.isEmpty() && ajugGeneralKind(kind)) {
         if (ajugPackageRound(v_) && dayAgents_) {
             if (const auto it = dayAgents_->find(rule.TAGCOD); it != dayAgents_->end())
@@ -1106,7 +1126,22 @@ void FindingSet::AddPatternFinding(const QString& JUGCOD)
     if (!cache_.pattern(JUGCOD, &p) || hasLine(JUGCOD))
         return;
     p.JUGTYP = QStringLiteral("R");
-    lines_.push_back(keyed(v_.key, IMJUDGMTRow{.ORDDAT = v_.ORDDAT, .JUGCOD = JUGCOD, .JUGNME = p.JUGNME, .JUGTXT = p.JUGTXT, .JUGTYP = p.JUGTYP, .WOKCOD = p.WOKCOD, .MANCOD = p.MANCOD, .DISCOD = p.DISCOD, .RELCOD = p.RELCOD, .PKGCOD = p.PKGCOD, .PKGTYP = QStringLiteral("07"), .REMARK = {}, .EXAMYY = v_.EXAMYY, .TAGCOD = p.TAGCOD, .JUGCNT = QStringLiteral("1"), .REMAK2 = {}}));
+    lines_.push_back(keyed(v_.key, IMJUDGMTRow{.ORDDAT = v_.ORDDAT,
+                                               .JUGCOD = JUGCOD,
+                                               .JUGNME = p.JUGNME,
+                                               .JUGTXT = p.JUGTXT,
+                                               .JUGTYP = p.JUGTYP,
+                                               .WOKCOD = p.WOKCOD,
+                                               .MANCOD = p.MANCOD,
+                                               .DISCOD = p.DISCOD,
+                                               .RELCOD = p.RELCOD,
+                                               .PKGCOD = p.PKGCOD,
+                                               .PKGTYP = QStringLiteral("07"),
+                                               .REMARK = {},
+                                               .EXAMYY = v_.EXAMYY,
+                                               .TAGCOD = p.TAGCOD,
+                                               .JUGCNT = QStringLiteral("1"),
+                                               .REMAK2 = {}}));
     if (!p.MANCOD.isEmpty())
         addAgent(JUGCOD, QStringLiteral("2"), p.MANCOD, cache_.managementName(p.MANCOD));
 }
@@ -1278,7 +1313,12 @@ RunResult RunManagementBackfill(const Filter& f, const QString& JUGTYP, const Op
                 const QString jugcod = lines.JUGCOD[j];
                 for (const auto& [code, name] : cache.managementCodes(jugcod))
                     if (recorded.emplace(jugcod, code).second)
-                        RIMJUDGNT().Insert(keyed(v.key, IMJUDGNTRow{.ORDDAT = v.ORDDAT, .JUGCOD = jugcod, .NOXTYP = QStringLiteral("2"), .NOXCOD = code, .NOXNME = name, .EXAMYY = v.EXAMYY}));
+                        RIMJUDGNT().Insert(keyed(v.key, IMJUDGNTRow{.ORDDAT = v.ORDDAT,
+                                                                    .JUGCOD = jugcod,
+                                                                    .NOXTYP = QStringLiteral("2"),
+                                                                    .NOXCOD = code,
+                                                                    .NOXNME = name,
+                                                                    .EXAMYY = v.EXAMYY}));
             }
             tx.commit();
         } catch (const std::exception& e) {

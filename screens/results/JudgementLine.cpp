@@ -22,7 +22,8 @@ bool jug014HasRow(const VisitDay& k, const QString& JUGCOD, const QString& NOXTY
 void jug014Insert(const VisitDay& k, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD,
                   const QString& NOXNME, const QString& EXAMYY)
 {
-    RIMJUDGNT().Insert(dayKeyed(k, IMJUDGNTRow{.JUGCOD = JUGCOD, .NOXTYP = NOXTYP, .NOXCOD = NOXCOD, .NOXNME = NOXNME, .EXAMYY = EXAMYY}));
+    RIMJUDGNT().Insert(dayKeyed(
+        k, IMJUDGNTRow{.JUGCOD = JUGCOD, .NOXTYP = NOXTYP, .NOXCOD = NOXCOD, .NOXNME = NOXNME, .EXAMYY = EXAMYY}));
 }
 
 }  // namespace
@@ -36,7 +37,20 @@ Saved SaveLine(const Line& l, const QString& openingCode)
     const QString PKGCOD = firstRoundPackages ? l.PKGCOD.trimmed() : u'P' + k.EXMKND;
     Saved saved;
     if (RIMJUDGMT().SelectByKey(k, l.JUGCOD) <= 0) {
-        RIMJUDGMT().Insert(dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD, .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD, .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD, .PKGTYP = l.PKGTYP, .REMARK = {}, .EXAMYY = l.EXAMYY, .TAGCOD = l.TAGCOD, .JUGCNT = QStringLiteral("1")}));
+        RIMJUDGMT().Insert(dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD,
+                                                   .JUGNME = l.JUGNME,
+                                                   .JUGTXT = l.JUGTXT,
+                                                   .JUGTYP = l.JUGTYP,
+                                                   .WOKCOD = l.WOKCOD,
+                                                   .MANCOD = {},
+                                                   .DISCOD = l.DISCOD,
+                                                   .RELCOD = l.RELCOD,
+                                                   .PKGCOD = PKGCOD,
+                                                   .PKGTYP = l.PKGTYP,
+                                                   .REMARK = {},
+                                                   .EXAMYY = l.EXAMYY,
+                                                   .TAGCOD = l.TAGCOD,
+                                                   .JUGCNT = QStringLiteral("1")}));
         static const QStringList kinds = {"01", "09", "10", "11"};
         if (!l.TAGCOD.isEmpty() && kinds.contains(l.PKGTYP)) {
             RIMPAKGNT nox;
@@ -50,7 +64,16 @@ Saved SaveLine(const Line& l, const QString& openingCode)
         }
         saved = Saved::Added;
     } else {
-        RIMJUDGMT().Update(dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD, .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD, .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD, .PKGTYP = l.PKGTYP}));
+        RIMJUDGMT().Update(dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD,
+                                                   .JUGNME = l.JUGNME,
+                                                   .JUGTXT = l.JUGTXT,
+                                                   .JUGTYP = l.JUGTYP,
+                                                   .WOKCOD = l.WOKCOD,
+                                                   .MANCOD = {},
+                                                   .DISCOD = l.DISCOD,
+                                                   .RELCOD = l.RELCOD,
+                                                   .PKGCOD = PKGCOD,
+                                                   .PKGTYP = l.PKGTYP}));
         // The update keeps a remark it is not given; a change clears it.
         RIMJUDGMT().UpdateRemark(k, l.JUGCOD, {}, QStringLiteral("RM1"));
         saved = Saved::Changed;
@@ -112,8 +135,10 @@ QStringList AddPlannedItems(const VisitDay& k, const QString& EXAMYY, const QStr
         all << QStringLiteral("Y1008");
     for (const QString& code : all)
         if (RIMEXAMDT().SelectByKey(second, code) <= 0) {
-            RIMEXAMDT().Insert(keyed(second, IMEXAMDTRow{.EXMCOD = code, .ORDDAT = {}, .EXAMYY = EXAMYY,
-                                                         .KNDTYP = KNDTYP, .USETYP = QStringLiteral("Y")}));
+            RIMEXAMDT().Insert(keyed(
+                second,
+                IMEXAMDTRow{
+                    .EXMCOD = code, .ORDDAT = {}, .EXAMYY = EXAMYY, .KNDTYP = KNDTYP, .USETYP = QStringLiteral("Y")}));
             added << code;
         }
     tx.commit();

@@ -31,7 +31,12 @@ namespace {
 IMEXAMETRow labRow(const Row& r)
 {
     const VisitDay& k = r.key;
-    return dayKeyed(k, IMEXAMETRow{.EXMCOD = r.EXMCOD, .RESLT1 = r.result, .RESLT2 = r.corrected, .MEDDAT = r.meddat, .MEDNUM = r.mednum, .ACPDAT = r.acpdat});
+    return dayKeyed(k, IMEXAMETRow{.EXMCOD = r.EXMCOD,
+                                   .RESLT1 = r.result,
+                                   .RESLT2 = r.corrected,
+                                   .MEDDAT = r.meddat,
+                                   .MEDNUM = r.mednum,
+                                   .ACPDAT = r.acpdat});
 }
 
 int labRead(RIMEXAMET& e, const Row& r)

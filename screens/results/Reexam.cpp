@@ -14,7 +14,6 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitRules.h"
 
-
 namespace reexam {
 
 VisitKey InRound(const VisitKey& k, const QString& EXMSEQ)
@@ -25,7 +24,10 @@ VisitKey InRound(const VisitKey& k, const QString& EXMSEQ)
 namespace {
 
 // A stored price read by the one reader; the split of a line works in double for its rates.
-double rlt050Number(const QString& text) { return double(fmt::Whole(text)); }
+double rlt050Number(const QString& text)
+{
+    return double(fmt::Whole(text));
+}
 
 bool rlt050Is(const QString& code, std::initializer_list<const char*> codes)
 {
@@ -343,7 +345,15 @@ BulkRow ReserveFromFindings(const Reservation& r)
                 continue;
             RIMPAKGMT p;
             const bool found = p.SelectByKey(r.EXAMYY, QStringLiteral("2"), code) > 0;
-            RIMRESVPT().Insert(keyed(second, IMRESVPTRow{.PKGCOD = code, .PKGNME = found ? p.PKGNME : QString(), .PKGTYP = f.PKGTYP[i], .PKGAMT = found ? DefaultIfEmpty(p.PKGAMT, "0") : QStringLiteral("0"), .CSTAMT = found ? DefaultIfEmpty(p.CSTAMT, "0") : QStringLiteral("0"), .INSAMT = found ? DefaultIfEmpty(p.INSAMT, "0") : QStringLiteral("0"), .ORDDAT = r.ORDDAT, .EXAMYY = r.EXAMYY}));
+            RIMRESVPT().Insert(
+                keyed(second, IMRESVPTRow{.PKGCOD = code,
+                                          .PKGNME = found ? p.PKGNME : QString(),
+                                          .PKGTYP = f.PKGTYP[i],
+                                          .PKGAMT = found ? DefaultIfEmpty(p.PKGAMT, "0") : QStringLiteral("0"),
+                                          .CSTAMT = found ? DefaultIfEmpty(p.CSTAMT, "0") : QStringLiteral("0"),
+                                          .INSAMT = found ? DefaultIfEmpty(p.INSAMT, "0") : QStringLiteral("0"),
+                                          .ORDDAT = r.ORDDAT,
+                                          .EXAMYY = r.EXAMYY}));
         }
         rlt050Reserve(firstRound, read);
         tx.commit();
@@ -361,7 +371,14 @@ void AddPackageLines(const VisitKey& s, const QString& EXAMYY, const QList<Packa
 {
     db::TransactionScope tx;
     for (const PackageLine& l : lines) {
-        const IMRESVPTRow row = keyed(s, IMRESVPTRow{.PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME, .PKGTYP = l.PKGTYP, .PKGAMT = DefaultIfEmpty(l.PKGAMT, "0"), .CSTAMT = DefaultIfEmpty(l.CSTAMT, "0"), .INSAMT = DefaultIfEmpty(l.INSAMT, "0"), .ORDDAT = {}, .EXAMYY = EXAMYY});
+        const IMRESVPTRow row = keyed(s, IMRESVPTRow{.PKGCOD = l.PKGCOD,
+                                                     .PKGNME = l.PKGNME,
+                                                     .PKGTYP = l.PKGTYP,
+                                                     .PKGAMT = DefaultIfEmpty(l.PKGAMT, "0"),
+                                                     .CSTAMT = DefaultIfEmpty(l.CSTAMT, "0"),
+                                                     .INSAMT = DefaultIfEmpty(l.INSAMT, "0"),
+                                                     .ORDDAT = {},
+                                                     .EXAMYY = EXAMYY});
         if (RIMRESVPT().SelectByKey(s, l.PKGCOD) > 0)
             RIMRESVPT().Update(row);
         else

@@ -98,7 +98,9 @@ TextSave SaveBulkTexts(const VisitDay& v, const std::vector<TextRow>& rows)
         rlt011bWriteText(v, "EXMCOD", row.EXMCOD.trimmed(), text);
         out.written.push_back(i);
         if (ecg && RIMEXRAYT().SelectByKey(v, rlt011bEcg, QStringLiteral("E01")) < 1)
-            RIMEXRAYT().Insert(dayKeyed(v, IMEXRAYTRow{.EXMCOD = rlt011bEcg, .JUGCOD = "E01", .JUGTYP = "1", .JUGNME = QStringLiteral("정상")}));
+            RIMEXRAYT().Insert(dayKeyed(
+                v,
+                IMEXRAYTRow{.EXMCOD = rlt011bEcg, .JUGCOD = "E01", .JUGTYP = "1", .JUGNME = QStringLiteral("정상")}));
     }
     tx.commit();
     return out;

@@ -112,7 +112,9 @@ Save SaveResults(const VisitDay& v, const std::vector<ResultRow>& rows, const In
         rlt011StoreText(v, item, extra.lungText);
         RIMEXRAYT().Delete(v, item, {});
         if (!extra.lungText.isEmpty())
-            RIMEXRAYT().Insert(dayKeyed(v, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = extra.lungCode, .JUGTYP = extra.lungType, .JUGNME = extra.lungText}));
+            RIMEXRAYT().Insert(dayKeyed(
+                v, IMEXRAYTRow{
+                       .EXMCOD = item, .JUGCOD = extra.lungCode, .JUGTYP = extra.lungType, .JUGNME = extra.lungText}));
     }
     if (!extra.hepatitis.isEmpty())
         rlt011StoreText(v, QStringLiteral("OY104"), extra.hepatitis);

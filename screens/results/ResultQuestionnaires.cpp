@@ -539,7 +539,8 @@ int SaveSpecialAnswers(const VisitDay& v, const std::vector<SpecialAnswer>& rows
         // An answer without its question code could never be read back.
         if (a.QUECOD.trimmed().isEmpty())
             continue;
-        const IMPOLL1TRow row = dayKeyed(v, IMPOLL1TRow{.QUECOD = a.QUECOD.trimmed(), .QUENME = a.QUENME.trimmed(), .QUEVAL = a.QUEVAL});
+        const IMPOLL1TRow row =
+            dayKeyed(v, IMPOLL1TRow{.QUECOD = a.QUECOD.trimmed(), .QUENME = a.QUENME.trimmed(), .QUEVAL = a.QUEVAL});
         const bool stored = RIMPOLL1T().SelectByKey(v, row.QUECOD) > 0;
         if (stored)
             RIMPOLL1T().Update(row);

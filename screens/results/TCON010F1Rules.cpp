@@ -95,7 +95,22 @@ void SaveDiseaseAnswers(const VisitDay& v, const Answers& diagnosed, const Answe
     db::TransactionScope tx;
     RIMPOL00T r;
     if (r.SelectByKey(v) < 1)
-        RIMPOL00T().Insert(dayKeyed(v, IMPOL00TRow{.QUE001 = "1", .QUE011 = q11, .QUE012 = q12, .QUE021 = "22222", .QUE031 = "2", .QUE041 = "1", .QUE051 = "1", .QUE052 = "0", .QUE061 = "111", .QUE071 = "00000", .QUE081 = "0000", .QUE091 = "0", .QUE092 = "000000", .QUE093 = "000", .QUE094 = "0", .QUE095 = "0"}));
+        RIMPOL00T().Insert(dayKeyed(v, IMPOL00TRow{.QUE001 = "1",
+                                                   .QUE011 = q11,
+                                                   .QUE012 = q12,
+                                                   .QUE021 = "22222",
+                                                   .QUE031 = "2",
+                                                   .QUE041 = "1",
+                                                   .QUE051 = "1",
+                                                   .QUE052 = "0",
+                                                   .QUE061 = "111",
+                                                   .QUE071 = "00000",
+                                                   .QUE081 = "0000",
+                                                   .QUE091 = "0",
+                                                   .QUE092 = "000000",
+                                                   .QUE093 = "000",
+                                                   .QUE094 = "0",
+                                                   .QUE095 = "0"}));
     else
         RIMPOL00T().UpdateQue011Que012(v, q11, q12);
     tx.commit();
@@ -118,7 +133,8 @@ bool ChooseFinding(const VisitDay& v, const Finding& f, const QString& ORDNUM, b
     if (!f.JUGCOD.isEmpty()) {
         RIMEXRAYT().Delete(v, f.EXMCOD, {});
         if (!f.JUGNME.isEmpty())
-            RIMEXRAYT().Insert(dayKeyed(v, IMEXRAYTRow{.EXMCOD = f.EXMCOD, .JUGCOD = f.JUGCOD, .JUGTYP = f.JUGTYP, .JUGNME = f.JUGNME}));
+            RIMEXRAYT().Insert(dayKeyed(
+                v, IMEXRAYTRow{.EXMCOD = f.EXMCOD, .JUGCOD = f.JUGCOD, .JUGTYP = f.JUGTYP, .JUGNME = f.JUGNME}));
     }
     const bool written = SaveResultPage(v, ORDNUM, f.JUGNME.trimmed(), followUp, memo);
     tx.commit();

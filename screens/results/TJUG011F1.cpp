@@ -1033,7 +1033,8 @@ void TJUG011F1::AdvStringGrid7DblClick()
         db::TransactionScope tx;
         RIMEXRAYT().Delete(VisitDay::of(v), item, {});
         if (!name.isEmpty())
-            RIMEXRAYT().Insert(dayKeyed(v, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = code, .JUGTYP = value, .JUGNME = name}));
+            RIMEXRAYT().Insert(
+                dayKeyed(v, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = code, .JUGTYP = value, .JUGNME = name}));
         tx.commit();
     }
     bbt_modifyClick();
@@ -1286,9 +1287,9 @@ void TJUG011F1::bbt_jugallClick()
 kit::ListedVisit TJUG011F1::rowAsListed(int row) const
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    return jug011::JudgedAsListed(rowVisit(row), g->cells(kJ1Patnum, row).trimmed() + u' ' + g->cells(kJ1Name, row).trimmed(),
-                                  g->cells(kJ1Status, row), g->cells(kJ1Urqnum, row), g->cells(kJ1Trqnum, row),
-                                  g->cells(kJ1Crqnum, row));
+    return jug011::JudgedAsListed(
+        rowVisit(row), g->cells(kJ1Patnum, row).trimmed() + u' ' + g->cells(kJ1Name, row).trimmed(),
+        g->cells(kJ1Status, row), g->cells(kJ1Urqnum, row), g->cells(kJ1Trqnum, row), g->cells(kJ1Crqnum, row));
 }
 
 bool TJUG011F1::rowClaimed(int row) const

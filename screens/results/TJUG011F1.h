@@ -33,8 +33,21 @@ class TJUG011F1 : public QWidget {
 public:
     // The visit list (AdvStringGrid1): shown columns, the visit's names, then hidden values.
     enum VisitColumn : int {
-        kJ1Number = 0, kJ1Date, kJ1Patnum, kJ1Name, kJ1Confirmed, kJ1Added, kJ1Later, kJ1Package, kJ1Workplace,
-        kJ1Jugdat, kJ1Sbk = 11, kJ1Typ, kJ1Kinds, kJ1Seq, kJ1Dept,
+        kJ1Number = 0,
+        kJ1Date,
+        kJ1Patnum,
+        kJ1Name,
+        kJ1Confirmed,
+        kJ1Added,
+        kJ1Later,
+        kJ1Package,
+        kJ1Workplace,
+        kJ1Jugdat,
+        kJ1Sbk = 11,
+        kJ1Typ,
+        kJ1Kinds,
+        kJ1Seq,
+        kJ1Dept,
         kJ1Mark = 19,
         kJ1Key = 20,  // EXMDAT .. ORDDAT, then STATUS at 26
         kJ1Status = 26,

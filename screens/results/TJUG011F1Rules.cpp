@@ -113,7 +113,8 @@ bool RunJudgementUnseen(QWidget* parent, const RunFields& f)
 kit::ListedVisit JudgedAsListed(const VisitKey& key, const QString& shownAs, const QString& STATUS,
                                 const QString& URQNUM, const QString& TRQNUM, const QString& CRQNUM)
 {
-    return {key, shownAs,
+    return {key,
+            shownAs,
             {{QStringLiteral("진행상태"), kit::VisitStateName(true, STATUS)},
              {QStringLiteral("공단청구번호"), URQNUM.trimmed()},
              {QStringLiteral("구강청구번호"), TRQNUM.trimmed()},
@@ -134,8 +135,9 @@ Held heldAsListed(const VisitKey& key, const std::optional<kit::ListedVisit>& se
     if (!seen)
         return Held::AsListed;
     const std::optional<QString> stale = kit::ListChanged(
-        {*seen}, {JudgedAsListed(key, seen->shownAs, v.STATUS.text(), v.URQNUM.text(), v.TRQNUM.text(),
-                                   v.CRQNUM.text())}, nothingDone);
+        {*seen},
+        {JudgedAsListed(key, seen->shownAs, v.STATUS.text(), v.URQNUM.text(), v.TRQNUM.text(), v.CRQNUM.text())},
+        nothingDone);
     if (!stale)
         return Held::AsListed;
     if (changed)

@@ -836,7 +836,23 @@ IMJUDG7TRow JudgementRow(const VisitDay& day, const JudgementEntry& e)
         return f;
     };
     auto disease = [](const QString& shown) { return shown.isEmpty() ? QString() : QStringLiteral("DIS") + shown; };
-    return dayKeyed(day, IMJUDG7TRow{.DOCTOR = e.doctor, .JUGDAT = e.jugdat, .JUDG01 = position(e.bolv21), .JUDG02 = flags(e.bolv3), .JUDG11 = position(e.pulv21), .JUDG12 = flags(e.pulv3), .JUGTYP = e.JUGTYP, .MANCOD = e.MANCOD, .DISCOD = disease(e.discd[0]), .DISCD2 = disease(e.discd[1]), .DISCD3 = disease(e.discd[2]), .JUGNME = e.JUGNME.trimmed(), .JUGTXT = e.jugtxt.trimmed(), .JUGTX2 = e.jugtx2.trimmed(), .JUGTX3 = e.jugtx3.trimmed(), .JUGTX4 = e.jugtx4.trimmed(), .JUGTX5 = e.jugtx5.trimmed()});
+    return dayKeyed(day, IMJUDG7TRow{.DOCTOR = e.doctor,
+                                     .JUGDAT = e.jugdat,
+                                     .JUDG01 = position(e.bolv21),
+                                     .JUDG02 = flags(e.bolv3),
+                                     .JUDG11 = position(e.pulv21),
+                                     .JUDG12 = flags(e.pulv3),
+                                     .JUGTYP = e.JUGTYP,
+                                     .MANCOD = e.MANCOD,
+                                     .DISCOD = disease(e.discd[0]),
+                                     .DISCD2 = disease(e.discd[1]),
+                                     .DISCD3 = disease(e.discd[2]),
+                                     .JUGNME = e.JUGNME.trimmed(),
+                                     .JUGTXT = e.jugtxt.trimmed(),
+                                     .JUGTX2 = e.jugtx2.trimmed(),
+                                     .JUGTX3 = e.jugtx3.trimmed(),
+                                     .JUGTX4 = e.jugtx4.trimmed(),
+                                     .JUGTX5 = e.jugtx5.trimmed()});
 }
 
 QString DiseasePanelText(const QString& code) { return code.mid(3, 3).trimmed(); }

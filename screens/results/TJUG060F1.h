@@ -28,7 +28,17 @@ public:
     // Columns of the consultation list, read by the sheet too; each row's visit is
     // its line of the loaded list (notes_), not a cell.
     enum NoteColumn {
-        NtNumber, NtOrddat, NtPatnum, NtPatnme, NtSex, NtAge, NtDoctor, NtText, NtPkgnme, NtDeptnm, NtCustnm,
+        NtNumber,
+        NtOrddat,
+        NtPatnum,
+        NtPatnme,
+        NtSex,
+        NtAge,
+        NtDoctor,
+        NtText,
+        NtPkgnme,
+        NtDeptnm,
+        NtCustnm,
         ShownColumns
     };
 

@@ -27,7 +27,8 @@ void xrayPutFinding(const VisitDay& k, const QString& item, const Finding& f)
     if (x.SelectByKey(k, item, f.code) > 0)
         RIMEXRAYT().Update(k, item, f.code, f.type, f.name);
     else
-        RIMEXRAYT().Insert(dayKeyed(k, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = f.code, .JUGTYP = f.type, .JUGNME = f.name}));
+        RIMEXRAYT().Insert(
+            dayKeyed(k, IMEXRAYTRow{.EXMCOD = item, .JUGCOD = f.code, .JUGTYP = f.type, .JUGNME = f.name}));
 }
 
 void xrayReport(const QList<int>& done, const QList<Visit>& visits, const VisitProgress& progress)

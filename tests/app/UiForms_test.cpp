@@ -63,7 +63,8 @@ TEST(SourceRules, FormsAreOneElementALine)
             ++forms;
             const uiformat::Result r = uiformat::Format(text);
             if (r.text != text)
-                notFormatted << path.mid(int(strlen(QVS_SOURCE_DIR)) + 1) + (r.error.isEmpty() ? QString() : u' ' + r.error);
+                notFormatted << path.mid(int(strlen(QVS_SOURCE_DIR)) + 1) +
+                                    (r.error.isEmpty() ? QString() : u' ' + r.error);
         }
     }
     EXPECT_GT(forms, 0);

@@ -5,21 +5,21 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QAbstractButton>
-#include <QDialog>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTableWidget>
-#include <QTreeWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <iostream>
 
 namespace road {

@@ -43,15 +43,12 @@ void FirstWeek::walkWeek(Week last)
     QApplication::processEvents();
     closeScreens();
 
-    const std::function<void()> steps[] = {[this] { bookFromFile(); }, [this] { receiveBooked(); },
-                                           [this] { enterWeekResults(); }, [this] { judgeByHand(); },
-                                           [this] { secondRound(); }, [this] { claimWeekInsurer(); },
-                                           [this] { billWeekWorkplace(); },  [this] { closeWeekClaims(); },
-                                           [this] { weekFigures(); },       [this] { correctBurden(); },
-                                           [this] { printWeekPapers(); },   [this] { weekCancerCheckup(); },
-                                           [this] { weekOralCheckup(); },
-                                           [this] { balanceOnALaterDay(); },
-                                           [this] { givenBackAfterAClosing(); }};
+    const std::function<void()> steps[] = {
+        [this] { bookFromFile(); },      [this] { receiveBooked(); },      [this] { enterWeekResults(); },
+        [this] { judgeByHand(); },       [this] { secondRound(); },        [this] { claimWeekInsurer(); },
+        [this] { billWeekWorkplace(); }, [this] { closeWeekClaims(); },    [this] { weekFigures(); },
+        [this] { correctBurden(); },     [this] { printWeekPapers(); },    [this] { weekCancerCheckup(); },
+        [this] { weekOralCheckup(); },   [this] { balanceOnALaterDay(); }, [this] { givenBackAfterAClosing(); }};
     for (int s = 0; s <= int(last); ++s) {
         SCOPED_TRACE(::testing::Message() << "first week, step " << s + 1);
         messages.clear();

@@ -36,8 +36,20 @@ protected:
     void labourOfficeCounts();
 
     enum Week {
-        Booked, ReceivedBooked, ResultsTyped, JudgedByHand, SecondRound, InsurerClaimed, WorkplaceBilled, ClaimsClosed,
-        FiguresAgree, BurdenCorrected, PapersPrinted, CancerClaimed, OralClaimed, BalanceTakenLater,
+        Booked,
+        ReceivedBooked,
+        ResultsTyped,
+        JudgedByHand,
+        SecondRound,
+        InsurerClaimed,
+        WorkplaceBilled,
+        ClaimsClosed,
+        FiguresAgree,
+        BurdenCorrected,
+        PapersPrinted,
+        CancerClaimed,
+        OralClaimed,
+        BalanceTakenLater,
         GivenBackAfterClosing
     };
     // Both days, the administrator logged in again, then the week up to and

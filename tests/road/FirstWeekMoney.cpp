@@ -36,7 +36,8 @@ QWidget* FirstWeek::cashierTakesInCash(const QDate& from, const QDate& to, const
     typeDate(drive::get<QDateEdit>(s, "dtp_ToDate"), to);
     drive::click(s, "bbt_Select");
     auto* unpaid = drive::get<StringGrid>(s, "AdvStringGrid1");
-    EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + u'|' + owed)) << rows(unpaid, {2, 4}).join(" / ").toStdString();
+    EXPECT_TRUE(rows(unpaid, {2, 4}).contains(who.name + u'|' + owed))
+        << rows(unpaid, {2, 4}).join(" / ").toStdString();
     if (clickRow(unpaid, 2, who.name) < 1)
         return nullptr;
     drive::click(s, "rg_rcptyp_0");

@@ -33,6 +33,9 @@ TEST_P(FirstWeek, Step13_OralCheckupAndItsClaim) { walkWeek(OralClaimed); }
 TEST_P(FirstWeek, Step14_BalanceOwedTakenOnALaterDay) { walkWeek(BalanceTakenLater); }
 // On the week's last day what he owes is paid and given back the same day, though the earlier
 // closings stamped his visit: only money standing on a closed day holds a cancel.
-TEST_P(FirstWeek, Step15_PaymentAfterAnEarlierClosingGivenBack) { walkWeek(GivenBackAfterClosing); }
+TEST_P(FirstWeek, Step15_PaymentAfterAnEarlierClosingGivenBack)
+{
+    walkWeek(GivenBackAfterClosing);
+}
 
 QVS_BOTH_ENGINES(FirstWeek);

@@ -23,45 +23,45 @@ Result Format(const QByteArray& form)
     QList<bool> hasChildren;  // one flag per open element
     while (!in.atEnd()) {
         switch (in.readNext()) {
-        case QXmlStreamReader::StartDocument:
-            w.writeStartDocument();
-            break;
-        case QXmlStreamReader::StartElement:
-            if (hasPending && !pending.trimmed().isEmpty())
-                w.writeCharacters(pending);
-            hasPending = false;
-            pending.clear();
-            if (!hasChildren.isEmpty())
-                hasChildren.last() = true;
-            hasChildren.append(false);
-            w.writeStartElement(in.qualifiedName().toString());
-            for (const QXmlStreamAttribute& a : in.attributes())
-                w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
-            break;
-        case QXmlStreamReader::Characters:
-            if (in.isCDATA()) {
-                w.writeCDATA(in.text().toString());
-            } else {
-                pending += in.text();
-                hasPending = true;
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            if (hasPending && (!hasChildren.last() || !pending.trimmed().isEmpty()))
-                w.writeCharacters(pending);
-            hasChildren.removeLast();
-            hasPending = false;
-            pending.clear();
-            w.writeEndElement();
-            break;
-        case QXmlStreamReader::Comment:
-            w.writeComment(in.text().toString());
-            break;
-        case QXmlStreamReader::EndDocument:
-            w.writeEndDocument();
-            break;
-        default:
-            break;
+            case QXmlStreamReader::StartDocument:
+                w.writeStartDocument();
+                break;
+            case QXmlStreamReader::StartElement:
+                if (hasPending && !pending.trimmed().isEmpty())
+                    w.writeCharacters(pending);
+                hasPending = false;
+                pending.clear();
+                if (!hasChildren.isEmpty())
+                    hasChildren.last() = true;
+                hasChildren.append(false);
+                w.writeStartElement(in.qualifiedName().toString());
+                for (const QXmlStreamAttribute& a : in.attributes())
+                    w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+                break;
+            case QXmlStreamReader::Characters:
+                if (in.isCDATA()) {
+                    w.writeCDATA(in.text().toString());
+                } else {
+                    pending += in.text();
+                    hasPending = true;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                if (hasPending && (!hasChildren.last() || !pending.trimmed().isEmpty()))
+                    w.writeCharacters(pending);
+                hasChildren.removeLast();
+                hasPending = false;
+                pending.clear();
+                w.writeEndElement();
+                break;
+            case QXmlStreamReader::Comment:
+                w.writeComment(in.text().toString());
+                break;
+            case QXmlStreamReader::EndDocument:
+                w.writeEndDocument();
+                break;
+            default:
+                break;
         }
     }
     if (in.hasError())

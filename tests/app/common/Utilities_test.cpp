@@ -132,9 +132,9 @@ TEST(ResidentNo, AVisitReadsTheAgeOfItsExaminationDayWhateverTheProgramDay)
         {u"870101-2234567", u"20261228", {u"F"_qs, u"39"_qs}},    // December's visit printed in January
         {u"870101-2234567", u"2026-12-28", {u"F"_qs, u"39"_qs}},  // as a list shows the date
         {u"870101-2234567", u"20270104", {u"F"_qs, u"40"_qs}},
-        {u"870101-2234567", u"", {u"F"_qs, u"40"_qs}},           // a visit being booked: today
-        {u"870101-2234567", u"20261399", {u"F"_qs, u"40"_qs}},   // no day: today
-        {u"270105-3234567", u"20261228", {u"M"_qs, u"-1"_qs}},   // born after the visit
+        {u"870101-2234567", u"", {u"F"_qs, u"40"_qs}},          // a visit being booked: today
+        {u"870101-2234567", u"20261399", {u"F"_qs, u"40"_qs}},  // no day: today
+        {u"270105-3234567", u"20261228", {u"M"_qs, u"-1"_qs}},  // born after the visit
         {u"000229-4234567", u"20270104", {u"F"_qs, u"27"_qs}},
         {u"000101-1234567", u"20270104", {u"M"_qs, u"127"_qs}},  // a seventh digit of the 1900s
         {u"9a0101-1234568", u"20261228", {}},                    // no birth date: nothing

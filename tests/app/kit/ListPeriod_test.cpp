@@ -1,11 +1,11 @@
 #include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 // One examinee's list starts 730 days before the first date (a day short of two
 // years across a leap day); a list of everyone keeps the dates as chosen.

@@ -7,15 +7,15 @@
 #include "records/claims/WorkplaceClaims.h"
 #include "screens/master/CounterCodes.h"
 
+#include <gtest/gtest.h>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
-#include "app/kit/CursorDepth.h"
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include "app/kit/CursorDepth.h"
 
 class KitSaveOrTell : public ::testing::Test {
 protected:
@@ -129,21 +129,39 @@ TEST_F(KitSaveOrTell, ARefusalIsShownInItsOwnWordsAndAFailureAsAFailedSave)
 {
     const SaveOrTellCase cases[] = {
         {"a refusal", [] { throw db::Refusal(kRefusalWords); }, qvs::MessageKind::Message, kRefusalWords, {}},
-        {"a visit changed since shown", [] { throw kit::StaleVisitError(kRefusalWords); }, qvs::MessageKind::Message,
-         kRefusalWords, {}},
-        {"listed visits claimed meanwhile", [] { throw claims::ClaimedMeanwhile(claims::kClaimedMeanwhileMessage); },
-         qvs::MessageKind::Message, claims::kClaimedMeanwhileMessage, {}},
-        {"a day's numbers used up", [] { throw claims::NumbersExhausted(claims::kUnitsExhausted); },
-         qvs::MessageKind::Message, claims::kUnitsExhausted, {}},
-        {"a counter without a number", [] { throw ctrcode::CounterError(kRefusalWords); }, qvs::MessageKind::Message,
-         kRefusalWords, {}},
+        {"a visit changed since shown",
+         [] { throw kit::StaleVisitError(kRefusalWords); },
+         qvs::MessageKind::Message,
+         kRefusalWords,
+         {}},
+        {"listed visits claimed meanwhile",
+         [] { throw claims::ClaimedMeanwhile(claims::kClaimedMeanwhileMessage); },
+         qvs::MessageKind::Message,
+         claims::kClaimedMeanwhileMessage,
+         {}},
+        {"a day's numbers used up",
+         [] { throw claims::NumbersExhausted(claims::kUnitsExhausted); },
+         qvs::MessageKind::Message,
+         claims::kUnitsExhausted,
+         {}},
+        {"a counter without a number",
+         [] { throw ctrcode::CounterError(kRefusalWords); },
+         qvs::MessageKind::Message,
+         kRefusalWords,
+         {}},
         {"an engine's failure", [] { throw db::DbError(QStringLiteral("UNIQUE constraint failed")); },
          qvs::MessageKind::Error, kFailedSaveLead + "\n되풀이되면 자세한 내용을 전산 담당자에게 알려 주세요.",
          "UNIQUE constraint failed"},
-        {"a failure in the clerk's words", [] { throw db::LockTimeoutError(15); }, qvs::MessageKind::Error,
-         kFailedSaveLead + "\n\n" + db::LockTimeoutError(15).message(), {}},
-        {"a failure whose words are Korean", [] { throw db::DbError(kRefusalWords, "detail"); },
-         qvs::MessageKind::Error, kFailedSaveLead + "\n\n" + kRefusalWords, {}},
+        {"a failure in the clerk's words",
+         [] { throw db::LockTimeoutError(15); },
+         qvs::MessageKind::Error,
+         kFailedSaveLead + "\n\n" + db::LockTimeoutError(15).message(),
+         {}},
+        {"a failure whose words are Korean",
+         [] { throw db::DbError(kRefusalWords, "detail"); },
+         qvs::MessageKind::Error,
+         kFailedSaveLead + "\n\n" + kRefusalWords,
+         {}},
     };
     for (const SaveOrTellCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,12 +4,12 @@
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

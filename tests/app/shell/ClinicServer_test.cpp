@@ -1,6 +1,23 @@
 // A clinic's own PostgreSQL server, as the README's server section sets it up:
 // scripts/server-db.sh makes the database, the first workstation's first start
 // creates the tables, a second workstation logs in as a user made by the first.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QLineEdit>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <algorithm>
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
 #include "app/shell/Startup.h"
@@ -13,23 +30,6 @@
 #include "records/master/RIMUSERMT.h"
 #include "support/FullDisk.h"
 #include "support/WorkstationZone.h"
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QMessageAuthenticationCode>
-#include <QPasswordDigestor>
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QStandardPaths>
-#include <gtest/gtest.h>
-#include <algorithm>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -255,8 +255,10 @@ TEST_F(ClinicServer, TheCommandMakesWhatTheProgramNeedsTellsASecondRunAndRefuses
     // The database's time zone: Asia/Seoul when none is given, kept by a later run, another when given;
     // a name that is none refused before anything is made.
     const auto zoneOf = [&](const QString& db) {
-        return admin("SELECT array_to_string(setconfig, ',') FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
-                     "s.setdatabase WHERE d.datname = '" + db + "' AND s.setrole = 0");
+        return admin(
+            "SELECT array_to_string(setconfig, ',') FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
+            "s.setdatabase WHERE d.datname = '" +
+            db + "' AND s.setrole = 0");
     };
     EXPECT_EQ(zoneOf(database), "TimeZone=Asia/Seoul");
     EXPECT_TRUE(first.err.contains("dates its work in the time zone Asia/Seoul")) << first.err.toStdString();
@@ -349,7 +351,8 @@ TEST_F(ClinicServer, TheFirstWorkstationCreatesTheSchemaAndASecondLogsInAsAUserI
         // As the server tells its own time on the database (its session in the database's zone).
         const QString seoul = admin("SELECT to_char(clock_timestamp(), 'YYYYMMDD HH24MI')", database);
         const QString stamp = db::auditStamp().left(13);
-        EXPECT_TRUE(stamp == seoul || stamp == QDateTime::fromString(seoul, "yyyyMMdd HHmm").addSecs(60).toString("yyyyMMdd HHmm"))
+        EXPECT_TRUE(stamp == seoul ||
+                    stamp == QDateTime::fromString(seoul, "yyyyMMdd HHmm").addSecs(60).toString("yyyyMMdd HHmm"))
             << stamp.toStdString() << " " << seoul.toStdString();
         const QDate day = QDate::fromString(stamp.left(8), "yyyyMMdd");
         EXPECT_TRUE(qvs::today() == day || qvs::today() == day.addDays(1)) << stamp.toStdString();
@@ -547,9 +550,11 @@ protected:
     QString substituted(QString line) const
     {
         const QString dumpMark = QStringLiteral("\x01");  // put in last: the dump's path may hold any name
-        line.replace(QRegularExpression(QStringLiteral("qvsocs-\\S+\\.dump|qvsocs-\\$\\(date \\+%F\\)\\.dump")), dumpMark);
+        line.replace(QRegularExpression(QStringLiteral("qvsocs-\\S+\\.dump|qvsocs-\\$\\(date \\+%F\\)\\.dump")),
+                     dumpMark);
         // The package's copy of the checkout's script.
-        line.replace(QStringLiteral("/usr/share/qvs/server-db.sh"), QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"));
+        line.replace(QStringLiteral("/usr/share/qvs/server-db.sh"),
+                     QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"));
         line.replace(QStringLiteral("/var/run/postgresql"), host);
         line.replace(QRegularExpression(QStringLiteral("\\bdb\\.example\\b")), QStringLiteral("localhost"));
         line.replace(QRegularExpression(QStringLiteral("\\bqvsocs_check\\b")), check);
@@ -578,16 +583,13 @@ protected:
         return out;
     }
     // Lines of shell as root, the README's PGPORT exported.
-    CommandRun shell(const QString& lines, const QString& folder)
-    {
-        return run({"bash", "-c", lines}, folder);
-    }
+    CommandRun shell(const QString& lines, const QString& folder) { return run({"bash", "-c", lines}, folder); }
     CommandRun run(const QStringList& command, const QString& folder = QStringLiteral(QVS_SOURCE_DIR))
     {
         QProcess p;
         QProcessEnvironment env = WithoutFullDiskShim();
         env.insert("PGPASSWORD", qEnvironmentVariable("QVS_DB_PASSWORD"));  // the role's commands, as ~/.pgpass would
-        env.insert("PGPORT", port);  // as step 1 exports it, this cluster's port
+        env.insert("PGPORT", port);                                         // as step 1 exports it, this cluster's port
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(folder);
         p.setStandardInputFile(QProcess::nullDevice());
@@ -700,7 +702,8 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     // Analyzed at once, not when the server's autovacuum comes to it.
     // Typed in the dump's 0700 folder: postgres's command starts where that user may enter.
     QStringList analyzeFolders;
-    const QList<QStringList> analyzes = readmeCommands("runuser -u postgres -- psql -h /var/run/postgresql -d", &analyzeFolders);
+    const QList<QStringList> analyzes =
+        readmeCommands("runuser -u postgres -- psql -h /var/run/postgresql -d", &analyzeFolders);
     ASSERT_EQ(analyzes.size(), 1);
     ASSERT_EQ(QFile::permissions(dir.path()) & (QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
     r = run(analyzes[0], analyzeFolders[0].isEmpty() ? dir.path() : analyzeFolders[0]);

@@ -1,10 +1,10 @@
 // The program's own arguments, answered before any window.
 #include "app/shell/CommandLine.h"
-#include "platform/core/Config.h"
-#include "platform/core/Version.h"
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "platform/core/Config.h"
+#include "platform/core/Version.h"
 
 namespace {
 

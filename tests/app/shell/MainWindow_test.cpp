@@ -1,17 +1,17 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
 #include "app/shell/LocalIp.h"
+#include "app/shell/ShellFixture.h"
 #include "platform/core/Config.h"
 #include "platform/core/LocalSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Version.h"
-#include "app/shell/ShellFixture.h"
-#include <QApplication>
-#include <QFile>
-#include <QScreen>
-#include <QImage>
-#include <QLabel>
-#include <QMenuBar>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace shelltest;
 

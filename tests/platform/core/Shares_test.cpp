@@ -9,9 +9,20 @@ TEST(ChargeShares, RoundTensGoesHalfAwayFromZeroFromTheAmountAsItIs)
         double in;
         qint64 out;
     } cases[] = {
-        {0, 0},       {4, 0},       {5, 10},       {1234, 1230}, {1235, 1240},  {-14, -10},
-        {-15, -20},   {14.5, 10},   {14.999, 10},  {15, 20},     {-14.5, -10},  {99999995, 100000000},
-        {std::numeric_limits<double>::quiet_NaN(), 0},           {std::numeric_limits<double>::infinity(), 0},
+        {0, 0},
+        {4, 0},
+        {5, 10},
+        {1234, 1230},
+        {1235, 1240},
+        {-14, -10},
+        {-15, -20},
+        {14.5, 10},
+        {14.999, 10},
+        {15, 20},
+        {-14.5, -10},
+        {99999995, 100000000},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::infinity(), 0},
         {1e19, 0},
     };
     for (const auto& c : cases)

@@ -1,14 +1,14 @@
 // The program's clock on a server: two workstations date their work by the
 // server's clock in the database's zone whatever their own clocks and zones say;
 // the embedded database keeps the machine's.
+#include "platform/db/ServerClock.h"
+#include <cstdlib>
 #include "platform/core/Today.h"
 #include "platform/db/Query.h"
-#include "platform/db/ServerClock.h"
 #include "support/DbFixture.h"
 #include "support/ProgramDay.h"
 #include "support/RecordingSession.h"
 #include "support/WorkstationZone.h"
-#include <cstdlib>
 
 namespace {
 constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;

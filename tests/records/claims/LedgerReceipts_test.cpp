@@ -94,10 +94,11 @@ TEST_P(LedgerDesk, ADepositTheClosingClosedIsCancelledOnlyAfterItsClosingIsCance
         exec("QVSOCSD", "UPDATE " + table + " SET MAGDAT = '20250321', MAGAID = 'TESTER'");
         QString refusal;
         EXPECT_FALSE(c.cancel(&refusal));
-        EXPECT_EQ(refusal.toStdString(),
-                  "이미 일일마감이 완료 되었습니다.\r\n\r\n입금 1번(입금일자 2025-03-20): 2025-03-21 마감\r\n\r\n일일마감의 "
-                  "\"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. "
-                  "취소된 자료는 없습니다.");
+        EXPECT_EQ(
+            refusal.toStdString(),
+            "이미 일일마감이 완료 되었습니다.\r\n\r\n입금 1번(입금일자 2025-03-20): 2025-03-21 마감\r\n\r\n일일마감의 "
+            "\"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. "
+            "취소된 자료는 없습니다.");
         EXPECT_EQ(col("SELECT COALESCE(DELDAT, '') FROM " + table), QStringList{""});
         exec("QVSOCSD", "UPDATE " + table + " SET MAGDAT = NULL, MAGAID = NULL");
         refusal.clear();

@@ -168,7 +168,10 @@ TEST_P(TaxInvoices, AFailedIssueLinksNoClaim)
         {"a business number too wide", [] {},
          [] { RIMREQTMT().IssueFromClaims("20250315", "2", kFrom, kTo, "C001", QString(21, QLatin1Char('1'))); },
          false},
-        {"the numbers of the date used up", [] { invoice("20250316", "9999", {{"CUSTCD", "C009"}}); },
+        {"the numbers of the date used up",
+         [] {
+             invoice("20250316", "9999", {{"CUSTCD", "C009"}});
+         },
          [] { RIMREQTMT().IssueFromClaims("20250316", "2", kFrom, kTo, "C001", "111"); }, true},
         {"a write date that is none", [] {},
          [] { RIMREQTMT().IssueFromClaims("202503", "2", kFrom, kTo, "C001", "111"); }, false},

@@ -210,7 +210,11 @@ TEST_P(SalesLedgers, ReceiptDateLedgerSplitsCurrentIncomeFromEarlierReceivables)
     const std::vector<Case> cases = {
         // The invoice of cancelled claims and the unit without a file are left out.
         {"everything", "", "", "", "", QStringList{rI1a, rI1b, rI4a, rI4b, rI4c, rI2a, rI2b, rU4} + units},
-        {"the invoice side with the small workplaces", "", "CST", "", "",
+        {"the invoice side with the small workplaces",
+         "",
+         "CST",
+         "",
+         "",
          {rI1a, rI1b, rI4a, rI4b, rI4c, rI2a, rI2b, rU4}},
         {"units only", "P002", "INS", "8", "CAR", units},
         {"a parent", "P002", "", "", "", QStringList{rI4a, rI4b, rI4c, rU4} + units},

@@ -12,10 +12,10 @@
 //   V5 Q3 r1 0405 A W2; L2; K1          V6 Q3 r1 0406 C W2; L1; K1
 //   V7 Q9 r1 0407 B W3; K1              V8 Q3 r4 0408 B W2; L1; K1
 //   V9 Q1 r1 0409 D W1, year 2024; L1 of 2024 (master name "혈당(구)")
-#include "TongFixture.h"
 #include <QDate>
 #include <QRegularExpression>
 #include <tuple>
+#include "TongFixture.h"
 #include "platform/db/Transaction.h"
 #include "records/statistics/RIMTONGMT.h"
 #include "support/PlanCheck.h"
@@ -430,7 +430,7 @@ TEST_P(TongCounts, PackageCountsCountAnExamineeOnceADay)
         {"P1", "01", {"K1"}}, {"P1", "02", {"K1"}}, {"P2", "01", {"K1", "K2"}}};
     for (const auto& [patnum, exmknd, packages] : visits) {
         const std::vector<std::pair<const char*, QString>> key = {
-            {"PATNUM", patnum}, {"EXMDAT", "20270302"}, {"EXMSBK", "1"},      {"EXMTYP", "1"},
+            {"PATNUM", patnum}, {"EXMDAT", "20270302"}, {"EXMSBK", "1"},        {"EXMTYP", "1"},
             {"EXMKND", exmknd}, {"EXMSEQ", "1"},        {"ORDDAT", "20270302"}, {"EXAMYY", "2027"}};
         auto visit = key;
         visit.insert(visit.end(), {{"STATUS", "B"}, {"CUSTCD", "W7"}});

@@ -66,8 +66,9 @@ TEST(VisitKeyColumns, KeyOfARowTakesItsSixColumnsAndDayAddsTheDate)
 
 TEST(VisitJoin, ComparesTheSixKeyColumnsInKeyOrderAndTheDateForADay)
 {
-    const QString six = "B.PATNUM = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
-                        " AND B.EXMTYP = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ";
+    const QString six =
+        "B.PATNUM = A.PATNUM AND B.EXMDAT = A.EXMDAT AND B.EXMSBK = A.EXMSBK"
+        " AND B.EXMTYP = A.EXMTYP AND B.EXMKND = A.EXMKND AND B.EXMSEQ = A.EXMSEQ";
     const struct {
         QString b, a;
         VisitJoin on;

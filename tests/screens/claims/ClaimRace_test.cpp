@@ -17,8 +17,8 @@
 #include "screens/exchange/ClosingRules.h"
 #include "screens/results/TJUG011F1Rules.h"
 #include "screens/results/TJUG050F1Rules.h"
-#include "support/ScreenDriver.h"
 #include "support/HeldVisit.h"
+#include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDateEdit>
@@ -49,9 +49,9 @@ class ClaimRace : public ClaimUnitData {
 protected:
     QStringList tables() const override
     {
-        return ClaimUnitData::tables() + QStringList{"IMPOLTOT", "IMPOL00T", "IMJUDGMT", "IMJUDGPT", "IMJUDGNT", "IMEXRAYT",
-                                                     "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T", "QVSCARDQ", "IMMAGAMT", "QVSPOSTQ",
-                                                     "IMREQUFT", "IMREQTAT"};
+        return ClaimUnitData::tables() + QStringList{"IMPOLTOT", "IMPOL00T", "IMJUDGMT", "IMJUDGPT", "IMJUDGNT",
+                                                     "IMEXRAYT", "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T",
+                                                     "QVSCARDQ", "IMMAGAMT", "QVSPOSTQ", "IMREQUFT", "IMREQTAT"};
     }
     void SetUp() override
     {
@@ -165,11 +165,27 @@ protected:
     {
         put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY0071"}, {"EXMNMK", "구강"}, {"INSAMT", "4000"}});
         for (const QString p : {"P1", "P2"}) {
-            put("IMPOLTOT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                             {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"DOCTOR", "T1"}, {"DOCTNM", "박치과"}});
-            put("IMEXAMMT", {{"PATNUM", p}, {"EXMDAT", kListDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                             {"EXMSEQ", "1"}, {"ORDDAT", kListDay}, {"ORDNUM", "1"}, {"EXMCOD", "OY0071"},
-                             {"KNDTYP", "02"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+            put("IMPOLTOT", {{"PATNUM", p},
+                             {"EXMDAT", kListDay},
+                             {"EXMSBK", "1"},
+                             {"EXMTYP", "1"},
+                             {"EXMKND", "01"},
+                             {"EXMSEQ", "1"},
+                             {"ORDDAT", kListDay},
+                             {"DOCTOR", "T1"},
+                             {"DOCTNM", "박치과"}});
+            put("IMEXAMMT", {{"PATNUM", p},
+                             {"EXMDAT", kListDay},
+                             {"EXMSBK", "1"},
+                             {"EXMTYP", "1"},
+                             {"EXMKND", "01"},
+                             {"EXMSEQ", "1"},
+                             {"ORDDAT", kListDay},
+                             {"ORDNUM", "1"},
+                             {"EXMCOD", "OY0071"},
+                             {"KNDTYP", "02"},
+                             {"USETYP", "Y"},
+                             {"EXAMYY", "2025"}});
         }
         const Family& f = familyOf(Kind::Oral);
         const Filters filters = period();
@@ -657,9 +673,10 @@ TEST_P(ClaimRace, AClosedUnitIsNotCancelledUntilItsClosingIsCancelled)
         const Outcome closed = cancel(unit, claimShown().second);
         EXPECT_FALSE(closed.ok);
         EXPECT_FALSE(closed.stale);
-        EXPECT_EQ(closed.message,
-                  "이미 일일마감이 완료 되었습니다.\r\n\r\n청구단위 25033101: 2025-03-31 마감\r\n\r\n일일마감의 \"사업장 및 "
-                  "공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. 취소된 자료는 없습니다.");
+        EXPECT_EQ(
+            closed.message,
+            "이미 일일마감이 완료 되었습니다.\r\n\r\n청구단위 25033101: 2025-03-31 마감\r\n\r\n일일마감의 \"사업장 및 "
+            "공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. 취소된 자료는 없습니다.");
         EXPECT_EQ(unitsAndLines(), before);
         EXPECT_EQ(claimsAndVisits(), heads);
         EXPECT_EQ(value("SELECT MAGDAT FROM IMREQUET"), "20250331");

@@ -29,9 +29,18 @@ protected:
     // A cancer claim of its own beside the general one: P4 in its unit 25033101.
     static ClaimRow cancerClaim()
     {
-        put("IMREQUMT", {{"REQGRP", "3"}, {"REQNUM", "202503100002"}, {"REQDAT", "20250331"}, {"REQTYP", "1"},
-                         {"CSTAMT", "20000"}, {"REQAMT", "20000"}, {"REQCNT", "1"}, {"EXMKND", "04"},
-                         {"TAXTYP", "N"}, {"TOOTYP", "N"}, {"TRQAMT", "0"}, {"DOCTOR", "D1"}});
+        put("IMREQUMT", {{"REQGRP", "3"},
+                         {"REQNUM", "202503100002"},
+                         {"REQDAT", "20250331"},
+                         {"REQTYP", "1"},
+                         {"CSTAMT", "20000"},
+                         {"REQAMT", "20000"},
+                         {"REQCNT", "1"},
+                         {"EXMKND", "04"},
+                         {"TAXTYP", "N"},
+                         {"TOOTYP", "N"},
+                         {"TRQAMT", "0"},
+                         {"DOCTOR", "D1"}});
         unit("3", "25033101", "20000", "1", record('1', 1018), "202503100002");
         line("3", "25033101", "P4", "20000", record('2', 1910), "", "202503100002");
         ClaimRow cancer;
@@ -100,22 +109,43 @@ TEST_P(ClaimUnitsTest, AfterAUnitCancelTheHeadIsWhatTheRemainingUnitsClaim)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = '" + kUnitClaim +
                         "', URQDAT = '20250331', URQAMT = INSAMT, STATUS = 'B' WHERE PATNUM = 'P3'");
-    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250320"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                     {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"STATUS", "D"}, {"INSUNO", "INS-1"},
-                     {"PKGCOD", "0201"}, {"INSAMT", "5000"}, {"URQNUM", kUnitClaim}, {"URQDAT", "20250331"},
-                     {"URQAMT", "5000"}, {"TRQAMT", "0"}, {"CUSTCD", "C001"}, {"JUGDAT", "20250320"},
-                     {"JUGDOT", "D1"}, {"EXAMYY", "2025"}});
-    put("IMREQUDT", {{"REQKND", "1"}, {"REQNUM", kUnitClaim}, {"URQNUM", "25033101"}, {"PATNUM", "P1"},
-                     {"REQAMT", "5000"}, {"EXMDAT", "20250320"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                     {"EXMSEQ", "2"}, {"RESLT1", record('3', 900)}, {"RESLT2", ""}});
+    put("IMRESVMT", {{"PATNUM", "P1"},
+                     {"EXMDAT", "20250320"},
+                     {"EXMSBK", "1"},
+                     {"EXMTYP", "1"},
+                     {"EXMKND", "01"},
+                     {"EXMSEQ", "2"},
+                     {"ORDDAT", "20250320"},
+                     {"STATUS", "D"},
+                     {"INSUNO", "INS-1"},
+                     {"PKGCOD", "0201"},
+                     {"INSAMT", "5000"},
+                     {"URQNUM", kUnitClaim},
+                     {"URQDAT", "20250331"},
+                     {"URQAMT", "5000"},
+                     {"TRQAMT", "0"},
+                     {"CUSTCD", "C001"},
+                     {"JUGDAT", "20250320"},
+                     {"JUGDOT", "D1"},
+                     {"EXAMYY", "2025"}});
+    put("IMREQUDT", {{"REQKND", "1"},
+                     {"REQNUM", kUnitClaim},
+                     {"URQNUM", "25033101"},
+                     {"PATNUM", "P1"},
+                     {"REQAMT", "5000"},
+                     {"EXMDAT", "20250320"},
+                     {"EXMSBK", "1"},
+                     {"EXMTYP", "1"},
+                     {"EXMKND", "01"},
+                     {"EXMSEQ", "2"},
+                     {"RESLT1", record('3', 900)},
+                     {"RESLT2", ""}});
     exec("QVSOCSD", "UPDATE IMREQUET SET REQAMT = 25000 WHERE URQNUM = '25033101'");
 
     const Outcome o = cancelUnit(familyOf(Kind::General), kUnitClaim, "25033102");
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_EQ(o.total, "25000");
-    const auto head = [] {
-        return column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQUMT");
-    };
+    const auto head = [] { return column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQUMT"); };
     EXPECT_EQ(head(), QStringList({"25000/1"}));
     const UnitsTab tab = loadUnitsTab(familyOf(Kind::General), generalClaim(), false);
     ASSERT_EQ(tab.units.size(), 1u);

@@ -168,7 +168,8 @@ TEST_P(LedgerUnitCancel, AClosedOrChangedUnitIsRefusedAndCancelsOnceItsClosingIs
     EXPECT_EQ(unit(), "90000//");
 
     const QString closedText =
-        "이미 일일마감이 완료 되었습니다.\r\n\r\n청구번호 202503060002: 2025-03-31 마감\r\n\r\n일일마감의 \"사업장 및 공단청구 "
+        "이미 일일마감이 완료 되었습니다.\r\n\r\n청구번호 202503060002: 2025-03-31 마감\r\n\r\n일일마감의 \"사업장 및 "
+        "공단청구 "
         "마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. 취소된 자료는 없습니다.";
     const req060::UnitRow beforeClosing = listed();
     closeDay(true);

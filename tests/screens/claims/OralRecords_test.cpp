@@ -214,8 +214,9 @@ TEST_P(OralBuildTest, AVisitLeftOutOfTheUnitsIsLeftOutOfTheClaimsHead)
     EXPECT_EQ(run.lines, 1);
     const auto heads = [] {
         return column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQUMT") +
-               column("QVSOCSD", "SELECT CAST(SUM(REQAMT) AS INTEGER) || '/' || SUM(CAST(REQCNT AS INTEGER)) "
-                                 "FROM IMREQUET");
+               column("QVSOCSD",
+                      "SELECT CAST(SUM(REQAMT) AS INTEGER) || '/' || SUM(CAST(REQCNT AS INTEGER)) "
+                      "FROM IMREQUET");
     };
     EXPECT_EQ(heads(), QStringList({"1500/1", "1500/1"}));
     // Judged again and built again: the visit is back in the units and the head.

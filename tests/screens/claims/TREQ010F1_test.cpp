@@ -3,19 +3,19 @@
 // a head-count mismatch writing nothing; state-funded claims billing the state
 // payer; the charge recalculation; the statement and the export; the road from
 // the listed visits to the tax invoice and the ledger line.
+#include "screens/claims/TREQ010F1.h"
 #include "BillingFixture.h"
-#include "support/ScreenDriver.h"
-#include "support/TwoWorkstations.h"
-#include "support/Workbook.h"
-#include "support/Typing.h"
+#include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
-#include "screens/claims/TREQ010F1.h"
 #include "screens/claims/TREQ050F1.h"
 #include "screens/claims/TREQ050F2.h"
 #include "screens/claims/TREQ060F1.h"
-#include "app/widgets/TNumEdit.h"
+#include "support/ScreenDriver.h"
+#include "support/TwoWorkstations.h"
+#include "support/Typing.h"
+#include "support/Workbook.h"
 
 #include <gmock/gmock.h>
 

@@ -178,7 +178,8 @@ TEST_P(LedgerScreen, AFeeTypedWithAFractionIsRefusedAndTheAmountReceivedIsNotTyp
     auto* received = screen.get<TNumEdit>("ne_misamt");
     ASSERT_EQ(received->Value(), 45000);
     EXPECT_TRUE(received->isReadOnly());
-    EXPECT_TRUE(received->toolTip().contains("매출금액 − 수납금액 − 공단환수 − 수 수 료")) << received->toolTip().toStdString();
+    EXPECT_TRUE(received->toolTip().contains("매출금액 − 수납금액 − 공단환수 − 수 수 료"))
+        << received->toolTip().toStdString();
     QTest::keyClicks(received, "1,900");
     EXPECT_EQ(received->Value(), 45000);
 
@@ -208,8 +209,14 @@ TEST_P(LedgerScreen, AQueryKeepsTheRowChosenAndASaveDepositsOnIt)
     ASSERT_GT(inv, 0);
     pick(g, inv);
     // Another workstation writes an invoice that lists before it.
-    put("IMREQUMT", {{"REQGRP", "2"}, {"REQNUM", "202503200001"}, {"REQDAT", "20250320"}, {"CUSTCD", "W001"},
-                     {"REQAMT", "7000"}, {"REQCNT", "1"}, {"PKGCOD", "00101"}, {"TAXNUM", "202503200001"}});
+    put("IMREQUMT", {{"REQGRP", "2"},
+                     {"REQNUM", "202503200001"},
+                     {"REQDAT", "20250320"},
+                     {"CUSTCD", "W001"},
+                     {"REQAMT", "7000"},
+                     {"REQCNT", "1"},
+                     {"PKGCOD", "00101"},
+                     {"TAXNUM", "202503200001"}});
     LedgerData::invoice("20250320", "0001", "7000");
     select();
     ASSERT_EQ(g->rowCount(), 5);
@@ -240,10 +247,11 @@ TEST_P(LedgerScreen, ADepositTheClosingClosedIsNotCancelledUntilItsClosingIsCanc
     messages.clear();
     screen.click("bbt_delete");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].toStdString(),
-              "이미 일일마감이 완료 되었습니다.\r\n\r\n입금 1번(입금일자 2025-03-08): 2025-03-08 마감\r\n\r\n일일마감의 "
-              "\"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. "
-              "취소된 자료는 없습니다.");
+    EXPECT_EQ(
+        messages[0].toStdString(),
+        "이미 일일마감이 완료 되었습니다.\r\n\r\n입금 1번(입금일자 2025-03-08): 2025-03-08 마감\r\n\r\n일일마감의 "
+        "\"기간별매출대장 입금일자별 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 있습니다. "
+        "취소된 자료는 없습니다.");
     EXPECT_EQ(cancelled(), "");
     EXPECT_EQ(invoice("RECAMT"), "20000");
 
@@ -411,7 +419,8 @@ TEST_P(LedgerScreen, AUnitClosedOrChangedSinceItsListIsNotCancelledAndTheListIsR
     messages.clear();
     screen.click("bbt_delete6");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("이미 일일마감이 완료 되었습니다.\r\n\r\n청구번호 202503060002: 2025-03-31 마감"))
+    EXPECT_TRUE(
+        messages[0].startsWith("이미 일일마감이 완료 되었습니다.\r\n\r\n청구번호 202503060002: 2025-03-31 마감"))
         << messages[0].toStdString();
     EXPECT_EQ(deleted(), "");
 

@@ -283,8 +283,8 @@ TEST_P(ClosingClaimsScreen, AClaimsCancelWaitsForTheDepositsClosedOnItsClaims)
         auto s = open(TCLO010F1::DepositsTab);
         closeOn(*s);
     }
-    const QStringList claimStamps = stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") +
-                                    stamps("IMRESVMT", "PATNUM");
+    const QStringList claimStamps =
+        stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") + stamps("IMRESVMT", "PATNUM");
     fake->calls.clear();
     messages.clear();
     auto s = open(TCLO010F1::ClaimsTab, true);
@@ -293,13 +293,16 @@ TEST_P(ClosingClaimsScreen, AClaimsCancelWaitsForTheDepositsClosedOnItsClaims)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.last(),
               "입금일자별 마감에서 마감된 입금이 있어 청구 마감을 취소하지 않았습니다.\r\n\r\n"
-              "1번 " + today + " 한빛산업 건강진단: 입금 1번(입금일자 " + today + "): " + today + " 마감\r\n"
-              "2번 " + today + " F1 건보공단: 입금 1번(입금일자 " + today + "): " + today + " 마감\r\n\r\n"
-              "일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 입금의 마감을 취소를 하신 후 취소하실 수 "
-              "있습니다. 취소된 자료는 없습니다.")
+              "1번 " +
+                  today + " 한빛산업 건강진단: 입금 1번(입금일자 " + today + "): " + today +
+                  " 마감\r\n"
+                  "2번 " +
+                  today + " F1 건보공단: 입금 1번(입금일자 " + today + "): " + today +
+                  " 마감\r\n\r\n"
+                  "일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 입금의 마감을 취소를 하신 후 취소하실 수 "
+                  "있습니다. 취소된 자료는 없습니다.")
         << messages.last().toStdString();
-    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") + stamps("IMRESVMT", "PATNUM"),
-              claimStamps);
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") + stamps("IMRESVMT", "PATNUM"), claimStamps);
     EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
 
     // The row writer holds the deposits too: one closed since the run's check is named.
@@ -307,8 +310,7 @@ TEST_P(ClosingClaimsScreen, AClaimsCancelWaitsForTheDepositsClosedOnItsClaims)
     QString changed;
     EXPECT_FALSE(WriteClaim(invoiceRow, false, day(), "TESTER", nullptr, &changed));
     EXPECT_EQ(changed, "입금 1번(입금일자 " + today + "): " + today + " 마감");
-    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") + stamps("IMRESVMT", "PATNUM"),
-              claimStamps);
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") + stamps("IMRESVMT", "PATNUM"), claimStamps);
 
     // The deposits' closing cancelled first, the claims' cancel goes through.
     {
@@ -648,8 +650,7 @@ TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
         ASSERT_EQ(cancel.changed, 2) << cancel.Message().toStdString();
         const RunResult r = CloseDeposits(deposits, true, day(), "TESTER");
         EXPECT_EQ(r.changed, 0);
-        EXPECT_EQ(r.refusedBy(Refusal::Rule::ClaimReopened),
-                  QStringList{"한빛산업 30,000: 전표 " + day() + "-0001"});
+        EXPECT_EQ(r.refusedBy(Refusal::Rule::ClaimReopened), QStringList{"한빛산업 30,000: 전표 " + day() + "-0001"});
         EXPECT_TRUE(r.Message().startsWith("조회한 뒤에 다른 곳에서 전표 " + day() +
                                            "-0001의 청구 마감이 취소되어 그 입금을 마감하지 않았습니다."))
             << r.Message().toStdString();
@@ -661,8 +662,8 @@ TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
         reset();
         std::vector<RunResult> out(2);
         const QStringList errors = inLockstep(2, 1, [&](int w, int) {
-            out[size_t(w)] = w == 0 ? CloseDeposits(deposits, true, day(), "TESTER")
-                                    : CloseClaims(claims, false, day(), "TESTER");
+            out[size_t(w)] =
+                w == 0 ? CloseDeposits(deposits, true, day(), "TESTER") : CloseClaims(claims, false, day(), "TESTER");
         });
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         for (const RunResult& r : out)
@@ -670,9 +671,11 @@ TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
         const QString invoice = magdat("SELECT COALESCE(MAGDAT, '') FROM IMREQTMT WHERE TAXDAT <> '20000104'");
         const QString unit = magdat("SELECT COALESCE(MAGDAT, '') FROM IMREQUET");
         EXPECT_FALSE(invoice.isEmpty() && !magdat("SELECT COALESCE(MAGDAT, '') FROM IMREQTAT").isEmpty())
-            << out[0].Message().toStdString() << "\n" << out[1].Message().toStdString();
+            << out[0].Message().toStdString() << "\n"
+            << out[1].Message().toStdString();
         EXPECT_FALSE(unit.isEmpty() && !magdat("SELECT COALESCE(MAGDAT, '') FROM IMREQUFT").isEmpty())
-            << out[0].Message().toStdString() << "\n" << out[1].Message().toStdString();
+            << out[0].Message().toStdString() << "\n"
+            << out[1].Message().toStdString();
     }
 }
 

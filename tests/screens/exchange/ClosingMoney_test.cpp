@@ -6,12 +6,12 @@
 
 #include "app/link/FakeHospitalLink.h"
 #include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
 #include "records/exam/CashBook.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RQVSCARDQ.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
-#include "platform/grid/StringGrid.h"
 #include "support/ProgramDay.h"
 #include "support/TwoWorkstations.h"
 
@@ -147,7 +147,8 @@ TEST_P(ClosingMoney, MoneyThatChangedSinceTheListIsNamedAndNothingIsStamped)
 
         const closing::RunResult r = close(seen);
         EXPECT_EQ(r.changed, 0);
-        EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::ChangedSinceListed).contains(QString::fromUtf8(c.named))) << r.refusedBy(closing::Refusal::Rule::ChangedSinceListed).join('\n').toStdString();
+        EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::ChangedSinceListed).contains(QString::fromUtf8(c.named)))
+            << r.refusedBy(closing::Refusal::Rule::ChangedSinceListed).join('\n').toStdString();
         EXPECT_TRUE(r.Message().startsWith("조회한 뒤에")) << r.Message().toStdString();
         EXPECT_EQ(stampedRows(), 0);
         EXPECT_EQ(postings(), 0);
@@ -200,7 +201,8 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
             const closing::PaymentList seen = closing::ListPayments(dayOf(0), day, QString(), "N");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             const closing::RunResult r = closing::ClosePayments(seen, true, day, "TESTER");
-            if (!r.refusedBy(closing::Refusal::Rule::EarlierDayOpen).isEmpty() || !r.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0).isEmpty())
+            if (!r.refusedBy(closing::Refusal::Rule::EarlierDayOpen).isEmpty() ||
+                !r.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0).isEmpty())
                 throw std::runtime_error(r.Message().toStdString());
             count(seen, r);
         } else {
@@ -218,7 +220,9 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
     {
         const closing::PaymentList seen = closing::ListPayments(dayOf(0), dayOf(rounds - 1), QString(), "N");
         const closing::RunResult r = closing::ClosePayments(seen, true, dayOf(rounds - 1), "TESTER");
-        ASSERT_TRUE(r.refusedBy(closing::Refusal::Rule::EarlierDayOpen).isEmpty() && r.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0).isEmpty()) << r.Message().toStdString();
+        ASSERT_TRUE(r.refusedBy(closing::Refusal::Rule::EarlierDayOpen).isEmpty() &&
+                    r.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0).isEmpty())
+            << r.Message().toStdString();
         count(seen, r);
     }
     int closings = 0;
@@ -325,7 +329,8 @@ TEST_P(ClosingMoney, AnOpenCardRequestHoldsTheDayOpenUntilItIsSettled)
     const closing::RunResult r = close(listed());
     EXPECT_EQ(r.changed, 0);
     ASSERT_EQ(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).size(), 1);
-    EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드승인 8,000")) << r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().toStdString();
+    EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드승인 8,000"))
+        << r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().toStdString();
     EXPECT_TRUE(r.Message().contains("[미결카드]")) << r.Message().toStdString();
     EXPECT_EQ(stampedRows(), 0);
     EXPECT_FALSE(pay::DayClosed(kDay));
@@ -425,7 +430,9 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
         }
         EXPECT_EQ(closing.changed, 0);
         ASSERT_EQ(closing.refusedBy(closing::Refusal::Rule::OpenCardRequest).size(), 1);
-        EXPECT_TRUE(closing.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드취소 8,000 (요청번호 "))
+        EXPECT_TRUE(closing.refusedBy(closing::Refusal::Rule::OpenCardRequest)
+                        .first()
+                        .startsWith("홍길동(P1) 카드취소 8,000 (요청번호 "))
             << closing.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().toStdString();
         EXPECT_EQ(stampedRows(), 0);
         // What the terminal gave back is on the receipt, dated the day it moved.
@@ -455,7 +462,8 @@ TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
         const char* name;
         std::function<QStringList()> run;
     } cases[] = {
-        {"the run", [&] { return closing::ConvertPayments(rows, "TESTER").refusedBy(closing::Refusal::Rule::OpenCardRequest); }},
+        {"the run",
+         [&] { return closing::ConvertPayments(rows, "TESTER").refusedBy(closing::Refusal::Rule::OpenCardRequest); }},
         {"the row's write",
          [&] {
              QSet<VisitDay> days;
@@ -584,7 +592,8 @@ TEST_P(ClosingMoney, AnOpenCardRequestOnAClaimedVisitHoldsTheClaimsOpen)
     const closing::RunResult r = closing::CloseClaims({claim}, true, kDay, "TESTER");
     EXPECT_EQ(r.changed, 0);
     ASSERT_EQ(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).size(), 1);
-    EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드취소 3,000")) << r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().toStdString();
+    EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드취소 3,000"))
+        << r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().toStdString();
     EXPECT_EQ(visitClosing(), "");
     EXPECT_EQ(column("QVSOCSD", "SELECT MAGDAT FROM IMREQUET").value(0).trimmed(), "");
 
@@ -631,8 +640,8 @@ TEST_P(ClosingMoney, AnOpenCardRequestOnAClaimedVisitHoldsTheClaimsOpen)
 TEST_P(ClosingMoney, ARecordRefusedOnAClosedDayNamesTheTabToCancel)
 {
     const QVSCARDQRow req = fixtureCardRequest("12", "3000");
-    put("IMMACAST", {{"MAGDAT", kDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"},
-                     {"BALAMT", "0"}});
+    put("IMMACAST",
+        {{"MAGDAT", kDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"}, {"BALAMT", "0"}});
     const pay::EventResult receipts = pay::SettleCardRequest(req.REQNUM, true, "30012345");
     EXPECT_FALSE(receipts.ok);
     EXPECT_TRUE(receipts.message.contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
@@ -787,7 +796,8 @@ TEST_P(ClosingDays, ACancelOfADayFromAListWithoutItsClosedMoneyKeepsTheDayClosed
     ASSERT_TRUE(close(listed()).Message().isEmpty());
     const closing::RunResult r = close(listed(kDay, "N"), false);
     EXPECT_EQ(r.changed, 0);
-    ASSERT_TRUE(r.refusal && r.refusal->rule == closing::Refusal::Rule::CancelMissingClosed) << r.Message().toStdString();
+    ASSERT_TRUE(r.refusal && r.refusal->rule == closing::Refusal::Rule::CancelMissingClosed)
+        << r.Message().toStdString();
     EXPECT_EQ(r.refusal->count, 1);
     EXPECT_TRUE(r.Message().startsWith("2024-01-05 마감된 수납 자료 가운데 1건이 조회되지 않아")) << r.Message().toStdString();
     EXPECT_EQ(cashRow(kDay), "0/5000/5000");
@@ -954,8 +964,8 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     EXPECT_EQ(pay::GiveBackClosedDay(key, false), "");
     const pay::EventResult cash = pay::RecordCashCancel(cashOf(0, kTuesday));
     ASSERT_TRUE(cash.ok) << cash.message.toStdString();
-    EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108", "20240108:20240108",
-                                          "20240109:", "20240109:"}));
+    EXPECT_EQ(moneyStamps(),
+              QStringList({"20240105:20240105", "20240108:20240108", "20240108:20240108", "20240109:", "20240109:"}));
     EXPECT_EQ(chargeSum("CASAMT"), 0);
 
     // Money standing on a closed day still holds its give-back, in the same words
@@ -981,8 +991,9 @@ TEST_P(ClosingMoney, ARequestOnItsWayHoldsTheWindowTheClosingAndASecondCancel)
         SCOPED_TRACE(cancel ? "a card cancel" : "a card approval");
         exec("QVSOCSD", "DELETE FROM IMMAGAMT");
         exec("QVSOCSD", "DELETE FROM QVSCARDQ");
-        exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
-                        "CARDAP = NULL, CARDAT = NULL");
+        exec("QVSOCSD",
+             "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
+             "CARDAP = NULL, CARDAT = NULL");
         if (cancel)
             ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
         card::FakeTerminal terminal;
@@ -1014,9 +1025,9 @@ TEST_P(ClosingMoney, ARequestOnItsWayHoldsTheWindowTheClosingAndASecondCancel)
             recorded = pay::SettleCardRequest(reqnum, true, "30019999");
             closed = close(listed());
             secondCancel = pay::RunCardEvent(fixtureCardEvent(true, 8000, "30012345"), [&] {
-                secondAsked = true;
-                return card::ParseReply(card::FormatReply(approvedReply("300188888888")), true);
-            }).result;
+                               secondAsked = true;
+                               return card::ParseReply(card::FormatReply(approvedReply("300188888888")), true);
+                           }).result;
             EXPECT_FALSE(answered) << "the other workstation's checks came after the answer";
         });
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();

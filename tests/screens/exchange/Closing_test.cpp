@@ -1,9 +1,8 @@
 // The daily closing: the accounting records and day arithmetic as tables, then
 // the closing screen offscreen on both engines with a scripted hospital system.
 #include "app/link/FakeHospitalLink.h"
-#include "support/ScreenDriver.h"
-#include "app/widgets/TNumEdit.h"
 #include "app/shell/Messages.h"
+#include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Layout.h"
@@ -12,6 +11,7 @@
 #include "screens/exchange/TCLO010F1.h"
 #include "screens/exchange/TCLO010F2.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -398,9 +398,16 @@ TEST_P(ClosingScreen, APostingTheLinkRefusesStaysUnsentIsNamedAndGoesFirstNextTi
 
 TEST_P(ClosingScreen, AClosingStoppedBeforeItsCommitPostsNothingAndTheNextRunPostsEachRowOnce)
 {
-    const closing::PaymentRow p1{.key = {"P1", day(), "1", "A", "01", "1"}, .rcpdat = day(), .patnme = "홍길동",
-                                 .custnm = "한빛산업", .amount = "30000", .saupno = "1234567890", .orddat = day(),
-                                 .recdat = day(), .recnum = "1", .resno = "8001011234567"};
+    const closing::PaymentRow p1{.key = {"P1", day(), "1", "A", "01", "1"},
+                                 .rcpdat = day(),
+                                 .patnme = "홍길동",
+                                 .custnm = "한빛산업",
+                                 .amount = "30000",
+                                 .saupno = "1234567890",
+                                 .orddat = day(),
+                                 .recdat = day(),
+                                 .recnum = "1",
+                                 .resno = "8001011234567"};
     {
         // The run stops before the row's commit (an outer transaction left without commit).
         db::TransactionScope outer;

@@ -66,8 +66,17 @@ TEST(TIMA070F1Rules, GroupAmountsFollowTheClassRules)
 TEST(TIMA070F1Rules, AmountsAsTyped)
 {
     const std::pair<const char*, std::optional<qint64>> cases[] = {
-        {"1,234", 1234}, {" 50000 ", 50000}, {"", 0}, {"-", 0}, {".", 0}, {"-1,500", -1500}, {"2500.0", 2500},
-        {"5만", std::nullopt}, {"12a", std::nullopt}, {"1e400", std::nullopt}, {"100.5", std::nullopt},
+        {"1,234", 1234},
+        {" 50000 ", 50000},
+        {"", 0},
+        {"-", 0},
+        {".", 0},
+        {"-1,500", -1500},
+        {"2500.0", 2500},
+        {"5만", std::nullopt},
+        {"12a", std::nullopt},
+        {"1e400", std::nullopt},
+        {"100.5", std::nullopt},
         {"12,34", std::nullopt},
     };
     for (const auto& [text, value] : cases)

@@ -16,8 +16,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMap>
+#include <QPushButton>
 #include <QTableWidget>
 #include <atomic>
 #include <barrier>
@@ -995,8 +995,7 @@ TEST_P(CardRequests, ARequestOnItsWayIsListedWithItsButtonsOff)
     EXPECT_FALSE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
     EXPECT_FALSE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
     EXPECT_FALSE(d->findChild<QLineEdit*>("ed_cardap")->isEnabled());
-    EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(),
-              pay::OnItsWayRefusal(until).replace("\r\n\r\n", " "));
+    EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(), pay::OnItsWayRefusal(until).replace("\r\n\r\n", " "));
     EXPECT_TRUE(d->findChild<QLabel*>("lb_note")->text().contains("(" + until.mid(9, 2) + ":" + until.mid(11, 2)));
     EXPECT_EQ(d->property("Open").toInt(), 1);
     EXPECT_EQ(d->property("ToSettle").toInt(), 0);

@@ -65,7 +65,12 @@ TEST(ChargeSplitOralAsOrdinary, TheOralPairCountsAsItemsAndTheRestAsTheDesksSpli
     const ChargeSplitCase cases[] = {
         {"the oral pair not netted", {{"OY007", 999, 700}, {"OY0071", 2000, 999}}, "1", 0, false, 3000, 1700},
         {"beside the consultation pair, netted as the desk nets it",
-         {{"OY001", 999, 300}, {"OY211", 120, 999}, {"OY007", 1000, 0}}, "1", 0, false, 820, 300},
+         {{"OY001", 999, 300}, {"OY211", 120, 999}, {"OY007", 1000, 0}},
+         "1",
+         0,
+         false,
+         820,
+         300},
         {"the workplace takes it all, then the discount", {{"OY0071", 5000, 5000}}, "1", 10, true, 9000, 0},
     };
     for (const ChargeSplitCase& c : cases) {
@@ -78,10 +83,20 @@ TEST(ChargeSplitOralAsOrdinary, TheOralPairCountsAsItemsAndTheRestAsTheDesksSpli
 TEST(ChargeSplitWithoutSecondScreening, ItsLinesAreLeftOutAndTheRestIsTheDesksSplit)
 {
     const ChargeSplitCase cases[] = {
-        {"a single second screening counts nothing", {{"OY0004", 4000, 999}, {"EXMSUM", 1000, 0}}, "1", 0, false, 1000,
+        {"a single second screening counts nothing",
+         {{"OY0004", 4000, 999}, {"EXMSUM", 1000, 0}},
+         "1",
+         0,
+         false,
+         1000,
          0},
-        {"beside the consultation pair", {{"OY211", 2000, 0}, {"Y1011", 1000, 0}, {"OY001", 0, 500}}, "1", 0, false,
-         1500, 500},
+        {"beside the consultation pair",
+         {{"OY211", 2000, 0}, {"Y1011", 1000, 0}, {"OY001", 0, 500}},
+         "1",
+         0,
+         false,
+         1500,
+         500},
         {"the oral pair still nets", {{"OY007", 999, 700}, {"OY0071", 2000, 999}}, "1", 0, false, 1300, 700},
     };
     for (const ChargeSplitCase& c : cases) {

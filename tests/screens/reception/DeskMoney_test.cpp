@@ -215,7 +215,8 @@ TEST_P(DeskMoney, AnItemTakenUpForAVisitCancelledSinceIsRefusedAndTheWindowClose
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'C'");
     d.click("bbt_Pageup");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다.")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].startsWith("조회한 뒤에 다른 곳에서 이 검진 자료가 바뀌었습니다."))
+        << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains("등록하지 못했습니다")) << messages[0].toStdString();
     EXPECT_EQ(d->result(), QDialog::Rejected);
     EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 0);

@@ -10,9 +10,9 @@
 #include "records/visit/RIMRECEMT.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
+#include "screens/reception/TIMD010F1.h"
 #include "screens/reception/TIMD070F1.h"
 #include "screens/reception/TIMD070F1Rules.h"
-#include "screens/reception/TIMD010F1.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -480,10 +480,12 @@ TEST_P(DeskDayPanel, TheDaysUnpaidIsWhatItsVisitsStillOwe)
     visit("P3", tuesday, "B");
     put("IMPATBAT", {{"RESNO", "9303032345678"}, {"PATNME", "최삼일"}, {"PATNUM", "P3"}});
     receiptRow("P3", tuesday, "1");
-    exec("QVSOCSD", "UPDATE IMRESVMT SET RCPTYP = 'Y', PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, "
-                    "PADAMT = 8000, IADAMT = 0");
-    exec("QVSOCSD", "UPDATE IMRESVMT SET PKGAMT = 50000, CSTAMT = 1000, INSAMT = 12345, PADAMT = 5000 "
-                    "WHERE PATNUM = 'P3'");
+    exec("QVSOCSD",
+         "UPDATE IMRESVMT SET RCPTYP = 'Y', PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, "
+         "PADAMT = 8000, IADAMT = 0");
+    exec("QVSOCSD",
+         "UPDATE IMRESVMT SET PKGAMT = 50000, CSTAMT = 1000, INSAMT = 12345, PADAMT = 5000 "
+         "WHERE PATNUM = 'P3'");
 
     // Friday 3,000 by card; Monday the 5,000 left of Friday's receipt in cash;
     // Tuesday Friday's card given back.
@@ -519,4 +521,3 @@ TEST_P(DeskDayPanel, TheDaysUnpaidIsWhatItsVisitsStillOwe)
 }
 
 QVS_BOTH_ENGINES(DeskDayPanel);
-

@@ -2,15 +2,15 @@
 // A visit with one unpaid receipt, card kinds and the recorders of the payment
 // screens' outputs: messages, questions and printed documents.
 #include "app/card/CardTerminal.h"
-#include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
-#include "records/visit/RQVSCARDQ.h"
+#include "app/widgets/TNumEdit.h"
 #include "platform/report/PageModel.h"
+#include "records/visit/RQVSCARDQ.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/TIMD015F2.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/Typing.h"
-#include "app/widgets/TNumEdit.h"
 
 #include <QApplication>
 #include <QDate>

@@ -65,13 +65,21 @@ TEST(GiveBack, OnlyMoneyStillStandingOnAClosedDayHoldsIt)
         {"cash of a closed day", {{3000, 0, d1}}, GiveBack::CashAndCard, "20270102"},
         {"cash of an open day", {{3000, 0, ""}}, GiveBack::CashAndCard, ""},
         {"closed cash given back, paid again on an open day",
-         {{3000, 0, d1}, {5000, 0, d2}, {-8000, 0, d2}, {8000, 0, ""}}, GiveBack::CashAndCard, ""},
+         {{3000, 0, d1}, {5000, 0, d2}, {-8000, 0, d2}, {8000, 0, ""}},
+         GiveBack::CashAndCard,
+         ""},
         {"closed card cancelled, paid again by card on an open day",
-         {{0, 3000, d1}, {0, -3000, d2}, {0, 3000, ""}}, GiveBack::Card, ""},
-        {"a balance taken on an open day beside closed cash", {{3000, 0, d1}, {5000, 0, ""}},
-         GiveBack::CashAndCard, "20270102"},
+         {{0, 3000, d1}, {0, -3000, d2}, {0, 3000, ""}},
+         GiveBack::Card,
+         ""},
+        {"a balance taken on an open day beside closed cash",
+         {{3000, 0, d1}, {5000, 0, ""}},
+         GiveBack::CashAndCard,
+         "20270102"},
         {"the latest of two closed days", {{3000, 0, d1}, {5000, 0, d2}}, GiveBack::CashAndCard, "20270103"},
-        {"closed card money recorded without the terminal", {{2000, 0, ""}, {0, 1000, d1}}, GiveBack::CashAndCard,
+        {"closed card money recorded without the terminal",
+         {{2000, 0, ""}, {0, 1000, d1}},
+         GiveBack::CashAndCard,
          "20270102"},
         {"cash beside a closed approval", {{0, 3000, d1}, {5000, 0, ""}}, GiveBack::CashOnly, ""},
         {"the closed approval beside open cash", {{0, 3000, d1}, {5000, 0, ""}}, GiveBack::Card, "20270102"},
@@ -79,8 +87,9 @@ TEST(GiveBack, OnlyMoneyStillStandingOnAClosedDayHoldsIt)
     };
     for (const auto& c : cases)
         EXPECT_EQ(pay::ClosedStandingDay(c.lines, c.what), QString::fromUtf8(c.held)) << c.name;
-    EXPECT_EQ(pay::ClosedMoneyRefusal(d1), "2027-01-02에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
-                                           "일일마감에서 2027-01-02 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.");
+    EXPECT_EQ(pay::ClosedMoneyRefusal(d1),
+              "2027-01-02에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+              "일일마감에서 2027-01-02 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.");
 }
 
 TEST(PaymentTexts, KindNamesAndWorkstation)

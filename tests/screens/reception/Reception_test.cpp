@@ -1225,8 +1225,9 @@ TEST_P(VisitRace, AnAddedItemTakenBackAfterASecondReceptionLeavesNoAddedMoneyOwe
         again.formDue += 8000;
         again.seen = shown();
         ASSERT_TRUE(Receive(again).found);
-        const QString receipt = "SELECT CAST(PKGAMT AS INTEGER) || '/' || CAST(PADAMT AS INTEGER) || '/' || "
-                                "ADDTYP || '/' || RCPTYP FROM IMRECEMT ORDER BY RECNUM";
+        const QString receipt =
+            "SELECT CAST(PKGAMT AS INTEGER) || '/' || CAST(PADAMT AS INTEGER) || '/' || "
+            "ADDTYP || '/' || RCPTYP FROM IMRECEMT ORDER BY RECNUM";
         ASSERT_EQ(column("QVSOCSD", receipt), c.receiptAgain);
 
         const addx::Outcome back = addx::Cancel(addedOn(shown()), {chosen("X1", "Y")}, today);
@@ -1239,9 +1240,9 @@ TEST_P(VisitRace, AnAddedItemTakenBackAfterASecondReceptionLeavesNoAddedMoneyOwe
         const int n = left.ListDayReceipts("P1", today);
         qint64 asked = 0;
         for (int i = 0; i < n; ++i)
-            asked += pay::UnpaidBalance(fmt::Whole(left.PKGAMT[i]), fmt::Whole(left.PADAMT[i]),
-                                        fmt::Whole(left.CSTAMT[i]), fmt::Whole(left.INSAMT[i]),
-                                        fmt::Whole(left.CASAMT[i]), fmt::Whole(left.CARAMT[i]));
+            asked +=
+                pay::UnpaidBalance(fmt::Whole(left.PKGAMT[i]), fmt::Whole(left.PADAMT[i]), fmt::Whole(left.CSTAMT[i]),
+                                   fmt::Whole(left.INSAMT[i]), fmt::Whole(left.CASAMT[i]), fmt::Whole(left.CARAMT[i]));
         EXPECT_EQ(asked, c.RCPTYP == QLatin1String("Y") ? c.PKGAMT : 0);
     }
 }

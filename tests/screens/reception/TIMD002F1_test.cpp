@@ -871,8 +871,8 @@ TEST_P(BulkReservation, AnEmployeeTheDeskReservedSinceTheCheckIsLeftOutAndTheRun
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
     const QString later = QDate::currentDate().addDays(3).toString("yyyyMMdd");
-    for (const auto& [deskDay, received] : {std::pair{imdToday(), false}, std::pair{later, false},
-                                            std::pair{imdToday(), true}}) {
+    for (const auto& [deskDay, received] :
+         {std::pair{imdToday(), false}, std::pair{later, false}, std::pair{imdToday(), true}}) {
         SCOPED_TRACE(deskDay.toStdString() + (received ? " received" : ""));
         emptyTables({"IMPATBAT", "IMRESVMT", "IMRESVPT"});
         exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'PNO'");

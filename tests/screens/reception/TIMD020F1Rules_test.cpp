@@ -69,8 +69,8 @@ class StatusListTest : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT", "IMRECEMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
-                "IMPOLL1T", "IMRESVPT"};
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT", "IMRECEMT",
+                "IMOCODMT", "IMEXAMMT", "QVSITEMT", "IMPOLL1T", "IMRESVPT"};
     }
     void SetUp() override
     {
@@ -311,8 +311,14 @@ TEST_P(StatusListTest, EachVisitShowsTheAgeOnItsExaminationDay)
     // Tab 4's examinees of the package on the visits.
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'A' WHERE PATNUM = 'P4'");
     for (const char* day : {"20251230", "20260102"})
-        put("IMRESVPT", {{"PATNUM", "P4"}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"PKGCOD", "K1"}, {"EXAMYY", QString(day).left(4)}});
+        put("IMRESVPT", {{"PATNUM", "P4"},
+                         {"EXMDAT", day},
+                         {"EXMSBK", "1"},
+                         {"EXMTYP", "A"},
+                         {"EXMKND", "01"},
+                         {"EXMSEQ", "1"},
+                         {"PKGCOD", "K1"},
+                         {"EXAMYY", QString(day).left(4)}});
     const std::vector<QStringList> examinees = imd020::LoadPackageExaminees(f, "C1", "K1");
     QStringList shown;
     for (const QStringList& row : examinees)

@@ -202,15 +202,28 @@ TEST_P(TIMD070F1Screen, APaidRowSaysWhyItsCancelIsOffWhileItsMoneyStandsClosed)
 {
     for (const char* table : {"IMRESVMT", "IMRECEMT"})
         exec("QVSOCSD", QString("UPDATE %1 SET MAGDAT = '20240105', MAGAID = 'CLOSER' WHERE PATNUM = 'P2'").arg(table));
-    put("IMMAGAMT", {{"PATNUM", "P2"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
-                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"ORDNUM", "1"}, {"STATUS", "D"}, {"CASAMT", "10000"},
-                     {"CARAMT", "0"}, {"RECDAT", "20240105"}, {"RECNUM", "2"}, {"PKGCOD", "P0101"},
-                     {"MAGDAT", "20240105"}, {"MAGAID", "CLOSER"}});
+    put("IMMAGAMT", {{"PATNUM", "P2"},
+                     {"EXMDAT", "20240105"},
+                     {"EXMSBK", "1"},
+                     {"EXMTYP", "B"},
+                     {"EXMKND", "01"},
+                     {"EXMSEQ", "1"},
+                     {"ORDDAT", "20240105"},
+                     {"ORDNUM", "1"},
+                     {"STATUS", "D"},
+                     {"CASAMT", "10000"},
+                     {"CARAMT", "0"},
+                     {"RECDAT", "20240105"},
+                     {"RECNUM", "2"},
+                     {"PKGCOD", "P0101"},
+                     {"MAGDAT", "20240105"},
+                     {"MAGAID", "CLOSER"}});
     QWidget* w = open();
     ASSERT_EQ(grid(w, "AdvStringGrid2")->cells(TIMD070F1::PaidPatnum, 1), "P2");
     clickRow(w, "AdvStringGrid2", "AdvStringGrid2Click", 1);
-    const QString why = "2024-01-05에 마감된 수납 금액이 있어 취소할 수 없습니다. 일일마감에서 2024-01-05 마감을 취소를 "
-                        "하신 후 수납취소를 하실 수 있습니다.";
+    const QString why =
+        "2024-01-05에 마감된 수납 금액이 있어 취소할 수 없습니다. 일일마감에서 2024-01-05 마감을 취소를 "
+        "하신 후 수납취소를 하실 수 있습니다.";
     auto* cancel = w->findChild<QPushButton*>("bbt_recdel");
     EXPECT_EQ(w->findChild<QLabel*>("pn_magdat")->text(), "2024-01-05");
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), why);

@@ -647,8 +647,9 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
     EXPECT_EQ(value("SELECT JUGDAT FROM IMRESVMT WHERE PATNUM = 'P2' AND ORDDAT = '20240105'"), "");
     EXPECT_EQ(counts(), "1/2");
     // On an oral claim alone it is claimed too.
-    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D', JUGDAT = '20240106', CRQNUM = NULL, TRQNUM = 'T1' "
-                    "WHERE PATNUM = 'P2' AND ORDDAT = '20240105'");
+    exec("QVSOCSD",
+         "UPDATE IMRESVMT SET STATUS = 'D', JUGDAT = '20240106', CRQNUM = NULL, TRQNUM = 'T1' "
+         "WHERE PATNUM = 'P2' AND ORDDAT = '20240105'");
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     choose("P2");
     {

@@ -262,11 +262,26 @@ TEST_P(XrayScreen, EachVisitShowsTheAgeOnItsExaminationDay)
 {
     examinee("P7", "이름P7", "9001011234567");
     for (const char* day : {"20251229", "20260105"}) {
-        put("IMRESVMT", {{"PATNUM", "P7"}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", day}, {"STATUS", "B"}, {"CUSTCD", "W1"}, {"PKGNME", "일반"},
+        put("IMRESVMT", {{"PATNUM", "P7"},
+                         {"EXMDAT", day},
+                         {"EXMSBK", "1"},
+                         {"EXMTYP", "B"},
+                         {"EXMKND", "01"},
+                         {"EXMSEQ", "1"},
+                         {"ORDDAT", day},
+                         {"STATUS", "B"},
+                         {"CUSTCD", "W1"},
+                         {"PKGNME", "일반"},
                          {"JUGTYP", "Y"}});
-        put("IMEXAMMT", {{"PATNUM", "P7"}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", day}, {"ORDNUM", "1"}, {"EXMCOD", xray::kItem},
+        put("IMEXAMMT", {{"PATNUM", "P7"},
+                         {"EXMDAT", day},
+                         {"EXMSBK", "1"},
+                         {"EXMTYP", "B"},
+                         {"EXMKND", "01"},
+                         {"EXMSEQ", "1"},
+                         {"ORDDAT", day},
+                         {"ORDNUM", "1"},
+                         {"EXMCOD", xray::kItem},
                          {"USETYP", "Y"}});
     }
     QWidget* w = open("RLT031F1");
