@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     bench::freshDatabase(
         file, {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVPT", "IMEXAMAT", "IMCUSTAT",
-               "IMJUDGMT", "IMJUDGNT", "IMJUDG7T", "QVSITEMT", "IMEXAMMT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT"});
+               "IMJUDGMT", "IMJUDGNT", "IMJUDG7T", "QVSITEMT", "IMEXAMMT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT", "IMMAGAMT"});
     QElapsedTimer filling;
     filling.start();
     benchFill();

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 #include "platform/db/PeriodParts.h"
 #include "records/statistics/RIMTONGMT.h"
@@ -496,16 +495,11 @@ int tcntCountPackageLines(RIMTONGMT& into, const db::ResultSet& r, const QString
             return v;
         }
     };
-    struct SeenHash {
-        size_t operator()(const std::pair<int, std::string_view>& p) const
-        {
-            return std::hash<std::string_view>()(p.second) ^ (size_t(p.first) * 0x9E3779B97F4A7C15ULL);
-        }
-    };
     std::unordered_map<Group, int, GroupHash> at;
-    std::unordered_set<std::pair<int, std::string_view>, SeenHash> seen;
-    seen.reserve(size_t(r.rows));
     std::vector<Group> groups;
+    // Each group's examinees, a few dozen lines: sorted and counted once read, where one
+    // set of every line of the period outgrows the processor's caches.
+    std::vector<std::vector<std::string_view>> examinees;
     // Lines of one group mostly come together, in the index's order: the last group is kept.
     int last = -1;
     for (int i = 0; i < r.rows; ++i) {
@@ -514,15 +508,21 @@ int tcntCountPackageLines(RIMTONGMT& into, const db::ResultSet& r, const QString
                 {r.isNull(2, i), r.isNull(4, i)}};
         if (last < 0 || !(groups[size_t(last)] == g)) {
             const auto [it, added] = at.try_emplace(g, int(groups.size()));
-            if (added)
+            if (added) {
                 groups.push_back(g);
+                examinees.emplace_back();
+            }
             last = it->second;
         }
-        if (seen.emplace(last, tcntText(r.utf8(5, i))).second)
-            ++groups[size_t(last)].examinees;
+        examinees[size_t(last)].push_back(tcntText(r.utf8(5, i)));
     }
     if (groups.empty())
         return -1;
+    for (size_t k = 0; k < groups.size(); ++k) {
+        std::vector<std::string_view>& e = examinees[k];
+        std::sort(e.begin(), e.end());
+        groups[k].examinees = int(std::unique(e.begin(), e.end()) - e.begin());
+    }
     // Texts by their UTF-8 bytes, the code-point order of both engines; a NULL name
     // after every other ascending.
     const auto name = [](const Group& a, const Group& b, int k) {

@@ -443,6 +443,12 @@ int RIMRECEMT::UpdateClosingOfPayments(const QString& orddat, const QString& ord
     q << " WHERE PATNUM   > ' '"
       << "   AND " + closing;
     q << (state == QLatin1String("I") ? "   AND RCPTYP   = 'Y'" : "   AND MAGDAT   = :CLOSED");
+    // The examinees of the period's charge rows closed on the day, so that the receipts
+    // are found from those rows, not from every open receipt (a closing runs once a day).
+    q << "   AND PATNUM IN (SELECT M.PATNUM FROM IMMAGAMT M"
+      << "                   WHERE M.ORDDAT >= :ORDDAT"
+      << "                     AND M.ORDDAT <= :ORDDT2"
+      << "                     AND M.MAGDAT = :CLOSED)";
     // A charge row carries its payment's date, not its receipt's: a receipt is closed
     // with the day of any of its payments, a balance taken on a later day too.
     ClosedMoneyCondition(q, QStringLiteral("IMRECEMT"), {QStringLiteral("RECNUM")}, orddat, orddt2, exmtyp, closedOn,

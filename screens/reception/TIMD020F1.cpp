@@ -305,25 +305,30 @@ void TIMD020F1::listInsurance()
 
 void TIMD020F1::listCounts()
 {
-    counts_.clear();
-    kit::SizeListGrid(grid5_, CnCustnm, QStringLiteral("사업장명("), 0);
+    // The last counts are freed with the grid's texts, which share their own, once the new ones show.
+    std::vector<imd020::CountLine> last = std::exchange(counts_, {});
+    grid5_->setCells(CnCustnm, 0, QStringLiteral("사업장명(0)"));
     kit::SizeListGrid(grid6_, ExDeptnm, QStringLiteral("부서명("), 0);
     kit::BusyCursor busy;
     imd020::ListFilter f = filter();
     f.STATUS.clear();
     f.sortKey = sortp3_;
     f.sortDirection = sortp4_;
-    counts_ = imd020::LoadPackageCounts(f);
-    if (!kit::SizeListGrid(grid5_, CnCustnm, QStringLiteral("사업장명("), int(counts_.size()))) {
+    try {
+        counts_ = imd020::LoadPackageCounts(f);
+    } catch (...) {
+        kit::SizeListGrid(grid5_, CnCustnm, QStringLiteral("사업장명("), 0);
+        throw;
+    }
+    // The last list's rows are written over, in one pass, numbered there.
+    if (!kit::RelistGrid(grid5_, CnCustnm, QStringLiteral("사업장명("), int(counts_.size()))) {
         busy.release();
         noRows();
         return;
     }
-    // A year's counts run to thousands of rows: written in one pass, numbered there.
-    kit::FillListRows(grid5_, int(counts_.size()),
-                      [this](int i) -> const QStringList& { return counts_[size_t(i)].cells; },
-                      kit::ColumnAlignment({CnCount}, Qt::AlignRight | Qt::AlignVCenter,
-                                           kit::ColumnAlignment({CnNumber, CnOrddat}, Qt::AlignCenter)));
+    kit::TakeListLines(grid5_, counts_, &imd020::CountLine::cells, std::move(last),
+                       kit::ColumnAlignment({CnCount}, Qt::AlignRight | Qt::AlignVCenter,
+                                            kit::ColumnAlignment({CnNumber, CnOrddat}, Qt::AlignCenter)));
     if (grid5_->currentRow() < 1)
         grid5_->setCurrentCell(1, 0);
     busy.release();

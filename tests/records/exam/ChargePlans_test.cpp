@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMMACAST.h"
 #include "records/exam/RIMMAGAOT.h"
+#include "records/visit/RIMRECEMT.h"
 #include "support/PlanCheck.h"
 
 class ChargePlans : public ChargeTest {
@@ -66,6 +67,11 @@ TEST_P(ChargePlans, PeriodListsFindTheirRowsThroughAnIndex)
         {"closing a workplace's day",
          [] { RIMMAGAOT().UpdateClosingByCompany("1", "01", kChargeDay, "C0001", kChargeDay, "CLOSER", "I"); }},
         {"cash book of a month", [] { RIMMACAST().ListByDateRange("20250301", "20250310", "A"); }},
+        // From the day's charge rows, not from every open receipt: a closing runs this once a day.
+        {"receipts closed with a day's payments",
+         [&] { RIMRECEMT().UpdateClosingOfPayments(from, to, "", kChargeDay, kChargeDay, "CLOSER", "I"); }},
+        {"receipts reopened with a day's payments",
+         [&] { RIMRECEMT().UpdateClosingOfPayments(from, to, "", kChargeDay, "", "", "D"); }},
     };
     const QStringList scans = fullScans("QVSOCSD", ops);
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();

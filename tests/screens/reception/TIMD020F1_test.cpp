@@ -184,7 +184,7 @@ TEST_P(TIMD020F1Screen, TabsListSortAndExport)
     EXPECT_EQ(rkit::sheetCells(dir.filePath("4.xlsx")).value("D1"), "2025-04-15~2025-04-15      유해인자별 인원현황 ");
 }
 
-// Each of the first three tabs' grids holds its rows as read, numbered in their
+// Each tab's grid holds its rows as read, numbered in their
 // order, after a list, a shorter one written over it and the longer one again:
 // examinees of one name on two days tie on the date and the name.
 TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
@@ -229,6 +229,30 @@ TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
                     EXPECT_EQ(g->cells(TIMD020F1::SpMark, i + 1), lines[i].duplicate ? "◀" : "") << "row " << i + 1;
             }
         }
+    }
+    // The fourth's counts: both days, the later alone, both again.
+    screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    StringGrid* g5 = grid("AdvStringGrid5");
+    for (const QDate& from : {QDate(2025, 4, 15), QDate(2025, 4, 16), QDate(2025, 4, 15)}) {
+        SCOPED_TRACE(from.toString(Qt::ISODate).toStdString());
+        screen_.get<QDateEdit>("dtp_FromDate")->setDate(from);
+        select();
+        const imd020::ListFilter f{from.toString("yyyyMMdd"), "20250416", {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                   "ORD", "D"};
+        const std::vector<imd020::CountLine> counts = imd020::LoadPackageCounts(f);
+        ASSERT_EQ(counts.size(), from.day() == 15 ? 2u : 1u);
+        ASSERT_EQ(g5->rowCount(), int(counts.size()) + 1);
+        EXPECT_EQ(g5->cells(TIMD020F1::CnCustnm, 0), QStringLiteral("사업장명(%1)").arg(counts.size()));
+        for (int i = 0; i < int(counts.size()); ++i) {
+            QStringList shown;
+            for (int c = 0; c < counts[i].cells.size(); ++c)
+                shown << g5->cells(c, i + 1);
+            QStringList read = counts[i].cells;
+            read[0] = QString::number(i + 1);
+            EXPECT_EQ(shown, read) << "row " << i + 1;
+        }
+        // The examinees are those of the first row.
+        EXPECT_EQ(grid("AdvStringGrid6")->cells(TIMD020F1::ExOrddat, 1), counts[0].cells[TIMD020F1::CnOrddat]);
     }
 }
 
