@@ -279,13 +279,20 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
       << "         WHERE R.ORDDAT   = :ORDDAT"
       << "           AND R.PATNUM   > ' ') P,"
       // What the day's visits still owe is what their receipts of the day owe,
-      // whichever day took or gave back their money.
-      << "       (SELECT SUM(" + OwedAmount(q.d(), QStringLiteral("D")) + ") AS MISAMT";
-    VisitDayReceipts(q, {});
-    q << "           AND " + OwingReceipt(QStringLiteral("D"))
+      // whichever day took or gave back their money: the receipts of VisitDayReceipts
+      // (a visit is one row of its key), found from the day's receipts, which owe
+      // on fewer rows than the day has visits, each visit looked up by its key.
+      << "       (SELECT SUM(" + OwedAmount(q.d(), QStringLiteral("D")) + ") AS MISAMT"
+      << "          FROM IMRECEMT D"
+      << "         WHERE D.RECDAT = :ORDDAT"
+      << "           AND D.PATNUM > ' '"
+      << "           AND " + OwingReceipt(QStringLiteral("D"))
       << "           AND (D.RCPTYP = 'N' OR " + q.d().isEmpty("D.DELDAT") + ")"
-      << "           AND EXISTS (SELECT 1 FROM IMPATBAT B WHERE B.PATNUM = A.PATNUM)) O";
-    q.bind("ORDDT2", orddat);
+      << "           AND EXISTS (SELECT 1 FROM IMRESVMT A"
+      << "                        WHERE " + visitJoin("A", "D") << "                          AND A.ORDDAT = D.RECDAT"
+      << "                          AND A.PATNUM > ' '"
+      << "                          AND A.STATUS IN ('B', 'D'))"
+      << "           AND EXISTS (SELECT 1 FROM IMPATBAT B WHERE B.PATNUM = D.PATNUM)) O";
     if (countCompanies || countReceived) {
         // Each count is that of CountDayByCompany (all but cancelled visits; received
         // ones): the groups of the visits alone, both from one pass over the day's
