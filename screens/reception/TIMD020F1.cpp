@@ -326,9 +326,10 @@ void TIMD020F1::listCounts()
         noRows();
         return;
     }
-    kit::TakeListLines(grid5_, counts_, &imd020::CountLine::cells, std::move(last),
-                       kit::ColumnAlignment({CnCount}, Qt::AlignRight | Qt::AlignVCenter,
-                                            kit::ColumnAlignment({CnNumber, CnOrddat}, Qt::AlignCenter)));
+    kit::FillListRows(grid5_, int(counts_.size()),
+                      [this](int i) -> const QStringList& { return counts_[size_t(i)].cells; },
+                      kit::ColumnAlignment({CnCount}, Qt::AlignRight | Qt::AlignVCenter,
+                                           kit::ColumnAlignment({CnNumber, CnOrddat}, Qt::AlignCenter)));
     if (grid5_->currentRow() < 1)
         grid5_->setCurrentCell(1, 0);
     busy.release();
