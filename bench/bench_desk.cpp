@@ -113,9 +113,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-desk.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    bench::freshDatabase(
-        file, {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVPT", "IMEXAMAT", "IMCUSTAT",
-               "IMJUDGMT", "IMJUDGNT", "IMJUDG7T", "QVSITEMT", "IMEXAMMT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT", "IMMAGAMT"});
+    bench::freshDatabase(file, {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVPT", "IMEXAMAT",
+                                "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMJUDG7T", "QVSITEMT", "IMEXAMMT", "IMEXAMDT",
+                                "IMPAKGDT", "IMPAKGMT", "IMMAGAMT"});
     QElapsedTimer filling;
     filling.start();
     benchFill();

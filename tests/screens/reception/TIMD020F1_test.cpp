@@ -237,8 +237,8 @@ TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
         SCOPED_TRACE(from.toString(Qt::ISODate).toStdString());
         screen_.get<QDateEdit>("dtp_FromDate")->setDate(from);
         select();
-        const imd020::ListFilter f{from.toString("yyyyMMdd"), "20250416", {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                   "ORD", "D"};
+        const imd020::ListFilter f{
+            from.toString("yyyyMMdd"), "20250416", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, "ORD", "D"};
         const std::vector<imd020::CountLine> counts = imd020::LoadPackageCounts(f);
         ASSERT_EQ(counts.size(), from.day() == 15 ? 2u : 1u);
         ASSERT_EQ(g5->rowCount(), int(counts.size()) + 1);
