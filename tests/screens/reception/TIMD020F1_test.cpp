@@ -202,6 +202,14 @@ TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
         const char* grid;
         std::vector<imd020::VisitLine> (*load)(const imd020::ListFilter&);
     };
+    // A grid's row shows the cells read, the first one its number.
+    const auto expectRowAsRead = [](StringGrid* g, int row, QStringList read) {
+        QStringList shown;
+        for (int c = 0; c < read.size(); ++c)
+            shown << g->cells(c, row);
+        read[0] = QString::number(row);
+        EXPECT_EQ(shown, read) << "row " << row;
+    };
     const Tab tabs[] = {{"AdvStringGrid1", imd020::LoadStatusList},
                         {"AdvStringGrid2", imd020::LoadSpecimenList},
                         {"AdvStringGrid3", imd020::LoadInsuranceList}};
@@ -219,12 +227,7 @@ TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
             ASSERT_EQ(lines.size(), STATUS[0] ? 3u : 6u);
             ASSERT_EQ(g->rowCount(), int(lines.size()) + 1);
             for (int i = 0; i < int(lines.size()); ++i) {
-                QStringList shown;
-                for (int c = 0; c < lines[i].cells.size(); ++c)
-                    shown << g->cells(c, i + 1);
-                QStringList read = lines[i].cells;
-                read[0] = QString::number(i + 1);
-                EXPECT_EQ(shown, read) << "row " << i + 1;
+                expectRowAsRead(g, i + 1, lines[i].cells);
                 if (tab == 1)
                     EXPECT_EQ(g->cells(TIMD020F1::SpMark, i + 1), lines[i].duplicate ? "◀" : "") << "row " << i + 1;
             }
@@ -243,14 +246,8 @@ TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
         ASSERT_EQ(counts.size(), from.day() == 15 ? 2u : 1u);
         ASSERT_EQ(g5->rowCount(), int(counts.size()) + 1);
         EXPECT_EQ(g5->cells(TIMD020F1::CnCustnm, 0), QStringLiteral("사업장명(%1)").arg(counts.size()));
-        for (int i = 0; i < int(counts.size()); ++i) {
-            QStringList shown;
-            for (int c = 0; c < counts[i].cells.size(); ++c)
-                shown << g5->cells(c, i + 1);
-            QStringList read = counts[i].cells;
-            read[0] = QString::number(i + 1);
-            EXPECT_EQ(shown, read) << "row " << i + 1;
-        }
+        for (int i = 0; i < int(counts.size()); ++i)
+            expectRowAsRead(g5, i + 1, counts[i].cells);
         // The examinees are those of the first row.
         EXPECT_EQ(grid("AdvStringGrid6")->cells(TIMD020F1::ExOrddat, 1), counts[0].cells[TIMD020F1::CnOrddat]);
     }
