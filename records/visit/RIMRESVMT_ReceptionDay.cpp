@@ -279,9 +279,10 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
       << "         WHERE R.ORDDAT   = :ORDDAT"
       << "           AND R.PATNUM   > ' ') P,"
       // What the day's visits still owe is what their receipts of the day owe,
-      // whichever day took or gave back their money: the receipts of VisitDayReceipts
-      // (a visit is one row of its key), found from the day's receipts, which owe
-      // on fewer rows than the day has visits, each visit looked up by its key.
+      // whichever day took or gave back their money: the receipts of VisitDayReceipts,
+      // read from the day's receipts with each one's visit looked up by its key (the
+      // visits' own key, so a receipt counts once, as in that join), not by joining
+      // every visit of the day, which the desk would do after every save.
       << "       (SELECT SUM(" + OwedAmount(q.d(), QStringLiteral("D")) + ") AS MISAMT"
       << "          FROM IMRECEMT D"
       << "         WHERE D.RECDAT = :ORDDAT"
