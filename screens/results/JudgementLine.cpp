@@ -35,22 +35,23 @@ Saved SaveLine(const Line& l, const QString& openingCode)
     const bool firstRoundPackages =
         RIMRESVPT().ListPackageTypes({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1")}) > 0;
     const QString PKGCOD = firstRoundPackages ? l.PKGCOD.trimmed() : u'P' + k.EXMKND;
+    // The line's columns as an update writes them; a new line also takes its year, tag and count.
+    const IMJUDGMTRow line = dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD,
+                                                     .JUGNME = l.JUGNME,
+                                                     .JUGTXT = l.JUGTXT,
+                                                     .JUGTYP = l.JUGTYP,
+                                                     .WOKCOD = l.WOKCOD,
+                                                     .DISCOD = l.DISCOD,
+                                                     .RELCOD = l.RELCOD,
+                                                     .PKGCOD = PKGCOD,
+                                                     .PKGTYP = l.PKGTYP});
     Saved saved;
     if (RIMJUDGMT().SelectByKey(k, l.JUGCOD) <= 0) {
-        RIMJUDGMT().Insert(dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD,
-                                                   .JUGNME = l.JUGNME,
-                                                   .JUGTXT = l.JUGTXT,
-                                                   .JUGTYP = l.JUGTYP,
-                                                   .WOKCOD = l.WOKCOD,
-                                                   .MANCOD = {},
-                                                   .DISCOD = l.DISCOD,
-                                                   .RELCOD = l.RELCOD,
-                                                   .PKGCOD = PKGCOD,
-                                                   .PKGTYP = l.PKGTYP,
-                                                   .REMARK = {},
-                                                   .EXAMYY = l.EXAMYY,
-                                                   .TAGCOD = l.TAGCOD,
-                                                   .JUGCNT = QStringLiteral("1")}));
+        IMJUDGMTRow added = line;
+        added.EXAMYY = l.EXAMYY;
+        added.TAGCOD = l.TAGCOD;
+        added.JUGCNT = QStringLiteral("1");
+        RIMJUDGMT().Insert(added);
         static const QStringList kinds = {"01", "09", "10", "11"};
         if (!l.TAGCOD.isEmpty() && kinds.contains(l.PKGTYP)) {
             RIMPAKGNT nox;
@@ -64,16 +65,7 @@ Saved SaveLine(const Line& l, const QString& openingCode)
         }
         saved = Saved::Added;
     } else {
-        RIMJUDGMT().Update(dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD,
-                                                   .JUGNME = l.JUGNME,
-                                                   .JUGTXT = l.JUGTXT,
-                                                   .JUGTYP = l.JUGTYP,
-                                                   .WOKCOD = l.WOKCOD,
-                                                   .MANCOD = {},
-                                                   .DISCOD = l.DISCOD,
-                                                   .RELCOD = l.RELCOD,
-                                                   .PKGCOD = PKGCOD,
-                                                   .PKGTYP = l.PKGTYP}));
+        RIMJUDGMT().Update(line);
         // The update keeps a remark it is not given; a change clears it.
         RIMJUDGMT().UpdateRemark(k, l.JUGCOD, {}, QStringLiteral("RM1"));
         saved = Saved::Changed;
