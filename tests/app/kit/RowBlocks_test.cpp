@@ -43,6 +43,8 @@ TEST(RowBlocks, CoverEveryRowOnceInConsecutiveBlocks)
 
 TEST(RowBlocks, AFailingBlockFailsTheWholeAfterTheOthersEnded)
 {
+    if (QThread::idealThreadCount() < 2)
+        GTEST_SKIP() << "one processor: the rows are one block";
     std::atomic<int> ended{0};
     EXPECT_THROW(kit::ForRowBlocks(40000,
                                    [&](int first, int) {
