@@ -62,6 +62,8 @@ void configureMemory()
 }
 
 thread_local std::unordered_map<QString, std::unique_ptr<Session>> threadSessions;
+// A thread of a read in parts (Databases::markPartThread).
+thread_local bool partThread = false;
 // Name -> connection of this thread, valid while no definition has changed.
 std::atomic<unsigned> generation{1};
 thread_local unsigned cachedGeneration = 0;
@@ -287,7 +289,7 @@ Session& Databases::open(const QString& name)
     auto it = threadSessions.find(id);
     if (it != threadSessions.end())
         return *it->second;
-    if (std::unique_ptr<Session> idle = takeIdle(id))
+    if (std::unique_ptr<Session> idle = partThread ? takeIdle(id) : nullptr)
         return *threadSessions.emplace(id, std::move(idle)).first->second;
     configureMemory();
     std::unique_ptr<Session> session;
@@ -302,6 +304,11 @@ Session& Databases::open(const QString& name)
         // A connection of the program's own: the program's day is the server's from now on.
         if (!s.factory)
             followServerClock(*session);
+        // A part of a read at once: a longer period's part that the server would
+        // plan with workers of its own gets none (every part asked for two, past
+        // the server's eight, and the parts then waited on each other's workers).
+        if (partThread && !s.factory && s.engine == Engine::PostgreSQL)
+            session->run(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
         bool check = false;
         Schema::FirstFill fill;
         if (s.createSchema) {
@@ -347,6 +354,8 @@ void Databases::closeThreadSessions()
         closed = expiredIdle(true);
     }
 }
+
+void Databases::markPartThread() { partThread = true; }
 
 void Databases::releaseThreadSessions()
 {

@@ -47,6 +47,7 @@ void runInParallel(int n, const std::function<void(int)>& work)
     for (int i = 1; i < n; ++i) {
         try {
             threads.emplace_back([&part, i] {
+                Databases::markPartThread();
                 part(i, true);
                 Databases::releaseThreadSessions();
             });

@@ -123,6 +123,33 @@ TEST_P(ParallelReads, AConnectionTheServerClosedWhileIdleIsNotTakenOn)
     EXPECT_EQ(rows, std::vector<int>({1, 1}));
 }
 
+// On a server a part's connection, fresh or taken on, plans without the server's
+// parallel workers; the caller's and another thread's keep the server's setting.
+TEST_P(ParallelReads, APartsServerConnectionPlansWithoutTheServersWorkers)
+{
+    if (engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "a server's setting";
+    const auto workers = [] {
+        db::Query q(db::Handling::None);
+        q << "SELECT current_setting('max_parallel_workers_per_gather') AS WORKERS";
+        return q.open() == 1 ? q.result().at(0, 0) : QString();
+    };
+    const QString server = workers();
+    ASSERT_NE(server, "0");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<QString> parts(3);
+        db::runInParallel(3, [&](int i) { parts[size_t(i)] = workers(); });
+        EXPECT_EQ(parts, std::vector<QString>({server, "0", "0"}));
+    }
+    QString other;
+    std::thread([&] {
+        other = workers();
+        db::Databases::closeThreadSessions();
+    }).join();
+    EXPECT_EQ(other, server);
+}
+
 TEST_P(ParallelReads, TheLowestFailingPartsErrorIsThrownHereAfterEveryPartEnded)
 {
     std::atomic<int> ended{0};
