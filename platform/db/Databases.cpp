@@ -355,7 +355,10 @@ void Databases::closeThreadSessions()
     }
 }
 
-void Databases::markPartThread() { partThread = true; }
+void Databases::markPartThread()
+{
+    partThread = true;
+}
 
 void Databases::releaseThreadSessions()
 {
