@@ -304,12 +304,6 @@ Session& Databases::open(const QString& name)
         // A connection of the program's own: the program's day is the server's from now on.
         if (!s.factory)
             followServerClock(*session);
-        // A part of a read at once gets none of the server's parallel workers: the
-        // parts are the read's parallelism (a three-year list's seven parts were
-        // planned with two workers each, more processes than the server's cores
-        // and past its eight workers).
-        if (partThread && !s.factory && s.engine == Engine::PostgreSQL)
-            session->run(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
         bool check = false;
         Schema::FirstFill fill;
         if (s.createSchema) {

@@ -38,9 +38,8 @@ public:
     static void clear();
     // Closes this thread's connections and those other threads left idle.
     static void closeThreadSessions();
-    // At the start of a thread of a read in parts (runInParallel): the server
-    // connections it opens plan without the server's parallel workers, as the
-    // parts are the read's parallelism, and it takes on those such threads left.
+    // At the start of a thread of a read in parts (runInParallel): it takes on the
+    // connections such threads left.
     static void markPartThread();
     // At the end of a thread of a read in parts: its connections are left idle for
     // the next such thread to take on (a few a database; one unsound, inside a

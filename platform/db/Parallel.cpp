@@ -13,6 +13,12 @@
 
 namespace db {
 
+namespace {
+thread_local bool partOfRead = false;
+}  // namespace
+
+bool inPartOfRead() { return partOfRead; }
+
 int parallelReaders(const QString& database, int most)
 {
     const ConnectionSpec s = Databases::definition(database);
@@ -47,6 +53,7 @@ void runInParallel(int n, const std::function<void(int)>& work)
     for (int i = 1; i < n; ++i) {
         try {
             threads.emplace_back([&part, i] {
+                partOfRead = true;
                 Databases::markPartThread();
                 part(i, true);
                 Databases::releaseThreadSessions();
@@ -55,13 +62,19 @@ void runInParallel(int n, const std::function<void(int)>& work)
             here.push_back(i);
         }
     }
-    for (const int i : here)
-        part(i, false);
-    for (std::thread& t : threads)
-        t.join();
-    for (int i = 1; i < n; ++i)
-        if (unconnected[size_t(i)])
+    {
+        // This thread's parts are parts of the read too, on the caller's connections.
+        const bool was = partOfRead;
+        partOfRead = partOfRead || n > 1;
+        for (const int i : here)
             part(i, false);
+        for (std::thread& t : threads)
+            t.join();
+        for (int i = 1; i < n; ++i)
+            if (unconnected[size_t(i)])
+                part(i, false);
+        partOfRead = was;
+    }
     for (const std::exception_ptr& e : failed)
         if (e)
             std::rethrow_exception(e);

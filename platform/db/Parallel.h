@@ -24,6 +24,11 @@ inline constexpr int kMostFileParts = 4;
 // when all have ended; the exception of the lowest part that threw is thrown here.
 void runInParallel(int n, const std::function<void(int)>& work);
 
+// Whether this thread now runs a part of a read at once (runInParallel of more
+// than one part): a part's server statements plan without the server's parallel
+// workers, as the parts are the read's parallelism.
+bool inPartOfRead();
+
 // Runs independent reads in up to `parts` parts at once (runInParallel), a part
 // taking every parts-th read in turn: each read runs once, on one thread.
 void runEachInParallel(int parts, std::span<const std::function<void()>> reads);

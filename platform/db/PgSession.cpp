@@ -1,5 +1,6 @@
 #include "platform/db/PgSession.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Parallel.h"
 #include <QRegularExpression>
 #include <libpq-fe.h>
 #include <poll.h>
@@ -308,8 +309,23 @@ void PgSession::check(const Result& r, const QString& sql)
     throw DbError(QStringLiteral("statement failed: %1\n%2").arg(msg.trimmed(), sql));
 }
 
+// A part of a read at once plans without the server's parallel workers: the
+// parts are the read's parallelism. A three-year list's parts, each planned with
+// workers of its own, asked for more processes than the server's cores, and the
+// part read on the caller's connection ended last.
+void PgSession::planWorkersForThisRead()
+{
+    const bool part = inPartOfRead();
+    if (part == withoutWorkers_ || PQtransactionStatus(conn_) != PQTRANS_IDLE)
+        return;
+    Session::run(part ? QStringLiteral("SET max_parallel_workers_per_gather = 0")
+                      : QStringLiteral("RESET max_parallel_workers_per_gather"));
+    withoutWorkers_ = part;
+}
+
 void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
 {
+    planWorkersForThisRead();
     ++statements_;
     out.clear();
     Prepared* prep = nullptr;
@@ -345,7 +361,11 @@ long long PgSession::execute(const QString& sql, const Params& params)
     return n && *n ? QByteArray(n).toLongLong() : 0;
 }
 
-void PgSession::begin() { Session::run(QStringLiteral("BEGIN")); }
+void PgSession::begin()
+{
+    planWorkersForThisRead();  // a transaction's statements keep the setting they begin with
+    Session::run(QStringLiteral("BEGIN"));
+}
 void PgSession::commit() { Session::run(QStringLiteral("COMMIT")); }
 bool PgSession::reusable() const
 {

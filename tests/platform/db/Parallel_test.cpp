@@ -138,9 +138,28 @@ TEST_P(ParallelReads, APartsServerConnectionPlansWithoutTheServersWorkers)
     ASSERT_NE(server, "0");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        // Fresh part connections, then those the first round's parts left; the
+        // caller's part on its own connection, which keeps the setting after the read.
         std::vector<QString> parts(3);
         db::runInParallel(3, [&](int i) { parts[size_t(i)] = workers(); });
-        EXPECT_EQ(parts, std::vector<QString>({server, "0", "0"}));
+        EXPECT_EQ(parts, std::vector<QString>({"0", "0", "0"}));
+        EXPECT_EQ(workers(), server);
+    }
+    // A read of one part is no read at once; a transaction's statements keep the
+    // setting it began with.
+    std::vector<QString> alone(1);
+    db::runInParallel(1, [&](int) { alone[0] = workers(); });
+    EXPECT_EQ(alone[0], server);
+    QString caller;
+    db::runInParallel(2, [&](int i) {
+        if (i == 0)
+            caller = workers();
+    });
+    EXPECT_EQ(caller, "0");
+    {
+        db::TransactionScope tx;
+        EXPECT_EQ(workers(), server);
+        tx.commit();
     }
     QString other;
     std::thread([&] {
