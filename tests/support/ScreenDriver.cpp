@@ -70,14 +70,17 @@ void OpenedUrls::open(const QUrl& url)
     *to_ << url.toString();
 }
 
-Modals::Modals(std::vector<Action> actions) : actions_(std::move(actions))
-{
-    connect(&timer_, &QTimer::timeout, this, &Modals::poll);
-    timer_.start(5);
-}
+Modals::Modals(std::vector<Action> actions) : actions_(std::move(actions)) { start(); }
 
-Modals::Modals(Every, Action action) : actions_{std::move(action)}, every_(true)
+Modals::Modals(Every, Action action) : actions_{std::move(action)}, every_(true) { start(); }
+
+void Modals::start()
 {
+    // A window open before is not one that opens while this lives: made in a
+    // modal's own action, the modal would be handed on whenever a poll found it
+    // on top between the windows its action opens.
+    if (QWidget* open = QApplication::activeModalWidget())
+        seen_ << open;
     connect(&timer_, &QTimer::timeout, this, &Modals::poll);
     timer_.start(5);
 }

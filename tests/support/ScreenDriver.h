@@ -123,6 +123,7 @@ public:
     size_t handled() const { return handled_; }
 
 private:
+    void start();
     void poll();
     std::vector<Action> actions_;
     bool every_ = false;
