@@ -17,7 +17,10 @@ namespace {
 thread_local bool partOfRead = false;
 }  // namespace
 
-bool inPartOfRead() { return partOfRead; }
+bool inPartOfRead()
+{
+    return partOfRead;
+}
 
 int parallelReaders(const QString& database, int most)
 {

@@ -1,14 +1,14 @@
 #include "platform/db/PgSession.h"
-#include "platform/db/Errors.h"
-#include "platform/db/Parallel.h"
-#include <QRegularExpression>
 #include <libpq-fe.h>
 #include <poll.h>
+#include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <set>
-#include <algorithm>
+#include "platform/db/Errors.h"
+#include "platform/db/Parallel.h"
 
 namespace db {
 

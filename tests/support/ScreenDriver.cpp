@@ -70,9 +70,15 @@ void OpenedUrls::open(const QUrl& url)
     *to_ << url.toString();
 }
 
-Modals::Modals(std::vector<Action> actions) : actions_(std::move(actions)) { start(); }
+Modals::Modals(std::vector<Action> actions) : actions_(std::move(actions))
+{
+    start();
+}
 
-Modals::Modals(Every, Action action) : actions_{std::move(action)}, every_(true) { start(); }
+Modals::Modals(Every, Action action) : actions_{std::move(action)}, every_(true)
+{
+    start();
+}
 
 void Modals::start()
 {
