@@ -14,12 +14,12 @@
 namespace db {
 
 namespace {
-thread_local bool partOfRead = false;
+thread_local int partsOfRead = 0;
 }  // namespace
 
-bool inPartOfRead()
+int partsOfReadAtOnce()
 {
-    return partOfRead;
+    return partsOfRead;
 }
 
 int parallelReaders(const QString& database, int most)
@@ -53,10 +53,12 @@ void runInParallel(int n, const std::function<void(int)>& work)
     std::vector<std::thread> threads;
     threads.reserve(size_t(n));
     std::vector<int> here{0};  // and the parts no thread could be made for
+    const int was = partsOfRead;
+    const int atOnce = n > 1 ? std::max(1, was) * n : was;
     for (int i = 1; i < n; ++i) {
         try {
-            threads.emplace_back([&part, i] {
-                partOfRead = true;
+            threads.emplace_back([&part, i, atOnce] {
+                partsOfRead = atOnce;
                 Databases::markPartThread();
                 part(i, true);
                 Databases::releaseThreadSessions();
@@ -67,8 +69,7 @@ void runInParallel(int n, const std::function<void(int)>& work)
     }
     {
         // This thread's parts are parts of the read too, on the caller's connections.
-        const bool was = partOfRead;
-        partOfRead = partOfRead || n > 1;
+        partsOfRead = atOnce;
         for (const int i : here)
             part(i, false);
         for (std::thread& t : threads)
@@ -76,7 +77,7 @@ void runInParallel(int n, const std::function<void(int)>& work)
         for (int i = 1; i < n; ++i)
             if (unconnected[size_t(i)])
                 part(i, false);
-        partOfRead = was;
+        partsOfRead = was;
     }
     for (const std::exception_ptr& e : failed)
         if (e)

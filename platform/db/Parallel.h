@@ -24,10 +24,10 @@ inline constexpr int kMostFileParts = 4;
 // when all have ended; the exception of the lowest part that threw is thrown here.
 void runInParallel(int n, const std::function<void(int)>& work);
 
-// Whether this thread now runs a part of a read at once (runInParallel of more
-// than one part): a part's server statements plan without the server's parallel
-// workers, as the parts are the read's parallelism.
-bool inPartOfRead();
+// How many parts of a read run at once while this thread runs one of them
+// (runInParallel of more than one part, a run within a part multiplying them);
+// 0 outside one. A server plans a part's statements by it.
+int partsOfReadAtOnce();
 
 // Runs independent reads in up to `parts` parts at once (runInParallel), a part
 // taking every parts-th read in turn: each read runs once, on one thread.

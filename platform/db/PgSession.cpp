@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include "platform/db/Errors.h"
@@ -315,12 +316,28 @@ void PgSession::check(const Result& r, const QString& sql)
 // part read on the caller's connection ended last.
 void PgSession::planWorkersForThisRead()
 {
-    const bool part = inPartOfRead();
-    if (part == withoutWorkers_ || PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    const int parts = partsOfReadAtOnce();
+    if ((parts <= 1 && !withoutWorkers_) || PQtransactionStatus(conn_) != PQTRANS_IDLE)
         return;
-    Session::run(part ? QStringLiteral("SET max_parallel_workers_per_gather = 0")
-                      : QStringLiteral("RESET max_parallel_workers_per_gather"));
-    withoutWorkers_ = part;
+    if (parts > 1 && serverWorkers_ < 0) {
+        // The server's own setting, read before this session first changes it.
+        Result r = run(QStringLiteral("SELECT current_setting('max_parallel_workers_per_gather', true),"
+                                      " current_setting('max_parallel_workers', true)"),
+                       {});
+        const auto number = [&](int c) {
+            return PQntuples(r.res.get()) == 1 ? std::max(0, std::atoi(PQgetvalue(r.res.get(), 0, c))) : 0;
+        };
+        serverWorkersPerGather_ = number(0);
+        serverWorkers_ = number(1);
+    }
+    // Parts that would ask for more workers than the server has share them out
+    // unevenly: the read waits for the part that got none.
+    const bool without = parts > 1 && qint64(parts) * serverWorkersPerGather_ > serverWorkers_;
+    if (without == withoutWorkers_)
+        return;
+    Session::run(without ? QStringLiteral("SET max_parallel_workers_per_gather = 0")
+                         : QStringLiteral("RESET max_parallel_workers_per_gather"));
+    withoutWorkers_ = without;
 }
 
 void PgSession::query(const QString& sql, const Params& params, ResultSet& out)

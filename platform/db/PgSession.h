@@ -67,11 +67,13 @@ private:
     // statements a session runs now are kept however many it ran before.
     void forgetLeastUsed();
     void check(const Result& r, const QString& sql);
-    // Outside a transaction, plans the next statements with or without the server's
-    // parallel workers as this thread's read is in parts or not (inPartOfRead).
+    // Outside a transaction, plans the next statements without the server's parallel
+    // workers while this thread's read runs in more parts (partsOfReadAtOnce) than the
+    // server has workers for, and with them otherwise.
     void planWorkersForThisRead();
     pg_conn* conn_ = nullptr;
     bool withoutWorkers_ = false;  // max_parallel_workers_per_gather set to 0
+    int serverWorkersPerGather_ = -1, serverWorkers_ = -1;  // -1: not read yet
     // By statement text, then by the kinds of its values.
     std::unordered_map<QString, std::vector<Prepared>> prepared_;
     std::unordered_map<const QChar*, Entry*> byData_;  // the same entries by their key's storage

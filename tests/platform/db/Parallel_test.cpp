@@ -123,35 +123,49 @@ TEST_P(ParallelReads, AConnectionTheServerClosedWhileIdleIsNotTakenOn)
     EXPECT_EQ(rows, std::vector<int>({1, 1}));
 }
 
-// On a server a part's connection, fresh or taken on, plans without the server's
-// parallel workers; the caller's and another thread's keep the server's setting.
-TEST_P(ParallelReads, APartsServerConnectionPlansWithoutTheServersWorkers)
+// On a server a read in more parts than the server has workers for plans each
+// part, the caller's too, without them, on fresh connections and taken-on ones;
+// a read in fewer parts, another thread and a later transaction keep the setting.
+TEST_P(ParallelReads, PartsBeyondTheServersWorkersPlanWithoutThem)
 {
     if (engine() != db::Engine::PostgreSQL)
         GTEST_SKIP() << "a server's setting";
-    const auto workers = [] {
+    const auto setting = [](const char* name) {
         db::Query q(db::Handling::None);
-        q << "SELECT current_setting('max_parallel_workers_per_gather') AS WORKERS";
+        q << "SELECT current_setting(:NAME) AS VALUE";
+        q.bind("NAME", QString::fromLatin1(name));
         return q.open() == 1 ? q.result().at(0, 0) : QString();
     };
+    const auto workers = [&] { return setting("max_parallel_workers_per_gather"); };
     const QString server = workers();
-    ASSERT_NE(server, "0");
+    const int perGather = server.toInt(), most = setting("max_parallel_workers").toInt();
+    ASSERT_GT(perGather, 0);
+    ASSERT_GE(most, 2 * perGather) << "a server with workers for two parts";
+    const int beyond = most / perGather + 1;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        // Fresh part connections, then those the first round's parts left; the
-        // caller's part on its own connection, which keeps the setting after the read.
-        std::vector<QString> parts(3);
-        db::runInParallel(3, [&](int i) { parts[size_t(i)] = workers(); });
-        EXPECT_EQ(parts, std::vector<QString>({"0", "0", "0"}));
+        auto parts = std::vector<QString>(size_t(beyond));
+        db::runInParallel(beyond, [&](int i) { parts[size_t(i)] = workers(); });
+        EXPECT_EQ(parts, std::vector<QString>(size_t(beyond), "0"));
         EXPECT_EQ(workers(), server);
+        // Within the server's workers, on the connections the parts above left.
+        std::vector<QString> two(2);
+        db::runInParallel(2, [&](int i) { two[size_t(i)] = workers(); });
+        EXPECT_EQ(two, std::vector<QString>(2, server));
     }
-    // A read of one part is no read at once; a transaction's statements keep the
-    // setting it began with.
+    // Runs within a part multiply: each is within the workers, both are not.
+    const int inner = most / (2 * perGather) + 1;
+    if (inner * perGather <= most) {
+        auto nested = std::vector<QString>(size_t(2 * inner));
+        db::runInParallel(
+            2, [&](int i) { db::runInParallel(inner, [&](int j) { nested[size_t(i * inner + j)] = workers(); }); });
+        EXPECT_EQ(nested, std::vector<QString>(nested.size(), "0"));
+    }
     std::vector<QString> alone(1);
     db::runInParallel(1, [&](int) { alone[0] = workers(); });
     EXPECT_EQ(alone[0], server);
     QString caller;
-    db::runInParallel(2, [&](int i) {
+    db::runInParallel(beyond, [&](int i) {
         if (i == 0)
             caller = workers();
     });
