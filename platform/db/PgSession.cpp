@@ -310,10 +310,10 @@ void PgSession::check(const Result& r, const QString& sql)
     throw DbError(QStringLiteral("statement failed: %1\n%2").arg(msg.trimmed(), sql));
 }
 
-// A part of a read at once plans without the server's parallel workers: the
-// parts are the read's parallelism. A three-year list's parts, each planned with
-// workers of its own, asked for more processes than the server's cores, and the
-// part read on the caller's connection ended last.
+// A part of a read in more parts than the server has parallel workers for plans
+// without them: the parts are the read's parallelism. A three-year list's seven
+// parts, each planned with workers of its own, asked for more than the server had,
+// and the part read on the caller's connection ended last. Fewer parts keep them.
 void PgSession::planWorkersForThisRead()
 {
     const int parts = partsOfReadAtOnce();
@@ -330,8 +330,7 @@ void PgSession::planWorkersForThisRead()
         serverWorkersPerGather_ = number(0);
         serverWorkers_ = number(1);
     }
-    // Parts that would ask for more workers than the server has share them out
-    // unevenly: the read waits for the part that got none.
+    // Parts asking for more workers than the server has share them out unevenly.
     const bool without = parts > 1 && qint64(parts) * serverWorkersPerGather_ > serverWorkers_;
     if (without == withoutWorkers_)
         return;
