@@ -125,6 +125,16 @@ QString Dialect::truncateToMultiple(const QString& x, const QString& n) const
     return QStringLiteral("(%1 - %2)").arg(x, mod(x, n));
 }
 
+QString Dialect::roundToTens(const QString& x) const
+{
+    // The server's ROUND of a decimal rounds halves away from zero, and works x out once.
+    if (e_ == Engine::PostgreSQL)
+        return QStringLiteral("ROUND(%1, -1)").arg(x);
+    return QStringLiteral("CASE WHEN %1 >= 0 THEN %2 ELSE -%3 END")
+        .arg(x, truncateToMultiple(QStringLiteral("(%1 + 5)").arg(x), QStringLiteral("10")),
+             truncateToMultiple(QStringLiteral("(5 - %1)").arg(x), QStringLiteral("10")));
+}
+
 QString Dialect::isEmpty(const QString& x) const
 {
     // Rows written by the older field program may hold '' instead of NULL.

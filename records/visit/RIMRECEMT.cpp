@@ -84,10 +84,7 @@ QString OwingReceipt(const QString& a)
 
 QString OwedAmount(const db::Dialect& d, const QString& a)
 {
-    const QString balance = QStringLiteral("(%1)").arg(ReceiptBalance(a));
-    return QStringLiteral("CASE WHEN %1 >= 0 THEN %2 ELSE -%3 END")
-        .arg(balance, d.truncateToMultiple(QStringLiteral("(%1 + 5)").arg(balance), QStringLiteral("10")),
-             d.truncateToMultiple(QStringLiteral("(5 - %1)").arg(balance), QStringLiteral("10")));
+    return d.roundToTens(QStringLiteral("(%1)").arg(ReceiptBalance(a)));
 }
 
 void VisitDayReceipts(Query& q, const QString& exmtyp)

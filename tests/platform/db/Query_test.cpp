@@ -247,6 +247,14 @@ TEST_P(QueryLayer, DialectHelpersRunOnTheEngine)
     ASSERT_EQ(r.ListWhere(QStringLiteral("EXISTS (%1 FROM QVSTESTT Z WHERE Z.AMOUNT > 5 %2)")
                               .arg(d.existsSelect(), d.existsLimitLine())),
               2);
+    // Tens, halves away from zero, of an amount column's values.
+    const std::pair<const char*, const char*> tens[] = {{"41655", "41660"}, {"41654", "41650"}, {"5", "10"},
+                                                        {"4", "0"},         {"0", "0"},         {"-5", "-10"},
+                                                        {"-14", "-10"},     {"-15", "-20"}};
+    for (const auto& [amount, rounded] : tens) {
+        RTESTT().Insert(QStringLiteral("R") + amount, "", amount);
+        EXPECT_EQ(value(d.roundToTens("AMOUNT"), QStringLiteral("R") + amount), rounded) << amount;
+    }
 }
 
 TEST_P(QueryLayer, SafeNumberReadsWholeNumbersOnlyOfAColumn)
