@@ -34,7 +34,8 @@ public:
     QString mod(const QString& x, const QString& n) const;
     // A whole number x truncated toward zero to a multiple of n; NULL stays NULL.
     QString truncateToMultiple(const QString& x, const QString& n) const;
-    // x rounded to a multiple of ten, halves away from zero (15 to 20, -15 to -20).
+    // A whole decimal x rounded to a multiple of ten, halves away from zero (15 to 20,
+    // -15 to -20); NULL stays NULL.
     QString roundToTens(const QString& x) const;
 
     // Emptiness conditions: empty text and NULL are one value.
