@@ -110,7 +110,9 @@ Table::Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamp
         if (!column(k))
             badDeclaration(name_, QStringLiteral("key column %1 is not declared").arg(k));
     for (const IndexDef& i : indexes) {
-        Index ix{QString::fromLatin1(i.name), nameList(i.columns), i.kind};
+        Index ix{QString::fromLatin1(i.name), nameList(i.columns), i.kind, QString::fromLatin1(i.where)};
+        if (!ix.where.isEmpty() && ix.kind != IndexDef::Plain)
+            badDeclaration(name_, QStringLiteral("index %1 has a condition but is no plain index").arg(ix.name));
         for (const QString& c : ix.columns)
             if (!column(c))
                 badDeclaration(name_, QStringLiteral("index %1 names undeclared column %2").arg(ix.name, c));
@@ -345,15 +347,17 @@ QString Table::bigramFillStatement(Engine e) const
 QStringList Table::indexStatements(Engine e) const
 {
     const bool ifNotExists = e == Engine::SQLite || e == Engine::PostgreSQL;
+    const bool partial = e == Engine::SQLite || e == Engine::PostgreSQL;
     QStringList out;
     for (const Index& i : indexes_) {
         if (i.kind == IndexDef::Bigram || (i.kind == IndexDef::Embedded && e != Engine::SQLite) ||
-            (i.kind == IndexDef::Server && e == Engine::SQLite))
+            (i.kind == IndexDef::Server && e == Engine::SQLite) || (!i.where.isEmpty() && !partial))
             continue;
         if (i.kind == IndexDef::Plain || i.kind == IndexDef::Embedded || i.kind == IndexDef::Server) {
-            out << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
+            out << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)%5")
                        .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), i.name, name_,
-                            i.columns.join(QStringLiteral(", ")));
+                            i.columns.join(QStringLiteral(", ")),
+                            i.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.where);
             continue;
         }
         if (e == Engine::PostgreSQL) {

@@ -58,11 +58,15 @@ enum class Stamps {
 // would otherwise pay for on every write. A server index is the other way round:
 // it exists on every engine but SQLite, whose file has an embedded one serving
 // the same reads.
+// A partial index (a plain one with a condition, "CASAMT <> 0") holds only the rows
+// that meet it, and serves a read whose conditions include that one word for word.
+// It exists on SQLite and PostgreSQL only; the other engines read by other indexes.
 struct IndexDef {
     enum Kind { Plain, Trigram, Bigram, Embedded, Server };
     const char* name;
     const char* columns;
     Kind kind = Plain;
+    const char* where = nullptr;
 };
 
 class Table {
@@ -106,6 +110,7 @@ public:
         QString name;
         QStringList columns;
         IndexDef::Kind kind = IndexDef::Plain;
+        QString where;
     };
     // The trigram index, or nullptr.
     const Index* trigramIndex() const;

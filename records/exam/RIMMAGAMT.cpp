@@ -9,11 +9,19 @@ using db::Col;
 using db::Handling;
 using db::Query;
 
-// Besides the key: the rows of an event day (closing, payments) and of a receipt
-// date (the sales ledger).
+// Besides the key: the rows of an event day, the money rows of an event day
+// (MoneyRow's condition; closing, payments) and the rows of a receipt date (the
+// sales ledger).
 QVS_DEFINE_TABLE(IMMAGAMT, IMMAGAMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
-                 {{"IMMAGAMT_DAY", "ORDDAT, EXMTYP"}, {"IMMAGAMT_REC", "RECDAT"}});
+                 {{"IMMAGAMT_DAY", "ORDDAT, EXMTYP"},
+                  {"IMMAGAMT_PAY", "ORDDAT, EXMTYP", db::IndexDef::Plain, "CASAMT <> 0 OR CARAMT <> 0"},
+                  {"IMMAGAMT_REC", "RECDAT"}});
+
+QString MoneyRow(const QString& a)
+{
+    return QStringLiteral("(%1.CASAMT <> 0 OR %1.CARAMT <> 0)").arg(a);
+}
 
 namespace {
 

@@ -22,6 +22,11 @@
 // clang-format on
 QVS_DECLARE_TABLE(IMMAGAMT, IMMAGAMT_COLUMNS);
 
+// The charge rows of the alias that moved money (a payment or its cancel), as the
+// index IMMAGAMT_PAY holds them: a read of a day's payments that says this finds
+// them without the receptions' rows, which carry none.
+QString MoneyRow(const QString& alias);
+
 // The statements the charge record class and its exchange copy share. Closing
 // states: "I" the rows still open, "D" the closed ones; a reader given any other
 // state reads open and closed rows alike, a writer refuses it (db::DbError naming

@@ -37,7 +37,7 @@ void closingPayments(Query& q, const QString& a, const QString& exmtyp, bool joi
 {
     q << QStringLiteral("   AND %1.PATNUM > ' '").arg(a);
     q.opt(exmtyp, QStringLiteral("   AND %1.EXMTYP = :EXMTYP").arg(a));
-    q << QStringLiteral("   AND (%1.CASAMT <> 0 OR %1.CARAMT <> 0)").arg(a);
+    q << "   AND " + MoneyRow(a);
     if (joined)
         return;
     q << QStringLiteral("   AND EXISTS (SELECT 1 FROM IMPATBAT P WHERE P.PATNUM = %1.PATNUM)").arg(a)

@@ -1,6 +1,7 @@
 // One examination day at the reception desk and on the calendar: the day's
 // visits by status class, per workplace and package, per doctor, and the day's
 // amounts.
+#include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/ReceptionStatements.h"
@@ -273,11 +274,14 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
     dayAmounts(q, orddat, {});
     q << "       ) S,"
       // The day's money is the charge rows dated that day: a receipt paid on two
-      // days counts on each what it took then, a cancel as a negative row on its own day.
+      // days counts on each what it took then, a cancel as a negative row on its own
+      // day. Only the rows that moved money, by their own index: the receptions' rows
+      // of the day carry none.
       << "       (SELECT SUM(R.CASAMT) AS CASAMT, SUM(R.CARAMT) AS CARAMT"
       << "          FROM IMMAGAMT R"
       << "         WHERE R.ORDDAT   = :ORDDAT"
-      << "           AND R.PATNUM   > ' ') P,"
+      << "           AND R.PATNUM   > ' '"
+      << "           AND " + MoneyRow(QStringLiteral("R")) + ") P,"
       // What the day's visits still owe is what their receipts of the day owe,
       // whichever day took or gave back their money: the receipts of VisitDayReceipts,
       // read from the day's receipts with each one's visit looked up by its key (the

@@ -13,7 +13,8 @@ QVS_DECLARE_TABLE(QVSDDLTT, QVSDDLTT_COLUMNS);
 QVS_DEFINE_TABLE(QVSDDLTT, QVSDDLTT_COLUMNS, db::Stamps::None, "KEYA, KEYB",
                  {{"QVSDDLTT_NM", "NAME, KEYA"},
                   {"QVSDDLTT_EM", "KEYB, KEYA, AMOUNT", db::IndexDef::Embedded},
-                  {"QVSDDLTT_SV", "KEYA, NAME", db::IndexDef::Server}});
+                  {"QVSDDLTT_SV", "KEYA, NAME", db::IndexDef::Server},
+                  {"QVSDDLTT_AM", "KEYB", db::IndexDef::Plain, "AMOUNT <> 0"}});
 
 #define QVSDDLST_COLUMNS(X) X(CODE, T2) X(TEXT, T10)
 QVS_DECLARE_TABLE(QVSDDLST, QVSDDLST_COLUMNS);
@@ -33,14 +34,20 @@ TEST(SchemaDeclaration, RendersOneDeclarationForEachEngine)
     EXPECT_TRUE(QVSDDLTT.isNumeric("amount"));
     EXPECT_FALSE(QVSDDLTT.isNumeric("NAME"));
     EXPECT_EQ(db::Schema::find("qvsddltt"), &QVSDDLTT);
-    // The embedded index only in SQLite files, the server index everywhere else.
+    // The embedded index only in SQLite files, the server index everywhere else, the
+    // partial one where the engine takes a condition.
     EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::SQLite),
               QStringList({"CREATE INDEX IF NOT EXISTS QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
-                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_EM ON QVSDDLTT (KEYB, KEYA, AMOUNT)"}));
+                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_EM ON QVSDDLTT (KEYB, KEYA, AMOUNT)",
+                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_AM ON QVSDDLTT (KEYB) WHERE AMOUNT <> 0"}));
     EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::PostgreSQL),
               QStringList({"CREATE INDEX IF NOT EXISTS QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
-                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_SV ON QVSDDLTT (KEYA, NAME)"}));
+                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_SV ON QVSDDLTT (KEYA, NAME)",
+                           "CREATE INDEX IF NOT EXISTS QVSDDLTT_AM ON QVSDDLTT (KEYB) WHERE AMOUNT <> 0"}));
     EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::Oracle),
+              QStringList({"CREATE INDEX QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
+                           "CREATE INDEX QVSDDLTT_SV ON QVSDDLTT (KEYA, NAME)"}));
+    EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::TSql),
               QStringList({"CREATE INDEX QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)",
                            "CREATE INDEX QVSDDLTT_SV ON QVSDDLTT (KEYA, NAME)"}));
 }

@@ -170,6 +170,26 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
 }
 
+// The day figures after every save read the day's payments without the day's
+// receptions' charge rows, which carry no money: on a busy day those are most of
+// the day's rows.
+TEST_P(ReceptionListPlans, DayFiguresReadThePaymentsWithoutTheReceptionsRows)
+{
+    db::Session& s = db::Databases::session("QVSOCSD");
+    s.begin();
+    for (int i = 0; i < 600; ++i)
+        putRow(IMMAGAMTRow{.PATNUM = "Z" + QString::number(i).rightJustified(4, '0'), .EXMDAT = "20250310",
+                           .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01", .EXMSEQ = "1", .ORDDAT = "20250310",
+                           .ORDNUM = "1", .CASAMT = "0", .CARAMT = "0"});
+    s.commit();
+    if (engine() == db::Engine::PostgreSQL)
+        analyze("QVSOCSD");
+    const QString steps =
+        planSteps("QVSOCSD", {"day figures", [] { RIMRESVMT().SumDayFigures("20250310", "", false, false); }})
+            .join(" | ");
+    EXPECT_TRUE(steps.contains("IMMAGAMT_PAY", Qt::CaseInsensitive)) << steps.toStdString();
+}
+
 // The correction lists of every workplace read the period's visits by their date
 // on SQLite (left to itself it fetches each workplace's visits of the period in
 // turn); a workplace's list seeks that workplace's visits.
