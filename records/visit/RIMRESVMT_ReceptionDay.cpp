@@ -294,7 +294,11 @@ int RIMRESVMT::SumDayFigures(const QString& orddat, const QString& exmtyp, bool 
       << "           AND " + OwingReceipt(QStringLiteral("D"))
       << "           AND (D.RCPTYP = 'N' OR " + q.d().isEmpty("D.DELDAT") + ")"
       << "           AND EXISTS (SELECT 1 FROM IMRESVMT A"
-      << "                        WHERE " + visitJoin("A", "D") << "                          AND A.ORDDAT = D.RECDAT"
+      << "                        WHERE " + visitJoin("A", "D")
+      // The visit's date and status are filters of the visit the key found: sought
+      // by the day's index, with statistics gathered while the day's visits were
+      // reserved, every receipt would read the day's visits.
+      << "                          AND " + q.d().filterOnly("A.ORDDAT") + " = D.RECDAT"
       << "                          AND A.PATNUM > ' '"
       << "                          AND A.STATUS IN ('B', 'D'))"
       << "           AND EXISTS (SELECT 1 FROM IMPATBAT B WHERE B.PATNUM = D.PATNUM)) O";
