@@ -178,9 +178,16 @@ TEST_P(ReceptionListPlans, DayFiguresReadThePaymentsWithoutTheReceptionsRows)
     db::Session& s = db::Databases::session("QVSOCSD");
     s.begin();
     for (int i = 0; i < 600; ++i)
-        putRow(IMMAGAMTRow{.PATNUM = "Z" + QString::number(i).rightJustified(4, '0'), .EXMDAT = "20250310",
-                           .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01", .EXMSEQ = "1", .ORDDAT = "20250310",
-                           .ORDNUM = "1", .CASAMT = "0", .CARAMT = "0"});
+        putRow(IMMAGAMTRow{.PATNUM = "Z" + QString::number(i).rightJustified(4, '0'),
+                           .EXMDAT = "20250310",
+                           .EXMSBK = "1",
+                           .EXMTYP = "1",
+                           .EXMKND = "01",
+                           .EXMSEQ = "1",
+                           .ORDDAT = "20250310",
+                           .ORDNUM = "1",
+                           .CASAMT = "0",
+                           .CARAMT = "0"});
     s.commit();
     if (engine() == db::Engine::PostgreSQL)
         analyze("QVSOCSD");
