@@ -36,6 +36,23 @@ void assessmentOfVisit(Query& q)
     q << "   AND R.RSLT51   > ' '";
 }
 
+// On a server, the FROM line of the visits A with their assessment R (`columns`
+// of it), each assessment sought by the visit's whole key. Joined as a table, the
+// server guesses one row of the seven-column join and picks its plan by the
+// guess: it seeks the assessments by the examinee alone after joining the
+// examinees, reading all of an examinee's visits for each, or reads every
+// assessment into a hash for one workplace's visits (OFFSET 0 keeps the subquery
+// from being joined so). The caller adds visitsOfPeriod.
+void assessedVisitsByKey(Query& q, const QString& columns)
+{
+    q << "  FROM IMRESVMT A CROSS JOIN LATERAL"
+      << "       (SELECT " + columns
+      << "          FROM IMORESLT R"
+      << "         WHERE R.PATNUM   > ' '";
+    assessmentOfVisit(q);
+    q << "        OFFSET 0) R";
+}
+
 // Conditions of the assessed visits A with their results R, after the FROM line.
 void assessed(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
               const QString& exmknd, const QString& exmseq)
@@ -99,9 +116,14 @@ int RIMORESLT::SelectDateRange(const QString& orddat, const QString& orddt2, con
                                const QString& custcd)
 {
     Query q(Handling::None);
-    q << "SELECT MIN(A.ORDDAT) ORDDAT, MAX(A.ORDDAT) ORDDT2"
-      << "  FROM IMRESVMT A, IMORESLT R";
-    assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    q << "SELECT MIN(A.ORDDAT) ORDDAT, MAX(A.ORDDAT) ORDDT2";
+    if (q.engine() == db::Engine::PostgreSQL) {
+        assessedVisitsByKey(q, QStringLiteral("R.RSLT51"));
+        visitsOfPeriod(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    } else {
+        q << "  FROM IMRESVMT A, IMORESLT R";
+        assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    }
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     return readList(q);
 }
@@ -115,17 +137,8 @@ int RIMORESLT::ListByWorkplace(const QString& orddat, const QString& orddt2, con
       << "       R.RSLT71, R.RSLT81, R.RSLT82, R.RSLT83, R.RSLT84, B.RESNO RESNUM, B.PATNME, B.EMPNUM,"
       << "       B.DEPTNM, B.JIKJNM, C.CUSTNM";
     if (q.engine() == db::Engine::PostgreSQL) {
-        // Each visit's assessment is sought by the visit's whole key. Joined as a
-        // table, the server expects one row of the seven-column join, seeks the
-        // assessments by the examinee alone after joining the examinees, and reads
-        // all of an examinee's visits for each of them (OFFSET 0 keeps the
-        // subquery from being joined so).
-        q << "  FROM IMRESVMT A CROSS JOIN LATERAL"
-          << "       (SELECT R.RSLT51, R.RSLT61, R.RSLT71, R.RSLT81, R.RSLT82, R.RSLT83, R.RSLT84"
-          << "          FROM IMORESLT R"
-          << "         WHERE R.PATNUM   > ' '";
-        assessmentOfVisit(q);
-        q << "        OFFSET 0) R, IMPATBAT B, IMCUSTMT C";
+        assessedVisitsByKey(q, QStringLiteral("R.RSLT51, R.RSLT61, R.RSLT71, R.RSLT81, R.RSLT82, R.RSLT83, R.RSLT84"));
+        q << "     , IMPATBAT B, IMCUSTMT C";
         visitsOfPeriod(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
     } else {
         q << "  FROM IMRESVMT A, IMORESLT R, IMPATBAT B, IMCUSTMT C";
