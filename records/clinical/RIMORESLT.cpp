@@ -46,8 +46,7 @@ void assessmentOfVisit(Query& q)
 void assessedVisitsByKey(Query& q, const QString& columns)
 {
     q << "  FROM IMRESVMT A CROSS JOIN LATERAL"
-      << "       (SELECT " + columns
-      << "          FROM IMORESLT R"
+      << "       (SELECT " + columns << "          FROM IMORESLT R"
       << "         WHERE R.PATNUM   > ' '";
     assessmentOfVisit(q);
     q << "        OFFSET 0) R";
