@@ -59,8 +59,9 @@ enum class Stamps {
 // it exists on every engine but SQLite, whose file has an embedded one serving
 // the same reads.
 // A partial index (a plain one with a condition, "CASAMT <> 0") holds only the rows
-// that meet it, and serves a read whose conditions include that one word for word.
-// It exists on SQLite and PostgreSQL only; the other engines read by other indexes.
+// that meet it, and serves a read whose conditions include that same condition on
+// the table's columns (with the read's alias, "A.CASAMT <> 0"). It exists on SQLite
+// and PostgreSQL only; the other engines read by other indexes.
 struct IndexDef {
     enum Kind { Plain, Trigram, Bigram, Embedded, Server };
     const char* name;
