@@ -2,8 +2,10 @@
 // The promises a fuzz target checks beyond "no crash, no hang": a broken one
 // aborts with its text, which libFuzzer reports as a crash with the input kept.
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,4 +28,14 @@ inline void requireCellsWithin(const QList<QStringList>& rows, qsizetype bound)
     for (const QStringList& r : rows)
         for (const QString& c : r)
             FUZZ_REQUIRE(c.size() <= bound);
+}
+
+// A file of this process's own for a target that reads its input from disk, in a
+// folder removed when the run ends (after a crash it stays; libFuzzer keeps the
+// input itself).
+inline QString scratchFile(const QString& name)
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qvs-fuzz-XXXXXX"));
+    FUZZ_REQUIRE(dir.isValid());
+    return dir.filePath(name);
 }

@@ -3,7 +3,6 @@
 #include "FuzzCheck.h"
 #include "screens/reception/BulkReservation.h"
 #include <QFile>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -11,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const bool employees = data[0] & 1;
     const QByteArray bytes = fuzzBytes(data + 1, size - 1);
-    static const QString path = QStringLiteral("/tmp/qvs-fuzz-bulk-%1.csv").arg(getpid());
+    static const QString path = scratchFile(QStringLiteral("bulk.csv"));
     {
         QFile out(path);
         FUZZ_REQUIRE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));

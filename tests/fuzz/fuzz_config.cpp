@@ -2,11 +2,10 @@
 #include "FuzzCheck.h"
 #include "platform/core/Config.h"
 #include <QFile>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString path = QStringLiteral("/tmp/qvs-fuzz-config-%1.conf").arg(getpid());
+    static const QString path = scratchFile(QStringLiteral("workstation.conf"));
     {
         QFile out(path);
         FUZZ_REQUIRE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
