@@ -3,6 +3,7 @@
 // aborts with its text, which libFuzzer reports as a crash with the input kept.
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,12 +31,16 @@ inline void requireCellsWithin(const QList<QStringList>& rows, qsizetype bound)
             FUZZ_REQUIRE(c.size() <= bound);
 }
 
-// A file of this process's own for a target that reads its input from disk, in a
-// folder removed when the run ends (after a crash it stays; libFuzzer keeps the
-// input itself).
-inline QString scratchFile(const QString& name)
+// Writes an input to this process's own file `name`, for a target that reads it
+// from disk, and gives its path. The folder goes when the run ends (after a crash
+// it stays; libFuzzer keeps the input itself).
+inline QString inputFile(const QString& name, const QByteArray& bytes)
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qvs-fuzz-XXXXXX"));
     FUZZ_REQUIRE(dir.isValid());
-    return dir.filePath(name);
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    FUZZ_REQUIRE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_REQUIRE(out.write(bytes) == bytes.size());
+    return path;
 }

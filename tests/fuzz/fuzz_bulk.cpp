@@ -2,7 +2,6 @@
 // the screen reads them; the first byte chooses the layout.
 #include "FuzzCheck.h"
 #include "screens/reception/BulkReservation.h"
-#include <QFile>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -10,12 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const bool employees = data[0] & 1;
     const QByteArray bytes = fuzzBytes(data + 1, size - 1);
-    static const QString path = scratchFile(QStringLiteral("bulk.csv"));
-    {
-        QFile out(path);
-        FUZZ_REQUIRE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_REQUIRE(out.write(bytes) == bytes.size());
-    }
+    const QString path = inputFile(QStringLiteral("bulk.csv"), bytes);
     const bulk::FileLines f =
         bulk::ReadFieldFile(path, employees ? bulk::kEmployeeFields : bulk::kConversionFields);
     // A refusal or a whole result, never both.

@@ -1,16 +1,10 @@
 // The workstation's configuration file: the check of its text, then its load.
 #include "FuzzCheck.h"
 #include "platform/core/Config.h"
-#include <QFile>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString path = scratchFile(QStringLiteral("workstation.conf"));
-    {
-        QFile out(path);
-        FUZZ_REQUIRE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_REQUIRE(out.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
-    }
+    const QString path = inputFile(QStringLiteral("workstation.conf"), fuzzBytes(data, size));
     const QString why = qvs::Config::problem(path);
     FUZZ_REQUIRE(why.size() <= 400);
     // The program loads only a file without a problem.
