@@ -80,6 +80,17 @@ Checked check(const LedgerReceipt& r)
     return c;
 }
 
+// True, with what the held row reads in `now`, when the receipt carries what its
+// desk showed and the row no longer reads so.
+bool changedSinceShown(const LedgerReceipt& r, const ReceiptShown& held, ReceiptShown* now)
+{
+    if (!r.shown || *r.shown == held)
+        return false;
+    if (now)
+        *now = held;
+    return true;
+}
+
 }  // namespace
 
 bool parseWon(const QString& text, qint64& value)
@@ -113,17 +124,25 @@ QString outstandingOfUnit(const QString& reqknd, const QString& reqnum, const QS
     return won(numericWon(unit.REQAMT.text()) - s.received - s.fees - numericWon(unit.REDAMT.text()));
 }
 
-ReceiptResult receiveOnInvoice(const QString& taxdat, const QString& taxnum, const LedgerReceipt& receipt)
+ReceiptResult receiveOnInvoice(const QString& taxdat, const QString& taxnum, const LedgerReceipt& receipt,
+                               ReceiptShown* now)
 {
     const Checked c = check(receipt);
     if (c.result != ReceiptResult::Received)
         return c.result;
     db::TransactionScope tx;
     RIMREQTMT invoice;
-    if (!currentInvoice(invoice, taxdat, taxnum))
+    if (invoice.HoldByKey(taxdat, taxnum) <= 0 || !invoice.DELDAT.text().isEmpty())
         return ReceiptResult::Missing;
     const qint64 taxamt = numericWon(invoice.TAXAMT.text());
     const InvoiceSums before = invoiceSums(taxdat, taxnum);
+    // As the ledger reads it: an invoice issued again from another stands received from its making.
+    const ReceiptShown held{
+        .TAXAMT = taxamt,
+        .RECAMT = invoice.SAVTYP.text() == QLatin1String("2") ? numericWon(invoice.RECAMT.text()) : before.received,
+        .VATAMT = before.fees};
+    if (changedSinceShown(receipt, held, now))
+        return ReceiptResult::Changed;
     const qint64 outstanding = taxamt - before.received - before.fees;
     if (c.amount + c.fee > outstanding && c.amount + c.fee > 0)
         return ReceiptResult::Exceeds;
@@ -160,18 +179,21 @@ ReceiptResult receiveOnInvoice(const QString& taxdat, const QString& taxnum, con
 }
 
 ReceiptResult receiveOnUnit(const QString& reqknd, const QString& reqnum, const QString& urqnum,
-                            const LedgerReceipt& receipt)
+                            const LedgerReceipt& receipt, ReceiptShown* now)
 {
     const Checked c = check(receipt);
     if (c.result != ReceiptResult::Received)
         return c.result;
     db::TransactionScope tx;
     RIMREQUET unit;
-    if (!currentUnit(unit, reqknd, reqnum, urqnum))
+    if (unit.HoldByKey(reqknd, reqnum, urqnum) <= 0 || !unit.DELDAT.text().isEmpty())
         return ReceiptResult::Missing;
     const qint64 reqamt = numericWon(unit.REQAMT.text());
     const qint64 recovered = numericWon(unit.REDAMT.text());
     const InvoiceSums before = unitSums(reqknd, reqnum, urqnum);
+    if (changedSinceShown(
+            receipt, {.TAXAMT = reqamt, .RECAMT = before.received, .VATAMT = before.fees, .REDAMT = recovered}, now))
+        return ReceiptResult::Changed;
     const qint64 outstanding = reqamt - before.received - before.fees - recovered;
     const qint64 paying = c.amount + c.fee + c.recovery;
     if (paying > outstanding && paying > 0)

@@ -142,14 +142,17 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
     for (auto [field, caption] : {std::pair{ui->ne_susamt, "수수료"}, std::pair{ui->ne_redamt, "공단환수"},
                                   std::pair{ui->ne_recam6, "수납금액"}, std::pair{ui->ne_recam7, "수납금액"}})
         kit::WholeWonOnly(field, QString::fromUtf8(caption));
-    // The program fills these: what the row holds, and 입 금 액 from the fee and the recovery typed.
-    for (TNumEdit* e : {ui->ne_pkgamt, ui->ne_recamt, ui->ne_misamt}) {
+    // 입 금 액 is what is received now, a part of what is outstanding or all of it.
+    kit::WholeWonOnly(ui->ne_misamt, QStringLiteral("입금액"),
+                      {[this] { return mostNow(); }, [this] { return req060::amountWords(mostNow()); }});
+    // The program fills these: what the row holds.
+    for (TNumEdit* e : {ui->ne_pkgamt, ui->ne_recamt}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
     }
     ui->ne_misamt->setToolTip(
-        QStringLiteral("입 금 액은 매출금액 − 수납금액 − 공단환수 − 수 수 료입니다. "
-                       "수 수 료나 공단환수를 입력하면 다시 계산됩니다."));
+        QStringLiteral("이번에 받은 금액을 입력합니다. 미수금액(매출금액 − 수납금액 − 공단환수 − 수 수 료)이 "
+                       "먼저 들어 있고, 수 수 료나 공단환수를 입력하면 다시 계산됩니다."));
     kit::PrepareListGrid(ui->AdvStringGrid1, req060Ledger,
                          {36, 80, 90, 160, 170, 80, 80, 80, 140, 200, 90, 70, 70, 70, 80, 80, 80, 80, 80, 70, 70},
                          LedgerColumns);
@@ -492,11 +495,18 @@ const req060::LedgerRow* TREQ060F1::ledgerRow() const
 
 void TREQ060F1::recomputeAmount()
 {
-    const req060::LedgerRow* r = ledgerRow();
-    if (!r)
+    if (!deskRow_)
         return;
-    ui->ne_misamt->setValue(double(req060::amountNow(r->MISAMT, kit::TypedWon(ui->ne_susamt).value_or(0),
+    ui->ne_misamt->setValue(double(req060::amountNow(deskRow_->MISAMT, kit::TypedWon(ui->ne_susamt).value_or(0),
                                                      kit::TypedWon(ui->ne_redamt).value_or(0))));
+}
+
+qint64 TREQ060F1::mostNow() const
+{
+    if (!deskRow_)
+        return 0;
+    return std::max<qint64>(0, req060::amountNow(deskRow_->MISAMT, kit::TypedWon(ui->ne_susamt).value_or(0),
+                                                 kit::TypedWon(ui->ne_redamt).value_or(0)));
 }
 
 void TREQ060F1::AdvStringGrid1Click()
@@ -511,11 +521,13 @@ void TREQ060F1::AdvStringGrid1Click()
         b->setEnabled(false);
     ClearGridKeepRowCount(ui->AdvStringGrid8);
     desk_.clear();
+    deskRow_.reset();
     const req060::LedgerRow* r = ledgerRow();
     if (!r) {
         filling_ = false;
         return;
     }
+    deskRow_ = *r;
     const req060::DeskValues v = req060::deskValues(*r, req060Ymd(ui->dtp_recdat->date()));
     ui->bbt_insert->setEnabled(v.canReceive);
     ui->bbt_delete->setEnabled(true);
@@ -558,25 +570,44 @@ void TREQ060F1::AdvStringGrid8Click()
 
 void TREQ060F1::bbt_insertClick()
 {
-    const req060::LedgerRow* r = ledgerRow();
-    if (!r)
+    // The receipt goes on the row the panel shows, as it was listed.
+    if (!deskRow_)
         return;
-    const req060::LedgerRow row = *r;
+    const req060::LedgerRow row = *deskRow_;
     QString recdat = req060Typed(ui->me_recdat);
     const QString clodat = req060Typed(ui->me_clodat);
+    const std::optional<qint64> amount = kit::TakeWon(ui->ne_misamt, QStringLiteral("입금액"));
+    if (!amount)
+        return;
+    const std::optional<qint64> fee = kit::TakeWon(ui->ne_susamt, QStringLiteral("수수료"));
+    if (!fee)
+        return;
+    const std::optional<qint64> recovery = kit::TakeWon(ui->ne_redamt, QStringLiteral("공단환수"));
+    if (!recovery)
+        return;
+    // A receipt takes the amount typed: a field left empty (its typing refused) records none.
+    if ((!recdat.isEmpty() || clodat.isEmpty()) && ui->ne_misamt->text().trimmed().isEmpty()) {
+        qvs::showMessage(this, req060::kNoAmount);
+        ui->ne_misamt->setFocus();
+        return;
+    }
     if (recdat.isEmpty() && clodat.isEmpty()) {
         if (!qvs::askWarning(this, req060::kNoReceiptDateQuestion))
             return;
         recdat = req060Ymd(qvs::today());
     }
     QString refusal;
+    bool changed = false;
     if (!kit::SaveOrTell(this, QStringLiteral("입금 자료를"), [&] {
-            refusal = req060::receive(row, req060Won(ui->ne_misamt), req060Won(ui->ne_susamt),
-                                      req060Won(ui->ne_redamt), recdat, clodat, kit::ComboCode(ui->cbx_rcptyp),
-                                      ui->mm_remark->toPlainText().trimmed());
+            refusal = req060::receive(row, QString::number(*amount), QString::number(*fee), QString::number(*recovery),
+                                      recdat, clodat, kit::ComboCode(ui->cbx_rcptyp),
+                                      ui->mm_remark->toPlainText().trimmed(), &changed);
         }))
         return;
     if (!refusal.isEmpty()) {
+        // Listed again, the panel shows the row as it now stands.
+        if (changed)
+            bbt_SelectClick();
         qvs::showMessage(this, refusal);
         return;
     }
@@ -586,10 +617,10 @@ void TREQ060F1::bbt_insertClick()
 
 void TREQ060F1::bbt_deleteClick()
 {
-    const req060::LedgerRow* r = ledgerRow();
-    if (!r || !qvs::askWarning(this, req060::kCancelQuestion))
+    // The receipts listed under the panel are those of the row it shows.
+    if (!deskRow_ || !qvs::askWarning(this, req060::kCancelQuestion))
         return;
-    const req060::LedgerRow row = *r;
+    const req060::LedgerRow row = *deskRow_;
     const int at = ui->AdvStringGrid8->currentRow();
     bool done = false;
     QString refusal;

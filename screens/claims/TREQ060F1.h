@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -103,12 +104,17 @@ private:
     // The status text of a unit written, or the message that nothing was.
     void req060Report(bool written, const QString& text);
     void recomputeAmount();
+    // The most 입 금 액 takes: what the row shows outstanding less the fee and the
+    // recovery typed, never below 0.
+    qint64 mostNow() const;
     void sortBy(StringGrid* grid, int col);
 
     std::unique_ptr<Ui::TREQ060F1> ui;
     req060::WriteLedger ledger_;
     req060::ReceiptLedger receipts_;
     std::vector<req060::DeskReceipt> desk_;
+    // The ledger row the receipt panel was loaded from, as it was listed.
+    std::optional<req060::LedgerRow> deskRow_;
     req060::UnitList cancer_, small_;
     std::vector<req060::InvoicedWorkplace> workplaces_;
     req060::WorkplaceInvoices invoices_;

@@ -23,6 +23,8 @@
 #include "app/kit/VisitSeen.h"
 #include "screens/claims/TREQ010F1Rules.h"
 
+#include <algorithm>
+
 namespace req060 {
 
 namespace {
@@ -267,29 +269,69 @@ DeskValues deskValues(const LedgerRow& r, const QString& pickerDay)
     v.TAXAMT = r.TAXAMT;
     v.RECAMT = r.RECAMT;
     v.amount = amountNow(r.MISAMT, 0, 0);
-    v.RECDAT = r.RECDAT.isEmpty() ? pickerDay : r.RECDAT;
+    v.canReceive = r.MISAMT != 0;
+    // A row that takes a receipt takes it on the picker's day, not on the day of
+    // the part received before.
+    v.RECDAT = v.canReceive || r.RECDAT.isEmpty() ? pickerDay : r.RECDAT;
     v.CLODAT = r.CLODAT;
     v.remark = r.remark;
-    v.canReceive = r.MISAMT != 0;
     return v;
 }
 
-QString receive(const LedgerRow& row, const QString& amount, const QString& fee, const QString& recovery,
-                const QString& recdat, const QString& clodat, const QString& rectyp, const QString& remark)
+QString amountWords(qint64 most)
 {
+    return QStringLiteral("입금액에는 숫자로 %1원 이하의 금액을 입력하십시오.")
+        .arg(fmt::Money(std::max<qint64>(0, most)));
+}
+
+namespace {
+
+// What the refusal of a receipt on a row changed since it was listed names.
+QString req060Changed(const LedgerRow& row, const claims::ReceiptShown& was, const claims::ReceiptShown& now)
+{
+    QStringList changes;
+    const auto money = [&](const QString& caption, qint64 before, qint64 after) {
+        if (before != after)
+            changes << QStringLiteral("%1 %2 → %3").arg(caption, fmt::Money(before), fmt::Money(after));
+    };
+    const auto outstanding = [](const claims::ReceiptShown& s) { return s.TAXAMT - s.RECAMT - s.VATAMT - s.REDAMT; };
+    money(QStringLiteral("매출금액"), was.TAXAMT, now.TAXAMT);
+    money(QStringLiteral("수납금액"), was.RECAMT, now.RECAMT);
+    money(QStringLiteral("수수료"), was.VATAMT, now.VATAMT);
+    money(QStringLiteral("공단환수"), was.REDAMT, now.REDAMT);
+    money(QStringLiteral("미수금액"), outstanding(was), outstanding(now));
+    return kit::ListChangedRefusal(
+        {QStringLiteral("%1 %2 %3: ").arg(row.name(), row.TAXDAT, row.TAXNUM) + changes.join(QStringLiteral(", "))},
+        QStringLiteral("입금 자료는 저장하지 않았습니다."));
+}
+
+}  // namespace
+
+QString receive(const LedgerRow& row, const QString& amount, const QString& fee, const QString& recovery,
+                const QString& recdat, const QString& clodat, const QString& rectyp, const QString& remark,
+                bool* changed)
+{
+    const claims::ReceiptShown shown{
+        .TAXAMT = row.TAXAMT, .RECAMT = row.RECAMT, .VATAMT = row.VATAMT, .REDAMT = row.invoice() ? 0 : row.REDAMT};
     const claims::LedgerReceipt r{.RECAMT = amount,
                                   .VATAMT = fee,
                                   .REDAMT = row.invoice() ? QString() : recovery,
                                   .RECDAT = recdat,
                                   .CLODAT = clodat,
                                   .RECTYP = rectyp,
-                                  .MISTXT = remark};
+                                  .MISTXT = remark,
+                                  .shown = shown};
+    claims::ReceiptShown now;
     const claims::ReceiptResult result = row.invoice()
-                                             ? claims::receiveOnInvoice(row.TAXDAT, row.TAXNUM, r)
-                                             : claims::receiveOnUnit(row.REQKND, row.TAXDAT, row.TAXNUM, r);
+                                             ? claims::receiveOnInvoice(row.TAXDAT, row.TAXNUM, r, &now)
+                                             : claims::receiveOnUnit(row.REQKND, row.TAXDAT, row.TAXNUM, r, &now);
+    if (changed)
+        *changed = result == claims::ReceiptResult::Changed;
     switch (result) {
     case claims::ReceiptResult::Received:
         return {};
+    case claims::ReceiptResult::Changed:
+        return req060Changed(row, shown, now);
     case claims::ReceiptResult::Missing:
         return kBillGone;
     case claims::ReceiptResult::Exceeds:

@@ -94,7 +94,8 @@ bool invoicePaid(qint64 TAXAMT, qint64 received, qint64 fees);
 bool unitPaid(qint64 REQAMT, qint64 received, qint64 recovery);
 
 // The panel a ledger row loads: fee and recovery start at 0, the amount at what
-// is outstanding; the receipt date is the row's, or the picker's day.
+// is outstanding; the receipt date is the picker's day, or the row's when it takes
+// no further receipt.
 struct DeskValues {
     qint64 TAXAMT = 0, RECAMT = 0, amount = 0, fee = 0, recovery = 0;
     QString RECDAT, CLODAT, remark;
@@ -102,9 +103,16 @@ struct DeskValues {
 };
 DeskValues deskValues(const LedgerRow& row, const QString& pickerDay);
 
-// A receipt of the desk; empty text when it was written, else the message.
+// The refusal of a typed 입 금 액 above `most` (what is outstanding less the fee and
+// the recovery), or of one that is no amount.
+QString amountWords(qint64 most);
+// A receipt of the desk on the row as it was listed; empty text when it was
+// written, else the message. A row changed since it was listed (another receipt,
+// a cancel) is refused naming what changed, `changed` set: the ledger is to be
+// listed again.
 QString receive(const LedgerRow& row, const QString& amount, const QString& fee, const QString& recovery,
-                const QString& RECDAT, const QString& CLODAT, const QString& RECTYP, const QString& remark);
+                const QString& RECDAT, const QString& CLODAT, const QString& RECTYP, const QString& remark,
+                bool* changed = nullptr);
 // The receipts of a row for the receipts grid.
 struct DeskReceipt {
     QString RECNUM, RECDAT, RECPID, userName, RECTYP, methodName;
@@ -222,6 +230,7 @@ inline const QString kNoReceiptDate = QStringLiteral("입금일자가 없습니�
 inline const QString kBadReceiptDate = QStringLiteral("입금일자가 올바른 날짜가 아닙니다.");
 inline const QString kBadClosingDate = QStringLiteral("폐업일자가 올바른 날짜가 아닙니다.");
 inline const QString kBadAmount = QStringLiteral("금액을 바르게 입력하여 주세요.");
+inline const QString kNoAmount = QStringLiteral("입금액이 없습니다.");
 inline const QString kBadCount = QStringLiteral("청구인원을 바르게 입력하여 주세요.");
 inline const QString kExceeds =
     QStringLiteral("입금액, 수수료, 공단환수의 합이 미수금액보다 많습니다.\r\n\r\n금액을 확인하여 주세요!!!");

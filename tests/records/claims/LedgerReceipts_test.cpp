@@ -182,6 +182,46 @@ TEST_P(LedgerDesk, RefusedReceiptsWriteNothing)
     EXPECT_EQ(ReadTextIMREQTMT("20250315", "0001"), "");
 }
 
+// A receipt carrying what its desk showed of the invoice or unit is refused,
+// nothing written, when the held row no longer reads so; it is told what the row
+// reads instead, and taken on that.
+TEST_P(LedgerDesk, AReceiptOnARowChangedSinceShownIsRefusedAndWritesNothing)
+{
+    ASSERT_EQ(onInvoice({.RECAMT = "20000", .RECDAT = "20250320", .RECTYP = "1"}), ReceiptResult::Received);
+    ASSERT_EQ(onUnit({.RECAMT = "30000", .VATAMT = "500", .REDAMT = "5000", .RECDAT = "20250320", .RECTYP = "2"}),
+              ReceiptResult::Received);
+    struct Case {
+        const char* what;
+        claims::ReceiptShown listed, now;
+        std::function<ReceiptResult(const LedgerReceipt&, claims::ReceiptShown*)> receive;
+    };
+    const Case cases[] = {
+        {"invoice",
+         {.TAXAMT = 45000},
+         {.TAXAMT = 45000, .RECAMT = 20000},
+         [](const LedgerReceipt& r, claims::ReceiptShown* now) {
+             return claims::receiveOnInvoice("20250315", "0001", r, now);
+         }},
+        {"unit",
+         {.TAXAMT = 100000, .RECAMT = 30000},
+         {.TAXAMT = 100000, .RECAMT = 30000, .VATAMT = 500, .REDAMT = 5000},
+         [](const LedgerReceipt& r, claims::ReceiptShown* now) {
+             return claims::receiveOnUnit("1", "202503100001", "25031001", r, now);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LedgerReceipt r{.RECAMT = "1000", .RECDAT = "20250321", .RECTYP = "1", .MISTXT = "x", .shown = c.listed};
+        claims::ReceiptShown now;
+        EXPECT_EQ(c.receive(r, &now), ReceiptResult::Changed);
+        EXPECT_TRUE(now == c.now);
+        r.shown = now;
+        EXPECT_EQ(c.receive(r, nullptr), ReceiptResult::Received);
+    }
+    EXPECT_EQ(col("SELECT RECNUM || ':' || RECAMT FROM IMREQTAT ORDER BY RECNUM"), QStringList({"1:20000", "2:1000"}));
+    EXPECT_EQ(col("SELECT RECNUM || ':' || RECAMT FROM IMREQUFT ORDER BY RECNUM"), QStringList({"1:30000", "2:1000"}));
+}
+
 TEST_P(LedgerDesk, AnEmptyAmountCountsAsZero)
 {
     EXPECT_EQ(onInvoice({.RECAMT = "", .VATAMT = " ", .RECDAT = "20250320", .RECTYP = "1"}), ReceiptResult::Received);

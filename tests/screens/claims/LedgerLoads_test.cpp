@@ -54,7 +54,18 @@ TEST_P(LedgerLoads, DeskReceiptsShowInTheReceiptLedgerByPeriod)
     const auto* inv = req060Find(l.rows, "20250305");
     ASSERT_TRUE(inv);
     EXPECT_EQ(req060::receive(*inv, "20000", "0", "", "20250308", "", "1", "나머지 월말"), "");
-    EXPECT_EQ(req060::receive(*inv, "30000", "0", "", "20250308", "", "1", ""), req060::kExceeds);
+    // The row as listed before that receipt no longer stands; listed again, it takes no more than the rest.
+    bool changed = false;
+    EXPECT_EQ(req060::receive(*inv, "1000", "0", "", "20250308", "", "1", "", &changed).toStdString(),
+              "조회한 뒤에 다른 곳에서 목록의 자료가 바뀌었습니다.\r\n\r\n한빛본사 20250305 0001: 수납금액 0 → "
+              "20,000, 미수금액 45,000 → 25,000\r\n\r\n입금 자료는 저장하지 않았습니다. 바뀐 자료를 다시 "
+              "조회하였습니다. 확인한 뒤 다시 하십시오.");
+    EXPECT_TRUE(changed);
+    const req060::WriteLedger again = req060::loadWriteLedger(req060March());
+    inv = req060Find(again.rows, "20250305");
+    ASSERT_TRUE(inv);
+    EXPECT_EQ(req060::receive(*inv, "30000", "0", "", "20250308", "", "1", "", &changed), req060::kExceeds);
+    EXPECT_FALSE(changed);
     EXPECT_EQ(req060::receive(*inv, "1", "0", "", "20250332", "", "1", ""), req060::kBadReceiptDate);
     EXPECT_EQ(req060::receive(*inv, "1", "0", "", "", "2025", "1", ""), req060::kBadClosingDate);
     const auto desk = req060::loadDeskReceipts(*inv);

@@ -13,6 +13,9 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 
+#include "app/kit/Format.h"
+#include "records/claims/LedgerReceipts.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -65,6 +68,15 @@ protected:
     void select() { screen.click("bbt_Select"); }
     void pick(StringGrid* g, int row) { drive::clickCell(g, row, 1); }
     void setAmount(const char* name, double v) { screen.get<TNumEdit>(name)->setValue(v); }
+    // Typed over what the field holds, key by key, and Enter.
+    void typeAmount(const char* name, const QString& text)
+    {
+        auto* e = screen.get<TNumEdit>(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
     QString status() { return screen.get<QStatusBar>("StatusBar1")->currentMessage(); }
     QString invoice(const QString& cols)
     {
@@ -168,20 +180,17 @@ TEST_P(LedgerScreen, AReceiptInTwoPartsSetsThePaidDateAndACancelEmptiesIt)
 }
 
 // 수 수 료 takes whole won as typed: 500.5 is refused in words and keeps 500, which
-// the save records (never 501 without a word). 입 금 액 is the program's: it takes no
-// typing and says how it is worked out.
-TEST_P(LedgerScreen, AFeeTypedWithAFractionIsRefusedAndTheAmountReceivedIsNotTyped)
+// the save records (never 501 without a word). 입 금 액 proposes what is outstanding
+// less the fee, says how it is worked out, and follows the fee typed.
+TEST_P(LedgerScreen, AFeeTypedWithAFractionIsRefusedAndTheAmountReceivedFollowsIt)
 {
     select();
     StringGrid* g = grid("AdvStringGrid1");
     pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
     auto* received = screen.get<TNumEdit>("ne_misamt");
     ASSERT_EQ(received->Value(), 45000);
-    EXPECT_TRUE(received->isReadOnly());
     EXPECT_TRUE(received->toolTip().contains("매출금액 − 수납금액 − 공단환수 − 수 수 료"))
         << received->toolTip().toStdString();
-    QTest::keyClicks(received, "1,900");
-    EXPECT_EQ(received->Value(), 45000);
 
     auto* fee = screen.get<TNumEdit>("ne_susamt");
     fee->setFocus();
@@ -196,6 +205,158 @@ TEST_P(LedgerScreen, AFeeTypedWithAFractionIsRefusedAndTheAmountReceivedIsNotTyp
     screen.click("bbt_insert");
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
     EXPECT_EQ(invoice("RECAMT || '/' || VATAMT"), "44500/500");
+}
+
+// A workplace or the corporation pays part of what is owed: 입 금 액 takes the part
+// typed, the receipt keeps the rest as still owed, and the row shows it and is not
+// dated received. The rest, received on a later day on the screen opened that day,
+// is proposed, dated that day, numbered next, and dates the row received.
+TEST_P(LedgerScreen, APartReceivedLeavesTheRestOwedAndTheRestOnALaterDayPaysItWhole)
+{
+    const struct {
+        const char* what;
+        int col;
+        const char* value;
+        double owed;
+        const char* part;
+        double rest;
+        const char* receipts;
+        const char* paidDate;
+    } cases[] = {
+        {"invoice", TREQ060F1::LgTaxdat, "2025-03-05", 45000, "20,000", 25000,
+         "SELECT RECNUM || ':' || RECAMT || '/' || MISAMT || '/' || RECDAT FROM IMREQTAT WHERE TAXDAT = '20250305' "
+         "ORDER BY RECNUM",
+         "SELECT COALESCE(RECDAT, '') FROM IMREQTMT WHERE TAXDAT = '20250305' AND TAXNUM = '0001'"},
+        {"unit", TREQ060F1::LgName, "G2503.DAT", 100000, "30,000", 70000,
+         "SELECT RECNUM || ':' || RECAMT || '/' || MISAMT || '/' || RECDAT FROM IMREQUFT ORDER BY RECNUM",
+         "SELECT COALESCE(RECDAT, '') FROM IMREQUET WHERE REQKND = '1'"},
+    };
+    const auto recdat = [&] { return screen.get<QLineEdit>("me_recdat")->text().remove(u'-'); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        day_->moveTo(QDate(2025, 3, 10));
+        screen.reset();
+        openScreen();
+        select();
+        StringGrid* g = grid("AdvStringGrid1");
+        pick(g, drive::rowWith(g, c.col, c.value));
+        auto* received = screen.get<TNumEdit>("ne_misamt");
+        EXPECT_EQ(received->Value(), c.owed);
+        EXPECT_EQ(recdat(), "20250310");
+        typeAmount("ne_misamt", c.part);
+        EXPECT_EQ(received->text().trimmed(), c.part);
+        screen.click("bbt_insert");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        const QString part = QString(c.part).remove(u',');
+        const QString rest = QString::number(qint64(c.rest));
+        EXPECT_EQ(column("QVSOCSD", c.receipts), QStringList{"1:" + part + "/" + rest + "/20250310"});
+        EXPECT_EQ(one(c.paidDate), "");
+        int row = drive::rowWith(g, c.col, c.value);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(g->cells(TREQ060F1::LgMisamt, row), fmt::Money(qint64(c.rest)));
+        EXPECT_EQ(g->cells(TREQ060F1::LgRecamt, row), c.part);
+        EXPECT_TRUE(screen.get<QPushButton>("bbt_insert")->isEnabled());
+        EXPECT_EQ(received->Value(), c.rest);
+        StringGrid* desk = grid("AdvStringGrid8");
+        EXPECT_EQ(desk->cells(TREQ060F1::DkRecamt, 1), c.part);
+        EXPECT_EQ(desk->cells(TREQ060F1::DkMisamt, 1), fmt::Money(qint64(c.rest)));
+
+        day_->moveTo(QDate(2025, 3, 12));
+        screen.reset();
+        openScreen();
+        select();
+        g = grid("AdvStringGrid1");
+        pick(g, drive::rowWith(g, c.col, c.value));
+        received = screen.get<TNumEdit>("ne_misamt");
+        EXPECT_EQ(received->Value(), c.rest);
+        EXPECT_EQ(recdat(), "20250312");
+        screen.click("bbt_insert");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        EXPECT_EQ(column("QVSOCSD", c.receipts),
+                  QStringList({"1:" + part + "/" + rest + "/20250310", "2:" + rest + "/0/20250312"}));
+        EXPECT_EQ(one(c.paidDate), "20250312");
+        row = drive::rowWith(g, c.col, c.value);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(g->cells(TREQ060F1::LgMisamt, row), "0");
+        EXPECT_FALSE(screen.get<QPushButton>("bbt_insert")->isEnabled());
+        EXPECT_EQ(grid("AdvStringGrid8")->cells(TREQ060F1::DkMisamt, 2), "0");
+    }
+}
+
+// 입 금 액 takes money as every money field does: whole won, at most what is owed
+// less the fee typed; what it refuses it says, and it never holds another number
+// than the one typed. Left empty, 저장 records nothing.
+TEST_P(LedgerScreen, TheAmountReceivedRefusesMoreThanIsOwedAFractionLettersAndAMinusInWords)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    auto* received = screen.get<TNumEdit>("ne_misamt");
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* words;  // null: words of its own, naming the field
+    } cases[] = {
+        {"45,001", "", "입금액에는 숫자로 45,000원 이하의 금액을 입력하십시오."},
+        {"100.5", "100", "입금액에는 소수점 없이 원 단위의 금액을 입력하십시오."},
+        {"2000won", "", nullptr},
+        {"-2000", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        typeAmount("ne_misamt", QString::fromUtf8(c.typed));
+        ASSERT_EQ(messages.size(), 1) << messages.join("|").toStdString();
+        if (c.words)
+            EXPECT_EQ(messages[0], QString::fromUtf8(c.words));
+        else
+            EXPECT_TRUE(messages[0].contains("입금액")) << messages[0].toStdString();
+        EXPECT_EQ(received->text().trimmed(), c.kept);
+    }
+
+    // The fee lowers what 입 금 액 takes.
+    typeAmount("ne_susamt", "300");
+    EXPECT_EQ(received->Value(), 44700);
+    messages.clear();
+    typeAmount("ne_misamt", "44701");
+    EXPECT_EQ(messages, QStringList{"입금액에는 숫자로 44,700원 이하의 금액을 입력하십시오."});
+    EXPECT_EQ(received->text().trimmed(), "");
+
+    messages.clear();
+    screen.click("bbt_insert");
+    EXPECT_EQ(messages, QStringList{req060::kNoAmount});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMREQTAT WHERE TAXDAT = '20250305'"), "0");
+}
+
+// The receipt goes on the row the panel shows, as it was listed: one another
+// workstation received on since is refused, naming what changed, and listed again;
+// the grid's current row moved by the keyboard does not take it.
+TEST_P(LedgerScreen, AReceiptGoesOnTheRowThePanelShowsAsItWasListed)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    typeAmount("ne_misamt", "10,000");
+    ASSERT_EQ(claims::receiveOnInvoice("20250305", "0001", {.RECAMT = "20000", .RECDAT = "20250310", .RECTYP = "1"}),
+              claims::ReceiptResult::Received);
+    screen.click("bbt_insert");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("한빛본사 20250305 0001: 수납금액 0 → 20,000, 미수금액 45,000 → 25,000"))
+        << messages[0].toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMREQTAT WHERE TAXDAT = '20250305'"), "1");
+    EXPECT_EQ(g->cells(TREQ060F1::LgTaxdat, g->currentRow()), "2025-03-05");
+    EXPECT_EQ(g->cells(TREQ060F1::LgMisamt, g->currentRow()), "25,000");
+    EXPECT_EQ(screen.get<TNumEdit>("ne_misamt")->Value(), 25000);
+
+    messages.clear();
+    typeAmount("ne_misamt", "5,000");
+    g->setCurrentCell(drive::rowWith(g, TREQ060F1::LgName, "G2503.DAT"), TREQ060F1::LgName);
+    screen.click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(
+        column("QVSOCSD", "SELECT RECAMT || '/' || MISAMT FROM IMREQTAT WHERE TAXDAT = '20250305' ORDER BY RECNUM"),
+        QStringList({"20000/25000", "5000/20000"}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMREQUFT"), "0");
 }
 
 // The row chosen stays chosen at the next 조회, wherever it is listed then: a save
