@@ -498,7 +498,10 @@ TEST_P(CardRequests, ACancelStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly
             pay::CashEvent cash;
             cash.key = event(false, 0).key;
             cash.date = "20240105";
-            EXPECT_EQ(pay::RecordCashPayment(cash).message, QString::fromUtf8(pay::kOpenCardRequest));
+            // A desk stopped while it waited leaves its request on its way: told so, with until when.
+            const pay::OpenCardRequest o = pay::OpenCardRequests().front();
+            EXPECT_EQ(pay::RecordCashPayment(cash).message, o.onItsWay() ? pay::CardOnItsWayRefusal(o.WAITTO, true)
+                                                                          : QString::fromUtf8(pay::kOpenCardRequest));
         }
         settleInTheWindow(t, "00000001");
     }
@@ -593,7 +596,7 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
             RQVSCARDQ().MarkApproved(q.REQNUM, "00000001", "20240105 101010", QString::fromLatin1(card::FormatReply(f)));
         if (QLatin1String(c.STATE) == QLatin1String("X"))
             RQVSCARDQ().MarkCancelSending(q.REQNUM, "00000001", "20240105 101010",
-                                          QString::fromLatin1(card::FormatReply(f)), "disk full");
+                                          QString::fromLatin1(card::FormatReply(f)), "disk full", {});
         QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
         auto* grid = d->findChild<QTableWidget*>("grid");
         ASSERT_EQ(grid->rowCount(), 1);
@@ -860,10 +863,11 @@ TEST_P(CardRequests, TheCardDialogTellsAnApprovalRecordedElsewhereAndCloses)
     expectRecordedOnceNotCancelled(*terminal);
 }
 
-// The desk's record fails (a full disk) and its cancel goes out while the window
-// records the same approval: the receipt is made to agree with the terminal, the
-// cancel recorded on it, or, refused on a day closed meanwhile, listed to be
-// recorded once that closing is cancelled.
+// The desk's record fails (a full disk) and its cancel goes out, its answer later
+// than the desk's wait, while the window records the same approval once that wait
+// is over: the receipt is made to agree with the terminal, the cancel recorded on
+// it, or, refused on a day closed meanwhile, listed to be recorded once that
+// closing is cancelled.
 TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCancelledOnTheReceiptToo)
 {
     struct Case {
@@ -890,6 +894,7 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
         const pay::CardRun desk = deskPays(*terminal, [&] {
             faults.armed = false;
             std::thread other([&] {
+                const LaterClock later(10 * 60 * 1000);
                 const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
                 if (open.size() == 1)
                     window = pay::SettleCardRequest(open.front().REQNUM, true);
@@ -969,9 +974,10 @@ TEST_P(CardRequests, TheDeskAndTheWindowRecordingAtOnceRecordTheApprovalOnce)
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         ASSERT_NE(desk.result.ok, window.ok) << desk.result.message.toStdString() << " / "
                                              << window.message.toStdString();
-        // Which of the two comes first is the engines' to say.
+        // Which of the two comes first is the engines' to say. The window's is told
+        // as recorded, and that it changed nothing.
         if (desk.result.ok)
-            EXPECT_EQ(window.message, "이미 정리된 카드 요청입니다.");
+            EXPECT_EQ(window.message, "이미 수납 자료에 기록된 카드 요청입니다. 바뀐 자료는 없습니다.");
         else
             expectToldRecordedElsewhere(desk);
         expectRecordedOnceNotCancelled(*terminal);
