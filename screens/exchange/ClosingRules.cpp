@@ -38,8 +38,7 @@ QString closingCardName(const RQVSCARDQ& q, int i)
                          u')';
     if (!pay::CardRequestOnItsWay(q.STATE[i], q.WAITTO[i]))
         return name;
-    return name + QStringLiteral(": ") + kCardWaiting +
-           QStringLiteral("(%1까지)").arg(pay::WaitClock(q.WAITTO[i]));
+    return name + QStringLiteral(": ") + kCardWaiting + QStringLiteral("(%1까지)").arg(pay::WaitClock(q.WAITTO[i]));
 }
 
 // A claim's visits by the number they carry: "U" the insurer's, "C" the workplace's.

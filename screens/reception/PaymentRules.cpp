@@ -369,7 +369,10 @@ std::optional<EventResult> payClosedMoney(const ReceiptKey& k, GiveBack what)
     return res;
 }
 
-QString payNowStamp() { return qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss")); }
+QString payNowStamp()
+{
+    return qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss"));
+}
 
 // The terminal's answer to the request is kept in this program's memory (it could
 // not be written on the request): its desk no longer waits for it.
@@ -388,7 +391,8 @@ QString payOpenCardWords(const ReceiptKey& k, bool ofReceipt)
     QString waitto;
     for (int i = 0; i < n; ++i) {
         const QString recnum = q.RECNUM[i].trimmed();
-        if (ofReceipt && (recnum != k.RECNUM.trimmed() || (!recnum.isEmpty() && q.RECDAT[i].trimmed() != k.RECDAT.trimmed())))
+        if (ofReceipt &&
+            (recnum != k.RECNUM.trimmed() || (!recnum.isEmpty() && q.RECDAT[i].trimmed() != k.RECDAT.trimmed())))
             continue;
         open = true;
         if (CardRequestOnItsWay(q.STATE[i], q.WAITTO[i]) && !payAnswerKept(q.REQNUM[i]))
@@ -486,10 +490,11 @@ QString WaitClock(const QString& WAITTO)
 
 QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt)
 {
-    return QStringLiteral("다른 곳에서 이 %1의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 기다리는 중입니다"
-                          "(%2까지).\r\n\r\n응답이 오면 보낸 곳에서 수납 자료에 기록됩니다. 다시 조회하여 확인한 뒤 "
-                          "하십시오. 그때까지 기록되지 않으면 수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 "
-                          "뒤 하십시오.")
+    return QStringLiteral(
+               "다른 곳에서 이 %1의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 기다리는 중입니다"
+               "(%2까지).\r\n\r\n응답이 오면 보낸 곳에서 수납 자료에 기록됩니다. 다시 조회하여 확인한 뒤 "
+               "하십시오. 그때까지 기록되지 않으면 수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 "
+               "뒤 하십시오.")
         .arg(ofReceipt ? QStringLiteral("수납 자료") : QStringLiteral("검진"), WaitClock(WAITTO));
 }
 
@@ -1140,8 +1145,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
                 if (held.STATE == QLatin1String("X"))
                     RQVSCARDQ().Close(run.REQNUM, QString(), why);
             });
-        }
-        else  // declined or never sent: the approval stands, recorded there meanwhile or open
+        } else  // declined or never sent: the approval stands, recorded there meanwhile or open
             run.cancelUnknown = !payTry([&] {
                 if (payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded)
                     elsewhere = true;
@@ -1161,10 +1165,12 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
 QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent)
 {
     const QString lead =
-        cancelSent ? QStringLiteral("다른 곳에서 수납 자료에 기록하지 못한 카드승인의 취소를 카드 단말기에 보내, 그 단말기의 "
-                                    "응답을 기다리는 중입니다. 응답이 오면 보낸 곳에서 정리됩니다.")
-                   : QStringLiteral("다른 곳에서 카드 단말기에 보낸 요청으로, 그 단말기의 응답을 기다리는 중입니다. 응답이 오면 "
-                                    "보낸 곳에서 수납 자료에 기록됩니다.");
+        cancelSent ? QStringLiteral(
+                         "다른 곳에서 수납 자료에 기록하지 못한 카드승인의 취소를 카드 단말기에 보내, 그 단말기의 "
+                         "응답을 기다리는 중입니다. 응답이 오면 보낸 곳에서 정리됩니다.")
+                   : QStringLiteral(
+                         "다른 곳에서 카드 단말기에 보낸 요청으로, 그 단말기의 응답을 기다리는 중입니다. 응답이 오면 "
+                         "보낸 곳에서 수납 자료에 기록됩니다.");
     return lead + QStringLiteral("\r\n\r\n[기록]과 [정리]는 응답을 기다리는 시간(%1까지)이 지난 뒤에 하실 수 있습니다.")
                       .arg(WaitClock(WAITTO));
 }

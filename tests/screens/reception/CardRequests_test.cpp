@@ -502,7 +502,7 @@ TEST_P(CardRequests, ACancelStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly
             // A desk stopped while it waited leaves its request on its way: told so, with until when.
             const pay::OpenCardRequest o = pay::OpenCardRequests().front();
             EXPECT_EQ(pay::RecordCashPayment(cash).message, o.onItsWay() ? pay::CardOnItsWayRefusal(o.WAITTO, true)
-                                                                          : QString::fromUtf8(pay::kOpenCardRequest));
+                                                                         : QString::fromUtf8(pay::kOpenCardRequest));
         }
         settleInTheWindow(t, "00000001");
     }
@@ -1040,7 +1040,8 @@ TEST_P(CardRequests, AnApprovalsCancelWithoutAnAnswerWaitsWithItsDeadlineAndStay
         EXPECT_FALSE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
         EXPECT_FALSE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
         const QString note = d->findChild<QLabel*>("lb_note")->text();
-        EXPECT_TRUE(note.contains("취소를 카드 단말기에 보내, 그 단말기의 응답을 기다리는 중입니다")) << note.toStdString();
+        EXPECT_TRUE(note.contains("취소를 카드 단말기에 보내, 그 단말기의 응답을 기다리는 중입니다"))
+            << note.toStdString();
         EXPECT_TRUE(note.contains(until)) << note.toStdString();
         EXPECT_EQ(d->property("ToSettle").toInt(), 0);
         delete d;
@@ -1090,7 +1091,8 @@ TEST_P(CardRequests, AnApprovalsCancelWithoutAnAnswerWaitsWithItsDeadlineAndStay
             later.emplace(10 * 60 * 1000);
         } else {
             EXPECT_TRUE(desk.cancelUnknown);
-            EXPECT_TRUE(desk.result.message.contains("취소되었는지 알 수 없습니다")) << desk.result.message.toStdString();
+            EXPECT_TRUE(desk.result.message.contains("취소되었는지 알 수 없습니다"))
+                << desk.result.message.toStdString();
         }
         open = pay::OpenCardRequests();
         ASSERT_EQ(open.size(), 1u);

@@ -153,8 +153,9 @@ TEST_P(PaymentRace, ACashCancelWhileTheTerminalAnswersIsRefusedAtOnce)
     EXPECT_FALSE(cash.ok);
     EXPECT_TRUE(refusedBeforeAnswer);
     // Said as waiting for the other desk's terminal, with until when.
-    EXPECT_TRUE(cash.message.startsWith("다른 곳에서 이 수납 자료의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 "
-                                        "기다리는 중입니다("))
+    EXPECT_TRUE(
+        cash.message.startsWith("다른 곳에서 이 수납 자료의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 "
+                                "기다리는 중입니다("))
         << cash.message.toStdString();
     EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 5000);
     EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);

@@ -196,7 +196,8 @@ TEST_P(DeskActionsTest, AReceptionCancelWaitsForTheVisitsOpenCardRequest)
     reserve(d);
     at<QPushButton>(d, "bbt_acpsav")->click();
     ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
-    const db::ResultSet v = select("QVSOCSD", "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT FROM IMRESVMT");
+    const db::ResultSet v =
+        select("QVSOCSD", "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT FROM IMRESVMT");
     ASSERT_EQ(v.rows, 1);
     QVSCARDQRow q;
     VisitKey{v.at(0, 0), v.at(1, 0), v.at(2, 0), v.at(3, 0), v.at(4, 0), v.at(5, 0)}.into(q);
