@@ -9,7 +9,8 @@ using db::Handling;
 using db::Query;
 
 // The open requests are read by their state at every start and by the cashier's
-// screen; a receipt's by its key before every money event on it.
+// screen; a visit's by its examinee before every money event and every change of
+// its receipts.
 QVS_DEFINE_TABLE(QVSCARDQ, QVSCARDQ_COLUMNS, db::Stamps::Entry, "REQNUM",
                  {{"QVSCARDQ_STA", "STATE, REQNUM"}, {"QVSCARDQ_REC", "PATNUM, RECDAT, RECNUM, STATE"}});
 
@@ -53,7 +54,7 @@ int RQVSCARDQ::MarkApproved(const QString& reqnum, const QString& cardap, const 
 }
 
 int RQVSCARDQ::MarkCancelSending(const QString& reqnum, const QString& cardap, const QString& cardat,
-                                 const QString& reply, const QString& errtxt)
+                                 const QString& reply, const QString& errtxt, const QString& waitto)
 {
     Query q(Handling::None);
     q.update(QVSCARDQ,
@@ -62,7 +63,7 @@ int RQVSCARDQ::MarkCancelSending(const QString& reqnum, const QString& cardap, c
               {"CARDAT", cardat},
               {"REPLY", reply},
               {"ERRTXT", errtxt.left(250)},
-              {"WAITTO", ""}},
+              {"WAITTO", waitto}},
              Audit::Edit);
     q.where({{"REQNUM", reqnum}});
     return write(q);
@@ -112,11 +113,12 @@ int RQVSCARDQ::ListOpenWithClaims()
     return readList(q);
 }
 
-int RQVSCARDQ::CountOpenForReceipt(const VisitKey& key, const QString& recdat, const QString& recnum)
+int RQVSCARDQ::ListOpenForVisit(const VisitKey& key)
 {
     Query q(Handling::None);
-    q << "SELECT COUNT(*) AS REQNUM FROM QVSCARDQ";
-    q.where({{"PATNUM", key.PATNUM}, {"RECDAT", recdat}, {"RECNUM", recnum}});
+    q << QVSCARDQ.selectList() << "  FROM QVSCARDQ";
+    q.where(key.cols());
     q << "   AND STATE IN ('R', 'A', 'X')";
-    return readAggregate(q, db::AggregateForm::Plain);
+    q.orderBy("REQNUM");
+    return readList(q);
 }

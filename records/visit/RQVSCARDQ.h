@@ -16,8 +16,9 @@
 // not known), "D" recorded on the receipt, "N" not approved, "C" cancelled at the
 // terminal, "S" settled by a clerk without a record. "R", "A" and "X" are open.
 // ERRTXT: why the record failed. WAITTO ("YYYYMMDD HHMMSS"): while the request is
-// "R", until when the desk that sent it waits for the terminal's answer (the
-// terminal's time-out); emptied as soon as it stops waiting, answered or not.
+// "R", or "X" with its cancel out, until when the desk that sent it waits for the
+// terminal's answer (the terminal's time-out); emptied as soon as it stops
+// waiting, answered or not.
 // clang-format off
 #define QVSCARDQ_COLUMNS(X)                                                                                    \
     X(REQNUM, T12) X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2)     \
@@ -45,13 +46,14 @@ public:
     // The terminal approved: its approval number, date-time and reply, STATE "A".
     int MarkApproved(const QString& REQNUM, const QString& CARDAP, const QString& CARDAT, const QString& REPLY);
     // The terminal's cancel of the approval is about to be sent: STATE "X", with the
-    // approval's answer (kept also when MarkApproved could not be written).
+    // approval's answer (kept also when MarkApproved could not be written) and
+    // until when its desk waits for the cancel's answer.
     int MarkCancelSending(const QString& REQNUM, const QString& CARDAP, const QString& CARDAT, const QString& REPLY,
-                          const QString& ERRTXT);
+                          const QString& ERRTXT, const QString& WAITTO);
     // Closes the request with its outcome ("D", "N", "C", "S"), or keeps it open
     // with why its record failed (STATE unchanged when `STATE` is empty, or set
-    // back to "A" when the cancel was not made). MarkApproved, MarkCancelSending,
-    // Close and CloseRecorded end the wait (WAITTO emptied).
+    // back to "A" when the cancel was not made). MarkApproved, Close and
+    // CloseRecorded end the wait (WAITTO emptied).
     int Close(const QString& REQNUM, const QString& STATE, const QString& ERRTXT = {});
     // Closes the request as recorded on the receipt ("D") with the receipt's number
     // and the approval number and date-time it was recorded with.
@@ -61,6 +63,7 @@ public:
     // As ListOpen, of the requests whose visit is stored, with the visit's insurer
     // and workplace claim numbers URQNUM and CRQNUM.
     int ListOpenWithClaims();
-    // Of the receipt, how many requests are open: always 1, the count in REQNUM.
-    int CountOpenForReceipt(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
+    // The open requests of the visit, whatever their receipt (RECNUM empty: the
+    // receipt the approval creates), oldest first.
+    int ListOpenForVisit(const VisitKey& key);
 };

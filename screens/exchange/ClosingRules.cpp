@@ -23,15 +23,22 @@
 
 namespace closing {
 
+const QString kCardWaiting = QStringLiteral("다른 곳에서 카드 단말기의 응답을 기다리는 중");
+
 namespace {
 
-// An open card request as the clerk finds it in the window of the open requests.
+// An open card request as the clerk finds it in the window of the open requests;
+// one on its way with until when its desk waits for the terminal's answer.
 QString closingCardName(const RQVSCARDQ& q, int i)
 {
     const QString kind =
         q.CARTYP[i].trimmed() == QLatin1String("22") ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
-    return q.PATNME[i].trimmed() + u'(' + q.PATNUM[i].trimmed() + QStringLiteral(") ") + kind + u' ' +
-           fmt::Money(fmt::Whole(q.AMOUNT[i])) + QStringLiteral(" (요청번호 ") + q.REQNUM[i].trimmed() + u')';
+    const QString name = q.PATNME[i].trimmed() + u'(' + q.PATNUM[i].trimmed() + QStringLiteral(") ") + kind + u' ' +
+                         fmt::Money(fmt::Whole(q.AMOUNT[i])) + QStringLiteral(" (요청번호 ") + q.REQNUM[i].trimmed() +
+                         u')';
+    if (!pay::CardRequestOnItsWay(q.STATE[i], q.WAITTO[i]))
+        return name;
+    return name + QStringLiteral(": ") + kCardWaiting + QStringLiteral("(%1까지)").arg(pay::WaitClock(q.WAITTO[i]));
 }
 
 // A claim's visits by the number they carry: "U" the insurer's, "C" the workplace's.

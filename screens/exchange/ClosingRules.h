@@ -188,8 +188,12 @@ struct Refusal {
     QString words;
 };
 // The refusal of a closing while card requests are open (each named as the
-// window of the open requests names it); none when there are none.
+// window of the open requests names it, one on its way with kCardWaiting and
+// until when); none when there are none. Its count: those the window can settle
+// now (not on their way).
 std::optional<Refusal> RefuseOpenCards(const QStringList& open);
+// How the name of a request on its way says that its desk waits for the terminal.
+extern const QString kCardWaiting;
 
 // ---- Runs ----
 struct RunResult {

@@ -16,6 +16,7 @@
 #include "records/visit/RIMRESVMT.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace closing {
 
@@ -335,11 +336,23 @@ std::optional<Refusal> RefuseOpenCards(const QStringList& open)
 {
     if (open.isEmpty())
         return std::nullopt;
+    // A request on its way is its desk's to record: the window takes it only once
+    // that desk no longer waits.
+    const int settleable =
+        int(std::count_if(open.begin(), open.end(), [](const QString& n) { return !n.contains(kCardWaiting); }));
+    QString then;
+    if (settleable < open.size())
+        then = QStringLiteral(
+            "단말기의 응답을 기다리는 중인 요청은 응답이 오면 보낸 곳에서 수납 자료에 기록됩니다. 기록된 "
+            "뒤 마감하십시오. 그 시간이 지나도 기록되지 않으면 수납관리의 [미결카드]에서 단말기의 결과를 "
+            "확인하여 정리한 뒤 마감하십시오.");
+    if (settleable > 0)
+        then += (then.isEmpty() ? QString() : QStringLiteral("\r\n그 밖의 요청은 ")) +
+                QStringLiteral("수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 마감하십시오.");
     return Refusal{
-        Rule::OpenCardRequest, open, 0,
+        Rule::OpenCardRequest, open, settleable,
         QStringLiteral("카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
-            open.join(QStringLiteral("\r\n")) +
-            QStringLiteral("\r\n\r\n수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 마감하십시오.")};
+            open.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + then};
 }
 
 QStringList RunResult::refusedBy(Refusal::Rule rule) const

@@ -614,7 +614,9 @@ void TCLO010F1::bbt_insertClick()
     if (!result.refusedBy(closing::Refusal::Rule::OpenCardRequest).isEmpty()) {
         qvs::showMessage(this, result.Message());
         bbt_SelectClick();
-        openCardRequests();
+        // Requests all on their way leave the window nothing to settle yet.
+        if (result.refusal->count > 0)
+            openCardRequests();
         return;
     }
     tellRun(result, true, date);

@@ -14,6 +14,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/ROSBQUE01.h"
+#include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
 
 #include <algorithm>
@@ -197,6 +198,19 @@ static Outcome addxStale(const QString& message)
     return out;
 }
 
+// An apply or a cancel changes the visit's receipts: refused while a card request
+// on them is open, whose record would no longer find them as its desk read them.
+static std::optional<Outcome> addxOpenCard(const VisitDay& k)
+{
+    const QString refusal = pay::VisitCardRequestRefusal(k);
+    if (refusal.isEmpty())
+        return std::nullopt;
+    Outcome out;
+    out.ok = false;
+    out.message = refusal;
+    return out;
+}
+
 QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList<Candidate>& items,
                      kit::VisitSeen* after)
 {
@@ -273,6 +287,8 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
             return addxStale(*stale);
         if (const std::optional<QString> changed = addxChosenChanged(k, rows))
             return addxStale(*changed);
+        if (const std::optional<Outcome> open = addxOpenCard(k))
+            return *open;
         for (const Chosen& c : rows) {
             if (c.USETYP == QLatin1String("Y"))
                 continue;
@@ -385,6 +401,8 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     RIMRESVMT visit;
     if (const std::optional<QString> stale = kit::StaleVisit(k, v.seen, &visit))
         return addxStale(*stale);
+    if (const std::optional<Outcome> open = addxOpenCard(k))
+        return *open;
     // Held: a payment of the open receipt at the same moment waits for this, or
     // came first and is read here as paid.
     addxReceipts receipts;

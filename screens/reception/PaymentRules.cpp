@@ -31,6 +31,9 @@ const char* const kCancelByCard = "카드승인된 수납 자료입니다. 카�
 const char* const kOpenCardRequest =
     "카드 단말기에 요청한 뒤 결과가 기록되지 않은 수납 자료입니다.\r\n\r\n"
     "수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 하십시오.";
+const char* const kOpenCardRequestOfVisit =
+    "카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드 요청이 있는 검진입니다.\r\n\r\n"
+    "수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 하십시오.";
 const char* const kVisitNotReceived =
     "이 검진의 접수가 취소되어 수납할 수 없습니다.\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.";
 const char* const kUnansweredRequest =
@@ -366,15 +369,50 @@ std::optional<EventResult> payClosedMoney(const ReceiptKey& k, GiveBack what)
     return res;
 }
 
-// A card request of the receipt whose outcome is not recorded: the terminal may
-// have taken or given back money that the receipt does not show yet.
-bool payCardRequestOpen(const ReceiptKey& k)
+QString payNowStamp()
 {
-    if (k.RECNUM.trimmed().isEmpty())
-        return false;
+    return qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss"));
+}
+
+// The terminal's answer to the request is kept in this program's memory (it could
+// not be written on the request): its desk no longer waits for it.
+bool payAnswerKept(const QString& REQNUM);
+
+// Why a change of the visit's receipts is refused while a card request on them is
+// open (`ofReceipt`: only those of that receipt, or of the one an approval would
+// create when it has no number): the terminal may have taken or given back money
+// the receipts do not show yet. One on its way is its desk's to record: said with
+// until when it waits. Empty when none is open.
+QString payOpenCardWords(const ReceiptKey& k, bool ofReceipt)
+{
     RQVSCARDQ q;
-    q.CountOpenForReceipt(VisitKey::of(k), k.RECDAT, k.RECNUM);
-    return fmt::Whole(q.REQNUM.text()) > 0;
+    const int n = q.ListOpenForVisit(VisitKey::of(k));
+    bool open = false;
+    QString waitto;
+    for (int i = 0; i < n; ++i) {
+        const QString recnum = q.RECNUM[i].trimmed();
+        if (ofReceipt &&
+            (recnum != k.RECNUM.trimmed() || (!recnum.isEmpty() && q.RECDAT[i].trimmed() != k.RECDAT.trimmed())))
+            continue;
+        open = true;
+        if (CardRequestOnItsWay(q.STATE[i], q.WAITTO[i]) && !payAnswerKept(q.REQNUM[i]))
+            waitto = std::max(waitto, q.WAITTO[i].trimmed());
+    }
+    if (!waitto.isEmpty())
+        return CardOnItsWayRefusal(waitto, ofReceipt);
+    if (!open)
+        return {};
+    return ofReceipt ? QString::fromUtf8(kOpenCardRequest) : QString::fromUtf8(kOpenCardRequestOfVisit);
+}
+
+std::optional<EventResult> payOpenCardRefusal(const ReceiptKey& k)
+{
+    const QString words = payOpenCardWords(k, true);
+    if (words.isEmpty())
+        return std::nullopt;
+    EventResult res;
+    res.message = words;
+    return res;
 }
 
 }  // namespace
@@ -438,6 +476,35 @@ QString ClosedDayRefusal(const QStringList& dates, bool cancel)
     return {};
 }
 
+bool CardRequestOnItsWay(const QString& STATE, const QString& WAITTO)
+{
+    const QString state = STATE.trimmed();
+    return (state == QLatin1String("R") || state == QLatin1String("X")) && WAITTO.trimmed() > payNowStamp();
+}
+
+QString WaitClock(const QString& WAITTO)
+{
+    const QString stamp = WAITTO.trimmed();
+    return stamp.size() >= 15 ? stamp.mid(9, 2) + u':' + stamp.mid(11, 2) + u':' + stamp.mid(13, 2) : stamp;
+}
+
+QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt)
+{
+    return QStringLiteral(
+               "다른 곳에서 이 %1의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 기다리는 중입니다"
+               "(%2까지).\r\n\r\n응답이 오면 보낸 곳에서 수납 자료에 기록됩니다. 다시 조회하여 확인한 뒤 "
+               "하십시오. 그때까지 기록되지 않으면 수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 "
+               "뒤 하십시오.")
+        .arg(ofReceipt ? QStringLiteral("수납 자료") : QStringLiteral("검진"), WaitClock(WAITTO));
+}
+
+QString VisitCardRequestRefusal(const VisitKey& key)
+{
+    ReceiptKey k;
+    static_cast<VisitKey&>(k) = key;
+    return payOpenCardWords(k, false);
+}
+
 EventResult RecordCashPayment(const CashEvent& e)
 {
     db::TransactionScope tx;
@@ -447,8 +514,8 @@ EventResult RecordCashPayment(const CashEvent& e)
         return *gone;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    if (exists && payCardRequestOpen(e.key))
-        return payRefusal(kOpenCardRequest);
+    if (const std::optional<EventResult> open = payOpenCardRefusal(e.key))
+        return *open;
     if (exists && !stored.DELDAT.trimmed().isEmpty())
         return payRefusal(kCancelledReceipt);
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
@@ -524,8 +591,8 @@ EventResult RecordCashCancel(const CashEvent& e)
     const bool exists = payReadReceipt(e.key, stored);
     if (!exists)
         return payRefusal(kMissingReceipt);
-    if (payCardRequestOpen(e.key))
-        return payRefusal(kOpenCardRequest);
+    if (const std::optional<EventResult> open = payOpenCardRefusal(e.key))
+        return *open;
     if (const std::optional<EventResult> stale = payStale(e.seen, exists, stored))
         return *stale;
     if (const std::optional<EventResult> closed = payClosedDay({e.date}, true))
@@ -671,8 +738,8 @@ EventResult CheckCardEvent(const CardEvent& e)
         return *gone;
     IMRECEMTRow stored;
     const bool exists = payReadReceipt(e.key, stored);
-    if (exists && payCardRequestOpen(e.key))
-        return payRefusal(kOpenCardRequest);
+    if (const std::optional<EventResult> open = payOpenCardRefusal(e.key))
+        return *open;
     if (std::optional<EventResult> refused = payCardRefusal(e, exists, stored))
         return *refused;
     EventResult ok;
@@ -819,6 +886,12 @@ void payForgetAnswer(const QString& REQNUM)
     payUnwritten& u = payUnwrittenAnswers();
     const std::lock_guard lock(u.m);
     u.answers.erase(REQNUM);
+}
+bool payAnswerKept(const QString& REQNUM)
+{
+    payUnwritten& u = payUnwrittenAnswers();
+    const std::lock_guard lock(u.m);
+    return u.answers.count(REQNUM) > 0;
 }
 // The answer kept for the request of that number when it is the same request.
 std::optional<card::Reply> payKeptAnswer(const QString& REQNUM, const QString& request)
@@ -1030,7 +1103,9 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
                 elsewhere = true;
                 return;
             }
-            RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why);
+            // The cancel is on its way as a request is: its desk waits for the answer.
+            RQVSCARDQ().MarkCancelSending(run.REQNUM, e.reply.CARDAP, e.reply.CARDAT, e.reply.text, why,
+                                          payWaitTo(e.waitMs));
         }) && !elsewhere;
     }
     const auto toldElsewhere = [&] {
@@ -1061,9 +1136,16 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
         if (run.cancelled)
             run.cancelListed =
                 !payTry([&] { payCloseCancelled(e, run.REQNUM, back, why, run.cancelToRecord); });
-        else if (unknown)
+        else if (unknown) {
             run.cancelUnknown = true;  // stays "X": the terminal's record tells
-        else  // declined or never sent: the approval stands, recorded there meanwhile or open
+            // No longer waited for: the window settles it from the terminal's record.
+            payTry([&] {
+                QVSCARDQRow held;
+                payHoldOwnRequest(run.REQNUM, &held);
+                if (held.STATE == QLatin1String("X"))
+                    RQVSCARDQ().Close(run.REQNUM, QString(), why);
+            });
+        } else  // declined or never sent: the approval stands, recorded there meanwhile or open
             run.cancelUnknown = !payTry([&] {
                 if (payHoldOwnRequest(run.REQNUM) == payRequestNow::Recorded)
                     elsewhere = true;
@@ -1080,33 +1162,24 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     return run;
 }
 
-namespace {
-
-// The request's desk still waits for the terminal's answer: until its WAITTO.
-bool payOnItsWay(const QString& STATE, const QString& WAITTO)
+QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent)
 {
-    return STATE == QLatin1String("R") && WAITTO.trimmed() > qvs::now().toString(QStringLiteral("yyyyMMdd HHmmss"));
-}
-
-QString payClock(const QString& stamp)
-{
-    return stamp.size() >= 15 ? stamp.mid(9, 2) + u':' + stamp.mid(11, 2) + u':' + stamp.mid(13, 2) : stamp;
-}
-
-}  // namespace
-
-QString OnItsWayRefusal(const QString& WAITTO)
-{
-    return QStringLiteral(
-               "다른 곳에서 카드 단말기에 보낸 요청으로, 그 단말기의 응답을 기다리는 중입니다. 응답이 오면 "
-               "보낸 곳에서 수납 자료에 기록됩니다.\r\n\r\n[기록]과 [정리]는 응답을 기다리는 시간(%1까지)이 "
-               "지난 뒤에 하실 수 있습니다.")
-        .arg(payClock(WAITTO));
+    const QString lead =
+        cancelSent ? QStringLiteral(
+                         "다른 곳에서 수납 자료에 기록하지 못한 카드승인의 취소를 카드 단말기에 보내, 그 단말기의 "
+                         "응답을 기다리는 중입니다. 응답이 오면 보낸 곳에서 정리됩니다.")
+                   : QStringLiteral(
+                         "다른 곳에서 카드 단말기에 보낸 요청으로, 그 단말기의 응답을 기다리는 중입니다. 응답이 오면 "
+                         "보낸 곳에서 수납 자료에 기록됩니다.");
+    return lead + QStringLiteral("\r\n\r\n[기록]과 [정리]는 응답을 기다리는 시간(%1까지)이 지난 뒤에 하실 수 있습니다.")
+                      .arg(WaitClock(WAITTO));
 }
 
 QString OpenCardRequest::what() const
 {
     const QString kind = cancel() ? QStringLiteral("카드취소") : QStringLiteral("카드승인");
+    if (onItsWay() && cancelSent())
+        return kind + QStringLiteral(" (기록 안 됨, 단말기에 취소 보냄, 응답 기다리는 중)");
     if (onItsWay())
         return kind + QStringLiteral(" (단말기 응답 기다리는 중)");
     if (cancelSent())
@@ -1117,7 +1190,7 @@ QString OpenCardRequest::what() const
 QString OpenCardRequest::note() const
 {
     if (onItsWay())
-        return OnItsWayRefusal(WAITTO).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
+        return OnItsWayRefusal(WAITTO, cancelSent()).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
     if (cancel() && approved())
         return QStringLiteral("단말기에서 카드승인이 취소되었으나 수납 자료에 기록되지 않았습니다. "
                               "[기록]을 누르면 취소가 수납 자료에 기록됩니다.");
@@ -1168,7 +1241,7 @@ std::vector<OpenCardRequest> OpenCardRequests()
                 r.CARDAP = kept->CARDAP;
                 r.CARDAT = kept->CARDAT;
             }
-        if (payOnItsWay(r.STATE, q.WAITTO[i]))
+        if (CardRequestOnItsWay(r.STATE, q.WAITTO[i]))
             r.WAITTO = q.WAITTO[i].trimmed();
         out.push_back(r);
     }
@@ -1184,7 +1257,9 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     QString state = q.HoldByKey(REQNUM) > 0 ? q.STATE.text() : QString();
     if (state != QLatin1String("R") && state != QLatin1String("A") && state != QLatin1String("X")) {
         payForgetAnswer(REQNUM);
-        return payRefusal("이미 정리된 카드 요청입니다.");
+        // Closed meanwhile elsewhere: said as it was closed, recorded or not.
+        return payRefusal(state == QLatin1String("D") ? "이미 수납 자료에 기록된 카드 요청입니다. 바뀐 자료는 없습니다."
+                                                      : "이미 정리된 카드 요청입니다. 바뀐 자료는 없습니다.");
     }
     // An answer this program has but could not write is the terminal's as kept.
     const std::optional<card::Reply> unwritten =
@@ -1196,9 +1271,9 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         state = QStringLiteral("A");
     // Its desk records the terminal's answer: neither a record nor a settle of the
     // request goes past it (a second cancel of the approval, a closing of its day).
-    if (payOnItsWay(state, q.WAITTO.text())) {
+    if (CardRequestOnItsWay(state, q.WAITTO.text())) {
         EventResult res;
-        res.message = OnItsWayRefusal(q.WAITTO.text());
+        res.message = OnItsWayRefusal(q.WAITTO.text(), state == QLatin1String("X"));
         return res;
     }
     const bool cancel = q.CARTYP.text() == QLatin1String("22");

@@ -162,6 +162,21 @@ QString ClosedMoneyRefusal(const QString& day);
 // the form chosen (`byCard`: the approval's cancel): ClosedStandingDay of its lines.
 QString GiveBackClosedDay(const ReceiptKey& key, bool byCard);
 
+// A card request whose desk waits for the terminal's answer until WAITTO: asked
+// ("R"), or the cancel of its approval sent ("X"), before that time.
+bool CardRequestOnItsWay(const QString& STATE, const QString& WAITTO);
+// "hh:mm:ss" of a WAITTO.
+QString WaitClock(const QString& WAITTO);
+// Why a change of a receipt (`ofReceipt`), or of a visit's receipts, is refused
+// while a card request on it waits for its terminal's answer until WAITTO.
+QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt);
+// Why a change of the visit's receipts (its reception cancel, its added items) is
+// refused while a card request on any of them is open (on its way, or to be
+// settled in the open requests' window): the terminal may hold money they do not
+// show, and a cancelled reception would take no record of it. Empty when none is.
+// Inside a transaction that took the payments' turn, as the card events do.
+QString VisitCardRequestRefusal(const VisitKey& key);
+
 // Every event holds its receipt from its first statement to its commit, so that
 // another workstation's event on the same receipt waits and then finds it changed.
 // Each charge row carries one form of money: a cash amount or a card amount.
@@ -236,8 +251,9 @@ struct OpenCardRequest {
     QString REQNUM, PATNUM, PATNME, RECDAT, RECNUM, CARTYP, STATE, CARDNO, CARDAP, CARDAT, ENTDAT, EDITIP, ERRTXT;
     QString WAITTO;  // while on its way: until when its desk waits for the terminal
     qint64 AMOUNT = 0;
-    // Its desk still waits for the terminal's answer, within the terminal's time-out:
-    // that desk records the answer; [기록] and [정리] wait.
+    // Its desk still waits for the terminal's answer, within the terminal's time-out,
+    // to the request or to the cancel of its approval: that desk records the
+    // answer; [기록] and [정리] wait.
     bool onItsWay() const { return !WAITTO.isEmpty(); }
     // The terminal approved it and nothing was sent back: it holds the approval.
     bool approved() const { return STATE == QLatin1String("A"); }
@@ -256,17 +272,18 @@ struct OpenCardRequest {
     QString note() const;
 };
 std::vector<OpenCardRequest> OpenCardRequests();
-// Why a request whose desk waits for the terminal until `WAITTO` is neither
-// recorded nor settled from the window.
-QString OnItsWayRefusal(const QString& WAITTO);
+// Why a request whose desk waits for the terminal until `WAITTO` (for the answer
+// to the cancel of its approval: `cancelSent`) is neither recorded nor settled
+// from the window.
+QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent = false);
 // Settles an open request in one transaction holding it: `record` writes the
 // terminal's answer on the receipt (as RecordCardEvent) and closes it, the kept
 // answer or, when none was kept, the approval number `CARDAP` the clerk read from
 // the terminal's slip; otherwise it is closed as settled by the clerk with nothing
 // written (the terminal holds no approval of it, or it was cancelled there). A
-// request no longer open, one still on its way (its desk waits for the terminal
-// within its time-out), a record without an approval number, and [정리] of a
-// cancel the terminal made are refused; a record on a closed day is refused
+// request no longer open (said as recorded or as settled elsewhere), one still on
+// its way (its desk waits for the terminal within its time-out), a record without
+// an approval number, and [정리] of a cancel the terminal made are refused; a record on a closed day is refused
 // naming the way (the closing cancelled first).
 EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP = {});
 // Why an approval number typed from the terminal's slip is not one the terminal
@@ -295,6 +312,7 @@ extern const char* const kCardPaidReceipt;
 extern const char* const kNoCardApproval;
 extern const char* const kCancelByCard;
 extern const char* const kOpenCardRequest;
+extern const char* const kOpenCardRequestOfVisit;
 extern const char* const kUnansweredRequest;
 extern const char* const kVisitNotReceived;
 

@@ -32,6 +32,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/ROSBQUE01.h"
 #include "records/visit/VisitRules.h"
+#include "screens/reception/PaymentRules.h"
 #include "screens/reception/VisitPrice.h"
 #include <algorithm>
 #include <array>
@@ -861,6 +862,13 @@ CancelOutcome CancelVisit(const CancelInput& in)
     out.ORDDAT = k.ORDDAT;
     if (IsClosed(k)) {
         out.result = CancelResult::Closed;
+        return out;
+    }
+    // The terminal may hold money of the visit that its receipts do not show yet:
+    // once cancelled, that money could not be recorded on them.
+    if (const QString open = pay::VisitCardRequestRefusal(k); !open.isEmpty()) {
+        out.result = CancelResult::OpenCardRequest;
+        out.holder = open;
         return out;
     }
     // Claimed or sent on: the cancel would take a visit out from under them.

@@ -179,12 +179,23 @@ struct CancelInput {
 // is cancelled; one written into a transmission file is cancelled only once the
 // clerk, told the file must be made again, goes on.
 // Stale: the visit changed since the desk read it (`holder` says what).
-enum class CancelResult { Cancelled, Closed, WorkplaceClaim, InsurerClaim, InTransmissionFile, Paid, NotFound, Stale };
+// OpenCardRequest: a card request on its receipts is open (`holder` says why).
+enum class CancelResult {
+    Cancelled,
+    Closed,
+    WorkplaceClaim,
+    InsurerClaim,
+    InTransmissionFile,
+    Paid,
+    NotFound,
+    Stale,
+    OpenCardRequest
+};
 struct CancelOutcome {
     CancelResult result = CancelResult::NotFound;
     QString ORDDAT;  // the examination date the cancel acted on
     QString holder;  // the claim number or the transmission file's name that stands in the way
-                     // (Stale: what changed)
+                     // (Stale: what changed; OpenCardRequest: the refusal's words)
 };
 bool IsClosed(const VisitDay& key);
 CancelOutcome CancelVisit(const CancelInput& in);

@@ -460,6 +460,9 @@ void TIMD010F1::bbt_cancelClick()
         return;
     case rcpt::CancelResult::Stale:
         return staleVisit(out.holder);
+    case rcpt::CancelResult::OpenCardRequest:
+        qvs::showMessage(this, out.holder);
+        return;
     case rcpt::CancelResult::Cancelled:
         break;
     }

@@ -168,7 +168,6 @@ void TIMD070F1::showEvent(QShowEvent* e)
     ui->ed_cst->selectAll();
     timer_->start();
     bbt_SelectClick();
-    showOpenCardRequests();
 }
 
 void TIMD070F1::showOpenCardRequests()
@@ -189,7 +188,6 @@ void TIMD070F1::bbt_cardrqClick()
     d->exec();
     delete d;
     bbt_SelectClick();
-    showOpenCardRequests();
 }
 
 void TIMD070F1::clearPanels()
@@ -218,6 +216,8 @@ void TIMD070F1::bbt_SelectClick()
     for (QLabel* l : {ui->pn_casamt, ui->pn_caram2, ui->pn_totamt})
         l->setText(QStringLiteral("0"));
     entering_ = false;
+    // The open card requests as of this reading, with the lists.
+    showOpenCardRequests();
     if (dailyTab()) {
         // The current row of the unpaid list is kept.
         const int keep1 = grid1_->currentRow();
@@ -557,7 +557,6 @@ void TIMD070F1::openCardDialog()
                                ui->dtp_recdat->date(), paidList ? paidSeen() : unpaidSeen()});
     if (!done)
         return;
-    showOpenCardRequests();
     const QString outcome = done->outcome;
     if (!outcome.isEmpty())
         ui->pn_seltyp->setText(outcome);

@@ -1044,7 +1044,12 @@ TEST_P(ClosingMoney, ARequestOnItsWayHoldsTheWindowTheClosingAndASecondCancel)
         EXPECT_EQ(closed.changed, 0);
         EXPECT_EQ(closed.refusedBy(closing::Refusal::Rule::OpenCardRequest).size(), 1);
         EXPECT_FALSE(secondCancel.ok);
-        EXPECT_EQ(secondCancel.message, QString::fromUtf8(pay::kOpenCardRequest));
+        // Told that the request waits for the other desk's terminal, and until when.
+        EXPECT_EQ(secondCancel.message, pay::CardOnItsWayRefusal(r.WAITTO, true));
+        EXPECT_TRUE(closed.Message().contains(closing::kCardWaiting + "(" + pay::WaitClock(r.WAITTO) + "까지)"))
+            << closed.Message().toStdString();
+        EXPECT_FALSE(closed.Message().contains("그 밖의 요청은")) << closed.Message().toStdString();
+        EXPECT_EQ(closed.refusal->count, 0);
         EXPECT_FALSE(secondAsked);
         // The answer where it belongs: on the receipt, by the desk that asked.
         ASSERT_TRUE(desk.result.ok) << desk.result.message.toStdString();

@@ -12,6 +12,7 @@
 #include "platform/db/PgSession.h"
 #include "platform/db/SqliteSession.h"
 #include "records/visit/RQVSCARDQ.h"
+#include "screens/reception/Reception.h"
 #include "support/TwoWorkstations.h"
 
 #include <QLabel>
@@ -498,7 +499,10 @@ TEST_P(CardRequests, ACancelStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly
             pay::CashEvent cash;
             cash.key = event(false, 0).key;
             cash.date = "20240105";
-            EXPECT_EQ(pay::RecordCashPayment(cash).message, QString::fromUtf8(pay::kOpenCardRequest));
+            // A desk stopped while it waited leaves its request on its way: told so, with until when.
+            const pay::OpenCardRequest o = pay::OpenCardRequests().front();
+            EXPECT_EQ(pay::RecordCashPayment(cash).message, o.onItsWay() ? pay::CardOnItsWayRefusal(o.WAITTO, true)
+                                                                         : QString::fromUtf8(pay::kOpenCardRequest));
         }
         settleInTheWindow(t, "00000001");
     }
@@ -593,7 +597,7 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
             RQVSCARDQ().MarkApproved(q.REQNUM, "00000001", "20240105 101010", QString::fromLatin1(card::FormatReply(f)));
         if (QLatin1String(c.STATE) == QLatin1String("X"))
             RQVSCARDQ().MarkCancelSending(q.REQNUM, "00000001", "20240105 101010",
-                                          QString::fromLatin1(card::FormatReply(f)), "disk full");
+                                          QString::fromLatin1(card::FormatReply(f)), "disk full", {});
         QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
         auto* grid = d->findChild<QTableWidget*>("grid");
         ASSERT_EQ(grid->rowCount(), 1);
@@ -860,10 +864,11 @@ TEST_P(CardRequests, TheCardDialogTellsAnApprovalRecordedElsewhereAndCloses)
     expectRecordedOnceNotCancelled(*terminal);
 }
 
-// The desk's record fails (a full disk) and its cancel goes out while the window
-// records the same approval: the receipt is made to agree with the terminal, the
-// cancel recorded on it, or, refused on a day closed meanwhile, listed to be
-// recorded once that closing is cancelled.
+// The desk's record fails (a full disk) and its cancel goes out, its answer later
+// than the desk's wait, while the window records the same approval once that wait
+// is over: the receipt is made to agree with the terminal, the cancel recorded on
+// it, or, refused on a day closed meanwhile, listed to be recorded once that
+// closing is cancelled.
 TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCancelledOnTheReceiptToo)
 {
     struct Case {
@@ -890,6 +895,7 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
         const pay::CardRun desk = deskPays(*terminal, [&] {
             faults.armed = false;
             std::thread other([&] {
+                const LaterClock later(10 * 60 * 1000);
                 const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
                 if (open.size() == 1)
                     window = pay::SettleCardRequest(open.front().REQNUM, true);
@@ -969,12 +975,168 @@ TEST_P(CardRequests, TheDeskAndTheWindowRecordingAtOnceRecordTheApprovalOnce)
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         ASSERT_NE(desk.result.ok, window.ok) << desk.result.message.toStdString() << " / "
                                              << window.message.toStdString();
-        // Which of the two comes first is the engines' to say.
+        // Which of the two comes first is the engines' to say. The window's is told
+        // as recorded, and that it changed nothing.
         if (desk.result.ok)
-            EXPECT_EQ(window.message, "이미 정리된 카드 요청입니다.");
+            EXPECT_EQ(window.message, "이미 수납 자료에 기록된 카드 요청입니다. 바뀐 자료는 없습니다.");
         else
             expectToldRecordedElsewhere(desk);
         expectRecordedOnceNotCancelled(*terminal);
+    }
+}
+
+// The desk's record of an approval fails and the terminal never answers the cancel
+// the desk sends back. While the desk waits for that answer the request is listed
+// as waiting, with until when: [정리] and [기록] off and refused in words, and
+// neither the visit's reception cancel nor a payment of its receipt goes past it.
+// The desk giving up, or stopped while it waited and its time passed, leaves the
+// request open: the card's money is never without a receipt or an open request,
+// and the clerk settles it from the terminal's record.
+TEST_P(CardRequests, AnApprovalsCancelWithoutAnAnswerWaitsWithItsDeadlineAndStaysOpen)
+{
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "the desk stopped while it waited" : "the desk gave up waiting");
+        unpaid();
+        messages.clear();
+        card::FakeTerminal terminal;
+        terminal.replyWith(card::FormatReply(approvedReply("00000001")));
+        terminal.loseAnswer(QStringLiteral("카드 VAN 의 응답이 없습니다."));
+        watchTheDesk([&] {
+            faults.refuseFrom = faults.seen;
+            faults.refuseTo = faults.seen + 1;
+            faults.armed = true;
+        });
+        std::atomic<bool> cancelOut{false}, othersDone{false};
+        pay::CardRun desk;
+        QString deskError;
+        std::thread deskThread([&] {
+            try {
+                desk = deskPays(terminal, [&] {
+                    faults.armed = false;
+                    cancelOut = true;
+                    while (!othersDone)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    if (stopped)
+                        throw Killed{};
+                });
+            } catch (const Killed&) {
+            } catch (const std::exception& e) {
+                deskError = QString::fromUtf8(e.what());
+            }
+            db::Databases::closeThreadSessions();
+            cancelOut = true;
+        });
+        for (int i = 0; i < 2000 && !cancelOut; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+        // The other workstation, while the desk waits for the cancel's answer.
+        const QString waitto = column("QVSOCSD", "SELECT WAITTO FROM QVSCARDQ").value(0).trimmed();
+        const QString until = "(" + pay::WaitClock(waitto) + "까지)";
+        QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+        ASSERT_NE(d, nullptr);
+        auto* grid = d->findChild<QTableWidget*>("grid");
+        ASSERT_EQ(grid->rowCount(), 1);
+        EXPECT_EQ(grid->item(0, 4)->text(), "카드승인 (기록 안 됨, 단말기에 취소 보냄, 응답 기다리는 중)");
+        EXPECT_FALSE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
+        EXPECT_FALSE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
+        const QString note = d->findChild<QLabel*>("lb_note")->text();
+        EXPECT_TRUE(note.contains("취소를 카드 단말기에 보내, 그 단말기의 응답을 기다리는 중입니다"))
+            << note.toStdString();
+        EXPECT_TRUE(note.contains(until)) << note.toStdString();
+        EXPECT_EQ(d->property("ToSettle").toInt(), 0);
+        delete d;
+        const QString reqnum = column("QVSOCSD", "SELECT REQNUM FROM QVSCARDQ").value(0);
+        for (const bool record : {false, true}) {
+            const pay::EventResult refused = pay::SettleCardRequest(reqnum, record, "00000001");
+            EXPECT_FALSE(refused.ok);
+            EXPECT_EQ(refused.message, pay::OnItsWayRefusal(waitto, true));
+        }
+        rcpt::CancelInput reception;
+        reception.key = VisitDay("P1", "20240105", "1", "B", "01", "1", "20240105");
+        reception.loadedStatus = "B";
+        reception.today = today();
+        reception.PKGCOD = "P0101";
+        reception.CUSTCD = "C1";
+        reception.RCPTYP = "N";
+        const rcpt::CancelOutcome cancelled = rcpt::CancelVisit(reception);
+        EXPECT_EQ(cancelled.result, rcpt::CancelResult::OpenCardRequest);
+        EXPECT_EQ(cancelled.holder, pay::CardOnItsWayRefusal(waitto, false));
+        EXPECT_TRUE(cancelled.holder.contains(until)) << cancelled.holder.toStdString();
+        pay::CashEvent cash;
+        cash.key = event(false, 0).key;
+        cash.STATUS = "B";
+        cash.CASAMT = 8000;
+        cash.PADAMT = 8000;
+        cash.date = today();
+        EXPECT_EQ(pay::RecordCashPayment(cash).message, pay::CardOnItsWayRefusal(waitto, true));
+        db::Databases::closeThreadSessions();
+        othersDone = true;
+        deskThread.join();
+        faults.onBegin = {};
+        ASSERT_TRUE(deskError.isEmpty()) << deskError.toStdString();
+        ASSERT_TRUE(faults.hit);
+        // The approval, and its cancel unless the desk stopped on the way to sending it.
+        EXPECT_EQ(terminal.requests.size(), stopped ? 1 : 2);
+        EXPECT_EQ(column("QVSOCSD", "SELECT STATUS FROM IMRESVMT"), QStringList{"B"});
+        EXPECT_EQ(receipt("RCPTYP"), "N");
+        EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+
+        // The card may hold the 8,000: an open request says so, however the desk ended.
+        std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0].onItsWay(), stopped);
+        std::optional<LaterClock> later;
+        if (stopped) {
+            EXPECT_TRUE(pay::SettleCardRequest(reqnum, false).message.contains(until));
+            later.emplace(10 * 60 * 1000);
+        } else {
+            EXPECT_TRUE(desk.cancelUnknown);
+            EXPECT_TRUE(desk.result.message.contains("취소되었는지 알 수 없습니다"))
+                << desk.result.message.toStdString();
+        }
+        open = pay::OpenCardRequests();
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_FALSE(open[0].onItsWay());
+        EXPECT_EQ(open[0].what(), "카드승인 (기록 안 됨, 단말기에 취소 보냄, 결과 모름)");
+        // The terminal's record shows the approval standing (its cancel never came):
+        // [기록] writes it on the receipt.
+        d = qvs::DialogRegistry::create("CardRequests", nullptr);
+        grid = d->findChild<QTableWidget*>("grid");
+        ASSERT_EQ(grid->rowCount(), 1);
+        EXPECT_TRUE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
+        click(d, "bbt_record");
+        EXPECT_EQ(grid->rowCount(), 0) << messages.join('|').toStdString();
+        delete d;
+        EXPECT_EQ(heldOnReceipt(), "00000001");
+        EXPECT_EQ(chargeSum("CARAMT"), 8000);
+        EXPECT_TRUE(pay::OpenCardRequests().empty());
+    }
+}
+
+// In the window, a request another workstation recorded since the window listed
+// it is told as recorded there, not as settled, and that nothing was changed.
+TEST_P(CardRequests, ASettleOfARequestRecordedElsewhereSaysItWasRecorded)
+{
+    for (const char* button : {"bbt_settle", "bbt_record"}) {
+        SCOPED_TRACE(button);
+        unpaid();
+        messages.clear();
+        const QString reqnum = fixtureCardRequest("12", "8000").REQNUM;
+        QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
+        ASSERT_EQ(d->findChild<QTableWidget*>("grid")->rowCount(), 1);
+        d->findChild<QLineEdit*>("ed_cardap")->setText("00000001");
+        std::thread other([&] {
+            EXPECT_TRUE(pay::SettleCardRequest(reqnum, true, "00000001").ok);
+            db::Databases::closeThreadSessions();
+        });
+        other.join();
+        click(d, button);
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.last().toStdString(), "이미 수납 자료에 기록된 카드 요청입니다. 바뀐 자료는 없습니다.");
+        EXPECT_EQ(d->findChild<QTableWidget*>("grid")->rowCount(), 0);
+        delete d;
+        EXPECT_EQ(heldOnReceipt(), "00000001");
+        EXPECT_EQ(chargeSum("CARAMT"), 8000);
     }
 }
 

@@ -107,7 +107,8 @@ TEST_P(PaymentRace, OfTwoEventsFromTheSameReadingOneGoesThroughAndTheOtherIsTold
         const pay::EventResult& refused = r[0].ok ? r[1] : r[0];
         // Refused as changed, or (a cash event while the card's request is open) as waiting
         // for the terminal's outcome.
-        const bool waitsForCard = refused.message == QString::fromUtf8(pay::kOpenCardRequest);
+        const bool waitsForCard = refused.message == QString::fromUtf8(pay::kOpenCardRequest) ||
+                                  refused.message.contains("카드 단말기의 응답을 기다리는 중입니다");
         EXPECT_TRUE(refused.stale || waitsForCard);
         EXPECT_TRUE(refused.message.contains("수납상태") || refused.message.contains("현금수납") || waitsForCard)
             << refused.message.toStdString();
@@ -151,7 +152,11 @@ TEST_P(PaymentRace, ACashCancelWhileTheTerminalAnswersIsRefusedAtOnce)
     ASSERT_TRUE(card.result.ok) << card.result.message.toStdString();
     EXPECT_FALSE(cash.ok);
     EXPECT_TRUE(refusedBeforeAnswer);
-    EXPECT_EQ(cash.message, QString::fromUtf8(pay::kOpenCardRequest));
+    // Said as waiting for the other desk's terminal, with until when.
+    EXPECT_TRUE(
+        cash.message.startsWith("다른 곳에서 이 수납 자료의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 "
+                                "기다리는 중입니다("))
+        << cash.message.toStdString();
     EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 5000);
     EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);
     expectBooksBalance();

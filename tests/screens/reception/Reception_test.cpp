@@ -1023,19 +1023,23 @@ TEST_P(VisitRace, OfACancelAndAPaymentOfTheOpenReceiptOneGoesThrough)
 }
 
 // The card's check commits its request before the terminal is asked; a cancel of
-// the reception in that time goes through, and the record, holding the visit
-// again, refuses the approval, which is cancelled at the terminal at once.
-TEST_P(VisitRace, AReceptionCancelledWhileTheTerminalAnswersLeavesNoCardMoney)
+// the reception in that time is refused while the request is on its way (the
+// terminal may take money the cancelled visit could not record), saying until
+// when, and the approval is recorded on the receipt, no cancel sent to the
+// terminal; the reception cancel then finds the receipt paid.
+TEST_P(VisitRace, AReceptionCancelWhileTheTerminalAnswersIsRefusedAndLeavesNoCardMoney)
 {
     Receive(input());
     applied("X1");
     const kit::VisitSeen seen = shown();
     const pay::ReceiptKey key = openReceipt();
     CancelOutcome cancelled;
+    QString waitto;
     bool cancelledAtTerminal = false;
     const pay::CardRun run = pay::RunCardEvent(
         cardOf(key),
         [&] {
+            waitto = column("QVSOCSD", "SELECT WAITTO FROM QVSCARDQ").value(0).trimmed();
             CancelInput in = cancelOf("B", seen);
             in.PKGAMT = in.CSTAMT = 0;
             in.PADAMT = 8000;
@@ -1046,15 +1050,19 @@ TEST_P(VisitRace, AReceptionCancelledWhileTheTerminalAnswersLeavesNoCardMoney)
             cancelledAtTerminal = true;
             return card::ParseReply(card::FormatReply(approvedReply("30099999")), true);
         });
-    EXPECT_EQ(cancelled.result, CancelResult::Cancelled);
-    EXPECT_FALSE(run.result.ok);
-    EXPECT_TRUE(cancelledAtTerminal);
-    EXPECT_TRUE(run.result.message.startsWith(QString::fromUtf8(pay::kVisitNotReceived))) << run.result.message.toStdString();
-    EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK LIKE '카드%'"), "0");
+    EXPECT_EQ(cancelled.result, CancelResult::OpenCardRequest);
+    EXPECT_EQ(cancelled.holder, pay::CardOnItsWayRefusal(waitto, false));
+    EXPECT_TRUE(run.result.ok) << run.result.message.toStdString();
+    EXPECT_FALSE(cancelledAtTerminal);
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK LIKE '카드%'"), "1");
+    EXPECT_EQ(sum("SELECT SUM(CARAMT) FROM IMRECEMT"), 8000);
     EXPECT_TRUE(pay::OpenCardRequests().empty());
-    // A cash payment on a receipt of the cancelled visit is refused as well.
-    EXPECT_FALSE(pay::RecordCashPayment(cashOf(key, 8000)).ok);
+    // The card's money stands on the receipt: the reception is cancelled only once it is given back.
+    CancelInput in = cancelOf("B", shown());
+    in.PKGAMT = in.CSTAMT = 0;
+    in.PADAMT = 8000;
+    EXPECT_EQ(CancelVisit(in).result, CancelResult::Paid);
 }
 
 // Each added item is owed once: a second one applied after the first was paid

@@ -5,7 +5,10 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/db/Schema.h"
+#include "records/visit/RQVSCARDQ.h"
+#include "screens/reception/PaymentRules.h"
 #include "screens/reception/TIMD010F1.h"
 #include "support/DbFixture.h"
 #include "support/Typing.h"
@@ -182,6 +185,44 @@ TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
     EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수취소자료'"), "2");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);
+}
+
+// A card request on the visit's receipts holds its reception cancel: while the
+// desk that sent it waits for the terminal, told so with until when; once it no
+// longer waits, told to settle it in [미결카드]; settled, the cancel goes through.
+TEST_P(DeskActionsTest, AReceptionCancelWaitsForTheVisitsOpenCardRequest)
+{
+    TIMD010F1 d;
+    reserve(d);
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    ASSERT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    const db::ResultSet v =
+        select("QVSOCSD", "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT FROM IMRESVMT");
+    ASSERT_EQ(v.rows, 1);
+    QVSCARDQRow q;
+    VisitKey{v.at(0, 0), v.at(1, 0), v.at(2, 0), v.at(3, 0), v.at(4, 0), v.at(5, 0)}.into(q);
+    q.RECDAT = q.PAYDAT = q.ORDDAT = v.at(6, 0);
+    q.CARTYP = "12";
+    q.AMOUNT = "8000";
+    q.WAITTO = qvs::now().addSecs(60).toString("yyyyMMdd HHmmss");
+    RQVSCARDQ().Insert(q);
+
+    messages.clear();
+    at<QPushButton>(d, "bbt_cancel")->click();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(), pay::CardOnItsWayRefusal(q.WAITTO, false));
+    EXPECT_TRUE(messages.last().contains("(" + pay::WaitClock(q.WAITTO) + "까지)")) << messages.last().toStdString();
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+
+    // Its desk stopped waiting without an answer: the request is the window's to settle.
+    exec("QVSOCSD", "UPDATE QVSCARDQ SET WAITTO = NULL");
+    at<QPushButton>(d, "bbt_cancel")->click();
+    EXPECT_EQ(messages.last(), QString::fromUtf8(pay::kOpenCardRequestOfVisit));
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+
+    ASSERT_TRUE(pay::SettleCardRequest(q.REQNUM, false).ok);
+    at<QPushButton>(d, "bbt_cancel")->click();
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
 }
 
 // After 초기화 a reservation of the visit the desk just showed is told what is

@@ -641,4 +641,23 @@ TEST_P(TIMD070F1Screen, OpenCardRequestsAreCountedAndSettledFromTheScreen)
     delete w;
 }
 
+// A card request another desk opened after the screen was read is counted on
+// 미결카드 by the next 조회, as its window lists it, on its way or not.
+TEST_P(TIMD070F1Screen, TheOpenCardRequestsAreCountedAgainByTheQuery)
+{
+    QWidget* w = open();
+    auto* button = w->findChild<QPushButton*>("bbt_cardrq");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "미결카드(0)");
+    fixtureCardRequest("12", "8000");
+    exec("QVSOCSD", "UPDATE QVSCARDQ SET WAITTO = :W",
+         {{"W", db::Value::fromText(qvs::now().addSecs(60).toString("yyyyMMdd HHmmss"))}});
+    click(w, "bbt_Select");
+    EXPECT_EQ(button->text(), "미결카드(1)");
+    approvedCardRequest("42660");
+    click(w, "bbt_Select");
+    EXPECT_EQ(button->text(), "미결카드(2)");
+    delete w;
+}
+
 QVS_BOTH_ENGINES(TIMD070F1Screen);
