@@ -67,6 +67,7 @@ public:
     QVS_FIELD(RECNO2);
     QVS_FIELD(URQNUM);
     QVS_FIELD(GRPTYP);
+    QVS_FIELD(REQMAG);
 
     // The invoice, current or cancelled.
     int SelectByKey(const QString& TAXDAT, const QString& TAXNUM);
@@ -242,7 +243,8 @@ public:
     // in the ledger, and those of the written units of groups "1", "3", "5", "C"
     // shown in the ledger (of closed units when claimed on or after the split date).
     // GRPTYP "1" or "2" by the split date, with the columns of the ledger by receipt
-    // date, RECNO2 the workplace's receipt number, and MAGDAT; by GRPTYP, RECDAT,
+    // date, RECNO2 the workplace's receipt number, MAGDAT, and REQMAG the closing
+    // stamp of the receipt's invoice or unit; by GRPTYP, RECDAT,
     // CUSTNM, TAXDAT, TAXNUM. The workplace columns and the target as in ListForClosing.
     int ListReceiptsForClosing(const QString& from, const QString& to, const QString& mode,
                                const QString& target = {});

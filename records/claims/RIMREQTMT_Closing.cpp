@@ -142,7 +142,7 @@ int RIMREQTMT::ListReceiptsForClosing(const QString& from, const QString& to, co
       << "       " +
              claims::reportedColumns(
                  d, "C", {"CUSTNM", "SAUPNO", "CEONME", "ADDRS1", "ADDRS2", "TELNO1", "UPJONM", "RECNUM:RECNO2"}) +
-             ", Z.MAGDAT"
+             ", Z.MAGDAT, Z.REQMAG"
       << "  FROM (";
     // Shown receipts of closed invoices written on or after the split date or before it.
     auto invoiceRows = [&](const char* grptyp, const char* split) {
@@ -150,7 +150,8 @@ int RIMREQTMT::ListReceiptsForClosing(const QString& from, const QString& to, co
                  .arg(QLatin1String(grptyp))
           << "               T.REQNUM, R.RECNUM, T.REQAMT, " + d.nvl("R.RECAMT + R.VATAMT", "0") + " AS TAXAMT,"
           << "               " + d.nvl("R.VATAMT", "0") + " AS VATAMT, R.MISAMT, 0 AS REDAMT, R.RECAMT,"
-          << "               '' AS FILENM, R.RECDAT, T.CLODAT, T.PRNDAT, T.RECTYP, D.CSTCD2 AS CUSTCD, R.MAGDAT"
+          << "               '' AS FILENM, R.RECDAT, T.CLODAT, T.PRNDAT, T.RECTYP, D.CSTCD2 AS CUSTCD, R.MAGDAT,"
+          << "               T.MAGDAT AS REQMAG"
           << "          FROM IMREQTAT R"
           << "          JOIN IMREQTMT T ON T.TAXDAT = R.TAXDAT AND T.TAXNUM = R.TAXNUM"
           << "          JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND " + d.isEmpty("A.DELDAT") +
@@ -173,7 +174,7 @@ int RIMREQTMT::ListReceiptsForClosing(const QString& from, const QString& to, co
           << "               " + d.nvl("F.RECAMT + F.VATAMT", "0") + " AS TAXAMT, F.VATAMT, F.MISAMT, X.REDAMT,"
           << "               F.RECAMT, X.FILENM, F.RECDAT, '' AS CLODAT, " + d.substr("X.REQNUM", "1", "8") +
                  " AS PRNDAT,"
-          << "               '1' AS RECTYP, " + corporationCode(q) + " AS CUSTCD, F.MAGDAT"
+          << "               '1' AS RECTYP, " + corporationCode(q) + " AS CUSTCD, F.MAGDAT, X.MAGDAT AS REQMAG"
           << "          FROM IMREQUFT F"
           << "          JOIN IMREQUET X ON X.REQKND = F.REQKND AND X.REQNUM = F.REQNUM AND X.URQNUM = F.URQNUM"
           << "         WHERE F.RECDAT  >= :FROM"

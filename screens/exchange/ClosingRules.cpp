@@ -185,10 +185,10 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
 
 namespace {
 
-// The deposits tab lists the deposits of closed claims only, and the claims tab's
-// cancel refuses a claim with a closed deposit: a deposit is closed only while its
-// invoice or unit (held here, after the receipt, the order of that cancel) is.
-std::optional<Refusal> claimReopened(const DepositRow& r, const QString& date)
+// A deposit is closed only while its invoice or unit (held here, after the receipt,
+// the order of the claims tab's cancel, which refuses a claim with a closed deposit)
+// is: one not closed now is left open, told as the list showed its claim.
+std::optional<OpenClaimDeposit> openClaimOf(const DepositRow& r, const QString& date)
 {
     const bool invoice = IsInvoiceGroup(r.group);
     RIMREQTMT ofInvoice;
@@ -198,22 +198,56 @@ std::optional<Refusal> claimReopened(const DepositRow& r, const QString& date)
                 : ofUnit.HoldByKey(r.reqknd, r.taxdat, r.taxnum) > 0 && !ofUnit.MAGDAT.text().trimmed().isEmpty();
     if (closed)
         return std::nullopt;
-    const QString claim =
-        (invoice ? QStringLiteral("전표 ") : QStringLiteral("청구단위 ")) + r.taxdat + u'-' + r.taxnum;
-    const QString deposit = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
-    return Refusal{Refusal::Rule::ClaimReopened,
-                   {deposit + QStringLiteral(": ") + claim},
-                   0,
-                   QStringLiteral("조회한 뒤에 다른 곳에서 %1의 청구 마감이 취소되어 그 입금을 마감하지 않았습니다."
-                                  "\r\n\r\n%2\r\n\r\n\"사업장 및 공단청구 마감\" 탭에서 청구를 다시 마감한 뒤 "
-                                  "입금을 다시 조회하여 마감하십시오.")
-                       .arg(claim, deposit)};
+    return OpenClaimDeposit{
+        .deposit = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label,
+        .claim = (invoice ? QStringLiteral("전표 ") : QStringLiteral("청구단위 ")) + r.taxdat + u'-' + r.taxnum,
+        .reopened = r.claimClosed,
+    };
 }
 
 }  // namespace
 
+std::optional<Refusal> RefuseOpenClaimDeposits(const std::vector<OpenClaimDeposit>& left)
+{
+    if (left.empty())
+        return std::nullopt;
+    const QString paragraph = QStringLiteral("\r\n\r\n");
+    std::vector<const OpenClaimDeposit*> reopened, notClosed;
+    for (const OpenClaimDeposit& d : left)
+        (d.reopened ? reopened : notClosed).push_back(&d);
+    // One deposit: its claim in the sentence; several: each line names its claim.
+    auto told = [&](const std::vector<const OpenClaimDeposit*>& of, const QString& one, const QString& many) {
+        if (of.size() == 1)
+            return one.arg(of.front()->claim) + paragraph + of.front()->deposit;
+        QStringList lines;
+        for (const OpenClaimDeposit* d : of)
+            lines << d->deposit + QStringLiteral(": ") + d->claim;
+        return many + paragraph + lines.join(QStringLiteral("\r\n"));
+    };
+    QStringList parts;
+    if (!reopened.empty())
+        parts << told(
+            reopened,
+            QStringLiteral("조회한 뒤에 다른 곳에서 %1의 청구 마감이 취소되어 그 입금을 마감하지 않았습니다."),
+            QStringLiteral("조회한 뒤에 다른 곳에서 청구 마감이 취소되어 다음 입금을 마감하지 않았습니다."));
+    if (!notClosed.empty())
+        parts << told(notClosed, QStringLiteral("%1의 청구가 아직 마감되지 않아 그 입금을 마감하지 않았습니다."),
+                      QStringLiteral("청구가 아직 마감되지 않아 다음 입금을 마감하지 않았습니다."));
+    parts << (notClosed.empty() ? QStringLiteral("\"사업장 및 공단청구 마감\" 탭에서 청구를 다시 마감한 뒤 "
+                                                 "입금을 다시 조회하여 마감하십시오.")
+                                : QStringLiteral("\"사업장 및 공단청구 마감\" 탭에서 청구를 마감한 뒤 "
+                                                 "입금을 다시 조회하여 마감하십시오."));
+    QStringList named;
+    for (const OpenClaimDeposit& d : left)
+        named << d.deposit + QStringLiteral(": ") + d.claim;
+    return Refusal{.rule = notClosed.empty() ? Refusal::Rule::ClaimReopened : Refusal::Rule::ClaimNotClosed,
+                   .named = named,
+                   .count = 0,
+                   .words = parts.join(paragraph)};
+}
+
 bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QString& user, QString* changedSince,
-                  std::optional<Refusal>* refused)
+                  std::optional<OpenClaimDeposit>* openClaim)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
@@ -239,9 +273,9 @@ bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QS
                 *changedSince = change;
             return false;
         }
-        if (std::optional<Refusal> reopened = claimReopened(r, date)) {
-            if (refused)
-                *refused = std::move(reopened);
+        if (std::optional<OpenClaimDeposit> open = openClaimOf(r, date)) {
+            if (openClaim)
+                *openClaim = std::move(open);
             return false;
         }
     }

@@ -92,10 +92,13 @@ struct ClaimRow {
     QString label;
 };
 // A receipt against a tax invoice or claim unit (receipts-by-date tab).
+// claimClosed: its invoice or unit was closed when listed (the list offers the
+// deposits of open claims only for units claimed before the split date).
 struct DepositRow {
     QString saupno, reqknd, group, taxdat, taxnum, recnum, amount, recdat;
     bool closed = false;
     QString label;
+    bool claimClosed = true;
 };
 // A group of the overview tab: one workplace, visit date, form and kind.
 struct CompanyGroup {
@@ -143,14 +146,20 @@ bool WritePayment(const PaymentRow& row, bool close, const QString& date, const 
 // reopened) elsewhere changes nothing and is told by its false.
 bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
                 QStringList* openCards = nullptr, QString* changedSince = nullptr);
-struct Refusal;
+// A deposit a closing left open because its invoice or unit is not closed: named
+// as listed (`deposit`) with its claim (`claim`, "전표 …" or "청구단위 …");
+// `reopened` when the list showed the claim closed and its closing was cancelled since.
+struct OpenClaimDeposit {
+    QString deposit, claim;
+    bool reopened = false;
+};
 // The receipt. A closing holds it first: one cancelled or changed since the list
 // writes nothing, and `changedSince` says what changed. It then holds its invoice
-// or unit: one whose closing was cancelled since (the claims tab's cancel, which
-// holds the receipts first, checked before this receipt was closed) writes nothing
-// and is told in `refused` (Refusal::Rule::ClaimReopened).
+// or unit: one not closed (never closed, or its closing cancelled since by the
+// claims tab's cancel, which holds the receipts first) writes nothing and is told
+// in `openClaim`.
 bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user,
-                  QString* changedSince = nullptr, std::optional<Refusal>* refused = nullptr);
+                  QString* changedSince = nullptr, std::optional<OpenClaimDeposit>* openClaim = nullptr);
 // Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
 // and the item posting.
 bool ConvertGroup(const CompanyGroup& group, const QString& user);
@@ -170,7 +179,9 @@ QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows);
 
 // ---- Refusals ----
 // A rule that refuses a run: nothing is written (a run row by row writes nothing
-// from the refused row on), and `words` tell the clerk why and what to do.
+// from the refused row on), and `words` tell the clerk why and what to do. The
+// deposits' rules (ClaimReopened, ClaimNotClosed) refuse only the rows they name:
+// the run closes the others.
 struct Refusal {
     enum class Rule {
         ChangedSinceListed,   // the day's money changed since the list was read: named what, one line each
@@ -180,7 +191,8 @@ struct Refusal {
         CancelMissingClosed,  // a cancel whose list shows fewer of the day's closed payments than it
                               // holds: count how many it does not show
         DepositsClosed,       // a claims cancel while deposits closed on them stand: named each with its claim
-        ClaimReopened,        // a deposit whose claim was reopened since the list: named it with its claim
+        ClaimReopened,        // deposits whose claim was reopened since the list: named each with its claim
+        ClaimNotClosed,       // deposits of a claim not closed (some not closed when listed): named each
     };
     Rule rule;
     QStringList named;
@@ -194,6 +206,10 @@ struct Refusal {
 std::optional<Refusal> RefuseOpenCards(const QStringList& open);
 // How the name of a request on its way says that its desk waits for the terminal.
 extern const QString kCardWaiting;
+// The refusal of the deposits a closing left open on claims not closed, each named
+// "deposit: claim": ClaimReopened when every claim was closed when listed, else
+// ClaimNotClosed; none when there are none.
+std::optional<Refusal> RefuseOpenClaimDeposits(const std::vector<OpenClaimDeposit>& left);
 
 // ---- Runs ----
 struct RunResult {
@@ -260,8 +276,9 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
                       const Progress& progress = {});
 // The deposits tab's closing or its cancel, row by row: a receipt cancelled or
 // changed since the list is left as it is and named in RunResult::elsewhere; a
-// closing stops, that row not written, at one whose claim was reopened since
-// (ClaimReopened).
+// closing leaves a deposit whose invoice or unit is not closed (reopened since,
+// or a unit claimed before the split date not closed yet) as it is, closes the
+// other rows and names it in the refusal (RefuseOpenClaimDeposits).
 RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 // The overview tab's conversion: every group with a workplace and no closing date.

@@ -362,7 +362,9 @@ QStringList RunResult::refusedBy(Refusal::Rule rule) const
 
 QString RunResult::Message() const
 {
-    if (refusal)
+    // The deposits' rules refuse the rows they name; the run went on with the others.
+    const bool ofRows = refusal && (refusal->rule == Rule::ClaimReopened || refusal->rule == Rule::ClaimNotClosed);
+    if (refusal && !ofRows)
         return refusal->words;
     QString m;
     if (!stoppedAt.isEmpty()) {
@@ -370,6 +372,11 @@ QString RunResult::Message() const
         const QString did = closing ? QStringLiteral("마감처리") : QStringLiteral("마감 취소");
         m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error +
             QStringLiteral("\r\n\r\n") + kit::StoppedPartWay(changed, did, QStringLiteral("바뀐 자료는 없습니다."));
+    }
+    if (ofRows) {
+        if (!m.isEmpty())
+            m += QStringLiteral("\r\n\r\n");
+        m += refusal->words;
     }
     if (!elsewhere.isEmpty()) {
         if (!m.isEmpty())
@@ -480,6 +487,8 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
     result.closing = close;
     if (!closingFlush(result))
         return result;
+    // Deposits whose claim is not closed are left open, each on its own: the others close.
+    std::vector<OpenClaimDeposit> left;
     for (const DepositRow& r : rows) {
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
@@ -487,14 +496,18 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
             r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
         bool ours = false;
         QString changed;
+        std::optional<OpenClaimDeposit> openClaim;
         if (!closingStep(result, label,
-                         [&] { return ours = WriteDeposit(r, close, date, user, &changed, &result.refusal); }))
+                         [&] { return ours = WriteDeposit(r, close, date, user, &changed, &openClaim); }))
             break;
-        if (result.refusal)
-            break;  // its claim reopened since the list was read
+        if (openClaim) {
+            left.push_back(*openClaim);
+            continue;
+        }
         if (!closingRowDone(result, label, ours, changed, close, progress))
             break;
     }
+    result.refusal = RefuseOpenClaimDeposits(left);
     return result;
 }
 

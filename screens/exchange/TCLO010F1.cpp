@@ -144,10 +144,17 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
     std::vector<closing::DepositRow> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
         auto c = [&](TCLO010F1::DepositCol col) { return g->cells(col, r).trimmed(); };
-        rows.push_back({ReplaceChar(c(TCLO010F1::DeSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::DeReqknd),
-                        c(TCLO010F1::DeTaxtyp), c(TCLO010F1::DeTaxdat), c(TCLO010F1::DeTaxnum), c(TCLO010F1::DeRecnum),
-                        c(TCLO010F1::DeRecValue), c(TCLO010F1::DeRecdatKey), !c(TCLO010F1::DeMark).isEmpty(),
-                        c(TCLO010F1::DeCustnm) + u' ' + c(TCLO010F1::DeRecdat) + u' ' + c(TCLO010F1::DeRecamt)});
+        rows.push_back({.saupno = ReplaceChar(c(TCLO010F1::DeSaupno), QStringLiteral("-"), QString()),
+                        .reqknd = c(TCLO010F1::DeReqknd),
+                        .group = c(TCLO010F1::DeTaxtyp),
+                        .taxdat = c(TCLO010F1::DeTaxdat),
+                        .taxnum = c(TCLO010F1::DeTaxnum),
+                        .recnum = c(TCLO010F1::DeRecnum),
+                        .amount = c(TCLO010F1::DeRecValue),
+                        .recdat = c(TCLO010F1::DeRecdatKey),
+                        .closed = !c(TCLO010F1::DeMark).isEmpty(),
+                        .label = c(TCLO010F1::DeCustnm) + u' ' + c(TCLO010F1::DeRecdat) + u' ' + c(TCLO010F1::DeRecamt),
+                        .claimClosed = !c(TCLO010F1::DeClaimMagdat).isEmpty()});
     }
     return rows;
 }
@@ -159,7 +166,7 @@ void clo010Tell(QWidget* parent, const closing::RunResult& result, const QString
 {
     const QString what = date + (result.changed > 0 ? done : nothing);
     const bool failed = !result.stoppedAt.isEmpty() || !result.unsent.isEmpty();
-    if (result.refusal)  // rows handled before a row-by-row run's refused row keep what was done
+    if (result.refusal && !failed)  // rows handled beside a row-by-row run's refused rows keep what was done
         qvs::showMessage(parent,
                          result.changed > 0 ? what + QStringLiteral("\r\n\r\n") + result.Message() : result.Message());
     else if (failed)
@@ -497,10 +504,10 @@ void TCLO010F1::QueryDeposits()
                         r.RECTYP[i].trimmed().isEmpty() ? QString() : methods.value(r.RECTYP[i]),
                         r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark, LineBreaksToSlash(memo),
                         r.ADDRS1[i] + u' ' + r.ADDRS2[i]});
-        grid4_->setRow(
-            row,
-            {r.REQKND[i], r.TAXTYP[i], r.TAXDAT[i], r.TAXNUM[i], r.RECNUM[i], r.RECAMT[i], r.REQNUM[i], r.RECDAT[i]},
-            DeReqknd);
+        grid4_->setRow(row,
+                       {r.REQKND[i], r.TAXTYP[i], r.TAXDAT[i], r.TAXNUM[i], r.RECNUM[i], r.RECAMT[i], r.REQNUM[i],
+                        r.RECDAT[i], r.REQMAG[i]},
+                       DeReqknd);
         mis += misamt;
         vat += vatamt;
         rec += recamt;

@@ -42,12 +42,13 @@ public:
         MoDate = 0, MoCarried = 1, MoIncome = 2, MoDeposit = 3, MoBalance = 4, MoRemark = 5, MoCount = 6, MoShown = 5
     };
 
-    // The receipts against invoices and claim units; the keys from DeReqknd on are not shown.
+    // The receipts against invoices and claim units; the keys from DeReqknd on are not shown
+    // (DeClaimMagdat: the closing stamp of the invoice or unit as listed).
     enum DepositCol {
         DeNumber = 0, DeRecno2 = 1, DeRecdat = 2, DeSaupno = 3, DeCustnm = 4, DeTaxamt = 5, DeTotal = 6, DeRecamt = 7,
         DeVatamt = 8, DeMisamt = 9, DeMethod = 10, DeMark = 11, DeMemo = 12, DeAddress = 13, DeReqknd = 20,
         DeTaxtyp = 21, DeTaxdat = 22, DeTaxnum = 23, DeRecnum = 24, DeRecValue = 25, DeReqnum = 26, DeRecdatKey = 27,
-        DeCount = 28, DeShown = 14
+        DeClaimMagdat = 28, DeCount = 29, DeShown = 14
     };
 
     // The invoices and claim units, over a total row; the keys from ClReqknd on are not shown.

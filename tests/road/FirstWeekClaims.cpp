@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -221,6 +222,27 @@ void FirstWeek::billWeekWorkplace()
     const QStringList after = rows(ledger, cols);
     EXPECT_TRUE(after.contains(QStringLiteral("한국전자|건강진단|0|5,000"))) << after.join(" / ").toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("한국전자|건강진단|5,000|0"))) << after.join(" / ").toStdString();
+
+    // 입금일자별 매출대장: its own 조회 lists the deposit, saved without a method,
+    // under 입금형태 현금,지로, its 입금형태 column empty.
+    drive::get<QTabWidget>(l, "PageControl1")->setCurrentIndex(1);
+    auto* byDate = drive::get<StringGrid>(l, "AdvStringGrid2");
+    const auto deposit = [&] {
+        for (int r = 1; r < byDate->rowCount(); ++r)
+            if (byDate->cells(TREQ060F1::RcName, r).trimmed() == QStringLiteral("한국전자") &&
+                byDate->cells(TREQ060F1::RcRecdat, r) == day &&
+                byDate->cells(TREQ060F1::RcRecamt, r) == QStringLiteral("5,000"))
+                return r;
+        return -1;
+    };
+    EXPECT_EQ(deposit(), -1);
+    EXPECT_TRUE(drive::get<QRadioButton>(l, "rg_cardtp_1")->isChecked());
+    drive::click(l, "bbt_Select");
+    const int paid = deposit();
+    ASSERT_GT(paid, 0) << rows(byDate, {TREQ060F1::RcRecdat, TREQ060F1::RcName, TREQ060F1::RcRecamt})
+                              .join(" / ")
+                              .toStdString();
+    EXPECT_EQ(byDate->cells(TREQ060F1::RcMethod, paid), QString());
 }
 
 }  // namespace road
@@ -245,7 +267,8 @@ void weekTab(QWidget* s, const QString& caption)
 // 마감 > 일일마감, tab 사업장 및 공단청구 마감: 조회 lists one row per invoice or
 // claim of the day: 구분 사업장 the workplace's invoice, 공단 the insurer's claim,
 // 전체 both; 마감. Tab 기간별매출대장
-// 입금일자별 마감: the invoice's payment, 마감.
+// 입금일자별 마감: the invoice's payment, listed at once (the 마감 read every tab
+// again), its 입금형태 empty; 마감.
 void FirstWeek::closeWeekClaims()
 {
     QWidget* s = open(QStringLiteral("qv_CLO010F1"));
@@ -288,10 +311,9 @@ void FirstWeek::closeWeekClaims()
     messages.clear();
 
     weekTab(s, QStringLiteral("기간별매출대장 입금일자별 마감"));
-    drive::click(s, "bbt_Select");
-    const QStringList deposits =
-        rows(drive::get<StringGrid>(s, "AdvStringGrid4"), {TCLO010F1::DeCustnm, TCLO010F1::DeRecamt});
-    EXPECT_TRUE(deposits.contains(QStringLiteral("한국전자|5,000"))) << deposits.join(" / ").toStdString();
+    const QStringList deposits = rows(drive::get<StringGrid>(s, "AdvStringGrid4"),
+                                      {TCLO010F1::DeCustnm, TCLO010F1::DeRecamt, TCLO010F1::DeMethod});
+    EXPECT_TRUE(deposits.contains(QStringLiteral("한국전자|5,000|"))) << deposits.join(" / ").toStdString();
     drive::click(s, "bbt_insert");
     EXPECT_EQ(messages, QStringList{day + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!")});
     messages.clear();

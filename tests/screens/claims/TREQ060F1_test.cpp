@@ -10,6 +10,7 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/claims/TREQ060F1.h"
+#include "screens/exchange/TCLO010F1.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 
@@ -482,8 +483,8 @@ TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeav
 }
 
 // A deposit saved with no 수납방법 (a site that registered no method codes) is the
-// cash or giro it is: the receipt-date ledger lists it as it opens, with
-// 입금형태 "현금,지로", and not under 카드.
+// cash or giro it is: the receipt-date ledger's 조회 lists it under the choice
+// 입금형태 "현금,지로" it starts with, and not under 카드.
 TEST_P(LedgerScreen, ADepositWithoutAMethodIsListedAsCashOrGiro)
 {
     exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'RET'");
@@ -504,6 +505,87 @@ TEST_P(LedgerScreen, ADepositWithoutAMethodIsListedAsCashOrGiro)
     screen.get<QRadioButton>("rg_cardtp_2")->click();
     select();
     EXPECT_EQ(drive::rowWith(grid("AdvStringGrid2"), TREQ060F1::RcRecdat, "2025-03-08"), -1);
+}
+
+// The ledger and the daily closing side by side: the closing's tables too.
+class LedgerAndClosing : public LedgerScreen {
+protected:
+    QStringList tables() const override
+    {
+        return LedgerScreen::tables() + QStringList{"IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT", "IMREQUDT",
+                                                    "QVSPOSTQ", "IMEXAMMT", "QVSITEMT"};
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LedgerScreen::TearDown();
+    }
+};
+
+// A deposit saved without a 수납방법 records none, and every list of it shows the
+// empty 입금형태 an empty method has: the receipts under the ledger, the ledger by
+// receipt date once its 조회 reads it (a tab shows what its own 조회 read), and the
+// daily closing's deposits tab, which lists it as soon as its invoice is closed,
+// after the claims tab's 마감 and as the screen opens.
+TEST_P(LedgerAndClosing, ADepositWithoutAMethodShowsAnEmptyMethodInTheLedgerAndTheClosing)
+{
+    exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'RET'");
+    screen.reset();
+    openScreen();
+    ASSERT_EQ(screen.get<QComboBox>("cbx_rcptyp")->count(), 0);
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
+    setAmount("ne_misamt", 5000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250310");
+    screen.click("bbt_insert");
+    ASSERT_EQ(one("SELECT COALESCE(RECTYP, '') || '/' || CAST(RECAMT AS INTEGER) FROM IMREQTAT "
+                  "WHERE TAXDAT = '20250305'"),
+              "/5000");
+
+    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
+    StringGrid* desk = grid("AdvStringGrid8");
+    ASSERT_EQ(desk->cells(TREQ060F1::DkRecamt, 1), "5,000");
+    EXPECT_EQ(desk->cells(TREQ060F1::DkRecdat, 1), "2025-03-10");
+    EXPECT_EQ(desk->cells(TREQ060F1::DkMethod, 1), "");
+
+    tab(1);
+    StringGrid* g2 = grid("AdvStringGrid2");
+    EXPECT_EQ(drive::rowWith(g2, TREQ060F1::RcRecdat, "2025-03-10"), -1);
+    select();
+    const int row = drive::rowWith(g2, TREQ060F1::RcRecdat, "2025-03-10");
+    ASSERT_GT(row, 0) << status().toStdString();
+    EXPECT_EQ(g2->cells(TREQ060F1::RcRecamt, row), "5,000");
+    EXPECT_EQ(g2->cells(TREQ060F1::RcMethod, row), "");
+
+    // The daily closing lists the deposits of closed invoices.
+    auto closing = std::make_unique<TCLO010F1>();
+    closing->show();
+    auto* tabs = closing->findChild<QTabWidget*>("PageControl1");
+    const StringGrid* deposits = closing->findChild<StringGrid*>("AdvStringGrid4");
+    auto listedDeposit = [&] { return drive::rowWith(deposits, TCLO010F1::DeRecdat, "2025-03-10"); };
+    EXPECT_EQ(listedDeposit(), -1);
+    closing->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2025, 3, 5));
+    tabs->setCurrentIndex(TCLO010F1::ClaimsTab);
+    closing->bbt_SelectClick();
+    closing->findChild<QPushButton*>("bbt_insert")->click();
+    ASSERT_EQ(invoice("COALESCE(MAGDAT, '')"), "20250310") << messages.join("|").toStdString();
+    tabs->setCurrentIndex(TCLO010F1::DepositsTab);
+    int listed = listedDeposit();
+    ASSERT_GT(listed, 0);
+    EXPECT_EQ(deposits->cells(TCLO010F1::DeRecamt, listed), "5,000");
+    EXPECT_EQ(deposits->cells(TCLO010F1::DeMethod, listed), "");
+    closing.reset();
+
+    auto opened = std::make_unique<TCLO010F1>();
+    opened->show();
+    opened->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(TCLO010F1::DepositsTab);
+    deposits = opened->findChild<StringGrid*>("AdvStringGrid4");
+    listed = listedDeposit();
+    ASSERT_GT(listed, 0);
+    EXPECT_EQ(deposits->cells(TCLO010F1::DeMethod, listed), "");
+    opened->findChild<QPushButton*>("bbt_insert")->click();
+    EXPECT_EQ(one("SELECT COALESCE(MAGDAT, '') FROM IMREQTAT WHERE TAXDAT = '20250305'"), "20250310");
 }
 
 TEST_P(LedgerScreen, CancerAndSmallWorkplaceUnitsAreRegisteredRewrittenAndCancelled)
@@ -732,3 +814,4 @@ TEST_P(LedgerScreen, ReportsAndTheWorksheetCarryTheLedgersRowsAndTotals)
 }
 
 QVS_BOTH_ENGINES(LedgerScreen);
+QVS_BOTH_ENGINES(LedgerAndClosing);

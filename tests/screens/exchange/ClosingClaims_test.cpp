@@ -13,6 +13,7 @@
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "support/DbFixture.h"
+#include "support/ProgramDay.h"
 #include "support/TwoWorkstations.h"
 #include "support/Workbook.h"
 
@@ -622,9 +623,10 @@ TEST_P(ClosingClaimsScreen, ClosingsAtOnceCloseEachRowOnce)
 }
 
 // A deposit is closed only while its claim is: a deposits closing holds the claim
-// after the receipt, the order of the claims tab's cancel. One from a list read
-// before the claim was reopened is refused, naming the claim, and writes nothing;
-// run at once on two workstations, no claim is left reopened with a closed deposit.
+// after the receipt, the order of the claims tab's cancel. Each one from a list read
+// before its claim was reopened is refused, naming the claim, and writes nothing,
+// and the run goes on to the next; run at once on two workstations, no claim is
+// left reopened with a closed deposit.
 TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
 {
     G_SiteCode = "other";
@@ -650,10 +652,15 @@ TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
         ASSERT_EQ(cancel.changed, 2) << cancel.Message().toStdString();
         const RunResult r = CloseDeposits(deposits, true, day(), "TESTER");
         EXPECT_EQ(r.changed, 0);
-        EXPECT_EQ(r.refusedBy(Refusal::Rule::ClaimReopened), QStringList{"한빛산업 30,000: 전표 " + day() + "-0001"});
-        EXPECT_TRUE(r.Message().startsWith("조회한 뒤에 다른 곳에서 전표 " + day() +
-                                           "-0001의 청구 마감이 취소되어 그 입금을 마감하지 않았습니다."))
+        EXPECT_EQ(r.refusedBy(Refusal::Rule::ClaimReopened),
+                  QStringList({"한빛산업 30,000: 전표 " + day() + "-0001",
+                               "공단 60,000: 청구단위 " + unitNumber() + "-00000001"}));
+        EXPECT_TRUE(r.Message().startsWith(
+            "조회한 뒤에 다른 곳에서 청구 마감이 취소되어 다음 입금을 마감하지 않았습니다.\r\n\r\n한빛산업 "
+            "30,000: 전표 " +
+            day() + "-0001\r\n공단 60,000: 청구단위 " + unitNumber() + "-00000001"))
             << r.Message().toStdString();
+        EXPECT_FALSE(r.Message().contains("아직 마감되지 않아")) << r.Message().toStdString();
         EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + "::"}));
         EXPECT_EQ(stamps("IMREQUFT", "REQNUM"), QStringList({unitNumber() + "::"}));
     }
@@ -677,6 +684,69 @@ TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
             << out[0].Message().toStdString() << "\n"
             << out[1].Message().toStdString();
     }
+}
+
+// A unit claimed before the split date offers its deposits whether or not it is
+// closed; its claim not closed yet, the closing says so of that deposit and leaves
+// it open, and closes the deposits listed before and after it.
+TEST_P(ClosingClaimsScreen, ADepositOfAUnitNotClosedYetIsLeftOpenInWordsAndTheOthersClose)
+{
+    const ProgramDay programDay(QDate(2027, 2, 20));
+    const QString paid = "20270220";
+    exec("QVSOCSD", "UPDATE IMREQTMT SET MAGDAT = '20261201' WHERE TAXDAT = :D", {{"D", db::Value::fromText(day())}});
+    exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = '20261201'");
+    // Claimed in December, never closed: listed first, before the closed unit.
+    put("IMREQUET", {{"REQKND", "1"}, {"REQNUM", "202612150001"}, {"URQNUM", "00000001"}, {"REQAMT", "50000"},
+                     {"REDAMT", "0"}, {"RECAMT", "0"}, {"FILENM", "F0"}, {"CUSTCD", G_CorpCustCode},
+                     {"USETYP", "Y"}});
+    auto unitDeposit = [&](const QString& reqnum, const char* amount) {
+        put("IMREQUFT", {{"REQKND", "1"}, {"REQNUM", reqnum}, {"URQNUM", "00000001"}, {"RECNUM", "1"},
+                         {"VATAMT", "0"}, {"RECAMT", amount}, {"MISAMT", "0"}, {"RECDAT", paid}, {"RECTYP", "1"},
+                         {"USETYP", "Y"}});
+    };
+    unitDeposit("202612150001", "20000");
+    unitDeposit(unitNumber(), "60000");
+    put("IMREQTAT", {{"TAXDAT", day()}, {"TAXNUM", "0001"}, {"RECNUM", "1"}, {"VATAMT", "0"}, {"RECAMT", "30000"},
+                     {"MISAMT", "15000"}, {"RECDAT", paid}, {"RECTYP", "1"}, {"USETYP", "Y"}});
+
+    auto s = open(TCLO010F1::DepositsTab);
+    const StringGrid* g = s->findChild<StringGrid*>("AdvStringGrid4");
+    ASSERT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->cells(TCLO010F1::DeTaxdat, 1), "202612150001");
+    messages.clear();
+    closeOn(*s);
+
+    EXPECT_EQ(stamps("IMREQUFT", "REQNUM"), QStringList({"202612150001::", unitNumber() + ":" + paid + ":TESTER"}));
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + ":" + paid + ":TESTER"}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({"202612150001::", unitNumber() + ":20261201:"}));
+    // Posted: the two deposits closed, not the one left open.
+    EXPECT_EQ(records(kPostAction).size(), 2);
+    for (const QString& r : records(kPostAction))
+        EXPECT_FALSE(r.contains("|20000|")) << r.toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    const QString& box = messages[0];
+    EXPECT_TRUE(box.startsWith("2027-02-20 마감 자료가 처리 되었습니다.!!!\r\n\r\n청구단위 202612150001-00000001의 "
+                               "청구가 아직 마감되지 않아 그 입금을 마감하지 않았습니다.\r\n\r\nF0 2027-02-20 20,000"))
+        << box.toStdString();
+    EXPECT_TRUE(box.endsWith("\"사업장 및 공단청구 마감\" 탭에서 청구를 마감한 뒤 입금을 다시 조회하여 마감하십시오."))
+        << box.toStdString();
+    for (const QString& wrong : QStringList{"취소되어", "다시 마감한 뒤", "중단"})
+        EXPECT_FALSE(box.contains(wrong)) << box.toStdString();
+    EXPECT_EQ(s->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+              "2027-02-20 마감: 2027-02-20 입금 2건의 자료가 마감처리 되었습니다.");
+    // Listed again, the open deposit is all that is left to close.
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->cells(TCLO010F1::DeTaxdat, 1), "202612150001");
+
+    // Its unit closed on the claims tab, the deposit closes.
+    exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = '20270220' WHERE REQNUM = '202612150001'");
+    s->bbt_SelectClick();
+    messages.clear();
+    closeOn(*s);
+    EXPECT_EQ(stamps("IMREQUFT", "REQNUM"),
+              QStringList({"202612150001:" + paid + ":TESTER", unitNumber() + ":" + paid + ":TESTER"}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "2027-02-20 마감 자료가 처리 되었습니다.!!!");
 }
 
 TEST_P(ClosingClaimsScreen, ElsewhereTheTabsOnlyStamp)
