@@ -109,7 +109,8 @@ QString ReservedVerdict();
 QString ReceivedVerdict();
 QString RefusedVerdict(const QString& reason);
 QString DoubtVerdict(const QStringList& doubts);
-// Names the earlier row as the messages do.
+// A line whose employee and kind an earlier line holds is not booked: the
+// earlier line books that visit. Names the earlier row as the messages do.
 QString RepeatedVerdict(const QString& earlierRowName);
 // The result of a check kept beside a row, and read back (none for a row not checked).
 QString CheckCode(RowCheck::Result result);
@@ -156,7 +157,6 @@ struct ReserveOutcome {
     Reserved result = Reserved::Skipped;
     QString PATNUM;  // the number used; for Duplicate the number found taken
     QString EXMKND;
-    bool newExaminee = false;  // the examinee row was inserted by this reservation
 };
 // Writes the examinee (a new one with a number drawn from the counter), the
 // visit in status "A", the package lines from the workplace's contract, its
