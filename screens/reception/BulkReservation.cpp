@@ -531,6 +531,7 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
             out.result = Reserved::RegisteredSince;
             return out;
         }
+        out.newExaminee = true;
     }
     const VisitDay k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
 

@@ -157,6 +157,7 @@ struct ReserveOutcome {
     Reserved result = Reserved::Skipped;
     QString PATNUM;  // the number used; for Duplicate the number found taken
     QString EXMKND;
+    bool newExaminee = false;  // the examinee row was inserted by this reservation
 };
 // Writes the examinee (a new one with a number drawn from the counter), the
 // visit in status "A", the package lines from the workplace's contract, its
