@@ -1,33 +1,62 @@
 #include "platform/report/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
+#include <QRawFont>
 
 namespace report {
 
 const QList<FontMapping>& fontTable()
 {
-    static const QList<FontMapping> table{
-        {QStringLiteral("굴림체"), {QStringLiteral("NanumGothicCoding"), QStringLiteral("NanumGothic")}},
-        {QStringLiteral("굴림"), {QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic")}},
-        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
-    };
+    // The forms were designed with Windows' fonts; each is drawn by the installed
+    // font of its kind (the package's Nanum and Liberation fonts): fixed-pitch
+    // Hangul for the "체" faces of 굴림 and 돋움, gothic, myeongjo, and the Latin
+    // families of the same widths.
+    static const QList<FontMapping> table = [] {
+        const QStringList coding{QStringLiteral("NanumGothicCoding"), QStringLiteral("NanumGothic")};
+        const QStringList gothic{QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic")};
+        const QStringList myeongjo{QStringLiteral("NanumMyeongjo")};
+        return QList<FontMapping>{
+            {QStringLiteral("굴림체"), coding},
+            {QStringLiteral("돋움체"), coding},
+            {QStringLiteral("굴림"), gothic},
+            {QStringLiteral("돋움"), gothic},
+            {QStringLiteral("바탕"), myeongjo},
+            {QStringLiteral("바탕체"), myeongjo},
+            {QStringLiteral("궁서"), myeongjo},
+            {QStringLiteral("궁서체"), myeongjo},
+            {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+            {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+            {QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}},
+        };
+    }();
     return table;
 }
 
 namespace {
 
-bool installed(const QString& family)
+// The name the font database lists an installed family under; empty when no
+// installed font has that name. fontconfig lists a family under its name in the
+// session's language ("나눔고딕코딩" in a Korean session) and takes its other
+// names as aliases, so the list alone misses "NanumGothicCoding" there: a font
+// found by the name asked for keeps that name in its engine, a fallback its own.
+QString listedFamily(const QString& family)
 {
-    static const QStringList families = QFontDatabase::families();
-    return families.contains(family, Qt::CaseInsensitive);
+    QFont font(family);
+    font.setStyleStrategy(QFont::PreferOutline);
+    const QString matched = QFontInfo(font).family();
+    if (matched.compare(family, Qt::CaseInsensitive) == 0 ||
+        QRawFont::fromFont(font).familyName().compare(family, Qt::CaseInsensitive) == 0)
+        return matched;
+    return {};
 }
 
 QString fallbackFamily()
 {
     for (const QString& f : {QStringLiteral("NanumGothic"), QStringLiteral("DejaVu Sans")})
-        if (installed(f))
-            return f;
+        if (const QString listed = listedFamily(f); !listed.isEmpty())
+            return listed;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
@@ -42,14 +71,15 @@ ResolvedFamily resolveFamily(const QString& design)
     for (const FontMapping& m : fontTable())
         if (m.design.compare(design, Qt::CaseInsensitive) == 0) {
             for (const QString& f : m.installed)
-                if (installed(f)) {
-                    r = {f, true};
+                if (const QString listed = listedFamily(f); !listed.isEmpty()) {
+                    r = {listed, true};
                     break;
                 }
             break;
         }
-    if (!r.found && installed(design))
-        r = {design, true};
+    if (!r.found)
+        if (const QString listed = listedFamily(design); !listed.isEmpty())
+            r = {listed, true};
     if (!r.found)
         r.family = fallbackFamily();
     cache.insert(design, r);
@@ -72,8 +102,13 @@ QFont makeFont(const Font& f, const QString& installedFamily)
 
 void installFontSubstitutions()
 {
-    for (const FontMapping& m : fontTable())
-        QFont::insertSubstitutions(m.design, m.installed);
+    for (const FontMapping& m : fontTable()) {
+        QStringList families;
+        for (const QString& f : m.installed)
+            if (const QString listed = listedFamily(f); !listed.isEmpty())
+                families << listed;
+        QFont::insertSubstitutions(m.design, families.isEmpty() ? m.installed : families);
+    }
 }
 
 }  // namespace report

@@ -1,5 +1,7 @@
 #include "platform/report/PageModel.h"
 
+#include "platform/text/Particles.h"
+
 namespace report {
 
 QString itemKindName(ItemKind k)
@@ -44,7 +46,7 @@ QString Problem::text() const
         case Barcode:
             return QStringLiteral("바코드로 찍을 수 없는 값입니다: %1").arg(detail);
         case Font:
-            return QStringLiteral("글꼴 %1이(가) 없어 기본 글꼴로 찍었습니다.").arg(detail);
+            return QStringLiteral("글꼴 %1 없어 기본 글꼴로 찍었습니다.").arg(korean::WithSubject(detail));
     }
     return {};
 }

@@ -258,7 +258,7 @@ void TIMA070F1::SetupPairs()
     extras->setAlignment(PairSide::Chosen, ExtraAmount, right);
     extras->setAlignment(PairSide::Choosable, ExtraAmount, right);
 
-    auto hasRow = [](const StringGrid* g) { return !g->cells(0, g->currentRow()).trimmed().isEmpty(); };
+    auto hasRow = [this](const StringGrid* g) { return !cell(g, 0).isEmpty(); };
 
     // Adding a package takes the year's package-master amounts and today as start date.
     packages->setTransfer(PairSide::Choosable,
@@ -441,7 +441,9 @@ QString TIMA070F1::year() const
 
 QString TIMA070F1::cell(const StringGrid* g, int col) const
 {
-    return g->cells(col, g->currentRow()).trimmed();
+    // The header row current means no listed row is: its counts are no workplace or kind.
+    const int row = g->currentRow();
+    return row < 1 ? QString() : g->cells(col, row).trimmed();
 }
 
 void TIMA070F1::say(const QString& text)

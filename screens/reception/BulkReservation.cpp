@@ -290,7 +290,10 @@ QString ReservedVerdict() { return QStringLiteral("이미 예약된 자료"); }
 QString ReceivedVerdict() { return QStringLiteral("이미 접수된 자료"); }
 QString RefusedVerdict(const QString& reason) { return QStringLiteral("예약할 수 없는 자료: ") + reason; }
 QString DoubtVerdict(const QStringList& doubts) { return QStringLiteral("확인 필요: ") + doubts.join(u' '); }
-QString RepeatedVerdict(const QString& earlierRowName) { return earlierRowName + QStringLiteral("와 같은 사원의 자료"); }
+QString RepeatedVerdict(const QString& earlierRowName)
+{
+    return earlierRowName + QStringLiteral("와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다.");
+}
 
 QString CheckCode(RowCheck::Result result) { return QString::number(int(result)); }
 

@@ -109,7 +109,8 @@ QString ReservedVerdict();
 QString ReceivedVerdict();
 QString RefusedVerdict(const QString& reason);
 QString DoubtVerdict(const QStringList& doubts);
-// Names the earlier row as the messages do.
+// A line whose employee and kind an earlier line holds is not booked: the
+// earlier line books that visit. Names the earlier row as the messages do.
 QString RepeatedVerdict(const QString& earlierRowName);
 // The result of a check kept beside a row, and read back (none for a row not checked).
 QString CheckCode(RowCheck::Result result);

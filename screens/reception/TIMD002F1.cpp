@@ -635,8 +635,9 @@ void TIMD002F1::ReserveEmployees()
     const int total = g->rowCount() - 1;
     int booked = 0;
     bool stopped = false;
-    // A new employee listed twice is reserved by its first line only.
-    QSet<QString> created;
+    // One visit per employee and kind: a later line of a pair an earlier line
+    // booked in this run would rewrite that visit. Lines of other kinds book their own.
+    QHash<QString, int> bookedBy;  // resident number and kind: the row that booked them
     for (const Pending& p : pending) {
         const int row = p.row;
         const QStringList& f = p.fields;
@@ -645,8 +646,9 @@ void TIMD002F1::ReserveEmployees()
             leftOut.insert(row, p.doubts.join(u' '));
             continue;
         }
-        if (created.contains(bulk::ResidentNo(f[0]))) {
-            const QString verdict = QStringLiteral("같은 사원의 앞 줄로 예약되었습니다.");
+        const QString pair = bulk::ResidentNo(f[0]) + u'\x1f' + f[6];
+        if (const auto earlier = bookedBy.constFind(pair); earlier != bookedBy.constEnd()) {
+            const QString verdict = bulk::RepeatedVerdict(imd002RowName(g, *earlier));
             g->setCells(EmpResult, row, verdict);
             g->setCells(EmpChecked, row, bulk::CheckCode(bulk::RowCheck::Repeated));
             SetGridMark(g, EmpMark, row, false);
@@ -694,8 +696,7 @@ void TIMD002F1::ReserveEmployees()
             continue;
         }
         ++booked;
-        if (out.newExaminee)
-            created.insert(bulk::ResidentNo(f[0]));
+        bookedBy.insert(pair, row);
         g->setCells(EmpPatnum, row, out.PATNUM);
         // Its own reservation now: a second run over the row rewrites it.
         g->setCells(EmpChecked, row, bulk::CheckCode(bulk::RowCheck::Reserved));

@@ -4,6 +4,7 @@
 #include "platform/report/Barcode.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Render.h"
+#include "support/KoreanSession.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -533,14 +534,42 @@ TEST(ReportBarcode, Code39Values)
     EXPECT_EQ(encodeCode39("12").bars.size(), 4 * 5);
 }
 
-TEST(ReportFonts, TheTableMapsDesignFamiliesToInstalledOnes)
+// The Windows families the forms name are drawn by the package's Nanum and
+// Liberation fonts, as the session lists them: under their Korean names in a
+// Korean session. A family nothing installed serves falls back, and is told.
+TEST(ReportFonts, TheFormsFamiliesAreDrawnByThePackagesFonts)
 {
-    EXPECT_EQ(resolveFamily("굴림체").family, "NanumGothicCoding");
-    EXPECT_EQ(resolveFamily("굴림").family, "NanumGothic");
-    EXPECT_EQ(resolveFamily("Arial").family, "Liberation Sans");
+    if (InKoreanSession())
+        ASSERT_TRUE(FontsListedInKorean());
+    const bool korean = FontsListedInKorean();
+    const struct {
+        const char* design;
+        const char* font;
+        const char* listedInKorean;
+    } cases[] = {
+        {"굴림체", "NanumGothicCoding", "나눔고딕코딩"},
+        {"돋움체", "NanumGothicCoding", "나눔고딕코딩"},
+        {"굴림", "NanumGothic", "나눔고딕"},
+        {"돋움", "NanumGothic", "나눔고딕"},
+        {"바탕", "NanumMyeongjo", "나눔명조"},
+        {"바탕체", "NanumMyeongjo", "나눔명조"},
+        {"궁서", "NanumMyeongjo", "나눔명조"},
+        {"궁서체", "NanumMyeongjo", "나눔명조"},
+        {"Arial", "Liberation Sans", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif", "Liberation Serif"},
+        {"Courier New", "Liberation Mono", "Liberation Mono"},
+        {"NanumBarunGothic", "NanumBarunGothic", "나눔바른고딕"},  // an installed family by its own name
+    };
+    for (const auto& c : cases) {
+        const ResolvedFamily r = resolveFamily(QString::fromUtf8(c.design));
+        EXPECT_TRUE(r.found) << c.design;
+        EXPECT_EQ(r.family, QString::fromUtf8(korean ? c.listedInKorean : c.font)) << c.design;
+    }
     const ResolvedFamily missing = resolveFamily("없는글꼴");
     EXPECT_FALSE(missing.found);
-    EXPECT_EQ(missing.family, "NanumGothic");
+    EXPECT_EQ(missing.family, korean ? "나눔고딕" : "NanumGothic");
+    if (!InKoreanSession())
+        EXPECT_EQ(AgainInKoreanSession(), "");
 }
 
 TEST(ReportLayout, PageByPageGivesTheSamePages)

@@ -5,6 +5,7 @@
 #include "platform/core/LocalSettings.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Preview.h"
+#include "support/KoreanSession.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -293,6 +294,43 @@ TEST_F(ReportOutput, MissingPictureIsToldOnceARunAndOnlyWherePicturesAreConfigur
     broken.write("not a picture");
     broken.close();
     EXPECT_EQ(sample(5, logo).problems.size(), 1);
+}
+
+// A preview of a form in the Windows families the forms name ends without a
+// box, in a Korean session too; a family nothing installed serves is told once,
+// with the particle its name takes.
+TEST_F(ReportOutput, OnlyAFontTrulyMissingIsToldAfterThePreview)
+{
+    if (InKoreanSession())
+        ASSERT_TRUE(FontsListedInKorean());
+    const auto preview = [](const QStringList& families) {
+        Form f("TFONT");
+        Report& r = f.addReport("QuickRep1", PageSetup::a4Portrait(), Unit::Mm);
+        Band& t = r.addTitle("T", 200);
+        for (int i = 0; i < families.size(); ++i)
+            t.addLabel(QStringLiteral("ql_%1").arg(i), {0, 10.0 * i, 80, 8}, "홍길동 12,000원",
+                       Font::pt(families[i], 9));
+        const PrintRun run;
+        EXPECT_EQ((Output{.preview = true}.run(layout(r)).outcome), Outcome::PreviewedOnly);
+    };
+    QStringList said;
+    drive::Modals windows(drive::Modals::Every{}, [&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            said << w->objectName() + ": " + box->text();
+            box->accept();
+        } else {
+            click(w, "bbt_close");
+        }
+    });
+    preview({"굴림체", "돋움체", "굴림", "돋움", "바탕", "바탕체", "궁서", "궁서체", "Arial", "Times New Roman",
+             "Courier New"});
+    EXPECT_EQ(said, QStringList());
+    preview({"굴림체", "HY견고딕", "휴먼옛체", "HY견고딕"});
+    EXPECT_EQ(said, QStringList{"ReportMessage: 일부 항목을 양식대로 찍지 못했습니다. 나머지는 그대로 찍었습니다.\n"
+                                "글꼴 HY견고딕이 없어 기본 글꼴로 찍었습니다.\n"
+                                "글꼴 휴먼옛체가 없어 기본 글꼴로 찍었습니다."});
+    if (!InKoreanSession())
+        EXPECT_EQ(AgainInKoreanSession(), "");
 }
 
 TEST_F(ReportOutput, PreviewClosedIsPreviewedOnly)

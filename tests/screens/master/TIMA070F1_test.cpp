@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 
 #include <array>
 #include <memory>
@@ -496,6 +497,26 @@ TEST_P(TIMA070F1Test, ExtraItemsAndYearlyAmountsOfAWorkplace)
     EXPECT_EQ(rows("SELECT EXMCOD FROM IMCITEMT ORDER BY EXMCOD"), QStringList({"I2", "I3"}));
     EXPECT_EQ(gridColumn(p->choosable(), 5), QStringList({"I1"}));
     EXPECT_FALSE(get<QPushButton>("bbt_delete")->isEnabled());
+}
+
+// After a search that lists no workplace, a click on the list (its count row)
+// and Enter in 회사부담 store nothing for no workplace and say nothing.
+TEST_P(TIMA070F1Test, EnterInTheYearlyAmountWithNoWorkplaceListedDoesNothing)
+{
+    open();
+    tab(2);
+    get<QLineEdit>("ed_cst")->setText("없는곳");
+    click("bbt_Select");
+    StringGrid* workplaces = get<StringGrid>("AdvStringGrid10");
+    EXPECT_EQ(workplaces->cells(TIMA070F1::ListName, 0), "사업장명(0 건)");
+    QTest::mouseClick(workplaces->viewport(), Qt::LeftButton, {},
+                      workplaces->visualRect(workplaces->model()->index(0, TIMA070F1::ListName)).center());
+    TNumEdit* cadamt = get<TNumEdit>("ne_cadamt");
+    cadamt->setFocus();
+    cadamt->setValue(15000);
+    QTest::keyClick(cadamt, Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList()) << messages.join('|').toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMCUSTAT"), 0);
 }
 
 TEST_P(TIMA070F1Test, AWalkThatFailsAtOneRowKeepsNone)

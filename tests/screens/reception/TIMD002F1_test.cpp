@@ -565,7 +565,7 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     EXPECT_EQ(g->cells(10, 1), "신규");
     EXPECT_EQ(g->cells(10, 3), "이미 예약된 자료");
     // The second line of an employee reads so before anything is booked.
-    EXPECT_EQ(g->cells(10, 4), "1번째 자료 (홍 길동)와 같은 사원의 자료");
+    EXPECT_EQ(g->cells(10, 4), "1번째 자료 (홍 길동)와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다.");
     EXPECT_TRUE(kit::IsMarked(g, 100, 2));
     EXPECT_FALSE(kit::IsMarked(g, 100, 3));
     EXPECT_FALSE(kit::IsMarked(g, 100, 4));
@@ -576,9 +576,11 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     EXPECT_EQ(g->cells(31, 1), "n001");
     EXPECT_EQ(g->cells(12, 1), "생산,포장");
     find<QPushButton>("bbt_insert")->click();
-    EXPECT_EQ(messages, QStringList{"2건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
-                                    "3번째 자료 (이예약): 이미 예약된 자료\r\n"
-                                    "4번째 자료 (홍 길동): 1번째 자료 (홍 길동)와 같은 사원의 자료"})
+    EXPECT_EQ(messages,
+              QStringList{
+                  "2건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
+                  "3번째 자료 (이예약): 이미 예약된 자료\r\n"
+                  "4번째 자료 (홍 길동): 1번째 자료 (홍 길동)와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다."})
         << messages.join('|').toStdString();
 
     // The new examinee has the form's first number of the year.
@@ -1096,8 +1098,9 @@ TEST_P(BulkReservation, TheSecondLineOfAnEmployeeReadsSoAndIsNotBooked)
                               employee("800101-1234560", "", "새사원", day), employee("800101-1234560", "", "새사원", day)}));
     find<QPushButton>("bbt_search")->click();
     StringGrid* g = grid("AdvStringGrid2");
-    const QStringList verdicts = {"신규", "신규", "1번째 자료 (김두줄)와 같은 사원의 자료", "신규",
-                                  "4번째 자료 (새사원)와 같은 사원의 자료"};
+    const QStringList verdicts = {"신규", "신규",
+                                  "1번째 자료 (김두줄)와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다.", "신규",
+                                  "4번째 자료 (새사원)와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다."};
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(g->cells(10, r), verdicts[r - 1]) << r;
         EXPECT_EQ(kit::IsMarked(g, 100, r), r != 3 && r != 5) << r;
@@ -1110,11 +1113,108 @@ TEST_P(BulkReservation, TheSecondLineOfAnEmployeeReadsSoAndIsNotBooked)
                     "P.RESNO = '8001011234560'"),
               "1");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("3건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
-                                       "3번째 자료 (김두줄): 1번째 자료 (김두줄)와 같은 사원의 자료\r\n"
-                                       "5번째 자료 (새사원): 4번째 자료 (새사원)와 같은 사원의 자료"))
+    EXPECT_TRUE(messages[0].startsWith(
+        "3건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n"
+        "3번째 자료 (김두줄): 1번째 자료 (김두줄)와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다.\r\n"
+        "5번째 자료 (새사원): 4번째 자료 (새사원)와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다."))
         << messages[0].toStdString();
-    EXPECT_EQ(g->cells(10, 3), "1번째 자료 (김두줄)와 같은 사원의 자료");
+    EXPECT_EQ(g->cells(10, 3), "1번째 자료 (김두줄)와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다.");
+}
+
+// A new employee with lines of two kinds gets a visit of each kind with its own
+// package in one run, as after a run that booked the first line alone; the file
+// run again books nothing twice; a line repeating an employee and kind is not
+// booked, even marked by hand, in words that say so.
+TEST_P(BulkReservation, AnEmployeesLinesOfTwoKindsBookAVisitOfEachKind)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    put("IMPAKCMT", {{"CUSTCD", "W1"},
+                     {"EXMKND", "01"},
+                     {"EXMSEQ", "1"},
+                     {"PKGCOD", "G001"},
+                     {"STADAT", "20200101"},
+                     {"ENDDAT", "99999999"},
+                     {"PKGNME", "일반"},
+                     {"PKGAMT", "20000"},
+                     {"CSTAMT", "20000"},
+                     {"INSAMT", "0"},
+                     {"PKGTYP", "01"},
+                     {"USETYP", "Y"}});
+    put("IMPAKGMT", {{"EXAMYY", imdYear()},
+                     {"EXMSEQ", "1"},
+                     {"PKGCOD", "G001"},
+                     {"PKGNME", "일반"},
+                     {"PKGNM2", "일반 검진"},
+                     {"ORDTYP", "1"}});
+    QStringList general = employee("800101-1234560", "", "새사원", day);
+    general[8] = "g001";
+    QStringList special = employee("800101-1234560", "", "새사원", day);
+    special[6] = "2";
+    const auto reserved = [&] {
+        return select("QVSOCSD",
+                      "SELECT V.EXMKND, V.PKGCOD, V.PKGNME, L.PKGCOD, L.PKGTYP FROM IMRESVMT V, "
+                      "IMRESVPT L, IMPATBAT P WHERE P.RESNO = '8001011234560' AND V.PATNUM = P.PATNUM "
+                      "AND L.PATNUM = V.PATNUM AND L.EXMDAT = V.EXMDAT AND L.EXMKND = V.EXMKND "
+                      "AND V.STATUS = 'A' ORDER BY V.EXMKND, L.PKGCOD")
+            .cells();
+    };
+    const QStringList twoVisits = {"01", "P01", "일반검진", "G001", "01", "02", "P02", "소음특수", "N001", "02"};
+    const QString alreadyReserved = "1번째 자료 (새사원): 이미 예약된 자료";
+    for (bool firstLineBefore : {false, true}) {
+        SCOPED_TRACE(firstLineBefore ? "after a run of the first line" : "one run");
+        emptyTables({"IMPATBAT", "IMRESVMT", "IMRESVPT"});
+        if (w)
+            w->close();
+        open();
+        messages.clear();
+        if (firstLineBefore) {
+            reserveFile(employeeFile({general}));
+            EXPECT_EQ(messages, QStringList{"1건의 자료가 예약 되었습니다."});
+            messages.clear();
+        }
+        reserveFile(employeeFile({general, special}));
+        EXPECT_EQ(messages, QStringList{firstLineBefore ? "1건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 "
+                                                          "1건 있습니다.\r\n\r\n" +
+                                                              alreadyReserved
+                                                        : "2건의 자료가 예약 되었습니다."})
+            << messages.join('|').toStdString();
+        EXPECT_EQ(reserved(), twoVisits);
+        EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+
+        // Run again, the file books nothing twice.
+        messages.clear();
+        reserveFile(employeeFile({general, special}));
+        EXPECT_EQ(messages,
+                  QStringList{"0건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 2건 있습니다.\r\n\r\n" +
+                              alreadyReserved + "\r\n2번째 자료 (새사원): 이미 예약된 자료"})
+            << messages.join('|').toStdString();
+        EXPECT_EQ(reserved(), twoVisits);
+    }
+
+    // The first line's employee and kind again, marked by hand after the check.
+    emptyTables({"IMPATBAT", "IMRESVMT", "IMRESVPT"});
+    w->close();
+    open();
+    messages.clear();
+    QStringList again = general;
+    again[17] = "둘째 줄";
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(employeeFile({general, special, again}));
+    find<QPushButton>("bbt_search")->click();
+    StringGrid* g = grid("AdvStringGrid2");
+    const QString repeated = "1번째 자료 (새사원)와 같은 사원, 같은 검진종류의 자료라 예약하지 않습니다.";
+    EXPECT_EQ(g->cells(10, 3), repeated);
+    SetGridMark(g, 100, 3, true);
+    find<QPushButton>("bbt_insert")->click();
+    EXPECT_EQ(messages, QStringList{"2건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 1건 있습니다.\r\n\r\n"
+                                    "3번째 자료 (새사원): " +
+                                    repeated})
+        << messages.join('|').toStdString();
+    EXPECT_EQ(g->cells(10, 3), repeated);
+    EXPECT_FALSE(kit::IsMarked(g, 100, 3));
+    EXPECT_EQ(reserved(), twoVisits);
+    EXPECT_EQ(value("SELECT V.REMARK FROM IMRESVMT V, IMPATBAT P WHERE P.PATNUM = V.PATNUM AND V.EXMKND = '01'"),
+              "새사원 참고");
 }
 
 TEST_P(BulkReservation, RowsTheDeskWouldNotTakeAreMarkedAndBookedOnlyAsTheClerkSays)

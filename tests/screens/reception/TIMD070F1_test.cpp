@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/KoreanSession.h"
 #include "support/ProgramDay.h"
 
 #include "app/shell/ScreenRegistry.h"
@@ -18,6 +19,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -315,6 +317,37 @@ TEST_P(TIMD070F1Screen, ReprintOfACardEventMasksTheStoredNumber)
     QMetaObject::invokeMethod(w, "AdvStringGrid3HeaderClick", Q_ARG(int, 3));
     EXPECT_EQ(w->findChild<QLabel*>("pn_sortp2")->text(), "A");  // another column leaves the order
     w->close();
+}
+
+// A receipt reprinted with 미리보기 at a workstation with the package's fonts,
+// a Korean session too, is drawn in them: the preview closes without a box.
+TEST_P(TIMD070F1Screen, AReceiptPreviewWithThePackagesFontsEndsWithoutABox)
+{
+    if (InKoreanSession())
+        ASSERT_TRUE(FontsListedInKorean());
+    put("IMMAGAMT", {{"PATNUM", "P2"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"ORDNUM", "1"}, {"STATUS", "D"}, {"CASAMT", "15000"},
+                     {"CARAMT", "0"}, {"RECDAT", "20240105"}, {"RECNUM", "2"}, {"PKGCOD", "P0101"}});
+    receipt::setOutputSink({});  // the program's own preview
+    QWidget* w = open();
+    period(w);
+    w->findChild<QCheckBox*>("cbx_prntyp")->setChecked(true);
+    QStringList windows;
+    drive::Modals modals(drive::Modals::Every{}, [&](QWidget* m) {
+        if (auto* box = qobject_cast<QMessageBox*>(m)) {
+            windows << m->objectName() + ": " + box->text();
+            box->accept();
+        } else {
+            windows << m->objectName();
+            drive::click(m, "bbt_close");
+        }
+    });
+    grid(w, "AdvStringGrid3")->setCurrentCell(1, 0);
+    QMetaObject::invokeMethod(w, "AdvStringGrid3DblClick");
+    EXPECT_EQ(windows, QStringList{"ReportPreview"});
+    w->close();
+    if (!InKoreanSession())
+        EXPECT_EQ(AgainInKoreanSession(), "");
 }
 
 // The receipt's title and foot carry the institution's name (the code row
