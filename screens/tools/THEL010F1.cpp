@@ -89,9 +89,17 @@ THEL010F1::THEL010F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL010F1)
     }
     // The single lists: the right button searches an examinee; the paired ones mark every row.
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid8}) {
-        new kit::RowMarker(g, markColumn(g), false);
+        auto* marker = new kit::RowMarker(g, markColumn(g), false);
         g->viewport()->installEventFilter(this);
         connect(g, &StringGrid::currentCellChanged, this, &THEL010F1::updateInsert);
+        // 저장 takes the rows the list shows chosen, whatever chose them: a click,
+        // the arrow and page keys, the right button's search, a listing.
+        connect(g, &StringGrid::itemSelectionChanged, marker, [this, g, marker] {
+            if (!currentIsData(g))
+                return;
+            kit::MarkSelectedRows(g, markColumn(g));
+            marker->repaint();
+        });
     }
     for (StringGrid* g : {ui->AdvStringGrid4, ui->AdvStringGrid6, ui->AdvStringGrid7, ui->AdvStringGrid9})
         new kit::RowMarker(g, markColumn(g), true);
@@ -468,10 +476,29 @@ void THEL010F1::bbt_cstClick()
 
 void THEL010F1::bbt_cst2Click() { kit::PickWorkplace(this, ui->ed_cst2, ui->pn_cst2); }
 
+QString THEL010F1::question(const StringGrid* g, const QList<int>& marked) const
+{
+    if (marked.isEmpty())
+        return kHel010Ask;
+    // The current row's visit first when it is among them.
+    const int current = g->currentRow();
+    const int named = marked.contains(current) ? current : marked.first();
+    const hel::CorrectionRow& r = listed(g)[named - 1];
+    QString who =
+        r.PATNME + u'(' + r.day.PATNUM + QStringLiteral(")님의 ") + fmt::Dashed(r.day.ORDDAT) + QStringLiteral(" 자료");
+    if (marked.size() > 1)
+        who += QStringLiteral(" 외 %1건").arg(marked.size() - 1);
+    return who + QStringLiteral("\r\n\r\n") + kHel010Ask;
+}
+
 void THEL010F1::bbt_insertClick()
 {
     StringGrid* g = activeGrid();
-    if (!g || !qvs::askWarning(this, kHel010Ask))
+    if (!g)
+        return;
+    // The rows the question names are the rows written.
+    const QList<int> marked = currentIsData(g) ? markedRows(g) : QList<int>();
+    if (!qvs::askWarning(this, question(g, marked)))
         return;
     if (!currentIsData(g))
         return;
@@ -489,7 +516,7 @@ void THEL010F1::bbt_insertClick()
             return;
         }
         kit::BusyCursor busy;
-        for (int r : markedRows(g))
+        for (int r : marked)
             hel::MoveToWorkplace(rows[r - 1], code, name);
     } else if (g == ui->AdvStringGrid8) {
         const QString sbk = kit::ComboCode(ui->cbx_sbk2), typ = kit::ComboCode(ui->cbx_typ2);
@@ -499,7 +526,7 @@ void THEL010F1::bbt_insertClick()
             return;
         }
         kit::BusyCursor busy;
-        for (int r : markedRows(g)) {
+        for (int r : marked) {
             const hel::CorrectionRow& row = rows[r - 1];
             hel::ChangeGroupAndForm(row.day, sbk, typ);
             status(total + QStringLiteral(" ==> ") + QString::number(r) + QStringLiteral(" : ") + row.day.PATNUM +
@@ -508,7 +535,7 @@ void THEL010F1::bbt_insertClick()
     } else if (g == ui->AdvStringGrid3) {
         const QString cls = QString::number(instp1_->checkedId() + 1);
         kit::BusyCursor busy;
-        for (int r : markedRows(g)) {
+        for (int r : marked) {
             const hel::CorrectionRow& row = rows[r - 1];
             if (hel::SetInsuranceClass(row.day, row.INSUNO, cls))
                 status(total + QStringLiteral(" ==> ") + QString::number(r) + QStringLiteral(" : ") +
@@ -517,7 +544,7 @@ void THEL010F1::bbt_insertClick()
     } else {
         const bool bears = ui->cbx_custp2->isChecked();
         const QString today = hel::Ymd(qvs::today());
-        for (int r : markedRows(g)) {
+        for (int r : marked) {
             const hel::CorrectionRow& row = rows[r - 1];
             hel::BurdenResult result;
             // A database error ends the run: the rows written before it stay written.
@@ -563,7 +590,7 @@ void THEL010F1::movePaired(StringGrid* g, bool ask, const std::function<void(con
 {
     if (!currentIsData(g))
         return;
-    if (ask && !qvs::askWarning(this, kHel010Ask))
+    if (ask && !qvs::askWarning(this, question(g, markedRows(g))))
         return;
     const QList<hel::CorrectionRow> rows = listed(g);
     const QString total = QString::number(rows.size());

@@ -88,6 +88,8 @@ private:
     int markColumn(const StringGrid* g) const;
     bool currentIsData(const StringGrid* g) const;
     QList<int> markedRows(const StringGrid* g) const;
+    // The question before a correction of the marked rows, naming their visits.
+    QString question(const StringGrid* g, const QList<int>& marked) const;
     void updateInsert();
     void headerClick(StringGrid* g, int col);
     void findExamineeRow(StringGrid* g);
