@@ -89,17 +89,10 @@ THEL010F1::THEL010F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL010F1)
     }
     // The single lists: the right button searches an examinee; the paired ones mark every row.
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid8}) {
-        auto* marker = new kit::RowMarker(g, markColumn(g), false);
+        new kit::RowMarker(g, markColumn(g), false);
         g->viewport()->installEventFilter(this);
         connect(g, &StringGrid::currentCellChanged, this, &THEL010F1::updateInsert);
-        // 저장 takes the rows the list shows chosen, whatever chose them: a click,
-        // the arrow and page keys, the right button's search, a listing.
-        connect(g, &StringGrid::itemSelectionChanged, marker, [this, g, marker] {
-            if (!currentIsData(g))
-                return;
-            kit::MarkSelectedRows(g, markColumn(g));
-            marker->repaint();
-        });
+        connect(g, &StringGrid::itemSelectionChanged, this, [this, g] { markChosen(g); });
     }
     for (StringGrid* g : {ui->AdvStringGrid4, ui->AdvStringGrid6, ui->AdvStringGrid7, ui->AdvStringGrid9})
         new kit::RowMarker(g, markColumn(g), true);
@@ -231,6 +224,14 @@ QList<int> THEL010F1::markedRows(const StringGrid* g) const
         if (!g->cells(markColumn(g), r).isEmpty())
             out << r;
     return out;
+}
+
+void THEL010F1::markChosen(StringGrid* g)
+{
+    if (!currentIsData(g))
+        return;
+    kit::MarkSelectedRows(g, markColumn(g));
+    g->viewport()->update();
 }
 
 void THEL010F1::updateInsert()
@@ -372,6 +373,7 @@ void THEL010F1::showSingleList(StringGrid* g, hel::CorrectionList list, const he
         kit::AlignColumns(g, hel010Range(GfNumber, GfSeq), Qt::AlignHCenter);
     }
     g->setCurrentCell(1, 0);
+    markChosen(g);  // also when the first row was current before
     updateInsert();
 }
 

@@ -325,6 +325,13 @@ TEST_P(Hel010Screen, TheSaveTakesTheRowTheKeysMadeCurrentAndNamesItsVisit)
     // Every other visit as it was.
     EXPECT_EQ(values("SELECT PKGAMT FROM IMRESVMT WHERE PATNUM NOT IN ('P4', 'P5') ORDER BY PATNUM"),
               QStringList({"1", "1", "1"}));
+    // Listed again over the row that was current: the list's first row is the one taken.
+    drive::clickCell(burden, 1, THEL010F1::BuPatnme);
+    screen.click("bbt_Select");
+    answer = false;
+    questions.clear();
+    screen.click("bbt_insert");
+    EXPECT_EQ(questions, QStringList{asked(burden->cells(THEL010F1::BuPatnum, 1))});
 }
 
 TEST_P(Hel010Screen, MoneyGivenBackOnItsClosedDayHoldsNoCorrectionOfWhoPays)
