@@ -460,6 +460,11 @@ QString GiveBackClosedDay(const ReceiptKey& key, bool byCard)
     return ClosedStandingDay(payMoneyLines(key), what);
 }
 
+std::vector<MoneyLine> MoneyLinesOf(const ReceiptKey& key)
+{
+    return payMoneyLines(key);
+}
+
 bool DayClosed(const QString& date)
 {
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;

@@ -161,6 +161,9 @@ QString ClosedMoneyRefusal(const QString& day);
 // The closing of the money the receipt as stored would give back by a cancel in
 // the form chosen (`byCard`: the approval's cancel): ClosedStandingDay of its lines.
 QString GiveBackClosedDay(const ReceiptKey& key, bool byCard);
+// The receipt's money lines as stored, in the order they were written, for
+// ClosedStandingDay (inside a transaction: read after its turn on the charge rows).
+std::vector<MoneyLine> MoneyLinesOf(const ReceiptKey& key);
 
 // A card request whose desk waits for the terminal's answer until WAITTO: asked
 // ("R"), or the cancel of its approval sent ("X"), before that time.

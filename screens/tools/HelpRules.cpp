@@ -32,7 +32,6 @@
 #include "records/visit/RIMRESVMT.h"
 #include "app/kit/VisitSeen.h"
 #include "records/exam/RIMMAGAMT.h"
-#include "records/visit/RIMRESVOT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
@@ -448,8 +447,8 @@ kit::VisitSeen hel010Seen(const CorrectionRow& row)
 }
 
 // Why the burden of the held visit is not priced anew: kinds and choices the
-// desk prices without the burden, a claim or a closing since it was listed.
-QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k, const QString& today)
+// desk prices without the burden, or a claim since it was listed.
+QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k)
 {
     if (desk::IsCancerKind(k.EXMKND))
         return QStringLiteral("암검진 자료는 사업장부담을 수정할 수 없습니다.");
@@ -462,10 +461,23 @@ QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k, const QStri
                               "예약/접수 화면에서 접수를 취소하신 후 다시 접수하십시오.");
     if (!v.CRQNUM.trimmed().isEmpty() || !v.URQNUM.trimmed().isEmpty())
         return QStringLiteral("청구된 자료는 사업장부담을 수정할 수 없습니다.");
-    if (v.STATUS.trimmed() != QLatin1String("A") &&
-        (RIMRESVOT().SelectClosedByKey(k, {}) > 0 || pay::DayClosed(today)))
-        return QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수정하실 수 있습니다.");
     return {};
+}
+
+// The latest closing under which money of the held receipts still stands, as a
+// payment cancel would find it; empty when none of it moved on a closed day or
+// all of it was given back since.
+QString hel010ClosedMoney(const RIMRECEMT& receipts, int n, const VisitKey& k)
+{
+    QString latest;
+    for (int i = 0; i < n; ++i) {
+        pay::ReceiptKey r;
+        static_cast<VisitKey&>(r) = k;
+        r.RECDAT = receipts.RECDAT[i];
+        r.RECNUM = receipts.RECNUM[i];
+        latest = std::max(latest, pay::ClosedStandingDay(pay::MoneyLinesOf(r), pay::GiveBack::CashAndCard));
+    }
+    return latest;
 }
 
 // Why a reserved visit's package lines give no price: none; none among the
@@ -505,13 +517,22 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
         return {BurdenOutcome::Missing, {}};
     if (stale)
         return {BurdenOutcome::Stale, *stale};
+    // The receipts of the reception day follow the visit's amounts. A closing of
+    // their day holds the correction only by money that still stands under it:
+    // money given back since holds nothing, whatever day it moved on.
     RIMRECEMT receipts;
     const int n = receipts.HoldReceipts(k, k.ORDDAT);
+    if (const QString closed = hel010ClosedMoney(receipts, n, k); !closed.isEmpty())
+        return {BurdenOutcome::Paid,
+                QStringLiteral("%1에 마감된 수납 금액이 있어 사업장부담을 수정할 수 없습니다.\r\n\r\n"
+                               "일일마감에서 %1 마감을 취소를 하시고 수납 취소를 하신 후 사업장부담을 "
+                               "수정하실 수 있습니다.")
+                    .arg(fmt::Dashed(closed))};
     for (int i = 0; i < n; ++i)
         if (receipts.RCPTYP[i].trimmed() == QLatin1String("Y"))
             return {BurdenOutcome::Paid, kPaidReason + QStringLiteral("\r\n\r\n") + kPaidWhatToDo};
     const IMRESVMTRow v = held.row();
-    if (const QString why = hel010BurdenRefusal(v, k, today); !why.isEmpty())
+    if (const QString why = hel010BurdenRefusal(v, k); !why.isEmpty())
         return {BurdenOutcome::Refused, why};
 
     // Stored first: the items are priced by the visit's burden.
@@ -541,6 +562,11 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
     RIMRESVMT().UpdateAmountsAndCustomerType(r);
     const qint64 oldP = fmt::Whole(v.PKGAMT), oldC = fmt::Whole(v.CSTAMT), oldI = fmt::Whole(v.INSAMT);
     if (received && (a->P != oldP || a->C != oldC || a->I != oldI)) {
+        // The money rows are dated the correction's day, which must be open.
+        if (pay::DayClosed(today))
+            return {
+                BurdenOutcome::Refused,
+                QStringLiteral("이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수정하실 수 있습니다.")};
         // The reception's money rows follow: its amounts reversed, then the new ones.
         const qint64 cad = fmt::Whole(v.CADAMT), pad = fmt::Whole(v.PADAMT), iad = fmt::Whole(v.IADAMT);
         const auto charge = [&](const QString& remark, qint64 sign, qint64 P, qint64 C, qint64 I) {

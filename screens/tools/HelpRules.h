@@ -162,8 +162,10 @@ struct BurdenResult {
 // visit as listed. A received visit's money rows follow as a reception cancelled
 // and taken again would leave them: "접수취소자료" with the amounts it had and
 // "접수자료" with the new ones, on `today` ("yyyyMMdd"; empty: today). Nothing is
-// written for a visit gone (Missing), paid on its day (Paid), changed since it
-// was listed (Stale), or one the desk would not price so (Refused).
+// written for a visit gone (Missing), paid on its day or with money of that day's
+// receipts still standing under a closing (Paid), changed since it was listed
+// (Stale), one the desk would not price so, or one whose money rows would land on
+// a closed `today` (Refused). The closing of the visit's own day holds nothing else.
 BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, const QString& today = {});
 // The examinee, the visit, its receipts and its item rows to the workplace, in
 // one transaction.

@@ -92,6 +92,7 @@ THEL010F1::THEL010F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL010F1)
         new kit::RowMarker(g, markColumn(g), false);
         g->viewport()->installEventFilter(this);
         connect(g, &StringGrid::currentCellChanged, this, &THEL010F1::updateInsert);
+        connect(g, &StringGrid::itemSelectionChanged, this, [this, g] { markChosen(g); });
     }
     for (StringGrid* g : {ui->AdvStringGrid4, ui->AdvStringGrid6, ui->AdvStringGrid7, ui->AdvStringGrid9})
         new kit::RowMarker(g, markColumn(g), true);
@@ -223,6 +224,14 @@ QList<int> THEL010F1::markedRows(const StringGrid* g) const
         if (!g->cells(markColumn(g), r).isEmpty())
             out << r;
     return out;
+}
+
+void THEL010F1::markChosen(StringGrid* g)
+{
+    if (!currentIsData(g))
+        return;
+    kit::MarkSelectedRows(g, markColumn(g));
+    g->viewport()->update();
 }
 
 void THEL010F1::updateInsert()
@@ -364,6 +373,7 @@ void THEL010F1::showSingleList(StringGrid* g, hel::CorrectionList list, const he
         kit::AlignColumns(g, hel010Range(GfNumber, GfSeq), Qt::AlignHCenter);
     }
     g->setCurrentCell(1, 0);
+    markChosen(g);  // also when the first row was current before
     updateInsert();
 }
 
@@ -468,10 +478,29 @@ void THEL010F1::bbt_cstClick()
 
 void THEL010F1::bbt_cst2Click() { kit::PickWorkplace(this, ui->ed_cst2, ui->pn_cst2); }
 
+QString THEL010F1::question(const StringGrid* g, const QList<int>& marked) const
+{
+    if (marked.isEmpty())
+        return kHel010Ask;
+    // The current row's visit first when it is among them.
+    const int current = g->currentRow();
+    const int named = marked.contains(current) ? current : marked.first();
+    const hel::CorrectionRow& r = listed(g)[named - 1];
+    QString who =
+        r.PATNME + u'(' + r.day.PATNUM + QStringLiteral(")님의 ") + fmt::Dashed(r.day.ORDDAT) + QStringLiteral(" 자료");
+    if (marked.size() > 1)
+        who += QStringLiteral(" 외 %1건").arg(marked.size() - 1);
+    return who + QStringLiteral("\r\n\r\n") + kHel010Ask;
+}
+
 void THEL010F1::bbt_insertClick()
 {
     StringGrid* g = activeGrid();
-    if (!g || !qvs::askWarning(this, kHel010Ask))
+    if (!g)
+        return;
+    // The rows the question names are the rows written.
+    const QList<int> marked = currentIsData(g) ? markedRows(g) : QList<int>();
+    if (!qvs::askWarning(this, question(g, marked)))
         return;
     if (!currentIsData(g))
         return;
@@ -489,7 +518,7 @@ void THEL010F1::bbt_insertClick()
             return;
         }
         kit::BusyCursor busy;
-        for (int r : markedRows(g))
+        for (int r : marked)
             hel::MoveToWorkplace(rows[r - 1], code, name);
     } else if (g == ui->AdvStringGrid8) {
         const QString sbk = kit::ComboCode(ui->cbx_sbk2), typ = kit::ComboCode(ui->cbx_typ2);
@@ -499,7 +528,7 @@ void THEL010F1::bbt_insertClick()
             return;
         }
         kit::BusyCursor busy;
-        for (int r : markedRows(g)) {
+        for (int r : marked) {
             const hel::CorrectionRow& row = rows[r - 1];
             hel::ChangeGroupAndForm(row.day, sbk, typ);
             status(total + QStringLiteral(" ==> ") + QString::number(r) + QStringLiteral(" : ") + row.day.PATNUM +
@@ -508,7 +537,7 @@ void THEL010F1::bbt_insertClick()
     } else if (g == ui->AdvStringGrid3) {
         const QString cls = QString::number(instp1_->checkedId() + 1);
         kit::BusyCursor busy;
-        for (int r : markedRows(g)) {
+        for (int r : marked) {
             const hel::CorrectionRow& row = rows[r - 1];
             if (hel::SetInsuranceClass(row.day, row.INSUNO, cls))
                 status(total + QStringLiteral(" ==> ") + QString::number(r) + QStringLiteral(" : ") +
@@ -517,7 +546,7 @@ void THEL010F1::bbt_insertClick()
     } else {
         const bool bears = ui->cbx_custp2->isChecked();
         const QString today = hel::Ymd(qvs::today());
-        for (int r : markedRows(g)) {
+        for (int r : marked) {
             const hel::CorrectionRow& row = rows[r - 1];
             hel::BurdenResult result;
             // A database error ends the run: the rows written before it stay written.
@@ -563,7 +592,7 @@ void THEL010F1::movePaired(StringGrid* g, bool ask, const std::function<void(con
 {
     if (!currentIsData(g))
         return;
-    if (ask && !qvs::askWarning(this, kHel010Ask))
+    if (ask && !qvs::askWarning(this, question(g, markedRows(g))))
         return;
     const QList<hel::CorrectionRow> rows = listed(g);
     const QString total = QString::number(rows.size());

@@ -88,6 +88,12 @@ private:
     int markColumn(const StringGrid* g) const;
     bool currentIsData(const StringGrid* g) const;
     QList<int> markedRows(const StringGrid* g) const;
+    // The question before a correction of the marked rows, naming their visits.
+    QString question(const StringGrid* g, const QList<int>& marked) const;
+    // 저장 takes the rows the list shows chosen, whatever chose them (a click,
+    // the arrow and page keys, the right button's search, a listing): the
+    // marks become the selected rows.
+    void markChosen(StringGrid* g);
     void updateInsert();
     void headerClick(StringGrid* g, int col);
     void findExamineeRow(StringGrid* g);

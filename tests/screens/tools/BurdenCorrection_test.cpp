@@ -212,9 +212,9 @@ TEST_P(BurdenCorrection, WhatTheDeskWouldNotPriceSoIsRefusedInWordsWithNothingWr
         const char* words;
     };
     // No package line; no item row; a cancer and an oral checkup; a workplace
-    // package group; a visit paid at the desk; claimed or closed since it was
-    // listed; today's money closed; a package of another year only; a package
-    // of the year without items.
+    // package group; a visit paid at the desk; claimed since it was listed;
+    // today's money closed; a package of another year only; a package of the
+    // year without items.
     visit("N1", "A");
     visit("N2", "B");
     visit("N3", "A", "W1", "04");
@@ -258,7 +258,6 @@ TEST_P(BurdenCorrection, WhatTheDeskWouldNotPriceSoIsRefusedInWordsWithNothingWr
         {"N6", "수납으로 예약/접수된 자료는 사업장부담을 수정할 수 없습니다.\r\n\r\n"
                "예약/접수 화면에서 접수를 취소하신 후 다시 접수하십시오."},
         {"N7", "청구된 자료는 사업장부담을 수정할 수 없습니다."},
-        {"N8", "이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수정하실 수 있습니다."},
         {"N9", "이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 수정하실 수 있습니다."},
         {"N10", "예약된 묶음(PK9 지난묶음)이 2027년의 건진항목묶음에 없어 금액을 계산할 수 없습니다.\r\n\r\n"
                 "코드 > 건진항목묶음에서 2027년의 묶음을 등록하시거나, 예약/접수 화면에서 2027년의 묶음을 "
@@ -266,6 +265,13 @@ TEST_P(BurdenCorrection, WhatTheDeskWouldNotPriceSoIsRefusedInWordsWithNothingWr
         {"N11", "예약된 묶음(PK0 빈묶음)에 2027년의 검사항목이 없어 금액을 계산할 수 없습니다.\r\n\r\n"
                 "코드 > 건진항목묶음에서 묶음의 검사항목을 등록하신 후 수정하십시오."},
     };
+    // Stamped by its day's closing since it was listed, with no money of that day
+    // standing: nothing holds it, and its money rows land on today.
+    EXPECT_EQ(hel::RecomputeBurden(rows.value("N8"), true, kBurdenToday).outcome, hel::BurdenOutcome::Written);
+    EXPECT_EQ(visitAmounts("N8"), "5000/5000/0/Y");
+    EXPECT_EQ(moneyRows("N8"), QStringList({"접수자료 20270104 3000/0/3000", "접수취소자료 20270105 -3000/0/-3000",
+                                            "접수자료 20270105 5000/5000/0"}));
+
     const int moneyBefore = count("QVSOCSD", "IMMAGAMT");
     for (const RefusalCase& c : cases) {
         if (c.patnum == QString("N9"))  // the day its money rows would land on is closed

@@ -5,7 +5,10 @@
 #include "app/kit/RowMarks.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
+#include "screens/exchange/ClosingRules.h"
+#include "screens/reception/PaymentRules.h"
 #include "support/DbFixture.h"
+#include "support/ProgramDay.h"
 #include "support/ScreenDriver.h"
 
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,21 +93,41 @@ protected:
         screen.get<QTabWidget>("PageControl1")->setCurrentWidget(screen.get<QWidget>(name));
     }
     StringGrid* grid(const char* name) const { return screen.get<StringGrid>(name); }
-    // Marks exactly the rows of these examinees.
+    // Marks exactly the rows of these examinees, the first of them current.
     void mark(StringGrid* g, int markCol, const QStringList& patnums, int patnumCol) const
     {
-        kit::MarkAll(g, markCol, false);
+        QList<int> rows;
         for (const QString& p : patnums) {
-            const int row = g->findRow(patnumCol, p);
-            ASSERT_GT(row, 0) << p.toStdString();
-            g->setCurrentCell(row, 0);
-            g->setCells(markCol, row, QStringLiteral("◀"));
+            rows << g->findRow(patnumCol, p);
+            ASSERT_GT(rows.last(), 0) << p.toStdString();
         }
+        g->setCurrentCell(rows.first(), 0);
+        kit::MarkAll(g, markCol, false);
+        for (int row : rows)
+            g->setCells(markCol, row, QStringLiteral("◀"));
+    }
+    static void key(QWidget* w, Qt::Key k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static QString amounts(const QString& patnum)
+    {
+        return values(
+                   "SELECT PKGAMT || '/' || CSTAMT || '/' || INSAMT || '/' || CUSTYP FROM IMRESVMT WHERE PATNUM = '" +
+                   patnum + "'")
+            .value(0);
+    }
+    static QString asked(const QString& patnum)
+    {
+        return "수진자" + patnum + "(" + patnum + ")님의 " + hel010Day().toString("yyyy-MM-dd") +
+               " 자료\r\n\r\n담당자와 협의를 꼭 하시고 수정하십시오!!!\r\n\r\n정말 자료를 수정하시겠습니까?";
     }
     drive::Screen<THEL010F1> screen;
     QStringList messages, questions;
+    bool answer = true;
     drive::MessageSink sink{&messages};
-    drive::QuestionSink ask{&questions};
+    drive::QuestionSink ask{&questions, &answer};
 };
 
 TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
@@ -122,10 +146,12 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     EXPECT_EQ(burden->cells(THEL010F1::BuStatus, 1), "접수");
     EXPECT_TRUE(screen.get<QPushButton>("bbt_insert")->isEnabled());
 
-    // Nothing marked writes nothing.
+    // The listing makes its first row current: the question names its visit, and No writes nothing.
+    answer = false;
     screen.click("bbt_insert");
-    EXPECT_EQ(questions.value(0), "담당자와 협의를 꼭 하시고 수정하십시오!!!\r\n\r\n정말 자료를 수정하시겠습니까?");
+    EXPECT_EQ(questions.value(0), asked("P1"));
     EXPECT_EQ(values("SELECT PKGAMT FROM IMRESVMT ORDER BY PATNUM"), QStringList({"1", "1", "1"}));
+    answer = true;
 
     // The burden recomputed for the marked P1 and the paid P3: P1 written, P3 passed over, P2 untouched.
     screen.get<QCheckBox>("cbx_custp2")->setChecked(false);
@@ -255,6 +281,118 @@ TEST_P(Hel010Screen, TheBurdenOfAVisitTheDeskCannotPriceIsRefusedInWordsOnItsRow
     EXPECT_EQ(values("SELECT REMARK || ' ' || PKGAMT FROM IMMAGAMT WHERE PATNUM = 'P1' ORDER BY ORDNUM"),
               QStringList({"접수취소자료 -1", "접수자료 11110"}));
     EXPECT_EQ(burden->cells(THEL010F1::BuResult, burden->findRow(THEL010F1::BuPatnum, "P1")), "");
+}
+
+TEST_P(Hel010Screen, TheSaveTakesTheRowTheKeysMadeCurrentAndNamesItsVisit)
+{
+    for (const char* p : {"P4", "P5"}) {
+        visit(p, "1");
+        item(p, "1", "A1", "01");
+        item(p, "1", "B1", "02");
+    }
+    screen.type("ed_cst", "W1");
+    StringGrid* burden = grid("AdvStringGrid1");
+    struct KeyCase {
+        const char* name;
+        int clicked;
+        QList<Qt::Key> keys;
+        bool bears;
+        const char* changed;  // the visit of the row the keys reached
+        const char* amounts;
+    };
+    // Listed by burden first, then by name: P1 .. P5, then P5 borne first.
+    const KeyCase cases[] = {
+        {"row 2, Down three times", 2, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, true, "P5", "11110/11110/0/Y"},
+        {"row 1, PageDown", 1, {Qt::Key_PageDown}, false, "P4", "23460/11110/12350/N"},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.click("bbt_Select");
+        const QString clickedPatnum = burden->cells(THEL010F1::BuPatnum, c.clicked);
+        const QString clickedBefore = amounts(clickedPatnum);
+        drive::clickCell(burden, c.clicked, THEL010F1::BuPatnme);
+        for (Qt::Key k : c.keys)
+            key(burden, k);
+        ASSERT_EQ(burden->cells(THEL010F1::BuPatnum, burden->currentRow()), c.changed);
+        screen.get<QCheckBox>("cbx_custp2")->setChecked(c.bears);
+        questions.clear();
+        screen.click("bbt_insert");
+        EXPECT_EQ(questions, QStringList{asked(c.changed)});
+        EXPECT_EQ(amounts(c.changed), c.amounts);
+        EXPECT_EQ(amounts(clickedPatnum), clickedBefore) << clickedPatnum.toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    }
+    // Every other visit as it was.
+    EXPECT_EQ(values("SELECT PKGAMT FROM IMRESVMT WHERE PATNUM NOT IN ('P4', 'P5') ORDER BY PATNUM"),
+              QStringList({"1", "1", "1"}));
+    // Listed again over the row that was current: the list's first row is the one taken.
+    drive::clickCell(burden, 1, THEL010F1::BuPatnme);
+    screen.click("bbt_Select");
+    answer = false;
+    questions.clear();
+    screen.click("bbt_insert");
+    EXPECT_EQ(questions, QStringList{asked(burden->cells(THEL010F1::BuPatnum, 1))});
+}
+
+TEST_P(Hel010Screen, MoneyGivenBackOnItsClosedDayHoldsNoCorrectionOfWhoPays)
+{
+    // On the visits' day P1 pays 5,000 and has it back, P4 pays 5,000; the day
+    // and the next two are closed. The correction is made three days later.
+    visit("P4", "1");
+    item("P4", "1", "A1", "01");
+    const QString day = hel010Ymd(), shown = hel010Day().toString("yyyy-MM-dd");
+    const auto cash = [&](const QString& patnum, qint64 amount, const QString& RECNUM) {
+        pay::CashEvent e;
+        e.key.PATNUM = patnum;
+        e.key.EXMDAT = e.key.RECDAT = day;
+        e.key.EXMSBK = e.key.EXMTYP = e.key.EXMSEQ = "1";
+        e.key.EXMKND = "01";
+        e.key.RECNUM = RECNUM;
+        e.STATUS = "B";
+        e.CUSTCD = "W1";
+        e.PADAMT = 5000;
+        e.CASAMT = amount;
+        e.date = day;
+        return e;
+    };
+    const pay::EventResult p1 = pay::RecordCashPayment(cash("P1", 5000, {}));
+    ASSERT_TRUE(p1.ok) << p1.message.toStdString();
+    const pay::EventResult back = pay::RecordCashCancel(cash("P1", 0, p1.RECNUM));
+    ASSERT_TRUE(back.ok) << back.message.toStdString();
+    ASSERT_TRUE(pay::RecordCashPayment(cash("P4", 5000, {})).ok);
+    ASSERT_EQ(closing::ClosePayments(closing::ListPayments(day, day, {}, {}), true, day, "TESTER").changed, 3);
+    for (int later : {1, 2})
+        put("IMMACAST", {{"MAGDAT", hel010Day().addDays(later).toString("yyyyMMdd")}, {"EXMTYP", "A"}});
+    ASSERT_EQ(values("SELECT PATNUM FROM IMRESVMT WHERE MAGDAT = '" + day + "' ORDER BY PATNUM"),
+              QStringList({"P1", "P4"}));
+    const ProgramDay correctionDay(hel010Day().addDays(3));
+    const QString today = qvs::today().toString("yyyyMMdd");
+
+    screen.type("ed_cst", "W1");
+    screen.click("bbt_Select");
+    StringGrid* burden = grid("AdvStringGrid1");
+    drive::clickCell(burden, burden->findRow(THEL010F1::BuPatnum, "P1"), THEL010F1::BuPatnme);
+    screen.click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(amounts("P1"), "11110/11110/0/Y");
+    // The money rows of the correction are dated its own day; the closed day keeps its lines.
+    EXPECT_EQ(values("SELECT REMARK || ' ' || ORDDAT || ' ' || PKGAMT FROM IMMAGAMT "
+                     "WHERE PATNUM = 'P1' AND CASAMT = 0 AND CARAMT = 0 ORDER BY ORDDAT, ORDNUM"),
+              QStringList({"접수취소자료 " + today + " -1", "접수자료 " + today + " 11110"}));
+    EXPECT_EQ(values("SELECT ORDDAT || ' ' || CASAMT || ' ' || MAGDAT FROM IMMAGAMT "
+                     "WHERE PATNUM = 'P1' AND CASAMT <> 0 ORDER BY ORDNUM"),
+              QStringList({day + " 5000 " + day, day + " -5000 " + day}));
+    EXPECT_TRUE(pay::DayClosed(day));
+
+    // Money still standing under the closing holds the correction, the day named.
+    messages.clear();
+    drive::clickCell(burden, burden->findRow(THEL010F1::BuPatnum, "P4"), THEL010F1::BuPatnme);
+    screen.click("bbt_insert");
+    const QString why = shown + "에 마감된 수납 금액이 있어 사업장부담을 수정할 수 없습니다.";
+    EXPECT_EQ(messages, QStringList{"수진자P4님의 " + shown + " 자료\r\n" + why + "\r\n\r\n일일마감에서 " + shown +
+                                    " 마감을 취소를 하시고 수납 취소를 하신 후 사업장부담을 수정하실 수 있습니다."});
+    EXPECT_EQ(amounts("P4"), "1/1/1/N");
+    EXPECT_EQ(burden->cells(THEL010F1::BuResult, burden->findRow(THEL010F1::BuPatnum, "P4")), why);
 }
 
 TEST_P(Hel010Screen, DoctorsDentistsAndConsentAreReassigned)
