@@ -517,6 +517,9 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
         return {BurdenOutcome::Missing, {}};
     if (stale)
         return {BurdenOutcome::Stale, *stale};
+    // A card request of the visit may be charging the amounts the correction changes.
+    if (const QString open = pay::VisitCardRequestRefusal(k); !open.isEmpty())
+        return {BurdenOutcome::Paid, open};
     // The receipts of the reception day follow the visit's amounts. A closing of
     // their day holds the correction only by money that still stands under it:
     // money given back since holds nothing, whatever day it moved on.

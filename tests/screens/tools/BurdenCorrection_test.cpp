@@ -314,4 +314,24 @@ TEST_P(BurdenCorrection, AVisitChangedOrPaidSinceItWasListedIsLeftAsItIs)
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 2);
 }
 
+TEST_P(BurdenCorrection, AVisitWhoseCardRequestIsOpenIsLeftAsItIs)
+{
+    visit("S1", "B");
+    received("S1");
+    const hel::CorrectionRow s1 = listed("S1");
+    // Another desk asked its terminal for the visit's 3,000 and has no answer yet.
+    put("QVSCARDQ", {{"REQNUM", "1"}, {"PATNUM", "S1"}, {"EXMDAT", kBurdenDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                     {"EXMKND", "02"}, {"EXMSEQ", "1"}, {"RECDAT", kBurdenDay}, {"AMOUNT", "3000"},
+                     {"PAYDAT", kBurdenDay}, {"ORDDAT", kBurdenDay}, {"STATE", "R"}});
+
+    const hel::BurdenResult open = hel::RecomputeBurden(s1, true, kBurdenToday);
+    EXPECT_EQ(open.outcome, hel::BurdenOutcome::Paid);
+    EXPECT_TRUE(open.message.contains("카드 요청")) << open.message.toStdString();
+    EXPECT_EQ(visitAmounts("S1"), "3000/0/3000/N");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
+
+    exec("QVSOCSD", "UPDATE QVSCARDQ SET STATE = 'C'");
+    EXPECT_EQ(hel::RecomputeBurden(s1, true, kBurdenToday).outcome, hel::BurdenOutcome::Written);
+}
+
 QVS_BOTH_ENGINES(BurdenCorrection);
