@@ -34,6 +34,21 @@ QString NotWholeWonWords(const QString& caption)
     return QStringLiteral("%1에는 소수점 없이 원 단위의 금액을 입력하십시오.").arg(caption);
 }
 
+QString NegativeWonWords(const QString& caption)
+{
+    return QStringLiteral("%1에는 음수를 입력할 수 없습니다.").arg(caption);
+}
+
+QString NotDigitsWords(const QString& caption)
+{
+    return QStringLiteral("%1에는 숫자만 입력하십시오.").arg(caption);
+}
+
+QString AtMostWonWords(const QString& caption, qint64 most)
+{
+    return QStringLiteral("%1에는 숫자로 %2원 이하의 금액을 입력하십시오.").arg(caption, Money(most));
+}
+
 QString Dashed(const QString& ymd, NotYmd other)
 {
     const QString t = ymd.trimmed();

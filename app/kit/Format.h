@@ -19,6 +19,12 @@ QString Money(const QString& amount);
 QString MoneyBlankZero(qint64 amount);
 // The clerk's words for an amount field holding no whole won.
 QString NotWholeWonWords(const QString& caption);
+// The clerk's words for a minus typed or pasted into an amount field.
+QString NegativeWonWords(const QString& caption);
+// The clerk's words for letters (a card swiped, a word pasted) in an amount field.
+QString NotDigitsWords(const QString& caption);
+// The clerk's words for an amount above the `most` won a field takes.
+QString AtMostWonWords(const QString& caption, qint64 most);
 
 // What Dashed gives for a text that is not eight characters.
 enum class NotYmd {

@@ -253,6 +253,13 @@ void TNumEdit::keyPressEvent(QKeyEvent* e)
         end(false);
     }
     const QString typed = e->text();
+    // A key with Ctrl (paste, copy, select all) is the edit's own, whatever text it
+    // carries; Ctrl with Alt is AltGr, which types.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     if (typed.size() != 1 || !typed[0].isPrint()) {
         // Editing and movement keys; control characters (backspace, Enter) are
         // typed characters too and pass unchanged.

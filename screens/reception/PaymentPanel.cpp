@@ -367,7 +367,7 @@ namespace {
 
 QString payAmountWords(qint64 most, const QString& caption)
 {
-    return QStringLiteral("%1에는 숫자로 %2원 이하의 금액을 입력하십시오.").arg(caption, fmt::Money(most));
+    return fmt::AtMostWonWords(caption, most);
 }
 
 }  // namespace

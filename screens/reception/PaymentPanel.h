@@ -121,9 +121,10 @@ private:
 };
 
 // An amount field of the payment screens takes whole won, 1 to `most()`, by the
-// kit's rule of a typed amount (kit::WholeWonOnly): a card swiped into it by
-// mistake, letters or a larger sum leave it empty once the typing ends, and the
-// clerk is told what it takes, the field named by its caption.
+// kit's rule of a typed amount (kit::WholeWonOnly): a minus, a card swiped into it
+// by mistake, letters or a larger sum, typed or pasted, are refused at once in the
+// words of what was wrong, the field named by its caption, and leave it empty
+// rather than at the balance.
 void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& caption = QStringLiteral("결재금액"));
 // Why an amount to take now is refused (none when it is 1 to `most` won).
 std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& caption = QStringLiteral("결재금액"));

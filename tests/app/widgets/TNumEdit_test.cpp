@@ -1,10 +1,12 @@
 #include "app/widgets/TNumEdit.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <gtest/gtest.h>
+#include <QTest>
 
 namespace {
 
@@ -94,6 +96,21 @@ TEST(TNumEdit, ScreenSeesEveryKeyAndMayChangeOrDropIt)
     key(e, Qt::Key_Backspace, "\b");
     EXPECT_EQ(seen, QString("a5x-\b"));
     EXPECT_EQ(e.text(), "");  // "9" typed, then backspace; "-" not in front
+}
+
+// Ctrl+V pastes, whatever text the key carries ("v" from some keyboards and from
+// the test driver), and Ctrl+A selects: neither is a typed character.
+TEST(TNumEdit, KeysWithCtrlAreTheEditsOwn)
+{
+    TNumEdit e;
+    e.setText("12");
+    QString seen;
+    QObject::connect(&e, &TNumEdit::keyPress, [&](QChar& k) { seen += k; });
+    QApplication::clipboard()->setText("345");
+    QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), "345");
+    EXPECT_EQ(seen, "");
 }
 
 TEST(TNumEdit, ValueReadsTheTextAndResetsWhatIsNoNumber)

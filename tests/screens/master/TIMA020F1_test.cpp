@@ -2,8 +2,8 @@
 // name: items saved and updated with their print sequence and package lines,
 // the print order of a group, hospital mappings with their code names, the
 // items of a room, and the item script compared byte for byte.
+#include "screens/master/TIMA020F1.h"
 #include "app/shell/Messages.h"
-#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
@@ -13,8 +13,9 @@
 #include "screens/master/ItemMaster.h"
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/PairedGrids.h"
-#include "screens/master/TIMA020F1.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
+#include "support/WrongAmounts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -300,6 +301,27 @@ TEST_P(ItemScreen, AnUpdateWhosePackageLinesFailWritesNothing)
     exec("QVSOCSD", "DROP TABLE IMPAKGDT");
     EXPECT_ANY_THROW(s()->bbt_updateClick());
     EXPECT_EQ(itemValue("EXMNMK", "B001"), "혈색소");
+}
+
+// 국고금액, 검사금액 and 공단금액 refuse a minus, a fraction, letters and a number of
+// twenty digits, typed or pasted, in their words: 수정 then stores the item's own
+// amounts, never -2,500.
+TEST_P(ItemScreen, TheAmountsRefuseEachWrongAmountAndTheUpdateKeepsTheStoredOnes)
+{
+    if (!ready())
+        return;
+    item("B001", "혈색소", "01", "001", {{"NATAMT", "300"}});
+    open();
+    const wrongwon::Field fields[] = {{"ne_natamt", QStringLiteral("국고금액")},
+                                      {"ne_exmamt", QStringLiteral("검사금액")},
+                                      {"ne_insamt", QStringLiteral("공단금액")}};
+    for (const wrongwon::Field& f : fields)
+        wrongwon::ExpectEachRefused(
+            get<TNumEdit>(f.name), f, messages, [&] { chooseRow("AdvStringGrid1", 1); },
+            [&] {
+                click("bbt_update");
+                EXPECT_EQ(itemValue("NATAMT || '/' || EXMAMT || '/' || INSAMT", "B001"), "300/1000/800");
+            });
 }
 
 TEST_P(ItemScreen, DeleteAsksAndRemovesOnlyTheItemRow)

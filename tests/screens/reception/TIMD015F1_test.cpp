@@ -681,8 +681,8 @@ TEST_P(TIMD015F1Payment, TheWindowMovesWhenDraggedByItsBackgroundWithoutAFrame)
     delete d;
 }
 
-// The card amount takes an amount: a card swiped into it by mistake, letters and
-// a sum above what is owed are refused in words, and the field is left empty.
+// The card amount takes an amount: a card swiped into it by mistake is refused as
+// letters, and the field is left empty; nothing owed is refused before the card window.
 TEST_P(TIMD015F1Payment, TheCardAmountTakesAnAmountWithinWhatIsOwed)
 {
     QDialog* d = open();
@@ -693,7 +693,7 @@ TEST_P(TIMD015F1Payment, TheCardAmountTakesAnAmountWithinWhatIsOwed)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(recamt, &enter);
     EXPECT_EQ(recamt->text().trimmed(), "");
-    EXPECT_EQ(messages.value(0), "결재금액에는 숫자로 42,660원 이하의 금액을 입력하십시오.");
+    EXPECT_EQ(messages.value(0), "결재금액에는 숫자만 입력하십시오.");
     // A part of the balance is typed as it is.
     recamt->selectAll();
     typeText(recamt, QStringLiteral("20000"));
